@@ -1,0 +1,49 @@
+# The two entry points: `make test` and `make demo`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+GEN := -G Ninja
+
+.PHONY: all deps build test test-release test-asan fuzz bench demo format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+build/release/build.ninja: | deps
+	cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release
+
+build/asan/build.ninja: | deps
+	cmake -S . -B build/asan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_SANITIZE=ON -DCORVALITH_BENCH=OFF
+
+build/fuzz/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug \
+	    -DCORVALITH_FUZZ=ON -DCORVALITH_TESTS=OFF -DCORVALITH_BENCH=OFF
+
+build: build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+
+test-release: build
+	cd build/release && ctest --output-on-failure -j $(JOBS)
+
+test-asan: build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS)
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    ctest --output-on-failure -j $(JOBS)
+
+fuzz: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS)
+	bash scripts/run-fuzzers build/fuzz
+
+test: test-release test-asan fuzz
+
+bench: build
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done
+
+demo: build
+	bash scripts/demo build/release
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

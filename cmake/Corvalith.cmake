@@ -1,0 +1,77 @@
+# Shared build rules: every folder is one library whose sources are the folder's
+# .cpp files; files ending in _test.cpp form the folder's test program.
+
+set(CORVALITH_WARNINGS -Wall -Wextra -Werror)
+set(CORVALITH_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+                              -fno-sanitize-recover=all)
+
+if(CORVALITH_SANITIZE)
+  add_compile_options(${CORVALITH_SANITIZER_FLAGS})
+  add_link_options(${CORVALITH_SANITIZER_FLAGS})
+endif()
+
+# corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>])
+function(corvalith_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+  corvalith_tests(${name})
+endfunction()
+
+# The folder's *_test.cpp files become one GoogleTest program linked to <library>.
+function(corvalith_tests library)
+  if(NOT CORVALITH_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  set(program ${library}_test)
+  add_executable(${program} ${tests})
+  target_compile_options(${program} PRIVATE ${CORVALITH_WARNINGS})
+  target_link_libraries(${program} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gmock
+                                           GTest::gtest_main)
+  gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# corvalith_program(<name> SOURCES <files...> DEPS <targets...>)
+function(corvalith_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
+
+if(CORVALITH_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# corvalith_fuzzer(<name> <source> DEPS <targets...>): a libFuzzer program.
+function(corvalith_fuzzer name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
