@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-using OSStatus = int32_t;
+#include "platform/os_status.h"
 
 struct OpaqueSecKeychainRef;
 using SecKeychainRef = OpaqueSecKeychainRef*;  // only the default keychain (null) exists
