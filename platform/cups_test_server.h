@@ -3,6 +3,7 @@
 // socket, with libcups of this process pointed at it.
 
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -37,7 +38,8 @@ public:
             return;
         }
         m_root = pattern;
-        for (const char* sub : {"cache", "spool", "log", "state"}) fs::create_directory(m_root / sub);
+        for (const char* sub : {"cache", "spool", "log", "state"})
+            fs::create_directory(m_root / sub);
         m_socket = (m_root / "cups.sock").string();
 
         std::ofstream(m_root / "cupsd.conf") << "Listen " << m_socket << "\n"
@@ -112,10 +114,19 @@ private:
         "*ImageableArea A4/A4: \"0 0 595 842\"\n*DefaultPaperDimension: A4\n"
         "*PaperDimension A4/A4: \"595 842\"\n";
 
-    static bool Spawn(std::vector<const char*> argv, pid_t* pid) {
+    // Runs a program with its messages sent to the log folder.
+    bool Spawn(std::vector<const char*> argv, pid_t* pid) {
         argv.push_back(nullptr);
-        return posix_spawn(pid, argv[0], nullptr, nullptr, const_cast<char**>(argv.data()),
-                           environ) == 0;
+        const std::string log = (m_root / "log/programs").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        const bool started = posix_spawn(pid, argv[0], &actions, nullptr,
+                                         const_cast<char**>(argv.data()), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        return started;
     }
 
     bool WaitForSocket() {

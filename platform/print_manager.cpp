@@ -32,27 +32,22 @@ std::string Utf8(CFStringRef text) {
 
 PMPrinter PMPrinterCreateFromPrinterID(CFStringRef printerID) {
     if (!printerID) return nullptr;
-    const std::string id = Utf8(printerID);
-    const size_t slash = id.find('/');
-    const std::string queue = id.substr(0, slash);
-    const std::string instance = slash == std::string::npos ? "" : id.substr(slash + 1);
     // An empty name would ask for the default destination, which is not this ID.
-    if (queue.empty()) return nullptr;
+    const std::string id = Utf8(printerID);
+    if (id.empty()) return nullptr;
 
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(),
-                                         instance.empty() ? nullptr : instance.c_str());
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, id.c_str(), nullptr);
     if (!dest) return nullptr;
     const char* info = cupsGetOption("printer-info", dest->num_options, dest->options);
-    std::string destId = dest->name;
-    if (dest->instance) destId += std::string("/") + dest->instance;
+    const std::string destId = dest->name;
     const std::string name = info && *info ? info : dest->name;
     cupsFreeDests(1, dest);
 
     auto* printer = new OpaquePMPrinter;
-    printer->id = CFStringCreateWithCString(kCFAllocatorDefault, destId.c_str(),
-                                            kCFStringEncodingUTF8);
-    printer->name = CFStringCreateWithCString(kCFAllocatorDefault, name.c_str(),
-                                              kCFStringEncodingUTF8);
+    printer->id =
+        CFStringCreateWithCString(kCFAllocatorDefault, destId.c_str(), kCFStringEncodingUTF8);
+    printer->name =
+        CFStringCreateWithCString(kCFAllocatorDefault, name.c_str(), kCFStringEncodingUTF8);
     return printer;
 }
 

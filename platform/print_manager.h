@@ -9,7 +9,7 @@ struct OpaquePMPrinter;
 using PMPrinter = OpaquePMPrinter*;
 using PMObject = const void*;
 
-// The printer of a queue ("name" or "name/instance"), or null when the server has
+// The printer of a queue, named by the queue's name, or null when the server has
 // no such queue. The caller releases it with PMRelease.
 PMPrinter PMPrinterCreateFromPrinterID(CFStringRef printerID);
 
@@ -17,7 +17,7 @@ PMPrinter PMPrinterCreateFromPrinterID(CFStringRef printerID);
 // string belongs to the printer.
 CFStringRef PMPrinterGetName(PMPrinter printer);
 
-// The queue's name (with "/instance" for an instance). The string belongs to the printer.
+// The queue's name. The string belongs to the printer.
 CFStringRef PMPrinterGetID(PMPrinter printer);
 
 // Adds or drops a reference to a printer; the last PMRelease frees it. paramErr for null.
