@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include "core/features/configured_defaults.h"
 #include "core/features/feature_catalogue.h"
+#include "core/features/localization.h"
 
 namespace {
 
@@ -83,24 +86,121 @@ TEST(FeatureDefinitions, RangesHoldTheirDefaultsAndKnownUnits) {
     }
 }
 
-TEST(FeatureDefinitions, LabelsNameRowsOfTheLocalisationTable) {
-    constexpr std::uint64_t kRows = 1888;
-    auto valid = [](std::uint64_t id) { return id == PdNoLabelId || id < kRows; };
+std::string Key(std::uint64_t id) {
+    wchar_t const* key = GetLocalizationKey(static_cast<unsigned long>(id));
+    if (key == nullptr) return "<none>";
+    std::string out;
+    for (; *key != L'\0'; ++key) out += static_cast<char>(*key);
+    return out;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool EndsWith(std::string const& text, std::string const& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Options whose label key does not end in the option's name.
+struct KeyException {
+    char const* option;
+    char const* keyEnd;
+};
+constexpr KeyException kKeyExceptions[] = {
+    {"SimplifiedChinese", "_CHINESECN"},
+    {"TraditionalChinese", "_CHINESETW"},
+    {"ProofMode1st", "_PROOF1STSHEET"},
+    {"Left", "_LEFTBINDING"},
+    {"Right", "_RIGHTBINDING"},
+    {"Top", "_TOPBINDING"},
+    {"NoSet", "_NOSET_GM2"},
+    {"Normal", "_NORMAL_GM2"},
+    {"Thick", "_THICK_GM2"},
+    {"Thick2", "_THICK2_GM2"},
+    {"Thick3", "_THICK3_GM2"},
+    {"Thick4", "_THICK4_GM2"},
+    {"Thick5", "_THICK5_GM2"},
+    {"Thick6", "_THICK6_GM2"},
+    {"Thick7", "_THICK7_GM2"},
+    {"Thick8", "_THICK8_GM2"},
+    {"Thick9", "_THICK9_GM2"},
+    {"Blue", "_1"},
+    {"Goldenrod", "_2"},
+    {"Gray", "_3"},
+    {"Green", "_4"},
+    {"Ivory", "_5"},
+    {"Orange", "_6"},
+    {"Pink", "_7"},
+    {"Red", "_8"},
+    {"Yellow", "_9"},
+    {"Cream", "_10"},
+    {"2Staples", "_2STAPLE"},
+    {"2StaplesWide", "_2STAPLEWIDE"},
+    {"2StaplesNormal", "_2STAPLENORMAL"},
+    {"2StaplesNarrow", "_2STAPLENARROW"},
+    {"Fuchsia", "_MAGENTA"},
+    {"Auto", "_NONE"},
+};
+
+bool OptionKeyFits(std::string const& key, char const* option) {
+    if (EndsWith(key, "_" + Upper(option))) return true;
+    for (auto const& e : kKeyExceptions) {
+        if (std::strcmp(e.option, option) == 0 && EndsWith(key, e.keyEnd)) return true;
+    }
+    return false;
+}
+
+TEST(FeatureDefinitions, LabelsNameTheirRowsOfTheLocalisationTable) {
+    auto checkLabel = [](std::uint64_t id, char const* what) {
+        if (id == PdNoLabelId) return;
+        std::string const key = Key(id);
+        EXPECT_TRUE(key.rfind("L10N_", 0) == 0 && key.find("LBL_") != std::string::npos)
+            << what << ": " << key;
+    };
     for (auto const& entry : PdAllFeatures()) {
         SCOPED_TRACE(entry.name);
-        EXPECT_TRUE(valid(entry.feature.LabelId()));
+        checkLabel(entry.feature.LabelId(), "label");
         if (auto const* f = entry.feature.AsEnum()) {
             for (std::uint32_t i = 0; i < f->optionCount; ++i) {
-                EXPECT_TRUE(valid(f->options[i].labelId)) << f->options[i].name;
+                auto const& option = f->options[i];
+                if (option.labelId == PdNoLabelId) continue;
+                std::string const key = Key(option.labelId);
+                EXPECT_EQ(key.rfind("L10N_OPT_", 0), 0u) << option.name << ": " << key;
+                EXPECT_TRUE(OptionKeyFits(key, option.name)) << option.name << ": " << key;
             }
         }
         auto checkControl = [&](PdRangeOptions const& c) {
-            EXPECT_TRUE(valid(c.metric.unitLabelId));
-            EXPECT_TRUE(valid(c.imperial.unitLabelId));
+            checkLabel(c.metric.unitLabelId, "metric unit");
+            checkLabel(c.imperial.unitLabelId, "imperial unit");
         };
         if (auto const* f = entry.feature.AsUnsigned()) checkControl(f->control);
         if (auto const* f = entry.feature.AsSigned()) checkControl(f->control);
     }
+}
+
+TEST(FeatureDefinitions, LabelsOfSomeDefinitions) {
+    struct Case {
+        char const* name;
+        std::uint64_t id;
+        char const* key;
+    };
+    Case const kCases[] = {
+        {"PageSize", gc_dfPageSize.labelId, "L10N_LBL_PAGESIZE"},
+        {"PageSize A4", gc_dfPageSize.options[1].labelId, "L10N_OPT_PAGESIZE_A4"},
+        {"FormRepeatMode", gc_dfFormRepeatMode.labelId, "L10N_FORMS_LBL_FORMREPEATMODE"},
+        {"PageSpecificRepeatMode", gc_dfPageSpecificRepeatMode.labelId,
+         "L10N_TRAYSPPS_LBL_PAGESPECIFICREPEATMODE"},
+        {"CMYKConversion DeviceLink", gc_dfCMYKConversion.options[1].labelId,
+         "L10N_OPT_CMYKPROFILE_DEVICELINK"},
+        {"MultiFolder CV_MF10", gc_dfMultiFolder.options[1].labelId,
+         "L10N_OPT_MULTIFOLDER_CV_MF10"},
+        {"Gutter inches", gc_dfGutter.control.imperial.unitLabelId, "L10N_LBL_GUTTERUNITINCH"},
+        {"NumCopies unit", gc_dfNumCopies.control.metric.unitLabelId, "L10N_LBL_COPIESUNIT"},
+    };
+    for (auto const& c : kCases) EXPECT_EQ(Key(c.id), c.key) << c.name;
 }
 
 // The Parts list each option's codes; the golden file holds them in this form.
