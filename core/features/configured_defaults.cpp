@@ -22,7 +22,7 @@ void Store(std::size_t index, std::string_view value) {
     char* text = gc_configuredDefaults[index];
     std::size_t const length = std::min(value.size(), PdConfiguredDefaultSize - 1);
     std::memset(text, 0, PdConfiguredDefaultSize);
-    std::memcpy(text, value.data(), length);
+    if (length > 0) std::memcpy(text, value.data(), length);
 }
 
 // Read before main so that every reader of the definitions sees the configured texts.
