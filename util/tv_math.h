@@ -1,0 +1,97 @@
+#pragma once
+// Minimum, maximum, rounding and the conversion of a value between two unit factors.
+
+#include <cstdint>
+#include <type_traits>
+
+template <typename T>
+inline const T& TvMin(const T& a, const T& b) {
+    return a < b ? a : b;
+}
+
+template <typename T>
+inline const T& TvMax(const T& a, const T& b) {
+    return a < b ? b : a;
+}
+
+// Folds from the left: the maximum of the first two, then with each further argument.
+template <typename T, typename... Rest>
+inline const T& TvMax(const T& a, const T& b, const T& c, const Rest&... rest) {
+    return TvMax(TvMax(a, b), c, rest...);
+}
+
+namespace math {
+
+// Truncation toward zero that wraps into T instead of being undefined when x does not fit;
+// values beyond 64 bits and NaN give 0.
+template <typename T>
+inline T Truncate(double x) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (!(x > -kLimit && x < kLimit)) return 0;
+    return static_cast<T>(static_cast<std::int64_t>(x));
+}
+
+// Euclid's algorithm; 0 yields the other operand and 1 ends the search at once.
+inline unsigned int GreatestCommonDivisior(unsigned int a, unsigned int b) {
+    while (true) {
+        if (a == 0) return b;
+        if (b == 0) return a;
+        if (a == 1 || b == 1) return 1;
+        if (a > b)
+            a %= b;
+        else
+            b %= a;
+    }
+}
+
+}  // namespace math
+
+// Rounds half away from zero; a rounding that would overflow T gives the truncated value.
+template <typename T>
+inline T TvRound(double x) {
+    const double h = x >= 0 ? 0.5 : -0.5;
+    const T r = math::Truncate<T>(x + h);
+    const T t = math::Truncate<T>(x);
+    if (x >= 0) return r < t ? t : r;
+    return r > t ? t : r;
+}
+
+// value * targetFactor / sourceFactor. Toward a coarser unit the result is rounded half away from
+// zero; toward a finer unit by a factor that is not whole it is truncated. A source factor of 0
+// counts as 1.
+template <typename T>
+inline T TvConvertFactor(T value, unsigned int sourceFactor, unsigned int targetFactor) {
+    static_assert(std::is_same_v<T, unsigned int> || std::is_same_v<T, int>);
+    if (sourceFactor == targetFactor) return value;
+    const unsigned int s = sourceFactor == 0 ? 1 : sourceFactor;
+    const unsigned int g = math::GreatestCommonDivisior(s, targetFactor);
+    const unsigned int sReduced = s / g;
+    const unsigned int tReduced = targetFactor / g;
+    using Wide = std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>;
+    Wide p = static_cast<Wide>(value) * static_cast<Wide>(tReduced);
+    if (tReduced < sReduced) {
+        const Wide half = static_cast<Wide>(sReduced / 2);
+        if constexpr (std::is_signed_v<T>) {
+            p = p >= 0 ? p + half : p - half;
+        } else {
+            p += half;
+        }
+    }
+    return static_cast<T>(p / static_cast<Wide>(sReduced));
+}
+
+inline unsigned int TvConvertFactor(unsigned int value, unsigned int sourceFactor,
+                                    unsigned int targetFactor) {
+    return TvConvertFactor<unsigned int>(value, sourceFactor, targetFactor);
+}
+
+// Computed in 32 bits; the result keeps the low 16 bits.
+inline unsigned short TvConvertFactor(unsigned short value, unsigned int sourceFactor,
+                                      unsigned int targetFactor) {
+    return static_cast<unsigned short>(
+        TvConvertFactor<unsigned int>(value, sourceFactor, targetFactor));
+}
+
+inline int TvConvertFactor(int value, unsigned int sourceFactor, unsigned int targetFactor) {
+    return TvConvertFactor<int>(value, sourceFactor, targetFactor);
+}
