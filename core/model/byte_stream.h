@@ -12,8 +12,8 @@
 namespace pd_detail {
 
 template <typename T>
-using StreamValue_t =
-    std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+using StreamValue_t = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                  std::type_identity<T>>::type;
 
 // Advances `position` by `size` and tells whether the `size` bytes at the old position fit.
 inline bool ClaimBytes(unsigned long length, unsigned long& position, unsigned long size,
