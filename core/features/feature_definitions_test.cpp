@@ -494,9 +494,9 @@ TEST(FeatureDefinitions, RangesTheEdgeCasesName) {
     }
     EXPECT_EQ(gc_dfCustomPageSizeWidth.entries.GetFirstAvailablePdlCode(), nullptr);
     EXPECT_EQ(gc_dfTab1FontSize.control.metric.stepsPerUnit, 5u);
-    EXPECT_EQ(gc_dfTab1FontSize.control.kind, PdRangeOptions::Counting);
+    EXPECT_EQ(gc_dfTab1FontSize.control.kind, PdRangeOptions::RangeCounting);
     EXPECT_EQ(gc_dfHorizontalOverlap.control.imperial.stepsPerUnit, 100u);
-    EXPECT_EQ(gc_dfHorizontalOverlap.control.kind, PdRangeOptions::Measuring);
+    EXPECT_EQ(gc_dfHorizontalOverlap.control.kind, PdRangeOptions::RangeMeasuring);
 
     std::vector<std::string> lines, chars;
     for (char const* const* c = gc_dfNumLines.ppdChoices; *c != nullptr; ++c) lines.push_back(*c);
