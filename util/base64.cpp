@@ -52,21 +52,18 @@ private:
 // Stores bytes up to the limit and counts them; later ones are dropped.
 class ByteSink {
 public:
-    ByteSink(unsigned char* output, size_t size, size_t* written)
-        : m_pOutput(output),
-          m_nLimit(output ? size : std::numeric_limits<size_t>::max()),
-          m_pWritten(written) {}
+    ByteSink(unsigned char* output, size_t size)
+        : m_pOutput(output), m_nLimit(output ? size : std::numeric_limits<size_t>::max()) {}
     void Produce(unsigned char byte) {
         if (m_nCount >= m_nLimit) return;
         if (m_pOutput != nullptr) m_pOutput[m_nCount] = byte;
         ++m_nCount;
-        if (m_pWritten != nullptr) *m_pWritten = m_nCount;
     }
+    size_t Count() const { return m_nCount; }
 
 private:
     unsigned char* m_pOutput;
     size_t m_nLimit;
-    size_t* m_pWritten;
     size_t m_nCount = 0;
 };
 
@@ -116,18 +113,17 @@ bool Decode(const std::string& text, ByteSink& sink) {
 }  // namespace
 
 std::string TvBase64Encode(const unsigned char* data, size_t length) {
-    std::string text;
-    if (length == 0) return text;
-    text.reserve((length + 2) / 3 * 4);
-    for (size_t i = 0; i < length; i += 3) {
+    std::string text((length + 2) / 3 * 4, '=');
+    char* out = text.data();
+    for (size_t i = 0; i < length; i += 3, out += 4) {
         const unsigned int b0 = data[i];
         const unsigned int b1 = i + 1 < length ? data[i + 1] : 0;
         const unsigned int b2 = i + 2 < length ? data[i + 2] : 0;
         const unsigned int bits = (b0 << 16) | (b1 << 8) | b2;
-        text.push_back(kAlphabet[(bits >> 18) & 0x3F]);
-        text.push_back(kAlphabet[(bits >> 12) & 0x3F]);
-        text.push_back(kAlphabet[(bits >> 6) & 0x3F]);
-        text.push_back(kAlphabet[bits & 0x3F]);
+        out[0] = kAlphabet[(bits >> 18) & 0x3F];
+        out[1] = kAlphabet[(bits >> 12) & 0x3F];
+        out[2] = kAlphabet[(bits >> 6) & 0x3F];
+        out[3] = kAlphabet[bits & 0x3F];
     }
     const size_t pad = (3 - length % 3) % 3;
     text.replace(text.size() - pad, pad, pad, '=');
@@ -139,9 +135,10 @@ std::string TvBase64Encode(const std::string& bytes) {
 }
 
 bool TvBase64Decode(const std::string& text, unsigned char* output, size_t size, size_t* written) {
-    if (written != nullptr) *written = 0;
-    ByteSink sink(output, size, written);
-    return Decode(text, sink);
+    ByteSink sink(output, size);
+    const bool ok = Decode(text, sink);
+    if (written != nullptr) *written = sink.Count();
+    return ok;
 }
 
 bool TvBase64Decode(const std::string& text, std::string& result) {
