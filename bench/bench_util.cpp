@@ -71,5 +71,3 @@ void BM_TextToDouble(benchmark::State& state) {
 BENCHMARK(BM_TextToDouble);
 
 }  // namespace
-
-BENCHMARK_MAIN();

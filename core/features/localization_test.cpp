@@ -229,10 +229,13 @@ TEST(LocalizationTable, EveryCustomizedLabelHasItsBaseLabel) {
 }
 
 TEST(LocalizationTable, OnlyTheRowsMeantToBeEmptyHaveNoEnglishText) {
-    const std::set<unsigned long> kEmpty = {632, 874};
+    // The second web address, and captions of group boxes whose first label names them.
+    auto meantToBeEmpty = [](unsigned long id) {
+        return id == 632 || (id >= 874 && id <= 897) || (id >= 901 && id <= 905);
+    };
     for (unsigned long id = 0; id < kLocalizationEndRow; ++id) {
         bool empty = *LocalizeFeature(PdLanguage_USEnglish, id) == L'\0';
-        EXPECT_EQ(empty, kEmpty.count(id) == 1) << id << " " << GetLocalizationKey(id);
+        EXPECT_EQ(empty, meantToBeEmpty(id)) << id << " " << GetLocalizationKey(id);
     }
 }
 

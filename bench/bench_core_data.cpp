@@ -1,0 +1,65 @@
+// The settings record is copied whole wherever it goes, and every multi-byte setting pays a byte
+// reversal on each access.
+
+#include <benchmark/benchmark.h>
+
+#include "core/model/core_data.h"
+#include "core/model/record_crc.h"
+
+namespace {
+
+void BM_CoreDataCopy(benchmark::State& state) {
+    const PdCoreData source;
+    for (auto _ : state) {
+        PdCoreData copy(source);
+        benchmark::DoNotOptimize(&copy);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * sizeof(PdCoreData));
+}
+BENCHMARK(BM_CoreDataCopy);
+
+void BM_CoreDataAssign(benchmark::State& state) {
+    const PdCoreData source;
+    PdCoreData target;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&source);
+        target = source;
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * sizeof(PdCoreData));
+}
+BENCHMARK(BM_CoreDataAssign);
+
+void BM_ReadMultiByteSetting(benchmark::State& state) {
+    PdCoreData record;
+    record.Member<DtCustomPageSizeWidth>().SetVal(2100000);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&record);
+        benchmark::DoNotOptimize(record.Member<DtCustomPageSizeWidth>().Val());
+    }
+}
+BENCHMARK(BM_ReadMultiByteSetting);
+
+void BM_WriteMultiByteSetting(benchmark::State& state) {
+    PdCoreData record;
+    unsigned int value = 0;
+    for (auto _ : state) {
+        record.Member<DtCustomPageSizeWidth>().SetVal(++value);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_WriteMultiByteSetting);
+
+void BM_CrcOfWholeRecord(benchmark::State& state) {
+    const PdCoreData record;
+    for (auto _ : state) {
+        unsigned crc = 0xFFFFFFFF;
+        crc32(crc, reinterpret_cast<unsigned char const*>(&record), sizeof record);
+        benchmark::DoNotOptimize(crc);
+    }
+    state.SetBytesProcessed(state.iterations() * sizeof(PdCoreData));
+}
+BENCHMARK(BM_CrcOfWholeRecord);
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "core/model/feature_of.h"
+
+namespace {
+
+// Indexed like the member table: entry i belongs to the member with index i + 2.
+constexpr PdFeatureRef sc_features[] = {
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset) PdFeatureRef(gc_df##Name),
+#include "core/model/core_data_members.def"
+};
+
+}  // namespace
+
+PdFeatureRef PdGetFeatureOf(PdCoreDataMember const& member) {
+    std::size_t const i = member.index - 2;
+    return i < std::size(sc_features) ? sc_features[i] : PdFeatureRef();
+}

@@ -1,0 +1,55 @@
+#include "core/model/installable_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> Bytes(PdInstallableOptions const& options) {
+    const auto* p = reinterpret_cast<unsigned char const*>(&options);
+    return {p, p + sizeof options};
+}
+
+TEST(InstallableOptions, DefaultIsTwentySevenZeroBytes) {
+    PdInstallableOptions options;
+    std::memset(static_cast<void*>(&options), 0xAA, sizeof options);
+    new (&options) PdInstallableOptions;
+    EXPECT_EQ(Bytes(options), std::vector<unsigned char>(27, 0));
+}
+
+TEST(InstallableOptions, MembersLieAtTheirBytes) {
+    PdInstallableOptions options;
+    options.Member<DtInstallableOptionsConfigured>().SetVal(1);
+    options.Member<DtMultiFolder>().SetVal(2);
+    options.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(8));
+    options.Member<DtPaperSources>().SetVal(7);
+    options.Member<DtNo2RRStampConstraints>().SetVal(1);
+    std::vector<unsigned char> expected(27, 0);
+    expected[0] = 1;
+    expected[1] = 2;
+    expected[11] = 8;
+    expected[12] = 7;
+    expected[26] = 1;
+    EXPECT_EQ(Bytes(options), expected);
+    EXPECT_TRUE(options.Member<DtPunchUnit>() == static_cast<PdPunchUnit_e>(8));
+    EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Val(), 0);
+}
+
+TEST(InstallableOptions, CopyAndAssignmentKeepEveryByte) {
+    PdInstallableOptions source;
+    auto* p = reinterpret_cast<unsigned char*>(&source);
+    for (int i = 0; i < 27; ++i) p[i] = static_cast<unsigned char>(i + 1);
+    const PdInstallableOptions copy(source);
+    EXPECT_EQ(Bytes(copy), Bytes(source));
+    PdInstallableOptions assigned;
+    assigned = source;
+    EXPECT_EQ(Bytes(assigned), Bytes(source));
+    PdInstallableOptions& alias = assigned;
+    assigned = alias;
+    EXPECT_EQ(Bytes(assigned), Bytes(source));
+}
+
+}  // namespace

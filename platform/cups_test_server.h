@@ -1,0 +1,155 @@
+#pragma once
+// For tests: a private cupsd in a temporary folder, listening only on a Unix
+// socket, with libcups of this process pointed at it.
+
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+class CupsTestServer {
+public:
+    // Starts cupsd; on failure Error() says why and the server is not running.
+    CupsTestServer() {
+        namespace fs = std::filesystem;
+        if (access(kCupsd, X_OK) != 0) {
+            m_error = std::string(kCupsd) + " is not installed";
+            return;
+        }
+        char pattern[] = "/tmp/cupsd-test-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            m_error = "no temporary folder";
+            return;
+        }
+        m_root = pattern;
+        for (const char* sub : {"cache", "spool", "log", "state"})
+            fs::create_directory(m_root / sub);
+        m_socket = (m_root / "cups.sock").string();
+
+        std::ofstream(m_root / "cupsd.conf") << "Listen " << m_socket << "\n"
+                                             << "LogLevel warn\nWebInterface No\nBrowsing No\n"
+                                                "<Location />\nOrder allow,deny\nAllow all\n"
+                                                "</Location>\n";
+        std::ofstream files(m_root / "cups-files.conf");
+        files << "ServerRoot " << m_root.string() << "\nCacheDir " << (m_root / "cache").string()
+              << "\nStateDir " << (m_root / "state").string() << "\nRequestRoot "
+              << (m_root / "spool").string() << "\nTempDir " << (m_root / "spool").string()
+              << "\nErrorLog " << (m_root / "log/error_log").string() << "\nAccessLog "
+              << (m_root / "log/access_log").string() << "\nPageLog "
+              << (m_root / "log/page_log").string() << "\nFileDevice Yes\n";
+        // cupsd refuses to run its helpers as root.
+        if (geteuid() == 0 && getpwnam("lp")) files << "User lp\nGroup lp\n";
+        files.close();
+
+        const std::string conf = (m_root / "cupsd.conf").string();
+        const std::string filesConf = (m_root / "cups-files.conf").string();
+        if (!Spawn({kCupsd, "-f", "-c", conf.c_str(), "-s", filesConf.c_str()}, &m_pid)) {
+            m_error = "cupsd could not be started";
+            return;
+        }
+        if (!WaitForSocket()) {
+            m_error = "cupsd did not come up (see " + (m_root / "log/error_log").string() + ")";
+            return;
+        }
+        setenv("CUPS_SERVER", m_socket.c_str(), 1);
+        cupsSetServer(m_socket.c_str());
+    }
+
+    ~CupsTestServer() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        cupsSetServer(nullptr);
+        unsetenv("CUPS_SERVER");
+        if (!m_root.empty()) std::filesystem::remove_all(m_root);
+    }
+
+    CupsTestServer(const CupsTestServer&) = delete;
+    CupsTestServer& operator=(const CupsTestServer&) = delete;
+
+    const std::string& Error() const { return m_error; }
+
+    // Adds an enabled queue printing to /dev/null with a minimal PPD.
+    bool AddQueue(const std::string& name, const std::string& description) {
+        const std::string ppd = (m_root / (name + ".ppd")).string();
+        std::ofstream(ppd) << kPpd;
+        pid_t pid = 0;
+        int status = 0;
+        return Spawn({"/usr/sbin/lpadmin", "-h", m_socket.c_str(), "-p", name.c_str(), "-E", "-v",
+                      "file:///dev/null", "-P", ppd.c_str(), "-D", description.c_str()},
+                     &pid) &&
+               waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    static constexpr const char* kCupsd = "/usr/sbin/cupsd";
+    static constexpr const char* kPpd =
+        "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+        "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
+        "*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n*ModelName: \"Test Printer\"\n"
+        "*ShortNickName: \"Test Printer\"\n*NickName: \"Test Printer\"\n"
+        "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n"
+        "*DefaultColorSpace: Gray\n*FileSystem: False\n*Throughput: \"1\"\n"
+        "*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+        "*OpenUI *PageSize: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n"
+        "*DefaultPageSize: A4\n*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+        "*CloseUI: *PageSize\n*DefaultPageRegion: A4\n*DefaultImageableArea: A4\n"
+        "*ImageableArea A4/A4: \"0 0 595 842\"\n*DefaultPaperDimension: A4\n"
+        "*PaperDimension A4/A4: \"595 842\"\n";
+
+    // Runs a program with its messages sent to the log folder.
+    bool Spawn(std::vector<const char*> argv, pid_t* pid) {
+        argv.push_back(nullptr);
+        const std::string log = (m_root / "log/programs").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        const bool started = posix_spawn(pid, argv[0], &actions, nullptr,
+                                         const_cast<char**>(argv.data()), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        return started;
+    }
+
+    bool WaitForSocket() {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, m_socket.c_str(), sizeof address.sun_path - 1);
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return false;
+            }
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool up =
+                connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            close(fd);
+            if (up) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    std::filesystem::path m_root;
+    std::string m_socket;
+    std::string m_error;
+    pid_t m_pid = -1;
+};

@@ -1,0 +1,173 @@
+#include "platform/keychain.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every test gets its own store under a fresh XDG_DATA_HOME.
+class KeychainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/keychain-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_home = pattern;
+        setenv("XDG_DATA_HOME", m_home.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("XDG_DATA_HOME");
+        fs::remove_all(m_home);
+    }
+
+    fs::path Folder() const { return fs::path(m_home) / "corvalith" / "keychain"; }
+    fs::path File() const { return Folder() / "generic-passwords"; }
+
+    static OSStatus Add(const std::string& service, const std::string& account,
+                        const std::string& password) {
+        return SecKeychainAddGenericPassword(nullptr, service.size(), service.data(),
+                                             account.size(), account.data(), password.size(),
+                                             password.data(), nullptr);
+    }
+
+    // The stored password, or the status when there is none.
+    static std::string Find(const std::string& service, const std::string& account) {
+        uint32_t length = 0;
+        void* data = nullptr;
+        const OSStatus status =
+            SecKeychainFindGenericPassword(nullptr, service.size(), service.data(), account.size(),
+                                           account.data(), &length, &data, nullptr);
+        if (status != errSecSuccess) return "status " + std::to_string(status);
+        std::string password(static_cast<const char*>(data), length);
+        EXPECT_EQ(SecKeychainItemFreeContent(nullptr, data), errSecSuccess);
+        return password;
+    }
+
+    static mode_t Mode(const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    }
+
+    std::string m_home;
+};
+
+TEST_F(KeychainTest, AddFindModify) {
+    EXPECT_EQ(Find("Service", "alice"), "status -25300");
+    EXPECT_FALSE(fs::exists(Folder())) << "a lookup creates nothing";
+
+    ASSERT_EQ(Add("Service", "alice", "secret"), errSecSuccess);
+    ASSERT_EQ(Add("Service", "bob", std::string("with\0nul\nand line", 17)), errSecSuccess);
+    ASSERT_EQ(Add("Other", "alice", ""), errSecSuccess);
+    EXPECT_EQ(Add("Service", "alice", "again"), errSecDuplicateItem);
+
+    EXPECT_EQ(Find("Service", "alice"), "secret");
+    EXPECT_EQ(Find("Service", "bob"), std::string("with\0nul\nand line", 17));
+    EXPECT_EQ(Find("Other", "alice"), "");
+    EXPECT_EQ(Find("Service", "carol"), "status -25300");
+    EXPECT_EQ(Find("service", "alice"), "status -25300") << "names are exact";
+
+    SecKeychainItemRef item = nullptr;
+    ASSERT_EQ(
+        SecKeychainFindGenericPassword(nullptr, 7, "Service", 5, "alice", nullptr, nullptr, &item),
+        errSecSuccess);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(SecKeychainItemModifyAttributesAndData(item, nullptr, 3, "new"), errSecSuccess);
+    EXPECT_EQ(SecKeychainItemModifyAttributesAndData(item, nullptr, 0, nullptr), errSecSuccess);
+    SecKeychainItemRelease(item);
+    EXPECT_EQ(Find("Service", "alice"), "new");
+    EXPECT_EQ(Find("Service", "bob"), std::string("with\0nul\nand line", 17));
+}
+
+TEST_F(KeychainTest, StoreIsPrivateToItsOwner) {
+    const mode_t old = umask(0);  // even a permissive umask must not open the store
+    ASSERT_EQ(Add("Service", "alice", "secret"), errSecSuccess);
+    umask(old);
+    EXPECT_EQ(Mode(Folder()), 0700u);
+    EXPECT_EQ(Mode(File()), 0600u);
+    EXPECT_FALSE(fs::exists(Folder() / "generic-passwords.new"));
+
+    // A store whose modes were loosened is tightened on the next use.
+    fs::permissions(Folder(), fs::perms(0755));
+    fs::permissions(File(), fs::perms(0644));
+    EXPECT_EQ(Find("Service", "alice"), "secret");
+    EXPECT_EQ(Mode(Folder()), 0700u);
+    EXPECT_EQ(Mode(File()), 0600u);
+}
+
+TEST_F(KeychainTest, DamagedOrForeignStoreIsRefusedAndKept) {
+    ASSERT_EQ(Add("Service", "alice", "secret"), errSecSuccess);
+    // Cut the file inside the last item.
+    fs::resize_file(File(), fs::file_size(File()) - 2);
+    const auto damagedSize = fs::file_size(File());
+    EXPECT_EQ(Find("Service", "alice"), "status -36");
+    EXPECT_EQ(Add("Service", "bob", "x"), errSecIO);
+    EXPECT_EQ(fs::file_size(File()), damagedSize) << "a damaged store is never overwritten";
+
+    fs::remove(File());
+    fs::create_symlink("/etc/passwd", File());
+    EXPECT_EQ(Find("Service", "alice"), "status -36") << "a link is not followed";
+}
+
+TEST_F(KeychainTest, ArgumentsAreChecked) {
+    int keychain = 0;
+    SecKeychainItemRef item = nullptr;
+    EXPECT_EQ(SecKeychainFindGenericPassword(&keychain, 1, "s", 1, "a", nullptr, nullptr, nullptr),
+              errSecParam);
+    EXPECT_EQ(SecKeychainFindGenericPassword(nullptr, 3, nullptr, 1, "a", nullptr, nullptr, &item),
+              errSecParam);
+    EXPECT_EQ(SecKeychainAddGenericPassword(nullptr, 1, "s", 1, "a", 4, nullptr, nullptr),
+              errSecParam);
+    EXPECT_EQ(SecKeychainItemModifyAttributesAndData(nullptr, nullptr, 1, "x"), errSecParam);
+    EXPECT_EQ(item, nullptr);
+    EXPECT_FALSE(fs::exists(Folder()));
+}
+
+TEST_F(KeychainTest, ItemRemovedBehindAReferenceIsReported) {
+    ASSERT_EQ(Add("Service", "alice", "secret"), errSecSuccess);
+    SecKeychainItemRef item = nullptr;
+    ASSERT_EQ(
+        SecKeychainFindGenericPassword(nullptr, 7, "Service", 5, "alice", nullptr, nullptr, &item),
+        errSecSuccess);
+    fs::remove(File());
+    EXPECT_EQ(SecKeychainItemModifyAttributesAndData(item, nullptr, 1, "x"), errSecInvalidItemRef);
+    SecKeychainItemRelease(item);
+}
+
+TEST_F(KeychainTest, ConcurrentWritersInOtherProcessesLoseNothing) {
+    constexpr int kWriters = 4;
+    constexpr int kItemsEach = 10;
+    pid_t children[kWriters];
+    for (int w = 0; w < kWriters; ++w) {
+        children[w] = fork();
+        ASSERT_GE(children[w], 0);
+        if (children[w] == 0) {
+            bool ok = true;
+            for (int i = 0; i < kItemsEach; ++i) {
+                ok &= Add("Service", std::to_string(w) + "-" + std::to_string(i), "p") ==
+                      errSecSuccess;
+            }
+            _exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int w = 0; w < kWriters; ++w) {
+        for (int i = 0; i < kItemsEach; ++i) {
+            EXPECT_EQ(Find("Service", std::to_string(w) + "-" + std::to_string(i)), "p");
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// The status code of the system's C interfaces: 0 for success, negative for failure.
+
+#include <cstdint>
+
+using OSStatus = int32_t;
+
+enum : OSStatus {
+    noErr = 0,
+    paramErr = -50,
+};

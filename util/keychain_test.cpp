@@ -1,0 +1,97 @@
+#include "util/keychain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TvKeychainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tv-keychain-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_home = pattern;
+        setenv("XDG_DATA_HOME", m_home.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("XDG_DATA_HOME");
+        fs::remove_all(m_home);
+    }
+
+    static std::string Stored(const std::string& service, const std::string& account) {
+        std::string password = "untouched";
+        const OSStatus status = TvKeychainFindPassword(service, account, password, nullptr);
+        return status == errSecSuccess ? password : "status " + std::to_string(status);
+    }
+
+    std::string m_home;
+};
+
+const std::string kService = "CorvalithV4080_Authentication";
+
+TEST_F(TvKeychainTest, SetAddsThenReplacesTheSameItem) {
+    EXPECT_TRUE(TvKeychainSetPassword(kService, "alice", "first"));
+    EXPECT_EQ(Stored(kService, "alice"), "first");
+    EXPECT_TRUE(TvKeychainSetPassword(kService, "alice", "second"));
+    EXPECT_EQ(Stored(kService, "alice"), "second");
+    EXPECT_FALSE(TvKeychainAddPassword(kService, "alice", "third")) << "still one item";
+
+    // An empty password never replaces a stored one.
+    EXPECT_FALSE(TvKeychainSetPassword(kService, "alice", ""));
+    EXPECT_EQ(Stored(kService, "alice"), "second");
+
+    // Items of other services and accounts stay apart.
+    EXPECT_TRUE(TvKeychainSetPassword("CorvalithV4080_WaitMode", "alice", "1234"));
+    EXPECT_TRUE(TvKeychainSetPassword(kService, "bob", ""));
+    EXPECT_EQ(Stored(kService, "alice"), "second");
+    EXPECT_EQ(Stored("CorvalithV4080_WaitMode", "alice"), "1234");
+    EXPECT_EQ(Stored(kService, "bob"), "") << "a new item may hold an empty password";
+}
+
+TEST_F(TvKeychainTest, EmptyNamesAndNullTextsTouchNothing) {
+    struct Case {
+        const char* name;
+        bool result;
+    };
+    const Case kCases[] = {
+        {"set with empty account", TvKeychainSetPassword(kService, "", "pw")},
+        {"set with empty service", TvKeychainSetPassword("", "alice", "pw")},
+        {"add with empty account", TvKeychainAddPassword(kService, "", "pw")},
+        {"null account", TvKeychainSetPassword(kService, nullptr, "pw")},
+        {"null password", TvKeychainSetPassword(kService, "alice", nullptr)},
+    };
+    for (const auto& c : kCases) EXPECT_FALSE(c.result) << c.name;
+    EXPECT_TRUE(TvKeychainSetPassword(kService, "alice", static_cast<const char*>("pw")));
+
+    struct Lookup {
+        const char* name;
+        std::string service, account;
+    };
+    const Lookup kLookups[] = {{"empty account", kService, ""}, {"empty service", "", "alice"}};
+    for (const auto& l : kLookups) {
+        EXPECT_EQ(Stored(l.service, l.account), "status -25300") << l.name;
+    }
+    std::string password = "untouched";
+    EXPECT_EQ(TvKeychainFindPassword(kService, "nobody", password, nullptr), errSecItemNotFound);
+    EXPECT_EQ(password, "untouched");
+}
+
+TEST_F(TvKeychainTest, FoundItemCanBeModified) {
+    ASSERT_TRUE(TvKeychainAddPassword(kService, "alice", "old"));
+    std::string password;
+    SecKeychainItemRef item = nullptr;
+    ASSERT_EQ(TvKeychainFindPassword(kService, "alice", password, &item), errSecSuccess);
+    EXPECT_EQ(password, "old");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(TvKeychainModifyPassword(item, ""));
+    EXPECT_TRUE(TvKeychainModifyPassword(item, "new"));
+    SecKeychainItemRelease(item);
+    EXPECT_EQ(Stored(kService, "alice"), "new");
+}
+
+}  // namespace

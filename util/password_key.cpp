@@ -1,0 +1,88 @@
+#include "util/password_key.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string_view>
+
+namespace {
+
+constexpr size_t kMaxLines = 100;
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Exactly kQRKeyMaterialSize blank-separated numbers of the base, each below limit.
+bool ParseList(std::string_view text, int base, unsigned limit,
+               unsigned (&numbers)[kQRKeyMaterialSize]) {
+    size_t count = 0;
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    while (p != end) {
+        if (*p == ' ' || *p == '\t') {
+            ++p;
+            continue;
+        }
+        unsigned value = 0;
+        const auto [next, error] = std::from_chars(p, end, value, base);
+        if (error != std::errc() || value >= limit || count == kQRKeyMaterialSize) return false;
+        if (next != end && *next != ' ' && *next != '\t') return false;
+        numbers[count++] = value;
+        p = next;
+    }
+    return count == kQRKeyMaterialSize;
+}
+
+bool Assemble(const unsigned (&values)[kQRKeyMaterialSize],
+              const unsigned (&positions)[kQRKeyMaterialSize],
+              unsigned char material[kQRKeyMaterialSize]) {
+    bool placed[kQRKeyMaterialSize] = {};
+    for (size_t i = 0; i < kQRKeyMaterialSize; ++i) {
+        if (placed[positions[i]]) return false;
+        placed[positions[i]] = true;
+        material[positions[i]] = static_cast<unsigned char>(values[i]);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string QRKeyFilePath() {
+    if (const char* path = std::getenv("CORVALITH_PASSWORD_KEY_FILE"); path && *path) return path;
+    return CORVALITH_PASSWORD_KEY_FILE;
+}
+
+bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize]) {
+    std::memset(material, 0, kQRKeyMaterialSize);
+    std::ifstream file(QRKeyFilePath());
+    unsigned values[kQRKeyMaterialSize] = {};
+    unsigned positions[kQRKeyMaterialSize] = {};
+    bool haveValues = false;
+    bool havePositions = false;
+    bool ok = file.is_open();
+    std::string line;
+    for (size_t n = 0; ok && n < kMaxLines && std::getline(file, line); ++n) {
+        const std::string_view text = Trim(line);
+        if (text.empty() || text[0] == '#') continue;
+        const size_t equals = text.find('=');
+        const std::string_view name = Trim(text.substr(0, equals));
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : Trim(text.substr(equals + 1));
+        if (name == "values" && !haveValues) {
+            ok = haveValues = ParseList(value, 16, 256, values);
+        } else if (name == "positions" && !havePositions) {
+            ok = havePositions = ParseList(value, 10, kQRKeyMaterialSize, positions);
+        } else {
+            ok = false;
+        }
+    }
+    ok = ok && haveValues && havePositions && Assemble(values, positions, material);
+    explicit_bzero(values, sizeof values);
+    explicit_bzero(&line[0], line.size());
+    if (!ok) std::memset(material, 0, kQRKeyMaterialSize);
+    return ok;
+}
