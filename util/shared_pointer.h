@@ -22,21 +22,17 @@ public:
         std::swap(m_pCount, copy.m_pCount);
         return *this;
     }
-    ~TvSharedPointer() { Release(); }
+    ~TvSharedPointer() {
+        if (m_pCount == nullptr || --*m_pCount != 0) return;
+        delete m_pCount;
+        delete m_pObject;
+    }
 
     T* Get() const { return m_pObject; }
     T* operator->() const { return m_pObject; }
     T& operator*() const { return *m_pObject; }
 
 private:
-    // Kept out of line: inlined into a chain of assignments, GCC 12 takes the count of one
-    // pointer for one freed by another and warns of a use after free.
-    [[gnu::noinline]] void Release() {
-        if (m_pCount == nullptr || --*m_pCount != 0) return;
-        delete m_pCount;
-        delete m_pObject;
-    }
-
     T* m_pObject = nullptr;
     unsigned long long* m_pCount = nullptr;
 };
