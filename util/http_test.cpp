@@ -71,7 +71,7 @@ std::string Agent() { return "User-Agent: TAVROhttpLibrary\r\n"; }
 TEST(Http, HostHeader) {
     struct Case {
         const char* host;
-        unsigned short port;
+        unsigned short port = 0;
         bool tls;
         bool ipv6;
         const char* expected;
@@ -223,7 +223,7 @@ TEST(Http, FailuresWithoutAConnectionOrAnAnswer) {
     EXPECT_FALSE(idle.GetBody("/", body));
     EXPECT_EQ(idle.GetStatusCode(), 0);
 
-    unsigned short closedPort;
+    unsigned short closedPort = 0;
     close(nettest::Listen("127.0.0.1", 1, &closedPort));
     EXPECT_FALSE(idle.Connect("127.0.0.1", closedPort, false, 200, 200));
 
@@ -461,7 +461,7 @@ TEST_F(HttpTls, FallsBackToPlainOnlyWhenTheSecurePortDoesNotConnect) {
     SSL_CTX* good = s_pki->ServerContext("DNS:localhost");
     SSL_CTX* wrongName = s_pki->ServerContext("DNS:elsewhere.example");
     SSL_CTX* selfSigned = s_pki->ServerContext("DNS:localhost", true);
-    unsigned short closedPort;
+    unsigned short closedPort = 0;
     close(nettest::Listen("127.0.0.1", 1, &closedPort));
     struct Case {
         const char* name;
