@@ -203,7 +203,7 @@ TEST(FeatureDefinitions, LabelsOfSomeDefinitions) {
     for (auto const& c : kCases) EXPECT_EQ(Key(c.id), c.key) << c.name;
 }
 
-// The Parts list each option's codes; the golden file holds them in this form.
+// Every option's codes in one line per option, as the golden file holds them.
 std::string Code(char const* s) {
     if (s == nullptr) return "-";
     if (*s == '\0') return "\"\"";
@@ -494,9 +494,9 @@ TEST(FeatureDefinitions, RangesTheEdgeCasesName) {
     }
     EXPECT_EQ(gc_dfCustomPageSizeWidth.entries.GetFirstAvailablePdlCode(), nullptr);
     EXPECT_EQ(gc_dfTab1FontSize.control.metric.stepsPerUnit, 5u);
-    EXPECT_EQ(gc_dfTab1FontSize.control.kind, PdRangeOptions::Counting);
+    EXPECT_EQ(gc_dfTab1FontSize.control.kind, PdRangeOptions::RangeCounting);
     EXPECT_EQ(gc_dfHorizontalOverlap.control.imperial.stepsPerUnit, 100u);
-    EXPECT_EQ(gc_dfHorizontalOverlap.control.kind, PdRangeOptions::Measuring);
+    EXPECT_EQ(gc_dfHorizontalOverlap.control.kind, PdRangeOptions::RangeMeasuring);
 
     std::vector<std::string> lines, chars;
     for (char const* const* c = gc_dfNumLines.ppdChoices; *c != nullptr; ++c) lines.push_back(*c);

@@ -107,7 +107,11 @@ struct PdPdlFactors {
 
 // How a control shows and steps a numeric value: one group for millimetres, one for inches.
 struct PdRangeOptions {
-    enum PdRangeType_e : std::uint32_t { NoControl = 0, Counting = 1, Measuring = 2 };
+    enum PdRangeType_e : std::uint32_t {
+        RangeNoControl = 0,
+        RangeCounting = 1,
+        RangeMeasuring = 2
+    };
 
     struct Group {
         std::uint64_t unitLabelId = PdNoLabelId;
@@ -116,7 +120,7 @@ struct PdRangeOptions {
         std::uint64_t mostDecimals = 0;
     };
 
-    PdRangeType_e kind = NoControl;
+    PdRangeType_e kind = RangeNoControl;
     Group metric;
     Group imperial;
 
@@ -128,17 +132,18 @@ struct PdRangeOptions {
           imperial{inLabel, inSteps, inFewest, inMost} {}
 
     static constexpr PdRangeOptions NoUi() {
-        return {NoControl, PdNoLabelId, 1, 0, 0, PdNoLabelId, 1, 0, 0};
+        return {RangeNoControl, PdNoLabelId, 1, 0, 0, PdNoLabelId, 1, 0, 0};
     }
-    static constexpr PdRangeOptions CountingUi(std::uint64_t label, std::uint64_t steps,
-                                               std::uint64_t fewest, std::uint64_t most) {
-        return {Counting, label, steps, fewest, most, PdNoLabelId, 1, 0, 0};
+    static constexpr PdRangeOptions Counting(std::uint64_t label, std::uint64_t steps,
+                                             std::uint64_t fewest, std::uint64_t most) {
+        return {RangeCounting, label, steps, fewest, most, PdNoLabelId, 1, 0, 0};
     }
-    static constexpr PdRangeOptions MeasuringUi(std::uint64_t mmLabel, std::uint64_t mmSteps,
-                                                std::uint64_t mmFewest, std::uint64_t mmMost,
-                                                std::uint64_t inLabel, std::uint64_t inSteps,
-                                                std::uint64_t inFewest, std::uint64_t inMost) {
-        return {Measuring, mmLabel, mmSteps, mmFewest, mmMost, inLabel, inSteps, inFewest, inMost};
+    static constexpr PdRangeOptions Measuring(std::uint64_t mmLabel, std::uint64_t mmSteps,
+                                              std::uint64_t mmFewest, std::uint64_t mmMost,
+                                              std::uint64_t inLabel, std::uint64_t inSteps,
+                                              std::uint64_t inFewest, std::uint64_t inMost) {
+        return {RangeMeasuring, mmLabel, mmSteps,  mmFewest, mmMost,
+                inLabel,        inSteps, inFewest, inMost};
     }
 };
 

@@ -88,8 +88,8 @@ TEST(PdPdlFactors, ZeroCountsAsOne) {
 
 TEST(PdRangeOptions, FactoriesLeaveUnusedGroupsEmpty) {
     auto const noUi = PdRangeOptions::NoUi();
-    auto const counting = PdRangeOptions::CountingUi(42, 5, 1, 2);
-    auto const measuring = PdRangeOptions::MeasuringUi(1, 10, 1, 1, 2, 100, 2, 2);
+    auto const counting = PdRangeOptions::Counting(42, 5, 1, 2);
+    auto const measuring = PdRangeOptions::Measuring(1, 10, 1, 1, 2, 100, 2, 2);
     struct Case {
         char const* name;
         PdRangeOptions::Group group;
@@ -110,9 +110,9 @@ TEST(PdRangeOptions, FactoriesLeaveUnusedGroupsEmpty) {
         EXPECT_EQ(c.group.fewestDecimals, c.fewest);
         EXPECT_EQ(c.group.mostDecimals, c.most);
     }
-    EXPECT_EQ(noUi.kind, PdRangeOptions::NoControl);
-    EXPECT_EQ(counting.kind, PdRangeOptions::Counting);
-    EXPECT_EQ(measuring.kind, PdRangeOptions::Measuring);
+    EXPECT_EQ(noUi.kind, PdRangeOptions::RangeNoControl);
+    EXPECT_EQ(counting.kind, PdRangeOptions::RangeCounting);
+    EXPECT_EQ(measuring.kind, PdRangeOptions::RangeMeasuring);
 }
 
 // Three options, the last one the default.

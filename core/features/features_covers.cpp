@@ -8,8 +8,8 @@ using L = PdPdlLanguages;
 
 constexpr PdEnumFeature gc_dfHeaderPage{L::Pjl("HEADERPAGE"),
                                         739,  // L10N_LBL_HEADERPAGE
-                                        8,
-                                        0,
+                                        8,    // options
+                                        0,    // default
                                         {{294, "Off", L::NoLanguage()},
                                          {343, "Auto", L::Pjl("AUTO")},
                                          {352, "Tray1", L::Pjl("TRAY1")},
@@ -21,8 +21,8 @@ constexpr PdEnumFeature gc_dfHeaderPage{L::Pjl("HEADERPAGE"),
 
 constexpr PdEnumFeature gc_dfPerfectBindMode{L::PpdAndPjl("VUPerfectBindMode", "PERFECTBINDMODE"),
                                              746,  // L10N_LBL_PERFECTBINDMODE
-                                             6,
-                                             0,
+                                             6,    // options
+                                             0,    // default
                                              {{295, "None", L::PpdAndPjl("None", "OFF")},
                                               {747, "Blank", L::PpdAndPjl("Blank", "BLANK")},
                                               {748, "1In1Port", L::PpdAndPjl("1in1P", "1IN1")},
@@ -33,15 +33,15 @@ constexpr PdEnumFeature gc_dfPerfectBindMode{L::PpdAndPjl("VUPerfectBindMode", "
 constexpr PdEnumFeature gc_dfPerfectBindGlossy{
     L::PpdAndPjl("VUPerfectBindGlossy", "PERFECTBINDGLOSSYMODE"),
     1093,  // L10N_LBL_PERFECTBINDGLOSSY
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PpdAndPjl("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjl("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfPerfectBindTrim{L::PpdAndPjl("VUPerfectBindTrim", "PERFECTBINDTRIM"),
                                              752,  // L10N_LBL_PERFECTBINDTRIM
-                                             2,
-                                             1,
+                                             2,    // options
+                                             1,    // default
                                              {{PdNoLabelId, "False", L::PpdAndPjl("False", "OFF")},
                                               {PdNoLabelId, "True", L::PpdAndPjl("True", "ON")}}};
 
@@ -49,25 +49,25 @@ constexpr PdRangeFeature<unsigned int> gc_dfPerfectBindTrimSpine{
     L::Pjl("PERFECTBINDSPINE"),
     753,  // L10N_LBL_PERFECTBINDTRIMSPINE
     PdPdlFactors(10),
-    10000,
-    10000,
-    300000,
-    100000,
+    10000,   // unit factor
+    10000,   // minimum
+    300000,  // maximum
+    100000,  // default
     {},
-    PdRangeOptions::MeasuringUi(668, 10, 1, 1, 684, 100, 2, 2)};
+    PdRangeOptions::Measuring(668, 10, 1, 1, 684, 100, 2, 2)};
 
 constexpr PdEnumFeature gc_dfPerfectBindDuplex{
     L::PpdAndPjl("VUPerfectBindDuplex", "PERFECTBINDDUPLEX"),
     754,  // L10N_LBL_PERFECTBINDDUPLEX
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::PpdAndPjl("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjl("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfPerfectBindTray{L::PpdAndPjl("VUPerfectBindTray", "PERFECTBINDTRAY"),
                                              960,  // L10N_LBL_PERFECTBINDTRAY
-                                             9,
-                                             0,
+                                             9,    // options
+                                             0,    // default
                                              {{353, "Tray1", L::PpdAndPjl("Tray1", "TRAY1")},
                                               {363, "Tray2", L::PpdAndPjl("Tray2", "TRAY2")},
                                               {373, "Tray3", L::PpdAndPjl("Tray3", "TRAY3")},
@@ -81,37 +81,37 @@ constexpr PdEnumFeature gc_dfPerfectBindTray{L::PpdAndPjl("VUPerfectBindTray", "
 constexpr PdEnumFeature gc_dfPerfectBindSlit{
     L::NoLanguage(),
     757,  // L10N_LBL_PERFECTBINDSLIT
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfPerfectBindSlitPositionTop{
     L::NoLanguage(),
     95,  // L10N_LBL_PERFECTBINDSLITPOSITIONTOP
     PdPdlFactors(10),
-    10000,
-    80000,
-    260000,
-    80000,
+    10000,   // unit factor
+    80000,   // minimum
+    260000,  // maximum
+    80000,   // default
     {},
-    PdRangeOptions::MeasuringUi(98, 10, 1, 1, 102, 100, 2, 2)};
+    PdRangeOptions::Measuring(98, 10, 1, 1, 102, 100, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfPerfectBindSlitPositionBottom{
     L::NoLanguage(),
     105,  // L10N_LBL_PERFECTBINDSLITPOSITIONBOTTOM
     PdPdlFactors(10),
-    10000,
-    80000,
-    260000,
-    80000,
+    10000,   // unit factor
+    80000,   // minimum
+    260000,  // maximum
+    80000,   // default
     {},
-    PdRangeOptions::MeasuringUi(99, 10, 1, 1, 103, 100, 2, 2)};
+    PdRangeOptions::Measuring(99, 10, 1, 1, 103, 100, 2, 2)};
 
 constexpr PdEnumFeature gc_dfPerfectBindCrease{
     L::Pjl("PERFECTBINDCREASE"),
     758,  // L10N_LBL_PERFECTBINDCREASE
-    4,
-    0,
+    4,    // options
+    0,    // default
     {{328, "None", L::PsAndPjl("None", "OFF")},
      {759, "Spine", L::PsAndPjl("Spine", "SPINE")},
      {760, "Gutter", L::PsAndPjl("Gutter", "GUTTER")},
@@ -120,25 +120,35 @@ constexpr PdEnumFeature gc_dfPerfectBindCrease{
 constexpr PdEnumFeature gc_dfPerfectBindPaperSize{
     L::Pjl("PERFECTBINDPAPERSIZE"),
     1097,  // L10N_LBL_PERFECTBINDPAPERSIZE
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{1405, "CustomSize", L::NoLanguage()}, {1098, "PaperProfile", L::NoLanguage()}}};
 
-constexpr PdRangeFeature<unsigned int> gc_dfPerfectBindCustomPageSizeWidth{
-    L::NoLanguage(),       PdNoLabelId, PdPdlFactors(10), 10000, 0, 600000000, 0, {},
-    PdRangeOptions::NoUi()};
+constexpr PdRangeFeature<unsigned int> gc_dfPerfectBindCustomPageSizeWidth{L::NoLanguage(),
+                                                                           PdNoLabelId,  // no label
+                                                                           PdPdlFactors(10),
+                                                                           10000,  // unit factor
+                                                                           0,      // minimum
+                                                                           600000000,  // maximum
+                                                                           0,          // default
+                                                                           {},
+                                                                           PdRangeOptions::NoUi()};
 
 constexpr PdRangeFeature<unsigned int> gc_dfPerfectBindCustomPageSizeHeight =
     gc_dfPerfectBindCustomPageSizeWidth;
 
 constexpr PdEnumFeature gc_dfPerfectBindPaperProfileIndex{L::Pjl("PERFECTBINDPAPERPROFILEID"),
                                                           723,  // L10N_LBL_PERFECTBINDPAPERPROFILE
-                                                          1,
-                                                          0,
+                                                          1,    // options
+                                                          0,    // default
                                                           {{272, "None", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPerfectBindPaperProfileFeedDir{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPerfectBindPaperProfileMediaType = gc_dfPerfectBindPaperProfileFeedDir;
 
@@ -152,45 +162,59 @@ constexpr PdStringFeature gc_dfPerfectBindPaperProfileCustomMediaColorName{L::No
                                                                            PdNoLabelId, nullptr};
 
 constexpr PdEnumFeature gc_dfPerfectBindPaperProfileMediaPrepunched{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPerfectBindPaperProfileSize =
     gc_dfPerfectBindPaperProfileMediaPrepunched;
 
-constexpr PdRangeFeature<unsigned int> gc_dfPerfectBindPaperProfileWidth{
-    L::NoLanguage(),       PdNoLabelId, PdPdlFactors(10), 10000, 0, 600000000, 0, {},
-    PdRangeOptions::NoUi()};
+constexpr PdRangeFeature<unsigned int> gc_dfPerfectBindPaperProfileWidth{L::NoLanguage(),
+                                                                         PdNoLabelId,  // no label
+                                                                         PdPdlFactors(10),
+                                                                         10000,      // unit factor
+                                                                         0,          // minimum
+                                                                         600000000,  // maximum
+                                                                         0,          // default
+                                                                         {},
+                                                                         PdRangeOptions::NoUi()};
 
 constexpr PdRangeFeature<unsigned int> gc_dfPerfectBindPaperProfileHeight =
     gc_dfPerfectBindPaperProfileWidth;
 
 constexpr PdEnumFeature gc_dfPIFrontCoverTray{L::Ppd("VUPIFrontCoverTray"),
                                               740,  // L10N_LBL_PIFRONTCOVERTRAY
-                                              3,
-                                              0,
+                                              3,    // options
+                                              0,    // default
                                               {{296, "None", L::Ppd("None")},
                                                {969, "PITray1", L::Ppd("PITray1")},
                                                {974, "PITray2", L::Ppd("PITray2")}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfPIFrontSheets{L::NoLanguage(),
-                                                          PdNoLabelId,
+                                                          PdNoLabelId,  // no label
                                                           PdPdlFactors(1),
-                                                          1,
-                                                          1,
-                                                          500,
-                                                          1,
+                                                          1,    // unit factor
+                                                          1,    // minimum
+                                                          500,  // maximum
+                                                          1,    // default
                                                           {},
-                                                          PdRangeOptions::CountingUi(741, 1, 0, 0)};
+                                                          PdRangeOptions::Counting(741, 1, 0, 0)};
 
 constexpr PdEnumFeature gc_dfPIFrontCoverPaperProfileIndex{
     L::NoLanguage(),
     728,  // L10N_LBL_PIFRONTCOVERPAPERPROFILE
-    1,
-    0,
+    1,    // options
+    0,    // default
     {{279, "None", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPIFrontCoverPaperProfileFeedDir{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPIFrontCoverPaperProfileMediaType =
     gc_dfPIFrontCoverPaperProfileFeedDir;
@@ -205,22 +229,32 @@ constexpr PdStringFeature gc_dfPIFrontCoverPaperProfileCustomMediaColorName{L::N
                                                                             PdNoLabelId, nullptr};
 
 constexpr PdEnumFeature gc_dfPIFrontCoverPaperProfileMediaPrepunched{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPIFrontCoverPaperProfileSize =
     gc_dfPIFrontCoverPaperProfileMediaPrepunched;
 
-constexpr PdRangeFeature<unsigned int> gc_dfPIFrontCoverPaperProfileWidth{
-    L::NoLanguage(),       PdNoLabelId, PdPdlFactors(10), 10000, 0, 600000000, 0, {},
-    PdRangeOptions::NoUi()};
+constexpr PdRangeFeature<unsigned int> gc_dfPIFrontCoverPaperProfileWidth{L::NoLanguage(),
+                                                                          PdNoLabelId,  // no label
+                                                                          PdPdlFactors(10),
+                                                                          10000,      // unit factor
+                                                                          0,          // minimum
+                                                                          600000000,  // maximum
+                                                                          0,          // default
+                                                                          {},
+                                                                          PdRangeOptions::NoUi()};
 
 constexpr PdRangeFeature<unsigned int> gc_dfPIFrontCoverPaperProfileHeight =
     gc_dfPIFrontCoverPaperProfileWidth;
 
 constexpr PdEnumFeature gc_dfFrontCoverTray{L::Ppd("VUFrontCoverTray"),
                                             340,  // L10N_LBL_FRONTCOVERTRAY
-                                            7,
-                                            0,
+                                            7,    // options
+                                            0,    // default
                                             {{290, "None", L::Ppd("None")},
                                              {350, "Tray1", L::Ppd("Tray1")},
                                              {360, "Tray2", L::Ppd("Tray2")},
@@ -230,23 +264,27 @@ constexpr PdEnumFeature gc_dfFrontCoverTray{L::Ppd("VUFrontCoverTray"),
                                              {426, "MBT", L::Ppd("MBT")}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfFrontSheets{L::NoLanguage(),
-                                                        PdNoLabelId,
+                                                        PdNoLabelId,  // no label
                                                         PdPdlFactors(1),
-                                                        1,
-                                                        1,
-                                                        500,
-                                                        1,
+                                                        1,    // unit factor
+                                                        1,    // minimum
+                                                        500,  // maximum
+                                                        1,    // default
                                                         {},
-                                                        PdRangeOptions::CountingUi(743, 1, 0, 0)};
+                                                        PdRangeOptions::Counting(743, 1, 0, 0)};
 
 constexpr PdEnumFeature gc_dfFrontCoverPaperProfileIndex{L::NoLanguage(),
                                                          721,  // L10N_LBL_FRONTCOVERPAPERPROFILE
-                                                         1,
-                                                         0,
+                                                         1,    // options
+                                                         0,    // default
                                                          {{270, "None", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfFrontCoverPaperProfileFeedDir{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfFrontCoverPaperProfileMediaType = gc_dfFrontCoverPaperProfileFeedDir;
 
@@ -258,14 +296,24 @@ constexpr PdStringFeature gc_dfFrontCoverPaperProfileCustomMediaColorName{L::NoL
                                                                           PdNoLabelId, nullptr};
 
 constexpr PdEnumFeature gc_dfFrontCoverPaperProfileMediaPrepunched{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfFrontCoverPaperProfileSize =
     gc_dfFrontCoverPaperProfileMediaPrepunched;
 
-constexpr PdRangeFeature<unsigned int> gc_dfFrontCoverPaperProfileWidth{
-    L::NoLanguage(),       PdNoLabelId, PdPdlFactors(10), 10000, 0, 600000000, 0, {},
-    PdRangeOptions::NoUi()};
+constexpr PdRangeFeature<unsigned int> gc_dfFrontCoverPaperProfileWidth{L::NoLanguage(),
+                                                                        PdNoLabelId,  // no label
+                                                                        PdPdlFactors(10),
+                                                                        10000,      // unit factor
+                                                                        0,          // minimum
+                                                                        600000000,  // maximum
+                                                                        0,          // default
+                                                                        {},
+                                                                        PdRangeOptions::NoUi()};
 
 constexpr PdRangeFeature<unsigned int> gc_dfFrontCoverPaperProfileHeight =
     gc_dfFrontCoverPaperProfileWidth;
@@ -273,21 +321,21 @@ constexpr PdRangeFeature<unsigned int> gc_dfFrontCoverPaperProfileHeight =
 constexpr PdEnumFeature gc_dfFrontCoverPrinted{
     L::Ppd("VUFrontCoverPrinted"),
     337,  // L10N_LBL_FRONTCOVERPRINTED
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::Ppd("False")}, {PdNoLabelId, "True", L::Ppd("True")}}};
 
 constexpr PdEnumFeature gc_dfFrontCoverGlossy{
     L::Ppd("VUFrontCoverGlossy"),
     1094,  // L10N_LBL_FRONTCOVERGLOSSY
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::Ppd("False")}, {PdNoLabelId, "True", L::Ppd("True")}}};
 
 constexpr PdEnumFeature gc_dfBackCoverTray{L::Ppd("VUBackCoverTray"),
                                            341,  // L10N_LBL_BACKCOVERTRAY
-                                           7,
-                                           0,
+                                           7,    // options
+                                           0,    // default
                                            {{287, "None", L::Ppd("None")},
                                             {349, "Tray1", L::Ppd("Tray1")},
                                             {359, "Tray2", L::Ppd("Tray2")},
@@ -297,23 +345,27 @@ constexpr PdEnumFeature gc_dfBackCoverTray{L::Ppd("VUBackCoverTray"),
                                             {427, "MBT", L::Ppd("MBT")}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfBackSheets{L::NoLanguage(),
-                                                       PdNoLabelId,
+                                                       PdNoLabelId,  // no label
                                                        PdPdlFactors(1),
-                                                       1,
-                                                       1,
-                                                       500,
-                                                       1,
+                                                       1,    // unit factor
+                                                       1,    // minimum
+                                                       500,  // maximum
+                                                       1,    // default
                                                        {},
-                                                       PdRangeOptions::CountingUi(744, 1, 0, 0)};
+                                                       PdRangeOptions::Counting(744, 1, 0, 0)};
 
 constexpr PdEnumFeature gc_dfBackCoverPaperProfileIndex{L::NoLanguage(),
                                                         722,  // L10N_LBL_BACKCOVERPAPERPROFILE
-                                                        1,
-                                                        0,
+                                                        1,    // options
+                                                        0,    // default
                                                         {{271, "None", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfBackCoverPaperProfileFeedDir{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfBackCoverPaperProfileMediaType = gc_dfBackCoverPaperProfileFeedDir;
 
@@ -325,13 +377,23 @@ constexpr PdStringFeature gc_dfBackCoverPaperProfileCustomMediaColorName{L::NoLa
                                                                          PdNoLabelId, nullptr};
 
 constexpr PdEnumFeature gc_dfBackCoverPaperProfileMediaPrepunched{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfBackCoverPaperProfileSize = gc_dfBackCoverPaperProfileMediaPrepunched;
 
-constexpr PdRangeFeature<unsigned int> gc_dfBackCoverPaperProfileWidth{
-    L::NoLanguage(),       PdNoLabelId, PdPdlFactors(10), 10000, 0, 600000000, 0, {},
-    PdRangeOptions::NoUi()};
+constexpr PdRangeFeature<unsigned int> gc_dfBackCoverPaperProfileWidth{L::NoLanguage(),
+                                                                       PdNoLabelId,  // no label
+                                                                       PdPdlFactors(10),
+                                                                       10000,      // unit factor
+                                                                       0,          // minimum
+                                                                       600000000,  // maximum
+                                                                       0,          // default
+                                                                       {},
+                                                                       PdRangeOptions::NoUi()};
 
 constexpr PdRangeFeature<unsigned int> gc_dfBackCoverPaperProfileHeight =
     gc_dfBackCoverPaperProfileWidth;
@@ -339,43 +401,47 @@ constexpr PdRangeFeature<unsigned int> gc_dfBackCoverPaperProfileHeight =
 constexpr PdEnumFeature gc_dfBackCoverPrinted{
     L::Ppd("VUBackCoverPrinted"),
     338,  // L10N_LBL_BACKCOVERPRINTED
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::Ppd("False")}, {PdNoLabelId, "True", L::Ppd("True")}}};
 
 constexpr PdEnumFeature gc_dfBackCoverGlossy{
     L::Ppd("VUBackCoverGlossy"),
     1095,  // L10N_LBL_BACKCOVERGLOSSY
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::Ppd("False")}, {PdNoLabelId, "True", L::Ppd("True")}}};
 
 constexpr PdEnumFeature gc_dfPIBackCoverTray{L::Ppd("VUPIBackCoverTray"),
                                              745,  // L10N_LBL_PIBACKCOVERTRAY
-                                             3,
-                                             0,
+                                             3,    // options
+                                             0,    // default
                                              {{297, "None", L::Ppd("None")},
                                               {970, "PITray1", L::Ppd("PITray1")},
                                               {975, "PITray2", L::Ppd("PITray2")}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfPIBackSheets{L::NoLanguage(),
-                                                         PdNoLabelId,
+                                                         PdNoLabelId,  // no label
                                                          PdPdlFactors(1),
-                                                         1,
-                                                         1,
-                                                         500,
-                                                         1,
+                                                         1,    // unit factor
+                                                         1,    // minimum
+                                                         500,  // maximum
+                                                         1,    // default
                                                          {},
-                                                         PdRangeOptions::CountingUi(742, 1, 0, 0)};
+                                                         PdRangeOptions::Counting(742, 1, 0, 0)};
 
 constexpr PdEnumFeature gc_dfPIBackCoverPaperProfileIndex{L::NoLanguage(),
                                                           729,  // L10N_LBL_PIBACKCOVERPAPERPROFILE
-                                                          1,
-                                                          0,
+                                                          1,    // options
+                                                          0,    // default
                                                           {{280, "None", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPIBackCoverPaperProfileFeedDir{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPIBackCoverPaperProfileMediaType = gc_dfPIBackCoverPaperProfileFeedDir;
 
@@ -389,22 +455,32 @@ constexpr PdStringFeature gc_dfPIBackCoverPaperProfileCustomMediaColorName{L::No
                                                                            PdNoLabelId, nullptr};
 
 constexpr PdEnumFeature gc_dfPIBackCoverPaperProfileMediaPrepunched{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPIBackCoverPaperProfileSize =
     gc_dfPIBackCoverPaperProfileMediaPrepunched;
 
-constexpr PdRangeFeature<unsigned int> gc_dfPIBackCoverPaperProfileWidth{
-    L::NoLanguage(),       PdNoLabelId, PdPdlFactors(10), 10000, 0, 600000000, 0, {},
-    PdRangeOptions::NoUi()};
+constexpr PdRangeFeature<unsigned int> gc_dfPIBackCoverPaperProfileWidth{L::NoLanguage(),
+                                                                         PdNoLabelId,  // no label
+                                                                         PdPdlFactors(10),
+                                                                         10000,      // unit factor
+                                                                         0,          // minimum
+                                                                         600000000,  // maximum
+                                                                         0,          // default
+                                                                         {},
+                                                                         PdRangeOptions::NoUi()};
 
 constexpr PdRangeFeature<unsigned int> gc_dfPIBackCoverPaperProfileHeight =
     gc_dfPIBackCoverPaperProfileWidth;
 
 constexpr PdEnumFeature gc_dfPPSPrintType{L::NoLanguage(),
-                                          PdNoLabelId,
-                                          8,
-                                          0,
+                                          PdNoLabelId,  // no label
+                                          8,            // options
+                                          0,            // default
                                           {{941, "SameAsBody", L::NoLanguage()},
                                            {948, "InsertBlankBeforeFstPage", L::NoLanguage()},
                                            {946, "InsertBlankSheet", L::NoLanguage()},
@@ -415,9 +491,9 @@ constexpr PdEnumFeature gc_dfPPSPrintType{L::NoLanguage(),
                                            {1747, "InsertTabAfter", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPPSInputSlot{L::NoLanguage(),
-                                          PdNoLabelId,
-                                          9,
-                                          0,
+                                          PdNoLabelId,  // no label
+                                          9,            // options
+                                          0,            // default
                                           {{345, "Auto", L::NoLanguage()},
                                            {357, "Tray1", L::NoLanguage()},
                                            {367, "Tray2", L::NoLanguage()},
@@ -430,26 +506,33 @@ constexpr PdEnumFeature gc_dfPPSInputSlot{L::NoLanguage(),
 
 constexpr PdEnumFeature gc_dfPPSPaperSize{
     L::NoLanguage(),
-    PdNoLabelId,
-    2,
-    0,
+    PdNoLabelId,  // no label
+    2,            // options
+    0,            // default
     {{944, "SameAsBody", L::Pjl("\xFF")}, {1099, "PaperProfile", L::Pjl("\xFE")}}};
 
 constexpr PdEnumFeature gc_dfPPSFeedDir{L::NoLanguage(),
-                                        PdNoLabelId,
-                                        3,
-                                        0,
+                                        PdNoLabelId,  // no label
+                                        3,            // options
+                                        0,            // default
                                         {{347, "Auto", L::NoLanguage()},
                                          {1058, "LongEdge", L::NoLanguage()},
                                          {1060, "ShortEdge", L::NoLanguage()}}};
 
-constexpr PdRangeFeature<unsigned int> gc_dfPPSMultipleInsertions{
-    L::NoLanguage(), PdNoLabelId, PdPdlFactors(1), 1, 0, 500, 0, {}, PdRangeOptions::NoUi()};
+constexpr PdRangeFeature<unsigned int> gc_dfPPSMultipleInsertions{L::NoLanguage(),
+                                                                  PdNoLabelId,  // no label
+                                                                  PdPdlFactors(1),
+                                                                  1,    // unit factor
+                                                                  0,    // minimum
+                                                                  500,  // maximum
+                                                                  0,    // default
+                                                                  {},
+                                                                  PdRangeOptions::NoUi()};
 
 constexpr PdEnumFeature gc_dfPPSPunch{L::NoLanguage(),
-                                      PdNoLabelId,
-                                      6,
-                                      0,
+                                      PdNoLabelId,  // no label
+                                      6,            // options
+                                      0,            // default
                                       {{942, "SameAsBody", L::NoLanguage()},
                                        {318, "None", L::NoLanguage()},
                                        {62, "2Holes", L::NoLanguage()},
@@ -458,9 +541,9 @@ constexpr PdEnumFeature gc_dfPPSPunch{L::NoLanguage(),
                                        {68, "GBCStreampunch", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPPSStaple{L::NoLanguage(),
-                                       PdNoLabelId,
-                                       9,
-                                       0,
+                                       PdNoLabelId,  // no label
+                                       9,            // options
+                                       0,            // default
                                        {{943, "SameAsBody", L::NoLanguage()},
                                         {319, "None", L::NoLanguage()},
                                         {46, "1StapleLeft", L::NoLanguage()},
@@ -473,21 +556,21 @@ constexpr PdEnumFeature gc_dfPPSStaple{L::NoLanguage(),
 
 constexpr PdEnumFeature gc_dfPPSFinishStapling{
     L::NoLanguage(),
-    PdNoLabelId,
-    2,
-    0,
+    PdNoLabelId,  // no label
+    2,            // options
+    0,            // default
     {{303, "Off", L::NoLanguage()}, {32, "On", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPPSPaperProfile{L::NoLanguage(),
                                              720,  // L10N_LBL_INPUTSLOTPAPERPROFILE
-                                             1,
-                                             0,
+                                             1,    // options
+                                             0,    // default
                                              {{273, "None", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfPPSGlossy{L::NoLanguage(),
-                                       PdNoLabelId,
-                                       3,
-                                       0,
+                                       PdNoLabelId,  // no label
+                                       3,            // options
+                                       0,            // default
                                        {{945, "SameAsBody", L::NoLanguage()},
                                         {321, "Off", L::NoLanguage()},
                                         {35, "On", L::NoLanguage()}}};
@@ -495,24 +578,24 @@ constexpr PdEnumFeature gc_dfPPSGlossy{L::NoLanguage(),
 constexpr PdRangeFeature<unsigned int> gc_dfTPPSCurrentPage{L::NoLanguage(),
                                                             958,  // L10N_LBL_CURRENTPAGE
                                                             PdPdlFactors(1),
-                                                            1,
-                                                            1,
-                                                            65535,
-                                                            1,
+                                                            1,      // unit factor
+                                                            1,      // minimum
+                                                            65535,  // maximum
+                                                            1,      // default
                                                             {},
                                                             PdRangeOptions::NoUi()};
 
 constexpr PdEnumFeature gc_dfTPPSPageMode{
     L::NoLanguage(),
     822,  // L10N_LBL_PAGEMODE
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{821, "Tab", L::NoLanguage()}, {956, "NoTab", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfTPPSInsert{L::NoLanguage(),
                                         823,  // L10N_LBL_INSERT
-                                        3,
-                                        0,
+                                        3,    // options
+                                        0,    // default
                                         {{299, "Off", L::NoLanguage()},
                                          {830, "Before", L::NoLanguage()},
                                          {831, "After", L::NoLanguage()}}};
@@ -520,32 +603,32 @@ constexpr PdEnumFeature gc_dfTPPSInsert{L::NoLanguage(),
 constexpr PdRangeFeature<unsigned int> gc_dfTPPSInsertions{L::NoLanguage(),
                                                            824,  // L10N_LBL_INSERTIONS
                                                            PdPdlFactors(1),
-                                                           1,
-                                                           1,
-                                                           100,
-                                                           1,
+                                                           1,    // unit factor
+                                                           1,    // minimum
+                                                           100,  // maximum
+                                                           1,    // default
                                                            {},
                                                            PdRangeOptions::NoUi()};
 
 constexpr PdEnumFeature gc_dfTPPSTabType{
     L::NoLanguage(),
     825,  // L10N_LBL_TABTYPE
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{817, "Tab1", L::NoLanguage()}, {820, "Tab2", L::NoLanguage()}}};
 
 constexpr PdStringFeature gc_dfTPPSTabText{L::NoLanguage(), 828, nullptr};  // L10N_LBL_TABTEXT
 
 constexpr PdEnumFeature gc_dfTPPSTabPosition{L::NoLanguage(),
                                              963,  // L10N_LBL_TABPOSITION
-                                             1,
-                                             0,
+                                             1,    // options
+                                             0,    // default
                                              {{348, "PreviousPage", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfTPPSTabTextColor{L::NoLanguage(),
                                               1101,  // L10N_LBL_TABTEXTCOLOR
-                                              15,
-                                              0,
+                                              15,    // options
+                                              0,     // default
                                               {{1102, "Black", L::Ps("000000")},
                                                {1103, "Silver", L::Ps("C0C0C0")},
                                                {1104, "Gray", L::Ps("808080")},

@@ -18,9 +18,9 @@ constexpr PdEnumFeature WithOptionsOf(PdEnumFeature const& other, PdPdlLanguages
 
 constexpr PdEnumFeature gc_dfMediaTypeAuto{
     L::PpdAndPjlForOther("VUMediaType", "MEDIATYPE"),
-    PdNoLabelId,
-    9,
-    0,
+    PdNoLabelId,  // no label
+    9,            // options
+    0,            // default
     {{242, "NoSet", L::PpdAndPjlForOther("NoSet", "NOSET")},
      {235, "Plain", L::PpdAndPjlForOther("Plain", "PAPER")},
      {1063, "ColorCopy", L::PpdAndPjlForOther("Color", "COLORCOPY")},
@@ -33,9 +33,9 @@ constexpr PdEnumFeature gc_dfMediaTypeAuto{
 
 constexpr PdEnumFeature gc_dfMediaTypeTray1{
     L::NoLanguage(),
-    PdNoLabelId,
-    9,
-    0,
+    PdNoLabelId,  // no label
+    9,            // options
+    0,            // default
     {{242, "NoSet", L::PsAndPjlForOther("NoSet", "NOSET")},
      {235, "Plain", L::PsAndPjlForOther("Plain", "PAPER")},
      {1063, "ColorCopy", L::PsAndPjlForOther("Color", "COLORCOPY")},
@@ -62,9 +62,9 @@ constexpr PdEnumFeature gc_dfMediaTypeMBT = gc_dfMediaTypeTray1;
 
 constexpr PdEnumFeature gc_dfMediaWeightAuto{
     L::PpdAndPjlForOther("VUMediaWeight", "MEDIAWEIGHT"),
-    PdNoLabelId,
-    11,
-    0,
+    PdNoLabelId,  // no label
+    11,           // options
+    0,            // default
     {{243, "NoSet", L::PpdAndPjlForOther("NoSet", "NOSET")},
      {1534, "Normal", L::PpdAndPjlForOther("Normal", "NORMAL")},
      {1535, "Thick", L::PpdAndPjlForOther("Thick", "THICK")},
@@ -78,9 +78,9 @@ constexpr PdEnumFeature gc_dfMediaWeightAuto{
      {1543, "Thick9", L::PpdAndPjlForOther("Thick9", "THICK9")}}};
 
 constexpr PdEnumFeature gc_dfMediaWeightTray1{L::NoLanguage(),
-                                              PdNoLabelId,
-                                              11,
-                                              0,
+                                              PdNoLabelId,  // no label
+                                              11,           // options
+                                              0,            // default
                                               {{243, "NoSet", L::Ps("NoSet")},
                                                {1534, "Normal", L::Ps("Normal")},
                                                {1535, "Thick", L::Ps("Thick")},
@@ -109,9 +109,9 @@ constexpr PdEnumFeature gc_dfMediaWeightMBT = gc_dfMediaWeightTray1;
 
 constexpr PdEnumFeature gc_dfMediaColorAuto{
     L::PpdAndPjlForOther("VUMediaColor", "MEDIACOLOR"),
-    PdNoLabelId,
-    14,
-    0,
+    PdNoLabelId,  // no label
+    14,           // options
+    0,            // default
     {{241, "NoSet", L::PpdAndPjlForOther("NoSet", "NOSET")},
      {284, "White", L::PpdAndPjlForOther("White", "WHITE")},
      {1735, "Blue", L::PpdAndPjlForOther("Blue", "BLUE")},
@@ -128,9 +128,9 @@ constexpr PdEnumFeature gc_dfMediaColorAuto{
      {1745, "Custom", L::PpdAndPjlForOther("Custom", "USERDEFINE")}}};
 
 constexpr PdEnumFeature gc_dfMediaColorTray1{L::NoLanguage(),
-                                             PdNoLabelId,
-                                             14,
-                                             0,
+                                             PdNoLabelId,  // no label
+                                             14,           // options
+                                             0,            // default
                                              {{241, "NoSet", L::Ps("NoSet")},
                                               {284, "White", L::Ps("White")},
                                               {1735, "Blue", L::Ps("Blue")},
@@ -181,17 +181,17 @@ constexpr PdStringFeature gc_dfCustomMediaColorNameMBT = gc_dfCustomMediaColorNa
 
 constexpr PdEnumFeature gc_dfMediaPrepunchedAuto{
     L::PpdAndPjlForOther("VUMediaPrepunched", "MEDIAPREPUNCHED"),
-    PdNoLabelId,
-    2,
-    0,
+    PdNoLabelId,  // no label
+    2,            // options
+    0,            // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfMediaPrepunchedTray1{
     L::NoLanguage(),
-    PdNoLabelId,
-    2,
-    0,
+    PdNoLabelId,  // no label
+    2,            // options
+    0,            // default
     {{PdNoLabelId, "False", L::Ps("false")}, {PdNoLabelId, "True", L::Ps("true")}}};
 
 constexpr PdEnumFeature gc_dfMediaPrepunchedTray2 = gc_dfMediaPrepunchedTray1;
@@ -210,8 +210,8 @@ constexpr PdEnumFeature gc_dfMediaPrepunchedMBT = gc_dfMediaPrepunchedTray1;
 
 constexpr PdEnumFeature gc_dfWeightUnitAuto{L::Pjl("MEDIAWEIGHTUNIT"),
                                             1028,  // L10N_LBL_WEIGHTUNIT
-                                            11,
-                                            0,
+                                            11,    // options
+                                            0,     // default
                                             {{1017, "gm2", L::Pjl("GM2")},
                                              {1018, "kg1", L::Pjl("DUODECIMOKG")},
                                              {1019, "kg2", L::Pjl("ABOOKKG")},
@@ -226,8 +226,8 @@ constexpr PdEnumFeature gc_dfWeightUnitAuto{L::Pjl("MEDIAWEIGHTUNIT"),
 
 constexpr PdEnumFeature gc_dfWeightUnitTray1{L::NoLanguage(),
                                              1028,  // L10N_LBL_WEIGHTUNIT
-                                             11,
-                                             0,
+                                             11,    // options
+                                             0,     // default
                                              {{1017, "gm2", L::NoLanguage()},
                                               {1018, "kg1", L::NoLanguage()},
                                               {1019, "kg2", L::NoLanguage()},
@@ -257,8 +257,8 @@ constexpr PdEnumFeature gc_dfWeightUnitMBT = gc_dfWeightUnitTray1;
 constexpr PdEnumFeature gc_dfOutputBin{
     L::PpdAndPjlForOther("OutputBin", "OUTBIN"),
     433,  // L10N_LBL_OUTPUTBIN
-    13,
-    0,
+    13,   // options
+    0,    // default
     {{434, "Auto", L::PpdAndPjlForOther("Auto", "DEFAULT")},
      {437, "StackerAuto", L::PpdAndPjlForOther("StackerAuto", "BIN9")},
      {438, "Stacker1Main", L::PpdAndPjlForOther("Stacker1Main", "BIN10")},
@@ -276,15 +276,15 @@ constexpr PdEnumFeature gc_dfOutputBin{
 constexpr PdEnumFeature gc_dfResolution{
     L::PpdAndPjlForOther("Resolution", "RESOLUTION"),
     448,  // L10N_LBL_RESOLUTION
-    2,
-    1,
+    2,    // options
+    1,    // default
     {{450, "600dpi", L::PpdAndPjlForOther("600dpi", "600")},
      {452, "1200dpi", L::PpdAndPjlForOther("1200dpi", "1200")}}};
 
 constexpr PdEnumFeature gc_dfTonerSave{L::PpdAndPjl("VUTonerSave", "TONERSAVE"),
                                        1733,  // L10N_LBL_TONERSAVE
-                                       4,
-                                       0,
+                                       4,     // options
+                                       0,     // default
                                        {{324, "Off", L::PpdAndPjl("None", "OFF")},
                                         {1730, "Weak", L::PpdAndPjl("Weak", "TYPE1")},
                                         {1731, "Medium", L::PpdAndPjl("Medium", "TYPE2")},
@@ -293,29 +293,29 @@ constexpr PdEnumFeature gc_dfTonerSave{L::PpdAndPjl("VUTonerSave", "TONERSAVE"),
 constexpr PdEnumFeature gc_dfPdfRip{
     L::PjlForOther("USEAPPE"),
     1846,  // L10N_LBL_PDFRIP
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{1847, "Appe", L::PjlForOther("ON")}, {1848, "Cpsi", L::PjlForOther("OFF")}}};
 
 constexpr PdEnumFeature gc_dfScreeningMode{
     L::NoLanguage(),
     1726,  // L10N_LBL_SCREENINGMODE
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{1385, "Fixed", L::NoLanguage()}, {1387, "Custom", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfScreenTypeImage{L::Pjl("SCREEN2"),
                                              1070,  // L10N_LBL_SCREENTYPEIMAGE
-                                             3,
-                                             0,
+                                             3,     // options
+                                             0,     // default
                                              {{1072, "Dot1", L::Pjl("DOT1")},
                                               {1074, "Dot2", L::Pjl("DOT2")},
                                               {1076, "Error", L::Pjl("STOCHASTIC")}}};
 
 constexpr PdEnumFeature gc_dfScreenTypeTextGraphics{L::Pjl("SCREEN1"),
                                                     1085,  // L10N_LBL_SCREENTYPETEXTGRAPHICS
-                                                    3,
-                                                    2,
+                                                    3,     // options
+                                                    2,     // default
                                                     {{1073, "Dot1", L::Pjl("DOT1")},
                                                      {1075, "Dot2", L::Pjl("DOT2")},
                                                      {1077, "SameAsImage", L::Pjl("SAMEASIMAGE")}}};
@@ -323,8 +323,8 @@ constexpr PdEnumFeature gc_dfScreenTypeTextGraphics{L::Pjl("SCREEN1"),
 constexpr PdEnumFeature gc_dfScreenFreqCyan{
     L::Pjl("QRCUSTOMSCREENLPIC"),
     884,  // L10N_LBL_SCREENFREQCYAN
-    27,
-    20,
+    27,   // options
+    20,   // default
     {{532, "40", L::Pjl("400")},   {533, "41", L::Pjl("410")},   {534, "43", L::Pjl("430")},
      {535, "44", L::Pjl("440")},   {536, "46", L::Pjl("460")},   {537, "48", L::Pjl("480")},
      {538, "50", L::Pjl("500")},   {539, "52", L::Pjl("520")},   {540, "55", L::Pjl("550")},
@@ -347,8 +347,8 @@ constexpr PdEnumFeature gc_dfScreenFreqBlack = WithOptionsOf(
 constexpr PdEnumFeature gc_dfScreenAngleCyan{
     L::Pjl("QRCUSTOMSCREENDEGREEC"),
     888,  // L10N_LBL_SCREENANGLECYAN
-    24,
-    2,
+    24,   // options
+    2,    // default
     {{559, "0", L::Pjl("0")},       {1326, "7", L::Pjl("75")},     {560, "15", L::Pjl("150")},
      {1327, "22", L::Pjl("225")},   {561, "30", L::Pjl("300")},    {1328, "37", L::Pjl("375")},
      {562, "45", L::Pjl("450")},    {1329, "52", L::Pjl("525")},   {563, "60", L::Pjl("600")},
@@ -369,8 +369,8 @@ constexpr PdEnumFeature gc_dfScreenAngleBlack = WithOptionsOf(
 
 constexpr PdEnumFeature gc_dfScreenDotCyan{L::Pjl("QRCUSTOMSCREENSHAPEC"),
                                            892,  // L10N_LBL_SCREENDOTCYAN
-                                           21,
-                                           10,
+                                           21,   // options
+                                           10,   // default
                                            {{571, "SimpleDot", L::Pjl("SIMPLEDOT")},
                                             {572, "InvertedSimpleDot", L::Pjl("INVERTEDSIMPLEDOT")},
                                             {573, "DoubleDot", L::Pjl("DOUBLEDOT")},
@@ -405,77 +405,77 @@ constexpr PdEnumFeature gc_dfScreenDotBlack = WithOptionsOf(
 constexpr PdEnumFeature gc_dfOutlineMode{
     L::PpdAndPjlForOther("VUOutlineMode", "OUTLINEPROCESSINGAREA"),
     1082,  // L10N_LBL_OUTLINEMODE
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{1083, "TextGraphics", L::PpdAndPjlForOther("TextGraphics", "TEXTGRAPHICS")},
      {1089, "All", L::PpdAndPjlForOther("All", "FULL")}}};
 
 constexpr PdEnumFeature gc_dfThinning{
     L::PpdAndPjlForOther("VUThinning", "THINNING"),
     456,  // L10N_LBL_THINNING
-    2,
-    1,
+    2,    // options
+    1,    // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "LEVEL1")}}};
 
 constexpr PdEnumFeature gc_dfSmoothing{
     L::PpdAndPjlForOther("VUSmoothing", "SMOOTHING"),
     455,  // L10N_LBL_SMOOTHING
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "TYPE1")}}};
 
 constexpr PdEnumFeature gc_dfEnhancement{
     L::PpdAndPjlForOther("VUEnhancement", "OUTLINEENHANCE"),
     1090,  // L10N_LBL_ENHANCEMENT
-    2,
-    1,
+    2,     // options
+    1,     // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfAutoTrapping{
     L::PpdAndPjlForOther("VUAutoTrapping", "AUTOTRAPPING"),
     1091,  // L10N_LBL_AUTOTRAPPING
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfBlurPrevention{
     L::PpdAndPjlForOther("VUBlurPrevention", "PREVENTINGBLUR"),
     1515,  // L10N_LBL_BLURPREVENTION
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfUseCieColor{
     L::PpdAndPjlForOther("VUUseCIEColor", "USECIECOLOR"),
     1000,  // L10N_LBL_USECIECOLOR
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfGlossy{L::PpdAndPjlForOther("VUGlossy", "GLOSSYMODE"),
                                     1092,  // L10N_LBL_GLOSSY
-                                    2,
-                                    0,
+                                    2,     // options
+                                    0,     // default
                                     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
                                      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfDotLineEmphasis{
     L::PpdAndPjlForOther("VUSlimLineEmphasis", "SLIMLINEEMPHASIS"),
     1436,  // L10N_LBL_DOTLINEEMPHASIS
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfPile{L::PpdAndPjlForOther("VUPile", "PILEMODE"),
                                   464,  // L10N_LBL_PILE
-                                  2,
-                                  0,
+                                  2,    // options
+                                  0,    // default
                                   {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
                                    {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};

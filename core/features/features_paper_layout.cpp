@@ -9,8 +9,8 @@ using L = PdPdlLanguages;
 constexpr PdEnumFeature gc_dfPageSize{
     L::Ppd("PageSize"),
     130,  // L10N_LBL_PAGESIZE
-    26,
-    1,
+    26,   // options
+    1,    // default
     {{136, "A3", L::PpdAndPjl("A3", "A3")},
      {139, "A4", L::PpdAndPjl("A4", "A4")},
      {142, "A5", L::PpdAndPjl("A5", "A5")},
@@ -38,16 +38,22 @@ constexpr PdEnumFeature gc_dfPageSize{
      {201, "QRA4Tab2", L::PpdAndPjl("QRA4Tab2", "A4TAB15MM")},
      {206, "QRLetterTab", L::PpdAndPjl("QRLetterTab", "LETTERTAB")}}};
 
-constexpr PdRangeFeature<unsigned int> gc_dfCustomPageSizeWidth{
-    L::NoLanguage(),       PdNoLabelId, PdPdlFactors(1000), 10000, 0, 600000000, 0, {},
-    PdRangeOptions::NoUi()};
+constexpr PdRangeFeature<unsigned int> gc_dfCustomPageSizeWidth{L::NoLanguage(),
+                                                                PdNoLabelId,  // no label
+                                                                PdPdlFactors(1000),
+                                                                10000,      // unit factor
+                                                                0,          // minimum
+                                                                600000000,  // maximum
+                                                                0,          // default
+                                                                {},
+                                                                PdRangeOptions::NoUi()};
 
 constexpr PdRangeFeature<unsigned int> gc_dfCustomPageSizeHeight = gc_dfCustomPageSizeWidth;
 
 constexpr PdEnumFeature gc_dfPageSizeType{L::NoLanguage(),
-                                          PdNoLabelId,
-                                          3,
-                                          0,
+                                          PdNoLabelId,  // no label
+                                          3,            // options
+                                          0,            // default
                                           {{PdNoLabelId, "NotFromEngine", L::NoLanguage()},
                                            {PdNoLabelId, "FromEngine", L::NoLanguage()},
                                            {PdNoLabelId, "BuiltInCustomSize", L::NoLanguage()}}};
@@ -57,14 +63,14 @@ constexpr PdStringFeature gc_dfPageSizeName{L::NoLanguage(), PdNoLabelId, nullpt
 constexpr PdEnumFeature gc_dfOrientation{
     L::Pjl("ORIENTATION"),
     625,  // L10N_LBL_ORIENTATION
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{626, "Port", L::Pjl("PORTRAIT")}, {627, "Land", L::Pjl("LANDSCAPE")}}};
 
 constexpr PdEnumFeature gc_dfInputSlot{L::PpdAndPjlForOther("InputSlot", "MEDIASOURCE"),
                                        12,  // L10N_LBL_INPUTSLOT
-                                       7,
-                                       0,
+                                       7,   // options
+                                       0,   // default
                                        {{342, "Auto", L::PjlForOther("AUTO")},
                                         {351, "Tray1", L::PpdAndPjlForOther("Tray1", "TRAY1")},
                                         {361, "Tray2", L::PpdAndPjlForOther("Tray2", "TRAY2")},
@@ -75,12 +81,15 @@ constexpr PdEnumFeature gc_dfInputSlot{L::PpdAndPjlForOther("InputSlot", "MEDIAS
 
 constexpr PdEnumFeature gc_dfMainPaperProfileIndex{L::Pjl("PAPERPROFILEID"),
                                                    720,  // L10N_LBL_INPUTSLOTPAPERPROFILE
-                                                   1,
-                                                   0,
+                                                   1,    // options
+                                                   0,    // default
                                                    {{269, "None", L::NoLanguage()}}};
 
-constexpr PdEnumFeature gc_dfMainPaperProfileFeedDir{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+constexpr PdEnumFeature gc_dfMainPaperProfileFeedDir{L::NoLanguage(),
+                                                     PdNoLabelId,  // no label
+                                                     0,            // options
+                                                     0,            // default
+                                                     {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfMainPaperProfileMediaType = gc_dfMainPaperProfileFeedDir;
 
@@ -92,21 +101,31 @@ constexpr PdStringFeature gc_dfMainPaperProfileCustomMediaColorName{L::NoLanguag
                                                                     nullptr};
 
 constexpr PdEnumFeature gc_dfMainPaperProfileMediaPrepunched{
-    L::NoLanguage(), PdNoLabelId, 0, 0, {{PdNoLabelId, nullptr, L::NoLanguage()}}};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    0,            // options
+    0,            // default
+    {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfMainPaperProfileSize = gc_dfMainPaperProfileMediaPrepunched;
 
-constexpr PdRangeFeature<unsigned int> gc_dfMainPaperProfileWidth{
-    L::NoLanguage(),       PdNoLabelId, PdPdlFactors(10), 10000, 0, 600000000, 0, {},
-    PdRangeOptions::NoUi()};
+constexpr PdRangeFeature<unsigned int> gc_dfMainPaperProfileWidth{L::NoLanguage(),
+                                                                  PdNoLabelId,  // no label
+                                                                  PdPdlFactors(10),
+                                                                  10000,      // unit factor
+                                                                  0,          // minimum
+                                                                  600000000,  // maximum
+                                                                  0,          // default
+                                                                  {},
+                                                                  PdRangeOptions::NoUi()};
 
 constexpr PdRangeFeature<unsigned int> gc_dfMainPaperProfileHeight = gc_dfMainPaperProfileWidth;
 
 constexpr PdEnumFeature gc_dfLayout{
     L::PpdAndPjl("VULayout", "LAYOUT"),
     16,  // L10N_LBL_LAYOUT
-    13,
-    0,
+    13,  // options
+    0,   // default
     {{291, "None", L::PpdAndPjl("None", "NORMAL")},
      {17, "AdhBinding", L::PpdAndPjl("AdhBinding", "ADHESIVE")},
      {18, "Booklet", L::PpdAndPjl("Booklet", "BOOKLET4IN1")},
@@ -123,68 +142,68 @@ constexpr PdEnumFeature gc_dfLayout{
 
 constexpr PdEnumFeature gc_dfDuplex{L::PpdAndPjl("VUDuplex", "DUPLEX"),
                                     22,  // L10N_LBL_DUPLEX
-                                    2,
-                                    1,
+                                    2,   // options
+                                    1,   // default
                                     {{PdNoLabelId, "False", L::PpdAndPjl("False", "OFF")},
                                      {PdNoLabelId, "True", L::PpdAndPjl("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfBookletBlankInsertion{
     L::PpdAndPjl("VUBookletBlankPageInsertion", "BOOKLETBLANKPAGEINSERTION"),
     1794,  // L10N_LBL_BOOKLETBLANKINSERTION
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PpdAndPjl("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjl("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfImposQuality{L::PpdAndPjl("VUImposQuality", "COMPOSITIONTYPE"),
                                           1050,  // L10N_LBL_IMPOSQUALITY
-                                          2,
-                                          0,
+                                          2,     // options
+                                          0,     // default
                                           {{454, "Normal", L::PpdAndPjl("Normal", "NORMAL")},
                                            {1051, "High", L::PpdAndPjl("High", "HIGHPRECISION")}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfNumCopies{L::NoLanguage(),
                                                       1769,  // L10N_LBL_COPIES
                                                       PdPdlFactors(1),
-                                                      1,
-                                                      1,
-                                                      9999,
-                                                      1,
+                                                      1,     // unit factor
+                                                      1,     // minimum
+                                                      9999,  // maximum
+                                                      1,     // default
                                                       {},
-                                                      PdRangeOptions::CountingUi(1825, 1, 0, 0)};
+                                                      PdRangeOptions::Counting(1825, 1, 0, 0)};
 
 constexpr PdEnumFeature gc_dfCollate{
     L::Ppd("VUCollate"),
     23,  // L10N_LBL_COLLATE
-    2,
-    0,
+    2,   // options
+    0,   // default
     {{717, "Sort", L::Ppd("Sort")}, {718, "Group", L::Ppd("Group")}}};
 
 constexpr PdEnumFeature gc_dfOffset{
     L::Ppd("VUOffset"),
     26,  // L10N_LBL_OFFSET
-    2,
-    0,
+    2,   // options
+    0,   // default
     {{PdNoLabelId, "False", L::Ppd("False")}, {PdNoLabelId, "True", L::Ppd("True")}}};
 
 constexpr PdEnumFeature gc_dfNTo1{L::PpdAndPjlForOther("VUNto1", "NTO1"),
                                   709,  // L10N_LBL_NTO1
-                                  2,
-                                  0,
+                                  2,    // options
+                                  0,    // default
                                   {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
                                    {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfFaceUp{L::PpdAndPjl("VUOutputOrder", "OUTPUTMODE"),
                                     38,  // L10N_LBL_FACEUP
-                                    2,
-                                    0,
+                                    2,   // options
+                                    0,   // default
                                     {{PdNoLabelId, "False", L::PpdAndPjl("FaceDown", "FACEDOWN")},
                                      {PdNoLabelId, "True", L::PpdAndPjl("FaceUp", "FACEUP")}}};
 
 constexpr PdEnumFeature gc_dfBinding{L::PpdAndPjl("VUBinding", "BINDING"),
                                      39,  // L10N_LBL_BINDING
-                                     3,
-                                     0,
+                                     3,   // options
+                                     0,   // default
                                      {{40, "Left", L::PpdAndPjl("LeftBinding", "LEFT")},
                                       {41, "Right", L::PpdAndPjl("RightBinding", "RIGHT")},
                                       {42, "Top", L::PpdAndPjl("TopBinding", "TOP")}}};
@@ -192,32 +211,32 @@ constexpr PdEnumFeature gc_dfBinding{L::PpdAndPjl("VUBinding", "BINDING"),
 constexpr PdEnumFeature gc_dfBookletSplitting{
     L::NoLanguage(),
     1052,  // L10N_LBL_BOOKLETSPLITTING
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfBookletSplittingPages{
     L::Pjl("PAGELOOP"),
     712,  // L10N_LBL_BOOKLETSPLITTINGPAGESUNIT
     PdPdlFactors(1),
-    1,
-    1,
-    9999,
-    1,
+    1,     // unit factor
+    1,     // minimum
+    9999,  // maximum
+    1,     // default
     {},
-    PdRangeOptions::CountingUi(712, 1, 0, 0)};
+    PdRangeOptions::Counting(712, 1, 0, 0)};
 
 constexpr PdEnumFeature gc_dfMixedSize{L::PpdAndPjl("VUMixedOriginalMode", "MIXEDORIGINALMODE"),
                                        1697,  // L10N_LBL_MIXEDSIZE
-                                       2,
-                                       0,
+                                       2,     // options
+                                       0,     // default
                                        {{PdNoLabelId, "False", L::PpdAndPjl("False", "OFF")},
                                         {PdNoLabelId, "True", L::PpdAndPjl("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfNUpCount{L::PpdAndPjlForPs("VUNup", "INFONIN1"),
                                       660,  // L10N_LBL_NUPCOUNT
-                                      13,
-                                      0,
+                                      13,   // options
+                                      0,    // default
                                       {{314, "1", L::Ppd("None")},
                                        {661, "2", L::PpdAndPjlForPs("2Forward", "N2")},
                                        {1437, "2Reverse", L::PpdAndPjlForPs("2Reverse", "N2")},
@@ -234,8 +253,8 @@ constexpr PdEnumFeature gc_dfNUpCount{L::PpdAndPjlForPs("VUNup", "INFONIN1"),
 
 constexpr PdEnumFeature gc_dfPosterPrint{L::Pjl("LARGESIZEOUTPUTMODE"),
                                          1838,  // L10N_LBL_POSTERPRINT
-                                         5,
-                                         0,
+                                         5,     // options
+                                         0,     // default
                                          {{1817, "Off", L::Pjl("OFF")},
                                           {1834, "Central", L::Pjl("CENTER")},
                                           {1835, "Partial", L::Pjl("UPPERLEFT")},
@@ -246,44 +265,44 @@ constexpr PdRangeFeature<unsigned int> gc_dfHorizontalOverlap{
     L::Pjl("OVERLAPWIDTH"),
     1840,  // L10N_LBL_HORIZONTALOVERLAP
     PdPdlFactors(10),
-    10000,
-    0,
-    900000,
-    0,
+    10000,   // unit factor
+    0,       // minimum
+    900000,  // maximum
+    0,       // default
     {},
-    PdRangeOptions::MeasuringUi(1842, 10, 1, 1, 1844, 100, 2, 2)};
+    PdRangeOptions::Measuring(1842, 10, 1, 1, 1844, 100, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfVerticalOverlap{
     L::Pjl("OVERLAPHEIGHT"),
     1841,  // L10N_LBL_VERTICALOVERLAP
     PdPdlFactors(10),
-    10000,
-    0,
-    900000,
-    0,
+    10000,   // unit factor
+    0,       // minimum
+    900000,  // maximum
+    0,       // default
     {},
-    PdRangeOptions::MeasuringUi(1843, 10, 1, 1, 1845, 100, 2, 2)};
+    PdRangeOptions::Measuring(1843, 10, 1, 1, 1845, 100, 2, 2)};
 
 constexpr PdEnumFeature gc_dfRingBinding{
     L::PpdAndPjlForOther("VURingBindMode", "RINGBINDMODE"),
     1472,  // L10N_LBL_RINGBINDING
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfPrintedSideFirst{
     L::PpdAndPjlForOther("VURingBindFrontFace", "RINGBINDFRONTFACE"),
     1473,  // L10N_LBL_PRINTEDSIDEFIRST
-    2,
-    1,
+    2,     // options
+    1,     // default
     {{704, "Inside", L::PpdAndPjlForOther("Inside", "IN")},
      {707, "Outside", L::PpdAndPjlForOther("Outside", "OUT")}}};
 
 constexpr PdEnumFeature gc_dfPrintedSideLast{
     L::PpdAndPjlForOther("VURingBindBackFace", "RINGBINDBACKFACE"),
     1474,  // L10N_LBL_PRINTEDSIDELAST
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{705, "Inside", L::PpdAndPjlForOther("Inside", "IN")},
      {708, "Outside", L::PpdAndPjlForOther("Outside", "OUT")}}};

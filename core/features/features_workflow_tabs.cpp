@@ -9,8 +9,8 @@ using L = PdPdlLanguages;
 
 constexpr PdEnumFeature gc_dfSendEMail{L::NoLanguage(),
                                        790,  // L10N_LBL_SENDEMAIL
-                                       3,
-                                       0,
+                                       3,    // options
+                                       0,    // default
                                        {{302, "Off", L::NoLanguage()},
                                         {866, "OnError", L::NoLanguage()},
                                         {867, "Always", L::NoLanguage()}}};
@@ -20,8 +20,8 @@ constexpr PdStringFeature gc_dfSendEMailAddress{L::NoLanguage(), 791,
 
 constexpr PdEnumFeature gc_dfUserAuthentication{L::NoLanguage(),
                                                 792,  // L10N_LBL_USERAUTHENTICATION
-                                                4,
-                                                0,
+                                                4,    // options
+                                                0,    // default
                                                 {{322, "Off", L::NoLanguage()},
                                                  {1498, "MainBody", L::NoLanguage()},
                                                  {1499, "ExternalServer", L::NoLanguage()},
@@ -30,14 +30,14 @@ constexpr PdEnumFeature gc_dfUserAuthentication{L::NoLanguage(),
 constexpr PdEnumFeature gc_dfUserAuthenticationPublic{
     L::NoLanguage(),
     1501,  // L10N_LBL_USERAUTHENTICATIONPUBLIC
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfUserAuthenticationServer{L::NoLanguage(),
                                                       1502,  // L10N_LBL_USERAUTHENTICATIONSERVER
-                                                      0,
-                                                      0,
+                                                      0,     // options
+                                                      0,     // default
                                                       {{PdNoLabelId, nullptr, L::NoLanguage()}}};
 
 constexpr PdStringFeature gc_dfUserAuthenticationUserName{
@@ -53,8 +53,8 @@ constexpr PdStringFeature gc_dfRelayServerScreenId{L::NoLanguage(), PdNoLabelId,
 constexpr PdEnumFeature gc_dfAccountTrack{
     L::NoLanguage(),
     810,  // L10N_LBL_ACCOUNTTRACK
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdStringFeature gc_dfAccountTrackDepartmentName{
@@ -66,8 +66,8 @@ constexpr PdStringFeature gc_dfAccountTrackPassword{
 
 constexpr PdEnumFeature gc_dfPrintMode{L::Ppd("VUPrintMode"),
                                        1338,  // L10N_LBL_PRINTMODE
-                                       5,
-                                       0,
+                                       5,     // options
+                                       0,     // default
                                        {{868, "Print", L::Ppd("Print")},
                                         {1243, "ProofMode", L::Ppd("ProofMode")},
                                         {1244, "ProofMode1st", L::Ppd("Proof1stSheet")},
@@ -76,8 +76,8 @@ constexpr PdEnumFeature gc_dfPrintMode{L::Ppd("VUPrintMode"),
 
 constexpr PdEnumFeature gc_dfOutputMethod{L::Ppd("VUOutputMethod"),
                                           1775,  // L10N_LBL_OUTPUTMETHOD
-                                          7,
-                                          0,
+                                          7,     // options
+                                          0,     // default
                                           {{1776, "Print", L::Ppd("Print")},
                                            {1777, "HoldPrint", L::Ppd("HoldPrint")},
                                            {1778, "Hold", L::Ppd("Hold")},
@@ -107,8 +107,8 @@ constexpr PdStringFeature gc_dfFileName{L::NoLanguage(), 812, nullptr};  // L10N
 constexpr PdEnumFeature gc_dfUsePdfVt2FilePath{
     L::PjlForOther("EXTFILESEARCH"),
     1820,  // L10N_LBL_USEPDFVT2FILEPATH
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PjlForOther("OFF")}, {PdNoLabelId, "True", L::PjlForOther("ON")}}};
 
 constexpr PdStringFeature gc_dfPdfVt2FilePath{L::PjlForOther("EXTFILESEARCHDIR"), PdNoLabelId,
@@ -117,8 +117,8 @@ constexpr PdStringFeature gc_dfPdfVt2FilePath{L::PjlForOther("EXTFILESEARCHDIR")
 constexpr PdEnumFeature gc_dfEncryptPdf{
     L::PjlForOther("PDFPASSWDRQ"),
     1849,  // L10N_LBL_ENCRYPTPDF
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PjlForOther("NO")}, {PdNoLabelId, "True", L::PjlForOther("YES")}}};
 
 constexpr PdStringFeature gc_dfPdfPassword{L::PjlForOther("PDFPASSWD"), 808,
@@ -127,33 +127,39 @@ constexpr PdStringFeature gc_dfPdfPassword{L::PjlForOther("PDFPASSWD"), 808,
 constexpr PdEnumFeature gc_dfAddShowpage{
     L::PjlForOther("QRADDSHOWPAGE"),
     1850,  // L10N_LBL_ADDSHOWPAGE
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::PjlForOther("OFF")}, {PdNoLabelId, "True", L::PjlForOther("ON")}}};
 
 constexpr PdEnumFeature gc_dfTabImageShift{
     L::NoLanguage(),
     838,  // L10N_LBL_TABIMAGESHIFT
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTabImageShiftRange{
-    L::NoLanguage(), PdNoLabelId, PdPdlFactors(10),
-    10000,           100000,      150000,
-    125000,          {},          PdRangeOptions::MeasuringUi(669, 10, 1, 1, 685, 10, 2, 2)};
+    L::NoLanguage(),
+    PdNoLabelId,  // no label
+    PdPdlFactors(10),
+    10000,   // unit factor
+    100000,  // minimum
+    150000,  // maximum
+    125000,  // default
+    {},
+    PdRangeOptions::Measuring(669, 10, 1, 1, 685, 10, 2, 2)};
 
 constexpr PdEnumFeature gc_dfTabEject{
     L::Pjl("TABPAPEROUT"),
     1341,  // L10N_LBL_TABEJECT
-    2,
-    0,
+    2,     // options
+    0,     // default
     {{PdNoLabelId, "False", L::Pjl("OFF")}, {PdNoLabelId, "True", L::Pjl("ON")}}};
 
 constexpr PdEnumFeature gc_dfTab1Tray{L::NoLanguage(),
                                       14,  // L10N_LBL_TAB1TRAY
-                                      6,
-                                      0,
+                                      6,   // options
+                                      0,   // default
                                       {{355, "Tray1", L::NoLanguage()},
                                        {365, "Tray2", L::NoLanguage()},
                                        {375, "Tray3", L::NoLanguage()},
@@ -163,8 +169,8 @@ constexpr PdEnumFeature gc_dfTab1Tray{L::NoLanguage(),
 
 constexpr PdEnumFeature gc_dfTab2Tray{L::NoLanguage(),
                                       15,  // L10N_LBL_TAB2TRAY
-                                      6,
-                                      0,
+                                      6,   // options
+                                      0,   // default
                                       {{356, "Tray1", L::NoLanguage()},
                                        {366, "Tray2", L::NoLanguage()},
                                        {376, "Tray3", L::NoLanguage()},
@@ -174,16 +180,16 @@ constexpr PdEnumFeature gc_dfTab2Tray{L::NoLanguage(),
 
 constexpr PdEnumFeature gc_dfTab1PageSize{L::NoLanguage(),
                                           133,  // L10N_LBL_TAB1PAGESIZE
-                                          3,
-                                          0,
+                                          3,    // options
+                                          0,    // default
                                           {{197, "QRA4Tab1", L::NoLanguage()},
                                            {202, "QRA4Tab2", L::NoLanguage()},
                                            {207, "QRLetterTab", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfTab2PageSize{L::NoLanguage(),
                                           134,  // L10N_LBL_TAB2PAGESIZE
-                                          3,
-                                          0,
+                                          3,    // options
+                                          0,    // default
                                           {{198, "QRA4Tab1", L::NoLanguage()},
                                            {203, "QRA4Tab2", L::NoLanguage()},
                                            {208, "QRLetterTab", L::NoLanguage()}}};
@@ -192,89 +198,89 @@ constexpr PdRangeFeature<unsigned int> gc_dfTab1NumOfTabs{
     L::NoLanguage(),
     836,  // L10N_LBL_TAB1NUMOFTABS
     PdPdlFactors(1),
-    1,
-    1,
-    15,
-    5,
+    1,   // unit factor
+    1,   // minimum
+    15,  // maximum
+    5,   // default
     {},
-    PdRangeOptions::CountingUi(PdNoLabelId, 1, 0, 0)};
+    PdRangeOptions::Counting(PdNoLabelId, 1, 0, 0)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab2NumOfTabs{
     L::NoLanguage(),
     837,  // L10N_LBL_TAB2NUMOFTABS
     PdPdlFactors(1),
-    1,
-    1,
-    15,
-    5,
+    1,   // unit factor
+    1,   // minimum
+    15,  // maximum
+    5,   // default
     {},
-    PdRangeOptions::CountingUi(PdNoLabelId, 1, 0, 0)};
+    PdRangeOptions::Counting(PdNoLabelId, 1, 0, 0)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab1SpaceAbove{
     L::NoLanguage(),
     852,  // L10N_LBL_TAB1SPACEABOVE
     PdPdlFactors(10),
-    10000,
-    0,
-    500000,
-    340000,
+    10000,   // unit factor
+    0,       // minimum
+    500000,  // maximum
+    340000,  // default
     {},
-    PdRangeOptions::MeasuringUi(670, 10, 1, 1, 686, 10, 2, 2)};
+    PdRangeOptions::Measuring(670, 10, 1, 1, 686, 10, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab2SpaceAbove{
     L::NoLanguage(),
     853,  // L10N_LBL_TAB2SPACEABOVE
     PdPdlFactors(10),
-    10000,
-    0,
-    500000,
-    340000,
+    10000,   // unit factor
+    0,       // minimum
+    500000,  // maximum
+    340000,  // default
     {},
-    PdRangeOptions::MeasuringUi(671, 10, 1, 1, 687, 10, 2, 2)};
+    PdRangeOptions::Measuring(671, 10, 1, 1, 687, 10, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab1SpaceBelow{
     L::NoLanguage(),
     856,  // L10N_LBL_TAB1SPACEBELOW
     PdPdlFactors(10),
-    10000,
-    0,
-    500000,
-    340000,
+    10000,   // unit factor
+    0,       // minimum
+    500000,  // maximum
+    340000,  // default
     {},
-    PdRangeOptions::MeasuringUi(674, 10, 1, 1, 690, 10, 2, 2)};
+    PdRangeOptions::Measuring(674, 10, 1, 1, 690, 10, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab2SpaceBelow{
     L::NoLanguage(),
     857,  // L10N_LBL_TAB2SPACEBELOW
     PdPdlFactors(10),
-    10000,
-    0,
-    500000,
-    340000,
+    10000,   // unit factor
+    0,       // minimum
+    500000,  // maximum
+    340000,  // default
     {},
-    PdRangeOptions::MeasuringUi(675, 10, 1, 1, 691, 10, 2, 2)};
+    PdRangeOptions::Measuring(675, 10, 1, 1, 691, 10, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab1Height{
     L::NoLanguage(),
     854,  // L10N_LBL_TAB1HEIGHT
     PdPdlFactors(10),
-    10000,
-    25000,
-    2970000,
-    403000,
+    10000,    // unit factor
+    25000,    // minimum
+    2970000,  // maximum
+    403000,   // default
     {},
-    PdRangeOptions::MeasuringUi(672, 10, 1, 1, 688, 10, 2, 2)};
+    PdRangeOptions::Measuring(672, 10, 1, 1, 688, 10, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab2Height{
     L::NoLanguage(),
     855,  // L10N_LBL_TAB2HEIGHT
     PdPdlFactors(10),
-    10000,
-    25000,
-    2970000,
-    403000,
+    10000,    // unit factor
+    25000,    // minimum
+    2970000,  // maximum
+    403000,   // default
     {},
-    PdRangeOptions::MeasuringUi(673, 10, 1, 1, 689, 10, 2, 2)};
+    PdRangeOptions::Measuring(673, 10, 1, 1, 689, 10, 2, 2)};
 
 constexpr PdStringFeature gc_dfTab1FontName{L::NoLanguage(), 839,
                                             "ArialMT"};  // L10N_LBL_TAB1FONTNAME
@@ -285,77 +291,77 @@ constexpr PdStringFeature gc_dfTab2FontName{L::NoLanguage(), 840,
 constexpr PdEnumFeature gc_dfTab1FontBold{
     L::NoLanguage(),
     846,  // L10N_LBL_TAB1FONTBOLD
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfTab2FontBold{
     L::NoLanguage(),
     847,  // L10N_LBL_TAB2FONTBOLD
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfTab1FontItalic{
     L::NoLanguage(),
     848,  // L10N_LBL_TAB1FONTITALIC
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfTab2FontItalic{
     L::NoLanguage(),
     849,  // L10N_LBL_TAB2FONTITALIC
-    2,
-    0,
+    2,    // options
+    0,    // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab1FontSize{L::NoLanguage(),
-                                                         PdNoLabelId,
+                                                         PdNoLabelId,  // no label
                                                          PdPdlFactors(1),
-                                                         10,
-                                                         40,
-                                                         720,
-                                                         120,
+                                                         10,   // unit factor
+                                                         40,   // minimum
+                                                         720,  // maximum
+                                                         120,  // default
                                                          {},
-                                                         PdRangeOptions::CountingUi(841, 5, 1, 1)};
+                                                         PdRangeOptions::Counting(841, 5, 1, 1)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab2FontSize{L::NoLanguage(),
-                                                         PdNoLabelId,
+                                                         PdNoLabelId,  // no label
                                                          PdPdlFactors(1),
-                                                         10,
-                                                         40,
-                                                         720,
-                                                         120,
+                                                         10,   // unit factor
+                                                         40,   // minimum
+                                                         720,  // maximum
+                                                         120,  // default
                                                          {},
-                                                         PdRangeOptions::CountingUi(842, 5, 1, 1)};
+                                                         PdRangeOptions::Counting(842, 5, 1, 1)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab1LineSpacing{
     L::NoLanguage(),
     850,  // L10N_LBL_TAB1LINESPACING
     PdPdlFactors(10),
-    10,
-    5,
-    30,
-    12,
+    10,  // unit factor
+    5,   // minimum
+    30,  // maximum
+    12,  // default
     {},
-    PdRangeOptions::CountingUi(PdNoLabelId, 10, 1, 1)};
+    PdRangeOptions::Counting(PdNoLabelId, 10, 1, 1)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfTab2LineSpacing{
     L::NoLanguage(),
     851,  // L10N_LBL_TAB2LINESPACING
     PdPdlFactors(10),
-    10,
-    5,
-    30,
-    12,
+    10,  // unit factor
+    5,   // minimum
+    30,  // maximum
+    12,  // default
     {},
-    PdRangeOptions::CountingUi(PdNoLabelId, 10, 1, 1)};
+    PdRangeOptions::Counting(PdNoLabelId, 10, 1, 1)};
 
 constexpr PdEnumFeature gc_dfTab1Orientation{L::NoLanguage(),
                                              932,  // L10N_LBL_TAB1ORIENTATION
-                                             4,
-                                             0,
+                                             4,    // options
+                                             0,    // default
                                              {{930, "Normal", L::NoLanguage()},
                                               {860, "Flipped", L::NoLanguage()},
                                               {862, "Horizontal", L::NoLanguage()},
@@ -363,8 +369,8 @@ constexpr PdEnumFeature gc_dfTab1Orientation{L::NoLanguage(),
 
 constexpr PdEnumFeature gc_dfTab2Orientation{L::NoLanguage(),
                                              933,  // L10N_LBL_TAB2ORIENTATION
-                                             4,
-                                             0,
+                                             4,    // options
+                                             0,    // default
                                              {{931, "Normal", L::NoLanguage()},
                                               {861, "Flipped", L::NoLanguage()},
                                               {863, "Horizontal", L::NoLanguage()},
@@ -372,16 +378,16 @@ constexpr PdEnumFeature gc_dfTab2Orientation{L::NoLanguage(),
 
 constexpr PdEnumFeature gc_dfTab1Position{L::NoLanguage(),
                                           826,  // L10N_LBL_TAB1POSITION
-                                          3,
-                                          1,
+                                          3,    // options
+                                          1,    // default
                                           {{978, "Top", L::NoLanguage()},
                                            {1677, "Center", L::NoLanguage()},
                                            {980, "Bottom", L::NoLanguage()}}};
 
 constexpr PdEnumFeature gc_dfTab2Position{L::NoLanguage(),
                                           827,  // L10N_LBL_TAB2POSITION
-                                          3,
-                                          1,
+                                          3,    // options
+                                          1,    // default
                                           {{979, "Top", L::NoLanguage()},
                                            {1678, "Center", L::NoLanguage()},
                                            {981, "Bottom", L::NoLanguage()}}};
@@ -390,20 +396,20 @@ constexpr PdRangeFeature<int> gc_dfTab1TextPosition{
     L::NoLanguage(),
     858,  // L10N_LBL_TAB1TEXTPOSITION
     PdPdlFactors(10),
-    10000,
-    -100000,
-    100000,
-    0,
+    10000,    // unit factor
+    -100000,  // minimum
+    100000,   // maximum
+    0,        // default
     {},
-    PdRangeOptions::MeasuringUi(676, 10, 1, 1, 692, 100, 2, 2)};
+    PdRangeOptions::Measuring(676, 10, 1, 1, 692, 100, 2, 2)};
 
 constexpr PdRangeFeature<int> gc_dfTab2TextPosition{
     L::NoLanguage(),
     859,  // L10N_LBL_TAB2TEXTPOSITION
     PdPdlFactors(10),
-    10000,
-    -100000,
-    100000,
-    0,
+    10000,    // unit factor
+    -100000,  // minimum
+    100000,   // maximum
+    0,        // default
     {},
-    PdRangeOptions::MeasuringUi(677, 10, 1, 1, 693, 100, 2, 2)};
+    PdRangeOptions::Measuring(677, 10, 1, 1, 693, 100, 2, 2)};

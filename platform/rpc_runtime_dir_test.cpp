@@ -1,0 +1,87 @@
+#include "platform/rpc_runtime_dir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/rpc_test_support.h"
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    lstat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+TEST(RpcRuntimeDir, UsesTheOverrideThenXdgRuntimeDirAndCreatesIt0700) {
+    TvTestTempDir tmp;
+    {
+        TvTestScopedEnv over(kTvRpcRuntimeDirVariable, tmp.Path() + "/own");
+        EXPECT_EQ(TvRpcRuntimeDir(), tmp.Path() + "/own");
+        EXPECT_EQ(ModeOf(tmp.Path() + "/own"), 0700u);
+    }
+    TvTestScopedEnv over(kTvRpcRuntimeDirVariable, std::nullopt);
+    TvTestScopedEnv xdg("XDG_RUNTIME_DIR", tmp.Path());
+    EXPECT_EQ(TvRpcRuntimeDir(), tmp.Path() + "/corvalith");
+    EXPECT_EQ(ModeOf(tmp.Path() + "/corvalith"), 0700u);
+    EXPECT_EQ(TvRpcSocketPath("com.example.service"),
+              tmp.Path() + "/corvalith/com.example.service");
+}
+
+TEST(RpcRuntimeDir, FallsBackToAFolderPerUserInTmp) {
+    TvTestScopedEnv over(kTvRpcRuntimeDirVariable, std::nullopt);
+    TvTestScopedEnv xdg("XDG_RUNTIME_DIR", std::nullopt);
+    EXPECT_EQ(TvRpcRuntimeDir(), "/tmp/corvalith-" + std::to_string(geteuid()));
+}
+
+TEST(RpcRuntimeDir, RefusesAFolderOthersCouldReachOrPlant) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Case kCases[] = {
+        {"group and others may enter", [](const std::string& p) { mkdir(p.c_str(), 0755); }},
+        {"others may write",
+         [](const std::string& p) {
+             mkdir(p.c_str(), 0700);
+             chmod(p.c_str(), 0703);
+         }},
+        {"a symbolic link to a good folder",
+         [](const std::string& p) {
+             mkdir((p + ".real").c_str(), 0700);
+             symlink((p + ".real").c_str(), p.c_str());
+         }},
+        {"a plain file", [](const std::string& p) { std::ofstream(p) << "x"; }},
+        {"owned by another user",
+         [](const std::string& p) {
+             mkdir(p.c_str(), 0700);
+             if (chown(p.c_str(), 65534, 65534) != 0) rmdir(p.c_str());
+         }},
+    };
+    for (const Case& c : kCases) {
+        TvTestTempDir tmp;
+        const std::string dir = tmp.Path() + "/runtime";
+        c.make(dir);
+        if (access(dir.c_str(), F_OK) != 0) continue;  // only root can give a folder away
+        TvTestScopedEnv over(kTvRpcRuntimeDirVariable, dir);
+        EXPECT_EQ(TvRpcRuntimeDir(), std::nullopt) << c.name;
+        EXPECT_EQ(TvRpcSocketPath("service"), std::nullopt) << c.name;
+    }
+}
+
+TEST(RpcRuntimeDir, RefusesNamesThatAreNoSocketInTheFolder) {
+    TvTestTempDir tmp;
+    TvTestScopedEnv over(kTvRpcRuntimeDirVariable, tmp.Path());
+    const char* kBad[] = {"", ".", "..", "a/b", "../escape"};
+    for (const char* name : kBad) EXPECT_EQ(TvRpcSocketPath(name), std::nullopt) << name;
+    EXPECT_EQ(TvRpcSocketPath(std::string("a\0b", 3)), std::nullopt);
+    // A Unix-domain socket address holds at most 107 bytes of path.
+    const std::size_t room = 107 - tmp.Path().size() - 1;
+    EXPECT_EQ(TvRpcSocketPath(std::string(room, 'n')), tmp.Path() + "/" + std::string(room, 'n'));
+    EXPECT_EQ(TvRpcSocketPath(std::string(room + 1, 'n')), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// Helpers for the tests that run an RPC peer in a second process.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+// A fresh folder of mode 0700, removed with everything in it.
+class TvTestTempDir {
+public:
+    TvTestTempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rpc-XXXXXX").string();
+        if (mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~TvTestTempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// Sets (or with nothing, unsets) an environment variable for one scope.
+class TvTestScopedEnv {
+public:
+    TvTestScopedEnv(const char* name, std::optional<std::string> value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~TvTestScopedEnv() {
+        if (m_old) {
+            setenv(m_name, m_old->c_str(), 1);
+        } else {
+            unsetenv(m_name);
+        }
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+// Runs the body in a child process, which ends with the body's result as its
+// exit status and never returns into the test.
+inline pid_t TvTestFork(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    return pid;
+}
+
+// Waits for the child and returns its exit status, or -1 when it did not exit
+// normally.
+inline int TvTestWait(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// Ends a child that serves for ever.
+inline void TvTestKill(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
