@@ -64,7 +64,12 @@ TEST_F(LocaleEnvironment, PreferredLanguagesFromTheEnvironment) {
     };
     const Case kCases[] = {
         {"lang alone", nullptr, nullptr, nullptr, "fr_CA.UTF-8", {"fr-CA"}},
-        {"language list first", "pt_BR:de", nullptr, nullptr, "en_US.UTF-8", {"pt-BR", "de", "en-US"}},
+        {"language list first",
+         "pt_BR:de",
+         nullptr,
+         nullptr,
+         "en_US.UTF-8",
+         {"pt-BR", "de", "en-US"}},
         {"messages before lang", nullptr, nullptr, "ja_JP.eucJP", "en_US", {"ja-JP"}},
         {"lc_all before messages", nullptr, "ko_KR", "ja_JP", nullptr, {"ko-KR"}},
         {"simplified chinese", nullptr, nullptr, nullptr, "zh_CN.UTF-8", {"zh-Hans-CN"}},

@@ -106,9 +106,22 @@ bool IsByStorageValid(PdCoreData const& core, PdCoreDataMember const& member) {
     return true;
 }
 
-bool HasCustomSize(PdCoreData const& core, char const* widthName, char const* heightName) {
-    return PdGetMemberNumber(core, *PdFindCoreDataMember(widthName)) != 0 &&
-           PdGetMemberNumber(core, *PdFindCoreDataMember(heightName)) != 0;
+// Both sizes of a custom paper are set.
+bool HasCustomSize(PdCoreData const& core, Check_e check) {
+    struct Sizes {
+        PdCoreDataMember const* width;
+        PdCoreDataMember const* height;
+    };
+    static const Sizes s_sizes[] = {
+        {PdFindCoreDataMember("CustomPageSizeWidth"), PdFindCoreDataMember("CustomPageSizeHeight")},
+        {PdFindCoreDataMember("CustomTargetPaperSizeWidth"),
+         PdFindCoreDataMember("CustomTargetPaperSizeHeight")},
+        {PdFindCoreDataMember("TrimLineCustomPageSizeWidth"),
+         PdFindCoreDataMember("TrimLineCustomPageSizeHeight")},
+    };
+    Sizes const& sizes = s_sizes[static_cast<int>(check) - static_cast<int>(Check_e::PageSize)];
+    return PdGetMemberNumber(core, *sizes.width) != 0 &&
+           PdGetMemberNumber(core, *sizes.height) != 0;
 }
 
 bool IsValid(PdCoreData const& core, PdCoreDataMember const& member, Check_e check) {
@@ -122,16 +135,12 @@ bool IsValid(PdCoreData const& core, PdCoreDataMember const& member, Check_e che
         case Check_e::AllowInvalid:
             return value <= count;
         case Check_e::PageSize:
-            return value < count || (value == count && HasCustomSize(core, "CustomPageSizeWidth",
-                                                                     "CustomPageSizeHeight"));
+            return value < count || (value == count && HasCustomSize(core, check));
         case Check_e::TargetPaperSize:
-            return value < count ||
-                   (value == count && HasCustomSize(core, "CustomTargetPaperSizeWidth",
-                                                    "CustomTargetPaperSizeHeight"));
+            return value < count || (value == count && HasCustomSize(core, check));
         case Check_e::TrimLineSize:
             if (value != sc_nTrimLineCustomSize) return value < count;
-            return HasCustomSize(core, "TrimLineCustomPageSizeWidth",
-                                 "TrimLineCustomPageSizeHeight");
+            return HasCustomSize(core, check);
     }
     return true;
 }
