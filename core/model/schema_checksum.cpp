@@ -1,7 +1,5 @@
 #include "core/model/schema_checksum.h"
 
-#include <algorithm>
-
 #include "core/model/cached_value.h"
 #include "core/model/core_data_members.h"
 #include "core/model/feature_of.h"
@@ -62,19 +60,3 @@ unsigned int PdGetCoreDataVersion() {
     return s_nCoreDataVersion.Get(s_csPdGetCoreDataVersion,
                                   [](unsigned int& version) { version = CalcCoreDataVersion(); });
 }
-
-void PdCalcCrcHtoN(unsigned& crc, PdEnumFeature const& feature) {
-    PdCalcCrcHtoN(crc, feature.optionCount);
-    const std::size_t count = std::min<std::size_t>(feature.optionCount, PdEnumFeature::MaxOptions);
-    for (std::size_t i = 0; i < count; ++i) PdCalcCrcLowerCase(crc, feature.options[i].name);
-}
-
-void PdCalcCrcHtoN(unsigned& crc, PdRangeFeature<int> const& feature) {
-    PdCalcCrcHtoN(crc, feature.unitFactor);
-}
-
-void PdCalcCrcHtoN(unsigned& crc, PdRangeFeature<unsigned int> const& feature) {
-    PdCalcCrcHtoN(crc, feature.unitFactor);
-}
-
-void PdCalcCrcHtoN(unsigned&, PdStringFeature const&) {}

@@ -68,12 +68,6 @@ std::vector<unsigned char> SchemaStream() {
     return stream;
 }
 
-unsigned Fed(std::vector<unsigned char> const& bytes) {
-    unsigned crc = 0xFFFFFFFF;
-    crc32(crc, bytes.data(), bytes.size());
-    return crc;
-}
-
 TEST(SchemaChecksum, IsTheChainedCrcOfTheLayoutStream) {
     const std::vector<unsigned char> stream = SchemaStream();
     EXPECT_GT(stream.size(), 15000u);
@@ -105,48 +99,6 @@ TEST(SchemaChecksum, ConcurrentCallsAgree) {
     for (unsigned& value : seen) threads.emplace_back([&value] { value = PdGetCoreDataVersion(); });
     for (std::thread& thread : threads) thread.join();
     for (unsigned value : seen) EXPECT_EQ(value, PdGetCoreDataVersion());
-}
-
-TEST(SchemaChecksum, DefinitionFeeders) {
-    PdEnumFeature noOptions{};
-    PdEnumFeature twoOptions{};
-    twoOptions.optionCount = 2;
-    twoOptions.options[0].name = "A-b";
-    twoOptions.options[1].name = "C_1";
-    PdEnumFeature nullName{};
-    nullName.optionCount = 1;
-    PdRangeFeature<unsigned int> length{};
-    length.unitFactor = 10000;
-    length.minimum = 5;  // limits and default take no part
-    length.maximum = 7;
-    PdRangeFeature<int> tenths{};
-    tenths.unitFactor = 10;
-    tenths.defaultValue = -3;
-
-    struct Case {
-        char const* what;
-        unsigned fed;
-        std::vector<unsigned char> bytes;
-    };
-    auto feed = [](auto const& feature) {
-        unsigned crc = 0xFFFFFFFF;
-        PdCalcCrcHtoN(crc, feature);
-        return crc;
-    };
-    const Case kCases[] = {
-        {"no options: the count 0", feed(noOptions), {0, 0}},
-        {"options: count and lowered names",
-         feed(twoOptions),
-         {0, 2, 'a', 'b', 0, 'c', '_', '1', 0}},
-        {"a null option name adds nothing", feed(nullName), {0, 1}},
-        {"unsigned range: its unit factor", feed(length), {0x27, 0x10}},
-        {"signed range: its unit factor", feed(tenths), {0, 10}},
-    };
-    for (const auto& c : kCases) EXPECT_EQ(c.fed, Fed(c.bytes)) << c.what;
-
-    unsigned text = 0x12345678;
-    PdCalcCrcHtoN(text, PdStringFeature{});
-    EXPECT_EQ(text, 0x12345678u);
 }
 
 }  // namespace
