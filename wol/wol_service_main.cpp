@@ -1,0 +1,3 @@
+#include "wol/xpc_main.h"
+
+int main() { return PdWolServiceMain(TvWakeOnLanTargets()); }
