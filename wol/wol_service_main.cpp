@@ -1,3 +1,3 @@
-#include "wol/xpc_main.h"
+#include "wol/wol_service.h"
 
 int main() { return PdWolServiceMain(TvWakeOnLanTargets()); }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "wol/xpc_main.h"
+#include "wol/wol_service.h"
 
 int main(int argc, char** argv) {
     unsigned short port = 0;

@@ -1,4 +1,4 @@
-#include "wol/xpc_main.h"
+#include "wol/wol_service.h"
 
 #include "platform/rpc_listener.h"
 #include "platform/rpc_server.h"
