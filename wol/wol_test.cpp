@@ -124,7 +124,8 @@ TEST_F(WolTest, SendsNothingForATextThatIsNoAddressAndStillEnds) {
         "",
         "printer",
         "00:00:00:00:00:00",
-        std::string(kPdWolMaxMacText + 1, '0') + "1B2C3D4E5F",  // beyond the bound
+        // The address again, in groups padded with zeros beyond the bound.
+        "000000000000:00000000001B:00000000002C:00000000003D:00000000004E:00000000005F",
         std::string(100000, 'A'),
     };
     for (const std::string& mac : kTexts) {
