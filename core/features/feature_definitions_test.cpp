@@ -203,7 +203,7 @@ TEST(FeatureDefinitions, LabelsOfSomeDefinitions) {
     for (auto const& c : kCases) EXPECT_EQ(Key(c.id), c.key) << c.name;
 }
 
-// The Parts list each option's codes; the golden file holds them in this form.
+// Every option's codes in one line per option, as the golden file holds them.
 std::string Code(char const* s) {
     if (s == nullptr) return "-";
     if (*s == '\0') return "\"\"";

@@ -74,18 +74,19 @@ wchar_t const* GetAdditionalLocalization(unsigned long id, unsigned long /*langu
 }
 
 // Key to id, built once: the keys are unique, so a hash lookup finds the row a scan would.
+// Never destroyed, so that lookups from other objects' destructors at exit stay valid.
 std::unordered_map<std::wstring_view, unsigned long> const& KeyIndex() {
-    static const auto index = [] {
-        std::unordered_map<std::wstring_view, unsigned long> map;
-        map.reserve(kLocalizationRowCount);
+    static auto const* index = [] {
+        auto* map = new std::unordered_map<std::wstring_view, unsigned long>();
+        map->reserve(kLocalizationRowCount);
         for (unsigned long id = 0; id < kLocalizationRowCount; ++id) {
             if (wchar_t const* key = sc_builtInLocalizations[id][LocalizationColumn_Key]) {
-                map.emplace(key, id);
+                map->emplace(key, id);
             }
         }
         return map;
     }();
-    return index;
+    return *index;
 }
 
 // Reads "0x0409"-style text as an unsigned hexadecimal number; 0 when it is none.
@@ -129,12 +130,12 @@ unsigned long FindLocalizationId(wchar_t const* key) {
 }
 
 unsigned long GetCustomizedLocalizationId(unsigned long id) {
-    static const std::wstring prefix = L"L10N_";
+    constexpr std::wstring_view prefix = L"L10N_";
     if (id == kPdNoLocalizationId) return kPdNoLocalizationId;
     wchar_t const* key = GetLocalizationKey(id);
     // A key too short to hold the prefix has no variant (the end row has no key at all).
     if (!key || std::wcslen(key) < prefix.size()) return kPdNoLocalizationId;
-    std::wstring customized = prefix + L"CUSTOMIZED_" + (key + prefix.size());
+    std::wstring customized = std::wstring(prefix) + L"CUSTOMIZED_" + (key + prefix.size());
     return FindLocalizationId(customized.c_str());
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// TvSslLayer: one TLS client connection over a socket descriptor it does not own.
+
+#include <openssl/ssl.h>
+
+#include <cstddef>
+#include <memory>
+
+class TvSslLayer {
+public:
+    // A client context that verifies the server's chain against the system's trusted
+    // certificates and its name against host; null when the library fails.
+    static std::unique_ptr<TvSslLayer> Create(int descriptor, const char* host);
+    ~TvSslLayer();
+    TvSslLayer(const TvSslLayer&) = delete;
+    TvSslLayer& operator=(const TvSslLayer&) = delete;
+
+    bool IsComplete() const { return m_context != nullptr && m_connection != nullptr; }
+    // The client handshake, given up when limitMs have passed.
+    bool Handshake(unsigned long limitMs);
+    // Like send and recv: bytes moved, 0 when the peer closed, negative on failure.
+    long Write(const void* data, size_t length);
+    long Read(void* buffer, size_t size);
+    bool HasBufferedData() const;
+
+private:
+    TvSslLayer(int descriptor) : m_descriptor(descriptor) {}
+
+    int m_descriptor;
+    SSL_CTX* m_context = nullptr;
+    SSL* m_connection = nullptr;
+    bool m_established = false;
+};
+
+// The TLS library's one-time set-up; the library cleans up after itself at exit.
+void TvTlsLibraryInit();
