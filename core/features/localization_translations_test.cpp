@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cwchar>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,8 @@ constexpr LocalizationColumn_e kTranslations[] = {
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
+bool IsOneOf(wchar_t c, std::wstring_view set) { return set.find(c) != std::wstring_view::npos; }
+
 // The parts of a text that the program fills in or that state what the control accepts, which
 // every translation must keep: printf conversions ("%s", "%1$d", "%.2f"), "{0}" fields, line
 // breaks and the allowed range of a value ("[1…9999]").
@@ -28,9 +29,9 @@ std::vector<std::wstring> FixedParts(std::wstring_view text) {
         std::size_t end = i + 1;
         if (text[i] == L'%') {
             while (end < text.size() && (IsDigit(text[end]) || text[end] == L'$')) ++end;
-            while (end < text.size() && std::wcschr(L"-+ #0.", text[end]) && text[end] != 0) ++end;
+            while (end < text.size() && IsOneOf(text[end], L"-+ #0.")) ++end;
             while (end < text.size() && (IsDigit(text[end]) || text[end] == L'.')) ++end;
-            if (end < text.size() && std::wcschr(L"sdiuxXfgcpl", text[end]) && text[end] != 0) {
+            if (end < text.size() && IsOneOf(text[end], L"sdiuxXfgcp")) {
                 parts.emplace_back(text.substr(i, end + 1 - i));
                 i = end;
             }
