@@ -2,6 +2,11 @@
 # .cpp files; files ending in _test.cpp form the folder's test program.
 
 set(CORVALITH_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 reports false use-after-free and restrict overlaps in inlined std::string and
+# reference-count code at -O3; the sanitizer build checks these for real.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND CORVALITH_WARNINGS -Wno-use-after-free -Wno-restrict)
+endif()
 set(CORVALITH_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
                               -fno-sanitize-recover=all)
 

@@ -11,45 +11,9 @@
 
 namespace {
 
+using nettest::Address;
+using nettest::AddressList;
 using nettest::LoopbackServer;
-
-sockaddr_storage Address(const char* text, unsigned short port) {
-    sockaddr_storage s{};
-    if (std::strchr(text, ':') != nullptr) {
-        auto& a = reinterpret_cast<sockaddr_in6&>(s);
-        a.sin6_family = AF_INET6;
-        a.sin6_port = htons(port);
-        inet_pton(AF_INET6, text, &a.sin6_addr);
-    } else {
-        auto& a = reinterpret_cast<sockaddr_in&>(s);
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        inet_pton(AF_INET, text, &a.sin_addr);
-    }
-    return s;
-}
-
-// A resolver list made by hand, in the given order.
-class AddressList {
-public:
-    explicit AddressList(std::vector<const char*> texts) : m_addresses(texts.size()) {
-        m_entries.resize(texts.size());
-        for (size_t i = 0; i < texts.size(); ++i) {
-            m_addresses[i] = Address(texts[i], 0);
-            addrinfo& e = m_entries[i];
-            e.ai_family = m_addresses[i].ss_family;
-            e.ai_socktype = SOCK_STREAM;
-            e.ai_addr = reinterpret_cast<sockaddr*>(&m_addresses[i]);
-            e.ai_addrlen = TvGetSockAddrLength(e.ai_addr);
-            e.ai_next = i + 1 < texts.size() ? &m_entries[i + 1] : nullptr;
-        }
-    }
-    const addrinfo* First() const { return m_entries.empty() ? nullptr : &m_entries[0]; }
-
-private:
-    std::vector<sockaddr_storage> m_addresses;
-    std::vector<addrinfo> m_entries;
-};
 
 // A port per address text, and a count of the addresses asked about.
 class PortByAddress : public TvSocket::ConstantTcpSocketParams {
@@ -169,7 +133,7 @@ TEST_P(SocketFamilies, ReceiveIsTrueWithWhatArrivedWhenThePeerCloses) {
 }
 
 TEST_P(SocketFamilies, NoListenerGivesAnEmptyPointer) {
-    unsigned short port;
+    unsigned short port = 0;
     const int fd = nettest::Listen(GetParam(), 1, &port);
     close(fd);  // the port is now most likely closed
     EXPECT_EQ(TvSocket::CreateTcpSocket(GetParam(), port, false, 100, 100).Get(), nullptr);
@@ -207,7 +171,7 @@ TEST(Socket, SendToAPeerThatHasGoneFailsWithoutASignal) {
 
 TEST(Socket, ParallelConnectTakesTheAddressThatAnswers) {
     // A listener with a full queue leaves the next connection unanswered.
-    unsigned short silentPort;
+    unsigned short silentPort = 0;
     const int silent = nettest::Listen("127.0.0.1", 0, &silentPort);
     ASSERT_GE(silent, 0);
     const auto filler = TvSocket::CreateTcpSocket("127.0.0.1", silentPort, false, 1000, 1000);
@@ -223,7 +187,7 @@ TEST(Socket, ParallelConnectTakesTheAddressThatAnswers) {
 }
 
 TEST(Socket, ParallelConnectOutlastsAnAddressThatRefuses) {
-    unsigned short closedPort;
+    unsigned short closedPort = 0;
     close(nettest::Listen("127.0.0.3", 1, &closedPort));
     LoopbackServer server("127.0.0.2", Echo);
     const AddressList list({"127.0.0.3", "127.0.0.2"});

@@ -2,6 +2,7 @@
 // Test servers on the loopback interface and a certificate authority made at test time.
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace nettest {
 
@@ -53,12 +55,50 @@ inline int Listen(const char* text, int backlog, unsigned short* port) {
 }
 
 inline bool HasIpv6Loopback() {
-    unsigned short port;
+    unsigned short port = 0;
     const int fd = Listen("::1", 1, &port);
     if (fd < 0) return false;
     close(fd);
     return true;
 }
+
+inline sockaddr_storage Address(const char* text, unsigned short port) {
+    sockaddr_storage s{};
+    if (std::strchr(text, ':') != nullptr) {
+        auto& a = reinterpret_cast<sockaddr_in6&>(s);
+        a.sin6_family = AF_INET6;
+        a.sin6_port = htons(port);
+        inet_pton(AF_INET6, text, &a.sin6_addr);
+    } else {
+        auto& a = reinterpret_cast<sockaddr_in&>(s);
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        inet_pton(AF_INET, text, &a.sin_addr);
+    }
+    return s;
+}
+
+// A resolver list made by hand, in the given order.
+class AddressList {
+public:
+    explicit AddressList(std::vector<const char*> texts) : m_addresses(texts.size()) {
+        m_entries.resize(texts.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            m_addresses[i] = Address(texts[i], 0);
+            addrinfo& e = m_entries[i];
+            e.ai_family = m_addresses[i].ss_family;
+            e.ai_socktype = SOCK_STREAM;
+            e.ai_addr = reinterpret_cast<sockaddr*>(&m_addresses[i]);
+            e.ai_addrlen = e.ai_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+            e.ai_next = i + 1 < texts.size() ? &m_entries[i + 1] : nullptr;
+        }
+    }
+    const addrinfo* First() const { return m_entries.empty() ? nullptr : &m_entries[0]; }
+
+private:
+    std::vector<sockaddr_storage> m_addresses;
+    std::vector<addrinfo> m_entries;
+};
 
 // Sends everything; false once the peer has gone.
 inline bool SendAll(int fd, const std::string& bytes) {

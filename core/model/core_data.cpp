@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "core/model/core_texts.h"
 
@@ -25,7 +26,8 @@ std::string const sc_sPerPageSetInsertPagesN = "PPSINSERTPAGES";
 
 // The layout of the member list, checked at compile time.
 struct PdCoreDataLayout {
-    static_assert(offsetof(PdCoreData, m_v) == 0);
+    static_assert(std::is_standard_layout_v<PdCoreData>);
+    static_assert(offsetof(PdCoreData, m_nCoreDataVersion) == 0);
     static_assert(offsetof(PdCoreData, m_favoriteSettingsData) == 4);
     static_assert(sizeof(PdCoreData::FavoriteSettingsData) == 5);
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset)    \

@@ -36,8 +36,12 @@ public:
     }
 
     // The schema word, in the processor's byte order.
-    unsigned int CoreDataVersion() const { return pd_detail::LoadNetworkValue<unsigned int>(m_v); }
-    void SetCoreDataVersion(unsigned int version) { pd_detail::StoreNetworkValue(m_v, version); }
+    unsigned int CoreDataVersion() const {
+        return pd_detail::LoadNetworkValue<unsigned int>(m_nCoreDataVersion);
+    }
+    void SetCoreDataVersion(unsigned int version) {
+        pd_detail::StoreNetworkValue(m_nCoreDataVersion, version);
+    }
 
     FavoriteSettingsData& GetFavoriteSettingsData() { return m_favoriteSettingsData; }
     FavoriteSettingsData const& GetFavoriteSettingsData() const { return m_favoriteSettingsData; }
@@ -47,7 +51,7 @@ private:
     friend struct PdCoreDataMemberOf;
     friend struct PdCoreDataLayout;
 
-    unsigned char m_v[4] = {};
+    unsigned char m_nCoreDataVersion[4] = {};  // the schema word, big-endian
     FavoriteSettingsData m_favoriteSettingsData = {};
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset) Dt##Name m_##Name;
 #include "core/model/core_data_members.def"

@@ -86,3 +86,21 @@ void PdCalcCrcBytes(unsigned& crc, char const* data, unsigned long length) {
     if (!data || length == 0) return;
     crc32(crc, reinterpret_cast<unsigned char const*>(data), length);
 }
+
+void PdCalcCrcHtoN(unsigned& crc, PdEnumFeature const& feature) {
+    PdCalcCrcHtoN(crc, feature.optionCount);
+    const unsigned count = feature.optionCount < PdEnumFeature::MaxOptions
+                               ? feature.optionCount
+                               : PdEnumFeature::MaxOptions;
+    for (unsigned i = 0; i < count; ++i) PdCalcCrcLowerCase(crc, feature.options[i].name);
+}
+
+void PdCalcCrcHtoN(unsigned& crc, PdRangeFeature<int> const& feature) {
+    PdCalcCrcHtoN(crc, feature.unitFactor);
+}
+
+void PdCalcCrcHtoN(unsigned& crc, PdRangeFeature<unsigned int> const& feature) {
+    PdCalcCrcHtoN(crc, feature.unitFactor);
+}
+
+void PdCalcCrcHtoN(unsigned&, PdStringFeature const&) {}

@@ -7,6 +7,7 @@
 #include <array>
 #include <concepts>
 
+#include "core/features/feature_types.h"
 #include "util/byte_order.h"
 
 // The 256 entries of the table-driven update.
@@ -39,3 +40,11 @@ void PdCalcCrcHtoN(unsigned& crc, unsigned value);
 void PdCalcCrcLowerCase(unsigned& crc, char const* text);
 // `length` bytes one by one; nothing for null data or length 0.
 void PdCalcCrcBytes(unsigned& crc, char const* data, unsigned long length);
+// A definition's share of the schema checksum. Enumerated: the option count as the
+// variable-width integer, then each option's name through PdCalcCrcLowerCase.
+void PdCalcCrcHtoN(unsigned& crc, PdEnumFeature const& feature);
+// Numeric: the unit factor as the variable-width integer; range and default are not fed.
+void PdCalcCrcHtoN(unsigned& crc, PdRangeFeature<int> const& feature);
+void PdCalcCrcHtoN(unsigned& crc, PdRangeFeature<unsigned int> const& feature);
+// Text: nothing.
+void PdCalcCrcHtoN(unsigned& crc, PdStringFeature const& feature);

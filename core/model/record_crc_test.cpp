@@ -113,3 +113,42 @@ TEST(RecordCrc, LowerCaseFeedsTheIdentifierAndAZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordCrc, DefinitionsFeedTheirShapeOnly) {
+    PdEnumFeature none;
+    unsigned crc = 0xFFFFFFFF;
+    PdCalcCrcHtoN(crc, none);
+    EXPECT_EQ(crc, Block({0, 0}));
+
+    PdEnumFeature two;
+    two.optionCount = 3;
+    two.options[0].name = "Off";
+    two.options[1].name = nullptr;  // adds nothing
+    two.options[2].name = "Two-Up";
+    crc = 0xFFFFFFFF;
+    PdCalcCrcHtoN(crc, two);
+    EXPECT_EQ(crc, Block({0, 3, 'o', 'f', 'f', 0, 't', 'w', 'o', 'u', 'p', 0}));
+
+    PdRangeFeature<int> length;
+    length.unitFactor = 10000;
+    length.minimum = -5;
+    length.maximum = 99;
+    crc = 0xFFFFFFFF;
+    PdCalcCrcHtoN(crc, length);
+    EXPECT_EQ(crc, Block({0x27, 0x10}));
+
+    PdRangeFeature<unsigned int> count;
+    count.unitFactor = 1;
+    count.defaultValue = 7;
+    crc = 0xFFFFFFFF;
+    PdCalcCrcHtoN(crc, count);
+    EXPECT_EQ(crc, Block({0, 1}));
+
+    crc = 0x5A5A5A5A;
+    PdCalcCrcHtoN(crc, PdStringFeature{});
+    EXPECT_EQ(crc, 0x5A5A5A5Au);
+}
+
+}  // namespace
