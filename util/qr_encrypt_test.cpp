@@ -85,7 +85,7 @@ TEST_F(QREncryptTest, PaddingAndHexadecimalForm) {
         {"15 bytes: one padding byte of value 0", std::string(15, 'x'), 1},
         {"16 bytes: a whole block of padding", "0123456789abcdef", 16},
         {"17 bytes", "0123456789abcdefg", 15},
-        {"UTF-8 bytes pass unchanged", "p\xC3\xA4sswort", 6},
+        {"UTF-8 bytes pass unchanged", "p\xC3\xA4sswort", 7},
         {"NUL bytes are data", std::string("a\0b", 3), 13},
     };
     const auto material = TestKeyMaterial();
