@@ -1,0 +1,28 @@
+#pragma once
+// What the defaults take from the system: the user-interface language from the user's preferred
+// languages and the measuring unit and page size from the locale's measurement system. Each is
+// looked up once per process and kept, also when the user's settings change later.
+
+#include <string>
+#include <vector>
+
+#include "core/features/localization.h"
+#include "core/model/setting_enums.h"
+
+// The argument of the default lookups; not used.
+enum PdDefault_e : unsigned int;
+
+// The language of the first preferred language tag ("fr-CA", "zh_HK") that names one; English
+// when none does. Codes compare case-sensitively.
+PdLanguage_e PdDetectLanguage(std::vector<std::string> const& preferredLanguages);
+
+// The user-interface language from the user's preferred languages.
+PdLanguage_e PdGetAutoDetectedLanguage();
+// 0 when the locale measures in metric units, 1 otherwise.
+int PdGetDefaultMeasuringUnit(PdDefault_e = {});
+// 19 (Letter) for measuring unit 1, 1 (A4) for 0.
+PdPageSize_e PdGetDefaultPageSize(PdDefault_e = {});
+
+// For the filter, which has no user locale: before the first lookup, makes the three lookups
+// give English, metric and A4 without consulting the system.
+void PdUseFilterLocale();

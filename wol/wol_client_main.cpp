@@ -1,0 +1,3 @@
+#include "wol/wol_client.h"
+
+int main() { return PdWolClientMain(); }

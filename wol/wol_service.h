@@ -1,0 +1,29 @@
+#pragma once
+// The Wake-on-LAN service: the object exported on every connection.
+
+#include <optional>
+
+#include "platform/rpc_connection.h"
+#include "util/wake_on_lan.h"
+
+class XPCMain {
+public:
+    // Sends to the given targets; the default ones are the real network.
+    explicit XPCMain(TvWakeOnLanTargets targets = TvWakeOnLanTargets());
+
+    // The methods of Pd_WOL_PROTOCOL, bound to this object.
+    TvRpcMethods ExportedMethods() const;
+
+    // sendWolPacket::: parses the MAC text and sends the magic packet, then
+    // answers nil. Text that is too long or not a MAC address sends nothing
+    // but is still answered. An argument that is no text fails the call.
+    std::optional<TvRpcValue> SendWolPacket(const TvRpcValue& macAddress) const;
+
+private:
+    TvWakeOnLanTargets m_targets;
+};
+
+// The service's program: serves on the socket handed over by the service
+// manager, else registers its name itself. Returns 1 when it can do neither
+// (another instance holds the name), otherwise only should serving end.
+int PdWolServiceMain(const TvWakeOnLanTargets& targets);

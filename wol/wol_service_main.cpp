@@ -1,0 +1,3 @@
+#include "wol/wol_service.h"
+
+int main() { return PdWolServiceMain(TvWakeOnLanTargets()); }

@@ -1,0 +1,179 @@
+// The client and the service as real processes over the service's socket; the
+// service sends to a receiver on the loopback interface, never to the network.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/rpc_listener.h"
+#include "platform/rpc_runtime_dir.h"
+#include "platform/rpc_test_support.h"
+#include "wol/wol_protocol.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes MagicPacket(const Bytes& mac) {
+    Bytes packet(6, 0xFF);
+    for (int k = 0; k < 16; ++k) packet.insert(packet.end(), mac.begin(), mac.end());
+    return packet;
+}
+
+class WolTest : public ::testing::Test {
+protected:
+    WolTest() {
+        m_receiver = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(addr);
+        if (bind(m_receiver, reinterpret_cast<sockaddr*>(&addr), size) == 0 &&
+            getsockname(m_receiver, reinterpret_cast<sockaddr*>(&addr), &size) == 0) {
+            m_port = std::to_string(ntohs(addr.sin_port));
+        }
+    }
+
+    ~WolTest() override {
+        if (m_service > 0) TvTestKill(m_service);
+        close(m_receiver);
+    }
+
+    // Starts the service as the service manager does: on a socket made for it
+    // beforehand, handed over as descriptor 3.
+    void StartServiceOnItsSocket() {
+        m_listener = TvRpcListener::Register(kPdWolServiceName);
+        ASSERT_TRUE(m_listener);
+        const int fd = m_listener->Fd();
+        const std::string port = m_port;
+        m_service = TvTestFork([fd, port] {
+            if (dup2(fd, 3) != 3 || fcntl(3, F_SETFD, 0) != 0) return 126;
+            setenv("LISTEN_PID", std::to_string(getpid()).c_str(), 1);
+            setenv("LISTEN_FDS", "1", 1);
+            execl(WOL_TEST_SERVICE_PROGRAM, WOL_TEST_SERVICE_PROGRAM, port.c_str(), nullptr);
+            return 127;
+        });
+    }
+
+    // Starts the service by hand: it registers its name itself.
+    pid_t StartServiceByHand() {
+        const std::string port = m_port;
+        return TvTestFork([port] {
+            execl(WOL_TEST_SERVICE_PROGRAM, WOL_TEST_SERVICE_PROGRAM, port.c_str(), nullptr);
+            return 127;
+        });
+    }
+
+    // Runs wolclient with TAVROMACADDRESS set to the text, or unset; returns
+    // its exit status.
+    static int RunClient(const std::optional<std::string>& mac) {
+        return TvTestWait(TvTestFork([&mac] {
+            if (mac) {
+                setenv("TAVROMACADDRESS", mac->c_str(), 1);
+            } else {
+                unsetenv("TAVROMACADDRESS");
+            }
+            execl(WOL_CLIENT_PROGRAM, WOL_CLIENT_PROGRAM, "ignored", nullptr);
+            return 127;
+        }));
+    }
+
+    // Every datagram that has arrived. The service answers only after sending,
+    // so once the client has ended, all of them are here.
+    std::vector<Bytes> Received() const {
+        std::vector<Bytes> all;
+        unsigned char buffer[2048];
+        for (;;) {
+            const ssize_t n = recv(m_receiver, buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (n < 0) return all;
+            all.emplace_back(buffer, buffer + n);
+        }
+    }
+
+    TvTestTempDir m_dir;
+    TvTestScopedEnv m_env{kTvRpcRuntimeDirVariable, m_dir.Path()};
+    int m_receiver = -1;
+    std::string m_port;
+    std::unique_ptr<TvRpcListener> m_listener;
+    pid_t m_service = 0;
+};
+
+TEST_F(WolTest, WakesTheAddressInEachNotation) {
+    ASSERT_FALSE(m_port.empty());
+    StartServiceOnItsSocket();
+    const Bytes expected = MagicPacket({0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F});
+    for (const char* mac : {"00:1B:2C:3D:4E:5F", "00-1B-2C-3D-4E-5F", "001B2C3D4E5F"}) {
+        EXPECT_EQ(RunClient(mac), 0) << mac;
+        // Five passes, a pause, five more passes, to the one loopback target.
+        const std::vector<Bytes> packets = Received();
+        EXPECT_EQ(packets, std::vector<Bytes>(10, expected)) << mac;
+    }
+}
+
+TEST_F(WolTest, SendsNothingForATextThatIsNoAddressAndStillEnds) {
+    ASSERT_FALSE(m_port.empty());
+    StartServiceOnItsSocket();
+    const std::string kTexts[] = {
+        "",
+        "printer",
+        "00:00:00:00:00:00",
+        // The address again, in groups padded with zeros beyond the bound.
+        "000000000000:00000000001B:00000000002C:00000000003D:00000000004E:00000000005F",
+        std::string(100000, 'A'),
+    };
+    for (const std::string& mac : kTexts) {
+        EXPECT_EQ(RunClient(mac), 0) << mac.substr(0, 40);
+        EXPECT_TRUE(Received().empty()) << mac.substr(0, 40);
+    }
+    // The service is still there for the next request.
+    EXPECT_EQ(RunClient("00:1B:2C:3D:4E:5F"), 0);
+    EXPECT_EQ(Received().size(), 10u);
+}
+
+TEST_F(WolTest, WithoutAnAddressTheClientDoesNotConnect) {
+    m_listener = TvRpcListener::Register(kPdWolServiceName);
+    ASSERT_TRUE(m_listener);
+    EXPECT_EQ(RunClient(std::nullopt), 0);
+    EXPECT_FALSE(m_listener->Accept());
+}
+
+TEST_F(WolTest, TheClientEndsWhenTheServiceIsMissingOrDiesBeforeAnswering) {
+    EXPECT_EQ(RunClient("00:1B:2C:3D:4E:5F"), 0);  // nothing registered
+
+    m_listener = TvRpcListener::Register(kPdWolServiceName);
+    ASSERT_TRUE(m_listener);
+    TvRpcListener& listener = *m_listener;
+    m_service = TvTestFork([&listener] {
+        pollfd p{listener.Fd(), POLLIN, 0};
+        if (poll(&p, 1, -1) != 1) return 1;
+        std::unique_ptr<TvRpcConnection> client = listener.Accept();
+        if (!client) return 2;
+        pollfd request{client->Fd(), POLLIN, 0};
+        poll(&request, 1, -1);
+        _exit(0);  // takes the request, never answers
+    });
+    EXPECT_EQ(RunClient("00:1B:2C:3D:4E:5F"), 0);
+    EXPECT_EQ(TvTestWait(m_service), 0);
+    m_service = 0;
+}
+
+TEST_F(WolTest, TheServiceStartedByHandRegistersItsNameOnce) {
+    ASSERT_FALSE(m_port.empty());
+    m_service = StartServiceByHand();
+    // Wait until it has registered its name (a guard against a hang only).
+    for (int tries = 0; tries < 3000 && !TvRpcConnect(kPdWolServiceName); ++tries) usleep(10000);
+    EXPECT_EQ(RunClient("00:1b:2c:3d:4e:5f"), 0);
+    EXPECT_EQ(Received(),
+              std::vector<Bytes>(10, MagicPacket({0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F})));
+    // A second one finds the name taken and ends.
+    EXPECT_EQ(TvTestWait(StartServiceByHand()), 1);
+}
+
+}  // namespace
