@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
+#include <initializer_list>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@
 #include "core/model/installable_options.h"
 
 namespace {
+
+// One option byte by position; unused entries {0, 0} leave byte 0 as it is.
+struct Byte {
+    int position;
+    int value;
+};
 
 // Option bytes by name, as the record lays them out.
 enum : int {
@@ -47,8 +54,8 @@ std::vector<int> Positions(std::list<PdDataTraitReference> const& list,
 }
 
 struct Derivation {
-    std::map<int, int> before;  // option bytes set beforehand
-    int option;                 // the option changed, then derived
+    Byte before[3];  // option bytes set beforehand
+    int option;      // the option changed, then derived
     int value;
 };
 
@@ -69,11 +76,25 @@ Outcome Derive(Derivation const& d, PdInstallableOptions options = {}) {
             PdGetLastInstallableOptionCombination()};
 }
 
-std::vector<unsigned char> Expected(std::map<int, int> const& values) {
+std::vector<unsigned char> Expected(std::span<Byte const> values) {
     std::vector<unsigned char> bytes(27, 0);
     for (const auto& [position, value] : values)
         bytes[position] = static_cast<unsigned char>(value);
     return bytes;
+}
+
+std::vector<unsigned char> Expected(std::initializer_list<Byte> values) {
+    return Expected(std::span<Byte const>(values.begin(), values.size()));
+}
+
+// The listed positions up to the first 0.
+std::vector<int> Listed(std::span<int const> positions) {
+    std::vector<int> listed;
+    for (int position : positions) {
+        if (position == 0) break;
+        listed.push_back(position);
+    }
+    return listed;
 }
 
 class InstallableOptionsDerive : public testing::Test {
@@ -85,8 +106,8 @@ TEST_F(InstallableOptionsDerive, BringsTheOptionsIntoACombination) {
     struct Case {
         char const* name;
         Derivation derivation;
-        std::map<int, int> after;
-        std::vector<int> listed;
+        Byte after[4];
+        int listed[4];  // up to the first 0
         int lastCombination;
     };
     const Case kCases[] = {
@@ -141,7 +162,7 @@ TEST_F(InstallableOptionsDerive, BringsTheOptionsIntoACombination) {
         PdResetLastInstallableOptionCombination();
         const Outcome outcome = Derive(c.derivation);
         EXPECT_EQ(outcome.bytes, Expected(c.after)) << c.name;
-        EXPECT_EQ(outcome.listed, c.listed) << c.name;
+        EXPECT_EQ(outcome.listed, Listed(c.listed)) << c.name;
         EXPECT_EQ(outcome.lastCombination, c.lastCombination) << c.name;
     }
 }
