@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -27,7 +28,9 @@ struct GsResult {
 bool HaveGhostscript() { return std::system("gs --version >/dev/null 2>&1") == 0; }
 
 GsResult RunGhostscript(std::string const& program) {
-    auto const path = std::filesystem::path(testing::TempDir()) / "pdl_gs_test.ps";
+    // ctest runs each test in its own process, several at once.
+    auto const path = std::filesystem::path(testing::TempDir()) /
+                      ("pdl_gs_test." + std::to_string(getpid()) + ".ps");
     std::ofstream(path, std::ios::binary) << program;
     std::string const command =
         "gs -q -dNODISPLAY -dBATCH -dNOPAUSE -dSAFER " + path.string() + " 2>&1";

@@ -1,6 +1,7 @@
 #include "core/pdl/ppd_option_codes.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +15,8 @@ std::filesystem::path SourceDir() {
 }
 
 PpdOptionCodeTable ReadText(std::string const& name, std::string const& text) {
-    auto const path = std::filesystem::path(testing::TempDir()) / name;
+    auto const path =
+        std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "." + name);
     std::ofstream(path, std::ios::binary) << text;
     PpdOptionCodeTable codes;
     ReadPpdOptionCodes(path, codes);
