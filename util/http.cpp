@@ -1,12 +1,12 @@
 #include "util/http.h"
 
+#include "util/ascii.h"
 #include "util/http_impl.h"
 #include "util/http_stream.h"
 #include "util/string_convert.h"
 #include "util/text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -37,13 +37,13 @@ const std::string& ProductToken() {
     return token;
 }
 
-bool IsTokenChar(unsigned char c) {
-    return std::isalnum(c) != 0 || std::strchr("!#$%&'*+-.^_`|~", c) != nullptr;
+bool IsTokenChar(char c) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return letter || ascii::IsDigit(c) || (c != '\0' && std::strchr("!#$%&'*+-.^_`|~", c));
 }
 
 bool IsValidHeaderName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(),
-                                        [](char c) { return c != '\0' && IsTokenChar(c); });
+    return !name.empty() && std::all_of(name.begin(), name.end(), IsTokenChar);
 }
 
 // Values may hold blanks and tabs but no other control character: no line can be added.

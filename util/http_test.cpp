@@ -176,6 +176,7 @@ TEST(Http, NothingIsSentThatCouldAddALineOrARequest) {
         {"colon in a name", "/", "X:Y", "1"},
         {"blank in a name", "/", "X Y", "1"},
         {"empty name", "/", "", "1"},
+        {"non-ASCII name", "/", "Caf\xC3\xA9", "1"},
     };
     for (const Case& c : kCases) {
         RequestLog log;

@@ -87,17 +87,11 @@ TvSharedPointer<TvSocket> Finish(TvSocket* created, const char* host, bool useTl
     return socket;
 }
 
-// A candidate of the parallel connect: not yet known to answer.
-struct Pending {
-    TvSharedPointer<TvSocket> socket;
-    TvSocketAddress address;
-};
-
 TvSharedPointer<TvSocket> ConnectFirst(const addrinfo* first, const char* host,
                                        const TvSocket::TcpSocketParams& params) {
     if (first == nullptr || first->ai_addr == nullptr || first->ai_addrlen == 0) return {};
     std::vector<std::string> tried;
-    std::vector<Pending> pending;
+    TvSocketList_t pending;
     unsigned long overallWaitMs = 0;
     for (const addrinfo* entry = first;
          entry != nullptr && pending.size() < kMostPendingConnections; entry = entry->ai_next) {
@@ -133,7 +127,7 @@ TvSharedPointer<TvSocket> ConnectFirst(const addrinfo* first, const char* host,
             delete created;
             continue;
         }
-        pending.push_back({TvSharedPointer<TvSocket>(created), address});
+        pending.push_back(TvSharedPointer<TvSocket>(created));
         if (address.IsValid() && !text.empty()) tried.push_back(text);
     }
 
@@ -146,25 +140,23 @@ TvSharedPointer<TvSocket> ConnectFirst(const addrinfo* first, const char* host,
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         const timeval timeout = TvMillisecondsToTimeval(std::max<long long>(left.count(), 0));
-        TvSocketList_t ready;
-        for (const Pending& candidate : pending) ready.push_back(candidate.socket);
+        TvSocketList_t ready = pending;
         if (TvSocket::Wait(TvSocket::kWaitWritable, &ready, &timeout) != TvSocket::kWaitReady) {
             return {};
         }
         for (const TvSharedPointer<TvSocket>& socket : ready) {
-            auto it = std::find_if(pending.begin(), pending.end(), [&](const Pending& p) {
-                return p.socket.Get() == socket.Get();
-            });
-            if (!HasPendingError(*socket)) {
-                socket->SetNonBlocking(false);
-                const TvSocketAddress own(socket->GetSockAddr(), socket->GetSockAddrLength());
-                if (params.UseTls(own) &&
-                    !TvSocket::StartTls(socket, host, params.GetConnectTimeout(own))) {
-                    return {};
-                }
-                return socket;
+            if (HasPendingError(*socket)) {
+                pending.remove_if(
+                    [&](const TvSharedPointer<TvSocket>& p) { return p.Get() == socket.Get(); });
+                continue;
             }
-            pending.erase(it);
+            socket->SetNonBlocking(false);
+            const TvSocketAddress own(socket->GetSockAddr(), socket->GetSockAddrLength());
+            if (params.UseTls(own) &&
+                !TvSocket::StartTls(socket, host, params.GetConnectTimeout(own))) {
+                return {};
+            }
+            return socket;
         }
     } while (!pending.empty());
     return {};

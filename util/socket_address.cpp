@@ -15,12 +15,11 @@ void TvSocketAddress::Set(const sockaddr* address, size_t length) {
 
 bool TvSocketAddress::IsSpecified() const {
     if (m_length == 16) {
-        return reinterpret_cast<const sockaddr_in&>(m_address).sin_addr.s_addr != 0;
+        return m_address.v4.sin_addr.s_addr != 0;
     }
     if (m_length == 28) {
         static const in6_addr any = IN6ADDR_ANY_INIT;
-        const auto& a6 = reinterpret_cast<const sockaddr_in6&>(m_address).sin6_addr;
-        return std::memcmp(&a6, &any, sizeof any) != 0;
+        return std::memcmp(&m_address.v6.sin6_addr, &any, sizeof any) != 0;
     }
     return false;
 }
@@ -28,9 +27,9 @@ bool TvSocketAddress::IsSpecified() const {
 std::string TvSocketAddress::ToString() const {
     char text[47] = {};
     const void* source = nullptr;
-    if (IsIpv4()) source = &reinterpret_cast<const sockaddr_in&>(m_address).sin_addr;
-    if (IsIpv6()) source = &reinterpret_cast<const sockaddr_in6&>(m_address).sin6_addr;
-    if (source == nullptr || inet_ntop(m_address.ss_family, source, text, sizeof text) == nullptr) {
+    if (IsIpv4()) source = &m_address.v4.sin_addr;
+    if (IsIpv6()) source = &m_address.v6.sin6_addr;
+    if (source == nullptr || inet_ntop(m_address.family, source, text, sizeof text) == nullptr) {
         return {};
     }
     return text;
@@ -38,20 +37,20 @@ std::string TvSocketAddress::ToString() const {
 
 unsigned int TvSocketAddress::GetIpv4() const {
     if (!IsIpv4()) return 0;
-    return ntohl(reinterpret_cast<const sockaddr_in&>(m_address).sin_addr.s_addr);
+    return ntohl(m_address.v4.sin_addr.s_addr);
 }
 
 bool TvSocketAddress::operator==(const TvSocketAddress& other) const {
     if (this == &other) return true;
     if (m_length != other.m_length) return false;
     if (m_length == 16) {
-        const auto& a = reinterpret_cast<const sockaddr_in&>(m_address);
-        const auto& b = reinterpret_cast<const sockaddr_in&>(other.m_address);
+        const sockaddr_in& a = m_address.v4;
+        const sockaddr_in& b = other.m_address.v4;
         return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
     }
     if (m_length == 28) {
-        const auto& a = reinterpret_cast<const sockaddr_in6&>(m_address);
-        const auto& b = reinterpret_cast<const sockaddr_in6&>(other.m_address);
+        const sockaddr_in6& a = m_address.v6;
+        const sockaddr_in6& b = other.m_address.v6;
         return std::memcmp(&a.sin6_addr, &b.sin6_addr, sizeof a.sin6_addr) == 0 &&
                a.sin6_port == b.sin6_port;
     }

@@ -20,8 +20,8 @@ public:
     bool IsValid() const { return m_length == 16 || m_length == 28; }
     // False for 0.0.0.0 and ::.
     bool IsSpecified() const;
-    bool IsIpv4() const { return m_length == 16 && m_address.ss_family == AF_INET; }
-    bool IsIpv6() const { return m_length == 28 && m_address.ss_family == AF_INET6; }
+    bool IsIpv4() const { return m_length == 16 && m_address.family == AF_INET; }
+    bool IsIpv6() const { return m_length == 28 && m_address.family == AF_INET6; }
 
     // The numeric text of the address; empty when family and length disagree.
     std::string ToString() const;
@@ -36,8 +36,14 @@ public:
 
 private:
     unsigned int m_length = 0;
-    sockaddr_storage m_address{};
+    union {
+        sa_family_t family;
+        sockaddr_in v4;
+        sockaddr_in6 v6;
+    } m_address{};
 };
+
+static_assert(sizeof(TvSocketAddress) == 32);
 
 // 16 for AF_INET, 28 for AF_INET6, 0 for null or any other family.
 size_t TvGetSockAddrLength(const sockaddr* address);

@@ -24,7 +24,7 @@ public:
     bool HasBufferedData() const;
 
 private:
-    TvSslLayer(int descriptor) : m_descriptor(descriptor) {}
+    explicit TvSslLayer(int descriptor) : m_descriptor(descriptor) {}
 
     int m_descriptor;
     SSL_CTX* m_context = nullptr;

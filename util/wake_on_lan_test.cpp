@@ -196,6 +196,26 @@ TEST(Ipv4Interfaces, TheMachineListHasTheLoopback) {
     EXPECT_TRUE(TvHasIpv4Interface());
 }
 
+// Runs in a fresh process inside an empty network namespace, where the loopback is down
+// and has no address until it is brought up.
+TEST(Ipv4Interfaces, NoIsAskedAgainSoALaterNetworkIsSeen) {
+    if (std::getenv("TV_NET_EMPTY_NAMESPACE") != nullptr) {
+        EXPECT_FALSE(TvHasIpv4Interface());
+        ASSERT_EQ(std::system("ip link set lo up"), 0);
+        EXPECT_TRUE(TvHasIpv4Interface());
+        return;
+    }
+    if (std::system("unshare -rn true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no network namespace can be made here";
+    }
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string command =
+        std::string("TV_NET_EMPTY_NAMESPACE=1 unshare -rn '") + self +
+        "' --gtest_filter=Ipv4Interfaces.NoIsAskedAgainSoALaterNetworkIsSeen >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 // In a network namespace of its own: a veth pair 10.77.0.1/24, a default route through it,
 // and receivers on ports 7 and 9 that see what the real path broadcasts. Exit codes: 0
 // passed, 77 no namespace here, anything else a failure.
