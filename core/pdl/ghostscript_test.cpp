@@ -3,52 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/model/defaults.h"
+#include "core/pdl/ghostscript_test_util.h"
 #include "core/pdl/nup_procs.h"
 #include "core/pdl/postscript_statements.h"
 #include "core/pdl/ppd_code.h"
 #include "core/pdl/ppd_feature_code.h"
-
-namespace {
-
-struct GsResult {
-    int status = -1;
-    std::string output;
-};
-
-bool HaveGhostscript() { return std::system("gs --version >/dev/null 2>&1") == 0; }
-
-GsResult RunGhostscript(std::string const& program) {
-    // ctest runs each test in its own process, several at once.
-    auto const path = std::filesystem::path(testing::TempDir()) /
-                      ("pdl_gs_test." + std::to_string(getpid()) + ".ps");
-    std::ofstream(path, std::ios::binary) << program;
-    std::string const command =
-        "gs -q -dNODISPLAY -dBATCH -dNOPAUSE -dSAFER " + path.string() + " 2>&1";
-    GsResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer;
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.output.append(buffer.data(), n);
-    }
-    int const status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::filesystem::remove(path);
-    return result;
-}
-
-}  // namespace
+#include "core/pdl/ppd_option_codes.h"
 
 TEST(GhostscriptRuns, NupBlockFillsTheDictionaryAndCallsTheProcedure) {
     if (!HaveGhostscript()) GTEST_SKIP() << "gs is not installed";
@@ -115,4 +80,31 @@ TEST(GhostscriptRuns, FailingFeatureCodeLeavesTheStackClean) {
     auto const result = RunGhostscript(program);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(result.output, "staple\n2\nbefore\ntrue\n");
+}
+
+TEST(GhostscriptRuns, PrinterPpdCoversTheRecordsChoicesAndItsCodesRun) {
+    if (!HaveGhostscript()) GTEST_SKIP() << "gs is not installed";
+    char const* source = std::getenv("CORVALITH_SOURCE_DIR");
+    auto const ppd = std::filesystem::path(source != nullptr ? source : ".") / "ppd/LYN4080_.ppd";
+    if (!std::filesystem::exists(ppd)) GTEST_SKIP() << "no printer PPD at " << ppd;
+    PpdOptionCodeTable table;
+    ReadPpdOptionCodes(ppd, table);
+
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtDuplex>().SetVal(1);
+    PdPpdCodePairs_t pairs;
+    PdConvertToPpdCode(record, pairs, nullptr);
+    std::string duplex;
+    for (auto const& [keyword, option] : pairs) {
+        ASSERT_EQ(table.count(keyword), 1u) << keyword;
+        EXPECT_EQ(table.at(keyword).count(option), 1u) << keyword << " " << option;
+        if (keyword == "VUDuplex") duplex = option;
+    }
+
+    std::string program = WritePpdFeatureCode(record, table);
+    ASSERT_FALSE(program.empty());
+    program += "TVQRFeatures /VUDuplex get = count =\n";
+    auto const result = RunGhostscript(program);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, duplex + "\n0\n");
 }
