@@ -186,12 +186,6 @@ void ReadSubTabData(PdTabSubData& tab, unsigned char const* data, unsigned long 
     tab.SetTabText(Read<std::string>(data, length, position));
 }
 
-template <typename Dt>
-unsigned long PdGenericGetCount(Dt const& member) {
-    unsigned long position = 0;
-    return Read<unsigned short>(member.Val(), Dt::sc_nSize, position);
-}
-
 unsigned long PdGetCount(DtPageSpecificForms const& member) { return PdGenericGetCount(member); }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <list>
 #include <string>
 
+#include "core/model/byte_stream.h"
 #include "core/model/core_data.h"
 #include "core/model/tray_data.h"
 
@@ -33,7 +34,10 @@ void ReadSubTabData(PdTabSubData& tab, unsigned char const* data, unsigned long 
 
 // The leading 16-bit count of a stored list; 0 for an empty member.
 template <typename Dt>
-unsigned long PdGenericGetCount(Dt const& member);
+unsigned long PdGenericGetCount(Dt const& member) {
+    unsigned long position = 0;
+    return PdReadFromByteStream<unsigned short>(member.Val(), Dt::sc_nSize, position, 0);
+}
 unsigned long PdGetCount(DtPageSpecificForms const& member);
 
 // Blank sheets before the first page first, entries without pages next, then by first page
