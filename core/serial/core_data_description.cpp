@@ -49,9 +49,7 @@ std::string DescribeMember(PdCoreDataMember const& member) {
     return entry;
 }
 
-}  // namespace
-
-std::string GetCoreDataDescription() {
+std::string BuildCoreDataDescription() {
     std::string text = sc_sDescriptionFormat;
     text += ' ';
     text += TvConvertToHexString(static_cast<unsigned long long>(PdGetCoreDataVersion()));
@@ -63,4 +61,12 @@ std::string GetCoreDataDescription() {
         text += ' ';
     }
     return TvBase64Encode(reinterpret_cast<unsigned char const*>(text.c_str()), text.size() + 1);
+}
+
+}  // namespace
+
+// The layout and the definitions are fixed for the run: the text is built once.
+std::string GetCoreDataDescription() {
+    static const std::string s_description = BuildCoreDataDescription();
+    return s_description;
 }

@@ -1,14 +1,18 @@
 #include "core/serial/description_entry.h"
 
+#include <array>
+
 #include "util/string_convert.h"
 
 std::vector<std::string> SplitAtAnyOf(std::string const& text, std::string const& delimiters) {
+    std::array<bool, 256> isDelimiter{};
+    for (char c : delimiters) isDelimiter[static_cast<unsigned char>(c)] = true;
     std::vector<std::string> pieces;
     std::string::size_type start = 0;
-    for (auto found = text.find_first_of(delimiters); found != std::string::npos;
-         found = text.find_first_of(delimiters, start)) {
-        pieces.emplace_back(text, start, found - start);
-        start = found + 1;
+    for (std::string::size_type i = 0; i < text.size(); ++i) {
+        if (!isDelimiter[static_cast<unsigned char>(text[i])]) continue;
+        pieces.emplace_back(text, start, i - start);
+        start = i + 1;
     }
     if (start < text.size()) pieces.emplace_back(text, start);
     return pieces;
