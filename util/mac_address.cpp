@@ -1,26 +1,20 @@
 #include "util/mac_address.h"
 
-#include <cctype>
+#include "util/hex.h"
+
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
 constexpr size_t kMaxDigits = 12;
-const char kHexDigits[] = "0123456789ABCDEF";
 
 // A group must be one hexadecimal number below limit.
 bool ReadHex(const std::string& digits, unsigned long long limit, unsigned long long* value) {
     // Longer texts could wrap around the 64-bit value and pass for a small number.
     if (digits.size() > kMaxDigits) return false;
-    if (digits.empty()) return false;
-    *value = 0;
-    for (char c : digits) {
-        const char* digit = std::strchr(kHexDigits, std::toupper(static_cast<unsigned char>(c)));
-        if (c == '\0' || digit == nullptr) return false;
-        *value = *value * 16 + static_cast<unsigned long long>(digit - kHexDigits);
-    }
-    return *value < limit;
+    bool ok = false;
+    *value = TvConvertFromHexString(digits, &ok);
+    return ok && *value < limit;
 }
 
 }  // namespace
