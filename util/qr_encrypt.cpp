@@ -1,5 +1,6 @@
 #include "util/qr_encrypt.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,7 +22,7 @@ std::string QREncrypt(const std::string& text) {
     const size_t length = text.size();
     const size_t padding = 16 - length % 16;
     std::vector<unsigned char> plain(length + padding, static_cast<unsigned char>(padding - 1));
-    std::memcpy(plain.data(), text.data(), length);
+    std::copy(text.begin(), text.end(), plain.begin());
     std::vector<unsigned char> cipher(plain.size(), 0);
     // The unpadded length is passed: the block rule then covers the padded bytes exactly.
     Aes256Crypt(plain.data(), static_cast<int64_t>(length), cipher.data(), cipher.size(), key,
