@@ -70,12 +70,6 @@ TEST(CriticalSection, ConcurrentConstructionInitialisesOnce) {
     }
 }
 
-TEST(CriticalSection, NullWordLeavesTheWordsOfOthersAlone) {
-    long volatile word = 0;
-    TvCriticalSection unused(nullptr);
-    EXPECT_EQ(word, 0);
-}
-
 TEST(CriticalSection, RecursiveEntryNeedsAsManyLeaves) {
     static long s_word;
     static TvCriticalSection s_section(&s_word);

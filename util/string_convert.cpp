@@ -52,7 +52,7 @@ bool NarrowUnsigned(const std::string& text, T& value) {
     return true;
 }
 
-// Decimal-point text whatever the process locale is.
+// The "C" locale, so that numbers read the same under any process locale.
 locale_t CLocale() {
     static const locale_t s_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     return s_locale;

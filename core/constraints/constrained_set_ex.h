@@ -1,0 +1,50 @@
+#pragma once
+// The per-setting step of a constrained change, ConstrainedSetEx<Dt>, for the rules of this
+// folder only. Every rule body of the record's settings is declared here, so rules in different
+// files can call each other before all of them are written; rule_bodies.def lists them and says
+// which are still pending (the generic body stands in for those).
+//
+// A rule changes a dependent setting B only through ConstrainedSetExWrapper<B>, with the same
+// record and context, after params.IsTouchable<B>(core) allowed it. The entry points reach
+// ConstrainedSetEx only through PdConstrainedSetWrapper.
+
+#include "core/constraints/constrained_set_ex_params.h"
+
+// Stores `value` in setting Dt of `core` and keeps the changed list against the reference copy:
+// the generic body, and the first steps of every rule body.
+template <typename Dt>
+void PdConstrainedSetExStore(PdCoreData& core, typename Dt::ConstMember_t value,
+                             PdConstrainedSetExParams& params) {
+    Dt& member = core.Member<Dt>();
+    member.Set(value);
+    params.RecordChange(member, member == params.m_pReferenceCoreData->Member<Dt>());
+}
+
+// The generic body: settings without rules.
+template <typename Dt>
+void ConstrainedSetEx(PdCoreData& core, typename Dt::ConstMember_t value,
+                      PdConstrainedSetExParams& params) {
+    PdConstrainedSetExStore<Dt>(core, value, params);
+}
+
+#define PD_RULE_BODY(Name)                                                            \
+    template <>                                                                       \
+    void ConstrainedSetEx<Dt##Name>(PdCoreData & core, Dt##Name::ConstMember_t value, \
+                                    PdConstrainedSetExParams & params);
+#define PD_PENDING_RULE_BODY(Name) PD_RULE_BODY(Name)
+#include "core/constraints/rule_bodies.def"
+
+// The entry points' way into the step of setting Dt.
+template <typename Dt>
+void PdConstrainedSetWrapper(PdCoreData& core, typename Dt::ConstMember_t value,
+                             PdConstrainedSetExParams& params) {
+    ConstrainedSetEx<Dt>(core, value, params);
+}
+
+// A rule's way into the step of a dependent setting Dt. An enumeration value is cut to the
+// setting's width when it is stored.
+template <typename Dt>
+void ConstrainedSetExWrapper(PdCoreData& core, typename Dt::ConstMember_t value,
+                             PdConstrainedSetExParams& params) {
+    ConstrainedSetEx<Dt>(core, value, params);
+}

@@ -1,0 +1,26 @@
+#include "core/constraints/constrained_set_ex_params.h"
+
+PdConstrainedSetExParams::PdConstrainedSetExParams(std::list<PdDataTraitReference>& changed,
+                                                   PdInstallableOptions const* options,
+                                                   PdCoreData const& core)
+    : m_pRelativeCoreData(&core),
+      m_pChangedTraits(&changed),
+      m_pReferenceCoreData(PdMakeCoreDataCopy(core)),
+      m_pInstallableOptions(options) {}
+
+PdConstrainedSetExParams::PdConstrainedSetExParams(std::list<PdDataTraitReference>& changed)
+    : m_pRelativeCoreData(nullptr), m_pChangedTraits(&changed), m_pInstallableOptions(nullptr) {}
+
+void PdConstrainedSetExParams::RecordChange(PdDataTrait const& member, bool bEqualToReference) {
+    if (bEqualToReference) {
+        m_pChangedTraits->remove(PdDataTraitReference(member));
+    } else {
+        m_pChangedTraits->push_back(PdDataTraitReference(member));
+    }
+}
+
+template <>
+bool PdConstrainedSetExParams::IsTouchable<DtFeedDir>(PdCoreData const& core) const {
+    if (core.Member<DtMainPaperProfileIndex>().Val() != 0) return false;
+    return !PdIsTraitInTraits(m_stack, core.Member<DtFeedDir>());
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The context of one chain of constrained changes: the record it changes, the settings whose
+// change is in progress (the stack), the list of changed settings, the printer data, the record
+// as it was when the chain began (the reference copy) and the installed options. Rule bodies
+// read the members directly.
+
+#include <list>
+
+#include "core/constraints/core_data_copy.h"
+#include "core/constraints/printer_data.h"
+#include "core/model/installable_options.h"
+
+class PdConstrainedSetExParams {
+public:
+    // The context of a change of `core`: takes the reference copy of `core` now.
+    PdConstrainedSetExParams(std::list<PdDataTraitReference>& changed,
+                             PdInstallableOptions const* options, PdCoreData const& core);
+    // A context without record, reference copy, options or printer data, to be filled for
+    // another record.
+    explicit PdConstrainedSetExParams(std::list<PdDataTraitReference>& changed);
+    PdConstrainedSetExParams(PdConstrainedSetExParams&&) = default;
+    PdConstrainedSetExParams(PdConstrainedSetExParams const&) = delete;
+    PdConstrainedSetExParams& operator=(PdConstrainedSetExParams const&) = delete;
+    PdConstrainedSetExParams& operator=(PdConstrainedSetExParams&&) = delete;
+    ~PdConstrainedSetExParams() = default;
+
+    // Whether a rule may still change setting Dt of `core`, the record of the chain: false
+    // while Dt is on the stack.
+    template <typename Dt>
+    bool IsTouchable(PdCoreData const& core) const {
+        return !PdIsTraitInTraits(m_stack, core.Member<Dt>());
+    }
+
+    // The bookkeeping after `member` of the chain's record was stored: equal to the reference
+    // copy removes every entry of it from the changed list, different appends one.
+    void RecordChange(PdDataTrait const& member, bool bEqualToReference);
+
+    PdCoreData const* m_pRelativeCoreData;
+    std::list<PdDataTraitReference> m_stack;
+    std::list<PdDataTraitReference>* m_pChangedTraits;
+    BruFoPrinterData* m_pPrinterData = nullptr;
+    PdCoreDataCopy_t m_pReferenceCoreData;
+    PdInstallableOptions const* m_pInstallableOptions;
+};
+
+// The feed direction is also locked while a main paper profile is chosen.
+template <>
+bool PdConstrainedSetExParams::IsTouchable<DtFeedDir>(PdCoreData const& core) const;

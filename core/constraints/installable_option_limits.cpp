@@ -1,0 +1,301 @@
+#include "core/constraints/installable_option_limits.h"
+
+#include <array>
+#include <span>
+
+namespace {
+
+using Options = PdInstallableOptions;
+using OptionTest = bool (*)(Options const&);
+
+template <typename Dt>
+unsigned Opt(Options const& o) {
+    return o.Member<Dt>().Val();
+}
+
+unsigned MF(Options const& o) { return Opt<DtMultiFolder>(o); }
+unsigned SK(Options const& o) { return Opt<DtStacker>(o); }
+unsigned SS(Options const& o) { return Opt<DtSaddleStitcher>(o); }
+unsigned ST(Options const& o) { return Opt<DtStapler>(o); }
+unsigned BI(Options const& o) { return Opt<DtBinder>(o); }
+unsigned RB(Options const& o) { return Opt<DtRingBinder>(o); }
+unsigned MHP(Options const& o) { return Opt<DtMultiHolePunch>(o); }
+unsigned PU(Options const& o) { return Opt<DtPunchUnit>(o); }
+unsigned PS(Options const& o) { return Opt<DtPaperSources>(o); }
+unsigned PI(Options const& o) { return Opt<DtPostInserter>(o); }
+unsigned SU(Options const& o) { return Opt<DtSaddleUnit>(o); }
+
+template <typename... T>
+bool In(unsigned v, T... set) {
+    return ((v == static_cast<unsigned>(set)) || ...);
+}
+
+// Trays 1 and 2 are always there; the others come with the paper sources.
+bool NoTray3(Options const& o) { return !In(PS(o), 1, 2, 3, 4, 6, 7); }
+bool NoTray4(Options const& o) { return !In(PS(o), 1, 2); }
+bool NoTray5(Options const& o) { return PS(o) != 2; }
+bool NoBypassTray(Options const& o) { return !In(PS(o), 5, 6, 7); }
+bool Always(Options const&) { return true; }
+
+struct ForbiddenValue {
+    long long value;
+    OptionTest when;
+};
+
+// A guarded setting forbids every value but its default while `guard` holds, and the values
+// listed under their own conditions; a setting without guard forbids only the listed values.
+struct LimitedSetting {
+    unsigned index;  // the setting's position in the record
+    OptionTest guard;
+    std::span<ForbiddenValue const> values;
+};
+
+constexpr ForbiddenValue sc_outputBin[] = {
+    {1, [](Options const& o) { return SK(o) != 2; }},
+    {2, [](Options const& o) { return !In(SK(o), 1, 2); }},
+    {3, [](Options const& o) { return !In(SK(o), 1, 2); }},
+    {4, [](Options const& o) { return SK(o) != 2; }},
+    {5, [](Options const& o) { return SK(o) != 2; }},
+    {6,
+     [](Options const& o) {
+         return !(MF(o) != 0 && SK(o) == 0 && SS(o) == 0 && BI(o) == 0 && MHP(o) == 0 &&
+                  ST(o) != 2 && RB(o) != 1);
+     }},
+    {7,
+     [](Options const& o) { return !(MF(o) != 0 && !(SK(o) == 0 && SS(o) == 0 && BI(o) == 1)); }},
+    {8, [](Options const& o) { return SS(o) == 0; }},
+    {9, [](Options const& o) { return ST(o) == 0; }},
+    {10, [](Options const& o) { return ST(o) == 0; }},
+    {11, [](Options const& o) { return BI(o) == 0; }},
+    {12, [](Options const& o) { return Opt<DtThirdPartyFinisher>(o) == 0; }},
+};
+
+constexpr ForbiddenValue sc_staple[] = {
+    {4, [](Options const& o) { return ST(o) == 2; }},
+    {5, [](Options const& o) { return In(ST(o), 1, 3); }},
+    {6, [](Options const& o) { return In(ST(o), 1, 3); }},
+    {7, [](Options const& o) { return In(ST(o), 1, 3); }},
+};
+
+constexpr ForbiddenValue sc_punch[] = {
+    {1, [](Options const& o) { return In(PU(o), 4, 8) || (PU(o) == 0 && MF(o) == 0); }},
+    {2,
+     [](Options const& o) {
+         return !((In(PU(o), 2, 6) && MF(o) == 0) || (In(PU(o), 0, 2, 6) && MF(o) == 1));
+     }},
+    {3,
+     [](Options const& o) {
+         return !((In(PU(o), 3, 4, 7, 8) && MF(o) == 0) ||
+                  (In(PU(o), 0, 3, 4, 7, 8) && MF(o) == 2));
+     }},
+    {4, [](Options const& o) { return MHP(o) == 0; }},
+};
+
+bool NoMultiFolder(Options const& o) { return MF(o) == 0; }
+bool NoMultiFold(Options const& o) { return SS(o) == 0 && SU(o) == 0; }
+
+constexpr ForbiddenValue sc_fold[] = {
+    {1, NoMultiFolder},
+    {2, NoMultiFolder},
+    {3, [](Options const& o) { return MF(o) == 0 && ST(o) != 3; }},
+    {4, NoMultiFolder},
+    {5, NoMultiFolder},
+    {6, NoMultiFolder},
+    {7, NoMultiFold},
+    {8, [](Options const& o) { return NoMultiFold(o) && ST(o) != 3; }},
+};
+
+constexpr ForbiddenValue sc_stitch[] = {
+    {2, [](Options const& o) { return !(SS(o) == 2 && ST(o) != 3 && SU(o) == 0); }},
+};
+
+constexpr ForbiddenValue sc_perfectBindTray[] = {
+    {2, NoTray3},      {3, NoTray4},       {4, NoTray5},
+    {5, NoBypassTray}, {6, NoMultiFolder}, {7, NoMultiFolder},
+};
+
+constexpr ForbiddenValue sc_trays3To6[] = {
+    {3, NoTray3}, {4, NoTray4}, {5, NoTray5}, {6, NoBypassTray}};
+constexpr ForbiddenValue sc_trays4To7[] = {
+    {4, NoTray3}, {5, NoTray4}, {6, NoTray5}, {7, NoBypassTray}};
+constexpr ForbiddenValue sc_trays2To5[] = {
+    {2, NoTray3}, {3, NoTray4}, {4, NoTray5}, {5, NoBypassTray}};
+
+constexpr ForbiddenValue sc_weightAuto[] = {
+    {9, [](Options const& o) { return PS(o) == 0; }},
+    {10, [](Options const& o) { return PS(o) != 2; }},
+};
+constexpr ForbiddenValue sc_weightTray1And2[] = {{9, Always}, {10, Always}};
+constexpr ForbiddenValue sc_weightTray3[] = {
+    {9, [](Options const& o) { return PS(o) == 1; }},
+    {10, [](Options const& o) { return !In(PS(o), 0, 2, 5); }},
+};
+constexpr ForbiddenValue sc_weightTray4[] = {{10, [](Options const& o) { return PS(o) == 1; }}};
+constexpr ForbiddenValue sc_weightBypass[] = {
+    {10, [](Options const& o) { return In(PS(o), 5, 6, 7); }}};
+constexpr ForbiddenValue sc_weightPostInserter[] = {
+    {8, [](Options const& o) { return In(ST(o), 1, 3); }},
+    {9, [](Options const& o) { return In(ST(o), 1, 3); }},
+    {10, Always},
+};
+
+bool NoRingBinder(Options const& o) { return RB(o) == 0; }
+bool NoStapler(Options const& o) { return ST(o) == 0; }
+bool NoStackerNorStapler(Options const& o) { return SK(o) == 0 && ST(o) == 0; }
+bool NoStacker(Options const& o) { return SK(o) == 0; }
+bool NoThirdPartyFinisher(Options const& o) { return Opt<DtThirdPartyFinisher>(o) == 0; }
+bool NoFolder(Options const& o) { return MF(o) == 0 && SS(o) == 0 && ST(o) != 3 && SU(o) == 0; }
+bool NoSaddleStitcher(Options const& o) { return SS(o) == 0; }
+bool NoSquareFoldUnit(Options const& o) { return Opt<DtSquareFoldUnit>(o) == 0; }
+bool NoTrimUnit(Options const& o) { return Opt<DtTrimUnit>(o) == 0; }
+bool NoCreasingUnit(Options const& o) { return Opt<DtCreasingUnit>(o) == 0; }
+bool NoInserter(Options const& o) { return MF(o) == 0 && PI(o) == 0; }
+bool NoBinder(Options const& o) { return BI(o) == 0; }
+bool NoBinderOrTrimUnit(Options const& o) { return BI(o) == 0 || NoTrimUnit(o); }
+bool NoBinderOrCreasingUnit(Options const& o) { return BI(o) == 0 || NoCreasingUnit(o); }
+bool NoTonerSaveMode(Options const& o) { return Opt<DtTonerSaveMode>(o) == 0; }
+bool InterpreterEnabled(Options const& o) { return Opt<DtAppeInterpreterEnabled>(o) == 1; }
+bool NoStitcher(Options const& o) { return SS(o) == 0 && ST(o) != 3 && SU(o) == 0; }
+bool NoPunch(Options const& o) { return PU(o) == 0 && MF(o) == 0 && MHP(o) == 0; }
+bool StackerThreeOrNoFinisher(Options const& o) {
+    return SK(o) == 3 || (MF(o) == 0 && SK(o) == 0 && SS(o) == 0 && ST(o) == 0 && BI(o) == 0 &&
+                          RB(o) == 0 && MHP(o) == 0);
+}
+
+#define PD_INDEX(Name) PdCoreDataMemberOf<Dt##Name>::sc_nIndex
+
+constexpr LimitedSetting sc_limitedSettings[] = {
+    {PD_INDEX(InputSlot), nullptr, sc_trays3To6},
+    {PD_INDEX(OutputBin), StackerThreeOrNoFinisher, sc_outputBin},
+    {PD_INDEX(Staple), NoStapler, sc_staple},
+    {PD_INDEX(Punch), NoPunch, sc_punch},
+    {PD_INDEX(RingBinding), NoRingBinder, {}},
+    {PD_INDEX(PrintedSideFirst), NoRingBinder, {}},
+    {PD_INDEX(PrintedSideLast), NoRingBinder, {}},
+    {PD_INDEX(DivideOutput), NoStapler, {}},
+    {PD_INDEX(DivideOutputPages), NoStapler, {}},
+    {PD_INDEX(OffsetCopies), NoStackerNorStapler, {}},
+    {PD_INDEX(OffsetCopiesCount), NoStackerNorStapler, {}},
+    {PD_INDEX(OffsetPages), NoStackerNorStapler, {}},
+    {PD_INDEX(OffsetPagesCount), NoStackerNorStapler, {}},
+    {PD_INDEX(Pile), NoStacker, {}},
+    {PD_INDEX(ThirdPartyFinisherMode), NoThirdPartyFinisher, {}},
+    {PD_INDEX(Fold), NoFolder, sc_fold},
+    {PD_INDEX(FoldDirection), NoFolder, {}},
+    {PD_INDEX(Stitch), NoStitcher, sc_stitch},
+    {PD_INDEX(Trim), NoSaddleStitcher, {}},
+    {PD_INDEX(SquareFold), NoSquareFoldUnit, {}},
+    {PD_INDEX(SquareFoldStrength), NoSquareFoldUnit, {}},
+    {PD_INDEX(Slit), NoTrimUnit, {}},
+    {PD_INDEX(SlitPositionTop), NoTrimUnit, {}},
+    {PD_INDEX(SlitPositionBottom), NoTrimUnit, {}},
+    {PD_INDEX(SlitMargin), NoTrimUnit, {}},
+    {PD_INDEX(Crease), NoCreasingUnit, {}},
+    {PD_INDEX(CreaseSide), NoCreasingUnit, {}},
+    {PD_INDEX(CreasePosition1Value), NoCreasingUnit, {}},
+    {PD_INDEX(CreasePosition2Value), NoCreasingUnit, {}},
+    {PD_INDEX(CreasePosition3Value), NoCreasingUnit, {}},
+    {PD_INDEX(CreasePosition4Value), NoCreasingUnit, {}},
+    {PD_INDEX(MediaWeightAuto), nullptr, sc_weightAuto},
+    {PD_INDEX(MediaWeightTray1), nullptr, sc_weightTray1And2},
+    {PD_INDEX(MediaWeightTray2), nullptr, sc_weightTray1And2},
+    {PD_INDEX(MediaWeightTray3), nullptr, sc_weightTray3},
+    {PD_INDEX(MediaWeightTray4), nullptr, sc_weightTray4},
+    {PD_INDEX(MediaWeightPITray1), nullptr, sc_weightPostInserter},
+    {PD_INDEX(MediaWeightPITray2), nullptr, sc_weightPostInserter},
+    {PD_INDEX(MediaWeightMBT), nullptr, sc_weightBypass},
+    {PD_INDEX(HeaderPage), nullptr, sc_trays4To7},
+    {PD_INDEX(PIFrontCoverTray), NoInserter, {}},
+    {PD_INDEX(PIFrontSheets), NoInserter, {}},
+    {PD_INDEX(PIFrontCoverPaperProfileIndex), NoInserter, {}},
+    {PD_INDEX(FrontCoverTray), nullptr, sc_trays3To6},
+    {PD_INDEX(BackCoverTray), nullptr, sc_trays3To6},
+    {PD_INDEX(PIBackCoverTray), NoInserter, {}},
+    {PD_INDEX(PIBackSheets), NoInserter, {}},
+    {PD_INDEX(PIBackCoverPaperProfileIndex), NoInserter, {}},
+    {PD_INDEX(PerfectBindMode), NoBinder, {}},
+    {PD_INDEX(PerfectBindGlossy), NoBinder, {}},
+    {PD_INDEX(PerfectBindTrim), NoBinder, {}},
+    {PD_INDEX(PerfectBindTrimSpine), NoBinder, {}},
+    {PD_INDEX(PerfectBindDuplex), NoBinder, {}},
+    {PD_INDEX(PerfectBindTray), NoBinder, sc_perfectBindTray},
+    {PD_INDEX(PerfectBindSlit), NoBinderOrTrimUnit, {}},
+    {PD_INDEX(PerfectBindSlitPositionTop), NoBinderOrTrimUnit, {}},
+    {PD_INDEX(PerfectBindSlitPositionBottom), NoBinderOrTrimUnit, {}},
+    {PD_INDEX(PerfectBindCrease), NoBinderOrCreasingUnit, {}},
+    {PD_INDEX(PerfectBindPaperSize), NoBinder, {}},
+    {PD_INDEX(PerfectBindPaperProfileIndex), NoBinder, {}},
+    {PD_INDEX(Tab1Tray), nullptr, sc_trays2To5},
+    {PD_INDEX(Tab2Tray), nullptr, sc_trays2To5},
+    {PD_INDEX(PITonerSave), NoTonerSaveMode, {}},
+    {PD_INDEX(TonerSave), NoTonerSaveMode, {}},
+    {PD_INDEX(PdfRip), InterpreterEnabled, {}},
+    {PD_INDEX(UsePdfVt2FilePath), InterpreterEnabled, {}},
+    {PD_INDEX(PdfVt2FilePath), InterpreterEnabled, {}},
+};
+
+#undef PD_INDEX
+
+static_assert(std::size(sc_limitedSettings) == 67);
+
+constexpr unsigned sc_nRecordMembers = 453;
+
+// The table's row of each record position, null for settings without a limit.
+std::array<LimitedSetting const*, sc_nRecordMembers> const& RowsByIndex() {
+    static std::array<LimitedSetting const*, sc_nRecordMembers> const rows = [] {
+        std::array<LimitedSetting const*, sc_nRecordMembers> r{};
+        for (auto const& row : sc_limitedSettings) r[row.index] = &row;
+        return r;
+    }();
+    return rows;
+}
+
+LimitedSetting const* RowOf(PdCoreDataMember const& member) {
+    return member.index < sc_nRecordMembers ? RowsByIndex()[member.index] : nullptr;
+}
+
+}  // namespace
+
+bool PdIsEqualToFeatureDefault(PdCoreDataMember const& member, PdConstrainedValue const& value,
+                               PdFeatureRef feature) {
+    switch (feature.GetKind()) {
+        case PdFeatureRef::Enum:
+            return PdNarrowToMember(member, value.nNumber) ==
+                   PdNarrowToMember(member, feature.AsEnum()->defaultOption);
+        case PdFeatureRef::Unsigned:
+            return PdNarrowToMember(member, value.nNumber) ==
+                   PdNarrowToMember(member, feature.AsUnsigned()->defaultValue);
+        case PdFeatureRef::Signed:
+            return PdNarrowToMember(member, value.nNumber) ==
+                   PdNarrowToMember(member, feature.AsSigned()->defaultValue);
+        case PdFeatureRef::String: {
+            char const* text = static_cast<char const*>(value.pData);
+            char const* def = feature.AsString()->defaultText;
+            return PdMultiplesDataTrait().compare<char>(text, def != nullptr ? def : "",
+                                                        member.count);
+        }
+        case PdFeatureRef::None:
+            break;
+    }
+    return false;
+}
+
+bool PdHasInstallableOptionLimit(PdCoreDataMember const& member) {
+    return RowOf(member) != nullptr;
+}
+
+bool PdIsConstrainedToInstallableOptions(PdCoreDataMember const& member,
+                                         PdConstrainedValue const& value,
+                                         PdInstallableOptions const& options) {
+    LimitedSetting const* row = RowOf(member);
+    if (row == nullptr) return false;
+    if (row->guard != nullptr) {
+        if (PdIsEqualToFeatureDefault(member, value, PdGetFeatureOf(member))) return false;
+        if (row->guard(options)) return true;
+    }
+    const long long stored = PdNarrowToMember(member, value.nNumber);
+    for (auto const& forbidden : row->values) {
+        if (forbidden.value == stored) return forbidden.when(options);
+    }
+    return false;
+}

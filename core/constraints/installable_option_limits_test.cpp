@@ -1,0 +1,299 @@
+#include "core/constraints/installable_option_limits.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/model/defaults.h"
+#include "core/model/member_by_name.h"
+
+namespace {
+
+// Byte positions of the installed options.
+enum Opt : unsigned {
+    MF = 1,
+    SK = 2,
+    SS = 3,
+    CU = 4,
+    TU = 5,
+    SFU = 6,
+    ST = 7,
+    BI = 8,
+    RB = 9,
+    MHP = 10,
+    PU = 11,
+    PS = 12,
+    PI = 13,
+    SU = 14,
+    TSM = 21,
+    APPE = 24,
+    TPF = 25
+};
+
+PdInstallableOptions Options(std::initializer_list<std::pair<Opt, unsigned char>> values) {
+    PdInstallableOptions options;
+    for (auto const& [at, value] : values) reinterpret_cast<unsigned char*>(&options)[at] = value;
+    return options;
+}
+
+PdCoreDataMember const& Member(char const* name) {
+    PdCoreDataMember const* member = PdFindCoreDataMember(name);
+    EXPECT_NE(member, nullptr) << name;
+    return *member;
+}
+
+bool Forbidden(char const* setting, long long value, PdInstallableOptions const& options) {
+    return PdIsConstrainedToInstallableOptions(Member(setting), {value, nullptr}, options);
+}
+
+const std::set<std::string> sc_limited = {"InputSlot",
+                                          "OutputBin",
+                                          "Staple",
+                                          "Punch",
+                                          "RingBinding",
+                                          "PrintedSideFirst",
+                                          "PrintedSideLast",
+                                          "DivideOutput",
+                                          "DivideOutputPages",
+                                          "OffsetCopies",
+                                          "OffsetCopiesCount",
+                                          "OffsetPages",
+                                          "OffsetPagesCount",
+                                          "Pile",
+                                          "ThirdPartyFinisherMode",
+                                          "Fold",
+                                          "FoldDirection",
+                                          "Stitch",
+                                          "Trim",
+                                          "SquareFold",
+                                          "SquareFoldStrength",
+                                          "Slit",
+                                          "SlitPositionTop",
+                                          "SlitPositionBottom",
+                                          "SlitMargin",
+                                          "Crease",
+                                          "CreaseSide",
+                                          "CreasePosition1Value",
+                                          "CreasePosition2Value",
+                                          "CreasePosition3Value",
+                                          "CreasePosition4Value",
+                                          "MediaWeightAuto",
+                                          "MediaWeightTray1",
+                                          "MediaWeightTray2",
+                                          "MediaWeightTray3",
+                                          "MediaWeightTray4",
+                                          "MediaWeightPITray1",
+                                          "MediaWeightPITray2",
+                                          "MediaWeightMBT",
+                                          "HeaderPage",
+                                          "PIFrontCoverTray",
+                                          "PIFrontSheets",
+                                          "PIFrontCoverPaperProfileIndex",
+                                          "FrontCoverTray",
+                                          "BackCoverTray",
+                                          "PIBackCoverTray",
+                                          "PIBackSheets",
+                                          "PIBackCoverPaperProfileIndex",
+                                          "PerfectBindMode",
+                                          "PerfectBindGlossy",
+                                          "PerfectBindTrim",
+                                          "PerfectBindTrimSpine",
+                                          "PerfectBindDuplex",
+                                          "PerfectBindTray",
+                                          "PerfectBindSlit",
+                                          "PerfectBindSlitPositionTop",
+                                          "PerfectBindSlitPositionBottom",
+                                          "PerfectBindCrease",
+                                          "PerfectBindPaperSize",
+                                          "PerfectBindPaperProfileIndex",
+                                          "Tab1Tray",
+                                          "Tab2Tray",
+                                          "PITonerSave",
+                                          "TonerSave",
+                                          "PdfRip",
+                                          "UsePdfVt2FilePath",
+                                          "PdfVt2FilePath"};
+
+TEST(InstallableOptionLimits, CoversExactlyTheLimitedSettings) {
+    EXPECT_EQ(sc_limited.size(), 67u);
+    for (auto const& member : PdGetCoreDataMembers()) {
+        EXPECT_EQ(PdHasInstallableOptionLimit(member), sc_limited.count(member.name) == 1)
+            << member.name;
+    }
+}
+
+// The default of every limited setting is allowed whatever is installed, and the definition's
+// default is the default record's value.
+TEST(InstallableOptionLimits, DefaultIsNeverForbidden) {
+    PdCoreData const& defaults = PdGetCoreDefaults();
+    const PdInstallableOptions none;
+    const PdInstallableOptions interpreter = Options({{APPE, 1}, {SK, 3}});
+    for (auto const& member : PdGetCoreDataMembers()) {
+        if (!PdHasInstallableOptionLimit(member)) continue;
+        PdConstrainedValue value{PdGetMemberNumber(defaults, member),
+                                 PdGetMemberBytes(defaults, member)};
+        EXPECT_TRUE(PdIsEqualToFeatureDefault(member, value, PdGetFeatureOf(member)))
+            << member.name;
+        EXPECT_FALSE(PdIsConstrainedToInstallableOptions(member, value, none)) << member.name;
+        EXPECT_FALSE(PdIsConstrainedToInstallableOptions(member, value, interpreter))
+            << member.name;
+    }
+}
+
+TEST(InstallableOptionLimits, NothingInstalled) {
+    const PdInstallableOptions none;
+    struct Case {
+        char const* setting;
+        std::set<long long> allowed;  // of the values 0 to 13
+    };
+    const Case cases[] = {
+        {"OutputBin", {0}},
+        {"Staple", {0}},
+        {"Punch", {0}},
+        {"Fold", {0}},
+        {"PerfectBindTray", {0}},
+        {"PIFrontCoverTray", {0}},
+        {"PIBackCoverTray", {0}},
+        {"InputSlot", {0, 1, 2, 7, 8, 9, 10, 11, 12, 13}},
+        {"HeaderPage", {0, 1, 2, 3, 8, 9, 10, 11, 12, 13}},
+        {"Tab1Tray", {0, 1, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"MediaWeightAuto", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13}},
+        {"MediaWeightTray3", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"PrintedSideFirst", {1}},
+        {"SquareFoldStrength", {2}},
+        {"CreaseSide", {1}},
+        {"PerfectBindTrim", {1}},
+        {"DivideOutputPages", {1}},
+        {"SlitMargin", {0}},
+    };
+    for (auto const& c : cases) {
+        for (long long v = 0; v <= 13; ++v) {
+            EXPECT_EQ(Forbidden(c.setting, v, none), c.allowed.count(v) == 0)
+                << c.setting << " " << v;
+        }
+    }
+}
+
+TEST(InstallableOptionLimits, ValuesUnderOptions) {
+    struct Case {
+        char const* setting;
+        long long value;
+        PdInstallableOptions options;
+        bool forbidden;
+    };
+    const Case cases[] = {
+        // Stapler 2 gives the three widths, 1 and 3 plain two-point stapling.
+        {"Staple", 4, Options({{ST, 2}}), true},
+        {"Staple", 5, Options({{ST, 2}}), false},
+        {"Staple", 7, Options({{ST, 2}}), false},
+        {"Staple", 4, Options({{ST, 1}}), false},
+        {"Staple", 6, Options({{ST, 3}}), true},
+        {"Staple", 1, Options({{ST, 3}}), false},
+        // Punch unit 4 or 8 alone: 4 holes only.
+        {"Punch", 3, Options({{PU, 4}}), false},
+        {"Punch", 1, Options({{PU, 8}}), true},
+        {"Punch", 2, Options({{PU, 4}}), true},
+        // Multi folder 1: 2 and 3 holes; model 2: 2 and 4 holes.
+        {"Punch", 1, Options({{MF, 1}}), false},
+        {"Punch", 2, Options({{MF, 1}}), false},
+        {"Punch", 3, Options({{MF, 1}}), true},
+        {"Punch", 3, Options({{MF, 2}}), false},
+        {"Punch", 2, Options({{MF, 2}, {PU, 2}}), true},
+        {"Punch", 4, Options({{MF, 2}}), true},
+        {"Punch", 4, Options({{MHP, 1}}), false},
+        // Folds.
+        {"Fold", 3, Options({{ST, 3}}), false},
+        {"Fold", 1, Options({{ST, 3}}), true},
+        {"Fold", 7, Options({{SU, 1}}), false},
+        {"Fold", 8, Options({{SS, 1}}), false},
+        {"Fold", 8, Options({{MF, 1}}), true},
+        {"Fold", 6, Options({{MF, 1}}), false},
+        {"FoldDirection", 1, Options({{ST, 3}}), false},
+        {"FoldDirection", 1, Options({{ST, 2}}), true},
+        // Stitch: 4 positions need saddle stitcher 2 without stapler 3 or saddle unit.
+        {"Stitch", 2, Options({{SS, 1}}), true},
+        {"Stitch", 2, Options({{SS, 2}, {ST, 1}}), false},
+        {"Stitch", 2, Options({{SS, 2}, {SU, 1}}), true},
+        {"Stitch", 1, Options({{ST, 3}}), false},
+        // Output bins.
+        {"OutputBin", 1, Options({{SK, 3}, {MF, 1}, {ST, 1}}), true},
+        {"OutputBin", 1, Options({{SK, 2}}), false},
+        {"OutputBin", 2, Options({{SK, 1}}), false},
+        {"OutputBin", 4, Options({{SK, 1}}), true},
+        {"OutputBin", 6, Options({{MF, 1}}), false},
+        {"OutputBin", 6, Options({{MF, 1}, {ST, 2}}), true},
+        {"OutputBin", 7, Options({{MF, 1}, {BI, 1}}), true},
+        {"OutputBin", 7, Options({{MF, 1}, {BI, 1}, {SS, 1}}), false},
+        {"OutputBin", 12, Options({{ST, 1}, {TPF, 1}}), false},
+        {"OutputBin", 12, Options({{ST, 1}}), true},
+        // Perfect binding trays.
+        {"PerfectBindTray", 1, Options({{BI, 1}}), false},
+        {"PerfectBindTray", 2, Options({{BI, 1}, {PS, 5}}), true},
+        {"PerfectBindTray", 5, Options({{BI, 1}, {PS, 5}}), false},
+        {"PerfectBindTray", 6, Options({{BI, 1}}), true},
+        {"PerfectBindTray", 7, Options({{BI, 1}, {MF, 2}}), false},
+        {"PerfectBindTray", 8, Options({{BI, 1}}), false},
+        // Trays of the paper sources.
+        {"InputSlot", 3, Options({{PS, 1}}), false},
+        {"InputSlot", 5, Options({{PS, 1}}), true},
+        {"InputSlot", 5, Options({{PS, 2}}), false},
+        {"InputSlot", 6, Options({{PS, 6}}), false},
+        {"FrontCoverTray", 4, Options({{PS, 3}}), true},
+        {"HeaderPage", 7, Options({{PS, 7}}), false},
+        {"Tab2Tray", 2, Options({{PS, 4}}), false},
+        // Weights.
+        {"MediaWeightTray1", 9, Options({{PS, 2}, {ST, 2}}), true},
+        {"MediaWeightTray3", 10, Options({{PS, 1}}), true},
+        {"MediaWeightTray3", 9, Options({{PS, 1}}), true},
+        {"MediaWeightTray4", 10, Options({{PS, 2}}), false},
+        {"MediaWeightMBT", 10, Options({{PS, 6}}), true},
+        {"MediaWeightAuto", 10, Options({{PS, 2}}), false},
+        {"MediaWeightPITray1", 8, Options({{ST, 3}}), true},
+        {"MediaWeightPITray2", 8, Options({{ST, 2}}), false},
+        {"MediaWeightPITray2", 10, Options({{ST, 2}, {MF, 1}}), true},
+        // Guards of single accessories.
+        {"PdfRip", 1, Options({{APPE, 1}}), true},
+        {"PdfRip", 1, Options({{APPE, 2}}), false},
+        {"PITonerSave", 1, Options({{TSM, 1}}), false},
+        {"PerfectBindSlit", 1, Options({{BI, 1}}), true},
+        {"PerfectBindSlit", 1, Options({{BI, 1}, {TU, 1}}), false},
+        {"PerfectBindCrease", 1, Options({{BI, 1}, {CU, 1}}), false},
+        {"SquareFold", 1, Options({{SFU, 1}}), false},
+        {"OffsetCopies", 1, Options({{ST, 1}}), false},
+        {"Pile", 1, Options({{ST, 1}}), true},
+        {"PIFrontSheets", 3, Options({{PI, 1}}), false},
+        {"RingBinding", 1, Options({{RB, 1}}), false},
+        // A value beyond the options: the guard forbids it, a by-value row allows it.
+        {"Staple", 40, Options({{ST, 0}}), true},
+        {"Staple", 40, Options({{ST, 1}}), false},
+        {"InputSlot", 40, Options({}), false},
+        // Cut to the width of the setting: 256 is 0 for a one-byte setting.
+        {"Staple", 256, Options({}), false},
+    };
+    for (auto const& c : cases) {
+        EXPECT_EQ(Forbidden(c.setting, c.value, c.options), c.forbidden)
+            << c.setting << " " << c.value;
+    }
+}
+
+TEST(InstallableOptionLimits, TextSettingComparesWithDefaultText) {
+    const PdInstallableOptions interpreter = Options({{APPE, 1}});
+    PdCoreDataMember const& path = Member("PdfVt2FilePath");
+    EXPECT_FALSE(PdIsConstrainedToInstallableOptions(path, {0, ""}, interpreter));
+    EXPECT_TRUE(PdIsConstrainedToInstallableOptions(path, {0, "/x.pdf"}, interpreter));
+    EXPECT_FALSE(PdIsConstrainedToInstallableOptions(path, {0, "/x.pdf"}, Options({})));
+}
+
+TEST(InstallableOptionLimits, TypedForms) {
+    const PdInstallableOptions none;
+    EXPECT_TRUE(IsConstrainedToInstallableOptions<DtStaple>(PdStaple_e(4), none));
+    EXPECT_FALSE(IsConstrainedToInstallableOptions<DtStaple>(PdStaple_e(0), none));
+    EXPECT_FALSE(IsConstrainedToInstallableOptions<DtNumCopies>(7, none));
+    EXPECT_TRUE(IsEqualToDefault<DtPerfectBindTray>(PdPerfectBindTray_e(0), gc_dfPerfectBindTray));
+    EXPECT_FALSE(IsEqualToDefault<DtFold>(PdFold_e(2), gc_dfFold));
+}
+
+}  // namespace
