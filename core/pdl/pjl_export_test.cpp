@@ -309,3 +309,45 @@ TEST(PjlGetExportOrder, EachSettingStepHasTheDefinitionItsStorageNeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Converters of both forms record the arguments they were called with.
+PjlConverterCall s_seen;
+PdStringFeature const* s_seenDefinition = nullptr;
+
+void PlainConverter(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                    PdCoreData const* recordToWrite, PjlJobKind kind) {
+    s_seen = {pairs, recordToSet, out, recordToWrite, kind, -1};
+}
+
+void DefinitionFirstConverter(PdStringFeature const& definition, PjlPairs const* pairs,
+                              PdCoreData* recordToSet, std::string* out,
+                              PdCoreData const* recordToWrite, PjlJobKind kind, int indexInfoFlag) {
+    s_seenDefinition = &definition;
+    s_seen = {pairs, recordToSet, out, recordToWrite, kind, indexInfoFlag};
+}
+
+TEST(PjlExportStep, AdaptersHandTheCallOnInOrder) {
+    PjlPairs pairs;
+    PdCoreData toSet;
+    std::string out;
+    const PdCoreData toWrite;
+    const PjlConverterCall call{&pairs, &toSet, &out, &toWrite, 2, 1};
+
+    PjlPlainStep<PlainConverter>(call);
+    EXPECT_EQ(s_seen.pairs, &pairs);
+    EXPECT_EQ(s_seen.recordToSet, &toSet);
+    EXPECT_EQ(s_seen.out, &out);
+    EXPECT_EQ(s_seen.recordToWrite, &toWrite);
+    EXPECT_EQ(s_seen.kind, 2);
+    EXPECT_EQ(s_seen.indexInfoFlag, -1);
+
+    PjlDefinitionFirstStep<DefinitionFirstConverter, gc_dfFileName>(call);
+    EXPECT_EQ(s_seenDefinition, &gc_dfFileName);
+    EXPECT_EQ(s_seen.out, &out);
+    EXPECT_EQ(s_seen.kind, 2);
+    EXPECT_EQ(s_seen.indexInfoFlag, 1);
+}
+
+}  // namespace
