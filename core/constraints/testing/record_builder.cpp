@@ -10,14 +10,14 @@ PdInstallableOptionsBuilder::PdInstallableOptionsBuilder() {
     m_options.Member<DtInstallableOptionsConfigured>().Set(1);
 }
 
-// No rule reads the profile lists yet; until their types are complete the printer data refers
-// to empty storage that nothing reads.
-struct PdPrinterDataBuilder::Lists {
-    alignas(std::max_align_t) unsigned char paperProfiles[64] = {};
-    alignas(std::max_align_t) unsigned char colorProfiles[64] = {};
+// No rule reads the colour profiles yet; until their list type exists the printer data refers to
+// empty storage that nothing reads.
+struct PdPrinterDataBuilder::ColorProfiles {
+    alignas(std::max_align_t) unsigned char bytes[64] = {};
 };
 
-PdPrinterDataBuilder::PdPrinterDataBuilder() : m_pLists(std::make_unique<Lists>()) {}
+PdPrinterDataBuilder::PdPrinterDataBuilder()
+    : m_pColorProfiles(std::make_unique<ColorProfiles>()) {}
 
 PdPrinterDataBuilder::~PdPrinterDataBuilder() = default;
 
@@ -31,9 +31,14 @@ PdPrinterDataBuilder& PdPrinterDataBuilder::SetVaskMode(bool bVaskMode) {
     return *this;
 }
 
+PdPrinterDataBuilder& PdPrinterDataBuilder::AddPaperProfile(PdPaperProfileData const& profile) {
+    m_paperProfiles.push_back(profile);
+    return *this;
+}
+
 BruFoPrinterData* PdPrinterDataBuilder::Get() {
     m_pPrinterData = std::make_unique<BruFoPrinterData>(
-        m_pageSizes, *reinterpret_cast<PdPaperProfiles_t const*>(m_pLists->paperProfiles),
-        *reinterpret_cast<PdColorProfiles_t const*>(m_pLists->colorProfiles), m_bVaskMode);
+        m_pageSizes, m_paperProfiles,
+        *reinterpret_cast<PdColorProfiles_t const*>(m_pColorProfiles->bytes), m_bVaskMode);
     return m_pPrinterData.get();
 }

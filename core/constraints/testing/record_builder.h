@@ -15,6 +15,7 @@
 #include "core/constraints/printer_data.h"
 #include "core/constraints/rule_frame.h"
 #include "core/model/installable_options.h"
+#include "core/model/paper_profile.h"
 
 // A record: the defaults with the given settings changed, stored without rules.
 class PdCoreDataBuilder {
@@ -57,14 +58,16 @@ public:
     ~PdPrinterDataBuilder();
 
     PdPrinterDataBuilder& AddPageSize(PdPageSizeData const& pageSize);
+    PdPrinterDataBuilder& AddPaperProfile(PdPaperProfileData const& profile);
     PdPrinterDataBuilder& SetVaskMode(bool bVaskMode);
     // The printer data as built so far; valid until the next change or the builder's end.
     BruFoPrinterData* Get();
 
 private:
-    struct Lists;
+    struct ColorProfiles;
     std::list<PdPageSizeData> m_pageSizes;
+    PdPaperProfiles_t m_paperProfiles;
+    std::unique_ptr<ColorProfiles> m_pColorProfiles;
     bool m_bVaskMode = false;
-    std::unique_ptr<Lists> m_pLists;
     std::unique_ptr<BruFoPrinterData> m_pPrinterData;
 };
