@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/features/feature_catalogue.h"
 #include "core/features/feature_definitions.h"
+#include "core/pdl/ppd_option_codes.h"
 #include "util/utf8_converter.h"
 
 extern char** environ;
@@ -241,40 +241,35 @@ TEST(PrinterPpd, TextsComeFromTheLocalisationOfTheFilesLanguage) {
     }
 }
 
-// The settings application reads the option codes with a stricter grammar than libcups: every
-// choice line must match it and yield the code libcups sees.
-TEST(PrinterPpd, ChoiceLinesFitTheOptionCodeReader) {
-    std::regex const openUi("^\\*OpenUI[ \t]+\\*([!-.0-9;-~]+)(/(.*))?:[^:]*$",
-                            std::regex::extended);
+// The settings application reads the option codes with its own reader, not libcups: it must
+// find every option and choice with the code libcups sees.
+TEST(PrinterPpd, OptionCodeReaderFindsTheCodesLibcupsFinds) {
     for (PdLanguage_e language : kLanguages) {
+        SCOPED_TRACE(PdGetPrinterPpdFileName(language));
         PpdHandle ppd = OpenPpd(language);
         ASSERT_TRUE(ppd);
-        std::istringstream lines(ReadFile(CommittedPath(language)));
-        std::string keyword;
-        int choices = 0;
-        for (std::string line; std::getline(lines, line);) {
-            std::smatch match;
-            if (std::regex_match(line, match, openUi)) {
-                keyword = match[1];
-                continue;
+        PpdOptionCodeTable table;
+        ReadPpdOptionCodes(CommittedPath(language), table);
+        std::size_t options = 0;
+        for (int i = 0; i < ppd->num_groups; ++i) {
+            for (int j = 0; j < ppd->groups[i].num_options; ++j) {
+                ppd_option_t const& option = ppd->groups[i].options[j];
+                ++options;
+                auto const found = table.find(option.keyword);
+                ASSERT_NE(found, table.end()) << option.keyword;
+                for (int k = 0; k < option.num_choices; ++k) {
+                    std::string name = option.choices[k].choice;
+                    // The custom size is no listed choice; "_Custom" is libcups' name for "Custom".
+                    if (name == "Custom") continue;
+                    if (name == "_Custom") name = "Custom";
+                    auto const code = found->second.find(name);
+                    ASSERT_NE(code, found->second.end()) << option.keyword << " " << name;
+                    EXPECT_EQ(code->second, option.choices[k].code)
+                        << option.keyword << " " << name;
+                }
             }
-            if (keyword.empty() || line.rfind("*" + keyword + " ", 0) != 0) continue;
-            std::regex const choiceLine("^\\*" + keyword + "[ \t]+([!-.0-9;-~]+)(/(.+))?:([^:]*)$",
-                                        std::regex::extended);
-            ASSERT_TRUE(std::regex_match(line, match, choiceLine)) << line;
-            std::smatch code;
-            std::string const value = match[4];
-            ASSERT_TRUE(std::regex_match(
-                value, code, std::regex("^[ \t]*\"([^\"]*)\".*$", std::regex::extended)))
-                << line;
-            ppd_choice_t* choice = ppdFindChoice(ppdFindOption(ppd.get(), keyword.c_str()),
-                                                 LibcupsChoiceName(match[1]).c_str());
-            ASSERT_NE(choice, nullptr) << line;
-            EXPECT_EQ(std::string(code[1]), choice->code) << line;
-            EXPECT_EQ(std::string(code[1]).find('\\'), std::string::npos) << line;
-            ++choices;
         }
-        EXPECT_GT(choices, 500);
+        EXPECT_EQ(table.size(), options);
     }
 }
 
