@@ -1,0 +1,21 @@
+#pragma once
+// After one installed option changed, brings the others into a combination of accessories that
+// exists (one row of sc_InstallableOptionCombinations).
+
+#include <list>
+
+#include "core/model/data_trait.h"
+
+class PdInstallableOptions;
+
+// `changedOption` is the address of the member of `options` just set; any other address lets no
+// row be chosen, so only the saddle-stitcher rule applies. Every option member changed here is
+// appended to `changed` (may be null) just before it changes.
+void PdDeriveInstallableOptionCombination(PdInstallableOptions& options, void const* changedOption,
+                                          std::list<PdDataTraitReference>* changed);
+
+// The row chosen last, 0 after the options matched a row fully; the next search starts after
+// it. One value for the whole process.
+int PdGetLastInstallableOptionCombination();
+// Back to 0, as at process start.
+void PdResetLastInstallableOptionCombination();

@@ -1,0 +1,53 @@
+#include "core/constraints/per_page_availability.h"
+
+#include "core/model/feature_of.h"
+#include "util/tv_math.h"
+
+namespace {
+
+template <typename Dt>
+unsigned int Value(PdCoreData const& core) {
+    return static_cast<unsigned int>(core.Member<Dt>().Val());
+}
+
+}  // namespace
+
+bool PdAllowOnlyInsertBlankBefore1stPage(PdCoreData const& core) {
+    return Value<DtLayout>(core) == 2;
+}
+
+bool PdArePerPageSettingsGenerallyAllowed(PdCoreData const& core) {
+    const unsigned int layout = Value<DtLayout>(core);
+    if (layout == 1 || (layout >= 3 && layout <= 5)) return false;
+    return Value<DtCollate>(core) == 0;
+}
+
+bool PdAreTabsDisabled(PdCoreData const& core) {
+    return Value<DtLayout>(core) != 0 || Value<DtNUpCount>(core) != 0;
+}
+
+bool PdAreTabsGenerallyAllowed(PdCoreData const& core) {
+    if (!PdArePerPageSettingsGenerallyAllowed(core) || PdAreTabsDisabled(core)) return false;
+    const unsigned int fold = Value<DtFold>(core);
+    if (fold != 0 && fold != 2) return false;
+    if (Value<DtPerfectBindMode>(core) != 0 || Value<DtCrease>(core) != 0 ||
+        Value<DtSlit>(core) != 0 || Value<DtPunch>(core) == 4) {
+        return false;
+    }
+    return static_cast<unsigned int>(PdGetCurrentMediaData(core).m_nType) != 8;
+}
+
+bool PdIsPrintPositionAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth const& customWidth,
+                              DtCustomPageSizeHeight const& customHeight,
+                              PdFinalPageSize const& finalSize, bool pluginMode) {
+    if (pluginMode) return true;
+    TvDimension page =
+        PdGetPaperSizeExtensions(pageSize.Enum(), 1000, static_cast<PdGetPaperSizeAccuracy_e>(0));
+    if (page.IsZero()) {
+        page.width = TvConvertFactor(customWidth.Val(),
+                                     PdGetFeature<DtCustomPageSizeWidth>().unitFactor, 1000);
+        page.height = TvConvertFactor(customHeight.Val(),
+                                      PdGetFeature<DtCustomPageSizeHeight>().unitFactor, 1000);
+    }
+    return page.height < finalSize.m_nHeight || page.width < finalSize.m_nWidth;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Whether whole groups of settings apply at all: per-page settings, tab sheets, the print
+// position.
+
+#include "core/model/final_page_size.h"
+
+// In booklet layout only a blank sheet before the first page takes effect.
+bool PdAllowOnlyInsertBlankBefore1stPage(PdCoreData const& core);
+// Not with the 2-up and 4-up layouts or adhesive binding; only with sorted output.
+bool PdArePerPageSettingsGenerallyAllowed(PdCoreData const& core);
+// Any layout or N-up switches tab sheets off.
+bool PdAreTabsDisabled(PdCoreData const& core);
+bool PdAreTabsGenerallyAllowed(PdCoreData const& core);
+// The paper is larger than the page (always in plug-in mode).
+bool PdIsPrintPositionAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth const& customWidth,
+                              DtCustomPageSizeHeight const& customHeight,
+                              PdFinalPageSize const& finalSize, bool pluginMode);

@@ -1,0 +1,86 @@
+#include "core/constraints/per_page_availability.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Dt>
+void Set(PdCoreData& record, unsigned int value) {
+    record.Member<Dt>().SetVal(static_cast<decltype(record.Member<Dt>().Val())>(value));
+}
+
+TEST(PerPageAvailability, LayoutCollationAndFinishing) {
+    struct Case {
+        char const* name;
+        unsigned layout, collate, nup, fold, perfectBind, crease, slit, punch, media;
+        bool perPage, tabs, tabsDisabled, blankOnly;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 0, 0, 0, 0, 0, 0, 1, true, true, false, false},
+        {"grouped", 0, 1, 0, 0, 0, 0, 0, 0, 1, false, false, false, false},
+        {"booklet", 2, 0, 0, 0, 0, 0, 0, 0, 1, true, false, true, true},
+        {"2in1", 3, 0, 0, 0, 0, 0, 0, 0, 1, false, false, true, false},
+        {"adhesive binding", 1, 0, 0, 0, 0, 0, 0, 0, 1, false, false, true, false},
+        {"4in1 vertical", 5, 0, 0, 0, 0, 0, 0, 0, 1, false, false, true, false},
+        {"repeat layout", 6, 0, 0, 0, 0, 0, 0, 0, 1, true, false, true, false},
+        {"N-up", 0, 0, 1, 0, 0, 0, 0, 0, 1, true, false, true, false},
+        {"Z-fold, 2 holes", 0, 0, 0, 2, 0, 0, 0, 1, 1, true, true, false, false},
+        {"centre fold", 0, 0, 0, 1, 0, 0, 0, 0, 1, true, false, false, false},
+        {"perfect binding", 0, 0, 0, 0, 1, 0, 0, 0, 1, true, false, false, false},
+        {"crease", 0, 0, 0, 0, 0, 1, 0, 0, 1, true, false, false, false},
+        {"slit", 0, 0, 0, 0, 0, 0, 1, 0, 1, true, false, false, false},
+        {"comb punch", 0, 0, 0, 0, 0, 0, 0, 4, 1, true, false, false, false},
+        {"envelope", 0, 0, 0, 0, 0, 0, 0, 0, 8, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        PdCoreData record;
+        Set<DtLayout>(record, c.layout);
+        Set<DtCollate>(record, c.collate);
+        Set<DtNUpCount>(record, c.nup);
+        Set<DtFold>(record, c.fold);
+        Set<DtPerfectBindMode>(record, c.perfectBind);
+        Set<DtCrease>(record, c.crease);
+        Set<DtSlit>(record, c.slit);
+        Set<DtPunch>(record, c.punch);
+        Set<DtMediaTypeAuto>(record, c.media);
+        EXPECT_EQ(PdArePerPageSettingsGenerallyAllowed(record), c.perPage) << c.name;
+        EXPECT_EQ(PdAreTabsGenerallyAllowed(record), c.tabs) << c.name;
+        EXPECT_EQ(PdAreTabsDisabled(record), c.tabsDisabled) << c.name;
+        EXPECT_EQ(PdAllowOnlyInsertBlankBefore1stPage(record), c.blankOnly) << c.name;
+    }
+}
+
+TEST(PerPageAvailability, EnvelopeInTheTrayInUse) {
+    PdCoreData record;
+    Set<DtMediaTypeTray2>(record, 8);
+    EXPECT_TRUE(PdAreTabsGenerallyAllowed(record));
+    Set<DtInputSlot>(record, 2);
+    EXPECT_FALSE(PdAreTabsGenerallyAllowed(record));
+}
+
+TEST(PerPageAvailability, PrintPositionNeedsPaperLargerThanThePage) {
+    struct Case {
+        char const* name;
+        unsigned pageSize, customWidth, customHeight, paperWidth, paperHeight;
+        bool plugin, expected;
+    };
+    const Case cases[] = {
+        {"A4 on A3", 1, 0, 0, 297000, 420000, false, true},
+        {"A4 on A4", 1, 0, 0, 210000, 297000, false, false},
+        {"plug-in", 1, 0, 0, 210000, 297000, true, true},
+        {"custom, lower", 26, 2100000, 2000000, 210000, 297000, false, true},
+        {"custom, same", 26, 2100000, 2970000, 210000, 297000, false, false},
+    };
+    for (const auto& c : cases) {
+        PdFinalPageSize paper;
+        paper.m_nWidth = c.paperWidth;
+        paper.m_nHeight = c.paperHeight;
+        EXPECT_EQ(PdIsPrintPositionAllowed(DtPageSize(static_cast<unsigned char>(c.pageSize)),
+                                           DtCustomPageSizeWidth(c.customWidth),
+                                           DtCustomPageSizeHeight(c.customHeight), paper, c.plugin),
+                  c.expected)
+            << c.name;
+    }
+}
+
+}  // namespace

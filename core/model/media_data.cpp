@@ -1,0 +1,75 @@
+#include "core/model/media_data.h"
+
+#include "util/utf8_text.h"
+
+PdMediaData::PdMediaData(PdMediaTypeAuto_e type, PdMediaWeightAuto_e weight,
+                         PdMediaColorAuto_e color, std::string const& customColorName,
+                         PdMediaPrepunchedAuto_e prepunched, PdWeightUnitAuto_e weightUnit)
+    : m_nType(type),
+      m_nWeight(weight),
+      m_nColor(color),
+      m_nPrepunched(prepunched),
+      m_nWeightUnit(weightUnit) {
+    TvUtf8Copy(m_szCustomColorName, customColorName.c_str(), sizeof m_szCustomColorName);
+}
+
+PdMediaData::PdMediaData(PdMediaData const& other) { *this = other; }
+
+PdMediaData& PdMediaData::operator=(PdMediaData const& other) {
+    if (this == &other) return *this;
+    m_nType = other.m_nType;
+    m_nWeight = other.m_nWeight;
+    m_nColor = other.m_nColor;
+    m_nPrepunched = other.m_nPrepunched;
+    m_nWeightUnit = other.m_nWeightUnit;
+    TvUtf8Copy(m_szCustomColorName, other.m_szCustomColorName, sizeof m_szCustomColorName);
+    return *this;
+}
+
+bool PdMediaData::IsFullyValid() const {
+    return m_nType != 9 && m_nWeight != 11 && m_nColor != 14 && m_nPrepunched != 2;
+}
+
+namespace {
+
+template <typename Type, typename Weight, typename Color, typename Name, typename Prepunched,
+          typename Unit>
+PdMediaData TrayMedia(PdCoreData const& record) {
+    PdMediaData media(static_cast<PdMediaTypeAuto_e>(record.Member<Type>().Enum()),
+                      static_cast<PdMediaWeightAuto_e>(record.Member<Weight>().Enum()),
+                      static_cast<PdMediaColorAuto_e>(record.Member<Color>().Enum()), {},
+                      static_cast<PdMediaPrepunchedAuto_e>(record.Member<Prepunched>().Enum()),
+                      static_cast<PdWeightUnitAuto_e>(record.Member<Unit>().Enum()));
+    TvUtf8Copy(media.m_szCustomColorName, record.Member<Name>().Val(),
+               sizeof media.m_szCustomColorName);
+    return media;
+}
+
+#define PD_TRAY_MEDIA(Tray)                                               \
+    TrayMedia<DtMediaType##Tray, DtMediaWeight##Tray, DtMediaColor##Tray, \
+              DtCustomMediaColorName##Tray, DtMediaPrepunched##Tray, DtWeightUnit##Tray>(record)
+
+}  // namespace
+
+PdMediaData PdGetMediaData(PdInputSlot_e slot, PdCoreData const& record) {
+    switch (static_cast<unsigned int>(slot)) {
+        case 1:
+            return PD_TRAY_MEDIA(Tray1);
+        case 2:
+            return PD_TRAY_MEDIA(Tray2);
+        case 3:
+            return PD_TRAY_MEDIA(Tray3);
+        case 4:
+            return PD_TRAY_MEDIA(Tray4);
+        case 5:
+            return PD_TRAY_MEDIA(Tray5);
+        case 6:
+            return PD_TRAY_MEDIA(MBT);
+        default:
+            return PD_TRAY_MEDIA(Auto);
+    }
+}
+
+PdMediaData PdGetCurrentMediaData(PdCoreData const& record) {
+    return PdGetMediaData(record.Member<DtInputSlot>().Enum(), record);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A paper profile of the printer: a named paper with its size, feed direction and media, and
+// the list of them that the printer data holds.
+
+#include <list>
+
+#include "core/model/core_data.h"
+
+struct PdPaperProfileData {
+    unsigned short m_nIndex = 0;  // 0: no profile
+    char m_szName[201] = {};
+    PdPageSize_e m_nPageSize = static_cast<PdPageSize_e>(26);  // 26: no standard size
+    unsigned int m_nWidth = 0;                                 // micrometres
+    unsigned int m_nHeight = 0;
+    PdFeedDir_e m_nFeedDir = static_cast<PdFeedDir_e>(3);
+    PdMediaTypeAuto_e m_nMediaType = static_cast<PdMediaTypeAuto_e>(9);
+    PdMediaWeightAuto_e m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(11);
+    PdMediaColorAuto_e m_nMediaColor = static_cast<PdMediaColorAuto_e>(14);
+    char m_szCustomMediaColorName[21] = {};
+    PdMediaPrepunchedAuto_e m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(2);
+    PdWeightUnitAuto_e m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(11);
+    unsigned char m_nHidden = 0;
+
+    // A profile is chosen whose paper has no size of its own.
+    bool IsPaperProfileWithNoPageSize() const;
+};
+
+// The profiles in the order they were added.
+class PdPaperProfiles_t : public std::list<PdPaperProfileData> {
+public:
+    // The first profile with that index; null when there is none.
+    PdPaperProfileData const* find(unsigned short index) const;
+};

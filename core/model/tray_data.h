@@ -1,0 +1,97 @@
+#pragma once
+// One per-page paper setting (another paper, tray or finishing for some pages, a blank or tab
+// sheet) with its tab data, and a value with the pages it applies to.
+
+#include <list>
+#include <string>
+
+#include "core/model/media_data.h"
+#include "core/model/page_range.h"
+
+struct PdPaperProfileData;
+struct PdPageSizeData;
+
+// The tab part of a per-page setting.
+class PdTabSubData {
+public:
+    unsigned char m_nPageMode = 0;     // 0 Tab, 1 NoTab (only the inserted sheets are tabs)
+    unsigned char m_nTabType = 0;      // 0 Tab1, 1 Tab2: which tab paper set-up
+    unsigned char m_nInsertion = 0;    // 0 Off, 1 Before, 2 After
+    unsigned char m_nTabPosition = 0;  // 0 after the previous tab, else 1..number of tabs
+    unsigned char m_nTextColor = 0;    // option of the tab text colour
+
+    std::string GetTabText() const { return m_text; }
+    // A null text stores an empty one; the text ends at its first zero byte.
+    void SetTabText(char const* text);
+    void SetTabText(std::string const& text);
+
+    bool operator==(PdTabSubData const&) const = default;
+
+private:
+    std::string m_text;
+};
+
+class PdTrayData {
+public:
+    enum DeselectPaperProfile_e : unsigned int { DeselectPaperProfile = 0, KeepPaperProfile = 1 };
+
+    unsigned char m_nPrintType = 0;  // 0 SameAsBody ... 5 Tab, 6 InsertTabBefore, 7 InsertTabAfter
+    unsigned char m_nTray = 0;       // PdPPSInputSlot_e
+    unsigned short m_nSheets = 0;
+    std::string m_paperCode;  // the "SameAsBody" or "PaperProfile" code, or a paper's name
+    unsigned char m_nPageSize = 26;
+    unsigned int m_nWidth = 0;  // micrometres
+    unsigned int m_nHeight = 0;
+    unsigned short m_nPaperProfile = 0;
+    unsigned char m_nMediaType = 0;
+    unsigned char m_nMediaWeight = 0;
+    unsigned char m_nMediaColor = 0;
+    std::string m_customColorName;
+    unsigned char m_nPrepunched = 0;
+    unsigned char m_nPunch = 0;           // PdPPSPunch_e
+    unsigned char m_nStaple = 0;          // PdPPSStaple_e
+    unsigned char m_nFinishStapling = 0;  // 0 Off, 1 On
+    unsigned char m_nFeedDir = 0;         // 0 Auto, 1 LongEdge, 2 ShortEdge
+    unsigned char m_nGlossy = 0;          // 0 SameAsBody, 1 Off, 2 On
+    unsigned short m_nPosition = 0;       // of an inserted tab sheet within its insertion
+    PdTabSubData m_tabData;
+    std::list<PdTrayData> m_insertedSheets;
+
+    PdTrayData();
+
+    bool IsTab() const { return m_nPrintType >= 5 && m_nPrintType <= 7; }
+    bool IsBlankInsert() const { return m_nPrintType == 1 || m_nPrintType == 2; }
+    bool IsPITray() const { return m_nTray == 7 || m_nTray == 8; }
+    unsigned short GetMultiInsertionCount() const { return m_nSheets; }
+    bool IsPaperProfileWithNoPageSize() const;
+    bool IsPageSizeSameAsBody() const;
+    bool IsPageSizeByPaperProfile() const;
+
+    // Takes size, feed direction and media of the profile; null or index 0 only clears the index.
+    void SetToPaperProfile(PdPaperProfileData const* profile);
+    void SetPageSizeToSameAsBody(DeselectPaperProfile_e deselect);
+    // A paper of a paper list; null means the body's paper.
+    void SetToNormalPageSize(PdPageSizeData const* entry);
+};
+
+// The paper codes of the per-page paper size.
+char const* PdSameAsBodyPaperCode();
+char const* PdPaperProfilePaperCode();
+
+template <typename T>
+struct PdRangeOf {
+    T m_value{};
+    PdPageRanges_t m_ranges;
+};
+
+// The form number of a per-page form entry that names no form.
+inline constexpr unsigned int sc_nNoForm = 0xFFFFFFFFu;
+
+template <>
+struct PdRangeOf<unsigned int> {
+    unsigned int m_value = sc_nNoForm;
+    PdPageRanges_t m_ranges;
+};
+
+// The media of the tray a per-page setting prints on; all invalid for a post-inserter tray.
+PdMediaData PdGetCurrentMediaData(PdCoreData const& record, PdRangeOf<PdTrayData> const& setting);

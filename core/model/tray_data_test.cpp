@@ -1,0 +1,189 @@
+#include "core/model/tray_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/model/paper_conversions.h"
+#include "core/model/paper_profile.h"
+
+namespace {
+
+template <typename Dt>
+void Set(PdCoreData& record, unsigned int value) {
+    record.Member<Dt>().SetVal(static_cast<decltype(record.Member<Dt>().Val())>(value));
+}
+
+TEST(PdMediaData, ValidityAndNames) {
+    EXPECT_FALSE(PdMediaData(static_cast<PdMediaPrepunchedAuto_e>(1)).IsFullyValid());
+    EXPECT_FALSE(PdMediaData().IsFullyValid());
+    const PdMediaData full(static_cast<PdMediaTypeAuto_e>(1), static_cast<PdMediaWeightAuto_e>(2),
+                           static_cast<PdMediaColorAuto_e>(13), "ABCDEFGHIJKLMNOPQRSTUVWXY",
+                           static_cast<PdMediaPrepunchedAuto_e>(0),
+                           static_cast<PdWeightUnitAuto_e>(11));
+    EXPECT_TRUE(full.IsFullyValid());
+    EXPECT_STREQ(full.m_szCustomColorName, "ABCDEFGHIJKLMNOPQRST");
+    const PdMediaData copy(full);
+    EXPECT_STREQ(copy.m_szCustomColorName, "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(static_cast<unsigned>(copy.m_nColor), 13u);
+}
+
+// Media type n + 1 and name "Tn" in tray n (1-5), 6 in the bypass tray, 7 in the automatic one.
+PdCoreData RecordWithTrayMedia() {
+    PdCoreData record;
+    Set<DtMediaTypeTray1>(record, 2);
+    Set<DtMediaTypeTray2>(record, 3);
+    Set<DtMediaTypeTray3>(record, 4);
+    record.Member<DtCustomMediaColorNameTray3>().Set("T3");
+    Set<DtMediaTypeTray4>(record, 5);
+    Set<DtMediaTypeTray5>(record, 6);
+    Set<DtMediaWeightTray5>(record, 10);
+    Set<DtMediaTypeMBT>(record, 6);
+    Set<DtMediaTypeAuto>(record, 7);
+    Set<DtMediaPrepunchedAuto>(record, 1);
+    Set<DtWeightUnitAuto>(record, 4);
+    return record;
+}
+
+TEST(PdMediaData, ComesFromTheNamedTray) {
+    const PdCoreData record = RecordWithTrayMedia();
+    struct Case {
+        unsigned slot, type;
+    };
+    const Case cases[] = {{0, 7}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 6}, {7, 7}, {200, 7}};
+    for (const auto& c : cases) {
+        const PdMediaData media = PdGetMediaData(static_cast<PdInputSlot_e>(c.slot), record);
+        EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.type) << c.slot;
+    }
+    const PdMediaData tray3 = PdGetMediaData(static_cast<PdInputSlot_e>(3), record);
+    EXPECT_STREQ(tray3.m_szCustomColorName, "T3");
+    const PdMediaData tray5 = PdGetMediaData(static_cast<PdInputSlot_e>(5), record);
+    EXPECT_EQ(static_cast<unsigned>(tray5.m_nWeight), 10u);
+    const PdMediaData automatic = PdGetMediaData(static_cast<PdInputSlot_e>(0), record);
+    EXPECT_EQ(static_cast<unsigned>(automatic.m_nPrepunched), 1u);
+    EXPECT_EQ(static_cast<unsigned>(automatic.m_nWeightUnit), 4u);
+
+    PdCoreData onTray2 = record;
+    Set<DtInputSlot>(onTray2, 2);
+    EXPECT_EQ(static_cast<unsigned>(PdGetCurrentMediaData(onTray2).m_nType), 3u);
+}
+
+TEST(PdMediaData, OfAPerPageSetting) {
+    const PdCoreData record = RecordWithTrayMedia();
+    struct Case {
+        unsigned tray, type;
+    };
+    // Per-page trays 0 Auto, 1-5 trays, 6 bypass, 7-8 post-inserter trays (no media).
+    const Case cases[] = {{0, 7}, {3, 4}, {6, 6}, {7, 9}, {8, 9}, {9, 9}};
+    for (const auto& c : cases) {
+        PdRangeOf<PdTrayData> setting;
+        setting.m_value.m_nTray = static_cast<unsigned char>(c.tray);
+        EXPECT_EQ(static_cast<unsigned>(PdGetCurrentMediaData(record, setting).m_nType), c.type)
+            << c.tray;
+    }
+}
+
+PdPaperProfileData Profile(unsigned short index, unsigned pageSize, unsigned w, unsigned h) {
+    PdPaperProfileData p;
+    p.m_nIndex = index;
+    p.m_nPageSize = static_cast<PdPageSize_e>(pageSize);
+    p.m_nWidth = w;
+    p.m_nHeight = h;
+    p.m_nFeedDir = static_cast<PdFeedDir_e>(2);
+    p.m_nMediaType = static_cast<PdMediaTypeAuto_e>(4);
+    p.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(5);
+    p.m_nMediaColor = static_cast<PdMediaColorAuto_e>(13);
+    p.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(1);
+    std::strcpy(p.m_szCustomMediaColorName, "Sand");
+    return p;
+}
+
+TEST(PdTrayData, DefaultsAndKinds) {
+    PdTrayData t;
+    EXPECT_TRUE(t.IsPageSizeSameAsBody());
+    EXPECT_FALSE(t.IsPageSizeByPaperProfile());
+    EXPECT_EQ(t.m_paperCode, "\xFF");
+    for (unsigned char type = 0; type < 9; ++type) {
+        t.m_nPrintType = type;
+        EXPECT_EQ(t.IsTab(), type >= 5 && type <= 7) << int(type);
+        EXPECT_EQ(t.IsBlankInsert(), type == 1 || type == 2) << int(type);
+    }
+    t.m_nTray = 7;
+    EXPECT_TRUE(t.IsPITray());
+    t.m_nTray = 6;
+    EXPECT_FALSE(t.IsPITray());
+}
+
+TEST(PdTrayData, PaperProfileAndNormalSizes) {
+    PdTrayData t;
+    t.m_nStaple = 3;
+    const PdPaperProfileData sized = Profile(7, 1, 210000, 297000);
+    t.SetToPaperProfile(&sized);
+    EXPECT_TRUE(t.IsPageSizeByPaperProfile());
+    EXPECT_EQ(t.m_paperCode, "\xFE");
+    EXPECT_EQ(t.m_nPaperProfile, 7);
+    EXPECT_EQ(t.m_nMediaColor, 13);
+    EXPECT_EQ(t.m_customColorName, "Sand");
+    EXPECT_EQ(t.m_nFeedDir, 2);
+    EXPECT_EQ(t.m_nStaple, 3);
+
+    t.SetPageSizeToSameAsBody(PdTrayData::KeepPaperProfile);
+    EXPECT_EQ(t.m_nPaperProfile, 7);
+    EXPECT_TRUE(t.IsPageSizeSameAsBody());
+    t.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile);
+    EXPECT_EQ(t.m_nPaperProfile, 0);
+
+    PdTrayData sizeless;
+    const PdPaperProfileData noSize = Profile(8, 26, 0, 0);
+    sizeless.SetToPaperProfile(&noSize);
+    EXPECT_TRUE(sizeless.IsPaperProfileWithNoPageSize());
+    EXPECT_EQ(sizeless.m_paperCode, "\xFF");
+    PdPageSizeData letter;
+    letter.pageSize = static_cast<PdPageSize_e>(19);
+    letter.width = 215900;
+    letter.height = 279400;
+    std::strcpy(letter.name, "Letter");
+    sizeless.SetToNormalPageSize(&letter);
+    EXPECT_EQ(sizeless.m_nPaperProfile, 8);  // a profile without a size keeps its media
+    EXPECT_EQ(sizeless.m_paperCode, "Letter");
+    EXPECT_EQ(sizeless.m_nPageSize, 19);
+
+    t.SetToPaperProfile(&sized);
+    t.SetToNormalPageSize(nullptr);
+    EXPECT_EQ(t.m_nPageSize, 26);
+    EXPECT_EQ(t.m_nWidth + t.m_nHeight, 0u);
+    EXPECT_EQ(t.m_paperCode, "\xFF");
+    EXPECT_EQ(t.m_nPaperProfile, 0);
+
+    t.SetToPaperProfile(&sized);
+    const PdPaperProfileData none;
+    t.SetToPaperProfile(&none);
+    EXPECT_EQ(t.m_nPaperProfile, 0);
+    EXPECT_EQ(t.m_nPageSize, 1);
+}
+
+TEST(PdTabSubData, TextIsOwnedAndCutAtZero) {
+    PdTabSubData tab;
+    tab.SetTabText(nullptr);
+    EXPECT_EQ(tab.GetTabText(), "");
+    tab.SetTabText(std::string("ab\0cd", 5));
+    EXPECT_EQ(tab.GetTabText(), "ab");
+    const PdTabSubData copy = tab;
+    tab.SetTabText("x");
+    EXPECT_EQ(copy.GetTabText(), "ab");
+}
+
+TEST(PdPaperProfiles, FindGivesTheFirstOfAnIndex) {
+    PdPaperProfiles_t profiles;
+    profiles.push_back(Profile(3, 1, 1, 1));
+    profiles.push_back(Profile(5, 2, 1, 1));
+    profiles.push_back(Profile(5, 3, 1, 1));
+    ASSERT_NE(profiles.find(5), nullptr);
+    EXPECT_EQ(static_cast<unsigned>(profiles.find(5)->m_nPageSize), 2u);
+    EXPECT_EQ(profiles.find(4), nullptr);
+    const PdPaperProfileData fresh;
+    EXPECT_EQ(static_cast<unsigned>(fresh.m_nFeedDir), 3u);
+    EXPECT_FALSE(fresh.IsPaperProfileWithNoPageSize());
+}
+
+}  // namespace

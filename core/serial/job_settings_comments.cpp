@@ -1,0 +1,133 @@
+#include "core/serial/job_settings_comments.h"
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/model/verify.h"
+#include "core/serial/core_data_decoder.h"
+#include "core/serial/core_data_description.h"
+#include "util/base64.h"
+#include "util/utf8_converter.h"
+
+char const sc_sJobSettingsKey[] = "TAVRO-JobSettings";
+char const sc_sJobSettingsDescriptionKey[] = "TAVRO-JobSettingsDescription";
+
+namespace {
+
+constexpr std::size_t sc_nCommentLineLength = 160;
+constexpr std::string_view sc_sCommentContinuation = "%%+ ";
+constexpr std::string_view sc_sLineEnd = "\r\n";
+constexpr std::string_view sc_sLineBreaks = "\r\n";
+// How much of a job file is searched for a comment.
+constexpr std::size_t sc_nCommentSearchBytes = 1048576;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Up to sc_nCommentSearchBytes bytes from the start of the file, cut at the first zero byte.
+bool ReadJobStart(wchar_t const* path, std::string& data) {
+    const TvUtf8Converter utf8(path);
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(utf8.c_str(), "rb"));
+    if (!file) return false;
+    data.assign(sc_nCommentSearchBytes, '\0');
+    std::size_t total = 0;
+    while (total < data.size()) {
+        const std::size_t got = std::fread(data.data() + total, 1, data.size() - total, file.get());
+        if (got == 0) break;
+        total += got;
+    }
+    data.resize(total);
+    data.resize(std::min(data.find('\0'), data.size()));
+    return true;
+}
+
+// The first occurrence of `text` that starts the data or follows a CR or LF.
+std::size_t FindAtLineStart(std::string_view data, std::string_view text) {
+    for (std::size_t at = data.find(text); at != std::string_view::npos;
+         at = data.find(text, at + 1)) {
+        if (at == 0 || data[at - 1] == '\r' || data[at - 1] == '\n') return at;
+    }
+    return std::string_view::npos;
+}
+
+// The characters from `at` to the next CR or LF; `at` moves past the line breaks that follow.
+std::string_view TakeLine(std::string_view data, std::size_t& at) {
+    const std::size_t end = std::min(data.find_first_of(sc_sLineBreaks, at), data.size());
+    const std::string_view line = data.substr(at, end - at);
+    at = std::min(data.find_first_not_of(sc_sLineBreaks, end), data.size());
+    return line;
+}
+
+// The Base64 text of the record as it travels in a job: its passwords blanked.
+std::string EncodeJobRecord(PdCoreData const& record) {
+    PdCoreData copy = record;
+    copy.Member<DtUserAuthenticationPassword>().SetVal("");
+    copy.Member<DtAccountTrackPassword>().SetVal("");
+    copy.Member<DtWaitModePassword>().SetVal("");
+    copy.Member<DtPdfPassword>().SetVal("");
+    copy.Member<DtOutputMethodFolderNamePassword>().SetVal("");
+    return TvBase64Encode(reinterpret_cast<unsigned char const*>(&copy), sizeof copy);
+}
+
+}  // namespace
+
+std::string FormatDscComment(std::string const& key, std::string const& value) {
+    if (key.empty()) return {};
+    std::string result;
+    std::string prefix = "%%" + key + ": ";
+    std::size_t position = 0;
+    while (true) {
+        const std::size_t room =
+            sc_nCommentLineLength - std::min(prefix.size(), sc_nCommentLineLength);
+        const std::size_t taken = std::min(room, value.size() - position);
+        result += prefix;
+        result.append(value, position, taken);
+        result += sc_sLineEnd;
+        position += taken;
+        if (taken < room) return result;
+        prefix = sc_sCommentContinuation;
+    }
+}
+
+std::string WriteJobSettingsComments(PdCoreData const& record) {
+    return FormatDscComment(sc_sJobSettingsKey, EncodeJobRecord(record)) +
+           FormatDscComment(sc_sJobSettingsDescriptionKey, GetCoreDataDescription());
+}
+
+std::string ReadDscComment(char const* key, wchar_t const* path) {
+    if (key == nullptr || path == nullptr) return {};
+    std::string buffer;
+    if (!ReadJobStart(path, buffer)) return {};
+    const std::string_view data = buffer;
+    const std::string searched = std::string("%%") + key + ": ";
+    const std::size_t found = FindAtLineStart(data, searched);
+    if (found == std::string_view::npos) return {};
+    std::size_t at = found + searched.size();
+    std::string value(TakeLine(data, at));
+    while (data.substr(at).starts_with(sc_sCommentContinuation)) {
+        at += sc_sCommentContinuation.size();
+        value += TakeLine(data, at);
+    }
+    return value;
+}
+
+bool ReadJobSettingsComments(wchar_t const* path, PdCoreData& record) {
+    const std::string settings = ReadDscComment(sc_sJobSettingsKey, path);
+    const std::string description = ReadDscComment(sc_sJobSettingsDescriptionKey, path);
+    if (settings.empty() || description.empty()) return false;
+    std::vector<unsigned char> bytes(settings.size(), 0);
+    std::size_t written = 0;
+    if (!TvBase64Decode(settings, bytes.data(), bytes.size(), &written)) return false;
+    PdCoreData decoded = record;
+    if (DecodeCoreDataWithDescriptionEx(decoded, bytes.data(), written, description)
+            .nSettingsFound == 0)
+        return false;
+    // A record from outside may hold values that later index tables: verify it whatever its
+    // schema.
+    PdVerifyCoreData(decoded);
+    record = decoded;
+    return true;
+}
