@@ -70,9 +70,8 @@ std::string PagePaperArgument(PdCoreData const& record, unsigned int page, bool 
     unsigned int target = record.Member<DtTargetPaperSize>().Val();
     if (target >= sc_nCustomTargetSize) target = 0;
     if (target == 1 && record.Member<DtMainPaperProfileIndex>().Val() != 0) {
-        target = static_cast<unsigned int>(
-            PdPageSizeToTargetPaperSize(
-                static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val())));
+        target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(
+            static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val())));
         if (target == sc_nCustomTargetSize) target = 0;
     }
     return PpdName(gc_dfTargetPaperSize, target);
