@@ -1,6 +1,7 @@
 #include "core/constraints/installable_options_derive.h"
 
 #include "core/constraints/installable_option_combinations.h"
+#include "core/constraints/installable_options_fit.h"
 #include "core/model/installable_options.h"
 #include "core/model/installable_options_kinds.h"
 #include "core/model/system_lookups.h"
@@ -191,6 +192,13 @@ void PdDeriveInstallableOptionCombination(PdInstallableOptions& options, void co
     if (auto const* row = ChooseCombination(options, implied, changedOption))
         TakeOver(*row, implied, options, changed);
     ApplySaddleStitcherRule(options, changedOption, changed);
+}
+
+void PdDeriveInstallableOptions(PdCoreData& core, PdInstallableOptions& options,
+                                void const* changedOption,
+                                std::list<PdDataTraitReference>* changed) {
+    PdDeriveInstallableOptionCombination(options, changedOption, changed);
+    PdResetConstrainedToInstallableOptions(options, core, changed);
 }
 
 int PdGetLastInstallableOptionCombination() { return s_nLastCombination; }

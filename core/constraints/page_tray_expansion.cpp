@@ -163,19 +163,20 @@ void JoinNeighbours(PdTrayRanges_t& list, bool plugin) {
         for (auto c = std::next(p); c != list.end();) {
             PdTrayData& ct = c->m_value;
             ct.m_insertedSheets.clear();
-            const bool samePages = PdAreRangesEqual(p->m_ranges, c->m_ranges);
             const unsigned char pIns = pt.m_tabData.m_nInsertion;
+            // Page lists are compared only where an insertion needs them: they may be long.
+            const auto samePages = [&] { return PdAreRangesEqual(p->m_ranges, c->m_ranges); };
             bool d = true;
             bool sameSheets = pt.m_nSheets == ct.m_nSheets;
             if (plugin) {
-                d = pIns == ct.m_tabData.m_nInsertion && (pIns == 0 || samePages);
+                d = pIns == ct.m_tabData.m_nInsertion && (pIns == 0 || samePages());
                 sameSheets = pIns != 0 || pt.m_nSheets == ct.m_nSheets;
             }
             if (!IsMergeablePageSetting(pt, ct, d, sameSheets, true)) {
                 ++c;
                 continue;
             }
-            if (plugin && pt.IsTab() && pIns != 0 && samePages) {
+            if (plugin && pt.IsTab() && pIns != 0 && samePages()) {
                 pt.m_nSheets =
                     static_cast<unsigned short>(std::max<unsigned short>(pt.m_nSheets, 1) + 1);
             }

@@ -1,5 +1,6 @@
 #include "core/serial/job_settings_comments.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string_view>

@@ -60,6 +60,9 @@ TEST(FormatDscComment, SplitsTheValueIntoLinesOf160Characters) {
     }
     EXPECT_EQ(FormatDscComment("", "value"), "");
     EXPECT_EQ(FormatDscComment("K", ""), "%%K: \r\n");
+    // A prefix without room for the value stands alone on its line.
+    const std::string longKey(160, 'k');
+    EXPECT_EQ(FormatDscComment(longKey, "v"), "%%" + longKey + ": \r\n%%+ v\r\n");
 }
 
 // The job as a file of its own, removed with the fixture.

@@ -1,6 +1,6 @@
 #include "core/serial/record_readers.h"
 
-#include <array>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -62,7 +62,7 @@ std::vector<OwnOption> const& OwnOptions(PdCoreDataMember const& member) {
 
 // value * to / from, rounded as TvConvertFactor rounds but without cutting to 32 bits, so that
 // the caller can tell a result that its member cannot hold.
-long long RescaleRangeValue(long long value, unsigned int from, unsigned int to) {
+__int128 RescaleRangeValue(long long value, unsigned int from, unsigned int to) {
     if (from == to) return value;
     const unsigned int source = from == 0 ? 1 : from;
     const unsigned int divisor = math::GreatestCommonDivisior(source, to);
@@ -70,7 +70,7 @@ long long RescaleRangeValue(long long value, unsigned int from, unsigned int to)
     const __int128 targetReduced = to / divisor;
     __int128 product = static_cast<__int128>(value) * targetReduced;
     if (targetReduced < sourceReduced) product += (product < 0 ? -1 : 1) * (sourceReduced / 2);
-    return static_cast<long long>(product / sourceReduced);
+    return product / sourceReduced;
 }
 
 unsigned int OwnFactor(PdCoreDataMember const& member) {
@@ -112,7 +112,7 @@ void DecodeCoreDataRange(PdCoreData& record, PdCoreDataMember const& member,
     const bool isSignedMember = member.storage == PdStorage_e::I32;
     const long long value = isSignedMember ? static_cast<int>(static_cast<unsigned int>(stored))
                                            : static_cast<long long>(stored);
-    const long long converted = RescaleRangeValue(value, entry.factor, OwnFactor(member));
+    const __int128 converted = RescaleRangeValue(value, entry.factor, OwnFactor(member));
     switch (member.storage) {
         case PdStorage_e::U16:
             if (converted > USHRT_MAX || (entry.isSigned && converted > sc_nSignedLimitU16)) return;
@@ -127,7 +127,7 @@ void DecodeCoreDataRange(PdCoreData& record, PdCoreDataMember const& member,
         default:
             return;
     }
-    PdSetMemberNumber(record, member, converted);
+    PdSetMemberNumber(record, member, static_cast<long long>(converted));
 }
 
 void DecodeCoreDataArray(PdCoreData& record, PdCoreDataMember const& member,

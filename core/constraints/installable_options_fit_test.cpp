@@ -1,0 +1,330 @@
+#include "core/constraints/installable_options_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/constraints/installable_option_limits.h"
+#include "core/constraints/installable_options_derive.h"
+#include "core/model/defaults.h"
+#include "core/model/feature_of.h"
+#include "core/model/installable_options.h"
+#include "core/model/member_by_name.h"
+#include "core/model/verify.h"
+
+namespace {
+
+PdCoreDataMember const& Named(std::string const& name) {
+    PdCoreDataMember const* member = PdFindCoreDataMember(name);
+    if (member == nullptr) ADD_FAILURE() << "no setting " << name;
+    return member != nullptr ? *member : PdGetCoreDataMembers()[0];
+}
+
+long long Get(PdCoreData const& core, std::string const& name) {
+    return PdGetMemberNumber(core, Named(name));
+}
+
+void Set(PdCoreData& core, std::string const& name, long long value) {
+    PdSetMemberNumber(core, Named(name), value);
+}
+
+// The names of the listed settings of `core`, in list order.
+std::vector<std::string> Names(std::list<PdDataTraitReference> const& list,
+                               PdCoreData const& core) {
+    std::vector<std::string> names;
+    for (const auto& reference : list) {
+        PdCoreDataMember const* member = PdFindCoreDataMember(core, reference.Trait());
+        names.push_back(member != nullptr ? member->name : "?");
+    }
+    return names;
+}
+
+// The names in the order of their first appearance; the engine may list a setting twice.
+std::vector<std::string> Distinct(std::vector<std::string> const& names) {
+    std::vector<std::string> distinct;
+    for (const auto& name : names)
+        if (std::find(distinct.begin(), distinct.end(), name) == distinct.end())
+            distinct.push_back(name);
+    return distinct;
+}
+
+std::ptrdiff_t FirstPosition(std::vector<std::string> const& names, std::string const& name) {
+    return std::find(names.begin(), names.end(), name) - names.begin();
+}
+
+bool SameBytes(PdCoreData const& a, PdCoreData const& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+PdInstallableOptions WithPaperSources(int sources) {
+    PdInstallableOptions options;
+    options.Member<DtPaperSources>().SetVal(static_cast<unsigned char>(sources));
+    return options;
+}
+
+const std::string kTrays[] = {"Tray1", "Tray2", "Tray3", "Tray4", "Tray5", "MBT"};
+const std::string kMedia[] = {"MediaType", "MediaWeight", "MediaColor", "MediaPrepunched"};
+constexpr long long kAbsent[] = {9, 11, 14, 2};
+
+TEST(InstallableOptionsFit, WalksTheLimitedSettingsInRecordOrder) {
+    const std::vector<std::string> kExpected = {
+        "InputSlot",
+        "OutputBin",
+        "Staple",
+        "Punch",
+        "RingBinding",
+        "PrintedSideFirst",
+        "PrintedSideLast",
+        "DivideOutput",
+        "DivideOutputPages",
+        "OffsetCopies",
+        "OffsetCopiesCount",
+        "OffsetPages",
+        "OffsetPagesCount",
+        "Pile",
+        "ThirdPartyFinisherMode",
+        "Fold",
+        "FoldDirection",
+        "Stitch",
+        "Trim",
+        "SquareFold",
+        "SquareFoldStrength",
+        "Slit",
+        "SlitPositionTop",
+        "SlitPositionBottom",
+        "SlitMargin",
+        "Crease",
+        "CreaseSide",
+        "CreasePosition1Value",
+        "CreasePosition2Value",
+        "CreasePosition3Value",
+        "CreasePosition4Value",
+        "MediaWeightAuto",
+        "MediaWeightTray1",
+        "MediaWeightTray2",
+        "MediaWeightTray3",
+        "MediaWeightTray4",
+        "MediaWeightPITray1",
+        "MediaWeightPITray2",
+        "MediaWeightMBT",
+        "HeaderPage",
+        "PIFrontCoverTray",
+        "PIFrontSheets",
+        "PIFrontCoverPaperProfileIndex",
+        "FrontCoverTray",
+        "BackCoverTray",
+        "PIBackCoverTray",
+        "PIBackSheets",
+        "PIBackCoverPaperProfileIndex",
+        "PerfectBindMode",
+        "PerfectBindGlossy",
+        "PerfectBindTrim",
+        "PerfectBindTrimSpine",
+        "PerfectBindDuplex",
+        "PerfectBindTray",
+        "PerfectBindSlit",
+        "PerfectBindSlitPositionTop",
+        "PerfectBindSlitPositionBottom",
+        "PerfectBindCrease",
+        "PerfectBindPaperSize",
+        "PerfectBindPaperProfileIndex",
+        "Tab1Tray",
+        "Tab2Tray",
+        "PITonerSave",
+        "TonerSave",
+        "PdfRip",
+        "UsePdfVt2FilePath",
+        "PdfVt2FilePath",
+    };
+    std::vector<std::string> walked;
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+        if (PdHasInstallableOptionLimit(member)) walked.push_back(member.name);
+    EXPECT_EQ(walked, kExpected);
+}
+
+TEST(InstallableOptionsFit, ResetsForbiddenValuesInRecordOrder) {
+    const PdInstallableOptions nothing;
+    PdCoreData core = PdGetCoreDefaults();
+    PdResetConstrainedToInstallableOptions(nothing, core, nullptr);
+    Set(core, "InputSlot", 4);
+    Set(core, "OutputBin", 9);
+    Set(core, "Fold", 1);
+    std::list<PdDataTraitReference> changed;
+    PdResetConstrainedToInstallableOptions(nothing, core, &changed);
+    EXPECT_EQ(Get(core, "InputSlot"), 0);
+    EXPECT_EQ(Get(core, "OutputBin"), 0);
+    EXPECT_EQ(Get(core, "Fold"), 0);
+    const auto names = Names(changed, core);
+    EXPECT_LT(FirstPosition(names, "InputSlot"), FirstPosition(names, "OutputBin"));
+    EXPECT_LT(FirstPosition(names, "OutputBin"), FirstPosition(names, "Fold"));
+    EXPECT_LT(FirstPosition(names, "Fold"), static_cast<std::ptrdiff_t>(names.size()));
+}
+
+TEST(InstallableOptionsFit, ARecordThatFitsStaysAsItWas) {
+    PdInstallableOptions options = WithPaperSources(2);
+    options.Member<DtStapler>().SetVal(2);
+    options.Member<DtSecurePrintMandatory>().SetVal(1);
+    PdCoreData core = PdGetCoreDefaults();
+    Set(core, "Staple", 5);
+    Set(core, "InputSlot", 5);
+    PdResetConstrainedToInstallableOptions(options, core, nullptr);
+    const PdCoreData fitted = core;
+    std::list<PdDataTraitReference> changed;
+    PdResetConstrainedToInstallableOptions(options, core, &changed);
+    EXPECT_TRUE(SameBytes(core, fitted));
+    EXPECT_TRUE(changed.empty()) << changed.size();
+    EXPECT_EQ(Get(core, "Staple"), 5);
+    EXPECT_EQ(Get(core, "InputSlot"), 5);
+}
+
+TEST(InstallableOptionsFit, MarksTheMediaOfMissingTrays) {
+    // Trays 3, 4, 5 and the bypass tray, by paper sources.
+    struct Case {
+        int sources;
+        bool present[4];
+    };
+    const Case kCases[] = {
+        {0, {false, false, false, false}}, {1, {true, true, false, false}},
+        {2, {true, true, true, false}},    {3, {true, false, false, false}},
+        {4, {true, false, false, false}},  {5, {false, false, false, true}},
+        {6, {true, false, false, true}},   {7, {true, false, false, true}},
+        {8, {false, false, false, false}}, {255, {false, false, false, false}},
+    };
+    for (const auto& c : kCases) {
+        PdCoreData core = PdGetCoreDefaults();
+        for (const auto& tray : kTrays)
+            for (const auto& media : kMedia) Set(core, media + tray, 1);
+        PdResetConstrainedToInstallableOptions(WithPaperSources(c.sources), core, nullptr);
+        for (int t = 0; t < 6; ++t) {
+            const bool present = t < 2 || c.present[t - 2];
+            for (int m = 0; m < 4; ++m)
+                EXPECT_EQ(Get(core, kMedia[m] + kTrays[t]), present ? 1 : kAbsent[m])
+                    << "sources " << c.sources << ": " << kMedia[m] + kTrays[t];
+        }
+    }
+}
+
+TEST(InstallableOptionsFit, ATrayThatAppearsLosesItsMarker) {
+    PdCoreData core = PdGetCoreDefaults();
+    Set(core, "MediaTypeTray1", 3);
+    Set(core, "MediaColorTray2", 5);
+    PdResetConstrainedToInstallableOptions(WithPaperSources(0), core, nullptr);
+    EXPECT_EQ(Get(core, "MediaTypeTray1"), 3);
+    EXPECT_EQ(Get(core, "MediaColorTray2"), 5);
+
+    std::list<PdDataTraitReference> changed;
+    PdResetConstrainedToInstallableOptions(WithPaperSources(2), core, &changed);
+    std::vector<std::string> expected;
+    for (int t = 2; t < 5; ++t)
+        for (int m = 0; m < 4; ++m) {
+            EXPECT_EQ(Get(core, kMedia[m] + kTrays[t]), 0) << kMedia[m] + kTrays[t];
+            expected.push_back(kMedia[m] + kTrays[t]);
+        }
+    for (int m = 0; m < 4; ++m) EXPECT_EQ(Get(core, kMedia[m] + "MBT"), kAbsent[m]);
+    EXPECT_EQ(Distinct(Names(changed, core)), expected);
+}
+
+TEST(InstallableOptionsFit, TheWeightOfTrayFiveFollowsOnlyTheTray) {
+    struct Case {
+        int sources;
+        long long weight;
+        long long expected;
+    };
+    const Case kCases[] = {{2, 10, 10}, {2, 9, 9}, {2, 11, 0}, {1, 10, 11}, {0, 0, 11}};
+    for (const auto& c : kCases) {
+        PdCoreData core = PdGetCoreDefaults();
+        Set(core, "MediaWeightTray5", c.weight);
+        PdResetConstrainedToInstallableOptions(WithPaperSources(c.sources), core, nullptr);
+        EXPECT_EQ(Get(core, "MediaWeightTray5"), c.expected) << c.sources << " " << c.weight;
+    }
+}
+
+TEST(InstallableOptionsFit, APrinterThatDemandsSecurePrintGetsIt) {
+    struct Case {
+        int mandatory;
+        long long printMode;
+        long long outputMethod;
+    };
+    const Case kCases[] = {{0, 3, 0}, {1, 0, 5}, {2, 0, 5}};
+    for (const auto& c : kCases) {
+        PdInstallableOptions options = WithPaperSources(0);
+        options.Member<DtSecurePrintMandatory>().SetVal(static_cast<unsigned char>(c.mandatory));
+        PdCoreData core = PdGetCoreDefaults();
+        PdResetConstrainedToInstallableOptions(options, core, nullptr);
+        Set(core, "PrintMode", 3);
+        Set(core, "OutputMethod", 0);
+        std::list<PdDataTraitReference> changed;
+        PdResetConstrainedToInstallableOptions(options, core, &changed);
+        EXPECT_EQ(Get(core, "PrintMode"), c.printMode) << c.mandatory;
+        EXPECT_EQ(Get(core, "OutputMethod"), c.outputMethod) << c.mandatory;
+        const auto names = Names(changed, core);
+        if (c.mandatory != 0) {
+            EXPECT_EQ(names.front(), "PrintMode");
+            EXPECT_LT(FirstPosition(names, "OutputMethod"),
+                      static_cast<std::ptrdiff_t>(names.size()));
+        } else {
+            EXPECT_TRUE(names.empty());
+        }
+    }
+}
+
+TEST(InstallableOptionsFit, ANullListGivesTheSameRecord) {
+    PdCoreData core = PdGetCoreDefaults();
+    Set(core, "InputSlot", 6);
+    Set(core, "Staple", 2);
+    Set(core, "PerfectBindMode", 1);
+    Set(core, "PrintMode", 3);
+    PdInstallableOptions options = WithPaperSources(3);
+    options.Member<DtSecurePrintMandatory>().SetVal(2);
+    PdCoreData withList = core;
+    std::list<PdDataTraitReference> changed;
+    PdResetConstrainedToInstallableOptions(options, withList, &changed);
+    PdResetConstrainedToInstallableOptions(options, core, nullptr);
+    EXPECT_TRUE(SameBytes(core, withList));
+    EXPECT_FALSE(changed.empty());
+}
+
+// Whatever bytes the options hold, the fitted record passes verification unchanged.
+TEST(InstallableOptionsFit, RandomOptionsLeaveAValidRecord) {
+    const char* const kSettings[] = {"InputSlot", "OutputBin", "Staple",     "Punch",
+                                     "Fold",      "Stitch",    "HeaderPage", "PerfectBindTray",
+                                     "Tab1Tray",  "PdfRip"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 200; ++round) {
+        PdInstallableOptions options;
+        auto* bytes = reinterpret_cast<unsigned char*>(&options);
+        for (std::size_t i = 0; i < sizeof options; ++i)
+            bytes[i] = static_cast<unsigned char>(random() % (round % 2 ? 256 : 4));
+        PdCoreData core = PdGetCoreDefaults();
+        for (const char* name : kSettings)
+            Set(core, name, random() % PdGetFeatureOf(Named(name)).AsEnum()->optionCount);
+        ASSERT_TRUE(PdVerifyCoreData(core)) << round;
+        PdResetConstrainedToInstallableOptions(options, core, nullptr);
+        PdCoreData verified = core;
+        EXPECT_TRUE(PdVerifyCoreData(verified)) << round;
+        EXPECT_TRUE(SameBytes(core, verified)) << round;
+    }
+}
+
+TEST(InstallableOptionsFit, DerivationListsOptionsBeforeSettings) {
+    PdResetLastInstallableOptionCombination();
+    PdInstallableOptions options;
+    PdCoreData core = PdGetCoreDefaults();
+    PdResetConstrainedToInstallableOptions(options, core, nullptr);
+    Set(core, "Staple", 1);
+    options.Member<DtThirdPartyFinisher>().SetVal(1);
+    std::list<PdDataTraitReference> changed;
+    PdDeriveInstallableOptions(core, options, &options.Member<DtThirdPartyFinisher>(), &changed);
+    EXPECT_EQ(options.Member<DtStacker>().Val(), 1);
+    EXPECT_EQ(Get(core, "Staple"), 0);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_TRUE(changed.front() == PdDataTraitReference(options.Member<DtStacker>()));
+    changed.pop_front();
+    EXPECT_EQ(Names(changed, core).front(), "Staple");
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "core/pdl/pjl_export.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/model/core_data_members.h"
+#include "core/pdl/pjl_export_order.h"
+#include "core/pdl/pjl_set_line.h"
+#include "core/pdl/pjl_setting_converters.h"
+#include "util/utf8_text.h"
+
+namespace {
+
+constexpr std::size_t sc_maxJobNameBytes = 240;
+
+// At most `maxBytes` bytes of the text, never cutting a UTF-8 character; text that is not
+// valid UTF-8 has its bytes of 0x80 and above replaced by "?".
+std::string Utf8Prefix(char const* text, std::size_t maxBytes) {
+    const std::size_t size = std::min(std::strlen(text), maxBytes) + 1;
+    std::string copy(size, '\0');
+    TvUtf8Copy(copy.data(), text, size);
+    copy.resize(std::strlen(copy.c_str()));
+    return copy;
+}
+
+}  // namespace
+
+std::string ExportCoreDataAsPjl(PdCoreData const& record, char const* jobName, char const* userName,
+                                char const* driverJobId, PjlJobKind kind, int indexInfoFlag) {
+    std::string out;
+    if (driverJobId != nullptr && *driverJobId != '\0')
+        out += PjlSetLine("DRIVERJOBID", driverJobId, PjlQuoteAlways);
+    out += PjlSetLine("STRINGCODESET", "UTF8", PjlQuoteWhenNeeded);
+    out += PjlSetLine("QRCOETYPE", "2", PjlQuoteWhenNeeded);
+    if (userName != nullptr)
+        out += PjlSetLine("USERNAME", Utf8Prefix(userName, std::strlen(userName)), PjlQuoteAlways);
+    const std::string fileName = PjlMemberText(record, PdGetCoreDataMember<DtFileName>());
+    char const* name = fileName.empty() ? jobName : fileName.c_str();
+    if (name != nullptr)
+        out += PjlSetLine("JOBNAME", Utf8Prefix(name, sc_maxJobNameBytes), PjlQuoteAlways);
+
+    const PjlConverterCall call{nullptr, nullptr, &out, &record, kind, indexInfoFlag};
+    for (auto const& step : PjlGetExportOrder()) PjlRunStep(step, call);
+    if (auto convert = PjlGetUserAuthenticationConverter()) convert(&out, record, userName);
+    return out;
+}

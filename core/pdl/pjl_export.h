@@ -1,0 +1,14 @@
+#pragma once
+// The settings of a record as the "@PJL SET" lines of a job header.
+
+#include <string>
+
+#include "core/model/core_data.h"
+#include "core/pdl/pjl_converter.h"
+
+// The head lines (DRIVERJOBID when an id is given, STRINGCODESET, QRCOETYPE, USERNAME when a
+// user name is given, JOBNAME when a name is known: the record's DtFileName before `jobName`)
+// and then every setting that applies to jobs of `kind`, in the fixed converter order; each
+// line ends CR LF. The user and job names are cut to valid UTF-8, the job name to 240 bytes.
+std::string ExportCoreDataAsPjl(PdCoreData const& record, char const* jobName, char const* userName,
+                                char const* driverJobId, PjlJobKind kind, int indexInfoFlag);
