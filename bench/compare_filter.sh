@@ -24,7 +24,8 @@ PY
 export PPD=$root/ppd/LYN4080_.ppd
 run() {
     local name=$1; shift
-    /usr/bin/time -f "$name: %e s, peak %M KiB" "$@" >/dev/null
+    /usr/bin/time -o "$work/time" -f "$name: %e s, peak %M KiB" "$@" >/dev/null 2>"$work/log"
+    cat "$work/time"
 }
 run cat cat "$work/job.ps"
 run pstoCorvalith_4080 "$build/filter/pstoCorvalith_4080" 1 bench bench 1 media=A4 "$work/job.ps"
