@@ -51,9 +51,8 @@ std::string TenthsOfMillimetre(unsigned int micrometres) {
 
 // The paper argument of Tavro_P8 for page `page`: the first per-page entry covering it, else the
 // target paper size.
-std::string PagePaperArgument(PdCoreData const& record, unsigned int page, bool expand) {
-    PdTrayRanges_t list;
-    PdExpandPageTrayRanges(record, list, 2, expand);
+std::string PagePaperArgument(PdCoreData const& record, unsigned int page,
+                              PdTrayRanges_t const& list) {
     for (auto const& entry : list) {
         if (entry.m_value.IsTab() || entry.m_value.IsBlankInsert()) continue;
         if (!RangesInclude(entry.m_ranges, page)) continue;
@@ -95,17 +94,29 @@ std::string MakeEndSetupCode(PdCoreData const& record, bool expand) {
     return code;
 }
 
+PdPageSetupContext MakePageSetupContext(PdCoreData const& record, bool expand) {
+    PdPageSetupContext context;
+    PdExpandPageTrayRanges(record, context.pageSettings, 2, expand);
+    context.hasPageSpecificTrays = HasPageSpecificTrays(record);
+    return context;
+}
+
 std::string MakePageSetupCode(PdCoreData const& record, unsigned int page, bool expand) {
+    return MakePageSetupCode(record, page, MakePageSetupContext(record, expand));
+}
+
+std::string MakePageSetupCode(PdCoreData const& record, unsigned int page,
+                              PdPageSetupContext const& context) {
     bool prelude = false;
     std::string code = sc_sExecuteTabCode;
     code += WritePostScriptExecIfKnown(prelude, "Tavro_P4", "");
     code += WritePostScriptNupProcs(prelude, record);
     if (page - 1 < sc_nLastPage) {
-        std::string const paper = PagePaperArgument(record, page, expand);
+        std::string const paper = PagePaperArgument(record, page, context.pageSettings);
         if (!paper.empty()) code += WritePostScriptExecIfKnown(prelude, "Tavro_P8", paper);
     }
     code += WritePostScriptExecIfKnown(prelude, "Tavro_P8_MAC", "");
-    if (!HasPageSpecificTrays(record))
+    if (!context.hasPageSpecificTrays)
         code += "\r\nuserdict /TVQRPluginEndPageSetupCallBack undef\r\n";
     return code;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/model/core_data.h"
+#include "core/model/tray_lists.h"
 
 extern char const sc_sPpdDict[];           // "TVQRFeatures"
 extern char const sc_sTavroPageTrailer[];  // "%%TAVROPAGETRAILER%%"
@@ -16,8 +17,17 @@ bool CheckCoreData(PdCoreData& record);
 
 // Stores the page-end marker as Tavro_V11, runs Tavro_NupP0, then the tab-paper dictionary.
 std::string MakeEndSetupCode(PdCoreData const& record, bool expand);
+// What the page setup code of every page of one job needs: built once per job.
+struct PdPageSetupContext {
+    PdTrayRanges_t pageSettings;  // the per-page list, one entry per sheet
+    bool hasPageSpecificTrays = false;
+};
+PdPageSetupContext MakePageSetupContext(PdCoreData const& record, bool expand);
+
 // The tab call, Tavro_P4, the N-up entries, Tavro_P8 with page `page`'s paper, Tavro_P8_MAC.
 std::string MakePageSetupCode(PdCoreData const& record, unsigned int page, bool expand);
+std::string MakePageSetupCode(PdCoreData const& record, unsigned int page,
+                              PdPageSetupContext const& context);
 // Runs Tavro_NupP3, then the page-end marker on a line of its own.
 std::string MakePageTrailerCode();
 // The tab call and Tavro_P6.

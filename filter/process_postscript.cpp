@@ -1,5 +1,6 @@
 #include "filter/process_postscript.h"
 
+#include <optional>
 #include <set>
 
 #include "core/serial/job_settings_comments.h"
@@ -63,7 +64,8 @@ private:
             EndPreviousPage();
             WriteLineNow();
             ++m_nPages;
-            WriteCode(MakePageSetupCode(m_record, m_nPages, false));
+            if (!m_pageContext) m_pageContext = MakePageSetupContext(m_record, false);
+            WriteCode(MakePageSetupCode(m_record, m_nPages, *m_pageContext));
         } else if (LineStartsWith(m_line, "%%Trailer", 9)) {
             EndPreviousPage();
             WriteLineNow();
@@ -135,6 +137,7 @@ private:
     bool m_bReplacing = false;
     unsigned int m_nPages = 0;
     std::set<unsigned int> m_endedPages;
+    std::optional<PdPageSetupContext> m_pageContext;  // built at the first page
 };
 
 }  // namespace
