@@ -37,7 +37,8 @@ set -e
 # Every example job through the filter: unchanged bytes outside the insertions, renders its pages.
 for job in "$source_dir"/examples/jobs/*.ps; do
     name=$(basename "$job")
-    for options in "media=A4" "media=Letter landscape" "media=Custom.200x250mm PMJobName=Demo"; do
+    for options in "media=A4 PMJobOwner=mallory" "media=Letter landscape" \
+        "media=Custom.200x250mm PMJobName=Demo"; do
         # shellcheck disable=SC2086
         PPD=$ppd "$filter" 7 alice title 1 "$options" "$job" >"$work/out.prn" ||
             fail "$name ($options): filter failed"
