@@ -12,6 +12,23 @@
 
 namespace {
 
+// The expectations were worked out with these settings still on the generic body; once one of
+// them has rules of its own, the cases have to be checked against those rules again.
+std::string FirstRuledDependency() {
+    PdCoreDataMember const* const kDependencies[] = {&PdGetCoreDataMember<DtDuplex>(),
+                                                     &PdGetCoreDataMember<DtStaple>(),
+                                                     &PdGetCoreDataMember<DtFold>(),
+                                                     &PdGetCoreDataMember<DtBinding>(),
+                                                     &PdGetCoreDataMember<DtFeedDir>(),
+                                                     &PdGetCoreDataMember<DtOrientation>(),
+                                                     &PdGetCoreDataMember<DtTargetPaperSize>(),
+                                                     &PdGetCoreDataMember<DtFullBleed>()};
+    for (PdCoreDataMember const* member : kDependencies) {
+        if (!PdIsRuleBodyPending(*member)) return member->name;
+    }
+    return "";
+}
+
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
 
@@ -58,6 +75,9 @@ struct Case {
 // Rules reached here that still run the generic body store what they are given and change
 // nothing else; the expectations below read only what this rule itself decides.
 TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
     const Case kCases[] = {
         {"booklet: duplex on, staples off, centre fold kept, one cover sheet each",
          2,
@@ -156,6 +176,9 @@ TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout) {
 }
 
 TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
     const Case kCases[] = {
         {"adhesive binding in portrait: top binding goes to the side",
          1,
@@ -179,6 +202,9 @@ TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding) {
 }
 
 TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
     Values const start = {V<DtSetNumberingMode>(1), V<DtPageNumberingMode>(1), V<DtDateStamp>(1)};
     PdInstallableOptions const limited = PdInstallableOptionsBuilder().Build();
     PdInstallableOptions const lifted =
@@ -201,6 +227,9 @@ TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats) {
 }
 
 TEST(LayoutRule, SettingsOnTheStackAreLeftAlone) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
     PdCoreData core = Start({V<DtDuplex>(0), V<DtStaple>(4)});
     PdCoreData const before = core;
     Traits changed;

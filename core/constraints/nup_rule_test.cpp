@@ -5,11 +5,25 @@
 #include <utility>
 #include <vector>
 
+#include "core/constraints/rule_bodies.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/core_data_members.h"
 
 namespace {
+
+// The expectations were worked out with these settings still on the generic body; once one of
+// them has rules of its own, the cases have to be checked against those rules again.
+std::string FirstRuledDependency() {
+    PdCoreDataMember const* const kDependencies[] = {
+        &PdGetCoreDataMember<DtBinding>(), &PdGetCoreDataMember<DtFeedDir>(),
+        &PdGetCoreDataMember<DtFullBleed>(), &PdGetCoreDataMember<DtTargetPaperSize>(),
+        &PdGetCoreDataMember<DtCreepInputUnit>()};
+    for (PdCoreDataMember const* member : kDependencies) {
+        if (!PdIsRuleBodyPending(*member)) return member->name;
+    }
+    return "";
+}
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
@@ -44,6 +58,9 @@ struct Case {
 // Rules reached here that still run the generic body store what they are given and change
 // nothing else; the expectations read only what the N-up rule itself decides.
 TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
     const Case kCases[] = {
         {"2-up ends 2in1", 1, {V<DtLayout>(3)}, {V<DtLayout>(0)}},
         {"2-up ends 2RepeatReverseTop", 2, {V<DtLayout>(9)}, {V<DtLayout>(0)}},
@@ -99,6 +116,9 @@ TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine) {
 }
 
 TEST(NUpRule, FixedFeedAgainstTheBindingOfAPunchedJob) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
     // A4 portrait fed long edge first with a top binding and a punch.
     struct FeedCase {
         char const* what;

@@ -1,10 +1,10 @@
 #include "core/constraints/trial_choosers.h"
 
 #include <array>
-#include <cstring>
 #include <span>
 
-#include "core/model/core_data_members.h"
+#include "core/constraints/binding_feed_trial.h"
+#include "core/constraints/target_size_defaulter.h"
 #include "core/model/system_lookups.h"
 
 namespace {
@@ -37,20 +37,9 @@ int PaperRegionOf(PdCoreData const& core) {
     return region;
 }
 
-// The final page size of `core` with target paper size `target` and no custom target size.
-PdFinalPageSize MakeTestFinalPageSize(PdCoreData const& core, PdTargetPaperSize_e target) {
-    PdCoreDataCopy_t const test = PdMakeCoreDataCopy(core);
-    test->Member<DtTargetPaperSize>().SetVal(target);
-    test->Member<DtCustomTargetPaperSizeWidth>().SetVal(0);
-    test->Member<DtCustomTargetPaperSizeHeight>().SetVal(0);
-    char const empty[128] = {};
-    test->Member<DtTargetPaperSizeName>().SetVal(empty);
-    return PdGetFinalPageSize(*test);
-}
-
 bool IsTestSizeAllowed(PdCoreData const& core, PdTargetPaperSize_e target,
                        PdConstrainedSetExParams const& params, PdPaperSizeConstraint_e c) {
-    return PdIsPageSizeAllowed(MakeTestFinalPageSize(core, target), c,
+    return PdIsPageSizeAllowed(Defaulter().MakeTestFinalPageSize(core, target), c,
                                params.m_pInstallableOptions);
 }
 
@@ -102,20 +91,6 @@ PdCoreDataCopy_t pd_detail::MakeTrialCopy(PdCoreData const& core) {
 bool pd_detail::IsFinalPageSizeChanged(PdFinalPageSize const& before, PdCoreData const& after) {
     PdFinalPageSize const size = PdGetFinalPageSize(after);
     return !before.IsEqual(size.m_nPageSize, size.m_nWidth, size.m_nHeight);
-}
-
-bool IsBindingOrFeedDirOrIsEqual(PdCoreData const& a, PdCoreData const& b,
-                                 PdInstallableOptions const* options, PdPaperSizeConstraint_e c) {
-    PdCoreDataMember const& binding = PdGetCoreDataMember<DtBinding>();
-    PdCoreDataMember const& feedDir = PdGetCoreDataMember<DtFeedDir>();
-    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        if (member.index == binding.index || member.index == feedDir.index) continue;
-        if (std::memcmp(PdGetMemberBytes(a, member), PdGetMemberBytes(b, member), member.size) !=
-            0) {
-            return false;
-        }
-    }
-    return PdIsPageSizeAllowed(PdGetFinalPageSize(a), c, options);
 }
 
 bool IsFeedDirAllowed(PdCoreData const& core, PdFeedDir_e dir,

@@ -30,11 +30,6 @@ template <typename Change, typename Judge>
 bool PdTryOnCopy(PdCoreData const& core, PdConstrainedSetExParams const& params, Change&& change,
                  Judge&& judge);
 
-// Every setting of `a` but the binding and the feed direction equals that of `b`, and the final
-// page size of `a` is allowed under `c`.
-bool IsBindingOrFeedDirOrIsEqual(PdCoreData const& a, PdCoreData const& b,
-                                 PdInstallableOptions const* options, PdPaperSizeConstraint_e c);
-
 // Whether setting the feed direction to `dir` would change nothing else and make the final page
 // size allowed under `c`. True without a trial while a main paper profile is chosen or the final
 // page size is custom.
