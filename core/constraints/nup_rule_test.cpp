@@ -115,32 +115,19 @@ TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine) {
     }
 }
 
-TEST(NUpRule, FixedFeedAgainstTheBindingOfAPunchedJob) {
+TEST(NUpRule, FixedFeedOfAPunchedJobGoesToAutomaticAgainstATopBinding) {
     if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
         GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
     }
-    // A4 portrait fed long edge first with a top binding and a punch.
-    struct FeedCase {
-        char const* what;
-        long long profileIndex;
-        long long feedDir;
-        long long binding;
-    };
-    const FeedCase kCases[] = {
-        {"without paper profile the feed goes to automatic", 0, 0, 2},
-    };
-    for (const FeedCase& c : kCases) {
-        SCOPED_TRACE(c.what);
-        PdCoreData core = Start({V<DtPunch>(1), V<DtBinding>(2), V<DtFeedDir>(1),
-                                 V<DtMainPaperProfileIndex>(c.profileIndex)});
-        PdCoreData const before = core;
-        Traits changed;
-        PdConstrainedSetExParams params(changed, nullptr, core);
-        PdConstrainedSetWrapper<DtNUpCount>(core, PdRuleValue<DtNUpCount>(0), params);
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDir);
-        EXPECT_EQ(core.Member<DtBinding>().Val(), c.binding);
-        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
-    }
+    // A4 portrait fed long edge first, no paper profile.
+    PdCoreData core = Start({V<DtPunch>(1), V<DtBinding>(2), V<DtFeedDir>(1)});
+    PdCoreData const before = core;
+    Traits changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    PdConstrainedSetWrapper<DtNUpCount>(core, PdRuleValue<DtNUpCount>(0), params);
+    EXPECT_EQ(core.Member<DtFeedDir>().Val(), 0);
+    EXPECT_EQ(core.Member<DtBinding>().Val(), 2);
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
 }  // namespace
