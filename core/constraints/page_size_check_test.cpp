@@ -159,6 +159,24 @@ TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget) {
     }
 }
 
+TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
+    // Thick9 forbids A4; the lighter weights' limit would also refuse the A3 chosen for it.
+    PdPaperSizeCatalogueOverride const thick9(PdPaperSizeConstraintAutoTrayThick9,
+                                              {PdForbiddenSize(3)});
+    PdPaperSizeCatalogueOverride const light(PdPaperSizeConstraintAutoTray,
+                                             {PdForbiddenSize(3), PdForbiddenSize(2)});
+    PdCoreData core = Start({V<DtInputSlot>(0), V<DtMediaWeightAuto>(10)});
+    PdCoreData const before = core;
+    Traits changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    CheckPageSizeConstraints(core, params);
+    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 2);
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
+}
+
 TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse) {
     if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
         GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
