@@ -17,16 +17,21 @@ void RenderingIntent(std::string& out, char const* key, unsigned intent) {
     if (intent == 2) PjlAddLine(out, key, "BRILLIANT");
 }
 
+// The device-link profiles for text, image and graphics, numbered 1 to 3 in that order.
+void DeviceLinks(std::string& out, std::string const& stem, std::string const& text,
+                 std::string const& image, std::string const& graphics) {
+    PjlAddLine(out, stem + "1", text, PjlQuoteAlways);
+    PjlAddLine(out, stem + "2", image, PjlQuoteAlways);
+    PjlAddLine(out, stem + "3", graphics, PjlQuoteAlways);
+}
+
 void RgbConversion(PdCoreData const& r, std::string& out) {
     switch (PjlValue<DtRGBConversion>(r)) {
         case 1:  // device link
             PjlAddLine(out, "RGBCONVERSION", "1");
-            PjlAddLine(out, "RGBDLPROFILE1", PjlText<DtRGBDeviceLinkProfileText>(r),
-                       PjlQuoteAlways);
-            PjlAddLine(out, "RGBDLPROFILE2", PjlText<DtRGBDeviceLinkProfileImage>(r),
-                       PjlQuoteAlways);
-            PjlAddLine(out, "RGBDLPROFILE3", PjlText<DtRGBDeviceLinkProfileGraphics>(r),
-                       PjlQuoteAlways);
+            DeviceLinks(out, "RGBDLPROFILE", PjlText<DtRGBDeviceLinkProfileText>(r),
+                        PjlText<DtRGBDeviceLinkProfileImage>(r),
+                        PjlText<DtRGBDeviceLinkProfileGraphics>(r));
             return;
         case 2: {  // source profile
             PjlAddLine(out, "RGBCONVERSION", "2");
@@ -49,12 +54,9 @@ void CmykConversion(PdCoreData const& r, std::string& out) {
     switch (PjlValue<DtCMYKConversion>(r)) {
         case 1:  // device link
             PjlAddLine(out, "CMYKCONVERSION", "1");
-            PjlAddLine(out, "CMYKDLPROFILE1", PjlText<DtCMYKDeviceLinkProfileText>(r),
-                       PjlQuoteAlways);
-            PjlAddLine(out, "CMYKDLPROFILE2", PjlText<DtCMYKDeviceLinkProfileImage>(r),
-                       PjlQuoteAlways);
-            PjlAddLine(out, "CMYKDLPROFILE3", PjlText<DtCMYKDeviceLinkProfileGraphics>(r),
-                       PjlQuoteAlways);
+            DeviceLinks(out, "CMYKDLPROFILE", PjlText<DtCMYKDeviceLinkProfileText>(r),
+                        PjlText<DtCMYKDeviceLinkProfileImage>(r),
+                        PjlText<DtCMYKDeviceLinkProfileGraphics>(r));
             return;
         case 2:  // simulation
             PjlAddLine(out, "CMYKCONVERSION", "2");

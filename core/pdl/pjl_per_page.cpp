@@ -68,7 +68,7 @@ Cover ReadCover(PdCoreData const& r, int set) {
     cover.width = PjlUnits<Width>(r);
     cover.height = PjlUnits<Height>(r);
     cover.tray = static_cast<int>(PdConvertTray(r.Member<Tray>().Enum()));
-    cover.profileKind = static_cast<PaperProfileFeatures_e>(set == 1 ? 1 : set == 2 ? 2 : set);
+    cover.profileKind = static_cast<PaperProfileFeatures_e>(set);  // the same numbering
     cover.glossy = -1;
     cover.printType = 2;
     return cover;
