@@ -312,7 +312,7 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
             PjlAddLine(out, SetKey("PPSINSERTPAGES", n),
                        TvConvertToString(d.GetMultiInsertionCount()));
         std::string paper;
-        if (d.IsTab())
+        if (d.IsTab() && d.m_tabData.m_nTabType <= 1)
             paper = PjlPageSizeWord(TabPaperSize(record, d.m_tabData.m_nTabType));
         else
             paper = sameAsBody ? "THRU" : PjlPageSizeWord(d.m_nPageSize);
