@@ -51,3 +51,18 @@ bool PdIsPrintPositionAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth 
     }
     return page.height < finalSize.m_nHeight || page.width < finalSize.m_nWidth;
 }
+
+void PdGetUnavailableTargetPaperSizesForTray(PdUniversalTray_e tray,
+                                             std::vector<PdPaperSizeConstraint>& out,
+                                             PdInstallableOptions const* options) {
+    // Tray1 and Tray2 by their lists for any weight, not the Thick7 ones.
+    constexpr PdPaperSizeConstraint_e kByTray[] = {
+        PdPaperSizeConstraintTray1,   PdPaperSizeConstraintTray2,  PdPaperSizeConstraintTray3,
+        PdPaperSizeConstraintTray4,   PdPaperSizeConstraintTray5,  PdPaperSizeConstraintMBT,
+        PdPaperSizeConstraintPITray1, PdPaperSizeConstraintPITray2};
+    const auto t = static_cast<unsigned int>(tray);
+    if (t < 1 || t > 8) return;
+    PdPaperSizeConstraint const* row = GetPaperSizeConstraintsList(options, kByTray[t - 1]);
+    out.clear();
+    for (; row->m_nTargetPaperSize != 0; ++row) out.push_back(*row);
+}

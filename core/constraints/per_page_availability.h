@@ -2,6 +2,9 @@
 // Whether whole groups of settings apply at all: per-page settings, tab sheets, the print
 // position.
 
+#include <vector>
+
+#include "core/constraints/size_catalogue.h"
 #include "core/model/final_page_size.h"
 
 // In booklet layout only a blank sheet before the first page takes effect.
@@ -15,3 +18,9 @@ bool PdAreTabsGenerallyAllowed(PdCoreData const& core);
 bool PdIsPrintPositionAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth const& customWidth,
                               DtCustomPageSizeHeight const& customHeight,
                               PdFinalPageSize const& finalSize, bool pluginMode);
+
+// The sizes the tray (Tray1 ... Tray5, MBT, PITray1, PITray2) cannot take, replacing what `out`
+// held; for any other tray `out` is left as it is.
+void PdGetUnavailableTargetPaperSizesForTray(PdUniversalTray_e tray,
+                                             std::vector<PdPaperSizeConstraint>& out,
+                                             PdInstallableOptions const* options);

@@ -84,3 +84,39 @@ TEST(PerPageAvailability, PrintPositionNeedsPaperLargerThanThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PdGetUnavailableTargetPaperSizesForTray, ReplacesWithTheTraysList) {
+    PdPaperSizeConstraint const marker{99, 0, 0, 0, 0, 0};
+    struct Case {
+        char const* name;
+        unsigned tray;
+        bool withOptions;
+        std::size_t expectedCount;  // 0 with the marker kept: left alone
+        bool keepsMarker;
+    } const cases[] = {
+        {"Auto", 0, false, 1, true},
+        {"no tray", 10, false, 1, true},
+        {"Tray4", 4, false, 1, false},  // Statement/L
+        {"Tray1, any weight", 1, false, 10, false},
+        {"post-inserter tray 1 without options", 7, false, 0, false},
+        {"post-inserter tray 1 beside a multi folder", 7, true, 7, false},
+    };
+    PdInstallableOptions multiFolder;
+    multiFolder.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(1));
+    for (const auto& c : cases) {
+        std::vector<PdPaperSizeConstraint> out{marker};
+        PdGetUnavailableTargetPaperSizesForTray(static_cast<PdUniversalTray_e>(c.tray), out,
+                                                c.withOptions ? &multiFolder : nullptr);
+        EXPECT_EQ(out.size(), c.expectedCount) << c.name;
+        EXPECT_EQ(!out.empty() && out.front().m_nTargetPaperSize == 99, c.keepsMarker) << c.name;
+    }
+    std::vector<PdPaperSizeConstraint> tray4;
+    PdGetUnavailableTargetPaperSizesForTray(static_cast<PdUniversalTray_e>(4), tray4, nullptr);
+    ASSERT_EQ(tray4.size(), 1u);
+    EXPECT_EQ(tray4[0].m_nTargetPaperSize, 22u);
+    EXPECT_EQ(tray4[0].m_nForbiddenFeed, 1u);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "core/constraints/accessory_limits.h"
+
+#include <cstdint>
+
+#include "core/constraints/installable_option_limits.h"
+#include "core/constraints/media_catalogue.h"
+
+namespace {
+
+struct ValueMap {
+    std::uint32_t value;
+    std::uint32_t mapped;
+};
+
+// DtStaple value to per-page staple.
+constexpr ValueMap staplemap[] = {{3, 4}, {1, 2}, {2, 3}, {4, 5}, {6, 7}, {5, 6}, {7, 8}};
+// DtPunch value to per-page punch.
+constexpr ValueMap punchmap[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}};
+
+template <typename Dt>
+bool IsConstrained(unsigned int value, PdInstallableOptions const& options) {
+    using Value_t = typename Dt::ConstMember_t;
+    return IsConstrainedToInstallableOptions<Dt>(static_cast<Value_t>(value), options);
+}
+
+template <typename Dt>
+bool AnyAllowed(unsigned int first, unsigned int last, PdInstallableOptions const* options) {
+    if (!options) return true;
+    for (unsigned int v = first; v <= last; ++v) {
+        if (!IsConstrained<Dt>(v, *options)) return true;
+    }
+    return false;
+}
+
+constexpr unsigned int kPerfectBindMBT = 5;
+constexpr unsigned int kPBTray = 8;
+constexpr unsigned int kAnyTray = 9;
+
+}  // namespace
+
+bool PdIsStapleAllowed(PdInstallableOptions const* options) {
+    return AnyAllowed<DtStaple>(1, 7, options);
+}
+
+bool PdIsPunchAllowed(PdInstallableOptions const* options) {
+    return AnyAllowed<DtPunch>(1, 4, options);
+}
+
+void PdGetInstallableOptionsConstrainedStaple(PdInstallableOptions const& options,
+                                              PdCoreData const& core,
+                                              std::list<PdPPSStaple_e>& out) {
+    for (ValueMap const& row : staplemap) {
+        if (IsConstrained<DtStaple>(row.value, options)) {
+            out.push_back(static_cast<PdPPSStaple_e>(row.mapped));
+        }
+    }
+    switch (static_cast<unsigned int>(core.Member<DtBinding>().Val())) {
+        case 2:
+            out.push_back(static_cast<PdPPSStaple_e>(4));
+            break;
+        case 0:
+        case 1:
+            out.push_back(static_cast<PdPPSStaple_e>(2));
+            out.push_back(static_cast<PdPPSStaple_e>(3));
+            break;
+        default:
+            break;
+    }
+}
+
+void PdGetInstallableOptionsConstrainedPunch(PdInstallableOptions const& options,
+                                             std::list<PdPPSPunch_e>& out) {
+    for (ValueMap const& row : punchmap) {
+        if (IsConstrained<DtPunch>(row.value, options)) {
+            out.push_back(static_cast<PdPPSPunch_e>(row.mapped));
+        }
+    }
+}
+
+void PdGetInstallableOptionsConstrainedInputSlots(PdInstallableOptions const& options,
+                                                  std::list<PdUniversalTray_e>& out) {
+    for (unsigned int slot = 0; slot <= 6; ++slot) {
+        if (!IsConstrained<DtInputSlot>(slot, options)) continue;
+        const PdUniversalTray_e tray = PdConvertTray(static_cast<PdInputSlot_e>(slot));
+        if (static_cast<unsigned int>(tray) != 10) out.push_back(tray);
+    }
+}
+
+void PdGetAvailableInputSlots(std::list<PdInputSlot_e>& slots,
+                              PdInstallableOptions const* options) {
+    slots.clear();
+    for (unsigned int slot = 1; slot <= 6; ++slot) {
+        if (!options || !IsConstrained<DtInputSlot>(slot, *options)) {
+            slots.push_back(static_cast<PdInputSlot_e>(slot));
+        }
+    }
+}
+
+PdUniversalTray_e PdGetFirstAvailablePostInserter(PdInstallableOptions const& options,
+                                                  std::list<PdUniversalTray_e>* unavailable) {
+    bool available[2] = {};
+    for (unsigned int n = 1; n <= 2; ++n) {
+        available[n - 1] = !IsConstrained<DtPerfectBindTray>(5 + n, options) ||
+                           !IsConstrained<DtPIFrontCoverTray>(n, options) ||
+                           !IsConstrained<DtPIBackCoverTray>(n, options);
+        if (!available[n - 1] && unavailable) {
+            unavailable->push_back(static_cast<PdUniversalTray_e>(6 + n));
+        }
+    }
+    if (available[0]) return static_cast<PdUniversalTray_e>(7);
+    if (available[1]) return static_cast<PdUniversalTray_e>(8);
+    return static_cast<PdUniversalTray_e>(10);
+}
+
+PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(PdCoreData const& core,
+                                                   PdInstallableOptions const* options,
+                                                   PdPerfectBindTray_e requested, bool crease) {
+    const auto kind =
+        crease ? PdMediaDataConstraintPerfectBindTrayCrease : PdMediaDataConstraintPerfectBindTray;
+    const auto wanted = static_cast<unsigned int>(requested);
+    // Perfect-bind tray t (0 Tray1 ... 4 Tray5, 5 MBT) is fed from input slot t + 1.
+    auto qualifies = [&](unsigned int tray) {
+        const PdMediaData media = PdGetMediaData(static_cast<PdInputSlot_e>(tray + 1), core);
+        return media.IsFullyValid() && PdIsMediaDataAllowed(media, kind, options) &&
+               (!options || !IsConstrained<DtPerfectBindTray>(tray, *options));
+    };
+    unsigned int candidate = kAnyTray;
+    for (unsigned int tray = 0; tray < kPerfectBindMBT; ++tray) {
+        if (!qualifies(tray)) continue;
+        if (wanted == tray || wanted == kAnyTray) return static_cast<PdPerfectBindTray_e>(tray);
+        if (candidate == kAnyTray) candidate = tray;
+    }
+    unsigned int result = candidate;
+    if (qualifies(kPerfectBindMBT)) {
+        if (wanted == kPerfectBindMBT || wanted == kAnyTray || candidate == kAnyTray) {
+            result = kPerfectBindMBT;
+        }
+    } else if (candidate == kAnyTray) {
+        result = core.Member<DtPerfectBindMode>().Val() == 1 ? kPBTray : kAnyTray;
+    }
+    return static_cast<PdPerfectBindTray_e>(result);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A seam for tests: while an override object lives, the catalogue gives its list for one kind
+// instead of the built-in one, whatever is installed. Rule tests say with it exactly which sizes
+// or media a use forbids and watch the repair:
+//
+//   PdPaperSizeCatalogueOverride const noA3(PdPaperSizeConstraintDuplex, {PdForbiddenSize(2)});
+//   PdMediaCatalogueOverride const noThick9(PdMediaDataConstraintDuplex, {{9, 10, 14, 2}});
+//
+// Rows are given without the end row. Overrides of one kind nest; the newest wins and each
+// restores what it found. Not for concurrent use.
+
+#include <vector>
+
+#include "core/constraints/media_catalogue.h"
+#include "core/constraints/size_catalogue.h"
+
+// A row forbidding target paper size `size`, or only its long-edge (1) or short-edge (2) feed.
+constexpr PdPaperSizeConstraint PdForbiddenSize(std::uint32_t size, std::uint32_t feed = 0) {
+    return {size, feed, 0, 0, 0, 0};
+}
+
+class PdPaperSizeCatalogueOverride {
+public:
+    PdPaperSizeCatalogueOverride(PdPaperSizeConstraint_e kind,
+                                 std::vector<PdPaperSizeConstraint> forbidden);
+    ~PdPaperSizeCatalogueOverride();
+    PdPaperSizeCatalogueOverride(PdPaperSizeCatalogueOverride const&) = delete;
+    PdPaperSizeCatalogueOverride& operator=(PdPaperSizeCatalogueOverride const&) = delete;
+
+private:
+    unsigned int m_nKind;
+    std::vector<PdPaperSizeConstraint> m_list;
+    PdPaperSizeConstraint const* m_pPrevious;
+};
+
+class PdMediaCatalogueOverride {
+public:
+    // An empty `forbidden` allows every medium.
+    PdMediaCatalogueOverride(PdMediaDataConstraint_e kind,
+                             std::vector<MediaDataConstraint> forbidden);
+    ~PdMediaCatalogueOverride();
+    PdMediaCatalogueOverride(PdMediaCatalogueOverride const&) = delete;
+    PdMediaCatalogueOverride& operator=(PdMediaCatalogueOverride const&) = delete;
+
+    MediaDataConstraint const* List() const { return m_list.data(); }
+
+private:
+    unsigned int m_nKind;
+    std::vector<MediaDataConstraint> m_list;
+    PdMediaCatalogueOverride const* m_pPrevious;
+};
+
+// The list in force for `kind` by an override; null when there is none.
+PdPaperSizeConstraint const* PdGetPaperSizeCatalogueOverride(unsigned int kind);
+PdMediaCatalogueOverride const* PdGetMediaCatalogueOverride(unsigned int kind);

@@ -1,0 +1,62 @@
+#pragma once
+// How the catalogues choose a list by the installed accessories: rows of (kind, up to two tests
+// of one accessory each, list), tried in order; the first row of the kind whose tests hold wins.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "core/model/installable_options.h"
+
+namespace pd_catalogue {
+
+// The accessories the catalogues look at; Always holds whatever is installed, also when nothing
+// is known.
+enum class Accessory : std::uint8_t {
+    Always,
+    MultiFolder,
+    Stacker,
+    SaddleStitcher,
+    Stapler,
+    PunchUnit,
+    PaperSources,
+    PostInserter,
+    SaddleUnit,
+};
+
+// Holds when the accessory's model is one of `models` (a bit per model number).
+struct Test {
+    Accessory accessory = Accessory::Always;
+    std::uint16_t models = 0;
+};
+
+constexpr Test Is(Accessory accessory, std::initializer_list<unsigned> models) {
+    std::uint16_t bits = 0;
+    for (unsigned m : models) bits = static_cast<std::uint16_t>(bits | (1u << m));
+    return {accessory, bits};
+}
+
+template <typename Row>
+struct Rule {
+    unsigned kind;
+    Row const* list;
+    Test first{};
+    Test second{};
+};
+
+bool Holds(Test const& test, PdInstallableOptions const* options);
+
+// The list of the first rule of `kind` whose tests hold; `rules` is ordered by kind.
+template <typename Row>
+Row const* Choose(std::span<Rule<Row> const> rules, unsigned kind,
+                  PdInstallableOptions const* options) {
+    for (Rule<Row> const& rule : rules) {
+        if (rule.kind < kind) continue;
+        if (rule.kind > kind) break;
+        if (Holds(rule.first, options) && Holds(rule.second, options)) return rule.list;
+    }
+    return nullptr;
+}
+
+}  // namespace pd_catalogue

@@ -1,0 +1,26 @@
+#pragma once
+// The printer's resident fonts that tab text can use, and the questions the tab rules ask of
+// them.
+
+#include <span>
+#include <string>
+
+struct TabPreviewFontInfo {
+    int kind;           // 2 a Japanese font, 0 the others; 1 and 2 are double-byte
+    int latin;          // 1 for a Latin font: its text is drawn as ISO 8859-1
+    char const* label;  // UTF-8, the name shown to the user
+    char const* name;   // the PostScript name kept in the tab font settings
+};
+
+// The 62 fonts in the order they are offered.
+std::span<TabPreviewFontInfo const> GetTabPreviewFonts();
+
+// The row of the font `name` (exact comparison); null for a null or unknown name.
+TabPreviewFontInfo const* FindTabPreviewFont(char const* name);
+
+// Whether `name` is a Japanese (double-byte) printer font: only those print vertical tab text.
+bool IsJapanesePrinterFont(char const* name);
+
+// The font vertical tab text switches to: the automatic language's default tab font when that is
+// Japanese, else "Ryumin-Light".
+std::string GetVerticalTabFont();
