@@ -232,6 +232,10 @@ const std::vector<std::string> kBusyOtherJobLines = {
     "@PJL SET EXTFILESEARCHDIR=\"/pdfvt/\"",
     "@PJL SET PDFPASSWDRQ=NO",
     "@PJL SET QRADDSHOWPAGE=OFF",
+    "@PJL SET QRUSERNAME=\"alice\"",
+    "@PJL SET QRUSERKEY2=\"<user password>\"",
+    "@PJL SET QRCERTSERVTYPE=NUMBER",
+    "@PJL SET QRCERTSERVNUM=4",
 };
 
 class ExportBusyRecord : public PjlSecretTest {};

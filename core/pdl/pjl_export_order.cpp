@@ -4,6 +4,7 @@
 
 #include "core/model/core_data_members.h"
 #include "core/model/feature_of.h"
+#include "core/pdl/pjl_authentication.h"
 #include "core/pdl/pjl_color_config.h"
 #include "core/pdl/pjl_color_configuration.h"
 #include "core/pdl/pjl_finishing.h"
@@ -230,4 +231,6 @@ void PjlRunStep(PjlExportStep const& step, PjlConverterCall const& call) {
     }
 }
 
-PjlUserAuthenticationConverter_t PjlGetUserAuthenticationConverter() { return nullptr; }
+PjlUserAuthenticationConverter_t PjlGetUserAuthenticationConverter() {
+    return &ConvertPjlUserAuthentication;
+}

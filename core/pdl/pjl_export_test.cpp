@@ -139,6 +139,7 @@ const std::vector<std::string> kDefaultOtherJobLines = {
     "@PJL SET EXTFILESEARCHDIR=\"/pdfvt/\"",
     "@PJL SET PDFPASSWDRQ=NO",
     "@PJL SET QRADDSHOWPAGE=OFF",
+    "@PJL SET QRCERTSERVTYPE=NONE",
 };
 
 // The keys that only jobs of another kind than PostScript get.
@@ -208,7 +209,8 @@ const std::set<std::string> kKindFreeKeys = {"ORIENTATION",
                                              "NUMBERING",
                                              "SENDEMAIL",
                                              "TAVROFORMSAVE",
-                                             "SPOOL"};
+                                             "SPOOL",
+                                             "QRCERTSERVTYPE"};
 
 std::string KeyOf(std::string const& line) { return line.substr(9, line.find('=') - 9); }
 
