@@ -271,6 +271,8 @@ void CheckPpsConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (!changed) return;
     std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize, 0);
     // A repaired list too long for the setting would lose entries: keep the stored one.
-    if (!PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr)) return;
+    PdTrayRanges_t::const_iterator unwritten;
+    if (!PdEncodeFromList(list, bytes.data(), bytes.size(), &unwritten) || unwritten != list.end())
+        return;
     ConstrainedSetExWrapper<DtPageSpecificTrays>(core, bytes.data(), params);
 }
