@@ -52,3 +52,8 @@ void PdConstrainedSetSlots(PdCoreData& core, PdConstrainedSlots const& slots,
         SetterOf(*slot.pMember).constrainedSet(core, slot.value, params);
     }
 }
+
+void PdConstrainedSetWrapper(PdCoreDataMember const& member, PdCoreData& core,
+                             PdConstrainedValue const& value, PdConstrainedSetExParams& params) {
+    SetterOf(member).constrainedSet(core, value, params);
+}

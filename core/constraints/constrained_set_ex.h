@@ -9,6 +9,7 @@
 // ConstrainedSetEx only through PdConstrainedSetWrapper.
 
 #include "core/constraints/constrained_set_ex_params.h"
+#include "core/constraints/constrained_value.h"
 
 // Stores `value` in setting Dt of `core` and keeps the changed list against the reference copy:
 // the generic body, and the first steps of every rule body.
@@ -48,3 +49,8 @@ void ConstrainedSetExWrapper(PdCoreData& core, typename Dt::ConstMember_t value,
                              PdConstrainedSetExParams& params) {
     ConstrainedSetEx<Dt>(core, value, params);
 }
+
+// The entry points' way into the step of the setting `member`, for code that picks settings at
+// run time; `value` as PdConstrainedValue carries it.
+void PdConstrainedSetWrapper(PdCoreDataMember const& member, PdCoreData& core,
+                             PdConstrainedValue const& value, PdConstrainedSetExParams& params);

@@ -1,5 +1,7 @@
 #include "core/constraints/constrained_set_ex_params.h"
 
+#include "core/constraints/transcode_core_data_traits.h"
+
 PdConstrainedSetExParams::PdConstrainedSetExParams(std::list<PdDataTraitReference>& changed,
                                                    PdInstallableOptions const* options,
                                                    PdCoreData const& core)
@@ -23,4 +25,17 @@ template <>
 bool PdConstrainedSetExParams::IsTouchable<DtFeedDir>(PdCoreData const& core) const {
     if (core.Member<DtMainPaperProfileIndex>().Val() != 0) return false;
     return !PdIsTraitInTraits(m_stack, core.Member<DtFeedDir>());
+}
+
+PdConstrainedSetExParams PdConstrainedSetExParams::ChangeRelativeCoreData(
+    PdCoreData const& core, std::list<PdDataTraitReference>& changed) const {
+    PdConstrainedSetExParams result(changed);
+    result.m_pReferenceCoreData = PdMakeCoreDataCopy(*m_pReferenceCoreData);
+    result.m_pInstallableOptions = m_pInstallableOptions;
+    result.m_pPrinterData = m_pPrinterData;
+    result.m_pRelativeCoreData = &core;
+    TranscodeCoreDataTraits(*m_pRelativeCoreData, changed, core, changed);
+    TranscodeCoreDataTraits(*m_pRelativeCoreData, m_stack, core, result.m_stack);
+    result.m_nOuterDepth = Depth() - result.m_stack.size();
+    return result;
 }

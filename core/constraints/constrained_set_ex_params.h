@@ -4,6 +4,7 @@
 // as it was when the chain began (the reference copy) and the installed options. Rule bodies
 // read the members directly.
 
+#include <cstddef>
 #include <list>
 
 #include "core/constraints/core_data_copy.h"
@@ -35,12 +36,25 @@ public:
     // copy removes every entry of it from the changed list, different appends one.
     void RecordChange(PdDataTrait const& member, bool bEqualToReference);
 
+    // A context for a trial on `core`, a copy of this context's record: its changed list is
+    // `changed`, its reference copy a new copy of this one's, options and printer data shared,
+    // and this context's stack and the entries of `changed` carried over into `core`. This
+    // context is left as it is.
+    PdConstrainedSetExParams ChangeRelativeCoreData(PdCoreData const& core,
+                                                    std::list<PdDataTraitReference>& changed) const;
+
+    // How many rule bodies are running: this context's stack and, for a trial context, the
+    // rules that were running where the trial was made.
+    std::size_t Depth() const { return m_nOuterDepth + m_stack.size(); }
+
     PdCoreData const* m_pRelativeCoreData;
     std::list<PdDataTraitReference> m_stack;
     std::list<PdDataTraitReference>* m_pChangedTraits;
     BruFoPrinterData* m_pPrinterData = nullptr;
     PdCoreDataCopy_t m_pReferenceCoreData;
     PdInstallableOptions const* m_pInstallableOptions;
+    // The depth of the chain a trial context was made in, less the entries it carried over.
+    std::size_t m_nOuterDepth = 0;
 };
 
 // The feed direction is also locked while a main paper profile is chosen.

@@ -1,12 +1,13 @@
 #pragma once
 // The question the rules ask everywhere: does setting Dt hold this value? Plus the small
-// membership and paper-profile tests of the per-page checks.
+// membership test of the per-page checks (the paper-profile test is in paper_conversions.h).
 
 #include <type_traits>
 
 #include "core/model/core_data.h"
 #include "core/model/installable_options.h"
 #include "core/model/is_equal_option.h"
+#include "core/model/paper_conversions.h"
 
 // The storage object of Dt: the member of `core`, or for an installed option its byte in
 // `options`.
@@ -46,11 +47,4 @@ bool contains(Container const& list, Value const& value) {
         if (element == static_cast<Element_t>(value)) return true;
     }
     return false;
-}
-
-// A chosen paper profile (number not 0) whose size is the custom code 26 without dimensions.
-template <typename T>
-bool PdIsPaperProfileWithNoPageSize(unsigned short number, T pageSize, unsigned int width,
-                                    unsigned int height) {
-    return static_cast<unsigned int>(pageSize) == 26 && number != 0 && width == 0 && height == 0;
 }

@@ -1,0 +1,60 @@
+#include "core/constraints/current_media_check.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+
+#include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/record_builder.h"
+
+namespace {
+
+// Under the test's condition paper type 3 and weight 5 may not be used.
+bool Allowed(PdMediaData const& media) { return media.m_nType != 3 && media.m_nWeight != 5; }
+
+TEST(CurrentMediaCheck, GiveWayOrAutomaticTray) {
+    struct Case {
+        char const* name;
+        unsigned slot, trayType, autoType, autoWeight;
+        bool bDuplexOnStack, bSlotOnStack, bTrayMediaChanging;
+        // Expected afterwards.
+        unsigned duplex, slotAfter, autoTypeAfter, autoWeightAfter;
+    };
+    const Case cases[] = {
+        {"current media allowed", 2, 1, 3, 5, false, false, false, 1, 2, 3, 5},
+        {"free setting gives way", 2, 3, 1, 1, false, false, false, 0, 2, 1, 1},
+        {"automatic tray allowed", 2, 3, 1, 1, true, false, false, 1, 0, 1, 1},
+        {"automatic wishes dropped", 2, 3, 3, 5, true, false, false, 1, 0, 0, 0},
+        {"only the forbidden wish dropped", 2, 3, 3, 2, true, false, false, 1, 0, 0, 2},
+        {"already on the automatic tray", 0, 1, 3, 1, true, false, false, 1, 0, 0, 1},
+        {"input slot being set", 2, 3, 1, 1, true, true, false, 0, 2, 1, 1},
+        {"tray media being set", 2, 3, 1, 1, true, false, true, 0, 2, 1, 1},
+    };
+    for (auto const& c : cases) {
+        PdCoreData core = PdCoreDataBuilder()
+                              .Set<DtDuplex>(1)
+                              .Set<DtInputSlot>(c.slot)
+                              .Set<DtMediaTypeTray2>(c.trayType)
+                              .Set<DtMediaTypeAuto>(c.autoType)
+                              .Set<DtMediaWeightAuto>(c.autoWeight)
+                              .Set<DtMediaColorAuto>(2)
+                              .Build();
+        const PdCoreData before = core;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        if (c.bDuplexOnStack) params.m_stack.push_back(core.Member<DtDuplex>());
+        if (c.bSlotOnStack) params.m_stack.push_back(core.Member<DtInputSlot>());
+        const std::size_t nStack = params.m_stack.size();
+
+        PdCheckCurrentMedia<DtDuplex>(core, params, PdDuplex_e(0), Allowed, c.bTrayMediaChanging);
+
+        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplex) << c.name;
+        EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.autoWeightAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaColorAuto>().Val(), 2) << c.name;
+        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "core/constraints/custom_size_adoption.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "core/constraints/constrained_set_ex.h"
+#include "core/constraints/printer_data.h"
+#include "core/features/feature_definitions.h"
+#include "util/utf8_text.h"
+
+namespace {
+
+constexpr PdTargetPaperSize_e sc_customTarget = static_cast<PdTargetPaperSize_e>(28);
+constexpr unsigned int sc_nMicrometreFactor = 1000;
+
+// A printer size in micrometres in the unit of `feature`, computed in 64 bits and held within
+// the feature's range.
+unsigned int ToFeatureUnit(unsigned int micrometres, PdRangeFeature<unsigned int> const& feature) {
+    std::uint64_t const unit = feature.unitFactor == 0 ? 1 : feature.unitFactor;
+    std::uint64_t value = std::uint64_t{micrometres} * unit;
+    value = unit < sc_nMicrometreFactor ? (value + sc_nMicrometreFactor / 2) / sc_nMicrometreFactor
+                                        : value / sc_nMicrometreFactor;
+    return static_cast<unsigned int>(
+        std::clamp<std::uint64_t>(value, feature.minimum, feature.maximum));
+}
+
+}  // namespace
+
+PdPageSizeData const* PdFindPrinterCustomPaper(PdConstrainedSetExParams const& params) {
+    if (params.m_pPrinterData == nullptr) return nullptr;
+    for (PdPageSizeData const& entry : params.m_pPrinterData->m_pageSizes) {
+        if (entry.pageSize != PdPageSize_e(26)) continue;
+        return entry.width != 0 && entry.height != 0 ? &entry : nullptr;
+    }
+    return nullptr;
+}
+
+bool PdAdoptCustomTargetPaperSize(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdPageSizeData const* const paper = PdFindPrinterCustomPaper(params);
+    if (paper == nullptr) return false;
+    // The printer's name may fill all of its bytes without a terminator.
+    char raw[sizeof paper->name + 1] = {};
+    std::memcpy(raw, paper->name, sizeof paper->name);
+    char name[sizeof paper->name] = {};
+    TvUtf8Copy(name, raw, sizeof name);
+
+    ConstrainedSetExWrapper<DtCustomTargetPaperSizeWidth>(
+        core, ToFeatureUnit(paper->width, gc_dfCustomTargetPaperSizeWidth), params);
+    ConstrainedSetExWrapper<DtCustomTargetPaperSizeHeight>(
+        core, ToFeatureUnit(paper->height, gc_dfCustomTargetPaperSizeHeight), params);
+    using Type_t = DtTargetPaperSizeType::ConstMember_t;
+    ConstrainedSetExWrapper<DtTargetPaperSizeType>(
+        core, static_cast<Type_t>(paper->type == PdPageSizeType_e(1) ? 1 : 0), params);
+    ConstrainedSetExWrapper<DtTargetPaperSizeName>(core, name, params);
+    return true;
+}
+
+void PdSetTargetPaperSize(PdCoreData& core, PdConstrainedSetExParams& params,
+                          PdTargetPaperSize_e target) {
+    if (target == sc_customTarget && !PdAdoptCustomTargetPaperSize(core, params)) return;
+    ConstrainedSetExWrapper<DtTargetPaperSize>(core, target, params);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The one value that rules ever set some settings to (fixed_rule_values.def): a rule sets such a
+// setting with PdSetFixed<Dt> (rule_frame.h) instead of spelling the value.
+
+#include "core/model/core_data.h"
+
+template <typename Dt>
+struct PdFixedRuleValue;
+
+#define PD_FIXED_RULE_VALUE(Name, Value)                 \
+    template <>                                          \
+    struct PdFixedRuleValue<Dt##Name> {                  \
+        static constexpr long long sc_value = Value##LL; \
+    };
+#include "core/constraints/fixed_rule_values.def"

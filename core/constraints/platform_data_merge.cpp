@@ -1,0 +1,54 @@
+#include "core/constraints/platform_data_merge.h"
+
+#include "core/constraints/constrained_set.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kCustomPageSize = 26;
+
+}  // namespace
+
+void PlatformData2CoreData(PdCoreData* record, const PdPlatformData* platform,
+                           const PdInstallableOptions* options, InputSlotHandling_e handling,
+                           std::list<PdDataTraitReference>* changed,
+                           const std::list<PdPageSizeData>* customPapers) {
+    if (record == nullptr || platform == nullptr) return;
+    // The platform record comes from another process: only values within their ranges are
+    // merged.
+    const unsigned slot = platform->m_InputSlot.Val();
+    if (handling == InputSlotHandling_Take && slot < kPdPlatformInputSlotNone &&
+        slot != record->Member<DtInputSlot>().Val()) {
+        PdConstrainedSet<DtInputSlot>(*record, platform->m_InputSlot.Enum(), changed, options,
+                                      PdConstrainedSetFlagsEdited, nullptr);
+    }
+    const unsigned orientation = platform->m_Orientation.Val();
+    if (orientation < kPdPlatformOrientationNone &&
+        orientation != record->Member<DtOrientation>().Val()) {
+        PdConstrainedSet<DtOrientation>(*record, platform->m_Orientation.Enum(), changed, options,
+                                        PdConstrainedSetFlagsEdited, nullptr);
+    }
+
+    const unsigned pageSize = platform->m_PageSize.Val();
+    if (pageSize > kCustomPageSize) return;
+    const bool custom = pageSize == kCustomPageSize;
+    PdPageSizeType_e type = record->Member<DtPageSizeType>().Enum();
+    if (customPapers != nullptr) {
+        const auto paper = std::find_if(customPapers->begin(), customPapers->end(),
+                                        [platform](const PdPageSizeData& entry) {
+                                            return platform->IsPageSizeDataEqual(&entry);
+                                        });
+        if (paper != customPapers->end()) type = paper->type;
+    }
+    // The name as a terminated text even when the platform record's 128 bytes have no zero.
+    DtPageSizeName name;
+    name.Set(platform->m_PageSizeName.Val());
+    const PdMultiVals<DtPageSizeName, DtPageSizeType, DtCustomPageSizeWidth, DtCustomPageSizeHeight,
+                      DtPageSize>
+        values(name.Val(), type, custom ? platform->m_CustomPageSizeWidth.Val() : 0u,
+               custom ? platform->m_CustomPageSizeHeight.Val() : 0u, platform->m_PageSize.Enum(),
+               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    PdConstrainedSet<decltype(values)>(*record, values, changed, options,
+                                       PdConstrainedSetFlagsEdited, nullptr);
+}

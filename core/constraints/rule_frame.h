@@ -1,0 +1,126 @@
+#pragma once
+// The frame that every rule body shares, and the shapes in which rules change other settings.
+//
+// A rule body of setting X, in its own .cpp (its line in rule_bodies.def reads PD_RULE_BODY(X)):
+//
+//   template <>
+//   void ConstrainedSetEx<DtX>(PdCoreData& core, DtX::ConstMember_t value,
+//                              PdConstrainedSetExParams& params) {
+//       PdRuleFrame<DtX>(core, value, params, [&] { XRules(core, params); },
+//                        [&] { CheckPpsConstraints(core, params); });
+//   }
+//
+// The frame puts X on the stack, stores the value and keeps the changed list, runs the rules
+// and then the closing checks (both also when the rules end early), and takes X off the stack.
+// Inside the rules:
+//
+//   PdChangeRule<DtCollate>(core, params, PdCollate_e(1), PdCollate_e(0));  // touchable and 1: 0
+//   PdSetIfTouchable<DtGutter>(core, params, 0);
+//   PdForceSet<DtDivideOutputPages>(core, params, 1);  // also while on the stack
+//   if (params.IsTouchable<DtPosterPrint>(core)) PdSetFixed<DtPosterPrint>(core, params);
+//
+// Values are given as the setting's enumeration, its number, or for a text setting the index of
+// the option whose code it is to hold.
+
+#include <cstddef>
+#include <type_traits>
+
+#include "core/constraints/constrained_set_ex.h"
+#include "core/constraints/fixed_rule_values.h"
+#include "core/constraints/is_equal.h"
+#include "core/constraints/text_option_codes.h"
+
+// How deep rule bodies may nest in one chain, trials included. Real chains stay far below; a
+// chain that gets here stops, and the record keeps what the chain stored so far.
+inline constexpr std::size_t sc_nMaxConstrainedSetDepth = 256;
+
+// Keeps one setting on the stack of `params` for the lifetime of this object.
+class PdSetStackEntry {
+public:
+    PdSetStackEntry(PdConstrainedSetExParams& params, PdDataTrait const& member)
+        : m_params(params) {
+        m_params.m_stack.push_back(PdDataTraitReference(member));
+    }
+    ~PdSetStackEntry() { m_params.m_stack.pop_back(); }
+    PdSetStackEntry(PdSetStackEntry const&) = delete;
+    PdSetStackEntry& operator=(PdSetStackEntry const&) = delete;
+
+private:
+    PdConstrainedSetExParams& m_params;
+};
+
+// The frame of the rule body of Dt: `rules`, then `closing`, with Dt on the stack. Does nothing
+// once the chain is as deep as it may get.
+template <typename Dt, typename Rules, typename Closing>
+void PdRuleFrame(PdCoreData& core, typename Dt::ConstMember_t value,
+                 PdConstrainedSetExParams& params, Rules&& rules, Closing&& closing) {
+    if (params.Depth() >= sc_nMaxConstrainedSetDepth) return;
+    PdSetStackEntry const entry(params, core.Member<Dt>());
+    PdConstrainedSetExStore<Dt>(core, value, params);
+    rules();
+    closing();
+}
+
+template <typename Dt, typename Rules>
+void PdRuleFrame(PdCoreData& core, typename Dt::ConstMember_t value,
+                 PdConstrainedSetExParams& params, Rules&& rules) {
+    PdRuleFrame<Dt>(core, value, params, static_cast<Rules&&>(rules), [] {});
+}
+
+// `value` as setting Dt takes it: an enumeration or number cut to the setting's type, for a
+// text setting the code of option `value` (null when it has none).
+template <typename Dt, typename V>
+typename Dt::ConstMember_t PdRuleValue(V value) {
+    using Value_t = typename Dt::ConstMember_t;
+    if constexpr (requires { typename Dt::CoreDataArrayMember_t; }) {
+        if constexpr (std::is_pointer_v<V>) {
+            return value;
+        } else {
+            return PdGetTextOptionCode<Dt>(static_cast<unsigned long>(value));
+        }
+    } else if constexpr (std::is_enum_v<Value_t>) {
+        return static_cast<Value_t>(static_cast<std::underlying_type_t<Value_t>>(value));
+    } else {
+        return static_cast<Value_t>(value);
+    }
+}
+
+// Sets Dt := value through its rule body. A text option without a code sets nothing.
+template <typename Dt, typename V>
+void PdRuleSet(PdCoreData& core, PdConstrainedSetExParams& params, V value) {
+    typename Dt::ConstMember_t const converted = PdRuleValue<Dt>(value);
+    if constexpr (std::is_pointer_v<typename Dt::ConstMember_t>) {
+        if (converted == nullptr) return;
+    }
+    ConstrainedSetExWrapper<Dt>(core, converted, params);
+}
+
+// When Dt is touchable: Dt := to.
+template <typename Dt, typename To>
+void PdSetIfTouchable(PdCoreData& core, PdConstrainedSetExParams& params, To to) {
+    if (params.IsTouchable<Dt>(core)) PdRuleSet<Dt>(core, params, to);
+}
+
+// The change rule: when Dt is touchable and holds `from`: Dt := to.
+template <typename Dt, typename From, typename To>
+void PdChangeRule(PdCoreData& core, PdConstrainedSetExParams& params, From from, To to) {
+    if (params.IsTouchable<Dt>(core) && PdIsEqual<Dt>(core, params.m_pInstallableOptions, from)) {
+        PdRuleSet<Dt>(core, params, to);
+    }
+}
+
+// The forced set: Dt := to unless Dt is touchable and holds `to` already. A Dt on the stack is
+// set all the same, and its rule body runs again inside its first run.
+template <typename Dt, typename To>
+void PdForceSet(PdCoreData& core, PdConstrainedSetExParams& params, To to) {
+    if (params.IsTouchable<Dt>(core) && PdIsEqual<Dt>(core, params.m_pInstallableOptions, to)) {
+        return;
+    }
+    PdRuleSet<Dt>(core, params, to);
+}
+
+// Dt := the one value that rules ever set it to; like the wrapper, it tests nothing.
+template <typename Dt>
+void PdSetFixed(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdRuleSet<Dt>(core, params, PdFixedRuleValue<Dt>::sc_value);
+}

@@ -1,0 +1,69 @@
+#include "core/constraints/rule_predicates.h"
+
+#include "core/constraints/is_equal.h"
+
+namespace {
+
+bool FitsUnturned(unsigned int minWidth, unsigned int minHeight, unsigned int maxWidth,
+                  unsigned int maxHeight, unsigned int width, unsigned int height) {
+    return width >= minWidth && width <= maxWidth && height >= minHeight && height <= maxHeight;
+}
+
+}  // namespace
+
+bool IsVaskMode(PdConstrainedSetExParams const& params) {
+    return params.m_pPrinterData != nullptr && params.m_pPrinterData->m_bVaskMode;
+}
+
+bool IsSizeWithinBounds(unsigned int minWidth, unsigned int minHeight, unsigned int maxWidth,
+                        unsigned int maxHeight, unsigned int width, unsigned int height,
+                        PdFeedDir_e feedDir) {
+    if (width == 0 || height == 0) return false;
+    switch (static_cast<unsigned int>(feedDir)) {
+        case 0:
+            return FitsUnturned(minWidth, minHeight, maxWidth, maxHeight, width, height) ||
+                   FitsUnturned(minWidth, minHeight, maxWidth, maxHeight, height, width);
+        case 1:
+            return FitsUnturned(minWidth, minHeight, maxWidth, maxHeight, height, width);
+        default:
+            return FitsUnturned(minWidth, minHeight, maxWidth, maxHeight, width, height);
+    }
+}
+
+bool IsLikePageSize(PdCoreData const& core, PdConstrainedSetExParams const& params, bool bSkip) {
+    if (bSkip) return false;
+    return !params.IsTouchable<DtPageSize>(core) || !params.IsTouchable<DtTargetPaperSize>(core) ||
+           !params.IsTouchable<DtOrientation>(core) ||
+           !params.IsTouchable<DtCustomPageSizeWidth>(core) ||
+           !params.IsTouchable<DtCustomPageSizeHeight>(core) ||
+           !params.IsTouchable<DtCustomTargetPaperSizeWidth>(core) ||
+           !params.IsTouchable<DtCustomTargetPaperSizeHeight>(core);
+}
+
+bool IsLikePaperDirection(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return !params.IsTouchable<DtBinding>(core) || !params.IsTouchable<DtFeedDir>(core);
+}
+
+bool IsValidCheckCreaseNTo1FoldFaceUpCombination(PdCoreData const& core,
+                                                 PdConstrainedSetExParams& params) {
+    // Crease 0 "Off"; side 0 "Front", 1 "Back"; face-up and N-to-1 0 "False", 1 "True".
+    struct Row {
+        bool bCreaseOff;
+        unsigned char nSide;
+        unsigned char nFaceUp;
+        unsigned char nNTo1;
+    };
+    static constexpr Row sc_rows[] = {
+        {true, 1, 0, 0}, {true, 1, 1, 0}, {true, 1, 1, 1}, {false, 0, 1, 0}, {false, 1, 0, 1},
+    };
+    PdInstallableOptions const* options = params.m_pInstallableOptions;
+    const bool bCreaseOff = PdIsEqual<DtCrease>(core, options, 0);
+    for (Row const& row : sc_rows) {
+        if (bCreaseOff == row.bCreaseOff && PdIsEqual<DtCreaseSide>(core, options, row.nSide) &&
+            PdIsEqual<DtFaceUp>(core, options, row.nFaceUp) &&
+            PdIsEqual<DtNTo1>(core, options, row.nNTo1)) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Builders of the inputs of a constrained change, for tests:
+//
+//   PdCoreData core = PdCoreDataBuilder().Set<DtStaple>(4).Set<DtPunch>(1).Build();
+//   PdInstallableOptions options = PdInstallableOptionsBuilder().Set<DtStapler>(1).Build();
+//   PdPrinterDataBuilder printer;  printer.SetVaskMode(true);  params.m_pPrinterData =
+//   printer.Get();
+//
+// Values are given as for the rules: the setting's enumeration or number, or a text.
+
+#include <list>
+#include <memory>
+#include <type_traits>
+
+#include "core/constraints/printer_data.h"
+#include "core/constraints/rule_frame.h"
+#include "core/model/installable_options.h"
+#include "core/model/paper_profile.h"
+
+// A record: the defaults with the given settings changed, stored without rules.
+class PdCoreDataBuilder {
+public:
+    PdCoreDataBuilder();
+    explicit PdCoreDataBuilder(PdCoreData const& start) : m_core(start) {}
+
+    template <typename Dt, typename V>
+    PdCoreDataBuilder& Set(V value) {
+        m_core.Member<Dt>().Set(PdRuleValue<Dt>(value));
+        return *this;
+    }
+    PdCoreData const& Build() const { return m_core; }
+
+private:
+    PdCoreData m_core;
+};
+
+// Installed options: "configured" with the given options, nothing else installed.
+class PdInstallableOptionsBuilder {
+public:
+    PdInstallableOptionsBuilder();
+
+    template <typename Dt>
+    PdInstallableOptionsBuilder& Set(unsigned int model) {
+        using Value_t = typename Dt::ConstMember_t;
+        m_options.Member<Dt>().Set(static_cast<Value_t>(model));
+        return *this;
+    }
+    PdInstallableOptions const& Build() const { return m_options; }
+
+private:
+    PdInstallableOptions m_options;
+};
+
+// Printer data and the lists it refers to, kept alive together.
+class PdPrinterDataBuilder {
+public:
+    PdPrinterDataBuilder();
+    ~PdPrinterDataBuilder();
+
+    PdPrinterDataBuilder& AddPageSize(PdPageSizeData const& pageSize);
+    PdPrinterDataBuilder& AddPaperProfile(PdPaperProfileData const& profile);
+    PdPrinterDataBuilder& SetVaskMode(bool bVaskMode);
+    // The printer data as built so far; valid until the next change or the builder's end.
+    BruFoPrinterData* Get();
+
+private:
+    struct ColorProfiles;
+    std::list<PdPageSizeData> m_pageSizes;
+    PdPaperProfiles_t m_paperProfiles;
+    std::unique_ptr<ColorProfiles> m_pColorProfiles;
+    bool m_bVaskMode = false;
+    std::unique_ptr<BruFoPrinterData> m_pPrinterData;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// What the driver reads from a queue's PPD file: the language it asks the user interface to
+// speak and the printer's paper list.
+
+#include "core/features/localization.h"
+#include "core/model/paper_conversions.h"
+#include "platform/print_manager.h"
+
+#include <list>
+#include <string>
+
+typedef struct ppd_file_s ppd_file_t;
+
+// The language that the PPD's LanguageVersion names; for an English PPD, or one naming no
+// language of the driver, the language of the user's system. US English for a null PPD.
+PdLanguage_e PdGetPpdLanguage(const ppd_file_t* ppd);
+
+// The language of the queue's PPD file, fetched from CUPS; US English when there is none.
+PdLanguage_e PdGetPrinterPpdLanguage(const std::string& printerId);
+
+// The papers of the printer's PPD in its order: a page size of the driver's own by its name in
+// the PPD's language, any other as a custom size under its PPD name. False, with the list as it
+// was, for a null printer or a printer without papers.
+bool PdGetPrinterPaperList(PMPrinter printer, std::list<PdPageSizeData>& list);

@@ -1,0 +1,115 @@
+#include "core/model/printer_ppd.h"
+
+#include "core/model/system_lookups.h"
+#include "platform/cups_test_server.h"
+#include "util/utf8_converter.h"
+
+#include <cups/ppd.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SourcePath(const char* relative) {
+    const char* root = std::getenv("CORVALITH_SOURCE_DIR");
+    return std::string(root ? root : ".") + "/" + relative;
+}
+
+struct PpdCloser {
+    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+};
+
+// The language of a PPD file, or of the English one with another LanguageVersion.
+PdLanguage_e LanguageOf(const std::string& path, const char* languageVersion = nullptr) {
+    std::string file = path;
+    if (languageVersion != nullptr) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        file =
+            (fs::temp_directory_path() / ("pdlang" + std::to_string(getpid()) + ".ppd")).string();
+        std::ofstream(file, std::ios::binary)
+            << std::regex_replace(text.str(), std::regex(R"(\*LanguageVersion: \w+)"),
+                                  std::string("*LanguageVersion: ") + languageVersion);
+    }
+    std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(file.c_str()));
+    if (languageVersion != nullptr) fs::remove(file);
+    EXPECT_NE(ppd, nullptr) << file;
+    return PdGetPpdLanguage(ppd.get());
+}
+
+TEST(PpdLanguage, FromTheLanguageVersion) {
+    const std::string english = SourcePath("ppd/LYN4080_.ppd");
+    const PdLanguage_e detected = PdGetAutoDetectedLanguage();
+    EXPECT_EQ(LanguageOf(SourcePath("ppd/LYN4080J.ppd")), PdLanguage_Japanese);
+    EXPECT_EQ(LanguageOf(english), detected) << "English asks for the system's language";
+    struct Case {
+        const char* version;
+        PdLanguage_e language;
+    } const kCases[] = {
+        {"French", PdLanguage_e{1}},      {"SimplChinese", PdLanguage_e{5}},
+        {"TradChinese", PdLanguage_e{7}}, {"Klingon", detected},
+        {"japanese", detected},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(LanguageOf(english, c.version), c.language) << c.version;
+    EXPECT_EQ(PdGetPpdLanguage(nullptr), PdLanguage_e{});
+}
+
+class PrinterPpd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_server = std::make_unique<CupsTestServer>();
+        if (s_server->Error().empty()) s_queueAdded = s_server->AddQueue("Office", "");
+    }
+    static void TearDownTestSuite() { s_server.reset(); }
+    void SetUp() override {
+        if (!s_server->Error().empty()) {
+            GTEST_SKIP() << "no private CUPS server: " << s_server->Error();
+        }
+        ASSERT_TRUE(s_queueAdded) << "lpadmin could not add the test queue";
+    }
+    static PMPrinter Printer(const char* id) {
+        const TvUtf8Converter name(id);
+        return PMPrinterCreateFromPrinterID(name);
+    }
+
+    static inline std::unique_ptr<CupsTestServer> s_server;
+    static inline bool s_queueAdded = false;
+};
+
+TEST_F(PrinterPpd, LanguageOfAQueue) {
+    EXPECT_EQ(PdGetPrinterPpdLanguage("Office"), PdGetAutoDetectedLanguage());
+    EXPECT_EQ(PdGetPrinterPpdLanguage("Missing"), PdLanguage_e{});
+    EXPECT_EQ(PdGetPrinterPpdLanguage(""), PdLanguage_e{});
+}
+
+TEST_F(PrinterPpd, PaperListOfAQueue) {
+    PdPageSizeData stale;
+    std::list<PdPageSizeData> list{stale};
+    EXPECT_FALSE(PdGetPrinterPaperList(nullptr, list));
+    EXPECT_EQ(list.size(), 1u);
+
+    PMPrinter printer = Printer("Office");
+    ASSERT_NE(printer, nullptr);
+    EXPECT_TRUE(PdGetPrinterPaperList(printer, list));
+    PMRelease(printer);
+    ASSERT_EQ(list.size(), 1u);
+    const PdPageSizeData& a4 = list.front();
+    EXPECT_EQ(static_cast<unsigned>(a4.type), 0u);
+    EXPECT_EQ(static_cast<unsigned>(a4.pageSize), 1u);
+    EXPECT_EQ(a4.width, 209903u);   // 595 points
+    EXPECT_EQ(a4.height, 297039u);  // 842 points
+    const TvUtf8Converter label(LocalizeFeature(PdGetAutoDetectedLanguage(), 139));
+    EXPECT_STREQ(a4.name, label.c_str());
+}
+
+}  // namespace

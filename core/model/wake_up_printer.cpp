@@ -1,0 +1,13 @@
+#include "core/model/wake_up_printer.h"
+
+#include "core/model/printer_address_file.h"
+#include "util/utf8_converter.h"
+
+void PdWakeUpPrinter(const wchar_t* queue) { PdWakeUpPrinter(queue, TvWakeOnLanTargets{}); }
+
+void PdWakeUpPrinter(const wchar_t* queue, const TvWakeOnLanTargets& targets) {
+    if (queue == nullptr || *queue == L'\0') return;
+    TvMacAddress mac{};
+    PdGetPrinterMacAddress(TvUtf8Converter(queue).c_str(), mac);
+    TvSendWakeOnLan(mac, 0, targets);
+}

@@ -1,0 +1,187 @@
+#include "core/pdl/settings_dict.h"
+
+#include <array>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+#include "core/features/feature_definitions.h"
+#include "core/model/core_texts.h"
+#include "core/model/feature_of.h"
+#include "core/model/member_by_name.h"
+#include "core/model/paper_conversions.h"
+#include "core/pdl/nup_procs.h"
+#include "core/pdl/postscript_statements.h"
+#include "core/serial/core_data_version_string.h"
+#include "util/string_convert.h"
+#include "util/tv_math.h"
+
+namespace {
+
+constexpr unsigned int sc_nFullMode = 0;
+constexpr unsigned int sc_nOverridesMode = 1;
+constexpr unsigned int sc_nTenthsOfMillimetre = 10;  // units per millimetre
+constexpr unsigned char sc_nTargetPaperProfile = 1;
+constexpr unsigned int sc_nCustomTarget = 28;
+constexpr unsigned char sc_nCustomColor = 13;
+constexpr unsigned int sc_nNoTray = 7;
+
+constexpr char const* sc_perfectBindModes[] = {"/None",  "/Blank", "/1in1P",
+                                               "/1in1L", "/2in1",  "/3in1"};
+
+char const* Bool(bool value) { return value ? "true" : "false"; }
+
+std::string PerfectBindMode(PdCoreData const& record) {
+    unsigned int const mode = record.Member<DtPerfectBindMode>().Val();
+    return mode < std::size(sc_perfectBindModes) ? sc_perfectBindModes[mode] : "/None";
+}
+
+unsigned int ToTenths(unsigned int stored, PdRangeFeature<unsigned int> const& feature) {
+    return TvConvertFactor(stored, feature.unitFactor, sc_nTenthsOfMillimetre);
+}
+
+// The custom output size in tenths of a millimetre, shorter side first; "" when the output
+// size is not custom.
+std::string CustomOutputSize(PdCoreData const& record) {
+    unsigned int target = record.Member<DtTargetPaperSize>().Val();
+    unsigned int width = ToTenths(record.Member<DtCustomTargetPaperSizeWidth>().Val(),
+                                  gc_dfCustomTargetPaperSizeWidth);
+    unsigned int height = ToTenths(record.Member<DtCustomTargetPaperSizeHeight>().Val(),
+                                   gc_dfCustomTargetPaperSizeHeight);
+    if (target == sc_nTargetPaperProfile) {
+        if (record.Member<DtMainPaperProfileIndex>().Val() == 0) return {};
+        auto const size = static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val());
+        target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(size));
+        width =
+            ToTenths(record.Member<DtMainPaperProfileWidth>().Val(), gc_dfMainPaperProfileWidth);
+        height =
+            ToTenths(record.Member<DtMainPaperProfileHeight>().Val(), gc_dfMainPaperProfileHeight);
+    }
+    if (target != sc_nCustomTarget) return {};
+    if (width > height) std::swap(width, height);
+    return "[" + TvConvertToString(width) + " " + TvConvertToString(height) + "]";
+}
+
+// A preset is in use unless colours are managed by hand or the preset is the "not set" one.
+bool ColorConfigurationUsed(PdCoreData const& record) {
+    if (record.Member<DtColorManagement>().Val() == 1) return false;
+    auto const& preset = record.Member<DtColorConfigurationPresets>();
+    char const* notSet =
+        gc_dfColorConfigurationPresets.options[0].entries.GetFirstAvailablePdlCode();
+    return !preset.compare<char>(preset.Val(), notSet != nullptr ? notSet : "",
+                                 DtColorConfigurationPresets::sc_nSize);
+}
+
+// The members that describe the media of one tray, and the names its dictionary entry uses.
+struct TrayMedia {
+    char const* opening;
+    PdCoreDataMember const* type;
+    PdCoreDataMember const* weight;
+    PdCoreDataMember const* color;
+    PdCoreDataMember const* colorName;
+    PdCoreDataMember const* prepunched;
+};
+
+constexpr std::string_view sc_trays[] = {"Tray1", "Tray2", "Tray3", "Tray4", "Tray5", "MBT"};
+constexpr char const* sc_trayOpenings[] = {"/Tray1 << ", "/Tray2 << ", "/Tray3 << ",
+                                           "/Tray4 << ", "/Tray5 << ", "/MBT << "};
+
+PdCoreDataMember const* Member(std::string_view stem, std::string_view tray) {
+    return PdFindCoreDataMember(std::string(stem) + std::string(tray));
+}
+
+std::array<TrayMedia, std::size(sc_trays)> BuildTrays() {
+    std::array<TrayMedia, std::size(sc_trays)> trays{};
+    for (std::size_t i = 0; i < trays.size(); ++i) {
+        trays[i] = {sc_trayOpenings[i],
+                    Member("MediaType", sc_trays[i]),
+                    Member("MediaWeight", sc_trays[i]),
+                    Member("MediaColor", sc_trays[i]),
+                    Member("CustomMediaColorName", sc_trays[i]),
+                    Member("MediaPrepunched", sc_trays[i])};
+    }
+    return trays;
+}
+
+std::array<TrayMedia, std::size(sc_trays)> const& Trays() {
+    static auto const s_trays = BuildTrays();
+    return s_trays;
+}
+
+// The PostScript code of `value` in the tray's own definition; "" when there is none.
+std::string PsCode(PdCoreDataMember const& member, unsigned int value) {
+    PdEnumFeature const* feature = PdGetFeatureOf(member).AsEnum();
+    if (feature == nullptr) return {};
+    char const* code = GetPdlCode4Enums(*feature, value, PdPdlLanguages::PdlPostScript).first;
+    return TvConvertToString(code, static_cast<std::size_t>(-1));
+}
+
+unsigned int Number(PdCoreData const& record, PdCoreDataMember const& member) {
+    return static_cast<unsigned int>(PdGetMemberNumber(record, member));
+}
+
+std::string TrayLine(PdCoreData const& record, TrayMedia const& tray, bool fromProfile) {
+    unsigned int type = Number(record, *tray.type);
+    unsigned int weight = Number(record, *tray.weight);
+    unsigned int color = Number(record, *tray.color);
+    char const* name = reinterpret_cast<char const*>(PdGetMemberBytes(record, *tray.colorName));
+    unsigned int prepunched = Number(record, *tray.prepunched);
+    if (fromProfile) {
+        type = record.Member<DtMainPaperProfileMediaType>().Val();
+        weight = record.Member<DtMainPaperProfileMediaWeight>().Val();
+        color = record.Member<DtMainPaperProfileMediaColor>().Val();
+        name = record.Member<DtMainPaperProfileCustomMediaColorName>().Val();
+        prepunched = record.Member<DtMainPaperProfileMediaPrepunched>().Val();
+    }
+    if (color == sc_nCustomColor && name[0] == '\0') color = 0;
+    return std::string(tray.opening) + "/TVQRMediaType /" + PsCode(*tray.type, type) +
+           " /TVQRMediaWeight /" + PsCode(*tray.weight, weight) + " /TVQRMediaColor /" +
+           PsCode(*tray.color, color) + " /TVQRMediaPrepunched " +
+           PsCode(*tray.prepunched, prepunched) + " >>\r\n";
+}
+
+std::string TrayConfiguration(PdCoreData const& record) {
+    unsigned int const profileTray = record.Member<DtMainPaperProfileIndex>().Val() == 0
+                                         ? sc_nNoTray
+                                         : record.Member<DtInputSlot>().Val();
+    std::string value = "\r\n<<\r\n";
+    for (std::size_t i = 0; i < Trays().size(); ++i) {
+        value += TrayLine(record, Trays()[i], profileTray == i + 1);
+    }
+    return value + ">>";
+}
+
+}  // namespace
+
+std::string WritePostScriptSettingsDict(PdCoreData const& record, unsigned int mode) {
+    if (mode != sc_nFullMode && mode != sc_nOverridesMode) return {};
+    bool const full = mode == sc_nFullMode;
+    bool flag = false;
+    std::string text;
+    if (full) {
+        text +=
+            WritePostScriptPutOrUndef(flag, "PDVersion", "(" + GetCoreDataVersionString() + ")");
+        text += WritePostScriptPutOrUndef(flag, "TAVROPDOS", "(MacX)");
+        text += WritePostScriptPutOrUndef(flag, "TVQRPBMode", PerfectBindMode(record));
+        text += WritePostScriptNupProcs(flag, record);
+    }
+    unsigned int const zoom =
+        TvConvertFactor(static_cast<unsigned int>(record.Member<DtZoom>().Val()),
+                        gc_dfZoom.unitFactor, gc_dfZoom.factors.ps);
+    text += WritePostScriptPutOrUndef(flag, "Zoom", TvConvertToString(zoom));
+    if (full) {
+        text += WritePostScriptPutOrUndef(flag, "TVQRMixedOriginalMode",
+                                          Bool(record.Member<DtMixedSize>().Val() == 1));
+        text += WritePostScriptPutOrUndef(
+            flag, "TVQRCbSwJobComment",
+            Bool(PdIsJobCommentUsed(record.Member<DtPIComment>(), record.Member<DtJobInfo>())));
+        text += WritePostScriptPutOrUndef(
+            flag, "Orient", record.Member<DtOrientation>().Val() == 1 ? "(Land)" : "(Port)");
+        std::string const outputSize = CustomOutputSize(record);
+        if (!outputSize.empty()) text += WritePostScriptPutOrUndef(flag, "TPCS", outputSize);
+        text += WritePostScriptPutOrUndef(flag, "TVQRColorConfigurationUsed",
+                                          Bool(ColorConfigurationUsed(record)));
+    }
+    text += WritePostScriptPutOrUndef(flag, "TrayConfiguration", TrayConfiguration(record));
+    return text;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The document-structuring comments that open and close nested sections of a PostScript job
+// (features, embedded documents, resources, fonts, data ...), and the tests on one line.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "filter/line_reader.h"
+
+struct DscSectionRule {
+    char const* begin;
+    char const* end;
+    std::size_t beginLength;
+    std::size_t endLength;
+    bool keywordRequired;
+    int depth = 0;
+};
+
+// The ten section rules in the order they are examined, each at depth 0.
+std::array<DscSectionRule, 10> MakeDscSectionRules();
+
+// The line holds at least `length` bytes and starts with `tag`, case counting.
+bool LineStartsWith(PdJobLine const& line, char const* tag, std::size_t length);
+
+// 1 when the line opens the rule's section (depth up), 2 when it closes it (depth down, never
+// below 0), 0 otherwise.
+int MatchDscSection(DscSectionRule& rule, PdJobLine const& line);
+
+// The text after the line's first "*" up to the next blank (the line end included when no blank
+// follows); empty when there is none.
+std::string GetFeatureKeyword(PdJobLine const& line);

@@ -1,0 +1,48 @@
+#include "filter/dsc_section.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+PdJobLine LineOf(char const* text) { return {text, std::strlen(text)}; }
+
+TEST(DscSectionTest, FeatureKeyword) {
+    struct Case {
+        char const* line;
+        char const* keyword;
+    } const kCases[] = {
+        {"%%BeginFeature: *VUStaple Front\n", "VUStaple"},
+        {"%%BeginFeature: *PageSize\n", "PageSize\n"},
+        {"%%BeginFeature: VUStaple\n", ""},
+        {"no star", ""},
+    };
+    for (auto const& c : kCases) EXPECT_EQ(GetFeatureKeyword(LineOf(c.line)), c.keyword) << c.line;
+}
+
+TEST(DscSectionTest, NestingCountsBeginsAndNeverGoesBelowZero) {
+    auto rules = MakeDscSectionRules();
+    DscSectionRule& document = rules[1];
+    EXPECT_EQ(MatchDscSection(document, LineOf("%%EndDocument\n")), 2);
+    EXPECT_EQ(document.depth, 0);
+    EXPECT_EQ(MatchDscSection(document, LineOf("%%BeginDocument: a\n")), 1);
+    EXPECT_EQ(MatchDscSection(document, LineOf("%%BeginDocument: b\n")), 1);
+    EXPECT_EQ(document.depth, 2);
+    EXPECT_EQ(MatchDscSection(document, LineOf("%%Page: 1 1\n")), 0);
+    EXPECT_EQ(MatchDscSection(document, LineOf("%%EndDocument\n")), 2);
+    EXPECT_EQ(document.depth, 1);
+
+    DscSectionRule& feature = rules[0];
+    EXPECT_EQ(MatchDscSection(feature, LineOf("%%BeginFeature: no keyword\n")), 0);
+    EXPECT_EQ(feature.depth, 0);
+    EXPECT_EQ(MatchDscSection(feature, PdJobLine{}), 0);
+}
+
+TEST(DscSectionTest, LineStartsWithComparesCaseAndLength) {
+    EXPECT_TRUE(LineStartsWith(LineOf("%%Page: 1 1"), "%%Page:", 7));
+    EXPECT_FALSE(LineStartsWith(LineOf("%%page: 1 1"), "%%Page:", 7));
+    EXPECT_FALSE(LineStartsWith(LineOf("%%Pag"), "%%Page:", 7));
+}
+
+}  // namespace

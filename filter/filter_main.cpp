@@ -1,0 +1,75 @@
+// pstoCorvalith_4080: the CUPS filter that turns a PostScript job and its options into the
+// printer's job on standard output.
+//   pstoCorvalith_4080 job-id user title copies options [file]
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/model/system_lookups.h"
+#include "filter/duplex_sync.h"
+#include "filter/job_options.h"
+#include "filter/media_option.h"
+#include "filter/printer_wake.h"
+#include "filter/process_postscript.h"
+
+namespace {
+
+constexpr int sc_nStatusDone = 0;
+constexpr int sc_nStatusWriteFailed = 1;
+constexpr int sc_nStatusNoJob = 2;
+
+// The job's input: the named file, standard input, or none. The program name alone asks for
+// the version.
+std::FILE* OpenJobInput(int argc, char* argv[]) {
+    if (argc == 7) return std::fopen(argv[6], "rb");
+    if (argc == 6) return stdin;
+    if (argc == 1) std::fputs("R1.0.96\n", stdout);
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    PdUseFilterLocale();
+    cups_option_t* options = nullptr;
+    int const count = argc > 5 ? cupsParseOptions(argv[5], 0, &options) : 0;
+    if (count == 0) {
+        if (argc == 1) OpenJobInput(argc, argv);
+        cupsFreeOptions(count, options);
+        return sc_nStatusNoJob;
+    }
+    std::FILE* input = OpenJobInput(argc, argv);
+    if (input == nullptr) {
+        cupsFreeOptions(count, options);
+        return sc_nStatusNoJob;
+    }
+
+    PdFilterJobOptions job = ReadJobOptions(count, options);
+    // The job belongs to the user CUPS names; a name in the options may be anyone's.
+    if (argv[2] != nullptr && argv[2][0] != 0) job.jobOwner = argv[2];
+    PdCoreData record = DecodeJobSettings(job.settingsParts);
+
+    char const* printer = std::getenv("PRINTER");
+    if (printer != nullptr) WakeUpPrinter(printer);
+
+    char const* ppdPath = std::getenv("PPD");
+    ppd_file_t* ppd = ppdPath != nullptr ? ppdOpenFile(ppdPath) : nullptr;
+    ppdMarkDefaults(ppd);
+    cupsMarkOptions(ppd, count, options);
+
+    std::list<PdDataTraitReference> changed;
+    SyncDefaultDuplexFromPpd(record, ppd, &changed);
+    ApplyMediaOption(job.orientation, job.media, record, changed);
+    PdPpdCodePairs_t codes;
+    PdConvertToPpdCode(record, codes, &changed);
+
+    PdJobOutput out;
+    ProcessPostScript(out, record, input, job.jobName, job.jobOwner, std::move(codes), ppd);
+    if (ppd != nullptr) ppdClose(ppd);
+    cupsFreeOptions(count, options);
+    if (std::fflush(stdout) != 0) out.failed = true;
+    return out.failed ? sc_nStatusWriteFailed : sc_nStatusDone;
+}

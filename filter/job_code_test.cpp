@@ -1,0 +1,58 @@
+#include "filter/job_code.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model/defaults.h"
+#include "core/model/system_lookups.h"
+
+namespace {
+
+[[maybe_unused]] bool const s_bFilterLocale = (PdUseFilterLocale(), true);
+
+constexpr char kPrologue[] =
+    "\r\nuserdict /TVQRFeatures known not { userdict /TVQRFeatures 100 dict put } if\r\n";
+constexpr char kTabCall[] =
+    "\r\nuserdict /TavroTABdict known { userdict /TavroTABdict get /Tavro_TP1 known { userdict "
+    "/TavroTABdict get /Tavro_TP1 get exec } if } if\r\n";
+
+TEST(JobCodeTest, FixedFragments) {
+    EXPECT_EQ(MakePageTrailerCode(),
+              std::string("\r\n") + kPrologue +
+                  "TVQRFeatures /Tavro_NupP3 known { TVQRFeatures /Tavro_NupP3 get exec } "
+                  "if\r\n%%TAVROPAGETRAILER%%\r\n");
+    EXPECT_EQ(MakeTrailerCode(), std::string(kTabCall) + kPrologue +
+                                     "TVQRFeatures /Tavro_P6 known { TVQRFeatures /Tavro_P6 get "
+                                     "exec } if\r\n");
+    EXPECT_EQ(MakeEndSetupCode(PdGetCoreDefaults(), false),
+              std::string(kPrologue) +
+                  "TVQRFeatures /Tavro_V11 <2525544156524F50414745545241494C45522525> put\r\n"
+                  "TVQRFeatures /Tavro_NupP0 known { TVQRFeatures /Tavro_NupP0 get exec } if\r\n");
+}
+
+TEST(JobCodeTest, PageSetupOfARecordWithoutPerPageSettings) {
+    std::string const expected =
+        std::string(kTabCall) + kPrologue +
+        "TVQRFeatures /Tavro_P4 known { TVQRFeatures /Tavro_P4 get exec } if\r\n"
+        "TVQRFeatures /HiResPageSize [210000 297000] put\r\n"
+        "TVQRFeatures /HiResPageSizePpdPt undef\r\n"
+        "TVQRFeatures /TVQRTolerance 0 put\r\n"
+        "TVQRFeatures /PageOrient (Port) put\r\n"
+        "TVQRFeatures /TVQRPdNup /None put\r\n"
+        "TVQRFeatures /Tavro_NupP5 known { TVQRFeatures /Tavro_NupP5 get exec } if\r\n"
+        "TVQRFeatures /Tavro_P8_MAC known { TVQRFeatures /Tavro_P8_MAC get exec } if\r\n"
+        "\r\nuserdict /TVQRPluginEndPageSetupCallBack undef\r\n";
+    for (unsigned int page : {0u, 1u, 65535u, 65536u})
+        EXPECT_EQ(MakePageSetupCode(PdGetCoreDefaults(), page, false), expected) << page;
+}
+
+TEST(JobCodeTest, CheckCoreDataRepairsOrReplaces) {
+    PdCoreData record = PdGetCoreDefaults();
+    EXPECT_TRUE(CheckCoreData(record));
+    record.SetCoreDataVersion(record.CoreDataVersion() ^ 1);
+    record.Member<DtNumCopies>().SetVal(9);
+    EXPECT_FALSE(CheckCoreData(record));
+    EXPECT_EQ(record.CoreDataVersion(), PdGetCoreDefaults().CoreDataVersion());
+    EXPECT_EQ(record.Member<DtNumCopies>().Val(), PdGetCoreDefaults().Member<DtNumCopies>().Val());
+}
+
+}  // namespace

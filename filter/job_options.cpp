@@ -1,0 +1,68 @@
+#include "filter/job_options.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include "core/model/defaults.h"
+#include "filter/job_code.h"
+#include "util/base64.h"
+
+namespace {
+
+constexpr char sc_sSettingsPrefix[] = "T_PCD";
+constexpr std::size_t sc_nSettingsPrefixLength = 5;
+
+bool Contains(char const* name, char const* part) { return std::strstr(name, part) != nullptr; }
+
+}  // namespace
+
+bool CompareOptionNames(cups_option_t const& a, cups_option_t const& b) {
+    if (a.name != nullptr && b.name != nullptr) return std::strcmp(a.name, b.name) < 0;
+    return std::less<char const*>()(a.name, b.name);
+}
+
+PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options) {
+    PdFilterJobOptions result;
+    for (int i = 0; i < count; ++i) {
+        cups_option_t const& option = options[i];
+        if (option.name == nullptr) continue;
+        char const* value = option.value != nullptr ? option.value : "";
+        if (std::strncmp(option.name, sc_sSettingsPrefix, sc_nSettingsPrefixLength) == 0) {
+            result.settingsParts.push_back(option);
+        } else if (Contains(option.name, "PMOrientation")) {
+            int const v = std::atoi(value);
+            result.orientation = v == 2 || v == 4 ? 1 : 0;
+        } else if (std::strcmp(option.name, "orientation-requested") == 0) {
+            int const v = std::atoi(value);
+            result.orientation = v == 4 || v == 5 ? 1 : 0;
+        } else if (Contains(option.name, "PMJobOwner")) {
+            result.jobOwner = value;
+        } else if (Contains(option.name, "PMJobName")) {
+            result.jobName = value;
+        } else if (std::strcmp(option.name, "media") == 0) {
+            result.media = value;
+        } else if (std::strcmp(option.name, "landscape") == 0) {
+            result.orientation = 1;
+        }
+    }
+    return result;
+}
+
+PdCoreData DecodeJobSettings(std::vector<cups_option_t> parts) {
+    PdCoreData record = PdGetCoreDefaults();
+    if (parts.empty()) return record;
+    std::sort(parts.begin(), parts.end(), CompareOptionNames);
+    std::string joined;
+    for (auto const& part : parts) joined += part.value != nullptr ? part.value : "";
+    std::size_t written = 0;
+    bool const decoded = TvBase64Decode(joined, reinterpret_cast<unsigned char*>(&record),
+                                        sizeof(PdCoreData), &written);
+    if (decoded && written == sizeof(PdCoreData)) {
+        CheckCoreData(record);
+    } else {
+        record = PdGetCoreDefaults();
+    }
+    return record;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The job options the filter reads: the settings record's "T_PCD" parts, the job's name and
+// owner, the media and the orientation.
+
+#include <cups/cups.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model/core_data.h"
+
+struct PdFilterJobOptions {
+    std::vector<cups_option_t> settingsParts;
+    std::string jobName;
+    std::string jobOwner;
+    std::string media;
+    int orientation = 2;  // 0 portrait, 1 landscape, 2 not given
+};
+
+// Orders by name byte for byte; options without a name by address.
+bool CompareOptionNames(cups_option_t const& a, cups_option_t const& b);
+
+// Examines the options in order; a later option overwrites an earlier one.
+PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options);
+
+// The record from the parts: sorted by name, joined, Base64-decoded and verified; the defaults
+// when the text does not decode to exactly one record. No parts: the defaults.
+PdCoreData DecodeJobSettings(std::vector<cups_option_t> parts);

@@ -1,0 +1,84 @@
+#include "filter/job_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/model/defaults.h"
+#include "util/base64.h"
+
+namespace {
+
+PdFilterJobOptions Read(char const* text) {
+    cups_option_t* options = nullptr;
+    int const count = cupsParseOptions(text, 0, &options);
+    PdFilterJobOptions result = ReadJobOptions(count, options);
+    cupsFreeOptions(count, options);
+    return result;
+}
+
+TEST(ReadJobOptionsTest, OrientationNamesAndMedia) {
+    struct Case {
+        char const* options;
+        int orientation;
+    } const kCases[] = {
+        {"copies=1", 2},
+        {"PMOrientation=2", 1},
+        {"com.x.PMOrientation=4", 1},
+        {"PMOrientation=3", 0},
+        {"orientation-requested=4", 1},
+        {"orientation-requested=5", 1},
+        {"orientation-requested=6", 0},
+        {"landscape=false", 1},
+        {"landscape orientation-requested=3", 0},
+    };
+    for (auto const& c : kCases) EXPECT_EQ(Read(c.options).orientation, c.orientation) << c.options;
+
+    PdFilterJobOptions const job = Read("xPMJobNamex=Report PMJobOwner=ann media=A4");
+    EXPECT_EQ(job.jobName, "Report");
+    EXPECT_EQ(job.jobOwner, "ann");
+    EXPECT_EQ(job.media, "A4");
+    cups_option_t const otherCase[] = {{const_cast<char*>("Media"), const_cast<char*>("A4")}};
+    EXPECT_EQ(ReadJobOptions(1, otherCase).media, "");
+}
+
+cups_option_t Part(char const* name, std::string const& value) {
+    return {const_cast<char*>(name), const_cast<char*>(value.c_str())};
+}
+
+TEST(DecodeJobSettingsTest, PartsAreJoinedInNameOrderAndVerified) {
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtNumCopies>().SetVal(7);
+    std::string const text =
+        TvBase64Encode(reinterpret_cast<unsigned char const*>(&record), sizeof(record));
+    std::string const first = text.substr(0, 255);
+    std::string const second = text.substr(255);
+    PdCoreData const decoded =
+        DecodeJobSettings({Part("T_PCD0002", second), Part("T_PCD0001", first)});
+    EXPECT_EQ(std::memcmp(&decoded, &record, sizeof(record)), 0);
+
+    std::string const longer = TvBase64Encode(
+        std::string(reinterpret_cast<char const*>(&record), sizeof(record)) + "extra bytes");
+    PdCoreData const cut = DecodeJobSettings({Part("T_PCD0001", longer)});
+    EXPECT_EQ(std::memcmp(&cut, &record, sizeof(record)), 0);
+
+    PdCoreData other = record;
+    other.SetCoreDataVersion(record.CoreDataVersion() + 1);
+    std::string const foreign =
+        TvBase64Encode(reinterpret_cast<unsigned char const*>(&other), sizeof(other));
+    struct Case {
+        char const* name;
+        std::vector<cups_option_t> parts;
+    } const kCases[] = {
+        {"no parts", {}},
+        {"not Base64", {Part("T_PCD0001", "!")}},
+        {"too short", {Part("T_PCD0001", first)}},
+        {"another schema", {Part("T_PCD0001", foreign)}},
+    };
+    for (auto const& c : kCases) {
+        PdCoreData const result = DecodeJobSettings(c.parts);
+        EXPECT_EQ(std::memcmp(&result, &PdGetCoreDefaults(), sizeof(result)), 0) << c.name;
+    }
+}
+
+}  // namespace

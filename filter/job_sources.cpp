@@ -1,0 +1,21 @@
+#include "filter/job_sources.h"
+
+#include "core/pdl/pjl_export.h"
+#include "core/pdl/settings_dict.h"
+
+namespace {
+
+constexpr PjlJobKind sc_nPostScriptJob = 1;
+constexpr unsigned int sc_nDocumentSetup = 0;
+
+}  // namespace
+
+std::string MakePjlHeaderBody(PdCoreData const& record, std::string const& jobName,
+                              std::string const& jobOwner) {
+    return ExportCoreDataAsPjl(record, jobName.c_str(), jobOwner.c_str(), nullptr,
+                               sc_nPostScriptJob, 0);
+}
+
+std::string MakeSetupCode(PdCoreData const& record) {
+    return WritePostScriptSettingsDict(record, sc_nDocumentSetup);
+}

@@ -1,0 +1,144 @@
+#include "filter/media_option.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "core/constraints/constrained_set.h"
+#include "core/features/feature_definitions.h"
+#include "util/regex.h"
+#include "util/tv_math.h"
+
+namespace {
+
+constexpr unsigned char sc_nCustomSize = 26;
+constexpr unsigned char sc_nKeepOrientation = 2;
+constexpr unsigned int sc_nMicrometres = 1000;
+constexpr std::size_t sc_nNameSize = 128;
+
+// What the job options say about the paper, in the record's units.
+struct PagePlatformData {
+    char name[sc_nNameSize] = {};
+    unsigned char pageSize = 0;
+    unsigned int height = 0;
+    unsigned int width = 0;
+    unsigned char orientation = sc_nKeepOrientation;
+};
+
+TvRegEx const* CustomSizeExpression() {
+    static TvRegEx s_expression;
+    static bool const s_bCompiled =
+        s_expression.Compile(
+            "^Custom\\.((\\+|-)?[0-9]+(\\.[0-9]+)?)x((\\+|-)?[0-9]+(\\.[0-9]+)?)(in|cm|mm)?$",
+            REG_EXTENDED | REG_ICASE) == 0;
+    return s_bCompiled ? &s_expression : nullptr;
+}
+
+// Micrometres of a custom dimension; false for an unknown unit.
+bool ToMicrometres(double value, std::string const& unit, double& micrometres) {
+    if (unit.empty()) {
+        micrometres = value * 25400.0 / 72.0;
+        return true;
+    }
+    double const perUnit = unit == "in"   ? 25400.0
+                           : unit == "mm" ? 1000.0
+                           : unit == "cm" ? 10000.0
+                                          : 0.0;
+    if (perUnit == 0.0) return false;
+    micrometres = value * perUnit;
+    return true;
+}
+
+// The stored value of a dimension, or false when it is zero, negative or does not fit once
+// rescaled.
+bool ToStored(double micrometres, unsigned int factor, unsigned int& stored) {
+    double const limit = static_cast<double>(std::numeric_limits<unsigned int>::max());
+    if (!(micrometres > 0) || micrometres + 0.5 > limit) return false;
+    unsigned int const rounded = TvRound<unsigned int>(micrometres);
+    double const scaled = static_cast<double>(rounded) * factor / sc_nMicrometres;
+    if (rounded == 0 || scaled > limit) return false;
+    stored = TvConvertFactor(rounded, sc_nMicrometres, factor);
+    return stored != 0;
+}
+
+bool ApplyNamedSize(std::string const& piece, PagePlatformData& data) {
+    for (unsigned int i = 0; i < gc_dfPageSize.optionCount; ++i) {
+        char const* name = gc_dfPageSize.options[i].entries.ppd;
+        if (name == nullptr || name[0] == 0 || piece != name) continue;
+        data.pageSize = static_cast<unsigned char>(i);
+        std::memset(data.name, 0, sizeof(data.name));
+        std::strncpy(data.name, name, sizeof(data.name) - 1);
+        return true;
+    }
+    return false;
+}
+
+bool ApplyCustomSize(std::string const& piece, PagePlatformData& data) {
+    TvRegEx const* expression = CustomSizeExpression();
+    if (expression == nullptr) return false;
+    std::vector<std::string> const match = expression->Match(piece, 0);
+    if (match.size() != 8) return false;
+    double width = 0;
+    double height = 0;
+    if (!ToMicrometres(std::atof(match[1].c_str()), match[7], width) ||
+        !ToMicrometres(std::atof(match[4].c_str()), match[7], height))
+        return false;
+    unsigned int storedWidth = 0;
+    unsigned int storedHeight = 0;
+    if (!ToStored(width, gc_dfCustomPageSizeWidth.unitFactor, storedWidth) ||
+        !ToStored(height, gc_dfCustomPageSizeHeight.unitFactor, storedHeight))
+        return false;
+    data.width = storedWidth;
+    data.height = storedHeight;
+    data.pageSize = sc_nCustomSize;
+    return true;
+}
+
+// The filter's merge of the paper data: the orientation when one was asked for, then the whole
+// page-size group in one constrained change.
+void ApplyPagePlatformData(PdCoreData& record, PagePlatformData const& data,
+                           std::list<PdDataTraitReference>& changed) {
+    if (data.orientation != sc_nKeepOrientation &&
+        data.orientation != record.Member<DtOrientation>().Val()) {
+        PdConstrainedSet<DtOrientation>(record, static_cast<PdOrientation_e>(data.orientation),
+                                        &changed, nullptr, PdConstrainedSetFlagsNone, nullptr);
+    }
+    bool const custom = data.pageSize == sc_nCustomSize;
+    PdMultiVals<DtPageSizeName, DtPageSizeType, DtCustomPageSizeWidth, DtCustomPageSizeHeight,
+                DtPageSize> const values(data.name, record.Member<DtPageSizeType>().Enum(),
+                                         custom ? data.width : 0u, custom ? data.height : 0u,
+                                         static_cast<PdPageSize_e>(data.pageSize), nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    PdConstrainedSet<decltype(values)>(record, values, &changed, nullptr, PdConstrainedSetFlagsNone,
+                                       nullptr);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitString(std::string const& text, char const* separators) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (std::strchr(separators, text[i]) == nullptr || text[i] == 0) continue;
+        pieces.push_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    if (start < text.size() || !pieces.empty()) pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+void ApplyMediaOption(int orientation, std::string const& media, PdCoreData& record,
+                      std::list<PdDataTraitReference>& changed) {
+    PagePlatformData data;
+    data.pageSize = record.Member<DtPageSize>().Val();
+    if (data.pageSize == sc_nCustomSize) {
+        data.width = record.Member<DtCustomPageSizeWidth>().Val();
+        data.height = record.Member<DtCustomPageSizeHeight>().Val();
+    }
+    std::memcpy(data.name, record.Member<DtPageSizeName>().Val(), sizeof(data.name));
+    data.orientation = static_cast<unsigned char>(orientation);
+    for (std::string const& piece : SplitString(media, ",")) {
+        if (ApplyNamedSize(piece, data) || ApplyCustomSize(piece, data)) break;
+    }
+    ApplyPagePlatformData(record, data, changed);
+}

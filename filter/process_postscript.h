@@ -1,0 +1,18 @@
+#pragma once
+// The printer job: the PJL header, then the PostScript job copied line by line with the settings
+// record, setup, page and trailer code added at its top-level structuring comments and the setup
+// features the filter changed replaced by the record's choices, then the PJL end. Every other
+// byte of the job passes unchanged.
+
+#include <cups/ppd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/model/core_data.h"
+#include "core/pdl/ppd_code.h"
+#include "filter/write_out.h"
+
+void ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
+                       std::string const& jobName, std::string const& jobOwner,
+                       PdPpdCodePairs_t codes, ppd_file_t* ppd);

@@ -1,0 +1,179 @@
+#include "filter/process_postscript.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model/defaults.h"
+#include "core/serial/job_settings_comments.h"
+#include "filter/filter_test_util.h"
+#include "filter/job_code.h"
+#include "filter/job_sources.h"
+
+namespace {
+
+class ProcessPostScriptTest : public testing::Test {
+protected:
+    PdCoreData const& Record() { return PdGetCoreDefaults(); }
+
+    std::string Run(std::string const& job, PdPpdCodePairs_t codes = {},
+                    ppd_file_t* ppd = nullptr) {
+        CapturedOutput output;
+        std::FILE* input = InputOf(job);
+        ProcessPostScript(output.Out(), Record(), input, "title", "owner", std::move(codes), ppd);
+        std::fclose(input);
+        EXPECT_FALSE(output.Out().failed);
+        return output.Text();
+    }
+
+    // The job body inside the PJL wrapper the record gives.
+    std::string Wrapped(std::string const& body) {
+        std::string const pjl = MakePjlHeaderBody(Record(), "title", "owner");
+        if (pjl.empty()) return body;
+        return "\x1b%-12345X@PJL\n" + pjl + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + body +
+               "\n\x1b%-12345X";
+    }
+
+    std::string Comments() { return WriteJobSettingsComments(Record()) + "\n"; }
+    std::string SetupCode() { return MakeSetupCode(Record()) + "\n"; }
+    std::string EndSetup() { return MakeEndSetupCode(Record(), false) + "\n"; }
+    std::string PageSetup(unsigned int page) {
+        return MakePageSetupCode(Record(), page, false) + "\n";
+    }
+    std::string PageEnd(unsigned int page, bool statement) {
+        return (statement ? "(%%[Page " + std::to_string(page) + "]%%) = \n%%PageTrailer\n"
+                          : std::string()) +
+               MakePageTrailerCode() + "\n";
+    }
+    std::string Trailer() { return MakeTrailerCode() + "\n"; }
+};
+
+TEST_F(ProcessPostScriptTest, JobsWithoutStructureAreCopiedBetweenThePjlLines) {
+    for (std::string const& job :
+         {std::string(), std::string("%!PS"), std::string("%!PS\r\nshowpage\r\n"),
+          std::string("%%EndDocument\n%%EndFeature\n\x00\xff binary\r", 29)})
+        EXPECT_EQ(Run(job), Wrapped(job));
+}
+
+TEST_F(ProcessPostScriptTest, StructuredJobGetsEveryInsertionInPlace) {
+    std::string const job =
+        "%!PS-Adobe-3.0\r\n%%Pages: 2\r\n%%EndComments\r\n%%BeginProlog\r\n%%EndProlog\r\n"
+        "%%BeginSetup\r\n%%EndSetup\r\n%%Page: 1 1\r\nshowpage\r\n%%Page: 2 2\r\nshowpage\r\n"
+        "%%Trailer\r\n%%EOF\r\n";
+    std::string const expected = "%!PS-Adobe-3.0\r\n%%Pages: 2\r\n" + Comments() +
+                                 "%%EndComments\r\n%%BeginProlog\r\n%%EndProlog\r\n%%BeginSetup\r" +
+                                 SetupCode() + "\n" + EndSetup() + "%%EndSetup\r\n%%Page: 1 1\r" +
+                                 PageSetup(1) + "\nshowpage\r\n" + PageEnd(1, true) +
+                                 "%%Page: 2 2\r" + PageSetup(2) + "\nshowpage\r\n" +
+                                 PageEnd(2, true) + "%%Trailer\r" + Trailer() + "\n%%EOF\r\n";
+    EXPECT_EQ(Run(job), Wrapped(expected));
+}
+
+TEST_F(ProcessPostScriptTest, PagesEndOnceAndOnlyAtTopLevel) {
+    struct Case {
+        char const* name;
+        std::string job;
+        std::string expected;
+    } const kCases[] = {
+        {"job's own page trailers: no page-end statements",
+         "%%Page: 1 1\n%%PageTrailer\n%%Page: 2 2\n%%PageTrailer\n%%Trailer\n",
+         "%%Page: 1 1\n" + PageSetup(1) + "%%PageTrailer\n" + PageEnd(1, false) + "%%Page: 2 2\n" +
+             PageSetup(2) + "%%PageTrailer\n" + PageEnd(2, false) + "%%Trailer\n" + Trailer()},
+        {"two trailers: last page ends once, trailer code twice",
+         "%%Page: 1 1\n%%Trailer\n%%Trailer\n",
+         "%%Page: 1 1\n" + PageSetup(1) + PageEnd(1, true) + "%%Trailer\n" + Trailer() +
+             "%%Trailer\n" + Trailer()},
+        {"no trailer: last page not ended", "%%Page: 1 1\nx\n",
+         "%%Page: 1 1\n" + PageSetup(1) + "x\n"},
+        {"embedded document's pages and comments are copied",
+         "%%BeginDocument: a\n%%BeginDocument: b\n%%EndDocument\n%%Page: 1 1\n%%EndComments\n"
+         "%%EndDocument\n%%Page: 1 1\n",
+         "%%BeginDocument: a\n%%BeginDocument: b\n%%EndDocument\n%%Page: 1 1\n%%EndComments\n"
+         "%%EndDocument\n%%Page: 1 1\n" +
+             PageSetup(1)},
+        {"only the first end of comments and setup count",
+         "%%EndComments\n%%EndComments\n%%BeginSetup\n%%EndSetup\n%%BeginSetup\n%%EndSetup\n",
+         Comments() + "%%EndComments\n%%EndComments\n%%BeginSetup\n" + SetupCode() + EndSetup() +
+             "%%EndSetup\n%%BeginSetup\n%%EndSetup\n"},
+    };
+    for (auto const& c : kCases) EXPECT_EQ(Run(c.job), Wrapped(c.expected)) << c.name;
+}
+
+TEST_F(ProcessPostScriptTest, LongLineBetweenCommentsPassesUnchanged) {
+    std::string const data(8 * 1024 * 1024, 'd');
+    std::string const job = "%%Page: 1 1\n" + data + "\n%%Trailer\n";
+    EXPECT_EQ(Run(job), Wrapped("%%Page: 1 1\n" + PageSetup(1) + data + "\n" + PageEnd(1, true) +
+                                "%%Trailer\n" + Trailer()));
+}
+
+constexpr char kPpd[] =
+    "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+    "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
+    "*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n*ModelName: \"Test\"\n*ShortNickName: "
+    "\"Test\"\n*NickName: \"Test\"\n*PSVersion: \"(3010.000) 0\"\n"
+    "*OpenUI *VUStaple: PickOne\n*DefaultVUStaple: None\n*VUStaple None: \"\"\n"
+    "*VUStaple Front: \"/VUStaple (Front) def\"\n*CloseUI: *VUStaple\n"
+    "*OpenUI *VUPunch: PickOne\n*DefaultVUPunch: Off\n*VUPunch Off: \"/VUPunch false def\"\n"
+    "*CloseUI: *VUPunch\n"
+    "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"<</PageSize [595 842]>> "
+    "setpagedevice\"\n*CloseUI: *PageSize\n";
+
+TEST_F(ProcessPostScriptTest, SetupFeaturesAreReplacedOnlyWithWhatThePpdHas) {
+    TemporaryPpd const file(kPpd);
+    ppd_file_t* ppd = ppdOpenFile(file.Path().c_str());
+    ASSERT_NE(ppd, nullptr);
+    std::string const staple = "%%BeginFeature: *VUStaple None\nold code\n%%EndFeature\n";
+    std::string const changed = "% The next feature was changed by the cups filter\n";
+    struct Case {
+        char const* name;
+        PdPpdCodePairs_t codes;
+        std::string feature;
+        std::string replaced;
+    } const kCases[] = {
+        {"choice with code",
+         {{"VUStaple", "Front"}},
+         staple,
+         changed + "%%BeginFeature: *VUStaple Front\n/VUStaple (Front) def\n%%EndFeature\n"},
+        {"choice with empty code keeps the feature balanced",
+         {{"VUStaple", "None"}},
+         staple,
+         changed + "%%BeginFeature: *VUStaple None\n%%EndFeature\n"},
+        {"choice the PPD lacks leaves the job's feature", {{"VUStaple", "Rear"}}, staple, staple},
+        {"option the PPD lacks leaves the job's feature",
+         {{"VUStaple", "Front"}},
+         "%%BeginFeature: *VUOther X\nx\n%%EndFeature\n",
+         "%%BeginFeature: *VUOther X\nx\n%%EndFeature\n"},
+        {"page size feature: the pending features go before it, whole",
+         {{"VUStaple", "Front"}, {"VUPunch", "Off"}},
+         "%%BeginFeature: *PageSize A4\nps\n%%EndFeature\n" + staple,
+         "mark {\n%%BeginFeature: *VUStaple Front\n/VUStaple (Front) def\n%%EndFeature\n"
+         "} stopped cleartomark\nmark {\n%%BeginFeature: *VUPunch Off\n/VUPunch false def\n"
+         "%%EndFeature\n} stopped cleartomark\n%%BeginFeature: *PageSize A4\nps\n%%EndFeature\n" +
+             staple},
+    };
+    for (auto const& c : kCases) {
+        std::string const job = "%%BeginSetup\n" + c.feature + "%%EndSetup\n" + c.feature;
+        std::string const expected =
+            "%%BeginSetup\n" + SetupCode() + c.replaced + EndSetup() + "%%EndSetup\n" + c.feature;
+        EXPECT_EQ(Run(job, c.codes, ppd), Wrapped(expected)) << c.name;
+    }
+    std::string const job = "%%BeginSetup\n" + staple + "%%EndSetup\n";
+    EXPECT_EQ(Run(job, {{"VUStaple", "Front"}}, nullptr),
+              Wrapped("%%BeginSetup\n" + SetupCode() + staple + EndSetup() + "%%EndSetup\n"))
+        << "no PPD: nothing replaced";
+    ppdClose(ppd);
+}
+
+TEST(WriteOutTest, FailedWriteIsRemembered) {
+    PdJobOutput out;
+    out.stream = std::fopen("/dev/full", "w");
+    ASSERT_NE(out.stream, nullptr);
+    std::setvbuf(out.stream, nullptr, _IONBF, 0);
+    EXPECT_FALSE(WriteOut(out, "x"));
+    EXPECT_TRUE(out.failed);
+    std::fclose(out.stream);
+
+    PdJobOutput none;
+    none.stream = nullptr;
+    EXPECT_FALSE(WriteOut(none, nullptr, 3));
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "filter/write_out.h"
+
+namespace {
+
+constexpr char sc_sUel[] = "\x1b%-12345X";
+
+}  // namespace
+
+bool WriteOut(PdJobOutput& out, char const* bytes, std::size_t length) {
+    if (bytes == nullptr) return false;
+    if (length == 0) return true;
+    bool const ok = std::fwrite(bytes, 1, length, out.stream) == length;
+    if (!ok) out.failed = true;
+    return ok;
+}
+
+bool WriteOut(PdJobOutput& out, std::string const& text) {
+    return WriteOut(out, text.data(), text.size());
+}
+
+void WritePjlJobHeader(PdJobOutput& out, std::string const& body) {
+    WriteOut(out, std::string(sc_sUel) + "@PJL\n");
+    WriteOut(out, body);
+    WriteOut(out, "@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+}
+
+void WritePjlJobEnd(PdJobOutput& out) { WriteOut(out, std::string("\n") + sc_sUel); }

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# A private cupsd (temporary ServerRoot, Unix-socket Listen, no browsing) with a queue made by
+# lpadmin from our PPD and our filter: jobs printed with lp reach the file device exactly as the
+# filter alone writes them for the same options, and Ghostscript runs them.
+set -euo pipefail
+filter=$(realpath "$1")
+source_dir=$(realpath "$2")
+job_settings=$(realpath "$3")
+. "$source_dir/tests/filter_job_common.sh"
+[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
+
+root=$(mktemp -d /tmp/corvalith-cupsd-XXXXXX)
+chmod 755 "$root"
+cupsd_pid=
+cleanup() {
+    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+
+mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend,capture,out}
+chmod 777 "$root/capture" "$root/out"
+# The filters CUPS brings, and ours behind a wrapper that keeps its arguments and input so that
+# the test can run the filter alone on exactly the same.
+for f in /usr/lib/cups/filter/*; do ln -s "$f" "$root/bin/filter/"; done
+ln -s /usr/lib/cups/daemon "$root/bin/daemon"
+for f in /usr/lib/cups/backend/*; do ln -s "$f" "$root/bin/backend/"; done
+cp "$filter" "$root/bin/pstoCorvalith_4080"
+cat >"$root/bin/filter/pstoCorvalith_4080" <<WRAP
+#!/bin/sh
+printf '%s' "\$5" > "$root/capture/options.\$1"
+printf '%s' "\$2" > "$root/capture/user.\$1"
+if [ -n "\$6" ]; then cat "\$6"; else cat; fi > "$root/capture/input.\$1"
+env | grep -E '^(PPD|PRINTER)=' > "$root/capture/env.\$1"
+exec "$root/bin/pstoCorvalith_4080" "\$1" "\$2" "\$3" "\$4" "\$5" "$root/capture/input.\$1"
+WRAP
+chmod 755 "$root/bin/filter/pstoCorvalith_4080"
+socket=$root/cups.sock
+cat >"$root/cupsd.conf" <<CONF
+Listen $socket
+LogLevel warn
+WebInterface No
+Browsing No
+<Location />
+Order allow,deny
+Allow all
+</Location>
+CONF
+cat >"$root/cups-files.conf" <<CONF
+ServerRoot $root
+ServerBin $root/bin
+CacheDir $root/cache
+StateDir $root/state
+RequestRoot $root/spool
+TempDir $root/spool
+ErrorLog $root/log/error_log
+AccessLog $root/log/access_log
+PageLog $root/log/page_log
+FileDevice Yes
+CONF
+if [ "$(id -u)" = 0 ] && getent passwd lp >/dev/null; then
+    printf 'User lp\nGroup lp\n' >>"$root/cups-files.conf"
+fi
+/usr/sbin/cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
+cupsd_pid=$!
+for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
+[ -S "$socket" ] || fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"
+export CUPS_SERVER=$socket
+
+queue=Corvalith_Test
+lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" ||
+    fail "lpadmin could not make the queue"
+
+# Waits for job $1 to finish and the device file to hold its bytes.
+wait_job() {
+    for _ in $(seq 300); do
+        if ! lpstat -o "$queue" 2>/dev/null | grep -q "^$queue-$1 "; then return 0; fi
+        sleep 0.1
+    done
+    fail "job $1 did not finish: $(tail -5 "$root/log/error_log")"
+}
+
+# Job file | lp options. "VUOpDefaultDuplex=Off" makes the filter change a setting and replace
+# its feature; "settings" stands for the record in T_PCD parts as the print dialog stores it.
+settings=$("$job_settings")
+while IFS='|' read -r job options; do
+    options=${options//settings/$settings}
+    rm -f "$root/out/job.prn"
+    # shellcheck disable=SC2086
+    id=$(lp -d "$queue" -t "Title" -o document-format=application/vnd.cups-postscript $options \
+        "$source_dir/examples/jobs/$job" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+    [ -n "$id" ] || fail "$job: lp did not queue the job"
+    wait_job "$id"
+    [ -s "$root/out/job.prn" ] || fail "$job: nothing reached the device: $(tail -5 "$root/log/error_log")"
+    cmp -s "$root/capture/input.$id" "$source_dir/examples/jobs/$job" ||
+        fail "$job: the filter did not get the job unchanged"
+    (
+        # shellcheck disable=SC1090
+        set -a; . "$root/capture/env.$id"; set +a
+        CORVALITH_PRINTER_MAC_FILE=/nonexistent "$root/bin/pstoCorvalith_4080" "$id" \
+            "$(cat "$root/capture/user.$id")" Title 1 "$(cat "$root/capture/options.$id")" \
+            "$root/capture/input.$id" >"$root/alone.prn"
+    )
+    cmp "$root/out/job.prn" "$root/alone.prn" || fail "$job: device bytes differ"
+    strip_pjl "$root/out/job.prn" "$root/job.ps"
+    [ "$(gs_pages "$root/job.ps")" = "$(gs_pages "$source_dir/examples/jobs/$job")" ] ||
+        fail "$job: Ghostscript pages differ"
+    echo "ok: $job"
+done <<'CASES'
+one-page.ps|-o media=A4
+three-pages-crlf.ps|-o media=Letter -o landscape -o VUOpDefaultDuplex=Off
+three-pages-crlf.ps|-o media=A4 settings
+embedded-document.ps|-o media=Custom.200x250mm
+CASES
+echo "filter under cupsd: all cases passed"

@@ -1,0 +1,27 @@
+# Shared helpers of the filter's end-to-end tests (sourced).
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The PostScript part of a printer job: the PJL header and the closing UEL removed.
+strip_pjl() {
+    python3 - "$1" "$2" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+uel = b'\x1b%-12345X'
+if data.startswith(uel):
+    start = data.index(b'@PJL ENTER LANGUAGE = POSTSCRIPT\n') + 33
+    if not data.endswith(b'\n' + uel):
+        sys.exit('job does not end in the UEL')
+    data = data[start:-len(uel) - 1]
+open(sys.argv[2], 'wb').write(data)
+PY
+}
+
+# Number of pages Ghostscript renders of a PostScript file; fails when Ghostscript reports an
+# error.
+gs_pages() {
+    local out
+    out=$(gs -q -dBATCH -dSAFER -dNOPAUSE -sDEVICE=bbox "$1" 2>&1) || { echo "$out" >&2; return 1; }
+    grep -q "Error" <<<"$out" && { echo "$out" >&2; return 1; }
+    grep -c '^%%BoundingBox' <<<"$out"
+}

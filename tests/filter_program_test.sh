@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The filter program alone: command line, exit codes, the job stream around our insertions, and
+# Ghostscript running every job it writes with the same number of pages as its input.
+set -euo pipefail
+filter=$1
+source_dir=$2
+. "$source_dir/tests/filter_job_common.sh"
+ppd=$source_dir/ppd/LYN4080_.ppd
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export CORVALITH_PRINTER_MAC_FILE=$work/no-such-file
+unset PRINTER
+
+# Command lines: arguments, expected status, expected standard output.
+while IFS='|' read -r name status expected args; do
+    eval "argv=($args)"
+    set +e
+    out=$(env -u PPD "$filter" "${argv[@]}" </dev/null)
+    rc=$?
+    set -e
+    [ "$rc" = "$status" ] || fail "$name: status $rc, expected $status"
+    [ "$out" = "$expected" ] || fail "$name: wrote '$out'"
+done <<'CASES'
+version when started alone|2|R1.0.96|
+empty options|2||1 user title 1 ""
+file that cannot be opened|2||1 user title 1 media=A4 /nonexistent/job.ps
+too many arguments|2||1 user title 1 media=A4 a b
+CASES
+
+# A failed write is an error, not a silently truncated job.
+set +e
+PPD=$ppd "$filter" 1 user title 1 media=A4 "$source_dir/examples/jobs/one-page.ps" >/dev/full
+rc=$?
+set -e
+[ "$rc" != 0 ] || fail "write to a full device reported success"
+
+# Every example job through the filter: unchanged bytes outside the insertions, renders its pages.
+for job in "$source_dir"/examples/jobs/*.ps; do
+    name=$(basename "$job")
+    for options in "media=A4" "media=Letter landscape" "media=Custom.200x250mm PMJobName=Demo"; do
+        # shellcheck disable=SC2086
+        PPD=$ppd "$filter" 7 alice title 1 "$options" "$job" >"$work/out.prn" ||
+            fail "$name ($options): filter failed"
+        PPD=$ppd "$filter" 7 alice title 1 "$options" <"$job" >"$work/stdin.prn"
+        cmp -s "$work/out.prn" "$work/stdin.prn" || fail "$name: file and standard input differ"
+        strip_pjl "$work/out.prn" "$work/out.ps"
+        want=$(gs_pages "$job") || fail "$name: input does not render"
+        got=$(gs_pages "$work/out.ps") || fail "$name ($options): output does not render"
+        [ "$got" = "$want" ] || fail "$name ($options): $got pages, expected $want"
+        if head -c 9 "$work/out.prn" | grep -q $'\x1b%-12345X'; then
+            grep -aq '^@PJL SET USERNAME *= *"\?alice' "$work/out.prn" ||
+                fail "$name: the PJL user is not the job's user"
+        fi
+    done
+done
+echo "filter program: all cases passed"
