@@ -9,11 +9,12 @@
 #include <cstdlib>
 
 #include "core/model/system_lookups.h"
+#include "core/model/wake_up_printer.h"
 #include "filter/duplex_sync.h"
 #include "filter/job_options.h"
 #include "filter/media_option.h"
-#include "filter/printer_wake.h"
 #include "filter/process_postscript.h"
+#include "util/utf8_converter.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int main(int argc, char* argv[]) {
     PdCoreData record = DecodeJobSettings(job.settingsParts);
 
     char const* printer = std::getenv("PRINTER");
-    if (printer != nullptr) WakeUpPrinter(printer);
+    if (printer != nullptr) PdWakeUpPrinter(TvUtf8Converter(printer));
 
     char const* ppdPath = std::getenv("PPD");
     ppd_file_t* ppd = ppdPath != nullptr ? ppdOpenFile(ppdPath) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the job stream code on bytes in memory and hands back what it wrote.
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,17 +37,17 @@ inline std::FILE* InputOf(std::string const& bytes) {
     return file;
 }
 
-// A PPD file written for one test and removed afterwards.
-class TemporaryPpd {
+// A file written for one test and removed afterwards.
+class TemporaryFile {
 public:
-    explicit TemporaryPpd(std::string const& text) {
+    explicit TemporaryFile(std::string const& text) {
         char name[] = "/tmp/filter-test-XXXXXX";
         int const fd = mkstemp(name);
         if (fd >= 0) close(fd);
         m_path = name;
         std::ofstream(m_path) << text;
     }
-    ~TemporaryPpd() { std::remove(m_path.c_str()); }
+    ~TemporaryFile() { std::remove(m_path.c_str()); }
     std::string const& Path() const { return m_path; }
 
 private:

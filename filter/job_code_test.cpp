@@ -4,6 +4,7 @@
 
 #include "core/model/defaults.h"
 #include "core/model/system_lookups.h"
+#include "core/model/tray_lists.h"
 
 namespace {
 
@@ -53,6 +54,42 @@ TEST(JobCodeTest, CheckCoreDataRepairsOrReplaces) {
     EXPECT_FALSE(CheckCoreData(record));
     EXPECT_EQ(record.CoreDataVersion(), PdGetCoreDefaults().CoreDataVersion());
     EXPECT_EQ(record.Member<DtNumCopies>().Val(), PdGetCoreDefaults().Member<DtNumCopies>().Val());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JobCodeTest, PagePaperFromPerPageSettingsThenTargetPaperSize) {
+    PdCoreData record = PdGetCoreDefaults();
+    PdRangeOf<PdTrayData> custom;
+    custom.m_value.m_nTray = 1;
+    custom.m_value.m_nPageSize = 26;
+    custom.m_value.m_nWidth = 210000;
+    custom.m_value.m_nHeight = 297000;
+    custom.m_ranges.push_back({2, 3});
+    PdTrayRanges_t const list = {custom};
+    auto& trays = record.Member<DtPageSpecificTrays>();
+    ASSERT_TRUE(
+        PdEncodeFromList(list, const_cast<unsigned char*>(trays.Val()), sizeof(trays), nullptr));
+    std::string const p8 = "TVQRFeatures /Tavro_P8 known { ";
+    struct Case {
+        unsigned int page;
+        char const* call;
+    } const kCases[] = {
+        {2, "TVQRFeatures /Tavro_P8 known { [2100 2970] TVQRFeatures /Tavro_P8 get exec } if\r\n"},
+        {1, "TVQRFeatures /Tavro_P8 known { /None TVQRFeatures /Tavro_P8 get exec } if\r\n"},
+        {0, nullptr},
+        {65536, nullptr},
+    };
+    for (auto const& c : kCases) {
+        std::string const code = MakePageSetupCode(record, c.page, false);
+        if (c.call == nullptr)
+            EXPECT_EQ(code.find(p8), std::string::npos) << c.page;
+        else
+            EXPECT_NE(code.find(c.call), std::string::npos) << c.page << "\n" << code;
+        EXPECT_EQ(code.find("TVQRPluginEndPageSetupCallBack"), std::string::npos) << c.page;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "core/constraints/constrained_set.h"
+#include "core/constraints/platform_data_merge.h"
 #include "core/features/feature_definitions.h"
 #include "util/regex.h"
 #include "util/tv_math.h"
@@ -12,18 +12,7 @@
 namespace {
 
 constexpr unsigned char sc_nCustomSize = 26;
-constexpr unsigned char sc_nKeepOrientation = 2;
 constexpr unsigned int sc_nMicrometres = 1000;
-constexpr std::size_t sc_nNameSize = 128;
-
-// What the job options say about the paper, in the record's units.
-struct PagePlatformData {
-    char name[sc_nNameSize] = {};
-    unsigned char pageSize = 0;
-    unsigned int height = 0;
-    unsigned int width = 0;
-    unsigned char orientation = sc_nKeepOrientation;
-};
 
 TvRegEx const* CustomSizeExpression() {
     static TvRegEx s_expression;
@@ -61,19 +50,18 @@ bool ToStored(double micrometres, unsigned int factor, unsigned int& stored) {
     return stored != 0;
 }
 
-bool ApplyNamedSize(std::string const& piece, PagePlatformData& data) {
+bool ApplyNamedSize(std::string const& piece, PdPlatformData& data) {
     for (unsigned int i = 0; i < gc_dfPageSize.optionCount; ++i) {
         char const* name = gc_dfPageSize.options[i].entries.ppd;
         if (name == nullptr || name[0] == 0 || piece != name) continue;
-        data.pageSize = static_cast<unsigned char>(i);
-        std::memset(data.name, 0, sizeof(data.name));
-        std::strncpy(data.name, name, sizeof(data.name) - 1);
+        data.m_PageSize.SetVal(static_cast<unsigned char>(i));
+        data.m_PageSizeName.Set(name);
         return true;
     }
     return false;
 }
 
-bool ApplyCustomSize(std::string const& piece, PagePlatformData& data) {
+bool ApplyCustomSize(std::string const& piece, PdPlatformData& data) {
     TvRegEx const* expression = CustomSizeExpression();
     if (expression == nullptr) return false;
     std::vector<std::string> const match = expression->Match(piece, 0);
@@ -88,29 +76,10 @@ bool ApplyCustomSize(std::string const& piece, PagePlatformData& data) {
     if (!ToStored(width, gc_dfCustomPageSizeWidth.unitFactor, storedWidth) ||
         !ToStored(height, gc_dfCustomPageSizeHeight.unitFactor, storedHeight))
         return false;
-    data.width = storedWidth;
-    data.height = storedHeight;
-    data.pageSize = sc_nCustomSize;
+    data.m_CustomPageSizeWidth.SetVal(storedWidth);
+    data.m_CustomPageSizeHeight.SetVal(storedHeight);
+    data.m_PageSize.SetVal(sc_nCustomSize);
     return true;
-}
-
-// The filter's merge of the paper data: the orientation when one was asked for, then the whole
-// page-size group in one constrained change.
-void ApplyPagePlatformData(PdCoreData& record, PagePlatformData const& data,
-                           std::list<PdDataTraitReference>& changed) {
-    if (data.orientation != sc_nKeepOrientation &&
-        data.orientation != record.Member<DtOrientation>().Val()) {
-        PdConstrainedSet<DtOrientation>(record, static_cast<PdOrientation_e>(data.orientation),
-                                        &changed, nullptr, PdConstrainedSetFlagsNone, nullptr);
-    }
-    bool const custom = data.pageSize == sc_nCustomSize;
-    PdMultiVals<DtPageSizeName, DtPageSizeType, DtCustomPageSizeWidth, DtCustomPageSizeHeight,
-                DtPageSize> const values(data.name, record.Member<DtPageSizeType>().Enum(),
-                                         custom ? data.width : 0u, custom ? data.height : 0u,
-                                         static_cast<PdPageSize_e>(data.pageSize), nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    PdConstrainedSet<decltype(values)>(record, values, &changed, nullptr, PdConstrainedSetFlagsNone,
-                                       nullptr);
 }
 
 }  // namespace
@@ -129,16 +98,19 @@ std::vector<std::string> SplitString(std::string const& text, char const* separa
 
 void ApplyMediaOption(int orientation, std::string const& media, PdCoreData& record,
                       std::list<PdDataTraitReference>& changed) {
-    PagePlatformData data;
-    data.pageSize = record.Member<DtPageSize>().Val();
-    if (data.pageSize == sc_nCustomSize) {
-        data.width = record.Member<DtCustomPageSizeWidth>().Val();
-        data.height = record.Member<DtCustomPageSizeHeight>().Val();
+    PdPlatformData data;
+    std::memset(static_cast<void*>(&data), 0, sizeof(data));
+    data.m_PageSize.SetVal(record.Member<DtPageSize>().Val());
+    if (data.m_PageSize.Val() == sc_nCustomSize) {
+        data.m_CustomPageSizeWidth.SetVal(record.Member<DtCustomPageSizeWidth>().Val());
+        data.m_CustomPageSizeHeight.SetVal(record.Member<DtCustomPageSizeHeight>().Val());
     }
-    std::memcpy(data.name, record.Member<DtPageSizeName>().Val(), sizeof(data.name));
-    data.orientation = static_cast<unsigned char>(orientation);
+    std::memcpy(static_cast<void*>(&data.m_PageSizeName), record.Member<DtPageSizeName>().Val(),
+                sizeof(data.m_PageSizeName));
+    data.m_InputSlot.SetVal(record.Member<DtInputSlot>().Val());
+    data.m_Orientation.SetVal(static_cast<unsigned char>(orientation));
     for (std::string const& piece : SplitString(media, ",")) {
         if (ApplyNamedSize(piece, data) || ApplyCustomSize(piece, data)) break;
     }
-    ApplyPagePlatformData(record, data, changed);
+    PlatformData2CoreData(&record, &data, nullptr, InputSlotHandling_Keep, &changed, nullptr);
 }

@@ -117,7 +117,7 @@ constexpr char kPpd[] =
     "setpagedevice\"\n*CloseUI: *PageSize\n";
 
 TEST_F(ProcessPostScriptTest, SetupFeaturesAreReplacedOnlyWithWhatThePpdHas) {
-    TemporaryPpd const file(kPpd);
+    TemporaryFile const file(kPpd);
     ppd_file_t* ppd = ppdOpenFile(file.Path().c_str());
     ASSERT_NE(ppd, nullptr);
     std::string const staple = "%%BeginFeature: *VUStaple None\nold code\n%%EndFeature\n";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/defaults.h"
+#include "core/model/tray_lists.h"
 
 namespace {
 
@@ -70,6 +71,57 @@ TEST(TabDictionaryTest, ReplaceAllSearchesFromTheStartAgain) {
 
 TEST(TabDictionaryTest, NoTabSheetsGiveNoDictionary) {
     EXPECT_EQ(MakeTabDictionary(PdGetCoreDefaults(), false), "");
+}
+
+}  // namespace
+
+namespace {
+
+PdRangeOf<PdTrayData> TabSheet(unsigned short page, unsigned char color, unsigned char position,
+                               char const* text) {
+    PdRangeOf<PdTrayData> entry;
+    entry.m_value.m_nPrintType = 5;
+    entry.m_value.m_tabData.m_nTextColor = color;
+    entry.m_value.m_tabData.m_nTabPosition = position;
+    entry.m_value.m_tabData.SetTabText(text);
+    entry.m_ranges.push_back({page, page});
+    return entry;
+}
+
+TEST(TabDictionaryTest, TabSheetsOfTheJob) {
+    PdCoreData record = PdGetCoreDefaults();
+    PdTrayRanges_t const list = {TabSheet(2, 0, 0, "A\r\n"), TabSheet(4, 4, 2, "Tab A\n2")};
+    auto& trays = record.Member<DtPageSpecificTrays>();
+    ASSERT_TRUE(
+        PdEncodeFromList(list, const_cast<unsigned char*>(trays.Val()), sizeof(trays), nullptr));
+    // In the definitions' units: -5 mm, 10 points, 1.2 lines.
+    record.Member<DtTab1TextPosition>().SetVal(-50000);
+    record.Member<DtTab1FontSize>().SetVal(100);
+    record.Member<DtTab1LineSpacing>().SetVal(12);
+    record.Member<DtTab2PageSize>().SetVal(7);
+
+    std::string const code = MakeTabDictionary(record, false);
+    for (char const* entry : {
+             "\r\nuserdict /TavroTABdict known not { userdict /TavroTABdict 100 dict put } if "
+             "TavroTABdict begin\r\n",
+             "/TABsets_textpos [ -14.1732 ",
+             "/TABsets_fontsize [ 10.0000 ",
+             "/TABsets_linespace [ 12.0000 ",
+             "/TABsets_width [ ",
+             " 0.0000 ] def\r\n",
+             "/TABsets_pagesize [ /",
+             " / ] def\r\n",
+             "/TABpagenumbers [ 2 4 ] def\r\n",
+             "/TABinsertflags [ 0 0 ] def\r\n",
+             "/TABposnumbers [ 0 1 ] def\r\n",
+             "/TABsets [ 0 0 ] def\r\n",
+             "/TABcolors [ <000000><FF0000> ] def\r\n",
+             "/TABtexts [ [<41> <>] [<5461622041> <32>] ] def\r\nend\r\n",
+         })
+        EXPECT_NE(code.find(entry), std::string::npos) << entry << "\n" << code;
+
+    record.Member<DtTabImageShift>().SetVal(1);
+    EXPECT_EQ(MakeTabDictionary(record, false), "") << "tab image shift on";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ socket=$root/cups.sock
 cat >"$root/cupsd.conf" <<CONF
 Listen $socket
 LogLevel warn
+SetEnv CORVALITH_PRINTER_ADDRESS_FILE $root/no-address-file
 WebInterface No
 Browsing No
 <Location />
@@ -98,7 +99,7 @@ while IFS='|' read -r job options; do
     (
         # shellcheck disable=SC1090
         set -a; . "$root/capture/env.$id"; set +a
-        CORVALITH_PRINTER_MAC_FILE=/nonexistent "$root/bin/pstoCorvalith_4080" "$id" \
+        CORVALITH_PRINTER_ADDRESS_FILE=/nonexistent "$root/bin/pstoCorvalith_4080" "$id" \
             "$(cat "$root/capture/user.$id")" Title 1 "$(cat "$root/capture/options.$id")" \
             "$root/capture/input.$id" >"$root/alone.prn"
     )

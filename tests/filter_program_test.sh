@@ -8,7 +8,7 @@ source_dir=$2
 ppd=$source_dir/ppd/LYN4080_.ppd
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export CORVALITH_PRINTER_MAC_FILE=$work/no-such-file
+export CORVALITH_PRINTER_ADDRESS_FILE=$work/no-such-file
 unset PRINTER
 
 # Command lines: arguments, expected status, expected standard output.
@@ -37,7 +37,8 @@ set -e
 # Every example job through the filter: unchanged bytes outside the insertions, renders its pages.
 for job in "$source_dir"/examples/jobs/*.ps; do
     name=$(basename "$job")
-    for options in "media=A4" "media=Letter landscape" "media=Custom.200x250mm PMJobName=Demo"; do
+    for options in "media=A4 PMJobOwner=mallory" "media=Letter landscape" \
+        "media=Custom.200x250mm PMJobName=Demo"; do
         # shellcheck disable=SC2086
         PPD=$ppd "$filter" 7 alice title 1 "$options" "$job" >"$work/out.prn" ||
             fail "$name ($options): filter failed"
@@ -53,4 +54,17 @@ for job in "$source_dir"/examples/jobs/*.ps; do
         fi
     done
 done
+# A queue with a printer address: the wake packet goes out inside a network namespace of its own
+# (never off the machine), and the job is the same as without waking.
+if unshare -rn true 2>/dev/null; then
+    printf 'Wakeful=00:1B:2C:A0:FF:07\n' >"$work/addresses"
+    job=$source_dir/examples/jobs/one-page.ps
+    PPD=$ppd "$filter" 7 alice title 1 media=A4 "$job" >"$work/plain.prn"
+    CORVALITH_PRINTER_ADDRESS_FILE=$work/addresses PRINTER=Wakeful PPD=$ppd \
+        unshare -rn sh -c 'ip link set lo up 2>/dev/null; exec "$0" "$@"' \
+        "$filter" 7 alice title 1 media=A4 "$job" >"$work/woken.prn" || fail "waking filter failed"
+    cmp -s "$work/plain.prn" "$work/woken.prn" || fail "waking changed the job"
+else
+    echo "SKIP: no network namespace for the wake case"
+fi
 echo "filter program: all cases passed"

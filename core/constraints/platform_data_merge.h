@@ -15,8 +15,9 @@ enum InputSlotHandling_e : unsigned int {
 
 // Sets the input slot (when handling says so), the orientation and the page-size group of the
 // record from the platform record, each as a constrained change, so the rules keep the record
-// consistent. A paper named like one of the custom papers takes that paper's page-size type;
-// without a custom-paper list (the filter) the record's type stays. Values outside their
+// consistent. A paper named like one of the custom papers (ReadCustomPaperSizes) takes that
+// paper's page-size type; without a custom-paper list (the filter's form) the record's type
+// stays. Values outside their
 // ranges are not merged. Nothing happens for a null record or platform record.
 void PlatformData2CoreData(PdCoreData* record, const PdPlatformData* platform,
                            const PdInstallableOptions* options, InputSlotHandling_e handling,

@@ -1,0 +1,153 @@
+#include <cstdint>
+#include <cstring>
+
+#include "core/constraints/rule_predicates.h"
+#include "core/constraints/size_catalogue.h"
+
+namespace {
+
+constexpr unsigned int kLongEdge = 1;
+constexpr unsigned int kShortEdge = 2;
+constexpr unsigned int kAllFeedDirs =
+    PdAllowedFeedDirAuto | PdAllowedFeedDirShortEdge | PdAllowedFeedDirLongEdge;
+
+PdAllowedFeedDirs_t Dirs(unsigned int bits) {
+    return PdAllowedFeedDirs_t(static_cast<PdAllowedFeedDir_e>(bits));
+}
+
+// The feed direction a finishing on the binding side needs for the sheet's
+// orientation; 0 when the orientation is not known.
+unsigned int FinishingFeedDir(PdFinalPageSize const& page) {
+    const bool top = static_cast<unsigned int>(page.m_nBinding) == 2;
+    switch (static_cast<unsigned int>(page.m_nOrientation)) {
+        case 0:
+            return top ? kShortEdge : kLongEdge;
+        case 1:
+            return top ? kLongEdge : kShortEdge;
+        default:
+            return 0;
+    }
+}
+
+// Micrometres in tenths of a point, rounded; wide enough for any stored size.
+std::uint64_t TenthsOfPoint(std::uint64_t micrometres) {
+    return (micrometres * 10 * 72 + 12700) / 25400;
+}
+
+void SetNamedSize(PdTrayData& tray, unsigned char size, char const* name, TvDimension const& d) {
+    tray.m_nPageSize = size;
+    tray.m_paperCode = name;
+    tray.m_nWidth = d.width;
+    tray.m_nHeight = d.height;
+}
+
+}  // namespace
+
+bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e kind,
+                         PdInstallableOptions const* options) {
+    PdAllowedFeedDirs_t allowed = PdGetAllowedFeedingDirection(page);
+    const auto feed = static_cast<unsigned int>(page.m_nFeedDir);
+    if (!allowed.IsEqual(Dirs(PdAllowedFeedDirAuto))) {
+        if (feed == kLongEdge && !allowed.IsSet(Dirs(PdAllowedFeedDirLongEdge))) return false;
+        if (feed == kShortEdge && !allowed.IsSet(Dirs(PdAllowedFeedDirShortEdge))) return false;
+    }
+    if (page.m_bBindingSideRelevant && !allowed.IsEqual(Dirs(kAllFeedDirs)) && feed != 0) {
+        const unsigned int needed = FinishingFeedDir(page);
+        if (needed != 0 && feed != needed) return false;
+    }
+    const auto target = static_cast<std::uint32_t>(PdPageSizeToTargetPaperSize(page.m_nPageSize));
+    PdPaperSizeConstraint const* row = GetPaperSizeConstraintsList(options, kind);
+    for (; row->m_nTargetPaperSize != 0 && row->m_nTargetPaperSize != target; ++row) {
+    }
+    if (row->m_nTargetPaperSize == 0) return true;
+    if (target == 28) {
+        return IsSizeWithinBounds(row->m_nMinWidth, row->m_nMinHeight, row->m_nMaxWidth,
+                                  row->m_nMaxHeight, TvConvertFactor(page.m_nWidth, 1000, 1000),
+                                  TvConvertFactor(page.m_nHeight, 1000, 1000), page.m_nFeedDir);
+    }
+    switch (row->m_nForbiddenFeed) {
+        case 0:
+            allowed.Unset(Dirs(kAllFeedDirs));
+            break;
+        case kShortEdge:
+            allowed.Unset(Dirs(PdAllowedFeedDirShortEdge));
+            break;
+        case kLongEdge:
+            allowed.Unset(Dirs(PdAllowedFeedDirLongEdge));
+            break;
+        default:
+            break;
+    }
+    if ((allowed & Dirs(PdAllowedFeedDirShortEdge | PdAllowedFeedDirLongEdge)).Get() == 0) {
+        return false;
+    }
+    if (feed == 0) return true;
+    return feed != row->m_nForbiddenFeed;
+}
+
+bool PdIsFullBleedAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth const& customWidth,
+                          DtCustomPageSizeHeight const& customHeight,
+                          DtPageSizeType const& pageSizeType, PdFinalPageSize const& finalPage,
+                          DtImposQuality const& imposQuality, DtLayout const& layout,
+                          DtZoom const& zoom, bool plugInMode) {
+    if (plugInMode) return true;
+    if (PdIsTabPaper(finalPage.m_nPageSize) ||
+        static_cast<unsigned int>(finalPage.m_nPageSize) == 16 || imposQuality.Val() == 1) {
+        return true;
+    }
+    const PdFinalPageSize document = PdGetFinalPageSize(
+        pageSize.Enum(), customWidth.Val(), customHeight.Val(), nullptr, pageSizeType.Enum(),
+        static_cast<PdFeedDir_e>(0), static_cast<PdTargetPaperSize_e>(0), 0, 0, nullptr,
+        sc_nNoPageSize, 0, 0, static_cast<PdFeedDir_e>(3), layout.Enum(),
+        static_cast<PdNUpCount_e>(0), static_cast<PdOrientation_e>(0), static_cast<PdBinding_e>(0),
+        static_cast<PdStaple_e>(0), static_cast<PdPunch_e>(0), static_cast<PdFold_e>(0),
+        static_cast<PdGetPaperSizeAccuracy_e>(1));
+    // Sizes from unverified records can be huge: the zoomed lengths are held in
+    // 64 bits.
+    const std::uint64_t longSide =
+        std::uint64_t{TvMax(document.m_nWidth, document.m_nHeight)} * zoom.Val() / 100;
+    const std::uint64_t shortSide =
+        std::uint64_t{TvMin(document.m_nWidth, document.m_nHeight)} * zoom.Val() / 100;
+    constexpr std::uint64_t kAllowance = 140;  // 14 points
+    const std::uint64_t needWidth = TenthsOfPoint(shortSide) + kAllowance;
+    const std::uint64_t needHeight = TenthsOfPoint(longSide) + kAllowance;
+    return needWidth <= TenthsOfPoint(finalPage.m_nWidth) &&
+           needHeight <= TenthsOfPoint(finalPage.m_nHeight);
+}
+
+TvDimension SafeGetPaperExtensions(std::list<PdPageSizeData> const& sizes, PdPageSize_e size) {
+    if (size == sc_nNoPageSize) return TvDimension();
+    for (PdPageSizeData const& entry : sizes) {
+        if (entry.pageSize == size) return TvDimension(entry.width, entry.height);
+    }
+    return PdGetPaperSizeExtensions(size, 1000, static_cast<PdGetPaperSizeAccuracy_e>(0));
+}
+
+void SetBestSizeBasedOn(PdCoreData const& core, PdInstallableOptions const* options,
+                        PdRangeOf<PdTrayData>& range, PdFinalPageSize const& finalPage,
+                        PdPaperSizeConstraint_e kind, std::list<PdPageSizeData> const& sizes) {
+    constexpr auto kLetter = static_cast<PdPageSize_e>(19);
+    constexpr auto kA4 = static_cast<PdPageSize_e>(1);
+    const PdFinalPageSize current = PdGetFinalPageSize(core);
+    PdFinalPageSize test = finalPage;
+    test.m_nPageSize = kLetter;
+    const TvDimension letter = SafeGetPaperExtensions(sizes, kLetter);
+    test.m_nWidth = letter.width;
+    test.m_nHeight = letter.height;
+    bool bodySize = false;
+    if (PdGetPaperRegion(finalPage.m_nPageSize) == 1 && PdIsPageSizeAllowed(test, kind, options)) {
+        if (current.m_nPageSize != kLetter) {
+            SetNamedSize(range.m_value, 19, "Letter", letter);
+            return;
+        }
+        bodySize = true;
+    }
+    if (!bodySize && current.m_nPageSize != kA4) {
+        SetNamedSize(range.m_value, 1, "A4", SafeGetPaperExtensions(sizes, kA4));
+        return;
+    }
+    const bool keepProfile =
+        !PdIsPageSizeInPaperProfileRequired() && range.m_value.IsPaperProfileWithNoPageSize();
+    range.m_value.SetPageSizeToSameAsBody(keepProfile ? PdTrayData::KeepPaperProfile
+                                                      : PdTrayData::DeselectPaperProfile);
+}

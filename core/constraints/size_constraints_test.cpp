@@ -1,0 +1,263 @@
+// May a final page, a medium, a borderless page be used; the per-page size
+// fallback.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "core/constraints/catalogue_override.h"
+
+namespace {
+
+// Page sizes.
+constexpr unsigned kA3 = 0, kA4 = 1, kA5 = 2, kLetter = 19, k9x11 = 16, kStatement = 20,
+                   kLetterTab = 25, kCustom = 26;
+
+PdFinalPageSize Page(unsigned size, unsigned feed, unsigned width = 0, unsigned height = 0) {
+    PdFinalPageSize page;
+    page.m_nPageSize = static_cast<PdPageSize_e>(size);
+    page.m_nFeedDir = static_cast<PdFeedDir_e>(feed);
+    page.m_nWidth = width;
+    page.m_nHeight = height;
+    page.m_nSource = PdFinalPageSizeFromPageSizeAndLayout;
+    return page;
+}
+
+PdInstallableOptions With(unsigned multiFolder, unsigned stapler) {
+    PdInstallableOptions options;
+    options.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(multiFolder));
+    options.Member<DtStapler>().Set(static_cast<PdStapler_e>(stapler));
+    return options;
+}
+
+TEST(PdIsPageSizeAllowed, ByListFeedDirectionAndCustomBounds) {
+    PdInstallableOptions const letterFoldStapler3 = With(0, 3);
+    PdInstallableOptions const multiFolder = With(1, 0);
+    struct Case {
+        char const* name;
+        PdFinalPageSize page;
+        unsigned kind;
+        PdInstallableOptions const* options;
+        bool allowed;
+    } const cases[] = {
+        {"envelope refuses every standard size", Page(kA4, 0), 0, nullptr, false},
+        {"envelope takes a custom size", Page(kCustom, 0, 100000, 200000), 0, nullptr, true},
+        {"custom row refuses every custom size", Page(kCustom, 0, 100000, 200000), 12,
+         &letterFoldStapler3, false},
+        {"custom size with a zero side", Page(kCustom, 2, 0, 200000), 12, &letterFoldStapler3,
+         false},
+        {"size not listed", Page(kA4, 1), 7, nullptr, true},
+        {"/L fed automatically", Page(kA5, 0), 7, nullptr, true},
+        {"/L fed short-edge", Page(kA5, 2), 7, nullptr, true},
+        {"/L fed long-edge", Page(kA5, 1), 7, nullptr, false},
+        {"size forbidden outright", Page(kA3, 0), 0, nullptr, false},
+        // Statement is short-edge only by the feed table; the post-inserter
+        // forbids that too.
+        {"no feed left, auto", Page(kStatement, 0), 52, &multiFolder, false},
+        {"no feed left, short-edge", Page(kStatement, 2), 52, &multiFolder, false},
+        {"feed table refuses long-edge A3", Page(kA3, 1), 63, nullptr, false},
+        {"feed table allows short-edge A3", Page(kA3, 2), 63, nullptr, true},
+        {"kind beyond the table", Page(kA4, 0), 1000, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            PdIsPageSizeAllowed(c.page, static_cast<PdPaperSizeConstraint_e>(c.kind), c.options),
+            c.allowed)
+            << c.name;
+    }
+}
+
+TEST(PdIsPageSizeAllowed, FinishingFixesTheFeedUnlessTheSizeFeedsEveryWay) {
+    struct Case {
+        char const* name;
+        unsigned size, orientation, binding, feed;
+        bool allowed;
+    } const cases[] = {
+        {"9x11 top binding portrait long-edge", k9x11, 0, 2, 1, false},
+        {"9x11 left binding portrait long-edge", k9x11, 0, 0, 1, true},
+        {"9x11 top binding landscape long-edge", k9x11, 1, 2, 1, true},
+        {"9x11 orientation undetermined", k9x11, 2, 2, 1, true},
+        {"A4 feeds every way", kA4, 0, 2, 1, true},
+    };
+    for (const auto& c : cases) {
+        PdFinalPageSize page = Page(c.size, c.feed);
+        page.m_nOrientation = static_cast<PdOrientation_e>(c.orientation);
+        page.m_nBinding = static_cast<PdBinding_e>(c.binding);
+        page.m_bBindingSideRelevant = true;
+        EXPECT_EQ(PdIsPageSizeAllowed(page, static_cast<PdPaperSizeConstraint_e>(63), nullptr),
+                  c.allowed)
+            << c.name;
+    }
+}
+
+TEST(PdIsPageSizeAllowed, PaperProfileFeedsOnlyItsOwnWay) {
+    PdFinalPageSize page = Page(kA4, 0);
+    page.m_nSource = PdFinalPageSizeFromMainPaperProfile;
+    EXPECT_EQ(PdGetAllowedFeedingDirection(page).Get(), 1u);
+    EXPECT_TRUE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
+    PdPaperSizeCatalogueOverride const noA4LongEdge(PdPaperSizeConstraintDuplex,
+                                                    {PdForbiddenSize(3, 1)});
+    page.m_nFeedDir = static_cast<PdFeedDir_e>(1);
+    EXPECT_FALSE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
+    page.m_nFeedDir = static_cast<PdFeedDir_e>(2);
+    EXPECT_TRUE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
+}
+
+TEST(PdIsPageSizeAllowed, CustomSizeWithinOverriddenBounds) {
+    PdPaperSizeCatalogueOverride const bounds(PdPaperSizeConstraintTrim,
+                                              {{28, 0, 100000, 150000, 300000, 400000}});
+    struct Case {
+        unsigned width, height, feed;
+        bool allowed;
+    } const cases[] = {
+        {250000, 350000, 2, true}, {250000, 350000, 1, false}, {350000, 200000, 0, true},
+        {100000, 150000, 2, true}, {99999, 150000, 2, false},  {300000, 400001, 2, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PdIsPageSizeAllowed(Page(kCustom, c.feed, c.width, c.height),
+                                      PdPaperSizeConstraintTrim, nullptr),
+                  c.allowed)
+            << c.width << " x " << c.height << " feed " << c.feed;
+    }
+}
+
+TEST(PdIsMediaDataAllowed, RowsMatchEveryFieldTheyName) {
+    PdInstallableOptions punch1;
+    punch1.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(1));
+    PdInstallableOptions saddle2;
+    saddle2.Member<DtSaddleStitcher>().Set(static_cast<PdSaddleStitcher_e>(2));
+    auto media = [](unsigned type, unsigned weight, unsigned prepunched) {
+        return PdMediaData(
+            static_cast<PdMediaTypeAuto_e>(type), static_cast<PdMediaWeightAuto_e>(weight),
+            static_cast<PdMediaColorAuto_e>(0), "",
+            static_cast<PdMediaPrepunchedAuto_e>(prepunched), static_cast<PdWeightUnitAuto_e>(0));
+    };
+    struct Case {
+        char const* name;
+        PdMediaData medium;
+        unsigned kind;
+        PdInstallableOptions const* options;
+        bool allowed;
+    } const cases[] = {
+        {"envelope for duplex", media(8, 1, 0), 0, nullptr, false},
+        {"plain for duplex", media(1, 1, 0), 0, nullptr, true},
+        {"nothing named", PdMediaData(), 0, nullptr, true},
+        {"type not given", media(9, 1, 0), 0, nullptr, true},
+        {"kind without list", media(8, 1, 0), 2, nullptr, true},
+        {"kind beyond the table", media(8, 1, 0), 37, nullptr, true},
+        {"Thick5 punched", media(1, 6, 0), 25, &punch1, false},
+        {"Thick4 punched", media(1, 5, 0), 25, &punch1, true},
+        {"prepunched punched again", media(1, 1, 1), 25, &punch1, false},
+        {"punch without a unit", media(8, 10, 1), 25, nullptr, true},
+        {"crease, saddle stitcher 2, Normal", media(1, 1, 0), 4, &saddle2, false},
+        {"crease without options, Normal", media(1, 1, 0), 4, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            PdIsMediaDataAllowed(c.medium, static_cast<PdMediaDataConstraint_e>(c.kind), c.options),
+            c.allowed)
+            << c.name;
+    }
+}
+
+TEST(MediaDataForCurrentTrayChanged, OnlyTheMediaOfTheTrayInUse) {
+    PdCoreData core;
+    core.Member<DtInputSlot>().Set(static_cast<PdInputSlot_e>(2));
+    std::list<PdDataTraitReference> changed;
+    changed.push_back(PdDataTraitReference(core.Member<DtMediaWeightTray1>()));
+    changed.push_back(PdDataTraitReference(core.Member<DtMediaColorTray3>()));
+    EXPECT_FALSE(MediaDataForCurrentTrayChanged(changed, core));
+    changed.push_back(PdDataTraitReference(core.Member<DtMediaPrepunchedTray2>()));
+    EXPECT_TRUE(MediaDataForCurrentTrayChanged(changed, core));
+    core.Member<DtInputSlot>().Set(static_cast<PdInputSlot_e>(0));
+    EXPECT_FALSE(MediaDataForCurrentTrayChanged(changed, core));
+    changed.push_back(PdDataTraitReference(core.Member<DtMediaTypeAuto>()));
+    EXPECT_TRUE(MediaDataForCurrentTrayChanged(changed, core));
+    core.Member<DtInputSlot>().Set(static_cast<PdInputSlot_e>(7));
+    EXPECT_FALSE(MediaDataForCurrentTrayChanged(changed, core));
+}
+
+// A custom document of 254 mm by 360 mm is 7200 by 10205 tenths of a point.
+TEST(PdIsFullBleedAllowed, DocumentPlusAllowanceMustFitTheFinalPage) {
+    struct Case {
+        char const* name;
+        unsigned pageSize, width, height, zoom, finalSize, finalWidth, finalHeight, quality;
+        bool plugIn, allowed;
+    } const cases[] = {
+        {"exact fit", kCustom, 2540000, 3600000, 100, kCustom, 258939, 364947, 0, false, true},
+        {"a tenth too narrow", kCustom, 2540000, 3600000, 100, kCustom, 258904, 364947, 0, false,
+         false},
+        {"a tenth too short", kCustom, 2540000, 3600000, 100, kCustom, 258939, 364911, 0, false,
+         false},
+        {"zoomed to half", kCustom, 2540000, 3600000, 50, kCustom, 131939, 186000, 0, false, true},
+        {"plug-in mode", kCustom, 2540000, 3600000, 100, kCustom, 1, 1, 0, true, true},
+        {"tab paper", kCustom, 2540000, 3600000, 100, kLetterTab, 1, 1, 0, false, true},
+        {"9x11 paper", kCustom, 2540000, 3600000, 100, k9x11, 1, 1, 0, false, true},
+        {"imposition quality 1", kCustom, 2540000, 3600000, 100, kCustom, 1, 1, 1, false, true},
+        {"A4 on A4", kA4, 0, 0, 100, kA4, 210000, 297000, 0, false, false},
+        {"A4 on A3", kA4, 0, 0, 100, kA3, 297000, 420000, 0, false, true},
+        // 32-bit products of these sizes wrap round to a small page that would
+        // fit.
+        {"huge custom size", kCustom, UINT_MAX, UINT_MAX, 100, kA3, 297000, 420000, 0, false,
+         false},
+        {"huge zoom", kCustom, 2540000, 3600000, 65535, kA3, 297000, 420000, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        PdFinalPageSize const final = Page(c.finalSize, 0, c.finalWidth, c.finalHeight);
+        EXPECT_EQ(
+            PdIsFullBleedAllowed(DtPageSize(static_cast<unsigned char>(c.pageSize)),
+                                 DtCustomPageSizeWidth(c.width), DtCustomPageSizeHeight(c.height),
+                                 DtPageSizeType(0), final,
+                                 DtImposQuality(static_cast<unsigned char>(c.quality)), DtLayout(0),
+                                 DtZoom(static_cast<unsigned short>(c.zoom)), c.plugIn),
+            c.allowed)
+            << c.name;
+    }
+}
+
+TEST(SafeGetPaperExtensions, PrinterEntryThenStandardSize) {
+    std::list<PdPageSizeData> sizes(1);
+    sizes.front().pageSize = static_cast<PdPageSize_e>(kA4);
+    sizes.front().width = 211000;
+    sizes.front().height = 298000;
+    TvDimension const own = SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(kA4));
+    EXPECT_EQ(own.width, 211000u);
+    EXPECT_EQ(own.height, 298000u);
+    TvDimension const standard = SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(kA3));
+    EXPECT_EQ(standard.width, 297000u);
+    EXPECT_EQ(standard.height, 420000u);
+    EXPECT_TRUE(SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(kCustom)).IsZero());
+}
+
+TEST(SetBestSizeBasedOn, LetterForInchPaperA4OtherwiseTheBodyWhenAlreadySo) {
+    std::list<PdPageSizeData> const sizes;
+    struct Case {
+        char const* name;
+        unsigned bodySize, finalSize;
+        unsigned char expectedSize;
+        char const* expectedCode;
+    } const cases[] = {
+        {"inch paper, A4 job", kA4, kStatement, 19, "Letter"},
+        {"inch paper, Letter job", kLetter, kStatement, 26, nullptr},
+        {"metric paper, Letter job", kLetter, kA5, 1, "A4"},
+        {"metric paper, A4 job", kA4, kA5, 26, nullptr},
+    };
+    for (const auto& c : cases) {
+        PdCoreData core;
+        core.Member<DtPageSize>().Set(static_cast<PdPageSize_e>(c.bodySize));
+        PdRangeOf<PdTrayData> range;
+        range.m_value.m_nPageSize = 5;
+        range.m_value.m_paperCode = "B5";
+        SetBestSizeBasedOn(core, nullptr, range, Page(c.finalSize, 0), PdPaperSizeConstraintDuplex,
+                           sizes);
+        EXPECT_EQ(range.m_value.m_nPageSize, c.expectedSize) << c.name;
+        if (c.expectedCode) {
+            EXPECT_EQ(range.m_value.m_paperCode, c.expectedCode) << c.name;
+            EXPECT_NE(range.m_value.m_nWidth, 0u) << c.name;
+        } else {
+            EXPECT_TRUE(range.m_value.IsPageSizeSameAsBody()) << c.name;
+        }
+    }
+}
+
+}  // namespace

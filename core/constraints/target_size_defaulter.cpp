@@ -1,0 +1,18 @@
+#include "core/constraints/target_size_defaulter.h"
+
+Defaulter::Defaulter() = default;
+
+PdFinalPageSize Defaulter::MakeTestFinalPageSize(PdCoreData const& core,
+                                                 PdTargetPaperSize_e target) const {
+    return PdGetFinalPageSize(
+        core.Member<DtPageSize>().Enum(), core.Member<DtCustomPageSizeWidth>().Val(),
+        core.Member<DtCustomPageSizeHeight>().Val(), core.Member<DtPageSizeName>().Val(),
+        core.Member<DtPageSizeType>().Enum(), core.Member<DtFeedDir>().Enum(), target, 0, 0,
+        nullptr, static_cast<PdPageSize_e>(core.Member<DtMainPaperProfileSize>().Val()),
+        core.Member<DtMainPaperProfileWidth>().Val(), core.Member<DtMainPaperProfileHeight>().Val(),
+        static_cast<PdFeedDir_e>(core.Member<DtMainPaperProfileFeedDir>().Val()),
+        core.Member<DtLayout>().Enum(), core.Member<DtNUpCount>().Enum(),
+        core.Member<DtOrientation>().Enum(), core.Member<DtBinding>().Enum(),
+        core.Member<DtStaple>().Enum(), core.Member<DtPunch>().Enum(), core.Member<DtFold>().Enum(),
+        static_cast<PdGetPaperSizeAccuracy_e>(0));
+}
