@@ -1,11 +1,13 @@
 // The PJL header of every job: the export of the default record (the filter writes it for
-// every job), and the merge and import of headers of growing length, which must grow linearly.
+// every job) and of a worst-case record (200 per-page sets, a long chapter list), and the merge
+// and import of headers of growing length, which must grow linearly.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/model/defaults.h"
+#include "core/model/tray_lists.h"
 #include "core/pdl/pjl_export.h"
 #include "core/pdl/pjl_import.h"
 #include "core/pdl/pjl_job_header.h"
@@ -31,6 +33,44 @@ void BM_ExportDefaultRecord(benchmark::State& state) {
             ExportCoreDataAsPjl(record, "Quarterly report", "anna", nullptr, 1, 0));
 }
 BENCHMARK(BM_ExportDefaultRecord);
+
+// 210 per-page entries that differ (only 200 sets are written), every cover on, and chapter
+// pages that fill their member with long ranges.
+PdCoreData WorstCaseRecord() {
+    PdCoreData record = PdGetCoreDefaults();
+    PdTrayRanges_t entries;
+    for (unsigned page = 1; page <= 210; ++page) {
+        auto& entry = entries.emplace_back();
+        entry.m_value.m_nPrintType = 3;
+        entry.m_value.m_paperCode = "X";
+        entry.m_value.m_nWidth = 100000 + page;
+        entry.m_value.m_nHeight = 200000;
+        entry.m_ranges.emplace_back(static_cast<unsigned short>(page),
+                                    static_cast<unsigned short>(page));
+    }
+    PdEncodeFromList(entries, record.Member<DtPageSpecificTrays>().Data(),
+                     DtPageSpecificTrays::sc_nSize, nullptr);
+    record.Member<DtFrontCoverTray>().SetVal(1);
+    record.Member<DtBackCoverTray>().SetVal(2);
+    record.Member<DtPIFrontCoverTray>().SetVal(1);
+    record.Member<DtPIBackCoverTray>().SetVal(2);
+    PdPageRanges_t chapters;
+    for (unsigned i = 0; i < 30; ++i)
+        chapters.emplace_back(static_cast<unsigned short>(2000 * i + 1),
+                              static_cast<unsigned short>(2000 * i + 2000));
+    unsigned long position = 0;
+    PdWriteRangeToBuffer(chapters, record.Member<DtChapterPages>().Data(),
+                         DtChapterPages::sc_nSize, position);
+    record.Member<DtChapterMode>().SetVal(1);
+    return record;
+}
+
+void BM_ExportWorstCaseRecord(benchmark::State& state) {
+    const PdCoreData record = WorstCaseRecord();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExportCoreDataAsPjl(record, "Catalogue", "anna", nullptr, 2, 1));
+}
+BENCHMARK(BM_ExportWorstCaseRecord);
 
 void BM_MergeHeader(benchmark::State& state) {
     const std::string header = LongHeader(state.range(0));

@@ -42,8 +42,9 @@ TEST(ReadJobOptionsTest, OrientationNamesAndMedia) {
     EXPECT_EQ(ReadJobOptions(1, otherCase).media, "");
 }
 
-cups_option_t Part(char const* name, std::string const& value) {
-    return {const_cast<char*>(name), const_cast<char*>(value.c_str())};
+// The option points into `value`, which must outlive it.
+cups_option_t Part(char const* name, char const* value) {
+    return {const_cast<char*>(name), const_cast<char*>(value)};
 }
 
 TEST(DecodeJobSettingsTest, PartsAreJoinedInNameOrderAndVerified) {
@@ -54,12 +55,12 @@ TEST(DecodeJobSettingsTest, PartsAreJoinedInNameOrderAndVerified) {
     std::string const first = text.substr(0, 255);
     std::string const second = text.substr(255);
     PdCoreData const decoded =
-        DecodeJobSettings({Part("T_PCD0002", second), Part("T_PCD0001", first)});
+        DecodeJobSettings({Part("T_PCD0002", second.c_str()), Part("T_PCD0001", first.c_str())});
     EXPECT_EQ(std::memcmp(&decoded, &record, sizeof(record)), 0);
 
     std::string const longer = TvBase64Encode(
         std::string(reinterpret_cast<char const*>(&record), sizeof(record)) + "extra bytes");
-    PdCoreData const cut = DecodeJobSettings({Part("T_PCD0001", longer)});
+    PdCoreData const cut = DecodeJobSettings({Part("T_PCD0001", longer.c_str())});
     EXPECT_EQ(std::memcmp(&cut, &record, sizeof(record)), 0);
 
     PdCoreData other = record;
@@ -72,8 +73,8 @@ TEST(DecodeJobSettingsTest, PartsAreJoinedInNameOrderAndVerified) {
     } const kCases[] = {
         {"no parts", {}},
         {"not Base64", {Part("T_PCD0001", "!")}},
-        {"too short", {Part("T_PCD0001", first)}},
-        {"another schema", {Part("T_PCD0001", foreign)}},
+        {"too short", {Part("T_PCD0001", first.c_str())}},
+        {"another schema", {Part("T_PCD0001", foreign.c_str())}},
     };
     for (auto const& c : kCases) {
         PdCoreData const result = DecodeJobSettings(c.parts);

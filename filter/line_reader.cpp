@@ -11,6 +11,13 @@ std::size_t FindLineEnd(char const* bytes, std::size_t count) {
 
 LineReader::LineReader(std::FILE* input, PdJobOutput& out) : m_input(input), m_out(out) {}
 
+void LineReader::StoreLine(char const* bytes, std::size_t length) {
+    // A zero after the line lets C text functions stop at its end.
+    if (m_line.size() < length + 1) m_line.resize(length + 1);
+    std::memcpy(m_line.data(), bytes, length);
+    m_line[length] = 0;
+}
+
 PdJobLine LineReader::ReadLine(bool directOutput) {
     bool passingThrough = false;
     for (;;) {
@@ -26,8 +33,7 @@ PdJobLine LineReader::ReadLine(bool directOutput) {
                 passingThrough = false;
                 continue;
             }
-            if (m_line.size() < length) m_line.resize(length);
-            std::memcpy(m_line.data(), start, length);
+            StoreLine(start, length);
             m_nConsumed += length;
             return {m_line.data(), length};
         }
@@ -41,8 +47,7 @@ PdJobLine LineReader::ReadLine(bool directOutput) {
                 m_nFilled = 0;
                 return {};
             }
-            if (m_line.size() < m_nFilled) m_line.resize(m_nFilled);
-            std::memcpy(m_line.data(), m_buffer.data(), m_nFilled);
+            StoreLine(m_buffer.data(), m_nFilled);
             PdJobLine const last{m_line.data(), m_nFilled};
             m_nFilled = 0;
             return last;

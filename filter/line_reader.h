@@ -26,6 +26,8 @@ public:
     static constexpr std::size_t sc_nPassThroughSize = 5242880;
 
 private:
+    void StoreLine(char const* bytes, std::size_t length);
+
     std::FILE* m_input;
     PdJobOutput& m_out;
     std::vector<char> m_line;

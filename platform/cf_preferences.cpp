@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -21,8 +22,12 @@ namespace {
 constexpr char sc_sMagic[] = "CFPREFS1\n";
 constexpr int kMaxDepth = 32;
 
+struct Releaser {
+    void operator()(cf::Dictionary* dictionary) const { CFRelease(dictionary); }
+};
+
 struct Domain {
-    CFMutableDictionaryRef values = nullptr;  // null until loaded
+    std::unique_ptr<cf::Dictionary, Releaser> values;  // null until loaded
     bool bDirty = false;
 };
 
@@ -229,7 +234,7 @@ Domain* Open(CFStringRef applicationID, std::filesystem::path& file) {
     file = DomainFile(name);
     if (file.empty()) return nullptr;
     Domain& domain = Domains()[file.string()];
-    if (domain.values == nullptr) domain.values = Load(file);
+    if (domain.values == nullptr) domain.values.reset(Load(file));
     return &domain;
 }
 
@@ -246,9 +251,9 @@ void CFPreferencesSetValue(CFStringRef key, CFTypeRef value, CFStringRef applica
     Domain* domain = Open(applicationID, file);
     if (domain == nullptr) return;
     if (value == nullptr) {
-        CFDictionaryRemoveValue(domain->values, key);
+        CFDictionaryRemoveValue(domain->values.get(), key);
     } else {
-        CFDictionarySetValue(domain->values, key, value);
+        CFDictionarySetValue(domain->values.get(), key, value);
     }
     domain->bDirty = true;
 }
@@ -259,7 +264,7 @@ CFTypeRef CFPreferencesCopyValue(CFStringRef key, CFStringRef applicationID, CFS
     std::lock_guard lock(PreferencesMutex());
     std::filesystem::path file;
     Domain* domain = Open(applicationID, file);
-    return domain == nullptr ? nullptr : CFRetain(CFDictionaryGetValue(domain->values, key));
+    return domain == nullptr ? nullptr : CFRetain(CFDictionaryGetValue(domain->values.get(), key));
 }
 
 CFDictionaryRef CFPreferencesCopyMultiple(CFArrayRef keysToFetch, CFStringRef applicationID,
@@ -269,7 +274,7 @@ CFDictionaryRef CFPreferencesCopyMultiple(CFArrayRef keysToFetch, CFStringRef ap
     std::filesystem::path file;
     Domain* domain = Open(applicationID, file);
     if (domain == nullptr) return nullptr;
-    return CFDictionaryCreateMutableCopy(kCFAllocatorDefault, 0, domain->values);
+    return CFDictionaryCreateMutableCopy(kCFAllocatorDefault, 0, domain->values.get());
 }
 
 Boolean CFPreferencesSynchronize(CFStringRef applicationID, CFStringRef userName,
@@ -279,9 +284,8 @@ Boolean CFPreferencesSynchronize(CFStringRef applicationID, CFStringRef userName
     std::filesystem::path file;
     Domain* domain = Open(applicationID, file);
     if (domain == nullptr) return false;
-    const bool ok = !domain->bDirty || Store(file, domain->values);
+    const bool ok = !domain->bDirty || Store(file, domain->values.get());
     domain->bDirty = false;
-    CFRelease(domain->values);
-    domain->values = nullptr;
+    domain->values.reset();
     return ok;
 }

@@ -90,11 +90,13 @@ void PdAuthServerInfo::SetScreenId(const std::string& screenId) {
 }
 
 size_t PdAuthServerInfo::StoredControlCount() const {
-    return static_cast<size_t>(std::min<uint64_t>(m_fields.controlCount, kPdAuthMaxControls));
+    const uint64_t count = m_fields.controlCount;  // copied: the field is not aligned
+    return static_cast<size_t>(std::min<uint64_t>(count, kPdAuthMaxControls));
 }
 
 size_t PdAuthServerInfo::StoredServerCount() const {
-    return static_cast<size_t>(std::min<uint64_t>(m_fields.serverCount, kPdAuthMaxServers));
+    const uint64_t count = m_fields.serverCount;  // copied: the field is not aligned
+    return static_cast<size_t>(std::min<uint64_t>(count, kPdAuthMaxServers));
 }
 
 size_t PdAuthServerInfo::GetControlCount() const {

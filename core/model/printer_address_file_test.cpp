@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -106,15 +107,32 @@ TEST_F(AddressFile, RewriteKeepsTheFilesRights) {
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 }
 
+// Stores a key as an unprivileged user (root may write into any folder): in a child that drops
+// to the user "nobody" when the test runs as root.
+bool StoreAsUser(const std::string& path, const char* key) {
+    if (geteuid() != 0) return WritePreferencesValue(path, key, "1");
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped && WritePreferencesValue(path, key, "1") ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 TEST_F(AddressFile, RewriteInPlaceWhenTheFolderIsClosed) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
     Write("b=2\n");
-    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_TRUE(WritePreferencesValue(m_path, "a", "1"));
+    const auto readAll = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto enterAll = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const auto writeAll = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(m_path, readAll | writeAll);
+    fs::permissions(m_dir, readAll | enterAll);
+    EXPECT_TRUE(StoreAsUser(m_path, "a"));
     EXPECT_EQ(Content(), "a=1\nb=2\n");
     // Neither the file nor the folder writable: nothing can be stored.
-    fs::permissions(m_path, fs::perms::owner_read);
-    EXPECT_FALSE(WritePreferencesValue(m_path, "c", "3"));
+    fs::permissions(m_path, readAll);
+    EXPECT_FALSE(StoreAsUser(m_path, "c"));
     EXPECT_EQ(Content(), "a=1\nb=2\n");
 }
 

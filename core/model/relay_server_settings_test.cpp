@@ -83,7 +83,7 @@ TEST(RelayServerSettings, EncodesExactBytes) {
         EXPECT_TRUE(PdDecodeRelayServerSettings(Padded(c.content).data(), 884, decoded)) << c.name;
         ASSERT_EQ(decoded.size(), c.controls.size()) << c.name;
         for (size_t i = 0; i < decoded.size(); ++i) {
-            EXPECT_EQ(decoded[i].type, c.controls[i].type) << c.name;
+            EXPECT_EQ(uint32_t{decoded[i].type}, uint32_t{c.controls[i].type}) << c.name;
             EXPECT_EQ(decoded[i].Id(), c.controls[i].Id()) << c.name;
             EXPECT_EQ(PdAuthControlToString(decoded[i]), PdAuthControlToString(c.controls[i]))
                 << c.name;
@@ -133,7 +133,7 @@ TEST(RelayServerSettings, DecodingRefusesAndFallsBack) {
             << c.name;
         ASSERT_EQ(decoded.size(), c.buffer.size() > 2 ? 1u : 0u) << c.name;
         if (decoded.empty()) continue;
-        EXPECT_EQ(decoded[0].type, c.type) << c.name;
+        EXPECT_EQ(uint32_t{decoded[0].type}, c.type) << c.name;
         EXPECT_EQ(PdAuthControlToString(decoded[0]), c.text) << c.name;
     }
 

@@ -21,6 +21,7 @@ std::string Lines(std::vector<std::string> const& lines) {
 
 // The setting lines of the default record for a job of another kind, in export order.
 const std::vector<std::string> kDefaultOtherJobLines = {
+    "@PJL SET ORIENTATION=PORTRAIT",
     "@PJL SET MEDIASOURCE=AUTO",
     "@PJL SET LAYOUT=NORMAL",
     "@PJL SET DUPLEX=ON",
@@ -29,28 +30,56 @@ const std::vector<std::string> kDefaultOtherJobLines = {
     "@PJL SET IMAGESHIFTINSIDEMODE=SINGLEPAGE",
     "@PJL SET MIXEDORIGINALMODE=OFF",
     "@PJL SET LARGESIZEOUTPUTMODE=OFF",
+    "@PJL SET OUTPUTPAPER=AUTO",
+    "@PJL SET MEDIATABTYPE=NONE",
+    "@PJL SET FITTOPAPER=OFF",
+    "@PJL SET SCALE=100",
     "@PJL SET FULLBLEED=OFF",
     "@PJL SET ROTATE180=OFF",
     "@PJL SET BOOKLETBLANKPAGEINSERTION=OFF",
     "@PJL SET OUTBIN=DEFAULT",
+    "@PJL SET FINISH=NONE",
+    "@PJL SET PUNCH=OFF",
     "@PJL SET RINGBINDMODE=OFF",
     "@PJL SET FEEDDIRECTION=AUTO",
     "@PJL SET OUTPUTMODE=FACEDOWN",
     "@PJL SET NTO1=OFF",
+    "@PJL SET QTY=1",
+    "@PJL SET JOBOFFSET=OFF",
     "@PJL SET PILEMODE=OFF",
     "@PJL SET EXTFINISHERMODE=OFF",
+    "@PJL SET FOLDING=OFF",
     "@PJL SET TRIM=OFF",
     "@PJL SET SQUAREFOLD=OFF",
     "@PJL SET SQUAREFOLDSTRENGTH=NORMAL",
+    "@PJL SET SLIT=OFF",
+    "@PJL SET SLITPOSITION1=\"M,80\"",
+    "@PJL SET SLITPOSITION2=\"M,80\"",
+    "@PJL SET BODYSLITPOSITIONOFFSET=\"M,0\"",
+    "@PJL SET CREASE=OFF",
+    "@PJL SET MEDIATYPE=NOSET",
+    "@PJL SET MEDIAWEIGHT=NOSET",
+    "@PJL SET MEDIACOLOR=NOSET",
+    "@PJL SET MEDIAPREPUNCHED=OFF",
+    "@PJL SET MEDIAWEIGHTUNIT=GM2",
+    "@PJL SET HEADERPAGE=OFF",
     "@PJL SET PERFECTBINDMODE=OFF",
     "@PJL SET PERFECTBINDGLOSSYMODE=OFF",
     "@PJL SET PERFECTBINDTRIM=ON",
     "@PJL SET PERFECTBINDSPINE=100",
     "@PJL SET PERFECTBINDDUPLEX=OFF",
+    "@PJL SET PERFECTBINDTRAY=\"TRAY1,NOSET,NOSET,NOSET\"",
     "@PJL SET PERFECTBINDCREASE=OFF",
+    "@PJL SET PERFECTBINDPAPERSIZE=\"M,2159,2794\"",
+    "@PJL SET CHAPTERMODE=OFF",
+    "@PJL SET TABIMAGESHIFT=OFF",
     "@PJL SET TABPAPEROUT=OFF",
     "@PJL SET QRCOLORSELECT=AUTOCOLOR",
+    "@PJL SET TWOCLRMAPPING=OFF",
     "@PJL SET CMYKSEPARATION=OFF",
+    "@PJL SET CBCOLORPATCHPRINT=OFF",
+    "@PJL SET CBJOBINFOPRINT=OFF",
+    "@PJL SET COLORCONFIG=\"DEVICE\"",
     "@PJL SET TONECURVE2=\"_DEFAULT\"",
     "@PJL SET TONECURVE1=\"_DEFAULT\"",
     "@PJL SET PUREBLACKMODE=3",
@@ -65,6 +94,8 @@ const std::vector<std::string> kDefaultOtherJobLines = {
     "@PJL SET RGBSIMULATION=DEFAULT",
     "@PJL SET USEPDFXOUTPUTINTENT=DEFAULT",
     "@PJL SET RESOLUTION=1200",
+    "@PJL SET SCREEN2=DOT1",
+    "@PJL SET SCREEN1=SAMEASIMAGE",
     "@PJL SET QRCUSTOMSCREENSHAPEC=ROUND",
     "@PJL SET QRCUSTOMSCREENSHAPEM=ROUND",
     "@PJL SET QRCUSTOMSCREENSHAPEY=ROUND",
@@ -88,6 +119,7 @@ const std::vector<std::string> kDefaultOtherJobLines = {
     "@PJL SET GLOSSYMODE=OFF",
     "@PJL SET TONERSAVE=OFF",
     "@PJL SET USEAPPE=ON",
+    "@PJL SET IMAGESHIFT=OFF",
     "@PJL SET PRINTPOSITION=MIDDLE",
     "@PJL SET TOMBOPOSITION=OFF",
     "@PJL SET TOMBOMODE=PERPAGE",
@@ -96,9 +128,18 @@ const std::vector<std::string> kDefaultOtherJobLines = {
     "@PJL SET TOMBOSIZE=30",
     "@PJL SET TOMBOHORIZSHIFT=0",
     "@PJL SET TOMBOVERTSHIFT=0",
+    "@PJL SET PRINTTRIMBOX=OFF",
+    "@PJL SET DTSTPMODE=OFF",
+    "@PJL SET PAGESTAMP=\"NONE,1,1\"",
+    "@PJL SET NUMBERING=\"BLACK,NONE,1\"",
+    "@PJL SET SENDEMAIL=OFF",
+    "@PJL SET TAVROFORMSAVE=OFF",
+    "@PJL SET SPOOL=OFF",
     "@PJL SET EXTFILESEARCH=OFF",
+    "@PJL SET EXTFILESEARCHDIR=\"/pdfvt/\"",
     "@PJL SET PDFPASSWDRQ=NO",
     "@PJL SET QRADDSHOWPAGE=OFF",
+    "@PJL SET QRCERTSERVTYPE=NONE",
 };
 
 // The keys that only jobs of another kind than PostScript get.
@@ -128,7 +169,58 @@ const std::set<std::string> kOtherJobKeys = {"MEDIASOURCE",
                                              "PRINTPOSITION",
                                              "EXTFILESEARCH",
                                              "PDFPASSWDRQ",
-                                             "QRADDSHOWPAGE"};
+                                             "QRADDSHOWPAGE",
+                                             "MEDIATABTYPE",
+                                             "FINISH",
+                                             "PUNCH",
+                                             "QTY",
+                                             "JOBOFFSET",
+                                             "FOLDING",
+                                             "MEDIATYPE",
+                                             "MEDIAWEIGHT",
+                                             "MEDIACOLOR",
+                                             "MEDIAPREPUNCHED",
+                                             "CBCOLORPATCHPRINT",
+                                             "CBJOBINFOPRINT",
+                                             "DTSTPMODE",
+                                             "EXTFILESEARCHDIR"};
+
+// The keys that are written whatever the job kind.
+const std::set<std::string> kKindFreeKeys = {"ORIENTATION",
+                                             "OUTPUTPAPER",
+                                             "FITTOPAPER",
+                                             "SLIT",
+                                             "SLITPOSITION1",
+                                             "SLITPOSITION2",
+                                             "BODYSLITPOSITIONOFFSET",
+                                             "CREASE",
+                                             "MEDIAWEIGHTUNIT",
+                                             "HEADERPAGE",
+                                             "PERFECTBINDTRAY",
+                                             "PERFECTBINDPAPERSIZE",
+                                             "TABIMAGESHIFT",
+                                             "TWOCLRMAPPING",
+                                             "COLORCONFIG",
+                                             "SCREEN2",
+                                             "SCREEN1",
+                                             "IMAGESHIFT",
+                                             "PRINTTRIMBOX",
+                                             "PAGESTAMP",
+                                             "NUMBERING",
+                                             "SENDEMAIL",
+                                             "TAVROFORMSAVE",
+                                             "SPOOL",
+                                             "QRCERTSERVTYPE"};
+
+std::string KeyOf(std::string const& line) { return line.substr(9, line.find('=') - 9); }
+
+// The default record's lines for a job of any other kind than 1 and 2.
+std::string KindFreeLines() {
+    std::vector<std::string> lines;
+    for (auto const& line : kDefaultOtherJobLines)
+        if (kKindFreeKeys.contains(KeyOf(line))) lines.push_back(line);
+    return Lines(lines);
+}
 
 const std::string kHead =
     "@PJL SET STRINGCODESET=UTF8\r\n@PJL SET QRCOETYPE=2\r\n@PJL SET USERNAME=\"user\"\r\n"
@@ -141,14 +233,14 @@ TEST(ExportCoreDataAsPjl, DefaultRecordForEachJobKind) {
 
     std::vector<std::string> postScript;
     for (auto const& line : kDefaultOtherJobLines) {
-        const std::string key = line.substr(9, line.find('=') - 9);
-        if (!kOtherJobKeys.contains(key)) postScript.push_back(line);
+        if (!kOtherJobKeys.contains(KeyOf(line))) postScript.push_back(line);
     }
     EXPECT_EQ(ExportCoreDataAsPjl(defaults, "job", "user", nullptr, 1, 0),
               kHead + Lines(postScript));
 
     for (PjlJobKind kind : {0, 3, -1})
-        EXPECT_EQ(ExportCoreDataAsPjl(defaults, "job", "user", nullptr, kind, 0), kHead);
+        EXPECT_EQ(ExportCoreDataAsPjl(defaults, "job", "user", nullptr, kind, 0),
+                  kHead + KindFreeLines());
 }
 
 TEST(ExportCoreDataAsPjl, PostScriptOnlyKeyForPostScriptJobs) {
@@ -206,7 +298,7 @@ TEST(ExportCoreDataAsPjl, HeadLines) {
         PdCoreData record = PdGetCoreDefaults();
         record.Member<DtFileName>().SetVal(c.fileName);
         EXPECT_EQ(ExportCoreDataAsPjl(record, c.jobName, c.userName, c.driverJobId, 0, 0),
-                  c.expected);
+                  c.expected + KindFreeLines());
     }
 }
 

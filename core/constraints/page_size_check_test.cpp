@@ -1,0 +1,216 @@
+#include "core/constraints/page_size_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/constraints/catalogue_override.h"
+#include "core/constraints/rule_bodies.h"
+#include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/record_builder.h"
+#include "core/model/core_data_members.h"
+
+namespace {
+
+// The expectations were worked out with these settings still on the generic body; once one of
+// them has rules of its own, the cases have to be checked against those rules again.
+std::string FirstRuledDependency() {
+    PdCoreDataMember const* const kDependencies[] = {
+        &PdGetCoreDataMember<DtDuplex>(), &PdGetCoreDataMember<DtBinding>(),
+        &PdGetCoreDataMember<DtFeedDir>(), &PdGetCoreDataMember<DtTargetPaperSize>(),
+        &PdGetCoreDataMember<DtMediaTypeAuto>()};
+    for (PdCoreDataMember const* member : kDependencies) {
+        if (!PdIsRuleBodyPending(*member)) return member->name;
+    }
+    return "";
+}
+
+using Traits = std::list<PdDataTraitReference>;
+using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
+
+template <typename Dt>
+std::pair<PdCoreDataMember const*, long long> V(long long value) {
+    return {&PdGetCoreDataMember<Dt>(), value};
+}
+
+// An A4 job, fed automatically, without a target size.
+PdCoreData Start(Values const& values) {
+    PdCoreData core = PdCoreDataBuilder()
+                          .Set<DtPageSize>(1)
+                          .Set<DtOrientation>(0)
+                          .Set<DtFeedDir>(0)
+                          .Set<DtTargetPaperSize>(0)
+                          .Build();
+    for (auto const& [member, value] : values) PdSetMemberNumber(core, *member, value);
+    return core;
+}
+
+PdPageSizeData CustomPaper() {
+    PdPageSizeData d;
+    d.pageSize = static_cast<PdPageSize_e>(26);
+    d.type = static_cast<PdPageSizeType_e>(1);
+    d.width = 210000;
+    d.height = 297000;
+    std::strcpy(d.name, "Reported");
+    return d;
+}
+
+struct Case {
+    char const* what;
+    Values start;
+    std::optional<PdPaperSizeConstraint_e> limited;  // forbids A4 (target 3) outright
+    PdCoreDataMember const* beingSet;
+    bool bPrinterData;
+    std::string differences;
+};
+
+TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
+    PdCoreDataMember const* const none = nullptr;
+    const Case kCases[] = {
+        {"within all limits", {}, std::nullopt, none, false, ""},
+        {"automatic tray: a target size that fits",
+         {V<DtInputSlot>(0)},
+         PdPaperSizeConstraintAutoTray,
+         none,
+         false,
+         "TargetPaperSize"},
+        {"no target size while the page size is being set",
+         {V<DtInputSlot>(0)},
+         PdPaperSizeConstraintAutoTray,
+         &PdGetCoreDataMember<DtPageSize>(),
+         false,
+         ""},
+        // The list does not depend on duplex: after it gave way a target size is still chosen.
+        {"duplex gives way",
+         {V<DtDuplex>(1)},
+         PdPaperSizeConstraintDuplex,
+         none,
+         false,
+         "Duplex TargetPaperSize"},
+        {"duplex being set: a target size instead",
+         {V<DtDuplex>(1)},
+         PdPaperSizeConstraintDuplex,
+         &PdGetCoreDataMember<DtDuplex>(),
+         false,
+         "TargetPaperSize"},
+        {"envelope in the automatic tray gives way",
+         {V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)},
+         PdPaperSizeConstraintEnvelope,
+         none,
+         false,
+         "MediaTypeAuto"},
+        {"envelope kept: the printer's custom paper as target",
+         {V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)},
+         PdPaperSizeConstraintEnvelope,
+         &PdGetCoreDataMember<DtMediaTypeAuto>(),
+         true,
+         "TargetPaperSize CustomTargetPaperSizeWidth CustomTargetPaperSizeHeight "
+         "TargetPaperSizeType TargetPaperSizeName"},
+        {"envelope kept, no custom paper known: target left alone",
+         {V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)},
+         PdPaperSizeConstraintEnvelope,
+         &PdGetCoreDataMember<DtMediaTypeAuto>(),
+         false,
+         ""},
+        {"full bleed on a page without room for it",
+         {V<DtFullBleed>(1)},
+         std::nullopt,
+         none,
+         false,
+         "FullBleed"},
+        {"full bleed in high imposition quality",
+         {V<DtFullBleed>(1), V<DtImposQuality>(1)},
+         std::nullopt,
+         none,
+         false,
+         ""},
+        {"full bleed being set",
+         {V<DtFullBleed>(1)},
+         std::nullopt,
+         &PdGetCoreDataMember<DtFullBleed>(),
+         false,
+         ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::optional<PdPaperSizeCatalogueOverride> limits;
+        if (c.limited) limits.emplace(*c.limited, std::vector{PdForbiddenSize(3)});
+        PdCoreData core = Start(c.start);
+        PdCoreData const before = core;
+        Traits changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        PdPrinterDataBuilder printer;
+        printer.AddPageSize(CustomPaper());
+        if (c.bPrinterData) params.m_pPrinterData = printer.Get();
+        std::optional<PdSetStackEntry> entry;
+        if (c.beingSet != nullptr) entry.emplace(params, c.beingSet->trait(core));
+        std::size_t const depth = params.m_stack.size();
+        CheckPageSizeConstraints(core, params);
+        EXPECT_EQ(PdDescribeDifferences(before, core), c.differences);
+        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, depth), "");
+    }
+}
+
+TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
+    // Thick9 forbids A4; the lighter weights' limit would also refuse the A3 chosen for it.
+    PdPaperSizeCatalogueOverride const thick9(PdPaperSizeConstraintAutoTrayThick9,
+                                              {PdForbiddenSize(3)});
+    PdPaperSizeCatalogueOverride const light(PdPaperSizeConstraintAutoTray,
+                                             {PdForbiddenSize(3), PdForbiddenSize(2)});
+    PdCoreData core = Start({V<DtInputSlot>(0), V<DtMediaWeightAuto>(10)});
+    PdCoreData const before = core;
+    Traits changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    CheckPageSizeConstraints(core, params);
+    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 2);
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
+}
+
+TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
+    PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintFeedDirection,
+                                              {PdForbiddenSize(3, 1)});
+    PdCoreData core = Start({V<DtFeedDir>(1)});
+    PdCoreData const before = core;
+    Traits changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    CheckPageSizeConstraints(core, params);
+    EXPECT_EQ(PdDescribeDifferences(before, core), "FeedDir");
+    EXPECT_EQ(core.Member<DtFeedDir>().Val(), 0);
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
+}
+
+TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAMillimetre) {
+    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
+        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
+    }
+    PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintEnvelope, {PdForbiddenSize(3)});
+    PdCoreData core = Start({V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)});
+    Traits changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    PdPrinterDataBuilder printer;
+    printer.AddPageSize(CustomPaper());
+    params.m_pPrinterData = printer.Get();
+    PdSetStackEntry const envelope(params, core.Member<DtMediaTypeAuto>());
+    CheckPageSizeConstraints(core, params);
+    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 28);
+    EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), 2100000u);
+    EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), 2970000u);
+    EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Val(), 1);
+    EXPECT_STREQ(core.Member<DtTargetPaperSizeName>().Val(), "Reported");
+}
+
+}  // namespace

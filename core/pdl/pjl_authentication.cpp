@@ -1,0 +1,80 @@
+#include "core/pdl/pjl_authentication.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/model/relay_server_settings.h"
+#include "core/pdl/pjl_special.h"
+#include "core/pdl/pjl_value_words.h"
+#include "util/qr_encrypt.h"
+
+namespace {
+
+constexpr unsigned sc_nExternalServer = 2;
+constexpr unsigned sc_nRelayServer = 3;
+
+// The record's user name, or the export's while the record holds the "not set" default. A
+// name never set and no user name given is sent empty, never as the marker byte.
+std::string UserName(PdCoreData const& record, char const* userName) {
+    const std::string stored = PjlText<DtUserAuthenticationUserName>(record);
+    char const* marker = gc_dfUserAuthenticationUserName.defaultText;
+    if (marker == nullptr || stored != marker) return stored;
+    return userName != nullptr ? userName : "";
+}
+
+char const* ValueKey(unsigned type) {
+    switch (type) {
+        case PdAuthControlType_Number:
+            return "QRCERTFLEXNUMERIC";
+        case PdAuthControlType_Toggle:
+            return "QRCERTFLEXTOGGLE";
+        case PdAuthControlType_DateTime:
+            return "QRCERTFLEXDAY";
+        case PdAuthControlType_Selection:
+            return "QRCERTFLEXSELECT";
+        default:
+            return "QRCERTFLEXSTRING";
+    }
+}
+
+void RelayServerFields(PdCoreData const& record, std::string& out) {
+    std::vector<PdAuthServerControl> fields;
+    auto const& member = PdGetCoreDataMember<DtRelayServerSettings>();
+    PdDecodeRelayServerSettings(PdGetMemberBytes(record, member), member.size, fields);
+    if (fields.empty()) return;
+    const std::size_t count = std::min<std::size_t>(fields.size(), kPdAuthMaxControls);
+    PjlAddLine(out, "QRCERTFLEXCONTNUM", TvConvertToString(static_cast<unsigned>(fields.size())));
+    for (std::size_t i = 0; i < count; ++i) {
+        auto const& field = fields[i];
+        const std::string n = TvConvertToString(static_cast<unsigned>(i + 1));
+        PjlAddLine(out, "QRCERTFLEXCONTTYPE" + n,
+                   PjlCustomFieldTypeWord(static_cast<int>(field.type)));
+        PjlAddLine(out, ValueKey(field.type) + n, QREncrypt(PdAuthControlToString(field)),
+                   PjlQuoteAlways);
+        PjlAddLine(out, "QRCERTFLEXCONTID" + n, field.Id(), PjlQuoteAlways);
+    }
+    PjlAddLine(out, "QRCERTSELECTTYPE", "FLEX");
+    PjlAddLine(out, "QRCERTFLEXSCREENID", PjlText<DtRelayServerScreenId>(record), PjlQuoteAlways);
+}
+
+}  // namespace
+
+void ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
+                                  char const* userName) {
+    if (out == nullptr) return;
+    PdCoreData const& r = record;
+    const bool isPublic = PjlValue<DtUserAuthenticationPublic>(r) != 0;
+    const unsigned authentication = PjlValue<DtUserAuthentication>(r);
+    if (authentication != 0 && (authentication != sc_nRelayServer || isPublic)) {
+        PjlAddLine(*out, "QRUSERNAME", isPublic ? "Public" : UserName(r, userName), PjlQuoteAlways);
+        if (!isPublic)
+            PjlAddLine(*out, "QRUSERKEY2", QREncrypt(PjlText<DtUserAuthenticationPassword>(r)),
+                       PjlQuoteAlways);
+    }
+    const bool server = authentication == sc_nExternalServer && !isPublic;
+    PjlAddLine(*out, "QRCERTSERVTYPE", server ? "NUMBER" : "NONE");
+    if (server)
+        PjlAddLine(*out, "QRCERTSERVNUM",
+                   TvConvertToString(PjlValue<DtUserAuthenticationServer>(r)));
+    if (authentication == sc_nRelayServer && !isPublic) RelayServerFields(r, *out);
+}

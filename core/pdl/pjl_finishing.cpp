@@ -1,0 +1,320 @@
+#include "core/pdl/pjl_finishing.h"
+
+#include <cstring>
+
+#include "core/pdl/pjl_set_line.h"
+#include "core/pdl/pjl_tray_media_words.h"
+#include "core/pdl/pjl_value_words.h"
+
+namespace {
+
+// The PJL code of option `value` of the feature; null past the options.
+char const* OptionCode(PdEnumFeature const& feature, unsigned value) {
+    if (value >= feature.optionCount || value >= PdEnumFeature::MaxOptions) return nullptr;
+    return feature.options[value].entries.pjl;
+}
+
+// "M," and the lengths in their PJL unit, joined by ",".
+template <typename... Lengths>
+std::string Measured(Lengths... lengths) {
+    std::string text = "M";
+    ((text += "," + TvConvertToString(lengths)), ...);
+    return text;
+}
+
+void ConvertPrintedSide(PdEnumFeature const& feature, unsigned side, PdCoreData const& record,
+                        std::string& out, PjlJobKind kind) {
+    char const* key = PjlKeyFor(feature.entries, kind);
+    if (key == nullptr || side >= feature.optionCount) return;
+    if (PjlValue<DtRingBinding>(record) != 1) return;
+    if (char const* code = OptionCode(feature, side)) PjlAddLine(out, key, code);
+}
+
+void ConvertPageLoop(PdPdlLanguages const& entries, bool on, unsigned short pages, std::string& out,
+                     PjlJobKind kind) {
+    char const* key = PjlKeyFor(entries, kind);
+    if (key != nullptr && on) PjlAddLine(out, key, TvConvertToString(pages));
+}
+
+char const* PrintTypeWord(int printType) {
+    switch (printType) {
+        case 3:
+        case 4:
+        case 5:
+            return "PRINT";
+        case 1:
+        case 2:
+            return "BLANK";
+        default:
+            return "THRU";
+    }
+}
+
+char const* DuplexWord(int printType) {
+    switch (printType) {
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+            return "OFF";
+        case 4:
+            return "ON";
+        default:
+            return "THRU";
+    }
+}
+
+std::string TabField(int tab, PdCoreData const& record) {
+    if (tab != 0 && tab != 1) return "NONE";
+    const unsigned short count =
+        tab == 0 ? PjlValue<DtTab1NumOfTabs>(record) : PjlValue<DtTab2NumOfTabs>(record);
+    return count >= 2 ? "TAB" + TvConvertToString(count) : "TAB";
+}
+
+char const* StapleWord(int staple, PdCoreData const& record) {
+    switch (staple) {
+        case 1:
+            return "OFF";
+        case 2:
+            return "LEFT1POINT";
+        case 3:
+            return "RIGHT1POINT";
+        case 4:
+            return PjlValue<DtBinding>(record) == 1 ? "RIGHT1POINT" : "LEFT1POINT";
+        case 5:
+            return "ANY2POINT";
+        case 6:
+            return "ANY2POINTPITCH3";
+        case 7:
+            return "ANY2POINTPITCH2";
+        case 8:
+            return "ANY2POINTPITCH1";
+        default:
+            return "THRU";
+    }
+}
+
+char const* PunchWord(int punch) {
+    switch (punch) {
+        case 1:
+            return "OFF";
+        case 2:
+            return "2";
+        case 3:
+            return "3";
+        case 4:
+            return "4";
+        case 5:
+            return "10";
+        default:
+            return "THRU";
+    }
+}
+
+}  // namespace
+
+void ConvertPjlStaple(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                      PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyFor(gc_dfStaple.entries, kind);
+    if (record == nullptr || key == nullptr) return;
+    const unsigned staple = PjlValue<DtStaple>(*record);
+    // The single staple of no given side goes to the binding side.
+    const unsigned finishOption =
+        staple == 3 ? (PjlValue<DtBinding>(*record) == 0 ? 1 : 2) : staple;
+    char const* finish = OptionCode(gc_dfStaple, finishOption);
+    char const* pitch = staple == 5   ? "LEVEL3"
+                        : staple == 6 ? "LEVEL2"
+                        : staple == 7 ? "LEVEL1"
+                                      : nullptr;
+    char const* stitchCount = nullptr;
+    switch (PjlValue<DtStitch>(*record)) {
+        case 1:
+            finish = "CENTER";
+            stitchCount = "2";
+            break;
+        case 2:
+            finish = "CENTER4POINT";
+            stitchCount = "4";
+            break;
+        default:
+            break;
+    }
+    if (finish != nullptr) PjlAddLine(*out, key, finish);
+    if (pitch != nullptr) PjlAddLine(*out, "STAPLEPITCH", pitch);
+    if (stitchCount == nullptr) return;
+    PjlAddLine(*out, "STITCH", "SADDLE");
+    PjlAddLine(*out, "STITCHNUM", stitchCount);
+}
+
+void ConvertPjlPunch(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                     PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyFor(gc_dfPunch.entries, kind);
+    if (record == nullptr || key == nullptr) return;
+    const unsigned punch = PjlValue<DtPunch>(*record);
+    char const* text = PjlCodeOf(gc_dfPunch, punch);
+    if (text == nullptr) return;
+    PjlAddLine(*out, key, text);
+    static char const* const sc_holes[] = {nullptr, "2", "3", "4", "10"};
+    if (punch < std::size(sc_holes) && sc_holes[punch] != nullptr)
+        PjlAddLine(*out, "PUNCHNUM", sc_holes[punch]);
+}
+
+void ConvertPjlPrintedSideFirst(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                                PdCoreData const* recordToWrite, PjlJobKind kind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertPrintedSide(gc_dfPrintedSideFirst, PjlValue<DtPrintedSideFirst>(*record), *record,
+                           *out, kind);
+}
+
+void ConvertPjlPrintedSideLast(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                               PdCoreData const* recordToWrite, PjlJobKind kind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertPrintedSide(gc_dfPrintedSideLast, PjlValue<DtPrintedSideLast>(*record), *record,
+                           *out, kind);
+}
+
+void ConvertPjlFold(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                    PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyFor(gc_dfFold.entries, kind);
+    if (record == nullptr || key == nullptr) return;
+    const unsigned fold = PjlValue<DtFold>(*record);
+    char const* base = OptionCode(gc_dfFold, fold);
+    if (base == nullptr) return;
+    std::string text = base;
+    constexpr unsigned sc_none = 0, sc_zFold = 2, sc_multiCenterFold = 8;
+    if (fold != sc_none && fold != sc_zFold) {
+        if (PjlValue<DtFoldDirection>(*record) == 1)
+            text += "OUT";
+        else if (fold != sc_multiCenterFold)
+            text += "IN";
+    }
+    PjlAddLine(*out, key, text);
+}
+
+void ConvertPjlCrease(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                      PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfCrease.entries);
+    if (record == nullptr || key == nullptr) return;
+    const unsigned crease = PjlValue<DtCrease>(*record);
+    PjlAddLine(*out, key, crease != 0 ? "ON" : "OFF");
+    const unsigned count = crease <= 4 ? crease : 0;
+    if (count == 0) return;
+    PjlAddLine(*out, "CREASELINE", TvConvertToString(count));
+    const unsigned positions[] = {
+        PjlUnits<DtCreasePosition1Value>(*record), PjlUnits<DtCreasePosition2Value>(*record),
+        PjlUnits<DtCreasePosition3Value>(*record), PjlUnits<DtCreasePosition4Value>(*record)};
+    for (unsigned i = 0; i < count; ++i)
+        PjlAddLine(*out, "CREASEPOSITION" + TvConvertToString(i + 1), Measured(positions[i]),
+                   PjlQuoteAlways);
+}
+
+void ConvertPjlSlit(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                    PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfSlit.entries);
+    if (record == nullptr || key == nullptr) return;
+    const bool perfectBinding = PjlValue<DtPerfectBindMode>(*record) != 0;
+    char const* slit = "OFF";
+    switch (PjlValue<DtSlit>(*record)) {
+        case 1:
+            slit = "ALLPAGES";
+            break;
+        case 2:
+            slit = "COVERONLY";
+            break;
+        default:
+            if (perfectBinding && PjlValue<DtPerfectBindSlit>(*record) == 1) slit = "COVERONLY";
+            break;
+    }
+    PjlAddLine(*out, key, slit);
+    const unsigned top = perfectBinding ? PjlUnits<DtPerfectBindSlitPositionTop>(*record)
+                                        : PjlUnits<DtSlitPositionTop>(*record);
+    const unsigned bottom = perfectBinding ? PjlUnits<DtPerfectBindSlitPositionBottom>(*record)
+                                           : PjlUnits<DtSlitPositionBottom>(*record);
+    PjlAddLine(*out, "SLITPOSITION1", Measured(top), PjlQuoteAlways);
+    PjlAddLine(*out, "SLITPOSITION2", Measured(bottom), PjlQuoteAlways);
+    PjlAddLine(*out, "BODYSLITPOSITIONOFFSET", Measured(PjlUnits<DtSlitMargin>(*record)),
+               PjlQuoteAlways);
+}
+
+void ConvertPjlPerfectBindPaperSize(PjlPairs const* pairs, PdCoreData* recordToSet,
+                                    std::string* out, PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfPerfectBindPaperSize.entries);
+    if (record == nullptr || key == nullptr) return;
+    const bool profile = PjlValue<DtPerfectBindPaperSize>(*record) == 1;
+    const unsigned width = profile ? PjlUnits<DtPerfectBindPaperProfileWidth>(*record)
+                                   : PjlUnits<DtPerfectBindCustomPageSizeWidth>(*record);
+    const unsigned height = profile ? PjlUnits<DtPerfectBindPaperProfileHeight>(*record)
+                                    : PjlUnits<DtPerfectBindCustomPageSizeHeight>(*record);
+    PjlAddLine(*out, key, Measured(width, height));
+}
+
+void ConvertPjlNumCopies(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                         PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    if (record == nullptr || !PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs)) return;
+    PjlAddLine(*out, PjlValue<DtCollate>(*record) == 0 ? "QTY" : "COPIES",
+               TvConvertToString(PjlValue<DtNumCopies>(*record)));
+}
+
+void ConvertPjlBookletSplittingPages(PjlPairs const* pairs, PdCoreData* recordToSet,
+                                     std::string* out, PdCoreData const* recordToWrite,
+                                     PjlJobKind kind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertPageLoop(gc_dfBookletSplittingPages.entries,
+                        PjlValue<DtBookletSplitting>(*record) == 1,
+                        PjlValue<DtBookletSplittingPages>(*record), *out, kind);
+}
+
+void ConvertPjlDivideOutputPages(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                                 PdCoreData const* recordToWrite, PjlJobKind kind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertPageLoop(gc_dfDivideOutputPages.entries, PjlValue<DtDivideOutput>(*record) == 1,
+                        PjlValue<DtDivideOutputPages>(*record), *out, kind);
+}
+
+void ConvertPjlOffset(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                      PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfOffsetCopies.entries);
+    if (record == nullptr || key == nullptr) return;
+    const bool copies = PjlValue<DtOffsetCopies>(*record) == 1;
+    const bool pages = PjlValue<DtOffsetPages>(*record) == 1;
+    if (copies || pages)
+        PjlAddLine(*out, key,
+                   copies ? TvConvertToString(PjlValue<DtOffsetCopiesCount>(*record)) : "1");
+    if (pages)
+        PjlAddLine(*out, "SHEETSOFFSET", TvConvertToString(PjlValue<DtOffsetPagesCount>(*record)));
+    if (PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs))
+        PjlAddLine(*out, "JOBOFFSET", copies || pages ? "ON" : "OFF");
+}
+
+std::string PjlPerPageSetValue(int printType, char const* bindingWord, int tray, int tab,
+                               int staple, int punch, int last, char const* pages,
+                               PdCoreData const& record, PdMediaData const* media) {
+    if (bindingWord == nullptr || *bindingWord == '\0') return {};
+    if (pages == nullptr || std::strlen(pages) > sc_nMaxPerPageSetPages) return {};
+    std::string value = PrintTypeWord(printType);
+    for (std::string const& field :
+         {std::string(bindingWord), std::string(DuplexWord(printType)), PjlTrayWord(tray),
+          PjlTrayMediaTypeWord(tray, record, media), PjlTrayMediaWeightWord(tray, record, media),
+          PjlTrayMediaColorWord(tray, record, media), PjlTrayPrepunchedWord(tray, record, media),
+          TabField(tab, record), std::string(StapleWord(staple, record)),
+          std::string(PunchWord(punch)), std::string(last == 1 ? "END" : "CONT"),
+          std::string(pages)})
+        value += "," + field;
+    return value;
+}
+
+void AppendPjlPerPageSetValue(int printType, char const* bindingWord, int tray, int tab, int staple,
+                              int punch, int last, char const* pages, PdCoreData const& record,
+                              PdMediaData const* media, std::list<std::string>& values) {
+    std::string value = PjlPerPageSetValue(printType, bindingWord, tray, tab, staple, punch, last,
+                                           pages, record, media);
+    if (!value.empty()) values.push_back(std::move(value));
+}

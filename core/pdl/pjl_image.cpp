@@ -1,0 +1,245 @@
+#include "core/pdl/pjl_image.h"
+
+namespace {
+
+constexpr unsigned sc_nCustomTargetPaperSize = 28;
+constexpr unsigned sc_nCustomPageSize = 26;
+
+// Fixed PJL unit of the gutter in the image-shift information: tenths of a millimetre.
+constexpr unsigned sc_nTenthsOfMillimetre = 10;
+
+void ConvertOutputPaperSize(PdPdlLanguages const& entries, PdCoreData const& record, bool width,
+                            std::string& out, PjlJobKind kind) {
+    char const* key = PjlKeyFor(entries, kind);
+    if (key == nullptr) return;
+    const bool profile = PjlValue<DtMainPaperProfileIndex>(record) != 0;
+    if (PjlValue<DtTargetPaperSize>(record) != sc_nCustomTargetPaperSize &&
+        !(profile && PjlValue<DtMainPaperProfileSize>(record) == sc_nCustomPageSize))
+        return;
+    unsigned value = 0;
+    if (profile)
+        value = width ? PjlUnits<DtMainPaperProfileWidth>(record)
+                      : PjlUnits<DtMainPaperProfileHeight>(record);
+    else
+        value = width ? PjlUnits<DtCustomTargetPaperSizeWidth>(record)
+                      : PjlUnits<DtCustomTargetPaperSizeHeight>(record);
+    PjlAddLine(out, key, TvConvertToString(value));
+}
+
+void ConvertScreen(PdEnumFeature const& feature, unsigned type, PdCoreData const& record,
+                   std::string& out) {
+    char const* key = PjlKeyOf(feature.entries);
+    if (key == nullptr) return;
+    char const* text =
+        PjlValue<DtScreeningMode>(record) == 1 ? "EXTERNAL" : PjlCodeOf(feature, type);
+    if (text != nullptr) PjlAddLine(out, key, text);
+}
+
+bool AnyMapping(PdCoreData const& record) {
+    return PjlValue<DtCyanMapping>(record) == 1 || PjlValue<DtMagentaMapping>(record) == 1 ||
+           PjlValue<DtYellowMapping>(record) == 1 || PjlValue<DtBlackMapping>(record) == 1;
+}
+
+// TWOCLRMAPPINGCOLORn with the colour's mapping word, TWOCLRMAPPINGSPOTn with its spot name.
+std::string ColourMappingLines(PdEnumFeature const& mapping, unsigned on,
+                               PdStringFeature const& spot, std::string const& spotName) {
+    std::string lines;
+    if (PjlKeyOf(mapping.entries) == nullptr) return lines;
+    if (char const* word = PjlCodeOf(mapping, on)) PjlAddLine(lines, mapping.entries.pjl, word);
+    if (spot.entries.pjl != nullptr) PjlAddLine(lines, spot.entries.pjl, spotName, PjlQuoteAlways);
+    return lines;
+}
+
+void ConvertMapping(PdEnumFeature const& mapping, std::string (*lines)(PdCoreData const&),
+                    PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                    PdCoreData const* recordToWrite) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    if (record != nullptr && PjlKeyOf(mapping.entries) != nullptr) *out += lines(*record);
+}
+
+void ConvertProfileIndex(PdEnumFeature const& feature, unsigned index, std::string& out) {
+    char const* key = PjlKeyOf(feature.entries);
+    if (key != nullptr && index != 0) PjlAddLine(out, key, TvConvertToString(index));
+}
+
+}  // namespace
+
+void ConvertPjlScaleToFit(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                          PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfScaleToFit.entries);
+    if (record == nullptr || key == nullptr) return;
+    // Only other jobs are fitted by the printer; a PostScript job is already laid out.
+    const unsigned fit =
+        PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs) ? PjlValue<DtScaleToFit>(*record) : 0;
+    if (char const* text = PjlCodeOf(gc_dfScaleToFit, fit)) PjlAddLine(*out, key, text);
+}
+
+void ConvertPjlZoom(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                    PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyFor(gc_dfZoom.entries, kind);
+    if (record == nullptr || key == nullptr) return;
+    const unsigned zoom =
+        kind == PdJobKindOther ? PjlValue<DtZoom>(*record) : gc_dfZoom.defaultValue;
+    PjlAddLine(
+        *out, key,
+        TvConvertToString(TvConvertFactor(zoom, gc_dfZoom.unitFactor, gc_dfZoom.factors.pjl)));
+}
+
+void ConvertPjlCustomTargetPaperSizeWidth(PjlPairs const* pairs, PdCoreData* recordToSet,
+                                          std::string* out, PdCoreData const* recordToWrite,
+                                          PjlJobKind kind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertOutputPaperSize(gc_dfCustomTargetPaperSizeWidth.entries, *record, true, *out, kind);
+}
+
+void ConvertPjlCustomTargetPaperSizeHeight(PjlPairs const* pairs, PdCoreData* recordToSet,
+                                           std::string* out, PdCoreData const* recordToWrite,
+                                           PjlJobKind kind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertOutputPaperSize(gc_dfCustomTargetPaperSizeHeight.entries, *record, false, *out,
+                               kind);
+}
+
+void ConvertPjlHorizontalOverlap(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                                 PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfHorizontalOverlap.entries);
+    if (record == nullptr || key == nullptr) return;
+    const unsigned poster = PjlValue<DtPosterPrint>(*record);
+    if (poster == 3 || poster == 4)
+        PjlAddLine(*out, key, PjlUnitsText<DtHorizontalOverlap>(*record));
+}
+
+void ConvertPjlVerticalOverlap(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                               PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfVerticalOverlap.entries);
+    if (record == nullptr || key == nullptr) return;
+    if (PjlValue<DtPosterPrint>(*record) == 3)
+        PjlAddLine(*out, key, PjlUnitsText<DtVerticalOverlap>(*record));
+}
+
+void ConvertPjlImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                          PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfImageShiftType.entries);
+    if (record == nullptr || key == nullptr) return;
+    PdCoreData const& r = *record;
+    const int g10 = PjlUnits<DtGutter>(r, sc_nTenthsOfMillimetre);
+    const int g100 = PjlUnits<DtGutter>(r);
+    const int creep = PjlUnits<DtCreep>(r);
+    const unsigned type = PjlValue<DtImageShiftType>(r);
+    const bool high = PjlValue<DtImposQuality>(r) == 1;
+    const bool on = type != 0 || creep != 0 || (high ? g100 != 0 : g10 != 0);
+    PjlAddLine(*out, key, on ? "CONTROLLER" : "OFF");
+    if (!on) return;
+    int hf = 0, vf = 0, hb = 0, vb = 0;
+    if (type != 0) {
+        hf = PjlUnits<DtHorizontalShift>(r);
+        vf = PjlUnits<DtVerticalShift>(r);
+    }
+    if (type == 2) {
+        hb = PjlUnits<DtHorizontalShiftBack>(r);
+        vb = PjlUnits<DtVerticalShiftBack>(r);
+    } else if (type == 1) {
+        // The back mirrors the front across the binding edge.
+        const bool top = PjlValue<DtBinding>(r) == 2;
+        hb = top ? hf : -hf;
+        vb = top ? -vf : vf;
+    }
+    std::string info;
+    for (int n : {hf, vf, g10, creep, hb, vb, g10, creep})
+        info += (info.empty() ? "" : ",") + TvConvertToString(n);
+    PjlAddLine(*out, "IMAGESHIFTINFO", info);
+    if (high) PjlAddLine(*out, "HIGHPRECISIONIMAGESHIFTINFO", TvConvertToString(g100));
+}
+
+void ConvertPjlTabImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                             PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    if (record == nullptr) return;
+    const bool on = PjlValue<DtTabImageShift>(*record) == 1;
+    PjlAddLine(*out, "TABIMAGESHIFT", PjlOnOff(on));
+    if (on) PjlAddLine(*out, "TABIMAGESHIFTINFO", PjlUnitsText<DtTabImageShiftRange>(*record));
+}
+
+void ConvertPjlScreenTypeImage(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                               PdCoreData const* recordToWrite, PjlJobKind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertScreen(gc_dfScreenTypeImage, PjlValue<DtScreenTypeImage>(*record), *record, *out);
+}
+
+void ConvertPjlScreenTypeTextGraphics(PjlPairs const* pairs, PdCoreData* recordToSet,
+                                      std::string* out, PdCoreData const* recordToWrite,
+                                      PjlJobKind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertScreen(gc_dfScreenTypeTextGraphics, PjlValue<DtScreenTypeTextGraphics>(*record),
+                      *record, *out);
+}
+
+std::string PjlCyanMappingLines(PdCoreData const& record) {
+    if (!AnyMapping(record)) return {};
+    return ColourMappingLines(gc_dfCyanMapping, PjlValue<DtCyanMapping>(record),
+                              gc_dfCyanMappingColor, PjlText<DtCyanMappingColor>(record));
+}
+
+std::string PjlMagentaMappingLines(PdCoreData const& record) {
+    if (!AnyMapping(record)) return {};
+    return ColourMappingLines(gc_dfMagentaMapping, PjlValue<DtMagentaMapping>(record),
+                              gc_dfMagentaMappingColor, PjlText<DtMagentaMappingColor>(record));
+}
+
+std::string PjlYellowMappingLines(PdCoreData const& record) {
+    if (!AnyMapping(record)) return {};
+    return ColourMappingLines(gc_dfYellowMapping, PjlValue<DtYellowMapping>(record),
+                              gc_dfYellowMappingColor, PjlText<DtYellowMappingColor>(record));
+}
+
+std::string PjlBlackMappingLines(PdCoreData const& record) {
+    const bool any = AnyMapping(record);
+    std::string lines = PjlSetLine("TWOCLRMAPPING", PjlOnOff(any), PjlQuoteWhenNeeded);
+    if (any)
+        lines += ColourMappingLines(gc_dfBlackMapping, PjlValue<DtBlackMapping>(record),
+                                    gc_dfBlackMappingColor, PjlText<DtBlackMappingColor>(record));
+    return lines;
+}
+
+void ConvertPjlCyanMapping(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                           PdCoreData const* recordToWrite, PjlJobKind) {
+    ConvertMapping(gc_dfCyanMapping, PjlCyanMappingLines, pairs, recordToSet, out, recordToWrite);
+}
+
+void ConvertPjlMagentaMapping(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                              PdCoreData const* recordToWrite, PjlJobKind) {
+    ConvertMapping(gc_dfMagentaMapping, PjlMagentaMappingLines, pairs, recordToSet, out,
+                   recordToWrite);
+}
+
+void ConvertPjlYellowMapping(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                             PdCoreData const* recordToWrite, PjlJobKind) {
+    ConvertMapping(gc_dfYellowMapping, PjlYellowMappingLines, pairs, recordToSet, out,
+                   recordToWrite);
+}
+
+void ConvertPjlBlackMapping(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                            PdCoreData const* recordToWrite, PjlJobKind) {
+    ConvertMapping(gc_dfBlackMapping, PjlBlackMappingLines, pairs, recordToSet, out, recordToWrite);
+}
+
+void ConvertPjlMainPaperProfileIndex(PjlPairs const* pairs, PdCoreData* recordToSet,
+                                     std::string* out, PdCoreData const* recordToWrite,
+                                     PjlJobKind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertProfileIndex(gc_dfMainPaperProfileIndex, PjlValue<DtMainPaperProfileIndex>(*record),
+                            *out);
+}
+
+void ConvertPjlPerfectBindPaperProfileIndex(PjlPairs const* pairs, PdCoreData* recordToSet,
+                                            std::string* out, PdCoreData const* recordToWrite,
+                                            PjlJobKind) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        ConvertProfileIndex(gc_dfPerfectBindPaperProfileIndex,
+                            PjlValue<DtPerfectBindPaperProfileIndex>(*record), *out);
+}

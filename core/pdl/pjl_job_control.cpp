@@ -1,0 +1,110 @@
+#include "core/pdl/pjl_job_control.h"
+
+#include <algorithm>
+
+#include "util/qr_encrypt.h"
+
+namespace {
+
+// The key of the definition for a call in write mode whose kind it applies to; null otherwise.
+char const* WriteKey(PdStringFeature const& feature, PjlPairs const* pairs, PdCoreData* recordToSet,
+                     std::string* out, PdCoreData const* recordToWrite, PjlJobKind kind) {
+    if (PjlRecordToWrite(pairs, recordToSet, out, recordToWrite) == nullptr) return nullptr;
+    return PjlKeyFor(feature.entries, kind);
+}
+
+constexpr std::size_t sc_nCommentPieces = 4;
+constexpr std::size_t sc_nCommentPieceBytes = 200;
+
+char const* HoldWord(unsigned printMode, unsigned outputMethod) {
+    const bool holdAndPrint = outputMethod == 1;
+    switch (printMode) {
+        case 1:
+            return holdAndPrint ? "QRWAITPROOFANDHOLDPRINT" : "QRWAITPROOF";
+        case 2:
+            return holdAndPrint ? "QRWAITPROOF1STSHEETANDHOLDPRINT" : "QRWAITPROOF1STSHEET";
+        case 3:
+            return holdAndPrint ? "QRWAITSTOREANDHOLDPRINT" : "QRWAITSTORE";
+        case 4:
+            return nullptr;
+        default:
+            return holdAndPrint ? "QRHOLDANDPRINT" : outputMethod == 2 ? "QRHOLD" : nullptr;
+    }
+}
+
+}  // namespace
+
+void ConvertPjlAccountTrackDepartmentName(PdStringFeature const&, PjlPairs const* pairs,
+                                          PdCoreData* recordToSet, std::string* out,
+                                          PdCoreData const* recordToWrite, PjlJobKind kind, int) {
+    char const* key =
+        WriteKey(gc_dfAccountTrackDepartmentName, pairs, recordToSet, out, recordToWrite, kind);
+    if (key == nullptr || PjlValue<DtAccountTrack>(*recordToWrite) == 0) return;
+    PjlAddLine(*out, key, PjlText<DtAccountTrackDepartmentName>(*recordToWrite), PjlQuoteAlways);
+}
+
+void ConvertPjlAccountTrackPassword(PdStringFeature const&, PjlPairs const* pairs,
+                                    PdCoreData* recordToSet, std::string* out,
+                                    PdCoreData const* recordToWrite, PjlJobKind kind, int) {
+    char const* key =
+        WriteKey(gc_dfAccountTrackPassword, pairs, recordToSet, out, recordToWrite, kind);
+    if (key == nullptr || PjlValue<DtAccountTrack>(*recordToWrite) == 0) return;
+    PjlAddLine(*out, key, QREncrypt(PjlText<DtAccountTrackPassword>(*recordToWrite)),
+               PjlQuoteAlways);
+}
+
+void ConvertPjlJobComment(PdStringFeature const&, PjlPairs const* pairs, PdCoreData* recordToSet,
+                          std::string* out, PdCoreData const* recordToWrite, PjlJobKind kind, int) {
+    char const* key = WriteKey(gc_dfPIComment, pairs, recordToSet, out, recordToWrite, kind);
+    if (key == nullptr) return;
+    const std::string comment = PjlText<DtPIComment>(*recordToWrite);
+    const unsigned info = PjlValue<DtJobInfo>(*recordToWrite);
+    if (comment.empty() || info == 0 || info == 5) return;
+    const std::size_t n = std::min(comment.size(), sc_nCommentPieces * sc_nCommentPieceBytes);
+    for (std::size_t i = 0; i < sc_nCommentPieces; ++i) {
+        const std::size_t start = std::min(i * sc_nCommentPieceBytes, n);
+        PjlAddLine(*out, key + TvConvertToString(static_cast<unsigned>(i + 1)),
+                   comment.substr(start, std::min(sc_nCommentPieceBytes, n - start)),
+                   PjlQuoteAlways);
+    }
+}
+
+void ConvertPjlPdfVt2FilePath(PdStringFeature const&, PjlPairs const* pairs,
+                              PdCoreData* recordToSet, std::string* out,
+                              PdCoreData const* recordToWrite, PjlJobKind kind, int) {
+    char const* key = WriteKey(gc_dfPdfVt2FilePath, pairs, recordToSet, out, recordToWrite, kind);
+    if (key == nullptr) return;
+    PjlAddLine(*out, key, "/pdfvt/" + PjlText<DtPdfVt2FilePath>(*recordToWrite), PjlQuoteAlways);
+}
+
+void ConvertPjlPdfPassword(PdStringFeature const&, PjlPairs const* pairs, PdCoreData* recordToSet,
+                           std::string* out, PdCoreData const* recordToWrite, PjlJobKind kind,
+                           int) {
+    char const* key = WriteKey(gc_dfPdfPassword, pairs, recordToSet, out, recordToWrite, kind);
+    if (key == nullptr || PjlValue<DtEncryptPdf>(*recordToWrite) == 0) return;
+    PjlAddLine(*out, key, QREncrypt(PjlText<DtPdfPassword>(*recordToWrite)), PjlQuoteAlways);
+}
+
+void ConvertPjlOutputMethod(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                            PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    if (record == nullptr) return;
+    PdCoreData const& r = *record;
+    const unsigned method = PjlValue<DtOutputMethod>(r);
+    const unsigned printMode = PjlValue<DtPrintMode>(r);
+    constexpr unsigned sc_securePrint = 5, sc_form = 6, sc_boxAndPrint = 3, sc_box = 4;
+    if (method == sc_securePrint) {
+        PjlAddLine(*out, "QRJOBID", PjlText<DtWaitModeSecurePrintId>(r), PjlQuoteAlways);
+        PjlAddLine(*out, "HOLDKEY2", QREncrypt(PjlText<DtWaitModePassword>(r)), PjlQuoteAlways);
+    }
+    PjlAddLine(*out, "TAVROFORMSAVE", PjlOnOff(method == sc_form));
+    if (char const* hold = HoldWord(printMode, method)) PjlAddLine(*out, "HOLD", hold);
+    PjlAddLine(*out, "SPOOL", PjlOnOff(printMode == 4));
+    if (method != sc_boxAndPrint && method != sc_box) return;
+    PjlAddLine(*out, "BOXHOLD", method == sc_box ? "STORE" : "STOREANDPRINT");
+    PjlAddLine(*out, "BOXFOLDERNAME", PjlText<DtOutputMethodFolderName>(r), PjlQuoteAlways);
+    PjlAddLine(*out, "BOXFOLDERPASSWORD", QREncrypt(PjlText<DtOutputMethodFolderNamePassword>(r)),
+               PjlQuoteAlways);
+    const std::string box = PjlText<DtOutputMethodUserBoxName>(r);
+    if (!box.empty()) PjlAddLine(*out, "BOXIDNAME", box, PjlQuoteAlways);
+}

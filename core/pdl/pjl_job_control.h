@@ -1,0 +1,28 @@
+#pragma once
+// The converters of who prints and how the job is held, stored or proofed, with the secrets
+// that go with it: account-track department and password, the job comment, the folder of a
+// PDF/VT job's external files, the PDF password and the output method. Every password leaves
+// encrypted. They write only; reading a header changes nothing.
+
+#include "core/pdl/pjl_special.h"
+
+// Definition-first form; each uses its own definition and ignores the flag.
+void ConvertPjlAccountTrackDepartmentName(PdStringFeature const& feature, PjlPairs const* pairs,
+                                          PdCoreData* recordToSet, std::string* out,
+                                          PdCoreData const* recordToWrite, PjlJobKind kind,
+                                          int indexInfoFlag);
+void ConvertPjlAccountTrackPassword(PdStringFeature const& feature, PjlPairs const* pairs,
+                                    PdCoreData* recordToSet, std::string* out,
+                                    PdCoreData const* recordToWrite, PjlJobKind kind,
+                                    int indexInfoFlag);
+void ConvertPjlJobComment(PdStringFeature const& feature, PjlPairs const* pairs,
+                          PdCoreData* recordToSet, std::string* out,
+                          PdCoreData const* recordToWrite, PjlJobKind kind, int indexInfoFlag);
+void ConvertPjlPdfVt2FilePath(PdStringFeature const& feature, PjlPairs const* pairs,
+                              PdCoreData* recordToSet, std::string* out,
+                              PdCoreData const* recordToWrite, PjlJobKind kind, int indexInfoFlag);
+void ConvertPjlPdfPassword(PdStringFeature const& feature, PjlPairs const* pairs,
+                           PdCoreData* recordToSet, std::string* out,
+                           PdCoreData const* recordToWrite, PjlJobKind kind, int indexInfoFlag);
+
+PjlPlainConverter_t ConvertPjlOutputMethod;

@@ -1,0 +1,161 @@
+#include "core/pdl/pjl_job_control.h"
+
+#include "core/pdl/pjl_converter_test_util.h"
+#include "core/pdl/pjl_secret_test_util.h"
+
+namespace {
+
+template <auto Convert, auto const& Definition>
+void Plain(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+           PdCoreData const* recordToWrite, PjlJobKind kind) {
+    Convert(Definition, pairs, recordToSet, out, recordToWrite, kind, 1);
+}
+
+constexpr auto DepartmentName =
+    Plain<ConvertPjlAccountTrackDepartmentName, gc_dfAccountTrackDepartmentName>;
+constexpr auto DepartmentPassword =
+    Plain<ConvertPjlAccountTrackPassword, gc_dfAccountTrackPassword>;
+constexpr auto JobComment = Plain<ConvertPjlJobComment, gc_dfPIComment>;
+constexpr auto PdfVt2FilePath = Plain<ConvertPjlPdfVt2FilePath, gc_dfPdfVt2FilePath>;
+constexpr auto PdfPassword = Plain<ConvertPjlPdfPassword, gc_dfPdfPassword>;
+
+const std::vector<std::pair<std::string, std::string>> kSecrets = {
+    {"dp", "<department password>"},    {"", "<empty password>"},     {"pdfpw", "<PDF password>"},
+    {"sp1", "<secure print password>"}, {"box pw", "<box password>"},
+};
+
+class JobControlConverters : public PjlSecretTest {
+protected:
+    void Check(PjlConverterCase const& c) {
+        SCOPED_TRACE(c.name);
+        PdCoreData record = PdGetCoreDefaults();
+        c.setup(record);
+        const std::string out = PjlWritten(c.convert, record, c.kind);
+        EXPECT_EQ(Masked(out, kSecrets), c.expected);
+        for (auto const& [secret, label] : kSecrets) {
+            if (!secret.empty()) {
+                EXPECT_EQ(out.find("\"" + secret + "\""), std::string::npos) << label;
+            }
+        }
+    }
+};
+
+TEST_F(JobControlConverters, AccountTrackCommentFolderAndPdfPassword) {
+    auto account = [](unsigned on, char const* name, char const* password) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtAccountTrack>(r, on);
+            r.Member<DtAccountTrackDepartmentName>().SetVal(name);
+            r.Member<DtAccountTrackPassword>().SetVal(password);
+        };
+    };
+    const std::string comment250 = std::string(200, 'a') + std::string(50, 'b');
+    const std::string comment800 = std::string(200, 'a') + std::string(200, 'b') +
+                                   std::string(200, 'c') + std::string(200, 'd');
+    auto comment = [](unsigned info, std::string const& text) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtJobInfo>(r, info);
+            r.Member<DtPIComment>().SetVal(text.c_str());
+        };
+    };
+    auto pdf = [](unsigned encrypt, char const* folder) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtEncryptPdf>(r, encrypt);
+            r.Member<DtPdfPassword>().SetVal("pdfpw");
+            r.Member<DtPdfVt2FilePath>().SetVal(folder);
+        };
+    };
+    const PjlConverterCase kCases[] = {
+        {"department", DepartmentName, 1, account(1, "Sales", "dp"),
+         PjlLines({"QRSECTIONNAME=\"Sales\""})},
+        {"empty department", DepartmentName, 2, account(1, "", ""),
+         PjlLines({"QRSECTIONNAME=\"\""})},
+        {"account track off", DepartmentName, 2, account(0, "Sales", "dp"), ""},
+        {"department for another kind", DepartmentName, 0, account(1, "Sales", "dp"), ""},
+        {"department password", DepartmentPassword, 2, account(1, "Sales", "dp"),
+         PjlLines({"QRSECTIONKEY2=\"<department password>\""})},
+        {"empty department password", DepartmentPassword, 1, account(2, "", ""),
+         PjlLines({"QRSECTIONKEY2=\"<empty password>\""})},
+        {"no password with account track off", DepartmentPassword, 2, account(0, "", "dp"), ""},
+        {"comment of 250 bytes", JobComment, 2, comment(1, comment250),
+         PjlLines({"JOBCOMMENT1=\"" + std::string(200, 'a') + "\"",
+                   "JOBCOMMENT2=\"" + std::string(50, 'b') + "\"", "JOBCOMMENT3=\"\"",
+                   "JOBCOMMENT4=\"\""})},
+        {"comment of 800 bytes", JobComment, 1, comment(4, comment800),
+         PjlLines({"JOBCOMMENT1=\"" + std::string(200, 'a') + "\"",
+                   "JOBCOMMENT2=\"" + std::string(200, 'b') + "\"",
+                   "JOBCOMMENT3=\"" + std::string(200, 'c') + "\"",
+                   "JOBCOMMENT4=\"" + std::string(200, 'd') + "\""})},
+        {"no job information", JobComment, 2, comment(0, comment250), ""},
+        {"controller's job information", JobComment, 2, comment(5, comment250), ""},
+        {"empty comment", JobComment, 2, comment(1, ""), ""},
+        {"folder for other jobs", PdfVt2FilePath, 2, pdf(0, ""),
+         PjlLines({"EXTFILESEARCHDIR=\"/pdfvt/\""})},
+        {"named folder", PdfVt2FilePath, 2, pdf(0, "jobs/a"),
+         PjlLines({"EXTFILESEARCHDIR=\"/pdfvt/jobs/a\""})},
+        {"no folder for PostScript jobs", PdfVt2FilePath, 1, pdf(0, "x"), ""},
+        {"PDF password", PdfPassword, 2, pdf(1, ""), PjlLines({"PDFPASSWD=\"<PDF password>\""})},
+        {"PDF not encrypted", PdfPassword, 2, pdf(0, ""), ""},
+        {"no PDF password for PostScript jobs", PdfPassword, 1, pdf(1, ""), ""},
+    };
+    for (auto const& c : kCases) Check(c);
+}
+
+TEST_F(JobControlConverters, OutputMethod) {
+    auto method = [](unsigned output, unsigned print, char const* box) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtOutputMethod>(r, output);
+            PjlSet<DtPrintMode>(r, print);
+            r.Member<DtWaitModeSecurePrintId>().SetVal("1234");
+            r.Member<DtWaitModePassword>().SetVal("sp1");
+            r.Member<DtOutputMethodFolderName>().SetVal("Folder A");
+            r.Member<DtOutputMethodFolderNamePassword>().SetVal("box pw");
+            r.Member<DtOutputMethodUserBoxName>().SetVal(box);
+        };
+    };
+    const PjlConverterCase kCases[] = {
+        {"plain print", ConvertPjlOutputMethod, 0, method(0, 0, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=OFF"})},
+        {"secure print", ConvertPjlOutputMethod, 2, method(5, 0, ""),
+         PjlLines({"QRJOBID=\"1234\"", "HOLDKEY2=\"<secure print password>\"", "TAVROFORMSAVE=OFF",
+                   "SPOOL=OFF"})},
+        {"form", ConvertPjlOutputMethod, 1, method(6, 0, ""),
+         PjlLines({"TAVROFORMSAVE=ON", "SPOOL=OFF"})},
+        {"hold", ConvertPjlOutputMethod, 2, method(2, 0, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRHOLD", "SPOOL=OFF"})},
+        {"hold and print", ConvertPjlOutputMethod, 2, method(1, 0, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRHOLDANDPRINT", "SPOOL=OFF"})},
+        {"proof", ConvertPjlOutputMethod, 2, method(0, 1, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITPROOF", "SPOOL=OFF"})},
+        {"proof and hold", ConvertPjlOutputMethod, 2, method(1, 1, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITPROOFANDHOLDPRINT", "SPOOL=OFF"})},
+        {"proof of the first sheet", ConvertPjlOutputMethod, 2, method(2, 2, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITPROOF1STSHEET", "SPOOL=OFF"})},
+        {"proof of the first sheet and hold", ConvertPjlOutputMethod, 2, method(1, 2, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITPROOF1STSHEETANDHOLDPRINT", "SPOOL=OFF"})},
+        {"wait and hold", ConvertPjlOutputMethod, 2, method(1, 3, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITSTOREANDHOLDPRINT", "SPOOL=OFF"})},
+        {"wait", ConvertPjlOutputMethod, 2, method(0, 3, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITSTORE", "SPOOL=OFF"})},
+        {"spool", ConvertPjlOutputMethod, 2, method(2, 4, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=ON"})},
+        {"box without name", ConvertPjlOutputMethod, 2, method(4, 0, ""),
+         PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=OFF", "BOXHOLD=STORE", "BOXFOLDERNAME=\"Folder A\"",
+                   "BOXFOLDERPASSWORD=\"<box password>\""})},
+        {"box and print with name", ConvertPjlOutputMethod, 2, method(3, 0, "Mine"),
+         PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=OFF", "BOXHOLD=STOREANDPRINT",
+                   "BOXFOLDERNAME=\"Folder A\"", "BOXFOLDERPASSWORD=\"<box password>\"",
+                   "BOXIDNAME=\"Mine\""})},
+    };
+    for (auto const& c : kCases) Check(c);
+}
+
+TEST_F(JobControlConverters, ReadModeChangesNothing) {
+    const std::string header =
+        PjlLines({"QRSECTIONNAME=\"x\"", "QRSECTIONKEY2=\"00\"", "JOBCOMMENT1=\"c\"",
+                  "EXTFILESEARCHDIR=\"/pdfvt/x\"", "PDFPASSWD=\"00\"", "HOLD=QRHOLD", "SPOOL=ON"});
+    for (auto* convert : {DepartmentName, DepartmentPassword, JobComment, PdfVt2FilePath,
+                          PdfPassword, ConvertPjlOutputMethod})
+        EXPECT_TRUE(PjlReadsNothing(convert, header));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "core/pdl/pjl_media.h"
+
+#include "core/model/final_page_size.h"
+#include "core/model/paper_conversions.h"
+#include "core/pdl/pjl_tray_media_words.h"
+#include "core/pdl/pjl_value_words.h"
+
+namespace {
+
+// The key of the definition for this call: in write mode, not empty, and applying to the kind
+// where `testKind` says so.
+char const* WriteKey(PdPdlLanguages const& entries, PjlJobKind kind, bool testKind) {
+    return testKind ? PjlKeyFor(entries, kind) : PjlKeyOf(entries);
+}
+
+// Runs `write` with the body's media when the call writes under the key.
+template <typename Write>
+void ConvertBodyMedia(PdPdlLanguages const& entries, bool testKind, PjlPairs const* pairs,
+                      PdCoreData* recordToSet, std::string* out, PdCoreData const* recordToWrite,
+                      PjlJobKind kind, Write write) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = WriteKey(entries, kind, testKind);
+    if (record != nullptr && key != nullptr) write(key, GetPjlCurrentMediaData(*record));
+}
+
+}  // namespace
+
+PdMediaData PjlMediaData(unsigned type, unsigned weight, unsigned color,
+                         std::string const& customColorName, unsigned prepunched) {
+    return PdMediaData(
+        static_cast<PdMediaTypeAuto_e>(type), static_cast<PdMediaWeightAuto_e>(weight),
+        static_cast<PdMediaColorAuto_e>(color), customColorName,
+        static_cast<PdMediaPrepunchedAuto_e>(prepunched), static_cast<PdWeightUnitAuto_e>(11));
+}
+
+PdMediaData GetPjlCurrentMediaData(PdCoreData const& record) {
+    if (PjlValue<DtMainPaperProfileIndex>(record) == 0) return PdGetCurrentMediaData(record);
+    return PjlMediaData(PjlValue<DtMainPaperProfileMediaType>(record),
+                        PjlValue<DtMainPaperProfileMediaWeight>(record),
+                        PjlValue<DtMainPaperProfileMediaColor>(record),
+                        PjlText<DtMainPaperProfileCustomMediaColorName>(record),
+                        PjlValue<DtMainPaperProfileMediaPrepunched>(record));
+}
+
+void ConvertPjlMediaType(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                         PdCoreData const* recordToWrite, PjlJobKind kind) {
+    ConvertBodyMedia(gc_dfMediaTypeAuto.entries, true, pairs, recordToSet, out, recordToWrite, kind,
+                     [&](char const* key, PdMediaData const& media) {
+                         PjlAddLine(*out, key, PjlMediaTypeWord(media.m_nType));
+                     });
+}
+
+void ConvertPjlMediaWeight(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                           PdCoreData const* recordToWrite, PjlJobKind kind) {
+    ConvertBodyMedia(gc_dfMediaWeightAuto.entries, true, pairs, recordToSet, out, recordToWrite,
+                     kind, [&](char const* key, PdMediaData const& media) {
+                         PjlAddLine(*out, key, PjlMediaWeightWord(media.m_nWeight));
+                     });
+}
+
+void ConvertPjlMediaColor(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                          PdCoreData const* recordToWrite, PjlJobKind kind) {
+    ConvertBodyMedia(gc_dfMediaColorAuto.entries, true, pairs, recordToSet, out, recordToWrite,
+                     kind, [&](char const* key, PdMediaData const& media) {
+                         PjlAddLine(
+                             *out, key,
+                             PjlMediaColorWord(media.m_nColor, media.m_szCustomColorName, false));
+                     });
+}
+
+void ConvertPjlCustomMediaColorName(PdStringFeature const&, PjlPairs const* pairs,
+                                    PdCoreData* recordToSet, std::string* out,
+                                    PdCoreData const* recordToWrite, PjlJobKind kind, int) {
+    ConvertBodyMedia(
+        gc_dfCustomMediaColorNameAuto.entries, true, pairs, recordToSet, out, recordToWrite, kind,
+        [&](char const* key, PdMediaData const& media) {
+            if (PjlMediaColorWord(media.m_nColor, media.m_szCustomColorName, false) == "USERDEFINE")
+                PjlAddLine(*out, key, media.m_szCustomColorName, PjlQuoteAlways);
+        });
+}
+
+void ConvertPjlMediaPrepunched(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                               PdCoreData const* recordToWrite, PjlJobKind kind) {
+    ConvertBodyMedia(gc_dfMediaPrepunchedAuto.entries, true, pairs, recordToSet, out, recordToWrite,
+                     kind, [&](char const* key, PdMediaData const& media) {
+                         PjlAddLine(*out, key, PjlOnOffWord(media.m_nPrepunched));
+                     });
+}
+
+void ConvertPjlWeightUnit(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                          PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfWeightUnitAuto.entries);
+    if (record == nullptr || key == nullptr) return;
+    // The unit is the tray's, also while a paper profile gives the media.
+    const unsigned unit = PdGetCurrentMediaData(*record).m_nWeightUnit;
+    const auto [code, valid] = GetPdlCode4Enums(gc_dfWeightUnitAuto, unit, PdPdlLanguages::PdlPjl);
+    if (valid && code != nullptr) PjlAddLine(*out, key, code);
+}
+
+void ConvertPjlPerfectBindTray(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                               PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfPerfectBindTray.entries);
+    if (record == nullptr || key == nullptr) return;
+    PdCoreData const& r = *record;
+    const int tray = static_cast<int>(PdConvertTray(r.Member<DtPerfectBindTray>().Enum()));
+    const PdMediaData media =
+        PjlMediaData(PjlValue<DtPerfectBindPaperProfileMediaType>(r),
+                     PjlValue<DtPerfectBindPaperProfileMediaWeight>(r),
+                     PjlValue<DtPerfectBindPaperProfileMediaColor>(r),
+                     PjlText<DtPerfectBindPaperProfileCustomMediaColorName>(r),
+                     PjlValue<DtPerfectBindPaperProfileMediaPrepunched>(r));
+    PdMediaData const* m = PjlValue<DtPerfectBindPaperProfileIndex>(r) != 0 ? &media : nullptr;
+    const std::string color = PjlTrayMediaColorWord(tray, r, m);
+    PjlAddLine(*out, key,
+               PjlTrayWord(tray) + "," + PjlTrayMediaTypeWord(tray, r, m) + "," +
+                   PjlTrayMediaWeightWord(tray, r, m) + "," + color,
+               PjlQuoteAlways);
+    if (color != "USERDEFINE") return;
+    const std::string name = PjlTrayCustomColorName(tray, r, m);
+    if (!name.empty()) PjlAddLine(*out, "PERFECTBINDMEDIACOLORNAME", name, PjlQuoteAlways);
+}
+
+void ConvertPjlTargetPaperSize(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                               PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfTargetPaperSize.entries);
+    if (record == nullptr || key == nullptr) return;
+    PdCoreData const& r = *record;
+    const bool fromTarget =
+        PjlValue<DtMainPaperProfileIndex>(r) == 0 ||
+        PdIsPaperProfileWithNoPageSize(static_cast<PaperProfileFeatures_e>(0), r);
+    const unsigned size =
+        fromTarget ? PjlValue<DtTargetPaperSize>(r)
+                   : static_cast<unsigned>(PdPageSizeToTargetPaperSize(
+                         static_cast<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(r))));
+    constexpr unsigned sc_customTargetSize = 28;
+    char const* code =
+        size == sc_customTargetSize ? "CUSTOM" : PjlCodeOf(gc_dfTargetPaperSize, size);
+    if (code == nullptr) return;
+    PjlAddLine(*out, key, code);
+    if (PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs))
+        PjlAddLine(*out, "MEDIATABTYPE",
+                   PdIsTabPaper(PdGetFinalPageSize(r).m_nPageSize) ? "OTHER" : "NONE");
+}
+
+void ConvertPjlOrientation(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                           PdCoreData const* recordToWrite, PjlJobKind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(gc_dfOrientation.entries);
+    if (record == nullptr || key == nullptr) return;
+    PdCoreData const& r = *record;
+    unsigned orientation = PjlValue<DtOrientation>(r);
+    switch (PjlValue<DtPerfectBindMode>(r)) {
+        case 2:  // one-in-one portrait
+            orientation = 0;
+            break;
+        case 3:  // one-in-one landscape
+            orientation = 1;
+            break;
+        default:
+            if (PjlValue<DtNUpCount>(r) != 0)
+                orientation = PdGetFinalOrientation(r.Member<DtLayout>().Enum(),
+                                                    r.Member<DtNUpCount>().Enum(),
+                                                    r.Member<DtOrientation>().Enum());
+            break;
+    }
+    if (char const* code = PjlCodeOf(gc_dfOrientation, orientation)) PjlAddLine(*out, key, code);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The converters of the body's paper (media words of the main paper profile or of the input
+// slot's tray), the output paper size, the perfect-bind cover tray and the orientation. They
+// write only; reading a header changes nothing.
+
+#include "core/model/media_data.h"
+#include "core/pdl/pjl_special.h"
+
+PjlPlainConverter_t ConvertPjlOrientation;
+PjlPlainConverter_t ConvertPjlTargetPaperSize;
+PjlPlainConverter_t ConvertPjlMediaType;
+PjlPlainConverter_t ConvertPjlMediaWeight;
+PjlPlainConverter_t ConvertPjlMediaColor;
+void ConvertPjlCustomMediaColorName(PdStringFeature const& feature, PjlPairs const* pairs,
+                                    PdCoreData* recordToSet, std::string* out,
+                                    PdCoreData const* recordToWrite, PjlJobKind kind,
+                                    int indexInfoFlag);
+PjlPlainConverter_t ConvertPjlMediaPrepunched;
+PjlPlainConverter_t ConvertPjlWeightUnit;
+PjlPlainConverter_t ConvertPjlPerfectBindTray;
+
+// A paper profile's media, without a weight unit.
+PdMediaData PjlMediaData(unsigned type, unsigned weight, unsigned color,
+                         std::string const& customColorName, unsigned prepunched);
+
+// The media of the body: the main paper profile's when one is chosen (no weight unit), else
+// that of the input slot's tray.
+PdMediaData GetPjlCurrentMediaData(PdCoreData const& record);

@@ -1,0 +1,153 @@
+#include "core/pdl/pjl_media.h"
+
+#include <gtest/gtest.h>
+
+#include "core/pdl/pjl_converter_test_util.h"
+
+namespace {
+
+// Tray 2 selected, with plain paper of its own; the main paper profile 0 or 4 with
+// its own media.
+auto Body(unsigned profile, unsigned profileColor, char const* profileColorName) {
+    return [=](PdCoreData& r) {
+        PjlSet<DtInputSlot>(r, 2);
+        PjlSet<DtMediaTypeTray2>(r, 1);
+        PjlSet<DtMediaWeightTray2>(r, 2);
+        PjlSet<DtMediaColorTray2>(r, 1);
+        PjlSet<DtMediaPrepunchedTray2>(r, 0);
+        PjlSet<DtWeightUnitTray2>(r, 5);
+        PjlSet<DtMainPaperProfileIndex>(r, profile);
+        PjlSet<DtMainPaperProfileMediaType>(r, 4);
+        PjlSet<DtMainPaperProfileMediaWeight>(r, 7);
+        PjlSet<DtMainPaperProfileMediaColor>(r, profileColor);
+        r.Member<DtMainPaperProfileCustomMediaColorName>().SetVal(profileColorName);
+        PjlSet<DtMainPaperProfileMediaPrepunched>(r, 1);
+    };
+}
+
+void CustomMediaColorName(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                          PdCoreData const* recordToWrite, PjlJobKind kind) {
+    ConvertPjlCustomMediaColorName(gc_dfCustomMediaColorNameAuto, pairs, recordToSet, out,
+                                   recordToWrite, kind, 1);
+}
+
+TEST(MediaConverters, BodyMedia) {
+    const PjlConverterCase kCases[] = {
+        {"tray type", ConvertPjlMediaType, 2, Body(0, 13, "Sky"), PjlLines({"MEDIATYPE=PAPER"})},
+        {"profile type", ConvertPjlMediaType, 2, Body(4, 13, "Sky"),
+         PjlLines({"MEDIATYPE=COATEDGLOSSYLASER"})},
+        {"no type for PostScript jobs", ConvertPjlMediaType, 1, Body(4, 13, "Sky"), ""},
+        {"tray weight", ConvertPjlMediaWeight, 2, Body(0, 13, "Sky"),
+         PjlLines({"MEDIAWEIGHT=THICK"})},
+        {"profile weight", ConvertPjlMediaWeight, 2, Body(4, 13, "Sky"),
+         PjlLines({"MEDIAWEIGHT=THICK6"})},
+        {"profile colour named by the user", ConvertPjlMediaColor, 2, Body(4, 13, "Sky"),
+         PjlLines({"MEDIACOLOR=USERDEFINE"})},
+        {"user colour without name", ConvertPjlMediaColor, 2, Body(4, 13, ""),
+         PjlLines({"MEDIACOLOR=NOSET"})},
+        {"tray colour", ConvertPjlMediaColor, 2, Body(0, 13, "Sky"),
+         PjlLines({"MEDIACOLOR=WHITE"})},
+        {"user colour name, PostScript job", CustomMediaColorName, 1, Body(4, 13, "Sky"),
+         PjlLines({"MEDIACOLORNAME=\"Sky\""})},
+        {"no colour name without a name", CustomMediaColorName, 2, Body(4, 13, ""), ""},
+        {"no colour name for a listed colour", CustomMediaColorName, 2, Body(4, 3, "Sky"), ""},
+        {"no colour name for another kind", CustomMediaColorName, 0, Body(4, 13, "Sky"), ""},
+        {"profile prepunched", ConvertPjlMediaPrepunched, 2, Body(4, 1, ""),
+         PjlLines({"MEDIAPREPUNCHED=ON"})},
+        {"tray not prepunched", ConvertPjlMediaPrepunched, 2, Body(0, 1, ""),
+         PjlLines({"MEDIAPREPUNCHED=OFF"})},
+        {"weight unit of the tray, also with a profile", ConvertPjlWeightUnit, 0, Body(4, 1, ""),
+         PjlLines({"MEDIAWEIGHTUNIT=LBBOND"})},
+        {"no weight unit", ConvertPjlWeightUnit, 1,
+         [](PdCoreData& r) {
+             Body(0, 1, "")(r);
+             PjlSet<DtWeightUnitTray2>(r, 11);
+         },
+         ""},
+    };
+    for (auto const& c : kCases) PjlCheck(c);
+}
+
+TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
+    auto target = [](unsigned size, unsigned profile, unsigned profileSize, unsigned pageSize) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtTargetPaperSize>(r, size);
+            PjlSet<DtMainPaperProfileIndex>(r, profile);
+            PjlSet<DtMainPaperProfileSize>(r, profileSize);
+            PjlSet<DtMainPaperProfileWidth>(r, 0);
+            PjlSet<DtMainPaperProfileHeight>(r, 0);
+            PjlSet<DtPageSize>(r, pageSize);
+        };
+    };
+    auto perfectBind = [](unsigned tray, unsigned profile, unsigned color) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtPerfectBindTray>(r, tray);
+            PjlSet<DtPerfectBindPaperProfileIndex>(r, profile);
+            PjlSet<DtPerfectBindPaperProfileMediaType>(r, 1);
+            PjlSet<DtPerfectBindPaperProfileMediaWeight>(r, 3);
+            PjlSet<DtPerfectBindPaperProfileMediaColor>(r, color);
+            r.Member<DtPerfectBindPaperProfileCustomMediaColorName>().SetVal("Moss");
+            PjlSet<DtMediaTypeTray2>(r, 2);
+            PjlSet<DtMediaWeightTray2>(r, 1);
+            PjlSet<DtMediaColorTray2>(r, 13);
+            r.Member<DtCustomMediaColorNameTray2>().SetVal("Fern");
+        };
+    };
+    auto orientation = [](unsigned perfectBind, unsigned o, unsigned layout, unsigned nup) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtPerfectBindMode>(r, perfectBind);
+            PjlSet<DtOrientation>(r, o);
+            PjlSet<DtLayout>(r, layout);
+            PjlSet<DtNUpCount>(r, nup);
+        };
+    };
+    const std::string auto2 = PjlLines({"OUTPUTPAPER=AUTO", "MEDIATABTYPE=NONE"});
+    const PjlConverterCase kCases[] = {
+        {"automatic", ConvertPjlTargetPaperSize, 2, target(0, 0, 0, 4), auto2},
+        {"custom", ConvertPjlTargetPaperSize, 1, target(28, 0, 0, 4),
+         PjlLines({"OUTPUTPAPER=CUSTOM"})},
+        {"paper profile option without a profile", ConvertPjlTargetPaperSize, 2, target(1, 0, 0, 4),
+         ""},
+        {"profile without size takes the target", ConvertPjlTargetPaperSize, 2, target(0, 3, 26, 4),
+         auto2},
+        {"profile size of tab paper", ConvertPjlTargetPaperSize, 2, target(0, 3, 23, 23),
+         PjlLines({"OUTPUTPAPER=A4TAB", "MEDIATABTYPE=OTHER"})},
+        {"perfect-bind tray without profile", ConvertPjlPerfectBindTray, 2, perfectBind(8, 0, 1),
+         PjlLines({"PERFECTBINDTRAY=\"PBTRAY,NOSET,NOSET,NOSET\""})},
+        {"tray 2 with a named colour", ConvertPjlPerfectBindTray, 0, perfectBind(1, 0, 1),
+         PjlLines({"PERFECTBINDTRAY=\"TRAY2,COLORCOPY,NORMAL,USERDEFINE\"",
+                   "PERFECTBINDMEDIACOLORNAME=\"Fern\""})},
+        {"media of the profile", ConvertPjlPerfectBindTray, 1, perfectBind(1, 2, 13),
+         PjlLines({"PERFECTBINDTRAY=\"TRAY2,PAPER,THICK2,USERDEFINE\"",
+                   "PERFECTBINDMEDIACOLORNAME=\"Moss\""})},
+        {"profile colour listed", ConvertPjlPerfectBindTray, 2, perfectBind(1, 2, 9),
+         PjlLines({"PERFECTBINDTRAY=\"TRAY2,PAPER,THICK2,RED\""})},
+        {"portrait", ConvertPjlOrientation, 2, orientation(0, 0, 0, 0),
+         PjlLines({"ORIENTATION=PORTRAIT"})},
+        {"one-in-one landscape binding", ConvertPjlOrientation, 0, orientation(3, 0, 0, 0),
+         PjlLines({"ORIENTATION=LANDSCAPE"})},
+        {"one-in-one portrait binding", ConvertPjlOrientation, 1, orientation(2, 1, 0, 2),
+         PjlLines({"ORIENTATION=PORTRAIT"})},
+        {"two-up turns the sheet", ConvertPjlOrientation, 2, orientation(0, 0, 0, 1),
+         PjlLines({"ORIENTATION=LANDSCAPE"})},
+        {"four-up keeps it", ConvertPjlOrientation, 2, orientation(0, 1, 0, 3),
+         PjlLines({"ORIENTATION=LANDSCAPE"})},
+        {"an orientation past the list", ConvertPjlOrientation, 2, orientation(0, 5, 0, 0),
+         PjlLines({"ORIENTATION=PORTRAIT"})},
+    };
+    for (auto const& c : kCases) PjlCheck(c);
+}
+
+TEST(MediaConverters, ReadModeChangesNothing) {
+    const std::string header =
+        PjlLines({"ORIENTATION=LANDSCAPE", "OUTPUTPAPER=A4", "MEDIATYPE=PAPER", "MEDIAWEIGHT=THICK",
+                  "MEDIACOLOR=RED", "MEDIACOLORNAME=\"x\"", "MEDIAPREPUNCHED=ON",
+                  "MEDIAWEIGHTUNIT=GM2", "PERFECTBINDTRAY=\"TRAY1,PAPER,NORMAL,RED\""});
+    for (auto* convert :
+         {ConvertPjlOrientation, ConvertPjlTargetPaperSize, ConvertPjlMediaType,
+          ConvertPjlMediaWeight, ConvertPjlMediaColor, CustomMediaColorName,
+          ConvertPjlMediaPrepunched, ConvertPjlWeightUnit, ConvertPjlPerfectBindTray})
+        EXPECT_TRUE(PjlReadsNothing(convert, header));
+}
+
+}  // namespace

@@ -1,0 +1,435 @@
+#include "core/pdl/pjl_per_page.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/constraints/page_tray_expansion.h"
+#include "core/model/final_page_size.h"
+#include "core/model/paper_conversions.h"
+#include "core/pdl/pjl_finishing.h"
+#include "core/pdl/pjl_media.h"
+#include "core/pdl/pjl_tray_media_words.h"
+#include "core/pdl/pjl_value_words.h"
+
+namespace {
+
+constexpr int sc_nBeforeFirstPageSet = 5;
+constexpr unsigned sc_nCustomPageSize = 26;
+// Tab value of a sheet that is no tab.
+constexpr int sc_nNoTab = 2;
+constexpr int sc_nBeforeFirstPage = 1;
+
+// Micrometres to tenths of a millimetre.
+unsigned Tenths(unsigned micrometres) { return TvConvertFactor(micrometres, 1000u, 10u); }
+
+std::string SetKey(char const* stem, int set) { return stem + TvConvertToString(set); }
+
+std::string Measured(unsigned width, unsigned height) {
+    return "M," + TvConvertToString(width) + "," + TvConvertToString(height);
+}
+
+char const* BindingWord(PdCoreData const& record) {
+    return PjlCodeOf(gc_dfBinding, PjlValue<DtBinding>(record));
+}
+
+// One cover as the set lines need it.
+struct Cover {
+    int set;
+    unsigned traySetting;  // 0 no cover
+    unsigned sheets;
+    unsigned profile;
+    unsigned feedDir;
+    PdMediaData media;
+    unsigned size;
+    unsigned width;  // tenths of a millimetre
+    unsigned height;
+    int printType;
+    char const* pages;
+    int glossy;  // -1 no glossy line
+    int tray;    // universal tray number
+    unsigned target;
+    PaperProfileFeatures_e profileKind;
+};
+
+template <typename Tray, typename Sheets, typename Index, typename FeedDir, typename Type,
+          typename Weight, typename Color, typename Name, typename Prepunched, typename Size,
+          typename Width, typename Height>
+Cover ReadCover(PdCoreData const& r, int set) {
+    Cover cover{};
+    cover.set = set;
+    cover.traySetting = PjlValue<Tray>(r);
+    cover.sheets = PjlValue<Sheets>(r);
+    cover.profile = PjlValue<Index>(r);
+    cover.feedDir = PjlValue<FeedDir>(r);
+    cover.media = PjlMediaData(PjlValue<Type>(r), PjlValue<Weight>(r), PjlValue<Color>(r),
+                               PjlText<Name>(r), PjlValue<Prepunched>(r));
+    cover.size = PjlValue<Size>(r);
+    cover.width = PjlUnits<Width>(r);
+    cover.height = PjlUnits<Height>(r);
+    cover.tray = static_cast<int>(PdConvertTray(r.Member<Tray>().Enum()));
+    cover.profileKind = static_cast<PaperProfileFeatures_e>(set);  // the same numbering
+    cover.glossy = -1;
+    cover.printType = 2;
+    return cover;
+}
+
+// The target paper size of a front or back cover's tray (1-5, 6 bypass) or of a post-inserter
+// cover's tray (1, 2).
+unsigned FrontBackTarget(PdCoreData const& r, unsigned tray) {
+    switch (tray) {
+        case 1:
+            return PjlValue<DtTargetPaperSizeTray1>(r);
+        case 2:
+            return PjlValue<DtTargetPaperSizeTray2>(r);
+        case 3:
+            return PjlValue<DtTargetPaperSizeTray3>(r);
+        case 4:
+            return PjlValue<DtTargetPaperSizeTray4>(r);
+        case 5:
+            return PjlValue<DtTargetPaperSizeTray5>(r);
+        case 6:
+            return PjlValue<DtTargetPaperSizeMBT>(r);
+        default:
+            return 0;
+    }
+}
+
+unsigned PostInserterTarget(PdCoreData const& r, unsigned tray) {
+    switch (tray) {
+        case 1:
+            return PjlValue<DtTargetPaperSizePITray1>(r);
+        case 2:
+            return PjlValue<DtTargetPaperSizePITray2>(r);
+        default:
+            return 0;
+    }
+}
+
+void WriteCover(Cover const& c, PdCoreData const& r, std::string& out) {
+    if (c.traySetting == 0) return;
+    const bool noSize = PdIsPaperProfileWithNoPageSize(c.profileKind, r);
+    const PdFinalPageSize finalSize = PdGetFinalPageSize(r);
+    unsigned size = finalSize.m_nPageSize;
+    if (c.profile != 0) {
+        PjlAddLine(out, SetKey("PPSPAPERPROFILEID", c.set), TvConvertToString(c.profile));
+        size = c.size;
+    }
+    PjlAddLine(out, SetKey("PPSPAPER", c.set),
+               c.profile == 0 || noSize ? PjlTargetPaperSizeWord(static_cast<int>(c.target))
+                                        : PjlPageSizeWord(static_cast<int>(size)));
+    if (size == sc_nCustomPageSize)
+        PjlAddLine(out, SetKey("PPSCUSTOMPAPER", c.set),
+                   c.profile != 0
+                       ? Measured(c.width, c.height)
+                       : Measured(Tenths(finalSize.m_nWidth), Tenths(finalSize.m_nHeight)));
+    PjlAddLine(out, SetKey("PPSFEEDDIRECTION", c.set),
+               c.profile != 0 ? PjlFeedDirWord(static_cast<int>(c.feedDir)) : "AUTO");
+    if (c.glossy >= 0) PjlAddLine(out, SetKey("PPSGLOSSYMODE", c.set), PjlOnOff(c.glossy == 1));
+    PdMediaData const* media = c.profile != 0 ? &c.media : nullptr;
+    const std::string value = PjlPerPageSetValue(c.printType, BindingWord(r), c.tray, sc_nNoTab, 0,
+                                                 0, 0, c.pages, r, media);
+    if (!value.empty()) PjlAddLine(out, SetKey("PERPAGESET", c.set), value, PjlQuoteAlways);
+    if (PjlTrayMediaColorWord(c.tray, r, media) == "USERDEFINE")
+        PjlAddLine(out, SetKey("PPSMEDIACOLORNAME", c.set),
+                   PjlTrayCustomColorName(c.tray, r, media), PjlQuoteAlways);
+    if (c.sheets > 1) PjlAddLine(out, SetKey("PPSINSERTPAGES", c.set), TvConvertToString(c.sheets));
+}
+
+using CoverReader_t = Cover (*)(PdCoreData const&);
+
+void ConvertCover(CoverReader_t read, PjlPairs const* pairs, PdCoreData* recordToSet,
+                  std::string* out, PdCoreData const* recordToWrite) {
+    if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
+        WriteCover(read(*record), *record, *out);
+}
+
+Cover FrontCover(PdCoreData const& r) {
+    Cover c = ReadCover<DtFrontCoverTray, DtFrontSheets, DtFrontCoverPaperProfileIndex,
+                        DtFrontCoverPaperProfileFeedDir, DtFrontCoverPaperProfileMediaType,
+                        DtFrontCoverPaperProfileMediaWeight, DtFrontCoverPaperProfileMediaColor,
+                        DtFrontCoverPaperProfileCustomMediaColorName,
+                        DtFrontCoverPaperProfileMediaPrepunched, DtFrontCoverPaperProfileSize,
+                        DtFrontCoverPaperProfileWidth, DtFrontCoverPaperProfileHeight>(r, 1);
+    c.target = FrontBackTarget(r, c.traySetting);
+    c.printType = PjlValue<DtFrontCoverPrinted>(r) == 0 ? 2 : 0;
+    c.pages = "F";
+    c.glossy = PjlValue<DtFrontCoverGlossy>(r);
+    return c;
+}
+
+Cover BackCover(PdCoreData const& r) {
+    Cover c = ReadCover<DtBackCoverTray, DtBackSheets, DtBackCoverPaperProfileIndex,
+                        DtBackCoverPaperProfileFeedDir, DtBackCoverPaperProfileMediaType,
+                        DtBackCoverPaperProfileMediaWeight, DtBackCoverPaperProfileMediaColor,
+                        DtBackCoverPaperProfileCustomMediaColorName,
+                        DtBackCoverPaperProfileMediaPrepunched, DtBackCoverPaperProfileSize,
+                        DtBackCoverPaperProfileWidth, DtBackCoverPaperProfileHeight>(r, 2);
+    c.target = FrontBackTarget(r, c.traySetting);
+    c.printType = PjlValue<DtBackCoverPrinted>(r) == 0 ? 2 : 0;
+    c.pages = "B";
+    c.glossy = PjlValue<DtBackCoverGlossy>(r);
+    return c;
+}
+
+Cover PIFrontCover(PdCoreData const& r) {
+    Cover c = ReadCover<DtPIFrontCoverTray, DtPIFrontSheets, DtPIFrontCoverPaperProfileIndex,
+                        DtPIFrontCoverPaperProfileFeedDir, DtPIFrontCoverPaperProfileMediaType,
+                        DtPIFrontCoverPaperProfileMediaWeight, DtPIFrontCoverPaperProfileMediaColor,
+                        DtPIFrontCoverPaperProfileCustomMediaColorName,
+                        DtPIFrontCoverPaperProfileMediaPrepunched, DtPIFrontCoverPaperProfileSize,
+                        DtPIFrontCoverPaperProfileWidth, DtPIFrontCoverPaperProfileHeight>(r, 3);
+    c.target = PostInserterTarget(r, c.traySetting);
+    c.pages = "F";
+    return c;
+}
+
+Cover PIBackCover(PdCoreData const& r) {
+    Cover c = ReadCover<DtPIBackCoverTray, DtPIBackSheets, DtPIBackCoverPaperProfileIndex,
+                        DtPIBackCoverPaperProfileFeedDir, DtPIBackCoverPaperProfileMediaType,
+                        DtPIBackCoverPaperProfileMediaWeight, DtPIBackCoverPaperProfileMediaColor,
+                        DtPIBackCoverPaperProfileCustomMediaColorName,
+                        DtPIBackCoverPaperProfileMediaPrepunched, DtPIBackCoverPaperProfileSize,
+                        DtPIBackCoverPaperProfileWidth, DtPIBackCoverPaperProfileHeight>(r, 4);
+    c.target = PostInserterTarget(r, c.traySetting);
+    c.pages = "B";
+    return c;
+}
+
+// With the index-information flag, a tab inserted before or after pages is sent as an
+// inserted sheet: before the first page (1) or among the pages (2).
+int SentPrintType(PdRangeOf<PdTrayData> const& e, int indexInfoFlag) {
+    PdTrayData const& d = e.m_value;
+    if (indexInfoFlag != 1 || !d.IsTab() || d.m_tabData.m_nInsertion == 0) return d.m_nPrintType;
+    const bool beforeFirst =
+        d.m_tabData.m_nInsertion == 1 && !e.m_ranges.empty() && e.m_ranges.front().m_nFrom == 1;
+    return beforeFirst ? sc_nBeforeFirstPage : 2;
+}
+
+PdPageSize_e TabPaperSize(PdCoreData const& r, int tabType) {
+    return tabType == 0 ? PdConvertPageSize(r.Member<DtTab1PageSize>().Enum())
+                        : PdConvertPageSize(r.Member<DtTab2PageSize>().Enum());
+}
+
+std::string IndexInfo(PdUniversalTray_e tray, PdPageSize_e size, unsigned short tabs) {
+    std::string text = PjlTrayWord(static_cast<int>(tray)) + "," +
+                       PjlPageSizeWord(static_cast<int>(size)) + ",TAB";
+    if (tabs > 1) text += TvConvertToString(tabs);
+    return text;
+}
+
+PdMediaData EntryMedia(PdTrayData const& d) {
+    return PjlMediaData(d.m_nMediaType, d.m_nMediaWeight, d.m_nMediaColor, d.m_customColorName,
+                        d.m_nPrepunched);
+}
+
+int EntryTray(PdTrayData const& d) {
+    return static_cast<int>(PdConvertTray(static_cast<PdPPSInputSlot_e>(d.m_nTray)));
+}
+
+// The next free number from `n` on.
+int SkipReserved(int n, PjlReservedSets_t const& reserved) {
+    while (n < static_cast<int>(reserved.size()) && n >= 1 && reserved[static_cast<std::size_t>(n)])
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+void ConvertPjlFrontCover(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                          PdCoreData const* recordToWrite, PjlJobKind) {
+    ConvertCover(FrontCover, pairs, recordToSet, out, recordToWrite);
+}
+
+void ConvertPjlBackCover(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                         PdCoreData const* recordToWrite, PjlJobKind) {
+    ConvertCover(BackCover, pairs, recordToSet, out, recordToWrite);
+}
+
+void ConvertPjlPIFrontCover(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                            PdCoreData const* recordToWrite, PjlJobKind) {
+    ConvertCover(PIFrontCover, pairs, recordToSet, out, recordToWrite);
+}
+
+void ConvertPjlPIBackCover(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                           PdCoreData const* recordToWrite, PjlJobKind) {
+    ConvertCover(PIBackCover, pairs, recordToSet, out, recordToWrite);
+}
+
+void BuildPerPageSetValues(int printType, char const* bindingWord, int tray, int tab, int staple,
+                           int punch, int finish, PdPageRanges_t const& pages,
+                           PdCoreData const& record, PdMediaData const* media,
+                           std::list<std::string>& values) {
+    values.clear();
+    auto append = [&](char const* text) {
+        AppendPjlPerPageSetValue(printType, bindingWord, tray, tab, staple, punch, finish, text,
+                                 record, media, values);
+    };
+    if (printType == sc_nBeforeFirstPage) {
+        append("F");
+        return;
+    }
+    const std::string whole = PdRangesToString(pages);
+    if (!whole.empty() && whole.size() <= sc_nMaxPerPageSetPages) {
+        append(whole.c_str());
+        return;
+    }
+    std::vector<PdPageRange> remaining;
+    for (auto const& range : pages)
+        if (range.IsValid()) remaining.push_back(range);
+    std::sort(remaining.begin(), remaining.end());
+    while (!remaining.empty()) {
+        std::string chunk;
+        // From the highest range down, every range whose text still fits.
+        for (std::size_t i = remaining.size(); i-- > 0;) {
+            const std::string text = PdRangeToString(remaining[i]);
+            const std::size_t length = chunk.size() + (chunk.empty() ? 0 : 1) + text.size();
+            if (length > sc_nMaxPerPageSetPages) continue;
+            chunk += (chunk.empty() ? "" : ",") + text;
+            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (chunk.empty()) return;
+        append(chunk.c_str());
+    }
+}
+
+void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const& values,
+                          PdRangeOf<PdTrayData> const& entry, int& setNumber, std::string& index1,
+                          std::string& index2, PdMediaData const* media, std::string& out,
+                          int indexInfoFlag, PjlReservedSets_t const& reserved) {
+    PdTrayData const& d = entry.m_value;
+    const bool sameAsBody = d.m_paperCode == PdSameAsBodyPaperCode();
+    const int tray = EntryTray(d);
+    PdMediaData const* colorMedia = d.IsPageSizeByPaperProfile() ? media : nullptr;
+    for (auto const& value : values) {
+        if (value.empty()) continue;
+        const int n = SkipReserved(setNumber, reserved);
+        if (n > sc_nMaxPerPageSet) return;
+        PjlAddLine(out, SetKey("PERPAGESET", n), value, PjlQuoteAlways);
+        const bool inserted =
+            d.IsBlankInsert() || (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.m_nInsertion != 0);
+        if (inserted && d.GetMultiInsertionCount() > 1)
+            PjlAddLine(out, SetKey("PPSINSERTPAGES", n),
+                       TvConvertToString(d.GetMultiInsertionCount()));
+        std::string paper;
+        if (d.IsTab() && d.m_tabData.m_nTabType <= 1)
+            paper = PjlPageSizeWord(TabPaperSize(record, d.m_tabData.m_nTabType));
+        else
+            paper = sameAsBody ? "THRU" : PjlPageSizeWord(d.m_nPageSize);
+        PjlAddLine(out, SetKey("PPSPAPER", n), paper);
+        if (d.IsPageSizeByPaperProfile() ||
+            (!PdIsPageSizeInPaperProfileRequired() && d.IsPaperProfileWithNoPageSize()))
+            PjlAddLine(out, SetKey("PPSPAPERPROFILEID", n), TvConvertToString(d.m_nPaperProfile));
+        if (d.m_nPageSize == sc_nCustomPageSize && !sameAsBody)
+            PjlAddLine(out, SetKey("PPSCUSTOMPAPER", n),
+                       Measured(Tenths(d.m_nWidth), Tenths(d.m_nHeight)));
+        int feed = d.m_nFeedDir;
+        if (d.IsTab() && d.m_tabData.m_nPageMode == 0)
+            feed = PdIsSefTabPaper(TabPaperSize(record, d.m_tabData.m_nTabType)) ? 2 : 1;
+        PjlAddLine(out, SetKey("PPSFEEDDIRECTION", n), PjlFeedDirWord(feed));
+        PjlAddLine(out, SetKey("PPSGLOSSYMODE", n),
+                   d.m_nGlossy == 0 ? "THRU" : PjlOnOff(d.m_nGlossy == 2));
+        if (PjlTrayMediaColorWord(tray, record, colorMedia) == "USERDEFINE")
+            PjlAddLine(out, SetKey("PPSMEDIACOLORNAME", n),
+                       PjlTrayCustomColorName(tray, record, colorMedia), PjlQuoteAlways);
+        setNumber = n + 1;
+        if (!d.IsTab()) continue;
+        if (d.m_tabData.m_nTabType == 1 && index2.empty())
+            index2 = IndexInfo(PdConvertTray(record.Member<DtTab2Tray>().Enum()),
+                               TabPaperSize(record, 1), PjlValue<DtTab2NumOfTabs>(record));
+        if (d.m_tabData.m_nTabType == 0 && index1.empty())
+            index1 = IndexInfo(PdConvertTray(record.Member<DtTab1Tray>().Enum()),
+                               TabPaperSize(record, 0), PjlValue<DtTab1NumOfTabs>(record));
+    }
+}
+
+void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
+                                 PdCoreData* recordToSet, std::string* out,
+                                 PdCoreData const* recordToWrite, PjlJobKind, int indexInfoFlag) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    if (record == nullptr) return;
+    PdCoreData const& r = *record;
+    PdTrayRanges_t entries;
+    PdExpandPageTrayRanges(r, entries, 1, indexInfoFlag == 1);
+    char const* binding = BindingWord(r);
+
+    // Every number that a cover or a sheet before the first page takes is known before the
+    // first entry is numbered, so no two sets share a number.
+    PjlReservedSets_t reserved{};
+    reserved[1] = PjlValue<DtFrontCoverTray>(r) != 0;
+    reserved[2] = PjlValue<DtBackCoverTray>(r) != 0;
+    reserved[3] = PjlValue<DtPIFrontCoverTray>(r) != 0;
+    reserved[4] = PjlValue<DtPIBackCoverTray>(r) != 0;
+    for (auto const& e : entries)
+        if (SentPrintType(e, indexInfoFlag) == sc_nBeforeFirstPage) reserved[5] = true;
+
+    std::string index1, index2;
+    bool beforeFirstWritten = false;
+    int n = 1;
+    std::list<std::string> values;
+    for (auto const& e : entries) {
+        if (n > sc_nMaxPerPageSet) break;
+        PdTrayData const& d = e.m_value;
+        const PdMediaData media = EntryMedia(d);
+        const int type = SentPrintType(e, indexInfoFlag);
+        PdPageRanges_t pages = e.m_ranges;
+        if (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.m_nInsertion == 1)
+            PdSubtractFromRanges(pages, 1);
+        const int tab = d.IsTab() ? d.m_tabData.m_nTabType : sc_nNoTab;
+        BuildPerPageSetValues(type, binding, EntryTray(d), tab, d.m_nStaple, d.m_nPunch,
+                              d.m_nFinishStapling, pages, r,
+                              d.IsPageSizeByPaperProfile() ? &media : nullptr, values);
+        // Only the first sheet before the first page has set 5; any further one is numbered
+        // like the other entries.
+        if (type == sc_nBeforeFirstPage && !beforeFirstWritten && !values.empty()) {
+            beforeFirstWritten = true;
+            int fixed = sc_nBeforeFirstPageSet;
+            WritePerPageSetLines(r, values, e, fixed, index1, index2, &media, *out, indexInfoFlag,
+                                 PjlReservedSets_t{});
+            continue;
+        }
+        WritePerPageSetLines(r, values, e, n, index1, index2, &media, *out, indexInfoFlag,
+                             reserved);
+    }
+    if (!index1.empty()) PjlAddLine(*out, "QRINDEXINFO1", index1, PjlQuoteAlways);
+    if (!index2.empty()) PjlAddLine(*out, "QRINDEXINFO2", index2, PjlQuoteAlways);
+}
+
+void ConvertPjlChapterMode(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                           PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyFor(gc_dfChapterMode.entries, kind);
+    if (record == nullptr || key == nullptr) return;
+    auto const& member = PdGetCoreDataMember<DtChapterPages>();
+    PdPageRanges_t pages;
+    unsigned long position = 0;
+    PdReadRangeFromBuffer(PdGetMemberBytes(*record, member), member.size, position, pages);
+    const bool on = !pages.empty() && PjlValue<DtChapterMode>(*record) != 0;
+    PjlAddLine(*out, key, PjlOnOff(on));
+    if (!on) return;
+    std::string chapters;
+    for (auto const& range : pages)
+        for (unsigned page = range.m_nFrom; page <= range.m_nTo; ++page)
+            chapters += (chapters.empty() ? "" : ",") + TvConvertToString(page);
+    PjlAddLine(*out, "CHAPTER", chapters, PjlQuoteAlways);
+}
+
+void ConvertPjlPageSpecificForms(PdStringFeature const& feature, PjlPairs const* pairs,
+                                 PdCoreData* recordToSet, std::string* out,
+                                 PdCoreData const* recordToWrite, PjlJobKind kind, int) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    char const* key = PjlKeyOf(feature.entries);
+    if (record == nullptr || key == nullptr ||
+        !PdIsPjlModeActive(kind, PdPdlLanguages::PjlPostScriptJobs))
+        return;
+    PdFormRanges_t forms;
+    std::list<std::string> texts;
+    PdGetPageSpecificFormsLines(*record, forms, texts);
+    constexpr int sc_maxTexts = 3;
+    int i = 1;
+    for (auto const& text : texts) {
+        if (i > sc_maxTexts || text.empty()) break;
+        PjlAddLine(*out, key + TvConvertToString(i), text, PjlQuoteAlways);
+        ++i;
+    }
+}

@@ -1,0 +1,205 @@
+#include "core/pdl/pjl_stamps.h"
+
+#include <gtest/gtest.h>
+
+#include "core/pdl/pjl_converter_test_util.h"
+
+namespace {
+
+TEST(StampConverters, DateStampAndColorPatch) {
+    auto date = [](unsigned stamp, unsigned style, unsigned time, unsigned font) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtDateStamp>(r, stamp);
+            PjlSet<DtDateStyle>(r, style);
+            PjlSet<DtTimeStyle>(r, time);
+            PjlSet<DtDatePosition>(r, 7);
+            PjlSet<DtDateFont>(r, font);
+            PjlSet<DtDateColor>(r, 5);
+            PjlSet<DtDatePrintOnOutside>(r, 1);
+        };
+    };
+    auto patch = [](unsigned side) {
+        return [=](PdCoreData& r) { PjlSet<DtColorPatch>(r, side); };
+    };
+    const PjlConverterCase kCases[] = {
+        {"stamp off", ConvertPjlDateStamp, 2, date(0, 1, 1, 6), PjlLines({"DTSTPMODE=OFF"})},
+        {"first page, Ming 12", ConvertPjlDateStamp, 2, date(1, 5, 0, 6),
+         PjlLines({"DTSTPMODE=ON", "DTSTPPAGE=FIRSTPAGE", "DTSTPDATE=DATE1", "DTSTPTIME=OFF",
+                   "DTSTPPOSITION=CENTERBOTTOM", "DTSTPCHARSIZE=12", "DTSTPCHARKIND=MINCHO",
+                   "DTSTPCOLOR=MAGENTA", "DTSTPOUTSIDE=ON"})},
+        {"all pages, 24 hours, a font past the list", ConvertPjlDateStamp, 2, date(2, 4, 2, 9),
+         PjlLines({"DTSTPMODE=ON", "DTSTPPAGE=ALLPAGES", "DTSTPDATE=DATE5", "DTSTPTIME=TIME2",
+                   "DTSTPPOSITION=CENTERBOTTOM", "DTSTPCHARSIZE=8", "DTSTPCHARKIND=GOTHIC",
+                   "DTSTPCOLOR=MAGENTA", "DTSTPOUTSIDE=ON"})},
+        {"stamp for PostScript jobs", ConvertPjlDateStamp, 1, date(2, 0, 0, 0), ""},
+        {"patch off", ConvertPjlColorPatch, 2, patch(0), PjlLines({"CBCOLORPATCHPRINT=OFF"})},
+        {"patch at the controller's default", ConvertPjlColorPatch, 2, patch(5),
+         PjlLines({"CBCOLORPATCHPRINT=ON", "CBCOLORPATCHPOSITION=DEFAULT"})},
+        {"patch past the list", ConvertPjlColorPatch, 2, patch(6),
+         PjlLines({"CBCOLORPATCHPRINT=OFF"})},
+        {"patch for PostScript jobs", ConvertPjlColorPatch, 1, patch(1), ""},
+    };
+    for (auto const& c : kCases) PjlCheck(c);
+}
+
+TEST(StampConverters, JobInformation) {
+    auto info = [](unsigned side, char const* comment) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtJobInfo>(r, side);
+            PjlSet<DtJobCharSize>(r, 9);
+            PjlSet<DtNumLines>(r, 2);
+            PjlSet<DtPIPrinterAndDeviceName>(r, 1);
+            PjlSet<DtPIDocumentId>(r, 1);
+            PjlSet<DtBackgroundTransparency>(r, 1);
+            r.Member<DtPIComment>().SetVal(comment);
+        };
+    };
+    const std::string allSwitches =
+        PjlLines({"CBJOBINFOPRINT=ON",        "CBJOBINFOPOSITION=TOP",    "CBJOBCHARSIZE=9",
+                  "CBJOBINFOLINES=2",         "CBSWDISABLEBACKGROUND=ON", "CBSWRIPDATE=OFF",
+                  "CBSWJOBNAME=OFF",          "CBSWUSERNAME=OFF",         "CBSWPRINTERNAME=ON",
+                  "CBSWMODELNAME=ON",         "CBSWROMVERSION=OFF",       "CBSWCALIBRATIONDATE=OFF",
+                  "CBSWRGBCONVERSION=OFF",    "CBSWCMYKCONVERSION=OFF",   "CBSWTONECURVE=OFF",
+                  "CBSWPUREBLACK=OFF",        "CBSWBLACKOVERPRINT=OFF",   "CBSWSPOTCOLOR=OFF",
+                  "CBSWALTERNATIVECOLOR=OFF", "CBSWSCREEN=OFF",           "CBSWTONERSAVE=OFF",
+                  "CBSWDOCUMENTID=ON",        "CBSWCREATIONDATE=OFF",     "CBSWJOBCOMMENT=ON"});
+    const PjlConverterCase kCases[] = {
+        {"off", ConvertPjlJobInfo, 2, info(0, "c"), PjlLines({"CBJOBINFOPRINT=OFF"})},
+        {"controller default", ConvertPjlJobInfo, 2, info(5, "c"),
+         PjlLines({"CBJOBINFOPRINT=ON", "CBJOBINFOPOSITION=DEFAULT"})},
+        {"top with every switch", ConvertPjlJobInfo, 2, info(2, "c"), allSwitches},
+        {"for PostScript jobs", ConvertPjlJobInfo, 1, info(2, "c"), ""},
+    };
+    for (auto const& c : kCases) PjlCheck(c);
+    PdCoreData record = PdGetCoreDefaults();
+    info(1, "")(record);
+    EXPECT_NE(PjlWritten(ConvertPjlJobInfo, record, 2).find("CBSWJOBCOMMENT=OFF\r\n"),
+              std::string::npos);
+}
+
+TEST(StampConverters, HeaderPageAndNumbering) {
+    auto header = [](unsigned page) {
+        return [=](PdCoreData& r) { PjlSet<DtHeaderPage>(r, page); };
+    };
+    auto pages = [](unsigned mode, unsigned font) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtPageNumberingMode>(r, mode);
+            PjlSet<DtPageNumberingStartPage>(r, 2);
+            PjlSet<DtPageNumberingStartingNumber>(r, 5);
+            PjlSet<DtPageNumberingPosition>(r, 8);
+            PjlSet<DtPageNumberingColor>(r, 3);
+            PjlSet<DtPageNumberingStyle>(r, 3);
+            PjlSet<DtPageNumberingFont>(r, font);
+        };
+    };
+    auto sets = [](unsigned mode, unsigned color, unsigned size) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtSetNumberingMode>(r, mode);
+            PjlSet<DtSetNumberingColor>(r, color);
+            PjlSet<DtSetNumberingStartingNumber>(r, 12);
+            PjlSet<DtSetNumberingStyle>(r, 1);
+            PjlSet<DtSetNumberingPosition>(r, 4);
+            PjlSet<DtSetNumberingFontSize>(r, size);
+            PjlSet<DtSetNumberingPrintOnOutside>(r, 1);
+        };
+    };
+    const PjlConverterCase kCases[] = {
+        {"no header page", ConvertPjlHeaderPage, 1, header(0), PjlLines({"HEADERPAGE=OFF"})},
+        {"header page from the bypass tray, any kind", ConvertPjlHeaderPage, 0, header(7),
+         PjlLines({"HEADERPAGE=ON", "HEADERPAGETRAY=MANUALFEED"})},
+        {"header page past the list", ConvertPjlHeaderPage, 2, header(8),
+         PjlLines({"HEADERPAGE=ON"})},
+        {"page numbering off", ConvertPjlPageNumbering, 2, pages(0, 6),
+         PjlLines({"PAGESTAMP=\"NONE,2,5\""})},
+        {"page numbering on", ConvertPjlPageNumbering, 0, pages(1, 6),
+         PjlLines({"PAGESTAMP=\"ALLPAGES,2,5\"", "PSTPPOSITION=RIGHTBOTTOM", "PSTPCOLOR=BLUE",
+                   "PSTPTYPE=TYPE4", "PSTPCHARKIND=MINCHO", "PSTPCHARSIZE=12", "PSTPOUTSIDE=OFF"})},
+        {"set numbering off", ConvertPjlSetNumbering, 1, sets(0, 0, 0),
+         PjlLines({"NUMBERING=\"BLACK,NONE,12\""})},
+        {"set numbering on", ConvertPjlSetNumbering, 2, sets(2, 1, 5),
+         PjlLines({"NUMBERING=\"RED,ALLPAGES,12\"", "NUMBERINGSTYLE=NUMBERING2",
+                   "NUMBERINGPOSITION=CENTER", "NUMBERINGCHARSIZE=36", "NUMBERINGOUTSIDE=ON"})},
+        {"set numbering size past the list", ConvertPjlSetNumbering, 2, sets(1, 9, 6),
+         PjlLines({"NUMBERING=\"BLACK,FRONTCOVER,12\"", "NUMBERINGSTYLE=NUMBERING2",
+                   "NUMBERINGPOSITION=CENTER", "NUMBERINGCHARSIZE=8", "NUMBERINGOUTSIDE=ON"})},
+    };
+    for (auto const& c : kCases) PjlCheck(c);
+}
+
+TEST(StampConverters, RepeatsFormsJobsAndEMail) {
+    auto form = [](unsigned number, unsigned pattern, unsigned count) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtJobForm>(r, number);
+            PjlSet<DtFormPrintPattern>(r, pattern);
+            PjlSet<DtJobFormPageCount>(r, count);
+        };
+    };
+    auto repeat = [](unsigned on) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtPageSpecificRepeatMode>(r, on);
+            PjlSet<DtPageSpecificRepeatToPage>(r, 40);
+            PjlSet<DtFormRepeatMode>(r, on);
+            PjlSet<DtFormRepeatToPage>(r, 30);
+        };
+    };
+    auto jobs = [](unsigned prepend, unsigned append) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtPrepend>(r, prepend);
+            PjlSet<DtAppend>(r, append);
+        };
+    };
+    auto mail = [](unsigned notice, char const* address) {
+        return [=](PdCoreData& r) {
+            PjlSet<DtSendEMail>(r, notice);
+            r.Member<DtSendEMailAddress>().SetVal(address);
+        };
+    };
+    const PjlConverterCase kCases[] = {
+        {"form repeated, more pages", ConvertPjlJobForm, 1, form(7, 0, 5),
+         PjlLines({"TAVROOVERLAYALL=\"7:2\""})},
+        {"form repeated, one page", ConvertPjlJobForm, 1, form(7, 0, 1),
+         PjlLines({"TAVROOVERLAYALL=\"7:1\""})},
+        {"form repeated, no page", ConvertPjlJobForm, 1, form(7, 0, 0),
+         PjlLines({"TAVROOVERLAYALL=\"7:0\""})},
+        {"form once", ConvertPjlJobForm, 1, form(0, 1, 5), PjlLines({"TAVROOVERLAYALL=\"0:0\""})},
+        {"unknown pattern", ConvertPjlJobForm, 1, form(7, 2, 5), ""},
+        {"no form", ConvertPjlJobForm, 1, form(0xFFFFFFFF, 1, 5), ""},
+        {"form for other jobs", ConvertPjlJobForm, 2, form(7, 1, 5), ""},
+        {"per-page repeat", ConvertPjlPageSpecificRepeat, 2, repeat(1),
+         PjlLines({"PERPAGESETPAGEREPEAT=40"})},
+        {"per-page repeat off", ConvertPjlPageSpecificRepeat, 1, repeat(0), ""},
+        {"per-page repeat, another kind", ConvertPjlPageSpecificRepeat, 0, repeat(1), ""},
+        {"form repeat", ConvertPjlFormRepeat, 1, repeat(1),
+         PjlLines({"TAVROOVERLAYPAGEREPEAT=30"})},
+        {"form repeat for other jobs", ConvertPjlFormRepeat, 2, repeat(1), ""},
+        {"prepend job 0", ConvertPjlPrepend, 1, jobs(0, 0xFFFFFFFF),
+         PjlLines({"TAVROPREPENDJOB=0"})},
+        {"no append job", ConvertPjlAppend, 1, jobs(0, 0xFFFFFFFF), ""},
+        {"append job", ConvertPjlAppend, 1, jobs(0, 4000000000),
+         PjlLines({"TAVROAPPENDJOB=4000000000"})},
+        {"prepend for other jobs", ConvertPjlPrepend, 2, jobs(3, 3), ""},
+        {"e-mail on error", ConvertPjlSendEMail, 0, mail(1, "a@b.c"),
+         PjlLines({"SENDEMAIL=ON", "SENDEMAILTIMING=ONERROR", "SENDEMAILADDRESS=\"a@b.c\""})},
+        {"e-mail always", ConvertPjlSendEMail, 1, mail(2, "ops"),
+         PjlLines({"SENDEMAIL=ON", "SENDEMAILTIMING=ALWAYS", "SENDEMAILADDRESS=ops"})},
+        {"e-mail without address", ConvertPjlSendEMail, 2, mail(1, ""),
+         PjlLines({"SENDEMAIL=OFF"})},
+        {"no e-mail", ConvertPjlSendEMail, 2, mail(0, "a@b.c"), PjlLines({"SENDEMAIL=OFF"})},
+    };
+    for (auto const& c : kCases) PjlCheck(c);
+}
+
+TEST(StampConverters, ReadModeChangesNothing) {
+    const std::string header =
+        PjlLines({"DTSTPMODE=ON", "CBCOLORPATCHPRINT=ON", "CBJOBINFOPRINT=ON", "HEADERPAGE=ON",
+                  "PAGESTAMP=\"ALLPAGES,1,1\"", "NUMBERING=\"RED,ALLPAGES,1\"",
+                  "PERPAGESETPAGEREPEAT=4", "TAVROOVERLAYPAGEREPEAT=3", "TAVROOVERLAYALL=\"1:0\"",
+                  "TAVROPREPENDJOB=1", "TAVROAPPENDJOB=2", "SENDEMAIL=ON"});
+    for (auto* convert : {ConvertPjlDateStamp, ConvertPjlColorPatch, ConvertPjlJobInfo,
+                          ConvertPjlHeaderPage, ConvertPjlPageNumbering, ConvertPjlSetNumbering,
+                          ConvertPjlPageSpecificRepeat, ConvertPjlFormRepeat, ConvertPjlJobForm,
+                          ConvertPjlPrepend, ConvertPjlAppend, ConvertPjlSendEMail})
+        EXPECT_TRUE(PjlReadsNothing(convert, header));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "core/pdl/pjl_trim_box.h"
+
+#include "core/model/paper_conversions.h"
+#include "core/pdl/pjl_value_words.h"
+
+std::string PjlTrimBoxSizeWord(int trimLineSize) {
+    return PjlPageSizeWord(PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(trimLineSize)));
+}
+
+void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                       PdCoreData const* recordToWrite, PjlJobKind kind) {
+    PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
+    if (record == nullptr) return;
+    PdCoreData const& r = *record;
+    const unsigned line = PjlValue<DtTrimLine>(r);
+    if (line != 1 && line != 2) {
+        PjlAddLine(*out, "PRINTTRIMBOX", "OFF");
+        return;
+    }
+    PjlAddLine(*out, "PRINTTRIMBOX", "ON");
+    PjlAddLine(*out, "TRIMBOXLINETYPE", line == 2 ? "DASH" : "SOLID");
+    const bool pdfTrimBox = PjlValue<DtTrimUsePdfTrimBox>(r) == 1;
+    if (PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs))
+        PjlAddLine(*out, "USEPDFTRIMBOX", PjlOnOff(pdfTrimBox));
+    if (PjlValue<DtTrimUsePdfTrimBox>(r) == 0) {
+        const unsigned size = PjlValue<DtTrimLineSize>(r);
+        PjlAddLine(*out, "TRIMBOXSIZE", PjlTrimBoxSizeWord(static_cast<int>(size)));
+        constexpr unsigned sc_customSize = 26;
+        if (size == sc_customSize) {
+            PjlAddLine(*out, "TRIMBOXSIZEWIDTH", PjlUnitsText<DtTrimLineCustomPageSizeWidth>(r));
+            PjlAddLine(*out, "TRIMBOXSIZEHEIGHT", PjlUnitsText<DtTrimLineCustomPageSizeHeight>(r));
+        }
+        PjlAddLine(*out, "BLEEDBOXWIDTH", PjlUnitsText<DtTrimLineMargin>(r));
+    }
+    static char const* const sc_colors[] = {"CYAN", "MAGENTA", "YELLOW", "BLACK"};
+    const unsigned color = PjlValue<DtTrimLineColor>(r);
+    PjlAddLine(*out, "TRIMBOXLINECOLOR", sc_colors[color < 3 ? color : 3]);
+    PjlAddLine(*out, "TRIMBOXLINEWIDTH", PjlUnitsText<DtTrimLineWidth>(r));
+}
