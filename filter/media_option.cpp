@@ -38,16 +38,17 @@ bool ToMicrometres(double value, std::string const& unit, double& micrometres) {
     return true;
 }
 
-// The stored value of a dimension, or false when it is zero, negative or does not fit once
-// rescaled.
-bool ToStored(double micrometres, unsigned int factor, unsigned int& stored) {
+// The stored value of a dimension, or false when it is zero, negative or beyond what the
+// setting can hold once rescaled.
+bool ToStored(double micrometres, PdRangeFeature<unsigned int> const& feature,
+              unsigned int& stored) {
     double const limit = static_cast<double>(std::numeric_limits<unsigned int>::max());
     if (!(micrometres > 0) || micrometres + 0.5 > limit) return false;
     unsigned int const rounded = TvRound<unsigned int>(micrometres);
-    double const scaled = static_cast<double>(rounded) * factor / sc_nMicrometres;
+    double const scaled = static_cast<double>(rounded) * feature.unitFactor / sc_nMicrometres;
     if (rounded == 0 || scaled > limit) return false;
-    stored = TvConvertFactor(rounded, sc_nMicrometres, factor);
-    return stored != 0;
+    stored = TvConvertFactor(rounded, sc_nMicrometres, feature.unitFactor);
+    return stored != 0 && stored >= feature.minimum && stored <= feature.maximum;
 }
 
 bool ApplyNamedSize(std::string const& piece, PdPlatformData& data) {
@@ -73,8 +74,8 @@ bool ApplyCustomSize(std::string const& piece, PdPlatformData& data) {
         return false;
     unsigned int storedWidth = 0;
     unsigned int storedHeight = 0;
-    if (!ToStored(width, gc_dfCustomPageSizeWidth.unitFactor, storedWidth) ||
-        !ToStored(height, gc_dfCustomPageSizeHeight.unitFactor, storedHeight))
+    if (!ToStored(width, gc_dfCustomPageSizeWidth, storedWidth) ||
+        !ToStored(height, gc_dfCustomPageSizeHeight, storedHeight))
         return false;
     data.m_CustomPageSizeWidth.SetVal(storedWidth);
     data.m_CustomPageSizeHeight.SetVal(storedHeight);

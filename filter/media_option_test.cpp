@@ -67,6 +67,7 @@ TEST(ApplyMediaOptionTest, NamedAndCustomSizes) {
         {"Custom.0x297mm,Letter", letter, 0, 0},
         {"Custom.-210x297mm,Letter", letter, 0, 0},
         {"Custom.99999999999x297mm,Letter", letter, 0, 0},
+        {"Custom.210210x297mm,Letter", letter, 0, 0},
     };
     for (auto const& c : kCases) {
         Paper const paper = Apply(c.media);
