@@ -1,0 +1,204 @@
+// The blocks of the print type, input slot, number of sheets and page ranges.
+
+#include "core/constraints/accessory_limits.h"
+#include "core/constraints/per_page_check_steps.h"
+
+using namespace pps;
+
+namespace {
+
+bool PunchKitInstalled(PdInstallableOptions const* options) {
+    return options != nullptr && options->Member<DtPunchUnit>().Val() != 0;
+}
+
+// The first of the staple and punch size rows of a printed entry.
+bool FitFinishingSizes(PpsCheck& check) {
+    bool changed = false;
+    PdTrayData const& t = check.Tray();
+    bool const duplex = IsDoubleSided(check.core, t);
+    if (Punch(check.core, t) == sc_nPunch2Holes)
+        changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintPunch2HolesDuplex
+                                                : PdPaperSizeConstraintPunch2HolesSimplex);
+    for (unsigned char const staple : sc_staplesInCheckOrder)
+        if (Staple(check.core, t) == staple)
+            changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
+                                                    : PdPaperSizeConstraintStapleSimplex);
+    if (IsStapled(check.core, t) && Punch(check.core, t) == sc_nPunch2Holes)
+        changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch2HolesStaple);
+    if (IsDoubleSided(check.core, t)) changed |= FitPpsPageSize(check, PdPaperSizeConstraintDuplex);
+    return changed;
+}
+
+}  // namespace
+
+bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
+    bool changed = false;
+    PdTrayData& t = check.Tray();
+    PdCoreData const& core = check.core;
+    unsigned char const firstPostInserter = FirstPostInserter(check.options);
+    bool const booklet = Body<DtLayout>(core) == 2;
+
+    if (IsPrintedPage(t)) {
+        if (t.IsPITray())
+            changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+        if (t.m_nSheets != 0)
+            changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 0; });
+    }
+    if (t.m_nPrintType == sc_nInsertBlankBefore && !check.entry.m_ranges.empty())
+        changed |= check.Repair(PdCheckPpsPageRanges, [&](auto&) { check.entry.m_ranges.clear(); });
+    if (t.m_nPrintType == sc_nInsertBlankBefore && booklet) {
+        if (t.m_nTray == sc_nSlotAuto)
+            changed |=
+                check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotTray1; });
+        if (!t.IsPITray() && t.m_nSheets != 1)
+            changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
+    }
+    if (t.IsBlankInsert()) {
+        if (t.m_nSheets == 0)
+            changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
+        if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == sc_nSlotMBT)
+            changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+        if (IsGlossy(core, t))
+            changed |=
+                check.Repair(PdCheckPpsGlossy, [&](auto& e) { e.m_nGlossy = GlossyOff(core); });
+    }
+    if (firstPostInserter != sc_nSlotAuto && !t.IsPITray() && bodyEnvelope) {
+        t.m_nTray = firstPostInserter;
+        check.Run(PdCheckPpsInputSlot);
+        changed = true;
+    }
+    if (t.IsTab() && PunchKitInstalled(check.options)) {
+        if (IsPunched(core, t)) {
+            t.m_nPunch = sc_nPunchNone;
+            check.Run(PdCheckPpsPunch);
+            changed = true;
+        }
+        for (PdTrayData& sheet : t.m_insertedSheets) {
+            if (IsPunched(core, sheet)) {
+                sheet.m_nPunch = sc_nPunchNone;
+                changed = true;
+            }
+        }
+    }
+    changed |= FitFinishingSizes(check);
+    changed |= FitPpsFaceSizes(check);
+    if (IsDoubleSided(core, t))
+        changed |=
+            FitPpsMedia(check, PdMediaDataConstraintDuplex, PdCheckPpsPrintType, [&](auto& e) {
+                e.m_nPrintType = Body<DtDuplex>(core) == 0 ? sc_nSameAsBody : sc_nSingleSided;
+            });
+    if (IsPrintedPage(t) && bodyEnvelope && firstPostInserter != sc_nSlotAuto)
+        changed |=
+            check.Repair(PdCheckPpsInputSlot, [&](auto& e) { e.m_nTray = firstPostInserter; });
+    return changed;
+}
+
+namespace {
+
+// The size limit of the tray the entry is on, read from the job's media weights.
+bool FitTraySizes(PpsCheck& check) {
+    bool changed = false;
+    PdCoreData const& core = check.core;
+    PdTrayData const& t = check.Tray();
+    if (t.m_nTray == sc_nSlotAuto) {
+        unsigned int const weight = Body<DtMediaWeightAuto>(core);
+        changed |=
+            FitPpsPageSize(check, weight == sc_nWeightThick9   ? PdPaperSizeConstraintAutoTrayThick9
+                                  : weight == sc_nWeightThick8 ? PdPaperSizeConstraintAutoTrayThick8
+                                  : weight == sc_nWeightThick7 ? PdPaperSizeConstraintAutoTrayThick7
+                                                               : PdPaperSizeConstraintAutoTray);
+    }
+    if (t.m_nTray == sc_nSlotTray1)
+        changed |= FitPpsPageSize(check, Body<DtMediaWeightTray1>(core) == sc_nWeightThick7
+                                             ? PdPaperSizeConstraintTray1Thick7
+                                             : PdPaperSizeConstraintTray1);
+    if (t.m_nTray == sc_nSlotTray2)
+        changed |= FitPpsPageSize(check, Body<DtMediaWeightTray2>(core) == sc_nWeightThick7
+                                             ? PdPaperSizeConstraintTray2Thick7
+                                             : PdPaperSizeConstraintTray2);
+    struct SlotSize {
+        unsigned char slot;
+        PdPaperSizeConstraint_e constraint;
+    };
+    static constexpr SlotSize kSlots[] = {
+        {sc_nSlotTray3, PdPaperSizeConstraintTray3},
+        {sc_nSlotTray4, PdPaperSizeConstraintTray4},
+        {sc_nSlotTray5, PdPaperSizeConstraintTray5},
+        {sc_nSlotMBT, PdPaperSizeConstraintMBT},
+        {sc_nSlotAuto, PdPaperSizeConstraintPerPageAutoTray},
+        {sc_nSlotPITray1, PdPaperSizeConstraintPITray1},
+        {sc_nSlotPITray2, PdPaperSizeConstraintPITray2},
+    };
+    for (SlotSize const& row : kSlots)
+        if (t.m_nTray == row.slot) changed |= FitPpsPageSize(check, row.constraint);
+    return changed;
+}
+
+}  // namespace
+
+bool CheckPpsInputSlotBlock(PpsCheck& check, bool bodyEnvelope) {
+    bool changed = false;
+    PdTrayData& t = check.Tray();
+    std::list<PdUniversalTray_e> unavailable;
+    if (check.options != nullptr)
+        PdGetInstallableOptionsConstrainedInputSlots(*check.options, unavailable);
+    unsigned char const firstPostInserter = FirstPostInserter(check.options, &unavailable);
+    PdUniversalTray_e const tray = PdConvertTray(static_cast<PdPPSInputSlot_e>(t.m_nTray));
+    for (PdUniversalTray_e const off : unavailable) {
+        if (off != tray) continue;
+        t.m_nTray =
+            t.IsPITray() && firstPostInserter != sc_nSlotAuto ? firstPostInserter : sc_nSlotAuto;
+        changed = true;
+        break;
+    }
+    changed |= CheckPpsMediaDataConstraints(check);
+    if (t.IsPITray()) {
+        if (IsPrintedPage(t))
+            changed |= check.Repair(PdCheckPpsPrintType,
+                                    [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+        if (t.IsPageSizeByPaperProfile())
+            changed |= check.Repair(PdCheckPpsPaperSize, [](auto& e) {
+                e.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile);
+            });
+        if (t.m_nPunch == sc_nPunchGBC)
+            changed |= check.Repair(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = sc_nSameAsBody; });
+    }
+    if (!t.IsPITray() && t.m_nPrintType == sc_nInsertBlankBefore &&
+        Body<DtLayout>(check.core) == 2 && t.m_nSheets != 1)
+        changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
+    if (t.m_nTray == sc_nSlotMBT && t.m_nSheets > sc_nMaxMBTSheets)
+        changed |= check.Repair(PdCheckPpsMultipleInsertions,
+                                [](auto& e) { e.m_nSheets = sc_nMaxMBTSheets; });
+    changed |= FitTraySizes(check);
+    changed |= FitPpsFaceSizes(check);
+    if (IsPrintedPage(t) && bodyEnvelope)
+        changed |= check.Repair(PdCheckPpsPrintType,
+                                [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+    return changed;
+}
+
+bool CheckPpsMultipleInsertionsBlock(PpsCheck& check) {
+    bool changed = false;
+    PdTrayData const& t = check.Tray();
+    if (t.m_nSheets != 0) {
+        if (IsPrintedPage(t))
+            changed |= check.Repair(PdCheckPpsPrintType,
+                                    [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+        if (IsGlossy(check.core, t))
+            changed |= check.Repair(PdCheckPpsGlossy,
+                                    [&](auto& e) { e.m_nGlossy = GlossyOff(check.core); });
+    }
+    if (t.m_nSheets == 0 && t.IsBlankInsert())
+        changed |=
+            check.Repair(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = sc_nSameAsBody; });
+    if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == sc_nSlotMBT)
+        changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+    return changed;
+}
+
+bool CheckPpsPageRangesBlock(PpsCheck& check) {
+    PdTrayData const& t = check.Tray();
+    if (check.entry.m_ranges.empty() || t.m_nPrintType != sc_nInsertBlankBefore) return false;
+    return check.Repair(PdCheckPpsPrintType,
+                        [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+}

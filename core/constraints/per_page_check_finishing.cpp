@@ -1,0 +1,260 @@
+// The blocks of the paper size, feed direction, punch, staple, finish stapling and glossy.
+
+#include <algorithm>
+
+#include "core/constraints/accessory_limits.h"
+#include "core/constraints/per_page_check_steps.h"
+
+using namespace pps;
+
+namespace {
+
+PdPageSizeData const* FindPlainSize(PpsCheck const& check, unsigned char tabSize) {
+    PdPageSize_e const plain = PdUnTabbifyPageSize(static_cast<PdPageSize_e>(tabSize));
+    for (PdPageSizeData const& size : check.pageSizes)
+        if (size.pageSize == plain) return &size;
+    return nullptr;
+}
+
+template <typename E>
+bool Listed(std::list<E> const& list, unsigned int value) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](E e) { return static_cast<unsigned int>(e) == value; });
+}
+
+// Replaces a value the options withdraw: by its neighbour when that one is left, else SameAsBody.
+template <typename E>
+bool ReplaceWithdrawn(unsigned char& field, std::list<E> const& withdrawn, unsigned char a,
+                      unsigned char b) {
+    if (!Listed(withdrawn, field)) return false;
+    if (field == a && !Listed(withdrawn, b))
+        field = b;
+    else if (field == b && !Listed(withdrawn, a))
+        field = a;
+    else
+        field = sc_nSameAsBody;
+    return true;
+}
+
+}  // namespace
+
+bool CheckPpsPaperSizeBlock(PpsCheck& check) {
+    bool changed = CheckPpsPageSizeConstraints(check);
+    PdTrayData& t = check.Tray();
+    bool const profileMarker = t.m_paperCode == PdPaperProfilePaperCode();
+    if (t.m_nPaperProfile == 0 && profileMarker && !check.IsActive(PdCheckPpsPaperSize)) {
+        for (PdPaperProfileData const& profile : check.profiles) {
+            if (profile.m_nHidden != 0) continue;
+            t.SetToPaperProfile(&profile);
+            check.Run(PdCheckPpsPaperSize);
+            changed = true;
+        }
+    }
+    if (PdIsTabPaper(static_cast<PdPageSize_e>(t.m_nPageSize))) {
+        if (IsTabPaperWithUnsuitedFeed(t))
+            changed |=
+                check.Repair(PdCheckPpsFeedDir, [](auto& e) { e.m_nFeedDir = sc_nFeedAuto; });
+        if (t.IsPageSizeByPaperProfile())
+            changed |= check.Repair(PdCheckPpsPaperSize, [](auto& e) {
+                e.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile);
+            });
+    }
+    if (t.IsPageSizeByPaperProfile()) {
+        if (t.IsPITray())
+            changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+        if (PdIsTabPaper(static_cast<PdPageSize_e>(t.m_nPageSize)) &&
+            !check.IsActive(PdCheckPpsPaperSize)) {
+            if (PdPageSizeData const* plain = FindPlainSize(check, t.m_nPageSize)) {
+                t.SetToNormalPageSize(plain);
+                check.Run(PdCheckPpsPaperSize);
+                changed = true;
+            }
+        }
+    }
+    if (t.m_nPaperProfile == 0 && t.m_paperCode == PdPaperProfilePaperCode())
+        changed |= check.Repair(PdCheckPpsPaperSize,
+                                [](auto& e) { e.m_paperCode = PdSameAsBodyPaperCode(); });
+    return changed;
+}
+
+bool CheckPpsFeedDirBlock(PpsCheck& check) {
+    bool changed = false;
+    PdTrayData& t = check.Tray();
+    if (IsTabPaperWithUnsuitedFeed(t)) {
+        PdPageSizeData const* plain = FindPlainSize(check, t.m_nPageSize);
+        if (plain != nullptr && !check.IsActive(PdCheckPpsPaperSize)) {
+            t.m_paperCode = plain->name;
+            t.m_nPageSize = static_cast<unsigned char>(plain->pageSize);
+            t.m_nWidth = plain->width;
+            t.m_nHeight = plain->height;
+            check.Run(PdCheckPpsPaperSize);
+            changed = true;
+        }
+    }
+    if (t.m_nFeedDir == sc_nFeedLong)
+        changed |= FitPpsPageSize(check, PdPaperSizeConstraintPerPageFeedDirection);
+    if (t.m_nFeedDir == sc_nFeedShort)
+        changed |= FitPpsPageSize(check, PdPaperSizeConstraintPerPageFeedDirection);
+    changed |= CheckPpsPageSizeConstraints(check);
+    return changed;
+}
+
+bool CheckPpsPunchBlock(PpsCheck& check) {
+    bool changed = false;
+    PdTrayData& t = check.Tray();
+    PdCoreData const& core = check.core;
+    if (PdIsPunchAllowed(check.options)) {
+        std::list<PdPPSPunch_e> withdrawn;
+        if (check.options != nullptr)
+            PdGetInstallableOptionsConstrainedPunch(*check.options, withdrawn);
+        changed |= ReplaceWithdrawn(t.m_nPunch, withdrawn, sc_nPunch3Holes, sc_nPunch4Holes);
+    } else if (t.m_nPunch > sc_nPunchNone) {
+        t.m_nPunch = sc_nSameAsBody;
+        changed = true;
+    }
+    if (Punch(core, t) == sc_nPunchGBC) {
+        if (t.IsPITray())
+            changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+        if (IsStapled(core, t))
+            changed |=
+                check.Repair(PdCheckPpsStaple, [&](auto& e) { e.m_nStaple = StapleOff(core); });
+        if (t.m_nFinishStapling != 0)
+            changed |=
+                check.Repair(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
+    }
+    if (t.IsTab() && check.options != nullptr && check.options->Member<DtPunchUnit>().Val() != 0 &&
+        IsPunched(core, t)) {
+        t.m_nPrintType = sc_nSameAsBody;
+        check.Run(PdCheckPpsPrintType);
+        changed = true;
+    }
+    struct Row {
+        bool (*applies)(PdCoreData const&, PdTrayData const&);
+        PdPaperSizeConstraint_e constraint;
+    };
+    static constexpr Row kRows[] = {
+        {[](auto& c, auto& e) { return IsDoubleSided(c, e) && Punch(c, e) == sc_nPunch2Holes; },
+         PdPaperSizeConstraintPunch2HolesDuplex},
+        {[](auto& c, auto& e) { return !IsDoubleSided(c, e) && Punch(c, e) == sc_nPunch2Holes; },
+         PdPaperSizeConstraintPunch2HolesSimplex},
+        {[](auto& c, auto& e) { return IsStapled(c, e) && Punch(c, e) == sc_nPunch2Holes; },
+         PdPaperSizeConstraintPunch2HolesStaple},
+        {[](auto& c, auto& e) { return Punch(c, e) == sc_nPunch3Holes; },
+         PdPaperSizeConstraintPunch3Holes},
+        {[](auto& c, auto& e) { return Punch(c, e) == sc_nPunch4Holes; },
+         PdPaperSizeConstraintPunch4Holes},
+        {[](auto& c, auto& e) { return IsCornerStaple(c, e) && Punch(c, e) == sc_nPunch3Holes; },
+         PdPaperSizeConstraintPunch3Holes1Staple},
+        {[](auto& c, auto& e) { return IsCornerStaple(c, e) && Punch(c, e) == sc_nPunch4Holes; },
+         PdPaperSizeConstraintPunch4Holes1Staple},
+        {[](auto& c, auto& e) { return IsTwoPointStaple(c, e) && Punch(c, e) == sc_nPunch3Holes; },
+         PdPaperSizeConstraintPunch3Holes2Staples},
+        {[](auto& c, auto& e) { return IsTwoPointStaple(c, e) && Punch(c, e) == sc_nPunch4Holes; },
+         PdPaperSizeConstraintPunch4Holes2Staples},
+        {[](auto& c, auto& e) { return Punch(c, e) == sc_nPunchGBC; },
+         PdPaperSizeConstraintGBCStreampunch},
+    };
+    for (Row const& row : kRows)
+        if (row.applies(core, t)) changed |= FitPpsPageSize(check, row.constraint);
+    struct MediaRow {
+        unsigned char punch;
+        PdMediaDataConstraint_e constraint;
+    };
+    static constexpr MediaRow kMedia[] = {
+        {sc_nPunch2Holes, PdMediaDataConstraintPunch2Holes},
+        {sc_nPunch3Holes, PdMediaDataConstraintPunch3Holes},
+        {sc_nPunch4Holes, PdMediaDataConstraintPunch4Holes},
+        {sc_nPunchGBC, PdMediaDataConstraintGBCStreampunch},
+    };
+    for (MediaRow const& row : kMedia)
+        if (Punch(core, t) == row.punch)
+            changed |= FitPpsMedia(check, row.constraint, PdCheckPpsPunch,
+                                   [&](auto& e) { e.m_nPunch = PunchOff(core); });
+    return changed;
+}
+
+bool CheckPpsStapleBlock(PpsCheck& check) {
+    bool changed = false;
+    PdTrayData& t = check.Tray();
+    PdCoreData const& core = check.core;
+    if (PdIsStapleAllowed(check.options)) {
+        std::list<PdPPSStaple_e> withdrawn;
+        if (check.options != nullptr)
+            PdGetInstallableOptionsConstrainedStaple(*check.options, core, withdrawn);
+        if (Listed(withdrawn, t.m_nStaple)) {
+            bool const corner = t.m_nStaple == sc_nStaple1Left || t.m_nStaple == sc_nStaple1Right;
+            if (corner && !Listed(withdrawn, sc_nStaple1))
+                t.m_nStaple = sc_nStaple1;
+            else if (t.m_nStaple == sc_nStaple1 && !Listed(withdrawn, sc_nStaple1Left))
+                t.m_nStaple = sc_nStaple1Left;
+            else
+                t.m_nStaple = sc_nSameAsBody;
+            changed = true;
+        }
+    } else if (t.m_nStaple > sc_nStapleNone) {
+        t.m_nStaple = sc_nSameAsBody;
+        changed = true;
+    }
+    if (IsStapled(core, t) && Punch(core, t) == sc_nPunchGBC)
+        changed |= check.Repair(PdCheckPpsPunch, [&](auto& e) { e.m_nPunch = PunchOff(core); });
+    if (!IsStapled(core, t) && t.m_nFinishStapling != 0)
+        changed |= check.Repair(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
+    bool const duplex = IsDoubleSided(core, t);
+    for (unsigned char const staple : sc_staplesInCheckOrder)
+        if (Staple(core, t) == staple)
+            changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
+                                                    : PdPaperSizeConstraintStapleSimplex);
+    if (IsStapled(core, t) && Punch(core, t) == sc_nPunch2Holes)
+        changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch2HolesStaple);
+    if (IsCornerStaple(core, t) && Punch(core, t) == sc_nPunch3Holes)
+        changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch3Holes1Staple);
+    if (IsCornerStaple(core, t) && Punch(core, t) == sc_nPunch4Holes)
+        changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch4Holes1Staple);
+    if (IsTwoPointStaple(core, t) && Punch(core, t) == sc_nPunch3Holes)
+        changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch3Holes2Staples);
+    if (IsTwoPointStaple(core, t) && Punch(core, t) == sc_nPunch4Holes)
+        changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch4Holes2Staples);
+    if (Body<DtFold>(core) == 2)
+        for (unsigned char const staple : sc_staplesInCheckOrder)
+            if (Staple(core, t) == staple)
+                changed |= FitPpsPageSize(check, PdPaperSizeConstraintStapleZFold);
+    for (unsigned char const staple : sc_staplesInCheckOrder)
+        if (Staple(core, t) == staple)
+            changed |= FitPpsMedia(check, PdMediaDataConstraintStaple, PdCheckPpsStaple,
+                                   [&](auto& e) { e.m_nStaple = StapleOff(core); });
+    return changed;
+}
+
+bool CheckPpsFinishStaplingBlock(PpsCheck& check) {
+    bool changed = false;
+    PdTrayData& t = check.Tray();
+    if (!PdIsStapleAllowed(check.options) && t.m_nFinishStapling != 0) {
+        t.m_nFinishStapling = 0;
+        changed = true;
+    }
+    if (t.m_nFinishStapling != 0) {
+        if (t.m_nPunch == sc_nPunchGBC)
+            changed |= check.Repair(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = sc_nSameAsBody; });
+        if (t.m_nStaple == sc_nStapleNone)
+            changed |=
+                check.Repair(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = sc_nSameAsBody; });
+    }
+    return changed;
+}
+
+bool CheckPpsGlossyBlock(PpsCheck& check) {
+    bool changed = false;
+    PdTrayData const& t = check.Tray();
+    PdCoreData const& core = check.core;
+    if (IsGlossy(core, t)) {
+        if (t.IsBlankInsert())
+            changed |=
+                check.Repair(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = sc_nSameAsBody; });
+        if (t.m_nSheets != 0)
+            changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 0; });
+    }
+    if (IsGlossy(core, t))
+        changed |= FitPpsMedia(check, PdMediaDataConstraintGlossy, PdCheckPpsGlossy,
+                               [&](auto& e) { e.m_nGlossy = GlossyOff(core); });
+    return changed;
+}

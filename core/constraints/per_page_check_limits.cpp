@@ -1,0 +1,231 @@
+// The entry against the media and size limits of what it uses: the tray, a feature or the feed
+// direction gives way, never the size.
+
+#include "core/constraints/per_page_check_steps.h"
+#include "core/constraints/shared_predicates.h"
+#include "core/model/final_page_size.h"
+
+using namespace pps;
+
+bool CheckPpsMediaDataConstraints(PpsCheck& check) {
+    if (check.active.empty()) return false;
+    bool changed = false;
+    PdCoreData const& core = check.core;
+    PdTrayData const& t = check.Tray();
+    if (IsDoubleSided(core, t))
+        changed |=
+            FitPpsMedia(check, PdMediaDataConstraintDuplex, PdCheckPpsPrintType, [&](auto& e) {
+                e.m_nPrintType = Body<DtDuplex>(core) == 1 ? sc_nSingleSided : sc_nSameAsBody;
+            });
+    for (unsigned char const staple : sc_staplesInCheckOrder)
+        if (Staple(core, t) == staple)
+            changed |= FitPpsMedia(check, PdMediaDataConstraintStaple, PdCheckPpsStaple,
+                                   [&](auto& e) { e.m_nStaple = StapleOff(core); });
+    struct PunchRow {
+        unsigned char punch;
+        PdMediaDataConstraint_e constraint;
+    };
+    static constexpr PunchRow kPunches[] = {
+        {sc_nPunch2Holes, PdMediaDataConstraintPunch2Holes},
+        {sc_nPunch3Holes, PdMediaDataConstraintPunch3Holes},
+        {sc_nPunch4Holes, PdMediaDataConstraintPunch4Holes},
+        {sc_nPunchGBC, PdMediaDataConstraintGBCStreampunch},
+    };
+    for (PunchRow const& row : kPunches)
+        if (Punch(core, t) == row.punch)
+            changed |= FitPpsMedia(check, row.constraint, PdCheckPpsPunch,
+                                   [&](auto& e) { e.m_nPunch = PunchOff(core); });
+    if (IsGlossy(core, t))
+        changed |= FitPpsMedia(check, PdMediaDataConstraintGlossy, PdCheckPpsGlossy,
+                               [&](auto& e) { e.m_nGlossy = GlossyOff(core); });
+    return changed;
+}
+
+namespace {
+
+// The field a failed size fit turns off, and its explicit off value.
+struct TrialField {
+    unsigned char PdTrayData::*field;
+    unsigned char offValue;
+};
+
+constexpr TrialField kPrintTypeTrial{&PdTrayData::m_nPrintType, sc_nSingleSided};
+constexpr TrialField kStapleTrial{&PdTrayData::m_nStaple, sc_nStapleNone};
+constexpr TrialField kPunchTrial{&PdTrayData::m_nPunch, sc_nPunchNone};
+
+// SameAsBody when a copy with SameAsBody, checked on its own, keeps the entry's size; else the
+// explicit off value. Inside such a trial the off value is taken at once, so that trials of two
+// fields cannot start each other without end.
+void TrialRepair(PpsCheck& check, TrialField const& trial, PdCheckPpsConstraints_e kind) {
+    PdTrayData& t = check.Tray();
+    if (check.trialDepth > 0) {
+        t.*trial.field = trial.offValue;
+        return;
+    }
+    PdRangeOf<PdTrayData> copy = check.entry;
+    copy.m_value.*trial.field = sc_nSameAsBody;
+    std::list<PdCheckPpsConstraints_e> active;
+    PpsCheck trialCheck{check.core, check.options, check.profiles,      check.pageSizes,
+                        copy,       active,        check.trialDepth + 1};
+    CheckInnerPpsConstraints(trialCheck, kind);
+    PdTrayData const& c = copy.m_value;
+    bool const sameSize = c.m_nPageSize == t.m_nPageSize && c.m_paperCode == t.m_paperCode &&
+                          c.m_nWidth == t.m_nWidth && c.m_nHeight == t.m_nHeight;
+    t.*trial.field = sameSize ? sc_nSameAsBody : trial.offValue;
+}
+
+// Fits the entry's final page to `constraint`: the feed direction first, else `repair` under
+// `kind`.
+template <typename Repair>
+bool FitLimit(PpsCheck& check, PdPaperSizeConstraint_e constraint, PdCheckPpsConstraints_e kind,
+              Repair repair) {
+    PdFinalPageSize const page = PdGetFinalPageSize(check.core, check.entry);
+    if (PdIsPageSizeAllowed(page, constraint, check.options)) return false;
+    if (check.Tray().m_nFeedDir != sc_nFeedAuto && !check.IsActive(PdCheckPpsFeedDir)) {
+        PdFinalPageSize anyFeed = page;
+        anyFeed.m_nFeedDir = static_cast<PdFeedDir_e>(sc_nFeedAuto);
+        if (PdIsPageSizeAllowed(anyFeed, constraint, check.options)) {
+            check.Tray().m_nFeedDir = sc_nFeedAuto;
+            check.Run(PdCheckPpsFeedDir);
+            return true;
+        }
+    }
+    if (check.IsActive(kind)) return false;
+    repair();
+    check.Run(kind);
+    return true;
+}
+
+bool FitWithTrial(PpsCheck& check, PdPaperSizeConstraint_e constraint, TrialField const& trial,
+                  PdCheckPpsConstraints_e kind) {
+    return FitLimit(check, constraint, kind, [&] { TrialRepair(check, trial, kind); });
+}
+
+bool FitSlot(PpsCheck& check, PdPaperSizeConstraint_e constraint, unsigned char slot) {
+    return FitLimit(check, constraint, PdCheckPpsInputSlot, [&] { check.Tray().m_nTray = slot; });
+}
+
+PdPaperSizeConstraint_e AutoTrayConstraint(unsigned int weight) {
+    if (weight == sc_nWeightThick9) return PdPaperSizeConstraintAutoTrayThick9;
+    if (weight == sc_nWeightThick8) return PdPaperSizeConstraintAutoTrayThick8;
+    if (weight == sc_nWeightThick7) return PdPaperSizeConstraintAutoTrayThick7;
+    return PdPaperSizeConstraintAutoTray;
+}
+
+bool CheckPrintTypeLimits(PpsCheck& check) {
+    PdCoreData const& core = check.core;
+    PdTrayData const& t = check.Tray();
+    bool changed = false;
+    if (IsDoubleSided(core, t))
+        changed |=
+            FitWithTrial(check, PdPaperSizeConstraintDuplex, kPrintTypeTrial, PdCheckPpsPrintType);
+    bool const faceDown = IsFaceDown(core);
+    auto weight = static_cast<PdMediaWeightAuto_e>(EntryMediaWeight(core, check.entry));
+    if (faceDown && PdIsMidHeavyPaperForFaceDownAndDuplex(weight) && IsDoubleSided(core, t))
+        changed |= FitWithTrial(check, PdPaperSizeConstraintDuplexFaceDownMidHeavy, kPrintTypeTrial,
+                                PdCheckPpsPrintType);
+    weight = static_cast<PdMediaWeightAuto_e>(EntryMediaWeight(core, check.entry));
+    if (faceDown && PdIsMediaWeightThick9(weight)) {
+        if (IsDoubleSided(core, t))
+            changed |= FitWithTrial(check, PdPaperSizeConstraintDuplexFaceDownThick9,
+                                    kPrintTypeTrial, PdCheckPpsPrintType);
+        if (IsSingleSided(core, t))
+            changed |=
+                FitLimit(check, PdPaperSizeConstraintSimplexFaceDownThick9, PdCheckPpsPrintType,
+                         [&] { check.Tray().m_nPrintType = sc_nSameAsBody; });
+    }
+    weight = static_cast<PdMediaWeightAuto_e>(EntryMediaWeight(core, check.entry));
+    if (!faceDown && PdIsMediaWeightThick9(weight) && IsDoubleSided(core, t))
+        changed |= FitWithTrial(check, PdPaperSizeConstraintDuplexFaceUpThick9, kPrintTypeTrial,
+                                PdCheckPpsPrintType);
+    return changed;
+}
+
+bool CheckFinishingLimits(PpsCheck& check) {
+    PdCoreData const& core = check.core;
+    PdTrayData const& t = check.Tray();
+    bool changed = false;
+    bool const duplex = IsDoubleSided(core, t);
+    for (unsigned char const staple : sc_staplesInCheckOrder)
+        if (Staple(core, t) == staple)
+            changed |= FitWithTrial(
+                check,
+                duplex ? PdPaperSizeConstraintStapleDuplex : PdPaperSizeConstraintStapleSimplex,
+                kStapleTrial, PdCheckPpsStaple);
+    if (Body<DtFold>(core) == 2)
+        for (unsigned char const staple : sc_staplesInCheckOrder)
+            if (Staple(core, t) == staple)
+                changed |= FitWithTrial(check, PdPaperSizeConstraintStapleZFold, kStapleTrial,
+                                        PdCheckPpsStaple);
+    auto punchFit = [&](PdPaperSizeConstraint_e constraint) {
+        changed |= FitWithTrial(check, constraint, kPunchTrial, PdCheckPpsPunch);
+    };
+    if (Punch(core, t) == sc_nPunch2Holes)
+        punchFit(IsDoubleSided(core, t) ? PdPaperSizeConstraintPunch2HolesDuplex
+                                        : PdPaperSizeConstraintPunch2HolesSimplex);
+    if (Punch(core, t) == sc_nPunch3Holes) punchFit(PdPaperSizeConstraintPunch3Holes);
+    if (Punch(core, t) == sc_nPunch4Holes) punchFit(PdPaperSizeConstraintPunch4Holes);
+    if (IsStapled(core, t) && Punch(core, t) == sc_nPunch2Holes)
+        punchFit(PdPaperSizeConstraintPunch2HolesStaple);
+    if (IsCornerStaple(core, t)) {
+        if (Punch(core, t) == sc_nPunch3Holes) punchFit(PdPaperSizeConstraintPunch3Holes1Staple);
+        if (Punch(core, t) == sc_nPunch4Holes) punchFit(PdPaperSizeConstraintPunch4Holes1Staple);
+    }
+    if (IsTwoPointStaple(core, t)) {
+        if (Punch(core, t) == sc_nPunch3Holes) punchFit(PdPaperSizeConstraintPunch3Holes2Staples);
+        if (Punch(core, t) == sc_nPunch4Holes) punchFit(PdPaperSizeConstraintPunch4Holes2Staples);
+    }
+    if (Punch(core, t) == sc_nPunchGBC) punchFit(PdPaperSizeConstraintGBCStreampunch);
+    return changed;
+}
+
+bool CheckTrayLimits(PpsCheck& check) {
+    PdCoreData const& core = check.core;
+    PdTrayData& t = check.Tray();
+    bool changed = false;
+    for (unsigned char const feed : {sc_nFeedLong, sc_nFeedShort})
+        if (t.m_nFeedDir == feed)
+            changed |= FitLimit(check, PdPaperSizeConstraintPerPageFeedDirection, PdCheckPpsFeedDir,
+                                [&] { t.m_nFeedDir = sc_nFeedAuto; });
+    if (t.m_nTray == sc_nSlotAuto)
+        changed |= FitSlot(check, AutoTrayConstraint(Body<DtMediaWeightAuto>(core)), sc_nSlotAuto);
+    if (t.m_nTray == sc_nSlotTray1)
+        changed |= FitSlot(check,
+                           Body<DtMediaWeightTray1>(core) == sc_nWeightThick7
+                               ? PdPaperSizeConstraintTray1Thick7
+                               : PdPaperSizeConstraintTray1,
+                           sc_nSlotAuto);
+    if (t.m_nTray == sc_nSlotTray2)
+        changed |= FitSlot(check,
+                           Body<DtMediaWeightTray2>(core) == sc_nWeightThick7
+                               ? PdPaperSizeConstraintTray2Thick7
+                               : PdPaperSizeConstraintTray2,
+                           sc_nSlotAuto);
+    struct SlotRow {
+        unsigned char slot;
+        PdPaperSizeConstraint_e constraint;
+        unsigned char repair;
+    };
+    static constexpr SlotRow kSlots[] = {
+        {sc_nSlotTray3, PdPaperSizeConstraintTray3, sc_nSlotAuto},
+        {sc_nSlotTray4, PdPaperSizeConstraintTray4, sc_nSlotAuto},
+        {sc_nSlotTray5, PdPaperSizeConstraintTray5, sc_nSlotAuto},
+        {sc_nSlotMBT, PdPaperSizeConstraintMBT, sc_nSlotAuto},
+        {sc_nSlotPITray1, PdPaperSizeConstraintPITray1, sc_nSlotAuto},
+        {sc_nSlotPITray2, PdPaperSizeConstraintPITray2, sc_nSlotAuto},
+        {sc_nSlotAuto, PdPaperSizeConstraintPerPageAutoTray, sc_nSlotTray1},
+    };
+    for (SlotRow const& row : kSlots)
+        if (t.m_nTray == row.slot) changed |= FitSlot(check, row.constraint, row.repair);
+    return changed;
+}
+
+}  // namespace
+
+bool CheckPpsPageSizeConstraints(PpsCheck& check) {
+    if (check.active.empty()) return false;
+    bool changed = CheckPrintTypeLimits(check);
+    changed |= CheckFinishingLimits(check);
+    changed |= CheckTrayLimits(check);
+    return changed;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The parts of the per-page entry check shared by its blocks: the running check (entry, limits,
+// checks under way), the entry's derived conditions and the two fits. For the check's own files.
+
+#include <list>
+
+#include "core/constraints/media_catalogue.h"
+#include "core/constraints/per_page_check.h"
+#include "core/constraints/size_catalogue.h"
+
+// One run of the check on one entry. `active` holds the checks under way on the entry, innermost
+// last; `trialDepth` counts the trial checks of copies around this one.
+struct PpsCheck {
+    PdCoreData const& core;
+    PdInstallableOptions const* options;
+    PdPaperProfiles_t const& profiles;
+    std::list<PdPageSizeData> const& pageSizes;
+    PdRangeOf<PdTrayData>& entry;
+    std::list<PdCheckPpsConstraints_e>& active;
+    unsigned int trialDepth;
+
+    PdTrayData& Tray() { return entry.m_value; }
+    bool IsActive(PdCheckPpsConstraints_e kind) const;
+    // Checks the entry again for `kind`, nested in this run; the result is not needed.
+    void Run(PdCheckPpsConstraints_e kind);
+    // Unless `kind` is under way: `change`, then check `kind`. True when it did so.
+    template <typename Change>
+    bool Repair(PdCheckPpsConstraints_e kind, Change change) {
+        if (IsActive(kind)) return false;
+        change(Tray());
+        Run(kind);
+        return true;
+    }
+};
+
+bool CheckInnerPpsConstraints(PpsCheck& check, PdCheckPpsConstraints_e kind);
+// The entry's media or size against the limits, giving way with a tray, a feature or the feed.
+bool CheckPpsMediaDataConstraints(PpsCheck& check);
+bool CheckPpsPageSizeConstraints(PpsCheck& check);
+
+// The blocks of the entry's fields; `bodyEnvelope`: the job's tray holds envelopes.
+bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope);
+bool CheckPpsInputSlotBlock(PpsCheck& check, bool bodyEnvelope);
+bool CheckPpsMultipleInsertionsBlock(PpsCheck& check);
+bool CheckPpsPageRangesBlock(PpsCheck& check);
+bool CheckPpsPaperSizeBlock(PpsCheck& check);
+bool CheckPpsFeedDirBlock(PpsCheck& check);
+bool CheckPpsPunchBlock(PpsCheck& check);
+bool CheckPpsStapleBlock(PpsCheck& check);
+bool CheckPpsFinishStaplingBlock(PpsCheck& check);
+bool CheckPpsGlossyBlock(PpsCheck& check);
+
+// Per-page values (the job's option plus one where a per-page value follows the job's).
+namespace pps {
+inline constexpr unsigned char sc_nSameAsBody = 0;
+inline constexpr unsigned char sc_nPunchNone = 1, sc_nPunch2Holes = 2, sc_nPunch3Holes = 3,
+                               sc_nPunch4Holes = 4, sc_nPunchGBC = 5;
+inline constexpr unsigned char sc_nStapleNone = 1, sc_nStaple1Left = 2, sc_nStaple1Right = 3,
+                               sc_nStaple1 = 4, sc_nStaple2 = 5, sc_nStaple2Wide = 6,
+                               sc_nStaple2Normal = 7, sc_nStaple2Narrow = 8;
+// The order in which the staple positions are checked.
+inline constexpr unsigned char sc_staplesInCheckOrder[] = {
+    sc_nStaple1,       sc_nStaple1Left,   sc_nStaple1Right, sc_nStaple2,
+    sc_nStaple2Narrow, sc_nStaple2Normal, sc_nStaple2Wide};
+inline constexpr unsigned char sc_nSingleSided = 3, sc_nDoubleSided = 4, sc_nInsertBlankBefore = 1,
+                               sc_nInsertBlankSheet = 2;
+inline constexpr unsigned char sc_nSlotAuto = 0, sc_nSlotTray1 = 1, sc_nSlotTray2 = 2,
+                               sc_nSlotTray3 = 3, sc_nSlotTray4 = 4, sc_nSlotTray5 = 5,
+                               sc_nSlotMBT = 6, sc_nSlotPITray1 = 7, sc_nSlotPITray2 = 8;
+inline constexpr unsigned char sc_nFeedAuto = 0, sc_nFeedLong = 1, sc_nFeedShort = 2;
+inline constexpr unsigned char sc_nGlossyOff = 1, sc_nGlossyOn = 2;
+inline constexpr unsigned short sc_nMaxMBTSheets = 250;
+inline constexpr unsigned int sc_nWeightThick7 = 8, sc_nWeightThick8 = 9, sc_nWeightThick9 = 10;
+inline constexpr unsigned int sc_nMediaTypeEnvelope = 8;
+
+template <typename Dt>
+unsigned int Body(PdCoreData const& core) {
+    return static_cast<unsigned int>(core.Member<Dt>().Val());
+}
+
+bool IsPrintedPage(PdTrayData const& t);
+bool IsDoubleSided(PdCoreData const& core, PdTrayData const& t);
+bool IsSingleSided(PdCoreData const& core, PdTrayData const& t);
+// The punch or staple the entry's pages get: its own, or the job's as a per-page value.
+unsigned int Punch(PdCoreData const& core, PdTrayData const& t);
+unsigned int Staple(PdCoreData const& core, PdTrayData const& t);
+bool IsPunched(PdCoreData const& core, PdTrayData const& t);
+bool IsStapled(PdCoreData const& core, PdTrayData const& t);
+bool IsCornerStaple(PdCoreData const& core, PdTrayData const& t);
+bool IsTwoPointStaple(PdCoreData const& core, PdTrayData const& t);
+bool IsGlossy(PdCoreData const& core, PdTrayData const& t);
+bool IsFaceDown(PdCoreData const& core);
+bool IsTabPaperWithUnsuitedFeed(PdTrayData const& t);
+// The explicit off value while the job has the feature, else SameAsBody.
+unsigned char PunchOff(PdCoreData const& core);
+unsigned char StapleOff(PdCoreData const& core);
+unsigned char GlossyOff(PdCoreData const& core);
+// The first post-inserter tray some setting can still use, as a per-page slot; 0 (Auto) when
+// none. The unusable ones are appended to `unavailable` when given.
+unsigned char FirstPostInserter(PdInstallableOptions const* options,
+                                std::list<PdUniversalTray_e>* unavailable = nullptr);
+unsigned int EntryMediaWeight(PdCoreData const& core, PdRangeOf<PdTrayData> const& entry);
+}  // namespace pps
+
+// Fits the entry's size to `constraint`: the feed direction first, else another size.
+bool FitPpsPageSize(PpsCheck& check, PdPaperSizeConstraint_e constraint);
+// Fits the entry's media to `constraint`: the automatic tray first, else `off` under `owner`.
+template <typename Off>
+bool FitPpsMedia(PpsCheck& check, PdMediaDataConstraint_e constraint, PdCheckPpsConstraints_e owner,
+                 Off off) {
+    if (PdIsMediaDataAllowed(PdGetCurrentMediaData(check.core, check.entry), constraint,
+                             check.options))
+        return false;
+    if (!check.IsActive(PdCheckPpsInputSlot) &&
+        PdIsMediaDataAllowed(PdGetMediaData(static_cast<PdInputSlot_e>(0), check.core), constraint,
+                             check.options)) {
+        check.Tray().m_nTray = pps::sc_nSlotAuto;
+        check.Run(PdCheckPpsInputSlot);
+        return true;
+    }
+    return check.Repair(owner, off);
+}
+// The face-down and face-up size rows shared by the print type and input slot blocks.
+bool FitPpsFaceSizes(PpsCheck& check);

@@ -1,0 +1,278 @@
+#include "core/constraints/pps_constraints.h"
+
+#include <vector>
+
+#include "core/constraints/constrained_set_ex.h"
+#include "core/constraints/per_page_availability.h"
+#include "core/constraints/per_page_check_steps.h"
+#include "core/model/final_page_size.h"
+#include "core/model/tray_lists.h"
+
+using namespace pps;
+
+namespace {
+
+// The walk over one entry: the record, the params' limits and the entry.
+struct EntryWalk {
+    PdCoreData const& core;
+    PdInstallableOptions const* options;
+    PdPaperProfiles_t const& profiles;
+    std::list<PdPageSizeData> const& pageSizes;
+    PdRangeOf<PdTrayData>& entry;
+
+    PdTrayData& Tray() { return entry.m_value; }
+    template <typename Dt>
+    unsigned int Option() const {
+        return static_cast<unsigned int>(options->Member<Dt>().Val());
+    }
+    bool Check(PdCheckPpsConstraints_e kind) {
+        return PdCheckInnerPpsConstraints(core, options, profiles, pageSizes, entry, kind);
+    }
+    // Sets a field and checks what depends on it.
+    template <typename Change>
+    bool Set(PdCheckPpsConstraints_e kind, Change change) {
+        change(Tray());
+        Check(kind);
+        return true;
+    }
+};
+
+template <typename... V>
+bool In(unsigned int value, V... values) {
+    return ((value == static_cast<unsigned int>(values)) || ...);
+}
+
+bool IsOtherFold(unsigned int fold) { return In(fold, 1, 3, 4, 5, 6, 7, 8); }
+
+// Rows 1 to 13 of the entry rules: layout, poster, folds, punch, finish stapling, tab colours.
+bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
+    PdCoreData const& core = w.core;
+    PdTrayData& t = w.Tray();
+    bool changed = false;
+    auto setPunch0 = [&] { changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = 0; }); };
+    auto setStaple0 = [&] { changed |= w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = 0; }); };
+    unsigned int const layout = Body<DtLayout>(core);
+    unsigned int const fold = Body<DtFold>(core);
+    unsigned int const bodyPunch = Body<DtPunch>(core);
+    if (layout == 2 && IsStapled(core, t)) setStaple0();
+    if (layout == 2 && IsPunched(core, t)) setPunch0();
+    if (layout == 2 && t.m_nSheets > 1 && !t.IsPITray())
+        changed |= w.Set(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
+    if (layout == 2 && t.m_nTray == sc_nSlotAuto && t.m_nPrintType == sc_nInsertBlankBefore)
+        changed |= w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotTray1; });
+    if (In(Body<DtPosterPrint>(core), 1, 2, 3, 4) && t.m_nPrintType == sc_nInsertBlankBefore)
+        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
+    if (IsOtherFold(fold) && t.m_nPunch > sc_nPunchNone) setPunch0();
+    if (IsOtherFold(fold) && t.m_nStaple > sc_nStapleNone) setStaple0();
+    if (fold == 2 && t.m_nPunch == sc_nPunchGBC) setPunch0();
+    unsigned char const bodyPunchPerPage = static_cast<unsigned char>(bodyPunch + 1);
+    if (bodyPunch != 0 && t.m_nPunch > sc_nPunchNone && t.m_nPunch != bodyPunchPerPage)
+        changed |= w.Set(PdCheckPpsPunch, [&](auto& e) { e.m_nPunch = bodyPunchPerPage; });
+    if (bodyPunch != 0 && t.IsTab())
+        for (PdTrayData& sheet : t.m_insertedSheets)
+            if (sheet.m_nPunch > sc_nPunchNone && sheet.m_nPunch != bodyPunchPerPage) {
+                sheet.m_nPunch = bodyPunchPerPage;
+                changed = true;
+            }
+    if (bodyPunch != 0 && w.options != nullptr && w.Option<DtPunchUnit>() != 0 && t.IsTab()) {
+        if (t.m_nPunch != sc_nPunchNone)
+            changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = sc_nPunchNone; });
+        for (PdTrayData& sheet : t.m_insertedSheets)
+            if (sheet.m_nPunch != sc_nPunchNone) {
+                sheet.m_nPunch = sc_nPunchNone;
+                changed = true;
+            }
+    }
+    if ((Body<DtStaple>(core) == 0 || IsOtherFold(fold)) && t.m_nFinishStapling != 0)
+        changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
+    if (Body<DtColorMode>(core) == 2 && t.IsTab()) {
+        auto black = [&](PdTrayData& tab) {
+            if (tab.m_tabData.m_nTextColor == 0) return;
+            tab.m_tabData.m_nTextColor = 0;
+            changed = true;
+        };
+        black(t);
+        for (PdTrayData& sheet : t.m_insertedSheets) black(sheet);
+    }
+    return changed;
+}
+
+// Rows 14 to 39: output bins, binding, crease, slit, separation and the covers.
+bool ApplyOutputRules(EntryWalk& w) {
+    PdCoreData const& core = w.core;
+    PdTrayData& t = w.Tray();
+    bool changed = false;
+    auto slotAuto = [&] {
+        changed |= w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+    };
+    auto punch0 = [&] { changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = 0; }); };
+    auto staple0 = [&] { changed |= w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = 0; }); };
+    bool const options = w.options != nullptr;
+    bool const postInserter = options && w.Option<DtPostInserter>() == 1;
+    unsigned int const bin = Body<DtOutputBin>(core);
+    unsigned int const fold = Body<DtFold>(core);
+
+    if (In(bin, 1, 2, 3, 4, 5, 6, 7, 8, 11) && t.IsPITray() && postInserter) slotAuto();
+    if (In(fold, 7, 8) && t.IsPITray() && postInserter && In(w.Option<DtSaddleStitcher>(), 1, 2))
+        slotAuto();
+    if (Body<DtPerfectBindMode>(core) != 0) {
+        if (PdConvertTray(static_cast<PdPPSInputSlot_e>(t.m_nTray)) ==
+            PdConvertTray(core.Member<DtPerfectBindTray>().Enum()))
+            slotAuto();
+        if (t.IsPITray() && postInserter) slotAuto();
+        if (IsStapled(core, t)) staple0();
+        if (IsPunched(core, t)) punch0();
+    }
+    for (bool const on : {Body<DtCrease>(core) != 0, Body<DtSlit>(core) != 0}) {
+        if (!on) continue;
+        if (t.IsPITray() && postInserter) slotAuto();
+        if (IsStapled(core, t)) staple0();
+        if (IsPunched(core, t)) punch0();
+    }
+    if ((Body<DtStaple>(core) != 0 || bin == 7) && t.m_nPunch == sc_nPunchGBC) punch0();
+    bool const binWithoutStapling = In(bin, 1, 2, 3, 4, 5, 7, 8, 10, 11);
+    if (binWithoutStapling && t.m_nStaple > sc_nStapleNone) staple0();
+    if (binWithoutStapling && t.m_nFinishStapling != 0)
+        changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
+    if (In(t.m_nPunch, 2, 3, 4) && options) {
+        unsigned int const punchUnit = w.Option<DtPunchUnit>();
+        if (w.Option<DtMultiFolder>() != 0) {
+            if (bin == 7) punch0();
+        } else if (punchUnit != 0 && In(bin, 1, 2, 3, 4, 5, 8, 11)) {
+            punch0();
+        }
+        if (In(punchUnit, 1, 2, 3, 4) && bin == 10) punch0();
+    }
+    if (t.m_nPrintType == sc_nDoubleSided && Body<DtSeparation>(core) == 1)
+        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
+    if (Body<DtRingBinding>(core) == 1) {
+        if (t.IsPITray() && options && In(w.Option<DtRingBinder>(), 1, 2)) slotAuto();
+        if (t.m_nPunch > sc_nPunchNone) punch0();
+        if (t.m_nStaple > sc_nStapleNone) staple0();
+        if (t.m_nFeedDir == sc_nFeedShort)
+            changed |= w.Set(PdCheckPpsFeedDir, [](auto& e) { e.m_nFeedDir = sc_nFeedLong; });
+    }
+    if (Body<DtPunch>(core) == 4 && t.IsPITray()) slotAuto();
+    if ((Body<DtPIFrontCoverTray>(core) != 0 || Body<DtPIBackCoverTray>(core) != 0) &&
+        (t.m_nPunch == sc_nPunchGBC || (t.m_nPunch == 0 && Body<DtPunch>(core) == 4)))
+        punch0();
+    if (Body<DtPIFrontCoverTray>(core) != 0 && t.m_nPrintType == sc_nInsertBlankBefore &&
+        t.IsPITray())
+        slotAuto();
+    return changed;
+}
+
+// The entry's final page against the size list of the way it leaves the printer.
+bool SizeTest(EntryWalk& w, PdPaperSizeConstraint_e kind) {
+    std::list<PdCheckPpsConstraints_e> none;
+    PpsCheck check{w.core, w.options, w.profiles, w.pageSizes, w.entry, none, 0};
+    return FitPpsPageSize(check, kind);
+}
+
+bool ApplySizeAndMediaRules(EntryWalk& w) {
+    PdCoreData const& core = w.core;
+    PdTrayData& t = w.Tray();
+    bool changed = false;
+    if (!IsFaceDown(core)) {
+        if (IsDoubleSided(core, t)) changed |= SizeTest(w, PdPaperSizeConstraintDuplexFaceUp);
+        return changed;
+    }
+    if (IsSingleSided(core, t)) changed |= SizeTest(w, PdPaperSizeConstraintSimplexFaceDown);
+    if (IsDoubleSided(core, t)) changed |= SizeTest(w, PdPaperSizeConstraintDuplexFaceDown);
+    if (IsSingleSided(core, t)) {
+        std::list<PdCheckPpsConstraints_e> none;
+        PpsCheck check{w.core, w.options, w.profiles, w.pageSizes, w.entry, none, 0};
+        changed |= FitPpsMedia(check, PdMediaDataConstraintFaceDown, PdCheckPpsPrintType,
+                               [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+    }
+    return changed;
+}
+
+// Rows 40 to 44; false when nothing changed.
+bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
+    PdCoreData const& core = w.core;
+    PdTrayData& t = w.Tray();
+    bool changed = false;
+    if (In(t.m_nPrintType, 3, 4) && Body<DtImposQuality>(core) == 1)
+        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
+    auto const bodyTray = core.Member<DtInputSlot>().Enum();
+    if (PdGetMediaData(bodyTray, core).m_nType == sc_nMediaTypeEnvelope) {
+        if (t.m_nStaple != 0) changed |= w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = 0; });
+        if (t.m_nPunch != 0) changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = 0; });
+        if (t.m_nFinishStapling != 0)
+            changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
+        if (t.m_nGlossy != 0) changed |= w.Set(PdCheckPpsGlossy, [](auto& e) { e.m_nGlossy = 0; });
+    }
+    // Without printer data the profiles are unknown, not missing: the entry keeps its profile.
+    if (printerData != nullptr && t.m_nPaperProfile != 0 &&
+        printerData->m_paperProfiles.find(t.m_nPaperProfile) == nullptr)
+        changed |= w.Set(PdCheckPpsPaperSize, [](auto& e) {
+            e.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile);
+            e.SetToPaperProfile(nullptr);
+        });
+    changed |= w.Check(PdCheckPpsAll);
+    if (Body<DtPageSpecificRepeatMode>(core) == 1 && t.m_nPrintType == 5)
+        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
+    return changed;
+}
+
+// Rows 45 and 46: a blank sheet before the first page that a cover or the binder takes over.
+bool IsSupersededBlankSheet(EntryWalk const& w) {
+    PdCoreData const& core = w.core;
+    PdTrayData const& t = w.entry.m_value;
+    if (t.m_nPrintType != sc_nInsertBlankBefore) return false;
+    if (w.options != nullptr && w.Option<DtBinder>() == 1 &&
+        (Body<DtPerfectBindTray>(core) != 8 || In(Body<DtPerfectBindMode>(core), 2, 3, 4, 5)))
+        return true;
+    return Body<DtFrontCoverTray>(core) != 0 && t.m_nTray <= sc_nSlotMBT;
+}
+
+}  // namespace
+
+void CheckPpsConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
+    if (!params.IsTouchable<DtPageSpecificTrays>(core) ||
+        !PdArePerPageSettingsGenerallyAllowed(core))
+        return;
+    DtPageSpecificTrays const& member = core.Member<DtPageSpecificTrays>();
+    PdTrayRanges_t list;
+    // A list that cannot be read is left as it is rather than written back in part.
+    if (!PdDecodeToList(member.Val(), DtPageSpecificTrays::sc_nSize, list, false, false)) return;
+
+    BruFoPrinterData const* printerData = params.m_pPrinterData;
+    PdPaperProfiles_t const noProfiles;
+    std::list<PdPageSizeData> const noSizes;
+    PdPaperProfiles_t const& profiles =
+        printerData != nullptr ? printerData->m_paperProfiles : noProfiles;
+    std::list<PdPageSizeData> const& pageSizes =
+        printerData != nullptr ? printerData->m_pageSizes : noSizes;
+    bool const tabsAllowed = PdAreTabsGenerallyAllowed(core);
+    bool const onlyBlankBefore = PdAllowOnlyInsertBlankBefore1stPage(core);
+
+    bool changed = false;
+    for (auto it = list.begin(); it != list.end();) {
+        EntryWalk w{core, params.m_pInstallableOptions, profiles, pageSizes, *it};
+        PdTrayData const& t = it->m_value;
+        if ((t.IsTab() && !tabsAllowed) ||
+            (t.m_nPrintType != sc_nInsertBlankBefore && onlyBlankBefore)) {
+            ++it;
+            continue;
+        }
+        changed |= ApplyLayoutAndFinishingRules(w);
+        changed |= ApplyOutputRules(w);
+        changed |= ApplySizeAndMediaRules(w);
+        changed |= ApplyClosingRules(w, printerData);
+        if (IsSupersededBlankSheet(w)) {
+            it = list.erase(it);
+            changed = true;
+            continue;
+        }
+        ++it;
+    }
+    if (!changed) return;
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize, 0);
+    // A repaired list too long for the setting would lose entries: keep the stored one.
+    PdTrayRanges_t::const_iterator unwritten;
+    if (!PdEncodeFromList(list, bytes.data(), bytes.size(), &unwritten) || unwritten != list.end())
+        return;
+    ConstrainedSetExWrapper<DtPageSpecificTrays>(core, bytes.data(), params);
+}

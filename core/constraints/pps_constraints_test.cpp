@@ -1,0 +1,266 @@
+#include "core/constraints/pps_constraints.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "core/constraints/per_page_check_test_support.h"
+#include "core/constraints/rule_bodies.h"
+#include "core/model/tray_lists.h"
+
+namespace {
+
+using Entries = std::vector<PdRangeOf<PdTrayData>>;
+
+void Store(PdCoreData& core, Entries const& entries) {
+    PdTrayRanges_t const list(entries.begin(), entries.end());
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
+    ASSERT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
+    core.Member<DtPageSpecificTrays>().Set(bytes.data());
+}
+
+std::vector<std::string> Load(PdCoreData const& core) {
+    PdTrayRanges_t list;
+    EXPECT_TRUE(PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(),
+                               DtPageSpecificTrays::sc_nSize, list, false, false));
+    std::vector<std::string> lines;
+    for (auto const& entry : list) lines.push_back(PpsDescribe(entry));
+    return lines;
+}
+
+PdRangeOf<PdTrayData> Entry(void (*change)(PdTrayData&)) {
+    PdRangeOf<PdTrayData> entry = PpsA4Entry();
+    change(entry.m_value);
+    return entry;
+}
+
+PdRangeOf<PdTrayData> Tab(unsigned char colour) {
+    PdRangeOf<PdTrayData> entry = PpsA4Entry();
+    entry.m_value.m_nPrintType = 5;
+    entry.m_value.m_tabData.m_nTextColor = colour;
+    PdTrayData sheet;
+    sheet.m_nPrintType = 5;
+    sheet.m_tabData.m_nTextColor = colour;
+    entry.m_value.m_insertedSheets.push_back(sheet);
+    return entry;
+}
+
+// Runs the check on `core` as a rule of the chain would; true when the list was stored again.
+bool RunCheck(PdCoreData& core, PdInstallableOptions const* options,
+              BruFoPrinterData* printerData = nullptr) {
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, options, core);
+    params.m_pPrinterData = printerData;
+    CheckPpsConstraints(core, params);
+    return PdIsTraitInTraits(changed, core.Member<DtPageSpecificTrays>());
+}
+
+struct Case {
+    char const* name;
+    void (*body)(PdCoreData&);
+    Entries entries;
+    std::vector<std::string> expected;
+    std::optional<PdMediaDataConstraint_e> noType3 = std::nullopt;
+};
+
+const char kA4[] = "pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1";
+
+const Case kCases[] = {
+    {"nothing to repair", [](PdCoreData&) {}, {PpsA4Entry()}, {kA4}},
+    {"empty list", [](PdCoreData&) {}, {}, {}},
+    {"2-up layout: no per-page settings",
+     [](PdCoreData& c) { PpsSet<DtLayout>(c, 3); },
+     {Entry([](PdTrayData& t) { t.m_nTray = 7; })},
+     {"pt0 slot7 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"}},
+    {"booklet examines only blank sheets before the first page",
+     [](PdCoreData& c) { PpsSet<DtLayout>(c, 2); },
+     {Entry([](PdTrayData& t) {
+          t.m_nPrintType = 1;
+          t.m_nStaple = 4;
+          t.m_nPunch = 2;
+      }),
+      Entry([](PdTrayData& t) { t.m_nStaple = 4; })},
+     {"pt1 slot1 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r0",
+      "pt0 slot0 sheets0 size1/A4 prof0 p0 s4 fs0 feed0 g0 r1"}},
+    {"job punch pattern replaces another pattern",
+     [](PdCoreData& c) { PpsSet<DtPunch>(c, 2); },
+     {Entry([](PdTrayData& t) { t.m_nPunch = 2; }), Entry([](PdTrayData& t) { t.m_nPunch = 1; }),
+      PpsA4Entry()},
+     {"pt0 slot0 sheets0 size1/A4 prof0 p3 s0 fs0 feed0 g0 r1",
+      "pt0 slot0 sheets0 size1/A4 prof0 p1 s0 fs0 feed0 g0 r1", kA4}},
+    {"fold removes per-page staples and punches",
+     [](PdCoreData& c) { PpsSet<DtFold>(c, 1); },
+     {Entry([](PdTrayData& t) {
+         t.m_nStaple = 4;
+         t.m_nPunch = 2;
+     })},
+     {kA4}},
+    {"separation makes double-sided pages follow the job",
+     [](PdCoreData& c) { PpsSet<DtSeparation>(c, 1); },
+     {Entry([](PdTrayData& t) { t.m_nPrintType = 4; })},
+     {kA4}},
+    {"ring binding feeds long edge first",
+     [](PdCoreData& c) { PpsSet<DtRingBinding>(c, 1); },
+     {Entry([](PdTrayData& t) { t.m_nFeedDir = 2; })},
+     {"pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed1 g0 r1"}},
+    {"high quality imposition: sides follow the job",
+     [](PdCoreData& c) { PpsSet<DtImposQuality>(c, 1); },
+     {Entry([](PdTrayData& t) { t.m_nPrintType = 3; })},
+     {kA4}},
+    {"face-down media refused: automatic tray",
+     [](PdCoreData& c) { PpsSet<DtMediaTypeTray1>(c, 3); },
+     {Entry([](PdTrayData& t) { t.m_nTray = 1; })},
+     {kA4},
+     PdMediaDataConstraintFaceDown},
+    {"face-down media refused everywhere: blank sheet",
+     [](PdCoreData& c) {
+         PpsSet<DtMediaTypeTray1>(c, 3);
+         PpsSet<DtMediaTypeAuto>(c, 3);
+     },
+     {Entry([](PdTrayData& t) { t.m_nTray = 1; })},
+     {"pt2 slot1 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
+     PdMediaDataConstraintFaceDown},
+    {"face up: no face-down media test",
+     [](PdCoreData& c) {
+         PpsSet<DtFaceUp>(c, 1);
+         PpsSet<DtMediaTypeTray1>(c, 3);
+         PpsSet<DtMediaTypeAuto>(c, 3);
+     },
+     {Entry([](PdTrayData& t) { t.m_nTray = 1; })},
+     {"pt0 slot1 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
+     PdMediaDataConstraintFaceDown},
+    {"front cover tray takes over blank sheets before the first page",
+     [](PdCoreData& c) { PpsSet<DtFrontCoverTray>(c, 1); },
+     {Entry([](PdTrayData& t) { t.m_nPrintType = 1; }),
+      Entry([](PdTrayData& t) { t.m_nPrintType = 1; }), Entry([](PdTrayData& t) {
+          t.m_nPrintType = 1;
+          t.m_nTray = 7;
+      }),
+      Entry([](PdTrayData& t) { t.m_nTray = 7; })},
+     {"pt1 slot7 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r0", kA4}},
+    {"repeated per-page settings have no tab pages",
+     [](PdCoreData& c) { PpsSet<DtPageSpecificRepeatMode>(c, 1); },
+     {Tab(0)},
+     {kA4}},
+};
+
+TEST(PpsConstraints, RepairsEveryEntryAndStoresTheListOnce) {
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        PpsOpenCatalogues const open;
+        std::optional<PdMediaCatalogueOverride> media;
+        if (c.noType3) media.emplace(*c.noType3, std::vector<MediaDataConstraint>{{3, 11, 14, 2}});
+        PdCoreData core = PpsBody();
+        c.body(core);
+        Store(core, c.entries);
+        std::vector<std::string> before = Load(core);
+        bool const stored = RunCheck(core, nullptr);
+        EXPECT_EQ(Load(core), c.expected);
+        EXPECT_EQ(stored, before != c.expected);
+    }
+}
+
+TEST(PpsConstraints, GreyscaleTurnsEveryTabTextBlack) {
+    PpsOpenCatalogues const open;
+    PdCoreData core = PpsBody();
+    PpsSet<DtColorMode>(core, 2);
+    Store(core, {Tab(3), Tab(0)});
+    EXPECT_TRUE(RunCheck(core, nullptr));
+    PdTrayRanges_t list;
+    PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize, list,
+                   false, false);
+    ASSERT_EQ(list.size(), 2u);
+    for (auto const& entry : list) {
+        EXPECT_EQ(entry.m_value.m_tabData.m_nTextColor, 0);
+        EXPECT_EQ(entry.m_value.m_insertedSheets.front().m_tabData.m_nTextColor, 0);
+    }
+}
+
+TEST(PpsConstraints, PerfectBinderRemovesBlankSheetsBeforeTheFirstPage) {
+    PpsOpenCatalogues const open;
+    PdCoreData core = PpsBody();
+    PpsSet<DtPerfectBindTray>(core, 0);
+    PdInstallableOptions options;
+    options.Member<DtBinder>().Set(static_cast<PdBinder_e>(1));
+    Store(core, {Entry([](PdTrayData& t) { t.m_nPrintType = 1; }),
+                 Entry([](PdTrayData& t) { t.m_nPrintType = 1; }),
+                 Entry([](PdTrayData& t) { t.m_nTray = 7; })});
+    EXPECT_TRUE(RunCheck(core, &options));
+    EXPECT_EQ(Load(core), std::vector<std::string>{kA4});
+    // Without the binder's data the entries stay.
+    Store(core, {Entry([](PdTrayData& t) { t.m_nPrintType = 1; })});
+    EXPECT_FALSE(RunCheck(core, nullptr) && Load(core).empty());
+}
+
+TEST(PpsConstraints, UnknownPaperProfileIsDroppedOnlyWithPrinterData) {
+    PpsOpenCatalogues const open;
+    PdCoreData core = PpsBody();
+    Entries const withProfile = {Entry([](PdTrayData& t) { t.m_nPaperProfile = 4; })};
+    Store(core, withProfile);
+    EXPECT_FALSE(RunCheck(core, nullptr));
+    EXPECT_EQ(Load(core),
+              std::vector<std::string>{"pt0 slot0 sheets0 size1/A4 prof4 p0 s0 fs0 feed0 g0 r1"});
+
+    std::list<PdPageSizeData> const sizes;
+    PdPaperProfiles_t const profiles;
+    // The colour profiles are never read here; their type is only declared.
+    alignas(8) unsigned char const colourStorage[8] = {};
+    BruFoPrinterData printerData(sizes, profiles,
+                                 *reinterpret_cast<PdColorProfiles_t const*>(colourStorage), false);
+    EXPECT_TRUE(RunCheck(core, nullptr, &printerData));
+    EXPECT_EQ(Load(core),
+              std::vector<std::string>{"pt0 slot0 sheets0 size26/ff prof0 p0 s0 fs0 feed0 g0 r1"});
+}
+
+TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
+    PpsOpenCatalogues const open;
+    PdCoreData core = PpsBody();
+    PpsSet<DtPunch>(core, 2);
+    Store(core, {Entry([](PdTrayData& t) { t.m_nPunch = 2; })});
+    // A count beyond the stored entries: the list cannot be read completely.
+    std::vector<unsigned char> bytes(
+        core.Member<DtPageSpecificTrays>().Val(),
+        core.Member<DtPageSpecificTrays>().Val() + DtPageSpecificTrays::sc_nSize);
+    bytes[0] = 0xFF;
+    bytes[1] = 0xFF;
+    core.Member<DtPageSpecificTrays>().Set(bytes.data());
+    EXPECT_FALSE(RunCheck(core, nullptr));
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), core.Member<DtPageSpecificTrays>().Val()));
+
+    // A full list whose repair makes it longer than the setting holds.
+    PpsSet<DtPunch>(core, 0);
+    PpsSet<DtPageSize>(core, 19);
+    PdPaperSizeCatalogueOverride const noLetter(PdPaperSizeConstraintSimplexFaceDown,
+                                                {PpsForbidden(21)});
+    auto const sameAsBody =
+        Entry([](PdTrayData& t) { t.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile); });
+    // As many entries as fit: each grows by the longer name of its new size.
+    PdTrayRanges_t many(2000, sameAsBody);
+    std::vector<unsigned char> buffer(DtPageSpecificTrays::sc_nSize);
+    PdTrayRanges_t::const_iterator unwritten;
+    PdEncodeFromList(many, buffer.data(), buffer.size(), &unwritten);
+    Entries const full(many.cbegin(), unwritten);
+    Store(core, full);
+    std::vector<unsigned char> const stored(
+        core.Member<DtPageSpecificTrays>().Val(),
+        core.Member<DtPageSpecificTrays>().Val() + DtPageSpecificTrays::sc_nSize);
+    EXPECT_FALSE(RunCheck(core, nullptr));
+    EXPECT_TRUE(std::equal(stored.begin(), stored.end(), core.Member<DtPageSpecificTrays>().Val()));
+}
+
+TEST(PpsConstraints, NothingWhileTheListItselfIsBeingSet) {
+    PpsOpenCatalogues const open;
+    PdCoreData core = PpsBody();
+    PpsSet<DtPunch>(core, 2);
+    Store(core, {Entry([](PdTrayData& t) { t.m_nPunch = 2; })});
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    params.m_stack.push_back(PdDataTraitReference(core.Member<DtPageSpecificTrays>()));
+    CheckPpsConstraints(core, params);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_EQ(Load(core),
+              std::vector<std::string>{"pt0 slot0 sheets0 size1/A4 prof0 p2 s0 fs0 feed0 g0 r1"});
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Any bytes as the stored per-page settings, with the job's settings, installed options and
+// printer data taken from the leading bytes: every per-page entry is checked for every field and
+// the whole list by the closing check. The check must end and leave the running checks as found.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/constraints/per_page_check_steps.h"
+#include "core/constraints/pps_constraints.h"
+#include "core/model/defaults.h"
+#include "core/model/tray_lists.h"
+
+namespace {
+
+constexpr size_t kHeader = 24;
+
+template <typename Dt>
+void SetFrom(PdCoreData& core, uint8_t byte, unsigned int count) {
+    core.Member<Dt>().SetVal(
+        static_cast<decltype(core.Member<Dt>().Val())>(count == 0 ? byte : byte % count));
+}
+
+void SetBody(PdCoreData& core, uint8_t const* h) {
+    SetFrom<DtLayout>(core, h[0], 12);
+    SetFrom<DtDuplex>(core, h[1], 2);
+    SetFrom<DtPunch>(core, h[2], 5);
+    SetFrom<DtStaple>(core, h[3], 8);
+    SetFrom<DtFold>(core, h[4], 9);
+    SetFrom<DtGlossy>(core, h[5], 2);
+    SetFrom<DtFaceUp>(core, h[6], 2);
+    SetFrom<DtOutputBin>(core, h[7], 12);
+    SetFrom<DtMediaTypeAuto>(core, h[8], 9);
+    SetFrom<DtMediaWeightAuto>(core, h[9], 11);
+    SetFrom<DtMediaTypeTray1>(core, h[10], 9);
+    SetFrom<DtMediaWeightTray1>(core, h[11], 11);
+    SetFrom<DtPerfectBindMode>(core, h[12], 6);
+    SetFrom<DtFrontCoverTray>(core, h[13], 7);
+    SetFrom<DtPIFrontCoverTray>(core, h[14], 3);
+    SetFrom<DtRingBinding>(core, h[15], 2);
+    SetFrom<DtColorMode>(core, h[16], 3);
+    SetFrom<DtPageSize>(core, h[17], 27);
+    SetFrom<DtCrease>(core, h[18], 2);
+    SetFrom<DtInputSlot>(core, h[19], 7);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
+    if (size < kHeader) return 0;
+    PdCoreData core = PdGetCoreDefaults();
+    SetBody(core, data);
+    PdInstallableOptions options;
+    options.Member<DtPunchUnit>().SetVal(data[20] % 9);
+    options.Member<DtPostInserter>().SetVal(data[21] & 1);
+    options.Member<DtStapler>().SetVal(data[22] % 4);
+    options.Member<DtBinder>().SetVal(data[23] & 1);
+    options.Member<DtSaddleStitcher>().SetVal((data[23] >> 1) % 3);
+    bool const withOptions = (data[22] & 0x80) != 0;
+    bool const withPrinterData = (data[22] & 0x40) != 0;
+
+    auto& trays = core.Member<DtPageSpecificTrays>();
+    size_t const stored = std::min(size - kHeader, size_t{DtPageSpecificTrays::sc_nSize});
+    std::memcpy(trays.Data(), data + kHeader, stored);
+
+    PdTrayRanges_t list;
+    PdDecodeToList(trays.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
+    PdPaperProfiles_t profiles;
+    PdPaperProfileData profile;
+    profile.m_nIndex = 1;
+    profile.m_nPageSize = static_cast<PdPageSize_e>(23);
+    profiles.push_back(profile);
+    std::list<PdPageSizeData> sizes(1);
+    sizes.front().pageSize = static_cast<PdPageSize_e>(1);
+    PdInstallableOptions const* limits = withOptions ? &options : nullptr;
+    for (auto& entry : list) {
+        for (unsigned int kind = 0; kind <= PdCheckPpsPaperSize; ++kind) {
+            PdRangeOf<PdTrayData> copy = entry;
+            std::list<PdCheckPpsConstraints_e> active{PdCheckPpsAll};
+            PpsCheck check{core, limits, profiles, sizes, copy, active, 0};
+            CheckInnerPpsConstraints(check, static_cast<PdCheckPpsConstraints_e>(kind));
+            if (active.size() != 1 || active.front() != PdCheckPpsAll) std::abort();
+        }
+    }
+
+    alignas(8) unsigned char const colourStorage[8] = {};
+    BruFoPrinterData printerData(sizes, profiles,
+                                 *reinterpret_cast<PdColorProfiles_t const*>(colourStorage), false);
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, limits, core);
+    if (withPrinterData) params.m_pPrinterData = &printerData;
+    CheckPpsConstraints(core, params);
+    return 0;
+}
