@@ -1,5 +1,5 @@
-// A target-size choice that finds nothing runs every trial it may, inside user changes that
-// already run many nested rules.
+// A layout change runs many nested rules and final page-size checks, and a target-size choice
+// that finds nothing runs every trial it may: both are paid on every user change.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,18 @@
 namespace {
 
 using Traits = std::list<PdDataTraitReference>;
+
+void BM_LayoutToBooklet(benchmark::State& state) {
+    PdCoreData const defaults = PdGetCoreDefaults();
+    for (auto _ : state) {
+        PdCoreData core = defaults;
+        Traits changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        PdConstrainedSetWrapper<DtLayout>(core, PdRuleValue<DtLayout>(2), params);
+        benchmark::DoNotOptimize(core);
+    }
+}
+BENCHMARK(BM_LayoutToBooklet);
 
 void BM_BestTargetSizeWhenNothingFits(benchmark::State& state) {
     PdPaperSizeCatalogueOverride const limits(

@@ -1,0 +1,19 @@
+#pragma once
+// A change rule per listed value, made in the listed order: for each `from`, when Dt is
+// touchable and holds it, Dt := to.
+
+#include <initializer_list>
+
+#include "core/constraints/rule_frame.h"
+
+template <typename Dt, typename To>
+void PdChangeRules(PdCoreData& core, PdConstrainedSetExParams& params,
+                   std::initializer_list<unsigned int> froms, To to) {
+    for (unsigned int const from : froms) PdChangeRule<Dt>(core, params, from, to);
+}
+
+// Whether setting Dt of `core` holds `value`.
+template <typename Dt>
+bool PdHolds(PdCoreData const& core, long long value) {
+    return static_cast<long long>(core.Member<Dt>().Val()) == value;
+}

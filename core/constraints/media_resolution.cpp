@@ -1,0 +1,102 @@
+#include "core/constraints/media_resolution.h"
+
+namespace {
+
+struct PunchMediaCheck {
+    unsigned int punch;
+    PdMediaDataConstraint_e kind;
+};
+
+constexpr PunchMediaCheck sc_punchMediaChecks[] = {
+    {1, PdMediaDataConstraintPunch2Holes},  // "2holes"
+    {2, PdMediaDataConstraintPunch3Holes},  // "3holes"
+    {3, PdMediaDataConstraintPunch4Holes},  // "4holes"
+    {4, PdMediaDataConstraintGBCStreampunch},
+};
+
+constexpr PdPerfectBindTray_e BindTray(unsigned int tray) {
+    return static_cast<PdPerfectBindTray_e>(tray);
+}
+
+// Dt := 0 where it is not 0 already and may change.
+template <typename Dt>
+void ResetIfSet(PdCoreData& core, PdConstrainedSetExParams& params) {
+    if (core.Member<Dt>().Val() != 0) PdSetIfTouchable<Dt>(core, params, 0);
+}
+
+template <typename DtType, typename DtWeight, typename DtColor, typename DtPrepunched>
+void ResetMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
+    ResetIfSet<DtType>(core, params);
+    ResetIfSet<DtWeight>(core, params);
+    ResetIfSet<DtColor>(core, params);
+    ResetIfSet<DtPrepunched>(core, params);
+}
+
+void ResetTrayMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdPerfectBindTray_e tray) {
+    switch (static_cast<unsigned int>(tray)) {
+        case 0:
+            ResetMedia<DtMediaTypeTray1, DtMediaWeightTray1, DtMediaColorTray1,
+                       DtMediaPrepunchedTray1>(core, params);
+            break;
+        case 1:
+            ResetMedia<DtMediaTypeTray2, DtMediaWeightTray2, DtMediaColorTray2,
+                       DtMediaPrepunchedTray2>(core, params);
+            break;
+        case 2:
+            ResetMedia<DtMediaTypeTray3, DtMediaWeightTray3, DtMediaColorTray3,
+                       DtMediaPrepunchedTray3>(core, params);
+            break;
+        case 3:
+            ResetMedia<DtMediaTypeTray4, DtMediaWeightTray4, DtMediaColorTray4,
+                       DtMediaPrepunchedTray4>(core, params);
+            break;
+        case 4:
+            ResetMedia<DtMediaTypeTray5, DtMediaWeightTray5, DtMediaColorTray5,
+                       DtMediaPrepunchedTray5>(core, params);
+            break;
+        case 5:
+            ResetMedia<DtMediaTypeMBT, DtMediaWeightMBT, DtMediaColorMBT, DtMediaPrepunchedMBT>(
+                core, params);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void ResolvePunchMediaConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (auto const& check : sc_punchMediaChecks) {
+        ResolveMediaDataConstraint<DtPunch>(core, params,
+                                            core.Member<DtPunch>().Val() == check.punch, check.kind,
+                                            PdRuleValue<DtPunch>(0));
+    }
+}
+
+void ResolvePerfectBindTrayMedia(PdCoreData& core, PdConstrainedSetExParams& params,
+                                 PdPerfectBindTray_e tray, PdPerfectBindTray_e alternative) {
+    bool const bCrease = core.Member<DtPerfectBindCrease>().Val() != 0;
+    if (core.Member<DtPerfectBindMode>().Val() == 0 ||
+        core.Member<DtPerfectBindTray>().Enum() != tray) {
+        return;
+    }
+    // The bypass tray (5) is input slot 6; "Tray1" to "Tray5" are slots 1 to 5.
+    PdMediaData const media =
+        PdGetMediaData(static_cast<PdInputSlot_e>(static_cast<unsigned int>(tray) + 1), core);
+    PdMediaDataConstraint_e const kind =
+        bCrease ? PdMediaDataConstraintPerfectBindTrayCrease : PdMediaDataConstraintPerfectBindTray;
+    if (PdIsMediaDataAllowed(media, kind, params.m_pInstallableOptions)) return;
+    if (bCrease && params.IsTouchable<DtPerfectBindCrease>(core)) {
+        PdRuleSet<DtPerfectBindCrease>(core, params, 0);
+    } else if (params.IsTouchable<DtPerfectBindTray>(core)) {
+        PdRuleSet<DtPerfectBindTray>(core, params, alternative);
+    } else {
+        ResetTrayMedia(core, params, tray);
+    }
+}
+
+void ResolvePerfectBindTraysMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (unsigned int tray = 0; tray < 5; ++tray) {
+        ResolvePerfectBindTrayMedia(core, params, BindTray(tray), BindTray(tray == 0 ? 1 : 0));
+    }
+}

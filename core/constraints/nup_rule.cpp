@@ -1,0 +1,106 @@
+// The rule of N-up: the layouts and features that cannot go with several pages on a sheet are
+// switched off, then the binding side, the final page size and the per-page settings follow.
+
+#include "core/constraints/binding_side_rules.h"
+#include "core/constraints/change_rule_list.h"
+#include "core/constraints/page_size_check.h"
+#include "core/constraints/pps_constraints.h"
+
+namespace {
+
+constexpr unsigned int sc_orderA[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr unsigned int sc_orderB[] = {1, 3, 5, 7, 9, 11, 2, 4, 6, 8, 10, 12};
+
+// For a in `order`: when N-up is a and `condition` holds, `effect`.
+template <typename Condition, typename Effect>
+void Run(PdCoreData const& core, unsigned int const (&order)[12], Condition&& condition,
+         Effect&& effect) {
+    for (unsigned int const a : order) {
+        if (PdHolds<DtNUpCount>(core, a) && condition()) effect();
+    }
+}
+
+void SwitchOffLayout(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int a,
+                     unsigned int b) {
+    if (PdHolds<DtNUpCount>(core, a) && params.IsTouchable<DtLayout>(core) &&
+        PdHolds<DtLayout>(core, b)) {
+        PdRuleSet<DtLayout>(core, params, 0);
+    }
+}
+
+void SwitchOffLayouts(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (unsigned int const b : {1, 3, 4, 5, 6}) {
+        for (unsigned int const a : sc_orderA) SwitchOffLayout(core, params, a, b);
+    }
+    for (unsigned int pair = 1; pair <= 11; pair += 2) {
+        for (unsigned int const b : {7, 8, 9, 10}) {
+            SwitchOffLayout(core, params, pair, b);
+            SwitchOffLayout(core, params, pair + 1, b);
+        }
+    }
+    for (unsigned int const b : {11, 12}) {
+        for (unsigned int const a : sc_orderA) SwitchOffLayout(core, params, a, b);
+    }
+}
+
+// Run of a change rule: for a in `order`, when N-up is a, Dt touchable and `from`: Dt := to.
+template <typename Dt>
+void ChangeRun(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int const (&order)[12],
+               unsigned int from, unsigned int to) {
+    Run(
+        core, order, [&] { return params.IsTouchable<Dt>(core) && PdHolds<Dt>(core, from); },
+        [&] { PdRuleSet<Dt>(core, params, to); });
+}
+
+void SwitchOffFeatures(PdCoreData& core, PdConstrainedSetExParams& params) {
+    ChangeRun<DtBookletSplitting>(core, params, sc_orderB, 1, 0);
+    ChangeRun<DtMixedSize>(core, params, sc_orderB, 1, 0);
+    ChangeRun<DtCollate>(core, params, sc_orderA, 1, 0);
+    ChangeRun<DtCutMarkScope>(core, params, sc_orderA, 0, 1);
+    ChangeRun<DtTrimLine>(core, params, sc_orderA, 1, 0);
+    ChangeRun<DtTrimLine>(core, params, sc_orderA, 2, 0);
+    ChangeRun<DtImposQuality>(core, params, sc_orderA, 1, 0);
+    ChangeRun<DtBookletBlankInsertion>(core, params, sc_orderA, 1, 0);
+    auto const booklet = [&] { return PdHolds<DtLayout>(core, 2); };
+    Run(
+        core, sc_orderB,
+        [&] {
+            return booklet() && params.IsTouchable<DtFullBleed>(core) &&
+                   PdHolds<DtFullBleed>(core, 1);
+        },
+        [&] { PdRuleSet<DtFullBleed>(core, params, 0); });
+    Run(
+        core, sc_orderB,
+        [&] {
+            return booklet() && params.IsTouchable<DtScaleToFit>(core) &&
+                   PdHolds<DtScaleToFit>(core, 1);
+        },
+        [&] { PdRuleSet<DtScaleToFit>(core, params, 0); });
+    auto const always = [] { return true; };
+    Run(core, sc_orderA, always, [&] { PdForceSet<DtGutter>(core, params, 0); });
+    Run(core, sc_orderA, always, [&] { PdForceSet<DtCreep>(core, params, 0); });
+    ChangeRun<DtCreepInputUnit>(core, params, sc_orderA, 1, 0);
+}
+
+void NUpRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    SwitchOffLayouts(core, params);
+    SwitchOffFeatures(core, params);
+    if (!PdHolds<DtNUpCount>(core, 0) && PdHolds<DtLayout>(core, 2)) {
+        PdForceSet<DtZoom>(core, params, 100);
+    }
+    MatchBindingToOrientation(core, params);
+    MatchBindingToFinalPage(core, params);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtNUpCount>(PdCoreData& core, DtNUpCount::ConstMember_t value,
+                                  PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtNUpCount>(
+        core, value, params, [&] { NUpRules(core, params); },
+        [&] {
+            CheckPageSizeConstraints(core, params);
+            CheckPpsConstraints(core, params);
+        });
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <vector>
+
+#include "core/constraints/catalogue_override.h"
+#include "core/constraints/rule_bodies.h"
+#include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/record_builder.h"
+
+namespace {
+
+// Target paper sizes.
+constexpr unsigned sc_nA4 = 3;
+constexpr unsigned sc_nA3 = 2;
+constexpr unsigned sc_nPageSizeA4 = 1;  // the page-size options start at A3
+
+// The faces' sizes: the top sheet inside and the last sheet outside share one list, the other
+// two faces another. The default record prints A4 with no target paper size.
+TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
+    struct Case {
+        char const* name;
+        bool bSetFirst;  // else the last sheet's face is set
+        unsigned ringBinding, first, last, value;
+        std::vector<PdPaperSizeConstraint> insideFirst, outsideFirst;
+        bool bTargetOnStack;
+        unsigned targetAfter;
+    };
+    std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(sc_nA4)};
+    std::vector<PdPaperSizeConstraint> const noLarge = {
+        PdForbiddenSize(sc_nA4), PdForbiddenSize(sc_nA3), PdForbiddenSize(21), PdForbiddenSize(15)};
+    const Case cases[] = {
+        {"no ring binding", true, 0, 1, 1, 0, noA4, noA4, false, 0},
+        {"size allowed", true, 1, 1, 1, 0, {}, {}, false, 0},
+        {"top sheet inside", true, 1, 1, 1, 0, noA4, {}, false, sc_nA3},
+        {"top sheet outside", true, 1, 0, 0, 1, {}, noA4, false, sc_nA3},
+        {"face not in force", true, 1, 0, 0, 1, noA4, {}, false, 0},
+        {"last sheet outside", false, 1, 1, 0, 1, noA4, {}, false, sc_nA3},
+        {"setting the last repairs the top", false, 1, 0, 1, 1, noA4, {}, false, sc_nA3},
+        {"nothing fits: first candidate", true, 1, 1, 1, 0, noLarge, {}, false, sc_nA4},
+        {"target size being set", true, 1, 1, 1, 0, noA4, {}, true, 0},
+    };
+    for (auto const& c : cases) {
+        PdPaperSizeCatalogueOverride const firstInside(PdPaperSizeConstraintRingBindingFirstInside,
+                                                       c.insideFirst);
+        PdPaperSizeCatalogueOverride const lastOutside(PdPaperSizeConstraintRingBindingLastOutside,
+                                                       c.insideFirst);
+        PdPaperSizeCatalogueOverride const firstOutside(
+            PdPaperSizeConstraintRingBindingFirstOutside, c.outsideFirst);
+        PdPaperSizeCatalogueOverride const lastInside(PdPaperSizeConstraintRingBindingLastInside,
+                                                      c.outsideFirst);
+        PdCoreData core = PdCoreDataBuilder()
+                              .Set<DtPageSize>(sc_nPageSizeA4)
+                              .Set<DtRingBinding>(c.ringBinding)
+                              .Set<DtPrintedSideFirst>(c.first)
+                              .Set<DtPrintedSideLast>(c.last)
+                              .Build();
+        const PdCoreData before = core;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        if (c.bTargetOnStack) params.m_stack.push_back(core.Member<DtTargetPaperSize>());
+        const std::size_t nStack = params.m_stack.size();
+
+        if (c.bSetFirst) {
+            PdConstrainedSetWrapper<DtPrintedSideFirst>(core, PdPrintedSideFirst_e(c.value),
+                                                        params);
+            EXPECT_EQ(core.Member<DtPrintedSideFirst>().Val(), c.value) << c.name;
+        } else {
+            PdConstrainedSetWrapper<DtPrintedSideLast>(core, PdPrintedSideLast_e(c.value), params);
+            EXPECT_EQ(core.Member<DtPrintedSideLast>().Val(), c.value) << c.name;
+        }
+
+        // The target size's own rules (pending while it runs the generic body) may go further.
+        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtTargetPaperSize>())) {
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        }
+        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
+    }
+}
+
+}  // namespace
