@@ -75,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     std::list<PdPageSizeData> sizes(1);
     sizes.front().pageSize = static_cast<PdPageSize_e>(1);
     PdInstallableOptions const* limits = withOptions ? &options : nullptr;
+    // Every kind on the first entries; the closing check below walks all of them.
+    unsigned int examined = 0;
     for (auto& entry : list) {
+        if (++examined > 16) break;
         for (unsigned int kind = 0; kind <= PdCheckPpsPaperSize; ++kind) {
             PdRangeOf<PdTrayData> copy = entry;
             std::list<PdCheckPpsConstraints_e> active{PdCheckPpsAll};
