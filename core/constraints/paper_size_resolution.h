@@ -60,3 +60,6 @@ void ResolvePaperSizeConstraint(PdCoreData& core, PdConstrainedSetExParams& para
     if (condition(core)) PdRepairByFallback<DtX>(core, params, kind, fallback);
     if (condition(core)) PdRepairTargetSize(core, params, kind, flags, bLikePageSizeTest);
 }
+
+// The punch's page-size repairs, one per hole pattern with duplex or staple, in their order.
+void ResolvePunchPaperSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <vector>
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/rule_bodies.h"
@@ -59,6 +60,117 @@ TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
             EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
             EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
+        }
+        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
+    }
+}
+
+// The punch's instances on an A4 job with the punch being set; only the lists a case names
+// forbid A4.
+TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList) {
+    struct Case {
+        char const* name;
+        unsigned punch, duplex, staple;
+        std::vector<PdPaperSizeConstraint_e> forbidA4;
+        bool bTargetOnStack;
+        unsigned duplexAfter, stapleAfter, targetAfter;
+    };
+    const Case cases[] = {
+        {"two holes duplex off", 1, 1, 0, {PdPaperSizeConstraintPunch2HolesDuplex}, false, 0, 0, 0},
+        {"two holes duplex off and on again",
+         1,
+         1,
+         0,
+         {PdPaperSizeConstraintPunch2HolesDuplex, PdPaperSizeConstraintPunch2HolesSimplex},
+         false,
+         1,
+         0,
+         0},
+        {"two holes staple dropped",
+         1,
+         0,
+         2,
+         {PdPaperSizeConstraintPunch2HolesStaple},
+         false,
+         0,
+         0,
+         0},
+        {"three holes two staples dropped",
+         2,
+         0,
+         4,
+         {PdPaperSizeConstraintPunch3Holes2Staples},
+         false,
+         0,
+         0,
+         0},
+        {"three holes one-staple list",
+         2,
+         0,
+         4,
+         {PdPaperSizeConstraintPunch3Holes1Staple},
+         false,
+         0,
+         4,
+         0},
+        {"four holes: larger target size",
+         3,
+         0,
+         0,
+         {PdPaperSizeConstraintPunch4Holes},
+         false,
+         0,
+         0,
+         2},
+        {"four holes while the target size is set",
+         3,
+         0,
+         0,
+         {PdPaperSizeConstraintPunch4Holes},
+         true,
+         0,
+         0,
+         0},
+        {"comb punch: larger target size",
+         4,
+         0,
+         0,
+         {PdPaperSizeConstraintGBCStreampunch},
+         false,
+         0,
+         0,
+         2},
+    };
+    std::list<PdPaperSizeCatalogueOverride> allowAll;
+    for (unsigned kind = PdPaperSizeConstraintPunch2HolesSimplex;
+         kind <= PdPaperSizeConstraintGBCStreampunch; ++kind) {
+        allowAll.emplace_back(static_cast<PdPaperSizeConstraint_e>(kind),
+                              std::vector<PdPaperSizeConstraint>{});
+    }
+    for (auto const& c : cases) {
+        std::list<PdPaperSizeCatalogueOverride> limits;
+        for (auto kind : c.forbidA4) limits.emplace_back(kind, std::vector{PdForbiddenSize(3)});
+        PdCoreData core = PdCoreDataBuilder()
+                              .Set<DtPageSize>(1)
+                              .Set<DtPunch>(c.punch)
+                              .Set<DtDuplex>(c.duplex)
+                              .Set<DtStaple>(c.staple)
+                              .Build();
+        const PdCoreData before = core;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        params.m_stack.push_back(core.Member<DtPunch>());
+        if (c.bTargetOnStack) params.m_stack.push_back(core.Member<DtTargetPaperSize>());
+        const std::size_t nStack = params.m_stack.size();
+
+        ResolvePunchPaperSizeConstraints(core, params);
+
+        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>()) &&
+            PdIsRuleBodyPending(PdGetCoreDataMember<DtStaple>()) &&
+            PdIsRuleBodyPending(PdGetCoreDataMember<DtTargetPaperSize>())) {
+            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
+            EXPECT_EQ(core.Member<DtStaple>().Val(), c.stapleAfter) << c.name;
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
         }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
