@@ -74,4 +74,19 @@ void BM_PrintedSideWithRepair(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintedSideWithRepair);
 
+// Choosing the tray runs the media check and every page-size repair, with trials on copies.
+void BM_InputSlotThick9DuplexEnvelope(benchmark::State& state) {
+    PdCoreData start = BusyRecord();
+    start.Member<DtInputSlot>().Set(PdInputSlot_e(0));
+    start.Member<DtPageSize>().Set(PdPageSize_e(10));  // a postcard in the envelope tray
+    for (auto _ : state) {
+        PdCoreData core = start;
+        Traits changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(2), params);
+        benchmark::DoNotOptimize(core);
+    }
+}
+BENCHMARK(BM_InputSlotThick9DuplexEnvelope);
+
 }  // namespace

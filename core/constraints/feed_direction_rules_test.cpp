@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <vector>
+
+#include "core/constraints/catalogue_override.h"
+#include "core/constraints/rule_bodies.h"
+#include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/record_builder.h"
+
+namespace {
+
+constexpr unsigned sc_nA4 = 3;  // target paper size
+constexpr unsigned sc_nA3 = 2;
+
+// An A4 job. The binding and the target paper size run the generic body here; their own rules
+// may go further once written.
+TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt) {
+    struct Case {
+        char const* name;
+        unsigned staple, orientation, binding, feedDir;
+        std::vector<PdPaperSizeConstraint> forbidden;  // the feed list
+        bool bTargetOnStack;
+        unsigned bindingAfter, targetAfter;
+    };
+    const Case cases[] = {
+        {"portrait fed long edge: top binding moves", 4, 0, 2, 1, {}, false, 0, 0},
+        {"landscape fed long edge: side binding to top", 4, 1, 1, 1, {}, false, 2, 0},
+        {"portrait fed short edge: side binding to top", 4, 0, 0, 2, {}, false, 2, 0},
+        {"no binding-relevant finishing", 0, 0, 2, 1, {}, false, 2, 0},
+        {"size not fed long edge: larger target size",
+         0,
+         0,
+         0,
+         1,
+         {PdForbiddenSize(sc_nA4, 1)},
+         false,
+         0,
+         sc_nA3},
+        {"automatic feed changes no size", 0, 0, 0, 0, {PdForbiddenSize(sc_nA4, 1)}, false, 0, 0},
+        {"target size being set", 0, 0, 0, 1, {PdForbiddenSize(sc_nA4, 1)}, true, 0, 0},
+    };
+    for (auto const& c : cases) {
+        PdPaperSizeCatalogueOverride const feedList(PdPaperSizeConstraintFeedDirection,
+                                                    c.forbidden);
+        PdCoreData core = PdCoreDataBuilder()
+                              .Set<DtPageSize>(1)
+                              .Set<DtStaple>(c.staple)
+                              .Set<DtOrientation>(c.orientation)
+                              .Set<DtBinding>(c.binding)
+                              .Build();
+        const PdCoreData before = core;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        if (c.bTargetOnStack) params.m_stack.push_back(core.Member<DtTargetPaperSize>());
+        const std::size_t nStack = params.m_stack.size();
+
+        PdConstrainedSetWrapper<DtFeedDir>(core, PdFeedDir_e(c.feedDir), params);
+
+        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDir) << c.name;
+        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtBinding>()) &&
+            PdIsRuleBodyPending(PdGetCoreDataMember<DtTargetPaperSize>())) {
+            EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        }
+        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <vector>
+
+#include "core/constraints/catalogue_override.h"
+#include "core/constraints/rule_bodies.h"
+#include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/record_builder.h"
+
+namespace {
+
+constexpr unsigned sc_nA4 = 3;  // target paper sizes
+constexpr unsigned sc_nA3 = 2;
+constexpr unsigned sc_nEnvelope = 8;
+constexpr unsigned sc_nThick7 = 8;
+constexpr unsigned sc_nThick9 = 10;
+
+struct SizeLimit {
+    PdPaperSizeConstraint_e kind;
+    std::vector<PdPaperSizeConstraint> forbidden;
+};
+
+// The settings these rules change still run the generic body (duplex, target paper size, tray
+// media types); their own rules may go further once written.
+bool DependsOnPendingBodies() {
+    return PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>()) &&
+           PdIsRuleBodyPending(PdGetCoreDataMember<DtTargetPaperSize>()) &&
+           PdIsRuleBodyPending(PdGetCoreDataMember<DtMediaTypeMBT>());
+}
+
+// An A4 job, face down; the catalogue lists forbid A4 only where a case says so.
+TEST(InputSlotRules, TrayMediaRepairThePageSize) {
+    struct Case {
+        char const* name;
+        unsigned slot;
+        unsigned tray1Type, tray1Weight, tray2Weight, mbtType;
+        unsigned duplex;
+        std::vector<SizeLimit> limits;
+        std::vector<MediaDataConstraint> duplexMedia;
+        // Expected afterwards.
+        unsigned duplexAfter, targetAfter, mbtTypeAfter;
+    };
+    std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(sc_nA4)};
+    const Case cases[] = {
+        {"envelope of another tray",
+         2,
+         sc_nEnvelope,
+         0,
+         1,
+         0,
+         0,
+         {{PdPaperSizeConstraintEnvelope, noA4}},
+         {},
+         0,
+         0,
+         0},
+        {"envelope type reset",
+         6,
+         0,
+         0,
+         1,
+         sc_nEnvelope,
+         0,
+         {{PdPaperSizeConstraintEnvelope, noA4}},
+         {},
+         0,
+         0,
+         0},
+        {"envelope allowed",
+         6,
+         0,
+         0,
+         1,
+         sc_nEnvelope,
+         0,
+         {{PdPaperSizeConstraintEnvelope, {}}},
+         {},
+         0,
+         0,
+         sc_nEnvelope},
+        {"Thick7 tray list",
+         1,
+         0,
+         sc_nThick7,
+         1,
+         0,
+         0,
+         {{PdPaperSizeConstraintTray1Thick7, noA4}},
+         {},
+         0,
+         sc_nA3,
+         0},
+        {"plain tray list not used for Thick7",
+         1,
+         0,
+         sc_nThick7,
+         1,
+         0,
+         0,
+         {{PdPaperSizeConstraintTray1, noA4}},
+         {},
+         0,
+         0,
+         0},
+        {"Thick9 duplex off",
+         2,
+         0,
+         0,
+         sc_nThick9,
+         0,
+         1,
+         {{PdPaperSizeConstraintDuplexFaceDownThick9, noA4}},
+         {},
+         0,
+         0,
+         0},
+        {"Thick9 duplex back on for simplex",
+         2,
+         0,
+         0,
+         sc_nThick9,
+         0,
+         1,
+         {{PdPaperSizeConstraintDuplexFaceDownThick9, noA4},
+          {PdPaperSizeConstraintSimplexFaceDownThick9, noA4}},
+         {},
+         1,
+         0,
+         0},
+        {"mid-heavy duplex off",
+         2,
+         0,
+         0,
+         7,
+         0,
+         1,
+         {{PdPaperSizeConstraintDuplexFaceDownMidHeavy, noA4}},
+         {},
+         0,
+         0,
+         0},
+        {"media check first", 2, 0, 0, sc_nThick9, 0, 1, {}, {{9, 10, 14, 2}}, 0, 0, 0},
+    };
+    for (auto const& c : cases) {
+        std::list<PdPaperSizeCatalogueOverride> overrides;
+        for (auto const& l : c.limits) overrides.emplace_back(l.kind, l.forbidden);
+        PdMediaCatalogueOverride const duplexMedia(PdMediaDataConstraintDuplex, c.duplexMedia);
+        PdCoreData core = PdCoreDataBuilder()
+                              .Set<DtPageSize>(1)
+                              .Set<DtFaceUp>(0)
+                              .Set<DtDuplex>(c.duplex)
+                              .Set<DtMediaTypeTray1>(c.tray1Type)
+                              .Set<DtMediaWeightTray1>(c.tray1Weight)
+                              .Set<DtMediaWeightTray2>(c.tray2Weight)
+                              .Set<DtMediaTypeMBT>(c.mbtType)
+                              .Build();
+        const PdCoreData before = core;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+
+        PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(c.slot), params);
+
+        EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slot) << c.name;
+        if (DependsOnPendingBodies()) {
+            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+            EXPECT_EQ(core.Member<DtMediaTypeMBT>().Val(), c.mbtTypeAfter) << c.name;
+        }
+        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "") << c.name;
+    }
+}
+
+// An envelope that must stay (its type is being set) asks for the custom target size, which
+// takes the printer's custom paper; without one nothing changes.
+TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper) {
+    struct Case {
+        char const* name;
+        bool bCustomPaper;
+        unsigned targetAfter, widthAfter, heightAfter;
+    };
+    const Case cases[] = {
+        {"custom paper", true, 28, 1000000, 1500000},
+        {"no custom paper", false, 0, 0, 0},
+    };
+    PdPaperSizeCatalogueOverride const envelope(PdPaperSizeConstraintEnvelope,
+                                                {PdForbiddenSize(sc_nA4)});
+    for (auto const& c : cases) {
+        PdPrinterDataBuilder printer;
+        PdPageSizeData custom{};
+        custom.pageSize = PdPageSize_e(26);
+        custom.width = c.bCustomPaper ? 100000 : 0;
+        custom.height = c.bCustomPaper ? 150000 : 0;
+        printer.AddPageSize(custom);
+        PdCoreData core = PdCoreDataBuilder()
+                              .Set<DtPageSize>(1)
+                              .Set<DtMediaTypeMBT>(sc_nEnvelope)
+                              .Set<DtCustomTargetPaperSizeWidth>(0)
+                              .Set<DtCustomTargetPaperSizeHeight>(0)
+                              .Build();
+        const PdCoreData before = core;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        params.m_pPrinterData = printer.Get();
+        params.m_stack.push_back(core.Member<DtMediaTypeMBT>());
+
+        PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(6), params);
+
+        if (DependsOnPendingBodies()) {
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        }
+        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), c.widthAfter) << c.name;
+        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), c.heightAfter) << c.name;
+        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "") << c.name;
+    }
+}
+
+}  // namespace
