@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/constraints/testing/limited_settings.h"
 #include "core/model/defaults.h"
 #include "core/model/member_by_name.h"
 
@@ -49,73 +50,8 @@ bool Forbidden(char const* setting, long long value, PdInstallableOptions const&
     return PdIsConstrainedToInstallableOptions(Member(setting), {value, nullptr}, options);
 }
 
-const std::set<std::string> sc_limited = {"InputSlot",
-                                          "OutputBin",
-                                          "Staple",
-                                          "Punch",
-                                          "RingBinding",
-                                          "PrintedSideFirst",
-                                          "PrintedSideLast",
-                                          "DivideOutput",
-                                          "DivideOutputPages",
-                                          "OffsetCopies",
-                                          "OffsetCopiesCount",
-                                          "OffsetPages",
-                                          "OffsetPagesCount",
-                                          "Pile",
-                                          "ThirdPartyFinisherMode",
-                                          "Fold",
-                                          "FoldDirection",
-                                          "Stitch",
-                                          "Trim",
-                                          "SquareFold",
-                                          "SquareFoldStrength",
-                                          "Slit",
-                                          "SlitPositionTop",
-                                          "SlitPositionBottom",
-                                          "SlitMargin",
-                                          "Crease",
-                                          "CreaseSide",
-                                          "CreasePosition1Value",
-                                          "CreasePosition2Value",
-                                          "CreasePosition3Value",
-                                          "CreasePosition4Value",
-                                          "MediaWeightAuto",
-                                          "MediaWeightTray1",
-                                          "MediaWeightTray2",
-                                          "MediaWeightTray3",
-                                          "MediaWeightTray4",
-                                          "MediaWeightPITray1",
-                                          "MediaWeightPITray2",
-                                          "MediaWeightMBT",
-                                          "HeaderPage",
-                                          "PIFrontCoverTray",
-                                          "PIFrontSheets",
-                                          "PIFrontCoverPaperProfileIndex",
-                                          "FrontCoverTray",
-                                          "BackCoverTray",
-                                          "PIBackCoverTray",
-                                          "PIBackSheets",
-                                          "PIBackCoverPaperProfileIndex",
-                                          "PerfectBindMode",
-                                          "PerfectBindGlossy",
-                                          "PerfectBindTrim",
-                                          "PerfectBindTrimSpine",
-                                          "PerfectBindDuplex",
-                                          "PerfectBindTray",
-                                          "PerfectBindSlit",
-                                          "PerfectBindSlitPositionTop",
-                                          "PerfectBindSlitPositionBottom",
-                                          "PerfectBindCrease",
-                                          "PerfectBindPaperSize",
-                                          "PerfectBindPaperProfileIndex",
-                                          "Tab1Tray",
-                                          "Tab2Tray",
-                                          "PITonerSave",
-                                          "TonerSave",
-                                          "PdfRip",
-                                          "UsePdfVt2FilePath",
-                                          "PdfVt2FilePath"};
+const std::set<std::string> sc_limited(PdLimitedSettingsInRecordOrder().begin(),
+                                       PdLimitedSettingsInRecordOrder().end());
 
 TEST(InstallableOptionLimits, CoversExactlyTheLimitedSettings) {
     EXPECT_EQ(sc_limited.size(), 67u);

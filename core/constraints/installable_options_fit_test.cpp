@@ -10,6 +10,7 @@
 
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/installable_options_derive.h"
+#include "core/constraints/testing/limited_settings.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 #include "core/model/installable_options.h"
@@ -71,75 +72,7 @@ const std::string kMedia[] = {"MediaType", "MediaWeight", "MediaColor", "MediaPr
 constexpr long long kAbsent[] = {9, 11, 14, 2};
 
 TEST(InstallableOptionsFit, WalksTheLimitedSettingsInRecordOrder) {
-    const std::vector<std::string> kExpected = {
-        "InputSlot",
-        "OutputBin",
-        "Staple",
-        "Punch",
-        "RingBinding",
-        "PrintedSideFirst",
-        "PrintedSideLast",
-        "DivideOutput",
-        "DivideOutputPages",
-        "OffsetCopies",
-        "OffsetCopiesCount",
-        "OffsetPages",
-        "OffsetPagesCount",
-        "Pile",
-        "ThirdPartyFinisherMode",
-        "Fold",
-        "FoldDirection",
-        "Stitch",
-        "Trim",
-        "SquareFold",
-        "SquareFoldStrength",
-        "Slit",
-        "SlitPositionTop",
-        "SlitPositionBottom",
-        "SlitMargin",
-        "Crease",
-        "CreaseSide",
-        "CreasePosition1Value",
-        "CreasePosition2Value",
-        "CreasePosition3Value",
-        "CreasePosition4Value",
-        "MediaWeightAuto",
-        "MediaWeightTray1",
-        "MediaWeightTray2",
-        "MediaWeightTray3",
-        "MediaWeightTray4",
-        "MediaWeightPITray1",
-        "MediaWeightPITray2",
-        "MediaWeightMBT",
-        "HeaderPage",
-        "PIFrontCoverTray",
-        "PIFrontSheets",
-        "PIFrontCoverPaperProfileIndex",
-        "FrontCoverTray",
-        "BackCoverTray",
-        "PIBackCoverTray",
-        "PIBackSheets",
-        "PIBackCoverPaperProfileIndex",
-        "PerfectBindMode",
-        "PerfectBindGlossy",
-        "PerfectBindTrim",
-        "PerfectBindTrimSpine",
-        "PerfectBindDuplex",
-        "PerfectBindTray",
-        "PerfectBindSlit",
-        "PerfectBindSlitPositionTop",
-        "PerfectBindSlitPositionBottom",
-        "PerfectBindCrease",
-        "PerfectBindPaperSize",
-        "PerfectBindPaperProfileIndex",
-        "Tab1Tray",
-        "Tab2Tray",
-        "PITonerSave",
-        "TonerSave",
-        "PdfRip",
-        "UsePdfVt2FilePath",
-        "PdfVt2FilePath",
-    };
+    const std::vector<std::string>& kExpected = PdLimitedSettingsInRecordOrder();
     std::vector<std::string> walked;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers())
         if (PdHasInstallableOptionLimit(member)) walked.push_back(member.name);
