@@ -13,8 +13,7 @@ namespace {
 constexpr unsigned sc_nA4 = 3;  // target paper size
 constexpr unsigned sc_nA3 = 2;
 
-// An A4 job. The binding and the target paper size run the generic body here; their own rules
-// may go further once written.
+// An A4 job. The binding runs the generic body here; its own rules may go further once written.
 TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt) {
     struct Case {
         char const* name;
@@ -58,8 +57,7 @@ TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt) {
         PdConstrainedSetWrapper<DtFeedDir>(core, PdFeedDir_e(c.feedDir), params);
 
         EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDir) << c.name;
-        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtBinding>()) &&
-            PdIsRuleBodyPending(PdGetCoreDataMember<DtTargetPaperSize>())) {
+        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtBinding>())) {
             EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
         }

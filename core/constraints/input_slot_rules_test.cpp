@@ -21,11 +21,10 @@ struct SizeLimit {
     std::vector<PdPaperSizeConstraint> forbidden;
 };
 
-// The settings these rules change still run the generic body (duplex, target paper size, tray
-// media types); their own rules may go further once written.
+// The settings these rules change still run the generic body (duplex, tray media types); their
+// own rules may go further once written.
 bool DependsOnPendingBodies() {
     return PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>()) &&
-           PdIsRuleBodyPending(PdGetCoreDataMember<DtTargetPaperSize>()) &&
            PdIsRuleBodyPending(PdGetCoreDataMember<DtMediaTypeMBT>());
 }
 

@@ -55,8 +55,7 @@ TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
                                        PdBestSizeLarge);
         }
 
-        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>()) &&
-            PdIsRuleBodyPending(PdGetCoreDataMember<DtTargetPaperSize>())) {
+        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>())) {
             EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
             EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
@@ -166,8 +165,7 @@ TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList) {
         ResolvePunchPaperSizeConstraints(core, params);
 
         if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>()) &&
-            PdIsRuleBodyPending(PdGetCoreDataMember<DtStaple>()) &&
-            PdIsRuleBodyPending(PdGetCoreDataMember<DtTargetPaperSize>())) {
+            PdIsRuleBodyPending(PdGetCoreDataMember<DtStaple>())) {
             EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
             EXPECT_EQ(core.Member<DtStaple>().Val(), c.stapleAfter) << c.name;
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;

@@ -70,10 +70,7 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
             EXPECT_EQ(core.Member<DtPrintedSideLast>().Val(), c.value) << c.name;
         }
 
-        // The target size's own rules (pending while it runs the generic body) may go further.
-        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtTargetPaperSize>())) {
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

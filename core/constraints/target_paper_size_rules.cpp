@@ -1,0 +1,98 @@
+// The target paper size: a main paper profile stays chosen only while the job is printed on its
+// paper, heavy paper in the automatic tray and trays 1 and 2 repairs the size it is fed at, and
+// book-spread mode and poster printing give way to the choice.
+
+#include "core/constraints/page_size_check.h"
+#include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/pps_constraints.h"
+#include "core/model/paper_conversions.h"
+
+namespace {
+
+constexpr unsigned int sc_nNone = 0;
+constexpr unsigned int sc_nProfileSize = 1;
+constexpr unsigned int sc_nMaxFeedDir = 2;  // "SEF"
+constexpr unsigned int sc_nThick7 = 8;
+constexpr unsigned int sc_nThick8 = 9;
+constexpr unsigned int sc_nThick9 = 10;
+constexpr unsigned int sc_nNoSet = 0;
+
+bool IsMainProfileWithPageSize(PdCoreData const& core) {
+    return !PdIsPaperProfileWithNoPageSize(static_cast<PaperProfileFeatures_e>(0), core);
+}
+
+// A profile with a page size of its own no longer fits a job printed on another size. The
+// companions go with the index whatever they hold, also while they stand on the stack.
+void ReleaseMainPaperProfile(PdCoreData& core, PdConstrainedSetExParams& params) {
+    if (core.Member<DtMainPaperProfileIndex>().Val() == 0 ||
+        !params.IsTouchable<DtMainPaperProfileIndex>(core) || !IsMainProfileWithPageSize(core) ||
+        core.Member<DtTargetPaperSize>().Val() == sc_nProfileSize) {
+        return;
+    }
+    PdRuleSet<DtMainPaperProfileIndex>(core, params, 0);
+    PdRuleSet<DtMainPaperProfileFeedDir>(core, params, 0);
+    PdRuleSet<DtMainPaperProfileMediaType>(core, params, 0);
+    PdRuleSet<DtMainPaperProfileMediaWeight>(core, params, 0);
+    PdRuleSet<DtMainPaperProfileMediaColor>(core, params, 0);
+    PdRuleSet<DtMainPaperProfileCustomMediaColorName>(core, params, "");
+    PdRuleSet<DtMainPaperProfileMediaPrepunched>(core, params, 0);
+    PdRuleSet<DtMainPaperProfileWidth>(core, params, 0);
+    PdRuleSet<DtMainPaperProfileHeight>(core, params, 0);
+    PdRuleSet<DtMainPaperProfileSize>(core, params, 0);
+}
+
+// The feed direction is untouchable while a profile is chosen, so only the stack is asked. A
+// profile's feed direction that names no direction is not copied.
+void FollowProfileFeedDir(PdCoreData& core, PdConstrainedSetExParams& params) {
+    unsigned int const profileFeed = core.Member<DtMainPaperProfileFeedDir>().Val();
+    if (core.Member<DtMainPaperProfileIndex>().Val() == 0 ||
+        PdIsTraitInTraits(params.m_stack, core.Member<DtFeedDir>()) ||
+        core.Member<DtTargetPaperSize>().Val() != sc_nProfileSize ||
+        core.Member<DtFeedDir>().Val() == profileFeed || profileFeed > sc_nMaxFeedDir) {
+        return;
+    }
+    PdRuleSet<DtFeedDir>(core, params, profileFeed);
+}
+
+template <typename DtWeight>
+void CheckHeavyPaper(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int slot,
+                     unsigned int weight, PdPaperSizeConstraint_e kind) {
+    auto const inForce = [slot, weight](PdCoreData const& record) {
+        return record.Member<DtInputSlot>().Val() == slot &&
+               record.Member<DtWeight>().Val() == weight;
+    };
+    ResolvePaperSizeConstraint<DtWeight>(core, params, inForce, kind, sc_nNoSet, PdBestSizeLarge);
+}
+
+void TargetPaperSizeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    ReleaseMainPaperProfile(core, params);
+    FollowProfileFeedDir(core, params);
+    CheckPageSizeConstraints(core, params);
+    CheckHeavyPaper<DtMediaWeightAuto>(core, params, 0, sc_nThick9,
+                                       PdPaperSizeConstraintAutoTrayThick9);
+    CheckHeavyPaper<DtMediaWeightAuto>(core, params, 0, sc_nThick8,
+                                       PdPaperSizeConstraintAutoTrayThick8);
+    CheckHeavyPaper<DtMediaWeightAuto>(core, params, 0, sc_nThick7,
+                                       PdPaperSizeConstraintAutoTrayThick7);
+    CheckHeavyPaper<DtMediaWeightTray1>(core, params, 1, sc_nThick7,
+                                        PdPaperSizeConstraintTray1Thick7);
+    CheckHeavyPaper<DtMediaWeightTray2>(core, params, 2, sc_nThick7,
+                                        PdPaperSizeConstraintTray2Thick7);
+    if (core.Member<DtTargetPaperSize>().Val() != sc_nNone) {
+        PdChangeRule<DtMixedSize>(core, params, 1u, 0u);
+    } else {
+        for (unsigned int poster : {1u, 2u, 3u, 4u}) {
+            PdChangeRule<DtPosterPrint>(core, params, poster, 0u);
+        }
+    }
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtTargetPaperSize>(PdCoreData& core, DtTargetPaperSize::ConstMember_t value,
+                                         PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtTargetPaperSize>(
+        core, value, params, [&] { TargetPaperSizeRules(core, params); },
+        [&] { CheckPpsConstraints(core, params); });
+}
