@@ -14,8 +14,8 @@ namespace {
 
 bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == 1; }
 
-// A4 duplex, where the duplex list forbids A4 (target size 3). Duplex, feed direction and the
-// target size run the generic body here; their own rules may go further once written.
+// A4 duplex, where the duplex list forbids A4 (target size 3). Duplex runs the generic body
+// here; its own rules may go further once written.
 TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
     struct Case {
         char const* name;
