@@ -63,9 +63,9 @@ TEST(SocketAddress, WrongLengthsAreNotCopied) {
 }
 
 TEST(SocketAddress, Equality) {
-    EXPECT_TRUE(V4("10.1.2.3", 80) == V4("10.1.2.3", 80));
-    EXPECT_FALSE(V4("10.1.2.3", 80) == V4("10.1.2.3", 81));
-    EXPECT_FALSE(V4("10.1.2.3", 80) == V4("10.1.2.4", 80));
+    EXPECT_TRUE(V4("192.0.2.3", 80) == V4("192.0.2.3", 80));
+    EXPECT_FALSE(V4("192.0.2.3", 80) == V4("192.0.2.3", 81));
+    EXPECT_FALSE(V4("192.0.2.3", 80) == V4("192.0.2.4", 80));
     EXPECT_TRUE(V6("fe80::1", 80, 1) == V6("fe80::1", 80, 2));  // scope and flow ignored
     EXPECT_FALSE(V6("fe80::1", 80) == V6("fe80::1", 81));
     EXPECT_FALSE(V4("0.0.0.0", 0) == V6("::", 0));

@@ -83,12 +83,13 @@ TEST(Socket, CreationRefusesBadTypesAndAddresses) {
 }
 
 TEST(Socket, CreationTakesTheAddressAndANonZeroPort) {
-    const sockaddr_storage v4 = Address("10.1.2.3", 5);
+    const sockaddr_storage v4 = Address("192.0.2.3", 5);
     const auto keep = TvSocket4::Create(SOCK_DGRAM, 16, reinterpret_cast<const sockaddr*>(&v4), 0);
     const auto set = TvSocket4::Create(SOCK_DGRAM, 16, reinterpret_cast<const sockaddr*>(&v4), 9);
     EXPECT_EQ(ntohs(reinterpret_cast<const sockaddr_in*>(keep->GetSockAddr())->sin_port), 5);
     EXPECT_EQ(ntohs(reinterpret_cast<const sockaddr_in*>(set->GetSockAddr())->sin_port), 9);
-    EXPECT_EQ(TvSocketAddress(set->GetSockAddr(), set->GetSockAddrLength()).ToString(), "10.1.2.3");
+    EXPECT_EQ(TvSocketAddress(set->GetSockAddr(), set->GetSockAddrLength()).ToString(),
+              "192.0.2.3");
     EXPECT_EQ(keep->GetSockAddrLength(), 16u);
 }
 

@@ -85,7 +85,7 @@ TEST_F(Tls, CertificateThatDoesNotProveTheServerFails) {
         bool selfSigned;
     };
     const Case kCases[] = {
-        {"other name", "DNS:printer.example,IP:10.0.0.1", false},
+        {"other name", "DNS:printer.example,IP:192.0.2.1", false},
         {"untrusted issuer", "DNS:localhost,IP:127.0.0.1", true},
     };
     for (const Case& c : kCases) {
