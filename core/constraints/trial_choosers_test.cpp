@@ -14,12 +14,13 @@
 
 namespace {
 
-// The expectations were worked out with these settings still on the generic body; once one of
+// The expectations were worked out with these settings still on the generic body (the feed
+// direction and target paper size rules were checked against them since); once one of
 // them has rules of its own (which run further trials and checks), recheck the cases.
 std::string FirstRuledDependency() {
-    PdCoreDataMember const* const kDependencies[] = {
-        &PdGetCoreDataMember<DtBinding>(), &PdGetCoreDataMember<DtFeedDir>(),
-        &PdGetCoreDataMember<DtPageSize>(), &PdGetCoreDataMember<DtOrientation>()};
+    PdCoreDataMember const* const kDependencies[] = {&PdGetCoreDataMember<DtBinding>(),
+                                                     &PdGetCoreDataMember<DtPageSize>(),
+                                                     &PdGetCoreDataMember<DtOrientation>()};
     for (PdCoreDataMember const* member : kDependencies) {
         if (!PdIsRuleBodyPending(*member)) return member->name;
     }
