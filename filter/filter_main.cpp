@@ -37,7 +37,8 @@ std::FILE* OpenJobInput(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::setvbuf(stdout, nullptr, _IOFBF, sc_nOutputBuffer);
+    static char s_outputBuffer[sc_nOutputBuffer];
+    std::setvbuf(stdout, s_outputBuffer, _IOFBF, sc_nOutputBuffer);
     PdUseFilterLocale();
     cups_option_t* options = nullptr;
     int const count = argc > 5 ? cupsParseOptions(argv[5], 0, &options) : 0;
