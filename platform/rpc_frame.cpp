@@ -278,7 +278,8 @@ std::vector<unsigned char> TvRpcEncodeFrame(const TvRpcFrame& frame) {
     std::vector<unsigned char>& out = w.Out();
     const std::size_t payload = out.size() - kTvRpcHeaderSize;
     if (!w.Ok() || payload > kTvRpcMaxFrameSize) return {};
-    for (int k = 0; k < 4; ++k) out[k] = static_cast<unsigned char>(payload >> (24 - 8 * k));
+    for (std::size_t k = 0; k < 4; ++k)
+        out[k] = static_cast<unsigned char>(payload >> (24 - 8 * k));
     return std::move(out);
 }
 

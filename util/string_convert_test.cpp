@@ -135,7 +135,8 @@ TEST(ConvertFromString, FailureLeavesTheOutputAlone) {
     EXPECT_FALSE(TvConvertFromString("1.5 ", d, ConvertFloatToString_Neutral));
     EXPECT_FALSE(TvConvertFromString("abc", d, ConvertFloatToString_Neutral));
     EXPECT_FALSE(TvConvertFromString(" ", d, ConvertFloatToString_Neutral));
-    EXPECT_EQ(i + ui + us + uc + ul, 5 * 77u);
+    EXPECT_EQ(i, 77);
+    EXPECT_EQ(ui + us + uc + ul, 4 * 77u);
     EXPECT_EQ(d, 77);
 }
 
