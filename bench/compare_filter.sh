@@ -2,7 +2,7 @@
 # Whole-process comparison of the filter with a plain pipe (`cat job | cat`) and with CUPS's own
 # pstops on the same PPD, on three generated jobs: short lines (20,000 pages of 60 lines, about
 # 105 MB), one line of 100 MiB (data without line ends) and 1,000,000 pages ended by bare CRs.
-# Best wall time of three runs and peak resident memory of each; output goes to /dev/null. pstops
+# Best wall time of five runs and peak resident memory of each; output goes to /dev/null. pstops
 # runs on the first job only (it takes minutes on the many pages).
 #   bench/compare_filter.sh [build folder, default build/release]
 # CORVALITH_BENCH_PAGES, CORVALITH_BENCH_LONG_LINE_MIB and CORVALITH_BENCH_CR_PAGES resize the jobs.
@@ -48,10 +48,10 @@ import os, subprocess, sys, time
 work, filter_program, pstops = sys.argv[1:4]
 
 def run(command):
-    """Best wall time of three runs in ms, and the peak resident memory in MiB: GNU time
+    """Best wall time of five runs in ms, and the peak resident memory in MiB: GNU time
     measures it, as a process forked from a large one would start from that one's size."""
     best, peak = float("inf"), 0.0
-    for _ in range(3):
+    for _ in range(5):
         start = time.perf_counter()
         result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", f"{work}/rss"] + command,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
