@@ -63,7 +63,7 @@ private:
     }
     void WriteCode(std::string const& code) {
         WriteOut(m_out, code);
-        WriteOut(m_out, "\n", 1);
+        WriteOut(m_out, "\n");
     }
 
     void TopLevel(PdJobLine const& line) {
@@ -182,9 +182,9 @@ private:
         if (!m_bPageTrailerSeen) {
             char number[16];
             auto const written = std::to_chars(number, number + sizeof(number), m_nPages);
-            WriteOut(m_out, "(%%[Page ", 9);
+            WriteOut(m_out, "(%%[Page ");
             WriteOut(m_out, number, static_cast<std::size_t>(written.ptr - number));
-            WriteOut(m_out, "]%%) = \n%%PageTrailer\n", 22);
+            WriteOut(m_out, "]%%) = \n%%PageTrailer\n");
         }
         WriteOut(m_out, m_pageEndCode);
     }
