@@ -82,9 +82,9 @@ TEST(BoundedMemoryTest, LongLinesAndManyPagesDoNotGrowTheFilter) {
              WriteAll(fd, "%%BeginFeature: *");
              for (int i = 0; i < 64; ++i) WriteAll(fd, piece);
          }},
-        {"200,000 pages ended by bare CRs",
+        {"1,000,000 pages ended by bare CRs",
          [](int fd) {
-             for (int page = 1; page <= 200000; ++page)
+             for (int page = 1; page <= 1000000; ++page)
                  WriteAll(fd, "%%Page: " + std::to_string(page) + "\r");
              WriteAll(fd, "%%Trailer\r");
          }},
@@ -92,7 +92,8 @@ TEST(BoundedMemoryTest, LongLinesAndManyPagesDoNotGrowTheFilter) {
     for (auto const& c : kCases) {
         int const rise = MemoryRiseMiB(c.writeJob);
         if (rise < 0) GTEST_SKIP() << "no resident memory figures in /proc/self/status";
-        EXPECT_LT(rise, 4) << c.name;
+        // Sanitizer builds add their own bookkeeping to the filter's few hundred KiB.
+        EXPECT_LT(rise, 12) << c.name;
     }
 }
 
