@@ -5,7 +5,7 @@
 #   test flags first (listing opens no display), re-runs itself under corvalith-xvfb-run, starts
 #   wx and makes every wx assert fail the running test. ctest runs each test case in a process of
 #   its own, so each has its own private Xvfb, theme, fonts, locale and XDG folders, and ctest -j
-#   never shares a display. The helpers of wxUI/testing/gui_test.h come with it; SaveScreenshot
+#   never shares a display. The helpers of wxUI/testing/gui_harness.h come with it; SaveScreenshot
 #   writes into <build>/test-artifacts (or $CORVALITH_SCREENSHOT_DIR, see `make screenshots`).
 #   Tests carry the label "gui".
 #

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "wxUI/testing/gui_test.h"
+#include "wxUI/testing/gui_harness.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "wxUI/testing/gui_test.h"
+#include "wxUI/testing/gui_harness.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest-spi.h>

@@ -1,4 +1,4 @@
-#include "wxUI/testing/gui_test.h"
+#include "wxUI/testing/gui_harness.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
