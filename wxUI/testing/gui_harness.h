@@ -46,6 +46,8 @@ bool WaitForPaint(wxWindow* window);
 bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect);
 
 // A frame at a fixed place with a panel filling it, shown before and destroyed after each test.
+// Windows still send events while the frame goes (a focused field its kill-focus): handlers
+// bound in a test must not reach the test function's locals by reference.
 class FrameTest : public ::testing::Test {
 protected:
     static constexpr int kLeft = 40;
