@@ -55,15 +55,18 @@ wxObject* wxImageXmlHandler::DoCreateResource() {
     std::unique_ptr<wxFSFile> file(
         GetCurFileSystem().OpenFile(location, wxFS_READ | wxFS_SEEKABLE));
     wxInputStream* stream = file ? file->GetStream() : nullptr;
-    if (!stream) return new wxImage(wxNullImage);
-    const TvCcImageHeader header = TvCcReadImageHeader(*stream);
+    return new wxImage(stream ? TvCcDecodeImage(*stream) : wxNullImage);
+}
+
+wxImage TvCcDecodeImage(wxInputStream& stream) {
+    const TvCcImageHeader header = TvCcReadImageHeader(stream);
     if (header.type == wxBITMAP_TYPE_INVALID || !IsAcceptableSize(header.width, header.height) ||
-        stream->SeekI(0) == wxInvalidOffset) {
-        return new wxImage(wxNullImage);
+        stream.SeekI(0) == wxInvalidOffset) {
+        return wxImage();
     }
     wxImage image;
-    if (!image.LoadFile(*stream, header.type, -1)) return new wxImage(wxNullImage);
-    return new wxImage(image);
+    if (!image.LoadFile(stream, header.type, -1) || !image.IsOk()) return wxImage();
+    return image;
 }
 
 wxImage TvCcLoadImage(const char* name) {

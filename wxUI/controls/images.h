@@ -23,6 +23,10 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wxImageXmlHandler);
 };
 
+// Decodes a PNG, JPEG or BMP file from a seekable stream positioned at its start; the null image
+// for any other format, a corrupt file or one whose declared size is too large.
+wxImage TvCcDecodeImage(wxInputStream& stream);
+
 // A copy of the image of the XRC object of class "wxImage" with that name; the null image when
 // the name is null or no such image exists.
 wxImage TvCcLoadImage(const char* name);
