@@ -204,10 +204,12 @@ TEST_P(WrappedLabelTest, NoTextPastTheRightEdge) {
     EXPECT_EQ(guitest::CountPixels(pixels, right, guitest::IsInk), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, WrappedLabelTest,
-    ::testing::Values("Print both sides of the paper and staple the finished sets",
-                      "両面に印刷してから仕上がった部数をホチキスで留めます"));
+INSTANTIATE_TEST_SUITE_P(Labels, WrappedLabelTest,
+                         ::testing::Values("Print both sides of the paper and staple the sets",
+                                           "両面に印刷してから仕上がった部数をホチキスで留めます"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? "Latin" : "Japanese";
+                         });
 
 using LabelWrapFrameTest = guitest::FrameTest;
 
