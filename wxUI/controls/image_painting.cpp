@@ -26,7 +26,7 @@ private:
 };
 
 wxWindow* PaintedWindow(wxPaintEvent& event) {
-    return wxDynamicCast(event.GetEventObject(), wxWindow);
+    return dynamic_cast<wxWindow*>(event.GetEventObject());
 }
 
 void DrawCentred(wxDC& dc, const wxImage& image, wxSize area) {

@@ -72,7 +72,7 @@ wxImage TvCcDecodeImage(wxInputStream& stream) {
 wxImage TvCcLoadImage(const char* name) {
     if (!name) return wxImage();
     std::unique_ptr<wxObject> object(wxXmlResource::Get()->LoadObject(nullptr, name, "wxImage"));
-    const wxImage* image = wxDynamicCast(object.get(), wxImage);
+    const wxImage* image = dynamic_cast<wxImage*>(object.get());
     return image ? *image : wxImage();
 }
 

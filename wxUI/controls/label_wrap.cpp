@@ -169,16 +169,16 @@ int MeasureMark(wxWindow* control, bool radio) {
 bool TvCcUsesNativeLabelMetrics() { return false; }
 
 int TvCcGetMarkHeight(wxWindow* window) {
-    const bool marked = wxDynamicCast(window, wxCheckBox) || wxDynamicCast(window, wxRadioButton);
+    const bool marked = dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window);
     return marked ? kMarkHeight : 0;
 }
 
 int TvCcGetMarkWidth(wxWindow* window) {
-    if (wxDynamicCast(window, wxCheckBox)) {
+    if (dynamic_cast<wxCheckBox*>(window)) {
         static const int s_width = MeasureMark(window, false);
         return s_width > 0 ? s_width : kCheckBoxMarkWidth;
     }
-    if (wxDynamicCast(window, wxRadioButton)) {
+    if (dynamic_cast<wxRadioButton*>(window)) {
         static const int s_width = MeasureMark(window, true);
         return s_width > 0 ? s_width : kRadioButtonMarkWidth;
     }

@@ -113,7 +113,7 @@ wxString TvCcNativeSubstring(const wxString& text, std::size_t location, std::si
 
 wxSize TvCcGetCellSizeForBounds(wxWindow* control, int mode) {
     if (!TvCcGetNativeView(control)) return wxSize(0, 0);
-    auto* labelled = wxDynamicCast(control, wxControl);
+    auto* labelled = dynamic_cast<wxControl*>(control);
     const wxString text = labelled ? labelled->GetLabelText() : control->GetLabel();
     const bool unboundedWidth = mode == 0 || mode == 2;
     return LayoutSize(control, text, unboundedWidth ? 0 : std::max(1, control->GetSize().x));

@@ -26,8 +26,8 @@ protected:
             "<object class=\"wxImage\" name=\"MISC_IMG_FAILURE\">" + failure + "</object>" +
             "<object class=\"wxPanel\" name=\"indicator\" subclass=\"TvCcSuccessFailurePanel\">"
             "<size>24,24</size></object>"));
-        m_indicator = wxDynamicCast(wxXmlResource::Get()->LoadPanel(Panel(), "indicator"),
-                                    TvCcSuccessFailurePanel);
+        m_indicator = dynamic_cast<TvCcSuccessFailurePanel*>(
+            wxXmlResource::Get()->LoadPanel(Panel(), "indicator"));
         ASSERT_NE(m_indicator, nullptr) << "created from XRC by its class name";
         m_indicator->SetPosition(wxPoint(10, 10));
         auto paints = m_paints;

@@ -87,7 +87,7 @@ void TvCcShowSizerItems(wxSizer* sizer, bool show, bool force) {
         item->Show(show);
         changed = true;
     }
-    if (auto* boxSizer = wxDynamicCast(sizer, wxStaticBoxSizer)) {
+    if (auto* boxSizer = dynamic_cast<wxStaticBoxSizer*>(sizer)) {
         wxStaticBox* box = boxSizer->GetStaticBox();
         if (box && box->IsShown() != show) {
             box->Show(show);
