@@ -82,10 +82,11 @@ wxImage TvCcResampleBicubic(const wxImage& source, int width, int height) {
     if (work.HasMask() && !work.HasAlpha()) work.InitAlpha();
     const bool alpha = work.HasAlpha();
     wxImage result(width, height, true);
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (alpha) {
         result.InitAlpha();
-        std::memset(result.GetAlpha(), 0, static_cast<std::size_t>(width) * height);
-        std::memset(result.GetData(), 255, static_cast<std::size_t>(width) * height * 3);
+        std::memset(result.GetAlpha(), 0, count);
+        std::memset(result.GetData(), 255, count * 3);
     }
     const int sourceWidth = work.GetWidth();
     const int sourceHeight = work.GetHeight();
@@ -106,15 +107,15 @@ wxImage TvCcResampleBicubic(const wxImage& source, int width, int height) {
                 for (int m = -1; m <= 2; ++m) {
                     const int column = ClampIndex(sx + m, sourceWidth);
                     const double weight = BSpline(m - dx) * rowWeight;
-                    const std::size_t at = static_cast<std::size_t>(row) * sourceWidth + column;
+                    const auto at = static_cast<std::size_t>(row * sourceWidth + column);
                     sum[0] += weight * pixels[at * 3];
                     sum[1] += weight * pixels[at * 3 + 1];
                     sum[2] += weight * pixels[at * 3 + 2];
                     if (alphas) sum[3] += weight * alphas[at];
                 }
             }
-            const std::size_t at = static_cast<std::size_t>(y) * width + x;
-            for (int c = 0; c < 3; ++c) out[at * 3 + c] = ToByte(sum[c]);
+            const auto at = static_cast<std::size_t>(y * width + x);
+            for (std::size_t c = 0; c < 3; ++c) out[at * 3 + c] = ToByte(sum[c]);
             if (outAlpha) outAlpha[at] = ToByte(sum[3]);
         }
     }

@@ -24,7 +24,7 @@ public:
 std::string Encode(const wxImage& image, wxBitmapType type) {
     wxMemoryOutputStream stream;
     EXPECT_TRUE(image.SaveFile(stream, type));
-    std::string bytes(stream.GetLength(), '\0');
+    std::string bytes(static_cast<std::size_t>(stream.GetLength()), '\0');
     stream.CopyTo(bytes.data(), bytes.size());
     return bytes;
 }
@@ -35,7 +35,7 @@ TvCcImageHeader Header(const std::string& bytes) {
 }
 
 void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
 }
 
 TEST(Images, ColourFromHex) {

@@ -207,8 +207,8 @@ TEST_P(WrappedLabelTest, NoTextPastTheRightEdge) {
 INSTANTIATE_TEST_SUITE_P(Labels, WrappedLabelTest,
                          ::testing::Values("Print both sides of the paper and staple the sets",
                                            "両面に印刷してから仕上がった部数をホチキスで留めます"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return info.index == 0 ? "Latin" : "Japanese";
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return param.index == 0 ? "Latin" : "Japanese";
                          });
 
 using LabelWrapFrameTest = guitest::FrameTest;

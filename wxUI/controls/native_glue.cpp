@@ -89,7 +89,7 @@ void TvCcSetToolTip(wxWindow* window, const wxString& text) {
 
 std::size_t TvCcGetNativeLength(const wxString& text) {
     std::size_t units = 0;
-    for (wxUniChar c : text) units += c.GetValue() > 0xFFFF ? 2 : 1;
+    for (wxUniChar c : text) units += c.GetValue() > 0xFFFF ? 2u : 1u;
     return units;
 }
 

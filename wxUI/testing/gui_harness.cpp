@@ -213,7 +213,7 @@ wxString MemoryResources::AddFile(const wxString& name, const std::string& bytes
 wxString MemoryResources::AddPng(const wxString& name, const wxImage& image) {
     wxMemoryOutputStream stream;
     image.SaveFile(stream, wxBITMAP_TYPE_PNG);
-    std::string bytes(stream.GetLength(), '\0');
+    std::string bytes(static_cast<std::size_t>(stream.GetLength()), '\0');
     stream.CopyTo(bytes.data(), bytes.size());
     return AddFile(name, bytes);
 }
