@@ -9,9 +9,9 @@
 #   writes into <build>/test-artifacts (or $CORVALITH_SCREENSHOT_DIR, see `make screenshots`).
 #   Tests carry the label "gui".
 #
-# corvalith_gui_library(<name> [DEPS <targets...>] [EXCLUDE <files...>])
-#   A wxUI folder's library, as corvalith_library, whose *_test.cpp files form the GUI test
-#   program <name>_test.
+# corvalith_gui_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>])
+#   A wxUI folder's library, as corvalith_library, whose *_test.cpp files (and those of its
+#   SUBDIRS) form the GUI test program <name>_test.
 
 function(corvalith_gui_test program)
   if(NOT CORVALITH_TESTS)
@@ -35,7 +35,12 @@ function(corvalith_gui_library name)
   set(CORVALITH_TESTS OFF)
   corvalith_library(${name} ${ARGN})
   set(CORVALITH_TESTS ${tests_on})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(subdir IN LISTS ARG_SUBDIRS)
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${subdir}/*_test.cpp)
+  endforeach()
+  file(GLOB tests CONFIGURE_DEPENDS ${globs})
   if(tests)
     corvalith_gui_test(${name}_test SOURCES ${tests} DEPS ${name})
   endif()
