@@ -39,15 +39,15 @@ struct DeviceAccessSettings {
 
     unsigned char targetRipMode = kDeviceTargetByPort;  // DtTargetRipMode
     char manualPrinterIp[513] = {};                     // DtManualPrinterIp
-    std::string deviceAddress;            // the address found for the print queue
-    unsigned char macAddress[6] = {};     // the printer's MAC address, kept for Wake-on-LAN
-    char snmpV3ReadUserAuthPw[33] = {};   // DtSnmpV3ReadUserAuthPw (secret)
-    char snmpV3ReadUserPrivPw[33] = {};   // DtSnmpV3ReadUserPrivPw (secret)
+    std::string deviceAddress;                          // the address found for the print queue
+    unsigned char macAddress[6] = {};    // the printer's MAC address, kept for Wake-on-LAN
+    char snmpV3ReadUserAuthPw[33] = {};  // DtSnmpV3ReadUserAuthPw (secret)
+    char snmpV3ReadUserPrivPw[33] = {};  // DtSnmpV3ReadUserPrivPw (secret)
     unsigned char snmpV3SecurityLevel = kDeviceSnmpAuthPriv;  // DtSnmpV3SecurityLevel
     char snmpV3ContextName[64] = {};                          // DtSnmpV3ContextName
     char snmpV3ReadUserName[33] = {};                         // DtSnmpV3ReadUserName
-    char snmpV12ReadCommunityName[16] = {};  // DtSnmpV12ReadCommunityName (secret)
-    unsigned char snmpVersion = kDeviceSnmpV1;  // DtSnmpVersion
+    char snmpV12ReadCommunityName[16] = {};                   // DtSnmpV12ReadCommunityName (secret)
+    unsigned char snmpVersion = kDeviceSnmpV1;                // DtSnmpVersion
     // The printer's SNMP port; a setting of the device layer so that tests can use a free one.
     unsigned short snmpPort = kDeviceDefaultSnmpPort;
 

@@ -34,30 +34,30 @@ constexpr CodeValue sc_mediaType[] = {
 
 // No code gives NoSet (0).
 constexpr CodeValue sc_mediaWeight[] = {
-    {0, 1},     // Normal
-    {0x21, 2},  // Thick
-    {0x22, 3},  // Thick2
-    {0x23, 4},  // Thick3
-    {0x24, 5},  // Thick4
-    {0x25, 6},  // Thick5
-    {0x26, 7},  // Thick6
-    {0x41, 8},  // Thick7
-    {0x42, 9},  // Thick8
+    {0, 1},      // Normal
+    {0x21, 2},   // Thick
+    {0x22, 3},   // Thick2
+    {0x23, 4},   // Thick3
+    {0x24, 5},   // Thick4
+    {0x25, 6},   // Thick5
+    {0x26, 7},   // Thick6
+    {0x41, 8},   // Thick7
+    {0x42, 9},   // Thick8
     {0x43, 10},  // Thick9
 };
 
 // Codes 2 and 14 name no colour of the settings.
 constexpr CodeValue sc_mediaColor[] = {
-    {0, 0},   // NoSet
-    {1, 1},   // White
-    {3, 10},  // Yellow
-    {4, 8},   // Pink
-    {5, 2},   // Blue
-    {6, 5},   // Green
-    {7, 3},   // Goldenrod
-    {8, 4},   // Gray
-    {9, 6},   // Ivory
-    {10, 7},  // Orange
+    {0, 0},    // NoSet
+    {1, 1},    // White
+    {3, 10},   // Yellow
+    {4, 8},    // Pink
+    {5, 2},    // Blue
+    {6, 5},    // Green
+    {7, 3},    // Goldenrod
+    {8, 4},    // Gray
+    {9, 6},    // Ivory
+    {10, 7},   // Orange
     {11, 11},  // Cream
     {12, kDeviceMediaColorCustom},
     {13, 9},   // Red
@@ -73,16 +73,16 @@ constexpr CodeValue sc_mediaPrepunched[] = {
 constexpr CodeValue sc_feedDir[] = {{2, 1}, {3, 2}};
 
 constexpr CodeValue sc_weightUnit[] = {
-    {0, 0},   // gm2
-    {1, 1},   // kg1
-    {2, 4},   // kg4
-    {3, 5},   // lb1
-    {4, 9},   // lb5
-    {5, 8},   // lb4
-    {6, 2},   // kg2
-    {7, 3},   // kg3
-    {8, 6},   // lb2
-    {9, 7},   // lb3
+    {0, 0},    // gm2
+    {1, 1},    // kg1
+    {2, 4},    // kg4
+    {3, 5},    // lb1
+    {4, 9},    // lb5
+    {5, 8},    // lb4
+    {6, 2},    // kg2
+    {7, 3},    // kg3
+    {8, 6},    // lb2
+    {9, 7},    // lb3
     {10, 10},  // lb6
 };
 
@@ -160,9 +160,10 @@ bool ConvertDevicePageSize(int code, int* value) {
 
 void ConvertDeviceTargetPaperSize(int code, int* value) {
     int pageSize = kDeviceNoPageSize;
-    *value = ConvertDevicePageSize(code, &pageSize)
-                 ? static_cast<int>(PdPageSizeToTargetPaperSize(static_cast<PdPageSize_e>(pageSize)))
-                 : 0;  // Auto
+    *value =
+        ConvertDevicePageSize(code, &pageSize)
+            ? static_cast<int>(PdPageSizeToTargetPaperSize(static_cast<PdPageSize_e>(pageSize)))
+            : 0;  // Auto
 }
 
 #define PD_DEVICE_VALUE_FORM(Name, Fallback) \

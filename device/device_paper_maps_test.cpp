@@ -38,17 +38,28 @@ Map const sc_maps[] = {
 
 TEST(DevicePaperMaps, CodesGiveTheNamedOptions) {
     MapCase const cases[] = {
-        {DeviceMediaType, 1, "Plain"},       {DeviceMediaType, 0, "NoSet"},
-        {DeviceMediaType, 40, "Envelope"},   {DeviceMediaType, 114, "MatteOffset"},
-        {DeviceMediaType, 2, ""},            {DeviceMediaWeight, 0, "Normal"},
-        {DeviceMediaWeight, 0x21, "Thick"},  {DeviceMediaWeight, 0x43, "Thick9"},
-        {DeviceMediaWeight, 39, ""},         {DeviceMediaColor, 12, "Custom"},
-        {DeviceMediaColor, 13, "Red"},       {DeviceMediaColor, 15, "NotWhite"},
-        {DeviceMediaColor, 3, "Yellow"},     {DeviceMediaColor, 2, ""},
-        {DeviceMediaColor, 14, ""},          {DeviceMediaColor, 16, ""},
-        {DeviceMediaPrepunched, 0, "False"}, {DeviceMediaPrepunched, 1, "True"},
-        {DeviceMediaPrepunched, -1, ""},     {DeviceWeightUnit, 4, "lb5"},
-        {DeviceWeightUnit, 5, "lb4"},        {DeviceWeightUnit, 10, "lb6"},
+        {DeviceMediaType, 1, "Plain"},
+        {DeviceMediaType, 0, "NoSet"},
+        {DeviceMediaType, 40, "Envelope"},
+        {DeviceMediaType, 114, "MatteOffset"},
+        {DeviceMediaType, 2, ""},
+        {DeviceMediaWeight, 0, "Normal"},
+        {DeviceMediaWeight, 0x21, "Thick"},
+        {DeviceMediaWeight, 0x43, "Thick9"},
+        {DeviceMediaWeight, 39, ""},
+        {DeviceMediaColor, 12, "Custom"},
+        {DeviceMediaColor, 13, "Red"},
+        {DeviceMediaColor, 15, "NotWhite"},
+        {DeviceMediaColor, 3, "Yellow"},
+        {DeviceMediaColor, 2, ""},
+        {DeviceMediaColor, 14, ""},
+        {DeviceMediaColor, 16, ""},
+        {DeviceMediaPrepunched, 0, "False"},
+        {DeviceMediaPrepunched, 1, "True"},
+        {DeviceMediaPrepunched, -1, ""},
+        {DeviceWeightUnit, 4, "lb5"},
+        {DeviceWeightUnit, 5, "lb4"},
+        {DeviceWeightUnit, 10, "lb6"},
         {DeviceWeightUnit, 11, ""},
     };
     for (MapCase const& c : cases) {
@@ -79,12 +90,12 @@ TEST(DevicePaperMaps, FeedDirectionAndPaperSize) {
         int target;
     };
     for (Case const c : {
-             Case{1, 3, 26, 28},      // listed without a size
-             Case{2, 1, 26, 28},      // listed without a size
-             Case{3, 2, 26, 0},       // unlisted: Auto
-             Case{260, 3, 1, 3},      // A4
-             Case{259, 3, 0, 2},      // A3
-             Case{0x460F, 3, 25, 27}, // QRLetterTab
+             Case{1, 3, 26, 28},       // listed without a size
+             Case{2, 1, 26, 28},       // listed without a size
+             Case{3, 2, 26, 0},        // unlisted: Auto
+             Case{260, 3, 1, 3},       // A4
+             Case{259, 3, 0, 2},       // A3
+             Case{0x460F, 3, 25, 27},  // QRLetterTab
              Case{999, 3, 26, 0},
          }) {
         EXPECT_EQ(DeviceFeedDir(c.code), c.feedDir) << c.code;

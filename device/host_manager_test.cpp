@@ -19,8 +19,8 @@ TEST_F(HostCache, AFailedHostWaitsMoreThanFifteenSeconds) {
         std::chrono::milliseconds later;
         bool canTry;
     };
-    for (Case const c : {Case{0ms, false}, Case{15000ms, false}, Case{15001ms, true},
-                         Case{16000ms, true}}) {
+    for (Case const c :
+         {Case{0ms, false}, Case{15000ms, false}, Case{15001ms, true}, Case{16000ms, true}}) {
         Clock::time_point const failed = m_now;
         m_now += c.later;
         EXPECT_EQ(HostManager::CanTryHost("printer"), c.canTry) << c.later.count();

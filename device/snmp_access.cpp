@@ -5,9 +5,9 @@
 #include "device/snmp_library.h"
 #include "util/stop_watch.h"
 
+#include <net-snmp/library/large_fd_set.h>
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
-#include <net-snmp/library/large_fd_set.h>
 
 #include <algorithm>
 #include <memory>
@@ -29,10 +29,12 @@ using PduPtr = std::unique_ptr<snmp_pdu, PduDeleter>;
 
 int GetNextCallback(int operation, snmp_session*, int, snmp_pdu* pdu, void* magic) {
     auto* batch = static_cast<SnmpRequestBatch*>(magic);
-    if (batch == nullptr || operation == NETSNMP_CALLBACK_OP_DISCONNECT ||
-        !SnmpIsBatchReady(batch)) {
-        return 1;
-    }
+    // A retransmission is no end; the end of the socket only frees what is outstanding.
+    bool const ends = operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE ||
+                      operation == NETSNMP_CALLBACK_OP_TIMED_OUT ||
+                      operation == NETSNMP_CALLBACK_OP_SEND_FAILED ||
+                      operation == NETSNMP_CALLBACK_OP_SEC_ERROR;
+    if (batch == nullptr || !ends || !SnmpIsBatchReady(batch)) return 1;
     std::lock_guard<std::mutex> const hold(*batch->lock);
     if (*batch->pendingCount > 0) --*batch->pendingCount;
     if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu != nullptr) {
@@ -51,7 +53,7 @@ std::vector<std::string> GetNextOids(SnmpRequestBatch const& batch) {
 // Lets the library handle what arrives or times out within `limitMs`.
 void ProcessEvents(void* handle, unsigned long limitMs) {
     int count = 0;
-    int block = 0;
+    int block = 1;  // no time-out of our own: the library gives its next one
     timeval wait{};
     netsnmp_large_fd_set readable;
     netsnmp_large_fd_set_init(&readable, FD_SETSIZE);
@@ -107,8 +109,8 @@ bool SnmpGet(DeviceAccessSettings const& settings, std::string const& oid,
     PduPtr const owned(reply);
     check.SetResult(status != STAT_TIMEOUT);
     if (status == STAT_TIMEOUT) return false;
-    bindings = status == STAT_SUCCESS && reply != nullptr ? SnmpBindingsOf(reply->variables)
-                                                          : requested;
+    bindings =
+        status == STAT_SUCCESS && reply != nullptr ? SnmpBindingsOf(reply->variables) : requested;
     return !bindings.empty();
 }
 
@@ -159,7 +161,8 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
             // Without a reply the request's own bindings stand in: they match no wanted OID.
             ok = status == STAT_SUCCESS && reply != nullptr
                      ? SnmpCollectResponse(SnmpBindingsOf(reply->variables), results,
-                                           batch.oidPairs) || ok
+                                           batch.oidPairs) ||
+                           ok
                      : true;
             continue;
         }

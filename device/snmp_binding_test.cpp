@@ -1,5 +1,5 @@
-#include "device/snmp_access.h"
 #include "device/snmp_binding.h"
+#include "device/snmp_access.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +68,7 @@ TEST(SnmpLookup, ReadersCheckTheSyntax) {
         {"octets", Text("1.3.1", "5"), false, true},
         {"null", null, false, false},
         {"no such instance", noSuch, false, false},
-        {"oversized octets", Octets("1.3.1", std::vector<unsigned char>(8192, 'a')), false,
-         false},
+        {"oversized octets", Octets("1.3.1", std::vector<unsigned char>(8192, 'a')), false, false},
     };
     for (Case const& c : cases) {
         std::vector<SnmpVb> const results = {c.binding};
@@ -83,10 +82,9 @@ TEST(SnmpLookup, ReadersCheckTheSyntax) {
 }
 
 TEST(SnmpLookup, TextEndsAtTheFirstZeroButIsNotCutToItsSize) {
-    std::vector<SnmpVb> const results = {Octets("1.3.1", {'A', 'B', 0, 'C', 'D'}),
-                                         Text("1.3.2", std::string(300, 'x')),
-                                         Octets("1.3.3", {0, 1, 2, 3, 4, 5}),
-                                         Octets("1.3.4", std::vector<unsigned char>(20, 9))};
+    std::vector<SnmpVb> const results = {
+        Octets("1.3.1", {'A', 'B', 0, 'C', 'D'}), Text("1.3.2", std::string(300, 'x')),
+        Octets("1.3.3", {0, 1, 2, 3, 4, 5}), Octets("1.3.4", std::vector<unsigned char>(20, 9))};
     std::string text = "kept:";
     EXPECT_TRUE(SnmpFindText("1.3.1", results, 20, text));
     EXPECT_EQ(text, "kept:AB");
@@ -106,9 +104,11 @@ TEST(SnmpCollect, KeepsOnlyWantedOidsOnce) {
     invalid.syntax = kSnmpSyntaxNone;
     std::vector<SnmpVb> const bindings = {
         Integer("1.3.4", 1),  // the request echoed
-        Integer("1.3.5", 2),  Integer("1.3.5", 3),  // a repeat
+        Integer("1.3.5", 2),
+        Integer("1.3.5", 3),  // a repeat
         Integer("1.3.7", 4),  // not asked for
-        invalid,              Integer("1.3.9", 5),
+        invalid,
+        Integer("1.3.9", 5),
     };
     std::vector<SnmpVb> results = {Integer("1.2", 0)};
     EXPECT_TRUE(SnmpCollectResponse(bindings, results, pairs));

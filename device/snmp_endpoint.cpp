@@ -3,9 +3,9 @@
 #include "device/snmp_library.h"
 #include "device/snmp_oid.h"
 
+#include <arpa/inet.h>
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
-#include <arpa/inet.h>
 #include <openssl/crypto.h>
 
 #include <cstring>
@@ -113,9 +113,8 @@ SnmpVb BindingOf(netsnmp_variable_list const& variable) {
 
 std::string SnmpAddressText(std::string const& host, unsigned short port) {
     bool const bracketed = !host.empty() && host.front() == '[' && host.back() == ']';
-    std::string const name = host.find(':') != std::string::npos && !bracketed
-                                 ? "[" + host + "]"
-                                 : host;
+    std::string const name =
+        host.find(':') != std::string::npos && !bracketed ? "[" + host + "]" : host;
     return name + ":" + std::to_string(port);
 }
 

@@ -46,8 +46,7 @@ public:
     std::string const& UserName() const { return m_userName; }
 
 private:
-    friend std::unique_ptr<SnmpEndpoint> SnmpOpenEndpoint(DeviceAccessSettings const&,
-                                                          std::size_t);
+    friend std::unique_ptr<SnmpEndpoint> SnmpOpenEndpoint(DeviceAccessSettings const&, std::size_t);
     SnmpEndpoint();
 
     SnmpTarget m_target;

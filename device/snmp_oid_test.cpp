@@ -33,8 +33,8 @@ TEST(SnmpOid, ParsesAndFormatsDottedDecimal) {
     ASSERT_TRUE(SnmpParseOid("1.3.6.1.2.1.2.2.1.6.4294967295", subIds));
     EXPECT_EQ(subIds.back(), 4294967295ul);
     EXPECT_EQ(SnmpFormatOid(subIds.data(), subIds.size()), "1.3.6.1.2.1.2.2.1.6.4294967295");
-    for (char const* bad : {"", "1", ".1.3", "1.3.", "1..3", "1.3a", "1.4294967296", "1.-3",
-                            "1. 3"}) {
+    for (char const* bad :
+         {"", "1", ".1.3", "1.3.", "1..3", "1.3a", "1.4294967296", "1.-3", "1. 3"}) {
         EXPECT_FALSE(SnmpParseOid(bad, subIds)) << bad;
     }
     std::string longest = "1";

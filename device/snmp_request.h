@@ -21,8 +21,8 @@ using SnmpOidPair = std::pair<std::string, std::string>;
 struct SnmpRequestItem {
     SnmpRequestItem(std::string oidText, std::uint64_t size);
 
-    std::string oid;         // the wanted object
-    std::string getNextOid;  // what the get-next request carries; empty when there is none
+    std::string oid;          // the wanted object
+    std::string getNextOid;   // what the get-next request carries; empty when there is none
     std::uint64_t valueSize;  // the largest value the caller expects, 1 to kSnmpMaxValueSize
 };
 
@@ -36,10 +36,10 @@ void SnmpAddRequest(std::vector<SnmpRequestItem>& items, std::string const& oid,
 // One get-next request. The three pointers belong to the SnmpGetValues call that sends it
 // and are set just before the send.
 struct SnmpRequestBatch {
-    std::mutex* lock = nullptr;             // guards *pendingCount and *results
+    std::mutex* lock = nullptr;              // guards *pendingCount and *results
     std::vector<SnmpVb>* results = nullptr;  // the caller's result vector
-    std::uint64_t* pendingCount = nullptr;  // asynchronous requests still outstanding
-    std::vector<SnmpOidPair> oidPairs;      // the items' pairs, in item order
+    std::uint64_t* pendingCount = nullptr;   // asynchronous requests still outstanding
+    std::vector<SnmpOidPair> oidPairs;       // the items' pairs, in item order
 };
 
 bool SnmpIsBatchReady(SnmpRequestBatch const* batch);

@@ -61,7 +61,8 @@ TEST(SnmpRequest, BatchIsReadyOnlyWithItsThreePointers) {
 
 std::vector<SnmpRequestItem> Items(std::size_t count, std::uint64_t size) {
     std::vector<SnmpRequestItem> items;
-    for (std::size_t i = 1; i <= count; ++i) SnmpAddRequest(items, "1.3.6.1.4.1." + std::to_string(i), size);
+    for (std::size_t i = 1; i <= count; ++i)
+        SnmpAddRequest(items, "1.3.6.1.4.1." + std::to_string(i), size);
     return items;
 }
 

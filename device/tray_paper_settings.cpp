@@ -21,26 +21,20 @@ constexpr unsigned Sources(std::initializer_list<unsigned> values) {
 }
 
 struct DeviceTray {
-    unsigned number;    // the device's tray number in its table
-    bool inserter;      // in the post inserter's table, read when an inserter is present
-    unsigned sources;   // tray table: the paper-source configurations that read it
+    unsigned number;   // the device's tray number in its table
+    bool inserter;     // in the post inserter's table, read when an inserter is present
+    unsigned sources;  // tray table: the paper-source configurations that read it
     PdDeviceTray_e entry;
 };
 
 // In the reader's walk order.
 constexpr DeviceTray sc_deviceTrays[] = {
-    {1, false, kAlways, kDeviceTray1},
-    {2, false, kAlways, kDeviceTray2},
-    {3, false, Sources({1}), kDeviceTray3},
-    {4, false, Sources({1}), kDeviceTray4},
-    {5, false, Sources({2}), kDeviceTray3},
-    {6, false, Sources({2}), kDeviceTray4},
-    {7, false, Sources({2}), kDeviceTray5},
-    {14, false, Sources({4, 7}), kDeviceTray3},
-    {15, false, Sources({3, 6}), kDeviceTray3},
-    {21, false, Sources({5, 6, 7}), kDeviceTrayMBT},
-    {1, true, 0, kDeviceTrayPITray1},
-    {2, true, 0, kDeviceTrayPITray2},
+    {1, false, kAlways, kDeviceTray1},          {2, false, kAlways, kDeviceTray2},
+    {3, false, Sources({1}), kDeviceTray3},     {4, false, Sources({1}), kDeviceTray4},
+    {5, false, Sources({2}), kDeviceTray3},     {6, false, Sources({2}), kDeviceTray4},
+    {7, false, Sources({2}), kDeviceTray5},     {14, false, Sources({4, 7}), kDeviceTray3},
+    {15, false, Sources({3, 6}), kDeviceTray3}, {21, false, Sources({5, 6, 7}), kDeviceTrayMBT},
+    {1, true, 0, kDeviceTrayPITray1},           {2, true, 0, kDeviceTrayPITray2},
 };
 
 using IntField = std::pair<bool, int> PdDeviceTrayPaper::*;
@@ -72,8 +66,8 @@ constexpr Column sc_attributeColumns[] = {
 };
 
 std::string ObjectOid(DeviceTray const& tray, unsigned column) {
-    std::string const prefix = SnmpMakeOid(tray.inserter ? sc_sInserterTable : sc_sTrayTable,
-                                           column) + ".";
+    std::string const prefix =
+        SnmpMakeOid(tray.inserter ? sc_sInserterTable : sc_sTrayTable, column) + ".";
     return SnmpMakeOid(prefix.c_str(), tray.number);
 }
 
@@ -85,8 +79,8 @@ std::vector<DeviceTray> PresentTrays(PdInstallableOptions const& options) {
     bool const hasInserter = inserter == 1 || folder == 1 || folder == 2;
     std::vector<DeviceTray> present;
     for (DeviceTray const& tray : sc_deviceTrays) {
-        bool const read = tray.inserter ? hasInserter
-                                        : sources < 8 && (tray.sources & (1u << sources)) != 0;
+        bool const read =
+            tray.inserter ? hasInserter : sources < 8 && (tray.sources & (1u << sources)) != 0;
         if (read) present.push_back(tray);
     }
     return present;
@@ -126,12 +120,13 @@ bool ReadAttributes(DeviceAccessSettings const& access, std::vector<DeviceTray> 
             if (!SnmpFindInteger(ObjectOid(tray, column.number), results, code)) continue;
             paper.*column.field = {true, column.map(code)};
             stored = true;
-            if (column.number != kColorColumn || paper.mediaColor.second != kDeviceMediaColorCustom) {
+            if (column.number != kColorColumn ||
+                paper.mediaColor.second != kDeviceMediaColorCustom) {
                 continue;
             }
             std::string name;
-            if (SnmpFindText(ObjectOid(tray, kCustomColorNameColumn), results,
-                             kCustomColorNameSize, name)) {
+            if (SnmpFindText(ObjectOid(tray, kCustomColorNameColumn), results, kCustomColorNameSize,
+                             name)) {
                 paper.customMediaColorName = {true, BoundedColorName(name)};
             }
         }

@@ -14,10 +14,10 @@
 // call, `second` holds the value in the numbering of the tray's setting (device_paper_maps.h);
 // an unreported field keeps the initial value below (the maps' fallbacks).
 struct PdDeviceTrayPaper {
-    std::pair<bool, unsigned short> paperProfileIndex{false, 0};  // DtPaperProfileIndexTray1
-    std::pair<bool, int> targetPaperSize{false, 0};               // DtTargetPaperSizeTray1
-    std::pair<bool, int> feedDir{false, kDeviceFeedDirFallback};  // DtFeedDirTray1
-    std::pair<bool, int> mediaType{false, kDeviceMediaTypeFallback};      // DtMediaTypeTray1
+    std::pair<bool, unsigned short> paperProfileIndex{false, 0};      // DtPaperProfileIndexTray1
+    std::pair<bool, int> targetPaperSize{false, 0};                   // DtTargetPaperSizeTray1
+    std::pair<bool, int> feedDir{false, kDeviceFeedDirFallback};      // DtFeedDirTray1
+    std::pair<bool, int> mediaType{false, kDeviceMediaTypeFallback};  // DtMediaTypeTray1
     std::pair<bool, int> mediaWeight{false, kDeviceMediaWeightFallback};  // DtMediaWeightTray1
     std::pair<bool, int> mediaColor{false, kDeviceMediaColorFallback};    // DtMediaColorTray1
     // DtCustomMediaColorNameTray1; at most the setting's 20 bytes, cut at a character boundary.

@@ -64,9 +64,8 @@ std::string ConfigText(SnmpdConfig const& config) {
         if (!user.authPassword.empty()) out << " MD5 " << Quoted(user.authPassword);
         if (!user.privPassword.empty()) out << " DES " << Quoted(user.privPassword);
         out << "\n";
-        char const* level = user.privPassword.empty()
-                                ? (user.authPassword.empty() ? "noauth" : "auth")
-                                : "priv";
+        char const* level =
+            user.privPassword.empty() ? (user.authPassword.empty() ? "noauth" : "auth") : "priv";
         out << "rouser " << user.name << " " << level << "\n";
     }
     for (SnmpdObject const& object : config.objects) {
@@ -143,9 +142,12 @@ bool SnmpdFixture::Launch(SnmpdConfig const& config, bool ipv6, std::string* why
         "-I", "-smux,mteTrigger,mteTriggerConf,ifTable,ifXTable,interfaces",
         "udp:127.0.0.1:" + port};
     if (ipv6) arguments.push_back("udp6:[::1]:" + port);
-    std::vector<std::string> environment = {
-        "PATH=/usr/sbin:/usr/bin:/bin", "HOME=" + m_folder, "SNMPCONFPATH=" + m_folder,
-        "SNMP_PERSISTENT_DIR=" + m_folder + "/state", "MIBS=", "MIBDIRS=" + m_folder + "/mibs"};
+    std::vector<std::string> environment = {"PATH=/usr/sbin:/usr/bin:/bin",
+                                            "HOME=" + m_folder,
+                                            "SNMPCONFPATH=" + m_folder,
+                                            "SNMP_PERSISTENT_DIR=" + m_folder + "/state",
+                                            "MIBS=",
+                                            "MIBDIRS=" + m_folder + "/mibs"};
 
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
