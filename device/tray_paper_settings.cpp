@@ -80,7 +80,9 @@ std::vector<DeviceTray> PresentTrays(PdInstallableOptions const& options) {
     std::vector<DeviceTray> present;
     for (DeviceTray const& tray : sc_deviceTrays) {
         bool const read =
-            tray.inserter ? hasInserter : sources < 8 && (tray.sources & (1u << sources)) != 0;
+            tray.inserter
+                ? hasInserter
+                : tray.sources == kAlways || (sources < 8 && (tray.sources & (1u << sources)) != 0);
         if (read) present.push_back(tray);
     }
     return present;
