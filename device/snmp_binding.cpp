@@ -84,3 +84,32 @@ bool SnmpFindOctets(std::string const& oid, std::vector<SnmpVb> const& results,
     SnmpVb const* binding = FindBinding(oid, results);
     return binding != nullptr && SnmpVbGetOctets(*binding, 6, bytes);
 }
+
+SnmpResultIndex::SnmpResultIndex(std::vector<SnmpVb> const& results) {
+    m_first.reserve(results.size());
+    for (SnmpVb const& binding : results) {
+        if (SnmpVbIsValid(binding)) m_first.emplace(binding.oid, &binding);
+    }
+}
+
+SnmpVb const* SnmpResultIndex::Find(std::string const& oid) const {
+    auto const entry = m_first.find(oid);
+    return entry == m_first.end() ? nullptr : entry->second;
+}
+
+bool SnmpFindInteger(std::string const& oid, SnmpResultIndex const& index, int& value) {
+    SnmpVb const* binding = index.Find(oid);
+    return binding != nullptr && SnmpVbGetInteger(*binding, value);
+}
+
+bool SnmpFindText(std::string const& oid, SnmpResultIndex const& index, std::size_t size,
+                  std::string& text) {
+    SnmpVb const* binding = index.Find(oid);
+    return binding != nullptr && SnmpVbGetText(*binding, size, text);
+}
+
+bool SnmpFindOctets(std::string const& oid, SnmpResultIndex const& index,
+                    std::vector<unsigned char>& bytes) {
+    SnmpVb const* binding = index.Find(oid);
+    return binding != nullptr && SnmpVbGetOctets(*binding, 6, bytes);
+}

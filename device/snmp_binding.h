@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The value syntaxes, as their ASN.1 tags on the wire.
@@ -55,4 +57,23 @@ bool SnmpFindInteger(std::string const& oid, std::vector<SnmpVb> const& results,
 bool SnmpFindText(std::string const& oid, std::vector<SnmpVb> const& results, std::size_t size,
                   std::string& text);
 bool SnmpFindOctets(std::string const& oid, std::vector<SnmpVb> const& results,
+                    std::vector<unsigned char>& bytes);
+
+// The deciding binding of each OID text of a result vector, found once, for readers that look
+// up many objects. The vector must stay unchanged while the index is used.
+class SnmpResultIndex {
+public:
+    explicit SnmpResultIndex(std::vector<SnmpVb> const& results);
+    // The first valid binding with that OID text; null when there is none.
+    SnmpVb const* Find(std::string const& oid) const;
+
+private:
+    std::unordered_map<std::string_view, SnmpVb const*> m_first;
+};
+
+// The same lookups through an index.
+bool SnmpFindInteger(std::string const& oid, SnmpResultIndex const& index, int& value);
+bool SnmpFindText(std::string const& oid, SnmpResultIndex const& index, std::size_t size,
+                  std::string& text);
+bool SnmpFindOctets(std::string const& oid, SnmpResultIndex const& index,
                     std::vector<unsigned char>& bytes);

@@ -98,6 +98,35 @@ TEST(SnmpLookup, TextEndsAtTheFirstZeroButIsNotCutToItsSize) {
     EXPECT_EQ(bytes.size(), 20u);
 }
 
+// The index answers every lookup as the walk over the vector does.
+TEST(SnmpLookup, IndexAgreesWithTheWalk) {
+    SnmpVb invalid = Integer("1.3.4", 9);
+    invalid.syntax = kSnmpSyntaxNone;
+    std::vector<SnmpVb> const results = {Text("1.3.1", "x"),  Integer("1.3.1", 5),
+                                         Integer("1.3.2", 7), invalid,
+                                         Integer("1.3.4", 4), Octets("1.3.5", {'A', 0, 'B'})};
+    SnmpResultIndex const index(results);
+    for (char const* oid : {"1.3.1", "1.3.2", "1.3.3", "1.3.4", "1.3.5", ""}) {
+        int byWalk = -1;
+        int byIndex = -1;
+        EXPECT_EQ(SnmpFindInteger(oid, results, byWalk), SnmpFindInteger(oid, index, byIndex))
+            << oid;
+        EXPECT_EQ(byWalk, byIndex) << oid;
+        std::string textByWalk;
+        std::string textByIndex;
+        EXPECT_EQ(SnmpFindText(oid, results, 20, textByWalk),
+                  SnmpFindText(oid, index, 20, textByIndex))
+            << oid;
+        EXPECT_EQ(textByWalk, textByIndex);
+        std::vector<unsigned char> bytesByWalk;
+        std::vector<unsigned char> bytesByIndex;
+        EXPECT_EQ(SnmpFindOctets(oid, results, bytesByWalk),
+                  SnmpFindOctets(oid, index, bytesByIndex))
+            << oid;
+        EXPECT_EQ(bytesByWalk, bytesByIndex);
+    }
+}
+
 TEST(SnmpCollect, KeepsOnlyWantedOidsOnce) {
     std::vector<SnmpOidPair> const pairs = {{"1.3.5", "1.3.4"}, {"1.3.9", "1.3.8"}};
     SnmpVb invalid = Integer("1.3.9", 1);

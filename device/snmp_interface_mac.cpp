@@ -29,9 +29,10 @@ bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings, unsigned c
     }
     SnmpGetValues(settings, items, results);
     std::map<int, int> indexOfRow;
+    SnmpResultIndex const indexes(results);
     for (int row = 1; row <= count; ++row) {
         int index = 0;
-        if (SnmpFindInteger(SnmpMakeOid(sc_sIfIndexPrefix, row), results, index)) {
+        if (SnmpFindInteger(SnmpMakeOid(sc_sIfIndexPrefix, row), indexes, index)) {
             indexOfRow[row] = index;
         }
     }
@@ -44,12 +45,13 @@ bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings, unsigned c
         SnmpAddRequest(items, SnmpMakeOid(sc_sIfPhysAddressPrefix, suffix), 8);
     }
     SnmpGetValues(settings, items, results);
+    SnmpResultIndex const columns(results);
     for (auto const& [row, index] : indexOfRow) {
         auto const suffix = static_cast<unsigned int>(index);
         int type = 0;
         std::vector<unsigned char> address;
-        if (!SnmpFindInteger(SnmpMakeOid(sc_sIfTypePrefix, suffix), results, type) ||
-            !SnmpFindOctets(SnmpMakeOid(sc_sIfPhysAddressPrefix, suffix), results, address) ||
+        if (!SnmpFindInteger(SnmpMakeOid(sc_sIfTypePrefix, suffix), columns, type) ||
+            !SnmpFindOctets(SnmpMakeOid(sc_sIfPhysAddressPrefix, suffix), columns, address) ||
             type != kIfTypeEthernetCsmacd) {
             continue;
         }

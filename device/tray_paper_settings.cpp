@@ -112,6 +112,7 @@ bool ReadAttributes(DeviceAccessSettings const& access, std::vector<DeviceTray> 
     }
     std::vector<SnmpVb> results;
     SnmpGetValues(access, items, results);
+    SnmpResultIndex const found(results);
 
     bool stored = false;
     for (Column const& column : sc_attributeColumns) {
@@ -119,7 +120,7 @@ bool ReadAttributes(DeviceAccessSettings const& access, std::vector<DeviceTray> 
             if (tray.inserter && !column.onInserter) continue;
             PdDeviceTrayPaper& paper = settings.trays[tray.entry];
             int code = 0;
-            if (!SnmpFindInteger(ObjectOid(tray, column.number), results, code)) continue;
+            if (!SnmpFindInteger(ObjectOid(tray, column.number), found, code)) continue;
             paper.*column.field = {true, column.map(code)};
             stored = true;
             if (column.number != kColorColumn ||
@@ -127,7 +128,7 @@ bool ReadAttributes(DeviceAccessSettings const& access, std::vector<DeviceTray> 
                 continue;
             }
             std::string name;
-            if (SnmpFindText(ObjectOid(tray, kCustomColorNameColumn), results, kCustomColorNameSize,
+            if (SnmpFindText(ObjectOid(tray, kCustomColorNameColumn), found, kCustomColorNameSize,
                              name)) {
                 paper.customMediaColorName = {true, BoundedColorName(name)};
             }
@@ -146,14 +147,15 @@ bool ReadProfiles(DeviceAccessSettings const& access, std::vector<DeviceTray> co
     }
     std::vector<SnmpVb> results;
     SnmpGetValues(access, items, results);
+    SnmpResultIndex const found(results);
 
     bool stored = false;
     for (DeviceTray const& tray : trays) {
         std::string name;
         bool const named =
-            SnmpFindText(ObjectOid(tray, kProfileNameColumn), results, kProfileNameSize, name);
+            SnmpFindText(ObjectOid(tray, kProfileNameColumn), found, kProfileNameSize, name);
         int number = 0;
-        if (!SnmpFindInteger(ObjectOid(tray, kProfileNumberColumn), results, number)) continue;
+        if (!SnmpFindInteger(ObjectOid(tray, kProfileNumberColumn), found, number)) continue;
         // A profile without a name is no profile.
         if (named && name.empty()) number = 0;
         settings.trays[tray.entry].paperProfileIndex = {true, static_cast<unsigned short>(number)};
