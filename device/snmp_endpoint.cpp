@@ -135,7 +135,11 @@ SnmpTiming SnmpTimingForBatches(std::size_t batchCount) {
 
 SnmpEndpoint::SnmpEndpoint() : m_session(std::make_unique<snmp_session>()) {}
 
-SnmpEndpoint::~SnmpEndpoint() { OPENSSL_cleanse(m_session.get(), sizeof(snmp_session)); }
+// The session holds the users' keys and the community: nothing of them stays in memory.
+SnmpEndpoint::~SnmpEndpoint() {
+    OPENSSL_cleanse(m_session.get(), sizeof(snmp_session));
+    OPENSSL_cleanse(m_community.data(), m_community.size());
+}
 
 std::unique_ptr<SnmpEndpoint> SnmpOpenEndpoint(DeviceAccessSettings const& settings,
                                                std::size_t batchCount) {
