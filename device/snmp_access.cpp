@@ -35,7 +35,7 @@ int GetNextCallback(int operation, snmp_session*, int, snmp_pdu* pdu, void* magi
                       operation == NETSNMP_CALLBACK_OP_SEND_FAILED ||
                       operation == NETSNMP_CALLBACK_OP_SEC_ERROR;
     if (batch == nullptr || !ends || !SnmpIsBatchReady(batch)) return 1;
-    std::lock_guard<std::mutex> const hold(*batch->lock);
+    std::lock_guard<std::recursive_mutex> const hold(*batch->lock);
     if (*batch->pendingCount > 0) --*batch->pendingCount;
     if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu != nullptr) {
         SnmpCollectResponse(SnmpBindingsOf(pdu->variables), *batch->results, batch->oidPairs);
@@ -138,7 +138,7 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
     if (endpoint == nullptr) return false;
 
     // The lock and the counter outlive the socket, whose end may still call back.
-    std::mutex lock;
+    std::recursive_mutex lock;
     std::uint64_t pending = 0;
     std::lock_guard<std::mutex> const exchange(SnmpExchangeLock());
     HostManager::HostCheckSnmp check(host);
@@ -158,17 +158,18 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
             snmp_pdu* reply = nullptr;
             int const status = snmp_sess_synch_response(socket->Handle(), request, &reply);
             PduPtr const owned(reply);
-            // Without a reply the request's own bindings stand in: they match no wanted OID.
-            ok = status == STAT_SUCCESS && reply != nullptr
-                     ? SnmpCollectResponse(SnmpBindingsOf(reply->variables), results,
-                                           batch.oidPairs) ||
-                           ok
-                     : true;
+            if (status == STAT_SUCCESS && reply != nullptr) {
+                ok = SnmpCollectResponse(SnmpBindingsOf(reply->variables), results,
+                                         batch.oidPairs) ||
+                     ok;
+            } else {
+                ok = true;  // the request's own bindings stand in: they match no wanted OID
+            }
             continue;
         }
         bool sent;
         {
-            std::lock_guard<std::mutex> const hold(lock);
+            std::lock_guard<std::recursive_mutex> const hold(lock);
             sent = snmp_sess_async_send(socket->Handle(), request, GetNextCallback, &batch) != 0;
             if (sent) ++pending;
         }
@@ -180,13 +181,13 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
     if (!synchronous) {
         unsigned long budget;
         {
-            std::lock_guard<std::mutex> const hold(lock);
+            std::lock_guard<std::recursive_mutex> const hold(lock);
             budget = std::clamp<unsigned long>(pending * kWaitPerRequestMs, kMinWaitMs, kMaxWaitMs);
         }
         unsigned long waited = 0;
         while (true) {
             {
-                std::lock_guard<std::mutex> const hold(lock);
+                std::lock_guard<std::recursive_mutex> const hold(lock);
                 if (pending == 0) {
                     ok = true;
                     break;

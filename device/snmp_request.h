@@ -36,7 +36,8 @@ void SnmpAddRequest(std::vector<SnmpRequestItem>& items, std::string const& oid,
 // One get-next request. The three pointers belong to the SnmpGetValues call that sends it
 // and are set just before the send.
 struct SnmpRequestBatch {
-    std::mutex* lock = nullptr;              // guards *pendingCount and *results
+    // Recursive: the library may call back from inside a send made under it.
+    std::recursive_mutex* lock = nullptr;    // guards *pendingCount and *results
     std::vector<SnmpVb>* results = nullptr;  // the caller's result vector
     std::uint64_t* pendingCount = nullptr;   // asynchronous requests still outstanding
     std::vector<SnmpOidPair> oidPairs;       // the items' pairs, in item order

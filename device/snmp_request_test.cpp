@@ -48,7 +48,7 @@ TEST(SnmpRequest, ValidityOfItems) {
 TEST(SnmpRequest, BatchIsReadyOnlyWithItsThreePointers) {
     SnmpRequestBatch batch;
     EXPECT_FALSE(SnmpIsBatchReady(&batch));
-    std::mutex lock;
+    std::recursive_mutex lock;
     std::vector<SnmpVb> results;
     std::uint64_t pending = 0;
     batch.lock = &lock;

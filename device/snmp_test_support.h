@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the device tests that talk to a real snmpd.
+// Helpers shared by the device tests that talk to a real snmpd.
 
 #include "device/device_access_settings.h"
 #include "device/testing/snmpd_fixture.h"
