@@ -14,11 +14,11 @@
 namespace {
 
 constexpr char const* kPrefix = "1.3.6.1.4.1.8817253.9.1.";
-constexpr int kObjects = 500;
+constexpr unsigned kObjects = 500;
 
-std::vector<SnmpRequestItem> Items(int count) {
+std::vector<SnmpRequestItem> Items(unsigned count) {
     std::vector<SnmpRequestItem> items;
-    for (int row = 1; row <= count; ++row) SnmpAddRequest(items, SnmpMakeOid(kPrefix, row), 4);
+    for (unsigned row = 1; row <= count; ++row) SnmpAddRequest(items, SnmpMakeOid(kPrefix, row), 4);
     return items;
 }
 
@@ -39,7 +39,7 @@ void BM_SnmpGetValues500FromSnmpd(benchmark::State& state) {
     SnmpdConfig config;
     config.community = "bench";
     config.users = {{"benchuser", "bench-auth-1", "bench-priv-1"}};
-    for (int row = 1; row <= kObjects; ++row) {
+    for (unsigned row = 1; row <= kObjects; ++row) {
         config.objects.push_back(SnmpdInteger(SnmpMakeOid(kPrefix, row), row));
     }
     std::string why;
@@ -66,9 +66,9 @@ BENCHMARK(BM_SnmpGetValues500FromSnmpd)
     ->Unit(benchmark::kMillisecond);
 
 // One integer binding per row, and the rows' OID texts.
-std::vector<SnmpVb> IntegerResults(int count, std::vector<std::string>& oids) {
+std::vector<SnmpVb> IntegerResults(unsigned count, std::vector<std::string>& oids) {
     std::vector<SnmpVb> results;
-    for (int row = 1; row <= count; ++row) {
+    for (unsigned row = 1; row <= count; ++row) {
         SnmpVb binding;
         binding.oid = SnmpMakeOid(kPrefix, row);
         binding.syntax = kSnmpSyntaxInteger;

@@ -89,7 +89,7 @@ bool SnmpCollectResponse(std::vector<SnmpVb> const& bindings, std::vector<SnmpVb
     return true;
 }
 
-bool SnmpGet(DeviceAccessSettings const& settings, std::string const& oid,
+bool SnmpGet(DeviceAccessSettings const& settings, std::string const& wanted,
              std::vector<SnmpVb>& bindings) {
     std::string const host = GetPrinterAddress(settings);
     if (!HostManager::CanTryHost(host)) return false;
@@ -101,7 +101,7 @@ bool SnmpGet(DeviceAccessSettings const& settings, std::string const& oid,
     SnmpSocket const socket(*endpoint);
     if (!socket.IsOpen()) return check.SetResult(false);
 
-    snmp_pdu* request = SnmpNewRequest(SNMP_MSG_GET, {oid});
+    snmp_pdu* request = SnmpNewRequest(SNMP_MSG_GET, {wanted});
     SnmpSetPduSecurity(request, settings);
     std::vector<SnmpVb> const requested = SnmpBindingsOf(request->variables);
     snmp_pdu* reply = nullptr;
@@ -114,9 +114,9 @@ bool SnmpGet(DeviceAccessSettings const& settings, std::string const& oid,
     return !bindings.empty();
 }
 
-bool SnmpGetInteger(DeviceAccessSettings const& settings, std::string const& oid, int& value) {
+bool SnmpGetInteger(DeviceAccessSettings const& settings, std::string const& wanted, int& value) {
     std::vector<SnmpVb> bindings;
-    return SnmpGet(settings, oid, bindings) && SnmpVbGetInteger(bindings.front(), value);
+    return SnmpGet(settings, wanted, bindings) && SnmpVbGetInteger(bindings.front(), value);
 }
 
 bool SnmpCheckDevice(DeviceAccessSettings const& settings) {

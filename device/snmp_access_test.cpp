@@ -27,9 +27,9 @@ using SnmpQuiet = SnmpAccess;
 constexpr char const* kTablePrefix = "1.3.6.1.4.1.8817253.9.1.";
 constexpr char const* kTextOid = "1.3.6.1.4.1.8817253.9.2.1";
 
-SnmpdConfig TableConfig(int rows) {
+SnmpdConfig TableConfig(unsigned rows) {
     SnmpdConfig config = BaseConfig();
-    for (int row = 1; row <= rows; ++row) {
+    for (unsigned row = 1; row <= rows; ++row) {
         if (row % 10 == 0) continue;  // every tenth object is missing
         config.objects.push_back(SnmpdInteger(SnmpMakeOid(kTablePrefix, row), row * 3));
     }
@@ -37,21 +37,22 @@ SnmpdConfig TableConfig(int rows) {
     return config;
 }
 
-std::vector<SnmpRequestItem> TableItems(int rows) {
+std::vector<SnmpRequestItem> TableItems(unsigned rows) {
     std::vector<SnmpRequestItem> items;
-    for (int row = 1; row <= rows; ++row) SnmpAddRequest(items, SnmpMakeOid(kTablePrefix, row), 4);
+    for (unsigned row = 1; row <= rows; ++row)
+        SnmpAddRequest(items, SnmpMakeOid(kTablePrefix, row), 4);
     return items;
 }
 
 // Every present row and no other object.
-void ExpectTable(std::vector<SnmpVb> const& results, int rows) {
+void ExpectTable(std::vector<SnmpVb> const& results, unsigned rows) {
     int found = 0;
-    for (int row = 1; row <= rows; ++row) {
+    for (unsigned row = 1; row <= rows; ++row) {
         int value = 0;
         bool const present = SnmpFindInteger(SnmpMakeOid(kTablePrefix, row), results, value);
         EXPECT_EQ(present, row % 10 != 0) << row;
         if (present) {
-            EXPECT_EQ(value, row * 3);
+            EXPECT_EQ(value, static_cast<int>(row * 3));
             ++found;
         }
     }
@@ -173,7 +174,7 @@ TEST_F(SnmpAccess, ResultsAreAppendedAndWrongTypesCountAsMissing) {
 TEST_F(SnmpAccess, AWholeBatchBeyondTheAgentsObjectsGivesNothing) {
     SNMPTEST_START(snmpd, TableConfig(3));
     std::vector<SnmpRequestItem> items;
-    for (int row = 1; row <= 5; ++row) {
+    for (unsigned row = 1; row <= 5; ++row) {
         SnmpAddRequest(items, SnmpMakeOid("1.3.6.1.4.1.8817253.99.", row), 4);
     }
     for (DeviceAccessSettings const& settings :
@@ -271,7 +272,7 @@ TEST_F(SnmpAccess, AsynchronousWaitEndsWithItsBudget) {
 
 TEST_F(SnmpAccess, InterfaceMacIsTheFirstEthernetRow) {
     SnmpdConfig config = BaseConfig();
-    auto const row = [&](int r, int index, int type, std::vector<unsigned char> mac) {
+    auto const row = [&](unsigned r, unsigned index, int type, std::vector<unsigned char> mac) {
         config.objects.push_back(SnmpdInteger(SnmpMakeOid("1.3.6.1.2.1.2.2.1.1.", r), index));
         config.objects.push_back(SnmpdInteger(SnmpMakeOid("1.3.6.1.2.1.2.2.1.3.", index), type));
         config.objects.push_back(SnmpdOctets(SnmpMakeOid("1.3.6.1.2.1.2.2.1.6.", index), mac));

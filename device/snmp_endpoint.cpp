@@ -195,7 +195,7 @@ std::unique_ptr<SnmpEndpoint> SnmpOpenEndpoint(DeviceAccessSettings const& setti
 void SnmpSetPduSecurity(snmp_pdu* pdu, DeviceAccessSettings const& settings) {
     pdu->securityLevel = LibrarySecurityLevel(settings.snmpV3SecurityLevel);
     std::string const context = FieldText(settings.snmpV3ContextName);
-    SNMP_FREE(pdu->contextName);
+    free(pdu->contextName);
     pdu->contextName = strdup(context.c_str());
     pdu->contextNameLen = context.size();
 }

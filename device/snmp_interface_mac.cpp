@@ -20,17 +20,17 @@ bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings, unsigned c
     int count = 0;
     if (!SnmpGetInteger(settings, sc_sIfNumberOid, count) || count < 1) return false;
     // An agent may report any count; a printer has a few interfaces.
-    count = std::min(count, kSnmpMaxInterfaceRows);
+    auto const rows = static_cast<unsigned int>(std::min(count, kSnmpMaxInterfaceRows));
 
     std::vector<SnmpRequestItem> items;
     std::vector<SnmpVb> results;
-    for (int row = 1; row <= count; ++row) {
+    for (unsigned int row = 1; row <= rows; ++row) {
         SnmpAddRequest(items, SnmpMakeOid(sc_sIfIndexPrefix, row), 4);
     }
     SnmpGetValues(settings, items, results);
-    std::map<int, int> indexOfRow;
+    std::map<unsigned int, int> indexOfRow;
     SnmpResultIndex const indexes(results);
-    for (int row = 1; row <= count; ++row) {
+    for (unsigned int row = 1; row <= rows; ++row) {
         int index = 0;
         if (SnmpFindInteger(SnmpMakeOid(sc_sIfIndexPrefix, row), indexes, index)) {
             indexOfRow[row] = index;

@@ -42,7 +42,9 @@ bool SnmpIsBatchReady(SnmpRequestBatch const* batch) {
 
 std::uint64_t SnmpBatchWeight(SnmpRequestItem const& item) {
     auto const subIds = [](std::string const& text) -> std::uint64_t {
-        return text.empty() ? 0 : std::count(text.begin(), text.end(), '.') + 1;
+        return text.empty()
+                   ? 0
+                   : static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '.')) + 1;
     };
     return std::max({std::uint64_t{4}, item.valueSize, std::uint64_t{item.oid.size()},
                      std::uint64_t{item.getNextOid.size()}, subIds(item.oid),
