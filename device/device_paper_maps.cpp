@@ -1,6 +1,7 @@
 #include "device/device_paper_maps.h"
 
 #include "core/model/paper_conversions.h"
+#include "core/model/setting_enums.h"
 
 #include <iterator>
 
@@ -8,7 +9,7 @@ namespace {
 
 struct CodeValue {
     int code;
-    int value;
+    int value;  // a value of the setting's enumeration
 };
 
 template <std::size_t N>
@@ -19,105 +20,67 @@ int Lookup(CodeValue const (&table)[N], int code, int fallback) {
     return fallback;
 }
 
-// Options of the Tray1 settings, named in the comments.
+using MediaType = PdMediaTypeTray1_e;
 constexpr CodeValue sc_mediaType[] = {
-    {0, 0},    // NoSet
-    {1, 1},    // Plain
-    {24, 2},   // ColorCopy
-    {25, 3},   // Fine
-    {88, 4},   // GlossLaser
-    {89, 5},   // MatteLaser
-    {113, 6},  // GlossOffset
-    {114, 7},  // MatteOffset
-    {40, 8},   // Envelope
+    {0, MediaType::kNoSet},         {1, MediaType::kPlain},         {24, MediaType::kColorCopy},
+    {25, MediaType::kFine},         {88, MediaType::kGlossLaser},   {89, MediaType::kMatteLaser},
+    {113, MediaType::kGlossOffset}, {114, MediaType::kMatteOffset}, {40, MediaType::kEnvelope},
 };
 
-// No code gives NoSet (0).
+// No code gives NoSet.
+using MediaWeight = PdMediaWeightTray1_e;
 constexpr CodeValue sc_mediaWeight[] = {
-    {0, 1},      // Normal
-    {0x21, 2},   // Thick
-    {0x22, 3},   // Thick2
-    {0x23, 4},   // Thick3
-    {0x24, 5},   // Thick4
-    {0x25, 6},   // Thick5
-    {0x26, 7},   // Thick6
-    {0x41, 8},   // Thick7
-    {0x42, 9},   // Thick8
-    {0x43, 10},  // Thick9
+    {0, MediaWeight::kNormal},    {0x21, MediaWeight::kThick},  {0x22, MediaWeight::kThick2},
+    {0x23, MediaWeight::kThick3}, {0x24, MediaWeight::kThick4}, {0x25, MediaWeight::kThick5},
+    {0x26, MediaWeight::kThick6}, {0x41, MediaWeight::kThick7}, {0x42, MediaWeight::kThick8},
+    {0x43, MediaWeight::kThick9},
 };
 
 // Codes 2 and 14 name no colour of the settings.
+using MediaColor = PdMediaColorTray1_e;
 constexpr CodeValue sc_mediaColor[] = {
-    {0, 0},    // NoSet
-    {1, 1},    // White
-    {3, 10},   // Yellow
-    {4, 8},    // Pink
-    {5, 2},    // Blue
-    {6, 5},    // Green
-    {7, 3},    // Goldenrod
-    {8, 4},    // Gray
-    {9, 6},    // Ivory
-    {10, 7},   // Orange
-    {11, 11},  // Cream
-    {12, kDeviceMediaColorCustom},
-    {13, 9},   // Red
-    {15, 12},  // NotWhite
+    {0, MediaColor::kNoSet},     {1, MediaColor::kWhite},     {3, MediaColor::kYellow},
+    {4, MediaColor::kPink},      {5, MediaColor::kBlue},      {6, MediaColor::kGreen},
+    {7, MediaColor::kGoldenrod}, {8, MediaColor::kGray},      {9, MediaColor::kIvory},
+    {10, MediaColor::kOrange},   {11, MediaColor::kCream},    {12, MediaColor::kCustom},
+    {13, MediaColor::kRed},      {15, MediaColor::kNotWhite},
 };
 
 constexpr CodeValue sc_mediaPrepunched[] = {
-    {0, 0},  // False
-    {1, 1},  // True
+    {0, PdMediaPrepunchedTray1_e::kFalse},
+    {1, PdMediaPrepunchedTray1_e::kTrue},
 };
 
-// The trays' two feed directions are 1 and 2; 0 is never produced.
+// The trays' two feed directions are 1 and 2 (their setting names no values); 0 is never
+// produced.
 constexpr CodeValue sc_feedDir[] = {{2, 1}, {3, 2}};
 
+using WeightUnit = PdWeightUnitTray1_e;
 constexpr CodeValue sc_weightUnit[] = {
-    {0, 0},    // gm2
-    {1, 1},    // kg1
-    {2, 4},    // kg4
-    {3, 5},    // lb1
-    {4, 9},    // lb5
-    {5, 8},    // lb4
-    {6, 2},    // kg2
-    {7, 3},    // kg3
-    {8, 6},    // lb2
-    {9, 7},    // lb3
-    {10, 10},  // lb6
+    {0, WeightUnit::kGm2}, {1, WeightUnit::kKg1}, {2, WeightUnit::kKg4},  {3, WeightUnit::kLb1},
+    {4, WeightUnit::kLb5}, {5, WeightUnit::kLb4}, {6, WeightUnit::kKg2},  {7, WeightUnit::kKg3},
+    {8, WeightUnit::kLb2}, {9, WeightUnit::kLb3}, {10, WeightUnit::kLb6},
 };
 
 // Code 1 is listed only while a paper profile need not name a page size.
 constexpr int kProfileWithoutSizeCode = 1;
 
+using PageSize = PdPageSize_e;
 constexpr CodeValue sc_pageSize[] = {
-    {0x0103, 0},   // A3
-    {0x0104, 1},   // A4
-    {0x0105, 2},   // A5
-    {0x0106, 3},   // A6
-    {0x0204, 4},   // B4
-    {0x0205, 5},   // B5
-    {0x0206, 6},   // B6
-    {0x0304, 7},   // ISOB4
-    {0x0305, 8},   // ISOB5
-    {0x0306, 9},   // ISOB6
-    {0x0E03, 10},  // Postcard
-    {0x0913, 11},  // SRA3
-    {0x0914, 12},  // SRA4
-    {0x0605, 13},  // Tabloid
-    {0x0604, 14},  // TabloidExtra
-    {0x0603, 15},  // 13x19
-    {0x0C41, 16},  // 9x11
-    {0x060B, 17},  // Legal
-    {0x0614, 18},  // 8x13
-    {0x060F, 19},  // Letter
-    {0x0618, 20},  // Statement
-    {0x0803, 21},  // 8K
-    {0x0804, 22},  // 16K
-    {0x4104, 23},  // QRA4Tab1
-    {0x8104, 24},  // QRA4Tab2
-    {0x460F, 25},  // QRLetterTab
-    {0x0002, kDeviceNoPageSize},
-    {kProfileWithoutSizeCode, kDeviceNoPageSize},
+    {0x0103, PageSize::kA3},           {0x0104, PageSize::kA4},
+    {0x0105, PageSize::kA5},           {0x0106, PageSize::kA6},
+    {0x0204, PageSize::kB4},           {0x0205, PageSize::kB5},
+    {0x0206, PageSize::kB6},           {0x0304, PageSize::kISOB4},
+    {0x0305, PageSize::kISOB5},        {0x0306, PageSize::kISOB6},
+    {0x0E03, PageSize::kPostcard},     {0x0913, PageSize::kSRA3},
+    {0x0914, PageSize::kSRA4},         {0x0605, PageSize::kTabloid},
+    {0x0604, PageSize::kTabloidExtra}, {0x0603, PageSize::k13x19},
+    {0x0C41, PageSize::k9x11},         {0x060B, PageSize::kLegal},
+    {0x0614, PageSize::k8x13},         {0x060F, PageSize::kLetter},
+    {0x0618, PageSize::kStatement},    {0x0803, PageSize::k8K},
+    {0x0804, PageSize::k16K},          {0x4104, PageSize::kQRA4Tab1},
+    {0x8104, PageSize::kQRA4Tab2},     {0x460F, PageSize::kQRLetterTab},
+    {0x0002, kDeviceNoPageSize},       {kProfileWithoutSizeCode, kDeviceNoPageSize},
 };
 
 }  // namespace

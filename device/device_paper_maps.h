@@ -3,6 +3,8 @@
 // not list gives its fallback, which callers store like any other value. The results count
 // the options of the Tray1 settings, which all eight trays share.
 
+#include "core/model/setting_enums.h"
+
 // Filling forms: write the result (the fallback included) through the pointer.
 void ConvertDeviceMediaType(int code, int* value);        // DtMediaTypeTray1; fallback 9
 void ConvertDeviceMediaWeight(int code, int* value);      // DtMediaWeightTray1; fallback 11
@@ -26,14 +28,16 @@ int DevicePageSize(int code);
 int DeviceTargetPaperSize(int code);
 
 // The fallbacks: one past the last option of the setting (the feed direction: 3).
-inline constexpr int kDeviceMediaTypeFallback = 9;
-inline constexpr int kDeviceMediaWeightFallback = 11;
-inline constexpr int kDeviceMediaColorFallback = 14;
-inline constexpr int kDeviceMediaPrepunchedFallback = 2;
+inline constexpr int kDeviceMediaTypeFallback = static_cast<int>(PdMediaTypeTray1_e::kEnvelope) + 1;
+inline constexpr int kDeviceMediaWeightFallback =
+    static_cast<int>(PdMediaWeightTray1_e::kThick9) + 1;
+inline constexpr int kDeviceMediaColorFallback = static_cast<int>(PdMediaColorTray1_e::kCustom) + 1;
+inline constexpr int kDeviceMediaPrepunchedFallback =
+    static_cast<int>(PdMediaPrepunchedTray1_e::kTrue) + 1;
 inline constexpr int kDeviceFeedDirFallback = 3;
-inline constexpr int kDeviceWeightUnitFallback = 11;
-// The page size of a listed code without a size, and of every unlisted one.
-inline constexpr int kDeviceNoPageSize = 26;
+inline constexpr int kDeviceWeightUnitFallback = static_cast<int>(PdWeightUnitTray1_e::kLb6) + 1;
+// The page size of a listed code without a size, and of every unlisted one: no page size.
+inline constexpr int kDeviceNoPageSize = static_cast<int>(PdPageSize_e::kQRLetterTab) + 1;
 
-// The colour after which the custom colour name is read ("Custom").
-inline constexpr int kDeviceMediaColorCustom = 13;
+// The colour after which the custom colour name is read.
+inline constexpr int kDeviceMediaColorCustom = static_cast<int>(PdMediaColorTray1_e::kCustom);

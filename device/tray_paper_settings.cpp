@@ -12,13 +12,14 @@ namespace {
 constexpr char const* sc_sTrayTable = "1.3.6.1.4.1.8817253.1.1.1.5.6.2.1.";
 constexpr char const* sc_sInserterTable = "1.3.6.1.4.1.8817253.1.1.1.5.6.7.1.";
 
-// Which paper-source configurations (DtPaperSources, 0 to 7) read a tray, as a bit set.
+// Which paper-source configurations (DtPaperSources) read a tray, as a bit set.
 constexpr unsigned kAlways = 0xFF;
-constexpr unsigned Sources(std::initializer_list<unsigned> values) {
+constexpr unsigned Sources(std::initializer_list<PdPaperSources_e> values) {
     unsigned set = 0;
-    for (unsigned value : values) set |= 1u << value;
+    for (PdPaperSources_e value : values) set |= 1u << value;
     return set;
 }
+constexpr unsigned kSourceCount = PdPaperSources_e::kCV_LU20_MB10 + 1;
 
 struct DeviceTray {
     unsigned number;   // the device's tray number in its table
@@ -27,14 +28,21 @@ struct DeviceTray {
     PdDeviceTray_e entry;
 };
 
+using P = PdPaperSources_e;
 // In the reader's walk order.
 constexpr DeviceTray sc_deviceTrays[] = {
-    {1, false, kAlways, kDeviceTray1},          {2, false, kAlways, kDeviceTray2},
-    {3, false, Sources({1}), kDeviceTray3},     {4, false, Sources({1}), kDeviceTray4},
-    {5, false, Sources({2}), kDeviceTray3},     {6, false, Sources({2}), kDeviceTray4},
-    {7, false, Sources({2}), kDeviceTray5},     {14, false, Sources({4, 7}), kDeviceTray3},
-    {15, false, Sources({3, 6}), kDeviceTray3}, {21, false, Sources({5, 6, 7}), kDeviceTrayMBT},
-    {1, true, 0, kDeviceTrayPITray1},           {2, true, 0, kDeviceTrayPITray2},
+    {1, false, kAlways, kDeviceTray1},
+    {2, false, kAlways, kDeviceTray2},
+    {3, false, Sources({P::kCV_PF10}), kDeviceTray3},
+    {4, false, Sources({P::kCV_PF10}), kDeviceTray4},
+    {5, false, Sources({P::kCV_PF20}), kDeviceTray3},
+    {6, false, Sources({P::kCV_PF20}), kDeviceTray4},
+    {7, false, Sources({P::kCV_PF20}), kDeviceTray5},
+    {14, false, Sources({P::kCV_LU20, P::kCV_LU20_MB10}), kDeviceTray3},
+    {15, false, Sources({P::kCV_LU10, P::kCV_PF20_MB10}), kDeviceTray3},
+    {21, false, Sources({P::kCV_MB10, P::kCV_PF20_MB10, P::kCV_LU20_MB10}), kDeviceTrayMBT},
+    {1, true, 0, kDeviceTrayPITray1},
+    {2, true, 0, kDeviceTrayPITray2},
 };
 
 using IntField = std::pair<bool, int> PdDeviceTrayPaper::*;
@@ -72,17 +80,17 @@ std::string ObjectOid(DeviceTray const& tray, unsigned column) {
 }
 
 std::vector<DeviceTray> PresentTrays(PdInstallableOptions const& options) {
-    unsigned const sources = options.Member<DtPaperSources>().Val();
-    unsigned const inserter = options.Member<DtPostInserter>().Val();
-    unsigned const folder = options.Member<DtMultiFolder>().Val();
+    unsigned const sources = options.Member<DtPaperSources>().Enum();
     // A post inserter, or either multi-folder unit, brings the inserter's trays.
-    bool const hasInserter = inserter == 1 || folder == 1 || folder == 2;
+    bool const hasInserter = options.Member<DtPostInserter>() == PdPostInserter_e::kCV_PI10 ||
+                             options.Member<DtMultiFolder>() == PdMultiFolder_e::kCV_MF10 ||
+                             options.Member<DtMultiFolder>() == PdMultiFolder_e::kCV_MF20;
     std::vector<DeviceTray> present;
     for (DeviceTray const& tray : sc_deviceTrays) {
         bool const read =
-            tray.inserter
-                ? hasInserter
-                : tray.sources == kAlways || (sources < 8 && (tray.sources & (1u << sources)) != 0);
+            tray.inserter ? hasInserter
+                          : tray.sources == kAlways ||
+                                (sources < kSourceCount && (tray.sources & (1u << sources)) != 0);
         if (read) present.push_back(tray);
     }
     return present;
