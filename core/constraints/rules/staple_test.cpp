@@ -1,0 +1,136 @@
+// The staple rule on its own: every other rule body runs the generic body, so each case shows
+// what this rule decides.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/constraints/constrained_set.h"
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/finishing_test_support.h"
+#include "core/constraints/testing/record_builder.h"
+
+namespace {
+
+PdInstallableOptions const sc_nothingInstalled = PdInstallableOptionsBuilder().Build();
+PdInstallableOptions const sc_punch8Finisher2 =
+    PdInstallableOptionsBuilder().Set<DtPunchUnit>(8).Set<DtStapler>(2).Build();
+PdInstallableOptions const sc_punch7Finisher2 =
+    PdInstallableOptionsBuilder().Set<DtPunchUnit>(7).Set<DtStapler>(2).Build();
+PdInstallableOptions const sc_punch8Finisher1 =
+    PdInstallableOptionsBuilder().Set<DtPunchUnit>(8).Set<DtStapler>(1).Build();
+PdInstallableOptions const sc_finisher1 = PdInstallableOptionsBuilder().Set<DtStapler>(1).Build();
+PdInstallableOptions const sc_finisher2 = PdInstallableOptionsBuilder().Set<DtStapler>(2).Build();
+PdInstallableOptions const sc_finisher3 = PdInstallableOptionsBuilder().Set<DtStapler>(3).Build();
+// Models outside the definitions' lists.
+PdInstallableOptions const sc_unknownModels =
+    PdInstallableOptionsBuilder().Set<DtPunchUnit>(200).Set<DtStapler>(201).Build();
+
+struct DirectCase {
+    char const* what;
+    unsigned int staple;
+    char const* target;
+    long long from, to;
+    PdInstallableOptions const* options = nullptr;
+};
+
+// A record stapled otherwise (or not) before the change, bound where the new staple keeps the
+// binding, the target at `from`.
+PdCoreData StartOf(DirectCase const& c) {
+    unsigned int const before =
+        c.staple == PdStaple_e::kNone ? PdStaple_e::k2Staples : PdStaple_e::kNone;
+    bool const bCorner =
+        c.staple == PdStaple_e::k1StapleLeft || c.staple == PdStaple_e::k1StapleRight;
+    return PdWithValues(PdCoreDataBuilder()
+                            .Set<DtStaple>(before)
+                            .Set<DtBinding>(bCorner ? PdBinding_e::kTop : PdBinding_e::kLeft)
+                            .Build(),
+                        {{c.target, c.from}});
+}
+
+TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {
+    PdHoldOtherRuleBodies<DtStaple> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    DirectCase const cases[] = {
+        // The Part's edge cases first.
+        {"left corner forces top binding from the right", 1, "Binding", 1, 2},
+        {"left corner forces top binding from the left", 1, "Binding", 0, 2},
+        {"right corner forces top binding from the left", 2, "Binding", 0, 2},
+        {"right corner forces top binding from the right", 2, "Binding", 1, 2},
+        {"stapling off stops dividing the output", 0, "DivideOutput", 1, 0},
+        {"stapling on keeps dividing the output", 4, "DivideOutput", 1, 1},
+        {"narrow+ staples drop four holes of punch kit 8 on finisher 2", 7, "Punch", 3, 0,
+         &sc_punch8Finisher2},
+        {"narrow staples drop four holes of punch kit 8 on finisher 2", 6, "Punch", 3, 0,
+         &sc_punch8Finisher2},
+        {"wide staples keep four holes", 5, "Punch", 3, 3, &sc_punch8Finisher2},
+        {"two staples keep four holes", 4, "Punch", 3, 3, &sc_punch8Finisher2},
+        {"another punch kit keeps four holes", 7, "Punch", 3, 3, &sc_punch7Finisher2},
+        {"another finisher keeps four holes", 6, "Punch", 3, 3, &sc_punch8Finisher1},
+        {"no installed options keep four holes", 7, "Punch", 3, 3},
+        {"two staples keep the Z-fold", 4, "Fold", 2, 2},
+        {"two staples drop the centre fold", 4, "Fold", 1, 0},
+        {"stapler main tray kept", 5, "OutputBin", 9, 9},
+        {"multi-folder main tray kept", 5, "OutputBin", 6, 6},
+        {"third-party finisher kept", 5, "OutputBin", 12, 12},
+        {"stapler sub tray to auto", 5, "OutputBin", 10, 0},
+        // Every further row and value.
+        {"booklet off", 1, "Layout", 2, 0},
+        {"adhesive binding off", 5, "Layout", 1, 0},
+        {"2in1 kept", 3, "Layout", 3, 3},
+        {"corner staple keeps a side binding", 3, "Binding", 1, 1},
+        {"streampunch off", 3, "Punch", 4, 0},
+        {"streampunch off with two staples", 5, "Punch", 4, 0},
+        {"two holes kept", 3, "Punch", 1, 1},
+        {"letter fold off", 3, "Fold", 3, 0},
+        {"zigzag off", 1, "Fold", 4, 0},
+        {"double parallel off", 2, "Fold", 5, 0},
+        {"gate fold off", 7, "Fold", 6, 0},
+        {"multi letter fold off", 6, "Fold", 7, 0},
+        {"multi centre fold off", 5, "Fold", 8, 0},
+        {"corner staple keeps the Z-fold", 3, "Fold", 2, 2},
+        {"ring binding off", 2, "RingBinding", 1, 0},
+        {"N-to-1 off", 6, "NTo1", 1, 0},
+        {"blank perfect binding off", 3, "PerfectBindMode", 1, 0},
+        {"3in1 perfect binding off", 1, "PerfectBindMode", 5, 0},
+        {"1in1 landscape perfect binding off with two staples", 7, "PerfectBindMode", 3, 0},
+        {"stacker auto to auto", 3, "OutputBin", 1, 0},
+        {"stacker 2 sub to auto", 4, "OutputBin", 5, 0},
+        {"multi-folder sub to auto", 2, "OutputBin", 7, 0},
+        {"saddle sub to auto", 6, "OutputBin", 8, 0},
+        {"binder sub to auto", 7, "OutputBin", 11, 0},
+        {"one crease off", 1, "Crease", 1, 0},
+        {"four creases off", 7, "Crease", 4, 0},
+        {"slit off", 3, "Slit", 1, 0},
+        {"cover slit off", 5, "Slit", 2, 0},
+        {"offset copies off on finisher 1", 4, "OffsetCopies", 1, 0, &sc_finisher1},
+        {"offset copies off on finisher 3", 3, "OffsetCopies", 1, 0, &sc_finisher3},
+        {"offset copies kept on finisher 2", 4, "OffsetCopies", 1, 1, &sc_finisher2},
+        {"offset copies kept without installed options", 4, "OffsetCopies", 1, 1},
+        {"offset copies kept without a finisher", 4, "OffsetCopies", 1, 1, &sc_nothingInstalled},
+        {"stapling off keeps the booklet", 0, "Layout", 2, 2},
+        // Bad input: staples beyond the list match no row, unknown models compare unequal.
+        {"staple 8 keeps the booklet", 8, "Layout", 2, 2},
+        {"staple 255 keeps the centre fold", 255, "Fold", 1, 1},
+        {"staple 9 keeps N-to-1", 9, "NTo1", 1, 1},
+        {"staple 200 keeps dividing the output", 200, "DivideOutput", 1, 1},
+        {"unknown models keep four holes", 7, "Punch", 3, 3, &sc_unknownModels},
+        {"unknown models keep offset copies", 4, "OffsetCopies", 1, 1, &sc_unknownModels},
+    };
+    for (DirectCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const start = StartOf(c);
+        PdCoreDataMember const& target = *PdFindCoreDataMember(c.target);
+        PdCoreData const after = PdRunFinishingChange<DtStaple>(start, c.staple, {c.options});
+        EXPECT_EQ(PdGetMemberNumber(after, target), c.to);
+        PdCoreData const expected = PdWithValues(
+            start, {{"Staple", static_cast<unsigned char>(c.staple)}, {c.target, c.to}});
+        EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
+
+        PdCoreData const held =
+            PdRunFinishingChange<DtStaple>(start, c.staple, {c.options, {c.target}});
+        EXPECT_EQ(PdGetMemberNumber(held, target), c.from) << "on the stack";
+    }
+}
+
+}  // namespace
