@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 
 #include "core/constraints/constrained_set.h"
@@ -134,3 +135,111 @@ TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A right-corner staple becomes the corner staple on a top binding.
+PdCoreData RightCornerOnTop() {
+    return PdCoreDataBuilder()
+        .Set<DtStaple>(PdStaple_e::k1StapleRight)
+        .Set<DtBinding>(PdBinding_e::kTop)
+        .Build();
+}
+
+}  // namespace
+
+// The public constrained set stores the new staple before the rule runs; the rule still takes
+// the staple the record had before the change as its previous value.
+TEST(StapleRule, CornerStapleTurnsTopBindingToThePreviousCornersSide) {
+    PdHoldOtherRuleBodies<DtStaple> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    struct Case {
+        char const* what;
+        unsigned int before;
+        unsigned int binding;
+    };
+    Case const cases[] = {
+        {"after the right corner: right", PdStaple_e::k1StapleRight, PdBinding_e::kRight},
+        {"after the left corner: left", PdStaple_e::k1StapleLeft, PdBinding_e::kLeft},
+        {"after the corner staple itself: left", PdStaple_e::k1Staple, PdBinding_e::kLeft},
+        {"after no staple: left", PdStaple_e::kNone, PdBinding_e::kLeft},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const start =
+            PdCoreDataBuilder(RightCornerOnTop()).Set<DtStaple>(c.before).Build();
+
+        PdCoreData const byRule = PdRunFinishingChange<DtStaple>(start, PdStaple_e::k1Staple);
+        EXPECT_EQ(byRule.Member<DtBinding>().Val(), c.binding) << "from a rule";
+
+        PdCoreData byPanel = start;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSet<DtStaple>(byPanel, PdStaple_e::k1Staple, &changed, nullptr,
+                                   PdConstrainedSetFlagsNone, nullptr);
+        EXPECT_EQ(byPanel.Member<DtBinding>().Val(), c.binding) << "from the panel";
+        EXPECT_EQ(PdDescribeDifferences(start, byPanel), PdDescribeDifferences(start, byRule));
+    }
+}
+
+// Inside a run of the staple rule (the staple on the stack, as when the binding rule sets the
+// staple again), the nested run is a complete run whose previous value is the record's.
+TEST(StapleRule, NestedRunTakesTheRecordsStapleAsPrevious) {
+    PdHoldOtherRuleBodies<DtStaple> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    struct Case {
+        char const* what;
+        std::size_t nStoredByEntry;
+    };
+    Case const cases[] = {{"inside a rule's run", 0}, {"inside the panel's run", 1}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const outer =
+            PdCoreDataBuilder(RightCornerOnTop()).Set<DtStaple>(PdStaple_e::kNone).Build();
+        PdCoreData core = outer;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        // The outer run already stored the right corner, which the nested run replaces.
+        params.m_stack.push_back(PdDataTraitReference(core.Member<DtStaple>()));
+        params.m_stack.push_back(PdDataTraitReference(core.Member<DtDuplex>()));
+        params.m_nStoredByEntry = c.nStoredByEntry;
+        PdConstrainedSetExStore<DtStaple>(core, PdStaple_e::k1StapleRight, params);
+
+        PdConstrainedSetWrapper<DtStaple>(core, PdStaple_e::k1Staple, params);
+
+        EXPECT_EQ(core.Member<DtBinding>().Val(), PdBinding_e::kRight);
+        EXPECT_EQ(PdCheckConstrainedChange(outer, core, changed, params, 2), "");
+    }
+}
+
+// The binding side follows the final page when it matters for the staple: without a paper
+// profile a fixed feed direction that contradicts the binding goes back to automatic.
+TEST(StapleRule, FixedFeedAgainstTheBindingGoesBackToAutomatic) {
+    PdHoldOtherRuleBodies<DtStaple> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    struct Case {
+        char const* what;
+        unsigned int staple, fold, punch, binding, feedDir, feedDirAfter;
+    };
+    Case const cases[] = {
+        {"two staples, long edge, portrait, top binding", 4, 0, 0, 2, 1, 0},
+        {"no staple, punch or fold leaves the binding side out", 0, 0, 0, 2, 1, 1},
+        {"one corner staple alone leaves it out", 1, 0, 0, 2, 1, 1},
+        {"one corner staple with a Z-fold", 1, 2, 0, 2, 1, 0},
+        {"holes without staple", 0, 0, 1, 2, 1, 0},
+        {"left binding suits the long edge", 4, 0, 0, 0, 1, 1},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtPageSize>(PdPageSize_e::kA4)
+                                     .Set<DtOrientation>(0)
+                                     .Set<DtStaple>(c.staple == 0 ? 4 : 0)
+                                     .Set<DtFold>(c.fold)
+                                     .Set<DtPunch>(c.punch)
+                                     .Set<DtBinding>(c.binding)
+                                     .Set<DtFeedDir>(c.feedDir)
+                                     .Build();
+        PdCoreData const after = PdRunFinishingChange<DtStaple>(start, c.staple);
+        EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDirAfter);
+    }
+}
