@@ -13,6 +13,7 @@
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/rule_frame.h"
 #include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/record_builder.h"
 #include "core/model/member_by_name.h"
 
 // Every paper-size and media list allows everything while this lives; overrides made later win.
@@ -67,3 +68,36 @@ inline PdCoreData PdWithValues(PdCoreData start,
     }
     return start;
 }
+
+// One row of a rule table: Dt := value on `start` sets `target` from `from` to `to` and changes
+// nothing else; with `target` on the stack it keeps `from`.
+template <typename Dt>
+void PdCheckRowCase(PdCoreData const& start, unsigned int value, char const* target, long long from,
+                    long long to, PdInstallableOptions const* options) {
+    PdCoreDataMember const& member = *PdFindCoreDataMember(target);
+    PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
+    EXPECT_EQ(PdGetMemberNumber(after, member), to);
+    PdCoreData expected = PdWithValues(start, {{target, to}});
+    expected.Member<Dt>().Set(PdRuleValue<Dt>(value));
+    EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
+
+    PdCoreData const held = PdRunFinishingChange<Dt>(start, value, {options, {target}});
+    EXPECT_EQ(PdGetMemberNumber(held, member), from) << "on the stack";
+}
+
+// Installed options with these punch unit and stapler models (0 none) and nothing else.
+inline PdInstallableOptions PdPunchUnitAndStapler(unsigned int punchUnit, unsigned int stapler) {
+    return PdInstallableOptionsBuilder()
+        .Set<DtPunchUnit>(punchUnit)
+        .Set<DtStapler>(stapler)
+        .Build();
+}
+
+// A row of a rule table: the rule's setting takes `value`, the target goes from `from` to `to`.
+struct PdRowCase {
+    char const* what;
+    unsigned int value;
+    char const* target;
+    long long from, to;
+    PdInstallableOptions const* options = nullptr;
+};

@@ -13,35 +13,23 @@
 
 namespace {
 
-PdInstallableOptions const sc_nothingInstalled = PdInstallableOptionsBuilder().Build();
-PdInstallableOptions const sc_punch8Finisher2 =
-    PdInstallableOptionsBuilder().Set<DtPunchUnit>(8).Set<DtStapler>(2).Build();
-PdInstallableOptions const sc_punch7Finisher2 =
-    PdInstallableOptionsBuilder().Set<DtPunchUnit>(7).Set<DtStapler>(2).Build();
-PdInstallableOptions const sc_punch8Finisher1 =
-    PdInstallableOptionsBuilder().Set<DtPunchUnit>(8).Set<DtStapler>(1).Build();
-PdInstallableOptions const sc_finisher1 = PdInstallableOptionsBuilder().Set<DtStapler>(1).Build();
-PdInstallableOptions const sc_finisher2 = PdInstallableOptionsBuilder().Set<DtStapler>(2).Build();
-PdInstallableOptions const sc_finisher3 = PdInstallableOptionsBuilder().Set<DtStapler>(3).Build();
+PdInstallableOptions const sc_nothingInstalled = PdPunchUnitAndStapler(0, 0);
+PdInstallableOptions const sc_punch8Finisher2 = PdPunchUnitAndStapler(8, 2);
+PdInstallableOptions const sc_punch7Finisher2 = PdPunchUnitAndStapler(7, 2);
+PdInstallableOptions const sc_punch8Finisher1 = PdPunchUnitAndStapler(8, 1);
+PdInstallableOptions const sc_finisher1 = PdPunchUnitAndStapler(0, 1);
+PdInstallableOptions const sc_finisher2 = PdPunchUnitAndStapler(0, 2);
+PdInstallableOptions const sc_finisher3 = PdPunchUnitAndStapler(0, 3);
 // Models outside the definitions' lists.
-PdInstallableOptions const sc_unknownModels =
-    PdInstallableOptionsBuilder().Set<DtPunchUnit>(200).Set<DtStapler>(201).Build();
-
-struct DirectCase {
-    char const* what;
-    unsigned int staple;
-    char const* target;
-    long long from, to;
-    PdInstallableOptions const* options = nullptr;
-};
+PdInstallableOptions const sc_unknownModels = PdPunchUnitAndStapler(200, 201);
 
 // A record stapled otherwise (or not) before the change, bound where the new staple keeps the
 // binding, the target at `from`.
-PdCoreData StartOf(DirectCase const& c) {
+PdCoreData StartOf(PdRowCase const& c) {
     unsigned int const before =
-        c.staple == PdStaple_e::kNone ? PdStaple_e::k2Staples : PdStaple_e::kNone;
+        c.value == PdStaple_e::kNone ? PdStaple_e::k2Staples : PdStaple_e::kNone;
     bool const bCorner =
-        c.staple == PdStaple_e::k1StapleLeft || c.staple == PdStaple_e::k1StapleRight;
+        c.value == PdStaple_e::k1StapleLeft || c.value == PdStaple_e::k1StapleRight;
     return PdWithValues(PdCoreDataBuilder()
                             .Set<DtStaple>(before)
                             .Set<DtBinding>(bCorner ? PdBinding_e::kTop : PdBinding_e::kLeft)
@@ -52,7 +40,7 @@ PdCoreData StartOf(DirectCase const& c) {
 TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {
     PdHoldOtherRuleBodies<DtStaple> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    DirectCase const cases[] = {
+    PdRowCase const cases[] = {
         // The Part's edge cases first.
         {"left corner forces top binding from the right", 1, "Binding", 1, 2},
         {"left corner forces top binding from the left", 1, "Binding", 0, 2},
@@ -118,19 +106,9 @@ TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {
         {"unknown models keep four holes", 7, "Punch", 3, 3, &sc_unknownModels},
         {"unknown models keep offset copies", 4, "OffsetCopies", 1, 1, &sc_unknownModels},
     };
-    for (DirectCase const& c : cases) {
+    for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = StartOf(c);
-        PdCoreDataMember const& target = *PdFindCoreDataMember(c.target);
-        PdCoreData const after = PdRunFinishingChange<DtStaple>(start, c.staple, {c.options});
-        EXPECT_EQ(PdGetMemberNumber(after, target), c.to);
-        PdCoreData const expected = PdWithValues(
-            start, {{"Staple", static_cast<unsigned char>(c.staple)}, {c.target, c.to}});
-        EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
-
-        PdCoreData const held =
-            PdRunFinishingChange<DtStaple>(start, c.staple, {c.options, {c.target}});
-        EXPECT_EQ(PdGetMemberNumber(held, target), c.from) << "on the stack";
+        PdCheckRowCase<DtStaple>(StartOf(c), c.value, c.target, c.from, c.to, c.options);
     }
 }
 
