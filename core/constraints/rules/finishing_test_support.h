@@ -101,3 +101,18 @@ struct PdRowCase {
     long long from, to;
     PdInstallableOptions const* options = nullptr;
 };
+
+// `start` printing on a main paper profile of A4 size that feeds `feedDir` (1 long edge, 2 short
+// edge first) in `orientation`.
+inline PdCoreData PdOnMainPaperProfile(PdCoreData const& start, unsigned int feedDir,
+                                       unsigned int orientation) {
+    return PdCoreDataBuilder(start)
+        .Set<DtMainPaperProfileIndex>(1)
+        .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)
+        .Set<DtMainPaperProfileSize>(PdPageSize_e::kA4)
+        .Set<DtMainPaperProfileWidth>(210000)
+        .Set<DtMainPaperProfileHeight>(297000)
+        .Set<DtMainPaperProfileFeedDir>(feedDir)
+        .Set<DtOrientation>(orientation)
+        .Build();
+}

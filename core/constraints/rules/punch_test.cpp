@@ -105,3 +105,85 @@ TEST(PunchRule, RowsTakeBackWhatPunchingExcludes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AlignmentCase {
+    char const* what;
+    unsigned int punch, staple, feedDir, orientation, binding;
+    bool bProfile;
+    unsigned int feedDirAfter, bindingAfter;
+};
+
+}  // namespace
+
+// Holes make the binding side matter: a fixed feed against the binding goes back to automatic,
+// on a paper profile the binding follows the feed instead.
+TEST(PunchRule, BindingSideAlignedWithTheFinalPage) {
+    PdHoldOtherRuleBodies<DtPunch> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    AlignmentCase const cases[] = {
+        // The Part's edge cases first.
+        {"no holes, two staples: still aligned", 0, 4, 1, 0, 2, false, 0, 2},
+        {"no holes, no staple: nothing", 0, 0, 1, 0, 2, false, 1, 2},
+        {"profile: the binding moves, never the feed", 1, 0, 2, 1, 2, true, 2, 0},
+        // Every further line.
+        {"long edge, portrait, top", 1, 0, 1, 0, 2, false, 0, 2},
+        {"short edge, portrait, left", 2, 0, 2, 0, 0, false, 0, 0},
+        {"short edge, portrait, right", 3, 0, 2, 0, 1, false, 0, 1},
+        {"short edge, landscape, top", 4, 0, 2, 1, 2, false, 0, 2},
+        {"long edge, landscape, left", 1, 0, 1, 1, 0, false, 0, 0},
+        {"long edge, landscape, right", 2, 0, 1, 1, 1, false, 0, 1},
+        {"short edge, portrait, top: agreed", 1, 0, 2, 0, 2, false, 2, 2},
+        {"profile, long edge, portrait: top to the side", 2, 0, 1, 0, 2, true, 1, 0},
+        {"profile, short edge, portrait: side to the top", 3, 0, 2, 0, 1, true, 2, 2},
+        {"profile, long edge, landscape: side to the top", 1, 0, 1, 1, 0, true, 1, 2},
+        {"profile, short edge, landscape: side stays", 1, 0, 2, 1, 0, true, 2, 0},
+    };
+    for (AlignmentCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData start = PdCoreDataBuilder()
+                               .Set<DtPageSize>(PdPageSize_e::kA4)
+                               .Set<DtOrientation>(c.orientation)
+                               .Set<DtPunch>(c.punch == 0 ? 1 : 0)
+                               .Set<DtStaple>(c.staple)
+                               .Set<DtBinding>(c.binding)
+                               .Set<DtFeedDir>(c.feedDir)
+                               .Build();
+        if (c.bProfile) start = PdOnMainPaperProfile(start, c.feedDir, c.orientation);
+        PdCoreData const after = PdRunFinishingChange<DtPunch>(start, c.punch);
+        EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDirAfter);
+        EXPECT_EQ(after.Member<DtBinding>().Val(), c.bindingAfter);
+    }
+}
+
+// The hole patterns' own paper-size and media limits are repaired after the rows.
+TEST(PunchRule, HolePatternsRepairPaperSizeAndMedia) {
+    PdHoldOtherRuleBodies<DtPunch> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    PdCoreData const start = PdCoreDataBuilder()
+                                 .Set<DtPageSize>(PdPageSize_e::kA4)
+                                 .Set<DtInputSlot>(2)
+                                 .Set<DtMediaTypeTray2>(PdMediaTypeAuto_e::kFine)
+                                 .Build();
+    {
+        SCOPED_TRACE("four holes on A4 they cannot take: a larger target size");
+        PdPaperSizeCatalogueOverride const noA4(PdPaperSizeConstraintPunch4Holes,
+                                                {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
+        PdCoreData const after = PdRunFinishingChange<DtPunch>(start, PdPunch_e::k4Holes);
+        EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kA3);
+    }
+    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPunch2Holes,
+                                          {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
+    {
+        SCOPED_TRACE("two holes on unsuitable media: the automatic tray");
+        PdCoreData const after = PdRunFinishingChange<DtPunch>(start, PdPunch_e::k2Holes);
+        EXPECT_EQ(PdDescribeDifferences(start, after), "InputSlot Punch");
+    }
+    {
+        SCOPED_TRACE("two holes while the tray is chosen: the holes run again as none");
+        PdCoreData const after =
+            PdRunFinishingChange<DtPunch>(start, PdPunch_e::k2Holes, {nullptr, {"InputSlot"}});
+        EXPECT_EQ(PdDescribeDifferences(start, after), "");
+    }
+}

@@ -10,6 +10,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/finishing_test_support.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/model/final_page_size.h"
 
 namespace {
 
@@ -219,5 +220,32 @@ TEST(StapleRule, FixedFeedAgainstTheBindingGoesBackToAutomatic) {
                                      .Build();
         PdCoreData const after = PdRunFinishingChange<DtStaple>(start, c.staple);
         EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDirAfter);
+    }
+}
+
+// With a main paper profile the feed is fixed, so the binding follows the final page instead.
+TEST(StapleRule, OnAPaperProfileTheBindingFollowsTheFeed) {
+    PdHoldOtherRuleBodies<DtStaple> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    struct Case {
+        char const* what;
+        unsigned int feedDir, orientation, binding, bindingAfter;
+    };
+    Case const cases[] = {
+        {"short edge, landscape: top binding to the best other side", 2, 1, 2, 0},
+        {"short edge, portrait: top binding stays", 2, 0, 2, 2},
+        {"short edge, portrait: a side binding goes to the top", 2, 0, 1, 2},
+        {"long edge, portrait: top binding to the best other side", 1, 0, 2, 0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const start = PdOnMainPaperProfile(
+            PdCoreDataBuilder().Set<DtBinding>(c.binding).Set<DtFeedDir>(c.feedDir).Build(),
+            c.feedDir, c.orientation);
+        ASSERT_EQ(PdGetFinalPageSize(start).m_nFeedDir, c.feedDir);
+        ASSERT_EQ(PdGetFinalPageSize(start).m_nOrientation, c.orientation);
+        PdCoreData const after = PdRunFinishingChange<DtStaple>(start, PdStaple_e::k2Staples);
+        EXPECT_EQ(after.Member<DtBinding>().Val(), c.bindingAfter);
+        EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDir);
     }
 }
