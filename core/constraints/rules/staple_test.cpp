@@ -249,3 +249,34 @@ TEST(StapleRule, OnAPaperProfileTheBindingFollowsTheFeed) {
         EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDir);
     }
 }
+
+// The rows run in their order: the changed list names what each took back in turn.
+TEST(StapleRule, RowsTakeBackInTheirOrder) {
+    PdHoldOtherRuleBodies<DtStaple> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    PdInstallableOptions const finisher1 = PdPunchUnitAndStapler(0, 1);
+    PdCoreData core = PdCoreDataBuilder()
+                          .Set<DtLayout>(PdLayout_e::kBooklet)
+                          .Set<DtPunch>(PdPunch_e::kGBCStreampunch)
+                          .Set<DtFold>(PdFold_e::kGateFold)
+                          .Set<DtRingBinding>(PdRingBinding_e::kTrue)
+                          .Set<DtNTo1>(PdNTo1_e::kTrue)
+                          .Set<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)
+                          .Set<DtOutputBin>(PdOutputBin_e::kSaddleSub)
+                          .Set<DtCrease>(PdCrease_e::k3Pieces)
+                          .Set<DtSlit>(PdSlit_e::kFirstOnly)
+                          .Set<DtOffsetCopies>(PdOffsetCopies_e::kTrue)
+                          .Build();
+    PdCoreData const start = core;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, &finisher1, core);
+    PdConstrainedSetWrapper<DtStaple>(core, PdStaple_e::k2StaplesNormal, params);
+    EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, 0), "");
+    std::string order;
+    for (PdDataTraitReference const& trait : changed) {
+        order += std::string(PdFindCoreDataMember(core, trait.Trait())->name) + " ";
+    }
+    EXPECT_EQ(order,
+              "Staple Layout Punch Fold RingBinding NTo1 PerfectBindMode OutputBin Crease Slit "
+              "OffsetCopies ");
+}
