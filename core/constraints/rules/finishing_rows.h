@@ -22,6 +22,11 @@ private:
     std::size_t m_nCount = 0;
 };
 
+// Every perfect-binding mode but "None".
+inline constexpr PdValueList sc_perfectBindModes = {
+    PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
+    PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
+
 // The change rule of setting Dt: when Dt may change and holds `from`, Dt := to.
 using PdChangeRuleFn = void (*)(PdCoreData&, PdConstrainedSetExParams&, unsigned int from,
                                 unsigned int to);

@@ -5,7 +5,7 @@
 #include "core/constraints/media_resolution.h"
 #include "core/constraints/paper_size_resolution.h"
 #include "core/constraints/pps_constraints.h"
-#include "core/constraints/rules/finishing_rows.h"
+#include "core/constraints/rules/staple_steps.h"
 
 namespace {
 
@@ -23,9 +23,6 @@ constexpr PdValueList sc_anyPunch = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdP
                                      PdPunch_e::kGBCStreampunch};
 constexpr PdValueList sc_holes = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
 constexpr PdValueList sc_streampunch = {PdPunch_e::kGBCStreampunch};
-constexpr PdValueList sc_perfectBindModes = {
-    PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
-    PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
 constexpr PdValueList sc_slits = {PdSlit_e::kAll, PdSlit_e::kFirstOnly};
 constexpr PdValueList sc_postInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
                                               PdPIFrontCoverTray_e::kPITray2};
@@ -56,12 +53,7 @@ constexpr PunchRow sc_finishingRows[] = {
      {PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal},
      PdStaple_e::k2StaplesWide,
      WideStaplesOnly},
-    {sc_streampunch,
-     PdChangeRuleOf<DtStaple>,
-     {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
-      PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-      PdStaple_e::k2StaplesWide},
-     PdStaple_e::kNone},
+    {sc_streampunch, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone},
     {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kCenterFold}, PdFold_e::kNone},
     {sc_streampunch, PdChangeRuleOf<DtFold>, {PdFold_e::kZFold}, PdFold_e::kNone},
     {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kLetterFold}, PdFold_e::kNone},

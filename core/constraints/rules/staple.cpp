@@ -28,13 +28,6 @@ constexpr PdValueList sc_staplesByNumber = {PdStaple_e::k1StapleLeft,   PdStaple
                                             PdStaple_e::k1Staple,       PdStaple_e::k2Staples,
                                             PdStaple_e::k2StaplesWide,  PdStaple_e::k2StaplesNormal,
                                             PdStaple_e::k2StaplesNarrow};
-constexpr PdValueList sc_onePoint = {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft,
-                                     PdStaple_e::k1StapleRight};
-constexpr PdValueList sc_twoPoints = {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
-                                      PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide};
-constexpr PdValueList sc_perfectBindModes = {
-    PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
-    PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
 // Every output bin but "Auto", the main trays of the multi-folder and the stapler, and the
 // third-party finisher.
 constexpr PdValueList sc_outputBins = {

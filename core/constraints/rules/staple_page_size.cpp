@@ -18,11 +18,6 @@ struct StapleRemedy {
     unsigned int trial;
 };
 
-constexpr PdValueList sc_onePoint = {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft,
-                                     PdStaple_e::k1StapleRight};
-constexpr PdValueList sc_twoPoints = {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
-                                      PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide};
-
 constexpr StapleRemedy sc_remedies[] = {
     {sc_stapleOrder, Partner::Fold, PdFold_e::kZFold, PdPaperSizeConstraintStapleZFold,
      PdFold_e::kNone},

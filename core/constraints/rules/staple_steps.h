@@ -1,5 +1,6 @@
 #pragma once
-// The later steps of the staple rule, each in a file of its own.
+// The staple orders the finishing rules test in, and the later steps of the staple rule, each in
+// a file of its own.
 
 #include "core/constraints/rules/finishing_rows.h"
 
@@ -9,6 +10,13 @@ inline constexpr PdValueList sc_stapleOrder = {
     PdStaple_e::k1Staple,     PdStaple_e::k1StapleLeft,    PdStaple_e::k1StapleRight,
     PdStaple_e::k2Staples,    PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
     PdStaple_e::k2StaplesWide};
+
+// The one-point and the two-point staples, each in that order.
+inline constexpr PdValueList sc_onePoint = {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft,
+                                            PdStaple_e::k1StapleRight};
+inline constexpr PdValueList sc_twoPoints = {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
+                                             PdStaple_e::k2StaplesNormal,
+                                             PdStaple_e::k2StaplesWide};
 
 // The page-size remedies of stapling with a Z-fold, duplex, simplex or holes.
 void ResolveStaplePaperSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params);
