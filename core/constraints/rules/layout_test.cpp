@@ -17,9 +17,9 @@ namespace {
 // them has rules of its own, the cases have to be checked against those rules again.
 std::string FirstRuledDependency() {
     PdCoreDataMember const* const kDependencies[] = {
-        &PdGetCoreDataMember<DtDuplex>(),      &PdGetCoreDataMember<DtStaple>(),
-        &PdGetCoreDataMember<DtFold>(),        &PdGetCoreDataMember<DtBinding>(),
-        &PdGetCoreDataMember<DtOrientation>(), &PdGetCoreDataMember<DtFullBleed>()};
+        &PdGetCoreDataMember<DtDuplex>(), &PdGetCoreDataMember<DtStaple>(),
+        &PdGetCoreDataMember<DtBinding>(), &PdGetCoreDataMember<DtOrientation>(),
+        &PdGetCoreDataMember<DtFullBleed>()};
     for (PdCoreDataMember const* member : kDependencies) {
         if (!PdIsRuleBodyPending(*member)) return member->name;
     }
