@@ -61,29 +61,6 @@ PdCoreData ChooseFold(Run const& run) {
     return core;
 }
 
-std::string Describe(PdCoreData const& core, PdFoldSettings const& values) {
-    std::string text;
-    for (auto const& [member, value] : values) {
-        text += std::string(member->name) + "=" + std::to_string(PdGetMemberNumber(core, *member)) +
-                " ";
-    }
-    return text;
-}
-
-void ExpectValues(PdCoreData const& core, PdFoldSettings const& expected) {
-    PdCoreData expectedCore = core;
-    for (auto const& [member, value] : expected) PdSetMemberNumber(expectedCore, *member, value);
-    EXPECT_EQ(Describe(core, expected), Describe(expectedCore, expected));
-}
-
-struct SizeCase {
-    char const* what;
-    unsigned kind;
-    PdPaperSizeConstraint_e list;
-    PdFoldSettings start;
-    PdFoldSettings expected;
-};
-
 TEST(FoldPageSizeRemedies, EachKindHoldsTheSizeAgainstItsOwnList) {
     PdHoldOtherRuleBodies<DtFold> const hold;
     PdFoldCataloguesAllowAll const anything;
@@ -124,7 +101,7 @@ TEST(FoldPageSizeRemedies, FeedDirectionFirstThenStaplesOfAZFoldThenTheTarget) {
                                                       {PdForbiddenSize(target::kA4, 1)});
         PdCoreData const after =
             ChooseFold({{V<DtFeedDir>(pd_enum_FeedDir::kLongEdge)}, fold::kCenterFold});
-        ExpectValues(after,
+        PdFoldExpect(after,
                      {V<DtFeedDir>(pd_enum_FeedDir::kAuto), V<DtTargetPaperSize>(target::kAuto)});
     }
     // A Z-fold with staples runs its own remedy and then the one of its staple value.
@@ -138,14 +115,14 @@ TEST(FoldPageSizeRemedies, FeedDirectionFirstThenStaplesOfAZFoldThenTheTarget) {
             PdPaperSizeConstraintStapleZFold,
             {PdForbiddenSize(target::kA4), PdForbiddenSize(target::kA3)});
         PdCoreData const after = ChooseFold({{V<DtStaple>(s)}, fold::kZFold});
-        ExpectValues(after, {V<DtTargetPaperSize>(target::kA3), V<DtStaple>(staple::kNone)});
+        PdFoldExpect(after, {V<DtTargetPaperSize>(target::kA3), V<DtStaple>(staple::kNone)});
     }
     {
         SCOPED_TRACE("Z-fold without staples: only its own list");
         PdPaperSizeCatalogueOverride const stapled(PdPaperSizeConstraintStapleZFold,
                                                    {PdForbiddenSize(target::kA4)});
         PdCoreData const after = ChooseFold({{}, fold::kZFold});
-        ExpectValues(after, {V<DtTargetPaperSize>(target::kAuto)});
+        PdFoldExpect(after, {V<DtTargetPaperSize>(target::kAuto)});
     }
 }
 
@@ -262,7 +239,7 @@ void RunMediaCases(std::size_t nOuter) {
         SCOPED_TRACE(c.what);
         PdMediaCatalogueOverride const gloss(c.list, {{sc_nGloss, 11, 14, 2}});
         c.run.nOuter = nOuter;
-        ExpectValues(ChooseFold(c.run), c.expected);
+        PdFoldExpect(ChooseFold(c.run), c.expected);
     }
 }
 

@@ -33,6 +33,23 @@ inline PdCoreData PdFoldRecord(PdFoldSettings const& values) {
     return core;
 }
 
+// "Name=value " for each of `values`, as `core` holds them.
+inline std::string PdFoldDescribe(PdCoreData const& core, PdFoldSettings const& values) {
+    std::string text;
+    for (auto const& [member, value] : values) {
+        text += std::string(member->name) + "=" + std::to_string(PdGetMemberNumber(core, *member)) +
+                " ";
+    }
+    return text;
+}
+
+// Expects `core` to hold `expected`.
+inline void PdFoldExpect(PdCoreData const& core, PdFoldSettings const& expected) {
+    PdCoreData wanted = core;
+    for (auto const& [member, value] : expected) PdSetMemberNumber(wanted, *member, value);
+    EXPECT_EQ(PdFoldDescribe(core, expected), PdFoldDescribe(wanted, expected));
+}
+
 // The installed options that the fold rows test.
 enum class PdFoldOptions {
     kUnknown,  // no options given
@@ -116,5 +133,38 @@ inline PdFoldCataloguesAllowAll::PdFoldCataloguesAllowAll() {
          ++kind) {
         m_media.emplace_back(static_cast<PdMediaDataConstraint_e>(kind),
                              std::vector<MediaDataConstraint>{});
+    }
+}
+
+// Sets Dt := value on a record of `start` with `options`, `onStack` (if any) being set further
+// up the chain; checks what every change must leave behind and returns the record.
+template <typename Dt>
+PdCoreData PdFoldChange(PdFoldSettings const& start, long long value,
+                        PdFoldOptions options = PdFoldOptions::kUnknown,
+                        PdCoreDataMember const* onStack = nullptr) {
+    PdCoreData core = PdFoldRecord(start);
+    PdCoreData const before = core;
+    PdFoldTraits changed;
+    PdConstrainedSetExParams params(changed, PdFoldOptionsOf(options), core);
+    if (onStack != nullptr) params.m_stack.push_back(PdDataTraitReference(onStack->trait(core)));
+    PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value), params);
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, params.m_stack.size()), "");
+    return core;
+}
+
+// A change of one setting and what it leaves.
+struct PdFoldCase {
+    char const* what;
+    PdFoldSettings start;
+    long long value;
+    PdFoldOptions options;
+    PdFoldSettings expected;
+};
+
+template <typename Dt, std::size_t N>
+void PdRunFoldCases(PdFoldCase const (&cases)[N]) {
+    for (PdFoldCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdFoldExpect(PdFoldChange<Dt>(c.start, c.value, c.options), c.expected);
     }
 }

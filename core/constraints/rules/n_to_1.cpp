@@ -28,7 +28,7 @@ bool Reversed(PdCoreData const& core) { return PdHolds<DtNTo1>(core, nTo1::kTrue
 
 void NTo1Rules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckCreaseNTo1FoldFaceUpConstraints(core, params);
-    if (!Reversed(core) && PdHolds<DtFaceUp>(core, pd_enum_FaceUp::kTrue)) {
+    if (PdHolds<DtNTo1>(core, nTo1::kFalse) && PdHolds<DtFaceUp>(core, pd_enum_FaceUp::kTrue)) {
         PdChangeRules<DtLayout>(core, params, {layout::kBooklet, layout::kAdhBinding},
                                 layout::kNone);
     }
