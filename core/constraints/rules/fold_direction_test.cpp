@@ -7,17 +7,10 @@
 
 namespace {
 
-using Options = PdFoldOptions;
-template <typename Dt>
-auto V(long long value) {
-    return PdFoldSetting<Dt>(value);
-}
+using namespace pd_fold_test;
 
-namespace dir = pd_enum_FoldDirection;
-namespace fold = pd_enum_Fold;
 namespace crease = pd_enum_Crease;
 namespace side = pd_enum_CreaseSide;
-namespace stitch = pd_enum_Stitch;
 
 TEST(FoldDirectionRule, TheDirectionDecidesOutputOrderStitchAndCreaseSide) {
     PdHoldOtherRuleBodies<DtFoldDirection> const hold;

@@ -15,15 +15,9 @@
 
 namespace {
 
-using Options = PdFoldOptions;
-template <typename Dt>
-auto V(long long value) {
-    return PdFoldSetting<Dt>(value);
-}
+using namespace pd_fold_test;
 
-namespace fold = pd_enum_Fold;
 namespace staple = pd_enum_Staple;
-namespace target = pd_enum_TargetPaperSize;
 
 constexpr unsigned sc_nGloss = pd_enum_MediaTypeTray1::kGlossLaser;
 

@@ -10,11 +10,7 @@
 
 namespace {
 
-using Options = PdFoldOptions;
-template <typename Dt>
-auto V(long long value) {
-    return PdFoldSetting<Dt>(value);
-}
+using namespace pd_fold_test;
 
 // Chooses fold `kind` on a record of `start`; with `bOnStack` the first setting of `start` is
 // being set further up the chain.
@@ -41,7 +37,6 @@ struct Probe {
 };
 
 namespace bin = pd_enum_OutputBin;
-namespace dir = pd_enum_FoldDirection;
 
 // The combination each fold kind leaves: "what stages 2 and 4 require of each fold kind".
 const Probe kProbes[] = {

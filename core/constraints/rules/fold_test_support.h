@@ -168,3 +168,16 @@ void PdRunFoldCases(PdFoldCase const (&cases)[N]) {
         PdFoldExpect(PdFoldChange<Dt>(c.start, c.value, c.options), c.expected);
     }
 }
+
+// Short names for the tables of the fold family's tests.
+namespace pd_fold_test {
+using Options = PdFoldOptions;
+template <typename Dt>
+std::pair<PdCoreDataMember const*, long long> V(long long value) {
+    return PdFoldSetting<Dt>(value);
+}
+namespace dir = pd_enum_FoldDirection;
+namespace fold = pd_enum_Fold;
+namespace stitch = pd_enum_Stitch;
+namespace target = pd_enum_TargetPaperSize;
+}  // namespace pd_fold_test

@@ -8,14 +8,8 @@
 
 namespace {
 
-using Options = PdFoldOptions;
-template <typename Dt>
-auto V(long long value) {
-    return PdFoldSetting<Dt>(value);
-}
+using namespace pd_fold_test;
 
-namespace dir = pd_enum_FoldDirection;
-namespace fold = pd_enum_Fold;
 namespace layout = pd_enum_Layout;
 
 TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {

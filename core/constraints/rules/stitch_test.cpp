@@ -8,16 +8,7 @@
 
 namespace {
 
-using Options = PdFoldOptions;
-template <typename Dt>
-auto V(long long value) {
-    return PdFoldSetting<Dt>(value);
-}
-
-namespace dir = pd_enum_FoldDirection;
-namespace fold = pd_enum_Fold;
-namespace stitch = pd_enum_Stitch;
-namespace target = pd_enum_TargetPaperSize;
+using namespace pd_fold_test;
 
 TEST(StitchRule, AStitchBringsTheOutsideMultiCentreFold) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
