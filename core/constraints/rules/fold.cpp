@@ -2,8 +2,8 @@
 // paper sizes and media the folder takes, then the per-page settings.
 
 #include "core/constraints/binding_side_rules.h"
-#include "core/constraints/crease_nto1_fold_face_up_check.h"
 #include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/crease_face_up_check.h"
 #include "core/constraints/rules/fold_remedies.h"
 #include "core/constraints/rules/fold_rows.h"
 

@@ -46,6 +46,32 @@ TEST(FoldChains, AStitchBringsTheOutsideMultiCentreFold) {
                   V<DtFoldDirection>(dir::kOutside), V<DtFaceUp>(0)});
 }
 
+// The layout's cases that meet a fold, now that the fold has rules of its own.
+TEST(FoldChains, LayoutsAndFoldsAgree) {
+    PdFoldCataloguesAllowAll const anything;
+    {
+        SCOPED_TRACE("a booklet keeps the multi centre fold and folds it outside");
+        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
+                                      V<DtFoldDirection>(dir::kInside)};
+        PdFoldExpect(PdFoldChange<DtLayout>(start, pd_enum_Layout::kBooklet),
+                     {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kOutside)});
+    }
+    {
+        SCOPED_TRACE("adhesive binding ends the multi centre fold and the direction goes back");
+        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
+                                      V<DtFoldDirection>(dir::kOutside)};
+        PdFoldExpect(PdFoldChange<DtLayout>(start, pd_enum_Layout::kAdhBinding),
+                     {V<DtFold>(fold::kNone), V<DtFoldDirection>(dir::kInside)});
+    }
+    {
+        SCOPED_TRACE("adhesive binding keeps a centre fold and folds it outside");
+        PdFoldSettings const start = {V<DtFold>(fold::kCenterFold),
+                                      V<DtFoldDirection>(dir::kInside)};
+        PdFoldExpect(PdFoldChange<DtLayout>(start, pd_enum_Layout::kAdhBinding),
+                     {V<DtFold>(fold::kCenterFold), V<DtFoldDirection>(dir::kOutside)});
+    }
+}
+
 TEST(FoldChains, ChapterModeTurnsOneSidedOutputTwoSided) {
     PdFoldSettings const start = {V<DtDuplex>(0), V<DtNTo1>(1)};
     PdFoldExpect(PdFoldChange<DtChapterMode>(start, 1), {V<DtDuplex>(1), V<DtNTo1>(0)});

@@ -2,7 +2,7 @@
 // most folds, and decides the fold direction of the letter and multiple folds.
 
 #include "core/constraints/change_rule_list.h"
-#include "core/constraints/crease_nto1_fold_face_up_check.h"
+#include "core/constraints/rules/crease_face_up_check.h"
 
 namespace {
 

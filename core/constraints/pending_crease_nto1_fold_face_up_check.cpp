@@ -1,7 +1,0 @@
-// Stands in for the crease, N-to-1, fold and face-up check until its rules land with the face-up
-// rules: it changes nothing, as the generic body of a pending rule does.
-
-#include "core/constraints/crease_nto1_fold_face_up_check.h"
-
-void CheckCreaseNTo1FoldFaceUpConstraints(PdCoreData& /*record*/,
-                                          PdConstrainedSetExParams& /*params*/) {}
