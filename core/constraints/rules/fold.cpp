@@ -127,7 +127,7 @@ constexpr PdFoldRow sc_layoutToTrim[] = {
      pd_enum_Trim::kFalse},
 };
 
-constexpr PdFoldRow sc_ringBindingToOptions[] = {
+constexpr PdFoldRow sc_ringBindingToNTo1[] = {
     {sc_allFolds,
      nullptr,
      sc_pdFoldTarget<DtRingBinding>,
@@ -180,7 +180,7 @@ constexpr PdFoldRow sc_ringBindingToOptions[] = {
      nTo1::kFalse},
 };
 
-constexpr PdFoldRow sc_faceUpToBinderBin[] = {
+constexpr PdFoldRow sc_faceUpToStaplerBins[] = {
     {sc_letterLikeFolds, Outside, sc_pdFoldTarget<DtFaceUp>, {faceUp::kTrue}, faceUp::kFalse},
     {{fold::kZFold}, nullptr, sc_pdFoldTarget<DtFaceUp>, {faceUp::kTrue}, faceUp::kFalse},
     {{fold::kCenterFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel, fold::kGateFold,
@@ -245,11 +245,11 @@ constexpr PdFoldCondition CoverTraysWithSaddle1 = &PdFoldBoth<PostInserter, Sadd
 constexpr PdFoldCondition CoverTraysWithSaddle2 = &PdFoldBoth<PostInserter, Saddle2>;
 constexpr PdFoldValues sc_multiFolds = {fold::kMultiLetterFold, fold::kMultiCenterFold};
 
-constexpr PdFoldRow sc_afterBinding[] = {
+constexpr PdFoldRow sc_multiLetterSlit[] = {
     {{fold::kMultiLetterFold}, nullptr, sc_pdFoldTarget<DtSlit>, {slit::kFirstOnly}, slit::kOff},
 };
 
-constexpr PdFoldRow sc_afterCreaseSide[] = {
+constexpr PdFoldRow sc_slitToPoster[] = {
     {{fold::kCenterFold, fold::kZFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel,
       fold::kGateFold},
      nullptr,
@@ -312,14 +312,14 @@ void FoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckCreaseNTo1FoldFaceUpConstraints(core, params);
     PdRunFoldRows(core, params, sc_layoutToTrim);
     PdRunFoldRows(core, params, sc_pdStitchOnlyWithMultiCenterFold);
-    PdRunFoldRows(core, params, sc_ringBindingToOptions);
+    PdRunFoldRows(core, params, sc_ringBindingToNTo1);
     PdRunFoldRows(core, params, sc_pdOutputFollowsFoldDirection);
-    PdRunFoldRows(core, params, sc_faceUpToBinderBin);
+    PdRunFoldRows(core, params, sc_faceUpToStaplerBins);
     MatchBindingToFinalPage(core, params);
-    PdRunFoldRows(core, params, sc_afterBinding);
+    PdRunFoldRows(core, params, sc_multiLetterSlit);
     PdRunFoldRows(core, params, sc_pdCreaseSideRows<fold::kMultiCenterFold, crease::k1Piece>);
     PdRunFoldRows(core, params, sc_pdCreaseSideRows<fold::kMultiLetterFold, crease::k2Pieces>);
-    PdRunFoldRows(core, params, sc_afterCreaseSide);
+    PdRunFoldRows(core, params, sc_slitToPoster);
     RunFoldPageSizeRemedies(core, params);
     RunFoldCurrentMediaChecks(core, params);
 }
