@@ -31,7 +31,6 @@ constexpr PdFoldCondition StaplerModel3 = &PdFoldIs<DtStapler, pd_enum_Stapler::
 constexpr PdFoldCondition Saddle1 = &PdFoldIs<DtSaddleStitcher, pd_enum_SaddleStitcher::kCV_SD10>;
 constexpr PdFoldCondition Saddle2 = &PdFoldIs<DtSaddleStitcher, pd_enum_SaddleStitcher::kCV_SD20>;
 constexpr PdFoldCondition PostInserter = &PdFoldIs<DtPostInserter, pd_enum_PostInserter::kCV_PI10>;
-constexpr PdFoldCondition CreaseOff = &PdFoldIs<DtCrease, crease::kOff>;
 
 // Read from the options themselves: without options this one does not apply.
 bool StaplerGivenAndNotModel2(PdCoreData const& /*core*/, PdConstrainedSetExParams const& params) {
