@@ -50,10 +50,15 @@ inline constexpr bool sc_bHasRuleBody = false;
 inline constexpr std::size_t sc_nHeldBodyWords = 8;
 extern thread_local constinit std::uint64_t g_pdHeldRuleBodies[sc_nHeldBodyWords];
 
+// How many steps (rule bodies and generic bodies, trials included) this thread has run.
+extern thread_local constinit std::size_t g_pdConstrainedSetExSteps;
+std::size_t PdGetConstrainedSetExCount();
+
 // Setting Dt's step: its rule body, or the generic body while a test holds it.
 template <typename Dt>
 void PdRunConstrainedSetEx(PdCoreData& core, typename Dt::ConstMember_t value,
                            PdConstrainedSetExParams& params) {
+    ++g_pdConstrainedSetExSteps;
     if constexpr (sc_bHasRuleBody<Dt>) {
         constexpr std::size_t index = PdCoreDataMemberOf<Dt>::sc_nIndex;
         static_assert(index / 64 < sc_nHeldBodyWords);

@@ -1,0 +1,128 @@
+// The fold family's rules running each other, with every rule body that is written: these
+// cases follow the chains across rules, where the unit cases hold the other bodies back.
+
+#include <gtest/gtest.h>
+
+#include "core/constraints/rules/fold_test_support.h"
+
+namespace {
+
+using namespace pd_fold_test;
+
+TEST(FoldChains, DirectionOrderAndFoldSettleEachOtherInOneExchange) {
+    PdFoldCataloguesAllowAll const anything;
+    {
+        SCOPED_TRACE("N-to-1 on turns a stapled letter fold inside, which turns it face-up");
+        PdFoldSettings const start = {V<DtFold>(fold::kLetterFold),
+                                      V<DtFoldDirection>(dir::kOutside)};
+        PdFoldExpect(PdFoldChange<DtNTo1>(start, 1, Options::kStapler3),
+                     {V<DtNTo1>(1), V<DtFoldDirection>(dir::kInside), V<DtFaceUp>(1),
+                      V<DtFold>(fold::kLetterFold)});
+    }
+    {
+        SCOPED_TRACE("a multi letter fold outside ends N-to-1, which leaves the direction");
+        PdFoldSettings const start = {V<DtFoldDirection>(dir::kOutside), V<DtNTo1>(1),
+                                      V<DtFaceUp>(1)};
+        PdFoldExpect(PdFoldChange<DtFold>(start, fold::kMultiLetterFold),
+                     {V<DtFold>(fold::kMultiLetterFold), V<DtFoldDirection>(dir::kOutside),
+                      V<DtNTo1>(0), V<DtFaceUp>(0)});
+    }
+    {
+        SCOPED_TRACE("inside turns a multi centre fold face-up and reversed, fold kept");
+        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
+                                      V<DtFoldDirection>(dir::kOutside)};
+        PdFoldExpect(PdFoldChange<DtFoldDirection>(start, dir::kInside),
+                     {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kInside),
+                      V<DtNTo1>(1), V<DtFaceUp>(1)});
+    }
+}
+
+TEST(FoldChains, AStitchBringsTheOutsideMultiCentreFold) {
+    PdFoldCataloguesAllowAll const anything;
+    PdFoldSettings const start = {V<DtFold>(fold::kZFold), V<DtFoldDirection>(dir::kInside),
+                                  V<DtFaceUp>(1)};
+    PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k2Positions),
+                 {V<DtStitch>(stitch::k2Positions), V<DtFold>(fold::kMultiCenterFold),
+                  V<DtFoldDirection>(dir::kOutside), V<DtFaceUp>(0)});
+}
+
+// The layout's cases that meet a fold, now that the fold has rules of its own.
+TEST(FoldChains, LayoutsAndFoldsAgree) {
+    PdFoldCataloguesAllowAll const anything;
+    {
+        SCOPED_TRACE("a booklet keeps the multi centre fold and folds it outside");
+        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
+                                      V<DtFoldDirection>(dir::kInside)};
+        PdFoldExpect(PdFoldChange<DtLayout>(start, pd_enum_Layout::kBooklet),
+                     {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kOutside)});
+    }
+    {
+        SCOPED_TRACE("adhesive binding ends the multi centre fold and the direction goes back");
+        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
+                                      V<DtFoldDirection>(dir::kOutside)};
+        PdFoldExpect(PdFoldChange<DtLayout>(start, pd_enum_Layout::kAdhBinding),
+                     {V<DtFold>(fold::kNone), V<DtFoldDirection>(dir::kInside)});
+    }
+    {
+        SCOPED_TRACE("adhesive binding keeps a centre fold and folds it outside");
+        PdFoldSettings const start = {V<DtFold>(fold::kCenterFold),
+                                      V<DtFoldDirection>(dir::kInside)};
+        PdFoldExpect(PdFoldChange<DtLayout>(start, pd_enum_Layout::kAdhBinding),
+                     {V<DtFold>(fold::kCenterFold), V<DtFoldDirection>(dir::kOutside)});
+    }
+}
+
+TEST(FoldChains, ChapterModeTurnsOneSidedOutputTwoSided) {
+    PdFoldSettings const start = {V<DtDuplex>(0), V<DtNTo1>(1)};
+    PdFoldExpect(PdFoldChange<DtChapterMode>(start, 1), {V<DtDuplex>(1), V<DtNTo1>(0)});
+}
+
+// Every fold value, the unknown ones too, with each option set the rows test, through each
+// rule of the family: the change checker finds nothing (stack, changed list, depth limit).
+TEST(FoldChains, EveryFoldAndOptionCombinationKeepsTheInvariants) {
+    struct Body {
+        char const* name;
+        PdCoreData (*change)(PdFoldSettings const&, long long, Options);
+        long long values;
+    };
+    auto const body = [](auto dt) {
+        using Dt = decltype(dt);
+        return +[](PdFoldSettings const& start, long long value, Options options) {
+            return PdFoldChange<Dt>(start, value, options);
+        };
+    };
+    Body const bodies[] = {{"Fold", body(DtFold{}), 10},
+                           {"FoldDirection", body(DtFoldDirection{}), 3},
+                           {"NTo1", body(DtNTo1{}), 3},
+                           {"ChapterMode", body(DtChapterMode{}), 2},
+                           {"Stitch", body(DtStitch{}), 4}};
+    Options const options[] = {
+        Options::kUnknown,  Options::kNothing,      Options::kStapler2,
+        Options::kStapler3, Options::kMultiFolder1, Options::kStacker,
+        Options::kSaddle2,  Options::kRingBinder3,  Options::kPostInserterSaddle1};
+    for (long long f = 0; f <= 9; ++f) {
+        PdFoldSettings const start = {V<DtFold>(f),
+                                      V<DtFoldDirection>(f % 2),
+                                      V<DtStaple>(pd_enum_Staple::k2Staples),
+                                      V<DtPunch>(pd_enum_Punch::k2Holes),
+                                      V<DtCrease>(pd_enum_Crease::k1Piece),
+                                      V<DtStitch>(stitch::k2Positions),
+                                      V<DtOutputBin>(pd_enum_OutputBin::kStaplerMain),
+                                      V<DtNTo1>(1),
+                                      V<DtFaceUp>(1),
+                                      V<DtLayout>(pd_enum_Layout::kBooklet),
+                                      V<DtPIFrontCoverTray>(1),
+                                      V<DtSlit>(pd_enum_Slit::kAll)};
+        for (Options const o : options) {
+            for (Body const& b : bodies) {
+                for (long long value = 0; value < b.values; ++value) {
+                    SCOPED_TRACE(std::string(b.name) + " := " + std::to_string(value) +
+                                 " on fold " + std::to_string(f));
+                    b.change(start, value, o);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+// The fold rule on its own: every other rule body holds to the generic body, so each case reads
+// only what the fold rule itself decides.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/fold_test_support.h"
+
+namespace {
+
+using namespace pd_fold_test;
+
+// Chooses fold `kind` on a record of `start`; with `bOnStack` the first setting of `start` is
+// being set further up the chain.
+PdCoreData ChooseFold(PdFoldSettings const& start, unsigned kind, Options options,
+                      bool bOnStack = false) {
+    PdCoreData core = PdFoldRecord(start);
+    PdCoreData const before = core;
+    PdFoldTraits changed;
+    PdConstrainedSetExParams params(changed, PdFoldOptionsOf(options), core);
+    std::size_t const nStack = bOnStack ? 1 : 0;
+    if (bOnStack) params.m_stack.push_back(PdDataTraitReference(start.front().first->trait(core)));
+    PdConstrainedSetWrapper<DtFold>(core, PdFold_e(kind), params);
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "");
+    return core;
+}
+
+// One setting's value before a fold is chosen, and the fold kinds (digits) that change it.
+struct Probe {
+    char const* what;
+    PdFoldSettings start;  // the probed setting first, then what the rows look at
+    Options options;
+    char const* kinds;
+    long long after;
+};
+
+namespace bin = pd_enum_OutputBin;
+
+// The combination each fold kind leaves: "what stages 2 and 4 require of each fold kind".
+const Probe kProbes[] = {
+    {"no fold turns the direction inside",
+     {V<DtFoldDirection>(dir::kOutside)},
+     Options::kUnknown,
+     "0",
+     dir::kInside},
+    {"centre fold with adhesive binding folds outside",
+     {V<DtFoldDirection>(dir::kInside), V<DtLayout>(pd_enum_Layout::kAdhBinding)},
+     Options::kUnknown,
+     "1",
+     dir::kOutside},
+    {"multi centre fold with a booklet folds outside",
+     {V<DtFoldDirection>(dir::kInside), V<DtLayout>(pd_enum_Layout::kBooklet)},
+     Options::kUnknown,
+     "8",
+     dir::kOutside},
+    {"adhesive binding",
+     {V<DtLayout>(pd_enum_Layout::kAdhBinding)},
+     Options::kUnknown,
+     "2345678",
+     pd_enum_Layout::kNone},
+    {"booklet",
+     {V<DtLayout>(pd_enum_Layout::kBooklet)},
+     Options::kUnknown,
+     "234567",
+     pd_enum_Layout::kNone},
+    {"separation", {V<DtSeparation>(1)}, Options::kUnknown, "12345678", 0},
+    {"grouped collation",
+     {V<DtCollate>(pd_enum_Collate::kGroup)},
+     Options::kUnknown,
+     "78",
+     pd_enum_Collate::kSort},
+    {"grouped collation with stapler model 3",
+     {V<DtCollate>(pd_enum_Collate::kGroup)},
+     Options::kStapler3,
+     "378",
+     pd_enum_Collate::kSort},
+    {"one corner staple",
+     {V<DtStaple>(pd_enum_Staple::k1Staple)},
+     Options::kUnknown,
+     "1345678",
+     pd_enum_Staple::kNone},
+    {"two staples",
+     {V<DtStaple>(pd_enum_Staple::k2Staples)},
+     Options::kUnknown,
+     "1345678",
+     pd_enum_Staple::kNone},
+    {"two wide staples",
+     {V<DtStaple>(pd_enum_Staple::k2StaplesWide)},
+     Options::kUnknown,
+     "1345678",
+     pd_enum_Staple::kNone},
+    {"two holes",
+     {V<DtPunch>(pd_enum_Punch::k2Holes)},
+     Options::kUnknown,
+     "1345678",
+     pd_enum_Punch::kNone},
+    {"four holes",
+     {V<DtPunch>(pd_enum_Punch::k4Holes)},
+     Options::kUnknown,
+     "1345678",
+     pd_enum_Punch::kNone},
+    {"comb punch",
+     {V<DtPunch>(pd_enum_Punch::kGBCStreampunch)},
+     Options::kUnknown,
+     "12345678",
+     pd_enum_Punch::kNone},
+    {"trim", {V<DtTrim>(1)}, Options::kUnknown, "01234567", 0},
+    {"stitch folded inside",
+     {V<DtStitch>(pd_enum_Stitch::k2Positions), V<DtFoldDirection>(dir::kInside)},
+     Options::kUnknown,
+     "012345678",
+     pd_enum_Stitch::kNone},
+    {"stitch folded outside",
+     {V<DtStitch>(pd_enum_Stitch::k4Positions), V<DtFoldDirection>(dir::kOutside)},
+     Options::kUnknown,
+     "01234567",
+     pd_enum_Stitch::kNone},
+    {"ring binding", {V<DtRingBinding>(1)}, Options::kUnknown, "12345678", 0},
+    {"offset copies without options", {V<DtOffsetCopies>(1)}, Options::kUnknown, "345678", 0},
+    {"offset copies with options but no stapler model 2",
+     {V<DtOffsetCopies>(1)},
+     Options::kNothing,
+     "2345678",
+     0},
+    {"offset copies with stapler model 2", {V<DtOffsetCopies>(1)}, Options::kStapler2, "345678", 0},
+    {"offset pages", {V<DtOffsetPages>(1)}, Options::kNothing, "345678", 0},
+    {"N-to-1 folded outside",
+     {V<DtNTo1>(1), V<DtFoldDirection>(dir::kOutside)},
+     Options::kUnknown,
+     "1245678",
+     0},
+    {"N-to-1 with multi-folder model 1",
+     {V<DtNTo1>(1), V<DtFoldDirection>(dir::kInside)},
+     Options::kMultiFolder1,
+     "123456",
+     0},
+    {"N-to-1 with multi-folder model 2",
+     {V<DtNTo1>(1), V<DtFoldDirection>(dir::kInside)},
+     Options::kMultiFolder2,
+     "123456",
+     0},
+    {"N-to-1 outside with stapler model 3",
+     {V<DtNTo1>(1), V<DtFoldDirection>(dir::kOutside)},
+     Options::kStapler3,
+     "12345678",
+     0},
+    {"normal order folded inside",
+     {V<DtNTo1>(0), V<DtFoldDirection>(dir::kInside)},
+     Options::kUnknown,
+     "78",
+     1},
+    {"normal order inside with stapler model 3",
+     {V<DtNTo1>(0), V<DtFoldDirection>(dir::kInside)},
+     Options::kStapler3,
+     "378",
+     1},
+    {"face-down folded inside",
+     {V<DtFaceUp>(0), V<DtFoldDirection>(dir::kInside)},
+     Options::kUnknown,
+     "1345678",
+     1},
+    {"face-up folded outside",
+     {V<DtFaceUp>(1), V<DtFoldDirection>(dir::kOutside)},
+     Options::kUnknown,
+     "12345678",
+     0},
+    {"face-up folded inside",
+     {V<DtFaceUp>(1), V<DtFoldDirection>(dir::kInside)},
+     Options::kUnknown,
+     "2",
+     0},
+    {"perfect binding",
+     {V<DtPerfectBindMode>(pd_enum_PerfectBindMode::k2In1)},
+     Options::kUnknown,
+     "1345678",
+     pd_enum_PerfectBindMode::kNone},
+    {"perfect binding crease",
+     {V<DtPerfectBindCrease>(pd_enum_PerfectBindCrease::kBoth)},
+     Options::kUnknown,
+     "2",
+     pd_enum_PerfectBindCrease::kNone},
+    {"perfect binding slit", {V<DtPerfectBindSlit>(1)}, Options::kUnknown, "2", 0},
+    {"stacker automatic",
+     {V<DtOutputBin>(bin::kStackerAuto)},
+     Options::kUnknown,
+     "345678",
+     bin::kAuto},
+    {"stacker 1 main",
+     {V<DtOutputBin>(bin::kStacker1Main)},
+     Options::kUnknown,
+     "12345678",
+     bin::kAuto},
+    {"multi-folder main",
+     {V<DtOutputBin>(bin::kMultiFoldMain)},
+     Options::kUnknown,
+     "78",
+     bin::kAuto},
+    {"multi-folder sub",
+     {V<DtOutputBin>(bin::kMultiFoldSub)},
+     Options::kUnknown,
+     "01278",
+     bin::kAuto},
+    {"saddle sub", {V<DtOutputBin>(bin::kSaddleSub)}, Options::kUnknown, "345678", bin::kAuto},
+    {"stapler main", {V<DtOutputBin>(bin::kStaplerMain)}, Options::kUnknown, "345678", bin::kAuto},
+    {"stapler sub with ring-binder model 3",
+     {V<DtOutputBin>(bin::kStaplerSub)},
+     Options::kRingBinder3,
+     "12345678",
+     bin::kAuto},
+    {"binder sub without options",
+     {V<DtOutputBin>(bin::kBinderSub)},
+     Options::kUnknown,
+     "1345678",
+     bin::kAuto},
+    {"binder sub with nothing installed",
+     {V<DtOutputBin>(bin::kBinderSub)},
+     Options::kNothing,
+     "78",
+     bin::kAuto},
+    {"binder sub with a stacker",
+     {V<DtOutputBin>(bin::kBinderSub)},
+     Options::kStacker,
+     "1345678",
+     bin::kAuto},
+    {"binder sub with saddle stitcher model 1",
+     {V<DtOutputBin>(bin::kBinderSub)},
+     Options::kSaddle1,
+     "1345678",
+     bin::kAuto},
+    {"binder sub with saddle stitcher model 2",
+     {V<DtOutputBin>(bin::kBinderSub)},
+     Options::kSaddle2,
+     "1345678",
+     bin::kAuto},
+    {"third-party finisher bin",
+     {V<DtOutputBin>(bin::kThirdPartyFinisher)},
+     Options::kUnknown,
+     "",
+     bin::kAuto},
+    {"one crease", {V<DtCrease>(pd_enum_Crease::k1Piece)}, Options::kUnknown, "1234567", 0},
+    {"two creases", {V<DtCrease>(pd_enum_Crease::k2Pieces)}, Options::kUnknown, "1234568", 0},
+    {"four creases", {V<DtCrease>(pd_enum_Crease::k4Pieces)}, Options::kUnknown, "12345678", 0},
+    {"front crease side, no crease, inside",
+     {V<DtCreaseSide>(0), V<DtCrease>(0), V<DtFoldDirection>(dir::kInside)},
+     Options::kUnknown,
+     "78",
+     1},
+    {"back crease side, one crease, inside",
+     {V<DtCreaseSide>(1), V<DtCrease>(pd_enum_Crease::k1Piece), V<DtFoldDirection>(dir::kInside)},
+     Options::kUnknown,
+     "8",
+     0},
+    {"back crease side, two creases, inside",
+     {V<DtCreaseSide>(1), V<DtCrease>(pd_enum_Crease::k2Pieces), V<DtFoldDirection>(dir::kInside)},
+     Options::kUnknown,
+     "7",
+     0},
+    {"front crease side, one crease, outside",
+     {V<DtCreaseSide>(0), V<DtCrease>(pd_enum_Crease::k1Piece), V<DtFoldDirection>(dir::kOutside)},
+     Options::kUnknown,
+     "78",
+     1},
+    {"slit of the first sheet",
+     {V<DtSlit>(pd_enum_Slit::kFirstOnly)},
+     Options::kUnknown,
+     "1234567",
+     pd_enum_Slit::kOff},
+    {"slit of every sheet",
+     {V<DtSlit>(pd_enum_Slit::kAll)},
+     Options::kUnknown,
+     "123456",
+     pd_enum_Slit::kOff},
+    {"post-inserter front cover without options",
+     {V<DtPIFrontCoverTray>(1)},
+     Options::kUnknown,
+     "",
+     0},
+    {"post-inserter front cover with saddle stitcher model 1",
+     {V<DtPIFrontCoverTray>(1)},
+     Options::kPostInserterSaddle1,
+     "78",
+     0},
+    {"post-inserter back cover with saddle stitcher model 2",
+     {V<DtPIBackCoverTray>(2)},
+     Options::kPostInserterSaddle2,
+     "78",
+     0},
+    {"third-party finisher", {V<DtThirdPartyFinisherMode>(1)}, Options::kUnknown, "123456", 0},
+    {"poster",
+     {V<DtPosterPrint>(pd_enum_PosterPrint::kDivided)},
+     Options::kUnknown,
+     "12345678",
+     pd_enum_PosterPrint::kOff},
+};
+
+TEST(FoldRule, EachKindLeavesTheCombinationItsRowsRequire) {
+    PdHoldOtherRuleBodies<DtFold> const hold;
+    PdFoldCataloguesAllowAll const anything;
+    for (Probe const& p : kProbes) {
+        for (unsigned kind = 0; kind <= pd_enum_Fold::kMultiCenterFold; ++kind) {
+            PdCoreData const after = ChooseFold(p.start, kind, p.options);
+            bool const bChanged = std::string(p.kinds).find(char('0' + kind)) != std::string::npos;
+            EXPECT_EQ(PdGetMemberNumber(after, *p.start.front().first),
+                      bChanged ? p.after : p.start.front().second)
+                << p.what << ", fold " << kind;
+        }
+    }
+}
+
+TEST(FoldRule, SettingsBeingSetKeepTheirValues) {
+    PdHoldOtherRuleBodies<DtFold> const hold;
+    PdFoldCataloguesAllowAll const anything;
+    for (Probe const& p : kProbes) {
+        for (unsigned kind = 0; kind <= pd_enum_Fold::kMultiCenterFold; ++kind) {
+            PdCoreData const after = ChooseFold(p.start, kind, p.options, true);
+            EXPECT_EQ(PdGetMemberNumber(after, *p.start.front().first), p.start.front().second)
+                << p.what << ", fold " << kind;
+        }
+    }
+}
+
+TEST(FoldRule, TheSameFoldAgainRunsEveryStageAndLeavesNoChange) {
+    PdHoldOtherRuleBodies<DtFold> const hold;
+    PdFoldCataloguesAllowAll const anything;
+    PdCoreData core = PdFoldRecord({V<DtFold>(pd_enum_Fold::kCenterFold), V<DtPunch>(1)});
+    PdCoreData const before = core;
+    PdFoldTraits changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    PdConstrainedSetWrapper<DtFold>(core, pd_enum_Fold::kCenterFold, params);
+    EXPECT_EQ(core.Member<DtPunch>().Val(), pd_enum_Punch::kNone);
+    EXPECT_EQ(PdCountInTraits(changed, core.Member<DtFold>()), 0);
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
+}
+
+// Values beyond the fold's options come only from a record that was not verified.
+TEST(FoldRule, UnknownFoldsMatchNoRow) {
+    PdHoldOtherRuleBodies<DtFold> const hold;
+    PdFoldCataloguesAllowAll const anything;
+    PdFoldSettings const start = {
+        V<DtFoldDirection>(dir::kOutside),  V<DtSeparation>(1),  V<DtTrim>(1),  V<DtStitch>(1),
+        V<DtOutputBin>(bin::kMultiFoldSub), V<DtPosterPrint>(1), V<DtCrease>(1)};
+    for (unsigned const kind : {9u, 200u, 255u}) {
+        for (Options const options : {Options::kUnknown, Options::kNothing, Options::kStapler3}) {
+            PdCoreData const after = ChooseFold(start, kind, options);
+            EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "Fold") << kind;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The rules of N-to-1 order and chapter mode on their own: every other rule body holds to the
+// generic body.
+
+#include <gtest/gtest.h>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/fold_test_support.h"
+
+namespace {
+
+using namespace pd_fold_test;
+
+namespace layout = pd_enum_Layout;
+
+TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
+    PdHoldOtherRuleBodies<DtNTo1> const hold;
+    PdFoldCase const cases[] = {
+        {"face-up in normal order: no booklet",
+         {V<DtNTo1>(1), V<DtFaceUp>(1), V<DtLayout>(layout::kBooklet)},
+         0,
+         Options::kUnknown,
+         {V<DtLayout>(layout::kNone)}},
+        {"face-down in normal order keeps the booklet",
+         {V<DtNTo1>(1), V<DtLayout>(layout::kBooklet)},
+         0,
+         Options::kUnknown,
+         {V<DtLayout>(layout::kBooklet)}},
+        {"staples, punch and centre fold off",
+         {V<DtStaple>(pd_enum_Staple::k2StaplesWide), V<DtPunch>(pd_enum_Punch::kGBCStreampunch),
+          V<DtFold>(fold::kCenterFold)},
+         1,
+         Options::kUnknown,
+         {V<DtStaple>(0), V<DtPunch>(0), V<DtFold>(fold::kNone)}},
+        {"Z-fold off", {V<DtFold>(fold::kZFold)}, 1, Options::kUnknown, {V<DtFold>(fold::kNone)}},
+        {"letter fold with stapler model 3 folds inside",
+         {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kOutside)},
+         1,
+         Options::kStapler3,
+         {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kInside)}},
+        {"letter fold with stapler model 3 in normal order folds outside",
+         {V<DtNTo1>(1), V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kInside)},
+         0,
+         Options::kStapler3,
+         {V<DtFoldDirection>(dir::kOutside)}},
+        {"letter fold without options known stays as it is",
+         {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kOutside)},
+         1,
+         Options::kUnknown,
+         {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kOutside)}},
+        {"letter fold off with multi-folder model 1",
+         {V<DtFold>(fold::kLetterFold)},
+         1,
+         Options::kMultiFolder1,
+         {V<DtFold>(fold::kNone)}},
+        {"letter fold off with multi-folder model 2",
+         {V<DtFold>(fold::kLetterFold)},
+         1,
+         Options::kMultiFolder2,
+         {V<DtFold>(fold::kNone)}},
+        {"gate fold off", {V<DtFold>(fold::kGateFold)}, 1, Options::kUnknown, {V<DtFold>(0)}},
+        {"multi letter fold folds inside",
+         {V<DtFold>(fold::kMultiLetterFold), V<DtFoldDirection>(dir::kOutside)},
+         1,
+         Options::kUnknown,
+         {V<DtFoldDirection>(dir::kInside)}},
+        {"multi centre fold in normal order folds outside",
+         {V<DtNTo1>(1), V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kInside)},
+         0,
+         Options::kUnknown,
+         {V<DtFoldDirection>(dir::kOutside)}},
+        {"ring binding and chapter mode off",
+         {V<DtRingBinding>(1), V<DtChapterMode>(1)},
+         1,
+         Options::kUnknown,
+         {V<DtRingBinding>(0), V<DtChapterMode>(0)}},
+        {"normal order keeps finishing",
+         {V<DtNTo1>(1), V<DtStaple>(pd_enum_Staple::k2Staples), V<DtPunch>(1), V<DtRingBinding>(1),
+          V<DtChapterMode>(1), V<DtFold>(fold::kGateFold)},
+         0,
+         Options::kMultiFolder1,
+         {V<DtStaple>(pd_enum_Staple::k2Staples), V<DtPunch>(1), V<DtRingBinding>(1),
+          V<DtChapterMode>(1), V<DtFold>(fold::kGateFold)}},
+    };
+    PdRunFoldCases<DtNTo1>(cases);
+}
+
+// Values beyond the options come only from a record that was not verified.
+TEST(NTo1Rule, UnknownValuesMatchNoRow) {
+    PdHoldOtherRuleBodies<DtNTo1> const hold;
+    PdFoldSettings const start = {
+        V<DtStaple>(pd_enum_Staple::k2Staples), V<DtFaceUp>(1),
+        V<DtLayout>(layout::kBooklet),          V<DtFold>(fold::kMultiLetterFold),
+        V<DtFoldDirection>(dir::kInside),       V<DtChapterMode>(1)};
+    for (long long const value : {2, 255}) {
+        PdCoreData const after = PdFoldChange<DtNTo1>(start, value, Options::kStapler3);
+        EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "NTo1") << value;
+    }
+}
+
+TEST(ChapterModeRule, ChaptersTakeTwoSidedOutputInOrder) {
+    PdHoldOtherRuleBodies<DtChapterMode> const hold;
+    PdFoldSettings const busy = {V<DtLayout>(layout::k8Repeat),
+                                 V<DtSeparation>(1),
+                                 V<DtDuplex>(0),
+                                 V<DtFaceUp>(1),
+                                 V<DtNTo1>(1),
+                                 V<DtPosterPrint>(pd_enum_PosterPrint::kCentralDivided)};
+    PdFoldCase const cases[] = {
+        {"on: layouts, separation, face-up, N-to-1 and poster off, two-sided",
+         busy,
+         1,
+         Options::kUnknown,
+         {V<DtLayout>(layout::kNone), V<DtSeparation>(0), V<DtDuplex>(1), V<DtFaceUp>(0),
+          V<DtNTo1>(0), V<DtPosterPrint>(0)}},
+        {"on keeps a booklet",
+         {V<DtLayout>(layout::kBooklet)},
+         1,
+         Options::kUnknown,
+         {V<DtLayout>(layout::kBooklet)}},
+        {"on: 2in1 off",
+         {V<DtLayout>(layout::k2in1)},
+         1,
+         Options::kUnknown,
+         {V<DtLayout>(layout::kNone)}},
+        {"off changes nothing", busy, 0, Options::kUnknown, busy},
+    };
+    PdRunFoldCases<DtChapterMode>(cases);
+}
+
+}  // namespace
