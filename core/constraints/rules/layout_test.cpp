@@ -5,26 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/core_data_members.h"
 
 namespace {
 
-// The expectations were worked out with these settings still on the generic body (the feed
-// direction and target paper size rules were checked against them since); once one of
-// them has rules of its own, the cases have to be checked against those rules again.
-std::string FirstRuledDependency() {
-    PdCoreDataMember const* const kDependencies[] = {
-        &PdGetCoreDataMember<DtDuplex>(),      &PdGetCoreDataMember<DtStaple>(),
-        &PdGetCoreDataMember<DtFold>(),        &PdGetCoreDataMember<DtBinding>(),
-        &PdGetCoreDataMember<DtOrientation>(), &PdGetCoreDataMember<DtFullBleed>()};
-    for (PdCoreDataMember const* member : kDependencies) {
-        if (!PdIsRuleBodyPending(*member)) return member->name;
-    }
-    return "";
-}
+// The expectations were worked out with the other rules on the generic body (the feed direction
+// and target paper size rules were checked against them since): the tests hold them there.
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
@@ -69,12 +58,10 @@ struct Case {
     Values expected;
 };
 
-// Rules reached here that still run the generic body store what they are given and change
+// Rules reached here that are held to the generic body store what they are given and change
 // nothing else; the expectations below read only what this rule itself decides.
 TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize> const hold;
     const Case kCases[] = {
         {"booklet: duplex on, staples off, centre fold kept, one cover sheet each",
          2,
@@ -173,9 +160,7 @@ TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout) {
 }
 
 TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize> const hold;
     const Case kCases[] = {
         {"adhesive binding in portrait: top binding goes to the side",
          1,
@@ -199,9 +184,7 @@ TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding) {
 }
 
 TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize> const hold;
     Values const start = {V<DtSetNumberingMode>(1), V<DtPageNumberingMode>(1), V<DtDateStamp>(1)};
     PdInstallableOptions const limited = PdInstallableOptionsBuilder().Build();
     PdInstallableOptions const lifted =
@@ -224,9 +207,7 @@ TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats) {
 }
 
 TEST(LayoutRule, SettingsOnTheStackAreLeftAlone) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize> const hold;
     PdCoreData core = Start({V<DtDuplex>(0), V<DtStaple>(4)});
     PdCoreData const before = core;
     Traits changed;
