@@ -5,7 +5,6 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/remedy_test_support.h"
-#include "core/constraints/testing/rule_paths.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ protected:
     PdMediaCatalogueOverride const m_media{PdMediaDataConstraintDuplex, {}};
 };
 
-// One remedy group: the record that meets its condition, its kind and what gives way.
 struct Group {
     std::string name;
     PdPaperSizeConstraint_e kind;
@@ -95,54 +93,18 @@ std::vector<Group> Groups() {
     return groups;
 }
 
-// Each group alone: only its kind forbids A4, in the way that lets one remedy step help; the
-// duplex value is set again to what it holds. With and without printer data the same step acts
-// (the large target sizes never include the custom one).
+// Each group alone: only its kind forbids A4; the duplex value is set again to what it holds.
 TEST_F(DuplexRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
-    PdPrinterDataBuilder printer;
-    printer.AddPageSize(PdPrinterCustomPaper());
     for (Group const& group : Groups()) {
-        for (PdRemedyStep const step : {PdRemedyStep::FeedDir, PdRemedyStep::Binding,
-                                        PdRemedyStep::Fallback, PdRemedyStep::TargetSize}) {
-            if (step == PdRemedyStep::Fallback && group.fallback == nullptr) continue;
-            SCOPED_TRACE(group.name + ", " + PdRemedyStepName(step));
-            PdPaperSizeCatalogueOverride const forbid(group.kind, PdForbiddenFor(step));
-            PdCoreDataBuilder start = PdA4Job();
-            start.Set<DtDuplex>(group.duplex)
-                .Set<DtFaceUp>(group.faceUp)
-                .Set<DtStaple>(group.staple)
-                .Set<DtPunch>(group.punch)
-                .Set<DtMediaWeightAuto>(group.weight);
-            PdRuleRunInputs inputs;
-            PdValues expected;
-            switch (step) {
-                case PdRemedyStep::FeedDir:
-                    // A top binding feeds a binding-relevant job short edge first.
-                    start.Set<DtFeedDir>(PdFeedDir_e::kLongEdge).Set<DtBinding>(PdBinding_e::kTop);
-                    expected = {PdV<DtFeedDir>(PdFeedDir_e::kAuto)};
-                    break;
-                case PdRemedyStep::Binding:
-                    if (group.punch == PdPunch_e::kNone) start.Set<DtPunch>(PdPunch_e::k3Holes);
-                    expected = {PdV<DtBinding>(PdBinding_e::kTop)};
-                    break;
-                case PdRemedyStep::Fallback:
-                    expected = {{group.fallback, group.fallbackTo}};
-                    break;
-                case PdRemedyStep::TargetSize:
-                    if (group.fallback != nullptr) inputs.beingSet = {group.fallback};
-                    expected = {PdV<DtTargetPaperSize>(sc_targetA3)};
-                    break;
-            }
-            for (bool const bPrinterData : {false, true}) {
-                inputs.printer = bPrinterData ? printer.Get() : nullptr;
-                for (PdRulePath const path : sc_rulePaths) {
-                    SCOPED_TRACE(bPrinterData ? "with printer data" : "without printer data");
-                    PdCoreData const after =
-                        PdRunOnPath<DtDuplex>(path, start.Build(), group.duplex, inputs);
-                    EXPECT_EQ(PdDescribeDifferences(PdWith(start.Build(), expected), after), "");
-                }
-            }
-        }
+        PdCoreData const start = PdA4Job()
+                                     .Set<DtDuplex>(group.duplex)
+                                     .Set<DtFaceUp>(group.faceUp)
+                                     .Set<DtStaple>(group.staple)
+                                     .Set<DtPunch>(group.punch)
+                                     .Set<DtMediaWeightAuto>(group.weight)
+                                     .Build();
+        PdCheckRemedyGroup<DtDuplex>(
+            {group.name, group.kind, start, group.fallback, group.fallbackTo}, group.duplex);
     }
 }
 
