@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
 
-.PHONY: all deps build test test-release test-asan fuzz bench demo format clean
+.PHONY: all deps build test test-release test-asan fuzz bench demo screenshots format clean
 
 all: build
 
@@ -41,6 +41,13 @@ bench: build
 
 demo: build
 	bash scripts/demo build/release
+
+# PNGs of the windows the GUI tests show, written into build/screenshots/ for review.
+screenshots: build
+	rm -rf build/screenshots
+	cd build/release && CORVALITH_SCREENSHOT_DIR=$(CURDIR)/build/screenshots \
+	    ctest -L gui -j $(JOBS) --output-on-failure
+	@ls build/screenshots
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
