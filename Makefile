@@ -38,6 +38,7 @@ test: test-release test-asan fuzz
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done
+	bash bench/compare_filter.sh build/release
 
 demo: build
 	bash scripts/demo build/release
