@@ -10,25 +10,15 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/core_data_members.h"
 
 namespace {
 
-// The expectations were worked out with these settings still on the generic body (the feed
-// direction and target paper size rules were checked against them since); once one of
-// them has rules of its own, the cases have to be checked against those rules again.
-std::string FirstRuledDependency() {
-    PdCoreDataMember const* const kDependencies[] = {&PdGetCoreDataMember<DtDuplex>(),
-                                                     &PdGetCoreDataMember<DtBinding>(),
-                                                     &PdGetCoreDataMember<DtMediaTypeAuto>()};
-    for (PdCoreDataMember const* member : kDependencies) {
-        if (!PdIsRuleBodyPending(*member)) return member->name;
-    }
-    return "";
-}
+// The expectations were worked out with the other rules on the generic body (the feed direction
+// and target paper size rules were checked against them since): the tests hold them there.
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
@@ -70,9 +60,7 @@ struct Case {
 };
 
 TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
     PdCoreDataMember const* const none = nullptr;
     const Case kCases[] = {
         {"within all limits", {}, std::nullopt, none, false, ""},
@@ -160,9 +148,7 @@ TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget) {
 }
 
 TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
     // Thick9 forbids A4; the lighter weights' limit would also refuse the A3 chosen for it.
     PdPaperSizeCatalogueOverride const thick9(PdPaperSizeConstraintAutoTrayThick9,
                                               {PdForbiddenSize(3)});
@@ -178,9 +164,7 @@ TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested) {
 }
 
 TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintFeedDirection,
                                               {PdForbiddenSize(3, 1)});
     PdCoreData core = Start({V<DtFeedDir>(1)});
@@ -194,9 +178,7 @@ TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse) {
 }
 
 TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAMillimetre) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintEnvelope, {PdForbiddenSize(3)});
     PdCoreData core = Start({V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)});
     Traits changed;

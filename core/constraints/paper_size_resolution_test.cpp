@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 
@@ -14,9 +14,10 @@ namespace {
 
 bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == 1; }
 
-// A4 duplex, where the duplex list forbids A4 (target size 3). Duplex runs the generic body
-// here; its own rules may go further once written.
+// A4 duplex, where the duplex list forbids A4 (target size 3). Every rule body is held to the
+// generic body: only the repairs themselves show.
 TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
+    PdHoldOtherRuleBodies<> const hold;
     struct Case {
         char const* name;
         bool bFallback;
@@ -55,11 +56,9 @@ TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
                                        PdBestSizeLarge);
         }
 
-        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>())) {
-            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-            EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }
@@ -67,6 +66,7 @@ TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
 // The punch's instances on an A4 job with the punch being set; only the lists a case names
 // forbid A4.
 TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList) {
+    PdHoldOtherRuleBodies<> const hold;
     struct Case {
         char const* name;
         unsigned punch, duplex, staple;
@@ -164,11 +164,9 @@ TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList) {
 
         ResolvePunchPaperSizeConstraints(core, params);
 
-        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>())) {
-            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-            EXPECT_EQ(core.Member<DtStaple>().Val(), c.stapleAfter) << c.name;
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
+        EXPECT_EQ(core.Member<DtStaple>().Val(), c.stapleAfter) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -7,25 +7,15 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/core_data_members.h"
 
 namespace {
 
-// The expectations were worked out with these settings still on the generic body (the feed
-// direction and target paper size rules were checked against them since); once one of
-// them has rules of its own (which run further trials and checks), recheck the cases.
-std::string FirstRuledDependency() {
-    PdCoreDataMember const* const kDependencies[] = {&PdGetCoreDataMember<DtBinding>(),
-                                                     &PdGetCoreDataMember<DtPageSize>(),
-                                                     &PdGetCoreDataMember<DtOrientation>()};
-    for (PdCoreDataMember const* member : kDependencies) {
-        if (!PdIsRuleBodyPending(*member)) return member->name;
-    }
-    return "";
-}
+// The expectations were worked out with the other rules on the generic body (the feed direction
+// and target paper size rules were checked against them since): the tests hold them there.
 
 using Traits = std::list<PdDataTraitReference>;
 
@@ -40,9 +30,7 @@ protected:
 };
 
 TEST_F(Chooser, BestTargetSizeByFlagsAndRegion) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
     struct Case {
         char const* what;
         unsigned int pageSize;
@@ -82,9 +70,7 @@ TEST_F(Chooser, BestTargetSizeByFlagsAndRegion) {
 }
 
 TEST_F(Chooser, TrialsOnlyWhenBindingAndFeedMayMove) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
     PdPaperSizeCatalogueOverride const limits(sc_kind, {PdForbiddenSize(3), PdForbiddenSize(2),
                                                         PdForbiddenSize(21), PdForbiddenSize(15)});
     PdCoreData core = Record(1);
@@ -102,9 +88,7 @@ TEST_F(Chooser, TrialsOnlyWhenBindingAndFeedMayMove) {
 }
 
 TEST_F(Chooser, FeedDirectionTrialShortcuts) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
     PdPaperSizeCatalogueOverride const limits(sc_kind, {PdForbiddenSize(3)});
     struct Case {
         char const* what;
@@ -137,9 +121,7 @@ TEST_F(Chooser, FeedDirectionTrialShortcuts) {
 }
 
 TEST_F(Chooser, PaperSizeChangedOnlyBySizeNotByTurning) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
     PdCoreData const core = Record(1);
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 
@@ -13,8 +13,9 @@ namespace {
 constexpr unsigned sc_nA4 = 3;  // target paper size
 constexpr unsigned sc_nA3 = 2;
 
-// An A4 job. The binding runs the generic body here; its own rules may go further once written.
+// An A4 job; the other rules are held to the generic body.
 TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt) {
+    PdHoldOtherRuleBodies<DtFeedDir> const hold;
     struct Case {
         char const* name;
         unsigned staple, orientation, binding, feedDir;
@@ -57,10 +58,8 @@ TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt) {
         PdConstrainedSetWrapper<DtFeedDir>(core, PdFeedDir_e(c.feedDir), params);
 
         EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDir) << c.name;
-        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtBinding>())) {
-            EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 
@@ -21,15 +21,9 @@ struct SizeLimit {
     std::vector<PdPaperSizeConstraint> forbidden;
 };
 
-// The settings these rules change still run the generic body (duplex, tray media types); their
-// own rules may go further once written.
-bool DependsOnPendingBodies() {
-    return PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>()) &&
-           PdIsRuleBodyPending(PdGetCoreDataMember<DtMediaTypeMBT>());
-}
-
 // An A4 job, face down; the catalogue lists forbid A4 only where a case says so.
 TEST(InputSlotRules, TrayMediaRepairThePageSize) {
+    PdHoldOtherRuleBodies<DtInputSlot> const hold;
     struct Case {
         char const* name;
         unsigned slot;
@@ -161,11 +155,9 @@ TEST(InputSlotRules, TrayMediaRepairThePageSize) {
         PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(c.slot), params);
 
         EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slot) << c.name;
-        if (DependsOnPendingBodies()) {
-            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-            EXPECT_EQ(core.Member<DtMediaTypeMBT>().Val(), c.mbtTypeAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaTypeMBT>().Val(), c.mbtTypeAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "") << c.name;
     }
 }
@@ -173,6 +165,7 @@ TEST(InputSlotRules, TrayMediaRepairThePageSize) {
 // An envelope that must stay (its type is being set) asks for the custom target size, which
 // takes the printer's custom paper; without one nothing changes.
 TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper) {
+    PdHoldOtherRuleBodies<DtInputSlot> const hold;
     struct Case {
         char const* name;
         bool bCustomPaper;
@@ -205,9 +198,7 @@ TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper) {
 
         PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(6), params);
 
-        if (DependsOnPendingBodies()) {
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
         EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), c.widthAfter) << c.name;
         EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), c.heightAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "") << c.name;

@@ -5,25 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/core_data_members.h"
 
 namespace {
 
-// The expectations were worked out with these settings still on the generic body (the feed
-// direction and target paper size rules were checked against them since); once one of
-// them has rules of its own, the cases have to be checked against those rules again.
-std::string FirstRuledDependency() {
-    PdCoreDataMember const* const kDependencies[] = {&PdGetCoreDataMember<DtBinding>(),
-                                                     &PdGetCoreDataMember<DtFullBleed>(),
-                                                     &PdGetCoreDataMember<DtCreepInputUnit>()};
-    for (PdCoreDataMember const* member : kDependencies) {
-        if (!PdIsRuleBodyPending(*member)) return member->name;
-    }
-    return "";
-}
+// The expectations were worked out with the other rules on the generic body (the feed direction
+// and target paper size rules were checked against them since): the tests hold them there.
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
@@ -55,12 +45,10 @@ struct Case {
     Values expected;
 };
 
-// Rules reached here that still run the generic body store what they are given and change
+// Rules reached here that are held to the generic body store what they are given and change
 // nothing else; the expectations read only what the N-up rule itself decides.
 TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtNUpCount, DtFeedDir, DtTargetPaperSize> const hold;
     const Case kCases[] = {
         {"2-up ends 2in1", 1, {V<DtLayout>(3)}, {V<DtLayout>(0)}},
         {"2-up ends 2RepeatReverseTop", 2, {V<DtLayout>(9)}, {V<DtLayout>(0)}},
@@ -116,9 +104,7 @@ TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine) {
 }
 
 TEST(NUpRule, FixedFeedOfAPunchedJobGoesToAutomaticAgainstATopBinding) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+    PdHoldOtherRuleBodies<DtNUpCount, DtFeedDir, DtTargetPaperSize> const hold;
     // A4 portrait fed long edge first, no paper profile.
     PdCoreData core = Start({V<DtPunch>(1), V<DtBinding>(2), V<DtFeedDir>(1)});
     PdCoreData const before = core;

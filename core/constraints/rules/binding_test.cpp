@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/rule_paths.h"
+
+namespace {
+
+using Binding = PdBinding_e;
+using Staple = PdStaple_e;
+
+class BindingRule : public ::testing::Test {
+protected:
+    PdHoldOtherRuleBodies<DtBinding> const m_hold;
+};
+
+// The previous side is the record's on entry through the wrapper and the reference record's
+// through the panels' set, which stored the new side first: both paths agree.
+TEST_F(BindingRule, ASingleStapleFollowsTheSide) {
+    struct Case {
+        char const* name;
+        Binding from, to;
+        Staple staple, stapleAfter;
+    };
+    Case const cases[] = {
+        {"left to top: left corner", Binding::kLeft, Binding::kTop, Staple::k1Staple,
+         Staple::k1StapleLeft},
+        {"right to top: right corner", Binding::kRight, Binding::kTop, Staple::k1Staple,
+         Staple::k1StapleRight},
+        {"top again: left corner", Binding::kTop, Binding::kTop, Staple::k1Staple,
+         Staple::k1StapleLeft},
+        {"top to left: left corner follows", Binding::kTop, Binding::kLeft, Staple::k1StapleLeft,
+         Staple::k1Staple},
+        {"top to right: right corner follows", Binding::kTop, Binding::kRight,
+         Staple::k1StapleRight, Staple::k1Staple},
+        {"left to right with the left corner", Binding::kLeft, Binding::kRight,
+         Staple::k1StapleLeft, Staple::k1Staple},
+        {"right to left with the right corner", Binding::kRight, Binding::kLeft,
+         Staple::k1StapleRight, Staple::k1Staple},
+        {"side binding keeps the following staple", Binding::kLeft, Binding::kRight,
+         Staple::k1Staple, Staple::k1Staple},
+        {"top keeps a corner", Binding::kLeft, Binding::kTop, Staple::k1StapleRight,
+         Staple::k1StapleRight},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = PdA4Job().Set<DtBinding>(c.from).Set<DtStaple>(c.staple).Build();
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to);
+            EXPECT_EQ(PdDescribeDifferences(
+                          PdWith(start, {PdV<DtBinding>(c.to), PdV<DtStaple>(c.stapleAfter)}),
+                          after),
+                      "");
+        }
+    }
+}
+
+// The staple is set in the same change: the staple rule runs again, nested, for the corner. On
+// the panels' path the staple's own value is applied after the binding and stands.
+TEST_F(BindingRule, WhileTheStapleIsBeingSetItsRuleRunsAgain) {
+    struct Case {
+        char const* name;
+        Binding from, to;
+        Staple staple, stapleAfter;
+    };
+    Case const cases[] = {
+        {"left to top", Binding::kLeft, Binding::kTop, Staple::k1Staple, Staple::k1StapleLeft},
+        {"right to top", Binding::kRight, Binding::kTop, Staple::k1Staple, Staple::k1StapleRight},
+        {"top again: the staple stays", Binding::kTop, Binding::kTop, Staple::k1Staple,
+         Staple::k1Staple},
+        {"top to left with the right corner", Binding::kTop, Binding::kLeft,
+         Staple::k1StapleRight, Staple::k1Staple},
+        {"top to right with the left corner", Binding::kTop, Binding::kRight,
+         Staple::k1StapleLeft, Staple::k1Staple},
+    };
+    PdRuleRunInputs inputs;
+    inputs.beingSet = {&PdGetCoreDataMember<DtStaple>()};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = PdA4Job().Set<DtBinding>(c.from).Set<DtStaple>(c.staple).Build();
+        PdCoreData const wrapper = PdRunOnPath<DtBinding>(PdRulePath::Wrapper, start, c.to, inputs);
+        EXPECT_EQ(PdDescribeDifferences(
+                      PdWith(start, {PdV<DtBinding>(c.to), PdV<DtStaple>(c.stapleAfter)}), wrapper),
+                  "");
+        PdCoreData const panel = PdRunOnPath<DtBinding>(PdRulePath::Panel, start, c.to, inputs);
+        EXPECT_EQ(PdDescribeDifferences(PdWith(start, {PdV<DtBinding>(c.to)}), panel), "");
+    }
+}
+
+// Booklets and adhesive binding turn the sheet to suit the side, only while a plug-in call is
+// served.
+TEST_F(BindingRule, BoundLayoutsTurnTheSheetInPlugInMode) {
+    using Orientation = PdOrientation_e;
+    struct Case {
+        char const* name;
+        bool bPlugIn;
+        Binding to;
+        PdLayout_e layout;
+        PdNUpCount_e nUp;
+        Orientation orientation, orientationAfter;
+    };
+    Case const cases[] = {
+        {"top booklet, 1-up, portrait", true, Binding::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k1, Orientation::kPort, Orientation::kLand},
+        {"top booklet, 16-up reverse, portrait", true, Binding::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k16Reverse, Orientation::kPort, Orientation::kLand},
+        {"top booklet, 2-up, landscape", true, Binding::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k2, Orientation::kLand, Orientation::kPort},
+        {"top booklet, 2-up, portrait stays", true, Binding::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k2, Orientation::kPort, Orientation::kPort},
+        {"left booklet, 2-up, portrait", true, Binding::kLeft, PdLayout_e::kBooklet,
+         PdNUpCount_e::k2, Orientation::kPort, Orientation::kLand},
+        {"left booklet, 4-up, landscape", true, Binding::kLeft, PdLayout_e::kBooklet,
+         PdNUpCount_e::k4, Orientation::kLand, Orientation::kPort},
+        {"right booklet, 8-up reverse, portrait", true, Binding::kRight, PdLayout_e::kBooklet,
+         PdNUpCount_e::k8Reverse, Orientation::kPort, Orientation::kLand},
+        {"right booklet, 9-up, landscape", true, Binding::kRight, PdLayout_e::kBooklet,
+         PdNUpCount_e::k9, Orientation::kLand, Orientation::kPort},
+        {"top adhesive binding, any N-up, portrait", true, Binding::kTop, PdLayout_e::kAdhBinding,
+         PdNUpCount_e::k6, Orientation::kPort, Orientation::kLand},
+        {"left adhesive binding, landscape", true, Binding::kLeft, PdLayout_e::kAdhBinding,
+         PdNUpCount_e::k1, Orientation::kLand, Orientation::kPort},
+        {"right adhesive binding, landscape", true, Binding::kRight, PdLayout_e::kAdhBinding,
+         PdNUpCount_e::k1, Orientation::kLand, Orientation::kPort},
+        {"outside plug-in mode nothing turns", false, Binding::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k1, Orientation::kPort, Orientation::kPort},
+        {"2in1 never turns", true, Binding::kTop, PdLayout_e::k2in1, PdNUpCount_e::k1,
+         Orientation::kPort, Orientation::kPort},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdPrinterDataBuilder printer;
+        printer.SetVaskMode(c.bPlugIn);
+        PdRuleRunInputs inputs;
+        inputs.printer = printer.Get();
+        PdCoreData const start = PdA4Job()
+                                     .Set<DtLayout>(c.layout)
+                                     .Set<DtNUpCount>(c.nUp)
+                                     .Set<DtOrientation>(c.orientation)
+                                     .Build();
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to, inputs);
+            EXPECT_EQ(after.Member<DtOrientation>().Val(), c.orientationAfter);
+        }
+    }
+}
+
+TEST_F(BindingRule, OrientationBeingSetStays) {
+    PdPrinterDataBuilder printer;
+    printer.SetVaskMode(true);
+    PdRuleRunInputs inputs;
+    inputs.printer = printer.Get();
+    inputs.beingSet = {&PdGetCoreDataMember<DtOrientation>()};
+    PdCoreData const start = PdA4Job().Set<DtLayout>(PdLayout_e::kBooklet).Build();
+    for (PdRulePath const path : sc_rulePaths) {
+        PdCoreData const after = PdRunOnPath<DtBinding>(path, start, Binding::kTop, inputs);
+        EXPECT_EQ(after.Member<DtOrientation>().Val(), PdOrientation_e::kPort);
+    }
+}
+
+// A fixed feed direction that contradicts the side goes back to automatic when the side
+// matters for the finishing, and never while a main paper profile is chosen.
+TEST_F(BindingRule, AContradictingFeedDirectionGoesBackToAutomatic) {
+    struct Case {
+        char const* name;
+        Staple staple;
+        PdOrientation_e orientation;
+        Binding to;
+        PdFeedDir_e feed, feedAfter;
+        unsigned int profile;
+    };
+    Case const cases[] = {
+        {"two staples, portrait, top, long edge", Staple::k2Staples, PdOrientation_e::kPort,
+         Binding::kTop, PdFeedDir_e::kLongEdge, PdFeedDir_e::kAuto, 0},
+        {"two staples, portrait, left, short edge", Staple::k2Staples, PdOrientation_e::kPort,
+         Binding::kLeft, PdFeedDir_e::kShortEdge, PdFeedDir_e::kAuto, 0},
+        {"two staples, landscape, right, long edge", Staple::k2Staples, PdOrientation_e::kLand,
+         Binding::kRight, PdFeedDir_e::kLongEdge, PdFeedDir_e::kAuto, 0},
+        {"two staples, landscape, top, short edge", Staple::k2Staples, PdOrientation_e::kLand,
+         Binding::kTop, PdFeedDir_e::kShortEdge, PdFeedDir_e::kAuto, 0},
+        {"two staples, portrait, top, short edge suits", Staple::k2Staples,
+         PdOrientation_e::kPort, Binding::kTop, PdFeedDir_e::kShortEdge, PdFeedDir_e::kShortEdge,
+         0},
+        {"no finishing that needs a side", Staple::kNone, PdOrientation_e::kPort, Binding::kTop,
+         PdFeedDir_e::kLongEdge, PdFeedDir_e::kLongEdge, 0},
+        {"main paper profile chosen", Staple::k2Staples, PdOrientation_e::kPort, Binding::kTop,
+         PdFeedDir_e::kLongEdge, PdFeedDir_e::kLongEdge, 1},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = PdA4Job()
+                                     .Set<DtStaple>(c.staple)
+                                     .Set<DtOrientation>(c.orientation)
+                                     .Set<DtFeedDir>(c.feed)
+                                     .Set<DtMainPaperProfileIndex>(c.profile)
+                                     .Build();
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to);
+            EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedAfter);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/remedy_test_support.h"
+
+namespace {
+
+using Duplex = PdDuplex_e;
+using FaceUp = PdFaceUp_e;
+using Weight = PdMediaWeightAuto_e;
+
+std::vector<PdPaperSizeConstraint_e> const sc_outputKinds = {
+    PdPaperSizeConstraintDuplexFaceUp,         PdPaperSizeConstraintDuplexFaceUpThick9,
+    PdPaperSizeConstraintDuplexFaceDown,       PdPaperSizeConstraintDuplexFaceDownMidHeavy,
+    PdPaperSizeConstraintDuplexFaceDownThick9, PdPaperSizeConstraintSimplexFaceDown,
+    PdPaperSizeConstraintSimplexFaceDownThick9};
+
+class FaceUpRule : public ::testing::Test {
+protected:
+    PdHoldOtherRuleBodies<DtFaceUp> const m_hold;
+    PdAllowEverySize const m_sizes{sc_outputKinds};
+    PdMediaCatalogueOverride const m_media{PdMediaDataConstraintFaceDown, {}};
+};
+
+// No crease: the crease, N-to-1 and face-up check leaves these records alone.
+PdCoreDataBuilder Job() {
+    return PdA4Job().Set<DtCrease>(PdCrease_e::kOff).Set<DtCreaseSide>(PdCreaseSide_e::kFront);
+}
+
+TEST_F(FaceUpRule, DirectRulesFollowTheOutputOrder) {
+    struct Case {
+        char const* name;
+        FaceUp value;
+        PdValues start, expected;
+    };
+    Case const cases[] = {
+        {"face-up: booklet off in page order",
+         FaceUp::kTrue,
+         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNTo1>(PdNTo1_e::kFalse)},
+         {PdV<DtLayout>(PdLayout_e::kNone)}},
+        {"face-up: booklet stays in reverse order",
+         FaceUp::kTrue,
+         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNTo1>(PdNTo1_e::kTrue)},
+         {}},
+        {"face-up: adhesive binding off",
+         FaceUp::kTrue,
+         {PdV<DtLayout>(PdLayout_e::kAdhBinding), PdV<DtNTo1>(PdNTo1_e::kFalse)},
+         {PdV<DtLayout>(PdLayout_e::kNone)}},
+        {"face-up: GBC streampunch off",
+         FaceUp::kTrue,
+         {PdV<DtPunch>(PdPunch_e::kGBCStreampunch)},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
+        {"face-up: two holes off",
+         FaceUp::kTrue,
+         {PdV<DtPunch>(PdPunch_e::k2Holes)},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
+        {"face-down: letter fold outside",
+         FaceUp::kFalse,
+         {PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)}},
+        {"face-up: multi centre fold inside",
+         FaceUp::kTrue,
+         {PdV<DtFold>(PdFold_e::kMultiCenterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kInside)}},
+        {"face-down: Z-fold keeps its direction",
+         FaceUp::kFalse,
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         {}},
+        {"face-up: Z-fold off, direction left",
+         FaceUp::kTrue,
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
+         {PdV<DtFold>(PdFold_e::kNone)}},
+        {"face-up: chapters, perfect binding and ring binding off",
+         FaceUp::kTrue,
+         {PdV<DtChapterMode>(PdChapterMode_e::kTrue),
+          PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k3In1),
+          PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
+         {PdV<DtChapterMode>(PdChapterMode_e::kFalse),
+          PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+          PdV<DtRingBinding>(PdRingBinding_e::kFalse)}},
+        {"face-down keeps them",
+         FaceUp::kFalse,
+         {PdV<DtChapterMode>(PdChapterMode_e::kTrue), PdV<DtPunch>(PdPunch_e::k4Holes),
+          PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtLayout>(PdLayout_e::kBooklet)},
+         {}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = PdWith(
+            Job().Set<DtFaceUp>(c.value == FaceUp::kTrue ? FaceUp::kFalse : FaceUp::kTrue).Build(),
+            c.start);
+        PdValues expected = c.expected;
+        expected.push_back(PdV<DtFaceUp>(c.value));
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, c.value);
+            EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
+        }
+    }
+}
+
+// Each group alone; duplex turns the other way as the fallback. Setting the value the record
+// holds runs every step.
+TEST_F(FaceUpRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
+    struct Group {
+        char const* name;
+        PdPaperSizeConstraint_e kind;
+        FaceUp faceUp;
+        Duplex duplex;
+        Weight weight;
+    };
+    Group const groups[] = {
+        {"1 face-up duplex", PdPaperSizeConstraintDuplexFaceUp, FaceUp::kTrue, Duplex::kTrue,
+         Weight::kNoSet},
+        {"2 face-down duplex", PdPaperSizeConstraintDuplexFaceDown, FaceUp::kFalse, Duplex::kTrue,
+         Weight::kNoSet},
+        {"3 face-down simplex", PdPaperSizeConstraintSimplexFaceDown, FaceUp::kFalse,
+         Duplex::kFalse, Weight::kNoSet},
+        {"4 face-down duplex mid-heavy", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
+         FaceUp::kFalse, Duplex::kTrue, Weight::kThick6},
+        {"5 face-up duplex Thick9", PdPaperSizeConstraintDuplexFaceUpThick9, FaceUp::kTrue,
+         Duplex::kTrue, Weight::kThick9},
+        {"6 face-down duplex Thick9", PdPaperSizeConstraintDuplexFaceDownThick9, FaceUp::kFalse,
+         Duplex::kTrue, Weight::kThick9},
+        {"7 face-down simplex Thick9", PdPaperSizeConstraintSimplexFaceDownThick9, FaceUp::kFalse,
+         Duplex::kFalse, Weight::kThick9},
+    };
+    for (Group const& group : groups) {
+        PdCoreData const start = Job()
+                                     .Set<DtFaceUp>(group.faceUp)
+                                     .Set<DtDuplex>(group.duplex)
+                                     .Set<DtMediaWeightAuto>(group.weight)
+                                     .Build();
+        PdCheckRemedyGroup<DtFaceUp>(
+            {group.name, group.kind, start, &PdGetCoreDataMember<DtDuplex>(),
+             group.duplex == Duplex::kTrue ? Duplex::kFalse : Duplex::kTrue},
+            group.faceUp);
+    }
+}
+
+// Envelopes in tray 1 may not leave face down.
+TEST_F(FaceUpRule, EnvelopesGiveWay) {
+    PdMediaCatalogueOverride const noEnvelopes(
+        PdMediaDataConstraintFaceDown, {{PdMediaTypeAuto_e::kEnvelope, Weight(11),
+                                         PdMediaColorAuto_e(14), PdMediaPrepunchedAuto_e(2)}});
+    struct Case {
+        char const* name;
+        PdMediaTypeAuto_e autoType;
+        std::vector<PdCoreDataMember const*> beingSet;
+        PdValues expected;
+    };
+    Case const cases[] = {
+        {"face-down chosen by the user: automatic tray, envelope wish dropped",
+         PdMediaTypeAuto_e::kEnvelope,
+         {},
+         {PdV<DtFaceUp>(FaceUp::kFalse), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+          PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
+        {"automatic media allowed: only the tray moves",
+         PdMediaTypeAuto_e::kPlain,
+         {},
+         {PdV<DtFaceUp>(FaceUp::kFalse), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
+        // The nested run for face-up cancels the punch: it is a whole run of the rule.
+        {"tray being chosen: face-up",
+         PdMediaTypeAuto_e::kEnvelope,
+         {&PdGetCoreDataMember<DtInputSlot>()},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
+        {"tray media being set: face-up",
+         PdMediaTypeAuto_e::kEnvelope,
+         {&PdGetCoreDataMember<DtMediaTypeTray1>()},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = Job()
+                                     .Set<DtFaceUp>(FaceUp::kTrue)
+                                     .Set<DtPunch>(PdPunch_e::k2Holes)
+                                     .Set<DtInputSlot>(PdInputSlot_e::kTray1)
+                                     .Set<DtMediaTypeTray1>(PdMediaTypeAuto_e::kEnvelope)
+                                     .Set<DtMediaTypeAuto>(c.autoType)
+                                     .Build();
+        PdRuleRunInputs inputs;
+        inputs.beingSet = c.beingSet;
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, FaceUp::kFalse, inputs);
+            EXPECT_EQ(PdDescribeDifferences(PdWith(start, c.expected), after), "");
+        }
+    }
+}
+
+// The check runs first: a crease on the front side with face-down output in page order, reached
+// from the face-up rule, turns the crease to the back and the order to reverse.
+TEST_F(FaceUpRule, TheCreaseCheckRunsFirst) {
+    PdCoreData const start = Job()
+                                 .Set<DtCrease>(PdCrease_e::k2Pieces)
+                                 .Set<DtFaceUp>(FaceUp::kTrue)
+                                 .Set<DtNTo1>(PdNTo1_e::kFalse)
+                                 .Build();
+    for (PdRulePath const path : sc_rulePaths) {
+        PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, FaceUp::kFalse);
+        EXPECT_EQ(PdDescribeDifferences(PdWith(start, {PdV<DtFaceUp>(FaceUp::kFalse),
+                                                       PdV<DtCreaseSide>(PdCreaseSide_e::kBack),
+                                                       PdV<DtNTo1>(PdNTo1_e::kTrue)}),
+                                        after),
+                  "");
+    }
+}
+
+}  // namespace

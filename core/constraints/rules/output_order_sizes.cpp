@@ -1,0 +1,63 @@
+#include "core/constraints/rules/output_order_sizes.h"
+
+#include <span>
+#include <type_traits>
+
+#include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/shared_predicates.h"
+#include "core/model/media_data.h"
+
+namespace {
+
+struct OutputOrderGroup {
+    PdDuplex_e duplex;
+    PdFaceUp_e faceUp;
+    PdPaperSizeConstraint_e kind;
+};
+
+constexpr OutputOrderGroup sc_anyWeight[] = {
+    {PdDuplex_e::kTrue, PdFaceUp_e::kTrue, PdPaperSizeConstraintDuplexFaceUp},
+    {PdDuplex_e::kTrue, PdFaceUp_e::kFalse, PdPaperSizeConstraintDuplexFaceDown},
+    {PdDuplex_e::kFalse, PdFaceUp_e::kFalse, PdPaperSizeConstraintSimplexFaceDown},
+};
+constexpr OutputOrderGroup sc_midHeavy[] = {
+    {PdDuplex_e::kTrue, PdFaceUp_e::kFalse, PdPaperSizeConstraintDuplexFaceDownMidHeavy},
+};
+constexpr OutputOrderGroup sc_thick9[] = {
+    {PdDuplex_e::kTrue, PdFaceUp_e::kTrue, PdPaperSizeConstraintDuplexFaceUpThick9},
+    {PdDuplex_e::kTrue, PdFaceUp_e::kFalse, PdPaperSizeConstraintDuplexFaceDownThick9},
+    {PdDuplex_e::kFalse, PdFaceUp_e::kFalse, PdPaperSizeConstraintSimplexFaceDownThick9},
+};
+
+template <typename DtGiveWay>
+void RunGroups(PdCoreData& core, PdConstrainedSetExParams& params,
+               std::span<OutputOrderGroup const> groups) {
+    for (OutputOrderGroup const& group : groups) {
+        auto const holds = [&group, &params](PdCoreData const& record) {
+            return PdRuleIs<DtDuplex>(record, params, group.duplex) &&
+                   PdRuleIs<DtFaceUp>(record, params, group.faceUp);
+        };
+        unsigned int required = group.faceUp;
+        if constexpr (std::is_same_v<DtGiveWay, DtDuplex>) required = group.duplex;
+        ResolvePaperSizeConstraint<DtGiveWay>(core, params, holds, group.kind,
+                                              required == 0 ? 1 : 0, PdBestSizeLarge);
+    }
+}
+
+PdMediaWeightAuto_e CurrentWeight(PdCoreData const& core) {
+    return PdGetCurrentMediaData(core).m_nWeight;
+}
+
+}  // namespace
+
+template <typename DtGiveWay>
+void ResolveOutputOrderPaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
+    RunGroups<DtGiveWay>(core, params, sc_anyWeight);
+    if (PdIsMidHeavyPaperForFaceDownAndDuplex(CurrentWeight(core))) {
+        RunGroups<DtGiveWay>(core, params, sc_midHeavy);
+    }
+    if (PdIsMediaWeightThick9(CurrentWeight(core))) RunGroups<DtGiveWay>(core, params, sc_thick9);
+}
+
+template void ResolveOutputOrderPaperSizes<DtDuplex>(PdCoreData&, PdConstrainedSetExParams&);
+template void ResolveOutputOrderPaperSizes<DtFaceUp>(PdCoreData&, PdConstrainedSetExParams&);

@@ -1,0 +1,50 @@
+// The zoom: full bleed only where the zoomed page still covers the sheet, and no booklet N-up or
+// trim lines at any zoom but 100.
+
+#include "core/constraints/change_rule_list.h"
+#include "core/constraints/rule_predicates.h"
+#include "core/constraints/size_catalogue.h"
+#include "core/model/final_page_size.h"
+
+namespace {
+
+constexpr unsigned int sc_nFullSize = 100;
+
+// In the order the rules try them.
+constexpr PdNUpCount_e sc_bookletNUps[] = {
+    PdNUpCount_e::k2,        PdNUpCount_e::k4,        PdNUpCount_e::k6,
+    PdNUpCount_e::k8,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
+    PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
+    PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
+
+void FullBleedFollows(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdFinalPageSize const finalPage = PdGetFinalPageSize(core);
+    if (PdIsFullBleedAllowed(core.Member<DtPageSize>(), core.Member<DtCustomPageSizeWidth>(),
+                             core.Member<DtCustomPageSizeHeight>(), core.Member<DtPageSizeType>(),
+                             finalPage, core.Member<DtImposQuality>(), core.Member<DtLayout>(),
+                             core.Member<DtZoom>(), IsVaskMode(params))) {
+        return;
+    }
+    PdChangeRule<DtFullBleed>(core, params, PdFullBleed_e::kTrue, PdFullBleed_e::kFalse);
+}
+
+void ZoomRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    FullBleedFollows(core, params);
+    auto const zoomed = [&] { return !PdRuleIs<DtZoom>(core, params, sc_nFullSize); };
+    for (PdNUpCount_e const nUp : sc_bookletNUps) {
+        if (zoomed() && PdRuleIs<DtLayout>(core, params, PdLayout_e::kBooklet)) {
+            PdChangeRule<DtNUpCount>(core, params, nUp, PdNUpCount_e::k1);
+        }
+    }
+    for (PdTrimLine_e const line : {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}) {
+        if (zoomed()) PdChangeRule<DtTrimLine>(core, params, line, PdTrimLine_e::kOff);
+    }
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtZoom>(PdCoreData& core, DtZoom::ConstMember_t value,
+                              PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtZoom>(core, value, params, [&] { ZoomRules(core, params); });
+}
