@@ -15,7 +15,7 @@ void BM_CoreDataCopy(benchmark::State& state) {
         benchmark::DoNotOptimize(&copy);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * sizeof(PdCoreData));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(PdCoreData)));
 }
 BENCHMARK(BM_CoreDataCopy);
 
@@ -27,7 +27,7 @@ void BM_CoreDataAssign(benchmark::State& state) {
         target = source;
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * sizeof(PdCoreData));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(PdCoreData)));
 }
 BENCHMARK(BM_CoreDataAssign);
 
@@ -58,7 +58,7 @@ void BM_CrcOfWholeRecord(benchmark::State& state) {
         crc32(crc, reinterpret_cast<unsigned char const*>(&record), sizeof record);
         benchmark::DoNotOptimize(crc);
     }
-    state.SetBytesProcessed(state.iterations() * sizeof(PdCoreData));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof(PdCoreData)));
 }
 BENCHMARK(BM_CrcOfWholeRecord);
 

@@ -104,7 +104,7 @@ void RunFilter(benchmark::State& state, JobFile& job) {
     for (auto _ : state)
         ProcessPostScript(out, record, job.Rewound(), "bench", "bench", {}, nullptr);
     std::fclose(out.stream);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * job.Size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(job.Size()));
     ReportMemory(state);
 }
 
@@ -125,16 +125,17 @@ void BM_CopyShortLines(benchmark::State& state) {
             std::fwrite(buffer.data(), 1, got, out);
     }
     std::fclose(out);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * job.Size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(job.Size()));
 }
 BENCHMARK(BM_CopyShortLines)->Unit(benchmark::kMillisecond);
 
 // Time per page: the counter divides the job's time by its pages.
 void BM_FilterPerPage(benchmark::State& state) {
     RunFilter(state, ManyPageJob());
-    state.counters["pages"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * EnvSize("CORVALITH_BENCH_PAGES", 1000)),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["pages"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) *
+                               static_cast<double>(EnvSize("CORVALITH_BENCH_PAGES", 1000)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FilterPerPage)->Unit(benchmark::kMillisecond);
 

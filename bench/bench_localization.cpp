@@ -15,7 +15,7 @@ void BM_FindLocalizationIdOverAllKeys(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kLocalizationEndRow);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kLocalizationEndRow));
 }
 BENCHMARK(BM_FindLocalizationIdOverAllKeys);
 
@@ -27,7 +27,7 @@ void BM_GetCustomizedLocalizationIdOverAllIds(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kLocalizationEndRow);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kLocalizationEndRow));
 }
 BENCHMARK(BM_GetCustomizedLocalizationIdOverAllIds);
 

@@ -20,7 +20,7 @@ std::string LongHeader(std::int64_t lines) {
                                         "OTHERKEY", "TOMBOSIZE", "JOBNAME", "INFONIN1"};
     std::string header = "\x1b%-12345X@PJL\r\n";
     for (std::int64_t i = 0; i < lines; ++i)
-        header += std::string("@PJL SET ") + kKeys[i % std::size(kKeys)] +
+        header += std::string("@PJL SET ") + kKeys[static_cast<std::size_t>(i) % std::size(kKeys)] +
                   std::to_string(i % 97 == 0 ? 0 : 1) + "=\"V\"\r\n";
     header += "@PJL ENTER LANGUAGE=POSTSCRIPT\r\n";
     return header;
@@ -59,8 +59,8 @@ PdCoreData WorstCaseRecord() {
         chapters.emplace_back(static_cast<unsigned short>(2000 * i + 1),
                               static_cast<unsigned short>(2000 * i + 2000));
     unsigned long position = 0;
-    PdWriteRangeToBuffer(chapters, record.Member<DtChapterPages>().Data(),
-                         DtChapterPages::sc_nSize, position);
+    PdWriteRangeToBuffer(chapters, record.Member<DtChapterPages>().Data(), DtChapterPages::sc_nSize,
+                         position);
     record.Member<DtChapterMode>().SetVal(1);
     return record;
 }

@@ -39,7 +39,7 @@ void BM_CheckPpsConstraints(benchmark::State& state) {
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, record);
         CheckPpsConstraints(record, params);
-        stores += changed.empty() ? 0 : 1;
+        stores += changed.empty() ? 0u : 1u;
         benchmark::DoNotOptimize(record);
     }
     state.counters["decodes/run"] = 1;

@@ -21,7 +21,8 @@ std::vector<unsigned char> SampleRecord() {
 void BM_Base64EncodeRecord(benchmark::State& state) {
     const std::vector<unsigned char> record = SampleRecord();
     for (auto _ : state) benchmark::DoNotOptimize(TvBase64Encode(record.data(), record.size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kRecordSize));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(kRecordSize));
 }
 BENCHMARK(BM_Base64EncodeRecord);
 
@@ -35,7 +36,8 @@ void BM_Base64DecodeRecord(benchmark::State& state) {
         size_t written = 0;
         benchmark::DoNotOptimize(TvBase64Decode(text, out.data(), measured, &written));
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kRecordSize));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(kRecordSize));
 }
 BENCHMARK(BM_Base64DecodeRecord);
 

@@ -1,7 +1,8 @@
 # Shared build rules: every folder is one library whose sources are the folder's
 # .cpp files; files ending in _test.cpp form the folder's test program.
 
-set(CORVALITH_WARNINGS -Wall -Wextra -Werror)
+set(CORVALITH_WARNINGS -Wall -Wextra -Werror -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
+                       -Wnon-virtual-dtor -Woverloaded-virtual)
 # GCC 12 reports false use-after-free and restrict overlaps in inlined std::string and
 # reference-count code at -O3; the sanitizer build checks these for real.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -15,10 +16,15 @@ if(CORVALITH_SANITIZE)
   add_link_options(${CORVALITH_SANITIZER_FLAGS})
 endif()
 
-# corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>])
+# corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]):
+# SUBDIRS are folders of the same library, their sources and tests taken in as the folder's own.
 function(corvalith_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(subdir IN LISTS ARG_SUBDIRS)
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${subdir}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
   foreach(excluded IN LISTS ARG_EXCLUDE)
@@ -34,16 +40,21 @@ function(corvalith_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
-  corvalith_tests(${name})
+  corvalith_tests(${name} SUBDIRS ${ARG_SUBDIRS})
 endfunction()
 
-# The folder's *_test.cpp files become one GoogleTest program linked to <library>.
+# The folder's *_test.cpp files (and those of its SUBDIRS) become one GoogleTest program linked
+# to <library>.
 function(corvalith_tests library)
   if(NOT CORVALITH_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(subdir IN LISTS ARG_SUBDIRS)
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${subdir}/*_test.cpp)
+  endforeach()
+  file(GLOB tests CONFIGURE_DEPENDS ${globs})
   if(NOT tests)
     return()
   endif()
@@ -79,4 +90,44 @@ function(corvalith_fuzzer name source)
   target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# The driver's machine-wide configuration goes to <sysconfdir>/corvalith: <sysconfdir> is
+# CMAKE_INSTALL_SYSCONFDIR under the install prefix (etc: /usr/local/etc by default), or that
+# folder itself when it is given as an absolute path (-DCMAKE_INSTALL_SYSCONFDIR=/etc). The
+# programs read it where the build's prefix puts it; DESTDIR only stages it.
+include(GNUInstallDirs)
+set(CORVALITH_CONFIG_INSTALL_DIR "${CMAKE_INSTALL_SYSCONFDIR}/corvalith")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_SYSCONFDIR}")
+  set(CORVALITH_CONFIG_DIR "${CORVALITH_CONFIG_INSTALL_DIR}")
+else()
+  set(CORVALITH_CONFIG_DIR "${CMAKE_INSTALL_PREFIX}/${CORVALITH_CONFIG_INSTALL_DIR}")
+endif()
+set(CORVALITH_KEY_GROUP "lp" CACHE STRING
+    "Group that may read the driver's secrets (the CUPS filters' group)")
+
+# corvalith_install_secret(<file>): installs a configuration file holding secrets as
+# root:CORVALITH_KEY_GROUP 0640 under the prefix and DESTDIR of the install. An install run
+# by root fails when the owner cannot be set; any other user is told what is left to do.
+function(corvalith_install_secret file)
+  install(FILES ${file} DESTINATION ${CORVALITH_CONFIG_INSTALL_DIR}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ)
+  get_filename_component(name ${file} NAME)
+  install(CODE "
+    set(dir \"${CORVALITH_CONFIG_INSTALL_DIR}\")
+    if(NOT IS_ABSOLUTE \"\${dir}\")
+      set(dir \"\${CMAKE_INSTALL_PREFIX}/\${dir}\")
+    endif()
+    set(path \"\$ENV{DESTDIR}\${dir}/${name}\")
+    execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(uid STREQUAL \"0\")
+      execute_process(COMMAND chown root:${CORVALITH_KEY_GROUP} \"\${path}\"
+                      RESULT_VARIABLE failed ERROR_VARIABLE why)
+      if(failed)
+        message(FATAL_ERROR \"cannot make \${path} root:${CORVALITH_KEY_GROUP}: \${why}\")
+      endif()
+    else()
+      message(WARNING \"not installing as root: \${path} keeps its owner; make it \"
+                      \"root:${CORVALITH_KEY_GROUP} before the driver is used\")
+    endif()")
 endfunction()

@@ -1,7 +1,8 @@
 // A verified record with random settings, random installed options and printer data, then random
 // constrained changes of random settings through their wrappers, each also tried on a copy: every
-// change must leave the stack empty and list exactly the settings that differ, and every trial
-// must leave the record and the chain's lists as they were.
+// change must leave the stack empty and list exactly the settings that differ, no chain or trial
+// may reach the depth limit, and every trial must leave the record and the chain's lists as they
+// were.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -78,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
         const PdConstrainedValue value = RandomValue(input, member, buffer);
 
         const PdCoreData before = core;
+        const std::size_t stopsBefore = PdDepthLimitStops();
         Traits changed;
         PdConstrainedSetExParams params(changed, pOptions, core);
         params.m_pPrinterData = pPrinter;
@@ -97,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
         }
         const std::string trialFaults = PdCheckChainUnchanged(state, core, params);
         if (!trialFaults.empty()) Fail(member.name, trialFaults);
+        if (PdDepthLimitStops() != stopsBefore) Fail(member.name, "depth limit reached\n");
     }
     return 0;
 }

@@ -38,7 +38,8 @@ void CheckReaderWritesOnlyItsMember(PdCoreData const& record, PdCoreDataMember c
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     if (size < 2) return 0;
-    const std::size_t textLength = std::min<std::size_t>((data[0] << 8) | data[1], size - 2);
+    const std::size_t textLength =
+        std::min<std::size_t>(std::size_t{data[0]} << 8 | data[1], size - 2);
     const std::string text(reinterpret_cast<char const*>(data + 2), textLength);
     const std::vector<unsigned char> stored(data + 2 + textLength, data + size);
 

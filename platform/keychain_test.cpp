@@ -31,10 +31,12 @@ protected:
     fs::path Folder() const { return fs::path(m_home) / "corvalith" / "keychain"; }
     fs::path File() const { return Folder() / "generic-passwords"; }
 
+    static uint32_t Length(const std::string& text) { return static_cast<uint32_t>(text.size()); }
+
     static OSStatus Add(const std::string& service, const std::string& account,
                         const std::string& password) {
-        return SecKeychainAddGenericPassword(nullptr, service.size(), service.data(),
-                                             account.size(), account.data(), password.size(),
+        return SecKeychainAddGenericPassword(nullptr, Length(service), service.data(),
+                                             Length(account), account.data(), Length(password),
                                              password.data(), nullptr);
     }
 
@@ -42,9 +44,9 @@ protected:
     static std::string Find(const std::string& service, const std::string& account) {
         uint32_t length = 0;
         void* data = nullptr;
-        const OSStatus status =
-            SecKeychainFindGenericPassword(nullptr, service.size(), service.data(), account.size(),
-                                           account.data(), &length, &data, nullptr);
+        const OSStatus status = SecKeychainFindGenericPassword(
+            nullptr, Length(service), service.data(), Length(account), account.data(), &length,
+            &data, nullptr);
         if (status != errSecSuccess) return "status " + std::to_string(status);
         std::string password(static_cast<const char*>(data), length);
         EXPECT_EQ(SecKeychainItemFreeContent(nullptr, data), errSecSuccess);

@@ -15,7 +15,9 @@ class Inverter {
 public:
     Inverter() {
         m_values.fill(-1);
-        for (int i = 0; i < 64; ++i) m_values[static_cast<unsigned char>(kAlphabet[i])] = i;
+        for (int i = 0; i < 64; ++i) {
+            m_values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+        }
     }
     int operator[](char c) const { return m_values[static_cast<unsigned char>(c)]; }
 

@@ -16,7 +16,7 @@ Decoded DecodeUnlimited(const std::string& text) {
     std::vector<unsigned char> out(text.size() + 4, 0xEE);
     size_t written = 99;
     const bool ok = TvBase64Decode(text, out.data(), out.size(), &written);
-    return {ok, std::string(out.begin(), out.begin() + written)};
+    return {ok, std::string(out.data(), out.data() + written)};
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ std::vector<std::string> TvRegEx::Match(const std::string& text, int flags) cons
         if (m.rm_so == -1 || m.rm_eo == -1) {
             groups.emplace_back();
         } else {
-            groups.push_back(text.substr(m.rm_so, m.rm_eo - m.rm_so));
+            groups.push_back(text.substr(static_cast<std::size_t>(m.rm_so),
+                                         static_cast<std::size_t>(m.rm_eo - m.rm_so)));
         }
     }
     return groups;

@@ -139,7 +139,8 @@ TvSharedPointer<TvSocket> ConnectFirst(const addrinfo* first, const char* host,
     do {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        const timeval timeout = TvMillisecondsToTimeval(std::max<long long>(left.count(), 0));
+        const timeval timeout = TvMillisecondsToTimeval(
+            static_cast<unsigned long>(std::max<long long>(left.count(), 0)));
         TvSocketList_t ready = pending;
         if (TvSocket::Wait(TvSocket::kWaitWritable, &ready, &timeout) != TvSocket::kWaitReady) {
             return {};

@@ -53,7 +53,7 @@ TEST(SocketAddress, WrongLengthsAreNotCopied) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(0x0A000001);
-    for (size_t length : {0, 8, 15, 17, 27, 29, 32}) {
+    for (size_t length : {0ul, 8ul, 15ul, 17ul, 27ul, 29ul, 32ul}) {
         EXPECT_FALSE(TvSocketAddress(reinterpret_cast<sockaddr*>(&a), length).IsValid()) << length;
     }
     // The family byte and the length must agree for the text.

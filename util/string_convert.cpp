@@ -87,7 +87,8 @@ std::string TvConvertToString(const char* text, size_t length) {
     if (text == nullptr || length == 0) return std::string();
     if (length == static_cast<size_t>(-1)) return std::string(text);
     const void* nul = std::memchr(text, 0, length);
-    return std::string(text, nul ? static_cast<const char*>(nul) - text : length);
+    return std::string(text,
+                       nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : length);
 }
 
 std::pair<long long, bool> TvConvertFromStringToSigned(const std::string& text) {

@@ -104,8 +104,10 @@ std::unique_ptr<TvSslLayer> TvSslLayer::Create(int descriptor, const char* host)
     if (IsAddressLiteral(host)) {
         named = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(connection), host) == 1;
     } else {
-        named =
-            SSL_set1_host(connection, host) == 1 && SSL_set_tlsext_host_name(connection, host) == 1;
+        // SSL_set_tlsext_host_name is a macro with a C cast; this is its expansion.
+        named = SSL_set1_host(connection, host) == 1 &&
+                SSL_ctrl(connection, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
+                         const_cast<char*>(host)) == 1;
     }
     if (channel == nullptr || !named) {
         BIO_free(channel);

@@ -8,8 +8,12 @@
 // record and context, after params.IsTouchable<B>(core) allowed it. The entry points reach
 // ConstrainedSetEx only through PdConstrainedSetWrapper.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "core/constraints/constrained_set_ex_params.h"
 #include "core/constraints/constrained_value.h"
+#include "core/model/core_data_members.h"
 
 // Stores `value` in setting Dt of `core` and keeps the changed list against the reference copy:
 // the generic body, and the first steps of every rule body.
@@ -28,18 +32,44 @@ void ConstrainedSetEx(PdCoreData& core, typename Dt::ConstMember_t value,
     PdConstrainedSetExStore<Dt>(core, value, params);
 }
 
+// Whether setting Dt has a rule body of its own, written or pending.
+template <typename Dt>
+inline constexpr bool sc_bHasRuleBody = false;
+
 #define PD_RULE_BODY(Name)                                                            \
     template <>                                                                       \
     void ConstrainedSetEx<Dt##Name>(PdCoreData & core, Dt##Name::ConstMember_t value, \
-                                    PdConstrainedSetExParams & params);
+                                    PdConstrainedSetExParams & params);               \
+    template <>                                                                       \
+    inline constexpr bool sc_bHasRuleBody<Dt##Name> = true;
 #define PD_PENDING_RULE_BODY(Name) PD_RULE_BODY(Name)
 #include "core/constraints/rule_bodies.def"
+
+// The rule bodies a test holds to the generic body on this thread (PdHoldGenericBody), one bit
+// per member index.
+inline constexpr std::size_t sc_nHeldBodyWords = 8;
+extern thread_local constinit std::uint64_t g_pdHeldRuleBodies[sc_nHeldBodyWords];
+
+// Setting Dt's step: its rule body, or the generic body while a test holds it.
+template <typename Dt>
+void PdRunConstrainedSetEx(PdCoreData& core, typename Dt::ConstMember_t value,
+                           PdConstrainedSetExParams& params) {
+    if constexpr (sc_bHasRuleBody<Dt>) {
+        constexpr std::size_t index = PdCoreDataMemberOf<Dt>::sc_nIndex;
+        static_assert(index / 64 < sc_nHeldBodyWords);
+        if ((g_pdHeldRuleBodies[index / 64] >> (index % 64)) & 1U) {
+            PdConstrainedSetExStore<Dt>(core, value, params);
+            return;
+        }
+    }
+    ConstrainedSetEx<Dt>(core, value, params);
+}
 
 // The entry points' way into the step of setting Dt.
 template <typename Dt>
 void PdConstrainedSetWrapper(PdCoreData& core, typename Dt::ConstMember_t value,
                              PdConstrainedSetExParams& params) {
-    ConstrainedSetEx<Dt>(core, value, params);
+    PdRunConstrainedSetEx<Dt>(core, value, params);
 }
 
 // A rule's way into the step of a dependent setting Dt. An enumeration value is cut to the
@@ -47,7 +77,7 @@ void PdConstrainedSetWrapper(PdCoreData& core, typename Dt::ConstMember_t value,
 template <typename Dt>
 void ConstrainedSetExWrapper(PdCoreData& core, typename Dt::ConstMember_t value,
                              PdConstrainedSetExParams& params) {
-    ConstrainedSetEx<Dt>(core, value, params);
+    PdRunConstrainedSetEx<Dt>(core, value, params);
 }
 
 // The entry points' way into the step of the setting `member`, for code that picks settings at

@@ -13,6 +13,19 @@ PdConstrainedSetExParams::PdConstrainedSetExParams(std::list<PdDataTraitReferenc
 PdConstrainedSetExParams::PdConstrainedSetExParams(std::list<PdDataTraitReference>& changed)
     : m_pRelativeCoreData(nullptr), m_pChangedTraits(&changed), m_pInstallableOptions(nullptr) {}
 
+namespace {
+
+thread_local std::size_t t_nDepthLimitStops = 0;
+
+}  // namespace
+
+std::size_t PdDepthLimitStops() { return t_nDepthLimitStops; }
+
+void PdConstrainedSetExParams::RecordDepthStop() {
+    ++m_nDepthStops;
+    ++t_nDepthLimitStops;
+}
+
 void PdConstrainedSetExParams::RecordChange(PdDataTrait const& member, bool bEqualToReference) {
     if (bEqualToReference) {
         m_pChangedTraits->remove(PdDataTraitReference(member));

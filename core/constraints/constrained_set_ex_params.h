@@ -47,6 +47,10 @@ public:
     // rules that were running where the trial was made.
     std::size_t Depth() const { return m_nOuterDepth + m_stack.size(); }
 
+    // A rule body that did not run because the chain reached the depth limit: counted here and
+    // in this thread's count (PdDepthLimitStops).
+    void RecordDepthStop();
+
     PdCoreData const* m_pRelativeCoreData;
     std::list<PdDataTraitReference> m_stack;
     std::list<PdDataTraitReference>* m_pChangedTraits;
@@ -55,7 +59,13 @@ public:
     PdInstallableOptions const* m_pInstallableOptions;
     // The depth of the chain a trial context was made in, less the entries it carried over.
     std::size_t m_nOuterDepth = 0;
+    // How often this context's chain reached the depth limit; a trial counts in its own context.
+    std::size_t m_nDepthStops = 0;
 };
+
+// How often chains on this thread reached the depth limit, trials included: for tests and fuzz
+// targets, which compare it before and after a change.
+std::size_t PdDepthLimitStops();
 
 // The feed direction is also locked while a main paper profile is chosen.
 template <>

@@ -79,7 +79,7 @@ Outcome Derive(Derivation const& d, PdInstallableOptions options = {}) {
 std::vector<unsigned char> Expected(std::span<Byte const> values) {
     std::vector<unsigned char> bytes(27, 0);
     for (const auto& [position, value] : values)
-        bytes[position] = static_cast<unsigned char>(value);
+        bytes[static_cast<std::size_t>(position)] = static_cast<unsigned char>(value);
     return bytes;
 }
 

@@ -234,7 +234,9 @@ TEST(InstallableOptionsFit, RandomOptionsLeaveAValidRecord) {
             bytes[i] = static_cast<unsigned char>(random() % (round % 2 ? 256 : 4));
         PdCoreData core = PdGetCoreDefaults();
         for (const char* name : kSettings)
-            Set(core, name, random() % PdGetFeatureOf(Named(name)).AsEnum()->optionCount);
+            Set(core, name,
+                static_cast<long long>(random() %
+                                       PdGetFeatureOf(Named(name)).AsEnum()->optionCount));
         ASSERT_TRUE(PdVerifyCoreData(core)) << round;
         PdResetConstrainedToInstallableOptions(options, core, nullptr);
         PdCoreData verified = core;

@@ -120,7 +120,7 @@ std::vector<Entry> MakeEntries() {
     }
     for (long long p = 2; p <= 3; ++p) {
         for (std::size_t i = 0; i < sc_staples.size(); ++i) {
-            unsigned int const c = (p == 2 ? 33 : 35) + (i < 3 ? 0 : 1);
+            unsigned int const c = (p == 2 ? 33u : 35u) + (i < 3 ? 0u : 1u);
             e.push_back({{IsOf<DtPunch>(p), IsOf<DtStaple>(sc_staples[i])}, Kind(c), staple});
         }
     }

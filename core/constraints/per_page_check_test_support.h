@@ -73,7 +73,8 @@ inline PdPaperSizeConstraint PpsForbidden(unsigned int target, unsigned int feed
 inline std::string PpsDescribe(PdRangeOf<PdTrayData> const& entry) {
     PdTrayData const& t = entry.m_value;
     std::string code;
-    for (unsigned char c : t.m_paperCode) {
+    for (char const ch : t.m_paperCode) {
+        auto const c = static_cast<unsigned char>(ch);
         char hex[4];
         std::snprintf(hex, sizeof hex, c < 0x20 || c > 0x7E ? "%02x" : "%c", c);
         code += hex;

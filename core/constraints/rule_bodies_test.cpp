@@ -9,7 +9,7 @@ namespace {
 TEST(RuleBodies, EverySettingHasOneKindOfBody) {
     unsigned rules = 0;
     for (auto const& member : PdGetCoreDataMembers()) {
-        rules += PdHasRuleBody(member) ? 1 : 0;
+        rules += PdHasRuleBody(member) ? 1u : 0u;
         if (PdIsRuleBodyPending(member)) {
             EXPECT_TRUE(PdHasRuleBody(member)) << member.name;
         }

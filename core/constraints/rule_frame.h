@@ -1,7 +1,8 @@
 #pragma once
 // The frame that every rule body shares, and the shapes in which rules change other settings.
 //
-// A rule body of setting X, in its own .cpp (its line in rule_bodies.def reads PD_RULE_BODY(X)):
+// A rule body of setting X, in rules/<family of X>.cpp (its line in rule_bodies.def reads
+// PD_RULE_BODY(X)):
 //
 //   template <>
 //   void ConstrainedSetEx<DtX>(PdCoreData& core, DtX::ConstMember_t value,
@@ -49,12 +50,15 @@ private:
     PdConstrainedSetExParams& m_params;
 };
 
-// The frame of the rule body of Dt: `rules`, then `closing`, with Dt on the stack. Does nothing
-// once the chain is as deep as it may get.
+// The frame of the rule body of Dt: `rules`, then `closing`, with Dt on the stack. Once the chain
+// is as deep as it may get it does nothing but count the stop.
 template <typename Dt, typename Rules, typename Closing>
 void PdRuleFrame(PdCoreData& core, typename Dt::ConstMember_t value,
                  PdConstrainedSetExParams& params, Rules&& rules, Closing&& closing) {
-    if (params.Depth() >= sc_nMaxConstrainedSetDepth) return;
+    if (params.Depth() >= sc_nMaxConstrainedSetDepth) {
+        params.RecordDepthStop();
+        return;
+    }
     PdSetStackEntry const entry(params, core.Member<Dt>());
     PdConstrainedSetExStore<Dt>(core, value, params);
     rules();
@@ -65,6 +69,12 @@ template <typename Dt, typename Rules>
 void PdRuleFrame(PdCoreData& core, typename Dt::ConstMember_t value,
                  PdConstrainedSetExParams& params, Rules&& rules) {
     PdRuleFrame<Dt>(core, value, params, static_cast<Rules&&>(rules), [] {});
+}
+
+// Whether Dt holds `value` as the rules compare it (installed options taken into account).
+template <typename Dt, typename V>
+bool PdRuleIs(PdCoreData const& core, PdConstrainedSetExParams const& params, V value) {
+    return PdIsEqual<Dt>(core, params.m_pInstallableOptions, value);
 }
 
 // `value` as setting Dt takes it: an enumeration or number cut to the setting's type, for a

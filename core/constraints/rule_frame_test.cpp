@@ -129,11 +129,15 @@ void Runaway(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int va
 }
 
 TEST_F(RuleFrame, RunawayChainStopsAtTheDepthLimit) {
+    const std::size_t stopsBefore = PdDepthLimitStops();
     unsigned int runs = 0;
     Runaway(core, params, 2, runs);
     EXPECT_EQ(runs, sc_nMaxConstrainedSetDepth);
     EXPECT_EQ(core.Member<DtNumCopies>().Val(), 2 + sc_nMaxConstrainedSetDepth - 1);
-    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
+    EXPECT_EQ(params.m_nDepthStops, 1u);
+    EXPECT_EQ(PdDepthLimitStops(), stopsBefore + 1);
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0),
+              "depth limit reached 1 times\n");
 
     // Rules already running where a trial is made count towards its depth.
     PdCoreData copy = core;
@@ -145,6 +149,8 @@ TEST_F(RuleFrame, RunawayChainStopsAtTheDepthLimit) {
         Runaway(copy, trial, 2, trialRuns);
     });
     EXPECT_EQ(trialRuns, sc_nMaxConstrainedSetDepth - 1);
+    EXPECT_EQ(params.m_nDepthStops, 1u);
+    EXPECT_EQ(PdDepthLimitStops(), stopsBefore + 2);
 }
 
 TEST(TextOptionCodes, CodesOfTheFirstTwoOptions) {

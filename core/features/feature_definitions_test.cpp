@@ -208,7 +208,8 @@ std::string Code(char const* s) {
     if (s == nullptr) return "-";
     if (*s == '\0') return "\"\"";
     std::string out;
-    for (unsigned char c : std::string(s)) {
+    for (char const ch : std::string(s)) {
+        auto const c = static_cast<unsigned char>(ch);
         if (c > 32 && c < 127) {
             out += static_cast<char>(c);
             continue;

@@ -141,14 +141,14 @@ std::u32string DecodeUtf8(std::string const& text, std::string const& where) {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80           ? 1
-                     : (byte >> 5) == 0x6  ? 2
-                     : (byte >> 4) == 0xE  ? 3
-                     : (byte >> 3) == 0x1E ? 4
-                                           : 0;
+        std::size_t length = byte < 0x80           ? 1
+                             : (byte >> 5) == 0x6  ? 2
+                             : (byte >> 4) == 0xE  ? 3
+                             : (byte >> 3) == 0x1E ? 4
+                                                   : 0;
         if (length == 0 || i + length > text.size()) throw Failure(where + ": bad UTF-8");
         char32_t c = length == 1 ? byte : byte & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
+        for (std::size_t k = 1; k < length; ++k) {
             auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80) throw Failure(where + ": bad UTF-8");
             c = (c << 6) | (next & 0x3F);

@@ -187,8 +187,11 @@ TEST(Languages, LocaleNamesAndWindowsIds) {
 
 TEST(Languages, OnlyTheTablesOwnIdentifiersAreRecognised) {
     // Regional variants and the other Chinese identifiers fall back to US English.
-    for (unsigned short identifier : {0x0809, 0x0C0C, 0x0804, 0x0404, 0x0C04, 0x0000, 0xFFFF}) {
-        EXPECT_EQ(GetLanguageFromWindowsId(identifier), PdLanguage_USEnglish) << identifier;
+    for (unsigned const identifier :
+         {0x0809u, 0x0C0Cu, 0x0804u, 0x0404u, 0x0C04u, 0x0000u, 0xFFFFu}) {
+        EXPECT_EQ(GetLanguageFromWindowsId(static_cast<unsigned short>(identifier)),
+                  PdLanguage_USEnglish)
+            << identifier;
     }
 }
 

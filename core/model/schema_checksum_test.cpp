@@ -57,8 +57,8 @@ std::vector<unsigned char> SchemaStream() {
                     AppendName(stream, choices->options[i].name);
         } else if (auto const* range = feature.AsUnsigned()) {
             AppendNumber(stream, range->unitFactor);
-        } else if (auto const* range = feature.AsSigned()) {
-            AppendNumber(stream, range->unitFactor);
+        } else if (auto const* signedRange = feature.AsSigned()) {
+            AppendNumber(stream, signedRange->unitFactor);
         }
         const bool isArray = member.storage == PdStorage_e::T || member.storage == PdStorage_e::B;
         if (isArray) AppendNumber(stream, 1);

@@ -85,9 +85,9 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 TEST(PdTrayLists, PerPageSettingIsStoredFieldByField) {
     const Bytes expected = Concat({kFullEntryHead, kColourName, kFullEntryTail});
     const Bytes buffer = Encode({FullEntry()});
-    EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + expected.size()), expected);
-    EXPECT_EQ(Bytes(buffer.begin() + expected.size(), buffer.end()),
-              Bytes(buffer.size() - expected.size(), 0));
+    auto const split = buffer.begin() + static_cast<std::ptrdiff_t>(expected.size());
+    EXPECT_EQ(Bytes(buffer.begin(), split), expected);
+    EXPECT_EQ(Bytes(split, buffer.end()), Bytes(buffer.size() - expected.size(), 0));
 
     PdTrayRanges_t decoded;
     EXPECT_TRUE(PdDecodeToList(expected.data(), expected.size(), decoded, false, false));

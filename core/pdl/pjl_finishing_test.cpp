@@ -149,9 +149,9 @@ TEST(FinishingConverters, CopiesPageLoopsAndOffset) {
             r.Member<DtDivideOutputPages>().SetVal(7);
         };
     };
-    auto offset = [](unsigned copies, unsigned pages) {
+    auto offset = [](unsigned offsetCopies, unsigned pages) {
         return [=](PdCoreData& r) {
-            r.Member<DtOffsetCopies>().SetVal(static_cast<unsigned char>(copies));
+            r.Member<DtOffsetCopies>().SetVal(static_cast<unsigned char>(offsetCopies));
             r.Member<DtOffsetCopiesCount>().SetVal(3);
             r.Member<DtOffsetPages>().SetVal(static_cast<unsigned char>(pages));
             r.Member<DtOffsetPagesCount>().SetVal(5);

@@ -46,7 +46,7 @@ void ConvertPjlMediaType(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
                          PdCoreData const* recordToWrite, PjlJobKind kind) {
     ConvertBodyMedia(gc_dfMediaTypeAuto.entries, true, pairs, recordToSet, out, recordToWrite, kind,
                      [&](char const* key, PdMediaData const& media) {
-                         PjlAddLine(*out, key, PjlMediaTypeWord(media.m_nType));
+                         PjlAddLine(*out, key, PjlMediaTypeWord(static_cast<int>(media.m_nType)));
                      });
 }
 
@@ -54,7 +54,8 @@ void ConvertPjlMediaWeight(PjlPairs const* pairs, PdCoreData* recordToSet, std::
                            PdCoreData const* recordToWrite, PjlJobKind kind) {
     ConvertBodyMedia(gc_dfMediaWeightAuto.entries, true, pairs, recordToSet, out, recordToWrite,
                      kind, [&](char const* key, PdMediaData const& media) {
-                         PjlAddLine(*out, key, PjlMediaWeightWord(media.m_nWeight));
+                         PjlAddLine(*out, key,
+                                    PjlMediaWeightWord(static_cast<int>(media.m_nWeight)));
                      });
 }
 
@@ -62,28 +63,28 @@ void ConvertPjlMediaColor(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
                           PdCoreData const* recordToWrite, PjlJobKind kind) {
     ConvertBodyMedia(gc_dfMediaColorAuto.entries, true, pairs, recordToSet, out, recordToWrite,
                      kind, [&](char const* key, PdMediaData const& media) {
-                         PjlAddLine(
-                             *out, key,
-                             PjlMediaColorWord(media.m_nColor, media.m_szCustomColorName, false));
+                         PjlAddLine(*out, key,
+                                    PjlMediaColorWord(static_cast<int>(media.m_nColor),
+                                                      media.m_szCustomColorName, false));
                      });
 }
 
 void ConvertPjlCustomMediaColorName(PdStringFeature const&, PjlPairs const* pairs,
                                     PdCoreData* recordToSet, std::string* out,
                                     PdCoreData const* recordToWrite, PjlJobKind kind, int) {
-    ConvertBodyMedia(
-        gc_dfCustomMediaColorNameAuto.entries, true, pairs, recordToSet, out, recordToWrite, kind,
-        [&](char const* key, PdMediaData const& media) {
-            if (PjlMediaColorWord(media.m_nColor, media.m_szCustomColorName, false) == "USERDEFINE")
-                PjlAddLine(*out, key, media.m_szCustomColorName, PjlQuoteAlways);
-        });
+    ConvertBodyMedia(gc_dfCustomMediaColorNameAuto.entries, true, pairs, recordToSet, out,
+                     recordToWrite, kind, [&](char const* key, PdMediaData const& media) {
+                         if (PjlMediaColorWord(static_cast<int>(media.m_nColor),
+                                               media.m_szCustomColorName, false) == "USERDEFINE")
+                             PjlAddLine(*out, key, media.m_szCustomColorName, PjlQuoteAlways);
+                     });
 }
 
 void ConvertPjlMediaPrepunched(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
                                PdCoreData const* recordToWrite, PjlJobKind kind) {
     ConvertBodyMedia(gc_dfMediaPrepunchedAuto.entries, true, pairs, recordToSet, out, recordToWrite,
                      kind, [&](char const* key, PdMediaData const& media) {
-                         PjlAddLine(*out, key, PjlOnOffWord(media.m_nPrepunched));
+                         PjlAddLine(*out, key, PjlOnOffWord(static_cast<int>(media.m_nPrepunched)));
                      });
 }
 

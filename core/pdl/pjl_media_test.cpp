@@ -93,9 +93,9 @@ TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
             r.Member<DtCustomMediaColorNameTray2>().SetVal("Fern");
         };
     };
-    auto orientation = [](unsigned perfectBind, unsigned o, unsigned layout, unsigned nup) {
+    auto orientation = [](unsigned perfectBindMode, unsigned o, unsigned layout, unsigned nup) {
         return [=](PdCoreData& r) {
-            PjlSet<DtPerfectBindMode>(r, perfectBind);
+            PjlSet<DtPerfectBindMode>(r, perfectBindMode);
             PjlSet<DtOrientation>(r, o);
             PjlSet<DtLayout>(r, layout);
             PjlSet<DtNUpCount>(r, nup);

@@ -313,9 +313,9 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
                        TvConvertToString(d.GetMultiInsertionCount()));
         std::string paper;
         if (d.IsTab() && d.m_tabData.m_nTabType <= 1)
-            paper = PjlPageSizeWord(TabPaperSize(record, d.m_tabData.m_nTabType));
+            paper = PjlPageSizeWord(static_cast<int>(TabPaperSize(record, d.m_tabData.m_nTabType)));
         else
-            paper = sameAsBody ? "THRU" : PjlPageSizeWord(d.m_nPageSize);
+            paper = sameAsBody ? "THRU" : PjlPageSizeWord(static_cast<int>(d.m_nPageSize));
         PjlAddLine(out, SetKey("PPSPAPER", n), paper);
         if (d.IsPageSizeByPaperProfile() ||
             (!PdIsPageSizeInPaperProfileRequired() && d.IsPaperProfileWithNoPageSize()))

@@ -4,7 +4,8 @@
 #include "core/pdl/pjl_value_words.h"
 
 std::string PjlTrimBoxSizeWord(int trimLineSize) {
-    return PjlPageSizeWord(PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(trimLineSize)));
+    return PjlPageSizeWord(
+        static_cast<int>(PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(trimLineSize))));
 }
 
 void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,

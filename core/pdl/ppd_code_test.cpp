@@ -168,10 +168,10 @@ TEST(PdConvertToPpdCode, TraitListRestrictsToItsOwnRecordsMembers) {
 }
 
 TEST(PdConvertToPpdCode, SettingsThatDifferFromThePattern) {
-    using Setup = void (*)(PdCoreData&);
+    using SetUpRecord = void (*)(PdCoreData&);
     struct Case {
         char const* name;
-        Setup setup;
+        SetUpRecord setup;
         char const* keyword;
         Options expected;
     };

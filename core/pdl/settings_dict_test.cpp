@@ -97,10 +97,10 @@ TEST(WritePostScriptSettingsDict, FullModeOrderAndNupBlock) {
 }
 
 TEST(WritePostScriptSettingsDict, EntryValues) {
-    using Setup = void (*)(PdCoreData&);
+    using SetUpRecord = void (*)(PdCoreData&);
     struct Case {
         char const* name;
-        Setup setup;
+        SetUpRecord setup;
         char const* key;
         char const* expected;  // "" when the entry is not written
     };

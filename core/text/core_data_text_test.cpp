@@ -253,7 +253,8 @@ PdCoreData BusyRecord() {
             case PdStorage_e::E32: {
                 PdEnumFeature const* e = feature.AsEnum();
                 const unsigned long count = e ? e->optionCount : 0;
-                PdSetMemberNumber(record, member, count > 1 ? (n % count) : n % 7);
+                PdSetMemberNumber(record, member,
+                                  static_cast<long long>(count > 1 ? (n % count) : n % 7));
                 break;
             }
             case PdStorage_e::U16:

@@ -52,6 +52,9 @@ std::string PdCheckConstrainedChange(PdCoreData const& before, PdCoreData const&
                                      PdConstrainedSetExParams const& params,
                                      std::size_t nStackBefore) {
     std::string faults;
+    if (params.m_nDepthStops != 0) {
+        AddFault(faults, "depth limit reached " + std::to_string(params.m_nDepthStops) + " times");
+    }
     if (params.m_stack.size() != nStackBefore) {
         AddFault(faults, "stack holds " + std::to_string(params.m_stack.size()) + " entries, not " +
                              std::to_string(nStackBefore));

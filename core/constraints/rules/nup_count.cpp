@@ -29,16 +29,16 @@ void SwitchOffLayout(PdCoreData& core, PdConstrainedSetExParams& params, unsigne
 }
 
 void SwitchOffLayouts(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const b : {1, 3, 4, 5, 6}) {
+    for (unsigned int const b : {1u, 3u, 4u, 5u, 6u}) {
         for (unsigned int const a : sc_orderA) SwitchOffLayout(core, params, a, b);
     }
     for (unsigned int pair = 1; pair <= 11; pair += 2) {
-        for (unsigned int const b : {7, 8, 9, 10}) {
+        for (unsigned int const b : {7u, 8u, 9u, 10u}) {
             SwitchOffLayout(core, params, pair, b);
             SwitchOffLayout(core, params, pair + 1, b);
         }
     }
-    for (unsigned int const b : {11, 12}) {
+    for (unsigned int const b : {11u, 12u}) {
         for (unsigned int const a : sc_orderA) SwitchOffLayout(core, params, a, b);
     }
 }

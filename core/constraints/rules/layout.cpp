@@ -65,10 +65,10 @@ void Booklet(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (PdHolds<DtFold>(core, 8)) PdChangeRule<DtFoldDirection>(core, params, 0, 1);
     SwitchOffBindingFinishing(core, params);
     PdChangeRules<DtPerfectBindMode>(core, params, {1, 2, 3, 4, 5}, 0);
-    for (unsigned int const n : {1, 3, 5, 7, 9, 2, 4, 6, 8, 10}) {
+    for (unsigned int const n : {1u, 3u, 5u, 7u, 9u, 2u, 4u, 6u, 8u, 10u}) {
         if (PdHolds<DtNUpCount>(core, n)) PdChangeRule<DtFullBleed>(core, params, 1, 0);
     }
-    for (unsigned int const n : {1, 3, 5, 7, 9, 2, 4, 6, 8, 10}) {
+    for (unsigned int const n : {1u, 3u, 5u, 7u, 9u, 2u, 4u, 6u, 8u, 10u}) {
         if (PdHolds<DtNUpCount>(core, n)) PdChangeRule<DtScaleToFit>(core, params, 1, 0);
     }
     ForFaceUpOutputInOrder(core, params);
@@ -181,8 +181,8 @@ void DateStampWithNumbering(PdCoreData& core, PdConstrainedSetExParams& params, 
     PdInstallableOptions const* const options = params.m_pInstallableOptions;
     if (options == nullptr || PdIsEqual<DtNo2RRStampConstraints>(core, options, 1)) return;
     if (l < 7 || l > 10) return;
-    for (unsigned int const s : {1, 2}) {
-        for (unsigned int const p : {1, 2, 3}) {
+    for (unsigned int const s : {1u, 2u}) {
+        for (unsigned int const p : {1u, 2u, 3u}) {
             auto const holds = [&] {
                 return PdHolds<DtSetNumberingMode>(core, s) &&
                        PdHolds<DtPageNumberingMode>(core, p);

@@ -1,0 +1,57 @@
+// Perfect binding: each change with the settings it pulls along.
+
+#include <gtest/gtest.h>
+
+#include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
+
+TEST(PerfectBindSlitRules, TheOtherSlitFollowsWithinItsRange) {
+    PdRuleCase const cases[] = {
+        {"perfect binding: the bottom follows",
+         PdCoreDataBuilder().Build(),
+         PdSetBy<DtPerfectBindSlitPositionTop>(120000),
+         "PerfectBindSlitPositionTop PerfectBindSlitPositionBottom",
+         {{"PerfectBindSlitPositionBottom", 120000}}},
+        {"perfect binding: followed within its range",
+         PdCoreDataBuilder().Build(),
+         PdSetBy<DtPerfectBindSlitPositionTop>(300000),
+         "PerfectBindSlitPositionTop PerfectBindSlitPositionBottom",
+         {{"PerfectBindSlitPositionTop", 300000}, {"PerfectBindSlitPositionBottom", 260000}}},
+        {"perfect binding: the top follows the bottom",
+         PdCoreDataBuilder().Build(),
+         PdSetBy<DtPerfectBindSlitPositionBottom>(90000),
+         "PerfectBindSlitPositionTop PerfectBindSlitPositionBottom",
+         {{"PerfectBindSlitPositionTop", 90000}}},
+    };
+    for (PdRuleCase const& c : cases) PdRunRuleCase(c);
+}
+
+TEST(PerfectBindPaperRules, PaperFromAProfileExactlyWhenOneIsChosen) {
+    PdRuleCase const cases[] = {
+        {"a profile chosen",
+         PdCoreDataBuilder()
+             .Set<DtPerfectBindPaperSize>(0)
+             .Set<DtPerfectBindPaperProfileIndex>(0)
+             .Build(),
+         PdSetBy<DtPerfectBindPaperProfileIndex>(3),
+         "PerfectBindPaperSize PerfectBindPaperProfileIndex",
+         {{"PerfectBindPaperSize", 1}}},
+        {"the profile dropped",
+         PdCoreDataBuilder()
+             .Set<DtPerfectBindPaperSize>(1)
+             .Set<DtPerfectBindPaperProfileIndex>(2)
+             .Build(),
+         PdSetBy<DtPerfectBindPaperProfileIndex>(0),
+         "PerfectBindPaperSize PerfectBindPaperProfileIndex",
+         {{"PerfectBindPaperSize", 0}}},
+        {"custom size drops the profile",
+         PdCoreDataBuilder()
+             .Set<DtPerfectBindPaperSize>(1)
+             .Set<DtPerfectBindPaperProfileIndex>(2)
+             .Build(),
+         PdSetBy<DtPerfectBindPaperSize>(0),
+         "PerfectBindPaperSize PerfectBindPaperProfileIndex",
+         {{"PerfectBindPaperProfileIndex", 0}}},
+    };
+    for (PdRuleCase const& c : cases) PdRunRuleCase(c);
+}

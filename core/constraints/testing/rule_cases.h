@@ -1,0 +1,60 @@
+#pragma once
+// A table of rule cases: a record, one constrained change, the settings that end different and
+// some of their values. RunRuleCase also checks what every change must leave behind.
+//
+//   const PdRuleCase cases[] = {{"bottom follows", PdCoreDataBuilder().Build(),
+//                                PdSetBy<DtPerfectBindSlitPositionTop>(120000),
+//                                "PerfectBindSlitPositionTop PerfectBindSlitPositionBottom",
+//                                {{"PerfectBindSlitPositionBottom", 120000}}}};
+//   for (PdRuleCase const& c : cases) PdRunRuleCase(c);
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <list>
+#include <utility>
+#include <vector>
+
+#include "core/constraints/constrained_set_ex.h"
+#include "core/constraints/rule_frame.h"
+#include "core/constraints/testing/change_checker.h"
+#include "core/model/core_data_members.h"
+#include "core/model/member_by_name.h"
+
+using PdRuleCaseSetter = std::function<void(PdCoreData&, PdConstrainedSetExParams&)>;
+
+// The constrained change of Dt to `value`, through its wrapper.
+template <typename Dt, typename V>
+PdRuleCaseSetter PdSetBy(V value) {
+    return [value](PdCoreData& core, PdConstrainedSetExParams& params) {
+        PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value), params);
+    };
+}
+
+struct PdRuleCase {
+    char const* name;
+    PdCoreData start;
+    PdRuleCaseSetter set;
+    char const* changed;  // the settings that end different, in record order
+    std::vector<std::pair<char const*, long long>> values;
+    char const* toneCurve = nullptr;  // the text-and-graphics tone curve it ends with, if given
+};
+
+// Runs the case with GoogleTest expectations; for test programs only (this library's other
+// users, the fuzz targets, have no GoogleTest).
+inline void PdRunRuleCase(PdRuleCase const& c) {
+    PdCoreData core = c.start;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    c.set(core, params);
+    EXPECT_EQ(PdCheckConstrainedChange(c.start, core, changed, params, 0), "") << c.name;
+    EXPECT_EQ(PdDescribeDifferences(c.start, core), c.changed) << c.name;
+    for (auto const& [setting, value] : c.values) {
+        PdCoreDataMember const* member = PdFindCoreDataMember(setting);
+        ASSERT_NE(member, nullptr) << setting;
+        EXPECT_EQ(PdGetMemberNumber(core, *member), value) << c.name << ": " << setting;
+    }
+    if (c.toneCurve) {
+        EXPECT_STREQ(core.Member<DtToneCurveTextGraphics>().Val(), c.toneCurve) << c.name;
+    }
+}
