@@ -54,7 +54,7 @@ public:
     PdCoreData const& coreData() const { return *m_coreData; }
 
 private:
-    com_tavro_qrzv_lyn4080_96_settings_panel(PdePluginCallback* callback, ppd_file_t* ppd);
+    com_tavro_qrzv_lyn4080_96_settings_panel(PdePluginCallback* callback, ppd_file_t* ppdFile);
 
     PdePluginCallback* pdePluginCallbackObject;
     std::string thePDEName;

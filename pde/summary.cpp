@@ -50,13 +50,12 @@ bool IsSkipped(PdCoreDataMember const& member) {
 
 }  // namespace
 
-LocalizeContext::LocalizeContext(PdSummaryLines_t& output, PdCoreData const& record,
-                                 PdLanguage_e language)
-    : LocalizeContext(output, record, language, PdGetDefaultMeasuringUnit()) {}
+LocalizeContext::LocalizeContext(PdSummaryLines_t& lines, PdCoreData const& core, PdLanguage_e lang)
+    : LocalizeContext(lines, core, lang, PdGetDefaultMeasuringUnit()) {}
 
-LocalizeContext::LocalizeContext(PdSummaryLines_t& output, PdCoreData const& record,
-                                 PdLanguage_e language, int measuringUnit)
-    : output(&output), record(&record), language(language), measuringUnit(measuringUnit) {}
+LocalizeContext::LocalizeContext(PdSummaryLines_t& lines, PdCoreData const& core, PdLanguage_e lang,
+                                 int unit)
+    : output(&lines), record(&core), language(lang), measuringUnit(unit) {}
 
 std::pair<std::string const, bool> DoLocalize(PdLanguage_e language, unsigned long id, bool flag) {
     TvUtf8Converter const text(LocalizeFeature(language, id));

@@ -16,10 +16,9 @@ using PdSummaryLines_t = std::vector<std::pair<std::string, std::string>>;
 class LocalizeContext {
 public:
     // Takes the measuring unit of the user's locale.
-    LocalizeContext(PdSummaryLines_t& output, PdCoreData const& record, PdLanguage_e language);
+    LocalizeContext(PdSummaryLines_t& lines, PdCoreData const& core, PdLanguage_e lang);
     // With a measuring unit of the caller: 0 metric, 1 inches.
-    LocalizeContext(PdSummaryLines_t& output, PdCoreData const& record, PdLanguage_e language,
-                    int measuringUnit);
+    LocalizeContext(PdSummaryLines_t& lines, PdCoreData const& core, PdLanguage_e lang, int unit);
 
     PdSummaryLines_t* output;
     PdCoreData const* record;

@@ -91,7 +91,8 @@ TEST_F(SummaryConverters, EnumeratedValuesNeedAKeywordALabelAndAnOption) {
 }
 
 TEST_F(SummaryConverters, TheCustomTargetSizeShowsItsNameAndDimensions) {
-    record.Member<DtTargetPaperSize>().SetVal(gc_dfTargetPaperSize.optionCount);
+    record.Member<DtTargetPaperSize>().SetVal(
+        static_cast<unsigned char>(gc_dfTargetPaperSize.optionCount));
     record.Member<DtCustomTargetPaperSizeWidth>().SetVal(2100000);
     record.Member<DtCustomTargetPaperSizeHeight>().SetVal(2970000);
     struct Case {

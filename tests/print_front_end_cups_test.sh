@@ -2,13 +2,15 @@
 # corvalith-print against a private cupsd (temporary ServerRoot, Unix-socket Listen, no
 # browsing) with a queue made by lpadmin from our PPD and our filter: the summary in the user's
 # language, the ticket kept per queue, and a printed job that carries the front-end's record and
-# the chosen settings in its PJL. Option values never appear in the program's messages.
+# the chosen settings in its PJL. Option values never appear in the program's messages. The queue
+# has the driver's operation policy: another user cannot read the job's settings.
 set -euo pipefail
 print=$(realpath "$1")
 module=$(realpath "$2")
 filter=$(realpath "$3")
 check=$(realpath "$4")
-source_dir=$(realpath "$5")
+job_attributes=$(realpath "$5")
+source_dir=$(realpath "$6")
 . "$source_dir/tests/filter_job_common.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
 
@@ -31,6 +33,7 @@ socket=$root/cups.sock
 printf '%s\n' "Listen $socket" "LogLevel warn" \
     "SetEnv CORVALITH_PRINTER_ADDRESS_FILE $root/no-address-file" "WebInterface No" \
     "Browsing No" "<Location />" "Order allow,deny" "Allow all" "</Location>" >"$root/cupsd.conf"
+cat "$source_dir/ppd/corvalith-policy.conf" >>"$root/cupsd.conf"
 printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "CacheDir $root/cache" \
     "StateDir $root/state" "RequestRoot $root/spool" "TempDir $root/spool" \
     "ErrorLog $root/log/error_log" "AccessLog $root/log/access_log" \
@@ -45,8 +48,8 @@ for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
 export CUPS_SERVER=$socket XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$module
 
 queue=Corvalith_Test
-lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" ||
-    fail "lpadmin could not make the queue"
+lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
+    -o printer-op-policy=corvalith || fail "lpadmin could not make the queue"
 sed 's/^\*Manufacturer: .*/*Manufacturer: "Someone Else"/' "$source_dir/ppd/LYN4080_.ppd" \
     >"$root/other.ppd"
 lpadmin -p Other_Maker -E -v "file://$root/out/other.prn" -P "$root/other.ppd" ||
@@ -108,4 +111,16 @@ grep -qx '@PJL SET PERFECTBINDPAPERSIZE="M,2159,2794"' <<<"$pjl" || fail "no Let
 strip_pjl "$root/out/job.prn" "$root/job.ps"
 grep -q '^%%BeginFeature: \*InputSlot Tray2' "$root/job.ps" || fail "no tray 2 in the job"
 [ "$(gs_pages "$root/job.ps")" = 1 ] || fail "Ghostscript pages differ"
+
+# Another local user asks for the job's attributes and gets the job, but none of its options.
+if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
+    runuser -u nobody -- env CUPS_SERVER="$socket" "$job_attributes" "$id" >"$root/other.txt" ||
+        fail "another user got no answer"
+    grep -q "^job-id=$id$" "$root/other.txt" || fail "another user did not get the job"
+    if grep -q 'T_PCD' "$root/other.txt"; then fail "another user read the job's settings"; fi
+    "$job_attributes" "$id" | grep -q '^T_PCD0001=' || fail "the owner cannot read the settings"
+    echo "ok: another user cannot read the job's settings"
+else
+    echo "SKIP: reading a job as another user needs root (to run as nobody)"
+fi
 echo "print front-end under cupsd: all cases passed"
