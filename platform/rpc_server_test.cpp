@@ -118,9 +118,9 @@ TEST_F(RpcServerTest, RefusesPeersBeyondTheCapWithoutSpinning) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Call("echo", 1), TvRpcValue(1));
     std::vector<int> fds;
-    for (int k = 0; k < 11; ++k) fds.push_back(Connect());
-    for (int k = 3; k < 11; ++k) EXPECT_TRUE(ClosedByServer(fds[k])) << k;
-    for (int k = 0; k < 3; ++k) EXPECT_TRUE(StillOpen(fds[k])) << k;
+    for (std::size_t k = 0; k < 11; ++k) fds.push_back(Connect());
+    for (std::size_t k = 3; k < 11; ++k) EXPECT_TRUE(ClosedByServer(fds[k])) << k;
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(StillOpen(fds[k])) << k;
     EXPECT_LT(ServerCpuMsOverASecond(), 300);
     EXPECT_FALSE(EchoWorks());
     EXPECT_EQ(first->Call("echo", 2), TvRpcValue(2));
