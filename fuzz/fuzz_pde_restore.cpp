@@ -3,6 +3,9 @@
 // text. Whatever the parts hold, the panel must store one whole record again, and the parts it
 // writes must decode to exactly the record it keeps.
 
+#include <cups/ppd.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
