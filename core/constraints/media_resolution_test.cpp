@@ -5,21 +5,15 @@
 #include <list>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 
 namespace {
 
-// The repairs below set the input slot, the punch, the perfect binding settings and the tray
-// media through their rule bodies; while those are the generic body, only the repair itself
-// shows. Their own rules may change further settings once written.
-bool DependsOnPendingBodies() {
-    return PdIsRuleBodyPending(PdGetCoreDataMember<DtInputSlot>()) ||
-           PdIsRuleBodyPending(PdGetCoreDataMember<DtPunch>());
-}
-
+// The input slot and punch run their own rules, every other setting the generic body.
 TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
+    PdHoldOtherRuleBodies<DtInputSlot, DtPunch> const hold;
     struct Case {
         char const* name;
         unsigned punch, slot, trayType, autoType, autoWeight;
@@ -62,12 +56,10 @@ TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
 
         ResolvePunchMediaConstraints(core, params);
 
-        if (DependsOnPendingBodies()) {
-            EXPECT_EQ(core.Member<DtPunch>().Val(), c.punchAfter) << c.name;
-            EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
-            EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
-            EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.autoWeightAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtPunch>().Val(), c.punchAfter) << c.name;
+        EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.autoWeightAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -164,8 +164,7 @@ TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList) {
 
         ResolvePunchPaperSizeConstraints(core, params);
 
-        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>()) &&
-            PdIsRuleBodyPending(PdGetCoreDataMember<DtStaple>())) {
+        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>())) {
             EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
             EXPECT_EQ(core.Member<DtStaple>().Val(), c.stapleAfter) << c.name;
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;

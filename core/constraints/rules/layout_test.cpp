@@ -13,13 +13,13 @@
 namespace {
 
 // The expectations were worked out with these settings still on the generic body (the feed
-// direction and target paper size rules were checked against them since); once one of
+// direction, target paper size and staple rules were checked against them since); once one of
 // them has rules of its own, the cases have to be checked against those rules again.
 std::string FirstRuledDependency() {
     PdCoreDataMember const* const kDependencies[] = {
-        &PdGetCoreDataMember<DtDuplex>(),      &PdGetCoreDataMember<DtStaple>(),
-        &PdGetCoreDataMember<DtFold>(),        &PdGetCoreDataMember<DtBinding>(),
-        &PdGetCoreDataMember<DtOrientation>(), &PdGetCoreDataMember<DtFullBleed>()};
+        &PdGetCoreDataMember<DtDuplex>(), &PdGetCoreDataMember<DtFold>(),
+        &PdGetCoreDataMember<DtBinding>(), &PdGetCoreDataMember<DtOrientation>(),
+        &PdGetCoreDataMember<DtFullBleed>()};
     for (PdCoreDataMember const* member : kDependencies) {
         if (!PdIsRuleBodyPending(*member)) return member->name;
     }
