@@ -1,0 +1,33 @@
+#pragma once
+// The settings record in the print settings: its 27,116 bytes as Base64 text, cut into numbered
+// parts "T_PCD0001", "T_PCD0002", ... of at most 255 characters.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/model/core_data.h"
+#include "pde/pde_plugin.h"
+
+inline constexpr std::size_t kPdeCoreDataPartSize = 255;
+// The Base64 length of one record, and the parts it takes.
+inline constexpr std::size_t kPdeCoreDataTextSize = (sizeof(PdCoreData) + 2) / 3 * 4;
+inline constexpr std::size_t kPdeCoreDataPartCount =
+    (kPdeCoreDataTextSize + kPdeCoreDataPartSize - 1) / kPdeCoreDataPartSize;
+
+// "T_PCD" and the part number with at least four digits.
+std::string PdeCoreDataPartKey(std::size_t part);
+
+// Removes the parts from 1 up to the first missing one.
+void PdeRemoveCoreDataParts(PdePrintSettings& settings);
+
+// Writes the record's parts from 1 on.
+void PdeWriteCoreDataParts(PdCoreData const& record, PdePrintSettings& settings);
+
+// The joined text of the parts from 1 up to the first missing one, skipping values that are
+// not text; none when the parts hold more than one record's text.
+std::optional<std::string> PdeJoinCoreDataParts(PdePrintSettings const& settings);
+
+// The record the text encodes, verified; the defaults for text that does not decode to exactly
+// one record.
+PdCoreData PdeDecodeCoreData(std::string const& text);

@@ -1,0 +1,132 @@
+#include "pde/core_data_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/model/defaults.h"
+#include "util/base64.h"
+
+namespace {
+
+bool IsDefaults(PdCoreData const& record) {
+    return std::memcmp(&record, &PdGetCoreDefaults(), sizeof record) == 0;
+}
+
+PdCoreData ChangedRecord() {
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtNumCopies>().SetVal(7);
+    return record;
+}
+
+TEST(CoreDataParts, TheRecordTakes142PartsOf255CharactersAndOneOf201) {
+    PdePrintSettings settings;
+    PdeWriteCoreDataParts(PdGetCoreDefaults(), settings);
+    ASSERT_EQ(settings.Entries().size(), 142u);
+    std::string joined;
+    for (std::size_t part = 1; part <= 142; ++part) {
+        auto const& [key, value] = settings.Entries()[part - 1];
+        EXPECT_EQ(key, PdeCoreDataPartKey(part));
+        EXPECT_EQ(value.text.size(), part < 142 ? 255u : 201u);
+        joined += value.text;
+    }
+    EXPECT_EQ(settings.Entries()[0].first, "T_PCD0001");
+    EXPECT_EQ(settings.Entries()[141].first, "T_PCD0142");
+    EXPECT_EQ(joined, TvBase64Encode(reinterpret_cast<unsigned char const*>(&PdGetCoreDefaults()),
+                                     sizeof(PdCoreData)));
+}
+
+TEST(CoreDataParts, AZeroRecordIsAllAWithOnePad) {
+    PdePrintSettings settings;
+    PdeWriteCoreDataParts(PdCoreData(), settings);
+    std::string const joined = *PdeJoinCoreDataParts(settings);
+    EXPECT_EQ(joined, std::string(36155, 'A') + "=");
+}
+
+TEST(CoreDataParts, RemovingStopsAtTheFirstGap) {
+    PdePrintSettings settings;
+    for (std::size_t part = 1; part <= 150; ++part) settings.SetText(PdeCoreDataPartKey(part), "x");
+    settings.SetText(PdeCoreDataPartKey(200), "x");
+    PdeRemoveCoreDataParts(settings);
+    ASSERT_EQ(settings.Entries().size(), 1u);
+    EXPECT_EQ(settings.Entries()[0].first, "T_PCD0200");
+}
+
+TEST(CoreDataParts, StoredRecordsRestoreByteForByte) {
+    PdePrintSettings settings;
+    PdCoreData const record = ChangedRecord();
+    PdeWriteCoreDataParts(record, settings);
+    PdCoreData const restored = PdeDecodeCoreData(*PdeJoinCoreDataParts(settings));
+    EXPECT_EQ(std::memcmp(&restored, &record, sizeof record), 0);
+}
+
+// Each case spoils a stored record; all of them give the defaults.
+TEST(CoreDataParts, BadTicketsGiveTheDefaults) {
+    struct Case {
+        char const* name;
+        void (*spoil)(PdePrintSettings&);
+    };
+    Case const cases[] = {
+        {"no parts", [](PdePrintSettings& s) { s = PdePrintSettings(); }},
+        {"a part that is not text",
+         [](PdePrintSettings& s) {
+             s.SetValue("T_PCD0002", PdePrintSettingValue{false, ""});
+         }},
+        {"a gap", [](PdePrintSettings& s) { s.Remove("T_PCD0071"); }},
+        {"a character outside the alphabet",
+         [](PdePrintSettings& s) {
+             std::string text = s.GetValue("T_PCD0003")->text;
+             text[10] = '*';
+             s.SetText("T_PCD0003", text);
+         }},
+        {"one part short of a record",
+         [](PdePrintSettings& s) {
+             std::string const last = s.GetValue("T_PCD0142")->text;
+             s.SetText("T_PCD0142", last.substr(0, last.size() - 4));
+         }},
+        {"one byte short of a record",
+         [](PdePrintSettings& s) {
+             PdCoreData record;
+             std::string text =
+                 TvBase64Encode(reinterpret_cast<unsigned char const*>(&record), sizeof record - 1);
+             PdeRemoveCoreDataParts(s);
+             s.SetText("T_PCD0001", text);
+         }},
+        {"a part more than a record takes",
+         [](PdePrintSettings& s) { s.SetText("T_PCD0143", "AAAA"); }},
+        {"a part more that is not text",
+         [](PdePrintSettings& s) {
+             s.SetValue("T_PCD0143", PdePrintSettingValue{false, ""});
+         }},
+        {"more text than a record takes",
+         [](PdePrintSettings& s) {
+             s.SetText("T_PCD0142", s.GetValue("T_PCD0142")->text + "AAAA");
+         }},
+        {"a record of another schema",
+         [](PdePrintSettings& s) {
+             PdCoreData record = ChangedRecord();
+             record.SetCoreDataVersion(record.CoreDataVersion() + 1);
+             PdeRemoveCoreDataParts(s);
+             PdeWriteCoreDataParts(record, s);
+         }},
+    };
+    for (Case const& c : cases) {
+        PdePrintSettings settings;
+        PdeWriteCoreDataParts(ChangedRecord(), settings);
+        c.spoil(settings);
+        auto const text = PdeJoinCoreDataParts(settings);
+        EXPECT_TRUE(IsDefaults(text ? PdeDecodeCoreData(*text) : PdGetCoreDefaults())) << c.name;
+    }
+}
+
+TEST(CoreDataParts, InvalidSettingsAreRepairedTheRestKept) {
+    PdCoreData record = ChangedRecord();
+    record.Member<DtStaple>().SetVal(200);
+    PdePrintSettings settings;
+    PdeWriteCoreDataParts(record, settings);
+    PdCoreData const restored = PdeDecodeCoreData(*PdeJoinCoreDataParts(settings));
+    EXPECT_EQ(restored.Member<DtStaple>().Val(), PdGetCoreDefaults().Member<DtStaple>().Val());
+    EXPECT_EQ(restored.Member<DtNumCopies>().Val(), 7);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The job's page format from lp-style options and the queue's PPD.
+
+#include <optional>
+#include <string>
+
+#include "pde/pde_plugin.h"
+
+struct PdePageFormatResult {
+    std::optional<PdePageFormat> format;
+    std::string error;  // why there is none; never quotes the option's value
+};
+
+// The paper of a "media" value (a PPD PageSize choice, a PWG or legacy IPP media name, or
+// "Custom.<width>x<height><unit>" within the PPD's custom size limits); the PPD's default
+// paper for an empty value.
+PdePageFormatResult PdePageFormatFromMedia(ppd_file_t* ppd, std::string const& media);
+
+// The orientation of an "orientation-requested" value (3 to 6); none for any other text.
+std::optional<int> PdeOrientationFromRequested(std::string const& value);

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "pde/front_end_page_format.h"
+#include "pde/front_end_ticket.h"
+#include "pde/pde_test_support.h"
+#include "platform/cf_number.h"
+#include "platform/cf_preferences.h"
+#include "util/cf_releaser.h"
+
+namespace {
+
+TEST(FrontEndPageFormat, MediaNamesFindThePpdsPapers) {
+    std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(PdeOpenTestPpd(), ppdClose);
+    ASSERT_NE(ppd, nullptr);
+    struct Case {
+        char const* media;
+        char const* ppdName;
+        char const* id;
+        double width;
+        double height;
+    };
+    Case const cases[] = {
+        {"", "A4", "iso-a4", 595, 842},
+        {"A4", "A4", "iso-a4", 595, 842},
+        {"Letter", "Letter", "na-letter", 612, 792},
+        {"iso_a4_210x297mm", "A4", "iso-a4", 595, 842},
+        {"na-letter", "Letter", "na-letter", 612, 792},
+    };
+    for (Case const& c : cases) {
+        PdePageFormatResult const result = PdePageFormatFromMedia(ppd.get(), c.media);
+        ASSERT_TRUE(result.format) << c.media << ": " << result.error;
+        EXPECT_EQ(result.format->ppdPaperName, c.ppdName) << c.media;
+        EXPECT_EQ(result.format->paperName, c.ppdName) << c.media;
+        EXPECT_EQ(result.format->paperId, c.id) << c.media;
+        EXPECT_EQ(result.format->width, c.width) << c.media;
+        EXPECT_EQ(result.format->height, c.height) << c.media;
+        EXPECT_FALSE(result.format->custom) << c.media;
+    }
+}
+
+TEST(FrontEndPageFormat, CustomSizesWithinThePrintersLimits) {
+    std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(PdeOpenTestPpd(), ppdClose);
+    PdePageFormatResult const custom = PdePageFormatFromMedia(ppd.get(), "Custom.200x250mm");
+    ASSERT_TRUE(custom.format) << custom.error;
+    EXPECT_TRUE(custom.format->custom);
+    EXPECT_EQ(custom.format->paperName, "Custom.200x250mm");
+    EXPECT_NEAR(custom.format->width, 200 * 72 / 25.4, 0.01);
+    EXPECT_NEAR(custom.format->height, 250 * 72 / 25.4, 0.01);
+
+    for (char const* media :
+         {"Custom.0x250mm", "Custom.-200x250mm", "Custom.200x0mm", "Custom.99999x250mm",
+          "Custom.200x99999999999999999999mm", "Custom.axbmm", "NoSuchPaper"}) {
+        PdePageFormatResult const refused = PdePageFormatFromMedia(ppd.get(), media);
+        EXPECT_FALSE(refused.format) << media;
+        EXPECT_EQ(refused.error.find(media), std::string::npos) << media;
+        EXPECT_FALSE(refused.error.empty()) << media;
+    }
+    EXPECT_FALSE(PdePageFormatFromMedia(nullptr, "A4").format);
+}
+
+TEST(FrontEndPageFormat, RequestedOrientations) {
+    EXPECT_EQ(PdeOrientationFromRequested("3"), PdePortrait);
+    EXPECT_EQ(PdeOrientationFromRequested("4"), PdeLandscape);
+    EXPECT_EQ(PdeOrientationFromRequested("5"), PdeReverseLandscape);
+    EXPECT_EQ(PdeOrientationFromRequested("6"), PdeReversePortrait);
+    for (char const* value : {"", "2", "7", "04", "landscape"})
+        EXPECT_FALSE(PdeOrientationFromRequested(value)) << value;
+}
+
+class FrontEndTicket : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/pde-ticket-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        setenv("XDG_CONFIG_HOME", pattern, 1);
+    }
+    void TearDown() override {
+        unsetenv("XDG_CONFIG_HOME");
+        std::filesystem::remove_all(m_dir);
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(FrontEndTicket, KeptPerQueueInOrder) {
+    PdePrintSettings settings;
+    settings.SetText("T_PCD0001", "AAAA");
+    settings.SetText("AP_D_InputSlot", "");
+    settings.SetValue("Other", PdePrintSettingValue{false, ""});
+    settings.SetText("VUStaple", "1StapleLeft");
+    ASSERT_TRUE(PdeStoreTicket("Queue A", settings));
+    EXPECT_TRUE(PdeLoadTicket("Queue B").Entries().empty());
+
+    PdePrintSettings const loaded = PdeLoadTicket("Queue A");
+    ASSERT_EQ(loaded.Entries().size(), 3u);
+    EXPECT_EQ(loaded.Entries()[0].first, "T_PCD0001");
+    EXPECT_EQ(loaded.Entries()[1].first, "AP_D_InputSlot");
+    EXPECT_EQ(loaded.Entries()[2].second.text, "1StapleLeft");
+    auto const status = std::filesystem::status(m_dir / "corvalith/preferences" / kPdeTicketDomain);
+    EXPECT_EQ(status.permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(FrontEndTicket, StoredValuesThatAreNotTextStaySo) {
+    TvCfReleaser<CFMutableDictionaryRef> stored(CFDictionaryCreateMutable(
+        kCFAllocatorDefault, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
+    int const number = 5;
+    TvCfReleaser<CFNumberRef> value(CFNumberCreate(kCFAllocatorDefault, kCFNumberIntType, &number));
+    CFDictionarySetValue(stored.Get(), CFSTR("T_PCD0001"), value.Get());
+    CFPreferencesSetValue(CFSTR("Q"), stored.Get(), cf::ConstantString(kPdeTicketDomain),
+                          kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
+    ASSERT_TRUE(CFPreferencesSynchronize(cf::ConstantString(kPdeTicketDomain),
+                                         kCFPreferencesCurrentUser, kCFPreferencesAnyHost));
+    PdePrintSettings const loaded = PdeLoadTicket("Q");
+    ASSERT_EQ(loaded.Entries().size(), 1u);
+    EXPECT_FALSE(loaded.Entries()[0].second.isText);
+
+    CFPreferencesSetValue(CFSTR("Q"), value.Get(), cf::ConstantString(kPdeTicketDomain),
+                          kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
+    EXPECT_TRUE(PdeLoadTicket("Q").Entries().empty());
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Keeping the record in the print settings and marking the PPD options it implies.
+
+#include <cups/ppd.h>
+
+#include <cstring>
+
+#include "core/constraints/platform_data_merge.h"
+#include "core/features/feature_definitions.h"
+#include "core/model/defaults.h"
+#include "core/pdl/ppd_code.h"
+#include "pde/core_data_parts.h"
+#include "pde/settings_panel.h"
+
+namespace {
+
+constexpr char kVersionKey[] = "TAVRO_PRIVATECOREDATA_VERSION";
+constexpr char kInputSlotKey[] = "InputSlot";
+constexpr char kAutoInputSlotKey[] = "AP_D_InputSlot";
+constexpr char kPrimaryPaperFeedKey[] = "com.apple.print.PrintSettings.PMPrimaryPaperFeed";
+constexpr char kPageSizeKey[] = "PageSize";
+
+}  // namespace
+
+void com_tavro_qrzv_lyn4080_96_settings_panel::saveCoreData(PdCoreData& record,
+                                                            bool mergeCurrentInputSlot) {
+    PdPlatformData platform;
+    getPlatformData(platform);
+    PlatformData2CoreData(&record, &platform, nullptr,
+                          mergeCurrentInputSlot ? InputSlotHandling_Take : InputSlotHandling_Keep,
+                          nullptr, nullptr);
+    *m_coreData = record;
+    PdePrintSettings& settings = pdePluginCallbackObject->printSettings();
+    settings.Remove(kVersionKey);
+    PdeRemoveCoreDataParts(settings);
+    PdeWriteCoreDataParts(record, settings);
+    updateInputSlotFrom(record, settings);
+}
+
+void com_tavro_qrzv_lyn4080_96_settings_panel::updateInputSlotFrom(PdCoreData const& record,
+                                                                   PdePrintSettings& settings) {
+    unsigned const slot = record.Member<DtInputSlot>().Val();
+    char const* choice = slot != 0 && slot < gc_dfInputSlot.optionCount
+                             ? gc_dfInputSlot.options[slot].entries.ppd
+                             : nullptr;
+    if (choice != nullptr) {
+        ppdMarkOption(ppd, kInputSlotKey, choice);
+        settings.Remove(kAutoInputSlotKey);
+        settings.SetText(kInputSlotKey, choice);
+        return;
+    }
+    ppdMarkOption(ppd, kAutoInputSlotKey, "");
+    settings.Remove(kPrimaryPaperFeedKey);
+    settings.Remove(kInputSlotKey);
+    settings.SetText(kAutoInputSlotKey, "");
+}
+
+bool com_tavro_qrzv_lyn4080_96_settings_panel::restoreValuesAndReturnError() {
+    auto const text = PdeJoinCoreDataParts(pdePluginCallbackObject->printSettings());
+    PdCoreData record = text ? PdeDecodeCoreData(*text) : PdGetCoreDefaults();
+    saveCoreData(record, true);
+    return true;
+}
+
+bool com_tavro_qrzv_lyn4080_96_settings_panel::saveValuesAndReturnError() {
+    PdCoreData record = *m_coreData;
+    saveCoreData(record, false);
+    PdPpdCodePairs_t pairs;
+    PdConvertToPpdCode(record, pairs, nullptr);
+    ppdMarkDefaults(ppd);
+    PdePrintSettings& settings = pdePluginCallbackObject->printSettings();
+    for (auto const& [keyword, choice] : pairs) {
+        // The host's paper and tray stay authoritative.
+        if (keyword == kInputSlotKey || keyword == kPageSizeKey) continue;
+        ppdMarkOption(ppd, keyword.c_str(), choice.c_str());
+        settings.SetText(keyword, choice);
+    }
+    updateInputSlotFrom(record, settings);
+    return true;
+}

@@ -1,0 +1,127 @@
+#include <cstring>
+#include <set>
+
+#include "core/model/defaults.h"
+#include "core/pdl/ppd_code.h"
+#include "pde/core_data_parts.h"
+#include "pde/pde_test_support.h"
+
+namespace {
+
+char const* MarkedChoice(ppd_file_t* ppd, char const* option) {
+    ppd_choice_t const* choice = ppdFindMarkedChoice(ppd, option);
+    return choice != nullptr ? choice->choice : "";
+}
+
+PdCoreData RecordWithSlot(unsigned char slot) {
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtInputSlot>().SetVal(slot);
+    return record;
+}
+
+using PanelPrintSettings = PdePanelTest;
+
+TEST_F(PanelPrintSettings, EveryStoreWritesTheWholeRecordAnew) {
+    for (std::size_t part = 1; part <= 150; ++part)
+        settings().SetText(PdeCoreDataPartKey(part), "x");
+    settings().SetText("TAVRO_PRIVATECOREDATA_VERSION", "1");
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtNumCopies>().SetVal(3);
+    panel->saveCoreData(record, false);
+    EXPECT_FALSE(settings().GetValue("TAVRO_PRIVATECOREDATA_VERSION"));
+    EXPECT_TRUE(settings().GetValue("T_PCD0142"));
+    EXPECT_FALSE(settings().GetValue("T_PCD0143"));
+    PdCoreData const stored = PdeDecodeCoreData(*PdeJoinCoreDataParts(settings()));
+    EXPECT_EQ(std::memcmp(&stored, &panel->coreData(), sizeof stored), 0);
+    EXPECT_EQ(std::memcmp(&record, &panel->coreData(), sizeof stored), 0);
+    EXPECT_EQ(stored.Member<DtNumCopies>().Val(), 3);
+}
+
+TEST_F(PanelPrintSettings, RestoreWithoutATicketStoresTheDefaultsWithTheHostsPaper) {
+    SetMedia("Letter");
+    panel->restoreValuesAndReturnError();
+    PdCoreData const& record = panel->coreData();
+    EXPECT_EQ(std::string(record.Member<DtPageSizeName>().Val()), "Letter");
+    EXPECT_EQ(record.Member<DtPageSize>().Val(), 19);
+    EXPECT_TRUE(settings().GetValue("T_PCD0001"));
+    EXPECT_EQ(settings().GetValue("AP_D_InputSlot")->text, "");
+}
+
+TEST_F(PanelPrintSettings, StoredRecordsRoundTripThroughRestore) {
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtNumCopies>().SetVal(5);
+    record.Member<DtStaple>().SetVal(1);
+    panel->saveCoreData(record, false);
+    PdCoreData const stored = panel->coreData();
+    auto other = com_tavro_qrzv_lyn4080_96_settings_panel::panelWithCallback(host.get());
+    other->restoreValuesAndReturnError();
+    EXPECT_EQ(std::memcmp(&other->coreData(), &stored, sizeof stored), 0);
+}
+
+TEST_F(PanelPrintSettings, RestoreTakesTheHostsTraySaveKeepsTheRecords) {
+    PdCoreData stored = RecordWithSlot(3);
+    panel->saveCoreData(stored, false);
+    settings().SetText("InputSlot", "Tray2");
+    panel->restoreValuesAndReturnError();
+    EXPECT_EQ(panel->coreData().Member<DtInputSlot>().Val(), 2);
+
+    PdCoreData record = RecordWithSlot(4);
+    panel->saveCoreData(record, false);
+    EXPECT_EQ(panel->coreData().Member<DtInputSlot>().Val(), 4);
+    panel->saveValuesAndReturnError();
+    EXPECT_EQ(panel->coreData().Member<DtInputSlot>().Val(), 4);
+    EXPECT_EQ(settings().GetValue("InputSlot")->text, "Tray4");
+}
+
+TEST_F(PanelPrintSettings, TheRecordsTrayGoesToTheSettingsAndThePpd) {
+    struct Case {
+        unsigned char slot;
+        char const* inputSlot;  // null: removed, "AP_D_InputSlot" set empty
+    };
+    Case const cases[] = {{0, nullptr}, {1, "Tray1"}, {3, "Tray3"}, {6, "MBT"}, {7, nullptr}};
+    for (Case const& c : cases) {
+        settings().SetText("com.apple.print.PrintSettings.PMPrimaryPaperFeed", "x");
+        settings().SetText("AP_D_InputSlot", "x");
+        settings().SetText("InputSlot", "x");
+        panel->updateInputSlotFrom(RecordWithSlot(c.slot), settings());
+        if (c.inputSlot != nullptr) {
+            EXPECT_EQ(settings().GetValue("InputSlot")->text, c.inputSlot);
+            EXPECT_STREQ(MarkedChoice(host->ppdFile(), "InputSlot"), c.inputSlot);
+            EXPECT_FALSE(settings().GetValue("AP_D_InputSlot"));
+        } else {
+            EXPECT_EQ(settings().GetValue("AP_D_InputSlot")->text, "") << int(c.slot);
+            EXPECT_FALSE(settings().GetValue("InputSlot"));
+            EXPECT_FALSE(settings().GetValue("com.apple.print.PrintSettings.PMPrimaryPaperFeed"));
+        }
+    }
+}
+
+TEST_F(PanelPrintSettings, CommitMarksEveryPairButPaperAndTray) {
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtStaple>().SetVal(1);
+    record.Member<DtInputSlot>().SetVal(3);
+    panel->saveCoreData(record, false);
+    // A mark the commit must reset.
+    ppdMarkOption(host->ppdFile(), "PageSize", "Letter");
+    panel->saveValuesAndReturnError();
+
+    PdPpdCodePairs_t pairs;
+    PdConvertToPpdCode(panel->coreData(), pairs, nullptr);
+    std::set<std::string> keywords;
+    for (auto const& [keyword, choice] : pairs) {
+        keywords.insert(keyword);
+        if (keyword == "PageSize" || keyword == "InputSlot") continue;
+        ASSERT_TRUE(settings().GetValue(keyword)) << keyword;
+        EXPECT_EQ(settings().GetValue(keyword)->text, choice) << keyword;
+        if (ppdFindOption(host->ppdFile(), keyword.c_str()) != nullptr) {
+            EXPECT_EQ(MarkedChoice(host->ppdFile(), keyword.c_str()), choice) << keyword;
+        }
+    }
+    EXPECT_TRUE(keywords.contains("VUStaple"));
+    EXPECT_FALSE(settings().GetValue("PageSize"));
+    EXPECT_STREQ(MarkedChoice(host->ppdFile(), "PageSize"), "A4");
+    EXPECT_EQ(settings().GetValue("InputSlot")->text, "Tray3");
+    EXPECT_STREQ(MarkedChoice(host->ppdFile(), "InputSlot"), "Tray3");
+}
+
+}  // namespace

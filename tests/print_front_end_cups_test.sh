@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# corvalith-print against a private cupsd (temporary ServerRoot, Unix-socket Listen, no
+# browsing) with a queue made by lpadmin from our PPD and our filter: the summary in the user's
+# language, the ticket kept per queue, and a printed job that carries the front-end's record and
+# the chosen settings in its PJL. Option values never appear in the program's messages. The queue
+# has the driver's operation policy: another user cannot read the job's settings.
+set -euo pipefail
+print=$(realpath "$1")
+module=$(realpath "$2")
+filter=$(realpath "$3")
+check=$(realpath "$4")
+job_attributes=$(realpath "$5")
+source_dir=$(realpath "$6")
+. "$source_dir/tests/filter_job_common.sh"
+[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
+
+root=$(mktemp -d /tmp/corvalith-print-XXXXXX)
+chmod 755 "$root"
+cupsd_pid=
+cleanup() {
+    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend,out,config}
+chmod 777 "$root/out"
+for f in /usr/lib/cups/filter/*; do ln -s "$f" "$root/bin/filter/"; done
+for f in /usr/lib/cups/backend/*; do ln -s "$f" "$root/bin/backend/"; done
+ln -s /usr/lib/cups/daemon "$root/bin/daemon"
+cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
+socket=$root/cups.sock
+printf '%s\n' "Listen $socket" "LogLevel warn" \
+    "SetEnv CORVALITH_PRINTER_ADDRESS_FILE $root/no-address-file" "WebInterface No" \
+    "Browsing No" "<Location />" "Order allow,deny" "Allow all" "</Location>" >"$root/cupsd.conf"
+cat "$source_dir/ppd/corvalith-policy.conf" >>"$root/cupsd.conf"
+printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "CacheDir $root/cache" \
+    "StateDir $root/state" "RequestRoot $root/spool" "TempDir $root/spool" \
+    "ErrorLog $root/log/error_log" "AccessLog $root/log/access_log" \
+    "PageLog $root/log/page_log" "FileDevice Yes" >"$root/cups-files.conf"
+if [ "$(id -u)" = 0 ] && getent passwd lp >/dev/null; then
+    printf 'User lp\nGroup lp\n' >>"$root/cups-files.conf"
+fi
+/usr/sbin/cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
+cupsd_pid=$!
+for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
+[ -S "$socket" ] || fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"
+export CUPS_SERVER=$socket XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$module
+
+queue=Corvalith_Test
+lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
+    -o printer-op-policy=corvalith || fail "lpadmin could not make the queue"
+sed 's/^\*Manufacturer: .*/*Manufacturer: "Someone Else"/' "$source_dir/ppd/LYN4080_.ppd" \
+    >"$root/other.ppd"
+lpadmin -p Other_Maker -E -v "file://$root/out/other.prn" -P "$root/other.ppd" ||
+    fail "lpadmin could not make the second queue"
+
+# The text of a localisation key in a language's PO file.
+po_text() {
+    awk -v key="$2" '$1 == "msgid" && $2 == "\"" key "\"" { getline; sub(/^msgstr "/, "");
+        sub(/"$/, ""); print; exit }' "$source_dir/core/features/l10n/$1.po"
+}
+
+summary() { LANGUAGE=$1 LC_ALL=C.UTF-8 "$print" -d "$queue" --summary "${@:2}"; }
+
+# The panel's summary in the user's language; the tray chosen is kept for the next run.
+out=$(summary en -o media=Letter -o InputSlot=Tray3)
+grep -qx "$(po_text en L10N_LBL_PAGESIZE): Letter" <<<"$out" || fail "no English paper line: $out"
+grep -qx "$(po_text en L10N_LBL_INPUTSLOT): $(po_text en L10N_OPT_INPUTSLOT_TRAY3)" <<<"$out" ||
+    fail "no English tray line: $out"
+grep -qx "1.0.96" <<<"$(sed -n '1s/.* //p' <<<"$out")" || fail "no version line: $out"
+english_count=$(grep -c ': ' <<<"$out")
+out=$(summary fr -o media=A4)
+grep -qx "$(po_text fr L10N_LBL_INPUTSLOT): $(po_text fr L10N_OPT_INPUTSLOT_TRAY3)" <<<"$out" ||
+    fail "the kept tray or the French summary is missing: $out"
+# Traditional Chinese names two settings alike: each line stays, each title once.
+out=$(summary zh_TW -o media=A4)
+[ "$(grep -c ': ' <<<"$out")" = "$english_count" ] || fail "Chinese summary lost lines: $out"
+[ -z "$(grep ': ' <<<"$out" | sed 's/: .*//' | sort | uniq -d)" ] || fail "repeated titles: $out"
+ticket=$(find "$root/config" -type f -name 'com.tavro.qrzv.lyn4080.pde')
+[ "$(stat -c %a "$ticket")" = 600 ] || fail "the kept ticket can be read by others"
+
+# Another maker's queue gets no panel and no ticket.
+out=$("$print" -d Other_Maker --summary)
+[ -z "$out" ] || fail "a panel for another maker's queue: $out"
+
+# Refused options: the message names the option, never its value.
+for option in media=SECRET-7f3a copies=SECRET-7f3a orientation-requested=SECRET-7f3a \
+    media=Custom.0x250mm media=Custom.-200x250mm media=Custom.99999x250mm; do
+    if err=$("$print" -d "$queue" -o "$option" --summary 2>&1 >/dev/null); then
+        fail "$option was accepted"
+    fi
+    grep -q SECRET <<<"$err" && fail "a value in the message: $err"
+    [ -n "$err" ] || fail "$option refused without a message"
+done
+
+# A printed job carries the front-end's record, the chosen orientation and paper in its PJL and
+# the chosen tray as the PPD's feature (a PostScript job's tray is not in the PJL).
+id=$("$print" -d "$queue" -o media=Letter -o InputSlot=Tray2 -o orientation-requested=4 \
+    "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
+[ -n "$id" ] || fail "corvalith-print did not queue the job"
+for _ in $(seq 300); do
+    lpstat -o "$queue" 2>/dev/null | grep -q "^$queue-$id " || break
+    sleep 0.1
+done
+[ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
+"$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
+pjl=$(sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r')
+grep -qx '@PJL SET ORIENTATION=LANDSCAPE' <<<"$pjl" || fail "no landscape in the PJL: $pjl"
+grep -qx '@PJL SET PERFECTBINDPAPERSIZE="M,2159,2794"' <<<"$pjl" || fail "no Letter in the PJL"
+strip_pjl "$root/out/job.prn" "$root/job.ps"
+grep -q '^%%BeginFeature: \*InputSlot Tray2' "$root/job.ps" || fail "no tray 2 in the job"
+[ "$(gs_pages "$root/job.ps")" = 1 ] || fail "Ghostscript pages differ"
+
+# Another local user asks for the job's attributes and gets the job, but none of its options.
+if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
+    runuser -u nobody -- env CUPS_SERVER="$socket" "$job_attributes" "$id" >"$root/other.txt" ||
+        fail "another user got no answer"
+    grep -q "^job-id=$id$" "$root/other.txt" || fail "another user did not get the job"
+    if grep -q 'T_PCD' "$root/other.txt"; then fail "another user read the job's settings"; fi
+    "$job_attributes" "$id" | grep -q '^T_PCD0001=' || fail "the owner cannot read the settings"
+    echo "ok: another user cannot read the job's settings"
+else
+    echo "SKIP: reading a job as another user needs root (to run as nobody)"
+fi
+echo "print front-end under cupsd: all cases passed"
