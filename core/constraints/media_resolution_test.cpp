@@ -5,21 +5,18 @@
 #include <list>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 
 namespace {
 
-// The repairs below set the input slot, the punch, the perfect binding settings and the tray
-// media through their rule bodies; while those are the generic body, only the repair itself
-// shows. Their own rules may change further settings once written.
-bool DependsOnPendingBodies() {
-    return PdIsRuleBodyPending(PdGetCoreDataMember<DtInputSlot>()) ||
-           PdIsRuleBodyPending(PdGetCoreDataMember<DtPunch>());
-}
+// The rule bodies these cases reach run the generic body in the unit tests, so only what is
+// tested here shows; the chain tests run every rule body.
+using Hold = PdHoldOtherRuleBodies<>;
 
-TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
+PD_RULE_TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff, Hold) {
     struct Case {
         char const* name;
         unsigned punch, slot, trayType, autoType, autoWeight;
@@ -62,7 +59,7 @@ TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
 
         ResolvePunchMediaConstraints(core, params);
 
-        if (DependsOnPendingBodies()) {
+        if (unit) {
             EXPECT_EQ(core.Member<DtPunch>().Val(), c.punchAfter) << c.name;
             EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
             EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
@@ -72,7 +69,7 @@ TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
     }
 }
 
-TEST(ResolveMediaDataConstraint, FreeSettingTurnedOffAtOnce) {
+PD_RULE_TEST(ResolveMediaDataConstraint, FreeSettingTurnedOffAtOnce, Hold) {
     PdMediaCatalogueOverride const stitch(PdMediaDataConstraintStitch, {{3, 11, 14, 2}});
     PdCoreData core =
         PdCoreDataBuilder().Set<DtPunch>(2).Set<DtInputSlot>(1).Set<DtMediaTypeTray1>(3).Build();
@@ -82,16 +79,20 @@ TEST(ResolveMediaDataConstraint, FreeSettingTurnedOffAtOnce) {
 
     ResolveMediaDataConstraint<DtPunch>(core, params, false, PdMediaDataConstraintStitch,
                                         PdRuleValue<DtPunch>(0));
-    EXPECT_EQ(core.Member<DtPunch>().Val(), 2u) << "condition fails";
+    if (unit) {
+        EXPECT_EQ(core.Member<DtPunch>().Val(), 2u) << "condition fails";
+    }
 
     ResolveMediaDataConstraint<DtPunch>(core, params, true, PdMediaDataConstraintStitch,
                                         PdRuleValue<DtPunch>(0));
-    EXPECT_EQ(core.Member<DtPunch>().Val(), 0u);
-    EXPECT_EQ(core.Member<DtInputSlot>().Val(), 1u);
+    if (unit) {
+        EXPECT_EQ(core.Member<DtPunch>().Val(), 0u);
+        EXPECT_EQ(core.Member<DtInputSlot>().Val(), 1u);
+    }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
-TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia) {
+PD_RULE_TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia, Hold) {
     struct Case {
         char const* name;
         unsigned mode, bindTray, crease;
@@ -146,15 +147,17 @@ TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia) {
 
         const PdMediaData media =
             PdGetMediaData(static_cast<PdInputSlot_e>(c.checkedTray + 1), core);
-        EXPECT_EQ(core.Member<DtPerfectBindCrease>().Val(), c.creaseAfter) << c.name;
-        EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.bindTrayAfter) << c.name;
-        EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.typeAfter) << c.name;
-        EXPECT_EQ(static_cast<unsigned>(media.m_nWeight), c.weightAfter) << c.name;
+        if (unit) {
+            EXPECT_EQ(core.Member<DtPerfectBindCrease>().Val(), c.creaseAfter) << c.name;
+            EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.bindTrayAfter) << c.name;
+            EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.typeAfter) << c.name;
+            EXPECT_EQ(static_cast<unsigned>(media.m_nWeight), c.weightAfter) << c.name;
+        }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }
 
-TEST(ResolvePerfectBindTraysMedia, EachTrayWithItsAlternative) {
+PD_RULE_TEST(ResolvePerfectBindTraysMedia, EachTrayWithItsAlternative, Hold) {
     // Only the tray in use is checked; "Tray1" falls back to "Tray2", the others to "Tray1".
     PdMediaCatalogueOverride const withoutCrease(PdMediaDataConstraintPerfectBindTray,
                                                  {{3, 11, 14, 2}});
@@ -177,7 +180,9 @@ TEST(ResolvePerfectBindTraysMedia, EachTrayWithItsAlternative) {
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         ResolvePerfectBindTraysMedia(core, params);
-        EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.alternative) << c.bindTray;
+        if (unit) {
+            EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.alternative) << c.bindTray;
+        }
     }
 }
 

@@ -6,17 +6,22 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 
 namespace {
+
+// The rule bodies these cases reach run the generic body in the unit tests, so only what is
+// tested here shows; the chain tests run every rule body.
+using Hold = PdHoldOtherRuleBodies<>;
 
 bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == 1; }
 
 // A4 duplex, where the duplex list forbids A4 (target size 3). Duplex runs the generic body
 // here; its own rules may go further once written.
-TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
+PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
     struct Case {
         char const* name;
         bool bFallback;
@@ -55,7 +60,7 @@ TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
                                        PdBestSizeLarge);
         }
 
-        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>())) {
+        if (unit) {
             EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
             EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
@@ -66,7 +71,7 @@ TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
 
 // The punch's instances on an A4 job with the punch being set; only the lists a case names
 // forbid A4.
-TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList) {
+PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList, Hold) {
     struct Case {
         char const* name;
         unsigned punch, duplex, staple;
@@ -164,8 +169,7 @@ TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList) {
 
         ResolvePunchPaperSizeConstraints(core, params);
 
-        if (PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>()) &&
-            PdIsRuleBodyPending(PdGetCoreDataMember<DtStaple>())) {
+        if (unit) {
             EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
             EXPECT_EQ(core.Member<DtStaple>().Val(), c.stapleAfter) << c.name;
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 
 namespace {
+
+// The rule bodies these cases reach run the generic body in the unit tests, so only what is
+// tested here shows; the chain tests run every rule body.
+using Hold = PdHoldOtherRuleBodies<DtInputSlot>;
 
 constexpr unsigned sc_nA4 = 3;  // target paper sizes
 constexpr unsigned sc_nA3 = 2;
@@ -21,15 +26,8 @@ struct SizeLimit {
     std::vector<PdPaperSizeConstraint> forbidden;
 };
 
-// The settings these rules change still run the generic body (duplex, tray media types); their
-// own rules may go further once written.
-bool DependsOnPendingBodies() {
-    return PdIsRuleBodyPending(PdGetCoreDataMember<DtDuplex>()) &&
-           PdIsRuleBodyPending(PdGetCoreDataMember<DtMediaTypeMBT>());
-}
-
 // An A4 job, face down; the catalogue lists forbid A4 only where a case says so.
-TEST(InputSlotRules, TrayMediaRepairThePageSize) {
+PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
     struct Case {
         char const* name;
         unsigned slot;
@@ -160,8 +158,10 @@ TEST(InputSlotRules, TrayMediaRepairThePageSize) {
 
         PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(c.slot), params);
 
-        EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slot) << c.name;
-        if (DependsOnPendingBodies()) {
+        if (unit) {
+            EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slot) << c.name;
+        }
+        if (unit) {
             EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
             EXPECT_EQ(core.Member<DtMediaTypeMBT>().Val(), c.mbtTypeAfter) << c.name;
@@ -172,7 +172,7 @@ TEST(InputSlotRules, TrayMediaRepairThePageSize) {
 
 // An envelope that must stay (its type is being set) asks for the custom target size, which
 // takes the printer's custom paper; without one nothing changes.
-TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper) {
+PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, Hold) {
     struct Case {
         char const* name;
         bool bCustomPaper;
@@ -205,11 +205,11 @@ TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper) {
 
         PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(6), params);
 
-        if (DependsOnPendingBodies()) {
+        if (unit) {
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+            EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), c.widthAfter) << c.name;
+            EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), c.heightAfter) << c.name;
         }
-        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), c.widthAfter) << c.name;
-        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), c.heightAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "") << c.name;
     }
 }

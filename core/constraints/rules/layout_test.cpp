@@ -5,26 +5,18 @@
 #include <utility>
 #include <vector>
 
-#include "core/constraints/rule_bodies.h"
+#include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
 
 namespace {
 
-// The expectations were worked out with these settings still on the generic body (the feed
-// direction and target paper size rules were checked against them since); once one of
-// them has rules of its own, the cases have to be checked against those rules again.
-std::string FirstRuledDependency() {
-    PdCoreDataMember const* const kDependencies[] = {
-        &PdGetCoreDataMember<DtDuplex>(),      &PdGetCoreDataMember<DtStaple>(),
-        &PdGetCoreDataMember<DtFold>(),        &PdGetCoreDataMember<DtBinding>(),
-        &PdGetCoreDataMember<DtOrientation>(), &PdGetCoreDataMember<DtFullBleed>()};
-    for (PdCoreDataMember const* member : kDependencies) {
-        if (!PdIsRuleBodyPending(*member)) return member->name;
-    }
-    return "";
-}
+// The rules these cases were worked out against; every other rule body is held to the generic
+// body (it stores what it is given and changes nothing else), so the cases keep their meaning as
+// the other rules land. The chain tests below run the same changes through every rule.
+using Hold = PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
@@ -71,10 +63,7 @@ struct Case {
 
 // Rules reached here that still run the generic body store what they are given and change
 // nothing else; the expectations below read only what this rule itself decides.
-TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, Hold) {
     const Case kCases[] = {
         {"booklet: duplex on, staples off, centre fold kept, one cover sheet each",
          2,
@@ -168,14 +157,13 @@ TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(c.start, c.layout);
-        EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+        if (unit) {
+            EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+        }
     }
 }
 
-TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+PD_RULE_TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding, Hold) {
     const Case kCases[] = {
         {"adhesive binding in portrait: top binding goes to the side",
          1,
@@ -194,14 +182,13 @@ TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(c.start, c.layout);
-        EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+        if (unit) {
+            EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+        }
     }
 }
 
-TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Hold) {
     Values const start = {V<DtSetNumberingMode>(1), V<DtPageNumberingMode>(1), V<DtDateStamp>(1)};
     PdInstallableOptions const limited = PdInstallableOptionsBuilder().Build();
     PdInstallableOptions const lifted =
@@ -219,22 +206,23 @@ TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats) {
     for (const StampCase& c : kCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(start, 7, c.options);
-        EXPECT_EQ(after.Member<DtDateStamp>().Val(), c.stamp);
+        if (unit) {
+            EXPECT_EQ(after.Member<DtDateStamp>().Val(), c.stamp);
+        }
     }
 }
 
-TEST(LayoutRule, SettingsOnTheStackAreLeftAlone) {
-    if (std::string const ruled = FirstRuledDependency(); !ruled.empty()) {
-        GTEST_SKIP() << ruled << " has rules of its own now: recheck these cases";
-    }
+PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, Hold) {
     PdCoreData core = Start({V<DtDuplex>(0), V<DtStaple>(4)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdSetStackEntry const staple(params, core.Member<DtStaple>());
     PdConstrainedSetWrapper<DtLayout>(core, PdRuleValue<DtLayout>(2), params);
-    EXPECT_EQ(core.Member<DtStaple>().Val(), 4);
-    EXPECT_EQ(core.Member<DtDuplex>().Val(), 1);
+    if (unit) {
+        EXPECT_EQ(core.Member<DtStaple>().Val(), 4);
+        EXPECT_EQ(core.Member<DtDuplex>().Val(), 1);
+    }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "");
 }
 
