@@ -23,12 +23,14 @@ build: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
 test-release: build
-	cd build/release && ctest --output-on-failure -j $(JOBS)
+	cd build/release && ctest --output-on-failure -j $(JOBS) -O ctest.log
+	bash scripts/check-skips build/release/ctest.log
 
 test-asan: build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    ctest --output-on-failure -j $(JOBS)
+	    ctest --output-on-failure -j $(JOBS) -O ctest.log
+	bash scripts/check-skips build/asan/ctest.log
 
 fuzz: build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
