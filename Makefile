@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
 
-.PHONY: all deps build test test-release test-asan fuzz bench demo format clean
+.PHONY: all deps build test test-release test-asan fuzz fuzz-long format-check bench demo format clean
 
 all: build
 
@@ -36,7 +36,15 @@ fuzz: build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
 	bash scripts/run-fuzzers build/fuzz
 
-test: test-release test-asan fuzz
+# Each target for longer; what reaches new code is kept in fuzz/corpus/ to be committed.
+fuzz-long: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS)
+	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 bash scripts/run-fuzzers build/fuzz
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+test: format-check test-release test-asan fuzz
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done

@@ -10,7 +10,6 @@
 #include "core/model/member_by_name.h"
 #include "core/model/paper_conversions.h"
 #include "core/pdl/pdl_code.h"
-#include "core/pdl/ppd_code_order.h"
 #include "util/string_convert.h"
 
 namespace {
@@ -244,14 +243,11 @@ ConvertFunction_t ConverterFor(PdStorage_e storage) {
 
 std::vector<PpdConverter> BuildConverters() {
     std::vector<PpdConverter> converters;
-    auto const order = PdGetPpdConverterOrder();
-    converters.reserve(order.size() + 1);
-    for (char const* name : order) {
-        PdCoreDataMember const* member = PdFindCoreDataMember(name);
-        if (member == nullptr) continue;
-        PpdConverter converter{member, ConverterFor(member->storage), nullptr};
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.ppd != PdPpdPolicy_e::Ppd) continue;
+        PpdConverter converter{&member, ConverterFor(member.storage), nullptr};
         for (auto const& special : sc_specialConverters) {
-            if (std::strcmp(special.name, name) != 0) continue;
+            if (std::strcmp(special.name, member.name) != 0) continue;
             converter.convert = special.convert;
             converter.value = special.value;
         }
