@@ -91,3 +91,43 @@ function(corvalith_fuzzer name source)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
+
+# The driver's machine-wide configuration goes to <sysconfdir>/corvalith: <sysconfdir> is
+# CMAKE_INSTALL_SYSCONFDIR under the install prefix (etc: /usr/local/etc by default), or that
+# folder itself when it is given as an absolute path (-DCMAKE_INSTALL_SYSCONFDIR=/etc). The
+# programs read it where the build's prefix puts it; DESTDIR only stages it.
+include(GNUInstallDirs)
+set(CORVALITH_CONFIG_INSTALL_DIR "${CMAKE_INSTALL_SYSCONFDIR}/corvalith")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_SYSCONFDIR}")
+  set(CORVALITH_CONFIG_DIR "${CORVALITH_CONFIG_INSTALL_DIR}")
+else()
+  set(CORVALITH_CONFIG_DIR "${CMAKE_INSTALL_PREFIX}/${CORVALITH_CONFIG_INSTALL_DIR}")
+endif()
+set(CORVALITH_KEY_GROUP "lp" CACHE STRING
+    "Group that may read the driver's secrets (the CUPS filters' group)")
+
+# corvalith_install_secret(<file>): installs a configuration file holding secrets as
+# root:CORVALITH_KEY_GROUP 0640 under the prefix and DESTDIR of the install. An install run
+# by root fails when the owner cannot be set; any other user is told what is left to do.
+function(corvalith_install_secret file)
+  install(FILES ${file} DESTINATION ${CORVALITH_CONFIG_INSTALL_DIR}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ)
+  get_filename_component(name ${file} NAME)
+  install(CODE "
+    set(dir \"${CORVALITH_CONFIG_INSTALL_DIR}\")
+    if(NOT IS_ABSOLUTE \"\${dir}\")
+      set(dir \"\${CMAKE_INSTALL_PREFIX}/\${dir}\")
+    endif()
+    set(path \"\$ENV{DESTDIR}\${dir}/${name}\")
+    execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(uid STREQUAL \"0\")
+      execute_process(COMMAND chown root:${CORVALITH_KEY_GROUP} \"\${path}\"
+                      RESULT_VARIABLE failed ERROR_VARIABLE why)
+      if(failed)
+        message(FATAL_ERROR \"cannot make \${path} root:${CORVALITH_KEY_GROUP}: \${why}\")
+      endif()
+    else()
+      message(WARNING \"not installing as root: \${path} keeps its owner; make it \"
+                      \"root:${CORVALITH_KEY_GROUP} before the driver is used\")
+    endif()")
+endfunction()

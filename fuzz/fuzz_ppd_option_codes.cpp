@@ -26,9 +26,14 @@ bool IsKeyword(std::string const& text) {
 }
 
 std::filesystem::path const& InputPath() {
-    static std::filesystem::path const s_path =
-        std::filesystem::temp_directory_path() /
-        ("fuzz_ppd_option_codes." + std::to_string(getpid()) + ".ppd");
+    static std::filesystem::path const s_path = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "fuzz_ppd_option_codes.XXXXXX.ppd").string();
+        const int fd = mkstemps(pattern.data(), 4);
+        if (fd < 0) std::abort();
+        close(fd);
+        return std::filesystem::path(pattern);
+    }();
     return s_path;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
@@ -14,9 +15,18 @@
 
 namespace {
 
+// The file lives in a private folder of this run, so no other user can plant a link at its
+// name; the rewrites put their temporary files beside it.
 const std::string& FilePath() {
     static const std::string path = [] {
-        std::string p = "/tmp/fuzz_printer_address." + std::to_string(getpid());
+        char folder[] = "/tmp/fuzz_printer_address_XXXXXX";
+        if (!mkdtemp(folder)) std::abort();
+        static const std::string s_folder = folder;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(s_folder, ignored);
+        });
+        std::string p = s_folder + "/printers";
         setenv(kPdPrinterAddressFileVariable, p.c_str(), 1);
         return p;
     }();

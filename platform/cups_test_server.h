@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,7 +46,8 @@ public:
         std::ofstream(m_root / "cupsd.conf") << "Listen " << m_socket << "\n"
                                              << "LogLevel warn\nWebInterface No\nBrowsing No\n"
                                                 "<Location />\nOrder allow,deny\nAllow all\n"
-                                                "</Location>\n";
+                                                "</Location>\n"
+                                             << DriverPolicy();
         std::ofstream files(m_root / "cups-files.conf");
         files << "ServerRoot " << m_root.string() << "\nCacheDir " << (m_root / "cache").string()
               << "\nStateDir " << (m_root / "state").string() << "\nRequestRoot "
@@ -69,6 +71,14 @@ public:
         }
         setenv("CUPS_SERVER", m_socket.c_str(), 1);
         cupsSetServer(m_socket.c_str());
+    }
+
+    // The operation policy the driver's queues get ("corvalith"), from the source tree.
+    static std::string DriverPolicy() {
+        const char* source = std::getenv("CORVALITH_SOURCE_DIR");
+        if (!source) return {};
+        std::ifstream in(std::filesystem::path(source) / "ppd/corvalith-policy.conf");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     ~CupsTestServer() {

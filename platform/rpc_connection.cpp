@@ -11,9 +11,6 @@
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
-// Input is buffered up to one whole frame plus a chunk; beyond that the socket
-// is left unread until frames have been taken out.
-constexpr std::size_t kMaxBuffered = kTvRpcHeaderSize + kTvRpcMaxFrameSize + kReadChunk;
 
 int RemainingMs(std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -31,6 +28,10 @@ TvRpcConnection::TvRpcConnection(int fd) : m_fd(fd) {
 
 TvRpcConnection::~TvRpcConnection() {
     if (m_fd >= 0) close(m_fd);
+}
+
+void TvRpcConnection::SetMaxFrameSize(std::size_t size) {
+    m_maxFrame = std::min(size, kTvRpcMaxFrameSize);
 }
 
 void TvRpcConnection::Handle(std::string method, TvRpcHandler handler) {
@@ -109,12 +110,12 @@ std::optional<TvRpcValue> TvRpcConnection::WaitForReply(std::uint32_t id,
 }
 
 TvRpcConnection::Pump TvRpcConnection::PumpOne() {
-    if (m_dead) return Pump::Idle;
-    const std::size_t buffered = m_in.size() - m_inStart;
+    if (m_dead || HoldsRequests()) return Pump::Idle;
+    const std::size_t buffered = BufferedInput();
     if (buffered < kTvRpcHeaderSize) return Pump::Idle;
     const std::uint32_t length = TvRpcFrameLength(m_in.data() + m_inStart);
-    if (length > kTvRpcMaxFrameSize) {
-        MarkDead();
+    if (length > m_maxFrame) {
+        MarkDead("a frame above the size limit");
         return Pump::Idle;
     }
     if (buffered - kTvRpcHeaderSize < length) return Pump::Idle;
@@ -122,11 +123,51 @@ TvRpcConnection::Pump TvRpcConnection::PumpOne() {
     const bool ok = TvRpcDecodeFrame(m_in.data() + m_inStart + kTvRpcHeaderSize, length, frame);
     m_inStart += kTvRpcHeaderSize + length;
     if (!ok) {
-        MarkDead();
+        MarkDead("a malformed frame");
         return Pump::Idle;
     }
     Take(std::move(frame));
     return Pump::Served;
+}
+
+// A server's peer whose replies wait unread gets nothing more served; inside a
+// call, frames are always taken, since the awaited reply may be among them.
+bool TvRpcConnection::HoldsRequests() const {
+    return m_queueReplies && m_depth == 0 && HasQueuedReplies();
+}
+
+bool TvRpcConnection::CanServe() const {
+    if (m_dead || HoldsRequests()) return false;
+    const std::size_t buffered = BufferedInput();
+    if (buffered < kTvRpcHeaderSize) return false;
+    const std::uint32_t length = TvRpcFrameLength(m_in.data() + m_inStart);
+    return length > m_maxFrame || buffered - kTvRpcHeaderSize >= length;
+}
+
+bool TvRpcConnection::ReadSome(std::size_t allowance) {
+    if (m_dead) return false;
+    const bool got = ReadAvailable(allowance);
+    // The length is checked as soon as it is there, not once the frame is.
+    if (BufferedInput() >= kTvRpcHeaderSize &&
+        TvRpcFrameLength(m_in.data() + m_inStart) > m_maxFrame) {
+        MarkDead("a frame above the size limit");
+    }
+    return got;
+}
+
+bool TvRpcConnection::ServeOne() {
+    const bool served = PumpOne() == Pump::Served;
+    if (!m_dead && m_readClosed && !CanServe() && !HasQueuedReplies()) MarkDead();
+    return served;
+}
+
+bool TvRpcConnection::FlushReplies() {
+    const std::size_t before = m_outStart;
+    if (m_dead || !HasQueuedReplies()) return false;
+    if (SendQueued() == Sent::Failed) MarkDead("a socket error");
+    const bool wrote = m_outStart != before || !HasQueuedReplies();
+    if (!m_dead && m_readClosed && !CanServe() && !HasQueuedReplies()) MarkDead();
+    return wrote;
 }
 
 void TvRpcConnection::Take(TvRpcFrame frame) {
@@ -161,27 +202,42 @@ void TvRpcConnection::Serve(const TvRpcFrame& frame) {
     std::vector<unsigned char> bytes;
     if (result) bytes = TvRpcEncodeFrame({TvRpcKind::Reply, frame.id, {}, std::move(*result)});
     if (bytes.empty()) bytes = TvRpcEncodeFrame({TvRpcKind::Failure, frame.id, {}, {}});
-    WriteAll(bytes, Clock::now() + m_writeTimeout);
-}
-
-bool TvRpcConnection::HasRoom() const {
-    return !m_readClosed && m_in.size() - m_inStart < kMaxBuffered;
-}
-
-bool TvRpcConnection::ReadAvailable() {
-    if (m_inStart > 0 && m_inStart * 2 >= m_in.size()) {
-        m_in.erase(m_in.begin(), m_in.begin() + static_cast<std::ptrdiff_t>(m_inStart));
-        m_inStart = 0;
+    if (!m_queueReplies || m_depth > 0) {
+        WriteAll(bytes, Clock::now() + m_writeTimeout);
+        return;
     }
+    m_out.insert(m_out.end(), bytes.begin(), bytes.end());
+    if (SendQueued() == Sent::Failed) MarkDead("a socket error");
+}
+
+// Input is buffered up to one whole frame; beyond that the socket is left
+// unread until frames have been taken out.
+bool TvRpcConnection::HasRoom() const {
+    return !m_readClosed && BufferedInput() < kTvRpcHeaderSize + m_maxFrame;
+}
+
+// Drops what has been taken; a buffer that held a large frame gives its memory
+// back once that frame is gone.
+void TvRpcConnection::Compact() {
+    if (m_inStart == 0 || m_inStart * 2 < m_in.size()) return;
+    m_in.erase(m_in.begin(), m_in.begin() + static_cast<std::ptrdiff_t>(m_inStart));
+    m_inStart = 0;
+    if (m_in.capacity() > 4 * kReadChunk && m_in.size() < kReadChunk) m_in.shrink_to_fit();
+}
+
+bool TvRpcConnection::ReadAvailable(std::size_t allowance) {
+    Compact();
     bool gotAny = false;
-    while (!m_dead && HasRoom()) {
+    while (!m_dead && HasRoom() && allowance > 0) {
         const std::size_t old = m_in.size();
-        const std::size_t want = std::min(kReadChunk, kMaxBuffered - (old - m_inStart));
+        const std::size_t want =
+            std::min({kReadChunk, kTvRpcHeaderSize + m_maxFrame - BufferedInput(), allowance});
         m_in.resize(old + want);
         const ssize_t n = recv(m_fd, m_in.data() + old, want, 0);
         m_in.resize(old + (n > 0 ? static_cast<std::size_t>(n) : 0));
         if (n > 0) {
             gotAny = true;
+            allowance -= static_cast<std::size_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -205,36 +261,50 @@ bool TvRpcConnection::WaitReadable(Clock::time_point deadline) {
     }
 }
 
-bool TvRpcConnection::WriteAll(const std::vector<unsigned char>& bytes,
-                               Clock::time_point deadline) {
-    std::size_t done = 0;
-    while (!m_dead && done < bytes.size()) {
-        const ssize_t n =
-            send(m_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+TvRpcConnection::Sent TvRpcConnection::SendQueued() {
+    while (HasQueuedReplies()) {
+        const ssize_t n = send(m_fd, m_out.data() + m_outStart, m_out.size() - m_outStart,
+                               MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
-            done += static_cast<std::size_t>(n);
+            m_outStart += static_cast<std::size_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // Keep reading while the peer's buffer is full: it may be blocked
-            // writing to us, and neither side could go on otherwise.
-            pollfd p{m_fd, static_cast<short>(POLLOUT | (HasRoom() ? POLLIN : 0)), 0};
-            const int r = poll(&p, 1, RemainingMs(deadline));
-            if (r == 0) break;
-            if (r < 0 && errno != EINTR) break;
-            if (r > 0 && (p.revents & POLLIN)) ReadAvailable();
-            continue;
-        }
-        break;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Sent::Blocked;
+        return Sent::Failed;
     }
-    // A frame written in part leaves the stream unusable.
-    if (done < bytes.size()) MarkDead();
-    return !m_dead;
+    m_out.clear();
+    m_outStart = 0;
+    if (m_out.capacity() > 4 * kReadChunk) m_out.shrink_to_fit();
+    return Sent::All;
 }
 
-void TvRpcConnection::MarkDead() {
+// Writes the bytes after any queued replies, which go first to keep the order.
+bool TvRpcConnection::WriteAll(const std::vector<unsigned char>& bytes,
+                               Clock::time_point deadline) {
+    if (m_dead) return false;
+    m_out.insert(m_out.end(), bytes.begin(), bytes.end());
+    for (;;) {
+        const Sent sent = SendQueued();
+        if (sent == Sent::All) return true;
+        if (sent == Sent::Failed) break;
+        // Keep reading while the peer's buffer is full: it may be blocked
+        // writing to us, and neither side could go on otherwise.
+        pollfd p{m_fd, static_cast<short>(POLLOUT | (HasRoom() ? POLLIN : 0)), 0};
+        const int r = poll(&p, 1, RemainingMs(deadline));
+        if (r == 0) break;
+        if (r < 0 && errno != EINTR) break;
+        if (r > 0 && (p.revents & POLLIN)) ReadAvailable();
+        if (m_dead) return false;
+    }
+    // A frame written in part leaves the stream unusable.
+    MarkDead("a write that did not complete");
+    return false;
+}
+
+void TvRpcConnection::MarkDead(const char* reason) {
     if (m_dead) return;
+    if (reason) m_deathReason = reason;
     m_dead = true;
     shutdown(m_fd, SHUT_RDWR);
     if (m_onDied) m_onDied();

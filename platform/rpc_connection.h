@@ -10,6 +10,7 @@
 // DispatchReady(). It is not thread-safe: use it from one thread.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -73,27 +74,65 @@ public:
 
     bool IsAlive() const { return !m_dead; }
 
+    // Why the connection died, for a log; empty while it lives or when the
+    // peer simply went away.
+    const std::string& DeathReason() const { return m_deathReason; }
+
+    // The largest frame taken from the peer (at most kTvRpcMaxFrameSize); a
+    // longer one ends the connection as soon as its length has arrived. Input
+    // is buffered up to one such frame.
+    void SetMaxFrameSize(std::size_t size);
+
+    // The steps of a server that drives many peers from one event loop, none of
+    // which blocks. With queued replies, a reply the socket does not take at
+    // once waits in the connection, and no further request of the peer is
+    // served until it has gone: a peer that never reads only stops itself.
+    // Replies inside a nested call are still written before going on.
+    void SetQueuedReplies(bool queued) { m_queueReplies = queued; }
+    // Reads at most the allowance of what has arrived. True when it got bytes
+    // or the end of the stream.
+    bool ReadSome(std::size_t allowance);
+    // Serves one request that has arrived whole. True when it served one.
+    bool ServeOne();
+    // Writes what the socket takes of the queued replies. True when it wrote.
+    bool FlushReplies();
+    std::size_t BufferedInput() const { return m_in.size() - m_inStart; }
+    bool HasQueuedReplies() const { return m_outStart < m_out.size(); }
+    // Whether ReadSome would read: the stream is open and the buffer has room.
+    bool WantsInput() const { return !m_dead && HasRoom(); }
+    // Whether ServeOne would serve without reading first.
+    bool CanServe() const;
+
 private:
     using Clock = std::chrono::steady_clock;
     enum class Pump { Idle, Served };
 
     Pump PumpOne();
+    bool HoldsRequests() const;
     void Take(TvRpcFrame frame);
     void Serve(const TvRpcFrame& frame);
     std::optional<TvRpcValue> WaitForReply(std::uint32_t id, Clock::time_point deadline);
-    bool ReadAvailable();
+    bool ReadAvailable(std::size_t allowance = SIZE_MAX);
+    void Compact();
     bool WaitReadable(Clock::time_point deadline);
     bool WriteAll(const std::vector<unsigned char>& bytes, Clock::time_point deadline);
+    enum class Sent { All, Blocked, Failed };
+    Sent SendQueued();
     bool HasRoom() const;
-    void MarkDead();
+    void MarkDead(const char* reason = nullptr);
 
     int m_fd;
     bool m_dead = false;
     bool m_readClosed = false;
+    bool m_queueReplies = false;
     int m_depth = 0;
     std::uint32_t m_lastId = 0;
+    std::size_t m_maxFrame = kTvRpcMaxFrameSize;
     std::vector<unsigned char> m_in;
     std::size_t m_inStart = 0;
+    std::vector<unsigned char> m_out;
+    std::size_t m_outStart = 0;
+    std::string m_deathReason;
     std::vector<std::uint32_t> m_pending;
     std::map<std::uint32_t, std::optional<TvRpcValue>> m_replies;
     TvRpcMethods m_methods;

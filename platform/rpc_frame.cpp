@@ -83,7 +83,8 @@ public:
 
     void Value(const TvRpcValue& v, int depth) {
         if (!m_ok) return;
-        if (depth > kTvRpcMaxValueDepth) return Fail();
+        if (depth > kTvRpcMaxValueDepth || m_values == kTvRpcMaxValueCount) return Fail();
+        ++m_values;
         const auto& var = v.Get();
         if (std::holds_alternative<std::monostate>(var)) return Byte(kTagNil);
         if (const bool* b = v.Bool()) return Byte(*b ? kTagTrue : kTagFalse);
@@ -124,6 +125,7 @@ private:
     void Fail() { m_ok = false; }
 
     std::vector<unsigned char> m_out;
+    std::size_t m_values = 0;
     bool m_ok = true;
 };
 
@@ -175,7 +177,10 @@ public:
 
     bool Value(TvRpcValue& v, int depth) {
         unsigned char tag = 0;
-        if (depth > kTvRpcMaxValueDepth || !Byte(tag)) return false;
+        if (depth > kTvRpcMaxValueDepth || m_values == kTvRpcMaxValueCount || !Byte(tag)) {
+            return false;
+        }
+        ++m_values;
         switch (tag) {
             case kTagNil:
                 v = TvRpcValue();
@@ -216,12 +221,12 @@ private:
     std::size_t Left() const { return static_cast<std::size_t>(m_end - m_p); }
 
     // Every element takes at least one byte, so a count above what is left is
-    // malformed; checking it first keeps a forged count from reserving memory.
+    // malformed. The array grows with the elements read, never reserved from
+    // the count: nested forged counts would each reserve up to the frame size.
     bool Array(TvRpcValue& v, int depth) {
         std::uint32_t count = 0;
         if (!U32(count) || count > Left()) return false;
         TvRpcArray array;
-        array.reserve(count);
         for (std::uint32_t k = 0; k < count; ++k) {
             array.emplace_back();
             if (!Value(array.back(), depth + 1)) return false;
@@ -247,6 +252,7 @@ private:
 
     const unsigned char* m_p;
     const unsigned char* m_end;
+    std::size_t m_values = 0;
 };
 
 bool IsKnownKind(unsigned char kind) {

@@ -22,6 +22,10 @@
 inline constexpr std::size_t kTvRpcMaxFrameSize = 16u * 1024u * 1024u;
 inline constexpr std::size_t kTvRpcMaxMethodSize = 256;
 inline constexpr int kTvRpcMaxValueDepth = 32;
+// Each decoded value costs tens of bytes for one byte on the wire: the number
+// of values in one frame is bounded, so that a frame of nils cannot cost a
+// thousand times its size.
+inline constexpr std::size_t kTvRpcMaxValueCount = 65536;
 inline constexpr std::size_t kTvRpcHeaderSize = 4;
 
 enum class TvRpcKind : unsigned char {
@@ -40,7 +44,8 @@ struct TvRpcFrame {
 
 // Returns the whole frame with its length header, or an empty vector when the
 // payload would exceed kTvRpcMaxFrameSize, a method name exceeds
-// kTvRpcMaxMethodSize, a text is not UTF-8 or the value nests too deep.
+// kTvRpcMaxMethodSize, a text is not UTF-8, the value nests too deep or holds
+// more than kTvRpcMaxValueCount values.
 std::vector<unsigned char> TvRpcEncodeFrame(const TvRpcFrame& frame);
 
 // Reads the payload length from a 4-byte header.
@@ -48,5 +53,7 @@ std::uint32_t TvRpcFrameLength(const unsigned char* header);
 
 // Decodes one payload (without its header). False for anything malformed:
 // unknown kind or tag, truncated data, trailing bytes, invalid UTF-8,
-// duplicate or unordered keys, nesting beyond kTvRpcMaxValueDepth.
+// duplicate or unordered keys, nesting beyond kTvRpcMaxValueDepth, more than
+// kTvRpcMaxValueCount values. Memory grows with the values actually decoded,
+// never with a count the payload declares.
 bool TvRpcDecodeFrame(const unsigned char* payload, std::size_t size, TvRpcFrame& frame);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rpc_test_support.h"
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -141,6 +143,71 @@ TEST(RpcFrame, RefusesNestingBeyondTheLimit) {
     // One level less is fine.
     payload.erase(payload.begin() + 9, payload.begin() + 14);
     EXPECT_TRUE(TvRpcDecodeFrame(payload.data(), payload.size(), frame));
+}
+
+// Decoding runs in a child, whose peak memory the kernel reports.
+TEST(RpcFrame, DecodingCostsMemoryByTheValuesReceivedNotByDeclaredCounts) {
+    struct Case {
+        const char* name;
+        Bytes payload;
+    };
+    const std::size_t room = kTvRpcMaxFrameSize - 16;
+    // A frame of the largest size holding nothing but nils.
+    Bytes nils = {0x01, 0, 0, 0, 1, 0, 0, 0, 0, 0x06};
+    const std::size_t count = room - 8;
+    nils.insert(nils.end(),
+                {static_cast<unsigned char>(count >> 24), static_cast<unsigned char>(count >> 16),
+                 static_cast<unsigned char>(count >> 8), static_cast<unsigned char>(count)});
+    nils.resize(nils.size() + count, 0x00);
+    // Arrays nested to the depth limit, each claiming as many elements as
+    // bytes are left, and then nothing.
+    Bytes forged = {0x01, 0, 0, 0, 1, 0, 0, 0, 0};
+    for (int k = 0; k < kTvRpcMaxValueDepth; ++k) forged.insert(forged.end(), {0x06, 0, 0, 0, 0});
+    forged.resize(room, 0x06);
+    for (std::size_t k = 9; k + 5 <= 9 + 5 * kTvRpcMaxValueDepth; k += 5) {
+        const std::size_t left = room - k - 5;
+        forged[k + 1] = static_cast<unsigned char>(left >> 24);
+        forged[k + 2] = static_cast<unsigned char>(left >> 16);
+        forged[k + 3] = static_cast<unsigned char>(left >> 8);
+        forged[k + 4] = static_cast<unsigned char>(left);
+    }
+    const Case kCases[] = {{"nils", nils}, {"forged counts", forged}};
+    for (const Case& c : kCases) {
+        const Bytes& payload = c.payload;
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const pid_t child = TvTestFork([&payload, &report] {
+            TvTestResetPeakRss();
+            const TvTestUsage before = TvTestUsageOf();
+            TvRpcFrame frame;
+            const bool decoded = TvRpcDecodeFrame(payload.data(), payload.size(), frame);
+            const TvTestUsage after = TvTestUsageOf();
+            const long grown[] = {decoded, after.peakRssKiB - before.peakRssKiB,
+                                  after.peakVirtualKiB - before.peakVirtualKiB};
+            return write(report[1], grown, sizeof(grown)) == sizeof(grown) ? 0 : 1;
+        });
+        long grown[3] = {};
+        EXPECT_EQ(read(report[0], grown, sizeof(grown)), static_cast<ssize_t>(sizeof(grown)));
+        EXPECT_EQ(TvTestWait(child), 0) << c.name;
+        close(report[0]);
+        close(report[1]);
+        EXPECT_EQ(grown[0], 0) << c.name << ": refused";
+        EXPECT_LT(grown[1], 64 * 1024) << c.name << ": peak resident KiB";
+        EXPECT_LT(grown[2], 1024 * 1024) << c.name << ": peak virtual KiB";
+    }
+}
+
+TEST(RpcFrame, BoundsTheNumberOfValues) {
+    TvRpcArray many(kTvRpcMaxValueCount - 1);
+    TvRpcFrame frame{TvRpcKind::Call, 1, "m", many};
+    const std::vector<unsigned char> bytes = TvRpcEncodeFrame(frame);
+    ASSERT_FALSE(bytes.empty());
+    TvRpcFrame decoded;
+    EXPECT_TRUE(TvRpcDecodeFrame(bytes.data() + 4, bytes.size() - 4, decoded));
+    EXPECT_EQ(decoded.value, frame.value);
+    many.emplace_back();
+    frame.value = many;
+    EXPECT_TRUE(TvRpcEncodeFrame(frame).empty());
 }
 
 }  // namespace

@@ -64,7 +64,11 @@ bool TvRpcPeerIsOwnUser(int fd) {
 }
 
 TvRpcListener::TvRpcListener(int fd, std::string path, dev_t dev, ino_t ino)
-    : m_fd(fd), m_path(std::move(path)), m_dev(dev), m_ino(ino) {}
+    : m_fd(fd),
+      m_reserveFd(open("/dev/null", O_RDONLY | O_CLOEXEC)),
+      m_path(std::move(path)),
+      m_dev(dev),
+      m_ino(ino) {}
 
 TvRpcListener::~TvRpcListener() {
     // Remove the name only while it is still our socket, not a successor's.
@@ -73,6 +77,7 @@ TvRpcListener::~TvRpcListener() {
         st.st_ino == m_ino) {
         unlink(m_path.c_str());
     }
+    if (m_reserveFd >= 0) close(m_reserveFd);
     close(m_fd);
 }
 
@@ -130,15 +135,31 @@ std::unique_ptr<TvRpcListener> TvRpcListener::Inherited() {
     return std::unique_ptr<TvRpcListener>(new TvRpcListener(fd, {}, 0, 0));
 }
 
-std::unique_ptr<TvRpcConnection> TvRpcListener::Accept() {
+std::unique_ptr<TvRpcConnection> TvRpcListener::Accept(TvRpcRefusals* refusals) {
+    TvRpcRefusals ignored;
+    TvRpcRefusals& counts = refusals ? *refusals : ignored;
     for (;;) {
         const int fd = accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
+            if ((errno == EMFILE || errno == ENFILE) && m_reserveFd >= 0) {
+                // Otherwise the peer would stay queued and the socket readable
+                // for ever: free a descriptor, take the peer and let it go.
+                close(m_reserveFd);
+                const int refused = accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+                if (refused >= 0) close(refused);
+                m_reserveFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+                if (refused >= 0) {
+                    ++counts.noDescriptor;
+                    continue;
+                }
+                errno = EMFILE;
+            }
             return nullptr;
         }
         if (TvRpcPeerIsOwnUser(fd)) return std::make_unique<TvRpcConnection>(fd);
         close(fd);
+        ++counts.otherUser;
     }
 }
 

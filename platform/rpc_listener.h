@@ -5,11 +5,18 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/rpc_connection.h"
+
+// Peers that Accept disconnected at once, by reason.
+struct TvRpcRefusals {
+    std::size_t otherUser = 0;     // the peer runs as another user
+    std::size_t noDescriptor = 0;  // this process has no file descriptor left
+};
 
 class TvRpcListener {
 public:
@@ -32,14 +39,17 @@ public:
     // The socket to watch for new peers from an outside event loop.
     int Fd() const { return m_fd; }
 
-    // Accepts one waiting peer without blocking. Nothing when none waits or the
-    // peer runs as another user (it is disconnected at once).
-    std::unique_ptr<TvRpcConnection> Accept();
+    // Accepts one waiting peer without blocking. Peers of another user, and
+    // peers that arrive while this process has no file descriptor left, are
+    // disconnected at once (and counted in refusals), so that they do not stay
+    // waiting. Nothing when no other peer waits; errno then tells why.
+    std::unique_ptr<TvRpcConnection> Accept(TvRpcRefusals* refusals = nullptr);
 
 private:
     TvRpcListener(int fd, std::string path, dev_t dev, ino_t ino);
 
     int m_fd;
+    int m_reserveFd;     // given up for a moment to take a peer off the queue without a descriptor
     std::string m_path;  // empty for an inherited socket, which is not ours to remove
     dev_t m_dev;
     ino_t m_ino;

@@ -9,9 +9,13 @@
 inline constexpr const char* kTvRpcRuntimeDirVariable = "CORVALITH_RUNTIME_DIR";
 
 // Returns the folder, created when missing: $CORVALITH_RUNTIME_DIR, else
-// $XDG_RUNTIME_DIR/corvalith, else /tmp/corvalith-<uid>. Nothing when it cannot
-// be created or is not a real folder owned by this user with mode 0700, so that
-// no other user can reach or plant a socket in it.
+// $XDG_RUNTIME_DIR/corvalith, else ${TMPDIR:-/tmp}/corvalith-<uid>. A folder
+// must be a real folder owned by this user with mode 0700, so that no other
+// user can reach or plant a socket in it. One that is not is refused with a
+// message on standard error and in the system log; in the shared temporary
+// folder, where another user may have made the name first, the folder
+// $HOME/.cache/corvalith-runtime takes its place. Nothing when no folder is
+// usable.
 std::optional<std::string> TvRpcRuntimeDir();
 
 // Returns the socket path of a registered name, or nothing when the folder is

@@ -31,10 +31,30 @@ TEST(RpcRuntimeDir, UsesTheOverrideThenXdgRuntimeDirAndCreatesIt0700) {
               tmp.Path() + "/corvalith/com.example.service");
 }
 
-TEST(RpcRuntimeDir, FallsBackToAFolderPerUserInTmp) {
+// Without XDG_RUNTIME_DIR, a folder per user in the temporary folder; one that another user
+// made first (or any folder that is not this user's own 0700 one) is refused loudly, and a
+// folder in the home directory takes its place.
+TEST(RpcRuntimeDir, FallsBackToAFolderPerUserInTmpThenToTheHomeDirectory) {
+    TvTestTempDir tmp;
+    TvTestTempDir home;
     TvTestScopedEnv over(kTvRpcRuntimeDirVariable, std::nullopt);
     TvTestScopedEnv xdg("XDG_RUNTIME_DIR", std::nullopt);
-    EXPECT_EQ(TvRpcRuntimeDir(), "/tmp/corvalith-" + std::to_string(geteuid()));
+    TvTestScopedEnv tmpdir("TMPDIR", tmp.Path());
+    TvTestScopedEnv homedir("HOME", home.Path());
+    const std::string own = tmp.Path() + "/corvalith-" + std::to_string(geteuid());
+    EXPECT_EQ(TvRpcRuntimeDir(), own);
+    EXPECT_EQ(ModeOf(own), 0700u);
+
+    ASSERT_EQ(chmod(own.c_str(), 0755), 0);  // what another user's folder looks like to us
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(TvRpcRuntimeDir(), home.Path() + "/.cache/corvalith-runtime");
+    EXPECT_EQ(TvRpcSocketPath("service"), home.Path() + "/.cache/corvalith-runtime/service");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("refusing the runtime folder " + own), std::string::npos) << said;
+    EXPECT_EQ(ModeOf(home.Path() + "/.cache/corvalith-runtime"), 0700u);
 }
 
 TEST(RpcRuntimeDir, RefusesAFolderOthersCouldReachOrPlant) {

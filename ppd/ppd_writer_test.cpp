@@ -299,12 +299,14 @@ TEST(PrinterPpd, EveryChoiceCodeRunsInGhostscript) {
     program +=
         "userdict /TVQRFeatures get /VUStaple get (2StapleNarrow) ne { (wrong value) = } if\n";
     program += "(failures: ) print failures == flush\n";
-    auto const path =
-        std::filesystem::temp_directory_path() / ("ppd-codes-" + std::to_string(getpid()) + ".ps");
+    std::string path = (std::filesystem::temp_directory_path() / "ppd-codes-XXXXXX.ps").string();
+    const int fd = mkstemps(path.data(), 3);
+    ASSERT_GE(fd, 0);
+    close(fd);
     std::ofstream(path) << program;
     std::string output;
-    int const status = RunProgram(
-        {"gs", "-q", "-dNODISPLAY", "-dBATCH", "-dNOPAUSE", "-dSAFER", path.string()}, output);
+    int const status =
+        RunProgram({"gs", "-q", "-dNODISPLAY", "-dBATCH", "-dNOPAUSE", "-dSAFER", path}, output);
     std::filesystem::remove(path);
     EXPECT_GT(codes, 400);
     EXPECT_EQ(status, 0) << output;

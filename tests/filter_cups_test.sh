@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A private cupsd (temporary ServerRoot, Unix-socket Listen, no browsing) with a queue made by
 # lpadmin from our PPD and our filter: jobs printed with lp reach the file device exactly as the
-# filter alone writes them for the same options, and Ghostscript runs them.
+# filter alone writes them for the same options, and Ghostscript runs them. The queue has the
+# driver's operation policy: another user cannot read a job's settings, which hold passwords.
 set -euo pipefail
 filter=$(realpath "$1")
 source_dir=$(realpath "$2")
 job_settings=$(realpath "$3")
+job_attributes=$(realpath "$4")
 . "$source_dir/tests/filter_job_common.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
 
@@ -48,6 +50,7 @@ Order allow,deny
 Allow all
 </Location>
 CONF
+cat "$source_dir/ppd/corvalith-policy.conf" >>"$root/cupsd.conf"
 cat >"$root/cups-files.conf" <<CONF
 ServerRoot $root
 ServerBin $root/bin
@@ -70,8 +73,8 @@ for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
 export CUPS_SERVER=$socket
 
 queue=Corvalith_Test
-lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" ||
-    fail "lpadmin could not make the queue"
+lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
+    -o printer-op-policy=corvalith || fail "lpadmin could not make the queue"
 
 # Waits for job $1 to finish and the device file to hold its bytes.
 wait_job() {
@@ -114,4 +117,24 @@ three-pages-crlf.ps|-o media=Letter -o landscape -o VUOpDefaultDuplex=Off
 three-pages-crlf.ps|-o media=A4 settings
 embedded-document.ps|-o media=Custom.200x250mm
 CASES
+
+# The owner prints a job with settings; another local user asks for the job's attributes and
+# gets the job, but none of its options.
+if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
+    rm -f "$root/out/job.prn"
+    # shellcheck disable=SC2086
+    id=$(lp -d "$queue" -t "Private" -o media=A4 $settings "$source_dir/examples/jobs/one-page.ps" |
+        sed -n 's/.*-\([0-9]*\) .*/\1/p')
+    [ -n "$id" ] || fail "private job: lp did not queue the job"
+    wait_job "$id"
+    [ -s "$root/out/job.prn" ] || fail "private job: the owner's job did not print"
+    runuser -u nobody -- env CUPS_SERVER="$socket" "$job_attributes" "$id" >"$root/other.txt" ||
+        fail "private job: another user got no answer"
+    grep -q "^job-id=$id$" "$root/other.txt" ||
+        fail "private job: another user did not get the job: $(cat "$root/other.txt")"
+    if grep -q 'T_PCD' "$root/other.txt"; then fail "private job: another user read the settings"; fi
+    echo "ok: another user cannot read the job's settings"
+else
+    echo "SKIP: reading a job as another user needs root (to run as nobody)"
+fi
 echo "filter under cupsd: all cases passed"

@@ -180,8 +180,9 @@ class DecimalCommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        const fs::path dir = fs::temp_directory_path() / ("tv_locale_" + std::to_string(getpid()));
-        fs::create_directories(dir);
+        std::string pattern = (fs::temp_directory_path() / "tv_locale_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        const fs::path dir = pattern;
         m_dir = dir;
         const std::string command =
             "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";

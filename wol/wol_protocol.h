@@ -15,6 +15,13 @@ inline constexpr const char* kPdWolSendWolPacket = "sendWolPacket::";
 // has 17 characters.
 inline constexpr std::size_t kPdWolMaxMacText = 64;
 
+// What the service spends on its clients: each sends one short request, so a
+// frame is small, and a client that sends nothing whole in a few seconds is
+// gone or hostile.
+inline constexpr std::size_t kPdWolMaxPeers = 64;
+inline constexpr std::size_t kPdWolMaxFrameSize = 4096;
+inline constexpr std::chrono::milliseconds kPdWolIdleTimeout{10000};
+
 // How long the client waits for the answer: sending takes about a third of a
 // second, starting the service on demand a little more.
 inline constexpr std::chrono::milliseconds kPdWolReplyTimeout{15000};

@@ -24,6 +24,9 @@ private:
 };
 
 // The service's program: serves on the socket handed over by the service
-// manager, else registers its name itself. Returns 1 when it can do neither
-// (another instance holds the name), otherwise only should serving end.
+// manager, else registers its name itself, within the limits of
+// Pd_WOL_PROTOCOL. It says on standard error when it starts and stops, what it
+// refuses and what fails. Returns 1 when it can do neither (another instance
+// holds the name), otherwise 0 once SIGTERM or SIGINT has ended serving and a
+// socket it registered itself has been removed.
 int PdWolServiceMain(const TvWakeOnLanTargets& targets);

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,10 +66,15 @@ protected:
         });
     }
 
-    // Starts the service by hand: it registers its name itself.
-    pid_t StartServiceByHand() {
+    // Starts the service by hand: it registers its name itself. Its standard
+    // error goes to the file when one is given.
+    pid_t StartServiceByHand(const std::string& log = {}) {
         const std::string port = m_port;
-        return TvTestFork([port] {
+        return TvTestFork([port, log] {
+            if (!log.empty()) {
+                const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (fd < 0 || dup2(fd, STDERR_FILENO) != STDERR_FILENO) return 126;
+            }
             execl(WOL_TEST_SERVICE_PROGRAM, WOL_TEST_SERVICE_PROGRAM, port.c_str(), nullptr);
             return 127;
         });
@@ -174,6 +183,24 @@ TEST_F(WolTest, TheServiceStartedByHandRegistersItsNameOnce) {
               std::vector<Bytes>(10, MagicPacket({0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F})));
     // A second one finds the name taken and ends.
     EXPECT_EQ(TvTestWait(StartServiceByHand()), 1);
+}
+
+TEST_F(WolTest, TheServiceLogsToStandardErrorAndRemovesItsSocketOnSigterm) {
+    ASSERT_FALSE(m_port.empty());
+    const std::string log = m_dir.Path() + "/service.log";
+    m_service = StartServiceByHand(log);
+    for (int tries = 0; tries < 3000 && !TvRpcConnect(kPdWolServiceName); ++tries) usleep(10000);
+    EXPECT_EQ(RunClient("printer"), 0);
+    ASSERT_EQ(kill(m_service, SIGTERM), 0);
+    EXPECT_EQ(TvTestWait(m_service), 0);
+    m_service = 0;
+    EXPECT_FALSE(std::filesystem::exists(*TvRpcSocketPath(kPdWolServiceName)));
+    std::ifstream in(log);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line : {"started on its own socket", "nothing sent for a request without",
+                             "stopping", "stopped"}) {
+        EXPECT_NE(said.find(line), std::string::npos) << line << " in:\n" << said;
+    }
 }
 
 }  // namespace

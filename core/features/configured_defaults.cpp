@@ -16,7 +16,7 @@ constexpr std::string_view sc_sNames[PdConfiguredDefaultCount] = {
     "SnmpV3ReadUserAuthPw", "SnmpV3ReadUserPrivPw",
 };
 
-constexpr char const* sc_sInstalledPath = "/etc/corvalith/driver-defaults.conf";
+constexpr char const* sc_sInstalledPath = CORVALITH_DRIVER_DEFAULTS_FILE;
 
 void Store(std::size_t index, std::string_view value) {
     char* text = gc_configuredDefaults[index];

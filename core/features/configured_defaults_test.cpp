@@ -1,6 +1,7 @@
 #include "core/features/configured_defaults.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,9 +14,12 @@ namespace {
 class ConfiguredDefaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_path = std::filesystem::temp_directory_path() /
-                 ("corvalith-defaults-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".conf");
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "corvalith-defaults-XXXXXX").string();
+        const int fd = mkstemp(pattern.data());
+        ASSERT_GE(fd, 0);
+        close(fd);
+        m_path = pattern;
     }
     void TearDown() override {
         std::filesystem::remove(m_path);

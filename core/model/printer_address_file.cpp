@@ -3,10 +3,12 @@
 #include "util/text.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -67,12 +69,27 @@ private:
     size_t m_capacity = 0;
 };
 
+// Any user who may read the file may also lock it: a lock held for ever must not stop a job,
+// so the wait is bounded and a time-out fails like a missing file.
+constexpr std::chrono::milliseconds sc_lockWait{1000};
+constexpr std::chrono::milliseconds sc_lockRetry{10};
+
+bool LockWithin(int fd, int lock) {
+    const auto deadline = std::chrono::steady_clock::now() + sc_lockWait;
+    for (;;) {
+        if (::flock(fd, lock | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        std::this_thread::sleep_for(sc_lockRetry);
+    }
+}
+
 int OpenLocked(const std::string& path, int flags, int lock) {
     FileDescriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
-    if (fd.Get() < 0) return -1;
-    while (::flock(fd.Get(), lock) != 0) {
-        if (errno != EINTR) return -1;
-    }
+    if (fd.Get() < 0 || !LockWithin(fd.Get(), lock)) return -1;
     return fd.Release();
 }
 

@@ -1,6 +1,8 @@
 #include "core/model/printer_address_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -151,6 +153,44 @@ TEST_F(AddressFile, ConcurrentWritersLoseNoEntry) {
     for (auto& thread : threads) thread.join();
     std::string content = Content();
     EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), kThreads * kPerThread);
+}
+
+// Another process holds the file's lock until the returned pipe end is closed, as another user
+// may: readers and writers give up after their bounded wait and change nothing.
+TEST_F(AddressFile, ALockHeldElsewhereIsWaitedForABoundedTime) {
+    Write("Queue=00:1A:2B:3C:4D:5E\n");
+    for (const int lock : {LOCK_EX, LOCK_SH}) {
+        int locked[2];
+        int release[2];
+        ASSERT_EQ(pipe(locked), 0);
+        ASSERT_EQ(pipe(release), 0);
+        const pid_t holder = fork();
+        ASSERT_GE(holder, 0);
+        if (holder == 0) {
+            close(locked[0]);
+            close(release[1]);
+            const int fd = open(m_path.c_str(), O_RDONLY);
+            char byte = flock(fd, lock) == 0 ? 'y' : 'n';
+            if (write(locked[1], &byte, 1) != 1 || read(release[0], &byte, 1) < 0) _exit(1);
+            _exit(0);
+        }
+        close(locked[1]);
+        close(release[0]);
+        char byte = 0;
+        ASSERT_EQ(read(locked[0], &byte, 1), 1);
+        ASSERT_EQ(byte, 'y');
+
+        TvMacAddress mac{};
+        EXPECT_EQ(PdGetPrinterMacAddress("Queue", mac), lock == LOCK_SH) << lock;
+        EXPECT_FALSE(PdSetPrinterMacAddress("Queue", TvMacAddress{1, 2, 3, 4, 5, 6})) << lock;
+        EXPECT_EQ(Content(), "Queue=00:1A:2B:3C:4D:5E\n");
+
+        close(release[1]);
+        close(locked[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(holder, &status, 0), holder);
+        EXPECT_TRUE(PdSetPrinterMacAddress("Queue", TvMacAddress{0, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}));
+    }
 }
 
 TEST_F(AddressFile, MacAddressRoundTripAndFallbacks) {

@@ -6,6 +6,7 @@
 
 #include <cups/ppd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,8 +36,10 @@ PdLanguage_e LanguageOf(const std::string& path, const char* languageVersion = n
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        file =
-            (fs::temp_directory_path() / ("pdlang" + std::to_string(getpid()) + ".ppd")).string();
+        file = (fs::temp_directory_path() / "pdlang-XXXXXX.ppd").string();
+        const int fd = mkstemps(file.data(), 4);
+        EXPECT_GE(fd, 0);
+        close(fd);
         std::ofstream(file, std::ios::binary)
             << std::regex_replace(text.str(), std::regex(R"(\*LanguageVersion: \w+)"),
                                   std::string("*LanguageVersion: ") + languageVersion);

@@ -194,8 +194,8 @@ TEST(IsEqual, SelectsTheOverloadOfTheSettingsKind) {
         PdIsEqual<DtPITonerSave>(record.Member<DtPITonerSave>(), static_cast<PdPITonerSave_e>(0)));
     record.Member<DtSlitPositionTop>().SetVal(40000);
     EXPECT_TRUE(PdIsEqual<DtSlitPositionTop>(record.Member<DtSlitPositionTop>(), 40000u));
-    record.Member<DtPdfVt2FilePath>().SetVal("/tmp/x");
-    EXPECT_TRUE(PdIsEqual<DtPdfVt2FilePath>(record.Member<DtPdfVt2FilePath>(), "/tmp/x"));
+    record.Member<DtPdfVt2FilePath>().SetVal("/srv/vt/x.pdf");
+    EXPECT_TRUE(PdIsEqual<DtPdfVt2FilePath>(record.Member<DtPdfVt2FilePath>(), "/srv/vt/x.pdf"));
     EXPECT_FALSE(PdIsEqual<DtPdfVt2FilePath>(record.Member<DtPdfVt2FilePath>(), nullptr));
 
     PdInstallableOptions options;
