@@ -9,6 +9,7 @@
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "core/model/paper_conversions.h"
+#include "core/pdl/corner_staple.h"
 #include "core/pdl/pdl_code.h"
 #include "util/string_convert.h"
 
@@ -203,10 +204,9 @@ unsigned int DateStyleValue(PdCoreData const& record, unsigned int stored) {
     return record.Member<DtDateStamp>().Val() == 0 ? 5 : stored;
 }
 
-// One staple goes to the binding edge: right for a right binding, else left.
 unsigned int StapleValue(PdCoreData const& record, unsigned int stored) {
-    if (stored != 3) return stored;
-    return record.Member<DtBinding>().Val() == 1 ? 2 : 1;
+    if (stored != PdStaple_e::k1Staple) return stored;
+    return PdCornerStaple(record.Member<DtBinding>().Enum(), PdCornerStapleOutput_e::Ppd);
 }
 
 struct SpecialConverter {
