@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
 
-.PHONY: all deps build test test-release test-asan fuzz fuzz-long format-check bench demo format clean
+.PHONY: all deps build test test-release test-asan fuzz fuzz-long format-check bench demo screenshots format clean
 
 all: build
 
@@ -48,9 +48,17 @@ test: format-check test-release test-asan fuzz
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done
+	bash bench/compare_filter.sh build/release
 
 demo: build
 	bash scripts/demo build/release
+
+# PNGs of the windows the GUI tests show, written into build/screenshots/ for review.
+screenshots: build
+	rm -rf build/screenshots
+	cd build/release && CORVALITH_SCREENSHOT_DIR=$(CURDIR)/build/screenshots \
+	    ctest -L gui -j $(JOBS) --output-on-failure
+	@ls build/screenshots
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,9 +1,9 @@
 // The filter's throughput on generated PostScript jobs against a plain copy (what `cat` does),
 // and its time per page. Job sizes come from the environment so that `make bench` stays quick:
 // CORVALITH_BENCH_JOB_MB (short lines, default 8), CORVALITH_BENCH_LONG_LINE_MB (one line per
-// this many MiB, default 6, above the 5 MiB pass-through limit) and CORVALITH_BENCH_PAGES
-// (default 1000). The peak resident memory of the process is reported as a counter: it stays
-// flat whatever the job size.
+// this many MiB, default 6) and CORVALITH_BENCH_PAGES (default 1000). The peak resident memory
+// of the process is reported as a counter: it stays flat whatever the job size. The whole
+// program against `cat job | cat` and pstops is bench/compare_filter.sh.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -101,6 +101,9 @@ void RunFilter(benchmark::State& state, JobFile& job) {
     PdCoreData const& record = PdGetCoreDefaults();
     PdJobOutput out;
     out.stream = std::fopen("/dev/null", "wb");
+    // As the filter program has it.
+    std::vector<char> buffer(128 * 1024);
+    std::setvbuf(out.stream, buffer.data(), _IOFBF, buffer.size());
     for (auto _ : state)
         ProcessPostScript(out, record, job.Rewound(), "bench", "bench", {}, nullptr);
     std::fclose(out.stream);

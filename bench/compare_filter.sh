@@ -1,34 +1,82 @@
 #!/usr/bin/env bash
-# Whole-process comparison on one generated job: the filter, `cat`, and CUPS's own pstops with
-# the same PPD when it is installed. Wall time and peak memory of each.
-#   bench/compare_filter.sh build/release [MiB of short lines, default 64]
+# Whole-process comparison of the filter with a plain pipe (`cat job | cat`) and with CUPS's own
+# pstops on the same PPD, on three generated jobs: short lines (20,000 pages of 60 lines, about
+# 105 MB), one line of 100 MiB (data without line ends) and 1,000,000 pages ended by bare CRs.
+# Best wall time of five runs and peak resident memory of each; output goes to /dev/null. pstops
+# runs on the first job only (it takes minutes on the many pages).
+#   bench/compare_filter.sh [build folder, default build/release]
+# CORVALITH_BENCH_PAGES, CORVALITH_BENCH_LONG_LINE_MIB and CORVALITH_BENCH_CR_PAGES resize the jobs.
 set -euo pipefail
 build=${1:-build/release}
-mib=${2:-64}
 root=$(cd "$(dirname "$0")/.." && pwd)
+filter=$(realpath "$build/filter/pstoCorvalith_4080")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 - "$work/job.ps" "$mib" <<'PY'
+
+python3 - "$work" "${CORVALITH_BENCH_PAGES:-20000}" "${CORVALITH_BENCH_LONG_LINE_MIB:-100}" \
+    "${CORVALITH_BENCH_CR_PAGES:-1000000}" <<'PY'
 import sys
-path, mib = sys.argv[1], int(sys.argv[2])
-body = b"72 720 moveto (a line of text on the page) show\n" * 1300
-with open(path, "wb") as f:
-    f.write(b"%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n%%EndSetup\n")
-    page, size = 0, 0
-    while size < mib * 1024 * 1024:
-        page += 1
+work, pages, mib, cr_pages = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+head = b"%!PS-Adobe-3.0\n%%Pages: " + str(pages).encode() + b"\n%%EndComments\n" \
+       b"%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n"
+body = b"72 720 moveto (a line of text on the page, set in the body font of the job, plain) show\n" * 60
+with open(f"{work}/short-lines.ps", "wb") as f:
+    f.write(head)
+    for page in range(1, pages + 1):
         f.write(b"%%%%Page: %d %d\n" % (page, page) + body + b"showpage\n")
-        size += len(body)
     f.write(b"%%Trailer\n%%EOF\n")
+with open(f"{work}/long-line.ps", "wb") as f:
+    f.write(b"%!PS-Adobe-3.0\n%%EndComments\n%%Page: 1 1\n<")
+    piece = b"0123456789ABCDEF" * 65536
+    for _ in range(mib):
+        f.write(piece)
+    f.write(b">\npop showpage\n%%Trailer\n%%EOF\n")
+with open(f"{work}/cr-pages.ps", "wb") as f:
+    f.write(b"%!PS-Adobe-3.0\r%%EndComments\r")
+    for start in range(1, cr_pages + 1, 10000):
+        f.write(b"".join(b"%%%%Page: %d %d\r" % (p, p)
+                         for p in range(start, min(start + 10000, cr_pages + 1))))
+    f.write(b"%%Trailer\r%%EOF\r")
 PY
-export PPD=$root/ppd/LYN4080_.ppd
-run() {
-    local name=$1; shift
-    /usr/bin/time -o "$work/time" -f "$name: %e s, peak %M KiB" "$@" >/dev/null 2>"$work/log"
-    cat "$work/time"
-}
-run cat cat "$work/job.ps"
-run pstoCorvalith_4080 "$build/filter/pstoCorvalith_4080" 1 bench bench 1 media=A4 "$work/job.ps"
-if [ -x /usr/lib/cups/filter/pstops ]; then
-    run pstops /usr/lib/cups/filter/pstops 1 bench bench 1 media=A4 "$work/job.ps"
-fi
+
+export PPD=$root/ppd/LYN4080_.ppd CORVALITH_PRINTER_ADDRESS_FILE=$work/no-address-file
+unset PRINTER
+pstops=/usr/lib/cups/filter/pstops
+[ -x "$pstops" ] || pstops=
+python3 - "$work" "$filter" "$pstops" <<'PY'
+import os, subprocess, sys, time
+work, filter_program, pstops = sys.argv[1:4]
+
+def run(command):
+    """Best wall time of five runs in ms, and the peak resident memory in MiB: GNU time
+    measures it, as a process forked from a large one would start from that one's size."""
+    best, peak = float("inf"), 0.0
+    for _ in range(5):
+        start = time.perf_counter()
+        result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", f"{work}/rss"] + command,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        best = min(best, time.perf_counter() - start)
+        if result.returncode != 0:
+            sys.exit(f"failed: {' '.join(command)}")
+        with open(f"{work}/rss") as rss:
+            peak = max(peak, int(rss.read().split()[-1]) / 1024)
+    return best * 1000, peak
+
+print(f"{'job':<13}{'program':<20}{'wall ms':>9}{'peak MiB':>10}")
+for job in ("short-lines", "long-line", "cr-pages"):
+    path = f"{work}/{job}.ps"
+    args = ["1", "bench", "bench", "1", "media=A4", path]
+    rows = {"cat job | cat": run(["sh", "-c", 'cat "$0" | cat', path]),
+            "pstoCorvalith_4080": run([filter_program] + args)}
+    # pstops takes minutes on the many pages: compared on the first job only.
+    if pstops and job == "short-lines":
+        rows["pstops"] = run([pstops] + args)
+    for name, (wall, peak) in rows.items():
+        shown = f"{peak:>10.1f}" if name != "cat job | cat" else ""
+        print(f"{job:<13}{name:<20}{wall:>9.1f}{shown}")
+    ours = rows["pstoCorvalith_4080"][0]
+    summary = f"{job:<13}filter / pipe {ours / rows['cat job | cat'][0]:.2f}x"
+    if "pstops" in rows:
+        summary += f", pstops / filter {rows['pstops'][0] / ours:.2f}x"
+    print(summary)
+PY

@@ -6,10 +6,6 @@
 
 namespace {
 
-DscSectionRule Rule(char const* begin, char const* end, bool keywordRequired) {
-    return {begin, end, std::strlen(begin), std::strlen(end), keywordRequired, 0};
-}
-
 TvRegEx const* FeatureKeywordExpression() {
     static TvRegEx s_expression;
     static bool const s_bCompiled =
@@ -20,31 +16,31 @@ TvRegEx const* FeatureKeywordExpression() {
 }  // namespace
 
 std::array<DscSectionRule, 10> MakeDscSectionRules() {
-    return {Rule("%%BeginFeature:", "%%EndFeature", true),
-            Rule("%%BeginDocument:", "%%EndDocument", false),
-            Rule("%%BeginResource:", "%%EndResource", false),
-            Rule("%%BeginProcSet:", "%%EndProcSet", false),
-            Rule("%%BeginFile:", "%%EndFile", false),
-            Rule("%%BeginFont:", "%%EndFont", false),
-            Rule("%%BeginBinary:", "%%EndBinary", false),
-            Rule("%%BeginData:", "%%EndData", false),
-            Rule("%%BeginCustomColor:", "%%EndCustomColor", false),
-            Rule("%%BeginObject:", "%%EndObject", false)};
+    return {DscSectionRule{"%%BeginFeature:", "%%EndFeature", true},
+            DscSectionRule{"%%BeginDocument:", "%%EndDocument", false},
+            DscSectionRule{"%%BeginResource:", "%%EndResource", false},
+            DscSectionRule{"%%BeginProcSet:", "%%EndProcSet", false},
+            DscSectionRule{"%%BeginFile:", "%%EndFile", false},
+            DscSectionRule{"%%BeginFont:", "%%EndFont", false},
+            DscSectionRule{"%%BeginBinary:", "%%EndBinary", false},
+            DscSectionRule{"%%BeginData:", "%%EndData", false},
+            DscSectionRule{"%%BeginCustomColor:", "%%EndCustomColor", false},
+            DscSectionRule{"%%BeginObject:", "%%EndObject", false}};
 }
 
-bool LineStartsWith(PdJobLine const& line, char const* tag, std::size_t length) {
-    return line.bytes != nullptr && line.length >= length &&
-           std::memcmp(line.bytes, tag, length) == 0;
+bool LineStartsWith(PdJobLine const& line, std::string_view tag) {
+    return line.bytes != nullptr && line.length >= tag.size() &&
+           std::memcmp(line.bytes, tag.data(), tag.size()) == 0;
 }
 
 int MatchDscSection(DscSectionRule& rule, PdJobLine const& line) {
     if (line.bytes == nullptr) return 0;
-    if (LineStartsWith(line, rule.begin, rule.beginLength) &&
+    if (LineStartsWith(line, rule.begin) &&
         (!rule.keywordRequired || !GetFeatureKeyword(line).empty())) {
         ++rule.depth;
         return 1;
     }
-    if (LineStartsWith(line, rule.end, rule.endLength)) {
+    if (LineStartsWith(line, rule.end)) {
         if (rule.depth > 0) --rule.depth;
         return 2;
     }

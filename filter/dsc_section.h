@@ -5,23 +5,25 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "filter/line_reader.h"
 
 struct DscSectionRule {
-    char const* begin;
-    char const* end;
-    std::size_t beginLength;
-    std::size_t endLength;
+    std::string_view begin;
+    std::string_view end;
     bool keywordRequired;
     int depth = 0;
 };
 
+// What every begin comment of the rules starts with.
+inline constexpr std::string_view sc_sDscSectionBegin = "%%Begin";
+
 // The ten section rules in the order they are examined, each at depth 0.
 std::array<DscSectionRule, 10> MakeDscSectionRules();
 
-// The line holds at least `length` bytes and starts with `tag`, case counting.
-bool LineStartsWith(PdJobLine const& line, char const* tag, std::size_t length);
+// The line holds at least the tag's length and starts with `tag`, case counting.
+bool LineStartsWith(PdJobLine const& line, std::string_view tag);
 
 // 1 when the line opens the rule's section (depth up), 2 when it closes it (depth down, never
 // below 0), 0 otherwise.

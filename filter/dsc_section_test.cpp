@@ -40,9 +40,9 @@ TEST(DscSectionTest, NestingCountsBeginsAndNeverGoesBelowZero) {
 }
 
 TEST(DscSectionTest, LineStartsWithComparesCaseAndLength) {
-    EXPECT_TRUE(LineStartsWith(LineOf("%%Page: 1 1"), "%%Page:", 7));
-    EXPECT_FALSE(LineStartsWith(LineOf("%%page: 1 1"), "%%Page:", 7));
-    EXPECT_FALSE(LineStartsWith(LineOf("%%Pag"), "%%Page:", 7));
+    EXPECT_TRUE(LineStartsWith(LineOf("%%Page: 1 1"), "%%Page:"));
+    EXPECT_FALSE(LineStartsWith(LineOf("%%page: 1 1"), "%%Page:"));
+    EXPECT_FALSE(LineStartsWith(LineOf("%%Pag"), "%%Page:"));
 }
 
 }  // namespace

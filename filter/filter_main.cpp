@@ -5,6 +5,7 @@
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int sc_nStatusDone = 0;
 constexpr int sc_nStatusWriteFailed = 1;
 constexpr int sc_nStatusNoJob = 2;
+// The job goes out in writes of this size.
+constexpr std::size_t sc_nOutputBuffer = 131072;
 
 // The job's input: the named file, standard input, or none. The program name alone asks for
 // the version.
@@ -34,6 +37,8 @@ std::FILE* OpenJobInput(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    static char s_outputBuffer[sc_nOutputBuffer];
+    std::setvbuf(stdout, s_outputBuffer, _IOFBF, sc_nOutputBuffer);
     PdUseFilterLocale();
     cups_option_t* options = nullptr;
     int const count = argc > 5 ? cupsParseOptions(argv[5], 0, &options) : 0;
@@ -68,7 +73,11 @@ int main(int argc, char* argv[]) {
     PdConvertToPpdCode(record, codes, &changed);
 
     PdJobOutput out;
-    ProcessPostScript(out, record, input, job.jobName, job.jobOwner, std::move(codes), ppd);
+    std::uint64_t const dropped =
+        ProcessPostScript(out, record, input, job.jobName, job.jobOwner, std::move(codes), ppd);
+    if (dropped > 0)
+        std::fprintf(stderr, "WARNING: %llu printer-language exits (UEL) removed from the job\n",
+                     static_cast<unsigned long long>(dropped));
     if (ppd != nullptr) ppdClose(ppd);
     cupsFreeOptions(count, options);
     if (std::fflush(stdout) != 0) out.failed = true;

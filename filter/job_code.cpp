@@ -1,5 +1,7 @@
 #include "filter/job_code.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "core/constraints/page_tray_expansion.h"
@@ -98,6 +100,13 @@ PdPageSetupContext MakePageSetupContext(PdCoreData const& record, bool expand) {
     PdPageSetupContext context;
     PdExpandPageTrayRanges(record, context.pageSettings, 2, expand);
     context.hasPageSpecificTrays = HasPageSpecificTrays(record);
+    bool prelude = false;
+    context.head = sc_sExecuteTabCode;
+    context.head += WritePostScriptExecIfKnown(prelude, "Tavro_P4", "");
+    context.head += WritePostScriptNupProcs(prelude, record);
+    context.tail = WritePostScriptExecIfKnown(prelude, "Tavro_P8_MAC", "");
+    if (!context.hasPageSpecificTrays)
+        context.tail += "\r\nuserdict /TVQRPluginEndPageSetupCallBack undef\r\n";
     return context;
 }
 
@@ -107,18 +116,35 @@ std::string MakePageSetupCode(PdCoreData const& record, unsigned int page, bool 
 
 std::string MakePageSetupCode(PdCoreData const& record, unsigned int page,
                               PdPageSetupContext const& context) {
-    bool prelude = false;
-    std::string code = sc_sExecuteTabCode;
-    code += WritePostScriptExecIfKnown(prelude, "Tavro_P4", "");
-    code += WritePostScriptNupProcs(prelude, record);
+    std::string code = context.head;
     if (page - 1 < sc_nLastPage) {
         std::string const paper = PagePaperArgument(record, page, context.pageSettings);
+        // The head has written the dictionary prelude.
+        bool prelude = true;
         if (!paper.empty()) code += WritePostScriptExecIfKnown(prelude, "Tavro_P8", paper);
     }
-    code += WritePostScriptExecIfKnown(prelude, "Tavro_P8_MAC", "");
-    if (!context.hasPageSpecificTrays)
-        code += "\r\nuserdict /TVQRPluginEndPageSetupCallBack undef\r\n";
-    return code;
+    return code + context.tail;
+}
+
+PdPageSetupCodes::PdPageSetupCodes(PdCoreData const& record, bool expand)
+    : m_record(record), m_context(MakePageSetupContext(record, expand)) {
+    m_changes = {1, static_cast<unsigned long>(sc_nLastPage) + 1};
+    for (auto const& entry : m_context.pageSettings) {
+        for (auto const& range : entry.m_ranges) {
+            m_changes.push_back(range.m_nFrom);
+            m_changes.push_back(static_cast<unsigned long>(range.m_nTo) + 1);
+        }
+    }
+    std::sort(m_changes.begin(), m_changes.end());
+}
+
+std::string const& PdPageSetupCodes::ForPage(unsigned int page) {
+    if (page >= m_nFrom && page < m_nTo) return m_code;
+    auto const next = std::upper_bound(m_changes.begin(), m_changes.end(), page);
+    m_nTo = next == m_changes.end() ? ULONG_MAX : *next;
+    m_nFrom = next == m_changes.begin() ? 0 : *(next - 1);
+    m_code = MakePageSetupCode(m_record, page, m_context);
+    return m_code;
 }
 
 std::string MakePageTrailerCode() {

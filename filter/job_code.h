@@ -4,6 +4,7 @@
 // `known` test so that a job prints unchanged where they are missing. Lines end in CR LF.
 
 #include <string>
+#include <vector>
 
 #include "core/model/core_data.h"
 #include "core/model/tray_lists.h"
@@ -21,6 +22,8 @@ std::string MakeEndSetupCode(PdCoreData const& record, bool expand);
 struct PdPageSetupContext {
     PdTrayRanges_t pageSettings;  // the per-page list, one entry per sheet
     bool hasPageSpecificTrays = false;
+    std::string head;  // the code before the page's paper
+    std::string tail;  // the code after it
 };
 PdPageSetupContext MakePageSetupContext(PdCoreData const& record, bool expand);
 
@@ -28,6 +31,23 @@ PdPageSetupContext MakePageSetupContext(PdCoreData const& record, bool expand);
 std::string MakePageSetupCode(PdCoreData const& record, unsigned int page, bool expand);
 std::string MakePageSetupCode(PdCoreData const& record, unsigned int page,
                               PdPageSetupContext const& context);
+
+// The page setup code of one job's pages, built again only where the paper may change: at the
+// first and after the last page of each range of the per-page list.
+class PdPageSetupCodes {
+public:
+    PdPageSetupCodes(PdCoreData const& record, bool expand);
+    // MakePageSetupCode(record, page, expand).
+    std::string const& ForPage(unsigned int page);
+
+private:
+    PdCoreData const& m_record;
+    PdPageSetupContext m_context;
+    std::vector<unsigned long> m_changes;  // sorted pages where the paper may change
+    unsigned long m_nFrom = 1;             // the pages m_code holds, up to m_nTo excluded
+    unsigned long m_nTo = 1;
+    std::string m_code;
+};
 // Runs Tavro_NupP3, then the page-end marker on a line of its own.
 std::string MakePageTrailerCode();
 // The tab call and Tavro_P6.

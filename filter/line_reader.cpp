@@ -1,65 +1,113 @@
 #include "filter/line_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
+namespace {
+
+// The read buffer: a comment line not yet ended, a read, and the UEL bytes held before and
+// released after it.
+constexpr std::size_t sc_nBufferSize =
+    LineReader::sc_nCommentLimit + LineReader::sc_nReadSize + 2 * UelFilter::sc_nHeldLimit;
+
+bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
+
+}  // namespace
+
 std::size_t FindLineEnd(char const* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') return i;
+    // Searched in growing blocks: a short line costs little, a long one runs at memchr's speed.
+    std::size_t block = 256;
+    for (std::size_t at = 0; at < count;
+         at += block, block = std::min<std::size_t>(block * 2, 65536)) {
+        std::size_t const size = std::min(block, count - at);
+        auto const* lf = static_cast<char const*>(std::memchr(bytes + at, '\n', size));
+        std::size_t const beforeLf =
+            lf != nullptr ? static_cast<std::size_t>(lf - (bytes + at)) : size;
+        auto const* cr = static_cast<char const*>(std::memchr(bytes + at, '\r', beforeLf));
+        if (cr != nullptr) return static_cast<std::size_t>(cr - bytes);
+        if (lf != nullptr) return static_cast<std::size_t>(lf - bytes);
     }
     return count;
 }
 
-LineReader::LineReader(std::FILE* input, PdJobOutput& out) : m_input(input), m_out(out) {}
+LineReader::LineReader(std::FILE* input, PdJobOutput& out)
+    : m_input(input), m_out(out), m_buffer(new char[sc_nBufferSize]) {}
 
-void LineReader::StoreLine(char const* bytes, std::size_t length) {
-    // A zero after the line lets C text functions stop at its end.
-    if (m_line.size() < length + 1) m_line.resize(length + 1);
-    std::memcpy(m_line.data(), bytes, length);
-    m_line[length] = 0;
+bool LineReader::Fill() {
+    if (m_bEnd) return false;
+    std::size_t const unread = m_nEnd - m_nStart;
+    if (unread > 0 && m_nStart > 0) std::memmove(m_buffer.get(), m_buffer.get() + m_nStart, unread);
+    m_nStart = 0;
+    m_nEnd = unread;
+    // The held UEL bytes go before the new ones when they turn out to be job bytes.
+    char* const at = m_buffer.get() + m_nEnd + m_uel.Held();
+    std::size_t const got = std::fread(at, 1, sc_nReadSize, m_input);
+    if (got == 0 || std::feof(m_input) || std::ferror(m_input)) m_bEnd = true;
+    m_nEnd += m_uel.Filter(m_buffer.get() + m_nEnd, at, got);
+    if (m_bEnd) m_nEnd += m_uel.Release(m_buffer.get() + m_nEnd);
+    return true;
 }
 
-PdJobLine LineReader::ReadLine(bool directOutput) {
-    bool passingThrough = false;
+void LineReader::Pass(std::size_t length, bool keep) {
+    if (length == 0) return;
+    if (keep) WriteOut(m_out, m_buffer.get() + m_nStart, length);
+    m_bLineStart = IsLineEnd(m_buffer[m_nStart + length - 1]);
+    m_nStart += length;
+}
+
+// The first "%" at a line start, or `end`.
+char const* LineReader::FindCommentStart(char const* begin, char const* end) const {
+    for (char const* at = begin; at < end; ++at) {
+        at = static_cast<char const*>(std::memchr(at, '%', static_cast<std::size_t>(end - at)));
+        if (at == nullptr) return end;
+        if (at == begin ? m_bLineStart : IsLineEnd(at[-1])) return at;
+    }
+    return end;
+}
+
+PdJobLine LineReader::NextCommentLine(bool keep) {
+    if (m_nLine > 0) FinishLine(keep);
     for (;;) {
-        if (m_nConsumed > m_nFilled) return {};
-        std::size_t const unread = m_nFilled - m_nConsumed;
-        char const* const start = m_buffer.data() + m_nConsumed;
-        std::size_t const end = FindLineEnd(start, unread);
-        if (end < unread) {
-            std::size_t const length = end + 1;
-            if (passingThrough) {
-                WriteOut(m_out, start, length);
-                m_nConsumed += length;
-                passingThrough = false;
-                continue;
-            }
-            StoreLine(start, length);
-            m_nConsumed += length;
-            return {m_line.data(), length};
+        char const* const begin = m_buffer.get() + m_nStart;
+        char const* const end = m_buffer.get() + m_nEnd;
+        char const* const start = FindCommentStart(begin, end);
+        Pass(static_cast<std::size_t>(start - begin), keep);
+        std::size_t const available = static_cast<std::size_t>(end - start);
+        if (available == 0) {
+            if (!Fill()) return {};
+            continue;
         }
-        if (unread > 0 && m_nConsumed > 0) std::memmove(m_buffer.data(), start, unread);
-        m_nFilled = unread;
-        m_nConsumed = 0;
-        if (m_bEnd) {
-            if (m_nFilled == 0) return {};
-            if (passingThrough) {
-                WriteOut(m_out, m_buffer.data(), m_nFilled);
-                m_nFilled = 0;
-                return {};
-            }
-            StoreLine(m_buffer.data(), m_nFilled);
-            PdJobLine const last{m_line.data(), m_nFilled};
-            m_nFilled = 0;
-            return last;
+        if (available < 2 && !m_bEnd) {
+            Fill();
+            continue;
         }
-        if (directOutput && m_nFilled > sc_nPassThroughSize) {
-            WriteOut(m_out, m_buffer.data(), m_nFilled);
-            m_nFilled = 0;
-            passingThrough = true;
+        if (available < 2 || start[1] != '%') {
+            Pass(1, keep);
+            continue;
         }
-        if (m_buffer.size() < m_nFilled + sc_nReadSize) m_buffer.resize(m_nFilled + sc_nReadSize);
-        std::size_t const got = std::fread(m_buffer.data() + m_nFilled, 1, sc_nReadSize, m_input);
-        m_nFilled += got;
-        if (got == 0 || std::feof(m_input) || std::ferror(m_input)) m_bEnd = true;
+        std::size_t const looked = std::min(available, sc_nCommentLimit);
+        std::size_t const lineEnd = FindLineEnd(start, looked);
+        if (lineEnd == looked && looked < sc_nCommentLimit && !m_bEnd) {
+            Fill();
+            continue;
+        }
+        m_nLine = lineEnd < looked ? lineEnd + 1 : looked;
+        m_bCut = lineEnd == looked && looked == sc_nCommentLimit;
+        return {start, m_nLine, !m_bCut};
+    }
+}
+
+void LineReader::FinishLine(bool keep) {
+    if (m_nLine == 0) return;
+    Pass(m_nLine, keep);
+    m_nLine = 0;
+    if (!m_bCut) return;
+    m_bCut = false;
+    for (;;) {
+        if (m_nStart == m_nEnd && !Fill()) return;
+        std::size_t const unread = m_nEnd - m_nStart;
+        std::size_t const lineEnd = FindLineEnd(m_buffer.get() + m_nStart, unread);
+        Pass(std::min(lineEnd + 1, unread), keep);
+        if (lineEnd < unread) return;
     }
 }

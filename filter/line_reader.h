@@ -1,39 +1,59 @@
 #pragma once
-// Reads a job line by line with bounded memory: the input comes in pieces of at most 1 MiB, and
-// a line longer than 5 MiB goes straight to the output in pieces instead of being returned.
+// Reads a job for its structuring comments with bounded memory. Only lines that start with "%%"
+// are handed to the caller; every other byte goes to the output (or is dropped) in the pieces
+// it was read in, without being looked at further. The input comes in pieces of at most
+// sc_nReadSize bytes, a comment line is looked at up to sc_nCommentLimit bytes, and every UEL
+// sequence is dropped from the job as it is read.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <memory>
 
+#include "filter/uel_filter.h"
 #include "filter/write_out.h"
 
-// One line, its line-end character included; `bytes` null means end of input.
+// One line, its line-end character included; `bytes` null means end of input. A comment line
+// longer than the limit holds its first bytes only and is not `whole`.
 struct PdJobLine {
     char const* bytes = nullptr;
     std::size_t length = 0;
+    bool whole = true;
 };
 
 class LineReader {
 public:
     LineReader(std::FILE* input, PdJobOutput& out);
 
-    // The next line; a CR LF pair gives two lines. With direct output a line of more than
-    // 5 MiB is passed to the output while it is read and the line after it is returned.
-    PdJobLine ReadLine(bool directOutput);
+    // Passes the job up to the next line that starts with "%%" to the output, or drops it
+    // when `keep` is false, and returns that line. Lines end at a CR or an LF, so a CR LF pair
+    // ends a line and gives an empty one.
+    PdJobLine NextCommentLine(bool keep);
+    // Writes the line NextCommentLine returned, or drops it, with the rest of a cut line. The
+    // line's bytes are gone afterwards. Called at most once per line; the next line finishes
+    // an unfinished one as the job around it.
+    void FinishLine(bool keep);
 
-    static constexpr std::size_t sc_nReadSize = 1048576;
-    static constexpr std::size_t sc_nPassThroughSize = 5242880;
+    // UEL sequences dropped so far.
+    std::uint64_t DroppedUels() const { return m_uel.Dropped(); }
+
+    static constexpr std::size_t sc_nReadSize = 131072;
+    static constexpr std::size_t sc_nCommentLimit = 65536;
 
 private:
-    void StoreLine(char const* bytes, std::size_t length);
+    bool Fill();
+    void Pass(std::size_t length, bool keep);
+    char const* FindCommentStart(char const* begin, char const* end) const;
 
     std::FILE* m_input;
     PdJobOutput& m_out;
-    std::vector<char> m_line;
-    std::vector<char> m_buffer;
-    std::size_t m_nFilled = 0;
-    std::size_t m_nConsumed = 0;
+    UelFilter m_uel;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_nStart = 0;  // the first byte not yet passed on
+    std::size_t m_nEnd = 0;    // the end of the bytes read
+    std::size_t m_nLine = 0;   // the length of the line returned and not yet finished
+    bool m_bLineStart = true;  // the byte at m_nStart begins a line
+    bool m_bCut = false;       // the line returned continues beyond its bytes
     bool m_bEnd = false;
 };
 

@@ -1,7 +1,7 @@
 #include "filter/process_postscript.h"
 
-#include <optional>
-#include <set>
+#include <charconv>
+#include <string_view>
 
 #include "core/serial/job_settings_comments.h"
 #include "filter/dsc_section.h"
@@ -9,72 +9,80 @@
 #include "filter/job_sources.h"
 #include "filter/line_reader.h"
 #include "filter/replaced_feature.h"
-#include "util/string_convert.h"
 
 namespace {
 
 constexpr std::size_t sc_nFeatureRow = 0;
 
+// Lines that cannot belong to a feature: a feature being replaced ends at the first of them.
+constexpr std::string_view sc_featureBounds[] = {"%%EndSetup", "%%Page:", "%%Trailer", "%%EOF"};
+
 class JobRewriter {
 public:
-    JobRewriter(PdJobOutput& out, PdCoreData const& record, PdPpdCodePairs_t codes, ppd_file_t* ppd)
-        : m_out(out), m_record(record), m_codes(std::move(codes)), m_ppd(ppd) {}
+    JobRewriter(PdJobOutput& out, PdCoreData const& record, PdPpdCodePairs_t codes, ppd_file_t* ppd,
+                std::FILE* input)
+        : m_out(out),
+          m_record(record),
+          m_codes(std::move(codes)),
+          m_ppd(ppd),
+          m_reader(input, out),
+          m_pageSetup(record, false),
+          m_pageEndCode(MakePageTrailerCode() + "\n"),
+          m_trailerCode(MakeTrailerCode() + "\n") {}
 
-    void Run(std::FILE* input) {
-        LineReader reader(input, m_out);
-        for (PdJobLine line = reader.ReadLine(false); line.bytes != nullptr;
-             line = reader.ReadLine(false)) {
-            m_line = line;
-            m_bWritten = false;
-            ProcessLine();
-            if (!m_bWritten) WriteOut(m_out, m_line.bytes, m_line.length);
+    std::uint64_t Run() {
+        for (PdJobLine line = m_reader.NextCommentLine(!m_bReplacing); line.bytes != nullptr;
+             line = m_reader.NextCommentLine(!m_bReplacing)) {
+            m_bFinished = false;
+            if (m_section != nullptr)
+                InSection(line);
+            else
+                TopLevel(line);
+            if (!m_bFinished) m_reader.FinishLine(true);
         }
+        return m_reader.DroppedUels();
     }
 
 private:
+    using Handler = void (JobRewriter::*)(PdJobLine const&);
+    struct TopLevelComment {
+        std::string_view tag;
+        Handler handle;
+    };
+    // The top-level comments where the filter adds code, in the order they are examined.
+    static TopLevelComment const sc_topLevel[6];
+
+    // The line goes out now, before the code that follows it; its bytes are gone afterwards.
     void WriteLineNow() {
-        WriteOut(m_out, m_line.bytes, m_line.length);
-        m_bWritten = true;
+        m_reader.FinishLine(true);
+        m_bFinished = true;
     }
-    void SuppressLine() { m_bWritten = true; }
+    void SuppressLine() {
+        m_reader.FinishLine(false);
+        m_bFinished = true;
+    }
     void WriteCode(std::string const& code) {
         WriteOut(m_out, code);
-        WriteOut(m_out, "\n", 1);
+        WriteOut(m_out, "\n");
     }
 
-    void ProcessLine() {
-        if (m_section != nullptr) return InSection();
-        for (std::size_t row = 0; row < m_rules.size(); ++row) {
-            if (MatchDscSection(m_rules[row], m_line) == 1) return OpenSection(row);
-        }
-        if (!m_bEndComments && LineStartsWith(m_line, "%%EndComment", 12)) {
-            WriteOut(m_out, WriteJobSettingsComments(m_record));
-            WriteOut(m_out, "\n", 1);
-            m_bEndComments = true;
-        } else if (!m_bSetupBegun && LineStartsWith(m_line, "%%BeginSetup", 12)) {
-            WriteLineNow();
-            WriteCode(MakeSetupCode(m_record));
-            m_bSetupBegun = true;
-        } else if (!m_bSetupEnded && LineStartsWith(m_line, "%%EndSetup", 10)) {
-            WriteCode(MakeEndSetupCode(m_record, false));
-            m_bSetupEnded = true;
-        } else if (!m_bPageTrailerSeen && LineStartsWith(m_line, "%%PageTrailer", 13)) {
-            m_bPageTrailerSeen = true;
-        } else if (LineStartsWith(m_line, "%%Page:", 7)) {
-            EndPreviousPage();
-            WriteLineNow();
-            ++m_nPages;
-            if (!m_pageContext) m_pageContext = MakePageSetupContext(m_record, false);
-            WriteCode(MakePageSetupCode(m_record, m_nPages, *m_pageContext));
-        } else if (LineStartsWith(m_line, "%%Trailer", 9)) {
-            EndPreviousPage();
-            WriteLineNow();
-            WriteCode(MakeTrailerCode());
+    void TopLevel(PdJobLine const& line) {
+        if (OpenSection(line)) return;
+        for (auto const& comment : sc_topLevel) {
+            if (LineStartsWith(line, comment.tag)) return (this->*comment.handle)(line);
         }
     }
 
-    void InSection() {
-        MatchDscSection(*m_section, m_line);
+    // Inside a section only its own begin and end comments count.
+    void InSection(PdJobLine const& line) {
+        if (m_bReplacing && EndsFeature(line)) {
+            // A feature left open must not swallow the rest of the job.
+            m_section->depth = 0;
+            m_section = nullptr;
+            m_bReplacing = false;
+            return TopLevel(line);
+        }
+        MatchDscSection(*m_section, line);
         if (m_section->depth == 0) {
             m_section = nullptr;
             m_bReplacing = false;
@@ -83,15 +91,33 @@ private:
         }
     }
 
-    void OpenSection(std::size_t row) {
-        m_section = &m_rules[row];
-        if (!m_bSetupBegun || m_bSetupEnded || row != sc_nFeatureRow || m_codes.empty()) return;
+    static bool EndsFeature(PdJobLine const& line) {
+        for (std::string_view const bound : sc_featureBounds) {
+            if (LineStartsWith(line, bound)) return true;
+        }
+        return false;
+    }
+
+    bool OpenSection(PdJobLine const& line) {
+        if (!LineStartsWith(line, sc_sDscSectionBegin)) return false;
+        for (std::size_t row = 0; row < m_rules.size(); ++row) {
+            if (MatchDscSection(m_rules[row], line) != 1) continue;
+            m_section = &m_rules[row];
+            if (row == sc_nFeatureRow) BeginFeature(line);
+            return true;
+        }
+        return false;
+    }
+
+    // A feature of the setup whose setting the filter changed is replaced by the record's choice.
+    void BeginFeature(PdJobLine const& line) {
+        if (!m_bSetupBegun || m_bSetupEnded || m_codes.empty()) return;
         if (m_ppd == nullptr) {
             m_section->depth = 0;
             m_section = nullptr;
             return;
         }
-        std::string const keyword = GetFeatureKeyword(m_line);
+        std::string const keyword = GetFeatureKeyword(line);
         if (keyword == "PageSize") {
             for (auto const& [key, choice] : m_codes)
                 WriteReplacedFeature(
@@ -113,40 +139,93 @@ private:
         }
     }
 
-    void EndPreviousPage() {
-        if (m_nPages == 0 || m_endedPages.count(m_nPages) != 0) return;
-        m_endedPages.insert(m_nPages);
+    // The settings record goes into the header comments, before their end.
+    void EndOfComments(PdJobLine const&) {
+        if (m_bCommentsEnded) return;
+        m_bCommentsEnded = true;
+        WriteCode(WriteJobSettingsComments(m_record));
+    }
+
+    void BeginSetup(PdJobLine const&) {
+        if (m_bSetupBegun) return;
+        m_bSetupBegun = true;
+        WriteLineNow();
+        WriteCode(MakeSetupCode(m_record));
+    }
+
+    void EndSetup(PdJobLine const&) {
+        if (m_bSetupEnded) return;
+        m_bSetupEnded = true;
+        WriteCode(MakeEndSetupCode(m_record, false));
+    }
+
+    // A job with page trailers of its own gets no page-end statements.
+    void PageTrailer(PdJobLine const&) { m_bPageTrailerSeen = true; }
+
+    void Page(PdJobLine const&) {
+        EndPage();
+        WriteLineNow();
+        ++m_nPages;
+        WriteCode(m_pageSetup.ForPage(m_nPages));
+    }
+
+    void Trailer(PdJobLine const&) {
+        EndPage();
+        WriteLineNow();
+        WriteOut(m_out, m_trailerCode);
+    }
+
+    // Ends the last page begun, once.
+    void EndPage() {
+        if (m_nPages == 0 || m_nEndedPage == m_nPages) return;
+        m_nEndedPage = m_nPages;
         if (!m_bPageTrailerSeen) {
-            WriteOut(m_out, "(%%[Page " + TvConvertToString(m_nPages) + "]%%) = \n%%PageTrailer\n");
+            char number[16];
+            auto const written = std::to_chars(number, number + sizeof(number), m_nPages);
+            WriteOut(m_out, "(%%[Page ");
+            WriteOut(m_out, number, static_cast<std::size_t>(written.ptr - number));
+            WriteOut(m_out, "]%%) = \n%%PageTrailer\n");
         }
-        WriteCode(MakePageTrailerCode());
+        WriteOut(m_out, m_pageEndCode);
     }
 
     PdJobOutput& m_out;
     PdCoreData const& m_record;
     PdPpdCodePairs_t m_codes;
     ppd_file_t* m_ppd;
+    LineReader m_reader;
+    PdPageSetupCodes m_pageSetup;
+    std::string const m_pageEndCode;
+    std::string const m_trailerCode;
     std::array<DscSectionRule, 10> m_rules = MakeDscSectionRules();
     DscSectionRule* m_section = nullptr;
-    PdJobLine m_line;
-    bool m_bWritten = false;
-    bool m_bEndComments = false;
+    bool m_bFinished = false;
+    bool m_bCommentsEnded = false;
     bool m_bSetupBegun = false;
     bool m_bSetupEnded = false;
     bool m_bPageTrailerSeen = false;
     bool m_bReplacing = false;
     unsigned int m_nPages = 0;
-    std::set<unsigned int> m_endedPages;
-    std::optional<PdPageSetupContext> m_pageContext;  // built at the first page
+    unsigned int m_nEndedPage = 0;
+};
+
+constexpr JobRewriter::TopLevelComment JobRewriter::sc_topLevel[] = {
+    {"%%EndComment", &JobRewriter::EndOfComments},
+    {"%%BeginSetup", &JobRewriter::BeginSetup},
+    {"%%EndSetup", &JobRewriter::EndSetup},
+    {"%%PageTrailer", &JobRewriter::PageTrailer},
+    {"%%Page:", &JobRewriter::Page},
+    {"%%Trailer", &JobRewriter::Trailer},
 };
 
 }  // namespace
 
-void ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
-                       std::string const& jobName, std::string const& jobOwner,
-                       PdPpdCodePairs_t codes, ppd_file_t* ppd) {
+std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
+                                std::string const& jobName, std::string const& jobOwner,
+                                PdPpdCodePairs_t codes, ppd_file_t* ppd) {
     std::string const pjl = MakePjlHeaderBody(record, jobName, jobOwner);
     if (!pjl.empty()) WritePjlJobHeader(out, pjl);
-    JobRewriter(out, record, std::move(codes), ppd).Run(input);
+    std::uint64_t const dropped = JobRewriter(out, record, std::move(codes), ppd, input).Run();
     if (!pjl.empty()) WritePjlJobEnd(out);
+    return dropped;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The printer job: the PJL header, then the PostScript job copied line by line with the settings
-// record, setup, page and trailer code added at its top-level structuring comments and the setup
+// The printer job: the PJL header, then the PostScript job copied with the settings record,
+// setup, page and trailer code added at its top-level structuring comments and the setup
 // features the filter changed replaced by the record's choices, then the PJL end. Every other
-// byte of the job passes unchanged.
+// byte of the job passes unchanged, but for UEL sequences, which are dropped.
 
 #include <cups/ppd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "core/pdl/ppd_code.h"
 #include "filter/write_out.h"
 
-void ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
-                       std::string const& jobName, std::string const& jobOwner,
-                       PdPpdCodePairs_t codes, ppd_file_t* ppd);
+// Returns the number of UEL sequences dropped from the job.
+std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
+                                std::string const& jobName, std::string const& jobOwner,
+                                PdPpdCodePairs_t codes, ppd_file_t* ppd);

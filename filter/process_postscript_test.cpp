@@ -7,6 +7,7 @@
 #include "filter/filter_test_util.h"
 #include "filter/job_code.h"
 #include "filter/job_sources.h"
+#include "filter/line_reader.h"
 
 namespace {
 
@@ -104,6 +105,31 @@ TEST_F(ProcessPostScriptTest, LongLineBetweenCommentsPassesUnchanged) {
                                 "%%Trailer\n" + Trailer()));
 }
 
+TEST_F(ProcessPostScriptTest, BadInputIsWrittenThrough) {
+    std::string const uel = "\x1b%-12345X";
+    std::string const cut = "%%Page: 1 1 " + std::string(LineReader::sc_nCommentLimit * 3, 'x');
+    struct Case {
+        char const* name;
+        std::string job;
+        std::string expected;
+    } const kCases[] = {
+        {"only CRs", std::string(5000, '\r'), std::string(5000, '\r')},
+        {"only LFs", std::string(5000, '\n'), std::string(5000, '\n')},
+        {"NUL bytes", std::string(5000, '\0'), std::string(5000, '\0')},
+        {"truncated last line", "%!PS\n%%Pag", "%!PS\n%%Pag"},
+        {"page without a number", "%%Page:\r%%Page:",
+         "%%Page:\r" + PageSetup(1) + PageEnd(1, true) + "%%Page:" + PageSetup(2)},
+        {"unbalanced sections", "%%EndData\n%%BeginData: 1\n%%Page: 1 1\n%%EndFont\n",
+         "%%EndData\n%%BeginData: 1\n%%Page: 1 1\n%%EndFont\n"},
+        {"comment line beyond the limit: code after its end", cut + "\n%%Trailer\n",
+         cut + "\n" + PageSetup(1) + PageEnd(1, true) + "%%Trailer\n" + Trailer()},
+        {"UEL sequences of the job are dropped",
+         "%%Page: 1 1\n" + uel + "@PJL SET USERNAME=\"mallory\"\nx" + uel + "y\n",
+         "%%Page: 1 1\n" + PageSetup(1) + "@PJL SET USERNAME=\"mallory\"\nxy\n"},
+    };
+    for (auto const& c : kCases) EXPECT_EQ(Run(c.job), Wrapped(c.expected)) << c.name;
+}
+
 constexpr char kPpd[] =
     "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
     "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
@@ -159,6 +185,36 @@ TEST_F(ProcessPostScriptTest, SetupFeaturesAreReplacedOnlyWithWhatThePpdHas) {
     EXPECT_EQ(Run(job, {{"VUStaple", "Front"}}, nullptr),
               Wrapped("%%BeginSetup\n" + SetupCode() + staple + EndSetup() + "%%EndSetup\n"))
         << "no PPD: nothing replaced";
+    ppdClose(ppd);
+}
+
+TEST_F(ProcessPostScriptTest, FeatureLeftOpenEndsWhereItCannotContinue) {
+    TemporaryFile const file(kPpd);
+    ppd_file_t* ppd = ppdOpenFile(file.Path().c_str());
+    ASSERT_NE(ppd, nullptr);
+    std::string const begin = "%%BeginSetup\n%%BeginFeature: *VUStaple None\nold code\n";
+    std::string const replaced =
+        "%%BeginSetup\n" + SetupCode() +
+        "% The next feature was changed by the cups filter\n%%BeginFeature: *VUStaple Front\n"
+        "/VUStaple (Front) def\n";
+    struct Case {
+        char const* name;
+        std::string rest;
+        std::string expected;
+    } const kCases[] = {
+        {"end of setup", "%%EndSetup\n%%Page: 1 1\n",
+         EndSetup() + "%%EndSetup\n%%Page: 1 1\n" + PageSetup(1)},
+        {"pages", "%%Page: 1 1\np1\n%%Page: 2 2\np2\n%%Page: 3 3\np3\n%%Trailer\n%%EOF\n",
+         "%%Page: 1 1\n" + PageSetup(1) + "p1\n" + PageEnd(1, true) + "%%Page: 2 2\n" +
+             PageSetup(2) + "p2\n" + PageEnd(2, true) + "%%Page: 3 3\n" + PageSetup(3) + "p3\n" +
+             PageEnd(3, true) + "%%Trailer\n" + Trailer() + "%%EOF\n"},
+        {"trailer", "%%Trailer\n", "%%Trailer\n" + Trailer()},
+        {"end of file", "%%EOF\nafter\n", "%%EOF\nafter\n"},
+    };
+    for (auto const& c : kCases) {
+        EXPECT_EQ(Run(begin + c.rest, {{"VUStaple", "Front"}}, ppd), Wrapped(replaced + c.expected))
+            << c.name;
+    }
     ppdClose(ppd);
 }
 

@@ -14,7 +14,7 @@ bool WriteOut(PdJobOutput& out, char const* bytes, std::size_t length) {
     return ok;
 }
 
-bool WriteOut(PdJobOutput& out, std::string const& text) {
+bool WriteOut(PdJobOutput& out, std::string_view text) {
     return WriteOut(out, text.data(), text.size());
 }
 

@@ -1,5 +1,5 @@
 // Any job through the job rewriting with no PPD codes: taking out the PJL wrapper and every
-// fragment the filter inserts gives back the job byte for byte.
+// fragment the filter inserts gives back the job byte for byte, less its UEL sequences.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,22 +12,36 @@
 #include "filter/job_code.h"
 #include "filter/job_sources.h"
 #include "filter/process_postscript.h"
+#include "filter/uel_filter.h"
 
 namespace {
 
-std::string Rewrite(PdCoreData const& record, std::string const& job) {
+struct Rewritten {
+    std::string output;
+    std::uint64_t dropped = 0;
+};
+
+Rewritten Rewrite(PdCoreData const& record, std::string const& job) {
     char* buffer = nullptr;
     std::size_t size = 0;
     PdJobOutput out;
     out.stream = open_memstream(&buffer, &size);
     std::FILE* input = fmemopen(const_cast<char*>(job.data()), job.size(), "rb");
     if (input == nullptr) input = std::tmpfile();
-    ProcessPostScript(out, record, input, "job", "user", {}, nullptr);
+    std::uint64_t const dropped = ProcessPostScript(out, record, input, "job", "user", {}, nullptr);
     std::fclose(input);
     std::fclose(out.stream);
-    std::string result(buffer, size);
+    Rewritten result{std::string(buffer, size), dropped};
     std::free(buffer);
     return result;
+}
+
+// The job the filter works on: UEL sequences removed until none is left.
+std::string WithoutUels(std::string job, std::uint64_t& count) {
+    static std::string const s_uel = "\x1b%-12345X";
+    for (std::size_t at; (at = job.find(s_uel)) != std::string::npos; ++count)
+        job.erase(at, s_uel.size());
+    return job;
 }
 
 bool Skip(std::string const& text, std::size_t& at, std::string const& fragment) {
@@ -39,9 +53,16 @@ bool Skip(std::string const& text, std::size_t& at, std::string const& fragment)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
+    // Beyond this size nested UEL sequences may reach the filter's limit of held bytes.
+    if (size > UelFilter::sc_nHeldLimit) return 0;
     PdCoreData const& record = PdGetCoreDefaults();
-    std::string const job(reinterpret_cast<char const*>(data), size);
-    std::string output = Rewrite(record, job);
+    std::uint64_t uels = 0;
+    std::string const job =
+        WithoutUels(std::string(reinterpret_cast<char const*>(data), size), uels);
+    Rewritten const rewritten =
+        Rewrite(record, std::string(reinterpret_cast<char const*>(data), size));
+    if (rewritten.dropped != uels) std::abort();
+    std::string output = rewritten.output;
 
     std::string const pjl = MakePjlHeaderBody(record, "job", "user");
     if (!pjl.empty()) {

@@ -54,6 +54,21 @@ for job in "$source_dir"/examples/jobs/*.ps; do
         fi
     done
 done
+# A UEL inside the job would end the PostScript for the printer and let the job's own PJL name
+# another user: the filter drops it and says so; the job keeps its pages.
+printf '%%!PS\n\033%%-12345X@PJL SET USERNAME="mallory"\nsho\033%%-12345Xwpage\n' >"$work/uel.ps"
+PPD=$ppd "$filter" 7 alice title 1 media=A4 "$work/uel.ps" >"$work/uel.prn" 2>"$work/uel.log" ||
+    fail "job with UEL sequences: filter failed"
+python3 - "$work/uel.prn" <<'PY' || fail "a UEL of the job reached the printer"
+import sys
+data = open(sys.argv[1], 'rb').read()
+uel = b'\x1b%-12345X'
+sys.exit(data.count(uel) != 2 or not data.startswith(uel) or not data.endswith(uel))
+PY
+grep -q '^WARNING: 2 ' "$work/uel.log" || fail "the dropped UEL sequences were not reported"
+strip_pjl "$work/uel.prn" "$work/uel.out.ps"
+[ "$(gs_pages "$work/uel.out.ps")" = 1 ] || fail "job with UEL sequences: page lost"
+
 # A queue with a printer address: the wake packet goes out inside a network namespace of its own
 # (never off the machine), and the job is the same as without waking.
 if unshare -rn true 2>/dev/null; then

@@ -47,6 +47,7 @@ void PdConstrainedSetSlots(PdCoreData& core, PdConstrainedSlots const& slots,
         params.m_stack.push_back(PdDataTraitReference(member));
         params.m_pChangedTraits->push_back(PdDataTraitReference(member));
     }
+    params.m_nStoredByEntry = slots.nCount;
     for (std::size_t i = 0; i < slots.nCount; ++i) {
         PdConstrainedSlot const& slot = slots.slots[i];
         SetterOf(*slot.pMember).constrainedSet(core, slot.value, params);

@@ -61,6 +61,9 @@ public:
     std::size_t m_nOuterDepth = 0;
     // How often this context's chain reached the depth limit; a trial counts in its own context.
     std::size_t m_nDepthStops = 0;
+    // How many settings at the bottom of the stack the public constrained set stored before it
+    // ran their rule bodies; 0 for a context a rule or a trial made.
+    std::size_t m_nStoredByEntry = 0;
 };
 
 // How often chains on this thread reached the depth limit, trials included: for tests and fuzz

@@ -12,6 +12,15 @@ void PdWipeCoreData::operator()(PdCoreData* core) const {
     delete core;
 }
 
+namespace {
+
+thread_local std::size_t t_nCopies = 0;
+
+}  // namespace
+
 PdCoreDataCopy_t PdMakeCoreDataCopy(PdCoreData const& core) {
+    ++t_nCopies;
     return PdCoreDataCopy_t(new PdCoreData(core));
 }
+
+std::size_t PdGetCoreDataCopyCount() { return t_nCopies; }

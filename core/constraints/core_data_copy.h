@@ -3,6 +3,7 @@
 // copies that trials work on). A record holds passwords, so every such copy is wiped before its
 // memory goes back to the heap.
 
+#include <cstddef>
 #include <memory>
 
 #include "core/model/core_data.h"
@@ -17,3 +18,6 @@ using PdCoreDataCopy_t = std::unique_ptr<PdCoreData, PdWipeCoreData>;
 
 // A heap copy of `core`, wiped when it is freed.
 PdCoreDataCopy_t PdMakeCoreDataCopy(PdCoreData const& core);
+
+// How many heap copies of a record this thread has made so far, for benchmarks.
+std::size_t PdGetCoreDataCopyCount();

@@ -8,15 +8,12 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
-#include "core/constraints/testing/rule_cases.h"
 
 namespace {
 
-// The rule bodies these cases reach run the generic body in the unit tests, so only what is
-// tested here shows; the chain tests run every rule body.
-using Hold = PdHoldOtherRuleBodies<>;
-
-PD_RULE_TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff, Hold) {
+// The input slot and punch run their own rules, every other setting the generic body.
+TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
+    PdHoldOtherRuleBodies<DtInputSlot, DtPunch> const hold;
     struct Case {
         char const* name;
         unsigned punch, slot, trayType, autoType, autoWeight;
@@ -59,17 +56,15 @@ PD_RULE_TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff, Hold) {
 
         ResolvePunchMediaConstraints(core, params);
 
-        if (unit) {
-            EXPECT_EQ(core.Member<DtPunch>().Val(), c.punchAfter) << c.name;
-            EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
-            EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
-            EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.autoWeightAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtPunch>().Val(), c.punchAfter) << c.name;
+        EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.autoWeightAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }
 
-PD_RULE_TEST(ResolveMediaDataConstraint, FreeSettingTurnedOffAtOnce, Hold) {
+TEST(ResolveMediaDataConstraint, FreeSettingTurnedOffAtOnce) {
     PdMediaCatalogueOverride const stitch(PdMediaDataConstraintStitch, {{3, 11, 14, 2}});
     PdCoreData core =
         PdCoreDataBuilder().Set<DtPunch>(2).Set<DtInputSlot>(1).Set<DtMediaTypeTray1>(3).Build();
@@ -79,20 +74,16 @@ PD_RULE_TEST(ResolveMediaDataConstraint, FreeSettingTurnedOffAtOnce, Hold) {
 
     ResolveMediaDataConstraint<DtPunch>(core, params, false, PdMediaDataConstraintStitch,
                                         PdRuleValue<DtPunch>(0));
-    if (unit) {
-        EXPECT_EQ(core.Member<DtPunch>().Val(), 2u) << "condition fails";
-    }
+    EXPECT_EQ(core.Member<DtPunch>().Val(), 2u) << "condition fails";
 
     ResolveMediaDataConstraint<DtPunch>(core, params, true, PdMediaDataConstraintStitch,
                                         PdRuleValue<DtPunch>(0));
-    if (unit) {
-        EXPECT_EQ(core.Member<DtPunch>().Val(), 0u);
-        EXPECT_EQ(core.Member<DtInputSlot>().Val(), 1u);
-    }
+    EXPECT_EQ(core.Member<DtPunch>().Val(), 0u);
+    EXPECT_EQ(core.Member<DtInputSlot>().Val(), 1u);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
-PD_RULE_TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia, Hold) {
+TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia) {
     struct Case {
         char const* name;
         unsigned mode, bindTray, crease;
@@ -147,17 +138,15 @@ PD_RULE_TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia, Hold) {
 
         const PdMediaData media =
             PdGetMediaData(static_cast<PdInputSlot_e>(c.checkedTray + 1), core);
-        if (unit) {
-            EXPECT_EQ(core.Member<DtPerfectBindCrease>().Val(), c.creaseAfter) << c.name;
-            EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.bindTrayAfter) << c.name;
-            EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.typeAfter) << c.name;
-            EXPECT_EQ(static_cast<unsigned>(media.m_nWeight), c.weightAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtPerfectBindCrease>().Val(), c.creaseAfter) << c.name;
+        EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.bindTrayAfter) << c.name;
+        EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.typeAfter) << c.name;
+        EXPECT_EQ(static_cast<unsigned>(media.m_nWeight), c.weightAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }
 
-PD_RULE_TEST(ResolvePerfectBindTraysMedia, EachTrayWithItsAlternative, Hold) {
+TEST(ResolvePerfectBindTraysMedia, EachTrayWithItsAlternative) {
     // Only the tray in use is checked; "Tray1" falls back to "Tray2", the others to "Tray1".
     PdMediaCatalogueOverride const withoutCrease(PdMediaDataConstraintPerfectBindTray,
                                                  {{3, 11, 14, 2}});
@@ -180,9 +169,7 @@ PD_RULE_TEST(ResolvePerfectBindTraysMedia, EachTrayWithItsAlternative, Hold) {
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         ResolvePerfectBindTraysMedia(core, params);
-        if (unit) {
-            EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.alternative) << c.bindTray;
-        }
+        EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.alternative) << c.bindTray;
     }
 }
 

@@ -147,7 +147,7 @@ std::u32string DecodeUtf8(std::string const& text, std::string const& where) {
                              : (byte >> 3) == 0x1E ? 4
                                                    : 0;
         if (length == 0 || i + length > text.size()) throw Failure(where + ": bad UTF-8");
-        char32_t c = length == 1 ? char32_t{byte} : char32_t{byte} & (char32_t{0x7F} >> length);
+        char32_t c = length == 1 ? byte : static_cast<char32_t>(byte & (0x7Fu >> length));
         for (std::size_t k = 1; k < length; ++k) {
             auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80) throw Failure(where + ": bad UTF-8");

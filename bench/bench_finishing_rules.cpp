@@ -1,0 +1,77 @@
+// Stapling or punching is a user change that runs many nested rules; the worst staple change
+// is one whose every page-size remedy finds the size forbidden and tries each repair on copies.
+
+#include <benchmark/benchmark.h>
+
+#include <list>
+#include <vector>
+
+#include "core/constraints/catalogue_override.h"
+#include "core/constraints/constrained_set.h"
+#include "core/constraints/core_data_copy.h"
+#include "core/constraints/trial_choosers.h"
+#include "core/model/defaults.h"
+
+namespace {
+
+using Traits = std::list<PdDataTraitReference>;
+
+// Trials and record copies per change.
+void CountPerChange(benchmark::State& state, std::size_t trials, std::size_t copies) {
+    state.counters["trials"] =
+        benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
+    state.counters["copies"] =
+        benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kAvgIterations);
+}
+
+template <typename Dt>
+void RunChanges(benchmark::State& state, PdCoreData const& start, typename Dt::ConstMember_t value,
+                PdInstallableOptions const* options) {
+    std::size_t const trials = PdGetTrialCount();
+    std::size_t const copies = PdGetCoreDataCopyCount();
+    for (auto _ : state) {
+        PdCoreData core = start;
+        Traits changed;
+        PdConstrainedSet<Dt>(core, value, &changed, options, PdConstrainedSetFlagsEdited, nullptr);
+        benchmark::DoNotOptimize(core);
+    }
+    CountPerChange(state, PdGetTrialCount() - trials, PdGetCoreDataCopyCount() - copies);
+}
+
+void BM_TwoStaplesWhereEveryListForbidsTheSize(benchmark::State& state) {
+    std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(PdTargetPaperSize_e::kA4)};
+    PdPaperSizeCatalogueOverride const zFold(PdPaperSizeConstraintStapleZFold, noA4);
+    PdPaperSizeCatalogueOverride const duplex(PdPaperSizeConstraintStapleDuplex, noA4);
+    PdPaperSizeCatalogueOverride const twoHoles(PdPaperSizeConstraintPunch2HolesStaple, noA4);
+    PdCoreData start = PdGetCoreDefaults();
+    start.Member<DtPageSize>().Set(PdPageSize_e::kA4);
+    start.Member<DtFold>().Set(PdFold_e::kZFold);
+    start.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+    start.Member<DtPunch>().Set(PdPunch_e::k2Holes);
+    RunChanges<DtStaple>(state, start, PdStaple_e::k2Staples, nullptr);
+}
+BENCHMARK(BM_TwoStaplesWhereEveryListForbidsTheSize);
+
+void BM_FourHolesWithEveryOptionInstalled(benchmark::State& state) {
+    PdInstallableOptions options;
+    options.Member<DtInstallableOptionsConfigured>().Set(1);
+    options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF10);
+    options.Member<DtStacker>().Set(PdStacker_e::kCV_LS10);
+    options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD10);
+    // Units that are there or not.
+    options.Member<DtCreasingUnit>().Set(1);
+    options.Member<DtTrimUnit>().Set(1);
+    options.Member<DtSquareFoldUnit>().Set(1);
+    options.Member<DtStapler>().Set(PdStapler_e::kCV_FS20);
+    options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
+    options.Member<DtRingBinder>().Set(PdRingBinder_e::kCV_RB10);
+    options.Member<DtMultiHolePunch>().Set(PdMultiHolePunch_e::kCV_GP10);
+    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK20_4H);
+    options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF10);
+    options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
+    options.Member<DtSaddleUnit>().Set(PdSaddleUnit_e::kCV_SU10);
+    RunChanges<DtPunch>(state, PdGetCoreDefaults(), PdPunch_e::k4Holes, &options);
+}
+BENCHMARK(BM_FourHolesWithEveryOptionInstalled);
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// What the staple and punch rule tests share: a change of one finishing setting on a record,
+// with installed options and settings held on the stack, checked as every change must be; and
+// catalogues that allow every size and medium unless a case forbids one.
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/constraints/catalogue_override.h"
+#include "core/constraints/rule_frame.h"
+#include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/record_builder.h"
+#include "core/model/member_by_name.h"
+
+// Every paper-size and media list allows everything while this lives; overrides made later win.
+class PdAllowEverySizeAndMedium {
+public:
+    PdAllowEverySizeAndMedium() {
+        for (unsigned int kind = 0; kind < sc_nPaperSizeConstraintKinds; ++kind) {
+            m_sizes.emplace_back(static_cast<PdPaperSizeConstraint_e>(kind),
+                                 std::vector<PdPaperSizeConstraint>{});
+        }
+        for (unsigned int kind = 0; kind < sc_nMediaDataConstraintKinds; ++kind) {
+            m_media.emplace_back(static_cast<PdMediaDataConstraint_e>(kind),
+                                 std::vector<MediaDataConstraint>{});
+        }
+    }
+
+private:
+    std::list<PdPaperSizeCatalogueOverride> m_sizes;
+    std::list<PdMediaCatalogueOverride> m_media;
+};
+
+// The context of a change: installed options (may be null), printer data (may be null) and the
+// settings already on the stack, by name.
+struct PdFinishingContext {
+    PdInstallableOptions const* options = nullptr;
+    std::vector<char const*> onStack = {};
+    BruFoPrinterData* printer = nullptr;
+};
+
+// Sets Dt := value on `start` in `context` and checks the stack, the changed list and the depth
+// limit afterwards; returns the record after the change.
+template <typename Dt, typename V>
+PdCoreData PdRunFinishingChange(PdCoreData const& start, V value,
+                                PdFinishingContext const& context = {}) {
+    PdCoreData core = start;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, context.options, core);
+    params.m_pPrinterData = context.printer;
+    for (char const* name : context.onStack) {
+        params.m_stack.push_back(PdDataTraitReference(PdFindCoreDataMember(name)->trait(core)));
+    }
+    PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value), params);
+    EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, context.onStack.size()), "");
+    return core;
+}
+
+// `start` with the named settings set to the given values, stored without rules.
+inline PdCoreData PdWithValues(PdCoreData start,
+                               std::vector<std::pair<char const*, long long>> const& values) {
+    for (auto const& [name, value] : values) {
+        PdSetMemberNumber(start, *PdFindCoreDataMember(name), value);
+    }
+    return start;
+}
+
+// One row of a rule table: Dt := value on `start` sets `target` from `from` to `to` and changes
+// nothing else; with `target` on the stack it keeps `from`.
+template <typename Dt>
+void PdCheckRowCase(PdCoreData const& start, unsigned int value, char const* target, long long from,
+                    long long to, PdInstallableOptions const* options) {
+    PdCoreDataMember const& member = *PdFindCoreDataMember(target);
+    PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
+    EXPECT_EQ(PdGetMemberNumber(after, member), to);
+    PdCoreData expected = PdWithValues(start, {{target, to}});
+    expected.Member<Dt>().Set(PdRuleValue<Dt>(value));
+    EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
+
+    PdCoreData const held = PdRunFinishingChange<Dt>(start, value, {options, {target}});
+    EXPECT_EQ(PdGetMemberNumber(held, member), from) << "on the stack";
+}
+
+// Installed options with these punch unit and stapler models (0 none) and nothing else.
+inline PdInstallableOptions PdPunchUnitAndStapler(unsigned int punchUnit, unsigned int stapler) {
+    return PdInstallableOptionsBuilder()
+        .Set<DtPunchUnit>(punchUnit)
+        .Set<DtStapler>(stapler)
+        .Build();
+}
+
+// A row of a rule table: the rule's setting takes `value`, the target goes from `from` to `to`.
+struct PdRowCase {
+    char const* what;
+    unsigned int value;
+    char const* target;
+    long long from, to;
+    PdInstallableOptions const* options = nullptr;
+};
+
+// `start` printing on a main paper profile of A4 size that feeds `feedDir` (1 long edge, 2 short
+// edge first) in `orientation`.
+inline PdCoreData PdOnMainPaperProfile(PdCoreData const& start, unsigned int feedDir,
+                                       unsigned int orientation) {
+    return PdCoreDataBuilder(start)
+        .Set<DtMainPaperProfileIndex>(1)
+        .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)
+        .Set<DtMainPaperProfileSize>(PdPageSize_e::kA4)
+        .Set<DtMainPaperProfileWidth>(210000)
+        .Set<DtMainPaperProfileHeight>(297000)
+        .Set<DtMainPaperProfileFeedDir>(feedDir)
+        .Set<DtOrientation>(orientation)
+        .Build();
+}

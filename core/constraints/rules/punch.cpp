@@ -1,0 +1,188 @@
+// The rule of punching: what holes take back, what the installed punch unit and stapler allow,
+// the binding side, then the paper sizes and media of each hole pattern.
+
+#include "core/constraints/binding_side_rules.h"
+#include "core/constraints/media_resolution.h"
+#include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/staple_steps.h"
+
+namespace {
+
+// While the punch is one of `punches` (and the condition holds): for each of `froms` in turn,
+// the change rule of the row's setting to `to`.
+struct PunchRow {
+    PdValueList punches;
+    PdChangeRuleFn change;
+    PdValueList froms;
+    unsigned int to;
+    PdOptionsConditionFn condition = nullptr;
+};
+
+constexpr PdValueList sc_anyPunch = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes,
+                                     PdPunch_e::kGBCStreampunch};
+constexpr PdValueList sc_holes = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
+constexpr PdValueList sc_streampunch = {PdPunch_e::kGBCStreampunch};
+constexpr PdValueList sc_slits = {PdSlit_e::kAll, PdSlit_e::kFirstOnly};
+constexpr PdValueList sc_postInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
+                                              PdPIFrontCoverTray_e::kPITray2};
+
+bool WideStaplesOnly(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kCV_PK20_4H) &&
+           PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS20);
+}
+
+bool PunchUnitInstalled(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return params.m_pInstallableOptions != nullptr &&
+           !PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kNone);
+}
+
+bool FirstPunchKitInstalled(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    for (unsigned int const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
+                                    PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H}) {
+        if (PdRuleIs<DtPunchUnit>(core, params, unit)) return true;
+    }
+    return false;
+}
+
+constexpr PunchRow sc_finishingRows[] = {
+    {sc_anyPunch, PdChangeRuleOf<DtLayout>, {PdLayout_e::kBooklet}, PdLayout_e::kNone},
+    {sc_anyPunch, PdChangeRuleOf<DtLayout>, {PdLayout_e::kAdhBinding}, PdLayout_e::kNone},
+    {{PdPunch_e::k4Holes},
+     PdChangeRuleOf<DtStaple>,
+     {PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal},
+     PdStaple_e::k2StaplesWide,
+     WideStaplesOnly},
+    {sc_streampunch, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone},
+    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kCenterFold}, PdFold_e::kNone},
+    {sc_streampunch, PdChangeRuleOf<DtFold>, {PdFold_e::kZFold}, PdFold_e::kNone},
+    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kLetterFold}, PdFold_e::kNone},
+    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kZigZag}, PdFold_e::kNone},
+    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kDoubleParallel}, PdFold_e::kNone},
+    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kGateFold}, PdFold_e::kNone},
+    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kMultiLetterFold}, PdFold_e::kNone},
+    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kMultiCenterFold}, PdFold_e::kNone},
+    {sc_anyPunch, PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
+    {sc_anyPunch, PdChangeRuleOf<DtNTo1>, {PdNTo1_e::kTrue}, PdNTo1_e::kFalse},
+    {sc_anyPunch, PdChangeRuleOf<DtFaceUp>, {PdFaceUp_e::kTrue}, PdFaceUp_e::kFalse},
+    {{PdPunch_e::k2Holes},
+     PdChangeRuleOf<DtPerfectBindMode>,
+     sc_perfectBindModes,
+     PdPerfectBindMode_e::kNone},
+    {{PdPunch_e::k3Holes},
+     PdChangeRuleOf<DtPerfectBindMode>,
+     sc_perfectBindModes,
+     PdPerfectBindMode_e::kNone},
+    {{PdPunch_e::k4Holes},
+     PdChangeRuleOf<DtPerfectBindMode>,
+     sc_perfectBindModes,
+     PdPerfectBindMode_e::kNone},
+    {sc_streampunch, PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes,
+     PdPerfectBindMode_e::kNone},
+    {sc_streampunch,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kMultiFoldSub},
+     PdOutputBin_e::kAuto},
+    {sc_streampunch, PdChangeRuleOf<DtPIFrontCoverTray>, sc_postInserterTrays,
+     PdPIFrontCoverTray_e::kNone},
+    {sc_streampunch, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterTrays,
+     PdPIBackCoverTray_e::kNone},
+    {{PdPunch_e::k2Holes}, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
+    {{PdPunch_e::k3Holes}, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
+    {{PdPunch_e::k4Holes}, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
+    {sc_streampunch, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
+    {sc_anyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k1Piece}, PdCrease_e::kOff},
+    {sc_anyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k2Pieces}, PdCrease_e::kOff},
+    {sc_anyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k3Pieces}, PdCrease_e::kOff},
+    {sc_anyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k4Pieces}, PdCrease_e::kOff},
+};
+
+// The output bins a punch unit cannot deliver holes to.
+constexpr PunchRow sc_outputBinRows[] = {
+    {sc_holes,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kStackerAuto},
+     PdOutputBin_e::kAuto,
+     PunchUnitInstalled},
+    {sc_holes,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kStacker1Main},
+     PdOutputBin_e::kAuto,
+     PunchUnitInstalled},
+    {sc_holes,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kStacker1Sub},
+     PdOutputBin_e::kAuto,
+     PunchUnitInstalled},
+    {sc_holes,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kStacker2Main},
+     PdOutputBin_e::kAuto,
+     PunchUnitInstalled},
+    {sc_holes,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kStacker2Sub},
+     PdOutputBin_e::kAuto,
+     PunchUnitInstalled},
+    {sc_holes,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kSaddleSub},
+     PdOutputBin_e::kAuto,
+     PunchUnitInstalled},
+    {sc_holes,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kBinderSub},
+     PdOutputBin_e::kAuto,
+     PunchUnitInstalled},
+    {sc_holes,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kStaplerSub},
+     PdOutputBin_e::kAuto,
+     FirstPunchKitInstalled},
+};
+
+constexpr PunchRow sc_inlineFinisherRows[] = {
+    {sc_holes,
+     PdChangeRuleOf<DtThirdPartyFinisherMode>,
+     {PdThirdPartyFinisherMode_e::kTrue},
+     PdThirdPartyFinisherMode_e::kFalse},
+};
+
+bool PunchIsOneOf(PdCoreData const& core, PdConstrainedSetExParams const& params,
+                  PdValueList const& punches) {
+    for (unsigned int const punch : punches) {
+        if (PdRuleIs<DtPunch>(core, params, punch)) return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+void RunRows(PdCoreData& core, PdConstrainedSetExParams& params, PunchRow const (&rows)[N]) {
+    for (PunchRow const& row : rows) {
+        for (unsigned int const from : row.froms) {
+            if (PunchIsOneOf(core, params, row.punches) &&
+                PdOptionsAllow(row.condition, core, params)) {
+                row.change(core, params, from, row.to);
+            }
+        }
+    }
+}
+
+void PunchRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    RunRows(core, params, sc_finishingRows);
+    RunRows(core, params, sc_outputBinRows);
+    MatchBindingToFinalPage(core, params);
+    RunRows(core, params, sc_inlineFinisherRows);
+    ResolvePunchPaperSizeConstraints(core, params);
+    ResolvePunchMediaConstraints(core, params);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtPunch>(PdCoreData& core, DtPunch::ConstMember_t value,
+                               PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtPunch>(
+        core, value, params, [&] { PunchRules(core, params); },
+        [&] { CheckPpsConstraints(core, params); });
+}

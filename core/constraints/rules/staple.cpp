@@ -1,0 +1,173 @@
+// The rule of stapling: what a staple takes back, the binding side a corner staple decides, then
+// the paper sizes and the media that stapling allows.
+
+#include "core/constraints/binding_side_rules.h"
+#include "core/constraints/pps_constraints.h"
+#include "core/constraints/previous_value.h"
+#include "core/constraints/rules/staple_steps.h"
+
+namespace {
+
+// A change rule tried for each pair of staple value and taken-back value: for every staple the
+// values in turn, or for every value the staples in turn. The nesting decides which pair is
+// tested first; it is part of the rule.
+struct StapleRow {
+    PdChangeRuleFn change;
+    PdValueList staples;
+    PdValueList froms;
+    unsigned int to;
+    bool bStaplesOuter = true;
+    PdOptionsConditionFn condition = nullptr;
+};
+
+constexpr PdValueList sc_layoutStaples = {PdStaple_e::k1StapleLeft,    PdStaple_e::k1StapleRight,
+                                          PdStaple_e::k1Staple,        PdStaple_e::k2Staples,
+                                          PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                                          PdStaple_e::k2StaplesWide};
+constexpr PdValueList sc_staplesByNumber = {PdStaple_e::k1StapleLeft,   PdStaple_e::k1StapleRight,
+                                            PdStaple_e::k1Staple,       PdStaple_e::k2Staples,
+                                            PdStaple_e::k2StaplesWide,  PdStaple_e::k2StaplesNormal,
+                                            PdStaple_e::k2StaplesNarrow};
+// Every output bin but "Auto", the main trays of the multi-folder and the stapler, and the
+// third-party finisher.
+constexpr PdValueList sc_outputBins = {
+    PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
+    PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldSub,
+    PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
+
+bool FourHolesNeedWideStaples(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kCV_PK20_4H) &&
+           PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS20);
+}
+
+// The rows before the corner staple's binding.
+constexpr StapleRow sc_layoutAndCornerRows[] = {
+    {PdChangeRuleOf<DtLayout>, sc_layoutStaples, {PdLayout_e::kBooklet}, PdLayout_e::kNone},
+    {PdChangeRuleOf<DtLayout>, sc_layoutStaples, {PdLayout_e::kAdhBinding}, PdLayout_e::kNone},
+    {PdChangeRuleOf<DtBinding>,
+     {PdStaple_e::k1StapleLeft},
+     {PdBinding_e::kRight},
+     PdBinding_e::kTop},
+    {PdChangeRuleOf<DtBinding>,
+     {PdStaple_e::k1StapleRight},
+     {PdBinding_e::kLeft},
+     PdBinding_e::kTop},
+};
+
+// The rows after it.
+constexpr StapleRow sc_exclusionRows[] = {
+    {PdChangeRuleOf<DtDivideOutput>,
+     {PdStaple_e::kNone},
+     {PdDivideOutput_e::kTrue},
+     PdDivideOutput_e::kFalse},
+    {PdChangeRuleOf<DtBinding>,
+     {PdStaple_e::k1StapleLeft},
+     {PdBinding_e::kLeft},
+     PdBinding_e::kTop},
+    {PdChangeRuleOf<DtBinding>,
+     {PdStaple_e::k1StapleRight},
+     {PdBinding_e::kRight},
+     PdBinding_e::kTop},
+    {PdChangeRuleOf<DtPunch>,
+     {PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal},
+     {PdPunch_e::k4Holes},
+     PdPunch_e::kNone,
+     true,
+     FourHolesNeedWideStaples},
+    {PdChangeRuleOf<DtPunch>, sc_stapleOrder, {PdPunch_e::kGBCStreampunch}, PdPunch_e::kNone},
+    {PdChangeRuleOf<DtFold>,
+     sc_stapleOrder,
+     {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
+      PdFold_e::kGateFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone,
+     false},
+    {PdChangeRuleOf<DtRingBinding>,
+     sc_stapleOrder,
+     {PdRingBinding_e::kTrue},
+     PdRingBinding_e::kFalse},
+    {PdChangeRuleOf<DtNTo1>, sc_stapleOrder, {PdNTo1_e::kTrue}, PdNTo1_e::kFalse},
+    {PdChangeRuleOf<DtPerfectBindMode>, sc_onePoint, sc_perfectBindModes,
+     PdPerfectBindMode_e::kNone},
+    {PdChangeRuleOf<DtPerfectBindMode>, sc_twoPoints, sc_perfectBindModes,
+     PdPerfectBindMode_e::kNone, false},
+    {PdChangeRuleOf<DtOutputBin>, sc_onePoint, sc_outputBins, PdOutputBin_e::kAuto},
+    {PdChangeRuleOf<DtOutputBin>, sc_twoPoints, sc_outputBins, PdOutputBin_e::kAuto, false},
+    {PdChangeRuleOf<DtCrease>,
+     sc_staplesByNumber,
+     {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
+     PdCrease_e::kOff,
+     false},
+    {PdChangeRuleOf<DtSlit>,
+     sc_staplesByNumber,
+     {PdSlit_e::kAll, PdSlit_e::kFirstOnly},
+     PdSlit_e::kOff,
+     false},
+};
+
+void RunRow(PdCoreData& core, PdConstrainedSetExParams& params, StapleRow const& row,
+            unsigned int staple, unsigned int from) {
+    if (!PdRuleIs<DtStaple>(core, params, staple) || !PdOptionsAllow(row.condition, core, params)) {
+        return;
+    }
+    row.change(core, params, from, row.to);
+}
+
+template <std::size_t N>
+void RunRows(PdCoreData& core, PdConstrainedSetExParams& params, StapleRow const (&rows)[N]) {
+    for (StapleRow const& row : rows) {
+        if (row.bStaplesOuter) {
+            for (unsigned int const staple : row.staples) {
+                for (unsigned int const from : row.froms) RunRow(core, params, row, staple, from);
+            }
+        } else {
+            for (unsigned int const from : row.froms) {
+                for (unsigned int const staple : row.staples) {
+                    RunRow(core, params, row, staple, from);
+                }
+            }
+        }
+    }
+}
+
+// The corner staple turns a top binding to the side: the right one after a right corner staple.
+void CornerStapleBinding(PdCoreData& core, PdConstrainedSetExParams& params,
+                         unsigned int previous) {
+    if (!PdRuleIs<DtStaple>(core, params, PdStaple_e::k1Staple)) return;
+    PdChangeRule<DtBinding>(
+        core, params, PdBinding_e::kTop,
+        previous == PdStaple_e::k1StapleRight ? PdBinding_e::kRight : PdBinding_e::kLeft);
+}
+
+// Offset copies cannot go with stapling on the first and third finisher models.
+void OffsetCopiesRows(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (unsigned int const stapler : {PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30}) {
+        for (unsigned int const staple : sc_stapleOrder) {
+            if (PdRuleIs<DtStaple>(core, params, staple) &&
+                PdRuleIs<DtStapler>(core, params, stapler)) {
+                PdChangeRule<DtOffsetCopies>(core, params, PdOffsetCopies_e::kTrue,
+                                             PdOffsetCopies_e::kFalse);
+            }
+        }
+    }
+}
+
+void StapleRules(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int previous) {
+    RunRows(core, params, sc_layoutAndCornerRows);
+    CornerStapleBinding(core, params, previous);
+    RunRows(core, params, sc_exclusionRows);
+    OffsetCopiesRows(core, params);
+    MatchBindingToFinalPage(core, params);
+    ResolveStaplePaperSizeConstraints(core, params);
+    ResolveStapleMediaConstraints(core, params);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtStaple>(PdCoreData& core, DtStaple::ConstMember_t value,
+                                PdConstrainedSetExParams& params) {
+    auto const previous = static_cast<unsigned int>(PdPreviousValue<DtStaple>(core, params));
+    PdRuleFrame<DtStaple>(
+        core, value, params, [&] { StapleRules(core, params, previous); },
+        [&] { CheckPpsConstraints(core, params); });
+}

@@ -1,0 +1,292 @@
+// The staple rule's page-size remedies, one list forbidding A4 at a time: which of automatic
+// feed, the other binding side, the partner setting and the target size repairs it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/finishing_test_support.h"
+#include "core/constraints/testing/record_builder.h"
+
+namespace {
+
+constexpr unsigned int sc_nLongEdge = 1;
+
+struct RemedyCase {
+    char const* what;
+    unsigned int staple, fold, duplex, punch, feedDir, binding;
+    unsigned int orientation;
+    PdPaperSizeConstraint_e kind;
+    unsigned int forbiddenFeed;  // 0 both, 1 long edge, 2 short edge
+    std::vector<char const*> onStack;
+    char const* changed;  // besides the staple, in record order
+    std::vector<std::pair<char const*, long long>> values;
+};
+
+TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
+    PdHoldOtherRuleBodies<DtStaple> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    RemedyCase const cases[] = {
+        // The Part's edge cases first.
+        {"duplex: long-edge feed forbidden, automatic feed",
+         1,
+         0,
+         1,
+         0,
+         sc_nLongEdge,
+         2,
+         0,
+         PdPaperSizeConstraintStapleDuplex,
+         1,
+         {},
+         "FeedDir",
+         {{"FeedDir", 0}}},
+        {"simplex: duplex switched on",
+         4,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintStapleSimplex,
+         0,
+         {},
+         "Duplex",
+         {{"Duplex", 1}}},
+        {"three holes with a corner staple: holes off",
+         2,
+         0,
+         1,
+         2,
+         0,
+         2,
+         0,
+         PdPaperSizeConstraintPunch3Holes1Staple,
+         0,
+         {},
+         "Punch",
+         {{"Punch", 0}}},
+        {"three holes with two staples: the two-staple list",
+         5,
+         0,
+         1,
+         2,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintPunch3Holes2Staples,
+         0,
+         {},
+         "Punch",
+         {{"Punch", 0}}},
+        {"three holes with a corner staple ignore the two-staple list",
+         2,
+         0,
+         1,
+         2,
+         0,
+         2,
+         0,
+         PdPaperSizeConstraintPunch3Holes2Staples,
+         0,
+         {},
+         "",
+         {}},
+        {"two holes with a corner staple",
+         2,
+         0,
+         1,
+         1,
+         0,
+         2,
+         0,
+         PdPaperSizeConstraintPunch2HolesStaple,
+         0,
+         {},
+         "Punch",
+         {{"Punch", 0}}},
+        {"two holes with two staples",
+         5,
+         0,
+         1,
+         1,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintPunch2HolesStaple,
+         0,
+         {},
+         "Punch",
+         {{"Punch", 0}}},
+        {"page size being set: no target size",
+         4,
+         0,
+         1,
+         0,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintStapleDuplex,
+         0,
+         {"PageSize", "Duplex"},
+         "",
+         {}},
+        {"size allowed: nothing",
+         4,
+         2,
+         1,
+         1,
+         sc_nLongEdge,
+         0,
+         0,
+         PdPaperSizeConstraintStapleSimplex,
+         0,
+         {},
+         "",
+         {}},
+        // Each step in turn.
+        {"two staples: the other binding side feeds the short edge",
+         4,
+         0,
+         1,
+         0,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintStapleDuplex,
+         1,
+         {},
+         "Binding",
+         {{"Binding", 2}}},
+        {"duplex: duplex switched off",
+         4,
+         0,
+         1,
+         0,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintStapleDuplex,
+         0,
+         {},
+         "Duplex",
+         {{"Duplex", 0}}},
+        {"Z-fold off",
+         3,
+         2,
+         1,
+         0,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintStapleZFold,
+         0,
+         {},
+         "Fold",
+         {{"Fold", 0}}},
+        {"four holes with a corner staple: holes off",
+         3,
+         0,
+         1,
+         3,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintPunch4Holes1Staple,
+         0,
+         {},
+         "Punch",
+         {{"Punch", 0}}},
+        {"four holes with two staples: holes off",
+         7,
+         0,
+         1,
+         3,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintPunch4Holes2Staples,
+         0,
+         {},
+         "Punch",
+         {{"Punch", 0}}},
+        {"duplex being set: a larger target size",
+         4,
+         0,
+         1,
+         0,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintStapleDuplex,
+         0,
+         {"Duplex"},
+         "TargetPaperSize",
+         {{"TargetPaperSize", 2}}},
+        {"holes being set: a larger target size",
+         6,
+         0,
+         1,
+         3,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintPunch4Holes2Staples,
+         0,
+         {"Punch"},
+         "TargetPaperSize",
+         {{"TargetPaperSize", 2}}},
+        {"target size being set too: nothing",
+         6,
+         0,
+         1,
+         3,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintPunch4Holes2Staples,
+         0,
+         {"Punch", "TargetPaperSize"},
+         "",
+         {}},
+        {"staple beyond the list: no remedy",
+         8,
+         2,
+         1,
+         1,
+         0,
+         0,
+         0,
+         PdPaperSizeConstraintStapleZFold,
+         0,
+         {},
+         "",
+         {}},
+    };
+    for (RemedyCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdPaperSizeCatalogueOverride const noA4(
+            c.kind, {PdForbiddenSize(PdTargetPaperSize_e::kA4, c.forbiddenFeed)});
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtPageSize>(PdPageSize_e::kA4)
+                                     .Set<DtOrientation>(c.orientation)
+                                     .Set<DtStaple>(c.staple == 0 ? 4 : 0)
+                                     .Set<DtFold>(c.fold)
+                                     .Set<DtDuplex>(c.duplex)
+                                     .Set<DtPunch>(c.punch)
+                                     .Set<DtFeedDir>(c.feedDir)
+                                     .Set<DtBinding>(c.binding)
+                                     .Build();
+        PdCoreData const after =
+            PdRunFinishingChange<DtStaple>(start, c.staple, {nullptr, c.onStack});
+        PdCoreData const changedOnly = PdCoreDataBuilder(start).Set<DtStaple>(c.staple).Build();
+        EXPECT_EQ(PdDescribeDifferences(changedOnly, after), c.changed);
+        for (auto const& [name, value] : c.values) {
+            EXPECT_EQ(PdGetMemberNumber(after, *PdFindCoreDataMember(name)), value) << name;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "device/snmp_access.h"
+
+#include "device/host_manager.h"
+#include "device/snmp_endpoint.h"
+#include "device/snmp_library.h"
+#include "util/stop_watch.h"
+
+#include <net-snmp/library/large_fd_set.h>
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The printer's status object; any integer there means the printer answers.
+constexpr char const* sc_sDeviceCheckOid = "1.3.6.1.4.1.8817253.1.1.1.5.6.1.0";
+
+constexpr unsigned long kEventSliceMs = 500;
+constexpr unsigned long kWaitPerRequestMs = 2000;
+constexpr unsigned long kMinWaitMs = 500;
+constexpr unsigned long kMaxWaitMs = 60000;
+
+struct PduDeleter {
+    void operator()(snmp_pdu* pdu) const { snmp_free_pdu(pdu); }
+};
+using PduPtr = std::unique_ptr<snmp_pdu, PduDeleter>;
+
+int GetNextCallback(int operation, snmp_session*, int, snmp_pdu* pdu, void* magic) {
+    auto* batch = static_cast<SnmpRequestBatch*>(magic);
+    // A retransmission is no end; the end of the socket only frees what is outstanding.
+    bool const ends = operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE ||
+                      operation == NETSNMP_CALLBACK_OP_TIMED_OUT ||
+                      operation == NETSNMP_CALLBACK_OP_SEND_FAILED ||
+                      operation == NETSNMP_CALLBACK_OP_SEC_ERROR;
+    if (batch == nullptr || !ends || !SnmpIsBatchReady(batch)) return 1;
+    std::lock_guard<std::recursive_mutex> const hold(*batch->lock);
+    if (*batch->pendingCount > 0) --*batch->pendingCount;
+    if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu != nullptr) {
+        SnmpCollectResponse(SnmpBindingsOf(pdu->variables), *batch->results, batch->oidPairs);
+    }
+    return 1;
+}
+
+std::vector<std::string> GetNextOids(SnmpRequestBatch const& batch) {
+    std::vector<std::string> oids;
+    oids.reserve(batch.oidPairs.size());
+    for (SnmpOidPair const& pair : batch.oidPairs) oids.push_back(pair.second);
+    return oids;
+}
+
+// Lets the library handle what arrives or times out within `limitMs`.
+void ProcessEvents(void* handle, unsigned long limitMs) {
+    int count = 0;
+    int block = 1;  // no time-out of our own: the library gives its next one
+    timeval wait{};
+    netsnmp_large_fd_set readable;
+    netsnmp_large_fd_set_init(&readable, FD_SETSIZE);
+    snmp_sess_select_info2(handle, &count, &readable, &wait, &block);
+    timeval const limit{static_cast<time_t>(limitMs / 1000),
+                        static_cast<suseconds_t>(limitMs % 1000 * 1000)};
+    if (block != 0 || timercmp(&limit, &wait, <)) wait = limit;
+    int const ready = netsnmp_large_fd_set_select(count, &readable, nullptr, nullptr, &wait);
+    if (ready > 0) {
+        snmp_sess_read2(handle, &readable);
+    } else if (ready == 0) {
+        snmp_sess_timeout(handle);
+    }
+    netsnmp_large_fd_set_cleanup(&readable);
+}
+
+}  // namespace
+
+bool SnmpCollectResponse(std::vector<SnmpVb> const& bindings, std::vector<SnmpVb>& results,
+                         std::vector<SnmpOidPair> const& pairs) {
+    if (bindings.empty()) return false;
+    results.reserve(results.size() + bindings.size());
+    std::string const* previous = nullptr;
+    for (SnmpVb const& binding : bindings) {
+        if (!SnmpVbIsValid(binding)) continue;
+        if (previous != nullptr && *previous == binding.oid) continue;
+        previous = &binding.oid;
+        bool const wanted = std::any_of(pairs.begin(), pairs.end(), [&](SnmpOidPair const& pair) {
+            return pair.first == binding.oid;
+        });
+        if (wanted) results.push_back(binding);
+    }
+    return true;
+}
+
+bool SnmpGet(DeviceAccessSettings const& settings, std::string const& wanted,
+             std::vector<SnmpVb>& bindings) {
+    std::string const host = GetPrinterAddress(settings);
+    if (!HostManager::CanTryHost(host)) return false;
+    std::unique_ptr<SnmpEndpoint> const endpoint = SnmpOpenEndpoint(settings, 1);
+    if (endpoint == nullptr) return false;
+
+    std::lock_guard<std::mutex> const exchange(SnmpExchangeLock());
+    HostManager::HostCheckSnmp check(host);
+    SnmpSocket const socket(*endpoint);
+    if (!socket.IsOpen()) return check.SetResult(false);
+
+    snmp_pdu* request = SnmpNewRequest(SNMP_MSG_GET, {wanted});
+    SnmpSetPduSecurity(request, settings);
+    std::vector<SnmpVb> const requested = SnmpBindingsOf(request->variables);
+    snmp_pdu* reply = nullptr;
+    int const status = snmp_sess_synch_response(socket.Handle(), request, &reply);
+    PduPtr const owned(reply);
+    check.SetResult(status != STAT_TIMEOUT);
+    if (status == STAT_TIMEOUT) return false;
+    bindings =
+        status == STAT_SUCCESS && reply != nullptr ? SnmpBindingsOf(reply->variables) : requested;
+    return !bindings.empty();
+}
+
+bool SnmpGetInteger(DeviceAccessSettings const& settings, std::string const& wanted, int& value) {
+    std::vector<SnmpVb> bindings;
+    return SnmpGet(settings, wanted, bindings) && SnmpVbGetInteger(bindings.front(), value);
+}
+
+bool SnmpCheckDevice(DeviceAccessSettings const& settings) {
+    std::string const host = GetPrinterAddress(settings);
+    if (host.empty()) return false;
+    int status = 0;
+    if (SnmpGetInteger(settings, sc_sDeviceCheckOid, status)) return true;
+    HostManager::SetHostState(host, false);
+    return false;
+}
+
+bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequestItem> const& items,
+                   std::vector<SnmpVb>& results) {
+    std::string const host = GetPrinterAddress(settings);
+    if (!HostManager::CanTryHost(host)) return false;
+    std::vector<SnmpRequestBatch> batches = SnmpCutBatches(items);
+    if (batches.empty()) return true;
+    std::unique_ptr<SnmpEndpoint> const endpoint = SnmpOpenEndpoint(settings, batches.size());
+    if (endpoint == nullptr) return false;
+
+    // The lock and the counter outlive the socket, whose end may still call back.
+    std::recursive_mutex lock;
+    std::uint64_t pending = 0;
+    std::lock_guard<std::mutex> const exchange(SnmpExchangeLock());
+    HostManager::HostCheckSnmp check(host);
+    auto socket = std::make_unique<SnmpSocket>(*endpoint);
+    if (!socket->IsOpen()) return check.SetResult(false);
+
+    bool const synchronous = batches.size() == 1;
+    bool ok = false;
+    for (SnmpRequestBatch& batch : batches) {
+        if (batch.oidPairs.empty()) continue;
+        batch.lock = &lock;
+        batch.results = &results;
+        batch.pendingCount = &pending;
+        snmp_pdu* request = SnmpNewRequest(SNMP_MSG_GETNEXT, GetNextOids(batch));
+        SnmpSetPduSecurity(request, settings);
+        if (synchronous) {
+            snmp_pdu* reply = nullptr;
+            int const status = snmp_sess_synch_response(socket->Handle(), request, &reply);
+            PduPtr const owned(reply);
+            if (status == STAT_SUCCESS && reply != nullptr) {
+                ok = SnmpCollectResponse(SnmpBindingsOf(reply->variables), results,
+                                         batch.oidPairs) ||
+                     ok;
+            } else {
+                ok = true;  // the request's own bindings stand in: they match no wanted OID
+            }
+            continue;
+        }
+        bool sent;
+        {
+            std::lock_guard<std::recursive_mutex> const hold(lock);
+            sent = snmp_sess_async_send(socket->Handle(), request, GetNextCallback, &batch) != 0;
+            if (sent) ++pending;
+        }
+        if (!sent) snmp_free_pdu(request);
+        ProcessEvents(socket->Handle(), 0);
+        ok = ok || sent;
+    }
+
+    if (!synchronous) {
+        unsigned long budget;
+        {
+            std::lock_guard<std::recursive_mutex> const hold(lock);
+            budget = std::clamp<unsigned long>(pending * kWaitPerRequestMs, kMinWaitMs, kMaxWaitMs);
+        }
+        unsigned long waited = 0;
+        while (true) {
+            {
+                std::lock_guard<std::recursive_mutex> const hold(lock);
+                if (pending == 0) {
+                    ok = true;
+                    break;
+                }
+            }
+            if (waited >= budget) break;
+            TvStopWatch watch(1);
+            ProcessEvents(socket->Handle(), std::min(kEventSliceMs, budget - waited));
+            watch.Stop();
+            waited += std::max<unsigned long>(watch.GetElapsedMs(), 1);
+        }
+    }
+    check.SetResult(ok);
+    // Outstanding requests end with the socket, before the batches they point to.
+    socket.reset();
+    return ok;
+}

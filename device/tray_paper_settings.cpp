@@ -1,0 +1,186 @@
+#include "device/tray_paper_settings.h"
+
+#include "core/model/setting_types.h"
+#include "device/snmp_access.h"
+#include "device/snmp_oid.h"
+#include "util/utf8_text.h"
+
+#include <vector>
+
+namespace {
+
+constexpr char const* sc_sTrayTable = "1.3.6.1.4.1.8817253.1.1.1.5.6.2.1.";
+constexpr char const* sc_sInserterTable = "1.3.6.1.4.1.8817253.1.1.1.5.6.7.1.";
+
+// Which paper-source configurations (DtPaperSources) read a tray, as a bit set.
+constexpr unsigned kAlways = 0xFF;
+constexpr unsigned Sources(std::initializer_list<PdPaperSources_e> values) {
+    unsigned set = 0;
+    for (PdPaperSources_e value : values) set |= 1u << value;
+    return set;
+}
+constexpr unsigned kSourceCount = PdPaperSources_e::kCV_LU20_MB10 + 1;
+
+struct DeviceTray {
+    unsigned number;   // the device's tray number in its table
+    bool inserter;     // in the post inserter's table, read when an inserter is present
+    unsigned sources;  // tray table: the paper-source configurations that read it
+    PdDeviceTray_e entry;
+};
+
+using P = PdPaperSources_e;
+// In the reader's walk order.
+constexpr DeviceTray sc_deviceTrays[] = {
+    {1, false, kAlways, kDeviceTray1},
+    {2, false, kAlways, kDeviceTray2},
+    {3, false, Sources({P::kCV_PF10}), kDeviceTray3},
+    {4, false, Sources({P::kCV_PF10}), kDeviceTray4},
+    {5, false, Sources({P::kCV_PF20}), kDeviceTray3},
+    {6, false, Sources({P::kCV_PF20}), kDeviceTray4},
+    {7, false, Sources({P::kCV_PF20}), kDeviceTray5},
+    {14, false, Sources({P::kCV_LU20, P::kCV_LU20_MB10}), kDeviceTray3},
+    {15, false, Sources({P::kCV_LU10, P::kCV_PF20_MB10}), kDeviceTray3},
+    {21, false, Sources({P::kCV_MB10, P::kCV_PF20_MB10, P::kCV_LU20_MB10}), kDeviceTrayMBT},
+    {1, true, 0, kDeviceTrayPITray1},
+    {2, true, 0, kDeviceTrayPITray2},
+};
+
+using IntField = std::pair<bool, int> PdDeviceTrayPaper::*;
+
+struct Column {
+    unsigned number;
+    int (*map)(int);
+    IntField field;
+    bool onInserter;  // asked for the inserter's trays too
+};
+
+constexpr unsigned kColorColumn = 15;
+constexpr unsigned kCustomColorNameColumn = 24;
+constexpr unsigned kProfileNameColumn = 21;
+constexpr unsigned kProfileNumberColumn = 22;
+constexpr std::uint64_t kIntegerSize = 4;
+constexpr std::uint64_t kCustomColorNameSize = 20;
+constexpr std::uint64_t kProfileNameSize = 200;
+
+// The paper attributes, in the order they are asked for.
+constexpr Column sc_attributeColumns[] = {
+    {8, DeviceTargetPaperSize, &PdDeviceTrayPaper::targetPaperSize, true},
+    {11, DeviceMediaType, &PdDeviceTrayPaper::mediaType, true},
+    {14, DeviceMediaWeight, &PdDeviceTrayPaper::mediaWeight, true},
+    {kColorColumn, DeviceMediaColor, &PdDeviceTrayPaper::mediaColor, false},
+    {17, DeviceMediaPrepunched, &PdDeviceTrayPaper::mediaPrepunched, false},
+    {20, DeviceWeightUnit, &PdDeviceTrayPaper::weightUnit, true},
+    {10, DeviceFeedDir, &PdDeviceTrayPaper::feedDir, true},
+};
+
+std::string ObjectOid(DeviceTray const& tray, unsigned column) {
+    std::string const prefix =
+        SnmpMakeOid(tray.inserter ? sc_sInserterTable : sc_sTrayTable, column) + ".";
+    return SnmpMakeOid(prefix.c_str(), tray.number);
+}
+
+std::vector<DeviceTray> PresentTrays(PdInstallableOptions const& options) {
+    unsigned const sources = options.Member<DtPaperSources>().Enum();
+    // A post inserter, or either multi-folder unit, brings the inserter's trays.
+    bool const hasInserter = options.Member<DtPostInserter>() == PdPostInserter_e::kCV_PI10 ||
+                             options.Member<DtMultiFolder>() == PdMultiFolder_e::kCV_MF10 ||
+                             options.Member<DtMultiFolder>() == PdMultiFolder_e::kCV_MF20;
+    std::vector<DeviceTray> present;
+    for (DeviceTray const& tray : sc_deviceTrays) {
+        bool const read =
+            tray.inserter ? hasInserter
+                          : tray.sources == kAlways ||
+                                (sources < kSourceCount && (tray.sources & (1u << sources)) != 0);
+        if (read) present.push_back(tray);
+    }
+    return present;
+}
+
+// The text bounded by the setting's field, never cut inside a character.
+std::string BoundedColorName(std::string const& text) {
+    char field[sizeof(DtCustomMediaColorNameTray1)];
+    static_assert(sizeof field == kCustomColorNameSize + 1);
+    TvUtf8Copy(field, text.c_str(), sizeof field);
+    return field;
+}
+
+bool ReadAttributes(DeviceAccessSettings const& access, std::vector<DeviceTray> const& trays,
+                    PdDeviceTrayPaperSettings& settings) {
+    std::vector<SnmpRequestItem> items;
+    items.reserve(90);
+    for (Column const& column : sc_attributeColumns) {
+        for (DeviceTray const& tray : trays) {
+            if (tray.inserter && !column.onInserter) continue;
+            SnmpAddRequest(items, ObjectOid(tray, column.number), kIntegerSize);
+            if (column.number == kColorColumn) {
+                SnmpAddRequest(items, ObjectOid(tray, kCustomColorNameColumn),
+                               kCustomColorNameSize);
+            }
+        }
+    }
+    std::vector<SnmpVb> results;
+    SnmpGetValues(access, items, results);
+    SnmpResultIndex const found(results);
+
+    bool stored = false;
+    for (Column const& column : sc_attributeColumns) {
+        for (DeviceTray const& tray : trays) {
+            if (tray.inserter && !column.onInserter) continue;
+            PdDeviceTrayPaper& paper = settings.trays[tray.entry];
+            int code = 0;
+            if (!SnmpFindInteger(ObjectOid(tray, column.number), found, code)) continue;
+            paper.*column.field = {true, column.map(code)};
+            stored = true;
+            if (column.number != kColorColumn ||
+                paper.mediaColor.second != kDeviceMediaColorCustom) {
+                continue;
+            }
+            std::string name;
+            if (SnmpFindText(ObjectOid(tray, kCustomColorNameColumn), found, kCustomColorNameSize,
+                             name)) {
+                paper.customMediaColorName = {true, BoundedColorName(name)};
+            }
+        }
+    }
+    return stored;
+}
+
+bool ReadProfiles(DeviceAccessSettings const& access, std::vector<DeviceTray> const& trays,
+                  PdDeviceTrayPaperSettings& settings) {
+    std::vector<SnmpRequestItem> items;
+    items.reserve(90);
+    for (DeviceTray const& tray : trays) {
+        SnmpAddRequest(items, ObjectOid(tray, kProfileNameColumn), kProfileNameSize);
+        SnmpAddRequest(items, ObjectOid(tray, kProfileNumberColumn), kIntegerSize);
+    }
+    std::vector<SnmpVb> results;
+    SnmpGetValues(access, items, results);
+    SnmpResultIndex const found(results);
+
+    bool stored = false;
+    for (DeviceTray const& tray : trays) {
+        std::string name;
+        bool const named =
+            SnmpFindText(ObjectOid(tray, kProfileNameColumn), found, kProfileNameSize, name);
+        int number = 0;
+        if (!SnmpFindInteger(ObjectOid(tray, kProfileNumberColumn), found, number)) continue;
+        // A profile without a name is no profile.
+        if (named && name.empty()) number = 0;
+        settings.trays[tray.entry].paperProfileIndex = {true, static_cast<unsigned short>(number)};
+        stored = true;
+    }
+    return stored;
+}
+
+}  // namespace
+
+bool SnmpGetTrayPaperSettings(DeviceAccessSettings const& access,
+                              PdInstallableOptions const& options,
+                              PdDeviceTrayPaperSettings* settings) {
+    if (settings == nullptr) return false;
+    if (!SnmpCheckDevice(access)) return false;
+    std::vector<DeviceTray> const trays = PresentTrays(options);
+    bool const attributes = ReadAttributes(access, trays, *settings);
+    bool const profiles = ReadProfiles(access, trays, *settings);
+    return attributes || profiles;
+}

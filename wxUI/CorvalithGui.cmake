@@ -1,0 +1,47 @@
+# GUI test programs.
+#
+# corvalith_gui_test(<program> SOURCES <files...> [DEPS <targets...>])
+#   A GoogleTest program with the GUI test main (wxUI/testing/gui_test_main.cpp): it parses the
+#   test flags first (listing opens no display), re-runs itself under corvalith-xvfb-run, starts
+#   wx and makes every wx assert fail the running test. ctest runs each test case in a process of
+#   its own, so each has its own private Xvfb, theme, fonts, locale and XDG folders, and ctest -j
+#   never shares a display. The helpers of wxUI/testing/gui_harness.h come with it; SaveScreenshot
+#   writes into <build>/test-artifacts (or $CORVALITH_SCREENSHOT_DIR, see `make screenshots`).
+#   Tests carry the label "gui".
+#
+# corvalith_gui_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>])
+#   A wxUI folder's library, as corvalith_library, whose *_test.cpp files (and those of its
+#   SUBDIRS) form the GUI test program <name>_test.
+
+function(corvalith_gui_test program)
+  if(NOT CORVALITH_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${program} ${ARG_SOURCES})
+  target_compile_options(${program} PRIVATE ${CORVALITH_WARNINGS})
+  target_link_libraries(${program} PRIVATE ${ARG_DEPS} tv_gui_test_main GTest::gtest
+                                           GTest::gmock)
+  add_dependencies(${program} corvalith-xvfb-run)
+  gtest_discover_tests(
+    ${program} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS gui TIMEOUT 120
+               ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR};CORVALITH_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
+endfunction()
+
+function(corvalith_gui_library name)
+  # The folder's tests need the GUI main, not corvalith_library's plain one.
+  set(tests_on ${CORVALITH_TESTS})
+  set(CORVALITH_TESTS OFF)
+  corvalith_library(${name} ${ARGN})
+  set(CORVALITH_TESTS ${tests_on})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(subdir IN LISTS ARG_SUBDIRS)
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${subdir}/*_test.cpp)
+  endforeach()
+  file(GLOB tests CONFIGURE_DEPENDS ${globs})
+  if(tests)
+    corvalith_gui_test(${name}_test SOURCES ${tests} DEPS ${name})
+  endif()
+endfunction()

@@ -1,0 +1,100 @@
+#include "wxUI/controls/image_painting.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcbuffer.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr unsigned kHorizontalAlignment = wxALIGN_CENTER_HORIZONTAL | wxALIGN_RIGHT;
+constexpr unsigned kVerticalAlignment = wxALIGN_CENTER_VERTICAL | wxALIGN_BOTTOM;
+
+// A white canvas over the window's client area.
+class Canvas {
+public:
+    explicit Canvas(wxWindow* window) : m_dc(window, wxBUFFER_CLIENT_AREA) {
+        m_dc.SetBackground(*wxWHITE_BRUSH);
+        m_dc.Clear();
+    }
+    wxDC& DC() { return m_dc; }
+
+private:
+    wxBufferedPaintDC m_dc;
+};
+
+wxWindow* PaintedWindow(wxPaintEvent& event) {
+    return dynamic_cast<wxWindow*>(event.GetEventObject());
+}
+
+void DrawCentred(wxDC& dc, const wxImage& image, wxSize area) {
+    dc.DrawBitmap(wxBitmap(image), (area.x - image.GetWidth()) / 2,
+                  (area.y - image.GetHeight()) / 2, true);
+}
+
+}  // namespace
+
+wxSize TvCcPaintImage(wxPaintEvent& event, TvCcImageBuilder builder, void* data) {
+    wxWindow* window = PaintedWindow(event);
+    if (!builder || !window) return wxSize(0, 0);
+    Canvas canvas(window);
+    const wxImage image = builder(data);
+    if (!image.IsOk()) return wxSize(0, 0);
+    const wxSize client = window->GetClientSize();
+    DrawCentred(canvas.DC(), image, client);
+    return client;
+}
+
+wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder builder, void* data,
+                                 unsigned flags, const wxString& caption, wxPoint captionOffset,
+                                 const wxImage& icon, wxPoint iconOffset) {
+    wxWindow* window = PaintedWindow(event);
+    if (!builder || !window) return wxSize(0, 0);
+    Canvas canvas(window);
+    wxDC& dc = canvas.DC();
+    const wxSize client = window->GetClientSize();
+    wxSize area = client;
+    const wxSize text = dc.GetTextExtent(caption);
+    const wxSize iconSize = icon.IsOk() ? icon.GetSize() : wxSize(0, 0);
+    const int bottom = std::max(text.y, iconSize.y);
+    const bool withCaption = flags != 0 && !caption.empty() && window->GetFont().IsOk();
+    if (withCaption) {
+        wxFont font = window->GetFont();
+        if (font.GetPointSize() > 1) font.SetPointSize(font.GetPointSize() - 1);
+        dc.SetFont(font);
+        if ((flags & kVerticalAlignment) == wxALIGN_BOTTOM) area.y -= bottom;
+    }
+    const wxImage image = builder(data, &area);
+    if (!image.IsOk()) return wxSize(0, 0);
+    DrawCentred(dc, image, area);
+    if (!withCaption) return area;
+
+    const int gap = icon.IsOk() ? dc.GetTextExtent("W").x : 0;
+    std::optional<wxRect> box;
+    switch (flags & kHorizontalAlignment) {
+        case 0:
+            if (icon.IsOk()) {
+                dc.DrawBitmap(wxBitmap(icon), iconOffset.x, client.y - iconSize.y + iconOffset.y,
+                              true);
+            }
+            box = wxRect(wxPoint(0, client.y - bottom) + captionOffset,
+                         wxPoint(gap + text.x + iconSize.x, client.y) + captionOffset);
+            break;
+        case wxALIGN_RIGHT:
+            if (icon.IsOk()) {
+                const int drawn = dc.GetTextExtent(caption).x;
+                dc.DrawBitmap(wxBitmap(icon), client.x - gap - drawn - iconSize.x + iconOffset.x,
+                              client.y - iconSize.y + iconOffset.y, true);
+            }
+            box = wxRect(
+                wxPoint(client.x - gap - iconSize.x - text.x, client.y - bottom) + captionOffset,
+                wxPoint(client.x, client.y) + captionOffset);
+            break;
+        default:  // centred: neither caption nor icon
+            break;
+    }
+    if (box) dc.DrawLabel(caption, wxNullBitmap, *box, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL);
+    return area;
+}

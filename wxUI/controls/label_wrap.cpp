@@ -1,0 +1,202 @@
+#include "wxUI/controls/label_wrap.h"
+
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kMarkHeight = 18;
+constexpr int kCheckBoxMarkWidth = 18;
+constexpr int kRadioButtonMarkWidth = 22;
+constexpr wxChar kZeroWidthSpace = 0x200B;
+
+struct Word {
+    wxString text;
+    bool endsLine;  // the character right after the word is a line feed
+};
+
+std::vector<Word> SplitWords(const wxString& text) {
+    std::vector<Word> words;
+    wxString current;
+    for (wxUniChar c : text) {
+        if (c == ' ' || c == '\t' || c == '\n') {
+            if (!current.empty()) words.push_back({current, c == '\n'});
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) words.push_back({current, false});
+    return words;
+}
+
+class Wrapper {
+public:
+    Wrapper(std::uint64_t width, std::function<long(const wxString&)> measure)
+        : m_width(width), m_measure(std::move(measure)) {}
+
+    wxString Wrap(const wxString& text, bool breakWithinLine) {
+        wxString normalised = text;
+        normalised.Replace("\r\n", "\n");
+        normalised.Replace("\r", "\n");
+        for (const Word& word : SplitWords(normalised)) {
+            if (!Place(word.text, breakWithinLine)) continue;
+            if (word.endsLine) Flush();
+        }
+        Flush();
+        return m_output;
+    }
+
+private:
+    bool Fits(long width) const {
+        return width >= 0 && static_cast<std::uint64_t>(width) <= m_width;
+    }
+
+    void Flush() {
+        if (m_line.empty()) return;
+        if (!m_output.empty()) m_output += '\n';
+        m_output += m_line;
+        m_line.clear();
+    }
+
+    void Append(const wxString& piece) {
+        if (piece.empty()) return;  // no lone space at a line's end
+        if (!m_line.empty()) m_line += ' ';
+        m_line += piece;
+    }
+
+    // Puts the word on the current or new lines; false when it is ignored.
+    bool Place(const wxString& word, bool breakWithinLine) {
+        const long width = m_measure(word);
+        if (width <= 0) return false;
+        if (Fits(width)) {
+            if (m_line.empty()) {
+                m_line = word;
+                return true;
+            }
+            const long joined = m_measure(m_line + ' ' + word);
+            if (joined <= 0) return false;
+            if (Fits(joined)) {
+                Append(word);
+                return true;
+            }
+            if (!breakWithinLine) {
+                Flush();
+                m_line = word;
+                return true;
+            }
+        } else if (!breakWithinLine) {
+            Flush();
+        }
+        BreakCharacters(word);
+        return true;
+    }
+
+    void BreakCharacters(const wxString& word) {
+        std::size_t start = 0;
+        std::size_t fitEnd = 0;  // one past the last character that fits; 0: none yet
+        std::size_t hyphen = 0;  // one past the last zero-width space; 0: none
+        long widest = 0;
+        for (std::size_t i = 0; i < word.length(); ++i) {
+            const wxString head = m_line.empty() ? wxString() : m_line + ' ';
+            const wxString candidate = head + word.Mid(start, i - start + 1);
+            if (word[i] == kZeroWidthSpace) hyphen = i + 1;
+            const long width = m_measure(candidate);
+            if (Fits(width)) {
+                // A character that adds no width (a mark, a joiner) still belongs to the line.
+                if (width >= widest) {
+                    widest = width;
+                    fitEnd = i + 1;
+                }
+                continue;
+            }
+            if (fitEnd == 0 && m_line.empty()) continue;
+            const std::size_t end = hyphen != 0 ? hyphen - 1 : fitEnd;
+            Append(word.Mid(start, end > start ? end - start : 0));
+            if (hyphen != 0 && !m_line.EndsWith("-")) m_line += '-';
+            Flush();
+            start = hyphen != 0 ? hyphen : i;
+            const long single = m_measure(wxString(word[i]));
+            widest = single > 0 ? single : 0;
+            fitEnd = single > 0 ? i + 1 : 0;
+            hyphen = 0;
+        }
+        if (fitEnd != 0 && widest != 0) Append(word.Mid(start, fitEnd - start));
+    }
+
+    const std::uint64_t m_width;
+    const std::function<long(const wxString&)> m_measure;
+    wxString m_output;
+    wxString m_line;
+};
+
+wxString WrapInContext(wxDC& dc, const wxString& text, std::uint64_t width, TvCcWrapFlags flags) {
+    const auto measure = [&dc](const wxString& piece) {
+        wxCoord w = 0;
+        wxCoord h = 0;
+        dc.GetTextExtent(piece, &w, &h);
+        return static_cast<long>(w);
+    };
+    return Wrapper(width, measure).Wrap(text, flags.IsSet(TvCcWrapFlags_e::kBreakWithinLine));
+}
+
+// The room a GTK check box or radio button takes beside its label (indicator, margins and
+// spacing): the best width of the control with a one-character label less that of a static text
+// with the same label, measured once per kind; -1 when there is no parent to measure in.
+int MeasureMark(wxWindow* control, bool radio) {
+    wxWindow* parent = control->GetParent();
+    if (!parent) return -1;
+    auto* text =
+        new wxStaticText(parent, wxID_ANY, ".", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    wxControl* mark = radio ? static_cast<wxControl*>(new wxRadioButton(
+                                  parent, wxID_ANY, ".", wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "radioButton"))
+                            : new wxCheckBox(parent, wxID_ANY, ".", wxDefaultPosition,
+                                             wxDefaultSize, 0, wxDefaultValidator, "check");
+    const int width = mark->GetBestSize().x - text->GetBestSize().x;
+    delete mark;
+    delete text;
+    return width;
+}
+
+}  // namespace
+
+bool TvCcUsesNativeLabelMetrics() { return false; }
+
+int TvCcGetMarkHeight(wxWindow* window) {
+    const bool marked = dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window);
+    return marked ? kMarkHeight : 0;
+}
+
+int TvCcGetMarkWidth(wxWindow* window) {
+    if (dynamic_cast<wxCheckBox*>(window)) {
+        static const int s_width = MeasureMark(window, false);
+        return s_width > 0 ? s_width : kCheckBoxMarkWidth;
+    }
+    if (dynamic_cast<wxRadioButton*>(window)) {
+        static const int s_width = MeasureMark(window, true);
+        return s_width > 0 ? s_width : kRadioButtonMarkWidth;
+    }
+    return 0;
+}
+
+wxString TvCcWrapText(wxDC* dc, const wxString& text, unsigned width, TvCcWrapFlags flags) {
+    return dc ? WrapInContext(*dc, text, width, flags) : text;
+}
+
+wxString TvCcWrapLabel(wxWindow* control, const wxString& text, unsigned width,
+                       TvCcWrapFlags flags) {
+    if (!control) return text;
+    flags.Unset(TvCcWrapFlags_e::kMarkWidthReserved);
+    wxClientDC dc(control);
+    dc.SetFont(control->GetFont());
+    // Taken as unsigned 64 bits: a width below the mark's lets everything fit on one line.
+    const std::uint64_t available =
+        static_cast<std::uint64_t>(width) - static_cast<std::uint64_t>(TvCcGetMarkWidth(control));
+    return WrapInContext(dc, text, available, flags);
+}

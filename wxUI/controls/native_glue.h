@@ -1,0 +1,52 @@
+#pragma once
+// The few things the controls do on the GTK widgets behind wx windows: focus and Tab order,
+// ending text editing, tooltips, text lengths in UTF-16 units, text sizes from the widget's Pango
+// layout and the drop-down arrow of a pop-up cell. Every function accepts a null window and then
+// does nothing and returns null, false or a zero size.
+
+#include <wx/defs.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <cstddef>
+
+class wxDC;
+class wxWindow;
+
+// The window's native widget (its GtkWidget); null for a null window or one without widget.
+WXWidget TvCcGetNativeView(wxWindow* window);
+
+// Gives the keyboard focus to a window that sits in a parent.
+void TvCcMakeFirstResponder(wxWindow* window);
+
+// Makes `next` follow `window` in the Tab order of their common parent; false when nothing
+// changed (null windows, different parents, or `next` already follows).
+bool TvCcSetNextKeyView(wxWindow* window, wxWindow* next);
+// The window that follows in the Tab order (the next sibling); null at the end.
+wxWindow* TvCcGetNextKeyView(wxWindow* window);
+// The first following sibling, wrapping round, that is shown, enabled and takes the keyboard
+// focus; null when there is none.
+wxWindow* TvCcGetNextValidKeyView(wxWindow* window);
+
+// Sends the focused window of the window's top-level window its kill-focus event, so that the
+// text it is editing is committed.
+void TvCcEndNativeEditing(wxWindow* window);
+
+// Sets the window's tooltip from UTF-8 text; a null text removes it.
+void TvCcSetNativeToolTip(wxWindow* window, const char* text);
+void TvCcSetToolTip(wxWindow* window, const wxString& text);
+
+// The length of the text in UTF-16 code units (a character outside the BMP counts 2).
+std::size_t TvCcGetNativeLength(const wxString& text);
+// The characters whose UTF-16 units lie within [location, location + length); the range is
+// clipped to the text and a half of a surrogate pair at either end is left out.
+wxString TvCcNativeSubstring(const wxString& text, std::size_t location, std::size_t length);
+
+// The size the control's text needs in its font, rounded up: mode 0 and 2 leave the width
+// unbounded, any other mode wraps the text at the control's current width.
+wxSize TvCcGetCellSizeForBounds(wxWindow* control, int mode);
+// The size a single-line cell with the text needs in the control's font, rounded up.
+wxSize TvCcGetTextCellSize(wxWindow* control, const wxString& text);
+
+// Draws the drop-down arrow of a pop-up cell into the rectangle.
+void TvCcDrawPopUpButtonCell(wxDC& dc, const wxRect& rect);

@@ -1,0 +1,168 @@
+#include "wxUI/controls/window_helpers.h"
+
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/window.h>
+
+#include <climits>
+
+#include "wxUI/controls/native_glue.h"
+
+namespace {
+
+bool IsOfClass(const wxWindow* window, const wxClassInfo* classInfo) {
+    return !classInfo || window->IsKindOf(classInfo);
+}
+
+}  // namespace
+
+wxWindow* TvCcFindWindow(const wxString& name, wxWindow* root, const wxClassInfo* classInfo) {
+    if (!root) return nullptr;
+    if (root->GetName() == name && IsOfClass(root, classInfo)) return root;
+    for (wxWindow* child : root->GetChildren()) {
+        if (wxWindow* found = TvCcFindWindow(name, child, classInfo)) return found;
+    }
+    return nullptr;
+}
+
+void TvCcCollectWindows(wxWindow* window, const wxClassInfo* classInfo,
+                        std::vector<wxWindow*>& windows) {
+    if (!window) return;
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child) continue;
+        if (IsOfClass(child, classInfo)) windows.push_back(child);
+        TvCcCollectWindows(child, classInfo, windows);
+    }
+}
+
+wxWindow* TvCcFindFocusedChild(wxWindow* window, const wxClassInfo* classInfo) {
+    wxWindow* focus = window ? wxWindow::FindFocus() : nullptr;
+    if (!focus || focus == window || !IsOfClass(focus, classInfo)) return nullptr;
+    return TvCcIsAncestorOrSelf(window, focus) ? focus : nullptr;
+}
+
+bool TvCcIsAncestorOrSelf(const wxWindow* candidate, wxWindow* window) {
+    if (!candidate) return false;
+    for (const wxWindow* w = window; w; w = w->GetParent()) {
+        if (w == candidate) return true;
+    }
+    return false;
+}
+
+void TvCcEndEditing(wxWindow* window) { TvCcEndNativeEditing(window); }
+
+bool TvCcShow(wxWindow* window, bool show) {
+    if (!window || window->IsShown() == show) return false;
+    window->Show(show);
+    return true;
+}
+
+bool TvCcEnable(wxWindow* window, bool enable) {
+    if (!window || window->IsEnabled() == enable) return false;
+    window->Enable(enable);
+    return true;
+}
+
+bool TvCcSetLabel(wxWindow* window, const wxString& label) {
+    if (!window || window->GetLabel() == label) return false;
+    window->SetLabel(label);
+    return true;
+}
+
+bool TvCcRelayout(wxWindow* window) {
+    if (!window) return false;
+    window->Layout();
+    wxSizer* sizer = window->GetContainingSizer();
+    if (!sizer) return false;
+    sizer->Layout();
+    if (wxWindow* owner = sizer->GetContainingWindow()) owner->Layout();
+    return true;
+}
+
+void TvCcShowSizerItems(wxSizer* sizer, bool show, bool force) {
+    if (!sizer) return;
+    bool changed = false;
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        if (item->IsShown() == show) continue;
+        item->Show(show);
+        changed = true;
+    }
+    if (auto* boxSizer = dynamic_cast<wxStaticBoxSizer*>(sizer)) {
+        wxStaticBox* box = boxSizer->GetStaticBox();
+        if (box && box->IsShown() != show) {
+            box->Show(show);
+            changed = true;
+        }
+    }
+    if (!changed && !force) return;
+    if (wxWindow* owner = sizer->GetContainingWindow()) {
+        owner->Layout();
+    } else {
+        sizer->Layout();
+    }
+}
+
+bool TvCcAreAllChildrenHidden(wxWindow* window, bool deep) {
+    if (!window) return false;
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsShown()) return false;
+        if (deep && child->GetSizer() && !TvCcAreAllSizerItemsHidden(child->GetSizer(), true)) {
+            return false;
+        }
+    }
+    return !window->GetSizer() || TvCcAreAllSizerItemsHidden(window->GetSizer(), deep);
+}
+
+bool TvCcAreAllSizerItemsHidden(wxSizer* sizer, bool deep) {
+    if (!sizer) return false;
+    if (!deep) return !sizer->AreAnyItemsShown();
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        if (wxWindow* window = item->GetWindow()) {
+            if (item->IsShown() || !TvCcAreAllChildrenHidden(window, true)) return false;
+        } else if (wxSizer* inner = item->GetSizer()) {
+            if (!TvCcAreAllSizerItemsHidden(inner, true)) return false;
+        }
+    }
+    return true;
+}
+
+wxPoint TvCcGetWindowPosition(wxWindow* window, wxWindow* relativeTo) {
+    if (!window || !window->GetParent()) return wxPoint(0, 0);
+    const wxPoint screen = window->GetParent()->ClientToScreen(window->GetPosition());
+    return relativeTo ? relativeTo->ScreenToClient(screen) : screen;
+}
+
+wxRect TvCcGetClientRect(wxWindow* window, wxWindow* relativeTo) {
+    if (!window) return wxRect(0, 0, 0, 0);
+    const wxPoint screen = window->ClientToScreen(window->GetClientAreaOrigin());
+    return wxRect(relativeTo ? relativeTo->ScreenToClient(screen) : screen,
+                  window->GetClientSize());
+}
+
+void TvCcScaleFont(wxWindow* window, int percent) {
+    wxFont font = window ? window->GetFont() : wxFont();
+    if (!font.IsOk()) return;
+    const wxSize size = font.GetPixelSize();
+    const long long width = static_cast<long long>(size.x) * percent / 100;
+    const long long height = static_cast<long long>(size.y) * percent / 100;
+    // wx refuses a zero height; a size that does not fit an int is no font either.
+    if (height <= 0 || height > INT_MAX || width < 0 || width > INT_MAX) return;
+    font.SetPixelSize(wxSize(static_cast<int>(width), static_cast<int>(height)));
+    window->SetFont(font);
+}
+
+void TvCcSetFontUnderlined(wxWindow* window, bool underlined) {
+    wxFont font = window ? window->GetFont() : wxFont();
+    if (!font.IsOk()) return;
+    font.SetUnderlined(underlined);
+    window->SetFont(font);
+}
+
+void TvCcSetFontBold(wxWindow* window, bool bold) {
+    wxFont font = window ? window->GetFont() : wxFont();
+    if (!font.IsOk()) return;
+    font.SetWeight(bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    window->SetFont(font);
+}
+
+bool TvCcStringLessNoCase(const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; }

@@ -1,0 +1,293 @@
+#include "wxUI/testing/gui_harness.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace guitest {
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+void FailTestOnAssert(const wxString& file, int line, const wxString& function,
+                      const wxString& condition, const wxString& message) {
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "wx assert in " << function.utf8_str().data() << ": " << condition.utf8_str().data()
+        << " " << message.utf8_str().data();
+}
+
+Display* XDisplay() { return gdk_x11_get_default_xdisplay(); }
+
+void DestroyTopLevelWindows() {
+    for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+    WaitForIdle();
+}
+
+unsigned char Darker(unsigned char value) { return static_cast<unsigned char>(value / 2); }
+
+}  // namespace
+
+int RunAllTests(int argc, char** argv) {
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "cannot start wx on DISPLAY=%s\n", std::getenv("DISPLAY"));
+        return 1;
+    }
+    // Messages go to the test output, never into a modal dialog.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(FailTestOnAssert);
+    wxInitAllImageHandlers();
+    wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    wxXmlResource::Get()->InitAllHandlers();
+    int result;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        result = RUN_ALL_TESTS();
+        DestroyTopLevelWindows();
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
+
+void WaitForIdle() {
+    if (Display* display = XDisplay()) XSync(display, False);
+    for (int round = 0; round < 100; ++round) {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        wxTheApp->ProcessPendingEvents();
+        const bool moreIdle = wxTheApp->ProcessIdle();
+        if (!moreIdle && !g_main_context_pending(nullptr) && !wxTheApp->HasPendingEvents()) break;
+    }
+}
+
+bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        WaitForIdle();
+        if (predicate()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+bool WaitForPaint(wxWindow* window) {
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    GdkWindow* gdkWindow = top ? gtk_widget_get_window(top->GetHandle()) : nullptr;
+    GdkFrameClock* clock = gdkWindow ? gdk_window_get_frame_clock(gdkWindow) : nullptr;
+    if (!clock) return false;
+    WaitForIdle();
+    const gint64 frame = gdk_frame_clock_get_frame_counter(clock);
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
+    const bool painted =
+        WaitUntil([&] { return gdk_frame_clock_get_frame_counter(clock) > frame; });
+    if (Display* display = XDisplay()) XSync(display, False);
+    return painted;
+}
+
+bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect) {
+    window->SetSize(screenRect);
+    window->Show();
+    const bool mapped = WaitUntil([window] {
+        GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+        return gdkWindow && gdk_window_is_viewable(gdkWindow);
+    });
+    if (!mapped) return false;
+    window->Raise();
+    return WaitUntil([window] { return window->IsActive(); }) && WaitForPaint(window);
+}
+
+void FrameTest::SetUp() {
+    m_frame = new wxFrame(nullptr, wxID_ANY, "test");
+    m_panel = new wxPanel(m_frame, wxID_ANY);
+    ASSERT_TRUE(ShowAt(m_frame, wxRect(kLeft, kTop, 640, 480))) << "the test frame never showed";
+}
+
+void FrameTest::TearDown() {
+    if (m_frame) m_frame->Destroy();
+    m_frame = nullptr;
+    WaitForIdle();
+}
+
+wxPoint CentreOf(wxWindow* window) {
+    const wxSize size = window->GetClientSize();
+    return wxPoint(size.x / 2, size.y / 2);
+}
+
+void MoveMouse(wxWindow* window, wxPoint point) {
+    wxUIActionSimulator().MouseMove(window->ClientToScreen(point));
+    WaitForIdle();
+}
+
+void Click(wxWindow* window, wxPoint point, int button) {
+    MoveMouse(window, point);
+    wxUIActionSimulator().MouseClick(button);
+    WaitForIdle();
+}
+
+void Click(wxWindow* window) { Click(window, CentreOf(window)); }
+
+void DoubleClick(wxWindow* window, wxPoint point) {
+    MoveMouse(window, point);
+    wxUIActionSimulator().MouseDblClick();
+    WaitForIdle();
+}
+
+void PressKey(int keycode, int modifiers) {
+    wxUIActionSimulator().Char(keycode, modifiers);
+    WaitForIdle();
+}
+
+void TypeText(const char* text) {
+    wxUIActionSimulator().Text(text);
+    WaitForIdle();
+}
+
+void Wheel(wxWindow* window, wxPoint point, int notches) {
+    MoveMouse(window, point);
+    Display* display = XDisplay();
+    const unsigned int button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+    }
+    WaitForIdle();
+}
+
+wxImage MakeTestImage(wxSize size, const wxColour& colour) {
+    wxImage image(size);
+    const unsigned char dark[3] = {Darker(colour.Red()), Darker(colour.Green()),
+                                   Darker(colour.Blue())};
+    const int markWidth = std::max(1, size.x / 4);
+    const int markHeight = std::max(1, size.y / 4);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const bool frame = x == 0 || y == 0 || x == size.x - 1 || y == size.y - 1;
+            const bool mark = x >= 1 && y >= 1 && x <= markWidth && y <= markHeight;
+            if (frame || mark) {
+                image.SetRGB(x, y, dark[0], dark[1], dark[2]);
+            } else {
+                image.SetRGB(x, y, colour.Red(), colour.Green(), colour.Blue());
+            }
+        }
+    }
+    return image;
+}
+
+MemoryResources::MemoryResources() {
+    static int s_instance = 0;
+    m_prefix = wxString::Format("guitest%d-", ++s_instance);
+}
+
+MemoryResources::~MemoryResources() {
+    for (const wxString& resource : m_resources) wxXmlResource::Get()->Unload(resource);
+    for (const wxString& file : m_files) wxMemoryFSHandler::RemoveFile(file);
+}
+
+wxString MemoryResources::AddFile(const wxString& name, const std::string& bytes) {
+    const wxString file = m_prefix + name;
+    wxMemoryFSHandler::AddFile(file, bytes.data(), bytes.size());
+    m_files.push_back(file);
+    return "memory:" + file;
+}
+
+wxString MemoryResources::AddPng(const wxString& name, const wxImage& image) {
+    wxMemoryOutputStream stream;
+    image.SaveFile(stream, wxBITMAP_TYPE_PNG);
+    std::string bytes(static_cast<std::size_t>(stream.GetLength()), '\0');
+    stream.CopyTo(bytes.data(), bytes.size());
+    return AddFile(name, bytes);
+}
+
+bool MemoryResources::Load(const wxString& objects) {
+    const wxString text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n" +
+        objects + "\n</resource>\n";
+    const wxString location =
+        AddFile(wxString::Format("%zu.xrc", m_resources.size()), text.utf8_string());
+    m_resources.push_back(location);
+    return wxXmlResource::Get()->Load(location);
+}
+
+wxImage CaptureWindow(wxWindow* window) {
+    if (!window || !WaitForPaint(window)) return wxImage();
+    Display* display = XDisplay();
+    const wxRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
+                        DisplayHeight(display, DefaultScreen(display)));
+    const wxRect area = window->GetScreenRect().Intersect(screen);
+    if (area.IsEmpty()) return wxImage();
+    XImage* pixels = XGetImage(display, DefaultRootWindow(display), area.x, area.y,
+                               static_cast<unsigned>(area.width),
+                               static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (!pixels) return wxImage();
+    wxImage image(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const unsigned long pixel = XGetPixel(pixels, x, y);
+            image.SetRGB(x, y, static_cast<unsigned char>((pixel & pixels->red_mask) >> 16),
+                         static_cast<unsigned char>((pixel & pixels->green_mask) >> 8),
+                         static_cast<unsigned char>(pixel & pixels->blue_mask));
+        }
+    }
+    XDestroyImage(pixels);
+    return image;
+}
+
+std::string SaveScreenshot(const std::string& name, wxWindow* window) {
+    const char* folder = std::getenv("CORVALITH_SCREENSHOT_DIR");
+    if (!folder || !*folder) folder = std::getenv("CORVALITH_TEST_ARTIFACTS");
+    const wxImage image = CaptureWindow(window);
+    if (!folder || !*folder || !image.IsOk()) return {};
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
+    return image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG) ? path : std::string();
+}
+
+bool ColourNear(const wxColour& a, const wxColour& b, int tolerance) {
+    return std::abs(a.Red() - b.Red()) <= tolerance &&
+           std::abs(a.Green() - b.Green()) <= tolerance &&
+           std::abs(a.Blue() - b.Blue()) <= tolerance;
+}
+
+wxColour PixelAt(const wxImage& image, int x, int y) {
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+int CountPixels(const wxImage& image, const wxRect& area,
+                const std::function<bool(const wxColour&)>& test) {
+    const wxRect clipped = area.Intersect(wxRect(image.GetSize()));
+    int count = 0;
+    for (int y = clipped.y; y < clipped.GetBottom() + 1; ++y) {
+        for (int x = clipped.x; x < clipped.GetRight() + 1; ++x) {
+            if (test(PixelAt(image, x, y))) ++count;
+        }
+    }
+    return count;
+}
+
+bool IsInk(const wxColour& colour) {
+    return colour.Red() + colour.Green() + colour.Blue() < 3 * 128;
+}
+
+}  // namespace guitest

@@ -1,0 +1,131 @@
+#pragma once
+// Helpers of the GUI tests. A GUI test program (corvalith_gui_test in wxUI/CorvalithGui.cmake)
+// runs each test on a private Xvfb with real wxGTK windows: tests wait for conditions (never for
+// a time), drive the windows with real X input (XTest) and read back the pixels the X server
+// holds.
+
+#include <gtest/gtest.h>
+#include <wx/colour.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/toplevel.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace guitest {
+
+// Starts wx (a wx assert fails the running test), runs every test and shuts wx down.
+int RunAllTests(int argc, char** argv);
+
+// ---------------------------------------------------------------------------------------------
+// Waiting
+
+// Generous, so that a slow sanitizer build never fails for time: a test waits for a condition.
+constexpr std::chrono::milliseconds kTimeout{20000};
+
+// Processes everything the X server has sent so far, pending wx events and idle events.
+void WaitForIdle();
+
+// Pumps events until the predicate holds; false when the timeout ran out first.
+bool WaitUntil(const std::function<bool()>& predicate,
+               std::chrono::milliseconds timeout = kTimeout);
+
+// Waits until the window's top-level window has painted a new frame, so that every redraw
+// queued before the call is on the screen.
+bool WaitForPaint(wxWindow* window);
+
+// ---------------------------------------------------------------------------------------------
+// Windows
+
+// Shows a top-level window with the given screen rectangle (no window manager moves it) and
+// waits until it is mapped, painted and holds the keyboard focus.
+bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect);
+
+// A frame at a fixed place with a panel filling it, shown before and destroyed after each test.
+// Windows still send events while the frame goes (a focused field its kill-focus): handlers
+// bound in a test must not reach the test function's locals by reference.
+class FrameTest : public ::testing::Test {
+protected:
+    static constexpr int kLeft = 40;
+    static constexpr int kTop = 40;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    wxFrame* Frame() const { return m_frame; }
+    wxPanel* Panel() const { return m_panel; }
+
+private:
+    wxFrame* m_frame = nullptr;
+    wxPanel* m_panel = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Real input (XTest). Points are in the window's client coordinates; each call returns after
+// the toolkit has handled the input.
+
+wxPoint CentreOf(wxWindow* window);
+void MoveMouse(wxWindow* window, wxPoint point);
+void Click(wxWindow* window, wxPoint point, int button = wxMOUSE_BTN_LEFT);
+void Click(wxWindow* window);  // at the centre
+void DoubleClick(wxWindow* window, wxPoint point);
+// A key press and release; modifiers are wxMOD_* bits.
+void PressKey(int keycode, int modifiers = wxMOD_NONE);
+// Types UTF-8 text character by character.
+void TypeText(const char* text);
+// Wheel notches over the point: positive turns up, negative down.
+void Wheel(wxWindow* window, wxPoint point, int notches);
+
+// ---------------------------------------------------------------------------------------------
+// Resources
+
+// A test picture: a flat colour, a frame in a darker shade and a dark mark in the top-left
+// quarter, so that scaling, turns and mirrors show.
+wxImage MakeTestImage(wxSize size, const wxColour& colour);
+
+// XRC resources and files in the memory file system, loaded into the global wxXmlResource
+// and removed again with this object.
+class MemoryResources {
+public:
+    MemoryResources();
+    ~MemoryResources();
+    MemoryResources(const MemoryResources&) = delete;
+    MemoryResources& operator=(const MemoryResources&) = delete;
+
+    // Stores the bytes as a file; returns its location for XRC ("memory:...").
+    wxString AddFile(const wxString& name, const std::string& bytes);
+    // Stores the image as a PNG file; returns its location.
+    wxString AddPng(const wxString& name, const wxImage& image);
+    // Loads XRC objects (the content of a <resource> element).
+    bool Load(const wxString& objects);
+
+private:
+    wxString m_prefix;
+    std::vector<wxString> m_files;
+    std::vector<wxString> m_resources;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Pixels
+
+// The pixels of the window's on-screen rectangle as the X server holds them (after a paint).
+wxImage CaptureWindow(wxWindow* window);
+
+// Writes the window's pixels as <name>.png into $CORVALITH_SCREENSHOT_DIR, else into the build's
+// test-artifact folder; returns the path, or an empty string when nothing was written.
+std::string SaveScreenshot(const std::string& name, wxWindow* window);
+
+// Colours within a tolerance on each channel (anti-aliasing, theme shading).
+bool ColourNear(const wxColour& a, const wxColour& b, int tolerance = 24);
+wxColour PixelAt(const wxImage& image, int x, int y);
+// Pixels within the area (clipped to the image) that pass the test.
+int CountPixels(const wxImage& image, const wxRect& area,
+                const std::function<bool(const wxColour&)>& test);
+// Text or a mark: clearly darker than a light background.
+bool IsInk(const wxColour& colour);
+
+}  // namespace guitest

@@ -1,0 +1,122 @@
+#include "wxUI/testing/gui_harness.h"
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest-spi.h>
+#include <wx/debug.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+using guitest::FrameTest;
+
+TEST(GuiHarness, RunsOnItsOwnServerWithTheFixedEnvironment) {
+    const char* display = std::getenv("DISPLAY");
+    const char* own = std::getenv("CORVALITH_TEST_XSERVER");
+    ASSERT_NE(display, nullptr);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(std::string(display), std::string(":") + own);
+    const std::pair<const char*, const char*> fixed[] = {
+        {"GDK_BACKEND", "x11"},          {"GTK_THEME", "Adwaita"},
+        {"NO_AT_BRIDGE", "1"},           {"GTK_OVERLAY_SCROLLING", "0"},
+        {"GSETTINGS_BACKEND", "memory"}, {"GTK_IM_MODULE", "gtk-im-context-simple"},
+        {"LC_ALL", "C.UTF-8"},
+    };
+    for (const auto& [name, value] : fixed) {
+        ASSERT_NE(std::getenv(name), nullptr) << name;
+        EXPECT_STREQ(std::getenv(name), value) << name;
+    }
+    for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        ASSERT_NE(std::getenv(folder), nullptr) << folder;
+        EXPECT_NE(std::string(std::getenv(folder)).find("corvalith-gui-"), std::string::npos);
+    }
+}
+
+TEST(GuiHarness, FontconfigAdmitsOnlyTheThreeFamilies) {
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    ASSERT_NE(fonts, nullptr);
+    std::set<std::string> families;
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch) {
+            families.insert(reinterpret_cast<const char*>(family));
+        }
+    }
+    FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    EXPECT_TRUE(families.count("DejaVu Sans"));
+    EXPECT_TRUE(families.count("IPAGothic"));
+    EXPECT_TRUE(families.count("WenQuanYi Zen Hei"));
+    for (const std::string& family : families) {
+        const bool admitted = family.rfind("DejaVu", 0) == 0 || family == "IPAGothic" ||
+                              family.rfind("WenQuanYi Zen Hei", 0) == 0;
+        EXPECT_TRUE(admitted) << family;
+    }
+}
+
+TEST(GuiHarness, WxAssertFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("deliberate"), "deliberate");
+}
+
+TEST(GuiHarness, WaitUntilGivesUpAfterTheTimeout) {
+    EXPECT_FALSE(guitest::WaitUntil([] { return false; }, std::chrono::milliseconds(50)));
+    EXPECT_TRUE(guitest::WaitUntil([] { return true; }, std::chrono::milliseconds(0)));
+}
+
+TEST_F(FrameTest, FrameStandsAtItsPlaceWithFocusAndItsPixelsCanBeRead) {
+    EXPECT_EQ(Frame()->GetScreenPosition(), wxPoint(kLeft, kTop));
+    EXPECT_TRUE(Frame()->IsActive());
+    Panel()->SetBackgroundColour(wxColour(200, 30, 40));
+    Panel()->Refresh();
+    const wxImage pixels = guitest::CaptureWindow(Panel());
+    ASSERT_TRUE(pixels.IsOk());
+    EXPECT_EQ(pixels.GetSize(), Panel()->GetSize());
+    EXPECT_TRUE(guitest::ColourNear(guitest::PixelAt(pixels, 10, 10), wxColour(200, 30, 40), 2));
+}
+
+TEST_F(FrameTest, ClicksKeysAndWheelArriveThroughTheServer) {
+    wxPoint down(-1, -1);
+    int wheel = 0;
+    Panel()->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& event) { down = event.GetPosition(); });
+    Panel()->Bind(wxEVT_MOUSEWHEEL,
+                  [&](wxMouseEvent& event) { wheel += event.GetWheelRotation() > 0 ? 1 : -1; });
+    guitest::Click(Panel(), wxPoint(30, 20));
+    EXPECT_EQ(down, wxPoint(30, 20));
+    guitest::Wheel(Panel(), wxPoint(30, 20), -3);
+    EXPECT_EQ(wheel, -3);
+
+    auto* text = new wxTextCtrl(Panel(), wxID_ANY, "", wxPoint(10, 60), wxSize(200, -1));
+    text->SetFocus();
+    ASSERT_TRUE(guitest::WaitUntil([text] { return text->HasFocus(); }));
+    guitest::TypeText("abc");
+    guitest::PressKey(WXK_LEFT);
+    guitest::PressKey('x');
+    EXPECT_EQ(text->GetValue(), "abxc");
+}
+
+TEST_F(FrameTest, ResourcesLoadFromMemory) {
+    guitest::MemoryResources resources;
+    ASSERT_TRUE(
+        resources.Load("<object class=\"wxPanel\" name=\"probe\">"
+                       "<bg>#102030</bg></object>"));
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(Panel(), "probe");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetBackgroundColour(), wxColour(0x10, 0x20, 0x30));
+}
+
+TEST(GuiHarness, TestImageShowsItsFrameAndMark) {
+    const wxImage image = guitest::MakeTestImage(wxSize(40, 20), wxColour(200, 100, 50));
+    EXPECT_EQ(guitest::PixelAt(image, 0, 0), wxColour(100, 50, 25));
+    EXPECT_EQ(guitest::PixelAt(image, 5, 3), wxColour(100, 50, 25));
+    EXPECT_EQ(guitest::PixelAt(image, 30, 15), wxColour(200, 100, 50));
+    EXPECT_EQ(guitest::PixelAt(image, 39, 19), wxColour(100, 50, 25));
+}
+
+}  // namespace
