@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
 
-.PHONY: all deps build test test-release test-asan fuzz bench demo screenshots format clean
+.PHONY: all deps build test test-release test-asan fuzz fuzz-long format-check bench demo screenshots format clean
 
 all: build
 
@@ -23,18 +23,28 @@ build: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
 test-release: build
-	cd build/release && ctest --output-on-failure -j $(JOBS)
+	cd build/release && ctest --output-on-failure -j $(JOBS) -O ctest.log
+	bash scripts/check-skips build/release/ctest.log
 
 test-asan: build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    ctest --output-on-failure -j $(JOBS)
+	    ctest --output-on-failure -j $(JOBS) -O ctest.log
+	bash scripts/check-skips build/asan/ctest.log
 
 fuzz: build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
 	bash scripts/run-fuzzers build/fuzz
 
-test: test-release test-asan fuzz
+# Each target for longer; what reaches new code is kept in fuzz/corpus/ to be committed.
+fuzz-long: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS)
+	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 bash scripts/run-fuzzers build/fuzz
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+test: format-check test-release test-asan fuzz
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done

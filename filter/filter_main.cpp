@@ -10,11 +10,11 @@
 #include <cstdlib>
 
 #include "core/model/system_lookups.h"
-#include "core/model/wake_up_printer.h"
 #include "filter/duplex_sync.h"
 #include "filter/job_options.h"
 #include "filter/media_option.h"
 #include "filter/process_postscript.h"
+#include "filter/wake_up_printer.h"
 #include "util/utf8_converter.h"
 
 namespace {

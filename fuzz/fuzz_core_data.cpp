@@ -29,7 +29,8 @@ void ReadSetting(PdCoreData const& record) {
 }
 
 void ReadRecord(PdCoreData const& record) {
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset) ReadSetting<Dt##Name>(record);
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
+    ReadSetting<Dt##Name>(record);
 #include "core/model/core_data_members.def"
     for (const auto& member : PdGetCoreDataMembers()) {
         volatile long long number = PdGetMemberNumber(record, member);

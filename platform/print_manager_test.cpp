@@ -33,8 +33,8 @@ protected:
     static void TearDownTestSuite() { s_server.reset(); }
 
     void SetUp() override {
-        if (!s_server->Error().empty())
-            GTEST_SKIP() << "no private CUPS server: " << s_server->Error();
+        ASSERT_EQ(s_server->Error(), "")
+            << "no private CUPS server (cupsd from scripts/install-deps)";
         ASSERT_TRUE(s_queuesAdded) << "lpadmin could not add the test queues";
     }
 

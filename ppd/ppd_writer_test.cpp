@@ -126,7 +126,7 @@ TEST(PrinterPpd, CommittedFilesEqualTheGeneratorsOutput) {
 }
 
 TEST(PrinterPpd, PassesCupstestppd) {
-    if (!HasProgram("cupstestppd")) GTEST_SKIP() << "cupstestppd is not installed";
+    ASSERT_TRUE(HasProgram("cupstestppd")) << "cupstestppd is not installed (scripts/install-deps)";
     for (PdLanguage_e language : kLanguages) {
         std::string output;
         // The filter program is checked where it is installed, not here.
@@ -276,7 +276,7 @@ TEST(PrinterPpd, OptionCodeReaderFindsTheCodesLibcupsFinds) {
 // Every choice's code runs in a PostScript interpreter and leaves its value where the job's
 // feature dictionary expects it.
 TEST(PrinterPpd, EveryChoiceCodeRunsInGhostscript) {
-    if (!HasProgram("gs")) GTEST_SKIP() << "Ghostscript is not installed";
+    ASSERT_TRUE(HasProgram("gs")) << "Ghostscript is not installed (scripts/install-deps)";
     PpdHandle ppd = OpenPpd(PdLanguage_USEnglish);
     ASSERT_TRUE(ppd);
     std::string program = "%!PS\n/failures 0 def\n";

@@ -15,7 +15,7 @@ constexpr bool sc_bFree = std::is_same_v<Dt, DtBinding> || std::is_same_v<Dt, Dt
 // Every setting but the binding side and the feed direction, in record order;
 // stops at the first that differs.
 bool AreOtherSettingsEqual(PdCoreData const& current, PdCoreData const& changed) {
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset)                    \
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy)            \
     if constexpr (!sc_bFree<Dt##Name>) {                                            \
         if (!IsBindingOrFeedDirOrIsEqual<Dt##Name>(current, changed)) return false; \
     }

@@ -23,7 +23,7 @@ void ConstrainedSet(PdCoreData& core, PdConstrainedValue const& value,
 }
 
 constexpr Setter sc_setters[] = {
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset) \
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
     {Store<Dt##Name>, ConstrainedSet<Dt##Name>},
 #include "core/model/core_data_members.def"
 };

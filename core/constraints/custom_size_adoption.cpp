@@ -30,7 +30,7 @@ unsigned int ToFeatureUnit(unsigned int micrometres, PdRangeFeature<unsigned int
 PdPageSizeData const* PdFindPrinterCustomPaper(PdConstrainedSetExParams const& params) {
     if (params.m_pPrinterData == nullptr) return nullptr;
     for (PdPageSizeData const& entry : params.m_pPrinterData->m_pageSizes) {
-        if (entry.pageSize != PdPageSize_e(26)) continue;
+        if (entry.pageSize != sc_nNoPageSize) continue;
         return entry.width != 0 && entry.height != 0 ? &entry : nullptr;
     }
     return nullptr;

@@ -5,6 +5,7 @@
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/media_catalogue.h"
 #include "core/constraints/rule_frame.h"
+#include "core/constraints/staple_order.h"
 #include "core/model/media_data.h"
 
 namespace {
@@ -16,8 +17,6 @@ constexpr unsigned int sc_nFoldMultiCenterFold = 8;
 constexpr unsigned int sc_nStaple2Staple = 4;
 constexpr unsigned int sc_nStaple2StapleNormal = 6;
 
-// The staples in the order the checks try them: corner, left, right, then the two-staple ones.
-constexpr std::initializer_list<unsigned int> sc_staples = {3, 1, 2, 4, 7, 6, 5};
 constexpr std::initializer_list<unsigned int> sc_creases = {1, 2, 3, 4};
 
 class MediaChecker {
@@ -44,9 +43,8 @@ public:
     }
 
     // One check per value of Dt in `values`, each switching X off.
-    template <typename Dt, typename DtX = Dt>
-    void CheckEach(std::initializer_list<unsigned int> values, PdMediaDataConstraint_e kind,
-                   unsigned int off) {
+    template <typename Dt, typename DtX = Dt, typename Values = std::initializer_list<unsigned int>>
+    void CheckEach(Values const& values, PdMediaDataConstraint_e kind, unsigned int off) {
         for (unsigned int value : values) Check<DtX>(Is<Dt>(value), kind, off);
     }
 
@@ -102,13 +100,13 @@ void CheckStitchAndStaple(MediaChecker& c) {
         }
     }
     c.CheckEach<DtTrim>({1}, PdMediaDataConstraintTrim, 0);
-    for (unsigned int staple : sc_staples) {
+    for (PdStaple_e const staple : sc_staplesInCheckOrder) {
         c.Check<DtFold>(c.Is<DtStaple>(staple) && c.Is<DtFold>(sc_nFoldZFold),
                         PdMediaDataConstraintStapleZFold, 0);
     }
     // A Z-fold the units can make keeps its staple here; the check above dealt with the pair.
     if (!c.Is<DtFold>(sc_nFoldZFold) || c.IsRuledOut<DtFold>(sc_nFoldZFold)) {
-        c.CheckEach<DtStaple>(sc_staples, PdMediaDataConstraintStaple, 0);
+        c.CheckEach<DtStaple>(sc_staplesInCheckOrder, PdMediaDataConstraintStaple, 0);
     }
     bool const bNoTwoStaples = c.IsRuledOut<DtStaple>(sc_nStaple2Staple) &&
                                c.IsRuledOut<DtStaple>(sc_nStaple2StapleNormal);

@@ -13,12 +13,15 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
 
 namespace {
 
-// The expectations were worked out with the other rules on the generic body (the feed direction
-// and target paper size rules were checked against them since): the tests hold them there.
+// The rules these cases were worked out against; every other rule body is held to the generic
+// body (it stores what it is given and changes nothing else), so the cases keep their meaning as
+// the other rules land. The chain tests below run the same changes through every rule.
+using Hold = PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
@@ -59,8 +62,7 @@ struct Case {
     std::string differences;
 };
 
-TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget) {
-    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget, Hold) {
     PdCoreDataMember const* const none = nullptr;
     const Case kCases[] = {
         {"within all limits", {}, std::nullopt, none, false, ""},
@@ -142,13 +144,14 @@ TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget) {
         if (c.beingSet != nullptr) entry.emplace(params, c.beingSet->trait(core));
         std::size_t const depth = params.m_stack.size();
         CheckPageSizeConstraints(core, params);
-        EXPECT_EQ(PdDescribeDifferences(before, core), c.differences);
+        if (unit) {
+            EXPECT_EQ(PdDescribeDifferences(before, core), c.differences);
+        }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, depth), "");
     }
 }
 
-TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested) {
-    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, Hold) {
     // Thick9 forbids A4; the lighter weights' limit would also refuse the A3 chosen for it.
     PdPaperSizeCatalogueOverride const thick9(PdPaperSizeConstraintAutoTrayThick9,
                                               {PdForbiddenSize(3)});
@@ -159,12 +162,13 @@ TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested) {
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     CheckPageSizeConstraints(core, params);
-    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 2);
+    if (unit) {
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 2);
+    }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
-TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse) {
-    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse, Hold) {
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintFeedDirection,
                                               {PdForbiddenSize(3, 1)});
     PdCoreData core = Start({V<DtFeedDir>(1)});
@@ -172,13 +176,14 @@ TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse) {
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     CheckPageSizeConstraints(core, params);
-    EXPECT_EQ(PdDescribeDifferences(before, core), "FeedDir");
-    EXPECT_EQ(core.Member<DtFeedDir>().Val(), 0);
+    if (unit) {
+        EXPECT_EQ(PdDescribeDifferences(before, core), "FeedDir");
+        EXPECT_EQ(core.Member<DtFeedDir>().Val(), 0);
+    }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
-TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAMillimetre) {
-    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAMillimetre, Hold) {
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintEnvelope, {PdForbiddenSize(3)});
     PdCoreData core = Start({V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)});
     Traits changed;
@@ -188,11 +193,13 @@ TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAMillimetr
     params.m_pPrinterData = printer.Get();
     PdSetStackEntry const envelope(params, core.Member<DtMediaTypeAuto>());
     CheckPageSizeConstraints(core, params);
-    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 28);
-    EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), 2100000u);
-    EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), 2970000u);
-    EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Val(), 1);
-    EXPECT_STREQ(core.Member<DtTargetPaperSizeName>().Val(), "Reported");
+    if (unit) {
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 28);
+        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), 2100000u);
+        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), 2970000u);
+        EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Val(), 1);
+        EXPECT_STREQ(core.Member<DtTargetPaperSizeName>().Val(), "Reported");
+    }
 }
 
 }  // namespace

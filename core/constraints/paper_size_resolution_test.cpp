@@ -9,15 +9,19 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 
 namespace {
 
+// The rule bodies these cases reach run the generic body in the unit tests, so only what is
+// tested here shows; the chain tests run every rule body.
+using Hold = PdHoldOtherRuleBodies<>;
+
 bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == 1; }
 
-// A4 duplex, where the duplex list forbids A4 (target size 3). Every rule body is held to the
-// generic body: only the repairs themselves show.
-TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
-    PdHoldOtherRuleBodies<> const hold;
+// A4 duplex, where the duplex list forbids A4 (target size 3). Duplex runs the generic body
+// here; its own rules may go further once written.
+PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
     struct Case {
         char const* name;
         bool bFallback;
@@ -56,17 +60,18 @@ TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize) {
                                        PdBestSizeLarge);
         }
 
-        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
+        if (unit) {
+            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+            EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
+        }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }
 
 // The punch's instances on an A4 job with the punch being set; only the lists a case names
 // forbid A4.
-TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList) {
-    PdHoldOtherRuleBodies<> const hold;
+PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList, Hold) {
     struct Case {
         char const* name;
         unsigned punch, duplex, staple;
@@ -164,9 +169,11 @@ TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList) {
 
         ResolvePunchPaperSizeConstraints(core, params);
 
-        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-        EXPECT_EQ(core.Member<DtStaple>().Val(), c.stapleAfter) << c.name;
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        if (unit) {
+            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
+            EXPECT_EQ(core.Member<DtStaple>().Val(), c.stapleAfter) << c.name;
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -19,8 +19,8 @@ bool FitFinishingSizes(PpsCheck& check) {
     if (Punch(check.core, t) == sc_nPunch2Holes)
         changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintPunch2HolesDuplex
                                                 : PdPaperSizeConstraintPunch2HolesSimplex);
-    for (unsigned char const staple : sc_staplesInCheckOrder)
-        if (Staple(check.core, t) == staple)
+    for (PdStaple_e const staple : sc_staplesInCheckOrder)
+        if (Staple(check.core, t) == PdPpsStaple(staple))
             changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
                                                     : PdPaperSizeConstraintStapleSimplex);
     if (IsStapled(check.core, t) && Punch(check.core, t) == sc_nPunch2Holes)

@@ -200,8 +200,8 @@ bool CheckPpsStapleBlock(PpsCheck& check) {
     if (!IsStapled(core, t) && t.m_nFinishStapling != 0)
         changed |= check.Repair(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
     bool const duplex = IsDoubleSided(core, t);
-    for (unsigned char const staple : sc_staplesInCheckOrder)
-        if (Staple(core, t) == staple)
+    for (PdStaple_e const staple : sc_staplesInCheckOrder)
+        if (Staple(core, t) == PdPpsStaple(staple))
             changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
                                                     : PdPaperSizeConstraintStapleSimplex);
     if (IsStapled(core, t) && Punch(core, t) == sc_nPunch2Holes)
@@ -215,11 +215,11 @@ bool CheckPpsStapleBlock(PpsCheck& check) {
     if (IsTwoPointStaple(core, t) && Punch(core, t) == sc_nPunch4Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch4Holes2Staples);
     if (Body<DtFold>(core) == 2)
-        for (unsigned char const staple : sc_staplesInCheckOrder)
-            if (Staple(core, t) == staple)
+        for (PdStaple_e const staple : sc_staplesInCheckOrder)
+            if (Staple(core, t) == PdPpsStaple(staple))
                 changed |= FitPpsPageSize(check, PdPaperSizeConstraintStapleZFold);
-    for (unsigned char const staple : sc_staplesInCheckOrder)
-        if (Staple(core, t) == staple)
+    for (PdStaple_e const staple : sc_staplesInCheckOrder)
+        if (Staple(core, t) == PdPpsStaple(staple))
             changed |= FitPpsMedia(check, PdMediaDataConstraintStaple, PdCheckPpsStaple,
                                    [&](auto& e) { e.m_nStaple = StapleOff(core); });
     return changed;

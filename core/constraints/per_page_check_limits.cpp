@@ -17,8 +17,8 @@ bool CheckPpsMediaDataConstraints(PpsCheck& check) {
             FitPpsMedia(check, PdMediaDataConstraintDuplex, PdCheckPpsPrintType, [&](auto& e) {
                 e.m_nPrintType = Body<DtDuplex>(core) == 1 ? sc_nSingleSided : sc_nSameAsBody;
             });
-    for (unsigned char const staple : sc_staplesInCheckOrder)
-        if (Staple(core, t) == staple)
+    for (PdStaple_e const staple : sc_staplesInCheckOrder)
+        if (Staple(core, t) == PdPpsStaple(staple))
             changed |= FitPpsMedia(check, PdMediaDataConstraintStaple, PdCheckPpsStaple,
                                    [&](auto& e) { e.m_nStaple = StapleOff(core); });
     struct PunchRow {
@@ -146,15 +146,15 @@ bool CheckFinishingLimits(PpsCheck& check) {
     PdTrayData const& t = check.Tray();
     bool changed = false;
     bool const duplex = IsDoubleSided(core, t);
-    for (unsigned char const staple : sc_staplesInCheckOrder)
-        if (Staple(core, t) == staple)
+    for (PdStaple_e const staple : sc_staplesInCheckOrder)
+        if (Staple(core, t) == PdPpsStaple(staple))
             changed |= FitWithTrial(
                 check,
                 duplex ? PdPaperSizeConstraintStapleDuplex : PdPaperSizeConstraintStapleSimplex,
                 kStapleTrial, PdCheckPpsStaple);
     if (Body<DtFold>(core) == 2)
-        for (unsigned char const staple : sc_staplesInCheckOrder)
-            if (Staple(core, t) == staple)
+        for (PdStaple_e const staple : sc_staplesInCheckOrder)
+            if (Staple(core, t) == PdPpsStaple(staple))
                 changed |= FitWithTrial(check, PdPaperSizeConstraintStapleZFold, kStapleTrial,
                                         PdCheckPpsStaple);
     auto punchFit = [&](PdPaperSizeConstraint_e constraint) {

@@ -7,6 +7,7 @@
 #include "core/constraints/media_catalogue.h"
 #include "core/constraints/per_page_check.h"
 #include "core/constraints/size_catalogue.h"
+#include "core/constraints/staple_order.h"
 
 // One run of the check on one entry. `active` holds the checks under way on the entry, innermost
 // last; `trialDepth` counts the trial checks of copies around this one.
@@ -58,10 +59,10 @@ inline constexpr unsigned char sc_nPunchNone = 1, sc_nPunch2Holes = 2, sc_nPunch
 inline constexpr unsigned char sc_nStapleNone = 1, sc_nStaple1Left = 2, sc_nStaple1Right = 3,
                                sc_nStaple1 = 4, sc_nStaple2 = 5, sc_nStaple2Wide = 6,
                                sc_nStaple2Normal = 7, sc_nStaple2Narrow = 8;
-// The order in which the staple positions are checked.
-inline constexpr unsigned char sc_staplesInCheckOrder[] = {
-    sc_nStaple1,       sc_nStaple1Left,   sc_nStaple1Right, sc_nStaple2,
-    sc_nStaple2Narrow, sc_nStaple2Normal, sc_nStaple2Wide};
+// A per-page staple value: the record's value plus one, 0 meaning the body's.
+constexpr unsigned char PdPpsStaple(PdStaple_e staple) {
+    return static_cast<unsigned char>(staple + 1);
+}
 inline constexpr unsigned char sc_nSingleSided = 3, sc_nDoubleSided = 4, sc_nInsertBlankBefore = 1,
                                sc_nInsertBlankSheet = 2;
 inline constexpr unsigned char sc_nSlotAuto = 0, sc_nSlotTray1 = 1, sc_nSlotTray2 = 2,

@@ -2,20 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constraints/generic_body_hold.h"
 #include "core/model/member_by_name.h"
 
 namespace {
 
+// rule_bodies.def names each setting once, in record order, and a pending body is a rule body.
 TEST(RuleBodies, EverySettingHasOneKindOfBody) {
-    unsigned rules = 0;
+    std::span<std::size_t const> const indexes = PdRuleBodyIndexes();
+    for (std::size_t i = 1; i < indexes.size(); ++i) {
+        EXPECT_LT(indexes[i - 1], indexes[i]) << PdGetCoreDataMembers()[indexes[i] - 2].name;
+    }
+    std::size_t rules = 0;
     for (auto const& member : PdGetCoreDataMembers()) {
         rules += PdHasRuleBody(member) ? 1u : 0u;
         if (PdIsRuleBodyPending(member)) {
             EXPECT_TRUE(PdHasRuleBody(member)) << member.name;
         }
     }
-    EXPECT_EQ(rules, 217u);
-    EXPECT_EQ(PdGetCoreDataMembers().size() - rules, 234u);
+    EXPECT_EQ(rules, indexes.size());
 }
 
 TEST(RuleBodies, SettingsWithAndWithoutRules) {

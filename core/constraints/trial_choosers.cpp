@@ -96,7 +96,7 @@ bool pd_detail::IsFinalPageSizeChanged(PdFinalPageSize const& before, PdCoreData
 bool IsFeedDirAllowed(PdCoreData const& core, PdFeedDir_e dir,
                       PdConstrainedSetExParams const& params, PdPaperSizeConstraint_e c) {
     if (core.Member<DtMainPaperProfileIndex>().Val() != 0) return true;
-    if (PdGetFinalPageSize(core).m_nPageSize == PdPageSize_e(26)) return true;
+    if (PdGetFinalPageSize(core).m_nPageSize == sc_nNoPageSize) return true;
     return PdTryOnCopy(
         core, params,
         [dir](PdCoreData& copy, PdConstrainedSetExParams& p) {

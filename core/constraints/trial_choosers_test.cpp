@@ -10,27 +10,26 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
 
 namespace {
 
-// The expectations were worked out with the other rules on the generic body (the feed direction
-// and target paper size rules were checked against them since): the tests hold them there.
+// The rules these cases were worked out against; every other rule body is held to the generic
+// body (it stores what it is given and changes nothing else), so the cases keep their meaning as
+// the other rules land. The chain tests below run the same changes through every rule.
+using Hold = PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 
 constexpr PdPaperSizeConstraint_e sc_kind = PdPaperSizeConstraintDuplex;
 
 // Page size 1 is A4 (target 3), 19 Letter (target 21).
-class Chooser : public ::testing::Test {
-protected:
-    PdCoreData Record(unsigned int pageSize) {
-        return PdCoreDataBuilder().Set<DtPageSize>(pageSize).Set<DtFeedDir>(0).Build();
-    }
-};
+PdCoreData Record(unsigned int pageSize) {
+    return PdCoreDataBuilder().Set<DtPageSize>(pageSize).Set<DtFeedDir>(0).Build();
+}
 
-TEST_F(Chooser, BestTargetSizeByFlagsAndRegion) {
-    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(Chooser, BestTargetSizeByFlagsAndRegion, Hold) {
     struct Case {
         char const* what;
         unsigned int pageSize;
@@ -62,33 +61,39 @@ TEST_F(Chooser, BestTargetSizeByFlagsAndRegion) {
         Traits changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         PdChainState const state(core, params);
-        EXPECT_EQ(static_cast<unsigned int>(GetBestMatchingTargetPaperSize(
-                      core, params, static_cast<PdBestSizeFlags_e>(c.flags), sc_kind)),
-                  c.expected);
+        auto const best = static_cast<unsigned int>(GetBestMatchingTargetPaperSize(
+            core, params, static_cast<PdBestSizeFlags_e>(c.flags), sc_kind));
+        if (unit) {
+            EXPECT_EQ(best, c.expected);
+        }
         EXPECT_EQ(PdCheckChainUnchanged(state, core, params), "");
     }
 }
 
-TEST_F(Chooser, TrialsOnlyWhenBindingAndFeedMayMove) {
-    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(Chooser, TrialsOnlyWhenBindingAndFeedMayMove, Hold) {
     PdPaperSizeCatalogueOverride const limits(sc_kind, {PdForbiddenSize(3), PdForbiddenSize(2),
                                                         PdForbiddenSize(21), PdForbiddenSize(15)});
     PdCoreData core = Record(1);
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     std::size_t const start = PdGetTrialCount();
-    EXPECT_EQ(GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, sc_kind), 3);
-    // No size and four candidates, each with a feed-direction and a binding trial.
-    EXPECT_EQ(PdGetTrialCount() - start, 10u);
+    auto const best = GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, sc_kind);
+    if (unit) {
+        EXPECT_EQ(best, 3);
+        // No size and four candidates, each with a feed-direction and a binding trial.
+        EXPECT_EQ(PdGetTrialCount() - start, 10u);
+    }
 
     PdSetStackEntry const binding(params, core.Member<DtBinding>());
     std::size_t const again = PdGetTrialCount();
-    EXPECT_EQ(GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, sc_kind), 3);
+    auto const bestOnStack = GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, sc_kind);
+    if (unit) {
+        EXPECT_EQ(bestOnStack, 3);
+    }
     EXPECT_EQ(PdGetTrialCount() - again, 0u);
 }
 
-TEST_F(Chooser, FeedDirectionTrialShortcuts) {
-    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(Chooser, FeedDirectionTrialShortcuts, Hold) {
     PdPaperSizeCatalogueOverride const limits(sc_kind, {PdForbiddenSize(3)});
     struct Case {
         char const* what;
@@ -114,22 +119,29 @@ TEST_F(Chooser, FeedDirectionTrialShortcuts) {
         PdConstrainedSetExParams params(changed, nullptr, c.core);
         PdChainState const state(c.core, params);
         std::size_t const start = PdGetTrialCount();
-        EXPECT_EQ(IsFeedDirAllowed(c.core, PdFeedDir_e(0), params, sc_kind), c.expected);
-        EXPECT_EQ(PdGetTrialCount() - start, c.trials);
+        bool const bAllowed = IsFeedDirAllowed(c.core, PdFeedDir_e(0), params, sc_kind);
+        if (unit) {
+            EXPECT_EQ(bAllowed, c.expected);
+            EXPECT_EQ(PdGetTrialCount() - start, c.trials);
+        }
         EXPECT_EQ(PdCheckChainUnchanged(state, c.core, params), "");
     }
 }
 
-TEST_F(Chooser, PaperSizeChangedOnlyBySizeNotByTurning) {
-    PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(Chooser, PaperSizeChangedOnlyBySizeNotByTurning, Hold) {
     PdCoreData const core = Record(1);
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdChainState const state(core, params);
-    EXPECT_TRUE(IsConstrainedToPaperSize<DtPageSize>(core, 19, params));
-    EXPECT_FALSE(IsConstrainedToPaperSize<DtPageSize>(core, 1, params));
-    // The orientation turns the final page but keeps its size.
-    EXPECT_FALSE(IsConstrainedToPaperSize<DtOrientation>(core, 1, params));
+    bool const bOtherSize = IsConstrainedToPaperSize<DtPageSize>(core, 19, params);
+    bool const bSameSize = IsConstrainedToPaperSize<DtPageSize>(core, 1, params);
+    bool const bTurned = IsConstrainedToPaperSize<DtOrientation>(core, 1, params);
+    if (unit) {
+        EXPECT_TRUE(bOtherSize);
+        EXPECT_FALSE(bSameSize);
+        // The orientation turns the final page but keeps its size.
+        EXPECT_FALSE(bTurned);
+    }
     EXPECT_EQ(PdCheckChainUnchanged(state, core, params), "");
 }
 

@@ -30,8 +30,8 @@ struct PdCoreDataLayout {
     static_assert(offsetof(PdCoreData, m_nCoreDataVersion) == 0);
     static_assert(offsetof(PdCoreData, m_favoriteSettingsData) == 4);
     static_assert(sizeof(PdCoreData::FavoriteSettingsData) == 5);
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset)    \
-    static_assert(offsetof(PdCoreData, m_##Name) == Offset, #Name); \
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
+    static_assert(offsetof(PdCoreData, m_##Name) == Offset, #Name);      \
     static_assert(sizeof(Dt##Name) == PdStorageSize(PdStorage_e::Storage, Count), #Name);
 #include "core/model/core_data_members.def"
     static_assert(sizeof(PdCoreData) == 27116);

@@ -53,14 +53,14 @@ private:
 
     unsigned char m_nCoreDataVersion[4] = {};  // the schema word, big-endian
     FavoriteSettingsData m_favoriteSettingsData = {};
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset) Dt##Name m_##Name;
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) Dt##Name m_##Name;
 #include "core/model/core_data_members.def"
 };
 
 // Sets the favourite data to "no favourite": index 0, checksum 0xFFFFFFFF.
 void PdGetCoreDefaults(PdCoreData::FavoriteSettingsData& data);
 
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset)                   \
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy)           \
     template <>                                                                    \
     struct PdCoreDataMemberOf<Dt##Name> {                                          \
         static constexpr Dt##Name PdCoreData::*sc_pMember = &PdCoreData::m_##Name; \

@@ -7,13 +7,14 @@
 namespace {
 
 constexpr PdCoreDataMember sc_members[] = {
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset) \
-    {#Name,                                                      \
-     PdStorage_e::Storage,                                       \
-     Offset,                                                     \
-     PdStorageSize(PdStorage_e::Storage, Count),                 \
-     Count,                                                      \
-     Index,                                                      \
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
+    {#Name,                                                              \
+     PdStorage_e::Storage,                                               \
+     Offset,                                                             \
+     PdStorageSize(PdStorage_e::Storage, Count),                         \
+     Count,                                                              \
+     Index,                                                              \
+     PD_SETTING_POLICY Policy,                                           \
      [](PdCoreData const& record) -> PdDataTrait const& { return record.Member<Dt##Name>(); }},
 #include "core/model/core_data_members.def"
 };

@@ -6,14 +6,16 @@
 #include <span>
 
 #include "core/model/core_data.h"
+#include "core/model/setting_policy.h"
 
 struct PdCoreDataMember {
-    char const* name;      // the setting's name without "Dt": "PageSize"
-    PdStorage_e storage;   // how the value is held
-    unsigned long offset;  // byte offset in the record
-    unsigned long size;    // bytes
-    unsigned long count;   // capacity of a text or block; 1 for a number
-    unsigned index;        // position among the record's members: 2 to 452
+    char const* name;        // the setting's name without "Dt": "PageSize"
+    PdStorage_e storage;     // how the value is held
+    unsigned long offset;    // byte offset in the record
+    unsigned long size;      // bytes
+    unsigned long count;     // capacity of a text or block; 1 for a number
+    unsigned index;          // position among the record's members: 2 to 452
+    PdSettingPolicy policy;  // PPD keyword, default, verification, secret
     PdDataTrait const& (*trait)(PdCoreData const& record);  // the member object in `record`
 };
 

@@ -4,7 +4,7 @@ namespace {
 
 // Indexed like the member table: entry i belongs to the member with index i + 2.
 constexpr PdFeatureRef sc_features[] = {
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset) PdFeatureRef(gc_df##Name),
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) PdFeatureRef(gc_df##Name),
 #include "core/model/core_data_members.def"
 };
 

@@ -11,10 +11,10 @@
 template <typename Dt>
 struct PdFeatureOf;
 
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset) \
-    template <>                                                  \
-    struct PdFeatureOf<Dt##Name> {                               \
-        static constexpr auto const& sc_feature = gc_df##Name;   \
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
+    template <>                                                          \
+    struct PdFeatureOf<Dt##Name> {                                       \
+        static constexpr auto const& sc_feature = gc_df##Name;           \
     };
 #include "core/model/core_data_members.def"
 

@@ -74,10 +74,13 @@ TEST(FeatureOf, EverySettingHasADefinitionThatFitsItsStorage) {
 
 TEST(FeatureOf, TheCatalogueAndTheMemberTableAgree) {
     for (auto const& member : PdGetCoreDataMembers()) {
+        int entries = 0;
         for (auto const& entry : PdAllFeatures()) {
             if (std::strcmp(member.name, entry.name) != 0) continue;
+            ++entries;
             EXPECT_EQ(&PdGetFeatureOf(member).Entries(), &entry.feature.Entries()) << entry.name;
         }
+        EXPECT_EQ(entries, 1) << member.name;
     }
 }
 

@@ -191,6 +191,7 @@ PdPageSize_e PdUnTabbifyPageSize(PdPageSize_e pageSize) {
     }
 }
 
+// No tab paper of this printer is fed short edge first.
 bool PdIsSefTabPaper(PdPageSize_e) { return false; }
 
 PdPageSize_e PdConvertPageSize(PdTab1PageSize_e tabPageSize) {
@@ -259,6 +260,8 @@ PdBinding_e PdGetBestOtherBindingSide(PdBinding_e binding, PdStaple_e staple, Pd
     return kLeft;
 }
 
+// This printer's paper profiles need not carry a page size; the callers keep the question so
+// the per-page rules read as they would for a printer whose profiles do.
 bool PdIsPageSizeInPaperProfileRequired() { return false; }
 
 bool PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_e kind, PdCoreData const& core) {

@@ -16,9 +16,6 @@ enum PdGetPaperSizeAccuracy_e : unsigned int;
 // 0 main paper, 1 front cover, 2 back cover, 3 and 4 the post-inserter front and back covers.
 enum PaperProfileFeatures_e : unsigned int;
 
-// The page size that means custom or none.
-inline constexpr auto sc_nNoPageSize = static_cast<PdPageSize_e>(26);
-
 // One row of the page-size table.
 struct PDLPageSize2Size {
     PdPageSize_e pageSize;

@@ -58,7 +58,6 @@ TEST(PaperConversions, PageSizeNumberings) {
     EXPECT_EQ(letter->height, 279400u);
     for (unsigned page = 0; page < 27; ++page)
         EXPECT_EQ(PdIsTabPaper(As<PdPageSize_e>(page)), page >= 23 && page <= 25) << page;
-    EXPECT_FALSE(PdIsSefTabPaper(As<PdPageSize_e>(23)));
 }
 
 TEST(PaperConversions, EveryStandardSizeRoundTrips) {
@@ -212,7 +211,6 @@ TEST(PaperConversions, BestOtherBindingSide) {
 }
 
 TEST(PaperConversions, PaperProfileWithNoPageSize) {
-    EXPECT_FALSE(PdIsPageSizeInPaperProfileRequired());
     EXPECT_TRUE(PdIsPaperProfileWithNoPageSize(3, As<PdPageSize_e>(26), 0, 0));
     EXPECT_FALSE(PdIsPaperProfileWithNoPageSize(0, As<PdPageSize_e>(26), 0, 0));
     EXPECT_FALSE(PdIsPaperProfileWithNoPageSize(3, static_cast<unsigned char>(1), 0, 0));

@@ -9,8 +9,8 @@
 struct PdPaperProfileData {
     unsigned short m_nIndex = 0;  // 0: no profile
     char m_szName[201] = {};
-    PdPageSize_e m_nPageSize = static_cast<PdPageSize_e>(26);  // 26: no standard size
-    unsigned int m_nWidth = 0;                                 // micrometres
+    PdPageSize_e m_nPageSize = sc_nNoPageSize;
+    unsigned int m_nWidth = 0;  // micrometres
     unsigned int m_nHeight = 0;
     PdFeedDir_e m_nFeedDir = static_cast<PdFeedDir_e>(3);
     PdMediaTypeAuto_e m_nMediaType = static_cast<PdMediaTypeAuto_e>(9);

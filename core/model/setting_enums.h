@@ -4,3 +4,6 @@
 // generates them from the definitions; the storage stays the record's, any value fits.
 
 #include "core/model/setting_enum_values.h"
+
+// The page size that means custom or none: one past the page-size options.
+inline constexpr auto sc_nNoPageSize = static_cast<PdPageSize_e>(26);

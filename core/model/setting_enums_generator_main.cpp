@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
 #define PD_WRITE_ENUM_T(Name)
 #define PD_WRITE_ENUM_B(Name)
 #define PD_WRITE_ENUM_V8(Name)
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset) PD_WRITE_ENUM_##Storage(Name)
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
+    PD_WRITE_ENUM_##Storage(Name)
 #include "core/model/core_data_members.def"
 #define PD_INSTALLABLE_OPTION(Index, Name, Storage) PD_WRITE_ENUM_##Storage(Name)
 #include "core/model/installable_options_members.def"

@@ -71,7 +71,7 @@ struct StorageOf<PdStorage_e::B, E, N> {
 #define PD_KIND_OF_T CoreDataArrayMember_t
 #define PD_KIND_OF_B CoreDataArrayMember_t
 
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset)                                 \
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy)                         \
     struct Dt##Name                                                                              \
         : pd_detail::StorageOf<PdStorage_e::Storage, PD_ENUM_OF_##Storage(Name), Count>::type {  \
         using Base_t =                                                                           \

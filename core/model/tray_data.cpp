@@ -21,12 +21,12 @@ bool PdTrayData::IsPaperProfileWithNoPageSize() const {
 }
 
 bool PdTrayData::IsPageSizeSameAsBody() const {
-    return m_nPageSize == 26 && m_nWidth == 0 && m_nHeight == 0 &&
+    return m_nPageSize == sc_nNoPageSize && m_nWidth == 0 && m_nHeight == 0 &&
            m_paperCode == PdSameAsBodyPaperCode();
 }
 
 bool PdTrayData::IsPageSizeByPaperProfile() const {
-    const bool sizeKnown = !(m_nPageSize == 26 && (m_nWidth == 0 || m_nHeight == 0));
+    const bool sizeKnown = !(m_nPageSize == sc_nNoPageSize && (m_nWidth == 0 || m_nHeight == 0));
     return m_nPaperProfile != 0 && sizeKnown && m_paperCode == PdPaperProfilePaperCode();
 }
 
@@ -52,7 +52,7 @@ void PdTrayData::SetToPaperProfile(PdPaperProfileData const* profile) {
 
 void PdTrayData::SetPageSizeToSameAsBody(DeselectPaperProfile_e deselect) {
     if (deselect == DeselectPaperProfile) SetToPaperProfile(nullptr);
-    m_nPageSize = 26;
+    m_nPageSize = sc_nNoPageSize;
     m_paperCode = PdSameAsBodyPaperCode();
     m_nWidth = 0;
     m_nHeight = 0;

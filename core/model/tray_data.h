@@ -39,7 +39,7 @@ public:
     unsigned char m_nTray = 0;       // PdPPSInputSlot_e
     unsigned short m_nSheets = 0;
     std::string m_paperCode;  // the "SameAsBody" or "PaperProfile" code, or a paper's name
-    unsigned char m_nPageSize = 26;
+    unsigned char m_nPageSize = sc_nNoPageSize;
     unsigned int m_nWidth = 0;  // micrometres
     unsigned int m_nHeight = 0;
     unsigned short m_nPaperProfile = 0;

@@ -12,65 +12,12 @@
 
 namespace {
 
-enum class Check_e : unsigned char {
-    ByStorage,     // the rule of the setting's storage kind
-    None,          // not verified
-    AllowInvalid,  // may also hold the value equal to its option count
-    PageSize,      // 26 needs both custom sizes
-    TargetPaperSize,
-    TrimLineSize,
-};
-
-// The custom option of the trim-line size.
-constexpr long long sc_nTrimLineCustomSize = 26;
-
-struct NamedCheck {
-    std::string name;
-    Check_e check;
-};
-
-std::array<Check_e, 451> BuildChecks() {
-    std::vector<NamedCheck> named = {
-        {"PageSize", Check_e::PageSize},
-        {"TargetPaperSize", Check_e::TargetPaperSize},
-        {"TrimLineSize", Check_e::TrimLineSize},
-        {"PerfectBindPaperSize", Check_e::AllowInvalid},
-        {"UserAuthenticationServer", Check_e::None},
-    };
-    for (std::string_view profile :
-         {"MainPaperProfile", "PIFrontCoverPaperProfile", "FrontCoverPaperProfile",
-          "BackCoverPaperProfile", "PIBackCoverPaperProfile", "PerfectBindPaperProfile"})
-        for (std::string_view part : {"Index", "FeedDir", "MediaType", "MediaWeight", "MediaColor",
-                                      "MediaPrepunched", "Size"})
-            named.push_back({std::string(profile) + std::string(part), Check_e::None});
-    for (std::string_view tray : sc_trayNameSuffixes) {
-        for (std::string_view part : {"PaperProfileIndex", "TargetPaperSize", "FeedDir"})
-            named.push_back({std::string(part) + std::string(tray), Check_e::None});
-        for (std::string_view part : {"MediaType", "MediaWeight", "MediaColor", "MediaPrepunched"})
-            named.push_back({std::string(part) + std::string(tray), Check_e::AllowInvalid});
-    }
-    for (std::string_view form : {"JobForm", "PageSpecificForms", "Prepend", "Append"}) {
-        if (form != "PageSpecificForms") named.push_back({std::string(form), Check_e::None});
-        for (std::string_view part : {"Resolution", "ScreeningMode", "ColorMode"})
-            named.push_back({std::string(form) + std::string(part), Check_e::None});
-    }
-    std::array<Check_e, 451> checks{};
-    checks.fill(Check_e::ByStorage);
-    for (NamedCheck const& entry : named)
-        if (PdCoreDataMember const* member = PdFindCoreDataMember(entry.name))
-            checks[member->index - 2] = entry.check;
-    return checks;
-}
-
-Check_e CheckOf(PdCoreDataMember const& member) {
-    static const std::array<Check_e, 451> s_checks = BuildChecks();
-    return member.index - 2 < s_checks.size() ? s_checks[member.index - 2] : Check_e::ByStorage;
-}
+PdVerifyPolicy_e CheckOf(PdCoreDataMember const& member) { return member.policy.verify; }
 
 // Checks that read other settings run after those settings' own checks.
-bool IsDependent(Check_e check) {
-    return check == Check_e::PageSize || check == Check_e::TargetPaperSize ||
-           check == Check_e::TrimLineSize;
+bool IsDependent(PdVerifyPolicy_e check) {
+    return check == PdVerifyPolicy_e::PageSize || check == PdVerifyPolicy_e::TargetPaperSize ||
+           check == PdVerifyPolicy_e::TrimLineSize;
 }
 
 long long OptionCount(PdCoreDataMember const& member) {
@@ -107,7 +54,7 @@ bool IsByStorageValid(PdCoreData const& core, PdCoreDataMember const& member) {
 }
 
 // Both sizes of a custom paper are set.
-bool HasCustomSize(PdCoreData const& core, Check_e check) {
+bool HasCustomSize(PdCoreData const& core, PdVerifyPolicy_e check) {
     struct Sizes {
         PdCoreDataMember const* width;
         PdCoreDataMember const* height;
@@ -119,27 +66,28 @@ bool HasCustomSize(PdCoreData const& core, Check_e check) {
         {PdFindCoreDataMember("TrimLineCustomPageSizeWidth"),
          PdFindCoreDataMember("TrimLineCustomPageSizeHeight")},
     };
-    Sizes const& sizes = s_sizes[static_cast<int>(check) - static_cast<int>(Check_e::PageSize)];
+    Sizes const& sizes =
+        s_sizes[static_cast<int>(check) - static_cast<int>(PdVerifyPolicy_e::PageSize)];
     return PdGetMemberNumber(core, *sizes.width) != 0 &&
            PdGetMemberNumber(core, *sizes.height) != 0;
 }
 
-bool IsValid(PdCoreData const& core, PdCoreDataMember const& member, Check_e check) {
+bool IsValid(PdCoreData const& core, PdCoreDataMember const& member, PdVerifyPolicy_e check) {
     const long long value = PdGetMemberNumber(core, member);
     const long long count = OptionCount(member);
     switch (check) {
-        case Check_e::ByStorage:
+        case PdVerifyPolicy_e::ByStorage:
             return IsByStorageValid(core, member);
-        case Check_e::None:
+        case PdVerifyPolicy_e::Unchecked:
             return true;
-        case Check_e::AllowInvalid:
+        case PdVerifyPolicy_e::AllowInvalid:
             return value <= count;
-        case Check_e::PageSize:
+        case PdVerifyPolicy_e::PageSize:
             return value < count || (value == count && HasCustomSize(core, check));
-        case Check_e::TargetPaperSize:
+        case PdVerifyPolicy_e::TargetPaperSize:
             return value < count || (value == count && HasCustomSize(core, check));
-        case Check_e::TrimLineSize:
-            if (value != sc_nTrimLineCustomSize) return value < count;
+        case PdVerifyPolicy_e::TrimLineSize:
+            if (value != PdTrimLineSize_e::kCustomSize) return value < count;
             return HasCustomSize(core, check);
     }
     return true;
@@ -154,7 +102,7 @@ void Repair(PdCoreData& core, PdCoreDataMember const& member) {
         PdSetCoreDefault(core, member);
 }
 
-bool VerifyMember(PdCoreData& core, PdCoreDataMember const& member, Check_e check) {
+bool VerifyMember(PdCoreData& core, PdCoreDataMember const& member, PdVerifyPolicy_e check) {
     if (IsValid(core, member, check)) return true;
     Repair(core, member);
     return false;
@@ -169,11 +117,11 @@ bool VerifyCoreDataEx(PdCoreData& core, OutputHandler const*) {
     }
     bool valid = true;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        const Check_e check = CheckOf(member);
+        const PdVerifyPolicy_e check = CheckOf(member);
         if (!IsDependent(check)) valid = VerifyMember(core, member, check) && valid;
     }
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        const Check_e check = CheckOf(member);
+        const PdVerifyPolicy_e check = CheckOf(member);
         if (IsDependent(check)) valid = VerifyMember(core, member, check) && valid;
     }
     return valid;

@@ -188,45 +188,43 @@ TEST(Verify, BlocksAreNeverChecked) {
     EXPECT_TRUE(Same(core, before));
 }
 
-std::vector<std::string> UnverifiedSettings() {
-    std::vector<std::string> names = {"UserAuthenticationServer"};
-    for (std::string profile :
-         {"MainPaperProfile", "PIFrontCoverPaperProfile", "FrontCoverPaperProfile",
-          "BackCoverPaperProfile", "PIBackCoverPaperProfile", "PerfectBindPaperProfile"})
-        for (std::string part : {"Index", "FeedDir", "MediaType", "MediaWeight", "MediaColor",
-                                 "MediaPrepunched", "Size"})
-            names.push_back(profile + part);
-    for (std::string_view tray : sc_trayNameSuffixes)
-        for (std::string part : {"PaperProfileIndex", "TargetPaperSize", "FeedDir"})
-            names.push_back(part + std::string(tray));
-    for (std::string form : {"JobForm", "Prepend", "Append"}) names.push_back(form);
-    for (std::string form : {"JobForm", "PageSpecificForms", "Prepend", "Append"})
-        for (std::string part : {"Resolution", "ScreeningMode", "ColorMode"})
-            names.push_back(form + part);
-    return names;
+TEST(Verify, PoliciesOfTheTableNameTheExceptions) {
+    struct Case {
+        char const* setting;
+        PdVerifyPolicy_e verify;
+    };
+    const Case kCases[] = {
+        {"UserAuthenticationServer", PdVerifyPolicy_e::Unchecked},
+        {"PerfectBindPaperProfileSize", PdVerifyPolicy_e::Unchecked},
+        {"FeedDirMBT", PdVerifyPolicy_e::Unchecked},
+        {"Prepend", PdVerifyPolicy_e::Unchecked},
+        {"PageSpecificFormsColorMode", PdVerifyPolicy_e::Unchecked},
+        {"MediaPrepunchedPITray2", PdVerifyPolicy_e::AllowInvalid},
+        {"PerfectBindPaperSize", PdVerifyPolicy_e::AllowInvalid},
+        {"PageSize", PdVerifyPolicy_e::PageSize},
+        {"PageSpecificForms", PdVerifyPolicy_e::ByStorage},
+        {"Duplex", PdVerifyPolicy_e::ByStorage},
+    };
+    for (Case const& c : kCases) EXPECT_EQ(Named(c.setting).policy.verify, c.verify) << c.setting;
 }
 
 TEST(Verify, UnverifiedSettingsKeepAnyValue) {
-    const std::vector<std::string> names = UnverifiedSettings();
-    EXPECT_EQ(names.size(), 82u);
     PdCoreData core = PdGetCoreDefaults();
-    for (std::string const& name : names)
-        std::memset(PdGetMemberBytes(core, Named(name)), 0xEE, Named(name).size);
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.verify != PdVerifyPolicy_e::Unchecked) continue;
+        std::memset(PdGetMemberBytes(core, member), 0xEE, member.size);
+    }
     const PdCoreData before = core;
     EXPECT_TRUE(PdVerifyCoreData(core));
     EXPECT_TRUE(Same(core, before));
 }
 
-TEST(Verify, TrayMediaAllowTheirInvalidValue) {
+TEST(Verify, SettingsAllowedTheirInvalidValueKeepIt) {
     PdCoreData core = PdGetCoreDefaults();
-    int settings = 0;
-    for (std::string_view tray : sc_trayNameSuffixes)
-        for (std::string part : {"MediaType", "MediaWeight", "MediaColor", "MediaPrepunched"}) {
-            PdCoreDataMember const& member = Named(part + std::string(tray));
-            PdSetMemberNumber(core, member, PdGetFeatureOf(member).AsEnum()->optionCount);
-            ++settings;
-        }
-    EXPECT_EQ(settings, 32);
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.verify != PdVerifyPolicy_e::AllowInvalid) continue;
+        PdSetMemberNumber(core, member, PdGetFeatureOf(member).AsEnum()->optionCount);
+    }
     const PdCoreData before = core;
     EXPECT_TRUE(PdVerifyCoreData(core));
     EXPECT_TRUE(Same(core, before));

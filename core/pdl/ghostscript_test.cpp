@@ -16,7 +16,7 @@
 #include "core/pdl/ppd_option_codes.h"
 
 TEST(GhostscriptRuns, NupBlockFillsTheDictionaryAndCallsTheProcedure) {
-    if (!HaveGhostscript()) GTEST_SKIP() << "gs is not installed";
+    ASSERT_TRUE(HaveGhostscript()) << "gs is not installed (scripts/install-deps)";
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtPageSize>().SetVal(26);
     record.Member<DtCustomPageSizeWidth>().SetVal(2100000);
@@ -43,7 +43,7 @@ TEST(GhostscriptRuns, NupBlockFillsTheDictionaryAndCallsTheProcedure) {
 }
 
 TEST(GhostscriptRuns, PreludeKeepsAnExistingDictionaryAndUndefRemovesKeys) {
-    if (!HaveGhostscript()) GTEST_SKIP() << "gs is not installed";
+    ASSERT_TRUE(HaveGhostscript()) << "gs is not installed (scripts/install-deps)";
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtPageSize>().SetVal(1);
     bool flag = false;
@@ -61,7 +61,7 @@ TEST(GhostscriptRuns, PreludeKeepsAnExistingDictionaryAndUndefRemovesKeys) {
 }
 
 TEST(GhostscriptRuns, FailingFeatureCodeLeavesTheStackClean) {
-    if (!HaveGhostscript()) GTEST_SKIP() << "gs is not installed";
+    ASSERT_TRUE(HaveGhostscript()) << "gs is not installed (scripts/install-deps)";
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtDuplex>().SetVal(1);
     record.Member<DtStaple>().SetVal(4);
@@ -83,10 +83,10 @@ TEST(GhostscriptRuns, FailingFeatureCodeLeavesTheStackClean) {
 }
 
 TEST(GhostscriptRuns, PrinterPpdCoversTheRecordsChoicesAndItsCodesRun) {
-    if (!HaveGhostscript()) GTEST_SKIP() << "gs is not installed";
+    ASSERT_TRUE(HaveGhostscript()) << "gs is not installed (scripts/install-deps)";
     char const* source = std::getenv("CORVALITH_SOURCE_DIR");
     auto const ppd = std::filesystem::path(source != nullptr ? source : ".") / "ppd/LYN4080_.ppd";
-    if (!std::filesystem::exists(ppd)) GTEST_SKIP() << "no printer PPD at " << ppd;
+    ASSERT_TRUE(std::filesystem::exists(ppd)) << "no printer PPD at " << ppd;
     PpdOptionCodeTable table;
     ReadPpdOptionCodes(ppd, table);
 

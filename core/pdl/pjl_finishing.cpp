@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/pdl/corner_staple.h"
 #include "core/pdl/pjl_set_line.h"
 #include "core/pdl/pjl_tray_media_words.h"
 #include "core/pdl/pjl_value_words.h"
@@ -80,7 +81,10 @@ char const* StapleWord(int staple, PdCoreData const& record) {
         case 3:
             return "RIGHT1POINT";
         case 4:
-            return PjlValue<DtBinding>(record) == 1 ? "RIGHT1POINT" : "LEFT1POINT";
+            return PdCornerStaple(static_cast<PdBinding_e>(PjlValue<DtBinding>(record)),
+                                  PdCornerStapleOutput_e::PerPagePjl) == PdStaple_e::k1StapleRight
+                       ? "RIGHT1POINT"
+                       : "LEFT1POINT";
         case 5:
             return "ANY2POINT";
         case 6:
@@ -119,14 +123,16 @@ void ConvertPjlStaple(PjlPairs const* pairs, PdCoreData* recordToSet, std::strin
     char const* key = PjlKeyFor(gc_dfStaple.entries, kind);
     if (record == nullptr || key == nullptr) return;
     const unsigned staple = PjlValue<DtStaple>(*record);
-    // The single staple of no given side goes to the binding side.
     const unsigned finishOption =
-        staple == 3 ? (PjlValue<DtBinding>(*record) == 0 ? 1 : 2) : staple;
+        staple == PdStaple_e::k1Staple
+            ? PdCornerStaple(static_cast<PdBinding_e>(PjlValue<DtBinding>(*record)),
+                             PdCornerStapleOutput_e::JobPjl)
+            : staple;
     char const* finish = OptionCode(gc_dfStaple, finishOption);
-    char const* pitch = staple == 5   ? "LEVEL3"
-                        : staple == 6 ? "LEVEL2"
-                        : staple == 7 ? "LEVEL1"
-                                      : nullptr;
+    char const* pitch = staple == PdStaple_e::k2StaplesWide     ? "LEVEL3"
+                        : staple == PdStaple_e::k2StaplesNormal ? "LEVEL2"
+                        : staple == PdStaple_e::k2StaplesNarrow ? "LEVEL1"
+                                                                : nullptr;
     char const* stitchCount = nullptr;
     switch (PjlValue<DtStitch>(*record)) {
         case 1:

@@ -9,8 +9,8 @@
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "core/model/paper_conversions.h"
+#include "core/pdl/corner_staple.h"
 #include "core/pdl/pdl_code.h"
-#include "core/pdl/ppd_code_order.h"
 #include "util/string_convert.h"
 
 namespace {
@@ -204,10 +204,9 @@ unsigned int DateStyleValue(PdCoreData const& record, unsigned int stored) {
     return record.Member<DtDateStamp>().Val() == 0 ? 5 : stored;
 }
 
-// One staple goes to the binding edge: right for a right binding, else left.
 unsigned int StapleValue(PdCoreData const& record, unsigned int stored) {
-    if (stored != 3) return stored;
-    return record.Member<DtBinding>().Val() == 1 ? 2 : 1;
+    if (stored != PdStaple_e::k1Staple) return stored;
+    return PdCornerStaple(record.Member<DtBinding>().Enum(), PdCornerStapleOutput_e::Ppd);
 }
 
 struct SpecialConverter {
@@ -244,14 +243,11 @@ ConvertFunction_t ConverterFor(PdStorage_e storage) {
 
 std::vector<PpdConverter> BuildConverters() {
     std::vector<PpdConverter> converters;
-    auto const order = PdGetPpdConverterOrder();
-    converters.reserve(order.size() + 1);
-    for (char const* name : order) {
-        PdCoreDataMember const* member = PdFindCoreDataMember(name);
-        if (member == nullptr) continue;
-        PpdConverter converter{member, ConverterFor(member->storage), nullptr};
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.ppd != PdPpdPolicy_e::Ppd) continue;
+        PpdConverter converter{&member, ConverterFor(member.storage), nullptr};
         for (auto const& special : sc_specialConverters) {
-            if (std::strcmp(special.name, name) != 0) continue;
+            if (std::strcmp(special.name, member.name) != 0) continue;
             converter.convert = special.convert;
             converter.value = special.value;
         }

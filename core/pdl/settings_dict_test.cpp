@@ -222,7 +222,7 @@ TEST(WritePostScriptSettingsDict, TrayMediaFromTraysAndTheMainPaperProfile) {
 }
 
 TEST(WritePostScriptSettingsDict, GhostscriptReadsEveryEntryBack) {
-    if (!HaveGhostscript()) GTEST_SKIP() << "gs is not installed";
+    ASSERT_TRUE(HaveGhostscript()) << "gs is not installed (scripts/install-deps)";
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtPageSize>().SetVal(1);
     record.Member<DtPerfectBindMode>().SetVal(4);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/secrets.h"
 #include "core/model/verify.h"
 #include "core/serial/core_data_decoder.h"
 #include "core/serial/core_data_description.h"
@@ -62,14 +63,10 @@ std::string_view TakeLine(std::string_view data, std::size_t& at) {
     return line;
 }
 
-// The Base64 text of the record as it travels in a job: its passwords blanked.
+// The Base64 text of the record as it travels in a job: its secrets blanked.
 std::string EncodeJobRecord(PdCoreData const& record) {
     PdCoreData copy = record;
-    copy.Member<DtUserAuthenticationPassword>().SetVal("");
-    copy.Member<DtAccountTrackPassword>().SetVal("");
-    copy.Member<DtWaitModePassword>().SetVal("");
-    copy.Member<DtPdfPassword>().SetVal("");
-    copy.Member<DtOutputMethodFolderNamePassword>().SetVal("");
+    PdBlankSecrets(copy);
     return TvBase64Encode(reinterpret_cast<unsigned char const*>(&copy), sizeof copy);
 }
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
+#include "core/model/relay_login_test_util.h"
 #include "core/model/schema_checksum.h"
 #include "core/serial/core_data_description.h"
 #include "core/serial/core_data_version_string.h"
@@ -177,6 +179,27 @@ TEST_F(JobFile, ReadJobSettingsCommentsReadsBackWhatWasWritten) {
     PdCoreData expected = NonDefaultRecord();
     expected.GetFavoriteSettingsData().m_nIndex = 4;
     EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
+}
+
+TEST_F(JobFile, EmbeddedRecordCarriesNoSecret) {
+    PdCoreData secrets = NonDefaultRecord();
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret == PdSecretPolicy_e::Secret && member.storage == PdStorage_e::T) {
+            std::memcpy(PdGetMemberBytes(secrets, member), "s3cret", 7);
+        }
+    }
+    relay_login_test::SetFilledLogin(secrets);
+    const std::string comments = WriteJobSettingsComments(secrets);
+    PdCoreData record = PdGetCoreDefaults();
+    ASSERT_TRUE(ReadJobSettingsComments(
+        Write("%!PS-Adobe-3.0\r\n" + comments + "%%EndComments\r\n").c_str(), record));
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret == PdSecretPolicy_e::Secret && member.storage == PdStorage_e::T) {
+            EXPECT_EQ(*PdGetMemberBytes(record, member), 0) << member.name;
+        }
+    }
+    relay_login_test::ExpectBlankLogin(record);
+    EXPECT_STREQ(record.Member<DtUserAuthenticationUserName>().Val(), "alice");
 }
 
 // A job whose comments carry `record` under the description `text`.

@@ -8,6 +8,7 @@
 #include "core/model/core_texts.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
+#include "core/model/secrets.h"
 #include "core/serial/enum_text_helpers.h"
 #include "core/serial/page_specific_trays_layout.h"
 #include "core/text/text_codes.h"
@@ -111,11 +112,7 @@ std::string ExportCoreDataAsText(PdCoreData const& record) {
 
 std::string ExportCoreDataAsTextForStorage(PdCoreData const& record) {
     PdCoreData copy = record;
-    copy.Member<DtAccountTrackPassword>().SetVal("");
-    copy.Member<DtOutputMethodFolderNamePassword>().SetVal("");
-    copy.Member<DtWaitModePassword>().SetVal("");
-    copy.Member<DtPdfPassword>().SetVal("");
-    copy.Member<DtUserAuthenticationPassword>().SetVal("");
+    PdBlankSecrets(copy);
     return ExportCoreDataAsText(copy);
 }
 

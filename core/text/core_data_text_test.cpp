@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
+#include "core/model/relay_login_test_util.h"
 #include "core/model/tray_lists.h"
 #include "util/hex.h"
 
@@ -69,11 +71,14 @@ TEST(ExportCoreDataAsText, DefaultRecordGivesOneLinePerSettingInRecordOrder) {
     EXPECT_EQ(arrayDigits, 52992u);
 }
 
-TEST(ExportCoreDataAsText, StorageFormBlanksEveryPassword) {
+TEST(ExportCoreDataAsText, StorageFormBlanksEverySecret) {
     PdCoreData record = PdGetCoreDefaults();
-    for (char const* name : {"AccountTrackPassword", "OutputMethodFolderNamePassword",
-                             "WaitModePassword", "PdfPassword", "UserAuthenticationPassword"})
-        SetBytes(record, name, {'s', 'e', 'c'});
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret == PdSecretPolicy_e::Secret && member.storage == PdStorage_e::T) {
+            SetBytes(record, member.name, {'s', 'e', 'c'});
+        }
+    }
+    relay_login_test::SetFilledLogin(record);
     SetBytes(record, "AccountTrackDepartmentName", {'d'});
     const std::string full = ExportCoreDataAsText(record);
     const std::string stored = ExportCoreDataAsTextForStorage(record);
@@ -81,6 +86,9 @@ TEST(ExportCoreDataAsText, StorageFormBlanksEveryPassword) {
     EXPECT_EQ(stored.find("736563"), std::string::npos);
     EXPECT_NE(stored.find("AccountTrackDepartmentName=640000000000000000\n"), std::string::npos);
     EXPECT_NE(stored.find("PdfPassword=" + std::string(66, '0') + "\n"), std::string::npos);
+    EXPECT_EQ(stored.find(TvConvertToHexString("alice-login", 11)), std::string::npos);
+    EXPECT_EQ(stored.find(TvConvertToHexString("room-42-key", 11)), std::string::npos);
+    EXPECT_NE(full.find(TvConvertToHexString("alice-login", 11)), std::string::npos);
 }
 
 // The export of the defaults with the lines of `extra` appended.

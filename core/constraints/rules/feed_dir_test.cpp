@@ -7,15 +7,19 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 
 namespace {
+
+// The rule bodies these cases reach run the generic body in the unit tests, so only what is
+// tested here shows; the chain tests run every rule body.
+using Hold = PdHoldOtherRuleBodies<DtFeedDir>;
 
 constexpr unsigned sc_nA4 = 3;  // target paper size
 constexpr unsigned sc_nA3 = 2;
 
-// An A4 job; the other rules are held to the generic body.
-TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt) {
-    PdHoldOtherRuleBodies<DtFeedDir> const hold;
+// An A4 job.
+PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, Hold) {
     struct Case {
         char const* name;
         unsigned staple, orientation, binding, feedDir;
@@ -57,9 +61,13 @@ TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt) {
 
         PdConstrainedSetWrapper<DtFeedDir>(core, PdFeedDir_e(c.feedDir), params);
 
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDir) << c.name;
-        EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        if (unit) {
+            EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDir) << c.name;
+        }
+        if (unit) {
+            EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -7,8 +7,13 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 
 namespace {
+
+// The rule bodies these cases reach run the generic body in the unit tests, so only what is
+// tested here shows; the chain tests run every rule body.
+using Hold = PdHoldOtherRuleBodies<DtInputSlot>;
 
 constexpr unsigned sc_nA4 = 3;  // target paper sizes
 constexpr unsigned sc_nA3 = 2;
@@ -22,8 +27,7 @@ struct SizeLimit {
 };
 
 // An A4 job, face down; the catalogue lists forbid A4 only where a case says so.
-TEST(InputSlotRules, TrayMediaRepairThePageSize) {
-    PdHoldOtherRuleBodies<DtInputSlot> const hold;
+PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
     struct Case {
         char const* name;
         unsigned slot;
@@ -154,18 +158,21 @@ TEST(InputSlotRules, TrayMediaRepairThePageSize) {
 
         PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(c.slot), params);
 
-        EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slot) << c.name;
-        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        EXPECT_EQ(core.Member<DtMediaTypeMBT>().Val(), c.mbtTypeAfter) << c.name;
+        if (unit) {
+            EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slot) << c.name;
+        }
+        if (unit) {
+            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+            EXPECT_EQ(core.Member<DtMediaTypeMBT>().Val(), c.mbtTypeAfter) << c.name;
+        }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "") << c.name;
     }
 }
 
 // An envelope that must stay (its type is being set) asks for the custom target size, which
 // takes the printer's custom paper; without one nothing changes.
-TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper) {
-    PdHoldOtherRuleBodies<DtInputSlot> const hold;
+PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, Hold) {
     struct Case {
         char const* name;
         bool bCustomPaper;
@@ -198,9 +205,11 @@ TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper) {
 
         PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(6), params);
 
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), c.widthAfter) << c.name;
-        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), c.heightAfter) << c.name;
+        if (unit) {
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+            EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), c.widthAfter) << c.name;
+            EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), c.heightAfter) << c.name;
+        }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "") << c.name;
     }
 }

@@ -50,19 +50,36 @@ void SwitchOffCovers(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void SwitchOffBindingFinishing(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRules<DtStaple>(core, params, {1, 2, 3, 4, 7, 6, 5}, 0);
-    PdChangeRules<DtPunch>(core, params, {1, 2, 3, 4}, 0);
-    PdChangeRule<DtRingBinding>(core, params, 1, 0);
+    using Staple = PdStaple_e;
+    using Punch = PdPunch_e;
+    PdChangeRules<DtStaple>(
+        core, params,
+        {Staple::k1StapleLeft, Staple::k1StapleRight, Staple::k1Staple, Staple::k2Staples,
+         Staple::k2StaplesNarrow, Staple::k2StaplesNormal, Staple::k2StaplesWide},
+        Staple::kNone);
+    PdChangeRules<DtPunch>(core, params,
+                           {Punch::k2Holes, Punch::k3Holes, Punch::k4Holes, Punch::kGBCStreampunch},
+                           Punch::kNone);
+    PdChangeRule<DtRingBinding>(core, params, PdRingBinding_e::kTrue, PdRingBinding_e::kFalse);
 }
 
 void ForFaceUpOutputInOrder(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (PdHolds<DtFaceUp>(core, 1)) PdChangeRule<DtNTo1>(core, params, 0, 1);
+    if (PdHolds<DtFaceUp>(core, PdFaceUp_e::kTrue)) {
+        PdChangeRule<DtNTo1>(core, params, PdNTo1_e::kFalse, PdNTo1_e::kTrue);
+    }
 }
 
 void Booklet(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRule<DtDuplex>(core, params, 0, 1);
-    PdChangeRules<DtFold>(core, params, {5, 6, 3, 4, 2, 7}, 0);
-    if (PdHolds<DtFold>(core, 8)) PdChangeRule<DtFoldDirection>(core, params, 0, 1);
+    using Fold = PdFold_e;
+    PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
+    PdChangeRules<DtFold>(core, params,
+                          {Fold::kDoubleParallel, Fold::kGateFold, Fold::kLetterFold, Fold::kZigZag,
+                           Fold::kZFold, Fold::kMultiLetterFold},
+                          Fold::kNone);
+    if (PdHolds<DtFold>(core, Fold::kMultiCenterFold)) {
+        PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
+                                      PdFoldDirection_e::kOutside);
+    }
     SwitchOffBindingFinishing(core, params);
     PdChangeRules<DtPerfectBindMode>(core, params, {1, 2, 3, 4, 5}, 0);
     for (unsigned int const n : {1u, 3u, 5u, 7u, 9u, 2u, 4u, 6u, 8u, 10u}) {
@@ -80,13 +97,20 @@ void Booklet(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void AdhesiveBinding(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRule<DtDuplex>(core, params, 0, 1);
+    using Fold = PdFold_e;
+    PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
     PdChangeRules<DtBackCoverTray>(core, params, {1, 2, 3, 4, 5, 6}, 0);
     PdChangeRules<DtPIBackCoverTray>(core, params, {1, 2}, 0);
     PdChangeRules<DtFrontCoverTray>(core, params, {1, 2, 3, 4, 5, 6}, 0);
     PdChangeRules<DtPIFrontCoverTray>(core, params, {1, 2}, 0);
-    PdChangeRules<DtFold>(core, params, {5, 6, 3, 4, 7, 2, 8}, 0);
-    if (PdHolds<DtFold>(core, 1)) PdChangeRule<DtFoldDirection>(core, params, 0, 1);
+    PdChangeRules<DtFold>(core, params,
+                          {Fold::kDoubleParallel, Fold::kGateFold, Fold::kLetterFold, Fold::kZigZag,
+                           Fold::kMultiLetterFold, Fold::kZFold, Fold::kMultiCenterFold},
+                          Fold::kNone);
+    if (PdHolds<DtFold>(core, Fold::kCenterFold)) {
+        PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
+                                      PdFoldDirection_e::kOutside);
+    }
     SwitchOffBindingFinishing(core, params);
     SwitchOffNUp(core, params);
     ForFaceUpOutputInOrder(core, params);

@@ -8,12 +8,15 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
 
 namespace {
 
-// The expectations were worked out with the other rules on the generic body (the feed direction
-// and target paper size rules were checked against them since): the tests hold them there.
+// The rules these cases were worked out against; every other rule body is held to the generic
+// body (it stores what it is given and changes nothing else), so the cases keep their meaning as
+// the other rules land. The chain tests below run the same changes through every rule.
+using Hold = PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
@@ -58,10 +61,9 @@ struct Case {
     Values expected;
 };
 
-// Rules reached here that are held to the generic body store what they are given and change
+// Rules reached here that still run the generic body store what they are given and change
 // nothing else; the expectations below read only what this rule itself decides.
-TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout) {
-    PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, Hold) {
     const Case kCases[] = {
         {"booklet: duplex on, staples off, centre fold kept, one cover sheet each",
          2,
@@ -155,12 +157,13 @@ TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(c.start, c.layout);
-        EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+        if (unit) {
+            EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+        }
     }
 }
 
-TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding) {
-    PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding, Hold) {
     const Case kCases[] = {
         {"adhesive binding in portrait: top binding goes to the side",
          1,
@@ -179,12 +182,13 @@ TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(c.start, c.layout);
-        EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+        if (unit) {
+            EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+        }
     }
 }
 
-TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats) {
-    PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Hold) {
     Values const start = {V<DtSetNumberingMode>(1), V<DtPageNumberingMode>(1), V<DtDateStamp>(1)};
     PdInstallableOptions const limited = PdInstallableOptionsBuilder().Build();
     PdInstallableOptions const lifted =
@@ -202,20 +206,23 @@ TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats) {
     for (const StampCase& c : kCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(start, 7, c.options);
-        EXPECT_EQ(after.Member<DtDateStamp>().Val(), c.stamp);
+        if (unit) {
+            EXPECT_EQ(after.Member<DtDateStamp>().Val(), c.stamp);
+        }
     }
 }
 
-TEST(LayoutRule, SettingsOnTheStackAreLeftAlone) {
-    PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, Hold) {
     PdCoreData core = Start({V<DtDuplex>(0), V<DtStaple>(4)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdSetStackEntry const staple(params, core.Member<DtStaple>());
     PdConstrainedSetWrapper<DtLayout>(core, PdRuleValue<DtLayout>(2), params);
-    EXPECT_EQ(core.Member<DtStaple>().Val(), 4);
-    EXPECT_EQ(core.Member<DtDuplex>().Val(), 1);
+    if (unit) {
+        EXPECT_EQ(core.Member<DtStaple>().Val(), 4);
+        EXPECT_EQ(core.Member<DtDuplex>().Val(), 1);
+    }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "");
 }
 

@@ -8,12 +8,15 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
 
 namespace {
 
-// The expectations were worked out with the other rules on the generic body (the feed direction
-// and target paper size rules were checked against them since): the tests hold them there.
+// The rules these cases were worked out against; every other rule body is held to the generic
+// body (it stores what it is given and changes nothing else), so the cases keep their meaning as
+// the other rules land. The chain tests below run the same changes through every rule.
+using Hold = PdHoldOtherRuleBodies<DtNUpCount, DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
@@ -45,10 +48,9 @@ struct Case {
     Values expected;
 };
 
-// Rules reached here that are held to the generic body store what they are given and change
+// Rules reached here that still run the generic body store what they are given and change
 // nothing else; the expectations read only what the N-up rule itself decides.
-TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine) {
-    PdHoldOtherRuleBodies<DtNUpCount, DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine, Hold) {
     const Case kCases[] = {
         {"2-up ends 2in1", 1, {V<DtLayout>(3)}, {V<DtLayout>(0)}},
         {"2-up ends 2RepeatReverseTop", 2, {V<DtLayout>(9)}, {V<DtLayout>(0)}},
@@ -98,21 +100,24 @@ TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine) {
         Traits changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         PdConstrainedSetWrapper<DtNUpCount>(core, PdRuleValue<DtNUpCount>(c.nup), params);
-        EXPECT_EQ(Describe(core, c.expected), Describe(Start(c.expected), c.expected));
+        if (unit) {
+            EXPECT_EQ(Describe(core, c.expected), Describe(Start(c.expected), c.expected));
+        }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
     }
 }
 
-TEST(NUpRule, FixedFeedOfAPunchedJobGoesToAutomaticAgainstATopBinding) {
-    PdHoldOtherRuleBodies<DtNUpCount, DtFeedDir, DtTargetPaperSize> const hold;
+PD_RULE_TEST(NUpRule, FixedFeedOfAPunchedJobGoesToAutomaticAgainstATopBinding, Hold) {
     // A4 portrait fed long edge first, no paper profile.
     PdCoreData core = Start({V<DtPunch>(1), V<DtBinding>(2), V<DtFeedDir>(1)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdConstrainedSetWrapper<DtNUpCount>(core, PdRuleValue<DtNUpCount>(0), params);
-    EXPECT_EQ(core.Member<DtFeedDir>().Val(), 0);
-    EXPECT_EQ(core.Member<DtBinding>().Val(), 2);
+    if (unit) {
+        EXPECT_EQ(core.Member<DtFeedDir>().Val(), 0);
+        EXPECT_EQ(core.Member<DtBinding>().Val(), 2);
+    }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 

@@ -15,6 +15,7 @@ constexpr unsigned sc_nA4 = 3;
 constexpr unsigned sc_nA3 = 2;
 constexpr unsigned sc_nPageSizeA4 = 1;  // the page-size options start at A3
 
+#ifndef PD_WITHOUT_PRINTED_SIDE_RULES
 // The faces' sizes: the top sheet inside and the last sheet outside share one list, the other
 // two faces another. The default record prints A4 with no target paper size.
 TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
@@ -74,5 +75,26 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }
+#else
+// The print-dialog extension's variant: the faces are stored and nothing else follows, even
+// where the ring binding's lists forbid the size.
+TEST(PrintedSideRules, FacesRunTheGenericBody) {
+    EXPECT_TRUE(PdIsRuleBodyPending(PdGetCoreDataMember<DtPrintedSideFirst>()));
+    EXPECT_TRUE(PdIsRuleBodyPending(PdGetCoreDataMember<DtPrintedSideLast>()));
+    PdPaperSizeCatalogueOverride const firstInside(PdPaperSizeConstraintRingBindingFirstInside,
+                                                   {PdForbiddenSize(sc_nA4)});
+    PdCoreData core = PdCoreDataBuilder()
+                          .Set<DtPageSize>(sc_nPageSizeA4)
+                          .Set<DtRingBinding>(1)
+                          .Set<DtPrintedSideFirst>(1)
+                          .Build();
+    const PdCoreData before = core;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    PdConstrainedSetWrapper<DtPrintedSideFirst>(core, PdPrintedSideFirst_e(0), params);
+    EXPECT_EQ(PdDescribeDifferences(before, core), "PrintedSideFirst");
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
+}
+#endif
 
 }  // namespace

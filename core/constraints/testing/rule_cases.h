@@ -58,3 +58,15 @@ inline void PdRunRuleCase(PdRuleCase const& c) {
         EXPECT_STREQ(core.Member<DtToneCurveTextGraphics>().Val(), c.toneCurve) << c.name;
     }
 }
+
+// One body, two tests. Suite.Name runs it with `Hold` in force and `unit` true: the rule's own
+// expectations, whatever the state of the rules it reaches. Suite##Chain.Name runs it through
+// every rule body with `unit` false: only what every change must leave behind is checked there.
+#define PD_RULE_TEST(Suite, Name, Hold)                        \
+    void Suite##_##Name##_Body(bool unit);                     \
+    TEST(Suite, Name) {                                        \
+        Hold const hold;                                       \
+        Suite##_##Name##_Body(true);                           \
+    }                                                          \
+    TEST(Suite##Chain, Name) { Suite##_##Name##_Body(false); } \
+    void Suite##_##Name##_Body([[maybe_unused]] bool unit)

@@ -1,4 +1,4 @@
-#include "core/model/wake_up_printer.h"
+#include "filter/wake_up_printer.h"
 
 #include "core/model/printer_address_file.h"
 #include "util/utf8_converter.h"

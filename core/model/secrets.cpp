@@ -1,0 +1,33 @@
+#include "core/model/secrets.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/model/core_data_members.h"
+#include "core/model/relay_server_settings.h"
+
+namespace {
+
+void BlankLoginValues(unsigned char* block, unsigned long size) {
+    std::vector<PdAuthServerControl> controls;
+    const bool bRead = PdDecodeRelayServerSettings(block, size, controls);
+    std::memset(block, 0, size);
+    if (!bRead) return;
+    for (PdAuthServerControl& control : controls)
+        std::memset(control.value, 0, sizeof control.value);
+    if (!PdEncodeRelayServerSettings(controls, block, size)) std::memset(block, 0, size);
+}
+
+}  // namespace
+
+void PdBlankSecrets(PdCoreData& record) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
+        unsigned char* bytes = PdGetMemberBytes(record, member);
+        if (member.storage == PdStorage_e::B) {
+            BlankLoginValues(bytes, member.size);
+        } else {
+            std::memset(bytes, 0, member.size);
+        }
+    }
+}
