@@ -49,10 +49,10 @@ TEST_F(BindingRule, ASingleStapleFollowsTheSide) {
         PdCoreData const start = PdA4Job().Set<DtBinding>(c.from).Set<DtStaple>(c.staple).Build();
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to);
-            EXPECT_EQ(PdDescribeDifferences(
-                          PdWith(start, {PdV<DtBinding>(c.to), PdV<DtStaple>(c.stapleAfter)}),
-                          after),
-                      "");
+            EXPECT_EQ(
+                PdDescribeDifferences(
+                    PdWith(start, {PdV<DtBinding>(c.to), PdV<DtStaple>(c.stapleAfter)}), after),
+                "");
         }
     }
 }
@@ -70,10 +70,10 @@ TEST_F(BindingRule, WhileTheStapleIsBeingSetItsRuleRunsAgain) {
         {"right to top", Binding::kRight, Binding::kTop, Staple::k1Staple, Staple::k1StapleRight},
         {"top again: the staple stays", Binding::kTop, Binding::kTop, Staple::k1Staple,
          Staple::k1Staple},
-        {"top to left with the right corner", Binding::kTop, Binding::kLeft,
-         Staple::k1StapleRight, Staple::k1Staple},
-        {"top to right with the left corner", Binding::kTop, Binding::kRight,
-         Staple::k1StapleLeft, Staple::k1Staple},
+        {"top to left with the right corner", Binding::kTop, Binding::kLeft, Staple::k1StapleRight,
+         Staple::k1Staple},
+        {"top to right with the left corner", Binding::kTop, Binding::kRight, Staple::k1StapleLeft,
+         Staple::k1Staple},
     };
     PdRuleRunInputs inputs;
     inputs.beingSet = {&PdGetCoreDataMember<DtStaple>()};
@@ -102,8 +102,8 @@ TEST_F(BindingRule, BoundLayoutsTurnTheSheetInPlugInMode) {
         Orientation orientation, orientationAfter;
     };
     Case const cases[] = {
-        {"top booklet, 1-up, portrait", true, Binding::kTop, PdLayout_e::kBooklet,
-         PdNUpCount_e::k1, Orientation::kPort, Orientation::kLand},
+        {"top booklet, 1-up, portrait", true, Binding::kTop, PdLayout_e::kBooklet, PdNUpCount_e::k1,
+         Orientation::kPort, Orientation::kLand},
         {"top booklet, 16-up reverse, portrait", true, Binding::kTop, PdLayout_e::kBooklet,
          PdNUpCount_e::k16Reverse, Orientation::kPort, Orientation::kLand},
         {"top booklet, 2-up, landscape", true, Binding::kTop, PdLayout_e::kBooklet,
@@ -180,9 +180,8 @@ TEST_F(BindingRule, AContradictingFeedDirectionGoesBackToAutomatic) {
          Binding::kRight, PdFeedDir_e::kLongEdge, PdFeedDir_e::kAuto, 0},
         {"two staples, landscape, top, short edge", Staple::k2Staples, PdOrientation_e::kLand,
          Binding::kTop, PdFeedDir_e::kShortEdge, PdFeedDir_e::kAuto, 0},
-        {"two staples, portrait, top, short edge suits", Staple::k2Staples,
-         PdOrientation_e::kPort, Binding::kTop, PdFeedDir_e::kShortEdge, PdFeedDir_e::kShortEdge,
-         0},
+        {"two staples, portrait, top, short edge suits", Staple::k2Staples, PdOrientation_e::kPort,
+         Binding::kTop, PdFeedDir_e::kShortEdge, PdFeedDir_e::kShortEdge, 0},
         {"no finishing that needs a side", Staple::kNone, PdOrientation_e::kPort, Binding::kTop,
          PdFeedDir_e::kLongEdge, PdFeedDir_e::kLongEdge, 0},
         {"main paper profile chosen", Staple::k2Staples, PdOrientation_e::kPort, Binding::kTop,
