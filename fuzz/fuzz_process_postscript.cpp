@@ -59,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     std::uint64_t uels = 0;
     std::string const job =
         WithoutUels(std::string(reinterpret_cast<char const*>(data), size), uels);
+    // A job that already holds the page marker the filter inserts cannot be told apart from the
+    // inserted code by the check below.
+    if (job.find("%%[Page ") != std::string::npos) return 0;
     Rewritten const rewritten =
         Rewrite(record, std::string(reinterpret_cast<char const*>(data), size));
     if (rewritten.dropped != uels) std::abort();
