@@ -54,7 +54,10 @@ inline void ExpectBlankLogin(PdCoreData const& record) {
     std::vector<PdAuthServerControl> const filled = FilledLogin();
     ASSERT_EQ(controls.size(), filled.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        EXPECT_EQ(controls[i].type, filled[i].type) << i;
+        // Copies: the control is packed, so its fields cannot be bound by reference.
+        auto const type = controls[i].type;
+        auto const expected = filled[i].type;
+        EXPECT_EQ(type, expected) << i;
         EXPECT_STREQ(controls[i].id, filled[i].id) << i;
         EXPECT_EQ(PdAuthControlToString(controls[i]),
                   filled[i].type == PdAuthControlType_Toggle     ? "false"
