@@ -88,9 +88,9 @@ protected:
         m_targets.broadcast.limitedBroadcast = "127.0.0.1";
         m_targets.broadcast.interfaces = [] {
             return TvInterfaceList_t{
-                Interface("127.0.0.1", "255.0.0.0"),           // loopback: left out
-                Interface("169.254.10.20", "255.255.0.0"),     // link-local: left out
-                Interface("203.0.113.40", "255.255.255.255"),  // no broadcast address
+                Interface("127.0.0.1", "255.0.0.0"),         // loopback: left out
+                Interface("169.254.10.20", "255.255.0.0"),   // link-local: left out
+                Interface("127.0.0.40", "255.255.255.255"),  // no broadcast address
                 Interface("127.0.0.2", "255.255.255.254"),
             };
         };
@@ -142,13 +142,14 @@ TEST(WakeOnLan, MagicPacketBytes) {
 }
 
 TEST(BroadcastSockets, OneForTheLimitedAndOnePerUsableInterface) {
+    // Every destination is on loopback; the link-local range's edges are tested on the list.
     TvBroadcastTargets targets;
+    targets.limitedBroadcast = "127.0.0.1";
     targets.interfaces = [] {
         return TvInterfaceList_t{
-            Interface("192.0.2.10", "255.255.255.0"),   Interface("127.0.0.1", "255.0.0.0"),
-            Interface("169.254.10.20", "255.255.0.0"),  Interface("203.0.113.3", "255.255.255.255"),
-            Interface("169.254.0.7", "255.255.255.0"),  // outside the excluded range
-            Interface("198.51.100.4", "255.255.240.0"),
+            Interface("127.1.2.10", "255.255.255.0"),  Interface("127.0.0.1", "255.0.0.0"),
+            Interface("169.254.10.20", "255.255.0.0"), Interface("127.0.0.5", "255.255.255.255"),
+            Interface("127.2.100.4", "255.255.240.0"),
         };
     };
     // Creating the sockets sends nothing; only their destinations are looked at.
@@ -160,23 +161,23 @@ TEST(BroadcastSockets, OneForTheLimitedAndOnePerUsableInterface) {
         EXPECT_EQ(ntohs(v4->sin_port), 4242);
         destinations.push_back(a.ToString());
     }
-    EXPECT_EQ(destinations, (std::vector<std::string>{"255.255.255.255", "192.0.2.255",
-                                                      "169.254.0.255", "198.51.111.255"}));
+    EXPECT_EQ(destinations,
+              (std::vector<std::string>{"127.0.0.1", "127.1.2.255", "127.2.111.255"}));
 }
 
 TEST(Ipv4Interfaces, FiltersAndKeepsAFilledList) {
     const TvInterfaceList_t all{
-        Interface("192.0.2.10", "255.255.255.0"),  Interface("127.0.0.1", "255.0.0.0"),
+        Interface("127.1.2.10", "255.255.255.0"),  Interface("127.0.0.1", "255.0.0.0"),
         Interface("169.254.1.0", "255.255.0.0"),   Interface("169.254.254.255", "255.255.0.0"),
         Interface("169.254.255.1", "255.255.0.0"), Interface("0.0.0.0", "255.0.0.0"),
     };
     TvInterfaceList_t usable;
     TvGetIpv4Interfaces(usable, all);
     ASSERT_EQ(usable.size(), 2u);
-    EXPECT_EQ(usable[0].address.ToString(), "192.0.2.10");
+    EXPECT_EQ(usable[0].address.ToString(), "127.1.2.10");
     EXPECT_EQ(usable[1].address.ToString(), "169.254.255.1");
 
-    TvInterfaceList_t filled{Interface("192.0.2.1", "255.0.0.0")};
+    TvInterfaceList_t filled{Interface("127.1.2.1", "255.0.0.0")};
     TvGetIpv4Interfaces(filled, all);
     EXPECT_EQ(filled.size(), 1u);
 
