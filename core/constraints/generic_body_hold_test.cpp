@@ -12,19 +12,26 @@
 
 namespace {
 
-// User authentication off turns the public user authentication off too.
-std::string ChangedBySwitchingAuthenticationOff() {
+// What a change of Dt does to a record with the given authentication and the public one on.
+template <typename Dt, typename Value>
+std::string Changed(PdUserAuthentication_e authentication, Value value) {
     const PdCoreData before =
         PdCoreDataBuilder()
-            .Set<DtUserAuthentication>(PdUserAuthentication_e::kMainBody)
+            .Set<DtUserAuthentication>(authentication)
             .Set<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue)
             .Build();
     PdCoreData core = before;
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
-    PdConstrainedSetWrapper<DtUserAuthentication>(core, PdUserAuthentication_e::kOff, params);
+    PdConstrainedSetWrapper<Dt>(core, value, params);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
     return PdDescribeDifferences(before, core);
+}
+
+// User authentication off turns the public user authentication off too.
+std::string ChangedBySwitchingAuthenticationOff() {
+    return Changed<DtUserAuthentication>(PdUserAuthentication_e::kMainBody,
+                                         PdUserAuthentication_e::kOff);
 }
 
 }  // namespace
@@ -56,17 +63,8 @@ TEST(GenericBodyHold, NestedHoldsGiveBackWhatTheyHeld) {
 TEST(GenericBodyHold, OtherRuleBodiesHeldLeaveOnlyTheRuleUnderTest) {
     // Account tracking leaves the relay server; authentication off would clear the public one.
     auto const changedByAccountTracking = [] {
-        const PdCoreData before =
-            PdCoreDataBuilder()
-                .Set<DtUserAuthentication>(PdUserAuthentication_e::kRelayServer)
-                .Set<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue)
-                .Build();
-        PdCoreData core = before;
-        std::list<PdDataTraitReference> changed;
-        PdConstrainedSetExParams params(changed, nullptr, core);
-        PdConstrainedSetWrapper<DtAccountTrack>(core, PdAccountTrack_e::kTrue, params);
-        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
-        return PdDescribeDifferences(before, core);
+        return Changed<DtAccountTrack>(PdUserAuthentication_e::kRelayServer,
+                                       PdAccountTrack_e::kTrue);
     };
     EXPECT_EQ(changedByAccountTracking(),
               "AccountTrack UserAuthentication UserAuthenticationPublic");
