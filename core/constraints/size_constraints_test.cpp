@@ -97,9 +97,9 @@ TEST(PdIsPageSizeAllowed, PaperProfileFeedsOnlyItsOwnWay) {
     EXPECT_TRUE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
     PdPaperSizeCatalogueOverride const noA4LongEdge(PdPaperSizeConstraintDuplex,
                                                     {PdForbiddenSize(3, 1)});
-    page.m_nFeedDir = static_cast<PdFeedDir_e>(1);
+    page.m_nFeedDir = PdFeedDir_e::kLongEdge;
     EXPECT_FALSE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
-    page.m_nFeedDir = static_cast<PdFeedDir_e>(2);
+    page.m_nFeedDir = PdFeedDir_e::kShortEdge;
     EXPECT_TRUE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
 }
 
@@ -123,14 +123,14 @@ TEST(PdIsPageSizeAllowed, CustomSizeWithinOverriddenBounds) {
 
 TEST(PdIsMediaDataAllowed, RowsMatchEveryFieldTheyName) {
     PdInstallableOptions punch1;
-    punch1.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(1));
+    punch1.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H);
     PdInstallableOptions saddle2;
-    saddle2.Member<DtSaddleStitcher>().Set(static_cast<PdSaddleStitcher_e>(2));
+    saddle2.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
     auto media = [](unsigned type, unsigned weight, unsigned prepunched) {
-        return PdMediaData(
-            static_cast<PdMediaTypeAuto_e>(type), static_cast<PdMediaWeightAuto_e>(weight),
-            static_cast<PdMediaColorAuto_e>(0), "",
-            static_cast<PdMediaPrepunchedAuto_e>(prepunched), static_cast<PdWeightUnitAuto_e>(0));
+        return PdMediaData(static_cast<PdMediaTypeAuto_e>(type),
+                           static_cast<PdMediaWeightAuto_e>(weight), PdMediaColorAuto_e::kNoSet, "",
+                           static_cast<PdMediaPrepunchedAuto_e>(prepunched),
+                           PdWeightUnitAuto_e::kGm2);
     };
     struct Case {
         char const* name;
@@ -162,14 +162,14 @@ TEST(PdIsMediaDataAllowed, RowsMatchEveryFieldTheyName) {
 
 TEST(MediaDataForCurrentTrayChanged, OnlyTheMediaOfTheTrayInUse) {
     PdCoreData core;
-    core.Member<DtInputSlot>().Set(static_cast<PdInputSlot_e>(2));
+    core.Member<DtInputSlot>().Set(PdInputSlot_e::kTray2);
     std::list<PdDataTraitReference> changed;
     changed.push_back(PdDataTraitReference(core.Member<DtMediaWeightTray1>()));
     changed.push_back(PdDataTraitReference(core.Member<DtMediaColorTray3>()));
     EXPECT_FALSE(MediaDataForCurrentTrayChanged(changed, core));
     changed.push_back(PdDataTraitReference(core.Member<DtMediaPrepunchedTray2>()));
     EXPECT_TRUE(MediaDataForCurrentTrayChanged(changed, core));
-    core.Member<DtInputSlot>().Set(static_cast<PdInputSlot_e>(0));
+    core.Member<DtInputSlot>().Set(PdInputSlot_e::kAuto);
     EXPECT_FALSE(MediaDataForCurrentTrayChanged(changed, core));
     changed.push_back(PdDataTraitReference(core.Member<DtMediaTypeAuto>()));
     EXPECT_TRUE(MediaDataForCurrentTrayChanged(changed, core));
