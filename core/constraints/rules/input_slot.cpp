@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr unsigned int sc_nEnvelope = 8;
-constexpr unsigned int sc_nThick7 = 8;
-constexpr unsigned int sc_nThick8 = 9;
-constexpr unsigned int sc_nThick9 = 10;
-
 auto SlotIs(unsigned int slot) {
     return [slot](PdCoreData const& core) { return core.Member<DtInputSlot>().Val() == slot; };
 }
@@ -22,29 +17,29 @@ template <typename DtType>
 void CheckEnvelope(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int slot) {
     auto const envelope = [slot](PdCoreData const& record) {
         return record.Member<DtInputSlot>().Val() == slot &&
-               record.Member<DtType>().Val() == sc_nEnvelope;
+               record.Member<DtType>().Val() == PdMediaTypeAuto_e::kEnvelope;
     };
-    ResolvePaperSizeConstraint<DtType>(core, params, envelope, PdPaperSizeConstraintEnvelope, 0,
-                                       PdBestSizeCustom);
+    ResolvePaperSizeConstraint<DtType>(core, params, envelope, PdPaperSizeConstraintEnvelope,
+                                       PdMediaTypeAuto_e::kNoSet, PdBestSizeCustom);
 }
 
 void CheckEnvelopes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    CheckEnvelope<DtMediaTypeAuto>(core, params, 0);
-    CheckEnvelope<DtMediaTypeTray1>(core, params, 1);
-    CheckEnvelope<DtMediaTypeTray2>(core, params, 2);
-    CheckEnvelope<DtMediaTypeTray3>(core, params, 3);
-    CheckEnvelope<DtMediaTypeTray4>(core, params, 4);
-    CheckEnvelope<DtMediaTypeTray5>(core, params, 5);
-    CheckEnvelope<DtMediaTypeMBT>(core, params, 6);
+    CheckEnvelope<DtMediaTypeAuto>(core, params, PdInputSlot_e::kAuto);
+    CheckEnvelope<DtMediaTypeTray1>(core, params, PdInputSlot_e::kTray1);
+    CheckEnvelope<DtMediaTypeTray2>(core, params, PdInputSlot_e::kTray2);
+    CheckEnvelope<DtMediaTypeTray3>(core, params, PdInputSlot_e::kTray3);
+    CheckEnvelope<DtMediaTypeTray4>(core, params, PdInputSlot_e::kTray4);
+    CheckEnvelope<DtMediaTypeTray5>(core, params, PdInputSlot_e::kTray5);
+    CheckEnvelope<DtMediaTypeMBT>(core, params, PdInputSlot_e::kMBT);
 }
 
 PdPaperSizeConstraint_e AutoTrayKind(PdCoreData const& core) {
     switch (core.Member<DtMediaWeightAuto>().Val()) {
-        case sc_nThick9:
+        case PdMediaWeightAuto_e::kThick9:
             return PdPaperSizeConstraintAutoTrayThick9;
-        case sc_nThick8:
+        case PdMediaWeightAuto_e::kThick8:
             return PdPaperSizeConstraintAutoTrayThick8;
-        case sc_nThick7:
+        case PdMediaWeightAuto_e::kThick7:
             return PdPaperSizeConstraintAutoTrayThick7;
         default:
             return PdPaperSizeConstraintAutoTray;
@@ -55,17 +50,19 @@ void CheckTrayWeights(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const check = [&](unsigned int slot, PdPaperSizeConstraint_e kind) {
         ResolvePaperSizeConstraint(core, params, SlotIs(slot), kind, PdBestSizeLarge, false);
     };
-    check(0, AutoTrayKind(core));
-    check(1, core.Member<DtMediaWeightTray1>().Val() == sc_nThick7
-                 ? PdPaperSizeConstraintTray1Thick7
-                 : PdPaperSizeConstraintTray1);
-    check(2, core.Member<DtMediaWeightTray2>().Val() == sc_nThick7
-                 ? PdPaperSizeConstraintTray2Thick7
-                 : PdPaperSizeConstraintTray2);
-    check(3, PdPaperSizeConstraintTray3);
-    check(4, PdPaperSizeConstraintTray4);
-    check(5, PdPaperSizeConstraintTray5);
-    check(6, PdPaperSizeConstraintMBT);
+    check(PdInputSlot_e::kAuto, AutoTrayKind(core));
+    check(PdInputSlot_e::kTray1,
+          core.Member<DtMediaWeightTray1>().Val() == PdMediaWeightTray1_e::kThick7
+              ? PdPaperSizeConstraintTray1Thick7
+              : PdPaperSizeConstraintTray1);
+    check(PdInputSlot_e::kTray2,
+          core.Member<DtMediaWeightTray2>().Val() == PdMediaWeightTray2_e::kThick7
+              ? PdPaperSizeConstraintTray2Thick7
+              : PdPaperSizeConstraintTray2);
+    check(PdInputSlot_e::kTray3, PdPaperSizeConstraintTray3);
+    check(PdInputSlot_e::kTray4, PdPaperSizeConstraintTray4);
+    check(PdInputSlot_e::kTray5, PdPaperSizeConstraintTray5);
+    check(PdInputSlot_e::kMBT, PdPaperSizeConstraintMBT);
 }
 
 // Heavy paper with duplex: the output face and duplex pick the list; duplex may switch.
@@ -75,8 +72,9 @@ void CheckHeavyPaperDuplex(PdCoreData& core, PdConstrainedSetExParams& params, u
         return record.Member<DtFaceUp>().Val() == faceUp &&
                record.Member<DtDuplex>().Val() == duplex;
     };
-    ResolvePaperSizeConstraint<DtDuplex>(core, params, inForce, kind, duplex == 1 ? 0 : 1,
-                                         PdBestSizeLarge);
+    ResolvePaperSizeConstraint<DtDuplex>(
+        core, params, inForce, kind,
+        duplex == PdDuplex_e::kTrue ? PdDuplex_e::kFalse : PdDuplex_e::kTrue, PdBestSizeLarge);
 }
 
 void InputSlotRules(PdCoreData& core, PdConstrainedSetExParams& params) {
@@ -84,12 +82,16 @@ void InputSlotRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckEnvelopes(core, params);
     CheckTrayWeights(core, params);
     if (PdIsMidHeavyPaperForFaceDownAndDuplex(PdGetCurrentMediaData(core).m_nWeight)) {
-        CheckHeavyPaperDuplex(core, params, 0, 1, PdPaperSizeConstraintDuplexFaceDownMidHeavy);
+        CheckHeavyPaperDuplex(core, params, PdFaceUp_e::kFalse, PdDuplex_e::kTrue,
+                              PdPaperSizeConstraintDuplexFaceDownMidHeavy);
     }
     if (PdIsMediaWeightThick9(PdGetCurrentMediaData(core).m_nWeight)) {
-        CheckHeavyPaperDuplex(core, params, 1, 1, PdPaperSizeConstraintDuplexFaceUpThick9);
-        CheckHeavyPaperDuplex(core, params, 0, 1, PdPaperSizeConstraintDuplexFaceDownThick9);
-        CheckHeavyPaperDuplex(core, params, 0, 0, PdPaperSizeConstraintSimplexFaceDownThick9);
+        CheckHeavyPaperDuplex(core, params, PdFaceUp_e::kTrue, PdDuplex_e::kTrue,
+                              PdPaperSizeConstraintDuplexFaceUpThick9);
+        CheckHeavyPaperDuplex(core, params, PdFaceUp_e::kFalse, PdDuplex_e::kTrue,
+                              PdPaperSizeConstraintDuplexFaceDownThick9);
+        CheckHeavyPaperDuplex(core, params, PdFaceUp_e::kFalse, PdDuplex_e::kFalse,
+                              PdPaperSizeConstraintSimplexFaceDownThick9);
     }
 }
 

@@ -23,7 +23,7 @@ constexpr FaceCheck sc_faceChecks[] = {
 // For each face in force whose sizes the final page size misses: automatic feed, the other
 // binding side, then the best standard target size.
 void CheckPrintedSides(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (core.Member<DtRingBinding>().Val() != 1) return;
+    if (core.Member<DtRingBinding>().Val() != PdRingBinding_e::kTrue) return;
     for (FaceCheck const& check : sc_faceChecks) {
         auto const inForce = [&check](PdCoreData const& record) {
             unsigned int const face = check.bFirst ? record.Member<DtPrintedSideFirst>().Val()

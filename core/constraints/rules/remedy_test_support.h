@@ -85,7 +85,7 @@ inline std::vector<PdPaperSizeConstraint> PdForbiddenFor(PdRemedyStep step) {
 inline PdPageSizeData PdPrinterCustomPaper() {
     PdPageSizeData paper{};
     paper.pageSize = PdPageSize_e(26);
-    paper.type = PdPageSizeType_e(1);
+    paper.type = PdPageSizeType_e::kFromEngine;
     paper.width = 100000;
     paper.height = 150000;
     return paper;

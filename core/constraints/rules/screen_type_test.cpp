@@ -9,23 +9,26 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
     PdRuleCase const cases[] = {
         {"image error",
          PdCoreDataBuilder()
-             .Set<DtScreenTypeImage>(0)
-             .Set<DtScreenTypeTextGraphics>(1)
+             .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kDot1)
+             .Set<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kDot2)
              .Set<DtToneCurveTextGraphics>("OFF")
              .Build(),
-         PdSetBy<DtScreenTypeImage>(2),
+         PdSetBy<DtScreenTypeImage>(PdScreenTypeImage_e::kError),
          "ToneCurveTextGraphics ScreenTypeImage ScreenTypeTextGraphics",
          {{"ScreenTypeTextGraphics", 2}},
          "_SAMEASIMAGE"},
         {"text and graphics screen of their own",
-         PdCoreDataBuilder().Set<DtScreenTypeImage>(2).Set<DtScreenTypeTextGraphics>(2).Build(),
-         PdSetBy<DtScreenTypeTextGraphics>(0),
+         PdCoreDataBuilder()
+             .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kError)
+             .Set<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kSameAsImage)
+             .Build(),
+         PdSetBy<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kDot1),
          "ScreenTypeImage ScreenTypeTextGraphics",
          {{"ScreenTypeImage", 0}}},
         {"tone curve of their own",
          PdCoreDataBuilder()
-             .Set<DtScreenTypeImage>(2)
-             .Set<DtScreenTypeTextGraphics>(2)
+             .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kError)
+             .Set<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kSameAsImage)
              .Set<DtToneCurveTextGraphics>("_SAMEASIMAGE")
              .Build(),
          PdSetBy<DtToneCurveTextGraphics>("OFF"),
@@ -34,8 +37,8 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
          "OFF"},
         {"tone curve same as image",
          PdCoreDataBuilder()
-             .Set<DtScreenTypeImage>(2)
-             .Set<DtScreenTypeTextGraphics>(2)
+             .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kError)
+             .Set<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kSameAsImage)
              .Set<DtToneCurveTextGraphics>("OFF")
              .Build(),
          PdSetBy<DtToneCurveTextGraphics>("_SAMEASIMAGE"),
