@@ -115,7 +115,7 @@ TEST_F(ConstrainedSet, GroupAppliesEverySlotBeforeAnyRule) {
     core.Member<DtCustomPageSizeWidth>().SetVal(1000);
     PdMultiVals<DtPageSizeName, DtPageSizeType, DtCustomPageSizeWidth, DtCustomPageSizeHeight,
                 DtPageSize> const values("Custom", PdPageSizeType_e::kFromEngine, 100000, 200000,
-                                         PdPageSize_e(26), nullptr, nullptr, nullptr, nullptr,
+                                         sc_nNoPageSize, nullptr, nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, nullptr);
     PdConstrainedSet<decltype(values)>(core, values, &changed, nullptr, PdConstrainedSetFlagsEdited,
                                        nullptr);

@@ -8,19 +8,18 @@
 #include "core/constraints/printer_data.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_target_paper_size.h"
+#include "util/unit_factors.h"
 #include "util/utf8_text.h"
 
 namespace {
-
-constexpr unsigned int sc_nMicrometreFactor = 1000;
 
 // A printer size in micrometres in the unit of `feature`, computed in 64 bits and held within
 // the feature's range.
 unsigned int ToFeatureUnit(unsigned int micrometres, PdRangeFeature<unsigned int> const& feature) {
     std::uint64_t const unit = feature.unitFactor == 0 ? 1 : feature.unitFactor;
     std::uint64_t value = std::uint64_t{micrometres} * unit;
-    value = unit < sc_nMicrometreFactor ? (value + sc_nMicrometreFactor / 2) / sc_nMicrometreFactor
-                                        : value / sc_nMicrometreFactor;
+    value = unit < sc_nMicrometres ? (value + sc_nMicrometres / 2) / sc_nMicrometres
+                                   : value / sc_nMicrometres;
     return static_cast<unsigned int>(
         std::clamp<std::uint64_t>(value, feature.minimum, feature.maximum));
 }

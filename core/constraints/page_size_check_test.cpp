@@ -45,7 +45,7 @@ PdCoreData Start(Values const& values) {
 
 PdPageSizeData CustomPaper() {
     PdPageSizeData d;
-    d.pageSize = static_cast<PdPageSize_e>(26);
+    d.pageSize = sc_nNoPageSize;
     d.type = PdPageSizeType_e::kFromEngine;
     d.width = 210000;
     d.height = 297000;

@@ -190,11 +190,10 @@ void ConvertPjlFold(PjlPairs const* pairs, PdCoreData* recordToSet, std::string*
     char const* base = OptionCode(gc_dfFold, fold);
     if (base == nullptr) return;
     std::string text = base;
-    constexpr unsigned sc_none = 0, sc_zFold = 2, sc_multiCenterFold = 8;
-    if (fold != sc_none && fold != sc_zFold) {
+    if (fold != PdFold_e::kNone && fold != PdFold_e::kZFold) {
         if (PjlValue<DtFoldDirection>(*record) == PdFoldDirection_e::kOutside)
             text += "OUT";
-        else if (fold != sc_multiCenterFold)
+        else if (fold != PdFold_e::kMultiCenterFold)
             text += "IN";
     }
     PjlAddLine(*out, key, text);

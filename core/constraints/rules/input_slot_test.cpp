@@ -192,7 +192,7 @@ PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, Hold) {
     for (auto const& c : cases) {
         PdPrinterDataBuilder printer;
         PdPageSizeData custom{};
-        custom.pageSize = PdPageSize_e(26);
+        custom.pageSize = sc_nNoPageSize;
         custom.width = c.bCustomPaper ? 100000 : 0;
         custom.height = c.bCustomPaper ? 150000 : 0;
         printer.AddPageSize(custom);

@@ -11,7 +11,6 @@
 namespace {
 
 // Target paper sizes.
-constexpr unsigned sc_nPageSizeA4 = 1;  // the page-size options start at A3
 
 #ifndef PD_WITHOUT_PRINTED_SIDE_RULES
 // The faces' sizes: the top sheet inside and the last sheet outside share one list, the other
@@ -68,7 +67,7 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
         PdPaperSizeCatalogueOverride const lastInside(PdPaperSizeConstraintRingBindingLastInside,
                                                       c.outsideFirst);
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPageSize>(sc_nPageSizeA4)
+                              .Set<DtPageSize>(PdPageSize_e::kA4)
                               .Set<DtRingBinding>(c.ringBinding)
                               .Set<DtPrintedSideFirst>(c.first)
                               .Set<DtPrintedSideLast>(c.last)
@@ -101,7 +100,7 @@ TEST(PrintedSideRules, FacesRunTheGenericBody) {
     PdPaperSizeCatalogueOverride const firstInside(PdPaperSizeConstraintRingBindingFirstInside,
                                                    {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
     PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtPageSize>(sc_nPageSizeA4)
+                          .Set<DtPageSize>(PdPageSize_e::kA4)
                           .Set<DtRingBinding>(PdRingBinding_e::kTrue)
                           .Set<DtPrintedSideFirst>(PdPrintedSideFirst_e::kOutside)
                           .Build();

@@ -26,7 +26,7 @@ PdCoreDataBuilder WithProfile(bool bPageSize) {
             .Set<DtMainPaperProfileWidth>(210000)
             .Set<DtMainPaperProfileHeight>(297000);
     } else {
-        builder.Set<DtMainPaperProfileSize>(26);
+        builder.Set<DtMainPaperProfileSize>(sc_nNoPageSize);
     }
     return builder;
 }
