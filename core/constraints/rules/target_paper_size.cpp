@@ -61,15 +61,20 @@ void TargetPaperSizeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     ReleaseMainPaperProfile(core, params);
     FollowProfileFeedDir(core, params);
     CheckPageSizeConstraints(core, params);
-    CheckHeavyPaper<DtMediaWeightAuto>(core, params, 0, PdMediaWeightAuto_e::kThick9,
+    CheckHeavyPaper<DtMediaWeightAuto>(core, params, PdInputSlot_e::kAuto,
+                                       PdMediaWeightAuto_e::kThick9,
                                        PdPaperSizeConstraintAutoTrayThick9);
-    CheckHeavyPaper<DtMediaWeightAuto>(core, params, 0, PdMediaWeightAuto_e::kThick8,
+    CheckHeavyPaper<DtMediaWeightAuto>(core, params, PdInputSlot_e::kAuto,
+                                       PdMediaWeightAuto_e::kThick8,
                                        PdPaperSizeConstraintAutoTrayThick8);
-    CheckHeavyPaper<DtMediaWeightAuto>(core, params, 0, PdMediaWeightAuto_e::kThick7,
+    CheckHeavyPaper<DtMediaWeightAuto>(core, params, PdInputSlot_e::kAuto,
+                                       PdMediaWeightAuto_e::kThick7,
                                        PdPaperSizeConstraintAutoTrayThick7);
-    CheckHeavyPaper<DtMediaWeightTray1>(core, params, 1, PdMediaWeightAuto_e::kThick7,
+    CheckHeavyPaper<DtMediaWeightTray1>(core, params, PdInputSlot_e::kTray1,
+                                        PdMediaWeightTray1_e::kThick7,
                                         PdPaperSizeConstraintTray1Thick7);
-    CheckHeavyPaper<DtMediaWeightTray2>(core, params, 2, PdMediaWeightAuto_e::kThick7,
+    CheckHeavyPaper<DtMediaWeightTray2>(core, params, PdInputSlot_e::kTray2,
+                                        PdMediaWeightTray2_e::kThick7,
                                         PdPaperSizeConstraintTray2Thick7);
     if (core.Member<DtTargetPaperSize>().Val() != PdTargetPaperSize_e::kAuto) {
         PdChangeRule<DtMixedSize>(core, params, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
