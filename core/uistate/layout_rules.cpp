@@ -39,14 +39,16 @@ constexpr PdUiCondition_t sc_anyNUp =
 constexpr PdUiCondition_t sc_noStaple = &PdUiIs<DtStaple, PdStaple_e::kNone>;
 constexpr PdUiCondition_t sc_multiFold =
     &PdUiIs<DtFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold>;
-constexpr PdUiCondition_t sc_perfectBindOff = &PdUiIs<DtPerfectBindMode, PdPerfectBindMode_e::kNone>;
+constexpr PdUiCondition_t sc_perfectBindOff =
+    &PdUiIs<DtPerfectBindMode, PdPerfectBindMode_e::kNone>;
 constexpr PdUiCondition_t sc_perfectBindOffOrBlank =
     &PdUiIs<DtPerfectBindMode, PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::kBlank>;
 constexpr PdUiCondition_t sc_frontCoverOff = &PdUiIs<DtFrontCoverTray, PdFrontCoverTray_e::kNone>;
 constexpr PdUiCondition_t sc_backCoverOff = &PdUiIs<DtBackCoverTray, PdBackCoverTray_e::kNone>;
 constexpr PdUiCondition_t sc_piFrontCoverOff =
     &PdUiIs<DtPIFrontCoverTray, PdPIFrontCoverTray_e::kNone>;
-constexpr PdUiCondition_t sc_piBackCoverOff = &PdUiIs<DtPIBackCoverTray, PdPIBackCoverTray_e::kNone>;
+constexpr PdUiCondition_t sc_piBackCoverOff =
+    &PdUiIs<DtPIBackCoverTray, PdPIBackCoverTray_e::kNone>;
 
 // The binding sides that an adhesive binding or a booklet leaves, outside plug-in mode.
 constexpr PdUiCondition_t sc_portrait = &PdUiIs<DtOrientation, PdOrientation_e::kPort>;
@@ -133,9 +135,9 @@ constexpr PdUiRule sc_rules[] = {
     PdUiDisableIf<DtOffsetPagesCount>(&PdUiIs<DtOffsetPages, PdOffsetPages_e::kFalse>),
     PdUiDisableIf<DtPrintedSideFirst>(&PdUiIs<DtRingBinding, PdRingBinding_e::kFalse>),
     PdUiDisableIf<DtPrintedSideLast>(&PdUiIs<DtRingBinding, PdRingBinding_e::kFalse>),
-    PdUiDisableIf<DtHorizontalOverlap>(&PdUiIs<DtPosterPrint, PdPosterPrint_e::kOff,
-                                               PdPosterPrint_e::kCentral,
-                                               PdPosterPrint_e::kPartial>),
+    PdUiDisableIf<DtHorizontalOverlap>(
+        &PdUiIs<DtPosterPrint, PdPosterPrint_e::kOff, PdPosterPrint_e::kCentral,
+                PdPosterPrint_e::kPartial>),
     PdUiDisableIf<DtVerticalOverlap>(
         &PdUiIs<DtPosterPrint, PdPosterPrint_e::kOff, PdPosterPrint_e::kCentral,
                 PdPosterPrint_e::kPartial, PdPosterPrint_e::kCentralDivided>),
@@ -159,11 +161,12 @@ constexpr PdUiRule sc_rules[] = {
     PdUiDisableIf<DtPerfectBindSlit>(sc_perfectBindOff),
     PdUiDisableIf<DtPerfectBindDuplex>(sc_perfectBindOffOrBlank),
     PdUiDisableIf<DtPerfectBindGlossy>(sc_perfectBindOffOrBlank),
-    PdUiDisableIf<DtPerfectBindTrimSpine>(&PdUiAny<
-        sc_perfectBindOff,
-        &PdUiAll<&PdUiIs<DtPerfectBindCrease, PdPerfectBindCrease_e::kNone>,
-                 &PdUiIs<DtPerfectBindMode, PdPerfectBindMode_e::kBlank,
-                         PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land>>>),
+    PdUiDisableIf<DtPerfectBindTrimSpine>(
+        &PdUiAny<
+            sc_perfectBindOff,
+            &PdUiAll<&PdUiIs<DtPerfectBindCrease, PdPerfectBindCrease_e::kNone>,
+                     &PdUiIs<DtPerfectBindMode, PdPerfectBindMode_e::kBlank,
+                             PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land>>>),
     PdUiDisableIf<DtPerfectBindSlitPositionTop>(
         &PdUiAny<sc_perfectBindOff, &PdUiIs<DtPerfectBindSlit, PdPerfectBindSlit_e::kFalse>>),
     PdUiDisableIf<DtPerfectBindSlitPositionBottom>(
@@ -172,18 +175,18 @@ constexpr PdUiRule sc_rules[] = {
     PdUiDisableIf<DtSlitPositionTop>(&PdUiIs<DtSlit, PdSlit_e::kOff>),
     PdUiDisableIf<DtSlitPositionBottom>(&PdUiIs<DtSlit, PdSlit_e::kOff>),
     PdUiDisableIf<DtSquareFoldStrength>(&PdUiIs<DtSquareFold, PdSquareFold_e::kFalse>),
-    PdUiDisableIf<DtCreaseSide>(&PdUiAny<
-        &PdUiIs<DtCrease, PdCrease_e::kOff>,
-        &PdUiAll<&PdUiIs<DtCrease, PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
-                         PdCrease_e::k4Pieces>,
-                 sc_multiFold>>),
+    PdUiDisableIf<DtCreaseSide>(
+        &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff>,
+                 &PdUiAll<&PdUiIs<DtCrease, PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
+                                  PdCrease_e::k3Pieces, PdCrease_e::k4Pieces>,
+                          sc_multiFold>>),
     PdUiDisableIf<DtCreasePosition1Value>(
         &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff>, sc_multiFold>),
     PdUiDisableIf<DtCreasePosition2Value>(
         &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff, PdCrease_e::k1Piece>, sc_multiFold>),
-    PdUiDisableIf<DtCreasePosition3Value>(&PdUiAny<
-        &PdUiIs<DtCrease, PdCrease_e::kOff, PdCrease_e::k1Piece, PdCrease_e::k2Pieces>,
-        sc_multiFold>),
+    PdUiDisableIf<DtCreasePosition3Value>(
+        &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff, PdCrease_e::k1Piece, PdCrease_e::k2Pieces>,
+                 sc_multiFold>),
     PdUiDisableIf<DtCreasePosition4Value>(
         &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff, PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
                          PdCrease_e::k3Pieces>,

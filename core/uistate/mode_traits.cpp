@@ -19,10 +19,9 @@ Traits ReadOnlyTraits(PdCoreData const& record, bool plugInMode) {
     if (plugInMode) {
         Append<DtTab1SpaceAbove, DtTab1Height, DtTab1SpaceBelow, DtTab1FontName, DtTab1FontBold,
                DtTab1FontItalic, DtTab1FontSize, DtTab1LineSpacing, DtTab1Orientation,
-               DtTab1Position, DtTab1TextPosition, DtTab2SpaceAbove, DtTab2Height,
-               DtTab2SpaceBelow, DtTab2FontName, DtTab2FontBold, DtTab2FontItalic,
-               DtTab2FontSize, DtTab2LineSpacing, DtTab2Orientation, DtTab2Position,
-               DtTab2TextPosition>(traits, record);
+               DtTab1Position, DtTab1TextPosition, DtTab2SpaceAbove, DtTab2Height, DtTab2SpaceBelow,
+               DtTab2FontName, DtTab2FontBold, DtTab2FontItalic, DtTab2FontSize, DtTab2LineSpacing,
+               DtTab2Orientation, DtTab2Position, DtTab2TextPosition>(traits, record);
     } else {
         Append<DtOrientation, DtNumCopies>(traits, record);
     }
@@ -40,8 +39,8 @@ Traits HiddenTraits(PdCoreData const& record, bool plugInMode) {
     } else {
         Append<DtPosterPrint, DtHorizontalOverlap, DtVerticalOverlap, DtPIDocumentId,
                DtPIPdfCreationDate, DtPdfxOutputIntent, DtPdfRip, DtTrimUsePdfTrimBox,
-               DtUsePdfVt2FilePath, DtPdfVt2FilePath, DtEncryptPdf, DtPdfPassword,
-               DtAddShowpage>(traits, record);
+               DtUsePdfVt2FilePath, DtPdfVt2FilePath, DtEncryptPdf, DtPdfPassword, DtAddShowpage>(
+            traits, record);
     }
     return traits;
 }

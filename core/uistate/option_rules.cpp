@@ -28,7 +28,8 @@ constexpr PdUiCondition_t sc_noTrimUnit = &PdUiIs<DtTrimUnit, 0>;
 constexpr PdUiCondition_t sc_noCreasingUnit = &PdUiIs<DtCreasingUnit, 0>;
 constexpr PdUiCondition_t sc_noBinder = &PdUiIs<DtBinder, PdBinder_e::kNone>;
 constexpr PdUiCondition_t sc_noRingBinder = &PdUiIs<DtRingBinder, PdRingBinder_e::kNone>;
-constexpr PdUiCondition_t sc_noMultiHolePunch = &PdUiIs<DtMultiHolePunch, PdMultiHolePunch_e::kNone>;
+constexpr PdUiCondition_t sc_noMultiHolePunch =
+    &PdUiIs<DtMultiHolePunch, PdMultiHolePunch_e::kNone>;
 constexpr PdUiCondition_t sc_noPunchUnit = &PdUiIs<DtPunchUnit, PdPunchUnit_e::kNone>;
 constexpr PdUiCondition_t sc_noStacker = &PdUiIs<DtStacker, Stacker::kNone>;
 constexpr PdUiCondition_t sc_noPostInsertion =
@@ -45,14 +46,14 @@ constexpr PdUiCondition_t sc_noPunchUnitOrFolder = &PdUiAll<sc_noPunchUnit, sc_n
 // The trays each paper-source model leaves out: tray 3, 4, 5 and the bypass tray.
 constexpr PdUiCondition_t sc_noTray3 = &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_MB10>;
 constexpr PdUiCondition_t sc_noTray4 =
-    &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_LU10, Sources::kCV_LU20,
-            Sources::kCV_MB10, Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>;
+    &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_LU10, Sources::kCV_LU20, Sources::kCV_MB10,
+            Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>;
 constexpr PdUiCondition_t sc_noTray5 =
-    &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_PF10, Sources::kCV_LU10,
-            Sources::kCV_LU20, Sources::kCV_MB10, Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>;
+    &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_PF10, Sources::kCV_LU10, Sources::kCV_LU20,
+            Sources::kCV_MB10, Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>;
 constexpr PdUiCondition_t sc_noBypass =
-    &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_PF10, Sources::kCV_PF20,
-            Sources::kCV_LU10, Sources::kCV_LU20>;
+    &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_PF10, Sources::kCV_PF20, Sources::kCV_LU10,
+            Sources::kCV_LU20>;
 
 constexpr PdUiCondition_t sc_trayAbsent[] = {sc_noTray3, sc_noTray4, sc_noTray5, sc_noBypass};
 
@@ -152,12 +153,12 @@ constexpr PdUiRule sc_rules[] = {
     PdUiHideValueIf<DtMediaWeightPITray2>(W::kThick9, &PdUiAlways),
     PdUiHideValueIf<DtMediaWeightTray3>(W::kThick8, &PdUiIs<DtPaperSources, Sources::kCV_PF10>),
     PdUiHideValueIf<DtMediaWeightTray3>(
-        W::kThick9, &PdUiIs<DtPaperSources, Sources::kCV_PF10, Sources::kCV_LU10,
-                            Sources::kCV_LU20, Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>),
+        W::kThick9, &PdUiIs<DtPaperSources, Sources::kCV_PF10, Sources::kCV_LU10, Sources::kCV_LU20,
+                            Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>),
     PdUiHideValueIf<DtMediaWeightTray4>(W::kThick9, &PdUiIs<DtPaperSources, Sources::kCV_PF10>),
     PdUiHideValueIf<DtMediaWeightMBT>(
-        W::kThick9, &PdUiIs<DtPaperSources, Sources::kCV_MB10, Sources::kCV_PF20_MB10,
-                            Sources::kCV_LU20_MB10>),
+        W::kThick9,
+        &PdUiIs<DtPaperSources, Sources::kCV_MB10, Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>),
     PdUiHideValueIf<DtMediaWeightPITray1>(W::kThick7, sc_staplerFs10OrFs30),
     PdUiHideValueIf<DtMediaWeightPITray1>(W::kThick8, sc_staplerFs10OrFs30),
     PdUiHideValueIf<DtMediaWeightPITray2>(W::kThick7, sc_staplerFs10OrFs30),
@@ -170,8 +171,8 @@ constexpr PdUiRule sc_rules[] = {
     PdUiHideValueIf<DtStaple>(PdStaple_e::k2StaplesNarrow, sc_staplerFs10OrFs30),
     PdUiHideValueIf<DtPunch>(
         PdPunch_e::k2Holes,
-        &PdUiAny<sc_noPunchUnitOrFolder, &PdUiIs<DtPunchUnit, PdPunchUnit_e::kCV_PK10_2H3H,
-                                                 PdPunchUnit_e::kCV_PK20_4H>>),
+        &PdUiAny<sc_noPunchUnitOrFolder,
+                 &PdUiIs<DtPunchUnit, PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_4H>>),
     PdUiHideValueIf<DtPunch>(
         PdPunch_e::k3Holes,
         &PdUiAny<sc_noPunchUnitOrFolder, &PdUiIs<DtMultiFolder, PdMultiFolder_e::kCV_MF20>,
@@ -194,11 +195,10 @@ constexpr PdUiRule sc_rules[] = {
     PdUiHideValueIf<DtFold>(PdFold_e::kMultiLetterFold, sc_noSaddle),
     PdUiHideValueIf<DtFold>(PdFold_e::kMultiCenterFold,
                             &PdUiAll<sc_noSaddle, sc_staplerWithoutSaddle>),
-    PdUiHideValueIf<DtStitch>(
-        PdStitch_e::k4Positions,
-        &PdUiAny<&PdUiIs<DtSaddleStitcher, PdSaddleStitcher_e::kCV_SD10>,
-                 &PdUiIs<DtSaddleUnit, PdSaddleUnit_e::kCV_SU10>,
-                 &PdUiIs<DtStapler, Stapler::kCV_FS30>>),
+    PdUiHideValueIf<DtStitch>(PdStitch_e::k4Positions,
+                              &PdUiAny<&PdUiIs<DtSaddleStitcher, PdSaddleStitcher_e::kCV_SD10>,
+                                       &PdUiIs<DtSaddleUnit, PdSaddleUnit_e::kCV_SU10>,
+                                       &PdUiIs<DtStapler, Stapler::kCV_FS30>>),
 
     PdUiHideValueIf<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray1, sc_noMultiFolder),
     PdUiHideValueIf<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray2, sc_noMultiFolder),
@@ -214,13 +214,13 @@ constexpr PdUiRule sc_rules[] = {
     PdUiHideValueIf<DtOutputBin>(PdOutputBin_e::kStacker1Sub, sc_noStacker),
     PdUiHideValueIf<DtOutputBin>(
         PdOutputBin_e::kMultiFoldMain,
-        &PdUiAny<sc_noMultiFolder, &PdUiIs<DtStacker, Stacker::kCV_LS10, Stacker::kCV_LS20>,
-                 &PdUiIs<DtStapler, Stapler::kCV_FS20>,
-                 &PdUiIs<DtSaddleStitcher, PdSaddleStitcher_e::kCV_SD10,
-                         PdSaddleStitcher_e::kCV_SD20>,
-                 &PdUiIs<DtBinder, PdBinder_e::kCV_PB10>,
-                 &PdUiIs<DtMultiHolePunch, PdMultiHolePunch_e::kCV_GP10>,
-                 &PdUiIs<DtRingBinder, PdRingBinder_e::kCV_RB10>>),
+        &PdUiAny<
+            sc_noMultiFolder, &PdUiIs<DtStacker, Stacker::kCV_LS10, Stacker::kCV_LS20>,
+            &PdUiIs<DtStapler, Stapler::kCV_FS20>,
+            &PdUiIs<DtSaddleStitcher, PdSaddleStitcher_e::kCV_SD10, PdSaddleStitcher_e::kCV_SD20>,
+            &PdUiIs<DtBinder, PdBinder_e::kCV_PB10>,
+            &PdUiIs<DtMultiHolePunch, PdMultiHolePunch_e::kCV_GP10>,
+            &PdUiIs<DtRingBinder, PdRingBinder_e::kCV_RB10>>),
     PdUiHideValueIf<DtOutputBin>(
         PdOutputBin_e::kMultiFoldSub,
         &PdUiAny<sc_noMultiFolder, &PdUiAll<&PdUiIs<DtBinder, PdBinder_e::kCV_PB10>,
@@ -242,7 +242,8 @@ void PdApplyInstallableOptionUiRules(PdUiState& state, PdCoreData const& record,
     // Trays the paper sources leave out, in every tray setting.
     for (TraySetting const& setting : sc_traySettings) {
         for (std::size_t tray = 0; tray < std::size(sc_trayAbsent); ++tray)
-            state.HideValueIf(setting.target(context), static_cast<unsigned long>(setting.values[tray]),
+            state.HideValueIf(setting.target(context),
+                              static_cast<unsigned long>(setting.values[tray]),
                               sc_trayAbsent[tray](context));
     }
 }

@@ -10,13 +10,13 @@ bool PdTraitHasValue(PdDataTraitReference const& setting, PdCoreData const& reco
     // The record stores numbers big-endian; a wider value equals the byte only when its
     // higher bytes are zero.
     switch (member->storage) {
-    case PdStorage_e::E8:
-        return bytes[0] == value;
-    case PdStorage_e::E16:
-        return bytes[0] == 0 && bytes[1] == value;
-    case PdStorage_e::E32:
-        return bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == value;
-    default:
-        return false;
+        case PdStorage_e::E8:
+            return bytes[0] == value;
+        case PdStorage_e::E16:
+            return bytes[0] == 0 && bytes[1] == value;
+        case PdStorage_e::E32:
+            return bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == value;
+        default:
+            return false;
     }
 }

@@ -36,7 +36,8 @@ PdDataTrait const& PdUiTarget(PdUiRuleContext const& context) {
 // Setting or installed option Dt holds one of the values.
 template <typename Dt, auto... Values>
 bool PdUiIs(PdUiRuleContext const& context) {
-    auto const value = static_cast<unsigned long>(PdMember<Dt>(context.record, context.options).Val());
+    auto const value =
+        static_cast<unsigned long>(PdMember<Dt>(context.record, context.options).Val());
     return ((value == static_cast<unsigned long>(Values)) || ...);
 }
 

@@ -108,9 +108,8 @@ bool PdUiState::IsShown(PdDataTrait const& setting) const {
 }
 
 bool PdUiState::IsAnyShown(std::list<PdDataTraitReference> const& settings) const {
-    return std::any_of(settings.begin(), settings.end(), [this](PdDataTraitReference const& s) {
-        return IsShown(s.Trait());
-    });
+    return std::any_of(settings.begin(), settings.end(),
+                       [this](PdDataTraitReference const& s) { return IsShown(s.Trait()); });
 }
 
 bool PdUiState::IsOptionEnabled(PdDataTrait const& setting, unsigned long value) const {
