@@ -141,4 +141,21 @@ TEST(UiStateUpdate, NullParametersChangeNothingAndUpdatesAccumulate) {
     EXPECT_TRUE(state.IsEnabled(current.Member<DtStaple>()));
 }
 
+// The locked settings come first in the disable list, the installed-option rules last in the
+// hide list.
+TEST(UiStateUpdate, LocksFirstOptionRulesLast) {
+    PdCoreData const record = PdGetCoreDefaults();
+    PdUiStateParams const params;
+    PdUiState state;
+    state.Update(record, PdInstallableOptionsBuilder().Build(), &params);
+    ASSERT_FALSE(state.GetDisableList().empty());
+    EXPECT_TRUE(state.GetDisableList().front().setting ==
+                PdDataTraitReference(record.Member<DtOrientation>()));
+    ASSERT_FALSE(state.GetHideList().empty());
+    EXPECT_TRUE(state.GetHideList().front().setting ==
+                PdDataTraitReference(record.Member<DtPosterPrint>()));
+    EXPECT_TRUE(state.GetHideList().back().setting ==
+                PdDataTraitReference(record.Member<DtTab2Tray>()));
+}
+
 }  // namespace
