@@ -1,5 +1,6 @@
 #include "core/uistate/general_rules.h"
 
+#include "core/uistate/group_rules.h"
 #include "core/uistate/layout_rules.h"
 #include "core/uistate/media_rules.h"
 
@@ -8,4 +9,5 @@ void PdApplyGeneralUiRules(PdUiState& state, PdCoreData const& record,
     PdUiRuleContext const context{record, options, params};
     PdApplyLayoutUiRules(state, context);
     PdApplyMediaUiRules(state, context);
+    PdApplyGroupUiRules(state, context);
 }
