@@ -1,10 +1,9 @@
 // Any bytes become installed options (the first 27 bytes, any values), the parameters (the
 // next eight bytes: plug-in flag, capability known, the printer's public-use flag and
 // account-track type, the three preferences; any codes) and a record (the rest, cut or
-// zero-padded, with the current schema word, then verified); the UI
-// state of both must keep its lists sound: one entry per setting and list, no value twice, no
-// setting whole in the enable and the disable list (or the show and the hide list) at once; and
-// the record stays as it was.
+// zero-padded, with the current schema word, then verified). The UI state must keep its lists
+// sound (one entry per setting and list, no value twice, no setting whole in the enable and
+// the disable list, or the show and the hide list, at once) and leave the record as it was.
 
 #include <cstddef>
 #include <cstdint>
