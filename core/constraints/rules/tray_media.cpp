@@ -128,6 +128,8 @@ void TypeRules(PdCoreData& core, PdConstrainedSetExParams& params, TrayRules con
         }
     }
     if (tray.cover && tray.cover->bBeforeEnvelopes) CheckCoverTray(core, params, *tray.cover);
+    // The type is being set, so the group never gives it up here (nor for the automatic tray,
+    // whose group has no such step).
     if (tray.slot) ResolveEnvelopePaperSize<DtType>(core, params, *tray.slot);
     if (tray.cover && !tray.cover->bBeforeEnvelopes) CheckCoverTray(core, params, *tray.cover);
 }
