@@ -3,8 +3,7 @@
 
 #include "core/constraints/media_data_check.h"
 #include "core/constraints/paper_size_resolution.h"
-#include "core/constraints/shared_predicates.h"
-#include "core/model/media_data.h"
+#include "core/constraints/rules/tray_media_groups.h"
 
 namespace {
 
@@ -12,25 +11,14 @@ auto SlotIs(unsigned int slot) {
     return [slot](PdCoreData const& core) { return core.Member<DtInputSlot>().Val() == slot; };
 }
 
-// The envelope repairs of `slot`, whose tray media type is DtType.
-template <typename DtType>
-void CheckEnvelope(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int slot) {
-    auto const envelope = [slot](PdCoreData const& record) {
-        return record.Member<DtInputSlot>().Val() == slot &&
-               record.Member<DtType>().Val() == PdMediaTypeAuto_e::kEnvelope;
-    };
-    ResolvePaperSizeConstraint<DtType>(core, params, envelope, PdPaperSizeConstraintEnvelope,
-                                       PdMediaTypeAuto_e::kNoSet, PdBestSizeCustom);
-}
-
 void CheckEnvelopes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    CheckEnvelope<DtMediaTypeAuto>(core, params, PdInputSlot_e::kAuto);
-    CheckEnvelope<DtMediaTypeTray1>(core, params, PdInputSlot_e::kTray1);
-    CheckEnvelope<DtMediaTypeTray2>(core, params, PdInputSlot_e::kTray2);
-    CheckEnvelope<DtMediaTypeTray3>(core, params, PdInputSlot_e::kTray3);
-    CheckEnvelope<DtMediaTypeTray4>(core, params, PdInputSlot_e::kTray4);
-    CheckEnvelope<DtMediaTypeTray5>(core, params, PdInputSlot_e::kTray5);
-    CheckEnvelope<DtMediaTypeMBT>(core, params, PdInputSlot_e::kMBT);
+    ResolveEnvelopePaperSize<DtMediaTypeAuto>(core, params, PdInputSlot_e::kAuto);
+    ResolveEnvelopePaperSize<DtMediaTypeTray1>(core, params, PdInputSlot_e::kTray1);
+    ResolveEnvelopePaperSize<DtMediaTypeTray2>(core, params, PdInputSlot_e::kTray2);
+    ResolveEnvelopePaperSize<DtMediaTypeTray3>(core, params, PdInputSlot_e::kTray3);
+    ResolveEnvelopePaperSize<DtMediaTypeTray4>(core, params, PdInputSlot_e::kTray4);
+    ResolveEnvelopePaperSize<DtMediaTypeTray5>(core, params, PdInputSlot_e::kTray5);
+    ResolveEnvelopePaperSize<DtMediaTypeMBT>(core, params, PdInputSlot_e::kMBT);
 }
 
 PdPaperSizeConstraint_e AutoTrayKind(PdCoreData const& core) {
@@ -65,34 +53,11 @@ void CheckTrayWeights(PdCoreData& core, PdConstrainedSetExParams& params) {
     check(PdInputSlot_e::kMBT, PdPaperSizeConstraintMBT);
 }
 
-// Heavy paper with duplex: the output face and duplex pick the list; duplex may switch.
-void CheckHeavyPaperDuplex(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int faceUp,
-                           unsigned int duplex, PdPaperSizeConstraint_e kind) {
-    auto const inForce = [faceUp, duplex](PdCoreData const& record) {
-        return record.Member<DtFaceUp>().Val() == faceUp &&
-               record.Member<DtDuplex>().Val() == duplex;
-    };
-    ResolvePaperSizeConstraint<DtDuplex>(
-        core, params, inForce, kind,
-        duplex == PdDuplex_e::kTrue ? PdDuplex_e::kFalse : PdDuplex_e::kTrue, PdBestSizeLarge);
-}
-
 void InputSlotRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckMediaDataConstraints(core, params);
     CheckEnvelopes(core, params);
     CheckTrayWeights(core, params);
-    if (PdIsMidHeavyPaperForFaceDownAndDuplex(PdGetCurrentMediaData(core).m_nWeight)) {
-        CheckHeavyPaperDuplex(core, params, PdFaceUp_e::kFalse, PdDuplex_e::kTrue,
-                              PdPaperSizeConstraintDuplexFaceDownMidHeavy);
-    }
-    if (PdIsMediaWeightThick9(PdGetCurrentMediaData(core).m_nWeight)) {
-        CheckHeavyPaperDuplex(core, params, PdFaceUp_e::kTrue, PdDuplex_e::kTrue,
-                              PdPaperSizeConstraintDuplexFaceUpThick9);
-        CheckHeavyPaperDuplex(core, params, PdFaceUp_e::kFalse, PdDuplex_e::kTrue,
-                              PdPaperSizeConstraintDuplexFaceDownThick9);
-        CheckHeavyPaperDuplex(core, params, PdFaceUp_e::kFalse, PdDuplex_e::kFalse,
-                              PdPaperSizeConstraintSimplexFaceDownThick9);
-    }
+    ResolveHeavyPaperSizes(core, params);
 }
 
 }  // namespace
