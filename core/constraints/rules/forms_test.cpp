@@ -115,6 +115,18 @@ void CheckChoosingAForm(bool unit) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = WithForm<Kind>(JobRecord(c.job), c.made, false);
         PdCheckRuleCase<Form>(start, sc_nForm, Expected(start, c.after), JobTargets(), unit);
+        // The form's companions set in the same change still let the job follow.
+        PdRuleRunInputs companions;
+        companions.beingSet = PdMembers<typename Kind::Resolution, typename Kind::ScreeningMode,
+                                        typename Kind::ColorMode>();
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after = PdRunOnPath<Form>(path, start, sc_nForm, companions);
+            if (unit) {
+                EXPECT_EQ(PdDescribeDifferences(
+                              PdWith(Expected(start, c.after), {PdV<Form>(sc_nForm)}), after),
+                          "");
+            }
+        }
         PdCoreData const chosen = WithForm<Kind>(JobRecord(c.job), c.made, true);
         PdCheckRuleCase<Form>(chosen, sc_nNoForm, chosen, JobTargets(), unit);
     }

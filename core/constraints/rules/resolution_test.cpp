@@ -81,4 +81,19 @@ PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, Hold) {
     }
 }
 
+// Every form number but "none" counts as chosen, whatever its value.
+PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, Hold) {
+    for (unsigned int const form : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu}) {
+        SCOPED_TRACE(form);
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtResolution>(Res::k600dpi)
+                                     .Set<DtJobForm>(form)
+                                     .Set<DtJobFormResolution>(Res::k600dpi)
+                                     .Build();
+        PdCheckRuleCase<DtResolution>(start, Res::k1200dpi,
+                                      PdWith(start, {PdV<DtJobForm>(sc_nNoForm)}),
+                                      PdMembers<DtJobForm>(), unit);
+    }
+}
+
 }  // namespace
