@@ -135,11 +135,8 @@ void ColorModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     }
     RunRows(core, params, sc_rowsAfterPreset);
     if (JobIs(core, params, Mode::kGrayScale)) ResetToNoSet<DtDestinationProfile>(core, params);
-    PdForEachFormInDropOrder([&]<typename Kind>(Kind) {
-        if (PdIsFormChosen<Kind>(core) && PdFormColorModeClashes<Kind>(core, params) &&
-            params.IsTouchable<typename Kind::Form>(core)) {
-            PdSetNoForm<Kind>(core, params);
-        }
+    PdDropUnfitForms(core, params, [&]<typename Kind>(Kind) {
+        return PdFormColorModeClashes<Kind>(core, params);
     });
 }
 

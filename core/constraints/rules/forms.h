@@ -99,16 +99,24 @@ void PdForEachFormInDropOrder(Visit&& visit) {
     visit(PdPageRangeForms{});
 }
 
-// Drops every chosen form whose companion of Job differs from the job's setting (the one
-// setting whose rules run), when the form may change.
-template <typename Job>
-void PdDropFormsMadeOtherwise(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdForEachFormInDropOrder([&]<typename Kind>(Kind) {
-        if (PdIsFormChosen<Kind>(core) && PdFormDiffers<Kind, Job>(core) &&
+// Drops, in that order, every chosen form for which `unfit(Kind{})` holds, where the form may
+// change.
+template <typename Unfit>
+void PdDropUnfitForms(PdCoreData& core, PdConstrainedSetExParams& params, Unfit&& unfit) {
+    PdForEachFormInDropOrder([&]<typename Kind>(Kind kind) {
+        if (PdIsFormChosen<Kind>(core) && unfit(kind) &&
             params.IsTouchable<typename Kind::Form>(core)) {
             PdSetNoForm<Kind>(core, params);
         }
     });
+}
+
+// Drops every chosen form whose companion of job setting Job (resolution or screening mode)
+// differs from the job's value.
+template <typename Job>
+void PdDropFormsMadeOtherwise(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdDropUnfitForms(core, params,
+                     [&]<typename Kind>(Kind) { return PdFormDiffers<Kind, Job>(core); });
 }
 
 // Switches job setting Dt to its other value: `to` when it holds `from`, otherwise `from`. A
