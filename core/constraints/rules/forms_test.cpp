@@ -156,10 +156,16 @@ PD_RULE_TEST(FormRules, ChoosingPageRangeForms, PdHoldOtherRuleBodies<DtPageSpec
                 .Build();
         PdCoreData const expected = Expected(
             PdCoreDataBuilder(start).Set<DtPageSpecificForms>(withForm.data()).Build(), c.after);
+        PdRuleRunInputs free, jobBeingSet;
+        jobBeingSet.beingSet = JobTargets();
         for (PdRulePath const path : sc_rulePaths) {
-            PdCoreData const after = PdRunOnPath<DtPageSpecificForms>(path, start, withForm.data());
+            PdCoreData const after =
+                PdRunOnPath<DtPageSpecificForms>(path, start, withForm.data(), free);
+            PdCoreData const kept =
+                PdRunOnPath<DtPageSpecificForms>(path, start, withForm.data(), jobBeingSet);
             if (unit) {
                 EXPECT_EQ(PdDescribeDifferences(expected, after), "");
+                EXPECT_EQ(PdDescribeDifferences(start, kept), "PageSpecificForms");
             }
         }
     }
