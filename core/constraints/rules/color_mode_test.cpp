@@ -191,8 +191,8 @@ PD_RULE_TEST(ColorModeRules, EveryListedValueOfARowIsTested, Hold) {
     }
 }
 
-// Rule 21 sees rule 1's result: the preset is reset only while colour management is kept
-// "ByProfile" by being set in the same change.
+// The preset rule sees what the colour-management rule did: the preset is reset only while colour
+// management is kept "ByProfile" by being set in the same change.
 PD_RULE_TEST(ColorModeRules, PresetResetOnlyWhileColourManagementStaysByProfile, Hold) {
     PdCoreData const start = NothingToTurnOff()
                                  .Set<DtColorMode>(Mode::kColor)
@@ -213,8 +213,8 @@ PD_RULE_TEST(ColorModeRules, PresetResetOnlyWhileColourManagementStaysByProfile,
     }
 }
 
-// Rules 29 to 32 drop the overlay form, then the appended job, then the prepended one, then the
-// page-range forms.
+// Unfit forms are dropped in order: the overlay form, then the appended job, then the prepended
+// one, then the page-range forms.
 PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, Hold) {
     PdCoreData const start =
         NothingToTurnOff()
