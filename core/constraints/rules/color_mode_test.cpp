@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constraints/generic_body_hold.h"
+#include "core/constraints/per_page_check_test_support.h"
 #include "core/constraints/rules/forms_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
 
@@ -247,6 +248,39 @@ PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, Hold) {
                                      .Build();
         PdCheckRuleCase<DtColorMode>(start, Mode::kGrayScale, start, {}, unit);
     }
+}
+
+// The per-page check runs after every rule: the tabs of a job turned grayscale get black text,
+// and the per-page list is stored after the overlay form was dropped.
+PD_RULE_TEST(ColorModeRules, PerPageSettingsAreCheckedLast, Hold) {
+    PpsOpenCatalogues const open;
+    PdCoreData start = PdCoreDataBuilder(PpsBody())
+                           .Set<DtColorMode>(Mode::kColor)
+                           .Set<DtColorManagement>(PdColorManagement_e::kManual)
+                           .Set<DtSpotColor>(PdSpotColor_e::kFalse)
+                           .Set<DtJobForm>(sc_nOverlay)
+                           .Set<DtJobFormColorMode>(sc_nColorForm)
+                           .Build();
+    constexpr unsigned char sc_nTabSheet = 5;  // per-page print types and tab text colours
+    constexpr unsigned char sc_nBlackText = 0, sc_nRedText = 3;
+    PdTrayRanges_t tabs(1, PpsA4Entry());
+    tabs.front().m_value.m_nPrintType = sc_nTabSheet;
+    tabs.front().m_value.m_tabData.m_nTextColor = sc_nRedText;
+    ASSERT_TRUE(PdEncodeFromList(tabs, start.Member<DtPageSpecificTrays>().Data(),
+                                 DtPageSpecificTrays::sc_nSize, nullptr));
+
+    PdCoreData after = start;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, after);
+    PdConstrainedSetWrapper<DtColorMode>(after, Mode::kGrayScale, params);
+    EXPECT_EQ(PdCheckConstrainedChange(start, after, changed, params, 0), "");
+    if (!unit) return;
+    EXPECT_EQ(PdChangedOrder(after, changed), "ColorMode JobForm PageSpecificTrays");
+    PdTrayRanges_t stored;
+    ASSERT_TRUE(PdDecodeToList(after.Member<DtPageSpecificTrays>().Val(),
+                               DtPageSpecificTrays::sc_nSize, stored, false, false));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().m_value.m_tabData.m_nTextColor, sc_nBlackText);
 }
 
 }  // namespace
