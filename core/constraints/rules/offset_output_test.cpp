@@ -39,6 +39,21 @@ PdCoreData OffsetStart(PdRowCase const& c) {
                         {{c.target, c.from}});
 }
 
+// Runs `set` on `start` with the named settings on the stack and checks what every change must
+// leave behind; returns the record after the change.
+PdCoreData RunChange(PdCoreData const& start, PdRuleCaseSetter const& set,
+                     std::vector<char const*> const& onStack) {
+    PdCoreData core = start;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    for (char const* name : onStack) {
+        params.m_stack.push_back(PdDataTraitReference(PdFindCoreDataMember(name)->trait(core)));
+    }
+    set(core, params);
+    EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, onStack.size()), "");
+    return core;
+}
+
 TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
     PdHoldOtherRuleBodies<DtOffsetCopies> const hold;
     PdAllowEverySizeAndMedium const allowed;
@@ -201,14 +216,7 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetHold) {
                                                   .Set<DtOffsetPagesCount>(1)
                                                   .Build(),
                                               c.start);
-        PdCoreData core = start;
-        std::list<PdDataTraitReference> changed;
-        PdConstrainedSetExParams params(changed, nullptr, core);
-        for (char const* name : c.onStack) {
-            params.m_stack.push_back(PdDataTraitReference(PdFindCoreDataMember(name)->trait(core)));
-        }
-        c.set(core, params);
-        EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, c.onStack.size()), "");
+        PdCoreData const core = RunChange(start, c.set, c.onStack);
         if (!unit) continue;
         EXPECT_EQ(PdDescribeDifferences(start, core), c.changed);
         for (auto const& [name, value] : c.values) {
@@ -263,14 +271,7 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
                                                   .Set<DtOffsetPagesCount>(1)
                                                   .Build(),
                                               c.start);
-        PdCoreData core = start;
-        std::list<PdDataTraitReference> changed;
-        PdConstrainedSetExParams params(changed, nullptr, core);
-        for (char const* name : c.onStack) {
-            params.m_stack.push_back(PdDataTraitReference(PdFindCoreDataMember(name)->trait(core)));
-        }
-        c.set(core, params);
-        EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, c.onStack.size()), "");
+        PdCoreData const core = RunChange(start, c.set, c.onStack);
         for (auto const& [name, value] : c.values) {
             EXPECT_EQ(PdGetMemberNumber(core, *PdFindCoreDataMember(name)), value) << name;
         }
@@ -339,14 +340,7 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetHold) {
                                      .Set<DtOffsetCopiesCount>(1)
                                      .Set<DtOffsetPagesCount>(1)
                                      .Build();
-        PdCoreData core = start;
-        std::list<PdDataTraitReference> changed;
-        PdConstrainedSetExParams params(changed, nullptr, core);
-        for (char const* name : c.onStack) {
-            params.m_stack.push_back(PdDataTraitReference(PdFindCoreDataMember(name)->trait(core)));
-        }
-        c.set(core, params);
-        EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, c.onStack.size()), "");
+        PdCoreData const core = RunChange(start, c.set, c.onStack);
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, core), c.changed);
         }
