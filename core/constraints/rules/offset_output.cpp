@@ -86,18 +86,21 @@ void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunSettingRows<DtOffsetCopies>(core, params, sc_copiesOffRows);
     PdRunSettingRows<DtOffsetCopies>(core, params, sc_offsetOnRows);
     PdRunSettingRows<DtOffsetCopies>(core, params, sc_copiesStapleRows);
-    if (PdRuleIs<DtOffsetCopies>(core, params, sc_nOff))
+    if (PdRuleIs<DtOffsetCopies>(core, params, sc_nOff)) {
         PdForceSet<DtOffsetCopiesCount>(core, params, 1);
+    }
     OffsetPaperAndMedia<DtOffsetCopies>(core, params);
 }
 
 void OffsetPagesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunSettingRows<DtOffsetPages>(core, params, sc_pagesOnRows);
     PdRunSettingRows<DtOffsetPages>(core, params, sc_offsetOnRows);
-    if (PdRuleIs<DtOffsetPages>(core, params, sc_nOff))
+    if (PdRuleIs<DtOffsetPages>(core, params, sc_nOff)) {
         PdForceSet<DtOffsetPagesCount>(core, params, 1);
-    if (PdRuleIs<DtOffsetPages>(core, params, sc_nOn))
+    }
+    if (PdRuleIs<DtOffsetPages>(core, params, sc_nOn)) {
         PdForceSet<DtOffsetCopiesCount>(core, params, 1);
+    }
     OffsetPaperAndMedia<DtOffsetPages>(core, params);
 }
 
