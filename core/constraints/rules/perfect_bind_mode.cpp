@@ -316,13 +316,13 @@ void ConstrainedSetEx<DtPerfectBindTrimSpine>(PdCoreData& core,
                                               DtPerfectBindTrimSpine::ConstMember_t value,
                                               PdConstrainedSetExParams& params) {
     PdRuleFrame<DtPerfectBindTrimSpine>(core, value, params, [&] {
-        if (PdRuleIs<DtPerfectBindTrimSpine>(core, params,
-                                             PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value)) {
-            return;
-        }
-        PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k2In1);
+        auto const ownSpine = [&] {
+            return !PdRuleIs<DtPerfectBindTrimSpine>(
+                core, params, PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value);
+        };
+        if (ownSpine()) PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k2In1);
         for (unsigned int const mode : sc_blankOneInOne) {
-            if (NoCoverCrease(core, params)) {
+            if (ownSpine() && NoCoverCrease(core, params)) {
                 PdChangeRule<DtPerfectBindMode>(core, params, mode, Mode::k2In1);
             }
         }

@@ -15,9 +15,10 @@ template <>
 void ConstrainedSetEx<DtPile>(PdCoreData& core, DtPile::ConstMember_t value,
                               PdConstrainedSetExParams& params) {
     PdRuleFrame<DtPile>(core, value, params, [&] {
-        if (!PdRuleIs<DtPile>(core, params, PdPile_e::kTrue)) return;
         for (unsigned int const bin : sc_binsWithoutPile) {
-            PdChangeRule<DtOutputBin>(core, params, bin, PdOutputBin_e::kAuto);
+            if (PdRuleIs<DtPile>(core, params, PdPile_e::kTrue)) {
+                PdChangeRule<DtOutputBin>(core, params, bin, PdOutputBin_e::kAuto);
+            }
         }
     });
 }
