@@ -7,35 +7,13 @@
 #include <list>
 #include <vector>
 
+#include "bench/rule_change_runs.h"
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/trial_choosers.h"
 #include "core/model/defaults.h"
 #include "core/model/tray_lists.h"
 
 namespace {
-
-using Traits = std::list<PdDataTraitReference>;
-
-void CountPerChange(benchmark::State& state, std::size_t trials, std::size_t stops) {
-    state.counters["trials"] =
-        benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
-    state.counters["depth stops"] =
-        benchmark::Counter(static_cast<double>(stops), benchmark::Counter::kAvgIterations);
-}
-
-template <typename Dt>
-void RunChanges(benchmark::State& state, PdCoreData const& start, typename Dt::ConstMember_t value,
-                PdInstallableOptions const* options) {
-    std::size_t const trials = PdGetTrialCount();
-    std::size_t const stops = PdDepthLimitStops();
-    for (auto _ : state) {
-        PdCoreData core = start;
-        Traits changed;
-        PdConstrainedSet<Dt>(core, value, &changed, options, PdConstrainedSetFlagsEdited, nullptr);
-        benchmark::DoNotOptimize(core);
-    }
-    CountPerChange(state, PdGetTrialCount() - trials, PdDepthLimitStops() - stops);
-}
 
 PdInstallableOptions EveryFinisher() {
     PdInstallableOptions options;
@@ -81,7 +59,7 @@ void BM_StoreALongPerPageList(benchmark::State& state) {
     start.Member<DtPunch>().Set(PdPunch_e::k2Holes);
     start.Member<DtColorMode>().Set(PdColorMode_e::kGrayScale);
     PdInstallableOptions const options = EveryFinisher();
-    RunChanges<DtPageSpecificTrays>(state, start, bytes.data(), &options);
+    PdBenchRuleChanges<DtPageSpecificTrays>(state, start, bytes.data(), &options);
 }
 BENCHMARK(BM_StoreALongPerPageList)->Arg(100)->Arg(300);
 
@@ -110,7 +88,7 @@ void BM_TwoInOneWithEveryCoverAndFinishing(benchmark::State& state) {
     start.Member<DtSlit>().Set(PdSlit_e::kAll);
     start.Member<DtPosterPrint>().Set(PdPosterPrint_e::kCentral);
     PdInstallableOptions const options = EveryFinisher();
-    RunChanges<DtPerfectBindMode>(state, start, PdPerfectBindMode_e::k2In1, &options);
+    PdBenchRuleChanges<DtPerfectBindMode>(state, start, PdPerfectBindMode_e::k2In1, &options);
 }
 BENCHMARK(BM_TwoInOneWithEveryCoverAndFinishing);
 
