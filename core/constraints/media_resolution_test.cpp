@@ -87,6 +87,8 @@ TEST(ResolveMediaDataConstraint, FreeSettingTurnedOffAtOnce) {
 }
 
 TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia) {
+    // The crease and the cover tray have rules of their own that check the trays again.
+    PdHoldOtherRuleBodies<> const hold;
     struct Case {
         char const* name;
         unsigned mode, bindTray, crease;
