@@ -4,16 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <list>
-
-#include "core/constraints/constrained_set_ex.h"
-#include "core/constraints/rule_frame.h"
-#include "core/constraints/trial_choosers.h"
+#include "bench/rule_change_bench.h"
 #include "core/model/defaults.h"
 
 namespace {
-
-using Traits = std::list<PdDataTraitReference>;
 
 PdCoreData WithPositions(unsigned int p1, unsigned int p2, unsigned int p3, unsigned int p4) {
     PdCoreData core = PdGetCoreDefaults();
@@ -24,37 +18,17 @@ PdCoreData WithPositions(unsigned int p1, unsigned int p2, unsigned int p3, unsi
     return core;
 }
 
-template <typename Dt>
-void RunChanges(benchmark::State& state, PdCoreData const& start,
-                typename Dt::ConstMember_t value) {
-    std::size_t const steps = PdGetConstrainedSetExCount();
-    std::size_t const trials = PdGetTrialCount();
-    std::size_t const stops = PdDepthLimitStops();
-    for (auto _ : state) {
-        PdCoreData core = start;
-        Traits changed;
-        PdConstrainedSetExParams params(changed, nullptr, core);
-        PdConstrainedSetWrapper<Dt>(core, value, params);
-        benchmark::DoNotOptimize(core);
-    }
-    auto const perChange = [&state](std::size_t count) {
-        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
-    };
-    state.counters["steps"] = perChange(PdGetConstrainedSetExCount() - steps);
-    state.counters["trials"] = perChange(PdGetTrialCount() - trials);
-    state.counters["depth_stops"] = perChange(PdDepthLimitStops() - stops);
-}
-
 // 290.0 mm everywhere: positions 3, 2 and 1 go to 289.0, 288.0 and 287.0 mm.
 void BM_FourCreasesMoveThreePositions(benchmark::State& state) {
-    RunChanges<DtCrease>(state, WithPositions(2900000, 2900000, 2900000, 2900000),
-                         pd_enum_Crease::k4Pieces);
+    PdBenchRuleChange<DtCrease>(state, WithPositions(2900000, 2900000, 2900000, 2900000),
+                                pd_enum_Crease::k4Pieces);
 }
 BENCHMARK(BM_FourCreasesMoveThreePositions);
 
 // Position 1 to 20.0 mm pushes 2, 3 and 4 to 21.0, 22.0 and 23.0 mm.
 void BM_PositionRipplesThroughAllFour(benchmark::State& state) {
-    RunChanges<DtCreasePosition1Value>(state, WithPositions(70000, 205000, 215000, 218000), 200000);
+    PdBenchRuleChange<DtCreasePosition1Value>(state, WithPositions(70000, 205000, 215000, 218000),
+                                              200000);
 }
 BENCHMARK(BM_PositionRipplesThroughAllFour);
 

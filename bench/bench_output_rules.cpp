@@ -5,6 +5,7 @@
 
 #include <list>
 
+#include "bench/rule_change_bench.h"
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/platform_data_merge.h"
 #include "core/constraints/trial_choosers.h"
@@ -21,21 +22,6 @@ void CountPerIteration(benchmark::State& state, std::size_t trialsBefore, std::s
         static_cast<double>(PdDepthLimitStops() - stopsBefore), benchmark::Counter::kAvgIterations);
 }
 
-// Dt := value on a fresh copy of `start` per iteration, through the rule's wrapper.
-template <typename Dt>
-void RunChange(benchmark::State& state, PdCoreData const& start, typename Dt::ConstMember_t value) {
-    std::size_t const trials = PdGetTrialCount();
-    std::size_t const stops = PdDepthLimitStops();
-    for (auto _ : state) {
-        PdCoreData core = start;
-        Traits changed;
-        PdConstrainedSetExParams params(changed, nullptr, core);
-        PdConstrainedSetWrapper<Dt>(core, value, params);
-        benchmark::DoNotOptimize(core);
-    }
-    CountPerIteration(state, trials, stops);
-}
-
 // "Thick9" paper in the automatic tray, A4, face down; both duplex output orders forbid A4, so
 // the remedies of several groups run their trials.
 void BM_DuplexOnThick9WithAForbiddenSize(benchmark::State& state) {
@@ -49,7 +35,7 @@ void BM_DuplexOnThick9WithAForbiddenSize(benchmark::State& state) {
     start.Member<DtMediaWeightAuto>().Set(PdMediaWeightAuto_e::kThick9);
     start.Member<DtDuplex>().Set(PdDuplex_e::kFalse);
     start.Member<DtFaceUp>().Set(PdFaceUp_e::kFalse);
-    RunChange<DtDuplex>(state, start, PdDuplex_e::kTrue);
+    PdBenchRuleChange<DtDuplex>(state, start, PdDuplex_e::kTrue);
 }
 BENCHMARK(BM_DuplexOnThick9WithAForbiddenSize);
 
@@ -76,7 +62,7 @@ void BM_BindingChangeWithTwoStaples(benchmark::State& state) {
     PdCoreData start = PdGetCoreDefaults();
     start.Member<DtStaple>().Set(PdStaple_e::k2Staples);
     start.Member<DtBinding>().Set(PdBinding_e::kLeft);
-    RunChange<DtBinding>(state, start, PdBinding_e::kTop);
+    PdBenchRuleChange<DtBinding>(state, start, PdBinding_e::kTop);
 }
 BENCHMARK(BM_BindingChangeWithTwoStaples);
 
