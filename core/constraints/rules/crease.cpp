@@ -21,8 +21,6 @@ namespace stitch = pd_enum_Stitch;
 
 using enum PdKeyedRowOrder;
 
-constexpr PdCrease_e sc_creases[] = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
-                                     crease::k4Pieces};
 constexpr PdValueList sc_anyCrease = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
                                       crease::k4Pieces};
 
@@ -110,7 +108,7 @@ constexpr PdKeyedRow sc_rows[] = {
 };
 
 void ResolveCreasePaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdCrease_e const c : sc_creases) {
+    for (unsigned int const c : sc_anyCrease) {
         ResolvePaperSizeConstraint(
             core, params, [c](PdCoreData const& record) { return PdHolds<DtCrease>(record, c); },
             PdPaperSizeConstraintCrease, PdBestSizeLarge);
@@ -118,18 +116,18 @@ void ResolveCreasePaperSizes(PdCoreData& core, PdConstrainedSetExParams& params)
 }
 
 void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
-    auto const creased = [&core](PdCrease_e c) { return PdHolds<DtCrease>(core, c); };
+    auto const creased = [&core](unsigned int c) { return PdHolds<DtCrease>(core, c); };
     auto const folded = [&core](PdFold_e f) { return PdHolds<DtFold>(core, f); };
     ResolveMediaDataConstraint<DtFold>(core, params,
                                        creased(crease::kOff) && folded(fold::kMultiLetterFold),
                                        PdMediaDataConstraintMultiLetterFold, fold::kNone);
-    for (PdCrease_e const c : sc_creases) {
+    for (unsigned int const c : sc_anyCrease) {
         ResolveMediaDataConstraint<DtFold>(core, params,
                                            creased(c) && folded(fold::kMultiLetterFold),
                                            PdMediaDataConstraintMultiLetterFoldCrease, fold::kNone);
     }
     for (PdStitch_e const s : {stitch::k2Positions, stitch::k4Positions}) {
-        for (PdCrease_e const c : sc_creases) {
+        for (unsigned int const c : sc_anyCrease) {
             ResolveMediaDataConstraint<DtStitch>(core, params,
                                                  creased(c) && PdHolds<DtStitch>(core, s),
                                                  PdMediaDataConstraintStitchCrease, stitch::kNone);
@@ -144,7 +142,7 @@ void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
          {CreaseMediaRow{fold::kMultiCenterFold, PdMediaDataConstraintMultiCenterFoldCrease},
           CreaseMediaRow{fold::kNone, PdMediaDataConstraintCreaseWithoutFold}}) {
         bool const bFolded = folded(row.fold);
-        for (PdCrease_e const c : sc_creases) {
+        for (unsigned int const c : sc_anyCrease) {
             ResolveMediaDataConstraint<DtCrease>(core, params, bFolded && creased(c), row.kind,
                                                  crease::kOff);
         }
