@@ -81,7 +81,7 @@ void BM_Thick9OnTheFeedingTrayWithDuplexFaceDown(benchmark::State& state) {
     start.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
     start.Member<DtFaceUp>().Set(PdFaceUp_e::kFalse);
     start.Member<DtStaple>().Set(PdStaple_e::k2Staples);
-    RunChange<DtMediaWeightTray2>(state, start, PdMediaWeightTray2_e::kThick9);
+    PdBenchRuleChange<DtMediaWeightTray2>(state, start, PdMediaWeightTray2_e::kThick9);
 }
 BENCHMARK(BM_Thick9OnTheFeedingTrayWithDuplexFaceDown);
 
@@ -96,7 +96,7 @@ void BM_BypassTrayTypeWhileItFeedsTheCover(benchmark::State& state) {
     start.Member<DtPerfectBindTray>().Set(PdPerfectBindTray_e::kMBT);
     start.Member<DtPerfectBindCrease>().Set(PdPerfectBindCrease_e::kSpine);
     start.Member<DtMediaWeightMBT>().Set(PdMediaWeightMBT_e::kNormal);
-    RunChange<DtMediaTypeMBT>(state, start, PdMediaTypeMBT_e::kGlossLaser);
+    PdBenchRuleChange<DtMediaTypeMBT>(state, start, PdMediaTypeMBT_e::kGlossLaser);
 }
 BENCHMARK(BM_BypassTrayTypeWhileItFeedsTheCover);
 
