@@ -4,16 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <list>
-
-#include "core/constraints/constrained_set_ex.h"
-#include "core/constraints/rule_frame.h"
-#include "core/constraints/trial_choosers.h"
+#include "bench/rule_change_bench.h"
 #include "core/model/defaults.h"
 
 namespace {
-
-using Traits = std::list<PdDataTraitReference>;
 
 PdInstallableOptions EveryOptionInstalled() {
     PdInstallableOptions options;
@@ -41,22 +35,7 @@ void BM_MultiCenterFoldOnAFinishedJob(benchmark::State& state) {
     start.Member<DtCrease>().Set(pd_enum_Crease::k2Pieces);
     start.Member<DtStitch>().Set(pd_enum_Stitch::k2Positions);
     start.Member<DtOutputBin>().Set(pd_enum_OutputBin::kStaplerMain);
-    std::size_t const steps = PdGetConstrainedSetExCount();
-    std::size_t const trials = PdGetTrialCount();
-    std::size_t const stops = PdDepthLimitStops();
-    for (auto _ : state) {
-        PdCoreData core = start;
-        Traits changed;
-        PdConstrainedSetExParams params(changed, &options, core);
-        PdConstrainedSetWrapper<DtFold>(core, pd_enum_Fold::kMultiCenterFold, params);
-        benchmark::DoNotOptimize(core);
-    }
-    auto const perChange = [&state](std::size_t count) {
-        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
-    };
-    state.counters["steps"] = perChange(PdGetConstrainedSetExCount() - steps);
-    state.counters["trials"] = perChange(PdGetTrialCount() - trials);
-    state.counters["depth_stops"] = perChange(PdDepthLimitStops() - stops);
+    PdBenchRuleChange<DtFold>(state, start, pd_enum_Fold::kMultiCenterFold, &options);
 }
 BENCHMARK(BM_MultiCenterFoldOnAFinishedJob);
 

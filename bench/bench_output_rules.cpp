@@ -7,6 +7,7 @@
 #include <list>
 #include <vector>
 
+#include "bench/rule_change_bench.h"
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/platform_data_merge.h"
 #include "core/constraints/trial_choosers.h"
@@ -23,22 +24,6 @@ void CountPerIteration(benchmark::State& state, std::size_t trialsBefore, std::s
         static_cast<double>(PdDepthLimitStops() - stopsBefore), benchmark::Counter::kAvgIterations);
 }
 
-// Dt := value on a fresh copy of `start` per iteration, through the rule's wrapper.
-template <typename Dt>
-void RunChange(benchmark::State& state, PdCoreData const& start, typename Dt::ConstMember_t value,
-               PdInstallableOptions const* options = nullptr) {
-    std::size_t const trials = PdGetTrialCount();
-    std::size_t const stops = PdDepthLimitStops();
-    for (auto _ : state) {
-        PdCoreData core = start;
-        Traits changed;
-        PdConstrainedSetExParams params(changed, options, core);
-        PdConstrainedSetWrapper<Dt>(core, value, params);
-        benchmark::DoNotOptimize(core);
-    }
-    CountPerIteration(state, trials, stops);
-}
-
 // "Thick9" paper in the automatic tray, A4, face down; both duplex output orders forbid A4, so
 // the remedies of several groups run their trials.
 void BM_DuplexOnThick9WithAForbiddenSize(benchmark::State& state) {
@@ -52,7 +37,7 @@ void BM_DuplexOnThick9WithAForbiddenSize(benchmark::State& state) {
     start.Member<DtMediaWeightAuto>().Set(PdMediaWeightAuto_e::kThick9);
     start.Member<DtDuplex>().Set(PdDuplex_e::kFalse);
     start.Member<DtFaceUp>().Set(PdFaceUp_e::kFalse);
-    RunChange<DtDuplex>(state, start, PdDuplex_e::kTrue);
+    PdBenchRuleChange<DtDuplex>(state, start, PdDuplex_e::kTrue);
 }
 BENCHMARK(BM_DuplexOnThick9WithAForbiddenSize);
 
@@ -79,7 +64,7 @@ void BM_BindingChangeWithTwoStaples(benchmark::State& state) {
     PdCoreData start = PdGetCoreDefaults();
     start.Member<DtStaple>().Set(PdStaple_e::k2Staples);
     start.Member<DtBinding>().Set(PdBinding_e::kLeft);
-    RunChange<DtBinding>(state, start, PdBinding_e::kTop);
+    PdBenchRuleChange<DtBinding>(state, start, PdBinding_e::kTop);
 }
 BENCHMARK(BM_BindingChangeWithTwoStaples);
 
@@ -116,7 +101,7 @@ void BM_Stacker1MainWithAllFinishingAndOptions(benchmark::State& state) {
     start.Member<DtSlit>().Set(PdSlit_e::kAll);
     start.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
     start.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::kBlank);
-    RunChange<DtOutputBin>(state, start, PdOutputBin_e::kStacker1Main, &options);
+    PdBenchRuleChange<DtOutputBin>(state, start, PdOutputBin_e::kStacker1Main, &options);
 }
 BENCHMARK(BM_Stacker1MainWithAllFinishingAndOptions);
 
@@ -130,7 +115,7 @@ void BM_RingBindingOnWithRefusedMedia(benchmark::State& state) {
     start.Member<DtInputSlot>().Set(PdInputSlot_e::kTray2);
     start.Member<DtMediaTypeTray2>().Set(PdMediaTypeTray2_e(fine));
     start.Member<DtMediaTypeAuto>().Set(PdMediaTypeAuto_e(fine));
-    RunChange<DtRingBinding>(state, start, PdRingBinding_e::kTrue);
+    PdBenchRuleChange<DtRingBinding>(state, start, PdRingBinding_e::kTrue);
 }
 BENCHMARK(BM_RingBindingOnWithRefusedMedia);
 
@@ -147,7 +132,7 @@ void BM_Thick9OnTheFeedingTrayWithDuplexFaceDown(benchmark::State& state) {
     start.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
     start.Member<DtFaceUp>().Set(PdFaceUp_e::kFalse);
     start.Member<DtStaple>().Set(PdStaple_e::k2Staples);
-    RunChange<DtMediaWeightTray2>(state, start, PdMediaWeightTray2_e::kThick9);
+    PdBenchRuleChange<DtMediaWeightTray2>(state, start, PdMediaWeightTray2_e::kThick9);
 }
 BENCHMARK(BM_Thick9OnTheFeedingTrayWithDuplexFaceDown);
 
@@ -162,7 +147,7 @@ void BM_BypassTrayTypeWhileItFeedsTheCover(benchmark::State& state) {
     start.Member<DtPerfectBindTray>().Set(PdPerfectBindTray_e::kMBT);
     start.Member<DtPerfectBindCrease>().Set(PdPerfectBindCrease_e::kSpine);
     start.Member<DtMediaWeightMBT>().Set(PdMediaWeightMBT_e::kNormal);
-    RunChange<DtMediaTypeMBT>(state, start, PdMediaTypeMBT_e::kGlossLaser);
+    PdBenchRuleChange<DtMediaTypeMBT>(state, start, PdMediaTypeMBT_e::kGlossLaser);
 }
 BENCHMARK(BM_BypassTrayTypeWhileItFeedsTheCover);
 

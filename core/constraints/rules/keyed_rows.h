@@ -1,0 +1,63 @@
+#pragma once
+// Rule tables keyed on the value of the running setting: a row makes one change rule per (key,
+// old value) pair, each while the running setting holds the key and the row's condition holds.
+// A row walks its keys outermost, or its old values where the rule table says so.
+
+#include <cstddef>
+
+#include "core/constraints/change_rule_list.h"
+#include "core/constraints/rules/finishing_rows.h"
+
+// The two post-inserter cover trays, as the rows that take them back list them.
+inline constexpr PdValueList sc_pdPostInserterTrays = {pd_enum_PIFrontCoverTray::kPITray1,
+                                                       pd_enum_PIFrontCoverTray::kPITray2};
+
+// Every staple, in the order of the staple's options.
+inline constexpr PdValueList sc_pdStaplesInOptionOrder = {
+    pd_enum_Staple::k1StapleLeft,   pd_enum_Staple::k1StapleRight, pd_enum_Staple::k1Staple,
+    pd_enum_Staple::k2Staples,      pd_enum_Staple::k2StaplesWide, pd_enum_Staple::k2StaplesNormal,
+    pd_enum_Staple::k2StaplesNarrow};
+
+// The five stacker bins, main trays before sub trays.
+inline constexpr PdValueList sc_pdStackerBins = {
+    pd_enum_OutputBin::kStackerAuto, pd_enum_OutputBin::kStacker1Main,
+    pd_enum_OutputBin::kStacker2Main, pd_enum_OutputBin::kStacker1Sub,
+    pd_enum_OutputBin::kStacker2Sub};
+
+// The condition of those rows: the post inserter is installed.
+inline bool PdPostInserterInstalled(PdCoreData const& core,
+                                    PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtPostInserter>(core, params, pd_enum_PostInserter::kCV_PI10);
+}
+
+enum class PdKeyedRowOrder { ByKey, ByOldValue };
+
+struct PdKeyedRow {
+    PdValueList keys;
+    PdChangeRuleFn change;
+    PdValueList froms;
+    unsigned int to;
+    PdOptionsConditionFn condition = nullptr;
+    PdKeyedRowOrder order = PdKeyedRowOrder::ByKey;
+};
+
+template <typename DtKey, std::size_t N>
+void PdRunKeyedRows(PdCoreData& core, PdConstrainedSetExParams& params,
+                    PdKeyedRow const (&rows)[N]) {
+    for (PdKeyedRow const& row : rows) {
+        auto const rule = [&](unsigned int key, unsigned int from) {
+            if (PdHolds<DtKey>(core, key) && PdOptionsAllow(row.condition, core, params)) {
+                row.change(core, params, from, row.to);
+            }
+        };
+        if (row.order == PdKeyedRowOrder::ByOldValue) {
+            for (unsigned int const from : row.froms) {
+                for (unsigned int const key : row.keys) rule(key, from);
+            }
+        } else {
+            for (unsigned int const key : row.keys) {
+                for (unsigned int const from : row.froms) rule(key, from);
+            }
+        }
+    }
+}

@@ -1,0 +1,160 @@
+// The rule of slitting: in the unit tests every other rule body holds to the generic body, so
+// each case shows what this rule decides; the chain tests run them through every rule.
+
+#include <gtest/gtest.h>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/crease_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Hold = PdHoldOtherRuleBodies<DtSlit>;
+
+namespace bin = pd_enum_OutputBin;
+namespace fold = pd_enum_Fold;
+namespace slit = pd_enum_Slit;
+namespace staple = pd_enum_Staple;
+namespace stitch = pd_enum_Stitch;
+
+PdInstallableOptions const sc_postInserter =
+    PdInstallableOptionsBuilder().Set<DtPostInserter>(pd_enum_PostInserter::kCV_PI10).Build();
+PdInstallableOptions const sc_nothingInstalled = PdInstallableOptionsBuilder().Build();
+
+PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdRowCase const cases[] = {
+        // The Part's edge cases first.
+        {"all sheets keep the multi letter fold", slit::kAll, "Fold", fold::kMultiLetterFold,
+         fold::kMultiLetterFold},
+        {"cover only takes back the multi letter fold", slit::kFirstOnly, "Fold",
+         fold::kMultiLetterFold, fold::kNone},
+        {"stacker 1 main goes", slit::kAll, "OutputBin", bin::kStacker1Main, bin::kAuto},
+        {"the multi folder's main tray stays", slit::kAll, "OutputBin", bin::kMultiFoldMain,
+         bin::kMultiFoldMain},
+        {"no post inserter: its front cover stays", slit::kAll, "PIFrontCoverTray",
+         pd_enum_PIFrontCoverTray::kPITray1, pd_enum_PIFrontCoverTray::kPITray1,
+         &sc_nothingInstalled},
+        {"options unknown: the back cover stays", slit::kFirstOnly, "PIBackCoverTray",
+         pd_enum_PIBackCoverTray::kPITray2, pd_enum_PIBackCoverTray::kPITray2},
+        // Every further row.
+        {"two holes off", slit::kAll, "Punch", pd_enum_Punch::k2Holes, pd_enum_Punch::kNone},
+        {"streampunch off for the cover", slit::kFirstOnly, "Punch", pd_enum_Punch::kGBCStreampunch,
+         pd_enum_Punch::kNone},
+        {"left staple off", slit::kAll, "Staple", staple::k1StapleLeft, staple::kNone},
+        {"corner staple off", slit::kAll, "Staple", staple::k1Staple, staple::kNone},
+        {"narrow staples off for the cover", slit::kFirstOnly, "Staple", staple::k2StaplesNarrow,
+         staple::kNone},
+        {"ring binding off", slit::kAll, "RingBinding", pd_enum_RingBinding::kTrue,
+         pd_enum_RingBinding::kFalse},
+        {"ring binding off for the cover", slit::kFirstOnly, "RingBinding",
+         pd_enum_RingBinding::kTrue, pd_enum_RingBinding::kFalse},
+        {"centre fold off", slit::kAll, "Fold", fold::kCenterFold, fold::kNone},
+        {"gate fold off for the cover", slit::kFirstOnly, "Fold", fold::kGateFold, fold::kNone},
+        {"multi centre fold stays", slit::kAll, "Fold", fold::kMultiCenterFold,
+         fold::kMultiCenterFold},
+        {"perfect binding off", slit::kAll, "PerfectBindMode", pd_enum_PerfectBindMode::kBlank,
+         pd_enum_PerfectBindMode::kNone},
+        {"perfect binding off for the cover", slit::kFirstOnly, "PerfectBindMode",
+         pd_enum_PerfectBindMode::k3In1, pd_enum_PerfectBindMode::kNone},
+        {"stacker 2 sub goes for the cover", slit::kFirstOnly, "OutputBin", bin::kStacker2Sub,
+         bin::kAuto},
+        {"post inserter front cover off", slit::kAll, "PIFrontCoverTray",
+         pd_enum_PIFrontCoverTray::kPITray2, pd_enum_PIFrontCoverTray::kNone, &sc_postInserter},
+        {"post inserter front cover off for the cover", slit::kFirstOnly, "PIFrontCoverTray",
+         pd_enum_PIFrontCoverTray::kPITray1, pd_enum_PIFrontCoverTray::kNone, &sc_postInserter},
+        {"post inserter back cover off", slit::kAll, "PIBackCoverTray",
+         pd_enum_PIBackCoverTray::kPITray1, pd_enum_PIBackCoverTray::kNone, &sc_postInserter},
+        {"post inserter back cover off for the cover", slit::kFirstOnly, "PIBackCoverTray",
+         pd_enum_PIBackCoverTray::kPITray2, pd_enum_PIBackCoverTray::kNone, &sc_postInserter},
+        {"off keeps the staple", slit::kOff, "Staple", staple::k2Staples, staple::k2Staples},
+        // Bad input: slit values beyond the options match no row.
+        {"slit 3 keeps the punch", 3, "Punch", pd_enum_Punch::k3Holes, pd_enum_Punch::k3Holes},
+        {"slit 255 keeps the stacker", 255, "OutputBin", bin::kStackerAuto, bin::kStackerAuto},
+    };
+    for (PdRowCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const start = PdWithValues(
+            PdA4Job().Set<DtSlit>(c.value == slit::kOff ? slit::kAll : slit::kOff).Build(),
+            {{c.target, c.from}});
+        PdCheckRowCaseOrChain<DtSlit>(unit, start, c.value, c.target, c.from, c.to, c.options);
+    }
+}
+
+PD_RULE_TEST(SlitRule, PaperSizesSlittingTakes, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdCheckSizeRepairs<DtSlit>(unit, PdPaperSizeConstraintSlit, PdA4Job().Build(),
+                               {slit::kAll, slit::kFirstOnly});
+}
+
+// Four-position stitching is held to its list without slitting (also when slitting goes off)
+// and to its list with slitting; turning the stitch off is tried before the target size.
+PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    struct Group {
+        char const* what;
+        unsigned int slit;
+        PdPaperSizeConstraint_e kind;
+    };
+    Group const groups[] = {
+        {"off, without slitting", slit::kOff, PdPaperSizeConstraintStitch4Positions},
+        {"all sheets, with slitting", slit::kAll, PdPaperSizeConstraintStitch4PositionsSlit},
+        {"cover only, with slitting", slit::kFirstOnly, PdPaperSizeConstraintStitch4PositionsSlit},
+    };
+    for (Group const& g : groups) {
+        SCOPED_TRACE(g.what);
+        PdCheckSizeRepairs<DtSlit>(unit, g.kind,
+                                   PdA4Job().Set<DtStitch>(stitch::k4Positions).Build(), {g.slit},
+                                   {&PdGetCoreDataMember<DtStitch>(), stitch::kNone});
+    }
+    // The other list does not apply.
+    PdPaperSizeCatalogueOverride const slitList(PdPaperSizeConstraintStitch4PositionsSlit,
+                                                {PdForbiddenSize(sc_targetA4)});
+    PdCoreData const start = PdA4Job().Set<DtStitch>(stitch::k4Positions).Build();
+    for (PdRulePath const path : sc_rulePaths) {
+        PdCoreData const after = PdRunOnPath<DtSlit>(path, start, slit::kOff);
+        if (unit) {
+            EXPECT_EQ(PdDescribeDifferences(start, after), "");
+        }
+    }
+}
+
+// Media slitting cannot take move the job to the automatic tray, or give slitting up through a
+// nested run with 0, which still checks four-position stitching without slitting.
+PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    constexpr unsigned int gloss = pd_enum_MediaTypeTray1::kGlossLaser;
+    PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintSlit, {{gloss, 11, 14, 2}});
+    PdPaperSizeCatalogueOverride const unslitStitch(PdPaperSizeConstraintStitch4Positions,
+                                                    {PdForbiddenSize(sc_targetA4)});
+    PdCoreData const start = PdA4Job()
+                                 .Set<DtInputSlot>(pd_enum_InputSlot::kTray1)
+                                 .Set<DtMediaTypeTray1>(gloss)
+                                 .Set<DtStitch>(stitch::k4Positions)
+                                 .Build();
+    for (unsigned int const value : {slit::kAll, slit::kFirstOnly}) {
+        for (bool const bSlotOnStack : {false, true}) {
+            SCOPED_TRACE(std::string(bSlotOnStack ? "tray being set" : "tray free") + ", slit " +
+                         std::to_string(value));
+            PdRuleRunInputs inputs;
+            if (bSlotOnStack) inputs.beingSet = {&PdGetCoreDataMember<DtInputSlot>()};
+            // Given up, the nested run finds A4 outside the unslit stitch list and turns the
+            // stitch off, which keeps the size.
+            PdValues const expected =
+                bSlotOnStack
+                    ? PdValues{PdV<DtSlit>(slit::kOff), PdV<DtInputSlot>(pd_enum_InputSlot::kTray1),
+                               PdV<DtStitch>(stitch::kNone),
+                               PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}
+                    : PdValues{PdV<DtSlit>(value), PdV<DtInputSlot>(pd_enum_InputSlot::kAuto),
+                               PdV<DtStitch>(stitch::k4Positions)};
+            for (PdRulePath const path : sc_rulePaths) {
+                PdCoreData const after = PdRunOnPath<DtSlit>(path, start, value, inputs);
+                if (unit) {
+                    EXPECT_EQ(PdDescribeDifferences(PdWith(after, expected), after), "");
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The rules of square folding and its strength: square folding takes back creasing, the
+// post-inserter covers and poster printing, needs stitching and must fit the paper sizes and
+// media it takes; a strength other than "Normal" needs square folding, and turning square
+// folding off brings the strength back to "Normal".
+
+#include "core/constraints/media_resolution.h"
+#include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/rules/keyed_rows.h"
+
+namespace {
+
+namespace crease = pd_enum_Crease;
+namespace poster = pd_enum_PosterPrint;
+namespace squareFold = pd_enum_SquareFold;
+namespace strength = pd_enum_SquareFoldStrength;
+
+constexpr PdValueList sc_strengthsButNormal = {strength::kWeak2, strength::kWeak, strength::kStrong,
+                                               strength::kStrong2};
+
+constexpr PdKeyedRow sc_squareFoldRows[] = {
+    {{squareFold::kTrue},
+     PdChangeRuleOf<DtCrease>,
+     {crease::k1Piece, crease::k2Pieces, crease::k3Pieces, crease::k4Pieces},
+     crease::kOff},
+    {{squareFold::kTrue},
+     PdChangeRuleOf<DtPIFrontCoverTray>,
+     sc_pdPostInserterTrays,
+     pd_enum_PIFrontCoverTray::kNone,
+     PdPostInserterInstalled},
+    {{squareFold::kTrue},
+     PdChangeRuleOf<DtPIBackCoverTray>,
+     sc_pdPostInserterTrays,
+     pd_enum_PIBackCoverTray::kNone,
+     PdPostInserterInstalled},
+    {{squareFold::kTrue},
+     PdChangeRuleOf<DtStitch>,
+     {pd_enum_Stitch::kNone},
+     pd_enum_Stitch::k2Positions},
+    {{squareFold::kTrue},
+     PdChangeRuleOf<DtPosterPrint>,
+     {poster::kCentral, poster::kPartial, poster::kDivided, poster::kCentralDivided},
+     poster::kOff},
+};
+
+constexpr PdKeyedRow sc_strengthRows[] = {
+    {{squareFold::kFalse},
+     PdChangeRuleOf<DtSquareFoldStrength>,
+     sc_strengthsButNormal,
+     strength::kNormal},
+};
+
+constexpr PdKeyedRow sc_squareFoldNeededRows[] = {
+    {sc_strengthsButNormal, PdChangeRuleOf<DtSquareFold>, {squareFold::kFalse}, squareFold::kTrue},
+};
+
+bool SquareFolding(PdCoreData const& core) {
+    return PdHolds<DtSquareFold>(core, squareFold::kTrue);
+}
+
+void SquareFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdRunKeyedRows<DtSquareFold>(core, params, sc_squareFoldRows);
+    ResolvePaperSizeConstraint(core, params, SquareFolding, PdPaperSizeConstraintSquareFold,
+                               PdBestSizeLarge);
+    ResolveMediaDataConstraint<DtSquareFold>(core, params, SquareFolding(core),
+                                             PdMediaDataConstraintSquareFold, squareFold::kFalse);
+    PdRunKeyedRows<DtSquareFold>(core, params, sc_strengthRows);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtSquareFold>(PdCoreData& core, DtSquareFold::ConstMember_t value,
+                                    PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtSquareFold>(core, value, params, [&] { SquareFoldRules(core, params); });
+}
+
+template <>
+void ConstrainedSetEx<DtSquareFoldStrength>(PdCoreData& core,
+                                            DtSquareFoldStrength::ConstMember_t value,
+                                            PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtSquareFoldStrength>(core, value, params, [&] {
+        PdRunKeyedRows<DtSquareFoldStrength>(core, params, sc_squareFoldNeededRows);
+    });
+}
