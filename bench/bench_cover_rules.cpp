@@ -1,0 +1,71 @@
+// The state rules list the sizes no tray can feed on every refresh; choosing a front cover tray
+// with a cover paper profile, on body paper the cover does not allow, runs the take-backs, the
+// media check that moves the job to the automatic tray and the cover size check.
+
+#include <benchmark/benchmark.h>
+
+#include <list>
+#include <vector>
+
+#include "bench/rule_step_counts.h"
+#include "core/constraints/accessory_limits.h"
+#include "core/constraints/catalogue_override.h"
+#include "core/constraints/constrained_set_ex.h"
+#include "core/constraints/unavailable_paper_sizes.h"
+#include "core/model/defaults.h"
+
+namespace {
+
+using Traits = std::list<PdDataTraitReference>;
+
+PdInstallableOptions EveryTrayInstalled() {
+    PdInstallableOptions options;
+    options.Member<DtInstallableOptionsConfigured>().Set(1);
+    options.Member<DtPaperSources>().Set(pd_enum_PaperSources::kCV_LU20_MB10);
+    return options;
+}
+
+void BM_TargetPaperSizesUnavailableInAllTrays(benchmark::State& state) {
+    PdInstallableOptions const options = EveryTrayInstalled();
+    std::list<PdInputSlot_e> trays;
+    PdGetAvailableInputSlots(trays, &options);
+    std::vector<PdPaperSizeConstraint> result;
+    for (auto _ : state) {
+        PdGetTargetPaperSizesUnavailableInAllTrays(result, &options);
+        benchmark::DoNotOptimize(result.data());
+    }
+    state.counters["trays"] = static_cast<double>(trays.size());
+    state.counters["unavailable"] = static_cast<double>(result.size());
+}
+BENCHMARK(BM_TargetPaperSizesUnavailableInAllTrays);
+
+void BM_FrontCoverTrayWithProfileOnRefusedMedia(benchmark::State& state) {
+    constexpr unsigned int gloss = pd_enum_MediaTypeTray2::kGlossLaser;
+    PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintFrontCover, {{gloss, 11, 14, 2}});
+    PdInstallableOptions const options = EveryTrayInstalled();
+    PdCoreData start = PdGetCoreDefaults();
+    start.Member<DtInputSlot>().Set(pd_enum_InputSlot::kTray2);
+    start.Member<DtMediaTypeTray2>().Set(PdMediaTypeTray2_e(gloss));
+    start.Member<DtMediaTypeAuto>().Set(PdMediaTypeAuto_e(gloss));
+    start.Member<DtLayout>().Set(pd_enum_Layout::k2in1);
+    start.Member<DtCollate>().Set(pd_enum_Collate::kGroup);
+    start.Member<DtFrontCoverPaperProfileIndex>().Set(PdFrontCoverPaperProfileIndex_e(3));
+    start.Member<DtFrontCoverPaperProfileSize>().Set(
+        PdFrontCoverPaperProfileSize_e(pd_enum_PageSize::kA3));
+    start.Member<DtFrontCoverPaperProfileWidth>().Set(2970000);
+    start.Member<DtFrontCoverPaperProfileHeight>().Set(4200000);
+    start.Member<DtFrontCoverPaperProfileFeedDir>().Set(
+        PdFrontCoverPaperProfileFeedDir_e(pd_enum_FeedDir::kLongEdge));
+    PdRuleStepCounts const counts;
+    for (auto _ : state) {
+        PdCoreData core = start;
+        Traits changed;
+        PdConstrainedSetExParams params(changed, &options, core);
+        PdConstrainedSetWrapper<DtFrontCoverTray>(core, pd_enum_FrontCoverTray::kTray3, params);
+        benchmark::DoNotOptimize(core);
+    }
+    counts.Report(state);
+}
+BENCHMARK(BM_FrontCoverTrayWithProfileOnRefusedMedia);
+
+}  // namespace
