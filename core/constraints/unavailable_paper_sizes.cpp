@@ -34,7 +34,7 @@ void PdGetTargetPaperSizesUnavailableInAllTrays(std::vector<PdPaperSizeConstrain
         std::set<PdPaperSizeConstraint> keys;
         for (PdPaperSizeConstraint const& entry : unavailable) {
             keys.insert(entry);
-            if (entry.m_nForbiddenFeed != PdFeedDir_e::kAuto) continue;
+            if (entry.m_nForbiddenFeed != sc_nAnyFeedForbidden) continue;
             for (std::uint32_t const feed : {PdFeedDir_e::kShortEdge, PdFeedDir_e::kLongEdge}) {
                 PdPaperSizeConstraint oneWay = entry;
                 oneWay.m_nForbiddenFeed = feed;
@@ -54,7 +54,7 @@ void PdGetTargetPaperSizesUnavailableInAllTrays(std::vector<PdPaperSizeConstrain
             }
         }
         if (same != nullptr) {
-            same->m_nForbiddenFeed = PdFeedDir_e::kAuto;
+            same->m_nForbiddenFeed = sc_nAnyFeedForbidden;
         } else {
             result.push_back(key);
         }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint32_t sc_a3 = PdTargetPaperSize_e::kA3;
 constexpr std::uint32_t sc_a4 = PdTargetPaperSize_e::kA4;
-constexpr std::uint32_t sc_both = 0;
+constexpr std::uint32_t sc_both = sc_nAnyFeedForbidden;
 constexpr std::uint32_t sc_lef = PdFeedDir_e::kLongEdge;
 constexpr std::uint32_t sc_sef = PdFeedDir_e::kShortEdge;
 

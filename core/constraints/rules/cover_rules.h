@@ -7,10 +7,6 @@
 #include "core/constraints/rules/cover.h"
 #include "core/constraints/rules/finishing_rows.h"
 
-// The values of a cover's settings by their option names.
-template <typename Dt>
-using PdValueOf = typename Dt::ConstEnumMember_t;
-
 // A cover property (sheets, printing, gloss, a paper profile) on a cover without tray: the cover
 // takes its first tray.
 template <typename Cover>
