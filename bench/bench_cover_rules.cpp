@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 #include "bench/rule_step_counts.h"
@@ -18,20 +20,36 @@ namespace {
 
 using Traits = std::list<PdDataTraitReference>;
 
-PdInstallableOptions EveryTrayInstalled() {
+PdInstallableOptions FeederAndBypassInstalled() {
     PdInstallableOptions options;
     options.Member<DtInstallableOptionsConfigured>().Set(1);
     options.Member<DtPaperSources>().Set(pd_enum_PaperSources::kCV_LU20_MB10);
     return options;
 }
 
+// Without options all six trays are available; each lists eight sizes, some in one direction
+// only, two of them refused everywhere.
 void BM_TargetPaperSizesUnavailableInAllTrays(benchmark::State& state) {
-    PdInstallableOptions const options = EveryTrayInstalled();
+    constexpr PdPaperSizeConstraint_e sc_trays[] = {
+        PdPaperSizeConstraintTray1, PdPaperSizeConstraintTray2, PdPaperSizeConstraintTray3,
+        PdPaperSizeConstraintTray4, PdPaperSizeConstraintTray5, PdPaperSizeConstraintMBT};
+    std::vector<std::unique_ptr<PdPaperSizeCatalogueOverride>> lists;
+    std::uint32_t size = pd_enum_TargetPaperSize::kA3;
+    for (PdPaperSizeConstraint_e const tray : sc_trays) {
+        std::vector<PdPaperSizeConstraint> unavailable = {
+            PdForbiddenSize(pd_enum_TargetPaperSize::kA5),
+            PdForbiddenSize(pd_enum_TargetPaperSize::kA6, pd_enum_FeedDir::kShortEdge)};
+        for (std::uint32_t n = 0; n < 6; ++n) {
+            unavailable.push_back(PdForbiddenSize(size + n, n % 3));
+        }
+        ++size;
+        lists.push_back(std::make_unique<PdPaperSizeCatalogueOverride>(tray, unavailable));
+    }
     std::list<PdInputSlot_e> trays;
-    PdGetAvailableInputSlots(trays, &options);
+    PdGetAvailableInputSlots(trays, nullptr);
     std::vector<PdPaperSizeConstraint> result;
     for (auto _ : state) {
-        PdGetTargetPaperSizesUnavailableInAllTrays(result, &options);
+        PdGetTargetPaperSizesUnavailableInAllTrays(result, nullptr);
         benchmark::DoNotOptimize(result.data());
     }
     state.counters["trays"] = static_cast<double>(trays.size());
@@ -42,7 +60,7 @@ BENCHMARK(BM_TargetPaperSizesUnavailableInAllTrays);
 void BM_FrontCoverTrayWithProfileOnRefusedMedia(benchmark::State& state) {
     constexpr unsigned int gloss = pd_enum_MediaTypeTray2::kGlossLaser;
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintFrontCover, {{gloss, 11, 14, 2}});
-    PdInstallableOptions const options = EveryTrayInstalled();
+    PdInstallableOptions const options = FeederAndBypassInstalled();
     PdCoreData start = PdGetCoreDefaults();
     start.Member<DtInputSlot>().Set(pd_enum_InputSlot::kTray2);
     start.Member<DtMediaTypeTray2>().Set(PdMediaTypeTray2_e(gloss));
