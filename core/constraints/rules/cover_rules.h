@@ -58,6 +58,9 @@ void PdBlankPerfectBindCoverFromBinder(PdCoreData& core, PdConstrainedSetExParam
 template <typename Cover>
 void PdMainTrayCoverRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Tray = typename Cover::Tray;
+    using Printed = typename Cover::Printed;
+    using Glossy = typename Cover::Glossy;
+    using Index = typename Cover::ProfileIndex;
     PdCoverTakesBack<Cover, DtLayout>(core, params, sc_coverLayouts, PdLayout_e::kNone);
     PdCoverTakesBack<Cover, DtSeparation>(core, params, {PdSeparation_e::kTrue},
                                           PdSeparation_e::kFalse);
@@ -65,9 +68,6 @@ void PdMainTrayCoverRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdCoverTakesBack<Cover, DtPerfectBindMode>(core, params, sc_printedPerfectBindCovers,
                                                PdPerfectBindMode_e::kBlank);
     PdCoverTakesBack<Cover, DtPosterPrint>(core, params, sc_posterModes, PdPosterPrint_e::kOff);
-    using Printed = typename Cover::Printed;
-    using Glossy = typename Cover::Glossy;
-    using Index = typename Cover::ProfileIndex;
     ResolveMediaDataConstraint<Tray>(core, params, PdIsCoverChosen<Cover>(core),
                                      Cover::sc_bodyMedia, PdValueOf<Tray>::kNone);
     PdBlankPerfectBindCoverFromBinder<Cover>(core, params);
