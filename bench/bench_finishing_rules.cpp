@@ -6,6 +6,7 @@
 #include <list>
 #include <vector>
 
+#include "bench/rule_change_runs.h"
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/core_data_copy.h"
@@ -13,30 +14,6 @@
 #include "core/model/defaults.h"
 
 namespace {
-
-using Traits = std::list<PdDataTraitReference>;
-
-// Trials and record copies per change.
-void CountPerChange(benchmark::State& state, std::size_t trials, std::size_t copies) {
-    state.counters["trials"] =
-        benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kAvgIterations);
-    state.counters["copies"] =
-        benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kAvgIterations);
-}
-
-template <typename Dt>
-void RunChanges(benchmark::State& state, PdCoreData const& start, typename Dt::ConstMember_t value,
-                PdInstallableOptions const* options) {
-    std::size_t const trials = PdGetTrialCount();
-    std::size_t const copies = PdGetCoreDataCopyCount();
-    for (auto _ : state) {
-        PdCoreData core = start;
-        Traits changed;
-        PdConstrainedSet<Dt>(core, value, &changed, options, PdConstrainedSetFlagsEdited, nullptr);
-        benchmark::DoNotOptimize(core);
-    }
-    CountPerChange(state, PdGetTrialCount() - trials, PdGetCoreDataCopyCount() - copies);
-}
 
 void BM_TwoStaplesWhereEveryListForbidsTheSize(benchmark::State& state) {
     std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(PdTargetPaperSize_e::kA4)};
@@ -48,7 +25,7 @@ void BM_TwoStaplesWhereEveryListForbidsTheSize(benchmark::State& state) {
     start.Member<DtFold>().Set(PdFold_e::kZFold);
     start.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
     start.Member<DtPunch>().Set(PdPunch_e::k2Holes);
-    RunChanges<DtStaple>(state, start, PdStaple_e::k2Staples, nullptr);
+    PdBenchRuleChanges<DtStaple>(state, start, PdStaple_e::k2Staples, nullptr);
 }
 BENCHMARK(BM_TwoStaplesWhereEveryListForbidsTheSize);
 
@@ -70,7 +47,7 @@ void BM_FourHolesWithEveryOptionInstalled(benchmark::State& state) {
     options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF10);
     options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
     options.Member<DtSaddleUnit>().Set(PdSaddleUnit_e::kCV_SU10);
-    RunChanges<DtPunch>(state, PdGetCoreDefaults(), PdPunch_e::k4Holes, &options);
+    PdBenchRuleChanges<DtPunch>(state, PdGetCoreDefaults(), PdPunch_e::k4Holes, &options);
 }
 BENCHMARK(BM_FourHolesWithEveryOptionInstalled);
 

@@ -25,13 +25,14 @@ void CountPerIteration(benchmark::State& state, std::size_t trialsBefore, std::s
 
 // Dt := value on a fresh copy of `start` per iteration, through the rule's wrapper.
 template <typename Dt>
-void RunChange(benchmark::State& state, PdCoreData const& start, typename Dt::ConstMember_t value) {
+void RunChange(benchmark::State& state, PdCoreData const& start, typename Dt::ConstMember_t value,
+               PdInstallableOptions const* options = nullptr) {
     std::size_t const trials = PdGetTrialCount();
     std::size_t const stops = PdDepthLimitStops();
     for (auto _ : state) {
         PdCoreData core = start;
         Traits changed;
-        PdConstrainedSetExParams params(changed, nullptr, core);
+        PdConstrainedSetExParams params(changed, options, core);
         PdConstrainedSetWrapper<Dt>(core, value, params);
         benchmark::DoNotOptimize(core);
     }
@@ -81,6 +82,57 @@ void BM_BindingChangeWithTwoStaples(benchmark::State& state) {
     RunChange<DtBinding>(state, start, PdBinding_e::kTop);
 }
 BENCHMARK(BM_BindingChangeWithTwoStaples);
+
+template <typename Dt>
+void Install(PdInstallableOptions& options, unsigned int model) {
+    options.Member<Dt>().Set(static_cast<typename Dt::ConstMember_t>(model));
+}
+
+// "Stacker1Main" on a record that staples, punches, creases, slits, ring-binds and perfect-binds
+// with every finishing option installed: the tray takes most of it back, each through its rule.
+void BM_Stacker1MainWithAllFinishingAndOptions(benchmark::State& state) {
+    PdInstallableOptions options;
+    Install<DtInstallableOptionsConfigured>(options, 1);
+    Install<DtMultiFolder>(options, 1);
+    Install<DtStacker>(options, PdStacker_e::kCV_LS10);
+    Install<DtSaddleStitcher>(options, PdSaddleStitcher_e::kCV_SD10);
+    Install<DtCreasingUnit>(options, 1);
+    Install<DtTrimUnit>(options, 1);
+    Install<DtSquareFoldUnit>(options, 1);
+    Install<DtStapler>(options, PdStapler_e::kCV_FS10);
+    Install<DtBinder>(options, 1);
+    Install<DtRingBinder>(options, PdRingBinder_e::kCV_MF10_RB10);
+    Install<DtMultiHolePunch>(options, 1);
+    Install<DtPunchUnit>(options, PdPunchUnit_e::kCV_PK10_2H);
+    Install<DtPostInserter>(options, PdPostInserter_e::kCV_PI10);
+    Install<DtSaddleUnit>(options, 1);
+    Install<DtThirdPartyFinisher>(options, 1);
+    PdCoreData start = PdGetCoreDefaults();
+    start.Member<DtPageSize>().Set(PdPageSize_e::kA4);
+    start.Member<DtOutputBin>().Set(PdOutputBin_e::kAuto);
+    start.Member<DtStaple>().Set(PdStaple_e::k2Staples);
+    start.Member<DtPunch>().Set(PdPunch_e::k2Holes);
+    start.Member<DtCrease>().Set(PdCrease_e::k2Pieces);
+    start.Member<DtSlit>().Set(PdSlit_e::kAll);
+    start.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
+    start.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::kBlank);
+    RunChange<DtOutputBin>(state, start, PdOutputBin_e::kStacker1Main, &options);
+}
+BENCHMARK(BM_Stacker1MainWithAllFinishingAndOptions);
+
+// Ring binding switched on while tray 2 and the automatic tray hold media that ring binding
+// refuses: the job moves to the automatic tray and its media wish is dropped.
+void BM_RingBindingOnWithRefusedMedia(benchmark::State& state) {
+    constexpr unsigned int fine = PdMediaTypeAuto_e::kFine;
+    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding, {{fine, 11, 14, 2}});
+    PdCoreData start = PdGetCoreDefaults();
+    start.Member<DtRingBinding>().Set(PdRingBinding_e::kFalse);
+    start.Member<DtInputSlot>().Set(PdInputSlot_e::kTray2);
+    start.Member<DtMediaTypeTray2>().Set(PdMediaTypeTray2_e(fine));
+    start.Member<DtMediaTypeAuto>().Set(PdMediaTypeAuto_e(fine));
+    RunChange<DtRingBinding>(state, start, PdRingBinding_e::kTrue);
+}
+BENCHMARK(BM_RingBindingOnWithRefusedMedia);
 
 // "Thick9" paper set on the tray that feeds a two-sided, face-down, stapled A4 job whose size the
 // three Thick9 lists forbid: the heavy-paper groups try their repairs on copies.

@@ -24,7 +24,6 @@ char const sc_sExecuteTabCode[] =
 
 namespace {
 
-constexpr unsigned int sc_nCustomSize = 26;
 constexpr unsigned int sc_nCustomTargetSize = 28;
 constexpr unsigned int sc_nLastPage = 65535;
 
@@ -60,7 +59,7 @@ std::string PagePaperArgument(PdCoreData const& record, unsigned int page,
         if (!RangesInclude(entry.m_ranges, page)) continue;
         PdFinalPageSize const size = PdGetFinalPageSize(record, entry);
         unsigned int const pageSize = static_cast<unsigned int>(size.m_nPageSize);
-        if (pageSize == sc_nCustomSize)
+        if (pageSize == sc_nNoPageSize)
             return "[" + TenthsOfMillimetre(size.m_nWidth) + " " +
                    TenthsOfMillimetre(size.m_nHeight) + "]";
         std::string const name = PpdName(gc_dfPageSize, pageSize);

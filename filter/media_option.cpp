@@ -8,11 +8,9 @@
 #include "core/features/feature_definitions.h"
 #include "util/regex.h"
 #include "util/tv_math.h"
+#include "util/unit_factors.h"
 
 namespace {
-
-constexpr unsigned char sc_nCustomSize = 26;
-constexpr unsigned int sc_nMicrometres = 1000;
 
 TvRegEx const* CustomSizeExpression() {
     static TvRegEx s_expression;
@@ -79,7 +77,7 @@ bool ApplyCustomSize(std::string const& piece, PdPlatformData& data) {
         return false;
     data.m_CustomPageSizeWidth.SetVal(storedWidth);
     data.m_CustomPageSizeHeight.SetVal(storedHeight);
-    data.m_PageSize.SetVal(sc_nCustomSize);
+    data.m_PageSize.Set(sc_nNoPageSize);
     return true;
 }
 
@@ -102,7 +100,7 @@ void ApplyMediaOption(int orientation, std::string const& media, PdCoreData& rec
     PdPlatformData data;
     std::memset(static_cast<void*>(&data), 0, sizeof(data));
     data.m_PageSize.SetVal(record.Member<DtPageSize>().Val());
-    if (data.m_PageSize.Val() == sc_nCustomSize) {
+    if (data.m_PageSize.Val() == sc_nNoPageSize) {
         data.m_CustomPageSizeWidth.SetVal(record.Member<DtCustomPageSizeWidth>().Val());
         data.m_CustomPageSizeHeight.SetVal(record.Member<DtCustomPageSizeHeight>().Val());
     }

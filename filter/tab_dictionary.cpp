@@ -8,10 +8,9 @@
 #include "util/hex.h"
 #include "util/string_convert.h"
 #include "util/tv_math.h"
+#include "util/unit_factors.h"
 
 namespace {
-
-constexpr unsigned int sc_nMicrometres = 1000;
 
 // The settings of one tab paper set-up (Tab 1 or Tab 2) as the dictionary needs them.
 struct TabSetup {

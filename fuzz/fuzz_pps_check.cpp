@@ -1,15 +1,23 @@
 // Any bytes as the stored per-page settings, with the job's settings, installed options and
 // printer data taken from the leading bytes: every per-page entry is checked for every field and
 // the whole list by the closing check. The check must end and leave the running checks as found.
+// The same bytes are then stored as a new list through the list's rule: the job's settings give
+// way, the list is stored exactly as given, and the change leaves what every change must.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <list>
+#include <string>
+#include <vector>
 
+#include "core/constraints/constrained_set_ex.h"
 #include "core/constraints/per_page_check_steps.h"
 #include "core/constraints/pps_constraints.h"
+#include "core/constraints/testing/change_checker.h"
 #include "core/model/defaults.h"
 #include "core/model/tray_lists.h"
 
@@ -61,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     bool const withOptions = (data[22] & 0x80) != 0;
     bool const withPrinterData = (data[22] & 0x40) != 0;
 
+    PdCoreData const body = core;
     auto& trays = core.Member<DtPageSpecificTrays>();
     size_t const stored = std::min(size - kHeader, size_t{DtPageSpecificTrays::sc_nSize});
     std::memcpy(trays.Data(), data + kHeader, stored);
@@ -95,5 +104,20 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     PdConstrainedSetExParams params(changed, limits, core);
     if (withPrinterData) params.m_pPrinterData = &printerData;
     CheckPpsConstraints(core, params);
+
+    PdCoreData listed = body;
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize, 0);
+    std::memcpy(bytes.data(), data + kHeader, stored);
+    std::list<PdDataTraitReference> listChanged;
+    PdConstrainedSetExParams listParams(listChanged, limits, listed);
+    if (withPrinterData) listParams.m_pPrinterData = &printerData;
+    std::size_t const stops = PdDepthLimitStops();
+    PdConstrainedSetWrapper<DtPageSpecificTrays>(listed, bytes.data(), listParams);
+    std::string const faults = PdCheckConstrainedChange(body, listed, listChanged, listParams, 0);
+    if (!faults.empty() || PdDepthLimitStops() != stops ||
+        std::memcmp(listed.Member<DtPageSpecificTrays>().Val(), bytes.data(), bytes.size()) != 0) {
+        std::fprintf(stderr, "%s", faults.c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr unsigned char kCustomPageSize = 26;
-
 // The papers every print dialog offers, by identifier.
 constexpr std::array<std::string_view, 14> kDefaultPapers{"na-letter",
                                                           "na-legal",
@@ -61,7 +59,7 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::getPlatformData(PdPlatformData& d
     data.m_NumCopies.SetVal(getCopies());
 
     PdePageFormat const& paper = pdePluginCallbackObject->pageFormat();
-    data.m_PageSize.SetVal(kCustomPageSize);
+    data.m_PageSize.Set(sc_nNoPageSize);
     if (paper.custom) {
         SetPaperName(data, paper.paperName.c_str());
     } else {

@@ -13,9 +13,15 @@ struct ValueMap {
 };
 
 // DtStaple value to per-page staple.
-constexpr ValueMap staplemap[] = {{3, 4}, {1, 2}, {2, 3}, {4, 5}, {6, 7}, {5, 6}, {7, 8}};
+constexpr ValueMap staplemap[] = {{PdStaple_e::k1Staple, 4},        {PdStaple_e::k1StapleLeft, 2},
+                                  {PdStaple_e::k1StapleRight, 3},   {PdStaple_e::k2Staples, 5},
+                                  {PdStaple_e::k2StaplesNormal, 7}, {PdStaple_e::k2StaplesWide, 6},
+                                  {PdStaple_e::k2StaplesNarrow, 8}};
 // DtPunch value to per-page punch.
-constexpr ValueMap punchmap[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}};
+constexpr ValueMap punchmap[] = {{PdPunch_e::k2Holes, 2},
+                                 {PdPunch_e::k3Holes, 3},
+                                 {PdPunch_e::k4Holes, 4},
+                                 {PdPunch_e::kGBCStreampunch, 5}};
 
 template <typename Dt>
 bool IsConstrained(unsigned int value, PdInstallableOptions const& options) {
@@ -32,18 +38,17 @@ bool AnyAllowed(unsigned int first, unsigned int last, PdInstallableOptions cons
     return false;
 }
 
-constexpr unsigned int kPerfectBindMBT = 5;
-constexpr unsigned int kPBTray = 8;
-constexpr unsigned int kAnyTray = 9;
+// No tray qualifies, or any may.
+constexpr auto kAnyTray = static_cast<PdPerfectBindTray_e>(9);
 
 }  // namespace
 
 bool PdIsStapleAllowed(PdInstallableOptions const* options) {
-    return AnyAllowed<DtStaple>(1, 7, options);
+    return AnyAllowed<DtStaple>(PdStaple_e::k1StapleLeft, PdStaple_e::k2StaplesNarrow, options);
 }
 
 bool PdIsPunchAllowed(PdInstallableOptions const* options) {
-    return AnyAllowed<DtPunch>(1, 4, options);
+    return AnyAllowed<DtPunch>(PdPunch_e::k2Holes, PdPunch_e::kGBCStreampunch, options);
 }
 
 void PdGetInstallableOptionsConstrainedStaple(PdInstallableOptions const& options,
@@ -55,11 +60,11 @@ void PdGetInstallableOptionsConstrainedStaple(PdInstallableOptions const& option
         }
     }
     switch (static_cast<unsigned int>(core.Member<DtBinding>().Val())) {
-        case 2:
+        case PdBinding_e::kTop:
             out.push_back(static_cast<PdPPSStaple_e>(4));
             break;
-        case 0:
-        case 1:
+        case PdBinding_e::kLeft:
+        case PdBinding_e::kRight:
             out.push_back(static_cast<PdPPSStaple_e>(2));
             out.push_back(static_cast<PdPPSStaple_e>(3));
             break;
@@ -125,18 +130,20 @@ PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(PdCoreData const& core,
                (!options || !IsConstrained<DtPerfectBindTray>(tray, *options));
     };
     unsigned int candidate = kAnyTray;
-    for (unsigned int tray = 0; tray < kPerfectBindMBT; ++tray) {
+    for (unsigned int tray = 0; tray < PdPerfectBindTray_e::kMBT; ++tray) {
         if (!qualifies(tray)) continue;
         if (wanted == tray || wanted == kAnyTray) return static_cast<PdPerfectBindTray_e>(tray);
         if (candidate == kAnyTray) candidate = tray;
     }
     unsigned int result = candidate;
-    if (qualifies(kPerfectBindMBT)) {
-        if (wanted == kPerfectBindMBT || wanted == kAnyTray || candidate == kAnyTray) {
-            result = kPerfectBindMBT;
+    if (qualifies(PdPerfectBindTray_e::kMBT)) {
+        if (wanted == PdPerfectBindTray_e::kMBT || wanted == kAnyTray || candidate == kAnyTray) {
+            result = PdPerfectBindTray_e::kMBT;
         }
     } else if (candidate == kAnyTray) {
-        result = core.Member<DtPerfectBindMode>().Val() == 1 ? kPBTray : kAnyTray;
+        result = core.Member<DtPerfectBindMode>().Val() == PdPerfectBindMode_e::kBlank
+                     ? PdPerfectBindTray_e::kPBTray
+                     : kAnyTray;
     }
     return static_cast<PdPerfectBindTray_e>(result);
 }

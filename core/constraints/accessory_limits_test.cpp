@@ -88,7 +88,7 @@ TEST(PdGetInstallableOptionsConstrainedPunchAndInputSlots, AppendForbiddenValues
 }
 
 TEST(PdGetAvailableInputSlots, TraysTheOptionsLeave) {
-    std::list<PdInputSlot_e> slots{static_cast<PdInputSlot_e>(0)};
+    std::list<PdInputSlot_e> slots{PdInputSlot_e::kAuto};
     PdGetAvailableInputSlots(slots, nullptr);
     EXPECT_EQ(Values(slots), (std::vector<unsigned>{1, 2, 3, 4, 5, 6}));
     PdInstallableOptions const none = Make({});

@@ -6,15 +6,24 @@ namespace {
 
 struct BindingRule {
     int kind;   // 0 every or only the automatic direction, 1 no short-edge, 2 no long-edge feed
-    bool flag;  // a layout that is not a plain N-up of 1, 2, 5, 6, 7 or 8
-    unsigned int orientation;
-    unsigned int result;  // 0 a side binding, 2 a top binding
+    bool flag;  // a layout, and an N-up other than 2, 6 or 8 pages
+    PdOrientation_e orientation;
+    PdBinding_e result;  // kLeft a side binding, kTop a top binding
 };
 
 constexpr BindingRule sc_bindingRules[] = {
-    {0, false, 0, 0}, {0, false, 1, 2}, {1, false, 0, 0}, {1, false, 1, 2},
-    {2, false, 0, 2}, {2, false, 1, 0}, {0, true, 0, 0},  {0, true, 1, 2},
-    {1, true, 0, 2},  {1, true, 1, 0},  {2, true, 0, 0},  {2, true, 1, 2},
+    {0, false, PdOrientation_e::kPort, PdBinding_e::kLeft},
+    {0, false, PdOrientation_e::kLand, PdBinding_e::kTop},
+    {1, false, PdOrientation_e::kPort, PdBinding_e::kLeft},
+    {1, false, PdOrientation_e::kLand, PdBinding_e::kTop},
+    {2, false, PdOrientation_e::kPort, PdBinding_e::kTop},
+    {2, false, PdOrientation_e::kLand, PdBinding_e::kLeft},
+    {0, true, PdOrientation_e::kPort, PdBinding_e::kLeft},
+    {0, true, PdOrientation_e::kLand, PdBinding_e::kTop},
+    {1, true, PdOrientation_e::kPort, PdBinding_e::kTop},
+    {1, true, PdOrientation_e::kLand, PdBinding_e::kLeft},
+    {2, true, PdOrientation_e::kPort, PdBinding_e::kLeft},
+    {2, true, PdOrientation_e::kLand, PdBinding_e::kTop},
 };
 
 bool Holds(int kind, PdAllowedFeedDirs_t const& allowed) {
@@ -34,15 +43,16 @@ PdBinding_e PdGetBindingDefault(PdCoreData const& record) {
     const PdAllowedFeedDirs_t allowed = PdGetAllowedFeedingDirection(PdGetFinalPageSize(record));
     const unsigned int orientation = record.Member<DtOrientation>().Val();
     const unsigned int nup = record.Member<DtNUpCount>().Val();
-    const bool flag =
-        record.Member<DtLayout>().Val() != 0 && nup != 1 && nup != 2 && !(nup >= 5 && nup <= 8);
+    const bool flag = record.Member<DtLayout>().Val() != PdLayout_e::kNone &&
+                      nup != PdNUpCount_e::k2 && nup != PdNUpCount_e::k2Reverse &&
+                      !(nup >= PdNUpCount_e::k6 && nup <= PdNUpCount_e::k8Reverse);
     for (auto const& rule : sc_bindingRules) {
         if (!Holds(rule.kind, allowed) || rule.flag != flag || rule.orientation != orientation) {
             continue;
         }
         const PdBinding_e binding = record.Member<DtBinding>().Enum();
-        const bool top = static_cast<unsigned int>(binding) == 2;
-        const bool wantsTop = rule.result == 2;
+        const bool top = binding == PdBinding_e::kTop;
+        const bool wantsTop = rule.result == PdBinding_e::kTop;
         if (top == wantsTop) return binding;
         return PdGetBestOtherBindingSide(binding, record.Member<DtStaple>().Enum(),
                                          record.Member<DtNUpCount>().Enum(),

@@ -43,7 +43,7 @@ TEST(PdGetBindingDefault, RuleTable) {
         Set<DtOrientation>(record, c.orientation);
         Set<DtBinding>(record, c.binding);
         if (c.autoProfile) {
-            Set<DtTargetPaperSize>(record, 1);
+            Set<DtTargetPaperSize>(record, PdTargetPaperSize_e::kPaperProfile);
             Set<DtMainPaperProfileWidth>(record, 2100000);
             Set<DtMainPaperProfileHeight>(record, 2970000);
         }

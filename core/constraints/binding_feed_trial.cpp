@@ -6,7 +6,9 @@ namespace {
 
 // Staple `corner` of a record with binding `binding` stands for staple `other`.
 bool IsCornerOf(unsigned int corner, unsigned int binding, unsigned int other) {
-    return corner == 3 && ((binding == 0 && other == 1) || (binding == 1 && other == 2));
+    return corner == PdStaple_e::k1Staple &&
+           ((binding == PdBinding_e::kLeft && other == PdStaple_e::k1StapleLeft) ||
+            (binding == PdBinding_e::kRight && other == PdStaple_e::k1StapleRight));
 }
 
 template <typename Dt>

@@ -28,19 +28,18 @@ TEST(IsBindingOrFeedDirOrIsEqual, OnlyBindingAndFeedDirectionAreFree) {
     PdCoreData changed;
     EXPECT_TRUE(Trial(changed, current));
     EXPECT_FALSE(Trial(changed, current, PdPaperSizeConstraintEnvelope));
-    changed.Member<DtBinding>().Set(static_cast<PdBinding_e>(2));
-    changed.Member<DtFeedDir>().Set(static_cast<PdFeedDir_e>(2));
+    changed.Member<DtBinding>().Set(PdBinding_e::kTop);
+    changed.Member<DtFeedDir>().Set(PdFeedDir_e::kShortEdge);
     EXPECT_TRUE(Trial(changed, current));
     // A3 cannot be fed long-edge first.
-    changed.Member<DtFeedDir>().Set(static_cast<PdFeedDir_e>(1));
+    changed.Member<DtFeedDir>().Set(PdFeedDir_e::kLongEdge);
     EXPECT_FALSE(Trial(changed, current));
 
     struct Case {
         char const* name;
         void (*change)(PdCoreData&);
     } const cases[] = {
-        {"page size",
-         [](PdCoreData& c) { c.Member<DtPageSize>().Set(static_cast<PdPageSize_e>(1)); }},
+        {"page size", [](PdCoreData& c) { c.Member<DtPageSize>().Set(PdPageSize_e::kA4); }},
         {"tray feed direction",
          [](PdCoreData& c) { c.Member<DtFeedDirTray1>().Set(static_cast<PdFeedDirTray1_e>(1)); }},
         {"bypass tray feed direction",
@@ -50,10 +49,10 @@ TEST(IsBindingOrFeedDirOrIsEqual, OnlyBindingAndFeedDirectionAreFree) {
              c.Member<DtMainPaperProfileFeedDir>().Set(static_cast<PdMainPaperProfileFeedDir_e>(1));
          }},
         {"ring binding",
-         [](PdCoreData& c) { c.Member<DtRingBinding>().Set(static_cast<PdRingBinding_e>(1)); }},
+         [](PdCoreData& c) { c.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue); }},
         {"last setting",
          [](PdCoreData& c) {
-             c.Member<DtCoreDataLoadedFromPdUi>().Set(static_cast<PdCoreDataLoadedFromPdUi_e>(1));
+             c.Member<DtCoreDataLoadedFromPdUi>().Set(PdCoreDataLoadedFromPdUi_e::kTrue);
          }},
         {"per-page list, last byte",
          [](PdCoreData& c) { Bytes<DtPageSpecificTrays>(c)[18201] = 1; }},

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr unsigned int sc_nTop = 2;
-
 PdBinding_e BestOtherSide(PdCoreData const& core, PdBinding_e binding) {
     return PdGetBestOtherBindingSide(binding, core.Member<DtStaple>().Enum(),
                                      core.Member<DtNUpCount>().Enum(),
@@ -26,13 +24,19 @@ bool IsOneOf(long long value, std::initializer_list<long long> values) {
 void MatchBindingToOrientation(PdCoreData& core, PdConstrainedSetExParams& params) {
     long long const layout = core.Member<DtLayout>().Val();
     long long const nup = core.Member<DtNUpCount>().Val();
-    bool const bTop = PdHolds<DtBinding>(core, sc_nTop);
-    bool const bPortrait = PdHolds<DtOrientation>(core, 0);
-    bool const bLandscape = PdHolds<DtOrientation>(core, 1);
+    bool const bTop = PdHolds<DtBinding>(core, PdBinding_e::kTop);
+    bool const bPortrait = PdHolds<DtOrientation>(core, PdOrientation_e::kPort);
+    bool const bLandscape = PdHolds<DtOrientation>(core, PdOrientation_e::kLand);
     bool bWrong = false;
-    if (layout == 1 || (layout == 2 && IsOneOf(nup, {0, 3, 4, 9, 10, 11, 12}))) {
+    if (layout == PdLayout_e::kAdhBinding ||
+        (layout == PdLayout_e::kBooklet &&
+         IsOneOf(nup,
+                 {PdNUpCount_e::k1, PdNUpCount_e::k4, PdNUpCount_e::k4Reverse, PdNUpCount_e::k9,
+                  PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse}))) {
         bWrong = (bPortrait && bTop) || (bLandscape && !bTop);
-    } else if (layout == 2 && IsOneOf(nup, {1, 2, 5, 6, 7, 8})) {
+    } else if (layout == PdLayout_e::kBooklet &&
+               IsOneOf(nup, {PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k6,
+                             PdNUpCount_e::k6Reverse, PdNUpCount_e::k8, PdNUpCount_e::k8Reverse})) {
         bWrong = (bLandscape && bTop) || (bPortrait && !bTop);
     }
     if (!bWrong || !params.IsTouchable<DtBinding>(core)) return;
@@ -47,26 +51,43 @@ void MatchBindingToFinalPage(PdCoreData& core, PdConstrainedSetExParams& params)
     PdFinalPageSize const finalPage = PdGetFinalPageSize(core);
     unsigned int const f = finalPage.m_nFeedDir;
     unsigned int const o = finalPage.m_nOrientation;
-    if (core.Member<DtMainPaperProfileIndex>().Val() == 0) {
+    if (core.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone) {
         struct Check {
-            unsigned int feed, orientation, binding, feedDir;
+            PdFeedDir_e feed;
+            PdOrientation_e orientation;
+            PdBinding_e binding;
+            PdFeedDir_e feedDir;
         };
-        constexpr Check kChecks[] = {{1, 0, 2, 1}, {2, 0, 0, 2}, {2, 0, 1, 2},
-                                     {2, 1, 2, 2}, {1, 1, 0, 1}, {1, 1, 1, 1}};
+        constexpr Check kChecks[] = {{PdFeedDir_e::kLongEdge, PdOrientation_e::kPort,
+                                      PdBinding_e::kTop, PdFeedDir_e::kLongEdge},
+                                     {PdFeedDir_e::kShortEdge, PdOrientation_e::kPort,
+                                      PdBinding_e::kLeft, PdFeedDir_e::kShortEdge},
+                                     {PdFeedDir_e::kShortEdge, PdOrientation_e::kPort,
+                                      PdBinding_e::kRight, PdFeedDir_e::kShortEdge},
+                                     {PdFeedDir_e::kShortEdge, PdOrientation_e::kLand,
+                                      PdBinding_e::kTop, PdFeedDir_e::kShortEdge},
+                                     {PdFeedDir_e::kLongEdge, PdOrientation_e::kLand,
+                                      PdBinding_e::kLeft, PdFeedDir_e::kLongEdge},
+                                     {PdFeedDir_e::kLongEdge, PdOrientation_e::kLand,
+                                      PdBinding_e::kRight, PdFeedDir_e::kLongEdge}};
         for (Check const& c : kChecks) {
             if (f == c.feed && o == c.orientation && PdHolds<DtBinding>(core, c.binding)) {
-                PdChangeRule<DtFeedDir>(core, params, c.feedDir, 0);
+                PdChangeRule<DtFeedDir>(core, params, c.feedDir, PdFeedDir_e::kAuto);
             }
         }
         return;
     }
-    bool const bSideWanted = (f == 2 && o == 1) || (f == 1 && o == 0);
-    bool const bTopWanted = (f == 2 && o == 0) || (f == 1 && o == 1);
-    if (bSideWanted && params.IsTouchable<DtBinding>(core) && PdHolds<DtBinding>(core, sc_nTop)) {
-        PdRuleSet<DtBinding>(core, params, BestOtherSide(core, PdBinding_e(sc_nTop)));
+    bool const bSideWanted = (f == PdFeedDir_e::kShortEdge && o == PdOrientation_e::kLand) ||
+                             (f == PdFeedDir_e::kLongEdge && o == PdOrientation_e::kPort);
+    bool const bTopWanted = (f == PdFeedDir_e::kShortEdge && o == PdOrientation_e::kPort) ||
+                            (f == PdFeedDir_e::kLongEdge && o == PdOrientation_e::kLand);
+    if (bSideWanted && params.IsTouchable<DtBinding>(core) &&
+        PdHolds<DtBinding>(core, PdBinding_e::kTop)) {
+        PdRuleSet<DtBinding>(core, params, BestOtherSide(core, PdBinding_e::kTop));
     }
     if (bTopWanted && params.IsTouchable<DtBinding>(core) &&
-        (PdHolds<DtBinding>(core, 0) || PdHolds<DtBinding>(core, 1))) {
-        PdRuleSet<DtBinding>(core, params, sc_nTop);
+        (PdHolds<DtBinding>(core, PdBinding_e::kLeft) ||
+         PdHolds<DtBinding>(core, PdBinding_e::kRight))) {
+        PdRuleSet<DtBinding>(core, params, PdBinding_e::kTop);
     }
 }

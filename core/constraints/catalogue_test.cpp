@@ -447,7 +447,7 @@ TEST(CatalogueOverride, ReplacesOneKindAndRestoresOnScopeEnd) {
               ListOf(sc_paperSizeLists, 21));
     {
         PdMediaCatalogueOverride const noThick9(PdMediaDataConstraintNone, {{9, 10, 14, 2}});
-        EXPECT_FALSE(PdIsMediaDataAllowed(PdMediaData(static_cast<PdMediaWeightAuto_e>(10)),
+        EXPECT_FALSE(PdIsMediaDataAllowed(PdMediaData(PdMediaWeightAuto_e::kThick9),
                                           PdMediaDataConstraintNone, nullptr));
     }
     EXPECT_EQ(GetMediaDataConstraintsList(PdMediaDataConstraintNone, nullptr), nullptr);

@@ -3,7 +3,8 @@
 // setting, or the settings of a values record together, lets their rules change the settings
 // that depend on them, and reports in `changed` every setting that ends different from before.
 //
-//   PdConstrainedSet<DtStaple>(core, PdStaple_e(4), &changed, &options, PdConstrainedSetFlagsNone,
+//   PdConstrainedSet<DtStaple>(core, PdStaple_e::k2Staples, &changed, &options,
+//   PdConstrainedSetFlagsNone,
 //                              nullptr);
 //   PdMultiVals<DtSlitPositionTop, DtSlitPositionBottom> slits(120000, 200000, nullptr, ...);
 //   PdConstrainedSet<decltype(slits)>(core, slits, &changed, nullptr, flags, nullptr);

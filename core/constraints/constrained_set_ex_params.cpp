@@ -36,7 +36,8 @@ void PdConstrainedSetExParams::RecordChange(PdDataTrait const& member, bool bEqu
 
 template <>
 bool PdConstrainedSetExParams::IsTouchable<DtFeedDir>(PdCoreData const& core) const {
-    if (core.Member<DtMainPaperProfileIndex>().Val() != 0) return false;
+    if (core.Member<DtMainPaperProfileIndex>().Val() != PdMainPaperProfileIndex_e::kNone)
+        return false;
     return !PdIsTraitInTraits(m_stack, core.Member<DtFeedDir>());
 }
 

@@ -48,11 +48,11 @@ TEST_F(ConstrainedSet, NullListAndFlagsChangeNothingElse) {
     PdCoreData withoutList = core;
     PdCoreData otherFlags = core;
     Changed other;
-    PdConstrainedSet<DtStaple>(withList, PdStaple_e(4), &changed, nullptr,
+    PdConstrainedSet<DtStaple>(withList, PdStaple_e::k2Staples, &changed, nullptr,
                                PdConstrainedSetFlagsEdited, nullptr);
-    PdConstrainedSet<DtStaple>(withoutList, PdStaple_e(4), nullptr, nullptr,
+    PdConstrainedSet<DtStaple>(withoutList, PdStaple_e::k2Staples, nullptr, nullptr,
                                PdConstrainedSetFlagsEdited, nullptr);
-    PdConstrainedSet<DtStaple>(otherFlags, PdStaple_e(4), &other, nullptr,
+    PdConstrainedSet<DtStaple>(otherFlags, PdStaple_e::k2Staples, &other, nullptr,
                                PdConstrainedSetFlagsNone, nullptr);
     EXPECT_EQ(std::memcmp(&withList, &withoutList, sizeof(PdCoreData)), 0);
     EXPECT_EQ(std::memcmp(&withList, &otherFlags, sizeof(PdCoreData)), 0);
@@ -62,14 +62,14 @@ TEST_F(ConstrainedSet, NullListAndFlagsChangeNothingElse) {
 TEST_F(ConstrainedSet, ForbiddenValueIsSkippedOnlyWithOptions) {
     const PdInstallableOptions nothingInstalled;
     const PdCoreData before = core;
-    PdConstrainedSet<DtInputSlot>(core, PdInputSlot_e(5), &changed, &nothingInstalled,
+    PdConstrainedSet<DtInputSlot>(core, PdInputSlot_e::kTray5, &changed, &nothingInstalled,
                                   PdConstrainedSetFlagsEdited, nullptr);
     EXPECT_EQ(std::memcmp(&core, &before, sizeof(PdCoreData)), 0);
     EXPECT_TRUE(changed.empty());
 
-    PdConstrainedSet<DtInputSlot>(core, PdInputSlot_e(5), &changed, nullptr,
+    PdConstrainedSet<DtInputSlot>(core, PdInputSlot_e::kTray5, &changed, nullptr,
                                   PdConstrainedSetFlagsEdited, nullptr);
-    EXPECT_EQ(core.Member<DtInputSlot>().Val(), 5);
+    EXPECT_EQ(core.Member<DtInputSlot>().Val(), PdInputSlot_e::kTray5);
     EXPECT_EQ(Count(changed, core.Member<DtInputSlot>()), 2);
 }
 
@@ -114,13 +114,13 @@ TEST_F(ConstrainedSet, Texts) {
 TEST_F(ConstrainedSet, GroupAppliesEverySlotBeforeAnyRule) {
     core.Member<DtCustomPageSizeWidth>().SetVal(1000);
     PdMultiVals<DtPageSizeName, DtPageSizeType, DtCustomPageSizeWidth, DtCustomPageSizeHeight,
-                DtPageSize> const values("Custom", PdPageSizeType_e(1), 100000, 200000,
-                                         PdPageSize_e(26), nullptr, nullptr, nullptr, nullptr,
+                DtPageSize> const values("Custom", PdPageSizeType_e::kFromEngine, 100000, 200000,
+                                         sc_nNoPageSize, nullptr, nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, nullptr);
     PdConstrainedSet<decltype(values)>(core, values, &changed, nullptr, PdConstrainedSetFlagsEdited,
                                        nullptr);
     EXPECT_STREQ(core.Member<DtPageSizeName>().Val(), "Custom");
-    EXPECT_EQ(core.Member<DtPageSizeType>().Val(), 1);
+    EXPECT_EQ(core.Member<DtPageSizeType>().Val(), PdPageSizeType_e::kFromEngine);
     EXPECT_EQ(core.Member<DtCustomPageSizeWidth>().Val(), 100000u);
     EXPECT_EQ(core.Member<DtCustomPageSizeHeight>().Val(), 200000u);
     EXPECT_EQ(core.Member<DtPageSize>().Val(), 26);
@@ -142,8 +142,8 @@ TEST_F(ConstrainedSet, GroupOfUnchangedValuesLeavesNoTrace) {
 TEST_F(ConstrainedSet, ForbiddenSlotIsSkippedAndTheOthersApplied) {
     const PdInstallableOptions nothingInstalled;
     PdMultiVals<DtFold, DtFoldDirection, DtNumCopies> const values(
-        PdFold_e(8), PdFoldDirection_e(1), 9, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr, nullptr, nullptr, nullptr);
+        PdFold_e::kMultiCenterFold, PdFoldDirection_e::kOutside, 9, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     const unsigned char fold = core.Member<DtFold>().Val();
     PdConstrainedSet<decltype(values)>(core, values, &changed, &nothingInstalled,
                                        PdConstrainedSetFlagsNone, nullptr);

@@ -3,7 +3,7 @@
 // used under the rule's condition, the setting that gives way takes its fallback value or, when
 // it cannot, the job moves to the automatic tray and drops the media wishes that are not allowed.
 //
-//   PdCheckCurrentMedia<DtDuplex>(core, params, PdDuplex_e(0), allowed, bTrayMediaChanging);
+//   PdCheckCurrentMedia<DtDuplex>(core, params, PdDuplex_e::kFalse, allowed, bTrayMediaChanging);
 //
 // `allowed(media)` tells whether a media may be used under the condition (the constraint kind's
 // list under the installed options); `bTrayMediaChanging` whether a media setting of the tray
@@ -22,9 +22,10 @@ void PdCheckCurrentMedia(PdCoreData& core, PdConstrainedSetExParams& params,
         ConstrainedSetExWrapper<DtGiveWay>(core, fallback, params);
         return;
     }
-    const PdMediaData automatic = PdGetMediaData(PdInputSlot_e(0), core);
+    const PdMediaData automatic = PdGetMediaData(PdInputSlot_e::kAuto, core);
     const bool bAutomaticAllowed = allowed(automatic);
-    if (core.Member<DtInputSlot>().Val() != 0) PdSetFixed<DtInputSlot>(core, params);
+    if (core.Member<DtInputSlot>().Val() != PdInputSlot_e::kAuto)
+        PdSetFixed<DtInputSlot>(core, params);
     if (bAutomaticAllowed) return;
     // Each wish that is not allowed on its own is dropped; the sets test no touchability.
     if (automatic.m_nType != 0 && !allowed(PdMediaData(automatic.m_nType))) {
@@ -34,7 +35,7 @@ void PdCheckCurrentMedia(PdCoreData& core, PdConstrainedSetExParams& params,
         PdSetFixed<DtMediaWeightAuto>(core, params);
     }
     if (automatic.m_nColor != 0 && !allowed(PdMediaData(automatic.m_nColor))) {
-        ConstrainedSetExWrapper<DtMediaColorAuto>(core, PdMediaColorAuto_e(0), params);
+        ConstrainedSetExWrapper<DtMediaColorAuto>(core, PdMediaColorAuto_e::kNoSet, params);
     }
     if (automatic.m_nPrepunched != 0 && !allowed(PdMediaData(automatic.m_nPrepunched))) {
         PdSetFixed<DtMediaPrepunchedAuto>(core, params);

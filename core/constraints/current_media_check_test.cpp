@@ -32,12 +32,12 @@ TEST(CurrentMediaCheck, GiveWayOrAutomaticTray) {
     };
     for (auto const& c : cases) {
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtDuplex>(1)
+                              .Set<DtDuplex>(PdDuplex_e::kTrue)
                               .Set<DtInputSlot>(c.slot)
                               .Set<DtMediaTypeTray2>(c.trayType)
                               .Set<DtMediaTypeAuto>(c.autoType)
                               .Set<DtMediaWeightAuto>(c.autoWeight)
-                              .Set<DtMediaColorAuto>(2)
+                              .Set<DtMediaColorAuto>(PdMediaColorAuto_e::kBlue)
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
@@ -46,13 +46,14 @@ TEST(CurrentMediaCheck, GiveWayOrAutomaticTray) {
         if (c.bSlotOnStack) params.m_stack.push_back(core.Member<DtInputSlot>());
         const std::size_t nStack = params.m_stack.size();
 
-        PdCheckCurrentMedia<DtDuplex>(core, params, PdDuplex_e(0), Allowed, c.bTrayMediaChanging);
+        PdCheckCurrentMedia<DtDuplex>(core, params, PdDuplex_e::kFalse, Allowed,
+                                      c.bTrayMediaChanging);
 
         EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplex) << c.name;
         EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
         EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
         EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.autoWeightAfter) << c.name;
-        EXPECT_EQ(core.Member<DtMediaColorAuto>().Val(), 2) << c.name;
+        EXPECT_EQ(core.Member<DtMediaColorAuto>().Val(), PdMediaColorAuto_e::kBlue) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -7,20 +7,19 @@
 #include "core/constraints/constrained_set_ex.h"
 #include "core/constraints/printer_data.h"
 #include "core/features/feature_definitions.h"
+#include "core/model/custom_target_paper_size.h"
+#include "util/unit_factors.h"
 #include "util/utf8_text.h"
 
 namespace {
-
-constexpr PdTargetPaperSize_e sc_customTarget = static_cast<PdTargetPaperSize_e>(28);
-constexpr unsigned int sc_nMicrometreFactor = 1000;
 
 // A printer size in micrometres in the unit of `feature`, computed in 64 bits and held within
 // the feature's range.
 unsigned int ToFeatureUnit(unsigned int micrometres, PdRangeFeature<unsigned int> const& feature) {
     std::uint64_t const unit = feature.unitFactor == 0 ? 1 : feature.unitFactor;
     std::uint64_t value = std::uint64_t{micrometres} * unit;
-    value = unit < sc_nMicrometreFactor ? (value + sc_nMicrometreFactor / 2) / sc_nMicrometreFactor
-                                        : value / sc_nMicrometreFactor;
+    value = unit < sc_nMicrometres ? (value + sc_nMicrometres / 2) / sc_nMicrometres
+                                   : value / sc_nMicrometres;
     return static_cast<unsigned int>(
         std::clamp<std::uint64_t>(value, feature.minimum, feature.maximum));
 }
@@ -49,15 +48,17 @@ bool PdAdoptCustomTargetPaperSize(PdCoreData& core, PdConstrainedSetExParams& pa
         core, ToFeatureUnit(paper->width, gc_dfCustomTargetPaperSizeWidth), params);
     ConstrainedSetExWrapper<DtCustomTargetPaperSizeHeight>(
         core, ToFeatureUnit(paper->height, gc_dfCustomTargetPaperSizeHeight), params);
-    using Type_t = DtTargetPaperSizeType::ConstMember_t;
-    ConstrainedSetExWrapper<DtTargetPaperSizeType>(
-        core, static_cast<Type_t>(paper->type == PdPageSizeType_e(1) ? 1 : 0), params);
+    ConstrainedSetExWrapper<DtTargetPaperSizeType>(core,
+                                                   paper->type == PdPageSizeType_e::kFromEngine
+                                                       ? PdTargetPaperSizeType_e::kFromEngine
+                                                       : PdTargetPaperSizeType_e::kNotFromEngine,
+                                                   params);
     ConstrainedSetExWrapper<DtTargetPaperSizeName>(core, name, params);
     return true;
 }
 
 void PdSetTargetPaperSize(PdCoreData& core, PdConstrainedSetExParams& params,
                           PdTargetPaperSize_e target) {
-    if (target == sc_customTarget && !PdAdoptCustomTargetPaperSize(core, params)) return;
+    if (target == sc_nCustomTargetPaperSize && !PdAdoptCustomTargetPaperSize(core, params)) return;
     ConstrainedSetExWrapper<DtTargetPaperSize>(core, target, params);
 }

@@ -31,7 +31,7 @@ struct Adopted {
 
 Adopted ChooseCustomTarget(std::list<PdPageSizeData> const& sizes, bool bPrinterData) {
     PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtTargetPaperSize>(3)
+                          .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)
                           .Set<DtCustomTargetPaperSizeWidth>(1234)
                           .Set<DtCustomTargetPaperSizeHeight>(5678)
                           .Build();
@@ -104,12 +104,12 @@ TEST(CustomSizeAdoption, UnterminatedNameIsCutOnACharacterBoundary) {
 }
 
 TEST(CustomSizeAdoption, OtherTargetsAreSetDirectly) {
-    PdCoreData core = PdCoreDataBuilder().Set<DtTargetPaperSize>(3).Build();
+    PdCoreData core = PdCoreDataBuilder().Set<DtTargetPaperSize>(PdTargetPaperSize_e::kA4).Build();
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
-    PdSetTargetPaperSize(core, params, static_cast<PdTargetPaperSize_e>(0));
-    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 0);
+    PdSetTargetPaperSize(core, params, PdTargetPaperSize_e::kAuto);
+    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kAuto);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 

@@ -31,10 +31,19 @@ bool In(unsigned v, T... set) {
 }
 
 // Trays 1 and 2 are always there; the others come with the paper sources.
-bool NoTray3(Options const& o) { return !In(PS(o), 1, 2, 3, 4, 6, 7); }
-bool NoTray4(Options const& o) { return !In(PS(o), 1, 2); }
-bool NoTray5(Options const& o) { return PS(o) != 2; }
-bool NoBypassTray(Options const& o) { return !In(PS(o), 5, 6, 7); }
+bool NoTray3(Options const& o) {
+    return !In(PS(o), PdPaperSources_e::kCV_PF10, PdPaperSources_e::kCV_PF20,
+               PdPaperSources_e::kCV_LU10, PdPaperSources_e::kCV_LU20,
+               PdPaperSources_e::kCV_PF20_MB10, PdPaperSources_e::kCV_LU20_MB10);
+}
+bool NoTray4(Options const& o) {
+    return !In(PS(o), PdPaperSources_e::kCV_PF10, PdPaperSources_e::kCV_PF20);
+}
+bool NoTray5(Options const& o) { return PS(o) != PdPaperSources_e::kCV_PF20; }
+bool NoBypassTray(Options const& o) {
+    return !In(PS(o), PdPaperSources_e::kCV_MB10, PdPaperSources_e::kCV_PF20_MB10,
+               PdPaperSources_e::kCV_LU20_MB10);
+}
 bool Always(Options const&) { return true; }
 
 struct ForbiddenValue {
@@ -51,67 +60,105 @@ struct LimitedSetting {
 };
 
 constexpr ForbiddenValue sc_outputBin[] = {
-    {1, [](Options const& o) { return SK(o) != 2; }},
-    {2, [](Options const& o) { return !In(SK(o), 1, 2); }},
-    {3, [](Options const& o) { return !In(SK(o), 1, 2); }},
-    {4, [](Options const& o) { return SK(o) != 2; }},
-    {5, [](Options const& o) { return SK(o) != 2; }},
-    {6,
+    {PdOutputBin_e::kStackerAuto, [](Options const& o) { return SK(o) != PdStacker_e::kCV_LS20; }},
+    {PdOutputBin_e::kStacker1Main,
+     [](Options const& o) { return !In(SK(o), PdStacker_e::kCV_LS10, PdStacker_e::kCV_LS20); }},
+    {PdOutputBin_e::kStacker1Sub,
+     [](Options const& o) { return !In(SK(o), PdStacker_e::kCV_LS10, PdStacker_e::kCV_LS20); }},
+    {PdOutputBin_e::kStacker2Main, [](Options const& o) { return SK(o) != PdStacker_e::kCV_LS20; }},
+    {PdOutputBin_e::kStacker2Sub, [](Options const& o) { return SK(o) != PdStacker_e::kCV_LS20; }},
+    {PdOutputBin_e::kMultiFoldMain,
      [](Options const& o) {
-         return !(MF(o) != 0 && SK(o) == 0 && SS(o) == 0 && BI(o) == 0 && MHP(o) == 0 &&
-                  ST(o) != 2 && RB(o) != 1);
+         return !(MF(o) != PdMultiFolder_e::kNone && SK(o) == PdStacker_e::kNone &&
+                  SS(o) == PdSaddleStitcher_e::kNone && BI(o) == PdBinder_e::kNone &&
+                  MHP(o) == PdMultiHolePunch_e::kNone && ST(o) != PdStapler_e::kCV_FS20 &&
+                  RB(o) != PdRingBinder_e::kCV_RB10);
      }},
-    {7,
-     [](Options const& o) { return !(MF(o) != 0 && !(SK(o) == 0 && SS(o) == 0 && BI(o) == 1)); }},
-    {8, [](Options const& o) { return SS(o) == 0; }},
-    {9, [](Options const& o) { return ST(o) == 0; }},
-    {10, [](Options const& o) { return ST(o) == 0; }},
-    {11, [](Options const& o) { return BI(o) == 0; }},
-    {12, [](Options const& o) { return Opt<DtThirdPartyFinisher>(o) == 0; }},
+    {PdOutputBin_e::kMultiFoldSub,
+     [](Options const& o) {
+         return !(MF(o) != PdMultiFolder_e::kNone &&
+                  !(SK(o) == PdStacker_e::kNone && SS(o) == PdSaddleStitcher_e::kNone &&
+                    BI(o) == PdBinder_e::kCV_PB10));
+     }},
+    {PdOutputBin_e::kSaddleSub,
+     [](Options const& o) { return SS(o) == PdSaddleStitcher_e::kNone; }},
+    {PdOutputBin_e::kStaplerMain, [](Options const& o) { return ST(o) == PdStapler_e::kNone; }},
+    {PdOutputBin_e::kStaplerSub, [](Options const& o) { return ST(o) == PdStapler_e::kNone; }},
+    {PdOutputBin_e::kBinderSub, [](Options const& o) { return BI(o) == PdBinder_e::kNone; }},
+    {PdOutputBin_e::kThirdPartyFinisher,
+     [](Options const& o) { return Opt<DtThirdPartyFinisher>(o) == 0; }},
 };
 
 constexpr ForbiddenValue sc_staple[] = {
-    {4, [](Options const& o) { return ST(o) == 2; }},
-    {5, [](Options const& o) { return In(ST(o), 1, 3); }},
-    {6, [](Options const& o) { return In(ST(o), 1, 3); }},
-    {7, [](Options const& o) { return In(ST(o), 1, 3); }},
+    {PdStaple_e::k2Staples, [](Options const& o) { return ST(o) == PdStapler_e::kCV_FS20; }},
+    {PdStaple_e::k2StaplesWide,
+     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
+    {PdStaple_e::k2StaplesNormal,
+     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
+    {PdStaple_e::k2StaplesNarrow,
+     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
 };
 
 constexpr ForbiddenValue sc_punch[] = {
-    {1, [](Options const& o) { return In(PU(o), 4, 8) || (PU(o) == 0 && MF(o) == 0); }},
-    {2,
+    {PdPunch_e::k2Holes,
      [](Options const& o) {
-         return !((In(PU(o), 2, 6) && MF(o) == 0) || (In(PU(o), 0, 2, 6) && MF(o) == 1));
+         return In(PU(o), PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_4H) ||
+                (PU(o) == PdPunchUnit_e::kNone && MF(o) == PdMultiFolder_e::kNone);
      }},
-    {3,
+    {PdPunch_e::k3Holes,
      [](Options const& o) {
-         return !((In(PU(o), 3, 4, 7, 8) && MF(o) == 0) ||
-                  (In(PU(o), 0, 3, 4, 7, 8) && MF(o) == 2));
+         return !((In(PU(o), PdPunchUnit_e::kCV_PK10_3H, PdPunchUnit_e::kCV_PK20_2H) &&
+                   MF(o) == PdMultiFolder_e::kNone) ||
+                  (In(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_3H,
+                      PdPunchUnit_e::kCV_PK20_2H) &&
+                   MF(o) == PdMultiFolder_e::kCV_MF10));
      }},
-    {4, [](Options const& o) { return MHP(o) == 0; }},
+    {PdPunch_e::k4Holes,
+     [](Options const& o) {
+         return !((In(PU(o), PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H,
+                      PdPunchUnit_e::kCV_PK20_3H, PdPunchUnit_e::kCV_PK20_4H) &&
+                   MF(o) == PdMultiFolder_e::kNone) ||
+                  (In(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_4H,
+                      PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_3H,
+                      PdPunchUnit_e::kCV_PK20_4H) &&
+                   MF(o) == PdMultiFolder_e::kCV_MF20));
+     }},
+    {PdPunch_e::kGBCStreampunch,
+     [](Options const& o) { return MHP(o) == PdMultiHolePunch_e::kNone; }},
 };
 
-bool NoMultiFolder(Options const& o) { return MF(o) == 0; }
-bool NoMultiFold(Options const& o) { return SS(o) == 0 && SU(o) == 0; }
+bool NoMultiFolder(Options const& o) { return MF(o) == PdMultiFolder_e::kNone; }
+bool NoMultiFold(Options const& o) {
+    return SS(o) == PdSaddleStitcher_e::kNone && SU(o) == PdSaddleUnit_e::kNone;
+}
 
 constexpr ForbiddenValue sc_fold[] = {
-    {1, NoMultiFolder},
-    {2, NoMultiFolder},
-    {3, [](Options const& o) { return MF(o) == 0 && ST(o) != 3; }},
-    {4, NoMultiFolder},
-    {5, NoMultiFolder},
-    {6, NoMultiFolder},
-    {7, NoMultiFold},
-    {8, [](Options const& o) { return NoMultiFold(o) && ST(o) != 3; }},
+    {PdFold_e::kCenterFold, NoMultiFolder},
+    {PdFold_e::kZFold, NoMultiFolder},
+    {PdFold_e::kLetterFold,
+     [](Options const& o) {
+         return MF(o) == PdMultiFolder_e::kNone && ST(o) != PdStapler_e::kCV_FS30;
+     }},
+    {PdFold_e::kZigZag, NoMultiFolder},
+    {PdFold_e::kDoubleParallel, NoMultiFolder},
+    {PdFold_e::kGateFold, NoMultiFolder},
+    {PdFold_e::kMultiLetterFold, NoMultiFold},
+    {PdFold_e::kMultiCenterFold,
+     [](Options const& o) { return NoMultiFold(o) && ST(o) != PdStapler_e::kCV_FS30; }},
 };
 
 constexpr ForbiddenValue sc_stitch[] = {
-    {2, [](Options const& o) { return !(SS(o) == 2 && ST(o) != 3 && SU(o) == 0); }},
+    {PdStitch_e::k4Positions,
+     [](Options const& o) {
+         return !(SS(o) == PdSaddleStitcher_e::kCV_SD20 && ST(o) != PdStapler_e::kCV_FS30 &&
+                  SU(o) == PdSaddleUnit_e::kNone);
+     }},
 };
 
 constexpr ForbiddenValue sc_perfectBindTray[] = {
-    {2, NoTray3},      {3, NoTray4},       {4, NoTray5},
-    {5, NoBypassTray}, {6, NoMultiFolder}, {7, NoMultiFolder},
+    {PdPerfectBindTray_e::kTray3, NoTray3},         {PdPerfectBindTray_e::kTray4, NoTray4},
+    {PdPerfectBindTray_e::kTray5, NoTray5},         {PdPerfectBindTray_e::kMBT, NoBypassTray},
+    {PdPerfectBindTray_e::kPITray1, NoMultiFolder}, {PdPerfectBindTray_e::kPITray2, NoMultiFolder},
 };
 
 constexpr ForbiddenValue sc_trays3To6[] = {
@@ -122,44 +169,77 @@ constexpr ForbiddenValue sc_trays2To5[] = {
     {2, NoTray3}, {3, NoTray4}, {4, NoTray5}, {5, NoBypassTray}};
 
 constexpr ForbiddenValue sc_weightAuto[] = {
-    {9, [](Options const& o) { return PS(o) == 0; }},
-    {10, [](Options const& o) { return PS(o) != 2; }},
+    {PdMediaWeightAuto_e::kThick8,
+     [](Options const& o) { return PS(o) == PdPaperSources_e::kNone; }},
+    {PdMediaWeightAuto_e::kThick9,
+     [](Options const& o) { return PS(o) != PdPaperSources_e::kCV_PF20; }},
 };
-constexpr ForbiddenValue sc_weightTray1And2[] = {{9, Always}, {10, Always}};
+constexpr ForbiddenValue sc_weightTray1And2[] = {{PdMediaWeightTray1_e::kThick8, Always},
+                                                 {PdMediaWeightTray1_e::kThick9, Always}};
 constexpr ForbiddenValue sc_weightTray3[] = {
-    {9, [](Options const& o) { return PS(o) == 1; }},
-    {10, [](Options const& o) { return !In(PS(o), 0, 2, 5); }},
+    {PdMediaWeightTray3_e::kThick8,
+     [](Options const& o) { return PS(o) == PdPaperSources_e::kCV_PF10; }},
+    {PdMediaWeightTray3_e::kThick9,
+     [](Options const& o) {
+         return !In(PS(o), PdPaperSources_e::kNone, PdPaperSources_e::kCV_PF20,
+                    PdPaperSources_e::kCV_MB10);
+     }},
 };
-constexpr ForbiddenValue sc_weightTray4[] = {{10, [](Options const& o) { return PS(o) == 1; }}};
-constexpr ForbiddenValue sc_weightBypass[] = {
-    {10, [](Options const& o) { return In(PS(o), 5, 6, 7); }}};
+constexpr ForbiddenValue sc_weightTray4[] = {{PdMediaWeightTray4_e::kThick9, [](Options const& o) {
+                                                  return PS(o) == PdPaperSources_e::kCV_PF10;
+                                              }}};
+constexpr ForbiddenValue sc_weightBypass[] = {{PdMediaWeightMBT_e::kThick9, [](Options const& o) {
+                                                   return In(PS(o), PdPaperSources_e::kCV_MB10,
+                                                             PdPaperSources_e::kCV_PF20_MB10,
+                                                             PdPaperSources_e::kCV_LU20_MB10);
+                                               }}};
 constexpr ForbiddenValue sc_weightPostInserter[] = {
-    {8, [](Options const& o) { return In(ST(o), 1, 3); }},
-    {9, [](Options const& o) { return In(ST(o), 1, 3); }},
-    {10, Always},
+    {PdMediaWeightPITray1_e::kThick7,
+     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
+    {PdMediaWeightPITray1_e::kThick8,
+     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
+    {PdMediaWeightPITray1_e::kThick9, Always},
 };
 
-bool NoRingBinder(Options const& o) { return RB(o) == 0; }
-bool NoStapler(Options const& o) { return ST(o) == 0; }
-bool NoStackerNorStapler(Options const& o) { return SK(o) == 0 && ST(o) == 0; }
-bool NoStacker(Options const& o) { return SK(o) == 0; }
+bool NoRingBinder(Options const& o) { return RB(o) == PdRingBinder_e::kNone; }
+bool NoStapler(Options const& o) { return ST(o) == PdStapler_e::kNone; }
+bool NoStackerNorStapler(Options const& o) {
+    return SK(o) == PdStacker_e::kNone && ST(o) == PdStapler_e::kNone;
+}
+bool NoStacker(Options const& o) { return SK(o) == PdStacker_e::kNone; }
 bool NoThirdPartyFinisher(Options const& o) { return Opt<DtThirdPartyFinisher>(o) == 0; }
-bool NoFolder(Options const& o) { return MF(o) == 0 && SS(o) == 0 && ST(o) != 3 && SU(o) == 0; }
-bool NoSaddleStitcher(Options const& o) { return SS(o) == 0; }
+bool NoFolder(Options const& o) {
+    return MF(o) == PdMultiFolder_e::kNone && SS(o) == PdSaddleStitcher_e::kNone &&
+           ST(o) != PdStapler_e::kCV_FS30 && SU(o) == PdSaddleUnit_e::kNone;
+}
+bool NoSaddleStitcher(Options const& o) { return SS(o) == PdSaddleStitcher_e::kNone; }
 bool NoSquareFoldUnit(Options const& o) { return Opt<DtSquareFoldUnit>(o) == 0; }
 bool NoTrimUnit(Options const& o) { return Opt<DtTrimUnit>(o) == 0; }
 bool NoCreasingUnit(Options const& o) { return Opt<DtCreasingUnit>(o) == 0; }
-bool NoInserter(Options const& o) { return MF(o) == 0 && PI(o) == 0; }
-bool NoBinder(Options const& o) { return BI(o) == 0; }
-bool NoBinderOrTrimUnit(Options const& o) { return BI(o) == 0 || NoTrimUnit(o); }
-bool NoBinderOrCreasingUnit(Options const& o) { return BI(o) == 0 || NoCreasingUnit(o); }
+bool NoInserter(Options const& o) {
+    return MF(o) == PdMultiFolder_e::kNone && PI(o) == PdPostInserter_e::kNone;
+}
+bool NoBinder(Options const& o) { return BI(o) == PdBinder_e::kNone; }
+bool NoBinderOrTrimUnit(Options const& o) { return BI(o) == PdBinder_e::kNone || NoTrimUnit(o); }
+bool NoBinderOrCreasingUnit(Options const& o) {
+    return BI(o) == PdBinder_e::kNone || NoCreasingUnit(o);
+}
 bool NoTonerSaveMode(Options const& o) { return Opt<DtTonerSaveMode>(o) == 0; }
 bool InterpreterEnabled(Options const& o) { return Opt<DtAppeInterpreterEnabled>(o) == 1; }
-bool NoStitcher(Options const& o) { return SS(o) == 0 && ST(o) != 3 && SU(o) == 0; }
-bool NoPunch(Options const& o) { return PU(o) == 0 && MF(o) == 0 && MHP(o) == 0; }
+bool NoStitcher(Options const& o) {
+    return SS(o) == PdSaddleStitcher_e::kNone && ST(o) != PdStapler_e::kCV_FS30 &&
+           SU(o) == PdSaddleUnit_e::kNone;
+}
+bool NoPunch(Options const& o) {
+    return PU(o) == PdPunchUnit_e::kNone && MF(o) == PdMultiFolder_e::kNone &&
+           MHP(o) == PdMultiHolePunch_e::kNone;
+}
 bool StackerThreeOrNoFinisher(Options const& o) {
-    return SK(o) == 3 || (MF(o) == 0 && SK(o) == 0 && SS(o) == 0 && ST(o) == 0 && BI(o) == 0 &&
-                          RB(o) == 0 && MHP(o) == 0);
+    return SK(o) == PdStacker_e::kCV_OT10 ||
+           (MF(o) == PdMultiFolder_e::kNone && SK(o) == PdStacker_e::kNone &&
+            SS(o) == PdSaddleStitcher_e::kNone && ST(o) == PdStapler_e::kNone &&
+            BI(o) == PdBinder_e::kNone && RB(o) == PdRingBinder_e::kNone &&
+            MHP(o) == PdMultiHolePunch_e::kNone);
 }
 
 #define PD_INDEX(Name) PdCoreDataMemberOf<Dt##Name>::sc_nIndex

@@ -225,11 +225,12 @@ TEST(InstallableOptionLimits, TextSettingComparesWithDefaultText) {
 
 TEST(InstallableOptionLimits, TypedForms) {
     const PdInstallableOptions none;
-    EXPECT_TRUE(IsConstrainedToInstallableOptions<DtStaple>(PdStaple_e(4), none));
-    EXPECT_FALSE(IsConstrainedToInstallableOptions<DtStaple>(PdStaple_e(0), none));
+    EXPECT_TRUE(IsConstrainedToInstallableOptions<DtStaple>(PdStaple_e::k2Staples, none));
+    EXPECT_FALSE(IsConstrainedToInstallableOptions<DtStaple>(PdStaple_e::kNone, none));
     EXPECT_FALSE(IsConstrainedToInstallableOptions<DtNumCopies>(7, none));
-    EXPECT_TRUE(IsEqualToDefault<DtPerfectBindTray>(PdPerfectBindTray_e(0), gc_dfPerfectBindTray));
-    EXPECT_FALSE(IsEqualToDefault<DtFold>(PdFold_e(2), gc_dfFold));
+    EXPECT_TRUE(
+        IsEqualToDefault<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1, gc_dfPerfectBindTray));
+    EXPECT_FALSE(IsEqualToDefault<DtFold>(PdFold_e::kZFold, gc_dfFold));
 }
 
 }  // namespace

@@ -131,32 +131,37 @@ void TakeOver(InstallableOptionCombination const& row, Implied const& implied,
               PdInstallableOptions& options, std::list<PdDataTraitReference>* changed) {
     const bool inch = PdGetDefaultMeasuringUnit() == 1;
     if (row.bMultiFolder == 0) {
-        SetOption<DtMultiFolder>(options, 0, changed);
+        SetOption<DtMultiFolder>(options, PdMultiFolder_e::kNone, changed);
     } else if (!IsInstalled<DtMultiFolder>(options)) {
-        SetOption<DtMultiFolder>(options, inch ? 1 : 2, changed);
+        SetOption<DtMultiFolder>(
+            options, inch ? PdMultiFolder_e::kCV_MF10 : PdMultiFolder_e::kCV_MF20, changed);
     }
 
     if (row.nPunchKind == 1) {
-        if (implied.nPunchKind != 1) SetOption<DtPunchUnit>(options, inch ? 6 : 7, changed);
+        if (implied.nPunchKind != 1)
+            SetOption<DtPunchUnit>(
+                options, inch ? PdPunchUnit_e::kCV_PK20_2H : PdPunchUnit_e::kCV_PK20_3H, changed);
     } else if (row.nPunchKind == 2) {
-        if (implied.nPunchKind != 2) SetOption<DtPunchUnit>(options, 1, changed);
+        if (implied.nPunchKind != 2)
+            SetOption<DtPunchUnit>(options, PdPunchUnit_e::kCV_PK10_2H, changed);
     } else {
-        SetOption<DtPunchUnit>(options, 0, changed);
+        SetOption<DtPunchUnit>(options, PdPunchUnit_e::kNone, changed);
     }
 
     SetOption<DtBinder>(options, row.nBinder, changed);
     SetOption<DtMultiHolePunch>(options, row.nMultiHolePunch, changed);
 
     if (row.bSaddleGroup != 0) {
-        if (HasSaddleUnits(options)) SetOption<DtSaddleStitcher>(options, 2, changed);
+        if (HasSaddleUnits(options))
+            SetOption<DtSaddleStitcher>(options, PdSaddleStitcher_e::kCV_SD20, changed);
         if (!IsInstalled<DtSaddleStitcher>(options))
-            SetOption<DtSaddleStitcher>(options, 1, changed);
+            SetOption<DtSaddleStitcher>(options, PdSaddleStitcher_e::kCV_SD10, changed);
     } else {
-        SetOption<DtSaddleStitcher>(options, 0, changed);
+        SetOption<DtSaddleStitcher>(options, PdSaddleStitcher_e::kNone, changed);
     }
 
     if (row.nStackerKind == 0) {
-        SetOption<DtStacker>(options, 0, changed);
+        SetOption<DtStacker>(options, PdStacker_e::kNone, changed);
     } else if (row.nStackerKind <= 3 && row.nStackerKind != implied.nStackerKind) {
         SetOption<DtStacker>(options, row.nStackerKind, changed);
     }
@@ -172,11 +177,13 @@ void TakeOver(InstallableOptionCombination const& row, Implied const& implied,
 // unit just installed brings that stitcher, any other change drops the units.
 void ApplySaddleStitcherRule(PdInstallableOptions& options, void const* changedOption,
                              std::list<PdDataTraitReference>* changed) {
-    if (options.Member<DtSaddleStitcher>().Val() == 2 || !HasSaddleUnits(options)) return;
+    if (options.Member<DtSaddleStitcher>().Val() == PdSaddleStitcher_e::kCV_SD20 ||
+        !HasSaddleUnits(options))
+        return;
     if (IsChangedOption<DtCreasingUnit>(options, changedOption) ||
         IsChangedOption<DtSquareFoldUnit>(options, changedOption) ||
         IsChangedOption<DtTrimUnit>(options, changedOption)) {
-        SetOption<DtSaddleStitcher>(options, 2, changed);
+        SetOption<DtSaddleStitcher>(options, PdSaddleStitcher_e::kCV_SD20, changed);
         return;
     }
     SetOption<DtCreasingUnit>(options, 0, changed);

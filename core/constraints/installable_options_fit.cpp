@@ -100,18 +100,15 @@ void MarkMissingTrays(PdInstallableOptions const& options, PdCoreData& core,
     }
 }
 
-constexpr unsigned kPrint = 0;
-constexpr unsigned kSecurePrint = 5;
-
 void ForceSecurePrint(PdInstallableOptions const& options, PdCoreData& core,
                       std::list<PdDataTraitReference>& changed) {
     if (options.Member<DtSecurePrintMandatory>().Val() == 0) return;
-    if (core.Member<DtPrintMode>().Val() != kPrint)
-        PdConstrainedSet<DtPrintMode>(core, static_cast<PdPrintMode_e>(kPrint), &changed, &options,
+    if (core.Member<DtPrintMode>().Val() != PdPrintMode_e::kPrint)
+        PdConstrainedSet<DtPrintMode>(core, PdPrintMode_e::kPrint, &changed, &options,
                                       PdConstrainedSetFlagsEdited, nullptr);
-    if (core.Member<DtOutputMethod>().Val() != kSecurePrint)
-        PdConstrainedSet<DtOutputMethod>(core, static_cast<PdOutputMethod_e>(kSecurePrint),
-                                         &changed, &options, PdConstrainedSetFlagsEdited, nullptr);
+    if (core.Member<DtOutputMethod>().Val() != PdOutputMethod_e::kSecure)
+        PdConstrainedSet<DtOutputMethod>(core, PdOutputMethod_e::kSecure, &changed, &options,
+                                         PdConstrainedSetFlagsEdited, nullptr);
 }
 
 }  // namespace

@@ -10,14 +10,8 @@
 
 namespace {
 
-constexpr unsigned int sc_nFoldZFold = 2;
-constexpr unsigned int sc_nFoldDoubleParallel = 5;
-constexpr unsigned int sc_nFoldMultiLetterFold = 7;
-constexpr unsigned int sc_nFoldMultiCenterFold = 8;
-constexpr unsigned int sc_nStaple2Staple = 4;
-constexpr unsigned int sc_nStaple2StapleNormal = 6;
-
-constexpr std::initializer_list<unsigned int> sc_creases = {1, 2, 3, 4};
+constexpr std::initializer_list<unsigned int> sc_creases = {
+    PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces};
 
 class MediaChecker {
 public:
@@ -35,7 +29,7 @@ public:
     void Check(bool bCondition, PdMediaDataConstraint_e kind, unsigned int off) {
         if (!bCondition || Allowed(PdGetCurrentMediaData(m_core), kind)) return;
         if (m_params.IsTouchable<DtInputSlot>(m_core) &&
-            Allowed(PdGetMediaData(PdInputSlot_e(0), m_core), kind)) {
+            Allowed(PdGetMediaData(PdInputSlot_e::kAuto, m_core), kind)) {
             PdSetFixed<DtInputSlot>(m_core, m_params);
         } else {
             PdSetIfTouchable<DtX>(m_core, m_params, off);
@@ -65,53 +59,58 @@ private:
 };
 
 void CheckFolds(MediaChecker& c) {
-    c.CheckEach<DtFold>({1}, PdMediaDataConstraintCenterFold, 0);
+    c.CheckEach<DtFold>({PdFold_e::kCenterFold}, PdMediaDataConstraintCenterFold, PdFold_e::kNone);
     for (unsigned int crease : sc_creases) {
-        c.Check<DtCrease>(c.Is<DtFold>(0) && c.Is<DtCrease>(crease),
-                          PdMediaDataConstraintCreaseWithoutFold, 0);
+        c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kNone) && c.Is<DtCrease>(crease),
+                          PdMediaDataConstraintCreaseWithoutFold, PdCrease_e::kOff);
     }
-    c.CheckEach<DtFold>({3}, PdMediaDataConstraintLetterFold, 0);
-    c.CheckEach<DtFold>({4}, PdMediaDataConstraintZigZag, 0);
-    c.CheckEach<DtFold>({sc_nFoldDoubleParallel}, PdMediaDataConstraintDoubleParallel, 0);
-    c.CheckEach<DtFold>({6}, PdMediaDataConstraintGateFold, 0);
-    c.Check<DtFold>(c.Is<DtCrease>(0) && c.Is<DtFold>(sc_nFoldMultiLetterFold),
-                    PdMediaDataConstraintMultiLetterFold, 0);
+    c.CheckEach<DtFold>({PdFold_e::kLetterFold}, PdMediaDataConstraintLetterFold, PdFold_e::kNone);
+    c.CheckEach<DtFold>({PdFold_e::kZigZag}, PdMediaDataConstraintZigZag, PdFold_e::kNone);
+    c.CheckEach<DtFold>({PdFold_e::kDoubleParallel}, PdMediaDataConstraintDoubleParallel,
+                        PdFold_e::kNone);
+    c.CheckEach<DtFold>({PdFold_e::kGateFold}, PdMediaDataConstraintGateFold, PdFold_e::kNone);
+    c.Check<DtFold>(c.Is<DtCrease>(PdCrease_e::kOff) && c.Is<DtFold>(PdFold_e::kMultiLetterFold),
+                    PdMediaDataConstraintMultiLetterFold, PdFold_e::kNone);
     for (unsigned int crease : sc_creases) {
-        c.Check<DtCrease>(c.Is<DtFold>(sc_nFoldMultiLetterFold) && c.Is<DtCrease>(crease),
-                          PdMediaDataConstraintMultiLetterFoldCrease, 0);
+        c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kMultiLetterFold) && c.Is<DtCrease>(crease),
+                          PdMediaDataConstraintMultiLetterFoldCrease, PdCrease_e::kOff);
     }
     for (unsigned int crease : sc_creases) {
-        c.Check<DtCrease>(c.Is<DtFold>(sc_nFoldMultiCenterFold) && c.Is<DtCrease>(crease),
-                          PdMediaDataConstraintMultiCenterFoldCrease, 0);
+        c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kMultiCenterFold) && c.Is<DtCrease>(crease),
+                          PdMediaDataConstraintMultiCenterFoldCrease, PdCrease_e::kOff);
     }
-    c.Check<DtFold>(c.Is<DtCrease>(0) && c.Is<DtFold>(sc_nFoldMultiCenterFold),
-                    PdMediaDataConstraintMultiCenterFold, 0);
+    c.Check<DtFold>(c.Is<DtCrease>(PdCrease_e::kOff) && c.Is<DtFold>(PdFold_e::kMultiCenterFold),
+                    PdMediaDataConstraintMultiCenterFold, PdFold_e::kNone);
     // Again: the checks since the first may have moved the job to another tray.
-    c.CheckEach<DtFold>({sc_nFoldDoubleParallel}, PdMediaDataConstraintDoubleParallel, 0);
+    c.CheckEach<DtFold>({PdFold_e::kDoubleParallel}, PdMediaDataConstraintDoubleParallel,
+                        PdFold_e::kNone);
 }
 
 void CheckStitchAndStaple(MediaChecker& c) {
-    c.CheckEach<DtSquareFold>({1}, PdMediaDataConstraintSquareFold, 0);
-    c.CheckEach<DtStitch>({1, 2}, PdMediaDataConstraintStitch, 0);
-    for (unsigned int stitch : {1u, 2u}) {
+    c.CheckEach<DtSquareFold>({PdSquareFold_e::kTrue}, PdMediaDataConstraintSquareFold,
+                              PdSquareFold_e::kFalse);
+    c.CheckEach<DtStitch>({PdStitch_e::k2Positions, PdStitch_e::k4Positions},
+                          PdMediaDataConstraintStitch, PdStitch_e::kNone);
+    for (unsigned int stitch : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
         for (unsigned int crease : sc_creases) {
             c.Check<DtCrease>(c.Is<DtStitch>(stitch) && c.Is<DtCrease>(crease),
-                              PdMediaDataConstraintStitchCrease, 0);
+                              PdMediaDataConstraintStitchCrease, PdCrease_e::kOff);
         }
     }
-    c.CheckEach<DtTrim>({1}, PdMediaDataConstraintTrim, 0);
+    c.CheckEach<DtTrim>({PdTrim_e::kTrue}, PdMediaDataConstraintTrim, PdTrim_e::kFalse);
     for (PdStaple_e const staple : sc_staplesInCheckOrder) {
-        c.Check<DtFold>(c.Is<DtStaple>(staple) && c.Is<DtFold>(sc_nFoldZFold),
-                        PdMediaDataConstraintStapleZFold, 0);
+        c.Check<DtFold>(c.Is<DtStaple>(staple) && c.Is<DtFold>(PdFold_e::kZFold),
+                        PdMediaDataConstraintStapleZFold, PdFold_e::kNone);
     }
     // A Z-fold the units can make keeps its staple here; the check above dealt with the pair.
-    if (!c.Is<DtFold>(sc_nFoldZFold) || c.IsRuledOut<DtFold>(sc_nFoldZFold)) {
-        c.CheckEach<DtStaple>(sc_staplesInCheckOrder, PdMediaDataConstraintStaple, 0);
+    if (!c.Is<DtFold>(PdFold_e::kZFold) || c.IsRuledOut<DtFold>(PdFold_e::kZFold)) {
+        c.CheckEach<DtStaple>(sc_staplesInCheckOrder, PdMediaDataConstraintStaple,
+                              PdStaple_e::kNone);
     }
-    bool const bNoTwoStaples = c.IsRuledOut<DtStaple>(sc_nStaple2Staple) &&
-                               c.IsRuledOut<DtStaple>(sc_nStaple2StapleNormal);
-    if (c.Is<DtStaple>(0) || bNoTwoStaples) {
-        c.CheckEach<DtFold>({sc_nFoldZFold}, PdMediaDataConstraintZFold, 0);
+    bool const bNoTwoStaples = c.IsRuledOut<DtStaple>(PdStaple_e::k2Staples) &&
+                               c.IsRuledOut<DtStaple>(PdStaple_e::k2StaplesNormal);
+    if (c.Is<DtStaple>(PdStaple_e::kNone) || bNoTwoStaples) {
+        c.CheckEach<DtFold>({PdFold_e::kZFold}, PdMediaDataConstraintZFold, PdFold_e::kNone);
     }
 }
 
@@ -119,24 +118,45 @@ void CheckStitchAndStaple(MediaChecker& c) {
 
 void CheckMediaDataConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     MediaChecker c(core, params);
-    c.CheckEach<DtDuplex>({1}, PdMediaDataConstraintDuplex, 0);
-    c.CheckEach<DtFaceUp>({0}, PdMediaDataConstraintFaceDown, 1);
-    c.CheckEach<DtOffsetCopies>({1}, PdMediaDataConstraintOffset, 0);
-    c.CheckEach<DtOffsetPages>({1}, PdMediaDataConstraintOffset, 0);
-    c.CheckEach<DtSlit>({1, 2}, PdMediaDataConstraintSlit, 0);
-    c.CheckEach<DtHeaderPage>({1, 2, 3, 4, 5, 6, 7}, PdMediaDataConstraintHeaderPage, 0);
-    c.CheckEach<DtFrontCoverTray>({1, 2, 3, 4, 5, 6}, PdMediaDataConstraintFrontCover, 0);
-    c.CheckEach<DtBackCoverTray>({1, 2, 3, 4, 5, 6}, PdMediaDataConstraintBackCover, 0);
+    c.CheckEach<DtDuplex>({PdDuplex_e::kTrue}, PdMediaDataConstraintDuplex, PdDuplex_e::kFalse);
+    c.CheckEach<DtFaceUp>({PdFaceUp_e::kFalse}, PdMediaDataConstraintFaceDown, PdFaceUp_e::kTrue);
+    c.CheckEach<DtOffsetCopies>({PdOffsetCopies_e::kTrue}, PdMediaDataConstraintOffset,
+                                PdOffsetCopies_e::kFalse);
+    c.CheckEach<DtOffsetPages>({PdOffsetPages_e::kTrue}, PdMediaDataConstraintOffset,
+                               PdOffsetPages_e::kFalse);
+    c.CheckEach<DtSlit>({PdSlit_e::kAll, PdSlit_e::kFirstOnly}, PdMediaDataConstraintSlit,
+                        PdSlit_e::kOff);
+    c.CheckEach<DtHeaderPage>(
+        {PdHeaderPage_e::kAuto, PdHeaderPage_e::kTray1, PdHeaderPage_e::kTray2,
+         PdHeaderPage_e::kTray3, PdHeaderPage_e::kTray4, PdHeaderPage_e::kTray5,
+         PdHeaderPage_e::kMBT},
+        PdMediaDataConstraintHeaderPage, PdHeaderPage_e::kOff);
+    c.CheckEach<DtFrontCoverTray>(
+        {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
+         PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT},
+        PdMediaDataConstraintFrontCover, PdFrontCoverTray_e::kNone);
+    c.CheckEach<DtBackCoverTray>(
+        {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
+         PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT},
+        PdMediaDataConstraintBackCover, PdBackCoverTray_e::kNone);
     CheckFolds(c);
     CheckStitchAndStaple(c);
-    c.CheckEach<DtPunch>({1}, PdMediaDataConstraintPunch2Holes, 0);
-    c.CheckEach<DtPunch>({2}, PdMediaDataConstraintPunch3Holes, 0);
-    c.CheckEach<DtPunch>({3}, PdMediaDataConstraintPunch4Holes, 0);
-    c.CheckEach<DtPunch>({4}, PdMediaDataConstraintGBCStreampunch, 0);
-    c.CheckEach<DtPerfectBindMode>({1, 2, 3, 4, 5}, PdMediaDataConstraintPerfectBind, 0);
-    c.CheckEach<DtRingBinding>({1}, PdMediaDataConstraintRingBinding, 0);
-    c.CheckEach<DtOutputBin>({2, 4}, PdMediaDataConstraintOutputBinStacker, 0);
-    c.CheckEach<DtOutputBin>({6}, PdMediaDataConstraintOutputBinMultiFoldMain, 0);
-    c.CheckEach<DtOutputBin>({7}, PdMediaDataConstraintOutputBinMultiFoldSub, 0);
-    c.CheckEach<DtGlossy>({1}, PdMediaDataConstraintGlossy, 0);
+    c.CheckEach<DtPunch>({PdPunch_e::k2Holes}, PdMediaDataConstraintPunch2Holes, PdPunch_e::kNone);
+    c.CheckEach<DtPunch>({PdPunch_e::k3Holes}, PdMediaDataConstraintPunch3Holes, PdPunch_e::kNone);
+    c.CheckEach<DtPunch>({PdPunch_e::k4Holes}, PdMediaDataConstraintPunch4Holes, PdPunch_e::kNone);
+    c.CheckEach<DtPunch>({PdPunch_e::kGBCStreampunch}, PdMediaDataConstraintGBCStreampunch,
+                         PdPunch_e::kNone);
+    c.CheckEach<DtPerfectBindMode>(
+        {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+         PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
+        PdMediaDataConstraintPerfectBind, PdPerfectBindMode_e::kNone);
+    c.CheckEach<DtRingBinding>({PdRingBinding_e::kTrue}, PdMediaDataConstraintRingBinding,
+                               PdRingBinding_e::kFalse);
+    c.CheckEach<DtOutputBin>({PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main},
+                             PdMediaDataConstraintOutputBinStacker, PdOutputBin_e::kAuto);
+    c.CheckEach<DtOutputBin>({PdOutputBin_e::kMultiFoldMain},
+                             PdMediaDataConstraintOutputBinMultiFoldMain, PdOutputBin_e::kAuto);
+    c.CheckEach<DtOutputBin>({PdOutputBin_e::kMultiFoldSub},
+                             PdMediaDataConstraintOutputBinMultiFoldSub, PdOutputBin_e::kAuto);
+    c.CheckEach<DtGlossy>({PdGlossy_e::kTrue}, PdMediaDataConstraintGlossy, PdGlossy_e::kFalse);
 }

@@ -69,14 +69,14 @@ void ResolvePunchMediaConstraints(PdCoreData& core, PdConstrainedSetExParams& pa
     for (auto const& check : sc_punchMediaChecks) {
         ResolveMediaDataConstraint<DtPunch>(core, params,
                                             core.Member<DtPunch>().Val() == check.punch, check.kind,
-                                            PdRuleValue<DtPunch>(0));
+                                            PdRuleValue<DtPunch>(PdPunch_e::kNone));
     }
 }
 
 void ResolvePerfectBindTrayMedia(PdCoreData& core, PdConstrainedSetExParams& params,
                                  PdPerfectBindTray_e tray, PdPerfectBindTray_e alternative) {
-    bool const bCrease = core.Member<DtPerfectBindCrease>().Val() != 0;
-    if (core.Member<DtPerfectBindMode>().Val() == 0 ||
+    bool const bCrease = core.Member<DtPerfectBindCrease>().Val() != PdPerfectBindCrease_e::kNone;
+    if (core.Member<DtPerfectBindMode>().Val() == PdPerfectBindMode_e::kNone ||
         core.Member<DtPerfectBindTray>().Enum() != tray) {
         return;
     }
@@ -87,7 +87,7 @@ void ResolvePerfectBindTrayMedia(PdCoreData& core, PdConstrainedSetExParams& par
         bCrease ? PdMediaDataConstraintPerfectBindTrayCrease : PdMediaDataConstraintPerfectBindTray;
     if (PdIsMediaDataAllowed(media, kind, params.m_pInstallableOptions)) return;
     if (bCrease && params.IsTouchable<DtPerfectBindCrease>(core)) {
-        PdRuleSet<DtPerfectBindCrease>(core, params, 0);
+        PdRuleSet<DtPerfectBindCrease>(core, params, PdPerfectBindCrease_e::kNone);
     } else if (params.IsTouchable<DtPerfectBindTray>(core)) {
         PdRuleSet<DtPerfectBindTray>(core, params, alternative);
     } else {
@@ -97,6 +97,9 @@ void ResolvePerfectBindTrayMedia(PdCoreData& core, PdConstrainedSetExParams& par
 
 void ResolvePerfectBindTraysMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (unsigned int tray = 0; tray < 5; ++tray) {
-        ResolvePerfectBindTrayMedia(core, params, BindTray(tray), BindTray(tray == 0 ? 1 : 0));
+        ResolvePerfectBindTrayMedia(core, params, BindTray(tray),
+                                    tray == PdPerfectBindTray_e::kTray1
+                                        ? PdPerfectBindTray_e::kTray2
+                                        : PdPerfectBindTray_e::kTray1);
     }
 }

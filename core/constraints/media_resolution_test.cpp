@@ -66,24 +66,29 @@ TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
 
 TEST(ResolveMediaDataConstraint, FreeSettingTurnedOffAtOnce) {
     PdMediaCatalogueOverride const stitch(PdMediaDataConstraintStitch, {{3, 11, 14, 2}});
-    PdCoreData core =
-        PdCoreDataBuilder().Set<DtPunch>(2).Set<DtInputSlot>(1).Set<DtMediaTypeTray1>(3).Build();
+    PdCoreData core = PdCoreDataBuilder()
+                          .Set<DtPunch>(PdPunch_e::k3Holes)
+                          .Set<DtInputSlot>(PdInputSlot_e::kTray1)
+                          .Set<DtMediaTypeTray1>(PdMediaTypeTray1_e::kFine)
+                          .Build();
     const PdCoreData before = core;
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
 
     ResolveMediaDataConstraint<DtPunch>(core, params, false, PdMediaDataConstraintStitch,
-                                        PdRuleValue<DtPunch>(0));
-    EXPECT_EQ(core.Member<DtPunch>().Val(), 2u) << "condition fails";
+                                        PdRuleValue<DtPunch>(PdPunch_e::kNone));
+    EXPECT_EQ(core.Member<DtPunch>().Val(), PdPunch_e::k3Holes) << "condition fails";
 
     ResolveMediaDataConstraint<DtPunch>(core, params, true, PdMediaDataConstraintStitch,
-                                        PdRuleValue<DtPunch>(0));
-    EXPECT_EQ(core.Member<DtPunch>().Val(), 0u);
-    EXPECT_EQ(core.Member<DtInputSlot>().Val(), 1u);
+                                        PdRuleValue<DtPunch>(PdPunch_e::kNone));
+    EXPECT_EQ(core.Member<DtPunch>().Val(), PdPunch_e::kNone);
+    EXPECT_EQ(core.Member<DtInputSlot>().Val(), PdInputSlot_e::kTray1);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
 TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia) {
+    // The crease and the cover tray have rules of their own that check the trays again.
+    PdHoldOtherRuleBodies<> const hold;
     struct Case {
         char const* name;
         unsigned mode, bindTray, crease;
@@ -160,7 +165,7 @@ TEST(ResolvePerfectBindTraysMedia, EachTrayWithItsAlternative) {
     };
     for (auto const& c : cases) {
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPerfectBindMode>(1)
+                              .Set<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)
                               .Set<DtPerfectBindTray>(c.bindTray)
                               .Set<DtMediaTypeTray1>(c.tray1Type)
                               .Set<DtMediaTypeTray2>(c.tray2Type)

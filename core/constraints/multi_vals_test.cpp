@@ -13,14 +13,15 @@ using PageSize = PdMultiVals<DtPageSizeName, DtPageSizeType, DtCustomPageSizeWid
                              DtCustomPageSizeHeight, DtPageSize>;
 
 PageSize MakePageSize(char const* name) {
-    return PageSize(name, PdPageSizeType_e(0), 0, 0, PdPageSize_e(1), nullptr, nullptr, nullptr,
-                    nullptr, nullptr, nullptr, nullptr, nullptr);
+    return PageSize(name, PdPageSizeType_e::kNotFromEngine, 0, 0, PdPageSize_e::kA4, nullptr,
+                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST(PdMultiVals, SlotsInOrderWithPlaceholdersEmpty) {
-    const PdMultiVals<DtStaple> one(PdStaple_e(3), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(one.Slot<0>().value, PdStaple_e(3));
+    const PdMultiVals<DtStaple> one(PdStaple_e::k1Staple, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    EXPECT_EQ(one.Slot<0>().value, PdStaple_e::k1Staple);
     EXPECT_EQ(one.Slot<0>().bInvalid, 0);
     EXPECT_EQ(one.Slot<1>().value, nullptr);
     EXPECT_EQ(one.Slot<1>().bInvalid, 1);
@@ -38,9 +39,9 @@ TEST(PdMultiVals, SlotsInOrderWithPlaceholdersEmpty) {
 
 TEST(PdMultiVals, ValidityFollowsFlagAndOptions) {
     const PdInstallableOptions nothingInstalled;
-    PdMultiVals<DtStaple, DtNumCopies> values(PdStaple_e(4), 2, nullptr, nullptr, nullptr, nullptr,
+    PdMultiVals<DtStaple, DtNumCopies> values(PdStaple_e::k2Staples, 2, nullptr, nullptr, nullptr,
                                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                              nullptr);
+                                              nullptr, nullptr);
     using MV = decltype(values);
     EXPECT_TRUE((PdIsMultiValueMemberValid<MV, DtStaple>(values, nullptr)));
     EXPECT_FALSE((PdIsMultiValueMemberValid<MV, DtStaple>(values, &nothingInstalled)));
@@ -88,10 +89,11 @@ TEST(PdMultiVals, ThirteenSettings) {
                     DtAlternativeColor, DtUseEmbeddedProfileRgb, DtUseEmbeddedProfileCmyk,
                     DtRGBSimulation, DtPdfxOutputIntent>;
     const ColorManagement values(
-        "curve-a", "curve-b", PdPureBlack_e(2), PdBlackOverprint_e(0), PdGrayReplacementRgb_e(1),
-        PdGrayReplacementCmyk_e(2), PdCompositeOverprint_e(0), PdSpotColor_e(1),
-        PdAlternativeColor_e(0), PdUseEmbeddedProfileRgb_e(1), PdUseEmbeddedProfileCmyk_e(0),
-        PdRGBSimulation_e(0), PdPdfxOutputIntent_e(0));
+        "curve-a", "curve-b", PdPureBlack_e::kTextGraphics, PdBlackOverprint_e::kFalse,
+        PdGrayReplacementRgb_e::kTextGraphics, PdGrayReplacementCmyk_e::kAll,
+        PdCompositeOverprint_e::kOff, PdSpotColor_e::kTrue, PdAlternativeColor_e::kFalse,
+        PdUseEmbeddedProfileRgb_e::kTrue, PdUseEmbeddedProfileCmyk_e::kFalse,
+        PdRGBSimulation_e::kFalse, PdPdfxOutputIntent_e::kFalse);
     const PdConstrainedSlots slots = PdCollectValidSlots(values, nullptr);
     ASSERT_EQ(slots.nCount, 13u);
     EXPECT_EQ(slots.slots[0].pMember, &PdGetCoreDataMember<DtToneCurveImage>());

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/constraints/binding_default.h"
 #include "core/constraints/custom_size_adoption.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/shared_predicates.h"
+#include "core/constraints/staple_order.h"
 #include "core/constraints/trial_choosers.h"
 #include "core/model/core_data_members.h"
 #include "core/model/media_data.h"
@@ -50,133 +52,244 @@ struct Entry {
     Weight weight = Weight::Any;
 };
 
-PdPaperSizeConstraint_e Kind(unsigned int c) { return static_cast<PdPaperSizeConstraint_e>(c); }
-
-constexpr std::array<long long, 7> sc_staples = {3, 1, 2, 4, 7, 6, 5};
-
 std::vector<Entry> MakeEntries() {
     std::vector<Entry> e;
-    GiveWay const* const slot = &sc_giveWay<DtInputSlot, 0>;
-    GiveWay const* const staple = &sc_giveWay<DtStaple, 0>;
-    GiveWay const* const fold = &sc_giveWay<DtFold, 0>;
-    GiveWay const* const stitch = &sc_giveWay<DtStitch, 0>;
-    GiveWay const* const punch = &sc_giveWay<DtPunch, 0>;
-    GiveWay const* const duplex = &sc_giveWay<DtDuplex, 0>;
-    GiveWay const* const faceUp = &sc_giveWay<DtFaceUp, 1>;
-    GiveWay const* const ring = &sc_giveWay<DtRingBinding, 0>;
-    GiveWay const* const bin = &sc_giveWay<DtOutputBin, 0>;
+    GiveWay const* const slot = &sc_giveWay<DtInputSlot, PdInputSlot_e::kAuto>;
+    GiveWay const* const staple = &sc_giveWay<DtStaple, PdStaple_e::kNone>;
+    GiveWay const* const fold = &sc_giveWay<DtFold, PdFold_e::kNone>;
+    GiveWay const* const stitch = &sc_giveWay<DtStitch, PdStitch_e::kNone>;
+    GiveWay const* const punch = &sc_giveWay<DtPunch, PdPunch_e::kNone>;
+    GiveWay const* const duplex = &sc_giveWay<DtDuplex, PdDuplex_e::kFalse>;
+    GiveWay const* const faceUp = &sc_giveWay<DtFaceUp, PdFaceUp_e::kTrue>;
+    GiveWay const* const ring = &sc_giveWay<DtRingBinding, PdRingBinding_e::kFalse>;
+    GiveWay const* const bin = &sc_giveWay<DtOutputBin, PdOutputBin_e::kAuto>;
 
-    e.push_back({{IsOf<DtInputSlot>(0), IsOf<DtMediaWeightAuto>(10)},
-                 Kind(43),
+    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
+                  IsOf<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)},
+                 PdPaperSizeConstraintAutoTrayThick9,
                  nullptr,
                  PdBestSizeLarge,
                  1});
-    e.push_back({{IsOf<DtInputSlot>(0), IsOf<DtMediaWeightAuto>(9)},
-                 Kind(42),
+    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
+                  IsOf<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8)},
+                 PdPaperSizeConstraintAutoTrayThick8,
                  nullptr,
                  PdBestSizeLarge,
                  1});
-    e.push_back({{IsOf<DtInputSlot>(0), IsOf<DtMediaWeightAuto>(8)},
-                 Kind(41),
+    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
+                  IsOf<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick7)},
+                 PdPaperSizeConstraintAutoTrayThick7,
                  nullptr,
                  PdBestSizeLarge,
                  1});
-    e.push_back({{IsOf<DtInputSlot>(0)}, Kind(40), nullptr, PdBestSizeLarge, 1});
+    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto)},
+                 PdPaperSizeConstraintAutoTray,
+                 nullptr,
+                 PdBestSizeLarge,
+                 1});
+    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kTray1),
+                  IsOf<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick7)},
+                 PdPaperSizeConstraintTray1Thick7,
+                 slot,
+                 PdBestSizeLarge,
+                 2});
+    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kTray1)},
+                 PdPaperSizeConstraintTray1,
+                 slot,
+                 PdBestSizeLarge,
+                 2});
+    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kTray2),
+                  IsOf<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick7)},
+                 PdPaperSizeConstraintTray2Thick7,
+                 slot,
+                 PdBestSizeLarge,
+                 3});
+    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kTray2)},
+                 PdPaperSizeConstraintTray2,
+                 slot,
+                 PdBestSizeLarge,
+                 3});
+    constexpr std::pair<PdInputSlot_e, PdPaperSizeConstraint_e> trays[] = {
+        {PdInputSlot_e::kTray3, PdPaperSizeConstraintTray3},
+        {PdInputSlot_e::kTray4, PdPaperSizeConstraintTray4},
+        {PdInputSlot_e::kTray5, PdPaperSizeConstraintTray5},
+        {PdInputSlot_e::kMBT, PdPaperSizeConstraintMBT}};
+    for (auto const& [t, kind] : trays) e.push_back({{IsOf<DtInputSlot>(t)}, kind, slot});
+    for (PdStaple_e const s : sc_staplesInCheckOrder) {
+        e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kTrue), IsOf<DtStaple>(s)},
+                     PdPaperSizeConstraintStapleDuplex,
+                     staple});
+    }
+    for (PdStaple_e const s : sc_staplesInCheckOrder) {
+        e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtStaple>(s)},
+                     PdPaperSizeConstraintStapleSimplex,
+                     staple});
+    }
+    constexpr std::pair<PdFold_e, PdPaperSizeConstraint_e> folds[] = {
+        {PdFold_e::kCenterFold, PdPaperSizeConstraintCenterFold},
+        {PdFold_e::kZFold, PdPaperSizeConstraintZFold},
+        {PdFold_e::kZigZag, PdPaperSizeConstraintZigZag},
+        {PdFold_e::kLetterFold, PdPaperSizeConstraintLetterFold},
+        {PdFold_e::kDoubleParallel, PdPaperSizeConstraintDoubleParallel},
+        {PdFold_e::kGateFold, PdPaperSizeConstraintGateFold},
+        {PdFold_e::kMultiLetterFold, PdPaperSizeConstraintMultiLetterFold},
+        {PdFold_e::kMultiCenterFold, PdPaperSizeConstraintMultiCenterFold}};
+    for (auto const& [f, kind] : folds) e.push_back({{IsOf<DtFold>(f)}, kind, fold});
     e.push_back(
-        {{IsOf<DtInputSlot>(1), IsOf<DtMediaWeightTray1>(8)}, Kind(45), slot, PdBestSizeLarge, 2});
-    e.push_back({{IsOf<DtInputSlot>(1)}, Kind(44), slot, PdBestSizeLarge, 2});
+        {{IsOf<DtStitch>(PdStitch_e::k2Positions)}, PdPaperSizeConstraintStitch2Positions, stitch});
+    e.push_back({{IsOf<DtSlit>(PdSlit_e::kOff), IsOf<DtStitch>(PdStitch_e::k4Positions)},
+                 PdPaperSizeConstraintStitch4Positions,
+                 stitch});
+    e.push_back({{IsOf<DtSlit>(PdSlit_e::kAll), IsOf<DtStitch>(PdStitch_e::k4Positions)},
+                 PdPaperSizeConstraintStitch4PositionsSlit,
+                 stitch});
+    e.push_back({{IsOf<DtSlit>(PdSlit_e::kFirstOnly), IsOf<DtStitch>(PdStitch_e::k4Positions)},
+                 PdPaperSizeConstraintStitch4PositionsSlit,
+                 stitch});
+    e.push_back({{IsOf<DtSquareFold>(PdSquareFold_e::kTrue)},
+                 PdPaperSizeConstraintSquareFold,
+                 &sc_giveWay<DtSquareFold, PdSquareFold_e::kFalse>});
+    e.push_back({{IsOf<DtSlit>(PdSlit_e::kAll)},
+                 PdPaperSizeConstraintSlit,
+                 &sc_giveWay<DtSlit, PdSlit_e::kOff>});
+    e.push_back({{IsOf<DtSlit>(PdSlit_e::kFirstOnly)},
+                 PdPaperSizeConstraintSlit,
+                 &sc_giveWay<DtSlit, PdSlit_e::kOff>});
+    for (PdCrease_e const c :
+         {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces}) {
+        e.push_back({{IsOf<DtCrease>(c)},
+                     PdPaperSizeConstraintCrease,
+                     &sc_giveWay<DtCrease, PdCrease_e::kOff>});
+    }
+    e.push_back({{IsOf<DtTrim>(PdTrim_e::kTrue)},
+                 PdPaperSizeConstraintTrim,
+                 &sc_giveWay<DtTrim, PdTrim_e::kFalse>});
+    for (PdStaple_e const s : sc_staplesInCheckOrder)
+        e.push_back({{IsOf<DtStaple>(s), IsOf<DtFold>(PdFold_e::kZFold)},
+                     PdPaperSizeConstraintStapleZFold,
+                     fold});
+    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kTrue), IsOf<DtPunch>(PdPunch_e::k2Holes)},
+                 PdPaperSizeConstraintPunch2HolesDuplex,
+                 punch});
+    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtPunch>(PdPunch_e::k2Holes)},
+                 PdPaperSizeConstraintPunch2HolesSimplex,
+                 punch});
+    e.push_back({{IsOf<DtPunch>(PdPunch_e::k3Holes)}, PdPaperSizeConstraintPunch3Holes, punch});
+    e.push_back({{IsOf<DtPunch>(PdPunch_e::k4Holes)}, PdPaperSizeConstraintPunch4Holes, punch});
+    for (PdStaple_e const s : sc_staplesInCheckOrder) {
+        e.push_back({{IsOf<DtPunch>(PdPunch_e::k2Holes), IsOf<DtStaple>(s)},
+                     PdPaperSizeConstraintPunch2HolesStaple,
+                     staple});
+    }
+    struct PunchWithStaples {
+        PdPunch_e punch;
+        PdPaperSizeConstraint_e oneStaple, twoStaples;
+    };
+    constexpr PunchWithStaples punches[] = {
+        {PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes1Staple,
+         PdPaperSizeConstraintPunch3Holes2Staples},
+        {PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple,
+         PdPaperSizeConstraintPunch4Holes2Staples}};
+    for (PunchWithStaples const& p : punches) {
+        for (PdStaple_e const s : sc_oneStaplesInCheckOrder)
+            e.push_back({{IsOf<DtPunch>(p.punch), IsOf<DtStaple>(s)}, p.oneStaple, staple});
+        for (PdStaple_e const s : sc_twoStaplesInCheckOrder)
+            e.push_back({{IsOf<DtPunch>(p.punch), IsOf<DtStaple>(s)}, p.twoStaples, staple});
+    }
     e.push_back(
-        {{IsOf<DtInputSlot>(2), IsOf<DtMediaWeightTray2>(8)}, Kind(47), slot, PdBestSizeLarge, 3});
-    e.push_back({{IsOf<DtInputSlot>(2)}, Kind(46), slot, PdBestSizeLarge, 3});
-    for (unsigned int t = 3; t <= 6; ++t) e.push_back({{IsOf<DtInputSlot>(t)}, Kind(45 + t), slot});
-    for (long long s : sc_staples) {
-        e.push_back({{IsOf<DtDuplex>(1), IsOf<DtStaple>(s)}, Kind(25), staple});
-    }
-    for (long long s : sc_staples) {
-        e.push_back({{IsOf<DtDuplex>(0), IsOf<DtStaple>(s)}, Kind(26), staple});
-    }
-    constexpr std::array<std::array<unsigned int, 2>, 8> folds = {
-        {{1, 10}, {2, 11}, {4, 13}, {3, 12}, {5, 14}, {6, 15}, {7, 16}, {8, 17}}};
-    for (auto const& [f, c] : folds) e.push_back({{IsOf<DtFold>(f)}, Kind(c), fold});
-    e.push_back({{IsOf<DtStitch>(1)}, Kind(18), stitch});
-    e.push_back({{IsOf<DtSlit>(0), IsOf<DtStitch>(2)}, Kind(19), stitch});
-    e.push_back({{IsOf<DtSlit>(1), IsOf<DtStitch>(2)}, Kind(20), stitch});
-    e.push_back({{IsOf<DtSlit>(2), IsOf<DtStitch>(2)}, Kind(20), stitch});
-    e.push_back({{IsOf<DtSquareFold>(1)}, Kind(21), &sc_giveWay<DtSquareFold, 0>});
-    e.push_back({{IsOf<DtSlit>(1)}, Kind(22), &sc_giveWay<DtSlit, 0>});
-    e.push_back({{IsOf<DtSlit>(2)}, Kind(22), &sc_giveWay<DtSlit, 0>});
-    for (long long c = 1; c <= 4; ++c) {
-        e.push_back({{IsOf<DtCrease>(c)}, Kind(23), &sc_giveWay<DtCrease, 0>});
-    }
-    e.push_back({{IsOf<DtTrim>(1)}, Kind(24), &sc_giveWay<DtTrim, 0>});
-    for (long long s : sc_staples)
-        e.push_back({{IsOf<DtStaple>(s), IsOf<DtFold>(2)}, Kind(27), fold});
-    e.push_back({{IsOf<DtDuplex>(1), IsOf<DtPunch>(1)}, Kind(29), punch});
-    e.push_back({{IsOf<DtDuplex>(0), IsOf<DtPunch>(1)}, Kind(28), punch});
-    e.push_back({{IsOf<DtPunch>(2)}, Kind(30), punch});
-    e.push_back({{IsOf<DtPunch>(3)}, Kind(31), punch});
-    for (long long s : sc_staples) {
-        e.push_back({{IsOf<DtPunch>(1), IsOf<DtStaple>(s)}, Kind(32), staple});
-    }
-    for (long long p = 2; p <= 3; ++p) {
-        for (std::size_t i = 0; i < sc_staples.size(); ++i) {
-            unsigned int const c = (p == 2 ? 33u : 35u) + (i < 3 ? 0u : 1u);
-            e.push_back({{IsOf<DtPunch>(p), IsOf<DtStaple>(sc_staples[i])}, Kind(c), staple});
-        }
-    }
-    e.push_back({{IsOf<DtPunch>(4)}, Kind(37), punch});
-    e.push_back({{IsOf<DtOffsetCopies>(1)}, Kind(9), &sc_giveWay<DtOffsetCopies, 0>});
-    e.push_back({{IsOf<DtOffsetPages>(1)}, Kind(9), &sc_giveWay<DtOffsetPages, 0>});
+        {{IsOf<DtPunch>(PdPunch_e::kGBCStreampunch)}, PdPaperSizeConstraintGBCStreampunch, punch});
+    e.push_back({{IsOf<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
+                 PdPaperSizeConstraintOffset,
+                 &sc_giveWay<DtOffsetCopies, PdOffsetCopies_e::kFalse>});
+    e.push_back({{IsOf<DtOffsetPages>(PdOffsetPages_e::kTrue)},
+                 PdPaperSizeConstraintOffset,
+                 &sc_giveWay<DtOffsetPages, PdOffsetPages_e::kFalse>});
     for (long long m = 1; m <= 5; ++m) {
-        e.push_back({{IsOf<DtPerfectBindMode>(m)}, Kind(38), &sc_giveWay<DtPerfectBindMode, 0>});
+        e.push_back({{IsOf<DtPerfectBindMode>(m)},
+                     PdPaperSizeConstraintPerfectBind,
+                     &sc_giveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>});
     }
-    e.push_back({{IsOf<DtFeedDir>(1)}, Kind(54), nullptr});
-    e.push_back({{IsOf<DtFeedDir>(2)}, Kind(54), nullptr});
-    e.push_back({{IsOf<DtDuplex>(1)}, Kind(1), duplex});
-    e.push_back({{IsOf<DtFaceUp>(1), IsOf<DtDuplex>(1)}, Kind(2), duplex});
-    e.push_back({{IsOf<DtFaceUp>(0), IsOf<DtDuplex>(1)}, Kind(4), duplex});
-    e.push_back({{IsOf<DtDuplex>(0), IsOf<DtFaceUp>(0)}, Kind(7), faceUp});
-    e.push_back({{IsOf<DtFaceUp>(0), IsOf<DtDuplex>(1)},
-                 Kind(5),
+    e.push_back(
+        {{IsOf<DtFeedDir>(PdFeedDir_e::kLongEdge)}, PdPaperSizeConstraintFeedDirection, nullptr});
+    e.push_back(
+        {{IsOf<DtFeedDir>(PdFeedDir_e::kShortEdge)}, PdPaperSizeConstraintFeedDirection, nullptr});
+    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kTrue)}, PdPaperSizeConstraintDuplex, duplex});
+    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kTrue), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
+                 PdPaperSizeConstraintDuplexFaceUp,
+                 duplex});
+    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kFalse), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
+                 PdPaperSizeConstraintDuplexFaceDown,
+                 duplex});
+    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtFaceUp>(PdFaceUp_e::kFalse)},
+                 PdPaperSizeConstraintSimplexFaceDown,
+                 faceUp});
+    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kFalse), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
+                 PdPaperSizeConstraintDuplexFaceDownMidHeavy,
                  duplex,
                  PdBestSizeLarge,
                  0,
                  Weight::MidHeavy});
-    e.push_back({{IsOf<DtFaceUp>(1), IsOf<DtDuplex>(1)},
-                 Kind(3),
+    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kTrue), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
+                 PdPaperSizeConstraintDuplexFaceUpThick9,
                  duplex,
                  PdBestSizeLarge,
                  0,
                  Weight::Thick9});
-    e.push_back({{IsOf<DtFaceUp>(0), IsOf<DtDuplex>(1)},
-                 Kind(6),
+    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kFalse), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
+                 PdPaperSizeConstraintDuplexFaceDownThick9,
                  duplex,
                  PdBestSizeLarge,
                  0,
                  Weight::Thick9});
-    e.push_back({{IsOf<DtDuplex>(0), IsOf<DtFaceUp>(0)},
-                 Kind(8),
+    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtFaceUp>(PdFaceUp_e::kFalse)},
+                 PdPaperSizeConstraintSimplexFaceDownThick9,
                  faceUp,
                  PdBestSizeLarge,
                  0,
                  Weight::Thick9});
-    e.push_back({{IsOf<DtPrintedSideFirst>(0), IsOf<DtRingBinding>(1)}, Kind(56), ring});
-    e.push_back({{IsOf<DtPrintedSideLast>(1), IsOf<DtRingBinding>(1)}, Kind(59), ring});
-    e.push_back({{IsOf<DtPrintedSideFirst>(1), IsOf<DtRingBinding>(1)}, Kind(57), ring});
-    e.push_back({{IsOf<DtPrintedSideLast>(0), IsOf<DtRingBinding>(1)}, Kind(58), ring});
-    e.push_back({{IsOf<DtOutputBin>(2)}, Kind(60), bin});
-    e.push_back({{IsOf<DtOutputBin>(4)}, Kind(60), bin});
-    e.push_back({{IsOf<DtOutputBin>(7)}, Kind(61), bin});
-    e.push_back({{IsOf<DtOutputBin>(9)}, Kind(62), bin});
-    e.push_back({{IsOf<DtInputSlot>(0), IsOf<DtMediaTypeAuto>(8)},
-                 Kind(0),
-                 &sc_giveWay<DtMediaTypeAuto, 0>,
+    e.push_back({{IsOf<DtPrintedSideFirst>(PdPrintedSideFirst_e::kInside),
+                  IsOf<DtRingBinding>(PdRingBinding_e::kTrue)},
+                 PdPaperSizeConstraintRingBindingFirstInside,
+                 ring});
+    e.push_back({{IsOf<DtPrintedSideLast>(PdPrintedSideLast_e::kOutside),
+                  IsOf<DtRingBinding>(PdRingBinding_e::kTrue)},
+                 PdPaperSizeConstraintRingBindingLastOutside,
+                 ring});
+    e.push_back({{IsOf<DtPrintedSideFirst>(PdPrintedSideFirst_e::kOutside),
+                  IsOf<DtRingBinding>(PdRingBinding_e::kTrue)},
+                 PdPaperSizeConstraintRingBindingFirstOutside,
+                 ring});
+    e.push_back({{IsOf<DtPrintedSideLast>(PdPrintedSideLast_e::kInside),
+                  IsOf<DtRingBinding>(PdRingBinding_e::kTrue)},
+                 PdPaperSizeConstraintRingBindingLastInside,
+                 ring});
+    e.push_back({{IsOf<DtOutputBin>(PdOutputBin_e::kStacker1Main)},
+                 PdPaperSizeConstraintOutputBinStacker,
+                 bin});
+    e.push_back({{IsOf<DtOutputBin>(PdOutputBin_e::kStacker2Main)},
+                 PdPaperSizeConstraintOutputBinStacker,
+                 bin});
+    e.push_back({{IsOf<DtOutputBin>(PdOutputBin_e::kMultiFoldSub)},
+                 PdPaperSizeConstraintOutputBinMultiFoldSub,
+                 bin});
+    e.push_back({{IsOf<DtOutputBin>(PdOutputBin_e::kStaplerMain)},
+                 PdPaperSizeConstraintOutputBinStapler,
+                 bin});
+    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
+                  IsOf<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
+                 PdPaperSizeConstraintEnvelope,
+                 &sc_giveWay<DtMediaTypeAuto, PdMediaTypeAuto_e::kNoSet>,
                  PdBestSizeCustom});
-    std::array<Is, 6> const trayTypes = {IsOf<DtMediaTypeTray1>(8), IsOf<DtMediaTypeTray2>(8),
-                                         IsOf<DtMediaTypeTray3>(8), IsOf<DtMediaTypeTray4>(8),
-                                         IsOf<DtMediaTypeTray5>(8), IsOf<DtMediaTypeMBT>(8)};
-    for (unsigned int t = 1; t <= 6; ++t) {
-        e.push_back({{trayTypes[t - 1], IsOf<DtInputSlot>(t)}, Kind(0), slot, PdBestSizeCustom});
+    std::array<std::pair<PdInputSlot_e, Is>, 6> const trayTypes = {
+        {{PdInputSlot_e::kTray1, IsOf<DtMediaTypeTray1>(PdMediaTypeTray1_e::kEnvelope)},
+         {PdInputSlot_e::kTray2, IsOf<DtMediaTypeTray2>(PdMediaTypeTray2_e::kEnvelope)},
+         {PdInputSlot_e::kTray3, IsOf<DtMediaTypeTray3>(PdMediaTypeTray3_e::kEnvelope)},
+         {PdInputSlot_e::kTray4, IsOf<DtMediaTypeTray4>(PdMediaTypeTray4_e::kEnvelope)},
+         {PdInputSlot_e::kTray5, IsOf<DtMediaTypeTray5>(PdMediaTypeTray5_e::kEnvelope)},
+         {PdInputSlot_e::kMBT, IsOf<DtMediaTypeMBT>(PdMediaTypeMBT_e::kEnvelope)}}};
+    for (auto const& [t, type] : trayTypes) {
+        e.push_back(
+            {{type, IsOf<DtInputSlot>(t)}, PdPaperSizeConstraintEnvelope, slot, PdBestSizeCustom});
     }
     return e;
 }
@@ -198,9 +311,10 @@ bool IsAllowed(PdCoreData const& core, PdConstrainedSetExParams const& params,
 void RunPageSizeRemedy(PdCoreData& core, PdConstrainedSetExParams& params, Entry const& entry) {
     PdPaperSizeConstraint_e const c = entry.constraint;
     if (IsAllowed(core, params, c)) return;
-    if (core.Member<DtFeedDir>().Val() != 0 && IsFeedDirAllowed(core, PdFeedDir_e(0), params, c) &&
+    if (core.Member<DtFeedDir>().Val() != PdFeedDir_e::kAuto &&
+        IsFeedDirAllowed(core, PdFeedDir_e::kAuto, params, c) &&
         params.IsTouchable<DtFeedDir>(core)) {
-        PdRuleSet<DtFeedDir>(core, params, 0);
+        PdRuleSet<DtFeedDir>(core, params, PdFeedDir_e::kAuto);
         return;
     }
     PdBinding_e const side =
@@ -230,13 +344,15 @@ void RunPageSizeRemedy(PdCoreData& core, PdConstrainedSetExParams& params, Entry
 }
 
 void CheckFullBleed(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (!params.IsTouchable<DtFullBleed>(core) || core.Member<DtFullBleed>().Val() != 1) return;
+    if (!params.IsTouchable<DtFullBleed>(core) ||
+        core.Member<DtFullBleed>().Val() != PdFullBleed_e::kTrue)
+        return;
     bool const bAllowed =
         PdIsFullBleedAllowed(core.Member<DtPageSize>(), core.Member<DtCustomPageSizeWidth>(),
                              core.Member<DtCustomPageSizeHeight>(), core.Member<DtPageSizeType>(),
                              PdGetFinalPageSize(core), core.Member<DtImposQuality>(),
                              core.Member<DtLayout>(), core.Member<DtZoom>(), IsVaskMode(params));
-    if (!bAllowed) PdRuleSet<DtFullBleed>(core, params, 0);
+    if (!bAllowed) PdRuleSet<DtFullBleed>(core, params, PdFullBleed_e::kFalse);
 }
 
 }  // namespace

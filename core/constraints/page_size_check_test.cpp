@@ -34,10 +34,10 @@ std::pair<PdCoreDataMember const*, long long> V(long long value) {
 // An A4 job, fed automatically, without a target size.
 PdCoreData Start(Values const& values) {
     PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtPageSize>(1)
-                          .Set<DtOrientation>(0)
-                          .Set<DtFeedDir>(0)
-                          .Set<DtTargetPaperSize>(0)
+                          .Set<DtPageSize>(PdPageSize_e::kA4)
+                          .Set<DtOrientation>(PdOrientation_e::kPort)
+                          .Set<DtFeedDir>(PdFeedDir_e::kAuto)
+                          .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)
                           .Build();
     for (auto const& [member, value] : values) PdSetMemberNumber(core, *member, value);
     return core;
@@ -45,8 +45,8 @@ PdCoreData Start(Values const& values) {
 
 PdPageSizeData CustomPaper() {
     PdPageSizeData d;
-    d.pageSize = static_cast<PdPageSize_e>(26);
-    d.type = static_cast<PdPageSizeType_e>(1);
+    d.pageSize = sc_nNoPageSize;
+    d.type = PdPageSizeType_e::kFromEngine;
     d.width = 210000;
     d.height = 297000;
     std::strcpy(d.name, "Reported");
@@ -67,63 +67,63 @@ PD_RULE_TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget, Hold) {
     const Case kCases[] = {
         {"within all limits", {}, std::nullopt, none, false, ""},
         {"automatic tray: a target size that fits",
-         {V<DtInputSlot>(0)},
+         {V<DtInputSlot>(PdInputSlot_e::kAuto)},
          PdPaperSizeConstraintAutoTray,
          none,
          false,
          "TargetPaperSize"},
         {"no target size while the page size is being set",
-         {V<DtInputSlot>(0)},
+         {V<DtInputSlot>(PdInputSlot_e::kAuto)},
          PdPaperSizeConstraintAutoTray,
          &PdGetCoreDataMember<DtPageSize>(),
          false,
          ""},
         // The list does not depend on duplex: after it gave way a target size is still chosen.
         {"duplex gives way",
-         {V<DtDuplex>(1)},
+         {V<DtDuplex>(PdDuplex_e::kTrue)},
          PdPaperSizeConstraintDuplex,
          none,
          false,
          "Duplex TargetPaperSize"},
         {"duplex being set: a target size instead",
-         {V<DtDuplex>(1)},
+         {V<DtDuplex>(PdDuplex_e::kTrue)},
          PdPaperSizeConstraintDuplex,
          &PdGetCoreDataMember<DtDuplex>(),
          false,
          "TargetPaperSize"},
         {"envelope in the automatic tray gives way",
-         {V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)},
+         {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
          PdPaperSizeConstraintEnvelope,
          none,
          false,
          "MediaTypeAuto"},
         {"envelope kept: the printer's custom paper as target",
-         {V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)},
+         {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
          PdPaperSizeConstraintEnvelope,
          &PdGetCoreDataMember<DtMediaTypeAuto>(),
          true,
          "TargetPaperSize CustomTargetPaperSizeWidth CustomTargetPaperSizeHeight "
          "TargetPaperSizeType TargetPaperSizeName"},
         {"envelope kept, no custom paper known: target left alone",
-         {V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)},
+         {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
          PdPaperSizeConstraintEnvelope,
          &PdGetCoreDataMember<DtMediaTypeAuto>(),
          false,
          ""},
         {"full bleed on a page without room for it",
-         {V<DtFullBleed>(1)},
+         {V<DtFullBleed>(PdFullBleed_e::kTrue)},
          std::nullopt,
          none,
          false,
          "FullBleed"},
         {"full bleed in high imposition quality",
-         {V<DtFullBleed>(1), V<DtImposQuality>(1)},
+         {V<DtFullBleed>(PdFullBleed_e::kTrue), V<DtImposQuality>(PdImposQuality_e::kHigh)},
          std::nullopt,
          none,
          false,
          ""},
         {"full bleed being set",
-         {V<DtFullBleed>(1)},
+         {V<DtFullBleed>(PdFullBleed_e::kTrue)},
          std::nullopt,
          &PdGetCoreDataMember<DtFullBleed>(),
          false,
@@ -157,13 +157,14 @@ PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, H
                                               {PdForbiddenSize(3)});
     PdPaperSizeCatalogueOverride const light(PdPaperSizeConstraintAutoTray,
                                              {PdForbiddenSize(3), PdForbiddenSize(2)});
-    PdCoreData core = Start({V<DtInputSlot>(0), V<DtMediaWeightAuto>(10)});
+    PdCoreData core = Start(
+        {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     CheckPageSizeConstraints(core, params);
     if (unit) {
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 2);
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kA3);
     }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
@@ -171,21 +172,22 @@ PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, H
 PD_RULE_TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse, Hold) {
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintFeedDirection,
                                               {PdForbiddenSize(3, 1)});
-    PdCoreData core = Start({V<DtFeedDir>(1)});
+    PdCoreData core = Start({V<DtFeedDir>(PdFeedDir_e::kLongEdge)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     CheckPageSizeConstraints(core, params);
     if (unit) {
         EXPECT_EQ(PdDescribeDifferences(before, core), "FeedDir");
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), 0);
+        EXPECT_EQ(core.Member<DtFeedDir>().Val(), PdFeedDir_e::kAuto);
     }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
 PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAMillimetre, Hold) {
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintEnvelope, {PdForbiddenSize(3)});
-    PdCoreData core = Start({V<DtInputSlot>(0), V<DtMediaTypeAuto>(8)});
+    PdCoreData core = Start(
+        {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)});
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdPrinterDataBuilder printer;
@@ -197,7 +199,7 @@ PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAM
         EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 28);
         EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), 2100000u);
         EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), 2970000u);
-        EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Val(), 1);
+        EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Val(), PdTargetPaperSizeType_e::kFromEngine);
         EXPECT_STREQ(core.Member<DtTargetPaperSizeName>().Val(), "Reported");
     }
 }

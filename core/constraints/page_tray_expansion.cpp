@@ -211,7 +211,7 @@ void PdExpandPageTrayRanges(PdCoreData const& record, PdTrayRanges_t& list, int 
     if (!PdArePerPageSettingsGenerallyAllowed(record)) return;
     const bool tabs = PdAreTabsGenerallyAllowed(record);
     const bool blankOnly = PdAllowOnlyInsertBlankBefore1stPage(record);
-    const bool imageShift = record.Member<DtTabImageShift>().Val() == 1;
+    const bool imageShift = record.Member<DtTabImageShift>().Val() == PdTabImageShift_e::kTrue;
 
     auto const& stored = record.Member<DtPageSpecificTrays>();
     PdDecodeToList(stored.Val(), DtPageSpecificTrays::sc_nSize, list, imageShift, false);

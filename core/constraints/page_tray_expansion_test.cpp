@@ -37,7 +37,7 @@ Entry Tab(int page, unsigned char insertion, unsigned char pageMode, int sheets)
 
 PdCoreData Record(PdTrayRanges_t const& list) {
     PdCoreData record;
-    Set<DtTab1Tray>(record, 2);
+    Set<DtTab1Tray>(record, PdTab1Tray_e::kTray3);
     Set<DtTab1NumOfTabs>(record, 3);
     auto& member = record.Member<DtPageSpecificTrays>();
     EXPECT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));

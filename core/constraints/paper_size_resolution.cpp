@@ -2,6 +2,7 @@
 
 #include "core/constraints/custom_size_adoption.h"
 #include "core/constraints/rule_predicates.h"
+#include "core/constraints/staple_order.h"
 
 namespace {
 
@@ -14,26 +15,27 @@ struct PunchPaperSizeCheck {
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr unsigned int sc_nTwoHoles = 1;
-constexpr unsigned int sc_nThreeHoles = 2;
-constexpr unsigned int sc_nFourHoles = 3;
-
-// The staples in the order the checks try them: corner, left, right, then the two-staple ones.
-constexpr unsigned int sc_oneStaples[] = {3, 1, 2};
-constexpr unsigned int sc_twoStaples[] = {4, 7, 6, 5};
-
 constexpr PunchPaperSizeCheck sc_punchChecks[] = {
-    {sc_nTwoHoles, PunchWith::Duplex, 1, PdPaperSizeConstraintPunch2HolesDuplex},
-    {sc_nTwoHoles, PunchWith::Duplex, 0, PdPaperSizeConstraintPunch2HolesSimplex},
-    {sc_nTwoHoles, PunchWith::Staple, 3, PdPaperSizeConstraintPunch2HolesStaple},
-    {sc_nTwoHoles, PunchWith::Staple, 1, PdPaperSizeConstraintPunch2HolesStaple},
-    {sc_nTwoHoles, PunchWith::Staple, 2, PdPaperSizeConstraintPunch2HolesStaple},
-    {sc_nTwoHoles, PunchWith::Staple, 4, PdPaperSizeConstraintPunch2HolesStaple},
-    {sc_nTwoHoles, PunchWith::Staple, 7, PdPaperSizeConstraintPunch2HolesStaple},
-    {sc_nTwoHoles, PunchWith::Staple, 6, PdPaperSizeConstraintPunch2HolesStaple},
-    {sc_nTwoHoles, PunchWith::Staple, 5, PdPaperSizeConstraintPunch2HolesStaple},
-    {sc_nThreeHoles, PunchWith::Nothing, 0, PdPaperSizeConstraintPunch3Holes},
-    {sc_nFourHoles, PunchWith::Nothing, 0, PdPaperSizeConstraintPunch4Holes},
+    {PdPunch_e::k2Holes, PunchWith::Duplex, PdDuplex_e::kTrue,
+     PdPaperSizeConstraintPunch2HolesDuplex},
+    {PdPunch_e::k2Holes, PunchWith::Duplex, PdDuplex_e::kFalse,
+     PdPaperSizeConstraintPunch2HolesSimplex},
+    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k1Staple,
+     PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k1StapleLeft,
+     PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k1StapleRight,
+     PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k2Staples,
+     PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k2StaplesNarrow,
+     PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k2StaplesNormal,
+     PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k2StaplesWide,
+     PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k3Holes, PunchWith::Nothing, 0, PdPaperSizeConstraintPunch3Holes},
+    {PdPunch_e::k4Holes, PunchWith::Nothing, 0, PdPaperSizeConstraintPunch4Holes},
 };
 
 struct StapledPunch {
@@ -42,9 +44,9 @@ struct StapledPunch {
 };
 
 constexpr StapledPunch sc_stapledPunches[] = {
-    {sc_nThreeHoles, PdPaperSizeConstraintPunch3Holes1Staple,
+    {PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes1Staple,
      PdPaperSizeConstraintPunch3Holes2Staples},
-    {sc_nFourHoles, PdPaperSizeConstraintPunch4Holes1Staple,
+    {PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple,
      PdPaperSizeConstraintPunch4Holes2Staples},
 };
 
@@ -64,12 +66,14 @@ void RunPunchCheck(PdCoreData& core, PdConstrainedSetExParams& params,
                     return record.Member<DtPunch>().Val() == check.punch &&
                            record.Member<DtDuplex>().Val() == check.value;
                 },
-                check.kind, check.value == 1 ? 0 : 1, PdBestSizeLarge);
+                check.kind,
+                check.value == PdDuplex_e::kTrue ? PdDuplex_e::kFalse : PdDuplex_e::kTrue,
+                PdBestSizeLarge);
             break;
         case PunchWith::Staple:
             ResolvePaperSizeConstraint<DtStaple>(core, params,
                                                  PunchWithStaple(check.punch, check.value),
-                                                 check.kind, 0, PdBestSizeLarge);
+                                                 check.kind, PdStaple_e::kNone, PdBestSizeLarge);
             break;
         case PunchWith::Nothing:
             ResolvePaperSizeConstraint(
@@ -91,16 +95,18 @@ bool PdIsFinalPageSizeAllowed(PdCoreData const& core, PdConstrainedSetExParams c
 
 void PdRepairFeedDir(PdCoreData& core, PdConstrainedSetExParams& params,
                      PdPaperSizeConstraint_e kind) {
-    if (!params.IsTouchable<DtFeedDir>(core) || core.Member<DtFeedDir>().Val() == 0) return;
+    if (!params.IsTouchable<DtFeedDir>(core) ||
+        core.Member<DtFeedDir>().Val() == PdFeedDir_e::kAuto)
+        return;
     PdAllowedFeedDirs_t const every = PdAllowedFeedDirs_t(PdAllowedFeedDirAuto) |
                                       PdAllowedFeedDirs_t(PdAllowedFeedDirShortEdge) |
                                       PdAllowedFeedDirs_t(PdAllowedFeedDirLongEdge);
     if (!PdGetAllowedFeedingDirection(PdGetFinalPageSize(core)).IsSet(every) ||
         PdIsFinalPageSizeAllowed(core, params, kind) ||
-        !IsFeedDirAllowed(core, PdFeedDir_e(0), params, kind)) {
+        !IsFeedDirAllowed(core, PdFeedDir_e::kAuto, params, kind)) {
         return;
     }
-    PdRuleSet<DtFeedDir>(core, params, 0);
+    PdRuleSet<DtFeedDir>(core, params, PdFeedDir_e::kAuto);
 }
 
 void PdRepairBinding(PdCoreData& core, PdConstrainedSetExParams& params,
@@ -128,16 +134,21 @@ void PdRepairTargetSize(PdCoreData& core, PdConstrainedSetExParams& params,
 void ResolvePunchPaperSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PunchPaperSizeCheck const& check : sc_punchChecks) RunPunchCheck(core, params, check);
     for (StapledPunch const& punch : sc_stapledPunches) {
-        for (unsigned int staple : sc_oneStaples) {
+        for (PdStaple_e const staple : sc_oneStaplesInCheckOrder) {
             ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(punch.punch, staple),
-                                                 punch.oneStaple, 0, PdBestSizeLarge);
+                                                 punch.oneStaple, PdStaple_e::kNone,
+                                                 PdBestSizeLarge);
         }
-        for (unsigned int staple : sc_twoStaples) {
+        for (PdStaple_e const staple : sc_twoStaplesInCheckOrder) {
             ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(punch.punch, staple),
-                                                 punch.twoStaples, 0, PdBestSizeLarge);
+                                                 punch.twoStaples, PdStaple_e::kNone,
+                                                 PdBestSizeLarge);
         }
     }
     ResolvePaperSizeConstraint(
-        core, params, [](PdCoreData const& record) { return record.Member<DtPunch>().Val() == 4; },
+        core, params,
+        [](PdCoreData const& record) {
+            return record.Member<DtPunch>().Val() == PdPunch_e::kGBCStreampunch;
+        },
         PdPaperSizeConstraintGBCStreampunch, PdBestSizeLarge);
 }

@@ -17,7 +17,7 @@ namespace {
 // tested here shows; the chain tests run every rule body.
 using Hold = PdHoldOtherRuleBodies<>;
 
-bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == 1; }
+bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == PdDuplex_e::kTrue; }
 
 // A4 duplex, where the duplex list forbids A4 (target size 3). Duplex runs the generic body
 // here; its own rules may go further once written.
@@ -42,8 +42,8 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
         PdPaperSizeCatalogueOverride const duplex(PdPaperSizeConstraintDuplex,
                                                   {PdForbiddenSize(3, c.forbiddenFeed)});
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPageSize>(1)
-                              .Set<DtDuplex>(1)
+                              .Set<DtPageSize>(PdPageSize_e::kA4)
+                              .Set<DtDuplex>(PdDuplex_e::kTrue)
                               .Set<DtFeedDir>(c.feedDir)
                               .Build();
         const PdCoreData before = core;
@@ -54,7 +54,8 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
 
         if (c.bFallback) {
             ResolvePaperSizeConstraint<DtDuplex>(core, params, IsDuplex,
-                                                 PdPaperSizeConstraintDuplex, 0, PdBestSizeLarge);
+                                                 PdPaperSizeConstraintDuplex, PdDuplex_e::kFalse,
+                                                 PdBestSizeLarge);
         } else {
             ResolvePaperSizeConstraint(core, params, IsDuplex, PdPaperSizeConstraintDuplex,
                                        PdBestSizeLarge);
@@ -155,7 +156,7 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList, Hold)
         std::list<PdPaperSizeCatalogueOverride> limits;
         for (auto kind : c.forbidA4) limits.emplace_back(kind, std::vector{PdForbiddenSize(3)});
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPageSize>(1)
+                              .Set<DtPageSize>(PdPageSize_e::kA4)
                               .Set<DtPunch>(c.punch)
                               .Set<DtDuplex>(c.duplex)
                               .Set<DtStaple>(c.staple)

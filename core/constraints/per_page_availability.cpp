@@ -13,28 +13,32 @@ unsigned int Value(PdCoreData const& core) {
 }  // namespace
 
 bool PdAllowOnlyInsertBlankBefore1stPage(PdCoreData const& core) {
-    return Value<DtLayout>(core) == 2;
+    return Value<DtLayout>(core) == PdLayout_e::kBooklet;
 }
 
 bool PdArePerPageSettingsGenerallyAllowed(PdCoreData const& core) {
     const unsigned int layout = Value<DtLayout>(core);
-    if (layout == 1 || (layout >= 3 && layout <= 5)) return false;
-    return Value<DtCollate>(core) == 0;
+    if (layout == PdLayout_e::kAdhBinding ||
+        (layout >= PdLayout_e::k2in1 && layout <= PdLayout_e::k4in1Vertical))
+        return false;
+    return Value<DtCollate>(core) == PdCollate_e::kSort;
 }
 
 bool PdAreTabsDisabled(PdCoreData const& core) {
-    return Value<DtLayout>(core) != 0 || Value<DtNUpCount>(core) != 0;
+    return Value<DtLayout>(core) != PdLayout_e::kNone ||
+           Value<DtNUpCount>(core) != PdNUpCount_e::k1;
 }
 
 bool PdAreTabsGenerallyAllowed(PdCoreData const& core) {
     if (!PdArePerPageSettingsGenerallyAllowed(core) || PdAreTabsDisabled(core)) return false;
     const unsigned int fold = Value<DtFold>(core);
-    if (fold != 0 && fold != 2) return false;
-    if (Value<DtPerfectBindMode>(core) != 0 || Value<DtCrease>(core) != 0 ||
-        Value<DtSlit>(core) != 0 || Value<DtPunch>(core) == 4) {
+    if (fold != PdFold_e::kNone && fold != PdFold_e::kZFold) return false;
+    if (Value<DtPerfectBindMode>(core) != PdPerfectBindMode_e::kNone ||
+        Value<DtCrease>(core) != PdCrease_e::kOff || Value<DtSlit>(core) != PdSlit_e::kOff ||
+        Value<DtPunch>(core) == PdPunch_e::kGBCStreampunch) {
         return false;
     }
-    return static_cast<unsigned int>(PdGetCurrentMediaData(core).m_nType) != 8;
+    return PdGetCurrentMediaData(core).m_nType != PdMediaTypeAuto_e::kEnvelope;
 }
 
 bool PdIsPrintPositionAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth const& customWidth,

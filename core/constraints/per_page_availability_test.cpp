@@ -52,9 +52,9 @@ TEST(PerPageAvailability, LayoutCollationAndFinishing) {
 
 TEST(PerPageAvailability, EnvelopeInTheTrayInUse) {
     PdCoreData record;
-    Set<DtMediaTypeTray2>(record, 8);
+    Set<DtMediaTypeTray2>(record, PdMediaTypeTray2_e::kEnvelope);
     EXPECT_TRUE(PdAreTabsGenerallyAllowed(record));
-    Set<DtInputSlot>(record, 2);
+    Set<DtInputSlot>(record, PdInputSlot_e::kTray2);
     EXPECT_FALSE(PdAreTabsGenerallyAllowed(record));
 }
 
@@ -104,7 +104,7 @@ TEST(PdGetUnavailableTargetPaperSizesForTray, ReplacesWithTheTraysList) {
         {"post-inserter tray 1 beside a multi folder", 7, true, 7, false},
     };
     PdInstallableOptions multiFolder;
-    multiFolder.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(1));
+    multiFolder.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF10);
     for (const auto& c : cases) {
         std::vector<PdPaperSizeConstraint> out{marker};
         PdGetUnavailableTargetPaperSizesForTray(static_cast<PdUniversalTray_e>(c.tray), out,

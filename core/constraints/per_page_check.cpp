@@ -37,7 +37,7 @@ bool CheckInnerPpsConstraints(PpsCheck& check, PdCheckPpsConstraints_e kind) {
     check.active.push_back(kind);
     PopOnExit const pop(check.active);
     bool const bodyEnvelope =
-        PdGetCurrentMediaData(check.core).m_nType == pps::sc_nMediaTypeEnvelope;
+        PdGetCurrentMediaData(check.core).m_nType == PdMediaTypeAuto_e::kEnvelope;
 
     bool changed = false;
     if (Selected(kind, PdCheckPpsPrintType)) changed |= CheckPpsPrintTypeBlock(check, bodyEnvelope);

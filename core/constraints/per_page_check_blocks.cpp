@@ -8,7 +8,7 @@ using namespace pps;
 namespace {
 
 bool PunchKitInstalled(PdInstallableOptions const* options) {
-    return options != nullptr && options->Member<DtPunchUnit>().Val() != 0;
+    return options != nullptr && options->Member<DtPunchUnit>().Val() != PdPunchUnit_e::kNone;
 }
 
 // The first of the staple and punch size rows of a printed entry.
@@ -36,7 +36,7 @@ bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
     PdTrayData& t = check.Tray();
     PdCoreData const& core = check.core;
     unsigned char const firstPostInserter = FirstPostInserter(check.options);
-    bool const booklet = Body<DtLayout>(core) == 2;
+    bool const booklet = Body<DtLayout>(core) == PdLayout_e::kBooklet;
 
     if (IsPrintedPage(t)) {
         if (t.IsPITray())
@@ -85,7 +85,8 @@ bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
     if (IsDoubleSided(core, t))
         changed |=
             FitPpsMedia(check, PdMediaDataConstraintDuplex, PdCheckPpsPrintType, [&](auto& e) {
-                e.m_nPrintType = Body<DtDuplex>(core) == 0 ? sc_nSameAsBody : sc_nSingleSided;
+                e.m_nPrintType =
+                    Body<DtDuplex>(core) == PdDuplex_e::kFalse ? sc_nSameAsBody : sc_nSingleSided;
             });
     if (IsPrintedPage(t) && bodyEnvelope && firstPostInserter != sc_nSlotAuto)
         changed |=
@@ -102,20 +103,22 @@ bool FitTraySizes(PpsCheck& check) {
     PdTrayData const& t = check.Tray();
     if (t.m_nTray == sc_nSlotAuto) {
         unsigned int const weight = Body<DtMediaWeightAuto>(core);
-        changed |=
-            FitPpsPageSize(check, weight == sc_nWeightThick9   ? PdPaperSizeConstraintAutoTrayThick9
-                                  : weight == sc_nWeightThick8 ? PdPaperSizeConstraintAutoTrayThick8
-                                  : weight == sc_nWeightThick7 ? PdPaperSizeConstraintAutoTrayThick7
-                                                               : PdPaperSizeConstraintAutoTray);
+        changed |= FitPpsPageSize(
+            check, weight == PdMediaWeightAuto_e::kThick9   ? PdPaperSizeConstraintAutoTrayThick9
+                   : weight == PdMediaWeightAuto_e::kThick8 ? PdPaperSizeConstraintAutoTrayThick8
+                   : weight == PdMediaWeightAuto_e::kThick7 ? PdPaperSizeConstraintAutoTrayThick7
+                                                            : PdPaperSizeConstraintAutoTray);
     }
     if (t.m_nTray == sc_nSlotTray1)
-        changed |= FitPpsPageSize(check, Body<DtMediaWeightTray1>(core) == sc_nWeightThick7
-                                             ? PdPaperSizeConstraintTray1Thick7
-                                             : PdPaperSizeConstraintTray1);
+        changed |=
+            FitPpsPageSize(check, Body<DtMediaWeightTray1>(core) == PdMediaWeightTray1_e::kThick7
+                                      ? PdPaperSizeConstraintTray1Thick7
+                                      : PdPaperSizeConstraintTray1);
     if (t.m_nTray == sc_nSlotTray2)
-        changed |= FitPpsPageSize(check, Body<DtMediaWeightTray2>(core) == sc_nWeightThick7
-                                             ? PdPaperSizeConstraintTray2Thick7
-                                             : PdPaperSizeConstraintTray2);
+        changed |=
+            FitPpsPageSize(check, Body<DtMediaWeightTray2>(core) == PdMediaWeightTray2_e::kThick7
+                                      ? PdPaperSizeConstraintTray2Thick7
+                                      : PdPaperSizeConstraintTray2);
     struct SlotSize {
         unsigned char slot;
         PdPaperSizeConstraint_e constraint;
@@ -164,7 +167,7 @@ bool CheckPpsInputSlotBlock(PpsCheck& check, bool bodyEnvelope) {
             changed |= check.Repair(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = sc_nSameAsBody; });
     }
     if (!t.IsPITray() && t.m_nPrintType == sc_nInsertBlankBefore &&
-        Body<DtLayout>(check.core) == 2 && t.m_nSheets != 1)
+        Body<DtLayout>(check.core) == PdLayout_e::kBooklet && t.m_nSheets != 1)
         changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
     if (t.m_nTray == sc_nSlotMBT && t.m_nSheets > sc_nMaxMBTSheets)
         changed |= check.Repair(PdCheckPpsMultipleInsertions,

@@ -10,12 +10,12 @@ bool IsPrintedPage(PdTrayData const& t) {
 
 bool IsDoubleSided(PdCoreData const& core, PdTrayData const& t) {
     return t.m_nPrintType == sc_nDoubleSided ||
-           (t.m_nPrintType == sc_nSameAsBody && Body<DtDuplex>(core) == 1);
+           (t.m_nPrintType == sc_nSameAsBody && Body<DtDuplex>(core) == PdDuplex_e::kTrue);
 }
 
 bool IsSingleSided(PdCoreData const& core, PdTrayData const& t) {
     return t.m_nPrintType == sc_nSingleSided ||
-           (t.m_nPrintType == sc_nSameAsBody && Body<DtDuplex>(core) == 0);
+           (t.m_nPrintType == sc_nSameAsBody && Body<DtDuplex>(core) == PdDuplex_e::kFalse);
 }
 
 unsigned int Punch(PdCoreData const& core, PdTrayData const& t) {
@@ -46,10 +46,10 @@ bool IsTwoPointStaple(PdCoreData const& core, PdTrayData const& t) {
 
 bool IsGlossy(PdCoreData const& core, PdTrayData const& t) {
     return t.m_nGlossy == sc_nGlossyOn ||
-           (t.m_nGlossy == sc_nSameAsBody && Body<DtGlossy>(core) == 1);
+           (t.m_nGlossy == sc_nSameAsBody && Body<DtGlossy>(core) == PdGlossy_e::kTrue);
 }
 
-bool IsFaceDown(PdCoreData const& core) { return Body<DtFaceUp>(core) != 1; }
+bool IsFaceDown(PdCoreData const& core) { return Body<DtFaceUp>(core) != PdFaceUp_e::kTrue; }
 
 bool IsTabPaperWithUnsuitedFeed(PdTrayData const& t) {
     auto const size = static_cast<PdPageSize_e>(t.m_nPageSize);
@@ -58,15 +58,15 @@ bool IsTabPaperWithUnsuitedFeed(PdTrayData const& t) {
 }
 
 unsigned char PunchOff(PdCoreData const& core) {
-    return Body<DtPunch>(core) != 0 ? sc_nPunchNone : sc_nSameAsBody;
+    return Body<DtPunch>(core) != PdPunch_e::kNone ? sc_nPunchNone : sc_nSameAsBody;
 }
 
 unsigned char StapleOff(PdCoreData const& core) {
-    return Body<DtStaple>(core) != 0 ? sc_nStapleNone : sc_nSameAsBody;
+    return Body<DtStaple>(core) != PdStaple_e::kNone ? sc_nStapleNone : sc_nSameAsBody;
 }
 
 unsigned char GlossyOff(PdCoreData const& core) {
-    return Body<DtGlossy>(core) == 1 ? sc_nGlossyOff : sc_nSameAsBody;
+    return Body<DtGlossy>(core) == PdGlossy_e::kTrue ? sc_nGlossyOff : sc_nSameAsBody;
 }
 
 unsigned char FirstPostInserter(PdInstallableOptions const* options,

@@ -122,8 +122,8 @@ bool CheckPpsPunchBlock(PpsCheck& check) {
             changed |=
                 check.Repair(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
     }
-    if (t.IsTab() && check.options != nullptr && check.options->Member<DtPunchUnit>().Val() != 0 &&
-        IsPunched(core, t)) {
+    if (t.IsTab() && check.options != nullptr &&
+        check.options->Member<DtPunchUnit>().Val() != PdPunchUnit_e::kNone && IsPunched(core, t)) {
         t.m_nPrintType = sc_nSameAsBody;
         check.Run(PdCheckPpsPrintType);
         changed = true;
@@ -214,7 +214,7 @@ bool CheckPpsStapleBlock(PpsCheck& check) {
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch3Holes2Staples);
     if (IsTwoPointStaple(core, t) && Punch(core, t) == sc_nPunch4Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch4Holes2Staples);
-    if (Body<DtFold>(core) == 2)
+    if (Body<DtFold>(core) == PdFold_e::kZFold)
         for (PdStaple_e const staple : sc_staplesInCheckOrder)
             if (Staple(core, t) == PdPpsStaple(staple))
                 changed |= FitPpsPageSize(check, PdPaperSizeConstraintStapleZFold);

@@ -15,7 +15,8 @@ bool CheckPpsMediaDataConstraints(PpsCheck& check) {
     if (IsDoubleSided(core, t))
         changed |=
             FitPpsMedia(check, PdMediaDataConstraintDuplex, PdCheckPpsPrintType, [&](auto& e) {
-                e.m_nPrintType = Body<DtDuplex>(core) == 1 ? sc_nSingleSided : sc_nSameAsBody;
+                e.m_nPrintType =
+                    Body<DtDuplex>(core) == PdDuplex_e::kTrue ? sc_nSingleSided : sc_nSameAsBody;
             });
     for (PdStaple_e const staple : sc_staplesInCheckOrder)
         if (Staple(core, t) == PdPpsStaple(staple))
@@ -106,9 +107,9 @@ bool FitSlot(PpsCheck& check, PdPaperSizeConstraint_e constraint, unsigned char 
 }
 
 PdPaperSizeConstraint_e AutoTrayConstraint(unsigned int weight) {
-    if (weight == sc_nWeightThick9) return PdPaperSizeConstraintAutoTrayThick9;
-    if (weight == sc_nWeightThick8) return PdPaperSizeConstraintAutoTrayThick8;
-    if (weight == sc_nWeightThick7) return PdPaperSizeConstraintAutoTrayThick7;
+    if (weight == PdMediaWeightAuto_e::kThick9) return PdPaperSizeConstraintAutoTrayThick9;
+    if (weight == PdMediaWeightAuto_e::kThick8) return PdPaperSizeConstraintAutoTrayThick8;
+    if (weight == PdMediaWeightAuto_e::kThick7) return PdPaperSizeConstraintAutoTrayThick7;
     return PdPaperSizeConstraintAutoTray;
 }
 
@@ -152,7 +153,7 @@ bool CheckFinishingLimits(PpsCheck& check) {
                 check,
                 duplex ? PdPaperSizeConstraintStapleDuplex : PdPaperSizeConstraintStapleSimplex,
                 kStapleTrial, PdCheckPpsStaple);
-    if (Body<DtFold>(core) == 2)
+    if (Body<DtFold>(core) == PdFold_e::kZFold)
         for (PdStaple_e const staple : sc_staplesInCheckOrder)
             if (Staple(core, t) == PdPpsStaple(staple))
                 changed |= FitWithTrial(check, PdPaperSizeConstraintStapleZFold, kStapleTrial,
@@ -191,13 +192,13 @@ bool CheckTrayLimits(PpsCheck& check) {
         changed |= FitSlot(check, AutoTrayConstraint(Body<DtMediaWeightAuto>(core)), sc_nSlotAuto);
     if (t.m_nTray == sc_nSlotTray1)
         changed |= FitSlot(check,
-                           Body<DtMediaWeightTray1>(core) == sc_nWeightThick7
+                           Body<DtMediaWeightTray1>(core) == PdMediaWeightTray1_e::kThick7
                                ? PdPaperSizeConstraintTray1Thick7
                                : PdPaperSizeConstraintTray1,
                            sc_nSlotAuto);
     if (t.m_nTray == sc_nSlotTray2)
         changed |= FitSlot(check,
-                           Body<DtMediaWeightTray2>(core) == sc_nWeightThick7
+                           Body<DtMediaWeightTray2>(core) == PdMediaWeightTray2_e::kThick7
                                ? PdPaperSizeConstraintTray2Thick7
                                : PdPaperSizeConstraintTray2,
                            sc_nSlotAuto);

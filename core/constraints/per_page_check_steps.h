@@ -71,8 +71,6 @@ inline constexpr unsigned char sc_nSlotAuto = 0, sc_nSlotTray1 = 1, sc_nSlotTray
 inline constexpr unsigned char sc_nFeedAuto = 0, sc_nFeedLong = 1, sc_nFeedShort = 2;
 inline constexpr unsigned char sc_nGlossyOff = 1, sc_nGlossyOn = 2;
 inline constexpr unsigned short sc_nMaxMBTSheets = 250;
-inline constexpr unsigned int sc_nWeightThick7 = 8, sc_nWeightThick8 = 9, sc_nWeightThick9 = 10;
-inline constexpr unsigned int sc_nMediaTypeEnvelope = 8;
 
 template <typename Dt>
 unsigned int Body(PdCoreData const& core) {
@@ -113,7 +111,7 @@ bool FitPpsMedia(PpsCheck& check, PdMediaDataConstraint_e constraint, PdCheckPps
                              check.options))
         return false;
     if (!check.IsActive(PdCheckPpsInputSlot) &&
-        PdIsMediaDataAllowed(PdGetMediaData(static_cast<PdInputSlot_e>(0), check.core), constraint,
+        PdIsMediaDataAllowed(PdGetMediaData(PdInputSlot_e::kAuto, check.core), constraint,
                              check.options)) {
         check.Tray().m_nTray = pps::sc_nSlotAuto;
         check.Run(PdCheckPpsInputSlot);

@@ -25,23 +25,25 @@ struct Case {
 
 void Plain(PdCoreData&) {}
 void Untouched(PdTrayData&) {}
-void Booklet(PdCoreData& c) { PpsSet<DtLayout>(c, 2); }
-void Glossy(PdCoreData& c) { PpsSet<DtGlossy>(c, 1); }
-void Tray1Type3(PdCoreData& c) { PpsSet<DtMediaTypeTray1>(c, 3); }
+void Booklet(PdCoreData& c) { PpsSet<DtLayout>(c, PdLayout_e::kBooklet); }
+void Glossy(PdCoreData& c) { PpsSet<DtGlossy>(c, PdGlossy_e::kTrue); }
+void Tray1Type3(PdCoreData& c) { PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine); }
 void AllType3(PdCoreData& c) {
-    PpsSet<DtMediaTypeTray1>(c, 3);
-    PpsSet<DtMediaTypeAuto>(c, 3);
+    PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine);
+    PpsSet<DtMediaTypeAuto>(c, PdMediaTypeAuto_e::kFine);
 }
 void AllType3Duplex(PdCoreData& c) {
     AllType3(c);
-    PpsSet<DtDuplex>(c, 1);
+    PpsSet<DtDuplex>(c, PdDuplex_e::kTrue);
 }
-void StapleLeft(PdCoreData& c) { PpsSet<DtStaple>(c, 1); }
+void StapleLeft(PdCoreData& c) { PpsSet<DtStaple>(c, PdStaple_e::k1StapleLeft); }
 void StapleAndPunch(PdCoreData& c) {
-    PpsSet<DtStaple>(c, 1);
-    PpsSet<DtPunch>(c, 1);
+    PpsSet<DtStaple>(c, PdStaple_e::k1StapleLeft);
+    PpsSet<DtPunch>(c, PdPunch_e::k2Holes);
 }
-void FaceDownThick9Tray1(PdCoreData& c) { PpsSet<DtMediaWeightTray1>(c, 10); }
+void FaceDownThick9Tray1(PdCoreData& c) {
+    PpsSet<DtMediaWeightTray1>(c, PdMediaWeightTray1_e::kThick9);
+}
 
 const Case kCases[] = {
     {"no check", Plain, [](PdTrayData& t) { t.m_nTray = 7; }, PdCheckPpsNone,

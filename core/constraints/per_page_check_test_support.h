@@ -37,19 +37,19 @@ void PpsSet(PdCoreData& core, unsigned int value) {
 
 inline PdCoreData PpsBody() {
     PdCoreData core = PdGetCoreDefaults();
-    PpsSet<DtPageSize>(core, 1);
-    PpsSet<DtTargetPaperSize>(core, 0);
-    PpsSet<DtDuplex>(core, 0);
-    PpsSet<DtFaceUp>(core, 0);
-    PpsSet<DtInputSlot>(core, 0);
-    PpsSet<DtStaple>(core, 0);
-    PpsSet<DtPunch>(core, 0);
-    PpsSet<DtFold>(core, 0);
-    PpsSet<DtGlossy>(core, 0);
-    PpsSet<DtLayout>(core, 0);
-    PpsSet<DtCollate>(core, 0);
-    PpsSet<DtMediaTypeAuto>(core, 0);
-    PpsSet<DtMediaWeightAuto>(core, 0);
+    PpsSet<DtPageSize>(core, PdPageSize_e::kA4);
+    PpsSet<DtTargetPaperSize>(core, PdTargetPaperSize_e::kAuto);
+    PpsSet<DtDuplex>(core, PdDuplex_e::kFalse);
+    PpsSet<DtFaceUp>(core, PdFaceUp_e::kFalse);
+    PpsSet<DtInputSlot>(core, PdInputSlot_e::kAuto);
+    PpsSet<DtStaple>(core, PdStaple_e::kNone);
+    PpsSet<DtPunch>(core, PdPunch_e::kNone);
+    PpsSet<DtFold>(core, PdFold_e::kNone);
+    PpsSet<DtGlossy>(core, PdGlossy_e::kFalse);
+    PpsSet<DtLayout>(core, PdLayout_e::kNone);
+    PpsSet<DtCollate>(core, PdCollate_e::kSort);
+    PpsSet<DtMediaTypeAuto>(core, PdMediaTypeAuto_e::kNoSet);
+    PpsSet<DtMediaWeightAuto>(core, PdMediaWeightAuto_e::kNoSet);
     return core;
 }
 

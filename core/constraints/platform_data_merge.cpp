@@ -4,11 +4,7 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr unsigned kCustomPageSize = 26;
-
-}  // namespace
+namespace {}  // namespace
 
 void PlatformData2CoreData(PdCoreData* record, const PdPlatformData* platform,
                            const PdInstallableOptions* options, InputSlotHandling_e handling,
@@ -31,8 +27,8 @@ void PlatformData2CoreData(PdCoreData* record, const PdPlatformData* platform,
     }
 
     const unsigned pageSize = platform->m_PageSize.Val();
-    if (pageSize > kCustomPageSize) return;
-    const bool custom = pageSize == kCustomPageSize;
+    if (pageSize > sc_nNoPageSize) return;
+    const bool custom = pageSize == sc_nNoPageSize;
     PdPageSizeType_e type = record->Member<DtPageSizeType>().Enum();
     if (customPapers != nullptr) {
         const auto paper = std::find_if(customPapers->begin(), customPapers->end(),

@@ -16,7 +16,7 @@ protected:
         record.Member<DtInputSlot>().SetVal(2);
         record.Member<DtOrientation>().SetVal(0);
         record.Member<DtPageSizeType>().SetVal(0);
-        platform.m_PageSize.SetVal(26);
+        platform.m_PageSize.Set(sc_nNoPageSize);
         platform.m_PageSizeName.Set("Postcard");
         platform.m_CustomPageSizeWidth.SetVal(1000000);
         platform.m_CustomPageSizeHeight.SetVal(1480000);
@@ -70,7 +70,7 @@ TEST_F(PlatformDataMerge, PageSizeGroup) {
     // A named size takes no custom size, whatever the platform record holds.
     platform.m_PageSize.SetVal(1);
     PlatformData2CoreData(&record, &platform, nullptr, InputSlotHandling_Keep, &changed, nullptr);
-    EXPECT_EQ(record.Member<DtPageSize>().Val(), 1);
+    EXPECT_EQ(record.Member<DtPageSize>().Val(), PdPageSize_e::kA4);
     EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 0u);
     EXPECT_EQ(record.Member<DtCustomPageSizeHeight>().Val(), 0u);
 
@@ -83,18 +83,19 @@ TEST_F(PlatformDataMerge, PageSizeGroup) {
 
 TEST_F(PlatformDataMerge, CustomPaperGivesItsType) {
     PdPageSizeData fromEngine;
-    fromEngine.type = PdPageSizeType_e{1};
+    fromEngine.type = PdPageSizeType_e::kFromEngine;
     std::strcpy(fromEngine.name, "Postcard");
     PdPageSizeData other;
     std::strcpy(other.name, "Other");
     const std::list<PdPageSizeData> papers{other, fromEngine};
     PlatformData2CoreData(&record, &platform, nullptr, InputSlotHandling_Keep, &changed, &papers);
-    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), 1);
+    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), PdPageSizeType_e::kFromEngine);
 
     record.Member<DtPageSizeType>().SetVal(2);
     platform.m_PageSizeName.Set("Unknown");
     PlatformData2CoreData(&record, &platform, nullptr, InputSlotHandling_Keep, &changed, &papers);
-    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), 2) << "the record's type stays";
+    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), PdPageSizeType_e::kBuiltInCustomSize)
+        << "the record's type stays";
 }
 
 TEST_F(PlatformDataMerge, NullRecordsAreLeftAlone) {

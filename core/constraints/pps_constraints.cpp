@@ -42,7 +42,11 @@ bool In(unsigned int value, V... values) {
     return ((value == static_cast<unsigned int>(values)) || ...);
 }
 
-bool IsOtherFold(unsigned int fold) { return In(fold, 1, 3, 4, 5, 6, 7, 8); }
+bool IsOtherFold(unsigned int fold) {
+    return In(fold, PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+              PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold,
+              PdFold_e::kMultiCenterFold);
+}
 
 // Rows 1 to 13 of the entry rules: layout, poster, folds, punch, finish stapling, tab colours.
 bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
@@ -54,27 +58,32 @@ bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
     unsigned int const layout = Body<DtLayout>(core);
     unsigned int const fold = Body<DtFold>(core);
     unsigned int const bodyPunch = Body<DtPunch>(core);
-    if (layout == 2 && IsStapled(core, t)) setStaple0();
-    if (layout == 2 && IsPunched(core, t)) setPunch0();
-    if (layout == 2 && t.m_nSheets > 1 && !t.IsPITray())
+    if (layout == PdLayout_e::kBooklet && IsStapled(core, t)) setStaple0();
+    if (layout == PdLayout_e::kBooklet && IsPunched(core, t)) setPunch0();
+    if (layout == PdLayout_e::kBooklet && t.m_nSheets > 1 && !t.IsPITray())
         changed |= w.Set(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
-    if (layout == 2 && t.m_nTray == sc_nSlotAuto && t.m_nPrintType == sc_nInsertBlankBefore)
+    if (layout == PdLayout_e::kBooklet && t.m_nTray == sc_nSlotAuto &&
+        t.m_nPrintType == sc_nInsertBlankBefore)
         changed |= w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotTray1; });
-    if (In(Body<DtPosterPrint>(core), 1, 2, 3, 4) && t.m_nPrintType == sc_nInsertBlankBefore)
+    if (In(Body<DtPosterPrint>(core), PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+           PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided) &&
+        t.m_nPrintType == sc_nInsertBlankBefore)
         changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
     if (IsOtherFold(fold) && t.m_nPunch > sc_nPunchNone) setPunch0();
     if (IsOtherFold(fold) && t.m_nStaple > sc_nStapleNone) setStaple0();
-    if (fold == 2 && t.m_nPunch == sc_nPunchGBC) setPunch0();
+    if (fold == PdFold_e::kZFold && t.m_nPunch == sc_nPunchGBC) setPunch0();
     unsigned char const bodyPunchPerPage = static_cast<unsigned char>(bodyPunch + 1);
-    if (bodyPunch != 0 && t.m_nPunch > sc_nPunchNone && t.m_nPunch != bodyPunchPerPage)
+    if (bodyPunch != PdPunch_e::kNone && t.m_nPunch > sc_nPunchNone &&
+        t.m_nPunch != bodyPunchPerPage)
         changed |= w.Set(PdCheckPpsPunch, [&](auto& e) { e.m_nPunch = bodyPunchPerPage; });
-    if (bodyPunch != 0 && t.IsTab())
+    if (bodyPunch != PdPunch_e::kNone && t.IsTab())
         for (PdTrayData& sheet : t.m_insertedSheets)
             if (sheet.m_nPunch > sc_nPunchNone && sheet.m_nPunch != bodyPunchPerPage) {
                 sheet.m_nPunch = bodyPunchPerPage;
                 changed = true;
             }
-    if (bodyPunch != 0 && w.options != nullptr && w.Option<DtPunchUnit>() != 0 && t.IsTab()) {
+    if (bodyPunch != PdPunch_e::kNone && w.options != nullptr &&
+        w.Option<DtPunchUnit>() != PdPunchUnit_e::kNone && t.IsTab()) {
         if (t.m_nPunch != sc_nPunchNone)
             changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = sc_nPunchNone; });
         for (PdTrayData& sheet : t.m_insertedSheets)
@@ -83,9 +92,10 @@ bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
                 changed = true;
             }
     }
-    if ((Body<DtStaple>(core) == 0 || IsOtherFold(fold)) && t.m_nFinishStapling != 0)
+    if ((Body<DtStaple>(core) == PdStaple_e::kNone || IsOtherFold(fold)) &&
+        t.m_nFinishStapling != 0)
         changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
-    if (Body<DtColorMode>(core) == 2 && t.IsTab()) {
+    if (Body<DtColorMode>(core) == PdColorMode_e::kGrayScale && t.IsTab()) {
         auto black = [&](PdTrayData& tab) {
             if (tab.m_tabData.m_nTextColor == 0) return;
             tab.m_tabData.m_nTextColor = 0;
@@ -108,14 +118,22 @@ bool ApplyOutputRules(EntryWalk& w) {
     auto punch0 = [&] { changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = 0; }); };
     auto staple0 = [&] { changed |= w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = 0; }); };
     bool const options = w.options != nullptr;
-    bool const postInserter = options && w.Option<DtPostInserter>() == 1;
+    bool const postInserter = options && w.Option<DtPostInserter>() == PdPostInserter_e::kCV_PI10;
     unsigned int const bin = Body<DtOutputBin>(core);
     unsigned int const fold = Body<DtFold>(core);
 
-    if (In(bin, 1, 2, 3, 4, 5, 6, 7, 8, 11) && t.IsPITray() && postInserter) slotAuto();
-    if (In(fold, 7, 8) && t.IsPITray() && postInserter && In(w.Option<DtSaddleStitcher>(), 1, 2))
+    if (In(bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+           PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,
+           PdOutputBin_e::kMultiFoldMain, PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
+           PdOutputBin_e::kBinderSub) &&
+        t.IsPITray() && postInserter)
         slotAuto();
-    if (Body<DtPerfectBindMode>(core) != 0) {
+    if (In(fold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold) && t.IsPITray() &&
+        postInserter &&
+        In(w.Option<DtSaddleStitcher>(), PdSaddleStitcher_e::kCV_SD10,
+           PdSaddleStitcher_e::kCV_SD20))
+        slotAuto();
+    if (Body<DtPerfectBindMode>(core) != PdPerfectBindMode_e::kNone) {
         if (PdConvertTray(static_cast<PdPPSInputSlot_e>(t.m_nTray)) ==
             PdConvertTray(core.Member<DtPerfectBindTray>().Enum()))
             slotAuto();
@@ -123,41 +141,58 @@ bool ApplyOutputRules(EntryWalk& w) {
         if (IsStapled(core, t)) staple0();
         if (IsPunched(core, t)) punch0();
     }
-    for (bool const on : {Body<DtCrease>(core) != 0, Body<DtSlit>(core) != 0}) {
+    for (bool const on :
+         {Body<DtCrease>(core) != PdCrease_e::kOff, Body<DtSlit>(core) != PdSlit_e::kOff}) {
         if (!on) continue;
         if (t.IsPITray() && postInserter) slotAuto();
         if (IsStapled(core, t)) staple0();
         if (IsPunched(core, t)) punch0();
     }
-    if ((Body<DtStaple>(core) != 0 || bin == 7) && t.m_nPunch == sc_nPunchGBC) punch0();
-    bool const binWithoutStapling = In(bin, 1, 2, 3, 4, 5, 7, 8, 10, 11);
+    if ((Body<DtStaple>(core) != PdStaple_e::kNone || bin == PdOutputBin_e::kMultiFoldSub) &&
+        t.m_nPunch == sc_nPunchGBC)
+        punch0();
+    bool const binWithoutStapling = In(
+        bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
+        PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
+        PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub);
     if (binWithoutStapling && t.m_nStaple > sc_nStapleNone) staple0();
     if (binWithoutStapling && t.m_nFinishStapling != 0)
         changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
-    if (In(t.m_nPunch, 2, 3, 4) && options) {
+    if (In(t.m_nPunch, sc_nPunch2Holes, sc_nPunch3Holes, sc_nPunch4Holes) && options) {
         unsigned int const punchUnit = w.Option<DtPunchUnit>();
-        if (w.Option<DtMultiFolder>() != 0) {
-            if (bin == 7) punch0();
-        } else if (punchUnit != 0 && In(bin, 1, 2, 3, 4, 5, 8, 11)) {
+        if (w.Option<DtMultiFolder>() != PdMultiFolder_e::kNone) {
+            if (bin == PdOutputBin_e::kMultiFoldSub) punch0();
+        } else if (punchUnit != PdPunchUnit_e::kNone &&
+                   In(bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+                      PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
+                      PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
+                      PdOutputBin_e::kBinderSub)) {
             punch0();
         }
-        if (In(punchUnit, 1, 2, 3, 4) && bin == 10) punch0();
+        if (In(punchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
+               PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H) &&
+            bin == PdOutputBin_e::kStaplerSub)
+            punch0();
     }
-    if (t.m_nPrintType == sc_nDoubleSided && Body<DtSeparation>(core) == 1)
+    if (t.m_nPrintType == sc_nDoubleSided && Body<DtSeparation>(core) == PdSeparation_e::kTrue)
         changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
-    if (Body<DtRingBinding>(core) == 1) {
-        if (t.IsPITray() && options && In(w.Option<DtRingBinder>(), 1, 2)) slotAuto();
+    if (Body<DtRingBinding>(core) == PdRingBinding_e::kTrue) {
+        if (t.IsPITray() && options &&
+            In(w.Option<DtRingBinder>(), PdRingBinder_e::kCV_RB10, PdRingBinder_e::kCV_RB10_MF10))
+            slotAuto();
         if (t.m_nPunch > sc_nPunchNone) punch0();
         if (t.m_nStaple > sc_nStapleNone) staple0();
         if (t.m_nFeedDir == sc_nFeedShort)
             changed |= w.Set(PdCheckPpsFeedDir, [](auto& e) { e.m_nFeedDir = sc_nFeedLong; });
     }
-    if (Body<DtPunch>(core) == 4 && t.IsPITray()) slotAuto();
-    if ((Body<DtPIFrontCoverTray>(core) != 0 || Body<DtPIBackCoverTray>(core) != 0) &&
-        (t.m_nPunch == sc_nPunchGBC || (t.m_nPunch == 0 && Body<DtPunch>(core) == 4)))
+    if (Body<DtPunch>(core) == PdPunch_e::kGBCStreampunch && t.IsPITray()) slotAuto();
+    if ((Body<DtPIFrontCoverTray>(core) != PdPIFrontCoverTray_e::kNone ||
+         Body<DtPIBackCoverTray>(core) != PdPIBackCoverTray_e::kNone) &&
+        (t.m_nPunch == sc_nPunchGBC ||
+         (t.m_nPunch == sc_nSameAsBody && Body<DtPunch>(core) == PdPunch_e::kGBCStreampunch)))
         punch0();
-    if (Body<DtPIFrontCoverTray>(core) != 0 && t.m_nPrintType == sc_nInsertBlankBefore &&
-        t.IsPITray())
+    if (Body<DtPIFrontCoverTray>(core) != PdPIFrontCoverTray_e::kNone &&
+        t.m_nPrintType == sc_nInsertBlankBefore && t.IsPITray())
         slotAuto();
     return changed;
 }
@@ -193,10 +228,11 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
     PdCoreData const& core = w.core;
     PdTrayData& t = w.Tray();
     bool changed = false;
-    if (In(t.m_nPrintType, 3, 4) && Body<DtImposQuality>(core) == 1)
+    if (In(t.m_nPrintType, sc_nSingleSided, sc_nDoubleSided) &&
+        Body<DtImposQuality>(core) == PdImposQuality_e::kHigh)
         changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
     auto const bodyTray = core.Member<DtInputSlot>().Enum();
-    if (PdGetMediaData(bodyTray, core).m_nType == sc_nMediaTypeEnvelope) {
+    if (PdGetMediaData(bodyTray, core).m_nType == PdMediaTypeAuto_e::kEnvelope) {
         if (t.m_nStaple != 0) changed |= w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = 0; });
         if (t.m_nPunch != 0) changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = 0; });
         if (t.m_nFinishStapling != 0)
@@ -211,7 +247,8 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
             e.SetToPaperProfile(nullptr);
         });
     changed |= w.Check(PdCheckPpsAll);
-    if (Body<DtPageSpecificRepeatMode>(core) == 1 && t.m_nPrintType == 5)
+    if (Body<DtPageSpecificRepeatMode>(core) == PdPageSpecificRepeatMode_e::kOn &&
+        t.m_nPrintType == 5)
         changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
     return changed;
 }
@@ -221,10 +258,13 @@ bool IsSupersededBlankSheet(EntryWalk const& w) {
     PdCoreData const& core = w.core;
     PdTrayData const& t = w.entry.m_value;
     if (t.m_nPrintType != sc_nInsertBlankBefore) return false;
-    if (w.options != nullptr && w.Option<DtBinder>() == 1 &&
-        (Body<DtPerfectBindTray>(core) != 8 || In(Body<DtPerfectBindMode>(core), 2, 3, 4, 5)))
+    if (w.options != nullptr && w.Option<DtBinder>() == PdBinder_e::kCV_PB10 &&
+        (Body<DtPerfectBindTray>(core) != PdPerfectBindTray_e::kPBTray ||
+         In(Body<DtPerfectBindMode>(core), PdPerfectBindMode_e::k1In1Port,
+            PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+            PdPerfectBindMode_e::k3In1)))
         return true;
-    return Body<DtFrontCoverTray>(core) != 0 && t.m_nTray <= sc_nSlotMBT;
+    return Body<DtFrontCoverTray>(core) != PdFrontCoverTray_e::kNone && t.m_nTray <= sc_nSlotMBT;
 }
 
 }  // namespace

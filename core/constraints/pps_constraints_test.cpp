@@ -70,11 +70,11 @@ const Case kCases[] = {
     {"nothing to repair", [](PdCoreData&) {}, {PpsA4Entry()}, {kA4}},
     {"empty list", [](PdCoreData&) {}, {}, {}},
     {"2-up layout: no per-page settings",
-     [](PdCoreData& c) { PpsSet<DtLayout>(c, 3); },
+     [](PdCoreData& c) { PpsSet<DtLayout>(c, PdLayout_e::k2in1); },
      {Entry([](PdTrayData& t) { t.m_nTray = 7; })},
      {"pt0 slot7 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"}},
     {"booklet examines only blank sheets before the first page",
-     [](PdCoreData& c) { PpsSet<DtLayout>(c, 2); },
+     [](PdCoreData& c) { PpsSet<DtLayout>(c, PdLayout_e::kBooklet); },
      {Entry([](PdTrayData& t) {
           t.m_nPrintType = 1;
           t.m_nStaple = 4;
@@ -84,54 +84,54 @@ const Case kCases[] = {
      {"pt1 slot1 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r0",
       "pt0 slot0 sheets0 size1/A4 prof0 p0 s4 fs0 feed0 g0 r1"}},
     {"job punch pattern replaces another pattern",
-     [](PdCoreData& c) { PpsSet<DtPunch>(c, 2); },
+     [](PdCoreData& c) { PpsSet<DtPunch>(c, PdPunch_e::k3Holes); },
      {Entry([](PdTrayData& t) { t.m_nPunch = 2; }), Entry([](PdTrayData& t) { t.m_nPunch = 1; }),
       PpsA4Entry()},
      {"pt0 slot0 sheets0 size1/A4 prof0 p3 s0 fs0 feed0 g0 r1",
       "pt0 slot0 sheets0 size1/A4 prof0 p1 s0 fs0 feed0 g0 r1", kA4}},
     {"fold removes per-page staples and punches",
-     [](PdCoreData& c) { PpsSet<DtFold>(c, 1); },
+     [](PdCoreData& c) { PpsSet<DtFold>(c, PdFold_e::kCenterFold); },
      {Entry([](PdTrayData& t) {
          t.m_nStaple = 4;
          t.m_nPunch = 2;
      })},
      {kA4}},
     {"separation makes double-sided pages follow the job",
-     [](PdCoreData& c) { PpsSet<DtSeparation>(c, 1); },
+     [](PdCoreData& c) { PpsSet<DtSeparation>(c, PdSeparation_e::kTrue); },
      {Entry([](PdTrayData& t) { t.m_nPrintType = 4; })},
      {kA4}},
     {"ring binding feeds long edge first",
-     [](PdCoreData& c) { PpsSet<DtRingBinding>(c, 1); },
+     [](PdCoreData& c) { PpsSet<DtRingBinding>(c, PdRingBinding_e::kTrue); },
      {Entry([](PdTrayData& t) { t.m_nFeedDir = 2; })},
      {"pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed1 g0 r1"}},
     {"high quality imposition: sides follow the job",
-     [](PdCoreData& c) { PpsSet<DtImposQuality>(c, 1); },
+     [](PdCoreData& c) { PpsSet<DtImposQuality>(c, PdImposQuality_e::kHigh); },
      {Entry([](PdTrayData& t) { t.m_nPrintType = 3; })},
      {kA4}},
     {"face-down media refused: automatic tray",
-     [](PdCoreData& c) { PpsSet<DtMediaTypeTray1>(c, 3); },
+     [](PdCoreData& c) { PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine); },
      {Entry([](PdTrayData& t) { t.m_nTray = 1; })},
      {kA4},
      PdMediaDataConstraintFaceDown},
     {"face-down media refused everywhere: blank sheet",
      [](PdCoreData& c) {
-         PpsSet<DtMediaTypeTray1>(c, 3);
-         PpsSet<DtMediaTypeAuto>(c, 3);
+         PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine);
+         PpsSet<DtMediaTypeAuto>(c, PdMediaTypeAuto_e::kFine);
      },
      {Entry([](PdTrayData& t) { t.m_nTray = 1; })},
      {"pt2 slot1 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
      PdMediaDataConstraintFaceDown},
     {"face up: no face-down media test",
      [](PdCoreData& c) {
-         PpsSet<DtFaceUp>(c, 1);
-         PpsSet<DtMediaTypeTray1>(c, 3);
-         PpsSet<DtMediaTypeAuto>(c, 3);
+         PpsSet<DtFaceUp>(c, PdFaceUp_e::kTrue);
+         PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine);
+         PpsSet<DtMediaTypeAuto>(c, PdMediaTypeAuto_e::kFine);
      },
      {Entry([](PdTrayData& t) { t.m_nTray = 1; })},
      {"pt0 slot1 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
      PdMediaDataConstraintFaceDown},
     {"front cover tray takes over blank sheets before the first page",
-     [](PdCoreData& c) { PpsSet<DtFrontCoverTray>(c, 1); },
+     [](PdCoreData& c) { PpsSet<DtFrontCoverTray>(c, PdFrontCoverTray_e::kTray1); },
      {Entry([](PdTrayData& t) { t.m_nPrintType = 1; }),
       Entry([](PdTrayData& t) { t.m_nPrintType = 1; }), Entry([](PdTrayData& t) {
           t.m_nPrintType = 1;
@@ -140,7 +140,7 @@ const Case kCases[] = {
       Entry([](PdTrayData& t) { t.m_nTray = 7; })},
      {"pt1 slot7 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r0", kA4}},
     {"repeated per-page settings have no tab pages",
-     [](PdCoreData& c) { PpsSet<DtPageSpecificRepeatMode>(c, 1); },
+     [](PdCoreData& c) { PpsSet<DtPageSpecificRepeatMode>(c, PdPageSpecificRepeatMode_e::kOn); },
      {Tab(0)},
      {kA4}},
 };
@@ -164,7 +164,7 @@ TEST(PpsConstraints, RepairsEveryEntryAndStoresTheListOnce) {
 TEST(PpsConstraints, GreyscaleTurnsEveryTabTextBlack) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
-    PpsSet<DtColorMode>(core, 2);
+    PpsSet<DtColorMode>(core, PdColorMode_e::kGrayScale);
     Store(core, {Tab(3), Tab(0)});
     EXPECT_TRUE(RunCheck(core, nullptr));
     PdTrayRanges_t list;
@@ -180,9 +180,9 @@ TEST(PpsConstraints, GreyscaleTurnsEveryTabTextBlack) {
 TEST(PpsConstraints, PerfectBinderRemovesBlankSheetsBeforeTheFirstPage) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
-    PpsSet<DtPerfectBindTray>(core, 0);
+    PpsSet<DtPerfectBindTray>(core, PdPerfectBindTray_e::kTray1);
     PdInstallableOptions options;
-    options.Member<DtBinder>().Set(static_cast<PdBinder_e>(1));
+    options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
     Store(core, {Entry([](PdTrayData& t) { t.m_nPrintType = 1; }),
                  Entry([](PdTrayData& t) { t.m_nPrintType = 1; }),
                  Entry([](PdTrayData& t) { t.m_nTray = 7; })});
@@ -216,7 +216,7 @@ TEST(PpsConstraints, UnknownPaperProfileIsDroppedOnlyWithPrinterData) {
 TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
-    PpsSet<DtPunch>(core, 2);
+    PpsSet<DtPunch>(core, PdPunch_e::k3Holes);
     Store(core, {Entry([](PdTrayData& t) { t.m_nPunch = 2; })});
     // A count beyond the stored entries: the list cannot be read completely.
     std::vector<unsigned char> bytes(
@@ -229,8 +229,8 @@ TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), core.Member<DtPageSpecificTrays>().Val()));
 
     // A full list whose repair makes it longer than the setting holds.
-    PpsSet<DtPunch>(core, 0);
-    PpsSet<DtPageSize>(core, 19);
+    PpsSet<DtPunch>(core, PdPunch_e::kNone);
+    PpsSet<DtPageSize>(core, PdPageSize_e::kLetter);
     PdPaperSizeCatalogueOverride const noLetter(PdPaperSizeConstraintSimplexFaceDown,
                                                 {PpsForbidden(21)});
     auto const sameAsBody =
@@ -252,7 +252,7 @@ TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
 TEST(PpsConstraints, NothingWhileTheListItselfIsBeingSet) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
-    PpsSet<DtPunch>(core, 2);
+    PpsSet<DtPunch>(core, PdPunch_e::k3Holes);
     Store(core, {Entry([](PdTrayData& t) { t.m_nPunch = 2; })});
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, core);

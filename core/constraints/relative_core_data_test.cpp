@@ -101,7 +101,9 @@ TEST_F(RelativeCoreData, TrialOnACopyLeavesTheChainAsItWas) {
     Traits trialChanged;
     {
         PdConstrainedSetExParams trial = params.ChangeRelativeCoreData(*trialCopy, trialChanged);
-        const PdCollate_e other = PdCollate_e(core.Member<DtCollate>().Val() == 0 ? 1 : 0);
+        const PdCollate_e other = core.Member<DtCollate>().Val() == PdCollate_e::kSort
+                                      ? PdCollate_e::kGroup
+                                      : PdCollate_e::kSort;
         PdConstrainedSetWrapper<DtCollate>(*trialCopy, other, trial);
         PdConstrainedSetWrapper<DtNumCopies>(*trialCopy, 2, trial);
         // Judged against the record as the chain began: 2 copies is no change there.

@@ -15,10 +15,10 @@
 // and then the closing checks (both also when the rules end early), and takes X off the stack.
 // Inside the rules:
 //
-//   PdChangeRule<DtCollate>(core, params, PdCollate_e(1), PdCollate_e(0));  // touchable and 1: 0
-//   PdSetIfTouchable<DtGutter>(core, params, 0);
-//   PdForceSet<DtDivideOutputPages>(core, params, 1);  // also while on the stack
-//   if (params.IsTouchable<DtPosterPrint>(core)) PdSetFixed<DtPosterPrint>(core, params);
+//   PdChangeRule<DtCollate>(core, params, PdCollate_e::kGroup, PdCollate_e::kSort);  // touchable
+//   and 1: 0 PdSetIfTouchable<DtGutter>(core, params, 0); PdForceSet<DtDivideOutputPages>(core,
+//   params, 1);  // also while on the stack if (params.IsTouchable<DtPosterPrint>(core))
+//   PdSetFixed<DtPosterPrint>(core, params);
 //
 // Values are given as the setting's enumeration, its number, or for a text setting the index of
 // the option whose code it is to hold.

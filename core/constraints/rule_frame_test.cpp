@@ -15,7 +15,8 @@ using Traits = std::list<PdDataTraitReference>;
 
 class RuleFrame : public ::testing::Test {
 protected:
-    PdCoreData core = PdCoreDataBuilder().Set<DtNumCopies>(1).Set<DtCollate>(1).Build();
+    PdCoreData core =
+        PdCoreDataBuilder().Set<DtNumCopies>(1).Set<DtCollate>(PdCollate_e::kGroup).Build();
     const PdCoreData before = core;
     Traits changed;
     PdConstrainedSetExParams params{changed, nullptr, core};
@@ -24,10 +25,10 @@ protected:
 TEST_F(RuleFrame, StoresListsAndKeepsTheSettingOnTheStackWhileItsRulesRun) {
     std::size_t depthInRules = 0;
     bool bTouchableInRules = true;
-    PdRuleFrame<DtCollate>(core, PdCollate_e(0), params, [&] {
+    PdRuleFrame<DtCollate>(core, PdCollate_e::kSort, params, [&] {
         depthInRules = params.m_stack.size();
         bTouchableInRules = params.IsTouchable<DtCollate>(core);
-        EXPECT_EQ(core.Member<DtCollate>().Val(), 0);
+        EXPECT_EQ(core.Member<DtCollate>().Val(), PdCollate_e::kSort);
         // Another setting's step, reached through its wrapper with the same context.
         ConstrainedSetExWrapper<DtNumCopies>(core, 7, params);
     });
@@ -41,10 +42,10 @@ TEST_F(RuleFrame, ClosingChecksRunAfterRulesThatEndEarly) {
     std::string order;
     auto rules = [&] {
         order += "rules ";
-        if (core.Member<DtCollate>().Val() == 0) return;
+        if (core.Member<DtCollate>().Val() == PdCollate_e::kSort) return;
         order += "unreached ";
     };
-    PdRuleFrame<DtCollate>(core, PdCollate_e(0), params, rules, [&] {
+    PdRuleFrame<DtCollate>(core, PdCollate_e::kSort, params, rules, [&] {
         order += "closing";
         EXPECT_FALSE(params.IsTouchable<DtCollate>(core));
     });
@@ -79,13 +80,13 @@ TEST_F(RuleFrame, ChangedListAgainstTheRecordAsItWas) {
 TEST_F(RuleFrame, ChangeRuleLeavesSettingsOnTheStackAlone) {
     PdRuleFrame<DtNumCopies>(core, 3, params, [&] {
         PdChangeRule<DtNumCopies>(core, params, 3, 9);  // its own setting: on the stack
-        PdChangeRule<DtCollate>(core, params, PdCollate_e(2), PdCollate_e(0));  // holds 1
+        PdChangeRule<DtCollate>(core, params, PdCollate_e(2), PdCollate_e::kSort);  // holds 1
     });
     EXPECT_EQ(core.Member<DtNumCopies>().Val(), 3);
-    EXPECT_EQ(core.Member<DtCollate>().Val(), 1);
+    EXPECT_EQ(core.Member<DtCollate>().Val(), PdCollate_e::kGroup);
 
-    PdChangeRule<DtCollate>(core, params, PdCollate_e(1), PdCollate_e(0));
-    EXPECT_EQ(core.Member<DtCollate>().Val(), 0);
+    PdChangeRule<DtCollate>(core, params, PdCollate_e::kGroup, PdCollate_e::kSort);
+    EXPECT_EQ(core.Member<DtCollate>().Val(), PdCollate_e::kSort);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
@@ -100,10 +101,10 @@ TEST_F(RuleFrame, ForcedSetEntersTheStepOfASettingOnTheStack) {
 
     // A touchable setting that holds the value already is left alone.
     const Traits listed = changed;
-    PdForceSet<DtCollate>(core, params, PdCollate_e(1));
+    PdForceSet<DtCollate>(core, params, PdCollate_e::kGroup);
     EXPECT_EQ(changed, listed);
-    PdForceSet<DtCollate>(core, params, PdCollate_e(0));
-    EXPECT_EQ(core.Member<DtCollate>().Val(), 0);
+    PdForceSet<DtCollate>(core, params, PdCollate_e::kSort);
+    EXPECT_EQ(core.Member<DtCollate>().Val(), PdCollate_e::kSort);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
@@ -114,9 +115,9 @@ TEST_F(RuleFrame, FixedValuesAreStoredInTheSettingsWidth) {
     PdSetFixed<DtTrimLineColor>(core, params);
     const unsigned char allBits[] = {0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(std::memcmp(&core.Member<DtPrepend>(), allBits, 4), 0);
-    EXPECT_EQ(core.Member<DtPrintPosition>().Val(), 1);
+    EXPECT_EQ(core.Member<DtPrintPosition>().Val(), PdPrintPosition_e::kMiddle);
     EXPECT_EQ(core.Member<DtZoom>().Val(), 100);
-    EXPECT_EQ(core.Member<DtTrimLineColor>().Val(), 3);
+    EXPECT_EQ(core.Member<DtTrimLineColor>().Val(), PdTrimLineColor_e::kBlack);
 }
 
 // A chain that never ends by itself: each run sets its own setting again.
@@ -143,7 +144,7 @@ TEST_F(RuleFrame, RunawayChainStopsAtTheDepthLimit) {
     PdCoreData copy = core;
     Traits trialChanged;
     unsigned int trialRuns = 0;
-    PdRuleFrame<DtCollate>(core, PdCollate_e(0), params, [&] {
+    PdRuleFrame<DtCollate>(core, PdCollate_e::kSort, params, [&] {
         PdConstrainedSetExParams trial = params.ChangeRelativeCoreData(copy, trialChanged);
         EXPECT_EQ(trial.Depth(), 1u);
         Runaway(copy, trial, 2, trialRuns);

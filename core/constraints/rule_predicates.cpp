@@ -57,7 +57,7 @@ bool IsValidCheckCreaseNTo1FoldFaceUpCombination(PdCoreData const& core,
         {true, 1, 0, 0}, {true, 1, 1, 0}, {true, 1, 1, 1}, {false, 0, 1, 0}, {false, 1, 0, 1},
     };
     PdInstallableOptions const* options = params.m_pInstallableOptions;
-    const bool bCreaseOff = PdIsEqual<DtCrease>(core, options, 0);
+    const bool bCreaseOff = PdIsEqual<DtCrease>(core, options, PdCrease_e::kOff);
     for (Row const& row : sc_rows) {
         if (bCreaseOff == row.bCreaseOff && PdIsEqual<DtCreaseSide>(core, options, row.nSide) &&
             PdIsEqual<DtFaceUp>(core, options, row.nFaceUp) &&

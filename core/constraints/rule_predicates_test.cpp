@@ -67,7 +67,8 @@ TEST(RulePredicates, LikePageSizeWhileASizeSettingIsOnTheStack) {
 }
 
 TEST(RulePredicates, LikePaperDirection) {
-    PdCoreData core = PdCoreDataBuilder().Set<DtMainPaperProfileIndex>(0).Build();
+    PdCoreData core =
+        PdCoreDataBuilder().Set<DtMainPaperProfileIndex>(PdMainPaperProfileIndex_e::kNone).Build();
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     EXPECT_FALSE(IsLikePaperDirection(core, params));

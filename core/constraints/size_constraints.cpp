@@ -3,11 +3,10 @@
 
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/size_catalogue.h"
+#include "core/model/custom_target_paper_size.h"
 
 namespace {
 
-constexpr unsigned int kLongEdge = 1;
-constexpr unsigned int kShortEdge = 2;
 constexpr unsigned int kAllFeedDirs =
     PdAllowedFeedDirAuto | PdAllowedFeedDirShortEdge | PdAllowedFeedDirLongEdge;
 
@@ -18,12 +17,12 @@ PdAllowedFeedDirs_t Dirs(unsigned int bits) {
 // The feed direction a finishing on the binding side needs for the sheet's
 // orientation; 0 when the orientation is not known.
 unsigned int FinishingFeedDir(PdFinalPageSize const& page) {
-    const bool top = static_cast<unsigned int>(page.m_nBinding) == 2;
+    const bool top = page.m_nBinding == PdBinding_e::kTop;
     switch (static_cast<unsigned int>(page.m_nOrientation)) {
-        case 0:
-            return top ? kShortEdge : kLongEdge;
-        case 1:
-            return top ? kLongEdge : kShortEdge;
+        case PdOrientation_e::kPort:
+            return top ? PdFeedDir_e::kShortEdge : PdFeedDir_e::kLongEdge;
+        case PdOrientation_e::kLand:
+            return top ? PdFeedDir_e::kLongEdge : PdFeedDir_e::kShortEdge;
         default:
             return 0;
     }
@@ -48,8 +47,10 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
     PdAllowedFeedDirs_t allowed = PdGetAllowedFeedingDirection(page);
     const auto feed = static_cast<unsigned int>(page.m_nFeedDir);
     if (!allowed.IsEqual(Dirs(PdAllowedFeedDirAuto))) {
-        if (feed == kLongEdge && !allowed.IsSet(Dirs(PdAllowedFeedDirLongEdge))) return false;
-        if (feed == kShortEdge && !allowed.IsSet(Dirs(PdAllowedFeedDirShortEdge))) return false;
+        if (feed == PdFeedDir_e::kLongEdge && !allowed.IsSet(Dirs(PdAllowedFeedDirLongEdge)))
+            return false;
+        if (feed == PdFeedDir_e::kShortEdge && !allowed.IsSet(Dirs(PdAllowedFeedDirShortEdge)))
+            return false;
     }
     if (page.m_bBindingSideRelevant && !allowed.IsEqual(Dirs(kAllFeedDirs)) && feed != 0) {
         const unsigned int needed = FinishingFeedDir(page);
@@ -60,7 +61,7 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
     for (; row->m_nTargetPaperSize != 0 && row->m_nTargetPaperSize != target; ++row) {
     }
     if (row->m_nTargetPaperSize == 0) return true;
-    if (target == 28) {
+    if (target == sc_nCustomTargetPaperSize) {
         return IsSizeWithinBounds(row->m_nMinWidth, row->m_nMinHeight, row->m_nMaxWidth,
                                   row->m_nMaxHeight, TvConvertFactor(page.m_nWidth, 1000, 1000),
                                   TvConvertFactor(page.m_nHeight, 1000, 1000), page.m_nFeedDir);
@@ -69,10 +70,10 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
         case 0:
             allowed.Unset(Dirs(kAllFeedDirs));
             break;
-        case kShortEdge:
+        case PdFeedDir_e::kShortEdge:
             allowed.Unset(Dirs(PdAllowedFeedDirShortEdge));
             break;
-        case kLongEdge:
+        case PdFeedDir_e::kLongEdge:
             allowed.Unset(Dirs(PdAllowedFeedDirLongEdge));
             break;
         default:
@@ -91,16 +92,15 @@ bool PdIsFullBleedAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth cons
                           DtImposQuality const& imposQuality, DtLayout const& layout,
                           DtZoom const& zoom, bool plugInMode) {
     if (plugInMode) return true;
-    if (PdIsTabPaper(finalPage.m_nPageSize) ||
-        static_cast<unsigned int>(finalPage.m_nPageSize) == 16 || imposQuality.Val() == 1) {
+    if (PdIsTabPaper(finalPage.m_nPageSize) || finalPage.m_nPageSize == PdPageSize_e::k9x11 ||
+        imposQuality.Val() == PdImposQuality_e::kHigh) {
         return true;
     }
     const PdFinalPageSize document = PdGetFinalPageSize(
         pageSize.Enum(), customWidth.Val(), customHeight.Val(), nullptr, pageSizeType.Enum(),
-        static_cast<PdFeedDir_e>(0), static_cast<PdTargetPaperSize_e>(0), 0, 0, nullptr,
-        sc_nNoPageSize, 0, 0, static_cast<PdFeedDir_e>(3), layout.Enum(),
-        static_cast<PdNUpCount_e>(0), static_cast<PdOrientation_e>(0), static_cast<PdBinding_e>(0),
-        static_cast<PdStaple_e>(0), static_cast<PdPunch_e>(0), static_cast<PdFold_e>(0),
+        PdFeedDir_e::kAuto, PdTargetPaperSize_e::kAuto, 0, 0, nullptr, sc_nNoPageSize, 0, 0,
+        static_cast<PdFeedDir_e>(3), layout.Enum(), PdNUpCount_e::k1, PdOrientation_e::kPort,
+        PdBinding_e::kLeft, PdStaple_e::kNone, PdPunch_e::kNone, PdFold_e::kNone,
         static_cast<PdGetPaperSizeAccuracy_e>(1));
     // Sizes from unverified records can be huge: the zoomed lengths are held in
     // 64 bits.
@@ -126,8 +126,8 @@ TvDimension SafeGetPaperExtensions(std::list<PdPageSizeData> const& sizes, PdPag
 void SetBestSizeBasedOn(PdCoreData const& core, PdInstallableOptions const* options,
                         PdRangeOf<PdTrayData>& range, PdFinalPageSize const& finalPage,
                         PdPaperSizeConstraint_e kind, std::list<PdPageSizeData> const& sizes) {
-    constexpr auto kLetter = static_cast<PdPageSize_e>(19);
-    constexpr auto kA4 = static_cast<PdPageSize_e>(1);
+    constexpr auto kLetter = PdPageSize_e::kLetter;
+    constexpr auto kA4 = PdPageSize_e::kA4;
     const PdFinalPageSize current = PdGetFinalPageSize(core);
     PdFinalPageSize test = finalPage;
     test.m_nPageSize = kLetter;
@@ -137,13 +137,13 @@ void SetBestSizeBasedOn(PdCoreData const& core, PdInstallableOptions const* opti
     bool bodySize = false;
     if (PdGetPaperRegion(finalPage.m_nPageSize) == 1 && PdIsPageSizeAllowed(test, kind, options)) {
         if (current.m_nPageSize != kLetter) {
-            SetNamedSize(range.m_value, 19, "Letter", letter);
+            SetNamedSize(range.m_value, kLetter, "Letter", letter);
             return;
         }
         bodySize = true;
     }
     if (!bodySize && current.m_nPageSize != kA4) {
-        SetNamedSize(range.m_value, 1, "A4", SafeGetPaperExtensions(sizes, kA4));
+        SetNamedSize(range.m_value, kA4, "A4", SafeGetPaperExtensions(sizes, kA4));
         return;
     }
     const bool keepProfile =

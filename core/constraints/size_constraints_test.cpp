@@ -9,10 +9,6 @@
 
 namespace {
 
-// Page sizes.
-constexpr unsigned kA3 = 0, kA4 = 1, kA5 = 2, kLetter = 19, k9x11 = 16, kStatement = 20,
-                   kLetterTab = 25, kCustom = 26;
-
 PdFinalPageSize Page(unsigned size, unsigned feed, unsigned width = 0, unsigned height = 0) {
     PdFinalPageSize page;
     page.m_nPageSize = static_cast<PdPageSize_e>(size);
@@ -40,24 +36,24 @@ TEST(PdIsPageSizeAllowed, ByListFeedDirectionAndCustomBounds) {
         PdInstallableOptions const* options;
         bool allowed;
     } const cases[] = {
-        {"envelope refuses every standard size", Page(kA4, 0), 0, nullptr, false},
-        {"envelope takes a custom size", Page(kCustom, 0, 100000, 200000), 0, nullptr, true},
-        {"custom row refuses every custom size", Page(kCustom, 0, 100000, 200000), 12,
+        {"envelope refuses every standard size", Page(PdPageSize_e::kA4, 0), 0, nullptr, false},
+        {"envelope takes a custom size", Page(sc_nNoPageSize, 0, 100000, 200000), 0, nullptr, true},
+        {"custom row refuses every custom size", Page(sc_nNoPageSize, 0, 100000, 200000), 12,
          &letterFoldStapler3, false},
-        {"custom size with a zero side", Page(kCustom, 2, 0, 200000), 12, &letterFoldStapler3,
-         false},
-        {"size not listed", Page(kA4, 1), 7, nullptr, true},
-        {"/L fed automatically", Page(kA5, 0), 7, nullptr, true},
-        {"/L fed short-edge", Page(kA5, 2), 7, nullptr, true},
-        {"/L fed long-edge", Page(kA5, 1), 7, nullptr, false},
-        {"size forbidden outright", Page(kA3, 0), 0, nullptr, false},
+        {"custom size with a zero side", Page(sc_nNoPageSize, 2, 0, 200000), 12,
+         &letterFoldStapler3, false},
+        {"size not listed", Page(PdPageSize_e::kA4, 1), 7, nullptr, true},
+        {"/L fed automatically", Page(PdPageSize_e::kA5, 0), 7, nullptr, true},
+        {"/L fed short-edge", Page(PdPageSize_e::kA5, 2), 7, nullptr, true},
+        {"/L fed long-edge", Page(PdPageSize_e::kA5, 1), 7, nullptr, false},
+        {"size forbidden outright", Page(PdPageSize_e::kA3, 0), 0, nullptr, false},
         // Statement is short-edge only by the feed table; the post-inserter
         // forbids that too.
-        {"no feed left, auto", Page(kStatement, 0), 52, &multiFolder, false},
-        {"no feed left, short-edge", Page(kStatement, 2), 52, &multiFolder, false},
-        {"feed table refuses long-edge A3", Page(kA3, 1), 63, nullptr, false},
-        {"feed table allows short-edge A3", Page(kA3, 2), 63, nullptr, true},
-        {"kind beyond the table", Page(kA4, 0), 1000, nullptr, true},
+        {"no feed left, auto", Page(PdPageSize_e::kStatement, 0), 52, &multiFolder, false},
+        {"no feed left, short-edge", Page(PdPageSize_e::kStatement, 2), 52, &multiFolder, false},
+        {"feed table refuses long-edge A3", Page(PdPageSize_e::kA3, 1), 63, nullptr, false},
+        {"feed table allows short-edge A3", Page(PdPageSize_e::kA3, 2), 63, nullptr, true},
+        {"kind beyond the table", Page(PdPageSize_e::kA4, 0), 1000, nullptr, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(
@@ -73,11 +69,11 @@ TEST(PdIsPageSizeAllowed, FinishingFixesTheFeedUnlessTheSizeFeedsEveryWay) {
         unsigned size, orientation, binding, feed;
         bool allowed;
     } const cases[] = {
-        {"9x11 top binding portrait long-edge", k9x11, 0, 2, 1, false},
-        {"9x11 left binding portrait long-edge", k9x11, 0, 0, 1, true},
-        {"9x11 top binding landscape long-edge", k9x11, 1, 2, 1, true},
-        {"9x11 orientation undetermined", k9x11, 2, 2, 1, true},
-        {"A4 feeds every way", kA4, 0, 2, 1, true},
+        {"9x11 top binding portrait long-edge", PdPageSize_e::k9x11, 0, 2, 1, false},
+        {"9x11 left binding portrait long-edge", PdPageSize_e::k9x11, 0, 0, 1, true},
+        {"9x11 top binding landscape long-edge", PdPageSize_e::k9x11, 1, 2, 1, true},
+        {"9x11 orientation undetermined", PdPageSize_e::k9x11, 2, 2, 1, true},
+        {"A4 feeds every way", PdPageSize_e::kA4, 0, 2, 1, true},
     };
     for (const auto& c : cases) {
         PdFinalPageSize page = Page(c.size, c.feed);
@@ -91,15 +87,15 @@ TEST(PdIsPageSizeAllowed, FinishingFixesTheFeedUnlessTheSizeFeedsEveryWay) {
 }
 
 TEST(PdIsPageSizeAllowed, PaperProfileFeedsOnlyItsOwnWay) {
-    PdFinalPageSize page = Page(kA4, 0);
+    PdFinalPageSize page = Page(PdPageSize_e::kA4, 0);
     page.m_nSource = PdFinalPageSizeFromMainPaperProfile;
     EXPECT_EQ(PdGetAllowedFeedingDirection(page).Get(), 1u);
     EXPECT_TRUE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
     PdPaperSizeCatalogueOverride const noA4LongEdge(PdPaperSizeConstraintDuplex,
                                                     {PdForbiddenSize(3, 1)});
-    page.m_nFeedDir = static_cast<PdFeedDir_e>(1);
+    page.m_nFeedDir = PdFeedDir_e::kLongEdge;
     EXPECT_FALSE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
-    page.m_nFeedDir = static_cast<PdFeedDir_e>(2);
+    page.m_nFeedDir = PdFeedDir_e::kShortEdge;
     EXPECT_TRUE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
 }
 
@@ -114,7 +110,7 @@ TEST(PdIsPageSizeAllowed, CustomSizeWithinOverriddenBounds) {
         {100000, 150000, 2, true}, {99999, 150000, 2, false},  {300000, 400001, 2, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PdIsPageSizeAllowed(Page(kCustom, c.feed, c.width, c.height),
+        EXPECT_EQ(PdIsPageSizeAllowed(Page(sc_nNoPageSize, c.feed, c.width, c.height),
                                       PdPaperSizeConstraintTrim, nullptr),
                   c.allowed)
             << c.width << " x " << c.height << " feed " << c.feed;
@@ -123,14 +119,14 @@ TEST(PdIsPageSizeAllowed, CustomSizeWithinOverriddenBounds) {
 
 TEST(PdIsMediaDataAllowed, RowsMatchEveryFieldTheyName) {
     PdInstallableOptions punch1;
-    punch1.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(1));
+    punch1.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H);
     PdInstallableOptions saddle2;
-    saddle2.Member<DtSaddleStitcher>().Set(static_cast<PdSaddleStitcher_e>(2));
+    saddle2.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
     auto media = [](unsigned type, unsigned weight, unsigned prepunched) {
-        return PdMediaData(
-            static_cast<PdMediaTypeAuto_e>(type), static_cast<PdMediaWeightAuto_e>(weight),
-            static_cast<PdMediaColorAuto_e>(0), "",
-            static_cast<PdMediaPrepunchedAuto_e>(prepunched), static_cast<PdWeightUnitAuto_e>(0));
+        return PdMediaData(static_cast<PdMediaTypeAuto_e>(type),
+                           static_cast<PdMediaWeightAuto_e>(weight), PdMediaColorAuto_e::kNoSet, "",
+                           static_cast<PdMediaPrepunchedAuto_e>(prepunched),
+                           PdWeightUnitAuto_e::kGm2);
     };
     struct Case {
         char const* name;
@@ -162,14 +158,14 @@ TEST(PdIsMediaDataAllowed, RowsMatchEveryFieldTheyName) {
 
 TEST(MediaDataForCurrentTrayChanged, OnlyTheMediaOfTheTrayInUse) {
     PdCoreData core;
-    core.Member<DtInputSlot>().Set(static_cast<PdInputSlot_e>(2));
+    core.Member<DtInputSlot>().Set(PdInputSlot_e::kTray2);
     std::list<PdDataTraitReference> changed;
     changed.push_back(PdDataTraitReference(core.Member<DtMediaWeightTray1>()));
     changed.push_back(PdDataTraitReference(core.Member<DtMediaColorTray3>()));
     EXPECT_FALSE(MediaDataForCurrentTrayChanged(changed, core));
     changed.push_back(PdDataTraitReference(core.Member<DtMediaPrepunchedTray2>()));
     EXPECT_TRUE(MediaDataForCurrentTrayChanged(changed, core));
-    core.Member<DtInputSlot>().Set(static_cast<PdInputSlot_e>(0));
+    core.Member<DtInputSlot>().Set(PdInputSlot_e::kAuto);
     EXPECT_FALSE(MediaDataForCurrentTrayChanged(changed, core));
     changed.push_back(PdDataTraitReference(core.Member<DtMediaTypeAuto>()));
     EXPECT_TRUE(MediaDataForCurrentTrayChanged(changed, core));
@@ -184,23 +180,32 @@ TEST(PdIsFullBleedAllowed, DocumentPlusAllowanceMustFitTheFinalPage) {
         unsigned pageSize, width, height, zoom, finalSize, finalWidth, finalHeight, quality;
         bool plugIn, allowed;
     } const cases[] = {
-        {"exact fit", kCustom, 2540000, 3600000, 100, kCustom, 258939, 364947, 0, false, true},
-        {"a tenth too narrow", kCustom, 2540000, 3600000, 100, kCustom, 258904, 364947, 0, false,
+        {"exact fit", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 258939, 364947, 0,
+         false, true},
+        {"a tenth too narrow", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 258904,
+         364947, 0, false, false},
+        {"a tenth too short", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 258939, 364911,
+         0, false, false},
+        {"zoomed to half", sc_nNoPageSize, 2540000, 3600000, 50, sc_nNoPageSize, 131939, 186000, 0,
+         false, true},
+        {"plug-in mode", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 1, 1, 0, true,
+         true},
+        {"tab paper", sc_nNoPageSize, 2540000, 3600000, 100, PdPageSize_e::kQRLetterTab, 1, 1, 0,
+         false, true},
+        {"9x11 paper", sc_nNoPageSize, 2540000, 3600000, 100, PdPageSize_e::k9x11, 1, 1, 0, false,
+         true},
+        {"imposition quality 1", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 1, 1, 1,
+         false, true},
+        {"A4 on A4", PdPageSize_e::kA4, 0, 0, 100, PdPageSize_e::kA4, 210000, 297000, 0, false,
          false},
-        {"a tenth too short", kCustom, 2540000, 3600000, 100, kCustom, 258939, 364911, 0, false,
-         false},
-        {"zoomed to half", kCustom, 2540000, 3600000, 50, kCustom, 131939, 186000, 0, false, true},
-        {"plug-in mode", kCustom, 2540000, 3600000, 100, kCustom, 1, 1, 0, true, true},
-        {"tab paper", kCustom, 2540000, 3600000, 100, kLetterTab, 1, 1, 0, false, true},
-        {"9x11 paper", kCustom, 2540000, 3600000, 100, k9x11, 1, 1, 0, false, true},
-        {"imposition quality 1", kCustom, 2540000, 3600000, 100, kCustom, 1, 1, 1, false, true},
-        {"A4 on A4", kA4, 0, 0, 100, kA4, 210000, 297000, 0, false, false},
-        {"A4 on A3", kA4, 0, 0, 100, kA3, 297000, 420000, 0, false, true},
+        {"A4 on A3", PdPageSize_e::kA4, 0, 0, 100, PdPageSize_e::kA3, 297000, 420000, 0, false,
+         true},
         // 32-bit products of these sizes wrap round to a small page that would
         // fit.
-        {"huge custom size", kCustom, UINT_MAX, UINT_MAX, 100, kA3, 297000, 420000, 0, false,
-         false},
-        {"huge zoom", kCustom, 2540000, 3600000, 65535, kA3, 297000, 420000, 0, false, false},
+        {"huge custom size", sc_nNoPageSize, UINT_MAX, UINT_MAX, 100, PdPageSize_e::kA3, 297000,
+         420000, 0, false, false},
+        {"huge zoom", sc_nNoPageSize, 2540000, 3600000, 65535, PdPageSize_e::kA3, 297000, 420000, 0,
+         false, false},
     };
     for (const auto& c : cases) {
         PdFinalPageSize const final = Page(c.finalSize, 0, c.finalWidth, c.finalHeight);
@@ -217,16 +222,18 @@ TEST(PdIsFullBleedAllowed, DocumentPlusAllowanceMustFitTheFinalPage) {
 
 TEST(SafeGetPaperExtensions, PrinterEntryThenStandardSize) {
     std::list<PdPageSizeData> sizes(1);
-    sizes.front().pageSize = static_cast<PdPageSize_e>(kA4);
+    sizes.front().pageSize = static_cast<PdPageSize_e>(PdPageSize_e::kA4);
     sizes.front().width = 211000;
     sizes.front().height = 298000;
-    TvDimension const own = SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(kA4));
+    TvDimension const own =
+        SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(PdPageSize_e::kA4));
     EXPECT_EQ(own.width, 211000u);
     EXPECT_EQ(own.height, 298000u);
-    TvDimension const standard = SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(kA3));
+    TvDimension const standard =
+        SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(PdPageSize_e::kA3));
     EXPECT_EQ(standard.width, 297000u);
     EXPECT_EQ(standard.height, 420000u);
-    EXPECT_TRUE(SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(kCustom)).IsZero());
+    EXPECT_TRUE(SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(sc_nNoPageSize)).IsZero());
 }
 
 TEST(SetBestSizeBasedOn, LetterForInchPaperA4OtherwiseTheBodyWhenAlreadySo) {
@@ -237,10 +244,10 @@ TEST(SetBestSizeBasedOn, LetterForInchPaperA4OtherwiseTheBodyWhenAlreadySo) {
         unsigned char expectedSize;
         char const* expectedCode;
     } const cases[] = {
-        {"inch paper, A4 job", kA4, kStatement, 19, "Letter"},
-        {"inch paper, Letter job", kLetter, kStatement, 26, nullptr},
-        {"metric paper, Letter job", kLetter, kA5, 1, "A4"},
-        {"metric paper, A4 job", kA4, kA5, 26, nullptr},
+        {"inch paper, A4 job", PdPageSize_e::kA4, PdPageSize_e::kStatement, 19, "Letter"},
+        {"inch paper, Letter job", PdPageSize_e::kLetter, PdPageSize_e::kStatement, 26, nullptr},
+        {"metric paper, Letter job", PdPageSize_e::kLetter, PdPageSize_e::kA5, 1, "A4"},
+        {"metric paper, A4 job", PdPageSize_e::kA4, PdPageSize_e::kA5, 26, nullptr},
     };
     for (const auto& c : cases) {
         PdCoreData core;

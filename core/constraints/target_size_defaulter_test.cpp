@@ -7,8 +7,8 @@ namespace {
 // The test page takes the candidate target size in place of the record's own.
 TEST(Defaulter, TestPageWithTheCandidateTargetSize) {
     PdCoreData core;
-    core.Member<DtPageSize>().Set(static_cast<PdPageSize_e>(1));  // A4
-    core.Member<DtTargetPaperSize>().Set(static_cast<PdTargetPaperSize_e>(21));
+    core.Member<DtPageSize>().Set(PdPageSize_e::kA4);  // A4
+    core.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_e::kLetter);
     core.Member<DtCustomTargetPaperSizeWidth>().Set(1000000u);
     Defaulter const defaulter;
     struct Case {

@@ -64,7 +64,7 @@ bool Fits(PdCoreData const& core, PdConstrainedSetExParams const& params, PdTarg
     bool const byFeedDir = PdTryOnCopy(
         core, params,
         [](PdCoreData& copy, PdConstrainedSetExParams& p) {
-            PdConstrainedSetWrapper<DtFeedDir>(copy, PdRuleValue<DtFeedDir>(0), p);
+            PdConstrainedSetWrapper<DtFeedDir>(copy, PdRuleValue<DtFeedDir>(PdFeedDir_e::kAuto), p);
         },
         judge);
     if (byFeedDir) return true;
@@ -95,7 +95,8 @@ bool pd_detail::IsFinalPageSizeChanged(PdFinalPageSize const& before, PdCoreData
 
 bool IsFeedDirAllowed(PdCoreData const& core, PdFeedDir_e dir,
                       PdConstrainedSetExParams const& params, PdPaperSizeConstraint_e c) {
-    if (core.Member<DtMainPaperProfileIndex>().Val() != 0) return true;
+    if (core.Member<DtMainPaperProfileIndex>().Val() != PdMainPaperProfileIndex_e::kNone)
+        return true;
     if (PdGetFinalPageSize(core).m_nPageSize == sc_nNoPageSize) return true;
     return PdTryOnCopy(
         core, params,

@@ -26,7 +26,7 @@ constexpr PdPaperSizeConstraint_e sc_kind = PdPaperSizeConstraintDuplex;
 
 // Page size 1 is A4 (target 3), 19 Letter (target 21).
 PdCoreData Record(unsigned int pageSize) {
-    return PdCoreDataBuilder().Set<DtPageSize>(pageSize).Set<DtFeedDir>(0).Build();
+    return PdCoreDataBuilder().Set<DtPageSize>(pageSize).Set<DtFeedDir>(PdFeedDir_e::kAuto).Build();
 }
 
 PD_RULE_TEST(Chooser, BestTargetSizeByFlagsAndRegion, Hold) {
@@ -110,8 +110,10 @@ PD_RULE_TEST(Chooser, FeedDirectionTrialShortcuts, Hold) {
              .Set<DtCustomPageSizeHeight>(2000000)
              .Build(),
          true, 0},
-        {"A4 stays forbidden", PdCoreDataBuilder(Record(1)).Set<DtFeedDir>(1).Build(), false, 1},
-        {"Letter is allowed", PdCoreDataBuilder(Record(19)).Set<DtFeedDir>(1).Build(), true, 1},
+        {"A4 stays forbidden",
+         PdCoreDataBuilder(Record(1)).Set<DtFeedDir>(PdFeedDir_e::kLongEdge).Build(), false, 1},
+        {"Letter is allowed",
+         PdCoreDataBuilder(Record(19)).Set<DtFeedDir>(PdFeedDir_e::kLongEdge).Build(), true, 1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -119,7 +121,7 @@ PD_RULE_TEST(Chooser, FeedDirectionTrialShortcuts, Hold) {
         PdConstrainedSetExParams params(changed, nullptr, c.core);
         PdChainState const state(c.core, params);
         std::size_t const start = PdGetTrialCount();
-        bool const bAllowed = IsFeedDirAllowed(c.core, PdFeedDir_e(0), params, sc_kind);
+        bool const bAllowed = IsFeedDirAllowed(c.core, PdFeedDir_e::kAuto, params, sc_kind);
         if (unit) {
             EXPECT_EQ(bAllowed, c.expected);
             EXPECT_EQ(PdGetTrialCount() - start, c.trials);
@@ -133,9 +135,11 @@ PD_RULE_TEST(Chooser, PaperSizeChangedOnlyBySizeNotByTurning, Hold) {
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdChainState const state(core, params);
-    bool const bOtherSize = IsConstrainedToPaperSize<DtPageSize>(core, 19, params);
-    bool const bSameSize = IsConstrainedToPaperSize<DtPageSize>(core, 1, params);
-    bool const bTurned = IsConstrainedToPaperSize<DtOrientation>(core, 1, params);
+    bool const bOtherSize =
+        IsConstrainedToPaperSize<DtPageSize>(core, PdPageSize_e::kLetter, params);
+    bool const bSameSize = IsConstrainedToPaperSize<DtPageSize>(core, PdPageSize_e::kA4, params);
+    bool const bTurned =
+        IsConstrainedToPaperSize<DtOrientation>(core, PdOrientation_e::kLand, params);
     if (unit) {
         EXPECT_TRUE(bOtherSize);
         EXPECT_FALSE(bSameSize);

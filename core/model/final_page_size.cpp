@@ -1,6 +1,7 @@
 #include "core/model/final_page_size.h"
 
 #include "core/model/binding_side.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/feature_of.h"
 #include "core/model/system_lookups.h"
 #include "util/tv_math.h"
@@ -10,7 +11,7 @@ PdFinalPageSize::PdFinalPageSize() : m_nPageSize(PdGetDefaultPageSize()) {}
 
 bool PdFinalPageSize::IsEqual(PdPageSize_e size, unsigned long width, unsigned long height) const {
     if (m_nPageSize != size) return false;
-    return static_cast<unsigned int>(size) != 26 || (m_nWidth == width && m_nHeight == height);
+    return size != sc_nNoPageSize || (m_nWidth == width && m_nHeight == height);
 }
 
 bool PdFinalPageSize::IsByPaperProfile() const {
@@ -172,9 +173,10 @@ PdFinalPageSize PdGetFinalPageSize(
         result.m_nSource = PdFinalPageSizeFromTargetPaperSize;
         result.m_nPageSize = PdTargetPaperSizeToPageSize(targetPaperSize);
         const TvDimension size =
-            target == 28 ? TvDimension(ToBest<DtCustomTargetPaperSizeWidth>(customTargetWidth),
-                                       ToBest<DtCustomTargetPaperSizeHeight>(customTargetHeight))
-                         : PdGetPaperSizeExtensions(result.m_nPageSize, BestFactor(), accuracy);
+            target == sc_nCustomTargetPaperSize
+                ? TvDimension(ToBest<DtCustomTargetPaperSizeWidth>(customTargetWidth),
+                              ToBest<DtCustomTargetPaperSizeHeight>(customTargetHeight))
+                : PdGetPaperSizeExtensions(result.m_nPageSize, BestFactor(), accuracy);
         SetSize(result, size);
         if (targetPaperSizeName) {
             TvUtf8Copy(result.m_szName, targetPaperSizeName, sizeof result.m_szName);

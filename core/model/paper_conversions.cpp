@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/features/feature_definitions.h"
+#include "core/model/custom_target_paper_size.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ int PdGetPaperRegion(PdPageSize_e pageSize) {
 
 PdTargetPaperSize_e PdPageSizeToTargetPaperSize(PdPageSize_e pageSize) {
     PDLPageSize2Size const* row = FindPageSizeDataFor(pageSize);
-    return row != nullptr ? row->targetPaperSize : static_cast<PdTargetPaperSize_e>(28);
+    return row != nullptr ? row->targetPaperSize : sc_nCustomTargetPaperSize;
 }
 
 PdPageSize_e PdTargetPaperSizeToPageSize(PdTargetPaperSize_e target) {
@@ -146,7 +147,7 @@ PdTrimLineSize_e PdPageSizeToTrimLineSize(PdPageSize_e pageSize) {
 }
 
 PdPageSize_e PdTrimLineSizeToPageSize(PdTrimLineSize_e trimLine) {
-    if (static_cast<unsigned>(trimLine) == 26) return sc_nNoPageSize;
+    if (trimLine == PdTrimLineSize_e::kCustomSize) return sc_nNoPageSize;
     for (PDLPageSize2Size const& row : pageSize2SizeMap)
         if (row.trimLineSize == trimLine) return row.pageSize;
     return sc_nNoPageSize;

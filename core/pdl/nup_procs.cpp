@@ -7,12 +7,10 @@
 #include "core/pdl/postscript_statements.h"
 #include "util/string_convert.h"
 #include "util/tv_math.h"
+#include "util/unit_factors.h"
 
 namespace {
 
-constexpr unsigned char sc_nCustomPageSize = 26;
-constexpr unsigned char sc_nLandscape = 1;
-constexpr unsigned int sc_nMicrometres = 1000;  // units per millimetre
 constexpr unsigned char sc_nPointDecimals = 16;
 
 // The names by N-up value: each page count in forward and reverse order.
@@ -34,7 +32,7 @@ std::string PointsText(unsigned int stored, unsigned int valueFactor) {
 std::string WritePostScriptNupProcs(bool& preludeWritten, PdCoreData const& record) {
     auto const& widthFeature = gc_dfCustomPageSizeWidth;
     auto const& heightFeature = gc_dfCustomPageSizeHeight;
-    bool const custom = record.Member<DtPageSize>().Val() == sc_nCustomPageSize;
+    bool const custom = record.Member<DtPageSize>().Val() == sc_nNoPageSize;
     unsigned int const storedWidth = record.Member<DtCustomPageSizeWidth>().Val();
     unsigned int const storedHeight = record.Member<DtCustomPageSizeHeight>().Val();
 
@@ -60,7 +58,7 @@ std::string WritePostScriptNupProcs(bool& preludeWritten, PdCoreData const& reco
     text += WritePostScriptPutOrUndef(preludeWritten, "TVQRTolerance", TvConvertToString(0));
     text += WritePostScriptPutOrUndef(
         preludeWritten, "PageOrient",
-        record.Member<DtOrientation>().Val() == sc_nLandscape ? "(Land)" : "(Port)");
+        record.Member<DtOrientation>().Val() == PdOrientation_e::kLand ? "(Land)" : "(Port)");
     text += WritePostScriptPutOrUndef(preludeWritten, "TVQRPdNup",
                                       nup < std::size(sc_nupNames) ? sc_nupNames[nup] : "/None");
     text += WritePostScriptExecIfKnown(preludeWritten, "Tavro_NupP5", "");

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr unsigned sc_nExternalServer = 2;
-constexpr unsigned sc_nRelayServer = 3;
-
 // The record's user name, or the export's while the record holds the "not set" default. A
 // name never set and no user name given is sent empty, never as the marker byte.
 std::string UserName(PdCoreData const& record, char const* userName) {
@@ -63,18 +60,21 @@ void ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
                                   char const* userName) {
     if (out == nullptr) return;
     PdCoreData const& r = record;
-    const bool isPublic = PjlValue<DtUserAuthenticationPublic>(r) != 0;
+    const bool isPublic =
+        PjlValue<DtUserAuthenticationPublic>(r) != PdUserAuthenticationPublic_e::kFalse;
     const unsigned authentication = PjlValue<DtUserAuthentication>(r);
-    if (authentication != 0 && (authentication != sc_nRelayServer || isPublic)) {
+    if (authentication != PdUserAuthentication_e::kOff &&
+        (authentication != PdUserAuthentication_e::kRelayServer || isPublic)) {
         PjlAddLine(*out, "QRUSERNAME", isPublic ? "Public" : UserName(r, userName), PjlQuoteAlways);
         if (!isPublic)
             PjlAddLine(*out, "QRUSERKEY2", QREncrypt(PjlText<DtUserAuthenticationPassword>(r)),
                        PjlQuoteAlways);
     }
-    const bool server = authentication == sc_nExternalServer && !isPublic;
+    const bool server = authentication == PdUserAuthentication_e::kExternalServer && !isPublic;
     PjlAddLine(*out, "QRCERTSERVTYPE", server ? "NUMBER" : "NONE");
     if (server)
         PjlAddLine(*out, "QRCERTSERVNUM",
                    TvConvertToString(PjlValue<DtUserAuthenticationServer>(r)));
-    if (authentication == sc_nRelayServer && !isPublic) RelayServerFields(r, *out);
+    if (authentication == PdUserAuthentication_e::kRelayServer && !isPublic)
+        RelayServerFields(r, *out);
 }

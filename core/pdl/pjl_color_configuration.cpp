@@ -12,9 +12,10 @@ bool IsMarker(std::string const& text, PdEnumFeature const& feature, unsigned in
     return marker != nullptr && text == marker;
 }
 
+// The three rendering-intent settings share their options.
 void RenderingIntent(std::string& out, char const* key, unsigned intent) {
-    if (intent == 1) PjlAddLine(out, key, "PHOTO");
-    if (intent == 2) PjlAddLine(out, key, "BRILLIANT");
+    if (intent == PdRGBRenderingIntentText_e::kPerceptual) PjlAddLine(out, key, "PHOTO");
+    if (intent == PdRGBRenderingIntentText_e::kSaturation) PjlAddLine(out, key, "BRILLIANT");
 }
 
 // The device-link profiles for text, image and graphics, numbered 1 to 3 in that order.
@@ -69,7 +70,7 @@ void CmykConversion(PdCoreData const& r, std::string& out) {
 }
 
 void DestinationProfile(PdCoreData const& r, std::string& out) {
-    if (PjlValue<DtPaperTypeLink>(r) == 1) {
+    if (PjlValue<DtPaperTypeLink>(r) == PdPaperTypeLink_e::kTrue) {
         PjlAddLine(out, "DSTPROFILEMODE", "2");
         return;
     }
@@ -90,7 +91,7 @@ void ConvertPjlColorConfiguration(PjlPairs const* pairs, PdCoreData* recordToSet
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
     PdCoreData const& r = *record;
-    const bool manual = PjlValue<DtColorManagement>(r) == 1;
+    const bool manual = PjlValue<DtColorManagement>(r) == PdColorManagement_e::kManual;
     const std::string preset = PjlText<DtColorConfigurationPresets>(r);
     PjlAddLine(*out, "COLORCONFIG", manual ? "MANUAL" : preset, PjlQuoteAlways);
     if (!manual) {
@@ -103,6 +104,7 @@ void ConvertPjlColorConfiguration(PjlPairs const* pairs, PdCoreData* recordToSet
     RgbConversion(r, *out);
     CmykConversion(r, *out);
     PjlAddLine(*out, "USRENDERINTSIM",
-               PjlValue<DtPaperSimulation>(r) != 0 ? "ACLRMETRIC" : "RCLRMETRIC");
+               PjlValue<DtPaperSimulation>(r) != PdPaperSimulation_e::kFalse ? "ACLRMETRIC"
+                                                                             : "RCLRMETRIC");
     DestinationProfile(r, *out);
 }

@@ -9,7 +9,7 @@ namespace {
 auto Manual(unsigned rgb, unsigned cmyk, unsigned simulation, unsigned link,
             char const* destination) {
     return [=](PdCoreData& r) {
-        PjlSet<DtColorManagement>(r, 1);
+        PjlSet<DtColorManagement>(r, PdColorManagement_e::kManual);
         PjlSet<DtRGBConversion>(r, rgb);
         PjlSet<DtCMYKConversion>(r, cmyk);
         PjlSet<DtPaperSimulation>(r, simulation);
@@ -19,9 +19,9 @@ auto Manual(unsigned rgb, unsigned cmyk, unsigned simulation, unsigned link,
         r.Member<DtRGBDeviceLinkProfileImage>().SetVal("");
         r.Member<DtRGBDeviceLinkProfileGraphics>().SetVal("rg");
         r.Member<DtRGBSourceProfile>().SetVal("sRGB");
-        PjlSet<DtRGBRenderingIntentText>(r, 0);
-        PjlSet<DtRGBRenderingIntentImage>(r, 1);
-        PjlSet<DtRGBRenderingIntentGraphics>(r, 2);
+        PjlSet<DtRGBRenderingIntentText>(r, PdRGBRenderingIntentText_e::kNone);
+        PjlSet<DtRGBRenderingIntentImage>(r, PdRGBRenderingIntentImage_e::kPerceptual);
+        PjlSet<DtRGBRenderingIntentGraphics>(r, PdRGBRenderingIntentGraphics_e::kSaturation);
         r.Member<DtCMYKDeviceLinkProfileText>().SetVal("ct");
         r.Member<DtCMYKDeviceLinkProfileImage>().SetVal("ci");
         r.Member<DtCMYKDeviceLinkProfileGraphics>().SetVal("cg");
@@ -31,7 +31,7 @@ auto Manual(unsigned rgb, unsigned cmyk, unsigned simulation, unsigned link,
 
 auto Preset(char const* preset) {
     return [=](PdCoreData& r) {
-        PjlSet<DtColorManagement>(r, 0);
+        PjlSet<DtColorManagement>(r, PdColorManagement_e::kByProfile);
         r.Member<DtColorConfigurationPresets>().SetVal(preset);
     };
 }

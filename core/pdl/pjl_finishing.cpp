@@ -27,7 +27,7 @@ void ConvertPrintedSide(PdEnumFeature const& feature, unsigned side, PdCoreData 
                         std::string& out, PjlJobKind kind) {
     char const* key = PjlKeyFor(feature.entries, kind);
     if (key == nullptr || side >= feature.optionCount) return;
-    if (PjlValue<DtRingBinding>(record) != 1) return;
+    if (PjlValue<DtRingBinding>(record) != PdRingBinding_e::kTrue) return;
     if (char const* code = OptionCode(feature, side)) PjlAddLine(out, key, code);
 }
 
@@ -190,11 +190,10 @@ void ConvertPjlFold(PjlPairs const* pairs, PdCoreData* recordToSet, std::string*
     char const* base = OptionCode(gc_dfFold, fold);
     if (base == nullptr) return;
     std::string text = base;
-    constexpr unsigned sc_none = 0, sc_zFold = 2, sc_multiCenterFold = 8;
-    if (fold != sc_none && fold != sc_zFold) {
-        if (PjlValue<DtFoldDirection>(*record) == 1)
+    if (fold != PdFold_e::kNone && fold != PdFold_e::kZFold) {
+        if (PjlValue<DtFoldDirection>(*record) == PdFoldDirection_e::kOutside)
             text += "OUT";
-        else if (fold != sc_multiCenterFold)
+        else if (fold != PdFold_e::kMultiCenterFold)
             text += "IN";
     }
     PjlAddLine(*out, key, text);
@@ -206,8 +205,9 @@ void ConvertPjlCrease(PjlPairs const* pairs, PdCoreData* recordToSet, std::strin
     char const* key = PjlKeyOf(gc_dfCrease.entries);
     if (record == nullptr || key == nullptr) return;
     const unsigned crease = PjlValue<DtCrease>(*record);
-    PjlAddLine(*out, key, crease != 0 ? "ON" : "OFF");
-    const unsigned count = crease <= 4 ? crease : 0;
+    PjlAddLine(*out, key, crease != PdCrease_e::kOff ? "ON" : "OFF");
+    // The options count the crease lines.
+    const unsigned count = crease <= PdCrease_e::k4Pieces ? crease : 0;
     if (count == 0) return;
     PjlAddLine(*out, "CREASELINE", TvConvertToString(count));
     const unsigned positions[] = {
@@ -223,7 +223,7 @@ void ConvertPjlSlit(PjlPairs const* pairs, PdCoreData* recordToSet, std::string*
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfSlit.entries);
     if (record == nullptr || key == nullptr) return;
-    const bool perfectBinding = PjlValue<DtPerfectBindMode>(*record) != 0;
+    const bool perfectBinding = PjlValue<DtPerfectBindMode>(*record) != PdPerfectBindMode_e::kNone;
     char const* slit = "OFF";
     switch (PjlValue<DtSlit>(*record)) {
         case 1:
@@ -233,7 +233,9 @@ void ConvertPjlSlit(PjlPairs const* pairs, PdCoreData* recordToSet, std::string*
             slit = "COVERONLY";
             break;
         default:
-            if (perfectBinding && PjlValue<DtPerfectBindSlit>(*record) == 1) slit = "COVERONLY";
+            if (perfectBinding &&
+                PjlValue<DtPerfectBindSlit>(*record) == PdPerfectBindSlit_e::kTrue)
+                slit = "COVERONLY";
             break;
     }
     PjlAddLine(*out, key, slit);
@@ -252,7 +254,8 @@ void ConvertPjlPerfectBindPaperSize(PjlPairs const* pairs, PdCoreData* recordToS
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfPerfectBindPaperSize.entries);
     if (record == nullptr || key == nullptr) return;
-    const bool profile = PjlValue<DtPerfectBindPaperSize>(*record) == 1;
+    const bool profile =
+        PjlValue<DtPerfectBindPaperSize>(*record) == PdPerfectBindPaperSize_e::kPaperProfile;
     const unsigned width = profile ? PjlUnits<DtPerfectBindPaperProfileWidth>(*record)
                                    : PjlUnits<DtPerfectBindCustomPageSizeWidth>(*record);
     const unsigned height = profile ? PjlUnits<DtPerfectBindPaperProfileHeight>(*record)
@@ -264,7 +267,7 @@ void ConvertPjlNumCopies(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
                          PdCoreData const* recordToWrite, PjlJobKind kind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || !PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs)) return;
-    PjlAddLine(*out, PjlValue<DtCollate>(*record) == 0 ? "QTY" : "COPIES",
+    PjlAddLine(*out, PjlValue<DtCollate>(*record) == PdCollate_e::kSort ? "QTY" : "COPIES",
                TvConvertToString(PjlValue<DtNumCopies>(*record)));
 }
 
@@ -273,14 +276,15 @@ void ConvertPjlBookletSplittingPages(PjlPairs const* pairs, PdCoreData* recordTo
                                      PjlJobKind kind) {
     if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
         ConvertPageLoop(gc_dfBookletSplittingPages.entries,
-                        PjlValue<DtBookletSplitting>(*record) == 1,
+                        PjlValue<DtBookletSplitting>(*record) == PdBookletSplitting_e::kTrue,
                         PjlValue<DtBookletSplittingPages>(*record), *out, kind);
 }
 
 void ConvertPjlDivideOutputPages(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
                                  PdCoreData const* recordToWrite, PjlJobKind kind) {
     if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
-        ConvertPageLoop(gc_dfDivideOutputPages.entries, PjlValue<DtDivideOutput>(*record) == 1,
+        ConvertPageLoop(gc_dfDivideOutputPages.entries,
+                        PjlValue<DtDivideOutput>(*record) == PdDivideOutput_e::kTrue,
                         PjlValue<DtDivideOutputPages>(*record), *out, kind);
 }
 
@@ -289,8 +293,8 @@ void ConvertPjlOffset(PjlPairs const* pairs, PdCoreData* recordToSet, std::strin
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfOffsetCopies.entries);
     if (record == nullptr || key == nullptr) return;
-    const bool copies = PjlValue<DtOffsetCopies>(*record) == 1;
-    const bool pages = PjlValue<DtOffsetPages>(*record) == 1;
+    const bool copies = PjlValue<DtOffsetCopies>(*record) == PdOffsetCopies_e::kTrue;
+    const bool pages = PjlValue<DtOffsetPages>(*record) == PdOffsetPages_e::kTrue;
     if (copies || pages)
         PjlAddLine(*out, key,
                    copies ? TvConvertToString(PjlValue<DtOffsetCopiesCount>(*record)) : "1");

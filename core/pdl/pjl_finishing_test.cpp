@@ -205,9 +205,8 @@ PdCoreData TrayOneRecord() {
 
 TEST(PjlPerPageSetValue, Fields) {
     const PdCoreData r = TrayOneRecord();
-    const PdMediaData media(static_cast<PdMediaTypeAuto_e>(8), static_cast<PdMediaWeightAuto_e>(10),
-                            static_cast<PdMediaColorAuto_e>(13), "Sky",
-                            static_cast<PdMediaPrepunchedAuto_e>(0),
+    const PdMediaData media(PdMediaTypeAuto_e::kEnvelope, PdMediaWeightAuto_e::kThick9,
+                            PdMediaColorAuto_e::kCustom, "Sky", PdMediaPrepunchedAuto_e::kFalse,
                             static_cast<PdWeightUnitAuto_e>(11));
     const std::string pages130(130, '1');
     const std::string pages131(131, '1');

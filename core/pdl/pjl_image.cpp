@@ -1,20 +1,18 @@
 #include "core/pdl/pjl_image.h"
 
+#include "core/model/custom_target_paper_size.h"
+#include "util/unit_factors.h"
+
 namespace {
-
-constexpr unsigned sc_nCustomTargetPaperSize = 28;
-constexpr unsigned sc_nCustomPageSize = 26;
-
-// Fixed PJL unit of the gutter in the image-shift information: tenths of a millimetre.
-constexpr unsigned sc_nTenthsOfMillimetre = 10;
 
 void ConvertOutputPaperSize(PdPdlLanguages const& entries, PdCoreData const& record, bool width,
                             std::string& out, PjlJobKind kind) {
     char const* key = PjlKeyFor(entries, kind);
     if (key == nullptr) return;
-    const bool profile = PjlValue<DtMainPaperProfileIndex>(record) != 0;
+    const bool profile =
+        PjlValue<DtMainPaperProfileIndex>(record) != PdMainPaperProfileIndex_e::kNone;
     if (PjlValue<DtTargetPaperSize>(record) != sc_nCustomTargetPaperSize &&
-        !(profile && PjlValue<DtMainPaperProfileSize>(record) == sc_nCustomPageSize))
+        !(profile && PjlValue<DtMainPaperProfileSize>(record) == sc_nNoPageSize))
         return;
     unsigned value = 0;
     if (profile)
@@ -30,14 +28,17 @@ void ConvertScreen(PdEnumFeature const& feature, unsigned type, PdCoreData const
                    std::string& out) {
     char const* key = PjlKeyOf(feature.entries);
     if (key == nullptr) return;
-    char const* text =
-        PjlValue<DtScreeningMode>(record) == 1 ? "EXTERNAL" : PjlCodeOf(feature, type);
+    char const* text = PjlValue<DtScreeningMode>(record) == PdScreeningMode_e::kCustom
+                           ? "EXTERNAL"
+                           : PjlCodeOf(feature, type);
     if (text != nullptr) PjlAddLine(out, key, text);
 }
 
 bool AnyMapping(PdCoreData const& record) {
-    return PjlValue<DtCyanMapping>(record) == 1 || PjlValue<DtMagentaMapping>(record) == 1 ||
-           PjlValue<DtYellowMapping>(record) == 1 || PjlValue<DtBlackMapping>(record) == 1;
+    return PjlValue<DtCyanMapping>(record) == PdCyanMapping_e::kTrue ||
+           PjlValue<DtMagentaMapping>(record) == PdMagentaMapping_e::kTrue ||
+           PjlValue<DtYellowMapping>(record) == PdYellowMapping_e::kTrue ||
+           PjlValue<DtBlackMapping>(record) == PdBlackMapping_e::kTrue;
 }
 
 // TWOCLRMAPPINGCOLORn with the colour's mapping word, TWOCLRMAPPINGSPOTn with its spot name.
@@ -108,7 +109,7 @@ void ConvertPjlHorizontalOverlap(PjlPairs const* pairs, PdCoreData* recordToSet,
     char const* key = PjlKeyOf(gc_dfHorizontalOverlap.entries);
     if (record == nullptr || key == nullptr) return;
     const unsigned poster = PjlValue<DtPosterPrint>(*record);
-    if (poster == 3 || poster == 4)
+    if (poster == PdPosterPrint_e::kDivided || poster == PdPosterPrint_e::kCentralDivided)
         PjlAddLine(*out, key, PjlUnitsText<DtHorizontalOverlap>(*record));
 }
 
@@ -117,7 +118,7 @@ void ConvertPjlVerticalOverlap(PjlPairs const* pairs, PdCoreData* recordToSet, s
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfVerticalOverlap.entries);
     if (record == nullptr || key == nullptr) return;
-    if (PjlValue<DtPosterPrint>(*record) == 3)
+    if (PjlValue<DtPosterPrint>(*record) == PdPosterPrint_e::kDivided)
         PjlAddLine(*out, key, PjlUnitsText<DtVerticalOverlap>(*record));
 }
 
@@ -127,25 +128,26 @@ void ConvertPjlImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     char const* key = PjlKeyOf(gc_dfImageShiftType.entries);
     if (record == nullptr || key == nullptr) return;
     PdCoreData const& r = *record;
+    // The image-shift information gives the gutter in tenths of a millimetre.
     const int g10 = PjlUnits<DtGutter>(r, sc_nTenthsOfMillimetre);
     const int g100 = PjlUnits<DtGutter>(r);
     const int creep = PjlUnits<DtCreep>(r);
     const unsigned type = PjlValue<DtImageShiftType>(r);
-    const bool high = PjlValue<DtImposQuality>(r) == 1;
-    const bool on = type != 0 || creep != 0 || (high ? g100 != 0 : g10 != 0);
+    const bool high = PjlValue<DtImposQuality>(r) == PdImposQuality_e::kHigh;
+    const bool on = type != PdImageShiftType_e::kOff || creep != 0 || (high ? g100 != 0 : g10 != 0);
     PjlAddLine(*out, key, on ? "CONTROLLER" : "OFF");
     if (!on) return;
     int hf = 0, vf = 0, hb = 0, vb = 0;
-    if (type != 0) {
+    if (type != PdImageShiftType_e::kOff) {
         hf = PjlUnits<DtHorizontalShift>(r);
         vf = PjlUnits<DtVerticalShift>(r);
     }
-    if (type == 2) {
+    if (type == PdImageShiftType_e::kSeparateFrontBack) {
         hb = PjlUnits<DtHorizontalShiftBack>(r);
         vb = PjlUnits<DtVerticalShiftBack>(r);
-    } else if (type == 1) {
+    } else if (type == PdImageShiftType_e::kAllEqual) {
         // The back mirrors the front across the binding edge.
-        const bool top = PjlValue<DtBinding>(r) == 2;
+        const bool top = PjlValue<DtBinding>(r) == PdBinding_e::kTop;
         hb = top ? hf : -hf;
         vb = top ? -vf : vf;
     }
@@ -160,7 +162,7 @@ void ConvertPjlTabImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std
                              PdCoreData const* recordToWrite, PjlJobKind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
-    const bool on = PjlValue<DtTabImageShift>(*record) == 1;
+    const bool on = PjlValue<DtTabImageShift>(*record) == PdTabImageShift_e::kTrue;
     PjlAddLine(*out, "TABIMAGESHIFT", PjlOnOff(on));
     if (on) PjlAddLine(*out, "TABIMAGESHIFTINFO", PjlUnitsText<DtTabImageShiftRange>(*record));
 }

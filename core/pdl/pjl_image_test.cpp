@@ -8,7 +8,7 @@ namespace {
 
 TEST(ImageConverters, FitZoomAndOutputSize) {
     auto fit = [](PdCoreData& r) {
-        PjlSet<DtScaleToFit>(r, 1);
+        PjlSet<DtScaleToFit>(r, PdScaleToFit_e::kTrue);
         PjlSet<DtZoom>(r, 250);
     };
     auto target = [](unsigned size, unsigned profile, unsigned profileSize) {
@@ -152,7 +152,7 @@ TEST(ImageConverters, TwoColourMappingInExportOrder) {
     EXPECT_EQ(all(), PjlLines({"TWOCLRMAPPING=OFF"}));
     EXPECT_EQ(PjlCyanMappingLines(r), "");
 
-    PjlSet<DtMagentaMapping>(r, 1);
+    PjlSet<DtMagentaMapping>(r, PdMagentaMapping_e::kTrue);
     r.Member<DtMagentaMappingColor>().SetVal("Spot \"Red\" 032");
     r.Member<DtCyanMappingColor>().SetVal("unused");
     EXPECT_EQ(all(),
@@ -160,7 +160,7 @@ TEST(ImageConverters, TwoColourMappingInExportOrder) {
                         "TWOCLRMAPPINGCOLOR2=MAGENTA", "TWOCLRMAPPINGSPOT2=\"Spot Red 032\"",
                         "TWOCLRMAPPINGCOLOR3=OFF", "TWOCLRMAPPINGSPOT3=\"\"", "TWOCLRMAPPING=ON",
                         "TWOCLRMAPPINGCOLOR4=OFF", "TWOCLRMAPPINGSPOT4=\"\""}));
-    PjlSet<DtBlackMapping>(r, 1);
+    PjlSet<DtBlackMapping>(r, PdBlackMapping_e::kTrue);
     EXPECT_EQ(PjlBlackMappingLines(r), PjlLines({"TWOCLRMAPPING=ON", "TWOCLRMAPPINGCOLOR4=BLACK",
                                                  "TWOCLRMAPPINGSPOT4=\"\""}));
 }

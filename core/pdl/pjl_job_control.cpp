@@ -17,18 +17,20 @@ constexpr std::size_t sc_nCommentPieces = 4;
 constexpr std::size_t sc_nCommentPieceBytes = 200;
 
 char const* HoldWord(unsigned printMode, unsigned outputMethod) {
-    const bool holdAndPrint = outputMethod == 1;
+    const bool holdAndPrint = outputMethod == PdOutputMethod_e::kHoldPrint;
     switch (printMode) {
-        case 1:
+        case PdPrintMode_e::kProofMode:
             return holdAndPrint ? "QRWAITPROOFANDHOLDPRINT" : "QRWAITPROOF";
-        case 2:
+        case PdPrintMode_e::kProofMode1st:
             return holdAndPrint ? "QRWAITPROOF1STSHEETANDHOLDPRINT" : "QRWAITPROOF1STSHEET";
-        case 3:
+        case PdPrintMode_e::kWait:
             return holdAndPrint ? "QRWAITSTOREANDHOLDPRINT" : "QRWAITSTORE";
-        case 4:
+        case PdPrintMode_e::kSpool:
             return nullptr;
         default:
-            return holdAndPrint ? "QRHOLDANDPRINT" : outputMethod == 2 ? "QRHOLD" : nullptr;
+            return holdAndPrint                              ? "QRHOLDANDPRINT"
+                   : outputMethod == PdOutputMethod_e::kHold ? "QRHOLD"
+                                                             : nullptr;
     }
 }
 
@@ -39,7 +41,8 @@ void ConvertPjlAccountTrackDepartmentName(PdStringFeature const&, PjlPairs const
                                           PdCoreData const* recordToWrite, PjlJobKind kind, int) {
     char const* key =
         WriteKey(gc_dfAccountTrackDepartmentName, pairs, recordToSet, out, recordToWrite, kind);
-    if (key == nullptr || PjlValue<DtAccountTrack>(*recordToWrite) == 0) return;
+    if (key == nullptr || PjlValue<DtAccountTrack>(*recordToWrite) == PdAccountTrack_e::kFalse)
+        return;
     PjlAddLine(*out, key, PjlText<DtAccountTrackDepartmentName>(*recordToWrite), PjlQuoteAlways);
 }
 
@@ -48,7 +51,8 @@ void ConvertPjlAccountTrackPassword(PdStringFeature const&, PjlPairs const* pair
                                     PdCoreData const* recordToWrite, PjlJobKind kind, int) {
     char const* key =
         WriteKey(gc_dfAccountTrackPassword, pairs, recordToSet, out, recordToWrite, kind);
-    if (key == nullptr || PjlValue<DtAccountTrack>(*recordToWrite) == 0) return;
+    if (key == nullptr || PjlValue<DtAccountTrack>(*recordToWrite) == PdAccountTrack_e::kFalse)
+        return;
     PjlAddLine(*out, key, QREncrypt(PjlText<DtAccountTrackPassword>(*recordToWrite)),
                PjlQuoteAlways);
 }
@@ -59,7 +63,8 @@ void ConvertPjlJobComment(PdStringFeature const&, PjlPairs const* pairs, PdCoreD
     if (key == nullptr) return;
     const std::string comment = PjlText<DtPIComment>(*recordToWrite);
     const unsigned info = PjlValue<DtJobInfo>(*recordToWrite);
-    if (comment.empty() || info == 0 || info == 5) return;
+    if (comment.empty() || info == PdJobInfo_e::kOff || info == PdJobInfo_e::kControllerDefault)
+        return;
     const std::size_t n = std::min(comment.size(), sc_nCommentPieces * sc_nCommentPieceBytes);
     for (std::size_t i = 0; i < sc_nCommentPieces; ++i) {
         const std::size_t start = std::min(i * sc_nCommentPieceBytes, n);
@@ -81,7 +86,7 @@ void ConvertPjlPdfPassword(PdStringFeature const&, PjlPairs const* pairs, PdCore
                            std::string* out, PdCoreData const* recordToWrite, PjlJobKind kind,
                            int) {
     char const* key = WriteKey(gc_dfPdfPassword, pairs, recordToSet, out, recordToWrite, kind);
-    if (key == nullptr || PjlValue<DtEncryptPdf>(*recordToWrite) == 0) return;
+    if (key == nullptr || PjlValue<DtEncryptPdf>(*recordToWrite) == PdEncryptPdf_e::kFalse) return;
     PjlAddLine(*out, key, QREncrypt(PjlText<DtPdfPassword>(*recordToWrite)), PjlQuoteAlways);
 }
 
@@ -92,16 +97,15 @@ void ConvertPjlOutputMethod(PjlPairs const* pairs, PdCoreData* recordToSet, std:
     PdCoreData const& r = *record;
     const unsigned method = PjlValue<DtOutputMethod>(r);
     const unsigned printMode = PjlValue<DtPrintMode>(r);
-    constexpr unsigned sc_securePrint = 5, sc_form = 6, sc_boxAndPrint = 3, sc_box = 4;
-    if (method == sc_securePrint) {
+    if (method == PdOutputMethod_e::kSecure) {
         PjlAddLine(*out, "QRJOBID", PjlText<DtWaitModeSecurePrintId>(r), PjlQuoteAlways);
         PjlAddLine(*out, "HOLDKEY2", QREncrypt(PjlText<DtWaitModePassword>(r)), PjlQuoteAlways);
     }
-    PjlAddLine(*out, "TAVROFORMSAVE", PjlOnOff(method == sc_form));
+    PjlAddLine(*out, "TAVROFORMSAVE", PjlOnOff(method == PdOutputMethod_e::kForm));
     if (char const* hold = HoldWord(printMode, method)) PjlAddLine(*out, "HOLD", hold);
-    PjlAddLine(*out, "SPOOL", PjlOnOff(printMode == 4));
-    if (method != sc_boxAndPrint && method != sc_box) return;
-    PjlAddLine(*out, "BOXHOLD", method == sc_box ? "STORE" : "STOREANDPRINT");
+    PjlAddLine(*out, "SPOOL", PjlOnOff(printMode == PdPrintMode_e::kSpool));
+    if (method != PdOutputMethod_e::kSaveInUBAndP && method != PdOutputMethod_e::kSaveInUB) return;
+    PjlAddLine(*out, "BOXHOLD", method == PdOutputMethod_e::kSaveInUB ? "STORE" : "STOREANDPRINT");
     PjlAddLine(*out, "BOXFOLDERNAME", PjlText<DtOutputMethodFolderName>(r), PjlQuoteAlways);
     PjlAddLine(*out, "BOXFOLDERPASSWORD", QREncrypt(PjlText<DtOutputMethodFolderNamePassword>(r)),
                PjlQuoteAlways);

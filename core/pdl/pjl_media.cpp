@@ -34,7 +34,8 @@ PdMediaData PjlMediaData(unsigned type, unsigned weight, unsigned color,
 }
 
 PdMediaData GetPjlCurrentMediaData(PdCoreData const& record) {
-    if (PjlValue<DtMainPaperProfileIndex>(record) == 0) return PdGetCurrentMediaData(record);
+    if (PjlValue<DtMainPaperProfileIndex>(record) == PdMainPaperProfileIndex_e::kNone)
+        return PdGetCurrentMediaData(record);
     return PjlMediaData(PjlValue<DtMainPaperProfileMediaType>(record),
                         PjlValue<DtMainPaperProfileMediaWeight>(record),
                         PjlValue<DtMainPaperProfileMediaColor>(record),
@@ -112,7 +113,10 @@ void ConvertPjlPerfectBindTray(PjlPairs const* pairs, PdCoreData* recordToSet, s
                      PjlValue<DtPerfectBindPaperProfileMediaColor>(r),
                      PjlText<DtPerfectBindPaperProfileCustomMediaColorName>(r),
                      PjlValue<DtPerfectBindPaperProfileMediaPrepunched>(r));
-    PdMediaData const* m = PjlValue<DtPerfectBindPaperProfileIndex>(r) != 0 ? &media : nullptr;
+    PdMediaData const* m =
+        PjlValue<DtPerfectBindPaperProfileIndex>(r) != PdPerfectBindPaperProfileIndex_e::kNone
+            ? &media
+            : nullptr;
     const std::string color = PjlTrayMediaColorWord(tray, r, m);
     PjlAddLine(*out, key,
                PjlTrayWord(tray) + "," + PjlTrayMediaTypeWord(tray, r, m) + "," +
@@ -130,7 +134,7 @@ void ConvertPjlTargetPaperSize(PjlPairs const* pairs, PdCoreData* recordToSet, s
     if (record == nullptr || key == nullptr) return;
     PdCoreData const& r = *record;
     const bool fromTarget =
-        PjlValue<DtMainPaperProfileIndex>(r) == 0 ||
+        PjlValue<DtMainPaperProfileIndex>(r) == PdMainPaperProfileIndex_e::kNone ||
         PdIsPaperProfileWithNoPageSize(static_cast<PaperProfileFeatures_e>(0), r);
     const unsigned size =
         fromTarget ? PjlValue<DtTargetPaperSize>(r)
@@ -161,7 +165,7 @@ void ConvertPjlOrientation(PjlPairs const* pairs, PdCoreData* recordToSet, std::
             orientation = 1;
             break;
         default:
-            if (PjlValue<DtNUpCount>(r) != 0)
+            if (PjlValue<DtNUpCount>(r) != PdNUpCount_e::k1)
                 orientation = PdGetFinalOrientation(r.Member<DtLayout>().Enum(),
                                                     r.Member<DtNUpCount>().Enum(),
                                                     r.Member<DtOrientation>().Enum());

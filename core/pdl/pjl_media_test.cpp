@@ -10,12 +10,12 @@ namespace {
 // its own media.
 auto Body(unsigned profile, unsigned profileColor, char const* profileColorName) {
     return [=](PdCoreData& r) {
-        PjlSet<DtInputSlot>(r, 2);
-        PjlSet<DtMediaTypeTray2>(r, 1);
-        PjlSet<DtMediaWeightTray2>(r, 2);
-        PjlSet<DtMediaColorTray2>(r, 1);
-        PjlSet<DtMediaPrepunchedTray2>(r, 0);
-        PjlSet<DtWeightUnitTray2>(r, 5);
+        PjlSet<DtInputSlot>(r, PdInputSlot_e::kTray2);
+        PjlSet<DtMediaTypeTray2>(r, PdMediaTypeTray2_e::kPlain);
+        PjlSet<DtMediaWeightTray2>(r, PdMediaWeightTray2_e::kThick);
+        PjlSet<DtMediaColorTray2>(r, PdMediaColorTray2_e::kWhite);
+        PjlSet<DtMediaPrepunchedTray2>(r, PdMediaPrepunchedTray2_e::kFalse);
+        PjlSet<DtWeightUnitTray2>(r, PdWeightUnitTray2_e::kLb1);
         PjlSet<DtMainPaperProfileIndex>(r, profile);
         PjlSet<DtMainPaperProfileMediaType>(r, 4);
         PjlSet<DtMainPaperProfileMediaWeight>(r, 7);
@@ -87,9 +87,9 @@ TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
             PjlSet<DtPerfectBindPaperProfileMediaWeight>(r, 3);
             PjlSet<DtPerfectBindPaperProfileMediaColor>(r, color);
             r.Member<DtPerfectBindPaperProfileCustomMediaColorName>().SetVal("Moss");
-            PjlSet<DtMediaTypeTray2>(r, 2);
-            PjlSet<DtMediaWeightTray2>(r, 1);
-            PjlSet<DtMediaColorTray2>(r, 13);
+            PjlSet<DtMediaTypeTray2>(r, PdMediaTypeTray2_e::kColorCopy);
+            PjlSet<DtMediaWeightTray2>(r, PdMediaWeightTray2_e::kNormal);
+            PjlSet<DtMediaColorTray2>(r, PdMediaColorTray2_e::kCustom);
             r.Member<DtCustomMediaColorNameTray2>().SetVal("Fern");
         };
     };

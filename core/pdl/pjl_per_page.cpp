@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int sc_nBeforeFirstPageSet = 5;
-constexpr unsigned sc_nCustomPageSize = 26;
 // Tab value of a sheet that is no tab.
 constexpr int sc_nNoTab = 2;
 constexpr int sc_nBeforeFirstPage = 1;
@@ -118,7 +117,7 @@ void WriteCover(Cover const& c, PdCoreData const& r, std::string& out) {
     PjlAddLine(out, SetKey("PPSPAPER", c.set),
                c.profile == 0 || noSize ? PjlTargetPaperSizeWord(static_cast<int>(c.target))
                                         : PjlPageSizeWord(static_cast<int>(size)));
-    if (size == sc_nCustomPageSize)
+    if (size == sc_nNoPageSize)
         PjlAddLine(out, SetKey("PPSCUSTOMPAPER", c.set),
                    c.profile != 0
                        ? Measured(c.width, c.height)
@@ -152,7 +151,7 @@ Cover FrontCover(PdCoreData const& r) {
                         DtFrontCoverPaperProfileMediaPrepunched, DtFrontCoverPaperProfileSize,
                         DtFrontCoverPaperProfileWidth, DtFrontCoverPaperProfileHeight>(r, 1);
     c.target = FrontBackTarget(r, c.traySetting);
-    c.printType = PjlValue<DtFrontCoverPrinted>(r) == 0 ? 2 : 0;
+    c.printType = PjlValue<DtFrontCoverPrinted>(r) == PdFrontCoverPrinted_e::kFalse ? 2 : 0;
     c.pages = "F";
     c.glossy = PjlValue<DtFrontCoverGlossy>(r);
     return c;
@@ -166,7 +165,7 @@ Cover BackCover(PdCoreData const& r) {
                         DtBackCoverPaperProfileMediaPrepunched, DtBackCoverPaperProfileSize,
                         DtBackCoverPaperProfileWidth, DtBackCoverPaperProfileHeight>(r, 2);
     c.target = FrontBackTarget(r, c.traySetting);
-    c.printType = PjlValue<DtBackCoverPrinted>(r) == 0 ? 2 : 0;
+    c.printType = PjlValue<DtBackCoverPrinted>(r) == PdBackCoverPrinted_e::kFalse ? 2 : 0;
     c.pages = "B";
     c.glossy = PjlValue<DtBackCoverGlossy>(r);
     return c;
@@ -320,7 +319,7 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
         if (d.IsPageSizeByPaperProfile() ||
             (!PdIsPageSizeInPaperProfileRequired() && d.IsPaperProfileWithNoPageSize()))
             PjlAddLine(out, SetKey("PPSPAPERPROFILEID", n), TvConvertToString(d.m_nPaperProfile));
-        if (d.m_nPageSize == sc_nCustomPageSize && !sameAsBody)
+        if (d.m_nPageSize == sc_nNoPageSize && !sameAsBody)
             PjlAddLine(out, SetKey("PPSCUSTOMPAPER", n),
                        Measured(Tenths(d.m_nWidth), Tenths(d.m_nHeight)));
         int feed = d.m_nFeedDir;
@@ -356,10 +355,10 @@ void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
     // Every number that a cover or a sheet before the first page takes is known before the
     // first entry is numbered, so no two sets share a number.
     PjlReservedSets_t reserved{};
-    reserved[1] = PjlValue<DtFrontCoverTray>(r) != 0;
-    reserved[2] = PjlValue<DtBackCoverTray>(r) != 0;
-    reserved[3] = PjlValue<DtPIFrontCoverTray>(r) != 0;
-    reserved[4] = PjlValue<DtPIBackCoverTray>(r) != 0;
+    reserved[1] = PjlValue<DtFrontCoverTray>(r) != PdFrontCoverTray_e::kNone;
+    reserved[2] = PjlValue<DtBackCoverTray>(r) != PdBackCoverTray_e::kNone;
+    reserved[3] = PjlValue<DtPIFrontCoverTray>(r) != PdPIFrontCoverTray_e::kNone;
+    reserved[4] = PjlValue<DtPIBackCoverTray>(r) != PdPIBackCoverTray_e::kNone;
     for (auto const& e : entries)
         if (SentPrintType(e, indexInfoFlag) == sc_nBeforeFirstPage) reserved[5] = true;
 
@@ -404,7 +403,7 @@ void ConvertPjlChapterMode(PjlPairs const* pairs, PdCoreData* recordToSet, std::
     PdPageRanges_t pages;
     unsigned long position = 0;
     PdReadRangeFromBuffer(PdGetMemberBytes(*record, member), member.size, position, pages);
-    const bool on = !pages.empty() && PjlValue<DtChapterMode>(*record) != 0;
+    const bool on = !pages.empty() && PjlValue<DtChapterMode>(*record) != PdChapterMode_e::kFalse;
     PjlAddLine(*out, key, PjlOnOff(on));
     if (!on) return;
     std::string chapters;

@@ -66,26 +66,26 @@ TEST(CoverConverters, Lines) {
             PjlSet<DtFrontCoverPaperProfileMediaColor>(r, 13);
             r.Member<DtFrontCoverPaperProfileCustomMediaColorName>().SetVal("Rose");
             PjlSet<DtFrontCoverPaperProfileMediaPrepunched>(r, 1);
-            PjlSet<DtFrontCoverPrinted>(r, 0);
-            PjlSet<DtFrontCoverGlossy>(r, 0);
+            PjlSet<DtFrontCoverPrinted>(r, PdFrontCoverPrinted_e::kFalse);
+            PjlSet<DtFrontCoverGlossy>(r, PdFrontCoverGlossy_e::kFalse);
             PjlSet<DtTargetPaperSizeTray2>(r, 0);
-            PjlSet<DtBinding>(r, 0);
+            PjlSet<DtBinding>(r, PdBinding_e::kLeft);
         };
     };
     auto back = [](PdCoreData& r) {
-        PjlSet<DtBackCoverTray>(r, 6);
+        PjlSet<DtBackCoverTray>(r, PdBackCoverTray_e::kMBT);
         PjlSet<DtBackSheets>(r, 1);
-        PjlSet<DtBackCoverPrinted>(r, 1);
-        PjlSet<DtBackCoverGlossy>(r, 1);
+        PjlSet<DtBackCoverPrinted>(r, PdBackCoverPrinted_e::kTrue);
+        PjlSet<DtBackCoverGlossy>(r, PdBackCoverGlossy_e::kTrue);
         PjlSet<DtBackCoverPaperProfileIndex>(r, 2);
         PjlSet<DtBackCoverPaperProfileSize>(r, 26);
         PjlSet<DtBackCoverPaperProfileWidth>(r, 2100000);
         PjlSet<DtBackCoverPaperProfileHeight>(r, 2970004);
         PjlSet<DtBackCoverPaperProfileFeedDir>(r, 1);
-        PjlSet<DtBinding>(r, 2);
+        PjlSet<DtBinding>(r, PdBinding_e::kTop);
     };
     auto piBack = [](PdCoreData& r) {
-        PjlSet<DtPIBackCoverTray>(r, 2);
+        PjlSet<DtPIBackCoverTray>(r, PdPIBackCoverTray_e::kPITray2);
         PjlSet<DtPIBackSheets>(r, 2);
         PjlSet<DtTargetPaperSizePITray2>(r, 28);
     };
@@ -188,7 +188,7 @@ TEST(ConvertPjlPageSpecificTrays, EntryLines) {
     Entry blank = Plain(2, {{9, 9}}, 1);
     blank.m_value.m_nSheets = 3;
     blank.m_value.m_nGlossy = 1;
-    PjlSet<DtMediaColorTray1>(r, 13);
+    PjlSet<DtMediaColorTray1>(r, PdMediaColorTray1_e::kCustom);
     r.Member<DtCustomMediaColorNameTray1>().SetVal("Mint");
     StoreTrays(r, {custom, blank});
     EXPECT_EQ(Trays(r),
@@ -222,8 +222,8 @@ TEST(ConvertPjlPageSpecificTrays, LongPageListsAreSplitHighestFirst) {
 TEST(ConvertPjlPageSpecificTrays, TabsAndIndexInformation) {
     auto record = [](unsigned char insertion, int page) {
         PdCoreData r = PdGetCoreDefaults();
-        PjlSet<DtTab1Tray>(r, 2);
-        PjlSet<DtTab1PageSize>(r, 0);
+        PjlSet<DtTab1Tray>(r, PdTab1Tray_e::kTray3);
+        PjlSet<DtTab1PageSize>(r, PdTab1PageSize_e::kQRA4Tab1);
         PjlSet<DtTab1NumOfTabs>(r, 5);
         Entry tab = Plain(5, {{page, page}});
         tab.m_value.m_tabData.m_nInsertion = insertion;

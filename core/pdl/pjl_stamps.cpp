@@ -28,11 +28,13 @@ char const* ColorWord(unsigned color) {
     return color < std::size(sc_words) ? sc_words[color] : sc_words[0];
 }
 
-// Gothic 8/10/12/14, then Ming 8/10/12/14.
-char const* FontKindWord(unsigned font) { return font >= 4 && font <= 7 ? "MINCHO" : "GOTHIC"; }
+// Gothic 8/10/12/14, then Ming 8/10/12/14; the date and page-numbering fonts share them.
+char const* FontKindWord(unsigned font) {
+    return font >= PdDateFont_e::kMing8 && font <= PdDateFont_e::kMing14 ? "MINCHO" : "GOTHIC";
+}
 char const* FontSizeWord(unsigned font) {
     static char const* const sc_sizes[] = {"8", "10", "12", "14"};
-    return font <= 7 ? sc_sizes[font % 4] : sc_sizes[0];
+    return font <= PdDateFont_e::kMing14 ? sc_sizes[font % std::size(sc_sizes)] : sc_sizes[0];
 }
 
 // Off and any unknown value have no side.
@@ -61,9 +63,9 @@ void ConvertPjlDateStamp(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || !OtherJob(kind)) return;
     const unsigned stamp = PjlValue<DtDateStamp>(*record);
-    PjlAddLine(*out, "DTSTPMODE", PjlOnOff(stamp != 0));
-    if (stamp == 0) return;
-    PjlAddLine(*out, "DTSTPPAGE", stamp == 2 ? "ALLPAGES" : "FIRSTPAGE");
+    PjlAddLine(*out, "DTSTPMODE", PjlOnOff(stamp != PdDateStamp_e::kOff));
+    if (stamp == PdDateStamp_e::kOff) return;
+    PjlAddLine(*out, "DTSTPPAGE", stamp == PdDateStamp_e::kAll ? "ALLPAGES" : "FIRSTPAGE");
     static char const* const sc_dates[] = {"DATE1", "DATE2", "DATE3", "DATE4", "DATE5", "DATE1"};
     PjlAddLine(*out, "DTSTPDATE", Word(sc_dates, PjlValue<DtDateStyle>(*record)));
     static char const* const sc_times[] = {"OFF", "TIME1", "TIME2", "OFF"};
@@ -73,7 +75,8 @@ void ConvertPjlDateStamp(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PjlAddLine(*out, "DTSTPCHARSIZE", FontSizeWord(font));
     PjlAddLine(*out, "DTSTPCHARKIND", FontKindWord(font));
     PjlAddLine(*out, "DTSTPCOLOR", ColorWord(PjlValue<DtDateColor>(*record)));
-    PjlAddLine(*out, "DTSTPOUTSIDE", PjlOnOff(PjlValue<DtDatePrintOnOutside>(*record) == 1));
+    PjlAddLine(*out, "DTSTPOUTSIDE",
+               PjlOnOff(PjlValue<DtDatePrintOnOutside>(*record) == PdDatePrintOnOutside_e::kTrue));
 }
 
 void ConvertPjlColorPatch(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
@@ -100,25 +103,28 @@ void ConvertPjlJobInfo(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     PjlAddLine(*out, "CBJOBCHARSIZE", PjlUnitsText<DtJobCharSize>(r));
     PjlAddLine(*out, "CBJOBINFOLINES", PjlUnitsText<DtNumLines>(r));
     const std::pair<char const*, bool> switches[] = {
-        {"CBSWDISABLEBACKGROUND", PjlValue<DtBackgroundTransparency>(r) == 1},
-        {"CBSWRIPDATE", PjlValue<DtPIDateTime>(r) == 1},
-        {"CBSWJOBNAME", PjlValue<DtPIJobName>(r) == 1},
-        {"CBSWUSERNAME", PjlValue<DtPIUserName>(r) == 1},
-        {"CBSWPRINTERNAME", PjlValue<DtPIPrinterAndDeviceName>(r) == 1},
-        {"CBSWMODELNAME", PjlValue<DtPIPrinterAndDeviceName>(r) == 1},
-        {"CBSWROMVERSION", PjlValue<DtPIRomVersion>(r) == 1},
-        {"CBSWCALIBRATIONDATE", PjlValue<DtPILastCalDate>(r) == 1},
-        {"CBSWRGBCONVERSION", PjlValue<DtPIRGBProcess>(r) == 1},
-        {"CBSWCMYKCONVERSION", PjlValue<DtPICMYKProcess>(r) == 1},
-        {"CBSWTONECURVE", PjlValue<DtPIToneCurve>(r) == 1},
-        {"CBSWPUREBLACK", PjlValue<DtPIPureBlack>(r) == 1},
-        {"CBSWBLACKOVERPRINT", PjlValue<DtPIBlackOverprint>(r) == 1},
-        {"CBSWSPOTCOLOR", PjlValue<DtPISpotColor>(r) == 1},
-        {"CBSWALTERNATIVECOLOR", PjlValue<DtPIAltColor>(r) == 1},
-        {"CBSWSCREEN", PjlValue<DtPIScreen>(r) == 1},
-        {"CBSWTONERSAVE", PjlValue<DtPITonerSave>(r) == 1},
-        {"CBSWDOCUMENTID", PjlValue<DtPIDocumentId>(r) == 1},
-        {"CBSWCREATIONDATE", PjlValue<DtPIPdfCreationDate>(r) == 1},
+        {"CBSWDISABLEBACKGROUND",
+         PjlValue<DtBackgroundTransparency>(r) == PdBackgroundTransparency_e::kTrue},
+        {"CBSWRIPDATE", PjlValue<DtPIDateTime>(r) == PdPIDateTime_e::kTrue},
+        {"CBSWJOBNAME", PjlValue<DtPIJobName>(r) == PdPIJobName_e::kTrue},
+        {"CBSWUSERNAME", PjlValue<DtPIUserName>(r) == PdPIUserName_e::kTrue},
+        {"CBSWPRINTERNAME",
+         PjlValue<DtPIPrinterAndDeviceName>(r) == PdPIPrinterAndDeviceName_e::kTrue},
+        {"CBSWMODELNAME",
+         PjlValue<DtPIPrinterAndDeviceName>(r) == PdPIPrinterAndDeviceName_e::kTrue},
+        {"CBSWROMVERSION", PjlValue<DtPIRomVersion>(r) == PdPIRomVersion_e::kTrue},
+        {"CBSWCALIBRATIONDATE", PjlValue<DtPILastCalDate>(r) == PdPILastCalDate_e::kTrue},
+        {"CBSWRGBCONVERSION", PjlValue<DtPIRGBProcess>(r) == PdPIRGBProcess_e::kTrue},
+        {"CBSWCMYKCONVERSION", PjlValue<DtPICMYKProcess>(r) == PdPICMYKProcess_e::kTrue},
+        {"CBSWTONECURVE", PjlValue<DtPIToneCurve>(r) == PdPIToneCurve_e::kTrue},
+        {"CBSWPUREBLACK", PjlValue<DtPIPureBlack>(r) == PdPIPureBlack_e::kTrue},
+        {"CBSWBLACKOVERPRINT", PjlValue<DtPIBlackOverprint>(r) == PdPIBlackOverprint_e::kTrue},
+        {"CBSWSPOTCOLOR", PjlValue<DtPISpotColor>(r) == PdPISpotColor_e::kTrue},
+        {"CBSWALTERNATIVECOLOR", PjlValue<DtPIAltColor>(r) == PdPIAltColor_e::kTrue},
+        {"CBSWSCREEN", PjlValue<DtPIScreen>(r) == PdPIScreen_e::kTrue},
+        {"CBSWTONERSAVE", PjlValue<DtPITonerSave>(r) == PdPITonerSave_e::kTrue},
+        {"CBSWDOCUMENTID", PjlValue<DtPIDocumentId>(r) == PdPIDocumentId_e::kTrue},
+        {"CBSWCREATIONDATE", PjlValue<DtPIPdfCreationDate>(r) == PdPIPdfCreationDate_e::kTrue},
         {"CBSWJOBCOMMENT", !PjlText<DtPIComment>(r).empty()},
     };
     for (auto const& [key, on] : switches) PjlAddLine(*out, key, PjlOnOff(on));
@@ -129,8 +135,8 @@ void ConvertPjlHeaderPage(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || PjlKeyOf(gc_dfHeaderPage.entries) == nullptr) return;
     const unsigned page = PjlValue<DtHeaderPage>(*record);
-    PjlAddLine(*out, "HEADERPAGE", PjlOnOff(page != 0));
-    if (page == 0) return;
+    PjlAddLine(*out, "HEADERPAGE", PjlOnOff(page != PdHeaderPage_e::kOff));
+    if (page == PdHeaderPage_e::kOff) return;
     const auto [tray, valid] = GetPdlCode4Enums(gc_dfHeaderPage, page, PdPdlLanguages::PdlPjl);
     if (valid && tray != nullptr) PjlAddLine(*out, "HEADERPAGETRAY", tray);
 }
@@ -148,7 +154,7 @@ void ConvertPjlPageNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std
                    TvConvertToString(PjlValue<DtPageNumberingStartPage>(*record)) + "," +
                    TvConvertToString(PjlValue<DtPageNumberingStartingNumber>(*record)),
                PjlQuoteAlways);
-    if (mode == 0) return;
+    if (mode == PdPageNumberingMode_e::kOff) return;
     PjlAddLine(*out, "PSTPPOSITION", PositionWord(PjlValue<DtPageNumberingPosition>(*record)));
     PjlAddLine(*out, "PSTPCOLOR", ColorWord(PjlValue<DtPageNumberingColor>(*record)));
     static char const* const sc_types[] = {"TYPE1", "TYPE2", "TYPE3", "TYPE4", "TYPE1"};
@@ -157,7 +163,8 @@ void ConvertPjlPageNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std
     PjlAddLine(*out, "PSTPCHARKIND", FontKindWord(font));
     PjlAddLine(*out, "PSTPCHARSIZE", FontSizeWord(font));
     PjlAddLine(*out, "PSTPOUTSIDE",
-               PjlOnOff(PjlValue<DtPageNumberingPrintOnOutside>(*record) == 1));
+               PjlOnOff(PjlValue<DtPageNumberingPrintOnOutside>(*record) ==
+                        PdPageNumberingPrintOnOutside_e::kTrue));
 }
 
 void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
@@ -172,7 +179,7 @@ void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std:
                std::string(ColorWord(PjlValue<DtSetNumberingColor>(*record))) + "," + text + "," +
                    TvConvertToString(PjlValue<DtSetNumberingStartingNumber>(*record)),
                PjlQuoteAlways);
-    if (mode == 0) return;
+    if (mode == PdSetNumberingMode_e::kOff) return;
     static char const* const sc_styles[] = {"NUMBERING1", "NUMBERING2", "NUMBERING3", "NUMBERING4",
                                             "NUMBERING1"};
     PjlAddLine(*out, "NUMBERINGSTYLE", Word(sc_styles, PjlValue<DtSetNumberingStyle>(*record)));
@@ -181,14 +188,16 @@ void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std:
     PjlAddLine(*out, "NUMBERINGCHARSIZE",
                Word(sc_sizes, PjlValue<DtSetNumberingFontSize>(*record)));
     PjlAddLine(*out, "NUMBERINGOUTSIDE",
-               PjlOnOff(PjlValue<DtSetNumberingPrintOnOutside>(*record) == 1));
+               PjlOnOff(PjlValue<DtSetNumberingPrintOnOutside>(*record) ==
+                        PdSetNumberingPrintOnOutside_e::kTrue));
 }
 
 void ConvertPjlPageSpecificRepeat(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
                                   PdCoreData const* recordToWrite, PjlJobKind kind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyFor(gc_dfPageSpecificRepeatToPage.entries, kind);
-    if (record == nullptr || key == nullptr || PjlValue<DtPageSpecificRepeatMode>(*record) != 1)
+    if (record == nullptr || key == nullptr ||
+        PjlValue<DtPageSpecificRepeatMode>(*record) != PdPageSpecificRepeatMode_e::kOn)
         return;
     PjlAddLine(*out, key, TvConvertToString(PjlValue<DtPageSpecificRepeatToPage>(*record)));
 }
@@ -198,7 +207,7 @@ void ConvertPjlFormRepeat(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfFormRepeatToPage.entries);
     if (record == nullptr || key == nullptr || !PostScriptJob(kind)) return;
-    if (PjlValue<DtFormRepeatMode>(*record) != 1) return;
+    if (PjlValue<DtFormRepeatMode>(*record) != PdFormRepeatMode_e::kOn) return;
     PjlAddLine(*out, key, TvConvertToString(PjlValue<DtFormRepeatToPage>(*record)));
 }
 
@@ -240,7 +249,9 @@ void ConvertPjlSendEMail(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
     const unsigned notice = PjlValue<DtSendEMail>(*record);
-    char const* timing = notice == 1 ? "ONERROR" : notice == 2 ? "ALWAYS" : nullptr;
+    char const* timing = notice == PdSendEMail_e::kOnError  ? "ONERROR"
+                         : notice == PdSendEMail_e::kAlways ? "ALWAYS"
+                                                            : nullptr;
     const std::string address = PjlText<DtSendEMailAddress>(*record);
     const bool on = timing != nullptr && !address.empty();
     PjlAddLine(*out, "SENDEMAIL", PjlOnOff(on));

@@ -12,10 +12,10 @@ TEST(StampConverters, DateStampAndColorPatch) {
             PjlSet<DtDateStamp>(r, stamp);
             PjlSet<DtDateStyle>(r, style);
             PjlSet<DtTimeStyle>(r, time);
-            PjlSet<DtDatePosition>(r, 7);
+            PjlSet<DtDatePosition>(r, PdDatePosition_e::kBottomCenter);
             PjlSet<DtDateFont>(r, font);
-            PjlSet<DtDateColor>(r, 5);
-            PjlSet<DtDatePrintOnOutside>(r, 1);
+            PjlSet<DtDateColor>(r, PdDateColor_e::kMagenta);
+            PjlSet<DtDatePrintOnOutside>(r, PdDatePrintOnOutside_e::kTrue);
         };
     };
     auto patch = [](unsigned side) {
@@ -48,9 +48,9 @@ TEST(StampConverters, JobInformation) {
             PjlSet<DtJobInfo>(r, side);
             PjlSet<DtJobCharSize>(r, 9);
             PjlSet<DtNumLines>(r, 2);
-            PjlSet<DtPIPrinterAndDeviceName>(r, 1);
-            PjlSet<DtPIDocumentId>(r, 1);
-            PjlSet<DtBackgroundTransparency>(r, 1);
+            PjlSet<DtPIPrinterAndDeviceName>(r, PdPIPrinterAndDeviceName_e::kTrue);
+            PjlSet<DtPIDocumentId>(r, PdPIDocumentId_e::kTrue);
+            PjlSet<DtBackgroundTransparency>(r, PdBackgroundTransparency_e::kTrue);
             r.Member<DtPIComment>().SetVal(comment);
         };
     };
@@ -86,9 +86,9 @@ TEST(StampConverters, HeaderPageAndNumbering) {
             PjlSet<DtPageNumberingMode>(r, mode);
             PjlSet<DtPageNumberingStartPage>(r, 2);
             PjlSet<DtPageNumberingStartingNumber>(r, 5);
-            PjlSet<DtPageNumberingPosition>(r, 8);
-            PjlSet<DtPageNumberingColor>(r, 3);
-            PjlSet<DtPageNumberingStyle>(r, 3);
+            PjlSet<DtPageNumberingPosition>(r, PdPageNumberingPosition_e::kBottomRight);
+            PjlSet<DtPageNumberingColor>(r, PdPageNumberingColor_e::kBlue);
+            PjlSet<DtPageNumberingStyle>(r, PdPageNumberingStyle_e::kStyle4);
             PjlSet<DtPageNumberingFont>(r, font);
         };
     };
@@ -97,10 +97,10 @@ TEST(StampConverters, HeaderPageAndNumbering) {
             PjlSet<DtSetNumberingMode>(r, mode);
             PjlSet<DtSetNumberingColor>(r, color);
             PjlSet<DtSetNumberingStartingNumber>(r, 12);
-            PjlSet<DtSetNumberingStyle>(r, 1);
-            PjlSet<DtSetNumberingPosition>(r, 4);
+            PjlSet<DtSetNumberingStyle>(r, PdSetNumberingStyle_e::kStyle2);
+            PjlSet<DtSetNumberingPosition>(r, PdSetNumberingPosition_e::kMiddleCenter);
             PjlSet<DtSetNumberingFontSize>(r, size);
-            PjlSet<DtSetNumberingPrintOnOutside>(r, 1);
+            PjlSet<DtSetNumberingPrintOnOutside>(r, PdSetNumberingPrintOnOutside_e::kTrue);
         };
     };
     const PjlConverterCase kCases[] = {

@@ -79,10 +79,9 @@ TEST(PjlTrayMediaWords, GivenMediaReplacesTheRecord) {
     const PdCoreData record = RecordWithDistinctTrays();
     const PdMediaData unfilled;
     EXPECT_EQ(TrayWords(3, record, &unfilled), (Words{"NOSET", "NOSET", "", "NOSET", "OFF"}));
-    const PdMediaData media(static_cast<PdMediaTypeAuto_e>(5), static_cast<PdMediaWeightAuto_e>(3),
-                            static_cast<PdMediaColorAuto_e>(13), "Sky",
-                            static_cast<PdMediaPrepunchedAuto_e>(1),
-                            static_cast<PdWeightUnitAuto_e>(0));
+    const PdMediaData media(PdMediaTypeAuto_e::kMatteLaser, PdMediaWeightAuto_e::kThick2,
+                            PdMediaColorAuto_e::kCustom, "Sky", PdMediaPrepunchedAuto_e::kTrue,
+                            PdWeightUnitAuto_e::kGm2);
     EXPECT_EQ(TrayWords(42, record, &media),
               (Words{"COATEDMATTELASER", "THICK2", "Sky", "USERDEFINE", "ON"}));
 }

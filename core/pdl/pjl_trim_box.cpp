@@ -1,5 +1,7 @@
 #include "core/pdl/pjl_trim_box.h"
 
+#include <iterator>
+
 #include "core/model/paper_conversions.h"
 #include "core/pdl/pjl_value_words.h"
 
@@ -14,20 +16,19 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     if (record == nullptr) return;
     PdCoreData const& r = *record;
     const unsigned line = PjlValue<DtTrimLine>(r);
-    if (line != 1 && line != 2) {
+    if (line != PdTrimLine_e::kSolidLine && line != PdTrimLine_e::kBrokenLine) {
         PjlAddLine(*out, "PRINTTRIMBOX", "OFF");
         return;
     }
     PjlAddLine(*out, "PRINTTRIMBOX", "ON");
-    PjlAddLine(*out, "TRIMBOXLINETYPE", line == 2 ? "DASH" : "SOLID");
-    const bool pdfTrimBox = PjlValue<DtTrimUsePdfTrimBox>(r) == 1;
+    PjlAddLine(*out, "TRIMBOXLINETYPE", line == PdTrimLine_e::kBrokenLine ? "DASH" : "SOLID");
+    const bool pdfTrimBox = PjlValue<DtTrimUsePdfTrimBox>(r) == PdTrimUsePdfTrimBox_e::kTrue;
     if (PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs))
         PjlAddLine(*out, "USEPDFTRIMBOX", PjlOnOff(pdfTrimBox));
-    if (PjlValue<DtTrimUsePdfTrimBox>(r) == 0) {
+    if (PjlValue<DtTrimUsePdfTrimBox>(r) == PdTrimUsePdfTrimBox_e::kFalse) {
         const unsigned size = PjlValue<DtTrimLineSize>(r);
         PjlAddLine(*out, "TRIMBOXSIZE", PjlTrimBoxSizeWord(static_cast<int>(size)));
-        constexpr unsigned sc_customSize = 26;
-        if (size == sc_customSize) {
+        if (size == PdTrimLineSize_e::kCustomSize) {
             PjlAddLine(*out, "TRIMBOXSIZEWIDTH", PjlUnitsText<DtTrimLineCustomPageSizeWidth>(r));
             PjlAddLine(*out, "TRIMBOXSIZEHEIGHT", PjlUnitsText<DtTrimLineCustomPageSizeHeight>(r));
         }
@@ -35,6 +36,8 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     }
     static char const* const sc_colors[] = {"CYAN", "MAGENTA", "YELLOW", "BLACK"};
     const unsigned color = PjlValue<DtTrimLineColor>(r);
-    PjlAddLine(*out, "TRIMBOXLINECOLOR", sc_colors[color < 3 ? color : 3]);
+    PjlAddLine(
+        *out, "TRIMBOXLINECOLOR",
+        color < std::size(sc_colors) ? sc_colors[color] : sc_colors[PdTrimLineColor_e::kBlack]);
     PjlAddLine(*out, "TRIMBOXLINEWIDTH", PjlUnitsText<DtTrimLineWidth>(r));
 }

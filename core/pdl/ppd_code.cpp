@@ -126,7 +126,10 @@ bool ConvertPrinterAndDeviceNameToPpdCode(PpdCodeContext const& ctx,
     char const* printerKeyword = PpdKeyword(gc_dfPIPrinterName.entries);
     char const* deviceKeyword = gc_dfPIDeviceName.entries.ppd;
     if (printerKeyword == nullptr || deviceKeyword == nullptr) return false;
-    unsigned int const index = ctx.record.Member<DtPIPrinterAndDeviceName>().Val() == 1 ? 1 : 0;
+    unsigned int const index =
+        ctx.record.Member<DtPIPrinterAndDeviceName>().Val() == PdPIPrinterAndDeviceName_e::kTrue
+            ? 1
+            : 0;
     char const* printerCode =
         GetPdlCode4Enums(gc_dfPIPrinterName, index, PdPdlLanguages::PdlPpd).first;
     char const* deviceCode =
@@ -150,7 +153,8 @@ bool ConvertOffsetToPpdCode(PpdCodeContext const& ctx, PpdConverter const&) {
     }
     char const* keyword = PpdKeyword(gc_dfOffset.entries);
     if (keyword == nullptr) return false;
-    bool const offset = copies.Val() != 0 || pages.Val() != 0;
+    bool const offset =
+        copies.Val() != PdOffsetCopies_e::kFalse || pages.Val() != PdOffsetPages_e::kFalse;
     return AppendCode(ctx, keyword,
                       GetPdlCode4Enums(gc_dfOffset, offset, PdPdlLanguages::PdlPpd).first);
 }
@@ -158,19 +162,22 @@ bool ConvertOffsetToPpdCode(PpdCodeContext const& ctx, PpdConverter const&) {
 // "PaperProfile" has no code: the main paper profile's size stands in for it, or "Auto" when
 // no profile is selected.
 unsigned int TargetPaperSizeValue(PdCoreData const& record, unsigned int stored) {
-    if (stored != 1) return stored;
-    if (record.Member<DtMainPaperProfileIndex>().Val() == 0) return 0;
+    if (stored != PdTargetPaperSize_e::kPaperProfile) return stored;
+    if (record.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone)
+        return PdTargetPaperSize_e::kAuto;
     auto const pageSize = static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val());
     return static_cast<unsigned int>(PdPageSizeToTargetPaperSize(pageSize));
 }
 
 // Saving in a box, secure print and form registration have no PPD choice: they print.
 unsigned int OutputMethodValue(PdCoreData const&, unsigned int stored) {
-    return stored >= 3 && stored <= 6 ? 0 : stored;
+    if (stored >= PdOutputMethod_e::kSaveInUBAndP && stored <= PdOutputMethod_e::kForm)
+        return PdOutputMethod_e::kPrint;
+    return stored;
 }
 
 bool HasMainPaperProfile(PdCoreData const& record) {
-    return record.Member<DtMainPaperProfileIndex>().Val() != 0;
+    return record.Member<DtMainPaperProfileIndex>().Val() != PdMainPaperProfileIndex_e::kNone;
 }
 
 unsigned int MediaTypeValue(PdCoreData const& record, unsigned int stored) {
@@ -190,18 +197,19 @@ unsigned int MediaPrepunchedValue(PdCoreData const& record, unsigned int stored)
 
 // A custom colour without a name is no colour.
 unsigned int MediaColorValue(PdCoreData const& record, unsigned int stored) {
-    constexpr unsigned int kCustom = 13;
     bool const profile = HasMainPaperProfile(record);
     unsigned int const color =
         profile ? record.Member<DtMainPaperProfileMediaColor>().Val() : stored;
     char const* name = profile ? record.Member<DtMainPaperProfileCustomMediaColorName>().Val()
                                : record.Member<DtCustomMediaColorNameAuto>().Val();
-    return color == kCustom && name[0] == '\0' ? 0 : color;
+    if (color == PdMediaColorAuto_e::kCustom && name[0] == '\0') return PdMediaColorAuto_e::kNoSet;
+    return color;
 }
 
 // Without a date stamp the style is "None".
 unsigned int DateStyleValue(PdCoreData const& record, unsigned int stored) {
-    return record.Member<DtDateStamp>().Val() == 0 ? 5 : stored;
+    if (record.Member<DtDateStamp>().Val() == PdDateStamp_e::kOff) return PdDateStyle_e::kNone;
+    return stored;
 }
 
 unsigned int StapleValue(PdCoreData const& record, unsigned int stored) {

@@ -7,6 +7,7 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/model/core_texts.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "core/model/paper_conversions.h"
@@ -15,15 +16,12 @@
 #include "core/serial/core_data_version_string.h"
 #include "util/string_convert.h"
 #include "util/tv_math.h"
+#include "util/unit_factors.h"
 
 namespace {
 
 constexpr unsigned int sc_nFullMode = 0;
 constexpr unsigned int sc_nOverridesMode = 1;
-constexpr unsigned int sc_nTenthsOfMillimetre = 10;  // units per millimetre
-constexpr unsigned char sc_nTargetPaperProfile = 1;
-constexpr unsigned int sc_nCustomTarget = 28;
-constexpr unsigned char sc_nCustomColor = 13;
 constexpr unsigned int sc_nNoTray = 7;
 
 constexpr char const* sc_perfectBindModes[] = {"/None",  "/Blank", "/1in1P",
@@ -48,8 +46,9 @@ std::string CustomOutputSize(PdCoreData const& record) {
                                   gc_dfCustomTargetPaperSizeWidth);
     unsigned int height = ToTenths(record.Member<DtCustomTargetPaperSizeHeight>().Val(),
                                    gc_dfCustomTargetPaperSizeHeight);
-    if (target == sc_nTargetPaperProfile) {
-        if (record.Member<DtMainPaperProfileIndex>().Val() == 0) return {};
+    if (target == PdTargetPaperSize_e::kPaperProfile) {
+        if (record.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone)
+            return {};
         auto const size = static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val());
         target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(size));
         width =
@@ -57,14 +56,14 @@ std::string CustomOutputSize(PdCoreData const& record) {
         height =
             ToTenths(record.Member<DtMainPaperProfileHeight>().Val(), gc_dfMainPaperProfileHeight);
     }
-    if (target != sc_nCustomTarget) return {};
+    if (target != sc_nCustomTargetPaperSize) return {};
     if (width > height) std::swap(width, height);
     return "[" + TvConvertToString(width) + " " + TvConvertToString(height) + "]";
 }
 
 // A preset is in use unless colours are managed by hand or the preset is the "not set" one.
 bool ColorConfigurationUsed(PdCoreData const& record) {
-    if (record.Member<DtColorManagement>().Val() == 1) return false;
+    if (record.Member<DtColorManagement>().Val() == PdColorManagement_e::kManual) return false;
     auto const& preset = record.Member<DtColorConfigurationPresets>();
     char const* notSet =
         gc_dfColorConfigurationPresets.options[0].entries.GetFirstAvailablePdlCode();
@@ -133,7 +132,7 @@ std::string TrayLine(PdCoreData const& record, TrayMedia const& tray, bool fromP
         name = record.Member<DtMainPaperProfileCustomMediaColorName>().Val();
         prepunched = record.Member<DtMainPaperProfileMediaPrepunched>().Val();
     }
-    if (color == sc_nCustomColor && name[0] == '\0') color = 0;
+    if (color == PdMediaColorAuto_e::kCustom && name[0] == '\0') color = PdMediaColorAuto_e::kNoSet;
     return std::string(tray.opening) + "/TVQRMediaType /" + PsCode(*tray.type, type) +
            " /TVQRMediaWeight /" + PsCode(*tray.weight, weight) + " /TVQRMediaColor /" +
            PsCode(*tray.color, color) + " /TVQRMediaPrepunched " +
@@ -141,9 +140,10 @@ std::string TrayLine(PdCoreData const& record, TrayMedia const& tray, bool fromP
 }
 
 std::string TrayConfiguration(PdCoreData const& record) {
-    unsigned int const profileTray = record.Member<DtMainPaperProfileIndex>().Val() == 0
-                                         ? sc_nNoTray
-                                         : record.Member<DtInputSlot>().Val();
+    unsigned int const profileTray =
+        record.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone
+            ? sc_nNoTray
+            : record.Member<DtInputSlot>().Val();
     std::string value = "\r\n<<\r\n";
     for (std::size_t i = 0; i < Trays().size(); ++i) {
         value += TrayLine(record, Trays()[i], profileTray == i + 1);
@@ -170,13 +170,15 @@ std::string WritePostScriptSettingsDict(PdCoreData const& record, unsigned int m
                         gc_dfZoom.unitFactor, gc_dfZoom.factors.ps);
     text += WritePostScriptPutOrUndef(flag, "Zoom", TvConvertToString(zoom));
     if (full) {
-        text += WritePostScriptPutOrUndef(flag, "TVQRMixedOriginalMode",
-                                          Bool(record.Member<DtMixedSize>().Val() == 1));
+        text += WritePostScriptPutOrUndef(
+            flag, "TVQRMixedOriginalMode",
+            Bool(record.Member<DtMixedSize>().Val() == PdMixedSize_e::kTrue));
         text += WritePostScriptPutOrUndef(
             flag, "TVQRCbSwJobComment",
             Bool(PdIsJobCommentUsed(record.Member<DtPIComment>(), record.Member<DtJobInfo>())));
         text += WritePostScriptPutOrUndef(
-            flag, "Orient", record.Member<DtOrientation>().Val() == 1 ? "(Land)" : "(Port)");
+            flag, "Orient",
+            record.Member<DtOrientation>().Val() == PdOrientation_e::kLand ? "(Land)" : "(Port)");
         std::string const outputSize = CustomOutputSize(record);
         if (!outputSize.empty()) text += WritePostScriptPutOrUndef(flag, "TPCS", outputSize);
         text += WritePostScriptPutOrUndef(flag, "TVQRColorConfigurationUsed",

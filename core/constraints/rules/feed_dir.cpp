@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr unsigned int sc_nLef = 1;
-constexpr unsigned int sc_nSef = 2;
-constexpr unsigned int sc_nPortrait = 0;
-constexpr unsigned int sc_nLandscape = 1;
-constexpr unsigned int sc_nTopBinding = 2;
-
 void AlignBindingSide(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (!PdIsBindingSideRelevant(core.Member<DtStaple>().Enum(), core.Member<DtPunch>().Enum(),
                                  core.Member<DtFold>().Enum())) {
@@ -21,26 +15,28 @@ void AlignBindingSide(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdFinalPageSize const page = PdGetFinalPageSize(core);
     unsigned int const feed = page.m_nFeedDir;
     unsigned int const orientation = page.m_nOrientation;
-    bool const bAcross = (feed == sc_nSef && orientation == sc_nLandscape) ||
-                         (feed == sc_nLef && orientation == sc_nPortrait);
-    bool const bAlong = (feed == sc_nSef && orientation == sc_nPortrait) ||
-                        (feed == sc_nLef && orientation == sc_nLandscape);
+    bool const bAcross =
+        (feed == PdFeedDir_e::kShortEdge && orientation == PdOrientation_e::kLand) ||
+        (feed == PdFeedDir_e::kLongEdge && orientation == PdOrientation_e::kPort);
+    bool const bAlong =
+        (feed == PdFeedDir_e::kShortEdge && orientation == PdOrientation_e::kPort) ||
+        (feed == PdFeedDir_e::kLongEdge && orientation == PdOrientation_e::kLand);
     if (bAcross) {
         PdChangeRule<DtBinding>(
-            core, params, sc_nTopBinding,
-            PdGetBestOtherBindingSide(PdBinding_e(sc_nTopBinding), core.Member<DtStaple>().Enum(),
+            core, params, PdBinding_e::kTop,
+            PdGetBestOtherBindingSide(PdBinding_e::kTop, core.Member<DtStaple>().Enum(),
                                       core.Member<DtNUpCount>().Enum(),
                                       core.Member<DtLayout>().Enum()));
     }
     if (bAlong) {
-        PdChangeRule<DtBinding>(core, params, 0u, sc_nTopBinding);
-        PdChangeRule<DtBinding>(core, params, 1u, sc_nTopBinding);
+        PdChangeRule<DtBinding>(core, params, PdBinding_e::kLeft, PdBinding_e::kTop);
+        PdChangeRule<DtBinding>(core, params, PdBinding_e::kRight, PdBinding_e::kTop);
     }
 }
 
 void FeedDirRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     AlignBindingSide(core, params);
-    for (unsigned int feed : {sc_nLef, sc_nSef}) {
+    for (unsigned int feed : {PdFeedDir_e::kLongEdge, PdFeedDir_e::kShortEdge}) {
         auto const chosen = [feed](PdCoreData const& record) {
             return record.Member<DtFeedDir>().Val() == feed;
         };

@@ -15,9 +15,6 @@ namespace {
 // tested here shows; the chain tests run every rule body.
 using Hold = PdHoldOtherRuleBodies<DtFeedDir>;
 
-constexpr unsigned sc_nA4 = 3;  // target paper size
-constexpr unsigned sc_nA3 = 2;
-
 // An A4 job.
 PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, Hold) {
     struct Case {
@@ -37,18 +34,34 @@ PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, Hold) {
          0,
          0,
          1,
-         {PdForbiddenSize(sc_nA4, 1)},
+         {PdForbiddenSize(PdTargetPaperSize_e::kA4, 1)},
          false,
          0,
-         sc_nA3},
-        {"automatic feed changes no size", 0, 0, 0, 0, {PdForbiddenSize(sc_nA4, 1)}, false, 0, 0},
-        {"target size being set", 0, 0, 0, 1, {PdForbiddenSize(sc_nA4, 1)}, true, 0, 0},
+         PdTargetPaperSize_e::kA3},
+        {"automatic feed changes no size",
+         0,
+         0,
+         0,
+         0,
+         {PdForbiddenSize(PdTargetPaperSize_e::kA4, 1)},
+         false,
+         0,
+         0},
+        {"target size being set",
+         0,
+         0,
+         0,
+         1,
+         {PdForbiddenSize(PdTargetPaperSize_e::kA4, 1)},
+         true,
+         0,
+         0},
     };
     for (auto const& c : cases) {
         PdPaperSizeCatalogueOverride const feedList(PdPaperSizeConstraintFeedDirection,
                                                     c.forbidden);
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPageSize>(1)
+                              .Set<DtPageSize>(PdPageSize_e::kA4)
                               .Set<DtStaple>(c.staple)
                               .Set<DtOrientation>(c.orientation)
                               .Set<DtBinding>(c.binding)

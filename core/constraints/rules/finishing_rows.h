@@ -27,6 +27,13 @@ inline constexpr PdValueList sc_perfectBindModes = {
     PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
     PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
 
+// The output bins that cannot take stapled output: every bin but "Auto", the main trays of the
+// multi-folder and the stapler, and the third-party finisher.
+inline constexpr PdValueList sc_binsWithoutStaples = {
+    PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
+    PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldSub,
+    PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
+
 // The change rule of setting Dt: when Dt may change and holds `from`, Dt := to.
 using PdChangeRuleFn = void (*)(PdCoreData&, PdConstrainedSetExParams&, unsigned int from,
                                 unsigned int to);

@@ -15,17 +15,17 @@ TEST(FoldChains, DirectionOrderAndFoldSettleEachOtherInOneExchange) {
         SCOPED_TRACE("N-to-1 on turns a stapled letter fold inside, which turns it face-up");
         PdFoldSettings const start = {V<DtFold>(fold::kLetterFold),
                                       V<DtFoldDirection>(dir::kOutside)};
-        PdFoldExpect(PdFoldChange<DtNTo1>(start, 1, Options::kStapler3),
-                     {V<DtNTo1>(1), V<DtFoldDirection>(dir::kInside), V<DtFaceUp>(1),
-                      V<DtFold>(fold::kLetterFold)});
+        PdFoldExpect(PdFoldChange<DtNTo1>(start, PdNTo1_e::kTrue, Options::kStapler3),
+                     {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFoldDirection>(dir::kInside),
+                      V<DtFaceUp>(PdFaceUp_e::kTrue), V<DtFold>(fold::kLetterFold)});
     }
     {
         SCOPED_TRACE("a multi letter fold outside ends N-to-1, which leaves the direction");
-        PdFoldSettings const start = {V<DtFoldDirection>(dir::kOutside), V<DtNTo1>(1),
-                                      V<DtFaceUp>(1)};
+        PdFoldSettings const start = {V<DtFoldDirection>(dir::kOutside), V<DtNTo1>(PdNTo1_e::kTrue),
+                                      V<DtFaceUp>(PdFaceUp_e::kTrue)};
         PdFoldExpect(PdFoldChange<DtFold>(start, fold::kMultiLetterFold),
                      {V<DtFold>(fold::kMultiLetterFold), V<DtFoldDirection>(dir::kOutside),
-                      V<DtNTo1>(0), V<DtFaceUp>(0)});
+                      V<DtNTo1>(PdNTo1_e::kFalse), V<DtFaceUp>(PdFaceUp_e::kFalse)});
     }
     {
         SCOPED_TRACE("inside turns a multi centre fold face-up and reversed, fold kept");
@@ -33,17 +33,17 @@ TEST(FoldChains, DirectionOrderAndFoldSettleEachOtherInOneExchange) {
                                       V<DtFoldDirection>(dir::kOutside)};
         PdFoldExpect(PdFoldChange<DtFoldDirection>(start, dir::kInside),
                      {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kInside),
-                      V<DtNTo1>(1), V<DtFaceUp>(1)});
+                      V<DtNTo1>(PdNTo1_e::kTrue), V<DtFaceUp>(PdFaceUp_e::kTrue)});
     }
 }
 
 TEST(FoldChains, AStitchBringsTheOutsideMultiCentreFold) {
     PdFoldCataloguesAllowAll const anything;
     PdFoldSettings const start = {V<DtFold>(fold::kZFold), V<DtFoldDirection>(dir::kInside),
-                                  V<DtFaceUp>(1)};
+                                  V<DtFaceUp>(PdFaceUp_e::kTrue)};
     PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k2Positions),
                  {V<DtStitch>(stitch::k2Positions), V<DtFold>(fold::kMultiCenterFold),
-                  V<DtFoldDirection>(dir::kOutside), V<DtFaceUp>(0)});
+                  V<DtFoldDirection>(dir::kOutside), V<DtFaceUp>(PdFaceUp_e::kFalse)});
 }
 
 // The layout's cases that meet a fold, now that the fold has rules of its own.
@@ -73,8 +73,9 @@ TEST(FoldChains, LayoutsAndFoldsAgree) {
 }
 
 TEST(FoldChains, ChapterModeTurnsOneSidedOutputTwoSided) {
-    PdFoldSettings const start = {V<DtDuplex>(0), V<DtNTo1>(1)};
-    PdFoldExpect(PdFoldChange<DtChapterMode>(start, 1), {V<DtDuplex>(1), V<DtNTo1>(0)});
+    PdFoldSettings const start = {V<DtDuplex>(PdDuplex_e::kFalse), V<DtNTo1>(PdNTo1_e::kTrue)};
+    PdFoldExpect(PdFoldChange<DtChapterMode>(start, PdChapterMode_e::kTrue),
+                 {V<DtDuplex>(PdDuplex_e::kTrue), V<DtNTo1>(PdNTo1_e::kFalse)});
 }
 
 // Every fold value, the unknown ones too, with each option set the rows test, through each
@@ -108,10 +109,10 @@ TEST(FoldChains, EveryFoldAndOptionCombinationKeepsTheInvariants) {
                                       V<DtCrease>(pd_enum_Crease::k1Piece),
                                       V<DtStitch>(stitch::k2Positions),
                                       V<DtOutputBin>(pd_enum_OutputBin::kStaplerMain),
-                                      V<DtNTo1>(1),
-                                      V<DtFaceUp>(1),
+                                      V<DtNTo1>(PdNTo1_e::kTrue),
+                                      V<DtFaceUp>(PdFaceUp_e::kTrue),
                                       V<DtLayout>(pd_enum_Layout::kBooklet),
-                                      V<DtPIFrontCoverTray>(1),
+                                      V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
                                       V<DtSlit>(pd_enum_Slit::kAll)};
         for (Options const o : options) {
             for (Body const& b : bodies) {

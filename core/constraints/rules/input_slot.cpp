@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr unsigned int sc_nThick7 = 8;
-constexpr unsigned int sc_nThick8 = 9;
-constexpr unsigned int sc_nThick9 = 10;
-
 auto SlotIs(unsigned int slot) {
     return [slot](PdCoreData const& core) { return core.Member<DtInputSlot>().Val() == slot; };
 }
@@ -27,11 +23,11 @@ void CheckEnvelopes(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 PdPaperSizeConstraint_e AutoTrayKind(PdCoreData const& core) {
     switch (core.Member<DtMediaWeightAuto>().Val()) {
-        case sc_nThick9:
+        case PdMediaWeightAuto_e::kThick9:
             return PdPaperSizeConstraintAutoTrayThick9;
-        case sc_nThick8:
+        case PdMediaWeightAuto_e::kThick8:
             return PdPaperSizeConstraintAutoTrayThick8;
-        case sc_nThick7:
+        case PdMediaWeightAuto_e::kThick7:
             return PdPaperSizeConstraintAutoTrayThick7;
         default:
             return PdPaperSizeConstraintAutoTray;
@@ -42,17 +38,19 @@ void CheckTrayWeights(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const check = [&](unsigned int slot, PdPaperSizeConstraint_e kind) {
         ResolvePaperSizeConstraint(core, params, SlotIs(slot), kind, PdBestSizeLarge, false);
     };
-    check(0, AutoTrayKind(core));
-    check(1, core.Member<DtMediaWeightTray1>().Val() == sc_nThick7
-                 ? PdPaperSizeConstraintTray1Thick7
-                 : PdPaperSizeConstraintTray1);
-    check(2, core.Member<DtMediaWeightTray2>().Val() == sc_nThick7
-                 ? PdPaperSizeConstraintTray2Thick7
-                 : PdPaperSizeConstraintTray2);
-    check(3, PdPaperSizeConstraintTray3);
-    check(4, PdPaperSizeConstraintTray4);
-    check(5, PdPaperSizeConstraintTray5);
-    check(6, PdPaperSizeConstraintMBT);
+    check(PdInputSlot_e::kAuto, AutoTrayKind(core));
+    check(PdInputSlot_e::kTray1,
+          core.Member<DtMediaWeightTray1>().Val() == PdMediaWeightTray1_e::kThick7
+              ? PdPaperSizeConstraintTray1Thick7
+              : PdPaperSizeConstraintTray1);
+    check(PdInputSlot_e::kTray2,
+          core.Member<DtMediaWeightTray2>().Val() == PdMediaWeightTray2_e::kThick7
+              ? PdPaperSizeConstraintTray2Thick7
+              : PdPaperSizeConstraintTray2);
+    check(PdInputSlot_e::kTray3, PdPaperSizeConstraintTray3);
+    check(PdInputSlot_e::kTray4, PdPaperSizeConstraintTray4);
+    check(PdInputSlot_e::kTray5, PdPaperSizeConstraintTray5);
+    check(PdInputSlot_e::kMBT, PdPaperSizeConstraintMBT);
 }
 
 void InputSlotRules(PdCoreData& core, PdConstrainedSetExParams& params) {

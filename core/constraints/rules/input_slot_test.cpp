@@ -15,12 +15,6 @@ namespace {
 // tested here shows; the chain tests run every rule body.
 using Hold = PdHoldOtherRuleBodies<DtInputSlot>;
 
-constexpr unsigned sc_nA4 = 3;  // target paper sizes
-constexpr unsigned sc_nA3 = 2;
-constexpr unsigned sc_nEnvelope = 8;
-constexpr unsigned sc_nThick7 = 8;
-constexpr unsigned sc_nThick9 = 10;
-
 struct SizeLimit {
     PdPaperSizeConstraint_e kind;
     std::vector<PdPaperSizeConstraint> forbidden;
@@ -38,11 +32,11 @@ PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
         // Expected afterwards.
         unsigned duplexAfter, targetAfter, mbtTypeAfter;
     };
-    std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(sc_nA4)};
+    std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(PdTargetPaperSize_e::kA4)};
     const Case cases[] = {
         {"envelope of another tray",
          2,
-         sc_nEnvelope,
+         PdMediaTypeAuto_e::kEnvelope,
          0,
          1,
          0,
@@ -57,7 +51,7 @@ PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
          0,
          0,
          1,
-         sc_nEnvelope,
+         PdMediaTypeAuto_e::kEnvelope,
          0,
          {{PdPaperSizeConstraintEnvelope, noA4}},
          {},
@@ -69,29 +63,29 @@ PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
          0,
          0,
          1,
-         sc_nEnvelope,
+         PdMediaTypeAuto_e::kEnvelope,
          0,
          {{PdPaperSizeConstraintEnvelope, {}}},
          {},
          0,
          0,
-         sc_nEnvelope},
+         PdMediaTypeAuto_e::kEnvelope},
         {"Thick7 tray list",
          1,
          0,
-         sc_nThick7,
+         PdMediaWeightAuto_e::kThick7,
          1,
          0,
          0,
          {{PdPaperSizeConstraintTray1Thick7, noA4}},
          {},
          0,
-         sc_nA3,
+         PdTargetPaperSize_e::kA3,
          0},
         {"plain tray list not used for Thick7",
          1,
          0,
-         sc_nThick7,
+         PdMediaWeightAuto_e::kThick7,
          1,
          0,
          0,
@@ -104,7 +98,7 @@ PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
          2,
          0,
          0,
-         sc_nThick9,
+         PdMediaWeightAuto_e::kThick9,
          0,
          1,
          {{PdPaperSizeConstraintDuplexFaceDownThick9, noA4}},
@@ -116,7 +110,7 @@ PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
          2,
          0,
          0,
-         sc_nThick9,
+         PdMediaWeightAuto_e::kThick9,
          0,
          1,
          {{PdPaperSizeConstraintDuplexFaceDownThick9, noA4},
@@ -137,15 +131,26 @@ PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
          0,
          0,
          0},
-        {"media check first", 2, 0, 0, sc_nThick9, 0, 1, {}, {{9, 10, 14, 2}}, 0, 0, 0},
+        {"media check first",
+         2,
+         0,
+         0,
+         PdMediaWeightAuto_e::kThick9,
+         0,
+         1,
+         {},
+         {{9, 10, 14, 2}},
+         0,
+         0,
+         0},
     };
     for (auto const& c : cases) {
         std::list<PdPaperSizeCatalogueOverride> overrides;
         for (auto const& l : c.limits) overrides.emplace_back(l.kind, l.forbidden);
         PdMediaCatalogueOverride const duplexMedia(PdMediaDataConstraintDuplex, c.duplexMedia);
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPageSize>(1)
-                              .Set<DtFaceUp>(0)
+                              .Set<DtPageSize>(PdPageSize_e::kA4)
+                              .Set<DtFaceUp>(PdFaceUp_e::kFalse)
                               .Set<DtDuplex>(c.duplex)
                               .Set<DtMediaTypeTray1>(c.tray1Type)
                               .Set<DtMediaWeightTray1>(c.tray1Weight)
@@ -183,17 +188,17 @@ PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, Hold) {
         {"no custom paper", false, 0, 0, 0},
     };
     PdPaperSizeCatalogueOverride const envelope(PdPaperSizeConstraintEnvelope,
-                                                {PdForbiddenSize(sc_nA4)});
+                                                {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
     for (auto const& c : cases) {
         PdPrinterDataBuilder printer;
         PdPageSizeData custom{};
-        custom.pageSize = PdPageSize_e(26);
+        custom.pageSize = sc_nNoPageSize;
         custom.width = c.bCustomPaper ? 100000 : 0;
         custom.height = c.bCustomPaper ? 150000 : 0;
         printer.AddPageSize(custom);
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPageSize>(1)
-                              .Set<DtMediaTypeMBT>(sc_nEnvelope)
+                              .Set<DtPageSize>(PdPageSize_e::kA4)
+                              .Set<DtMediaTypeMBT>(PdMediaTypeAuto_e::kEnvelope)
                               .Set<DtCustomTargetPaperSizeWidth>(0)
                               .Set<DtCustomTargetPaperSizeHeight>(0)
                               .Build();
@@ -203,7 +208,7 @@ PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, Hold) {
         params.m_pPrinterData = printer.Get();
         params.m_stack.push_back(core.Member<DtMediaTypeMBT>());
 
-        PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e(6), params);
+        PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e::kMBT, params);
 
         if (unit) {
             EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;

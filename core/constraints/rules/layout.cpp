@@ -14,39 +14,77 @@ namespace {
 constexpr unsigned int sc_nNoJob = 4294967295u;
 
 void SwitchOffOutsidePrinting(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (PdHolds<DtRingBinding>(core, 0)) PdChangeRule<DtDatePrintOnOutside>(core, params, 1, 0);
-    if (PdHolds<DtRingBinding>(core, 0)) {
-        PdChangeRule<DtPageNumberingPrintOnOutside>(core, params, 1, 0);
+    if (PdHolds<DtRingBinding>(core, PdRingBinding_e::kFalse))
+        PdChangeRule<DtDatePrintOnOutside>(core, params, PdDatePrintOnOutside_e::kTrue,
+                                           PdDatePrintOnOutside_e::kFalse);
+    if (PdHolds<DtRingBinding>(core, PdRingBinding_e::kFalse)) {
+        PdChangeRule<DtPageNumberingPrintOnOutside>(core, params,
+                                                    PdPageNumberingPrintOnOutside_e::kTrue,
+                                                    PdPageNumberingPrintOnOutside_e::kFalse);
     }
-    if (PdHolds<DtRingBinding>(core, 0)) {
-        PdChangeRule<DtSetNumberingPrintOnOutside>(core, params, 1, 0);
+    if (PdHolds<DtRingBinding>(core, PdRingBinding_e::kFalse)) {
+        PdChangeRule<DtSetNumberingPrintOnOutside>(core, params,
+                                                   PdSetNumberingPrintOnOutside_e::kTrue,
+                                                   PdSetNumberingPrintOnOutside_e::kFalse);
     }
 }
 
 void SwitchOffCreep(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdForceSet<DtCreep>(core, params, 0);
-    PdChangeRule<DtCreepInputUnit>(core, params, 1, 0);
+    PdChangeRule<DtCreepInputUnit>(core, params, PdCreepInputUnit_e::kAllSheets,
+                                   PdCreepInputUnit_e::kPerSheet);
 }
 
 void SwitchOffBookletOptions(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRule<DtBookletSplitting>(core, params, 1, 0);
-    PdChangeRule<DtBookletBlankInsertion>(core, params, 1, 0);
+    PdChangeRule<DtBookletSplitting>(core, params, PdBookletSplitting_e::kTrue,
+                                     PdBookletSplitting_e::kFalse);
+    PdChangeRule<DtBookletBlankInsertion>(core, params, PdBookletBlankInsertion_e::kTrue,
+                                          PdBookletBlankInsertion_e::kFalse);
 }
 
 void SwitchOffNUp(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRules<DtNUpCount>(core, params, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0);
+    PdChangeRules<DtNUpCount>(
+        core, params,
+        {PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k4, PdNUpCount_e::k4Reverse,
+         PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8, PdNUpCount_e::k8Reverse,
+         PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse},
+        PdNUpCount_e::k1);
 }
 
 void SwitchOffPostInserterCovers(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRules<DtPIBackCoverTray>(core, params, {1, 2}, 0);
-    PdChangeRules<DtPIFrontCoverTray>(core, params, {1, 2}, 0);
+    PdChangeRules<DtPIBackCoverTray>(core, params,
+                                     {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2},
+                                     PdPIBackCoverTray_e::kNone);
+    PdChangeRules<DtPIFrontCoverTray>(
+        core, params, {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2},
+        PdPIFrontCoverTray_e::kNone);
+}
+
+void SwitchOffPerfectBinding(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdChangeRules<DtPerfectBindMode>(
+        core, params,
+        {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+         PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
+        PdPerfectBindMode_e::kNone);
 }
 
 void SwitchOffCovers(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRules<DtBackCoverTray>(core, params, {1, 2, 3, 4, 5, 6}, 0);
-    PdChangeRules<DtPIBackCoverTray>(core, params, {1, 2}, 0);
-    PdChangeRules<DtFrontCoverTray>(core, params, {1, 2, 3, 4, 5, 6}, 0);
-    PdChangeRules<DtPIFrontCoverTray>(core, params, {1, 2}, 0);
+    PdChangeRules<DtBackCoverTray>(
+        core, params,
+        {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
+         PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT},
+        PdBackCoverTray_e::kNone);
+    PdChangeRules<DtPIBackCoverTray>(core, params,
+                                     {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2},
+                                     PdPIBackCoverTray_e::kNone);
+    PdChangeRules<DtFrontCoverTray>(
+        core, params,
+        {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
+         PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT},
+        PdFrontCoverTray_e::kNone);
+    PdChangeRules<DtPIFrontCoverTray>(
+        core, params, {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2},
+        PdPIFrontCoverTray_e::kNone);
 }
 
 void SwitchOffBindingFinishing(PdCoreData& core, PdConstrainedSetExParams& params) {
@@ -81,28 +119,38 @@ void Booklet(PdCoreData& core, PdConstrainedSetExParams& params) {
                                       PdFoldDirection_e::kOutside);
     }
     SwitchOffBindingFinishing(core, params);
-    PdChangeRules<DtPerfectBindMode>(core, params, {1, 2, 3, 4, 5}, 0);
-    for (unsigned int const n : {1u, 3u, 5u, 7u, 9u, 2u, 4u, 6u, 8u, 10u}) {
-        if (PdHolds<DtNUpCount>(core, n)) PdChangeRule<DtFullBleed>(core, params, 1, 0);
+    SwitchOffPerfectBinding(core, params);
+    for (PdNUpCount_e const n :
+         {PdNUpCount_e::k2, PdNUpCount_e::k4, PdNUpCount_e::k6, PdNUpCount_e::k8, PdNUpCount_e::k9,
+          PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
+          PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse}) {
+        if (PdHolds<DtNUpCount>(core, n))
+            PdChangeRule<DtFullBleed>(core, params, PdFullBleed_e::kTrue, PdFullBleed_e::kFalse);
     }
-    for (unsigned int const n : {1u, 3u, 5u, 7u, 9u, 2u, 4u, 6u, 8u, 10u}) {
-        if (PdHolds<DtNUpCount>(core, n)) PdChangeRule<DtScaleToFit>(core, params, 1, 0);
+    for (PdNUpCount_e const n :
+         {PdNUpCount_e::k2, PdNUpCount_e::k4, PdNUpCount_e::k6, PdNUpCount_e::k8, PdNUpCount_e::k9,
+          PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
+          PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse}) {
+        if (PdHolds<DtNUpCount>(core, n))
+            PdChangeRule<DtScaleToFit>(core, params, PdScaleToFit_e::kTrue, PdScaleToFit_e::kFalse);
     }
     ForFaceUpOutputInOrder(core, params);
-    PdChangeRule<DtSeparation>(core, params, 1, 0);
-    PdChangeRules<DtPrintPosition>(core, params, {0, 2}, 1);
+    PdChangeRule<DtSeparation>(core, params, PdSeparation_e::kTrue, PdSeparation_e::kFalse);
+    PdChangeRules<DtPrintPosition>(core, params,
+                                   {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight},
+                                   PdPrintPosition_e::kMiddle);
     PdForceSet<DtFrontSheets>(core, params, 1);
     PdForceSet<DtBackSheets>(core, params, 1);
-    PdChangeRules<DtCrease>(core, params, {1, 2, 3, 4}, 0);
+    PdChangeRules<DtCrease>(
+        core, params,
+        {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
+        PdCrease_e::kOff);
 }
 
 void AdhesiveBinding(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Fold = PdFold_e;
     PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
-    PdChangeRules<DtBackCoverTray>(core, params, {1, 2, 3, 4, 5, 6}, 0);
-    PdChangeRules<DtPIBackCoverTray>(core, params, {1, 2}, 0);
-    PdChangeRules<DtFrontCoverTray>(core, params, {1, 2, 3, 4, 5, 6}, 0);
-    PdChangeRules<DtPIFrontCoverTray>(core, params, {1, 2}, 0);
+    SwitchOffCovers(core, params);
     PdChangeRules<DtFold>(core, params,
                           {Fold::kDoubleParallel, Fold::kGateFold, Fold::kLetterFold, Fold::kZigZag,
                            Fold::kMultiLetterFold, Fold::kZFold, Fold::kMultiCenterFold},
@@ -115,11 +163,16 @@ void AdhesiveBinding(PdCoreData& core, PdConstrainedSetExParams& params) {
     SwitchOffNUp(core, params);
     ForFaceUpOutputInOrder(core, params);
     SwitchOffCreep(core, params);
-    PdChangeRules<DtPerfectBindMode>(core, params, {1, 2, 3, 4, 5}, 0);
+    SwitchOffPerfectBinding(core, params);
     SwitchOffBookletOptions(core, params);
-    PdChangeRules<DtPrintPosition>(core, params, {0, 2}, 1);
-    PdChangeRule<DtSeparation>(core, params, 1, 0);
-    PdChangeRules<DtCrease>(core, params, {1, 2, 3, 4}, 0);
+    PdChangeRules<DtPrintPosition>(core, params,
+                                   {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight},
+                                   PdPrintPosition_e::kMiddle);
+    PdChangeRule<DtSeparation>(core, params, PdSeparation_e::kTrue, PdSeparation_e::kFalse);
+    PdChangeRules<DtCrease>(
+        core, params,
+        {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
+        PdCrease_e::kOff);
 }
 
 // The groups of the N-in-1 and repeat layouts.
@@ -144,28 +197,58 @@ void RunGroup(PdCoreData& core, PdConstrainedSetExParams& params, Group group, u
             SwitchOffCreep(core, params);
             return;
         case Group::Booklet:
-            PdChangeRules<DtPerfectBindMode>(core, params, {1, 2, 3, 4, 5}, 0);
+            SwitchOffPerfectBinding(core, params);
             SwitchOffBookletOptions(core, params);
             return;
         case Group::Output:
-            PdChangeRule<DtCollate>(core, params, 1, 0);
-            PdChangeRules<DtPrintPosition>(core, params, {0, 2}, 1);
-            PdChangeRule<DtSeparation>(core, params, 1, 0);
-            PdChangeRule<DtChapterMode>(core, params, 1, 0);
+            PdChangeRule<DtCollate>(core, params, PdCollate_e::kGroup, PdCollate_e::kSort);
+            PdChangeRules<DtPrintPosition>(core, params,
+                                           {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight},
+                                           PdPrintPosition_e::kMiddle);
+            PdChangeRule<DtSeparation>(core, params, PdSeparation_e::kTrue, PdSeparation_e::kFalse);
+            PdChangeRule<DtChapterMode>(core, params, PdChapterMode_e::kTrue,
+                                        PdChapterMode_e::kFalse);
             return;
         case Group::Stamps:
-            PdChangeRules<DtDateStamp>(core, params, {2, 1}, 0);
-            PdChangeRules<DtDateColor>(core, params, {4, 5, 6, 1, 2, 3}, 0);
-            PdChangeRules<DtSetNumberingMode>(core, params, {2, 1}, 0);
-            PdChangeRules<DtSetNumberingColor>(core, params, {4, 5, 6, 1, 2, 3}, 0);
-            if (l == 11 || l == 12) {
-                PdChangeRules<DtPageNumberingMode>(core, params, {1, 2, 3}, 0);
-                PdChangeRules<DtPageNumberingColor>(core, params, {4, 5, 6, 1, 2, 3}, 0);
+            PdChangeRules<DtDateStamp>(core, params,
+                                       {PdDateStamp_e::kAll, PdDateStamp_e::kFrontOnly},
+                                       PdDateStamp_e::kOff);
+            PdChangeRules<DtDateColor>(
+                core, params,
+                {PdDateColor_e::kCyan, PdDateColor_e::kMagenta, PdDateColor_e::kYellow,
+                 PdDateColor_e::kRed, PdDateColor_e::kGreen, PdDateColor_e::kBlue},
+                PdDateColor_e::kBlack);
+            PdChangeRules<DtSetNumberingMode>(
+                core, params,
+                {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage},
+                PdSetNumberingMode_e::kOff);
+            PdChangeRules<DtSetNumberingColor>(
+                core, params,
+                {PdSetNumberingColor_e::kCyan, PdSetNumberingColor_e::kMagenta,
+                 PdSetNumberingColor_e::kYellow, PdSetNumberingColor_e::kRed,
+                 PdSetNumberingColor_e::kGreen, PdSetNumberingColor_e::kBlue},
+                PdSetNumberingColor_e::kBlack);
+            if (l == PdLayout_e::k4Repeat || l == PdLayout_e::k8Repeat) {
+                PdChangeRules<DtPageNumberingMode>(
+                    core, params,
+                    {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
+                     PdPageNumberingMode_e::kNotFrontBackCover},
+                    PdPageNumberingMode_e::kOff);
+                PdChangeRules<DtPageNumberingColor>(
+                    core, params,
+                    {PdPageNumberingColor_e::kCyan, PdPageNumberingColor_e::kMagenta,
+                     PdPageNumberingColor_e::kYellow, PdPageNumberingColor_e::kRed,
+                     PdPageNumberingColor_e::kGreen, PdPageNumberingColor_e::kBlue},
+                    PdPageNumberingColor_e::kBlack);
             }
             return;
         case Group::Orientation:
-            if (l == 9 || l == 10) PdChangeRule<DtOrientation>(core, params, 0, 1);
-            if (l == 7 || l == 8) PdChangeRule<DtOrientation>(core, params, 1, 0);
+            if (l == PdLayout_e::k2RepeatReverseTop || l == PdLayout_e::k2RepeatReverseBottom)
+                PdChangeRule<DtOrientation>(core, params, PdOrientation_e::kPort,
+                                            PdOrientation_e::kLand);
+            if (l == PdLayout_e::k2RepeatReverseLeft || l == PdLayout_e::k2RepeatReverseRight)
+                PdChangeRule<DtOrientation>(core, params, PdOrientation_e::kLand,
+                                            PdOrientation_e::kPort);
             return;
         case Group::Outside:
             SwitchOffOutsidePrinting(core, params);
@@ -182,16 +265,28 @@ void RunGroup(PdCoreData& core, PdConstrainedSetExParams& params, Group group, u
 void PagesInOneOrRepeat(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int l) {
     using enum Group;
     struct Order {
-        unsigned int first, last;
+        PdLayout_e first, last;
         std::array<Group, 7> groups;
         std::size_t count;
     };
     static constexpr Order kOrders[] = {
-        {3, 3, {NUp, Creep, Booklet, Output, Outside, Covers}, 6},
-        {4, 5, {Creep, NUp, Booklet, Output, Stamps, Outside, Covers}, 7},
-        {6, 6, {NUp, Creep, Booklet, Output, Outside, Inserter}, 6},
-        {7, 10, {NUp, Creep, Booklet, Output, Orientation, Outside, Inserter}, 7},
-        {11, 12, {Creep, NUp, Booklet, Output, Stamps, Outside, Inserter}, 7},
+        {PdLayout_e::k2in1, PdLayout_e::k2in1, {NUp, Creep, Booklet, Output, Outside, Covers}, 6},
+        {PdLayout_e::k4in1Horizontal,
+         PdLayout_e::k4in1Vertical,
+         {Creep, NUp, Booklet, Output, Stamps, Outside, Covers},
+         7},
+        {PdLayout_e::k2Repeat,
+         PdLayout_e::k2Repeat,
+         {NUp, Creep, Booklet, Output, Outside, Inserter},
+         6},
+        {PdLayout_e::k2RepeatReverseLeft,
+         PdLayout_e::k2RepeatReverseBottom,
+         {NUp, Creep, Booklet, Output, Orientation, Outside, Inserter},
+         7},
+        {PdLayout_e::k4Repeat,
+         PdLayout_e::k8Repeat,
+         {Creep, NUp, Booklet, Output, Stamps, Outside, Inserter},
+         7},
     };
     for (Order const& order : kOrders) {
         if (l < order.first || l > order.last) continue;
@@ -203,39 +298,58 @@ void PagesInOneOrRepeat(PdCoreData& core, PdConstrainedSetExParams& params, unsi
 // unless the printer lifts that limit.
 void DateStampWithNumbering(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int l) {
     PdInstallableOptions const* const options = params.m_pInstallableOptions;
-    if (options == nullptr || PdIsEqual<DtNo2RRStampConstraints>(core, options, 1)) return;
-    if (l < 7 || l > 10) return;
-    for (unsigned int const s : {1u, 2u}) {
-        for (unsigned int const p : {1u, 2u, 3u}) {
+    if (options == nullptr ||
+        PdIsEqual<DtNo2RRStampConstraints>(core, options, PdNo2RRStampConstraints_e::kInstalled))
+        return;
+    if (l < PdLayout_e::k2RepeatReverseLeft || l > PdLayout_e::k2RepeatReverseBottom) return;
+    for (PdSetNumberingMode_e const s :
+         {PdSetNumberingMode_e::kStampFor1stPage, PdSetNumberingMode_e::kStampForAllPages}) {
+        for (PdPageNumberingMode_e const p :
+             {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
+              PdPageNumberingMode_e::kNotFrontBackCover}) {
             auto const holds = [&] {
                 return PdHolds<DtSetNumberingMode>(core, s) &&
                        PdHolds<DtPageNumberingMode>(core, p);
             };
-            if (holds()) PdChangeRule<DtDateStamp>(core, params, 1, 0);
-            if (holds()) PdChangeRule<DtDateStamp>(core, params, 2, 0);
+            if (holds())
+                PdChangeRule<DtDateStamp>(core, params, PdDateStamp_e::kFrontOnly,
+                                          PdDateStamp_e::kOff);
+            if (holds())
+                PdChangeRule<DtDateStamp>(core, params, PdDateStamp_e::kAll, PdDateStamp_e::kOff);
         }
     }
 }
 
 void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int given) {
     unsigned int const l = core.Member<DtLayout>().Val();
-    bool const bGutterOff = l == 0 || (l == 3 && PdHolds<DtImposQuality>(core, 0)) || l == 4 ||
-                            l == 5 || l == 11 || l == 12;
+    bool const bGutterOff =
+        l == PdLayout_e::kNone ||
+        (l == PdLayout_e::k2in1 && PdHolds<DtImposQuality>(core, PdImposQuality_e::kNormal)) ||
+        l == PdLayout_e::k4in1Horizontal || l == PdLayout_e::k4in1Vertical ||
+        l == PdLayout_e::k4Repeat || l == PdLayout_e::k8Repeat;
     if (bGutterOff) PdForceSet<DtGutter>(core, params, 0);
-    if (l == 0) {
+    if (l == PdLayout_e::kNone) {
         SwitchOffCreep(core, params);
         SwitchOffBookletOptions(core, params);
         SwitchOffOutsidePrinting(core, params);
     }
-    if (l == 2) Booklet(core, params);
-    if (l == 1) AdhesiveBinding(core, params);
+    if (l == PdLayout_e::kBooklet) Booklet(core, params);
+    if (l == PdLayout_e::kAdhBinding) AdhesiveBinding(core, params);
     PagesInOneOrRepeat(core, params, l);
-    if (l == 0 || l == 4 || l == 5 || l == 6 || l == 11 || l == 12) {
-        PdChangeRule<DtImposQuality>(core, params, 1, 0);
+    if (l == PdLayout_e::kNone || l == PdLayout_e::k4in1Horizontal ||
+        l == PdLayout_e::k4in1Vertical || l == PdLayout_e::k2Repeat || l == PdLayout_e::k4Repeat ||
+        l == PdLayout_e::k8Repeat) {
+        PdChangeRule<DtImposQuality>(core, params, PdImposQuality_e::kHigh,
+                                     PdImposQuality_e::kNormal);
     }
-    if (l == 0 || (l >= 3 && l <= 12)) PdChangeRule<DtMixedSize>(core, params, 1, 0);
+    if (l == PdLayout_e::kNone || (l >= PdLayout_e::k2in1 && l <= PdLayout_e::k8Repeat))
+        PdChangeRule<DtMixedSize>(core, params, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
     DateStampWithNumbering(core, params, l);
-    if (l >= 1 && l <= 12) PdChangeRules<DtPosterPrint>(core, params, {1, 2, 3, 4}, 0);
+    if (l >= PdLayout_e::kAdhBinding && l <= PdLayout_e::k8Repeat)
+        PdChangeRules<DtPosterPrint>(core, params,
+                                     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                                      PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided},
+                                     PdPosterPrint_e::kOff);
     if (given != 0) {
         if (!PdHolds<DtPrepend>(core, sc_nNoJob))
             PdSetIfTouchable<DtPrepend>(core, params, sc_nNoJob);
@@ -245,7 +359,8 @@ void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, unsigned in
     MatchBindingToFinalPage(core, params);
     CheckPageSizeConstraints(core, params);
     MatchBindingToOrientation(core, params);
-    if (l == 2 && !PdHolds<DtNUpCount>(core, 0)) PdForceSet<DtZoom>(core, params, 100);
+    if (l == PdLayout_e::kBooklet && !PdHolds<DtNUpCount>(core, PdNUpCount_e::k1))
+        PdForceSet<DtZoom>(core, params, 100);
 }
 
 }  // namespace

@@ -27,7 +27,10 @@ std::pair<PdCoreDataMember const*, long long> V(long long value) {
 }
 
 PdCoreData Start(Values const& values) {
-    PdCoreData core = PdCoreDataBuilder().Set<DtPageSize>(1).Set<DtOrientation>(0).Build();
+    PdCoreData core = PdCoreDataBuilder()
+                          .Set<DtPageSize>(PdPageSize_e::kA4)
+                          .Set<DtOrientation>(PdOrientation_e::kPort)
+                          .Build();
     for (auto const& [member, value] : values) PdSetMemberNumber(core, *member, value);
     return core;
 }
@@ -67,92 +70,120 @@ PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, Hold) {
     const Case kCases[] = {
         {"booklet: duplex on, staples off, centre fold kept, one cover sheet each",
          2,
-         {V<DtDuplex>(0), V<DtStaple>(4), V<DtFold>(1), V<DtFrontSheets>(3), V<DtBackSheets>(2)},
-         {V<DtDuplex>(1), V<DtStaple>(0), V<DtFold>(1), V<DtFrontSheets>(1), V<DtBackSheets>(1)}},
+         {V<DtDuplex>(PdDuplex_e::kFalse), V<DtStaple>(PdStaple_e::k2Staples),
+          V<DtFold>(PdFold_e::kCenterFold), V<DtFrontSheets>(3), V<DtBackSheets>(2)},
+         {V<DtDuplex>(PdDuplex_e::kTrue), V<DtStaple>(PdStaple_e::kNone),
+          V<DtFold>(PdFold_e::kCenterFold), V<DtFrontSheets>(1), V<DtBackSheets>(1)}},
         {"booklet: multi centre fold kept and folded outside",
          2,
-         {V<DtFold>(8), V<DtFoldDirection>(0)},
-         {V<DtFold>(8), V<DtFoldDirection>(1)}},
-        {"booklet: z-fold off", 2, {V<DtFold>(2)}, {V<DtFold>(0)}},
+         {V<DtFold>(PdFold_e::kMultiCenterFold), V<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         {V<DtFold>(PdFold_e::kMultiCenterFold), V<DtFoldDirection>(PdFoldDirection_e::kOutside)}},
+        {"booklet: z-fold off", 2, {V<DtFold>(PdFold_e::kZFold)}, {V<DtFold>(PdFold_e::kNone)}},
         {"booklet with 4-up: no scale to fit, zoom back to 100",
          2,
-         {V<DtNUpCount>(3), V<DtScaleToFit>(1), V<DtZoom>(150)},
-         {V<DtNUpCount>(3), V<DtScaleToFit>(0), V<DtZoom>(100)}},
+         {V<DtNUpCount>(PdNUpCount_e::k4), V<DtScaleToFit>(PdScaleToFit_e::kTrue), V<DtZoom>(150)},
+         {V<DtNUpCount>(PdNUpCount_e::k4), V<DtScaleToFit>(PdScaleToFit_e::kFalse),
+          V<DtZoom>(100)}},
         {"booklet with 2-up: no scale to fit",
          2,
-         {V<DtNUpCount>(1), V<DtScaleToFit>(1)},
-         {V<DtScaleToFit>(0)}},
+         {V<DtNUpCount>(PdNUpCount_e::k2), V<DtScaleToFit>(PdScaleToFit_e::kTrue)},
+         {V<DtScaleToFit>(PdScaleToFit_e::kFalse)}},
         {"booklet with 16-up keeps scale to fit",
          2,
-         {V<DtNUpCount>(11), V<DtScaleToFit>(1)},
-         {V<DtScaleToFit>(1)}},
+         {V<DtNUpCount>(PdNUpCount_e::k16), V<DtScaleToFit>(PdScaleToFit_e::kTrue)},
+         {V<DtScaleToFit>(PdScaleToFit_e::kTrue)}},
         {"booklet with face-up output in page order",
          2,
-         {V<DtFaceUp>(1), V<DtNTo1>(0), V<DtPrintPosition>(2), V<DtCrease>(3)},
-         {V<DtNTo1>(1), V<DtPrintPosition>(1), V<DtCrease>(0)}},
+         {V<DtFaceUp>(PdFaceUp_e::kTrue), V<DtNTo1>(PdNTo1_e::kFalse),
+          V<DtPrintPosition>(PdPrintPosition_e::kRight), V<DtCrease>(PdCrease_e::k3Pieces)},
+         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtPrintPosition>(PdPrintPosition_e::kMiddle),
+          V<DtCrease>(PdCrease_e::kOff)}},
         {"adhesive binding: N-up and front cover off, centre fold kept",
          1,
-         {V<DtNUpCount>(1), V<DtFrontCoverTray>(2), V<DtFold>(1), V<DtDuplex>(0)},
-         {V<DtNUpCount>(0), V<DtFrontCoverTray>(0), V<DtFold>(1), V<DtDuplex>(1)}},
-        {"adhesive binding: multi centre fold off", 1, {V<DtFold>(8)}, {V<DtFold>(0)}},
+         {V<DtNUpCount>(PdNUpCount_e::k2), V<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2),
+          V<DtFold>(PdFold_e::kCenterFold), V<DtDuplex>(PdDuplex_e::kFalse)},
+         {V<DtNUpCount>(PdNUpCount_e::k1), V<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+          V<DtFold>(PdFold_e::kCenterFold), V<DtDuplex>(PdDuplex_e::kTrue)}},
+        {"adhesive binding: multi centre fold off",
+         1,
+         {V<DtFold>(PdFold_e::kMultiCenterFold)},
+         {V<DtFold>(PdFold_e::kNone)}},
         {"2in1 in normal quality: gutter off",
          3,
-         {V<DtImposQuality>(0), V<DtGutter>(50000)},
-         {V<DtGutter>(0), V<DtImposQuality>(0)}},
+         {V<DtImposQuality>(PdImposQuality_e::kNormal), V<DtGutter>(50000)},
+         {V<DtGutter>(0), V<DtImposQuality>(PdImposQuality_e::kNormal)}},
         {"2in1 in high quality keeps gutter and quality",
          3,
-         {V<DtImposQuality>(1), V<DtGutter>(50000)},
-         {V<DtGutter>(50000), V<DtImposQuality>(1)}},
+         {V<DtImposQuality>(PdImposQuality_e::kHigh), V<DtGutter>(50000)},
+         {V<DtGutter>(50000), V<DtImposQuality>(PdImposQuality_e::kHigh)}},
         {"4in1: date stamp and its colour off",
          4,
-         {V<DtDateStamp>(2), V<DtDateColor>(1)},
-         {V<DtDateStamp>(0), V<DtDateColor>(0)}},
+         {V<DtDateStamp>(PdDateStamp_e::kAll), V<DtDateColor>(PdDateColor_e::kRed)},
+         {V<DtDateStamp>(PdDateStamp_e::kOff), V<DtDateColor>(PdDateColor_e::kBlack)}},
         {"2Repeat leaves the stamp",
          6,
-         {V<DtDateStamp>(2), V<DtDateColor>(1)},
-         {V<DtDateStamp>(2), V<DtDateColor>(1)}},
+         {V<DtDateStamp>(PdDateStamp_e::kAll), V<DtDateColor>(PdDateColor_e::kRed)},
+         {V<DtDateStamp>(PdDateStamp_e::kAll), V<DtDateColor>(PdDateColor_e::kRed)}},
         {"4Repeat: page numbering off too",
          11,
-         {V<DtPageNumberingMode>(3)},
-         {V<DtPageNumberingMode>(0)}},
-        {"4in1 keeps page numbering", 4, {V<DtPageNumberingMode>(3)}, {V<DtPageNumberingMode>(3)}},
+         {V<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
+         {V<DtPageNumberingMode>(PdPageNumberingMode_e::kOff)}},
+        {"4in1 keeps page numbering",
+         4,
+         {V<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
+         {V<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)}},
         {"2in1: all covers off",
          3,
-         {V<DtBackCoverTray>(6), V<DtPIFrontCoverTray>(1)},
-         {V<DtBackCoverTray>(0), V<DtPIFrontCoverTray>(0)}},
+         {V<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
+          V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
+         {V<DtBackCoverTray>(PdBackCoverTray_e::kNone),
+          V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
         {"2Repeat: only the post-inserter covers off",
          6,
-         {V<DtBackCoverTray>(6), V<DtPIFrontCoverTray>(1)},
-         {V<DtBackCoverTray>(6), V<DtPIFrontCoverTray>(0)}},
+         {V<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
+          V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
+         {V<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
+          V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
         {"2RepeatReverseTop turns portrait to landscape",
          9,
-         {V<DtOrientation>(0)},
-         {V<DtOrientation>(1)}},
+         {V<DtOrientation>(PdOrientation_e::kPort)},
+         {V<DtOrientation>(PdOrientation_e::kLand)}},
         {"2RepeatReverseLeft turns landscape to portrait",
          7,
-         {V<DtOrientation>(1)},
-         {V<DtOrientation>(0)}},
+         {V<DtOrientation>(PdOrientation_e::kLand)},
+         {V<DtOrientation>(PdOrientation_e::kPort)}},
         {"any layout: prepend, append and poster off",
          3,
-         {V<DtPrepend>(5), V<DtAppend>(0), V<DtPosterPrint>(1)},
-         {V<DtPrepend>(4294967295), V<DtAppend>(4294967295), V<DtPosterPrint>(0)}},
+         {V<DtPrepend>(5), V<DtAppend>(0), V<DtPosterPrint>(PdPosterPrint_e::kCentral)},
+         {V<DtPrepend>(4294967295), V<DtAppend>(4294967295),
+          V<DtPosterPrint>(PdPosterPrint_e::kOff)}},
         {"none leaves prepend, append and poster",
          0,
-         {V<DtLayout>(3), V<DtPrepend>(5), V<DtAppend>(0), V<DtPosterPrint>(1)},
-         {V<DtPrepend>(5), V<DtAppend>(0), V<DtPosterPrint>(1)}},
+         {V<DtLayout>(PdLayout_e::k2in1), V<DtPrepend>(5), V<DtAppend>(0),
+          V<DtPosterPrint>(PdPosterPrint_e::kCentral)},
+         {V<DtPrepend>(5), V<DtAppend>(0), V<DtPosterPrint>(PdPosterPrint_e::kCentral)}},
         {"none: gutter, creep, booklet options and mixed size off",
          0,
-         {V<DtLayout>(2), V<DtGutter>(50000), V<DtCreep>(30000), V<DtCreepInputUnit>(1),
-          V<DtBookletSplitting>(1), V<DtBookletBlankInsertion>(1), V<DtImposQuality>(1),
-          V<DtMixedSize>(1), V<DtDatePrintOnOutside>(1)},
-         {V<DtGutter>(0), V<DtCreep>(0), V<DtCreepInputUnit>(0), V<DtBookletSplitting>(0),
-          V<DtBookletBlankInsertion>(0), V<DtImposQuality>(0), V<DtMixedSize>(0),
-          V<DtDatePrintOnOutside>(0)}},
+         {V<DtLayout>(PdLayout_e::kBooklet), V<DtGutter>(50000), V<DtCreep>(30000),
+          V<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
+          V<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+          V<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue),
+          V<DtImposQuality>(PdImposQuality_e::kHigh), V<DtMixedSize>(PdMixedSize_e::kTrue),
+          V<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)},
+         {V<DtGutter>(0), V<DtCreep>(0), V<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
+          V<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
+          V<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse),
+          V<DtImposQuality>(PdImposQuality_e::kNormal), V<DtMixedSize>(PdMixedSize_e::kFalse),
+          V<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kFalse)}},
         {"none with ring binding keeps printing outside",
          0,
-         {V<DtRingBinding>(1), V<DtDatePrintOnOutside>(1)},
-         {V<DtDatePrintOnOutside>(1)}},
-        {"booklet keeps mixed size", 2, {V<DtMixedSize>(1)}, {V<DtMixedSize>(1)}},
+         {V<DtRingBinding>(PdRingBinding_e::kTrue),
+          V<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)},
+         {V<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)}},
+        {"booklet keeps mixed size",
+         2,
+         {V<DtMixedSize>(PdMixedSize_e::kTrue)},
+         {V<DtMixedSize>(PdMixedSize_e::kTrue)}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -167,17 +198,20 @@ PD_RULE_TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBindin
     const Case kCases[] = {
         {"adhesive binding in portrait: top binding goes to the side",
          1,
-         {V<DtBinding>(2), V<DtStaple>(0)},
-         {V<DtBinding>(0)}},
+         {V<DtBinding>(PdBinding_e::kTop), V<DtStaple>(PdStaple_e::kNone)},
+         {V<DtBinding>(PdBinding_e::kLeft)}},
         {"booklet 2-up in portrait: left binding goes to the top",
          2,
-         {V<DtNUpCount>(1), V<DtBinding>(0)},
-         {V<DtBinding>(2)}},
+         {V<DtNUpCount>(PdNUpCount_e::k2), V<DtBinding>(PdBinding_e::kLeft)},
+         {V<DtBinding>(PdBinding_e::kTop)}},
         {"booklet 4-up in portrait keeps the left binding",
          2,
-         {V<DtNUpCount>(3), V<DtBinding>(0)},
-         {V<DtBinding>(0)}},
-        {"2in1 leaves the binding", 3, {V<DtBinding>(2)}, {V<DtBinding>(2)}},
+         {V<DtNUpCount>(PdNUpCount_e::k4), V<DtBinding>(PdBinding_e::kLeft)},
+         {V<DtBinding>(PdBinding_e::kLeft)}},
+        {"2in1 leaves the binding",
+         3,
+         {V<DtBinding>(PdBinding_e::kTop)},
+         {V<DtBinding>(PdBinding_e::kTop)}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -189,10 +223,14 @@ PD_RULE_TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBindin
 }
 
 PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Hold) {
-    Values const start = {V<DtSetNumberingMode>(1), V<DtPageNumberingMode>(1), V<DtDateStamp>(1)};
+    Values const start = {V<DtSetNumberingMode>(PdSetNumberingMode_e::kStampFor1stPage),
+                          V<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages),
+                          V<DtDateStamp>(PdDateStamp_e::kFrontOnly)};
     PdInstallableOptions const limited = PdInstallableOptionsBuilder().Build();
     PdInstallableOptions const lifted =
-        PdInstallableOptionsBuilder().Set<DtNo2RRStampConstraints>(1).Build();
+        PdInstallableOptionsBuilder()
+            .Set<DtNo2RRStampConstraints>(PdNo2RRStampConstraints_e::kInstalled)
+            .Build();
     struct StampCase {
         char const* what;
         PdInstallableOptions const* options;
@@ -213,15 +251,15 @@ PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Hold
 }
 
 PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, Hold) {
-    PdCoreData core = Start({V<DtDuplex>(0), V<DtStaple>(4)});
+    PdCoreData core = Start({V<DtDuplex>(PdDuplex_e::kFalse), V<DtStaple>(PdStaple_e::k2Staples)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdSetStackEntry const staple(params, core.Member<DtStaple>());
-    PdConstrainedSetWrapper<DtLayout>(core, PdRuleValue<DtLayout>(2), params);
+    PdConstrainedSetWrapper<DtLayout>(core, PdRuleValue<DtLayout>(PdLayout_e::kBooklet), params);
     if (unit) {
-        EXPECT_EQ(core.Member<DtStaple>().Val(), 4);
-        EXPECT_EQ(core.Member<DtDuplex>().Val(), 1);
+        EXPECT_EQ(core.Member<DtStaple>().Val(), PdStaple_e::k2Staples);
+        EXPECT_EQ(core.Member<DtDuplex>().Val(), PdDuplex_e::kTrue);
     }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "");
 }

@@ -16,12 +16,13 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
     PdHoldOtherRuleBodies<DtNTo1> const hold;
     PdFoldCase const cases[] = {
         {"face-up in normal order: no booklet",
-         {V<DtNTo1>(1), V<DtFaceUp>(1), V<DtLayout>(layout::kBooklet)},
+         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFaceUp>(PdFaceUp_e::kTrue),
+          V<DtLayout>(layout::kBooklet)},
          0,
          Options::kUnknown,
          {V<DtLayout>(layout::kNone)}},
         {"face-down in normal order keeps the booklet",
-         {V<DtNTo1>(1), V<DtLayout>(layout::kBooklet)},
+         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtLayout>(layout::kBooklet)},
          0,
          Options::kUnknown,
          {V<DtLayout>(layout::kBooklet)}},
@@ -30,7 +31,7 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
           V<DtFold>(fold::kCenterFold)},
          1,
          Options::kUnknown,
-         {V<DtStaple>(0), V<DtPunch>(0), V<DtFold>(fold::kNone)}},
+         {V<DtStaple>(PdStaple_e::kNone), V<DtPunch>(PdPunch_e::kNone), V<DtFold>(fold::kNone)}},
         {"Z-fold off", {V<DtFold>(fold::kZFold)}, 1, Options::kUnknown, {V<DtFold>(fold::kNone)}},
         {"letter fold with stapler model 3 folds inside",
          {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kOutside)},
@@ -38,7 +39,8 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
          Options::kStapler3,
          {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kInside)}},
         {"letter fold with stapler model 3 in normal order folds outside",
-         {V<DtNTo1>(1), V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kInside)},
+         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFold>(fold::kLetterFold),
+          V<DtFoldDirection>(dir::kInside)},
          0,
          Options::kStapler3,
          {V<DtFoldDirection>(dir::kOutside)}},
@@ -57,29 +59,36 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
          1,
          Options::kMultiFolder2,
          {V<DtFold>(fold::kNone)}},
-        {"gate fold off", {V<DtFold>(fold::kGateFold)}, 1, Options::kUnknown, {V<DtFold>(0)}},
+        {"gate fold off",
+         {V<DtFold>(fold::kGateFold)},
+         1,
+         Options::kUnknown,
+         {V<DtFold>(PdFold_e::kNone)}},
         {"multi letter fold folds inside",
          {V<DtFold>(fold::kMultiLetterFold), V<DtFoldDirection>(dir::kOutside)},
          1,
          Options::kUnknown,
          {V<DtFoldDirection>(dir::kInside)}},
         {"multi centre fold in normal order folds outside",
-         {V<DtNTo1>(1), V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kInside)},
+         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFold>(fold::kMultiCenterFold),
+          V<DtFoldDirection>(dir::kInside)},
          0,
          Options::kUnknown,
          {V<DtFoldDirection>(dir::kOutside)}},
         {"ring binding and chapter mode off",
-         {V<DtRingBinding>(1), V<DtChapterMode>(1)},
+         {V<DtRingBinding>(PdRingBinding_e::kTrue), V<DtChapterMode>(PdChapterMode_e::kTrue)},
          1,
          Options::kUnknown,
-         {V<DtRingBinding>(0), V<DtChapterMode>(0)}},
+         {V<DtRingBinding>(PdRingBinding_e::kFalse), V<DtChapterMode>(PdChapterMode_e::kFalse)}},
         {"normal order keeps finishing",
-         {V<DtNTo1>(1), V<DtStaple>(pd_enum_Staple::k2Staples), V<DtPunch>(1), V<DtRingBinding>(1),
-          V<DtChapterMode>(1), V<DtFold>(fold::kGateFold)},
+         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtStaple>(pd_enum_Staple::k2Staples),
+          V<DtPunch>(PdPunch_e::k2Holes), V<DtRingBinding>(PdRingBinding_e::kTrue),
+          V<DtChapterMode>(PdChapterMode_e::kTrue), V<DtFold>(fold::kGateFold)},
          0,
          Options::kMultiFolder1,
-         {V<DtStaple>(pd_enum_Staple::k2Staples), V<DtPunch>(1), V<DtRingBinding>(1),
-          V<DtChapterMode>(1), V<DtFold>(fold::kGateFold)}},
+         {V<DtStaple>(pd_enum_Staple::k2Staples), V<DtPunch>(PdPunch_e::k2Holes),
+          V<DtRingBinding>(PdRingBinding_e::kTrue), V<DtChapterMode>(PdChapterMode_e::kTrue),
+          V<DtFold>(fold::kGateFold)}},
     };
     PdRunFoldCases<DtNTo1>(cases);
 }
@@ -88,9 +97,9 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
 TEST(NTo1Rule, UnknownValuesMatchNoRow) {
     PdHoldOtherRuleBodies<DtNTo1> const hold;
     PdFoldSettings const start = {
-        V<DtStaple>(pd_enum_Staple::k2Staples), V<DtFaceUp>(1),
+        V<DtStaple>(pd_enum_Staple::k2Staples), V<DtFaceUp>(PdFaceUp_e::kTrue),
         V<DtLayout>(layout::kBooklet),          V<DtFold>(fold::kMultiLetterFold),
-        V<DtFoldDirection>(dir::kInside),       V<DtChapterMode>(1)};
+        V<DtFoldDirection>(dir::kInside),       V<DtChapterMode>(PdChapterMode_e::kTrue)};
     for (long long const value : {2, 255}) {
         PdCoreData const after = PdFoldChange<DtNTo1>(start, value, Options::kStapler3);
         EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "NTo1") << value;
@@ -99,19 +108,18 @@ TEST(NTo1Rule, UnknownValuesMatchNoRow) {
 
 TEST(ChapterModeRule, ChaptersTakeTwoSidedOutputInOrder) {
     PdHoldOtherRuleBodies<DtChapterMode> const hold;
-    PdFoldSettings const busy = {V<DtLayout>(layout::k8Repeat),
-                                 V<DtSeparation>(1),
-                                 V<DtDuplex>(0),
-                                 V<DtFaceUp>(1),
-                                 V<DtNTo1>(1),
-                                 V<DtPosterPrint>(pd_enum_PosterPrint::kCentralDivided)};
+    PdFoldSettings const busy = {
+        V<DtLayout>(layout::k8Repeat),   V<DtSeparation>(PdSeparation_e::kTrue),
+        V<DtDuplex>(PdDuplex_e::kFalse), V<DtFaceUp>(PdFaceUp_e::kTrue),
+        V<DtNTo1>(PdNTo1_e::kTrue),      V<DtPosterPrint>(pd_enum_PosterPrint::kCentralDivided)};
     PdFoldCase const cases[] = {
         {"on: layouts, separation, face-up, N-to-1 and poster off, two-sided",
          busy,
          1,
          Options::kUnknown,
-         {V<DtLayout>(layout::kNone), V<DtSeparation>(0), V<DtDuplex>(1), V<DtFaceUp>(0),
-          V<DtNTo1>(0), V<DtPosterPrint>(0)}},
+         {V<DtLayout>(layout::kNone), V<DtSeparation>(PdSeparation_e::kFalse),
+          V<DtDuplex>(PdDuplex_e::kTrue), V<DtFaceUp>(PdFaceUp_e::kFalse),
+          V<DtNTo1>(PdNTo1_e::kFalse), V<DtPosterPrint>(PdPosterPrint_e::kOff)}},
         {"on keeps a booklet",
          {V<DtLayout>(layout::kBooklet)},
          1,

@@ -24,7 +24,7 @@ void SwitchOffLayout(PdCoreData& core, PdConstrainedSetExParams& params, unsigne
                      unsigned int b) {
     if (PdHolds<DtNUpCount>(core, a) && params.IsTouchable<DtLayout>(core) &&
         PdHolds<DtLayout>(core, b)) {
-        PdRuleSet<DtLayout>(core, params, 0);
+        PdRuleSet<DtLayout>(core, params, PdLayout_e::kNone);
     }
 }
 
@@ -53,39 +53,45 @@ void ChangeRun(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int 
 }
 
 void SwitchOffFeatures(PdCoreData& core, PdConstrainedSetExParams& params) {
-    ChangeRun<DtBookletSplitting>(core, params, sc_orderB, 1, 0);
-    ChangeRun<DtMixedSize>(core, params, sc_orderB, 1, 0);
-    ChangeRun<DtCollate>(core, params, sc_orderA, 1, 0);
-    ChangeRun<DtCutMarkScope>(core, params, sc_orderA, 0, 1);
-    ChangeRun<DtTrimLine>(core, params, sc_orderA, 1, 0);
-    ChangeRun<DtTrimLine>(core, params, sc_orderA, 2, 0);
-    ChangeRun<DtImposQuality>(core, params, sc_orderA, 1, 0);
-    ChangeRun<DtBookletBlankInsertion>(core, params, sc_orderA, 1, 0);
-    auto const booklet = [&] { return PdHolds<DtLayout>(core, 2); };
+    ChangeRun<DtBookletSplitting>(core, params, sc_orderB, PdBookletSplitting_e::kTrue,
+                                  PdBookletSplitting_e::kFalse);
+    ChangeRun<DtMixedSize>(core, params, sc_orderB, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
+    ChangeRun<DtCollate>(core, params, sc_orderA, PdCollate_e::kGroup, PdCollate_e::kSort);
+    ChangeRun<DtCutMarkScope>(core, params, sc_orderA, PdCutMarkScope_e::kPerPage,
+                              PdCutMarkScope_e::kPerSheet);
+    ChangeRun<DtTrimLine>(core, params, sc_orderA, PdTrimLine_e::kSolidLine, PdTrimLine_e::kOff);
+    ChangeRun<DtTrimLine>(core, params, sc_orderA, PdTrimLine_e::kBrokenLine, PdTrimLine_e::kOff);
+    ChangeRun<DtImposQuality>(core, params, sc_orderA, PdImposQuality_e::kHigh,
+                              PdImposQuality_e::kNormal);
+    ChangeRun<DtBookletBlankInsertion>(core, params, sc_orderA, PdBookletBlankInsertion_e::kTrue,
+                                       PdBookletBlankInsertion_e::kFalse);
+    auto const booklet = [&] { return PdHolds<DtLayout>(core, PdLayout_e::kBooklet); };
     Run(
         core, sc_orderB,
         [&] {
             return booklet() && params.IsTouchable<DtFullBleed>(core) &&
-                   PdHolds<DtFullBleed>(core, 1);
+                   PdHolds<DtFullBleed>(core, PdFullBleed_e::kTrue);
         },
-        [&] { PdRuleSet<DtFullBleed>(core, params, 0); });
+        [&] { PdRuleSet<DtFullBleed>(core, params, PdFullBleed_e::kFalse); });
     Run(
         core, sc_orderB,
         [&] {
             return booklet() && params.IsTouchable<DtScaleToFit>(core) &&
-                   PdHolds<DtScaleToFit>(core, 1);
+                   PdHolds<DtScaleToFit>(core, PdScaleToFit_e::kTrue);
         },
-        [&] { PdRuleSet<DtScaleToFit>(core, params, 0); });
+        [&] { PdRuleSet<DtScaleToFit>(core, params, PdScaleToFit_e::kFalse); });
     auto const always = [] { return true; };
     Run(core, sc_orderA, always, [&] { PdForceSet<DtGutter>(core, params, 0); });
     Run(core, sc_orderA, always, [&] { PdForceSet<DtCreep>(core, params, 0); });
-    ChangeRun<DtCreepInputUnit>(core, params, sc_orderA, 1, 0);
+    ChangeRun<DtCreepInputUnit>(core, params, sc_orderA, PdCreepInputUnit_e::kAllSheets,
+                                PdCreepInputUnit_e::kPerSheet);
 }
 
 void NUpRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     SwitchOffLayouts(core, params);
     SwitchOffFeatures(core, params);
-    if (!PdHolds<DtNUpCount>(core, 0) && PdHolds<DtLayout>(core, 2)) {
+    if (!PdHolds<DtNUpCount>(core, PdNUpCount_e::k1) &&
+        PdHolds<DtLayout>(core, PdLayout_e::kBooklet)) {
         PdForceSet<DtZoom>(core, params, 100);
     }
     MatchBindingToOrientation(core, params);

@@ -27,7 +27,10 @@ std::pair<PdCoreDataMember const*, long long> V(long long value) {
 }
 
 PdCoreData Start(Values const& values) {
-    PdCoreData core = PdCoreDataBuilder().Set<DtPageSize>(1).Set<DtOrientation>(0).Build();
+    PdCoreData core = PdCoreDataBuilder()
+                          .Set<DtPageSize>(PdPageSize_e::kA4)
+                          .Set<DtOrientation>(PdOrientation_e::kPort)
+                          .Build();
     for (auto const& [member, value] : values) PdSetMemberNumber(core, *member, value);
     return core;
 }
@@ -52,46 +55,59 @@ struct Case {
 // nothing else; the expectations read only what the N-up rule itself decides.
 PD_RULE_TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine, Hold) {
     const Case kCases[] = {
-        {"2-up ends 2in1", 1, {V<DtLayout>(3)}, {V<DtLayout>(0)}},
-        {"2-up ends 2RepeatReverseTop", 2, {V<DtLayout>(9)}, {V<DtLayout>(0)}},
+        {"2-up ends 2in1", 1, {V<DtLayout>(PdLayout_e::k2in1)}, {V<DtLayout>(PdLayout_e::kNone)}},
+        {"2-up ends 2RepeatReverseTop",
+         2,
+         {V<DtLayout>(PdLayout_e::k2RepeatReverseTop)},
+         {V<DtLayout>(PdLayout_e::kNone)}},
         {"4-up keeps the booklet, without full bleed or scale to fit, zoom 100",
          3,
-         {V<DtLayout>(2), V<DtScaleToFit>(1), V<DtFullBleed>(1), V<DtZoom>(150)},
-         {V<DtLayout>(2), V<DtScaleToFit>(0), V<DtFullBleed>(0), V<DtZoom>(100)}},
+         {V<DtLayout>(PdLayout_e::kBooklet), V<DtScaleToFit>(PdScaleToFit_e::kTrue),
+          V<DtFullBleed>(PdFullBleed_e::kTrue), V<DtZoom>(150)},
+         {V<DtLayout>(PdLayout_e::kBooklet), V<DtScaleToFit>(PdScaleToFit_e::kFalse),
+          V<DtFullBleed>(PdFullBleed_e::kFalse), V<DtZoom>(100)}},
         {"N-up without booklet keeps scale to fit and zoom",
          3,
-         {V<DtScaleToFit>(1), V<DtZoom>(150)},
-         {V<DtScaleToFit>(1), V<DtZoom>(150)}},
+         {V<DtScaleToFit>(PdScaleToFit_e::kTrue), V<DtZoom>(150)},
+         {V<DtScaleToFit>(PdScaleToFit_e::kTrue), V<DtZoom>(150)}},
         {"gutter off; creep off before the unit goes to single page",
          1,
-         {V<DtGutter>(50000), V<DtCreep>(30000), V<DtCreepInputUnit>(1)},
-         {V<DtGutter>(0), V<DtCreep>(0), V<DtCreepInputUnit>(0)}},
+         {V<DtGutter>(50000), V<DtCreep>(30000),
+          V<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)},
+         {V<DtGutter>(0), V<DtCreep>(0), V<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)}},
         {"features that need one page per sheet",
          12,
-         {V<DtBookletSplitting>(1), V<DtMixedSize>(1), V<DtCollate>(1), V<DtCutMarkScope>(0),
-          V<DtTrimLine>(2), V<DtImposQuality>(1), V<DtBookletBlankInsertion>(1)},
-         {V<DtBookletSplitting>(0), V<DtMixedSize>(0), V<DtCollate>(0), V<DtCutMarkScope>(1),
-          V<DtTrimLine>(0), V<DtImposQuality>(0), V<DtBookletBlankInsertion>(0)}},
+         {V<DtBookletSplitting>(PdBookletSplitting_e::kTrue), V<DtMixedSize>(PdMixedSize_e::kTrue),
+          V<DtCollate>(PdCollate_e::kGroup), V<DtCutMarkScope>(PdCutMarkScope_e::kPerPage),
+          V<DtTrimLine>(PdTrimLine_e::kBrokenLine), V<DtImposQuality>(PdImposQuality_e::kHigh),
+          V<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue)},
+         {V<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
+          V<DtMixedSize>(PdMixedSize_e::kFalse), V<DtCollate>(PdCollate_e::kSort),
+          V<DtCutMarkScope>(PdCutMarkScope_e::kPerSheet), V<DtTrimLine>(PdTrimLine_e::kOff),
+          V<DtImposQuality>(PdImposQuality_e::kNormal),
+          V<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse)}},
         {"none changes none of them",
          0,
-         {V<DtCollate>(1), V<DtGutter>(50000), V<DtLayout>(3)},
-         {V<DtCollate>(1), V<DtGutter>(50000), V<DtLayout>(3)}},
+         {V<DtCollate>(PdCollate_e::kGroup), V<DtGutter>(50000), V<DtLayout>(PdLayout_e::k2in1)},
+         {V<DtCollate>(PdCollate_e::kGroup), V<DtGutter>(50000), V<DtLayout>(PdLayout_e::k2in1)}},
         {"none on adhesive binding: top binding to the left",
          0,
-         {V<DtLayout>(1), V<DtBinding>(2), V<DtStaple>(0)},
-         {V<DtBinding>(0)}},
+         {V<DtLayout>(PdLayout_e::kAdhBinding), V<DtBinding>(PdBinding_e::kTop),
+          V<DtStaple>(PdStaple_e::kNone)},
+         {V<DtBinding>(PdBinding_e::kLeft)}},
         {"none on adhesive binding with a right staple: to the right",
          0,
-         {V<DtLayout>(1), V<DtBinding>(2), V<DtStaple>(2)},
-         {V<DtBinding>(1)}},
+         {V<DtLayout>(PdLayout_e::kAdhBinding), V<DtBinding>(PdBinding_e::kTop),
+          V<DtStaple>(PdStaple_e::k1StapleRight)},
+         {V<DtBinding>(PdBinding_e::kRight)}},
         {"2-up booklet in portrait: left binding to the top",
          1,
-         {V<DtLayout>(2), V<DtBinding>(0)},
-         {V<DtBinding>(2)}},
+         {V<DtLayout>(PdLayout_e::kBooklet), V<DtBinding>(PdBinding_e::kLeft)},
+         {V<DtBinding>(PdBinding_e::kTop)}},
         {"4-up booklet in portrait keeps the left binding",
          3,
-         {V<DtLayout>(2), V<DtBinding>(0)},
-         {V<DtBinding>(0)}},
+         {V<DtLayout>(PdLayout_e::kBooklet), V<DtBinding>(PdBinding_e::kLeft)},
+         {V<DtBinding>(PdBinding_e::kLeft)}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -109,14 +125,15 @@ PD_RULE_TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine, Hold) {
 
 PD_RULE_TEST(NUpRule, FixedFeedOfAPunchedJobGoesToAutomaticAgainstATopBinding, Hold) {
     // A4 portrait fed long edge first, no paper profile.
-    PdCoreData core = Start({V<DtPunch>(1), V<DtBinding>(2), V<DtFeedDir>(1)});
+    PdCoreData core = Start({V<DtPunch>(PdPunch_e::k2Holes), V<DtBinding>(PdBinding_e::kTop),
+                             V<DtFeedDir>(PdFeedDir_e::kLongEdge)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
-    PdConstrainedSetWrapper<DtNUpCount>(core, PdRuleValue<DtNUpCount>(0), params);
+    PdConstrainedSetWrapper<DtNUpCount>(core, PdRuleValue<DtNUpCount>(PdNUpCount_e::k1), params);
     if (unit) {
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), 0);
-        EXPECT_EQ(core.Member<DtBinding>().Val(), 2);
+        EXPECT_EQ(core.Member<DtFeedDir>().Val(), PdFeedDir_e::kAuto);
+        EXPECT_EQ(core.Member<DtBinding>().Val(), PdBinding_e::kTop);
     }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }

@@ -7,7 +7,6 @@
 namespace {
 
 // The perfect-binding paper profile index that chooses no profile.
-constexpr unsigned int kNoProfile = 0;
 
 // The two perfect-binding slits follow each other.
 template <typename Other>
@@ -44,8 +43,10 @@ void ConstrainedSetEx<DtPerfectBindPaperSize>(PdCoreData& core,
     PdRuleFrame<DtPerfectBindPaperSize>(core, value, params, [&] {
         if (!PdRuleIs<DtPerfectBindPaperSize>(core, params, Size::kPaperProfile) &&
             params.IsTouchable<DtPerfectBindPaperProfileIndex>(core) &&
-            !PdRuleIs<DtPerfectBindPaperProfileIndex>(core, params, kNoProfile)) {
-            PdRuleSet<DtPerfectBindPaperProfileIndex>(core, params, kNoProfile);
+            !PdRuleIs<DtPerfectBindPaperProfileIndex>(core, params,
+                                                      PdPerfectBindPaperProfileIndex_e::kNone)) {
+            PdRuleSet<DtPerfectBindPaperProfileIndex>(core, params,
+                                                      PdPerfectBindPaperProfileIndex_e::kNone);
         }
     });
 }
@@ -56,12 +57,14 @@ void ConstrainedSetEx<DtPerfectBindPaperProfileIndex>(
     PdConstrainedSetExParams& params) {
     using Size = PdPerfectBindPaperSize_e;
     PdRuleFrame<DtPerfectBindPaperProfileIndex>(core, value, params, [&] {
-        if (!PdRuleIs<DtPerfectBindPaperProfileIndex>(core, params, kNoProfile) &&
+        if (!PdRuleIs<DtPerfectBindPaperProfileIndex>(core, params,
+                                                      PdPerfectBindPaperProfileIndex_e::kNone) &&
             params.IsTouchable<DtPerfectBindPaperSize>(core) &&
             !PdRuleIs<DtPerfectBindPaperSize>(core, params, Size::kPaperProfile)) {
             PdRuleSet<DtPerfectBindPaperSize>(core, params, Size::kPaperProfile);
         }
-        if (PdRuleIs<DtPerfectBindPaperProfileIndex>(core, params, kNoProfile)) {
+        if (PdRuleIs<DtPerfectBindPaperProfileIndex>(core, params,
+                                                     PdPerfectBindPaperProfileIndex_e::kNone)) {
             PdChangeRule<DtPerfectBindPaperSize>(core, params, Size::kPaperProfile,
                                                  Size::kCustomSize);
         }

@@ -30,26 +30,26 @@ TEST(PerfectBindPaperRules, PaperFromAProfileExactlyWhenOneIsChosen) {
     PdRuleCase const cases[] = {
         {"a profile chosen",
          PdCoreDataBuilder()
-             .Set<DtPerfectBindPaperSize>(0)
-             .Set<DtPerfectBindPaperProfileIndex>(0)
+             .Set<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kCustomSize)
+             .Set<DtPerfectBindPaperProfileIndex>(PdPerfectBindPaperProfileIndex_e::kNone)
              .Build(),
          PdSetBy<DtPerfectBindPaperProfileIndex>(3),
          "PerfectBindPaperSize PerfectBindPaperProfileIndex",
          {{"PerfectBindPaperSize", 1}}},
         {"the profile dropped",
          PdCoreDataBuilder()
-             .Set<DtPerfectBindPaperSize>(1)
+             .Set<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)
              .Set<DtPerfectBindPaperProfileIndex>(2)
              .Build(),
-         PdSetBy<DtPerfectBindPaperProfileIndex>(0),
+         PdSetBy<DtPerfectBindPaperProfileIndex>(PdPerfectBindPaperProfileIndex_e::kNone),
          "PerfectBindPaperSize PerfectBindPaperProfileIndex",
          {{"PerfectBindPaperSize", 0}}},
         {"custom size drops the profile",
          PdCoreDataBuilder()
-             .Set<DtPerfectBindPaperSize>(1)
+             .Set<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)
              .Set<DtPerfectBindPaperProfileIndex>(2)
              .Build(),
-         PdSetBy<DtPerfectBindPaperSize>(0),
+         PdSetBy<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kCustomSize),
          "PerfectBindPaperSize PerfectBindPaperProfileIndex",
          {{"PerfectBindPaperProfileIndex", 0}}},
     };

@@ -3,38 +3,8 @@
 // body stands in (rule_bodies.def).
 #ifndef PD_WITHOUT_PRINTED_SIDE_RULES
 
-#include "core/constraints/paper_size_resolution.h"
-
-namespace {
-
-struct FaceCheck {
-    bool bFirst;  // the top sheet's face, else the last sheet's
-    unsigned int face;
-    PdPaperSizeConstraint_e kind;
-};
-
-constexpr FaceCheck sc_faceChecks[] = {
-    {true, 0, PdPaperSizeConstraintRingBindingFirstInside},
-    {false, 1, PdPaperSizeConstraintRingBindingLastOutside},
-    {true, 1, PdPaperSizeConstraintRingBindingFirstOutside},
-    {false, 0, PdPaperSizeConstraintRingBindingLastInside},
-};
-
-// For each face in force whose sizes the final page size misses: automatic feed, the other
-// binding side, then the best standard target size.
-void CheckPrintedSides(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (core.Member<DtRingBinding>().Val() != 1) return;
-    for (FaceCheck const& check : sc_faceChecks) {
-        auto const inForce = [&check](PdCoreData const& record) {
-            unsigned int const face = check.bFirst ? record.Member<DtPrintedSideFirst>().Val()
-                                                   : record.Member<DtPrintedSideLast>().Val();
-            return face == check.face;
-        };
-        ResolvePaperSizeConstraint(core, params, inForce, check.kind, PdBestSizeLarge);
-    }
-}
-
-}  // namespace
+#include "core/constraints/rule_frame.h"
+#include "core/constraints/rules/printed_side_checks.h"
 
 template <>
 void ConstrainedSetEx<DtPrintedSideFirst>(PdCoreData& core, DtPrintedSideFirst::ConstMember_t value,

@@ -11,9 +11,6 @@
 namespace {
 
 // Target paper sizes.
-constexpr unsigned sc_nA4 = 3;
-constexpr unsigned sc_nA3 = 2;
-constexpr unsigned sc_nPageSizeA4 = 1;  // the page-size options start at A3
 
 #ifndef PD_WITHOUT_PRINTED_SIDE_RULES
 // The faces' sizes: the top sheet inside and the last sheet outside share one list, the other
@@ -27,18 +24,37 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
         bool bTargetOnStack;
         unsigned targetAfter;
     };
-    std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(sc_nA4)};
-    std::vector<PdPaperSizeConstraint> const noLarge = {
-        PdForbiddenSize(sc_nA4), PdForbiddenSize(sc_nA3), PdForbiddenSize(21), PdForbiddenSize(15)};
+    std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(PdTargetPaperSize_e::kA4)};
+    std::vector<PdPaperSizeConstraint> const noLarge = {PdForbiddenSize(PdTargetPaperSize_e::kA4),
+                                                        PdForbiddenSize(PdTargetPaperSize_e::kA3),
+                                                        PdForbiddenSize(21), PdForbiddenSize(15)};
     const Case cases[] = {
         {"no ring binding", true, 0, 1, 1, 0, noA4, noA4, false, 0},
         {"size allowed", true, 1, 1, 1, 0, {}, {}, false, 0},
-        {"top sheet inside", true, 1, 1, 1, 0, noA4, {}, false, sc_nA3},
-        {"top sheet outside", true, 1, 0, 0, 1, {}, noA4, false, sc_nA3},
+        {"top sheet inside", true, 1, 1, 1, 0, noA4, {}, false, PdTargetPaperSize_e::kA3},
+        {"top sheet outside", true, 1, 0, 0, 1, {}, noA4, false, PdTargetPaperSize_e::kA3},
         {"face not in force", true, 1, 0, 0, 1, noA4, {}, false, 0},
-        {"last sheet outside", false, 1, 1, 0, 1, noA4, {}, false, sc_nA3},
-        {"setting the last repairs the top", false, 1, 0, 1, 1, noA4, {}, false, sc_nA3},
-        {"nothing fits: first candidate", true, 1, 1, 1, 0, noLarge, {}, false, sc_nA4},
+        {"last sheet outside", false, 1, 1, 0, 1, noA4, {}, false, PdTargetPaperSize_e::kA3},
+        {"setting the last repairs the top",
+         false,
+         1,
+         0,
+         1,
+         1,
+         noA4,
+         {},
+         false,
+         PdTargetPaperSize_e::kA3},
+        {"nothing fits: first candidate",
+         true,
+         1,
+         1,
+         1,
+         0,
+         noLarge,
+         {},
+         false,
+         PdTargetPaperSize_e::kA4},
         {"target size being set", true, 1, 1, 1, 0, noA4, {}, true, 0},
     };
     for (auto const& c : cases) {
@@ -51,7 +67,7 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
         PdPaperSizeCatalogueOverride const lastInside(PdPaperSizeConstraintRingBindingLastInside,
                                                       c.outsideFirst);
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPageSize>(sc_nPageSizeA4)
+                              .Set<DtPageSize>(PdPageSize_e::kA4)
                               .Set<DtRingBinding>(c.ringBinding)
                               .Set<DtPrintedSideFirst>(c.first)
                               .Set<DtPrintedSideLast>(c.last)
@@ -82,16 +98,16 @@ TEST(PrintedSideRules, FacesRunTheGenericBody) {
     EXPECT_TRUE(PdIsRuleBodyPending(PdGetCoreDataMember<DtPrintedSideFirst>()));
     EXPECT_TRUE(PdIsRuleBodyPending(PdGetCoreDataMember<DtPrintedSideLast>()));
     PdPaperSizeCatalogueOverride const firstInside(PdPaperSizeConstraintRingBindingFirstInside,
-                                                   {PdForbiddenSize(sc_nA4)});
+                                                   {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
     PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtPageSize>(sc_nPageSizeA4)
-                          .Set<DtRingBinding>(1)
-                          .Set<DtPrintedSideFirst>(1)
+                          .Set<DtPageSize>(PdPageSize_e::kA4)
+                          .Set<DtRingBinding>(PdRingBinding_e::kTrue)
+                          .Set<DtPrintedSideFirst>(PdPrintedSideFirst_e::kOutside)
                           .Build();
     const PdCoreData before = core;
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
-    PdConstrainedSetWrapper<DtPrintedSideFirst>(core, PdPrintedSideFirst_e(0), params);
+    PdConstrainedSetWrapper<DtPrintedSideFirst>(core, PdPrintedSideFirst_e::kInside, params);
     EXPECT_EQ(PdDescribeDifferences(before, core), "PrintedSideFirst");
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }

@@ -5,6 +5,7 @@
 #include "core/constraints/media_resolution.h"
 #include "core/constraints/paper_size_resolution.h"
 #include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/punch_unit_conditions.h"
 #include "core/constraints/rules/staple_steps.h"
 
 namespace {
@@ -30,19 +31,6 @@ constexpr PdValueList sc_postInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
 bool WideStaplesOnly(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kCV_PK20_4H) &&
            PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS20);
-}
-
-bool PunchUnitInstalled(PdCoreData const& core, PdConstrainedSetExParams const& params) {
-    return params.m_pInstallableOptions != nullptr &&
-           !PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kNone);
-}
-
-bool FirstPunchKitInstalled(PdCoreData const& core, PdConstrainedSetExParams const& params) {
-    for (unsigned int const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
-                                    PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H}) {
-        if (PdRuleIs<DtPunchUnit>(core, params, unit)) return true;
-    }
-    return false;
 }
 
 constexpr PunchRow sc_finishingRows[] = {
@@ -103,42 +91,42 @@ constexpr PunchRow sc_outputBinRows[] = {
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStackerAuto},
      PdOutputBin_e::kAuto,
-     PunchUnitInstalled},
+     PdPunchUnitInstalled},
     {sc_holes,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStacker1Main},
      PdOutputBin_e::kAuto,
-     PunchUnitInstalled},
+     PdPunchUnitInstalled},
     {sc_holes,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStacker1Sub},
      PdOutputBin_e::kAuto,
-     PunchUnitInstalled},
+     PdPunchUnitInstalled},
     {sc_holes,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStacker2Main},
      PdOutputBin_e::kAuto,
-     PunchUnitInstalled},
+     PdPunchUnitInstalled},
     {sc_holes,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStacker2Sub},
      PdOutputBin_e::kAuto,
-     PunchUnitInstalled},
+     PdPunchUnitInstalled},
     {sc_holes,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kSaddleSub},
      PdOutputBin_e::kAuto,
-     PunchUnitInstalled},
+     PdPunchUnitInstalled},
     {sc_holes,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kBinderSub},
      PdOutputBin_e::kAuto,
-     PunchUnitInstalled},
+     PdPunchUnitInstalled},
     {sc_holes,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStaplerSub},
      PdOutputBin_e::kAuto,
-     FirstPunchKitInstalled},
+     PdFirstPunchKitInstalled},
 };
 
 constexpr PunchRow sc_inlineFinisherRows[] = {

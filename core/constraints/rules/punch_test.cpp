@@ -163,7 +163,7 @@ TEST(PunchRule, HolePatternsRepairPaperSizeAndMedia) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start = PdCoreDataBuilder()
                                  .Set<DtPageSize>(PdPageSize_e::kA4)
-                                 .Set<DtInputSlot>(2)
+                                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
                                  .Set<DtMediaTypeTray2>(PdMediaTypeAuto_e::kFine)
                                  .Build();
     {

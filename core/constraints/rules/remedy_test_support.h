@@ -84,8 +84,8 @@ inline std::vector<PdPaperSizeConstraint> PdForbiddenFor(PdRemedyStep step) {
 // A printer that reports a custom paper of 100 x 150 mm.
 inline PdPageSizeData PdPrinterCustomPaper() {
     PdPageSizeData paper{};
-    paper.pageSize = PdPageSize_e(26);
-    paper.type = PdPageSizeType_e(1);
+    paper.pageSize = sc_nNoPageSize;
+    paper.type = PdPageSizeType_e::kFromEngine;
     paper.width = 100000;
     paper.height = 150000;
     return paper;

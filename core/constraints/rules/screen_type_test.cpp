@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/forms_test_support.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
 
@@ -9,23 +11,26 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
     PdRuleCase const cases[] = {
         {"image error",
          PdCoreDataBuilder()
-             .Set<DtScreenTypeImage>(0)
-             .Set<DtScreenTypeTextGraphics>(1)
+             .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kDot1)
+             .Set<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kDot2)
              .Set<DtToneCurveTextGraphics>("OFF")
              .Build(),
-         PdSetBy<DtScreenTypeImage>(2),
+         PdSetBy<DtScreenTypeImage>(PdScreenTypeImage_e::kError),
          "ToneCurveTextGraphics ScreenTypeImage ScreenTypeTextGraphics",
          {{"ScreenTypeTextGraphics", 2}},
          "_SAMEASIMAGE"},
         {"text and graphics screen of their own",
-         PdCoreDataBuilder().Set<DtScreenTypeImage>(2).Set<DtScreenTypeTextGraphics>(2).Build(),
-         PdSetBy<DtScreenTypeTextGraphics>(0),
+         PdCoreDataBuilder()
+             .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kError)
+             .Set<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kSameAsImage)
+             .Build(),
+         PdSetBy<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kDot1),
          "ScreenTypeImage ScreenTypeTextGraphics",
          {{"ScreenTypeImage", 0}}},
         {"tone curve of their own",
          PdCoreDataBuilder()
-             .Set<DtScreenTypeImage>(2)
-             .Set<DtScreenTypeTextGraphics>(2)
+             .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kError)
+             .Set<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kSameAsImage)
              .Set<DtToneCurveTextGraphics>("_SAMEASIMAGE")
              .Build(),
          PdSetBy<DtToneCurveTextGraphics>("OFF"),
@@ -34,8 +39,8 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
          "OFF"},
         {"tone curve same as image",
          PdCoreDataBuilder()
-             .Set<DtScreenTypeImage>(2)
-             .Set<DtScreenTypeTextGraphics>(2)
+             .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kError)
+             .Set<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kSameAsImage)
              .Set<DtToneCurveTextGraphics>("OFF")
              .Build(),
          PdSetBy<DtToneCurveTextGraphics>("_SAMEASIMAGE"),
@@ -45,3 +50,170 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
     };
     for (PdRuleCase const& c : cases) PdRunRuleCase(c);
 }
+
+namespace {
+
+using Screening = PdScreeningMode_e;
+using Overprint = PdCompositeOverprint_e;
+
+constexpr unsigned int sc_nOverlay = 5, sc_nAppended = 6, sc_nPrepended = 7, sc_nPageForm = 8;
+
+// Every image-quality option on, with composite overprint `overprint`.
+PdCoreData ImageQualityOn(Screening screening, Overprint overprint) {
+    return PdCoreDataBuilder()
+        .Set<DtScreeningMode>(screening)
+        .Set<DtThinning>(PdThinning_e::kTrue)
+        .Set<DtSmoothing>(PdSmoothing_e::kTrue)
+        .Set<DtEnhancement>(PdEnhancement_e::kTrue)
+        .Set<DtAutoTrapping>(PdAutoTrapping_e::kTrue)
+        .Set<DtBlurPrevention>(PdBlurPrevention_e::kTrue)
+        .Set<DtCompositeOverprint>(overprint)
+        .Build();
+}
+
+PdValues const sc_imageQualityOff = {
+    PdV<DtThinning>(PdThinning_e::kFalse), PdV<DtSmoothing>(PdSmoothing_e::kFalse),
+    PdV<DtEnhancement>(PdEnhancement_e::kFalse), PdV<DtAutoTrapping>(PdAutoTrapping_e::kFalse),
+    PdV<DtBlurPrevention>(PdBlurPrevention_e::kFalse)};
+
+// Every kind of form chosen, each made with screening `made`; no image-quality option on.
+PdCoreData EveryForm(Screening job, unsigned int made) {
+    return PdCoreDataBuilder()
+        .Set<DtThinning>(PdThinning_e::kFalse)
+        .Set<DtEnhancement>(PdEnhancement_e::kFalse)
+        .Set<DtScreeningMode>(job)
+        .Set<DtJobForm>(sc_nOverlay)
+        .Set<DtJobFormScreeningMode>(made)
+        .Set<DtAppend>(sc_nAppended)
+        .Set<DtAppendScreeningMode>(made)
+        .Set<DtPrepend>(sc_nPrepended)
+        .Set<DtPrependScreeningMode>(made)
+        .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
+        .Set<DtPageSpecificFormsScreeningMode>(made)
+        .Build();
+}
+
+PD_RULE_TEST(ScreeningRules, CustomTakesBackImageQualityAndQualityOverprint,
+             PdHoldOtherRuleBodies<DtScreeningMode>) {
+    struct Case {
+        char const* name;
+        Screening screening;
+        Overprint overprint;
+        PdValues after;
+    };
+    PdValues offWithQuality = sc_imageQualityOff;
+    offWithQuality.push_back(PdV<DtCompositeOverprint>(Overprint::kOff));
+    Case const cases[] = {
+        {"custom, speed stays", Screening::kCustom, Overprint::kSpeed, sc_imageQualityOff},
+        {"custom, quality off", Screening::kCustom, Overprint::kQuality, offWithQuality},
+        {"fixed keeps everything", Screening::kFixed, Overprint::kQuality, {}},
+    };
+    std::vector<PdCoreDataMember const*> const targets =
+        PdMembers<DtThinning, DtSmoothing, DtEnhancement, DtAutoTrapping, DtBlurPrevention,
+                  DtCompositeOverprint>();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = ImageQualityOn(Screening::kFixed, c.overprint);
+        PdCheckRuleCase<DtScreeningMode>(start, c.screening, PdWith(start, c.after), targets, unit);
+    }
+}
+
+// Both modes drop every chosen form made with the other one, the overlay form first, then the
+// appended, the prepended job and the page-range forms.
+PD_RULE_TEST(ScreeningRules, FormsMadeWithTheOtherModeAreDropped,
+             PdHoldOtherRuleBodies<DtScreeningMode>) {
+    PdFormsBlock const noForms{};
+    struct Case {
+        char const* name;
+        Screening job;
+        unsigned int made;
+        bool bDropped;
+    };
+    Case const cases[] = {
+        {"custom job, fixed forms", Screening::kCustom, Screening::kFixed, true},
+        {"fixed job, custom forms", Screening::kFixed, Screening::kCustom, true},
+        {"custom job, custom forms", Screening::kCustom, Screening::kCustom, false},
+        {"forms of no known mode", Screening::kFixed, 2, true},
+    };
+    std::vector<PdCoreDataMember const*> const targets =
+        PdMembers<DtJobForm, DtAppend, DtPrepend, DtPageSpecificForms>();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screening const other = c.job == Screening::kFixed ? Screening::kCustom : Screening::kFixed;
+        PdCoreData const start = EveryForm(other, c.made);
+        PdCoreData const expected = c.bDropped ? PdCoreDataBuilder(start)
+                                                     .Set<DtJobForm>(sc_nNoForm)
+                                                     .Set<DtAppend>(sc_nNoForm)
+                                                     .Set<DtPrepend>(sc_nNoForm)
+                                                     .Set<DtPageSpecificForms>(noForms.data())
+                                                     .Build()
+                                               : start;
+        PdCheckRuleCase<DtScreeningMode>(start, c.job, expected, targets, unit);
+    }
+    std::string const order = PdChangeOrderAfter<DtScreeningMode>(
+        EveryForm(Screening::kFixed, Screening::kFixed), Screening::kCustom);
+    if (unit) {
+        EXPECT_EQ(order, "ScreeningMode JobForm Append Prepend PageSpecificForms");
+    }
+}
+
+// An image-quality option turned on takes "Custom" screening back; blur prevention also lifts
+// grayscale.
+template <typename Dt>
+void CheckImageQualityOption(bool unit, PdValues const& alsoOnGray) {
+    using E = typename Dt::ConstEnumMember_t;
+    struct Case {
+        char const* name;
+        E value;
+        Screening screening;
+        PdColorMode_e colorMode;
+        bool bToFixed, bOnGray;
+    };
+    Case const cases[] = {
+        {"on with custom, grayscale", E::kTrue, Screening::kCustom, PdColorMode_e::kGrayScale, true,
+         true},
+        {"on with fixed, grayscale", E::kTrue, Screening::kFixed, PdColorMode_e::kGrayScale, false,
+         true},
+        {"on with custom, colour", E::kTrue, Screening::kCustom, PdColorMode_e::kColor, true,
+         false},
+        {"off", E::kFalse, Screening::kCustom, PdColorMode_e::kGrayScale, false, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtScreeningMode>(c.screening)
+                                     .template Set<DtColorMode>(c.colorMode)
+                                     .Build();
+        PdValues after;
+        if (c.bOnGray) after = alsoOnGray;
+        if (c.bToFixed) after.push_back(PdV<DtScreeningMode>(Screening::kFixed));
+        PdCheckRuleCase<Dt>(start, c.value, PdWith(start, after),
+                            PdMembers<DtScreeningMode, DtColorMode>(), unit);
+    }
+}
+
+PD_RULE_TEST(ScreeningRules, ThinningTakesBackCustomScreening, PdHoldOtherRuleBodies<DtThinning>) {
+    CheckImageQualityOption<DtThinning>(unit, {});
+}
+
+PD_RULE_TEST(ScreeningRules, SmoothingTakesBackCustomScreening,
+             PdHoldOtherRuleBodies<DtSmoothing>) {
+    CheckImageQualityOption<DtSmoothing>(unit, {});
+}
+
+PD_RULE_TEST(ScreeningRules, EnhancementTakesBackCustomScreening,
+             PdHoldOtherRuleBodies<DtEnhancement>) {
+    CheckImageQualityOption<DtEnhancement>(unit, {});
+}
+
+PD_RULE_TEST(ScreeningRules, AutoTrappingTakesBackCustomScreening,
+             PdHoldOtherRuleBodies<DtAutoTrapping>) {
+    CheckImageQualityOption<DtAutoTrapping>(unit, {});
+}
+
+PD_RULE_TEST(ScreeningRules, BlurPreventionTakesBackCustomScreeningAndGrayscale,
+             PdHoldOtherRuleBodies<DtBlurPrevention>) {
+    CheckImageQualityOption<DtBlurPrevention>(unit, {PdV<DtColorMode>(PdColorMode_e::kAuto)});
+}
+
+}  // namespace

@@ -28,12 +28,6 @@ constexpr PdValueList sc_staplesByNumber = {PdStaple_e::k1StapleLeft,   PdStaple
                                             PdStaple_e::k1Staple,       PdStaple_e::k2Staples,
                                             PdStaple_e::k2StaplesWide,  PdStaple_e::k2StaplesNormal,
                                             PdStaple_e::k2StaplesNarrow};
-// Every output bin but "Auto", the main trays of the multi-folder and the stapler, and the
-// third-party finisher.
-constexpr PdValueList sc_outputBins = {
-    PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
-    PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldSub,
-    PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
 
 bool FourHolesNeedWideStaples(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kCV_PK20_4H) &&
@@ -90,8 +84,8 @@ constexpr StapleRow sc_exclusionRows[] = {
      PdPerfectBindMode_e::kNone},
     {PdChangeRuleOf<DtPerfectBindMode>, sc_twoPoints, sc_perfectBindModes,
      PdPerfectBindMode_e::kNone, false},
-    {PdChangeRuleOf<DtOutputBin>, sc_onePoint, sc_outputBins, PdOutputBin_e::kAuto},
-    {PdChangeRuleOf<DtOutputBin>, sc_twoPoints, sc_outputBins, PdOutputBin_e::kAuto, false},
+    {PdChangeRuleOf<DtOutputBin>, sc_onePoint, sc_binsWithoutStaples, PdOutputBin_e::kAuto},
+    {PdChangeRuleOf<DtOutputBin>, sc_twoPoints, sc_binsWithoutStaples, PdOutputBin_e::kAuto, false},
     {PdChangeRuleOf<DtCrease>,
      sc_staplesByNumber,
      {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},

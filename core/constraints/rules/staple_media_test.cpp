@@ -17,7 +17,7 @@ constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
 constexpr unsigned int sc_nPlain = PdMediaTypeAuto_e::kPlain;
 
 PdInstallableOptions const sc_zFoldUsable =
-    PdInstallableOptionsBuilder().Set<DtMultiFolder>(1).Build();
+    PdInstallableOptionsBuilder().Set<DtMultiFolder>(PdMultiFolder_e::kCV_MF10).Build();
 PdInstallableOptions const sc_noZFold = PdInstallableOptionsBuilder().Build();
 
 struct MediaCase {
@@ -62,7 +62,7 @@ TEST(StapleRule, MediaChecksFoldGiveWayOrMoveToTheAutomaticTray) {
                                      .Set<DtStaple>(c.staple == 0 ? 4 : 0)
                                      .Set<DtFold>(c.fold)
                                      .Set<DtBinding>(PdBinding_e::kTop)
-                                     .Set<DtInputSlot>(2)
+                                     .Set<DtInputSlot>(PdInputSlot_e::kTray2)
                                      .Set<DtMediaTypeTray2>(sc_nFine)
                                      .Set<DtMediaTypeAuto>(c.autoType)
                                      .Build();

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr unsigned int sc_nLongEdge = 1;
-
 struct RemedyCase {
     char const* what;
     unsigned int staple, fold, duplex, punch, feedDir, binding;
@@ -34,7 +32,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          1,
          0,
-         sc_nLongEdge,
+         PdFeedDir_e::kLongEdge,
          2,
          0,
          PdPaperSizeConstraintStapleDuplex,
@@ -138,7 +136,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          2,
          1,
          1,
-         sc_nLongEdge,
+         PdFeedDir_e::kLongEdge,
          0,
          0,
          PdPaperSizeConstraintStapleSimplex,

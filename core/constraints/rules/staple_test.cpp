@@ -211,7 +211,7 @@ TEST(StapleRule, FixedFeedAgainstTheBindingGoesBackToAutomatic) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdCoreDataBuilder()
                                      .Set<DtPageSize>(PdPageSize_e::kA4)
-                                     .Set<DtOrientation>(0)
+                                     .Set<DtOrientation>(PdOrientation_e::kPort)
                                      .Set<DtStaple>(c.staple == 0 ? 4 : 0)
                                      .Set<DtFold>(c.fold)
                                      .Set<DtPunch>(c.punch)

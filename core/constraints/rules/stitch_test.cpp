@@ -30,15 +30,18 @@ TEST(StitchRule, AStitchBringsTheOutsideMultiCentreFold) {
          Options::kUnknown,
          {V<DtFoldDirection>(dir::kOutside), V<DtFold>(fold::kMultiCenterFold)}},
         {"none ends square folding",
-         {V<DtStitch>(stitch::k2Positions), V<DtSquareFold>(1), V<DtFold>(fold::kLetterFold)},
+         {V<DtStitch>(stitch::k2Positions), V<DtSquareFold>(PdSquareFold_e::kTrue),
+          V<DtFold>(fold::kLetterFold)},
          stitch::kNone,
          Options::kUnknown,
-         {V<DtSquareFold>(0), V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kInside)}},
+         {V<DtSquareFold>(PdSquareFold_e::kFalse), V<DtFold>(fold::kLetterFold),
+          V<DtFoldDirection>(dir::kInside)}},
         {"a stitch keeps square folding",
-         {V<DtSquareFold>(1), V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kOutside)},
+         {V<DtSquareFold>(PdSquareFold_e::kTrue), V<DtFold>(fold::kMultiCenterFold),
+          V<DtFoldDirection>(dir::kOutside)},
          stitch::k2Positions,
          Options::kUnknown,
-         {V<DtSquareFold>(1)}},
+         {V<DtSquareFold>(PdSquareFold_e::kTrue)}},
     };
     PdRunFoldCases<DtStitch>(cases);
 }
@@ -128,14 +131,14 @@ TEST(StitchRule, MediaTheStitcherCannotTakeEndTheStitchThenTheCreases) {
         SCOPED_TRACE("the tray may change: automatic tray, stitch kept");
         PdMediaCatalogueOverride const stitcher(PdMediaDataConstraintStitch, {{gloss, 11, 14, 2}});
         PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k4Positions),
-                     {V<DtStitch>(stitch::k4Positions), V<DtInputSlot>(0)});
+                     {V<DtStitch>(stitch::k4Positions), V<DtInputSlot>(PdInputSlot_e::kAuto)});
     }
     {
         SCOPED_TRACE("creases the stitcher cannot take are turned off");
         PdMediaCatalogueOverride const creases(PdMediaDataConstraintStitchCrease,
                                                {{gloss, 11, 14, 2}});
         PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k4Positions),
-                     {V<DtStitch>(stitch::k4Positions), V<DtCrease>(0),
+                     {V<DtStitch>(stitch::k4Positions), V<DtCrease>(PdCrease_e::kOff),
                       V<DtInputSlot>(pd_enum_InputSlot::kTray1)});
     }
 }
@@ -144,7 +147,7 @@ TEST(StitchRule, MediaTheStitcherCannotTakeEndTheStitchThenTheCreases) {
 TEST(StitchRule, UnknownStitchesMatchNoRow) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
     PdFoldSettings const start = {V<DtFold>(fold::kZFold), V<DtFoldDirection>(dir::kInside),
-                                  V<DtSquareFold>(1)};
+                                  V<DtSquareFold>(PdSquareFold_e::kTrue)};
     PdCoreData const after = PdFoldChange<DtStitch>(start, 3);
     EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "Stitch");
 }

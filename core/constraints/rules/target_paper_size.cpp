@@ -9,14 +9,6 @@
 
 namespace {
 
-constexpr unsigned int sc_nNone = 0;
-constexpr unsigned int sc_nProfileSize = 1;
-constexpr unsigned int sc_nMaxFeedDir = 2;  // "SEF"
-constexpr unsigned int sc_nThick7 = 8;
-constexpr unsigned int sc_nThick8 = 9;
-constexpr unsigned int sc_nThick9 = 10;
-constexpr unsigned int sc_nNoSet = 0;
-
 bool IsMainProfileWithPageSize(PdCoreData const& core) {
     return !PdIsPaperProfileWithNoPageSize(static_cast<PaperProfileFeatures_e>(0), core);
 }
@@ -24,12 +16,12 @@ bool IsMainProfileWithPageSize(PdCoreData const& core) {
 // A profile with a page size of its own no longer fits a job printed on another size. The
 // companions go with the index whatever they hold, also while they stand on the stack.
 void ReleaseMainPaperProfile(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (core.Member<DtMainPaperProfileIndex>().Val() == 0 ||
+    if (core.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone ||
         !params.IsTouchable<DtMainPaperProfileIndex>(core) || !IsMainProfileWithPageSize(core) ||
-        core.Member<DtTargetPaperSize>().Val() == sc_nProfileSize) {
+        core.Member<DtTargetPaperSize>().Val() == PdTargetPaperSize_e::kPaperProfile) {
         return;
     }
-    PdRuleSet<DtMainPaperProfileIndex>(core, params, 0);
+    PdRuleSet<DtMainPaperProfileIndex>(core, params, PdMainPaperProfileIndex_e::kNone);
     PdRuleSet<DtMainPaperProfileFeedDir>(core, params, 0);
     PdRuleSet<DtMainPaperProfileMediaType>(core, params, 0);
     PdRuleSet<DtMainPaperProfileMediaWeight>(core, params, 0);
@@ -45,10 +37,10 @@ void ReleaseMainPaperProfile(PdCoreData& core, PdConstrainedSetExParams& params)
 // profile's feed direction that names no direction is not copied.
 void FollowProfileFeedDir(PdCoreData& core, PdConstrainedSetExParams& params) {
     unsigned int const profileFeed = core.Member<DtMainPaperProfileFeedDir>().Val();
-    if (core.Member<DtMainPaperProfileIndex>().Val() == 0 ||
+    if (core.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone ||
         PdIsTraitInTraits(params.m_stack, core.Member<DtFeedDir>()) ||
-        core.Member<DtTargetPaperSize>().Val() != sc_nProfileSize ||
-        core.Member<DtFeedDir>().Val() == profileFeed || profileFeed > sc_nMaxFeedDir) {
+        core.Member<DtTargetPaperSize>().Val() != PdTargetPaperSize_e::kPaperProfile ||
+        core.Member<DtFeedDir>().Val() == profileFeed || profileFeed > PdFeedDir_e::kShortEdge) {
         return;
     }
     PdRuleSet<DtFeedDir>(core, params, profileFeed);
@@ -61,28 +53,34 @@ void CheckHeavyPaper(PdCoreData& core, PdConstrainedSetExParams& params, unsigne
         return record.Member<DtInputSlot>().Val() == slot &&
                record.Member<DtWeight>().Val() == weight;
     };
-    ResolvePaperSizeConstraint<DtWeight>(core, params, inForce, kind, sc_nNoSet, PdBestSizeLarge);
+    ResolvePaperSizeConstraint<DtWeight>(core, params, inForce, kind, PdMediaWeightAuto_e::kNoSet,
+                                         PdBestSizeLarge);
 }
 
 void TargetPaperSizeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     ReleaseMainPaperProfile(core, params);
     FollowProfileFeedDir(core, params);
     CheckPageSizeConstraints(core, params);
-    CheckHeavyPaper<DtMediaWeightAuto>(core, params, 0, sc_nThick9,
+    CheckHeavyPaper<DtMediaWeightAuto>(core, params, PdInputSlot_e::kAuto,
+                                       PdMediaWeightAuto_e::kThick9,
                                        PdPaperSizeConstraintAutoTrayThick9);
-    CheckHeavyPaper<DtMediaWeightAuto>(core, params, 0, sc_nThick8,
+    CheckHeavyPaper<DtMediaWeightAuto>(core, params, PdInputSlot_e::kAuto,
+                                       PdMediaWeightAuto_e::kThick8,
                                        PdPaperSizeConstraintAutoTrayThick8);
-    CheckHeavyPaper<DtMediaWeightAuto>(core, params, 0, sc_nThick7,
+    CheckHeavyPaper<DtMediaWeightAuto>(core, params, PdInputSlot_e::kAuto,
+                                       PdMediaWeightAuto_e::kThick7,
                                        PdPaperSizeConstraintAutoTrayThick7);
-    CheckHeavyPaper<DtMediaWeightTray1>(core, params, 1, sc_nThick7,
+    CheckHeavyPaper<DtMediaWeightTray1>(core, params, PdInputSlot_e::kTray1,
+                                        PdMediaWeightTray1_e::kThick7,
                                         PdPaperSizeConstraintTray1Thick7);
-    CheckHeavyPaper<DtMediaWeightTray2>(core, params, 2, sc_nThick7,
+    CheckHeavyPaper<DtMediaWeightTray2>(core, params, PdInputSlot_e::kTray2,
+                                        PdMediaWeightTray2_e::kThick7,
                                         PdPaperSizeConstraintTray2Thick7);
-    if (core.Member<DtTargetPaperSize>().Val() != sc_nNone) {
-        PdChangeRule<DtMixedSize>(core, params, 1u, 0u);
+    if (core.Member<DtTargetPaperSize>().Val() != PdTargetPaperSize_e::kAuto) {
+        PdChangeRule<DtMixedSize>(core, params, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
     } else {
         for (unsigned int poster : {1u, 2u, 3u, 4u}) {
-            PdChangeRule<DtPosterPrint>(core, params, poster, 0u);
+            PdChangeRule<DtPosterPrint>(core, params, poster, PdPosterPrint_e::kOff);
         }
     }
 }

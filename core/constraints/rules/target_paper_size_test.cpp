@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr unsigned sc_nNone = 0;
-constexpr unsigned sc_nProfileSize = 1;
-constexpr unsigned sc_nA4 = 3;
-constexpr unsigned sc_nA3 = 2;
-
 // A main paper profile of A4 paper fed short edge first, heavy and coloured.
 PdCoreDataBuilder WithProfile(bool bPageSize) {
     PdCoreDataBuilder builder;
@@ -31,13 +26,13 @@ PdCoreDataBuilder WithProfile(bool bPageSize) {
             .Set<DtMainPaperProfileWidth>(210000)
             .Set<DtMainPaperProfileHeight>(297000);
     } else {
-        builder.Set<DtMainPaperProfileSize>(26);
+        builder.Set<DtMainPaperProfileSize>(sc_nNoPageSize);
     }
     return builder;
 }
 
 bool IsProfileCleared(PdCoreData const& core) {
-    return core.Member<DtMainPaperProfileIndex>().Val() == 0 &&
+    return core.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone &&
            core.Member<DtMainPaperProfileFeedDir>().Val() == 0 &&
            core.Member<DtMainPaperProfileMediaType>().Val() == 0 &&
            core.Member<DtMainPaperProfileMediaWeight>().Val() == 0 &&
@@ -59,19 +54,20 @@ TEST(TargetPaperSizeRules, MainPaperProfileFollowsTheTarget) {
         unsigned feedAfter;
     };
     const Case cases[] = {
-        {"another size releases the profile", true, 2, sc_nA4, false, true, 0},
-        {"no target releases the profile", true, 2, sc_nNone, false, true, 0},
-        {"the profile's size keeps it and takes its feed", true, 2, sc_nProfileSize, false, false,
-         2},
-        {"a profile feed naming no direction is not copied", true, 7, sc_nProfileSize, false, false,
+        {"another size releases the profile", true, 2, PdTargetPaperSize_e::kA4, false, true, 0},
+        {"no target releases the profile", true, 2, PdTargetPaperSize_e::kAuto, false, true, 0},
+        {"the profile's size keeps it and takes its feed", true, 2,
+         PdTargetPaperSize_e::kPaperProfile, false, false, 2},
+        {"a profile feed naming no direction is not copied", true, 7,
+         PdTargetPaperSize_e::kPaperProfile, false, false, 0},
+        {"a profile without a page size stays", false, 2, PdTargetPaperSize_e::kA4, false, false,
          0},
-        {"a profile without a page size stays", false, 2, sc_nA4, false, false, 0},
-        {"the profile index being set stays", true, 2, sc_nA4, true, false, 0},
+        {"the profile index being set stays", true, 2, PdTargetPaperSize_e::kA4, true, false, 0},
     };
     for (auto const& c : cases) {
         PdCoreData core = WithProfile(c.bProfilePageSize)
                               .Set<DtMainPaperProfileFeedDir>(c.profileFeed)
-                              .Set<DtFeedDir>(0)
+                              .Set<DtFeedDir>(PdFeedDir_e::kAuto)
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
@@ -100,17 +96,17 @@ TEST(TargetPaperSizeRules, BookSpreadAndPosterGiveWay) {
         unsigned mixedAfter, posterAfter;
     };
     const Case cases[] = {
-        {"a size ends book-spread mode", sc_nA4, 1, 0, 0, 0},
+        {"a size ends book-spread mode", PdTargetPaperSize_e::kA4, 1, 0, 0, 0},
         {"the custom target ends book-spread mode", 28, 1, 0, 0, 0},
-        {"no target keeps book-spread mode", sc_nNone, 1, 0, 1, 0},
-        {"no target ends divided posters", sc_nNone, 0, 3, 0, 0},
-        {"no target ends centred posters", sc_nNone, 0, 1, 0, 0},
-        {"no target with posters off", sc_nNone, 0, 0, 0, 0},
-        {"a size keeps posters", sc_nA3, 0, 4, 0, 4},
+        {"no target keeps book-spread mode", PdTargetPaperSize_e::kAuto, 1, 0, 1, 0},
+        {"no target ends divided posters", PdTargetPaperSize_e::kAuto, 0, 3, 0, 0},
+        {"no target ends centred posters", PdTargetPaperSize_e::kAuto, 0, 1, 0, 0},
+        {"no target with posters off", PdTargetPaperSize_e::kAuto, 0, 0, 0, 0},
+        {"a size keeps posters", PdTargetPaperSize_e::kA3, 0, 4, 0, 4},
     };
     for (auto const& c : cases) {
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtTargetPaperSize>(sc_nA3)
+                              .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)
                               .Set<DtMixedSize>(c.mixedSize)
                               .Set<DtPosterPrint>(c.poster)
                               .Build();
@@ -130,7 +126,6 @@ TEST(TargetPaperSizeRules, BookSpreadAndPosterGiveWay) {
 // other than the automatic one is kept by choosing it on the same path, else the page-size check
 // moves the job to automatic tray selection before the heavy paper is looked at.
 TEST(TargetPaperSizeRules, HeavyPaperRepairsTheSize) {
-    constexpr unsigned sc_nThick7 = 8, sc_nThick8 = 9, sc_nThick9 = 10;
     constexpr unsigned sc_nAnyFeed = 0, sc_nLef = 1;
     struct Case {
         char const* name;
@@ -142,29 +137,34 @@ TEST(TargetPaperSizeRules, HeavyPaperRepairsTheSize) {
         unsigned slotAfter, feedAfter, weightAutoAfter, weightTray1After, weightTray2After;
     };
     const Case cases[] = {
-        {"automatic feed helps Thick9", 0, false, sc_nThick9, 0, 0,
-         PdPaperSizeConstraintAutoTrayThick9, sc_nLef, 0, 0, sc_nThick9, 0, 0},
-        {"Thick9 is reset when nothing else helps", 0, false, sc_nThick9, 0, 0,
+        {"automatic feed helps Thick9", 0, false, PdMediaWeightAuto_e::kThick9, 0, 0,
+         PdPaperSizeConstraintAutoTrayThick9, sc_nLef, 0, 0, PdMediaWeightAuto_e::kThick9, 0, 0},
+        {"Thick9 is reset when nothing else helps", 0, false, PdMediaWeightAuto_e::kThick9, 0, 0,
          PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
-        {"Thick8", 0, false, sc_nThick8, 0, 0, PdPaperSizeConstraintAutoTrayThick8, sc_nAnyFeed, 0,
-         sc_nLef, 0, 0, 0},
-        {"Thick7", 0, false, sc_nThick7, 0, 0, PdPaperSizeConstraintAutoTrayThick7, sc_nAnyFeed, 0,
-         sc_nLef, 0, 0, 0},
-        {"the Thick8 list binds no Thick9", 0, false, sc_nThick9, 0, 0,
-         PdPaperSizeConstraintAutoTrayThick8, sc_nAnyFeed, 0, sc_nLef, sc_nThick9, 0, 0},
-        {"the page-size check moves tray 1 to automatic first", 1, false, 0, sc_nThick7, 0,
-         PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 0, sc_nLef, 0, sc_nThick7, 0},
-        {"tray 1 Thick7 being chosen", 1, true, 0, sc_nThick7, 0, PdPaperSizeConstraintTray1Thick7,
-         sc_nAnyFeed, 1, sc_nLef, 0, 0, 0},
-        {"tray 2 Thick7 being chosen", 2, true, 0, 0, sc_nThick7, PdPaperSizeConstraintTray2Thick7,
-         sc_nAnyFeed, 2, sc_nLef, 0, 0, 0},
-        {"the tray 1 list binds not tray 2", 2, true, 0, 0, sc_nThick7,
-         PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 2, sc_nLef, 0, 0, sc_nThick7},
-        {"tray 3 is not checked", 3, true, sc_nThick9, sc_nThick7, sc_nThick7,
-         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 3, sc_nLef, sc_nThick9, sc_nThick7,
-         sc_nThick7},
-        {"the bypass tray is not checked", 6, true, sc_nThick9, 0, 0,
-         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 6, sc_nLef, sc_nThick9, 0, 0},
+        {"Thick8", 0, false, PdMediaWeightAuto_e::kThick8, 0, 0,
+         PdPaperSizeConstraintAutoTrayThick8, sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
+        {"Thick7", 0, false, PdMediaWeightAuto_e::kThick7, 0, 0,
+         PdPaperSizeConstraintAutoTrayThick7, sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
+        {"the Thick8 list binds no Thick9", 0, false, PdMediaWeightAuto_e::kThick9, 0, 0,
+         PdPaperSizeConstraintAutoTrayThick8, sc_nAnyFeed, 0, sc_nLef, PdMediaWeightAuto_e::kThick9,
+         0, 0},
+        {"the page-size check moves tray 1 to automatic first", 1, false, 0,
+         PdMediaWeightAuto_e::kThick7, 0, PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 0, sc_nLef,
+         0, PdMediaWeightAuto_e::kThick7, 0},
+        {"tray 1 Thick7 being chosen", 1, true, 0, PdMediaWeightAuto_e::kThick7, 0,
+         PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 1, sc_nLef, 0, 0, 0},
+        {"tray 2 Thick7 being chosen", 2, true, 0, 0, PdMediaWeightAuto_e::kThick7,
+         PdPaperSizeConstraintTray2Thick7, sc_nAnyFeed, 2, sc_nLef, 0, 0, 0},
+        {"the tray 1 list binds not tray 2", 2, true, 0, 0, PdMediaWeightAuto_e::kThick7,
+         PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 2, sc_nLef, 0, 0,
+         PdMediaWeightAuto_e::kThick7},
+        {"tray 3 is not checked", 3, true, PdMediaWeightAuto_e::kThick9,
+         PdMediaWeightAuto_e::kThick7, PdMediaWeightAuto_e::kThick7,
+         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 3, sc_nLef, PdMediaWeightAuto_e::kThick9,
+         PdMediaWeightAuto_e::kThick7, PdMediaWeightAuto_e::kThick7},
+        {"the bypass tray is not checked", 6, true, PdMediaWeightAuto_e::kThick9, 0, 0,
+         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 6, sc_nLef, PdMediaWeightAuto_e::kThick9,
+         0, 0},
     };
     for (auto const& c : cases) {
         PdCoreData core = PdCoreDataBuilder()
@@ -174,17 +174,17 @@ TEST(TargetPaperSizeRules, HeavyPaperRepairsTheSize) {
                               .Set<DtMediaWeightTray2>(c.weightTray2)
                               .Set<DtFeedDir>(sc_nLef)
                               .Build();
-        PdPaperSizeCatalogueOverride const heavyList(c.kind,
-                                                     {PdForbiddenSize(sc_nA4, c.forbiddenFeed)});
+        PdPaperSizeCatalogueOverride const heavyList(
+            c.kind, {PdForbiddenSize(PdTargetPaperSize_e::kA4, c.forbiddenFeed)});
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         if (c.bSlotOnStack) params.m_stack.push_back(core.Member<DtInputSlot>());
         const std::size_t nStack = params.m_stack.size();
 
-        PdConstrainedSetWrapper<DtTargetPaperSize>(core, PdTargetPaperSize_e(sc_nA4), params);
+        PdConstrainedSetWrapper<DtTargetPaperSize>(core, PdTargetPaperSize_e::kA4, params);
 
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), sc_nA4) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kA4) << c.name;
         EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
         EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedAfter) << c.name;
         EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.weightAutoAfter) << c.name;

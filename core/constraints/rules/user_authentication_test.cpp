@@ -9,40 +9,43 @@ TEST(AuthenticationRules, WhichSettingGivesWayDependsOnWhatChanged) {
     PdRuleCase const cases[] = {
         {"authentication off clears public",
          PdCoreDataBuilder()
-             .Set<DtUserAuthentication>(1)
-             .Set<DtUserAuthenticationPublic>(1)
+             .Set<DtUserAuthentication>(PdUserAuthentication_e::kMainBody)
+             .Set<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue)
              .Build(),
-         PdSetBy<DtUserAuthentication>(0),
+         PdSetBy<DtUserAuthentication>(PdUserAuthentication_e::kOff),
          "UserAuthentication UserAuthenticationPublic",
          {{"UserAuthenticationPublic", 0}}},
         {"external server keeps public",
          PdCoreDataBuilder()
-             .Set<DtUserAuthentication>(1)
-             .Set<DtUserAuthenticationPublic>(1)
+             .Set<DtUserAuthentication>(PdUserAuthentication_e::kMainBody)
+             .Set<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue)
              .Build(),
-         PdSetBy<DtUserAuthentication>(2),
+         PdSetBy<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer),
          "UserAuthentication",
          {{"UserAuthenticationPublic", 1}}},
         {"relay server clears account track",
-         PdCoreDataBuilder().Set<DtUserAuthentication>(0).Set<DtAccountTrack>(1).Build(),
-         PdSetBy<DtUserAuthentication>(3),
+         PdCoreDataBuilder()
+             .Set<DtUserAuthentication>(PdUserAuthentication_e::kOff)
+             .Set<DtAccountTrack>(PdAccountTrack_e::kTrue)
+             .Build(),
+         PdSetBy<DtUserAuthentication>(PdUserAuthentication_e::kRelayServer),
          "AccountTrack UserAuthentication",
          {{"AccountTrack", 0}}},
         {"account track leaves the relay server, which clears public",
          PdCoreDataBuilder()
-             .Set<DtAccountTrack>(0)
-             .Set<DtUserAuthentication>(3)
-             .Set<DtUserAuthenticationPublic>(1)
+             .Set<DtAccountTrack>(PdAccountTrack_e::kFalse)
+             .Set<DtUserAuthentication>(PdUserAuthentication_e::kRelayServer)
+             .Set<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue)
              .Build(),
-         PdSetBy<DtAccountTrack>(1),
+         PdSetBy<DtAccountTrack>(PdAccountTrack_e::kTrue),
          "AccountTrack UserAuthentication UserAuthenticationPublic",
          {{"UserAuthentication", 0}, {"UserAuthenticationPublic", 0}}},
         {"public needs an authentication",
          PdCoreDataBuilder()
-             .Set<DtUserAuthentication>(0)
-             .Set<DtUserAuthenticationPublic>(0)
+             .Set<DtUserAuthentication>(PdUserAuthentication_e::kOff)
+             .Set<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kFalse)
              .Build(),
-         PdSetBy<DtUserAuthenticationPublic>(1),
+         PdSetBy<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue),
          "UserAuthentication UserAuthenticationPublic",
          {{"UserAuthentication", 1}}},
     };

@@ -4,7 +4,7 @@
 //
 //   PdConstrainedSetExParams params(changed, nullptr, core);
 //   const PdCoreData before = core;
-//   PdConstrainedSetWrapper<DtStaple>(core, PdStaple_e(4), params);
+//   PdConstrainedSetWrapper<DtStaple>(core, PdStaple_e::k2Staples, params);
 //   EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 
 #include <cstddef>

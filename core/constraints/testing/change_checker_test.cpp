@@ -9,7 +9,8 @@ namespace {
 using Traits = std::list<PdDataTraitReference>;
 
 TEST(ChangeChecker, ReportsEachBrokenInvariant) {
-    const PdCoreData before = PdCoreDataBuilder().Set<DtNumCopies>(1).Set<DtStaple>(0).Build();
+    const PdCoreData before =
+        PdCoreDataBuilder().Set<DtNumCopies>(1).Set<DtStaple>(PdStaple_e::kNone).Build();
     struct Case {
         char const* name;
         void (*change)(PdCoreData& after, PdCoreData& elsewhere, Traits& changed,

@@ -1,8 +1,10 @@
 #pragma once
 // Builders of the inputs of a constrained change, for tests:
 //
-//   PdCoreData core = PdCoreDataBuilder().Set<DtStaple>(4).Set<DtPunch>(1).Build();
-//   PdInstallableOptions options = PdInstallableOptionsBuilder().Set<DtStapler>(1).Build();
+//   PdCoreData core =
+//   PdCoreDataBuilder().Set<DtStaple>(PdStaple_e::k2Staples).Set<DtPunch>(PdPunch_e::k2Holes).Build();
+//   PdInstallableOptions options =
+//   PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS10).Build();
 //   PdPrinterDataBuilder printer;  printer.SetVaskMode(true);  params.m_pPrinterData =
 //   printer.Get();
 //

@@ -27,8 +27,8 @@ inline char const* PdRulePathName(PdRulePath path) {
 struct PdRuleRunInputs {
     PdInstallableOptions const* options = nullptr;
     BruFoPrinterData* printer = nullptr;
-    // Numeric settings set in the same change to the values they hold: on the stack while Dt's
-    // rule runs (the panels' set runs their generic or held bodies afterwards).
+    // Settings set in the same change to the values they hold: on the stack while Dt's rule
+    // runs (the panels' set runs their generic or held bodies afterwards).
     std::vector<PdCoreDataMember const*> beingSet;
 };
 
@@ -54,7 +54,11 @@ PdCoreData PdRunOnPath(PdRulePath path, PdCoreData const& start, V value,
         slots.slots[0] = {&PdGetCoreDataMember<Dt>(),
                           PdToConstrainedValue<Dt>(PdRuleValue<Dt>(value))};
         for (PdCoreDataMember const* member : inputs.beingSet) {
-            slots.slots[++slots.nCount] = {member, {PdGetMemberNumber(core, *member), nullptr}};
+            bool const bBytes =
+                member->storage == PdStorage_e::T || member->storage == PdStorage_e::B;
+            slots.slots[++slots.nCount] = {member,
+                                           {PdGetMemberNumber(core, *member),
+                                            bBytes ? PdGetMemberBytes(start, *member) : nullptr}};
         }
         ++slots.nCount;
         PdConstrainedSetSlots(core, slots, &changed, inputs.options, inputs.printer);

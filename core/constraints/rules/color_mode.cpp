@@ -1,0 +1,151 @@
+// The job's colour mode: grayscale turns off what only colour output can do, "Auto" and "Color"
+// give up CIE colour (and "Auto" separation), every mode drops the forms made for the other,
+// and the per-page settings are checked last.
+
+#include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/finishing_rows.h"
+#include "core/constraints/rules/forms.h"
+
+namespace {
+
+using Mode = PdColorMode_e;
+
+// The "NoSet" option of the preset and the destination profile, whose code a rule sets.
+constexpr unsigned int sc_nNoSetOption = 0;
+
+// One row per setting: while the job holds `mode`, each of `froms` in turn becomes `to`.
+struct ColorModeRow {
+    Mode mode;
+    PdChangeRuleFn rule;
+    PdValueList froms;
+    unsigned int to;
+};
+
+// A "True" of setting Dt becomes "False".
+template <typename Dt>
+constexpr ColorModeRow TrueToFalse(Mode mode) {
+    using E = typename Dt::ConstEnumMember_t;
+    return {mode, PdChangeRuleOf<Dt>, {E::kTrue}, E::kFalse};
+}
+
+// A coloured stamp or mark becomes black; the colours in the order they are tested.
+template <typename Dt>
+constexpr ColorModeRow StampToBlack() {
+    using E = typename Dt::ConstEnumMember_t;
+    return {Mode::kGrayScale,
+            PdChangeRuleOf<Dt>,
+            {E::kCyan, E::kMagenta, E::kYellow, E::kRed, E::kGreen, E::kBlue},
+            E::kBlack};
+}
+
+// One value of a gray replacement becomes "Off".
+template <typename Dt>
+constexpr ColorModeRow GrayReplacementOff(typename Dt::ConstEnumMember_t from) {
+    return {Mode::kGrayScale, PdChangeRuleOf<Dt>, {from}, Dt::ConstEnumMember_t::kOff};
+}
+
+// Up to the preset rule.
+constexpr ColorModeRow sc_rowsBeforePreset[] = {
+    {Mode::kGrayScale,
+     PdChangeRuleOf<DtColorManagement>,
+     {PdColorManagement_e::kByProfile},
+     PdColorManagement_e::kManual},
+    StampToBlack<DtDateColor>(),
+    StampToBlack<DtPageNumberingColor>(),
+    StampToBlack<DtSetNumberingColor>(),
+    {Mode::kGrayScale,
+     PdChangeRuleOf<DtTrimLineColor>,
+     {PdTrimLineColor_e::kCyan, PdTrimLineColor_e::kMagenta, PdTrimLineColor_e::kYellow},
+     PdTrimLineColor_e::kBlack},
+    TrueToFalse<DtSeparation>(Mode::kAuto),
+    TrueToFalse<DtSeparation>(Mode::kGrayScale),
+    {Mode::kGrayScale,
+     PdChangeRuleOf<DtRGBConversion>,
+     {PdRGBConversion_e::kDeviceLink, PdRGBConversion_e::kSource},
+     PdRGBConversion_e::kOff},
+    TrueToFalse<DtRGBSimulation>(Mode::kGrayScale),
+    {Mode::kGrayScale,
+     PdChangeRuleOf<DtCMYKConversion>,
+     {PdCMYKConversion_e::kDeviceLink, PdCMYKConversion_e::kSimulation},
+     PdCMYKConversion_e::kOff},
+    TrueToFalse<DtPaperSimulation>(Mode::kGrayScale),
+    TrueToFalse<DtPaperTypeLink>(Mode::kGrayScale),
+    {Mode::kGrayScale,
+     PdChangeRuleOf<DtPureBlack>,
+     {PdPureBlack_e::kText, PdPureBlack_e::kTextGraphics},
+     PdPureBlack_e::kOff},
+    TrueToFalse<DtBlackOverprint>(Mode::kGrayScale),
+    {Mode::kGrayScale,
+     PdChangeRuleOf<DtCompositeOverprint>,
+     {PdCompositeOverprint_e::kSpeed, PdCompositeOverprint_e::kQuality},
+     PdCompositeOverprint_e::kOff},
+    TrueToFalse<DtSpotColor>(Mode::kGrayScale),
+    TrueToFalse<DtAlternativeColor>(Mode::kGrayScale),
+    TrueToFalse<DtUseEmbeddedProfileRgb>(Mode::kGrayScale),
+    TrueToFalse<DtUseEmbeddedProfileCmyk>(Mode::kGrayScale),
+    GrayReplacementOff<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kAll),
+    GrayReplacementOff<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kAll),
+    GrayReplacementOff<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kTextGraphics),
+    GrayReplacementOff<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kTextGraphics),
+};
+
+// From the CIE colour rules up to the destination profile.
+constexpr ColorModeRow sc_rowsAfterPreset[] = {
+    TrueToFalse<DtUseCieColor>(Mode::kAuto),
+    TrueToFalse<DtUseCieColor>(Mode::kColor),
+    TrueToFalse<DtBlurPrevention>(Mode::kGrayScale),
+    TrueToFalse<DtCyanMapping>(Mode::kGrayScale),
+    TrueToFalse<DtMagentaMapping>(Mode::kGrayScale),
+    TrueToFalse<DtYellowMapping>(Mode::kGrayScale),
+    TrueToFalse<DtBlackMapping>(Mode::kGrayScale),
+    {Mode::kGrayScale,
+     PdChangeRuleOf<DtTonerSave>,
+     {PdTonerSave_e::kWeak, PdTonerSave_e::kMedium, PdTonerSave_e::kStrong},
+     PdTonerSave_e::kOff},
+    TrueToFalse<DtPdfxOutputIntent>(Mode::kGrayScale),
+};
+
+bool JobIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Mode mode) {
+    return PdRuleIs<DtColorMode>(core, params, mode);
+}
+
+template <std::size_t N>
+void RunRows(PdCoreData& core, PdConstrainedSetExParams& params, ColorModeRow const (&rows)[N]) {
+    for (ColorModeRow const& row : rows) {
+        for (unsigned int const from : row.froms) {
+            if (JobIs(core, params, row.mode)) row.rule(core, params, from, row.to);
+        }
+    }
+}
+
+// A text setting that does not hold its "NoSet" code gets it.
+template <typename Dt>
+void ResetToNoSet(PdCoreData& core, PdConstrainedSetExParams& params) {
+    if (!PdRuleIs<Dt>(core, params, sc_nNoSetOption)) {
+        PdSetIfTouchable<Dt>(core, params, sc_nNoSetOption);
+    }
+}
+
+void ColorModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    RunRows(core, params, sc_rowsBeforePreset);
+    // Only while the colour management is kept "ByProfile" further out in the chain.
+    if (JobIs(core, params, Mode::kGrayScale) &&
+        PdRuleIs<DtColorManagement>(core, params, PdColorManagement_e::kByProfile)) {
+        ResetToNoSet<DtColorConfigurationPresets>(core, params);
+    }
+    RunRows(core, params, sc_rowsAfterPreset);
+    if (JobIs(core, params, Mode::kGrayScale)) ResetToNoSet<DtDestinationProfile>(core, params);
+    PdDropUnfitForms(core, params, [&]<typename Kind>(Kind) {
+        return PdFormColorModeClashes<Kind>(core, params);
+    });
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtColorMode>(PdCoreData& core, DtColorMode::ConstMember_t value,
+                                   PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtColorMode>(
+        core, value, params, [&] { ColorModeRules(core, params); },
+        [&] { CheckPpsConstraints(core, params); });
+}

@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/forms_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Mode = PdColorMode_e;
+using Res = PdResolution_e;
+using Screening = PdScreeningMode_e;
+
+constexpr unsigned int sc_nForm = 12;
+constexpr unsigned int sc_nOutside = 7;  // a companion value outside both options
+
+// The job as it stands before the form is chosen.
+struct Job {
+    unsigned int resolution, screening, colorMode;
+};
+
+// A chosen form's companions.
+struct Made {
+    unsigned int resolution, screening, colorMode;
+};
+
+PdCoreData JobRecord(Job const& job) {
+    return PdCoreDataBuilder()
+        .Set<DtResolution>(job.resolution)
+        .Set<DtScreeningMode>(job.screening)
+        .Set<DtColorMode>(job.colorMode)
+        .Build();
+}
+
+// `core` with a form of this kind chosen (or not) and made as `made`.
+template <typename Kind>
+PdCoreData WithForm(PdCoreData const& core, Made const& made, bool bChosen) {
+    PdCoreDataBuilder builder(core);
+    builder.template Set<typename Kind::Resolution>(made.resolution)
+        .template Set<typename Kind::ScreeningMode>(made.screening)
+        .template Set<typename Kind::ColorMode>(made.colorMode);
+    if constexpr (std::is_same_v<Kind, PdPageRangeForms>) {
+        PdFormsBlock const block = bChosen ? PdPageRangeFormsBlock(sc_nForm) : PdFormsBlock{};
+        builder.template Set<DtPageSpecificForms>(block.data());
+    } else {
+        builder.template Set<typename Kind::Form>(bChosen ? sc_nForm : sc_nNoForm);
+    }
+    return builder.Build();
+}
+
+struct FollowCase {
+    char const* name;
+    Job job;
+    Made made;
+    Job after;
+};
+
+// How the job follows a chosen form, value by value; companion values outside the two options
+// switch the job's value once.
+FollowCase const sc_followCases[] = {
+    {"same as the job",
+     {Res::k600dpi, Screening::kFixed, Mode::kColor},
+     {Res::k600dpi, Screening::kFixed, sc_nColorForm},
+     {Res::k600dpi, Screening::kFixed, Mode::kColor}},
+    {"600 dpi form on a 1200 dpi job",
+     {Res::k1200dpi, Screening::kFixed, Mode::kColor},
+     {Res::k600dpi, Screening::kFixed, sc_nColorForm},
+     {Res::k600dpi, Screening::kFixed, Mode::kColor}},
+    {"1200 dpi custom form",
+     {Res::k600dpi, Screening::kFixed, Mode::kAuto},
+     {Res::k1200dpi, Screening::kCustom, sc_nColorForm},
+     {Res::k1200dpi, Screening::kCustom, Mode::kAuto}},
+    {"fixed form on a custom job",
+     {Res::k600dpi, Screening::kCustom, Mode::kAuto},
+     {Res::k600dpi, Screening::kFixed, sc_nColorForm},
+     {Res::k600dpi, Screening::kFixed, Mode::kAuto}},
+    {"grayscale form on a colour job",
+     {Res::k600dpi, Screening::kFixed, Mode::kColor},
+     {Res::k600dpi, Screening::kFixed, sc_nGrayScaleForm},
+     {Res::k600dpi, Screening::kFixed, Mode::kGrayScale}},
+    {"colour form on a grayscale job",
+     {Res::k600dpi, Screening::kFixed, Mode::kGrayScale},
+     {Res::k600dpi, Screening::kFixed, sc_nColorForm},
+     {Res::k600dpi, Screening::kFixed, Mode::kAuto}},
+    {"form of neither colour mode on a grayscale job",
+     {Res::k600dpi, Screening::kFixed, Mode::kGrayScale},
+     {Res::k600dpi, Screening::kFixed, sc_nOutside},
+     {Res::k600dpi, Screening::kFixed, Mode::kAuto}},
+    {"outside values switch 600 dpi and fixed once",
+     {Res::k600dpi, Screening::kFixed, Mode::kColor},
+     {sc_nOutside, sc_nOutside, sc_nColorForm},
+     {Res::k1200dpi, Screening::kCustom, Mode::kColor}},
+    {"outside values switch 1200 dpi and custom once",
+     {Res::k1200dpi, Screening::kCustom, Mode::kColor},
+     {sc_nOutside, sc_nOutside, sc_nColorForm},
+     {Res::k600dpi, Screening::kFixed, Mode::kColor}},
+};
+
+PdCoreData Expected(PdCoreData const& start, Job const& after) {
+    return PdWith(start,
+                  {PdV<DtResolution>(after.resolution), PdV<DtScreeningMode>(after.screening),
+                   PdV<DtColorMode>(after.colorMode)});
+}
+
+std::vector<PdCoreDataMember const*> const& JobTargets() {
+    static std::vector<PdCoreDataMember const*> const targets =
+        PdMembers<DtResolution, DtScreeningMode, DtColorMode>();
+    return targets;
+}
+
+// Choosing a form by number: the job follows it; choosing none changes nothing else.
+template <typename Kind>
+void CheckChoosingAForm(bool unit) {
+    using Form = typename Kind::Form;
+    for (FollowCase const& c : sc_followCases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = WithForm<Kind>(JobRecord(c.job), c.made, false);
+        PdCheckRuleCase<Form>(start, sc_nForm, Expected(start, c.after), JobTargets(), unit);
+        // The form's companions set in the same change still let the job follow.
+        PdRuleRunInputs companions;
+        companions.beingSet = PdMembers<typename Kind::Resolution, typename Kind::ScreeningMode,
+                                        typename Kind::ColorMode>();
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after = PdRunOnPath<Form>(path, start, sc_nForm, companions);
+            if (unit) {
+                EXPECT_EQ(PdDescribeDifferences(
+                              PdWith(Expected(start, c.after), {PdV<Form>(sc_nForm)}), after),
+                          "");
+            }
+        }
+        PdCoreData const chosen = WithForm<Kind>(JobRecord(c.job), c.made, true);
+        PdCheckRuleCase<Form>(chosen, sc_nNoForm, chosen, JobTargets(), unit);
+    }
+}
+
+PD_RULE_TEST(FormRules, ChoosingAnOverlayForm, PdHoldOtherRuleBodies<DtJobForm>) {
+    CheckChoosingAForm<PdOverlayForm>(unit);
+}
+
+PD_RULE_TEST(FormRules, ChoosingAJobToPrepend, PdHoldOtherRuleBodies<DtPrepend>) {
+    CheckChoosingAForm<PdPrependForm>(unit);
+}
+
+PD_RULE_TEST(FormRules, ChoosingAJobToAppend, PdHoldOtherRuleBodies<DtAppend>) {
+    CheckChoosingAForm<PdAppendForm>(unit);
+}
+
+// Page-range forms: the same following for a list with entries; an empty list, or one that does
+// not decode, changes nothing but the repeat mode, which it turns off.
+PD_RULE_TEST(FormRules, ChoosingPageRangeForms, PdHoldOtherRuleBodies<DtPageSpecificForms>) {
+    PdFormsBlock const withForm = PdPageRangeFormsBlock(sc_nForm);
+    for (FollowCase const& c : sc_followCases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start =
+            PdCoreDataBuilder(WithForm<PdPageRangeForms>(JobRecord(c.job), c.made, false))
+                .Set<DtFormRepeatMode>(PdFormRepeatMode_e::kOn)
+                .Build();
+        PdCoreData const expected = Expected(
+            PdCoreDataBuilder(start).Set<DtPageSpecificForms>(withForm.data()).Build(), c.after);
+        PdRuleRunInputs free, jobBeingSet;
+        jobBeingSet.beingSet = JobTargets();
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after =
+                PdRunOnPath<DtPageSpecificForms>(path, start, withForm.data(), free);
+            PdCoreData const kept =
+                PdRunOnPath<DtPageSpecificForms>(path, start, withForm.data(), jobBeingSet);
+            if (unit) {
+                EXPECT_EQ(PdDescribeDifferences(expected, after), "");
+                EXPECT_EQ(PdDescribeDifferences(start, kept), "PageSpecificForms");
+            }
+        }
+    }
+    struct Cleared {
+        char const* name;
+        PdFormsBlock block;
+    };
+    Cleared const cleared[] = {{"empty", PdFormsBlock{}},
+                               {"undecodable", PdUndecodableFormsBlock()}};
+    for (Cleared const& c : cleared) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start =
+            PdCoreDataBuilder(WithForm<PdPageRangeForms>(
+                                  JobRecord({Res::k1200dpi, Screening::kCustom, Mode::kGrayScale}),
+                                  {Res::k600dpi, Screening::kFixed, sc_nColorForm}, true))
+                .Set<DtFormRepeatMode>(PdFormRepeatMode_e::kOn)
+                .Build();
+        PdCoreData const expected = PdCoreDataBuilder(start)
+                                        .Set<DtPageSpecificForms>(c.block.data())
+                                        .Set<DtFormRepeatMode>(PdFormRepeatMode_e::kOff)
+                                        .Build();
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after = PdRunOnPath<DtPageSpecificForms>(path, start, c.block.data());
+            if (unit) {
+                EXPECT_EQ(PdDescribeDifferences(expected, after), "");
+            }
+        }
+        PdRuleRunInputs inputs;
+        inputs.beingSet = PdMembers<DtFormRepeatMode>();
+        for (PdRulePath const path : sc_rulePaths) {
+            PdCoreData const after =
+                PdRunOnPath<DtPageSpecificForms>(path, start, c.block.data(), inputs);
+            if (unit) {
+                EXPECT_EQ(PdDescribeDifferences(start, after), "PageSpecificForms");
+            }
+        }
+    }
+}
+
+// A companion of a chosen form: the job's value follows it; of a form not chosen: nothing.
+template <typename Kind, typename Companion, typename Job>
+void CheckCompanion(bool unit) {
+    for (FollowCase const& c : sc_followCases) {
+        SCOPED_TRACE(c.name);
+        // The companion changes from the job's own value to the form's.
+        Made const before = {
+            c.job.resolution, c.job.screening,
+            c.job.colorMode == Mode::kGrayScale ? sc_nGrayScaleForm : sc_nColorForm};
+        auto const value = PdGetMemberNumber(WithForm<Kind>(PdCoreData(), c.made, true),
+                                             PdGetCoreDataMember<Companion>());
+        for (bool const bChosen : {true, false}) {
+            PdCoreData const start = WithForm<Kind>(JobRecord(c.job), before, bChosen);
+            long long const job =
+                PdGetMemberNumber(Expected(start, c.after), PdGetCoreDataMember<Job>());
+            PdCoreData const expected = bChosen ? PdWith(start, {PdV<Job>(job)}) : start;
+            PdCheckRuleCase<Companion>(start, value, expected, PdMembers<Job>(), unit);
+        }
+    }
+}
+
+template <typename Kind>
+void CheckCompanions(bool unit) {
+    {
+        SCOPED_TRACE("resolution");
+        CheckCompanion<Kind, typename Kind::Resolution, DtResolution>(unit);
+    }
+    {
+        SCOPED_TRACE("screening mode");
+        CheckCompanion<Kind, typename Kind::ScreeningMode, DtScreeningMode>(unit);
+    }
+    {
+        SCOPED_TRACE("colour mode");
+        CheckCompanion<Kind, typename Kind::ColorMode, DtColorMode>(unit);
+    }
+}
+
+template <typename Kind>
+using CompanionHold = PdHoldOtherRuleBodies<typename Kind::Resolution, typename Kind::ScreeningMode,
+                                            typename Kind::ColorMode>;
+
+PD_RULE_TEST(FormRules, OverlayFormCompanions, CompanionHold<PdOverlayForm>) {
+    CheckCompanions<PdOverlayForm>(unit);
+}
+
+PD_RULE_TEST(FormRules, PrependedJobCompanions, CompanionHold<PdPrependForm>) {
+    CheckCompanions<PdPrependForm>(unit);
+}
+
+PD_RULE_TEST(FormRules, AppendedJobCompanions, CompanionHold<PdAppendForm>) {
+    CheckCompanions<PdAppendForm>(unit);
+}
+
+PD_RULE_TEST(FormRules, PageRangeFormCompanions, CompanionHold<PdPageRangeForms>) {
+    CheckCompanions<PdPageRangeForms>(unit);
+}
+
+// An overlay form of more than two pages is printed once: a long form makes the pattern "Once",
+// and "Repeated" drops a long form.
+PD_RULE_TEST(FormRules, LongOverlayFormMakesThePatternOnce,
+             PdHoldOtherRuleBodies<DtJobFormPageCount>) {
+    using Pattern = PdFormPrintPattern_e;
+    struct Case {
+        char const* name;
+        unsigned int pages;
+        Pattern pattern;
+        PdValues after;
+    };
+    Case const cases[] = {
+        {"3 pages", 3, Pattern::kRepeated, {PdV<DtFormPrintPattern>(Pattern::kOnce)}},
+        {"2 pages", 2, Pattern::kRepeated, {}},
+        {"3 pages once", 3, Pattern::kOnce, {}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtJobForm>(sc_nForm)
+                                     .Set<DtJobFormPageCount>(1)
+                                     .Set<DtFormPrintPattern>(c.pattern)
+                                     .Build();
+        PdCheckRuleCase<DtJobFormPageCount>(start, c.pages, PdWith(start, c.after),
+                                            PdMembers<DtFormPrintPattern>(), unit);
+    }
+}
+
+PD_RULE_TEST(FormRules, RepeatingDropsALongOverlayForm, PdHoldOtherRuleBodies<DtFormPrintPattern>) {
+    using Pattern = PdFormPrintPattern_e;
+    struct Case {
+        char const* name;
+        unsigned int pages;
+        Pattern pattern;
+        PdValues after;
+    };
+    Case const cases[] = {
+        {"5 pages repeated", 5, Pattern::kRepeated, {PdV<DtJobForm>(sc_nNoForm)}},
+        {"2 pages repeated", 2, Pattern::kRepeated, {}},
+        {"5 pages once", 5, Pattern::kOnce, {}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtJobForm>(sc_nForm)
+                                     .Set<DtJobFormPageCount>(c.pages)
+                                     .Set<DtFormPrintPattern>(Pattern::kOnce)
+                                     .Build();
+        PdCheckRuleCase<DtFormPrintPattern>(start, c.pattern, PdWith(start, c.after),
+                                            PdMembers<DtJobForm>(), unit);
+    }
+}
+
+// Chains among the form, screening, resolution and colour rules, every other rule held.
+using FormChainHold =
+    PdHoldOtherRuleBodies<DtColorMode, DtResolution, DtScreeningMode, DtBlurPrevention, DtJobForm,
+                          DtAppend, DtPageSpecificForms>;
+
+PD_RULE_TEST(FormRules, ChainsBetweenFormsAndTheJob, FormChainHold) {
+    // An appended job at 600 dpi brings the job there, and the resolution rule keeps it.
+    PdCoreData const appendStart =
+        WithForm<PdAppendForm>(JobRecord({Res::k1200dpi, Screening::kFixed, Mode::kColor}),
+                               {Res::k600dpi, Screening::kFixed, sc_nColorForm}, false);
+    PdCoreData const appended =
+        PdWith(appendStart, {PdV<DtAppend>(sc_nForm), PdV<DtResolution>(Res::k600dpi)});
+    PdCheckRuleCase<DtAppend>(appendStart, sc_nForm, appended, {}, unit);
+
+    // Grayscale page-range forms on a colour job: the job turns grayscale and the colour-mode
+    // rule keeps the forms, which now fit.
+    PdFormsBlock const forms = PdPageRangeFormsBlock(sc_nForm);
+    PdCoreData const pagesStart =
+        WithForm<PdPageRangeForms>(JobRecord({Res::k600dpi, Screening::kFixed, Mode::kColor}),
+                                   {Res::k600dpi, Screening::kFixed, sc_nGrayScaleForm}, false);
+    for (PdRulePath const path : sc_rulePaths) {
+        PdCoreData const after = PdRunOnPath<DtPageSpecificForms>(path, pagesStart, forms.data());
+        if (!unit) continue;
+        EXPECT_TRUE(PdHolds<DtColorMode>(after, Mode::kGrayScale));
+        EXPECT_TRUE(after.Member<DtPageSpecificForms>() == forms.data());
+    }
+
+    // Blur prevention on "Custom" screening makes it "Fixed", and the screening rule then drops
+    // the overlay form made with "Custom".
+    PdCoreData const blurStart =
+        PdCoreDataBuilder(
+            WithForm<PdOverlayForm>(JobRecord({Res::k600dpi, Screening::kCustom, Mode::kColor}),
+                                    {Res::k600dpi, Screening::kCustom, sc_nColorForm}, true))
+            .Set<DtBlurPrevention>(PdBlurPrevention_e::kFalse)
+            .Build();
+    PdCoreData const blurAfter =
+        PdWith(blurStart, {PdV<DtScreeningMode>(Screening::kFixed), PdV<DtJobForm>(sc_nNoForm)});
+    PdCheckRuleCase<DtBlurPrevention>(blurStart, PdBlurPrevention_e::kTrue, blurAfter, {}, unit);
+}
+
+}  // namespace

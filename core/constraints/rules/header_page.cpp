@@ -1,0 +1,23 @@
+// The banner page's tray: when the media of the tray in use do not suit a banner, the job moves
+// to the automatic tray, or the banner goes off where the tray may not change.
+
+#include "core/constraints/media_resolution.h"
+
+namespace {
+
+bool BannerOn(PdCoreData const& core) {
+    auto const tray = static_cast<unsigned int>(core.Member<DtHeaderPage>().Val());
+    return tray >= PdHeaderPage_e::kAuto && tray <= PdHeaderPage_e::kMBT;
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtHeaderPage>(PdCoreData& core, DtHeaderPage::ConstMember_t value,
+                                    PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtHeaderPage>(core, value, params, [&] {
+        ResolveMediaDataConstraint<DtHeaderPage>(core, params, BannerOn(core),
+                                                 PdMediaDataConstraintHeaderPage,
+                                                 PdRuleValue<DtHeaderPage>(PdHeaderPage_e::kOff));
+    });
+}

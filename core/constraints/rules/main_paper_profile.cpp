@@ -1,0 +1,45 @@
+// The main paper profile: the target paper size follows a profile that gives a page size, and
+// gives that choice back when there is no profile or it has no page size.
+
+#include "core/constraints/pps_constraints.h"
+#include "core/constraints/rule_frame.h"
+#include "core/model/paper_conversions.h"
+
+namespace {
+
+using Target = PdTargetPaperSize_e;
+
+// The paper-profile index that chooses no profile.
+constexpr unsigned int sc_nNoProfile = 0;
+
+bool MainProfileWithoutPageSize(PdCoreData const& core) {
+    return PdIsPaperProfileWithNoPageSize(static_cast<PaperProfileFeatures_e>(0), core);
+}
+
+void MainPaperProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    bool const profile = !PdRuleIs<DtMainPaperProfileIndex>(core, params, sc_nNoProfile);
+    if (!profile) {
+        PdChangeRule<DtTargetPaperSize>(core, params, Target::kPaperProfile, Target::kAuto);
+        return;
+    }
+    if (!params.IsTouchable<DtTargetPaperSize>(core)) return;
+    bool const byProfile = PdRuleIs<DtTargetPaperSize>(core, params, Target::kPaperProfile);
+    if (!MainProfileWithoutPageSize(core) && !byProfile) {
+        PdRuleSet<DtTargetPaperSize>(core, params, Target::kPaperProfile);
+    }
+    if (MainProfileWithoutPageSize(core) &&
+        PdRuleIs<DtTargetPaperSize>(core, params, Target::kPaperProfile)) {
+        PdRuleSet<DtTargetPaperSize>(core, params, Target::kAuto);
+    }
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtMainPaperProfileIndex>(PdCoreData& core,
+                                               DtMainPaperProfileIndex::ConstMember_t value,
+                                               PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtMainPaperProfileIndex>(
+        core, value, params, [&] { MainPaperProfileRules(core, params); },
+        [&] { CheckPpsConstraints(core, params); });
+}

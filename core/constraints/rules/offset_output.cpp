@@ -1,0 +1,137 @@
+// Offset output by copies and by sheets: offsets by sheets need offsets by copies with a copies
+// count of 1, and either kind gives up the folds, perfect binding, sub trays, ring binding and
+// the inline finisher that cannot shift the stack.
+
+#include "core/constraints/media_resolution.h"
+#include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/rules/setting_rows.h"
+#include "core/constraints/rules/staple_steps.h"
+
+namespace {
+
+constexpr unsigned int sc_nOn = PdOffsetCopies_e::kTrue;
+constexpr unsigned int sc_nOff = PdOffsetCopies_e::kFalse;
+static_assert(sc_nOn == PdOffsetPages_e::kTrue && sc_nOff == PdOffsetPages_e::kFalse);
+
+// What either kind of offset takes back once on.
+constexpr PdSettingRow sc_offsetOnRows[] = {
+    {{sc_nOn},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
+      PdFold_e::kMultiCenterFold, PdFold_e::kMultiLetterFold},
+     PdFold_e::kNone},
+    {{sc_nOn}, PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_e::kNone},
+    {{sc_nOn},
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
+      PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub},
+     PdOutputBin_e::kAuto},
+    {{sc_nOn}, PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
+};
+
+bool FirstStapler(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS10);
+}
+
+bool ThirdStapler(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS30);
+}
+
+// Only the second stapler model staples behind a Z-fold with offsets; without installed options
+// the fold stays.
+bool ZFoldNeedsSecondStapler(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return params.m_pInstallableOptions != nullptr &&
+           !PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS20);
+}
+
+constexpr PdSettingRow sc_copiesStapleRows[] = {
+    {{sc_nOn}, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone, FirstStapler},
+    {{sc_nOn}, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone, ThirdStapler},
+    {{sc_nOn},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kZFold},
+     PdFold_e::kNone,
+     ZFoldNeedsSecondStapler},
+};
+
+constexpr PdSettingRow sc_copiesOffRows[] = {
+    {{sc_nOff}, PdChangeRuleOf<DtOffsetPages>, {sc_nOn}, sc_nOff},
+};
+
+constexpr PdSettingRow sc_pagesOnRows[] = {
+    {{sc_nOn}, PdChangeRuleOf<DtOffsetCopies>, {sc_nOff}, sc_nOn},
+};
+
+constexpr PdSettingRow sc_inlineFinisherRows[] = {
+    {{sc_nOn},
+     PdChangeRuleOf<DtThirdPartyFinisherMode>,
+     {PdThirdPartyFinisherMode_e::kTrue},
+     PdThirdPartyFinisherMode_e::kFalse},
+};
+
+// The closing steps both kinds share: the page size for offsets, the media of the tray in use
+// (or the offset goes), and the inline finisher off.
+template <typename DtOffset>
+void OffsetPaperAndMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
+    auto const isOn = [](PdCoreData const& record) {
+        return record.Member<DtOffset>().Val() == sc_nOn;
+    };
+    ResolvePaperSizeConstraint(core, params, isOn, PdPaperSizeConstraintOffset, PdBestSizeLarge);
+    ResolveMediaDataConstraint<DtOffset>(core, params, isOn(core), PdMediaDataConstraintOffset,
+                                         PdRuleValue<DtOffset>(sc_nOff));
+    PdRunSettingRows<DtOffset>(core, params, sc_inlineFinisherRows);
+}
+
+void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdRunSettingRows<DtOffsetCopies>(core, params, sc_copiesOffRows);
+    PdRunSettingRows<DtOffsetCopies>(core, params, sc_offsetOnRows);
+    PdRunSettingRows<DtOffsetCopies>(core, params, sc_copiesStapleRows);
+    if (PdRuleIs<DtOffsetCopies>(core, params, sc_nOff)) {
+        PdForceSet<DtOffsetCopiesCount>(core, params, 1);
+    }
+    OffsetPaperAndMedia<DtOffsetCopies>(core, params);
+}
+
+void OffsetPagesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdRunSettingRows<DtOffsetPages>(core, params, sc_pagesOnRows);
+    PdRunSettingRows<DtOffsetPages>(core, params, sc_offsetOnRows);
+    if (PdRuleIs<DtOffsetPages>(core, params, sc_nOff)) {
+        PdForceSet<DtOffsetPagesCount>(core, params, 1);
+    }
+    if (PdRuleIs<DtOffsetPages>(core, params, sc_nOn)) {
+        PdForceSet<DtOffsetCopiesCount>(core, params, 1);
+    }
+    OffsetPaperAndMedia<DtOffsetPages>(core, params);
+}
+
+// A copies count other than 1 means offsets by copies, never by sheets.
+void OffsetCopiesCountRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    if (core.Member<DtOffsetCopiesCount>().Val() != 1) {
+        PdForceSet<DtOffsetCopies>(core, params, sc_nOn);
+    }
+    if (core.Member<DtOffsetCopiesCount>().Val() != 1) {
+        PdForceSet<DtOffsetPages>(core, params, sc_nOff);
+    }
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtOffsetCopies>(PdCoreData& core, DtOffsetCopies::ConstMember_t value,
+                                      PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtOffsetCopies>(core, value, params, [&] { OffsetCopiesRules(core, params); });
+}
+
+template <>
+void ConstrainedSetEx<DtOffsetCopiesCount>(PdCoreData& core,
+                                           DtOffsetCopiesCount::ConstMember_t value,
+                                           PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtOffsetCopiesCount>(core, value, params,
+                                     [&] { OffsetCopiesCountRules(core, params); });
+}
+
+template <>
+void ConstrainedSetEx<DtOffsetPages>(PdCoreData& core, DtOffsetPages::ConstMember_t value,
+                                     PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtOffsetPages>(core, value, params, [&] { OffsetPagesRules(core, params); });
+}

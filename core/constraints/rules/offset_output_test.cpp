@@ -1,0 +1,398 @@
+// Offset output by copies and by sheets, and the banner page's tray: the rows each offset takes
+// back, the forced counts (also while a count is being set), the page size and the media of the
+// tray in use.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/finishing_test_support.h"
+#include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using OffsetHold = PdHoldOtherRuleBodies<DtOffsetCopies, DtOffsetPages, DtOffsetCopiesCount>;
+
+constexpr unsigned int sc_nOn = PdOffsetCopies_e::kTrue;
+constexpr unsigned int sc_nOff = PdOffsetCopies_e::kFalse;
+constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
+
+PdInstallableOptions Stapler(unsigned int model) {
+    return PdInstallableOptionsBuilder().Set<DtStapler>(model).Build();
+}
+PdInstallableOptions const sc_stapler1 = Stapler(PdStapler_e::kCV_FS10);
+PdInstallableOptions const sc_stapler2 = Stapler(PdStapler_e::kCV_FS20);
+PdInstallableOptions const sc_stapler3 = Stapler(PdStapler_e::kCV_FS30);
+
+// Offsets the other way round, counts of 1, the target at `from`.
+PdCoreData OffsetStart(PdRowCase const& c) {
+    return PdWithValues(PdCoreDataBuilder()
+                            .Set<DtOffsetCopies>(c.value == sc_nOn ? sc_nOff : sc_nOn)
+                            .Set<DtOffsetPages>(sc_nOff)
+                            .Set<DtOffsetCopiesCount>(1)
+                            .Set<DtOffsetPagesCount>(1)
+                            .Build(),
+                        {{c.target, c.from}});
+}
+
+// Runs `set` on `start` with the named settings on the stack and checks what every change must
+// leave behind; returns the record after the change.
+PdCoreData RunChange(PdCoreData const& start, PdRuleCaseSetter const& set,
+                     std::vector<char const*> const& onStack) {
+    PdCoreData core = start;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    for (char const* name : onStack) {
+        params.m_stack.push_back(PdDataTraitReference(PdFindCoreDataMember(name)->trait(core)));
+    }
+    set(core, params);
+    EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, onStack.size()), "");
+    return core;
+}
+
+TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
+    PdHoldOtherRuleBodies<DtOffsetCopies> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    PdRowCase const cases[] = {
+        // The Part's edge cases first.
+        {"off: offsets by sheets off", sc_nOff, "OffsetPages", sc_nOn, sc_nOff},
+        {"stapler 2 keeps the Z-fold", sc_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold,
+         &sc_stapler2},
+        {"stapler 2 keeps the staples", sc_nOn, "Staple", PdStaple_e::k2Staples,
+         PdStaple_e::k2Staples, &sc_stapler2},
+        {"stapler 1 takes the corner staple back", sc_nOn, "Staple", PdStaple_e::k1Staple,
+         PdStaple_e::kNone, &sc_stapler1},
+        {"stapler 3 takes two staples back", sc_nOn, "Staple", PdStaple_e::k2StaplesWide,
+         PdStaple_e::kNone, &sc_stapler3},
+        {"without options the Z-fold stays", sc_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold},
+        {"without options the staples stay", sc_nOn, "Staple", PdStaple_e::k1StapleLeft,
+         PdStaple_e::k1StapleLeft},
+        {"inline finisher off", sc_nOn, "ThirdPartyFinisherMode", 1, 0},
+        // Every further row.
+        {"stapler 1 takes the Z-fold back", sc_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kNone,
+         &sc_stapler1},
+        {"stapler 3, narrow staples", sc_nOn, "Staple", PdStaple_e::k2StaplesNarrow,
+         PdStaple_e::kNone, &sc_stapler3},
+        {"stapler 1, right staple", sc_nOn, "Staple", PdStaple_e::k1StapleRight, PdStaple_e::kNone,
+         &sc_stapler1},
+        {"letter fold off", sc_nOn, "Fold", PdFold_e::kLetterFold, PdFold_e::kNone},
+        {"multi centre fold off", sc_nOn, "Fold", PdFold_e::kMultiCenterFold, PdFold_e::kNone},
+        {"centre fold stays", sc_nOn, "Fold", PdFold_e::kCenterFold, PdFold_e::kCenterFold},
+        {"perfect binding off", sc_nOn, "PerfectBindMode", PdPerfectBindMode_e::k2In1,
+         PdPerfectBindMode_e::kNone},
+        {"stacker sub tray to auto", sc_nOn, "OutputBin", PdOutputBin_e::kStacker2Sub,
+         PdOutputBin_e::kAuto},
+        {"binder tray to auto", sc_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
+         PdOutputBin_e::kAuto},
+        {"stacker main tray stays", sc_nOn, "OutputBin", PdOutputBin_e::kStacker1Main,
+         PdOutputBin_e::kStacker1Main},
+        {"ring binding off", sc_nOn, "RingBinding", 1, 0},
+        {"off keeps the fold", sc_nOff, "Fold", PdFold_e::kLetterFold, PdFold_e::kLetterFold},
+        {"value 2 matches no row", 2, "RingBinding", 1, 1},
+    };
+    for (PdRowCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCheckRowCase<DtOffsetCopies>(OffsetStart(c), c.value, c.target, c.from, c.to, c.options);
+    }
+}
+
+TEST(OffsetPagesRule, RowsTakeBackWhatOffsetsExclude) {
+    PdHoldOtherRuleBodies<DtOffsetPages> const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    PdRowCase const cases[] = {
+        {"on: offsets by copies on", sc_nOn, "OffsetCopies", sc_nOff, sc_nOn},
+        {"no staple rule", sc_nOn, "Staple", PdStaple_e::k2Staples, PdStaple_e::k2Staples,
+         &sc_stapler1},
+        {"no Z-fold rule", sc_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold, &sc_stapler1},
+        {"gate fold off", sc_nOn, "Fold", PdFold_e::kGateFold, PdFold_e::kNone},
+        {"perfect binding off", sc_nOn, "PerfectBindMode", PdPerfectBindMode_e::kBlank,
+         PdPerfectBindMode_e::kNone},
+        {"saddle sub tray to auto", sc_nOn, "OutputBin", PdOutputBin_e::kSaddleSub,
+         PdOutputBin_e::kAuto},
+        {"ring binding off", sc_nOn, "RingBinding", 1, 0},
+        {"inline finisher off", sc_nOn, "ThirdPartyFinisherMode", 1, 0},
+        {"off keeps the ring binding", sc_nOff, "RingBinding", 1, 1},
+    };
+    for (PdRowCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData start = OffsetStart(c);
+        if (std::string(c.target) != "OffsetCopies")
+            start.Member<DtOffsetCopies>().Set(PdOffsetCopies_e(sc_nOn));
+        start.Member<DtOffsetPages>().Set(PdOffsetPages_e(c.value == sc_nOn ? sc_nOff : sc_nOn));
+        PdCheckRowCase<DtOffsetPages>(start, c.value, c.target, c.from, c.to, c.options);
+    }
+}
+
+// The forced rows set their count or offset also while it is on the stack; the counts 0 and the
+// 16-bit maximum are "not 1" like any other.
+PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetHold) {
+    struct Case {
+        char const* what;
+        PdRuleCaseSetter set;
+        std::vector<std::pair<char const*, long long>> start;
+        std::vector<char const*> onStack;
+        char const* changed;
+        std::vector<std::pair<char const*, long long>> values;
+    };
+    Case const cases[] = {
+        {"copies off: count back to 1",
+         PdSetBy<DtOffsetCopies>(sc_nOff),
+         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {},
+         "OffsetCopies OffsetCopiesCount",
+         {{"OffsetCopiesCount", 1}}},
+        {"copies off, count being set: back to 1 all the same",
+         PdSetBy<DtOffsetCopies>(sc_nOff),
+         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {"OffsetCopiesCount"},
+         "OffsetCopies OffsetCopiesCount",
+         {{"OffsetCopiesCount", 1}}},
+        {"copies on keeps the count",
+         PdSetBy<DtOffsetCopies>(sc_nOn),
+         {{"OffsetCopiesCount", 5}},
+         {},
+         "OffsetCopies",
+         {}},
+        {"sheets on: copies count to 1",
+         PdSetBy<DtOffsetPages>(sc_nOn),
+         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {},
+         "OffsetCopiesCount OffsetPages",
+         {{"OffsetCopiesCount", 1}}},
+        {"sheets on, copies count being set: to 1",
+         PdSetBy<DtOffsetPages>(sc_nOn),
+         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {"OffsetCopiesCount"},
+         "OffsetCopiesCount OffsetPages",
+         {{"OffsetCopiesCount", 1}}},
+        {"sheets off: sheets count to 1",
+         PdSetBy<DtOffsetPages>(sc_nOff),
+         {{"OffsetPages", 1}, {"OffsetPagesCount", 7}},
+         {"OffsetPagesCount"},
+         "OffsetPages OffsetPagesCount",
+         {{"OffsetPagesCount", 1}}},
+        {"count 5: copies on, sheets off",
+         PdSetBy<DtOffsetCopiesCount>(5),
+         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {},
+         "OffsetCopies OffsetCopiesCount OffsetPages",
+         {{"OffsetCopies", 1}, {"OffsetPages", 0}}},
+        {"count 0 is not 1",
+         PdSetBy<DtOffsetCopiesCount>(0),
+         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {},
+         "OffsetCopies OffsetCopiesCount OffsetPages",
+         {{"OffsetCopies", 1}, {"OffsetPages", 0}}},
+        {"count 65535 is not 1",
+         PdSetBy<DtOffsetCopiesCount>(65535),
+         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {},
+         "OffsetCopies OffsetCopiesCount OffsetPages",
+         {{"OffsetCopiesCount", 65535}, {"OffsetCopies", 1}}},
+        {"count 5, both offsets being set: forced all the same",
+         PdSetBy<DtOffsetCopiesCount>(5),
+         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {"OffsetCopies", "OffsetPages"},
+         "OffsetCopies OffsetCopiesCount OffsetPages",
+         {{"OffsetCopies", 1}, {"OffsetPages", 0}}},
+        {"count 1 changes nothing else",
+         PdSetBy<DtOffsetCopiesCount>(1),
+         {{"OffsetCopies", 0}, {"OffsetPages", 1}, {"OffsetCopiesCount", 4}},
+         {},
+         "OffsetCopiesCount",
+         {}},
+    };
+    PdAllowEverySizeAndMedium const allowed;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const start = PdWithValues(PdCoreDataBuilder()
+                                                  .Set<DtOffsetCopies>(sc_nOff)
+                                                  .Set<DtOffsetPages>(sc_nOff)
+                                                  .Set<DtOffsetCopiesCount>(1)
+                                                  .Set<DtOffsetPagesCount>(1)
+                                                  .Build(),
+                                              c.start);
+        PdCoreData const core = RunChange(start, c.set, c.onStack);
+        if (!unit) continue;
+        EXPECT_EQ(PdDescribeDifferences(start, core), c.changed);
+        for (auto const& [name, value] : c.values) {
+            EXPECT_EQ(PdGetMemberNumber(core, *PdFindCoreDataMember(name)), value) << name;
+        }
+    }
+}
+
+// With every rule in force the offsets and their counts settle: no chain reaches the depth
+// limit, and a copies count being set that the media force back to 1 ends too.
+TEST(OffsetRulesChain, MutualForcedSetsEnd) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintOffset, {{sc_nFine, 11, 14, 2}});
+    struct Case {
+        char const* what;
+        PdRuleCaseSetter set;
+        std::vector<std::pair<char const*, long long>> start;
+        std::vector<char const*> onStack;
+        std::vector<std::pair<char const*, long long>> values;
+    };
+    Case const cases[] = {
+        {"count 5 from sheets",
+         PdSetBy<DtOffsetCopiesCount>(5),
+         {{"OffsetPages", 1}, {"OffsetPagesCount", 3}},
+         {},
+         {{"OffsetCopies", 1},
+          {"OffsetPages", 0},
+          {"OffsetCopiesCount", 5},
+          {"OffsetPagesCount", 1}}},
+        {"sheets on from a count of 5",
+         PdSetBy<DtOffsetPages>(sc_nOn),
+         {{"OffsetCopiesCount", 5}},
+         {},
+         {{"OffsetCopies", 1}, {"OffsetPages", 1}, {"OffsetCopiesCount", 1}}},
+        {"copies off from sheets and a count of 5",
+         PdSetBy<DtOffsetCopies>(sc_nOff),
+         {{"OffsetCopies", 1}, {"OffsetPages", 1}, {"OffsetCopiesCount", 5}},
+         {},
+         {{"OffsetPages", 0}, {"OffsetCopiesCount", 1}}},
+        {"count 5 on media offsets refuse, tray being chosen",
+         PdSetBy<DtOffsetCopiesCount>(5),
+         {{"InputSlot", 2}, {"MediaTypeTray2", sc_nFine}},
+         {"InputSlot"},
+         {{"OffsetCopies", 0}, {"OffsetCopiesCount", 1}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const start = PdWithValues(PdCoreDataBuilder()
+                                                  .Set<DtOffsetCopies>(sc_nOff)
+                                                  .Set<DtOffsetPages>(sc_nOff)
+                                                  .Set<DtOffsetCopiesCount>(1)
+                                                  .Set<DtOffsetPagesCount>(1)
+                                                  .Build(),
+                                              c.start);
+        PdCoreData const core = RunChange(start, c.set, c.onStack);
+        for (auto const& [name, value] : c.values) {
+            EXPECT_EQ(PdGetMemberNumber(core, *PdFindCoreDataMember(name)), value) << name;
+        }
+    }
+}
+
+// An A4 job with offsets: the offset's size kind refusing A4 moves the target size; its media
+// kind refusing the tray's "Fine" paper moves the tray, or turns the offset off.
+PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetHold) {
+    struct Case {
+        char const* what;
+        PdRuleCaseSetter set;
+        bool bNoA4, bNoFine;
+        std::vector<char const*> onStack;
+        char const* changed;
+    };
+    Case const cases[] = {
+        {"copies on, A4 refused: target size",
+         PdSetBy<DtOffsetCopies>(sc_nOn),
+         true,
+         false,
+         {},
+         "TargetPaperSize OffsetCopies"},
+        {"sheets on, A4 refused: target size",
+         PdSetBy<DtOffsetPages>(sc_nOn),
+         true,
+         false,
+         {},
+         "TargetPaperSize OffsetCopies OffsetPages"},
+        {"copies on, Fine refused: automatic tray",
+         PdSetBy<DtOffsetCopies>(sc_nOn),
+         false,
+         true,
+         {},
+         "InputSlot OffsetCopies MediaTypeAuto"},
+        {"copies on, Fine refused, tray being chosen: offsets stay off",
+         PdSetBy<DtOffsetCopies>(sc_nOn),
+         false,
+         true,
+         {"InputSlot"},
+         ""},
+        {"sheets on, Fine refused, tray media being set: both offsets off",
+         PdSetBy<DtOffsetPages>(sc_nOn),
+         false,
+         true,
+         {"MediaTypeTray2"},
+         ""},
+        {"copies off: no repair", PdSetBy<DtOffsetCopies>(sc_nOff), true, true, {}, ""},
+    };
+    PdAllowEverySizeAndMedium const allowed;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<PdPaperSizeConstraint> sizes;
+        if (c.bNoA4) sizes.push_back(PdForbiddenSize(sc_targetA4));
+        std::vector<MediaDataConstraint> media;
+        if (c.bNoFine) media.push_back({sc_nFine, 11, 14, 2});
+        PdPaperSizeCatalogueOverride const sizeList(PdPaperSizeConstraintOffset, sizes);
+        PdMediaCatalogueOverride const mediaList(PdMediaDataConstraintOffset, media);
+        PdCoreData const start = PdA4Job()
+                                     .Set<DtTargetPaperSize>(sc_targetA4)
+                                     .Set<DtInputSlot>(PdInputSlot_e::kTray2)
+                                     .Set<DtMediaTypeTray2>(sc_nFine)
+                                     .Set<DtMediaTypeAuto>(sc_nFine)
+                                     .Set<DtOffsetCopies>(sc_nOff)
+                                     .Set<DtOffsetPages>(sc_nOff)
+                                     .Set<DtOffsetCopiesCount>(1)
+                                     .Set<DtOffsetPagesCount>(1)
+                                     .Build();
+        PdCoreData const core = RunChange(start, c.set, c.onStack);
+        if (unit) {
+            EXPECT_EQ(PdDescribeDifferences(start, core), c.changed);
+        }
+    }
+}
+
+// The banner page: a tray whose media the banner's kind refuses moves the job to the automatic
+// tray, or the banner goes off where the tray may not change; values past "MANUALFEED" and off
+// match nothing.
+PD_RULE_TEST(HeaderPageRule, BannerFallsBackToTheAutomaticTrayOrGoesOff,
+             PdHoldOtherRuleBodies<DtHeaderPage>) {
+    struct Case {
+        char const* what;
+        unsigned int banner;
+        std::vector<char const*> onStack;
+        char const* changed;
+    };
+    Case const cases[] = {
+        {"tray 3: automatic tray",
+         PdHeaderPage_e::kTray3,
+         {},
+         "InputSlot MediaTypeAuto HeaderPage"},
+        {"auto: automatic tray", PdHeaderPage_e::kAuto, {}, "InputSlot MediaTypeAuto HeaderPage"},
+        {"manual feed: automatic tray",
+         PdHeaderPage_e::kMBT,
+         {},
+         "InputSlot MediaTypeAuto HeaderPage"},
+        {"tray 3, tray being chosen: banner off", PdHeaderPage_e::kTray3, {"InputSlot"}, ""},
+        {"tray 1, tray media being set: banner off",
+         PdHeaderPage_e::kTray1,
+         {"MediaTypeTray2"},
+         ""},
+        {"off: nothing", PdHeaderPage_e::kOff, {}, ""},
+        {"banner 8 matches nothing", 8, {}, "HeaderPage"},
+        {"banner 255 matches nothing", 255, {}, "HeaderPage"},
+    };
+    PdAllowEverySizeAndMedium const allowed;
+    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintHeaderPage, {{sc_nFine, 11, 14, 2}});
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtHeaderPage>(PdHeaderPage_e::kOff)
+                                     .Set<DtInputSlot>(PdInputSlot_e::kTray2)
+                                     .Set<DtMediaTypeTray2>(sc_nFine)
+                                     .Set<DtMediaTypeAuto>(sc_nFine)
+                                     .Build();
+        PdCoreData const after =
+            PdRunFinishingChange<DtHeaderPage>(start, c.banner, {nullptr, c.onStack});
+        if (unit) {
+            EXPECT_EQ(PdDescribeDifferences(start, after), c.changed);
+        }
+    }
+}
+
+}  // namespace

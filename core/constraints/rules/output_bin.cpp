@@ -1,0 +1,255 @@
+// The output bin: each tray of the finishing line takes back the finishing it cannot deliver, in
+// a fixed order; then the page size and the media are fitted to the trays that limit them, the
+// post-inserter covers go where the tray cannot take them, and the external finisher's tray turns
+// its inline mode on.
+
+#include "core/constraints/media_resolution.h"
+#include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/punch_unit_conditions.h"
+#include "core/constraints/rules/setting_rows.h"
+#include "core/constraints/rules/staple_steps.h"
+
+namespace {
+
+using Bin = PdOutputBin_e;
+
+// The trays that take no staples.
+constexpr PdValueList sc_noStapleBins = {Bin::kStackerAuto,  Bin::kStacker1Main, Bin::kStacker1Sub,
+                                         Bin::kStacker2Main, Bin::kStacker2Sub,  Bin::kMultiFoldSub,
+                                         Bin::kSaddleSub,    Bin::kStaplerSub,   Bin::kBinderSub};
+// The stacker trays, which take no slits and no creases.
+constexpr PdValueList sc_stackerBins = {Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker2Main,
+                                        Bin::kStacker1Sub, Bin::kStacker2Sub};
+// The sub trays, which cannot offset.
+constexpr PdValueList sc_subBins = {Bin::kStacker1Sub, Bin::kStacker2Sub, Bin::kMultiFoldSub,
+                                    Bin::kSaddleSub,   Bin::kStaplerSub,  Bin::kBinderSub};
+
+bool RingBinderBehindMultiFolder(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_MF10_RB10);
+}
+
+// Holds also without installed options.
+bool StackerNotMissing(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return !PdRuleIs<DtStacker>(core, params, PdStacker_e::kNone);
+}
+
+bool FirstSaddleStitcher(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtSaddleStitcher>(core, params, PdSaddleStitcher_e::kCV_SD10);
+}
+
+bool SecondSaddleStitcher(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtSaddleStitcher>(core, params, PdSaddleStitcher_e::kCV_SD20);
+}
+
+bool PostInserterInstalled(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10);
+}
+
+constexpr PdSettingRow sc_finishingRows[] = {
+    {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1Staple}, PdStaple_e::kNone},
+    {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
+    {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
+    {sc_noStapleBins, PdChangeRuleOf<DtStaple>, sc_twoPoints, PdStaple_e::kNone},
+    {{Bin::kMultiFoldSub}, PdChangeRuleOf<DtPunch>, {PdPunch_e::kGBCStreampunch}, PdPunch_e::kNone},
+    {{Bin::kStaplerMain},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kCenterFold, PdFold_e::kZFold},
+     PdFold_e::kNone,
+     RingBinderBehindMultiFolder},
+    {{Bin::kStaplerSub},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kCenterFold, PdFold_e::kZFold},
+     PdFold_e::kNone,
+     RingBinderBehindMultiFolder},
+    {sc_stackerBins, PdChangeRuleOf<DtSlit>, {PdSlit_e::kAll}, PdSlit_e::kOff},
+    {sc_stackerBins, PdChangeRuleOf<DtSlit>, {PdSlit_e::kFirstOnly}, PdSlit_e::kOff},
+    {sc_stackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k1Piece}, PdCrease_e::kOff},
+    {sc_stackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k2Pieces}, PdCrease_e::kOff},
+    {sc_stackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k3Pieces}, PdCrease_e::kOff},
+    {sc_stackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k4Pieces}, PdCrease_e::kOff},
+};
+
+constexpr PdValueList sc_holes = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
+
+constexpr PdSettingRow sc_punchRows[] = {
+    {{Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker1Sub, Bin::kStacker2Main,
+      Bin::kStacker2Sub, Bin::kSaddleSub, Bin::kBinderSub},
+     PdChangeRuleOf<DtPunch>,
+     sc_holes,
+     PdPunch_e::kNone},
+};
+
+constexpr PdSettingRow sc_staplerSubPunchRows[] = {
+    {{Bin::kStaplerSub}, PdChangeRuleOf<DtPunch>, sc_holes, PdPunch_e::kNone},
+};
+
+constexpr PdValueList sc_multiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
+
+constexpr PdSettingRow sc_furtherFinishingRows[] = {
+    {{Bin::kStacker1Main, Bin::kStacker2Main, Bin::kStacker1Sub, Bin::kStacker2Sub,
+      Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub, Bin::kBinderSub},
+     PdChangeRuleOf<DtRingBinding>,
+     {PdRingBinding_e::kTrue},
+     PdRingBinding_e::kFalse},
+    {{Bin::kStacker1Main},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kCenterFold, PdFold_e::kZFold},
+     PdFold_e::kNone},
+    {{Bin::kStacker2Main},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kCenterFold, PdFold_e::kZFold},
+     PdFold_e::kNone},
+    {{Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker1Sub, Bin::kStacker2Main,
+      Bin::kStacker2Sub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
+      PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone},
+    {{Bin::kMultiFoldMain}, PdChangeRuleOf<DtFold>, sc_multiFolds, PdFold_e::kNone},
+    {{Bin::kMultiFoldSub},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kMultiLetterFold,
+      PdFold_e::kMultiCenterFold},
+     PdFold_e::kLetterFold},
+    {{Bin::kBinderSub}, PdChangeRuleOf<DtFold>, sc_multiFolds, PdFold_e::kNone},
+};
+
+// The perfect binder's tray cannot fold behind a stacker or a saddle stitcher.
+void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (unsigned int const fold : {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+                                    PdFold_e::kDoubleParallel, PdFold_e::kGateFold}) {
+        PdSettingRow const rows[] = {
+            {{Bin::kBinderSub}, PdChangeRuleOf<DtFold>, {fold}, PdFold_e::kNone, StackerNotMissing},
+            {{Bin::kBinderSub},
+             PdChangeRuleOf<DtFold>,
+             {fold},
+             PdFold_e::kNone,
+             FirstSaddleStitcher},
+            {{Bin::kBinderSub},
+             PdChangeRuleOf<DtFold>,
+             {fold},
+             PdFold_e::kNone,
+             SecondSaddleStitcher},
+        };
+        PdRunSettingRows<DtOutputBin>(core, params, rows);
+    }
+}
+
+constexpr PdSettingRow sc_stackingRows[] = {
+    {{Bin::kStacker1Sub, Bin::kStacker2Sub, Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain,
+      Bin::kStaplerSub, Bin::kBinderSub},
+     PdChangeRuleOf<DtPile>,
+     {PdPile_e::kTrue},
+     PdPile_e::kFalse},
+    {{Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker1Sub, Bin::kStacker2Main,
+      Bin::kStacker2Sub, Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub,
+      Bin::kBinderSub},
+     PdChangeRuleOf<DtPerfectBindMode>,
+     sc_perfectBindModes,
+     PdPerfectBindMode_e::kNone},
+    {sc_subBins, PdChangeRuleOf<DtOffsetPages>, {PdOffsetPages_e::kTrue}, PdOffsetPages_e::kFalse},
+    {sc_subBins,
+     PdChangeRuleOf<DtOffsetCopies>,
+     {PdOffsetCopies_e::kTrue},
+     PdOffsetCopies_e::kFalse},
+};
+
+struct PaperSizeRepair {
+    unsigned int bin;
+    PdPaperSizeConstraint_e kind;
+};
+
+constexpr PaperSizeRepair sc_paperSizeRepairs[] = {
+    {Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStacker},
+    {Bin::kStacker2Main, PdPaperSizeConstraintOutputBinStacker},
+    {Bin::kMultiFoldSub, PdPaperSizeConstraintOutputBinMultiFoldSub},
+    {Bin::kStaplerMain, PdPaperSizeConstraintOutputBinStapler},
+};
+
+struct MediaRepair {
+    unsigned int bin;
+    PdMediaDataConstraint_e kind;
+};
+
+constexpr MediaRepair sc_mediaRepairs[] = {
+    {Bin::kStacker1Main, PdMediaDataConstraintOutputBinStacker},
+    {Bin::kStacker2Main, PdMediaDataConstraintOutputBinStacker},
+    {Bin::kMultiFoldMain, PdMediaDataConstraintOutputBinMultiFoldMain},
+    {Bin::kMultiFoldSub, PdMediaDataConstraintOutputBinMultiFoldSub},
+};
+
+// Fits the page size, then the media, to the trays that limit them; a media repair that gives
+// the tray up runs this rule again, nested, with "Auto", after which no later repair applies.
+void PaperSizeAndMediaRepairs(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (PaperSizeRepair const& repair : sc_paperSizeRepairs) {
+        auto const inBin = [&repair](PdCoreData const& record) {
+            return record.Member<DtOutputBin>().Val() == repair.bin;
+        };
+        ResolvePaperSizeConstraint(core, params, inBin, repair.kind, PdBestSizeLarge);
+    }
+    for (MediaRepair const& repair : sc_mediaRepairs) {
+        ResolveMediaDataConstraint<DtOutputBin>(core, params,
+                                                PdRuleIs<DtOutputBin>(core, params, repair.bin),
+                                                repair.kind, PdRuleValue<DtOutputBin>(Bin::kAuto));
+    }
+}
+
+constexpr PdSettingRow sc_coverRows[] = {
+    {{Bin::kSaddleSub, Bin::kBinderSub, Bin::kMultiFoldMain, Bin::kMultiFoldSub, Bin::kStackerAuto,
+      Bin::kStacker1Main, Bin::kStacker2Main},
+     PdChangeRuleOf<DtPIFrontCoverTray>,
+     sc_frontCoverTrays,
+     PdPIFrontCoverTray_e::kNone,
+     PostInserterInstalled},
+    {{Bin::kSaddleSub, Bin::kBinderSub, Bin::kMultiFoldMain, Bin::kMultiFoldSub, Bin::kStackerAuto,
+      Bin::kStacker1Main, Bin::kStacker2Main},
+     PdChangeRuleOf<DtPIBackCoverTray>,
+     sc_backCoverTrays,
+     PdPIBackCoverTray_e::kNone,
+     PostInserterInstalled},
+    {{Bin::kStacker1Sub, Bin::kStacker2Sub},
+     PdChangeRuleOf<DtPIFrontCoverTray>,
+     sc_frontCoverTrays,
+     PdPIFrontCoverTray_e::kNone,
+     PostInserterInstalled},
+    {{Bin::kStacker1Sub, Bin::kStacker2Sub},
+     PdChangeRuleOf<DtPIBackCoverTray>,
+     sc_backCoverTrays,
+     PdPIBackCoverTray_e::kNone,
+     PostInserterInstalled},
+};
+
+constexpr PdSettingRow sc_externalFinisherRows[] = {
+    {{Bin::kThirdPartyFinisher}, PdChangeRuleOf<DtPile>, {PdPile_e::kTrue}, PdPile_e::kFalse},
+    {{Bin::kThirdPartyFinisher},
+     PdChangeRuleOf<DtThirdPartyFinisherMode>,
+     {PdThirdPartyFinisherMode_e::kFalse},
+     PdThirdPartyFinisherMode_e::kTrue},
+};
+
+void OutputBinRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdRunSettingRows<DtOutputBin>(core, params, sc_finishingRows);
+    if (PdPunchUnitInstalled(core, params)) {
+        PdRunSettingRows<DtOutputBin>(core, params, sc_punchRows);
+    }
+    if (PdFirstPunchKitInstalled(core, params)) {
+        PdRunSettingRows<DtOutputBin>(core, params, sc_staplerSubPunchRows);
+    }
+    PdRunSettingRows<DtOutputBin>(core, params, sc_furtherFinishingRows);
+    BinderTrayFoldRules(core, params);
+    PdRunSettingRows<DtOutputBin>(core, params, sc_stackingRows);
+    PaperSizeAndMediaRepairs(core, params);
+    PdRunSettingRows<DtOutputBin>(core, params, sc_coverRows);
+    PdRunSettingRows<DtOutputBin>(core, params, sc_externalFinisherRows);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtOutputBin>(PdCoreData& core, DtOutputBin::ConstMember_t value,
+                                   PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtOutputBin>(
+        core, value, params, [&] { OutputBinRules(core, params); },
+        [&] { CheckPpsConstraints(core, params); });
+}

@@ -1,0 +1,344 @@
+// The output bin rule: what each tray takes back, the page-size and media repairs of the trays
+// that limit them, and the post-inserter covers and the external finisher.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/finishing_test_support.h"
+#include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Hold = PdHoldOtherRuleBodies<DtOutputBin>;
+using Bin = PdOutputBin_e;
+
+// Every option the bin rules look at: a punch kit of the first four, the ring binder behind the
+// multi folder, a stacker, a saddle stitcher and the post inserter.
+PdInstallableOptions const sc_everything = PdInstallableOptionsBuilder()
+                                               .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H)
+                                               .Set<DtRingBinder>(PdRingBinder_e::kCV_MF10_RB10)
+                                               .Set<DtStacker>(PdStacker_e::kCV_LS10)
+                                               .Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)
+                                               .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
+                                               .Build();
+PdInstallableOptions const sc_nothing = PdInstallableOptionsBuilder().Build();
+
+// Every kind of finishing a tray may refuse, on at once; the rules of the others are held.
+PdCoreData AllFinishingOn() {
+    return PdCoreDataBuilder()
+        .Set<DtOutputBin>(Bin::kAuto)
+        .Set<DtStaple>(PdStaple_e::k2Staples)
+        .Set<DtSlit>(PdSlit_e::kAll)
+        .Set<DtCrease>(PdCrease_e::k2Pieces)
+        .Set<DtRingBinding>(PdRingBinding_e::kTrue)
+        .Set<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)
+        .Set<DtOffsetPages>(PdOffsetPages_e::kTrue)
+        .Set<DtOffsetCopies>(PdOffsetCopies_e::kTrue)
+        .Set<DtPile>(PdPile_e::kTrue)
+        .Set<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)
+        .Set<DtPunch>(PdPunch_e::k3Holes)
+        .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
+        .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)
+        .Set<DtFold>(PdFold_e::kCenterFold)
+        .Build();
+}
+
+// What the trays force, in short: which settings a tray gives up (1) or keeps (0); the punch and
+// the covers only with options installed; the centre fold without and with options.
+struct TrayCase {
+    unsigned int bin;
+    bool staple, slitAndCrease, ring, perfectBind, offsets, pile, inlineOn, punch, covers;
+    unsigned int foldWithout, foldWith;
+};
+
+constexpr unsigned int C = PdFold_e::kCenterFold;
+constexpr unsigned int N = PdFold_e::kNone;
+constexpr unsigned int L = PdFold_e::kLetterFold;
+
+// clang-format off
+constexpr TrayCase sc_trays[] = {
+    //  bin                   stpl slit ring pbm  offs pile inl  pnch cov  fold w/o, with
+    {Bin::kAuto,               0,   0,   0,   0,   0,   0,   0,   0,   0,   C, C},
+    {Bin::kStackerAuto,        1,   1,   0,   1,   0,   0,   0,   1,   1,   C, C},
+    {Bin::kStacker1Main,       1,   1,   1,   1,   0,   0,   0,   1,   1,   N, N},
+    {Bin::kStacker1Sub,        1,   1,   1,   1,   1,   1,   0,   1,   1,   C, C},
+    {Bin::kStacker2Main,       1,   1,   1,   1,   0,   0,   0,   1,   1,   N, N},
+    {Bin::kStacker2Sub,        1,   1,   1,   1,   1,   1,   0,   1,   1,   C, C},
+    {Bin::kMultiFoldMain,      0,   0,   0,   0,   0,   0,   0,   0,   1,   C, C},
+    {Bin::kMultiFoldSub,       1,   0,   1,   1,   1,   1,   0,   0,   1,   L, L},
+    {Bin::kSaddleSub,          1,   0,   1,   1,   1,   1,   0,   1,   1,   C, C},
+    {Bin::kStaplerMain,        0,   0,   1,   1,   0,   1,   0,   0,   0,   C, N},
+    {Bin::kStaplerSub,         1,   0,   1,   1,   1,   1,   0,   1,   0,   C, N},
+    {Bin::kBinderSub,          1,   0,   1,   1,   1,   1,   0,   1,   1,   N, N},
+    {Bin::kThirdPartyFinisher, 0,   0,   0,   0,   0,   1,   1,   0,   0,   C, C},
+};
+// clang-format on
+
+PdCoreData Expected(PdCoreData const& start, TrayCase const& c, bool bOptions) {
+    PdCoreDataBuilder b(start);
+    b.Set<DtOutputBin>(c.bin);
+    if (c.staple) b.Set<DtStaple>(PdStaple_e::kNone);
+    if (c.slitAndCrease) b.Set<DtSlit>(PdSlit_e::kOff).Set<DtCrease>(PdCrease_e::kOff);
+    if (c.ring) b.Set<DtRingBinding>(PdRingBinding_e::kFalse);
+    if (c.perfectBind) b.Set<DtPerfectBindMode>(PdPerfectBindMode_e::kNone);
+    if (c.offsets) {
+        b.Set<DtOffsetPages>(PdOffsetPages_e::kFalse).Set<DtOffsetCopies>(PdOffsetCopies_e::kFalse);
+    }
+    if (c.pile) b.Set<DtPile>(PdPile_e::kFalse);
+    if (c.inlineOn) b.Set<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue);
+    if (bOptions && c.punch) b.Set<DtPunch>(PdPunch_e::kNone);
+    if (bOptions && c.covers) {
+        b.Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)
+            .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone);
+    }
+    b.Set<DtFold>(bOptions ? c.foldWith : c.foldWithout);
+    return b.Build();
+}
+
+PD_RULE_TEST(OutputBinRule, WhatTheTraysForce, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    for (bool const bOptions : {false, true}) {
+        for (TrayCase const& c : sc_trays) {
+            SCOPED_TRACE(std::to_string(c.bin) + (bOptions ? " with options" : " without options"));
+            PdCoreData const start = AllFinishingOn();
+            PdCoreData const after = PdRunFinishingChange<DtOutputBin>(
+                start, c.bin, {bOptions ? &sc_everything : nullptr});
+            if (unit) {
+                EXPECT_EQ(PdDescribeDifferences(Expected(start, c, bOptions), after), "");
+            }
+        }
+    }
+}
+
+// Bin values past the last tray match no row.
+PD_RULE_TEST(OutputBinRule, UnknownBinsMatchNoRow, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    for (unsigned int const bin : {13U, 255U}) {
+        PdCoreData const start = AllFinishingOn();
+        PdCoreData const after = PdRunFinishingChange<DtOutputBin>(start, bin, {&sc_everything});
+        if (unit) {
+            EXPECT_EQ(PdDescribeDifferences(start, after), "OutputBin") << bin;
+        }
+    }
+}
+
+// Another bin before the change; a fold that no tray touches and the external finisher's
+// inline mode, unless the case is about them.
+PdCoreData StartOf(PdRowCase const& c) {
+    bool const bFoldCase = std::string(c.target) == "Fold";
+    bool const bInline =
+        c.value == Bin::kThirdPartyFinisher && std::string(c.target) != "ThirdPartyFinisherMode";
+    return PdWithValues(
+        PdCoreDataBuilder()
+            .Set<DtOutputBin>(c.value == Bin::kAuto ? Bin::kStackerAuto : Bin::kAuto)
+            .Set<DtFold>(c.value == Bin::kMultiFoldSub && !bFoldCase ? PdFold_e::kZigZag
+                                                                     : PdFold_e::kNone)
+            .Set<DtThirdPartyFinisherMode>(bInline ? PdThirdPartyFinisherMode_e::kTrue
+                                                   : PdThirdPartyFinisherMode_e::kFalse)
+            .Build(),
+        {{c.target, c.from}});
+}
+
+PdInstallableOptions const sc_punchKit5 =
+    PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H4H).Build();
+PdInstallableOptions const sc_punchKit4 =
+    PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H3H).Build();
+PdInstallableOptions const sc_secondSaddleStitcher =
+    PdInstallableOptionsBuilder().Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20).Build();
+PdInstallableOptions const sc_ringBinderAlone =
+    PdInstallableOptionsBuilder().Set<DtRingBinder>(PdRingBinder_e::kCV_RB10).Build();
+
+TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
+    Hold const hold;
+    PdAllowEverySizeAndMedium const allowed;
+    PdRowCase const cases[] = {
+        // The Part's edge cases first.
+        {"multi folder sub tray: no fold becomes a letter fold", Bin::kMultiFoldSub, "Fold", 0, 3},
+        {"multi folder sub tray keeps the zigzag", Bin::kMultiFoldSub, "Fold", 4, 4},
+        {"binder tray without options: centre fold off", Bin::kBinderSub, "Fold", 1, 0},
+        {"stapler sub tray, punch kit 4: holes off", Bin::kStaplerSub, "Punch", 2, 0,
+         &sc_punchKit4},
+        {"stapler sub tray, punch kit 5: holes stay", Bin::kStaplerSub, "Punch", 2, 2,
+         &sc_punchKit5},
+        {"stacker main, punch kit 5: holes off", Bin::kStacker1Main, "Punch", 2, 0, &sc_punchKit5},
+        {"stacker main without options: holes stay", Bin::kStacker1Main, "Punch", 2, 2},
+        {"stapler main, ring binder alone: centre fold stays", Bin::kStaplerMain, "Fold", 1, 1,
+         &sc_ringBinderAlone},
+        {"stacker 2 main: Z-fold off", Bin::kStacker2Main, "Fold", 2, 0},
+        {"external finisher: pile off", Bin::kThirdPartyFinisher, "Pile", 1, 0},
+        {"external finisher: inline mode on", Bin::kThirdPartyFinisher, "ThirdPartyFinisherMode", 0,
+         1},
+        // Every further row.
+        {"corner staple off", Bin::kStackerAuto, "Staple", 3, 0},
+        {"left staple off", Bin::kSaddleSub, "Staple", 1, 0},
+        {"right staple off", Bin::kBinderSub, "Staple", 2, 0},
+        {"narrow staples off", Bin::kStaplerSub, "Staple", 7, 0},
+        {"normal staples off", Bin::kMultiFoldSub, "Staple", 6, 0},
+        {"wide staples off", Bin::kStacker2Sub, "Staple", 5, 0},
+        {"stapler main keeps staples", Bin::kStaplerMain, "Staple", 4, 4},
+        {"streampunch off on the multi folder sub tray", Bin::kMultiFoldSub, "Punch", 4, 0},
+        {"streampunch stays on the stacker", Bin::kStacker1Main, "Punch", 4, 4, &sc_punchKit5},
+        {"stapler sub tray, ring binder behind the folder: Z-fold off", Bin::kStaplerSub, "Fold", 2,
+         0, &sc_everything},
+        {"cover slit off", Bin::kStacker2Sub, "Slit", 2, 0},
+        {"one crease off", Bin::kStackerAuto, "Crease", 1, 0},
+        {"three creases off", Bin::kStacker1Sub, "Crease", 3, 0},
+        {"four creases off", Bin::kStacker2Main, "Crease", 4, 0},
+        {"saddle tray keeps the slit", Bin::kSaddleSub, "Slit", 1, 1},
+        {"letter fold off on the stacker", Bin::kStackerAuto, "Fold", 3, 0},
+        {"gate fold off on the stapler", Bin::kStaplerMain, "Fold", 6, 0},
+        {"multi letter fold off on the folder's main tray", Bin::kMultiFoldMain, "Fold", 7, 0},
+        {"folder's main tray keeps the letter fold", Bin::kMultiFoldMain, "Fold", 3, 3},
+        {"multi centre fold to a letter fold on the sub tray", Bin::kMultiFoldSub, "Fold", 8, 3},
+        {"multi centre fold off on the binder tray", Bin::kBinderSub, "Fold", 8, 0},
+        {"binder tray, nothing installed: gate fold stays", Bin::kBinderSub, "Fold", 6, 6,
+         &sc_nothing},
+        {"binder tray, second saddle stitcher: zigzag off", Bin::kBinderSub, "Fold", 4, 0,
+         &sc_secondSaddleStitcher},
+        {"binder tray keeps the Z-fold", Bin::kBinderSub, "Fold", 2, 2},
+        {"3-in-1 perfect binding off", Bin::kStaplerSub, "PerfectBindMode", 5, 0},
+        {"the stacker auto tray keeps ring binding", Bin::kStackerAuto, "RingBinding", 1, 1},
+        {"back cover off on a stacker sub tray", Bin::kStacker2Sub, "PIBackCoverTray", 1, 0,
+         &sc_everything},
+        {"front cover stays without the post inserter", Bin::kSaddleSub, "PIFrontCoverTray", 2, 2,
+         &sc_nothing},
+        {"auto changes nothing", Bin::kAuto, "Fold", 0, 0},
+    };
+    for (PdRowCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCheckRowCase<DtOutputBin>(StartOf(c), c.value, c.target, c.from, c.to, c.options);
+    }
+}
+
+// An A4 job whose size kind `forbidding` refuses; the tray decides whether a repair runs.
+PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, Hold) {
+    struct Case {
+        char const* what;
+        unsigned int bin;
+        PdPaperSizeConstraint_e forbidding;
+        bool bRepaired;
+    };
+    Case const cases[] = {
+        {"stacker 1 main", Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStacker, true},
+        {"stacker 2 main", Bin::kStacker2Main, PdPaperSizeConstraintOutputBinStacker, true},
+        {"multi folder sub", Bin::kMultiFoldSub, PdPaperSizeConstraintOutputBinMultiFoldSub, true},
+        {"stapler main", Bin::kStaplerMain, PdPaperSizeConstraintOutputBinStapler, true},
+        {"stacker auto has no limit", Bin::kStackerAuto, PdPaperSizeConstraintOutputBinStacker,
+         false},
+        {"stacker sub has no limit", Bin::kStacker1Sub, PdPaperSizeConstraintOutputBinStacker,
+         false},
+        {"another tray's kind", Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStapler, false},
+    };
+    PdAllowEverySizeAndMedium const allowed;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdPaperSizeCatalogueOverride const noA4(c.forbidding, {PdForbiddenSize(sc_targetA4)});
+        PdCoreData const start = PdA4Job()
+                                     .Set<DtTargetPaperSize>(sc_targetA4)
+                                     .Set<DtFold>(PdFold_e::kLetterFold)
+                                     .Build();
+        PdCoreData const after = PdRunFinishingChange<DtOutputBin>(start, c.bin);
+        if (unit) {
+            EXPECT_EQ(after.Member<DtTargetPaperSize>().Val() != sc_targetA4, c.bRepaired);
+            EXPECT_EQ(after.Member<DtOutputBin>().Val(), c.bin);
+        }
+    }
+}
+
+// "Fine" paper in tray 2 and as the automatic tray's wish; the tray's media kind refuses it. A
+// repair that gives the tray up runs the rule again with "Auto": the covers then stay.
+PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, Hold) {
+    constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
+    struct Case {
+        char const* what;
+        unsigned int bin;
+        PdMediaDataConstraint_e forbidding;
+        std::vector<char const*> onStack;
+        char const* changed;
+    };
+    Case const cases[] = {
+        {"stacker 1 main: automatic tray",
+         Bin::kStacker1Main,
+         PdMediaDataConstraintOutputBinStacker,
+         {},
+         "InputSlot OutputBin MediaTypeAuto PIFrontCoverTray"},
+        {"stacker 1 main, tray being chosen: bin gives way",
+         Bin::kStacker1Main,
+         PdMediaDataConstraintOutputBinStacker,
+         {"InputSlot"},
+         ""},
+        {"stacker 2 main, tray media being set: bin gives way",
+         Bin::kStacker2Main,
+         PdMediaDataConstraintOutputBinStacker,
+         {"MediaTypeTray2"},
+         ""},
+        {"multi folder main: automatic tray",
+         Bin::kMultiFoldMain,
+         PdMediaDataConstraintOutputBinMultiFoldMain,
+         {},
+         "InputSlot OutputBin MediaTypeAuto PIFrontCoverTray"},
+        {"multi folder sub, tray being chosen: bin gives way",
+         Bin::kMultiFoldSub,
+         PdMediaDataConstraintOutputBinMultiFoldSub,
+         {"InputSlot"},
+         "Fold"},
+        {"stacker auto has no media limit",
+         Bin::kStackerAuto,
+         PdMediaDataConstraintOutputBinStacker,
+         {},
+         "OutputBin PIFrontCoverTray"},
+        {"multi folder main ignores the stacker's kind",
+         Bin::kMultiFoldMain,
+         PdMediaDataConstraintOutputBinStacker,
+         {},
+         "OutputBin PIFrontCoverTray"},
+    };
+    PdAllowEverySizeAndMedium const allowed;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdMediaCatalogueOverride const noFine(c.forbidding, {{sc_nFine, 11, 14, 2}});
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtOutputBin>(Bin::kAuto)
+                                     .Set<DtInputSlot>(PdInputSlot_e::kTray2)
+                                     .Set<DtMediaTypeTray2>(sc_nFine)
+                                     .Set<DtMediaTypeAuto>(sc_nFine)
+                                     .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
+                                     .Build();
+        PdCoreData const after =
+            PdRunFinishingChange<DtOutputBin>(start, c.bin, {&sc_everything, c.onStack});
+        if (unit) {
+            EXPECT_EQ(PdDescribeDifferences(start, after), c.changed);
+        }
+    }
+}
+
+// With every rule in force: the external finisher's inline mode takes back what the sheets
+// cannot have on their way out, and nothing reaches the depth limit.
+TEST(OutputBinRuleChain, ExternalFinisherTakesBackOffsetsHolesFoldsAndRotation) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdCoreData const start = PdCoreDataBuilder()
+                                 .Set<DtOutputBin>(Bin::kAuto)
+                                 .Set<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)
+                                 .Set<DtOffsetCopies>(PdOffsetCopies_e::kTrue)
+                                 .Set<DtPunch>(PdPunch_e::k2Holes)
+                                 .Set<DtFold>(PdFold_e::kZFold)
+                                 .Set<DtRotate180>(PdRotate180_e::kTrue)
+                                 .Set<DtPile>(PdPile_e::kTrue)
+                                 .Build();
+    PdCoreData const after =
+        PdRunFinishingChange<DtOutputBin>(start, Bin::kThirdPartyFinisher, {&sc_everything});
+    EXPECT_EQ(after.Member<DtOutputBin>().Val(), Bin::kThirdPartyFinisher);
+    EXPECT_EQ(after.Member<DtThirdPartyFinisherMode>().Val(), PdThirdPartyFinisherMode_e::kTrue);
+    EXPECT_EQ(after.Member<DtOffsetCopies>().Val(), PdOffsetCopies_e::kFalse);
+    EXPECT_EQ(after.Member<DtPunch>().Val(), PdPunch_e::kNone);
+    EXPECT_EQ(after.Member<DtFold>().Val(), PdFold_e::kNone);
+    EXPECT_EQ(after.Member<DtRotate180>().Val(), PdRotate180_e::kFalse);
+    EXPECT_EQ(after.Member<DtPile>().Val(), PdPile_e::kFalse);
+}
+
+}  // namespace

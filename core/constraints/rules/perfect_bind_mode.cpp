@@ -1,0 +1,330 @@
+// Perfect binding: a bound book takes back the finishing and output it cannot have and moves the
+// cover source; its page size, body media and cover tray media follow. Glossy and two-sided
+// covers and a spine width of their own pull the mode along.
+
+#include "core/constraints/media_resolution.h"
+#include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/finishing_rows.h"
+
+namespace {
+
+using Mode = PdPerfectBindMode_e;
+
+// How a row with several modes and several old values orders its rules: mode by mode, each
+// through the values; the same but "1in1P" and "1in1L" taking turns for each value; value by
+// value, each through the modes. A forced row sets its target whatever it holds.
+enum class Order { ModeByMode, Alternating, PerValue, Forced };
+
+// The forced set as a row's change: `from` is not read.
+template <typename Dt>
+void ForceSetOf(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int, unsigned int to) {
+    PdForceSet<Dt>(core, params, to);
+}
+
+struct ModeRow {
+    PdValueList modes;
+    Order order;
+    PdChangeRuleFn change;
+    PdValueList froms;
+    unsigned int to;
+    PdOptionsConditionFn condition = nullptr;
+};
+
+// One rule of a row: while the mode is `mode` and the row's condition holds.
+void RunRule(PdCoreData& core, PdConstrainedSetExParams& params, ModeRow const& row,
+             unsigned int mode, unsigned int from) {
+    if (core.Member<DtPerfectBindMode>().Val() != mode ||
+        !PdOptionsAllow(row.condition, core, params)) {
+        return;
+    }
+    row.change(core, params, from, row.to);
+}
+
+void RunRow(PdCoreData& core, PdConstrainedSetExParams& params, ModeRow const& row) {
+    if (row.order == Order::Forced) {
+        for (unsigned int const mode : row.modes) RunRule(core, params, row, mode, 0);
+        return;
+    }
+    if (row.order == Order::PerValue) {
+        for (unsigned int const from : row.froms) {
+            for (unsigned int const mode : row.modes) RunRule(core, params, row, mode, from);
+        }
+        return;
+    }
+    for (unsigned int const* mode = row.modes.begin(); mode != row.modes.end(); ++mode) {
+        bool const turns = row.order == Order::Alternating && *mode == Mode::k1In1Port &&
+                           mode + 1 != row.modes.end() && mode[1] == Mode::k1In1Land;
+        for (unsigned int const from : row.froms) {
+            RunRule(core, params, row, *mode, from);
+            if (turns) RunRule(core, params, row, Mode::k1In1Land, from);
+        }
+        if (turns) ++mode;
+    }
+}
+
+bool PIFrontCoverChosen(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return !PdRuleIs<DtPIFrontCoverTray>(core, params, PdPIFrontCoverTray_e::kNone);
+}
+
+bool PIBackCoverChosen(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return !PdRuleIs<DtPIBackCoverTray>(core, params, PdPIBackCoverTray_e::kNone);
+}
+
+bool PostInserterInstalled(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10);
+}
+
+bool NoCoverCrease(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtPerfectBindCrease>(core, params, PdPerfectBindCrease_e::kNone);
+}
+
+constexpr PdValueList sc_none = {Mode::kNone};
+constexpr PdValueList sc_blank = {Mode::kBlank};
+constexpr PdValueList sc_noneBlank = {Mode::kNone, Mode::kBlank};
+constexpr PdValueList sc_printedModes = {Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1,
+                                         Mode::k3In1};
+constexpr PdValueList sc_oneInOneModes = {Mode::k1In1Port, Mode::k1In1Land};
+constexpr PdValueList sc_blankOneInOne = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land};
+constexpr PdValueList sc_coverTrays = {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
+                                       PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
+                                       PdFrontCoverTray_e::kTray5};
+constexpr PdValueList sc_postInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
+                                              PdPIFrontCoverTray_e::kPITray2};
+constexpr PdValueList sc_oneStaples = {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft,
+                                       PdStaple_e::k1StapleRight};
+constexpr PdValueList sc_twoStaples = {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
+                                       PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide};
+constexpr PdValueList sc_allStaples = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
+                                       PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
+                                       PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                                       PdStaple_e::k2StaplesWide};
+
+// Table A, in its order.
+constexpr ModeRow sc_modeRows[] = {
+    {sc_none,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtPerfectBindDuplex>,
+     {PdPerfectBindDuplex_e::kTrue},
+     PdPerfectBindDuplex_e::kFalse},
+    {sc_blank,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtPerfectBindDuplex>,
+     {PdPerfectBindDuplex_e::kTrue},
+     PdPerfectBindDuplex_e::kFalse},
+    {sc_printedModes,
+     Order::Alternating,
+     PdChangeRuleOf<DtPerfectBindTray>,
+     {PdPerfectBindTray_e::kPITray1, PdPerfectBindTray_e::kPITray2, PdPerfectBindTray_e::kPBTray},
+     PdPerfectBindTray_e::kTray1},
+    {sc_perfectBindModes,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtFaceUp>,
+     {PdFaceUp_e::kTrue},
+     PdFaceUp_e::kFalse},
+    {sc_perfectBindModes,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtCollate>,
+     {PdCollate_e::kGroup},
+     PdCollate_e::kSort},
+    {sc_perfectBindModes,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtOffsetCopies>,
+     {PdOffsetCopies_e::kTrue},
+     PdOffsetCopies_e::kFalse},
+    {sc_perfectBindModes,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtOffsetPages>,
+     {PdOffsetPages_e::kTrue},
+     PdOffsetPages_e::kFalse},
+    {sc_perfectBindModes,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtSeparation>,
+     {PdSeparation_e::kTrue},
+     PdSeparation_e::kFalse},
+    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtStaple>, sc_allStaples, PdStaple_e::kNone},
+    {sc_oneInOneModes, Order::Alternating, PdChangeRuleOf<DtStaple>, sc_oneStaples,
+     PdStaple_e::kNone},
+    {sc_oneInOneModes, Order::ModeByMode, PdChangeRuleOf<DtStaple>, sc_twoStaples,
+     PdStaple_e::kNone},
+    {{Mode::k2In1, Mode::k3In1},
+     Order::ModeByMode,
+     PdChangeRuleOf<DtStaple>,
+     sc_allStaples,
+     PdStaple_e::kNone},
+    {sc_perfectBindModes,
+     Order::Alternating,
+     PdChangeRuleOf<DtPunch>,
+     {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
+     PdPunch_e::kNone},
+    {sc_perfectBindModes,
+     Order::Alternating,
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
+      PdFold_e::kGateFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone},
+    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtFrontCoverTray>, sc_coverTrays,
+     PdFrontCoverTray_e::kNone},
+    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtBackCoverTray>, sc_coverTrays,
+     PdBackCoverTray_e::kNone},
+    {sc_perfectBindModes,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtRingBinding>,
+     {PdRingBinding_e::kTrue},
+     PdRingBinding_e::kFalse},
+    {sc_printedModes,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtFrontCoverTray>,
+     {PdFrontCoverTray_e::kMBT},
+     PdFrontCoverTray_e::kNone},
+    {sc_printedModes,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtBackCoverTray>,
+     {PdBackCoverTray_e::kMBT},
+     PdBackCoverTray_e::kNone},
+    {sc_blank,
+     Order::Forced,
+     ForceSetOf<DtPerfectBindTray>,
+     {},
+     PdPerfectBindTray_e::kPBTray,
+     PIFrontCoverChosen},
+    {sc_blank,
+     Order::Forced,
+     ForceSetOf<DtPerfectBindTray>,
+     {},
+     PdPerfectBindTray_e::kPBTray,
+     PIBackCoverChosen},
+    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtPIFrontCoverTray>, sc_postInserterTrays,
+     PdPIFrontCoverTray_e::kNone},
+    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterTrays,
+     PdPIBackCoverTray_e::kNone},
+    {sc_perfectBindModes,
+     Order::PerValue,
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
+      PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
+      PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub,
+      PdOutputBin_e::kBinderSub},
+     PdOutputBin_e::kAuto},
+    {sc_noneBlank,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtPerfectBindGlossy>,
+     {PdPerfectBindGlossy_e::kTrue},
+     PdPerfectBindGlossy_e::kFalse},
+    {sc_perfectBindModes,
+     Order::Alternating,
+     PdChangeRuleOf<DtLayout>,
+     {PdLayout_e::kBooklet, PdLayout_e::kAdhBinding, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
+      PdLayout_e::k4in1Vertical, PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseLeft,
+      PdLayout_e::k2RepeatReverseRight, PdLayout_e::k2RepeatReverseTop,
+      PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
+     PdLayout_e::kNone},
+    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtPIFrontCoverTray>, sc_postInserterTrays,
+     PdPIFrontCoverTray_e::kNone, PostInserterInstalled},
+    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterTrays,
+     PdPIBackCoverTray_e::kNone, PostInserterInstalled},
+    {sc_none,
+     Order::Forced,
+     ForceSetOf<DtPerfectBindTrimSpine>,
+     {},
+     PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value},
+    {sc_blankOneInOne,
+     Order::Forced,
+     ForceSetOf<DtPerfectBindTrimSpine>,
+     {},
+     PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value,
+     NoCoverCrease},
+    {sc_none,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtPerfectBindCrease>,
+     {PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter, PdPerfectBindCrease_e::kBoth},
+     PdPerfectBindCrease_e::kNone},
+    {sc_perfectBindModes,
+     Order::PerValue,
+     PdChangeRuleOf<DtCrease>,
+     {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
+     PdCrease_e::kOff},
+    {sc_perfectBindModes,
+     Order::PerValue,
+     PdChangeRuleOf<DtSlit>,
+     {PdSlit_e::kFirstOnly, PdSlit_e::kAll},
+     PdSlit_e::kOff},
+    {sc_perfectBindModes,
+     Order::ModeByMode,
+     PdChangeRuleOf<DtPosterPrint>,
+     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
+      PdPosterPrint_e::kCentralDivided},
+     PdPosterPrint_e::kOff},
+};
+
+auto ModeIs(unsigned int mode) {
+    return
+        [mode](PdCoreData const& core) { return core.Member<DtPerfectBindMode>().Val() == mode; };
+}
+
+void PerfectBindModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (ModeRow const& row : sc_modeRows) RunRow(core, params, row);
+    for (unsigned int const mode : sc_perfectBindModes) {
+        ResolvePaperSizeConstraint(core, params, ModeIs(mode), PdPaperSizeConstraintPerfectBind,
+                                   PdBestSizeLarge);
+    }
+    for (unsigned int const mode : sc_perfectBindModes) {
+        ResolveMediaDataConstraint<DtPerfectBindMode>(
+            core, params, ModeIs(mode)(core), PdMediaDataConstraintPerfectBind, Mode::kNone);
+    }
+    ResolvePerfectBindTraysMedia(core, params);
+}
+
+// A glossy or two-sided cover is a printed cover.
+template <typename Dt>
+void PrintedCoverBody(PdCoreData& core, typename Dt::ConstMember_t value,
+                      PdConstrainedSetExParams& params) {
+    PdRuleFrame<Dt>(core, value, params, [&] {
+        if (core.Member<Dt>().Val() == 0) return;
+        PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k1In1Port);
+        PdChangeRule<DtPerfectBindMode>(core, params, Mode::kBlank, Mode::k1In1Port);
+    });
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtPerfectBindMode>(PdCoreData& core, DtPerfectBindMode::ConstMember_t value,
+                                         PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtPerfectBindMode>(
+        core, value, params, [&] { PerfectBindModeRules(core, params); },
+        [&] { CheckPpsConstraints(core, params); });
+}
+
+template <>
+void ConstrainedSetEx<DtPerfectBindGlossy>(PdCoreData& core,
+                                           DtPerfectBindGlossy::ConstMember_t value,
+                                           PdConstrainedSetExParams& params) {
+    PrintedCoverBody<DtPerfectBindGlossy>(core, value, params);
+}
+
+template <>
+void ConstrainedSetEx<DtPerfectBindDuplex>(PdCoreData& core,
+                                           DtPerfectBindDuplex::ConstMember_t value,
+                                           PdConstrainedSetExParams& params) {
+    PrintedCoverBody<DtPerfectBindDuplex>(core, value, params);
+}
+
+// A spine width of its own needs a cover printed across the spine.
+template <>
+void ConstrainedSetEx<DtPerfectBindTrimSpine>(PdCoreData& core,
+                                              DtPerfectBindTrimSpine::ConstMember_t value,
+                                              PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtPerfectBindTrimSpine>(core, value, params, [&] {
+        auto const ownSpine = [&] {
+            return !PdRuleIs<DtPerfectBindTrimSpine>(
+                core, params, PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value);
+        };
+        if (ownSpine()) PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k2In1);
+        for (unsigned int const mode : sc_blankOneInOne) {
+            if (ownSpine() && NoCoverCrease(core, params)) {
+                PdChangeRule<DtPerfectBindMode>(core, params, mode, Mode::k2In1);
+            }
+        }
+    });
+}

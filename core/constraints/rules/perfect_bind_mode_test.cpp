@@ -1,0 +1,329 @@
+// The perfect binding mode and its companions. Unit runs hold every other rule body to the
+// generic body; the chain runs check only what every change leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/perfect_bind_test_support.h"
+#include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Hold = PdHoldOtherRuleBodies<DtPerfectBindMode>;
+using Mode = PdPerfectBindMode_e;
+using Modes = std::vector<unsigned int>;
+using Values = std::vector<long long>;
+
+PdInstallableOptions const sc_postInserter =
+    PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
+
+Modes const sc_bound = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
+Modes const sc_printed = {Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
+Values const sc_staples = {3, 1, 2, 4, 7, 6, 5};
+
+// One row of table A: choosing each of `modes` while the target holds each of `froms` sets it to
+// `to`; with the target on the stack it stays.
+struct Row {
+    char const* what;
+    Modes modes;
+    char const* target;
+    Values froms;
+    long long to;
+    PdInstallableOptions const* options = nullptr;
+    std::vector<std::pair<char const*, long long>> start = {};
+};
+
+// Rows 1 to 34 but the forced ones (20, 21, 29, 30), in the table's order.
+std::vector<Row> const sc_rows = {
+    {"1 no cover printed on two sides", {Mode::kNone}, "PerfectBindDuplex", {1}, 0},
+    {"2 blank cover not two-sided", {Mode::kBlank}, "PerfectBindDuplex", {1}, 0},
+    {"3 printed cover off the post inserter and binder trays",
+     sc_printed,
+     "PerfectBindTray",
+     {6, 7, 8},
+     0},
+    {"4 face down", sc_bound, "FaceUp", {1}, 0},
+    {"5 sorted", sc_bound, "Collate", {1}, 0},
+    {"6 no offset copies", sc_bound, "OffsetCopies", {1}, 0},
+    {"7 no offset sheets", sc_bound, "OffsetPages", {1}, 0},
+    {"8 no separation", sc_bound, "Separation", {1}, 0},
+    {"9 blank cover: no staple", {Mode::kBlank}, "Staple", sc_staples, 0},
+    {"10 one in one: no single staple", {Mode::k1In1Port, Mode::k1In1Land}, "Staple", {3, 1, 2}, 0},
+    {"11 one in one: no two staples",
+     {Mode::k1In1Port, Mode::k1In1Land},
+     "Staple",
+     {4, 7, 6, 5},
+     0},
+    {"12 two and three in one: no staple", {Mode::k2In1, Mode::k3In1}, "Staple", sc_staples, 0},
+    {"13 no holes", sc_bound, "Punch", {1, 2, 3, 4}, 0},
+    {"14 no fold but the Z-fold", sc_bound, "Fold", {1, 3, 4, 5, 6, 7, 8}, 0},
+    {"15 printed cover: no front cover from a tray",
+     sc_printed,
+     "FrontCoverTray",
+     {1, 2, 3, 4, 5},
+     0},
+    {"16 printed cover: no back cover from a tray",
+     sc_printed,
+     "BackCoverTray",
+     {1, 2, 3, 4, 5},
+     0},
+    {"17 no ring binding", sc_bound, "RingBinding", {1}, 0},
+    {"18 printed cover: no front cover from the bypass tray", sc_printed, "FrontCoverTray", {6}, 0},
+    {"19 printed cover: no back cover from the bypass tray", sc_printed, "BackCoverTray", {6}, 0},
+    {"22 printed cover: no post-inserter front cover", sc_printed, "PIFrontCoverTray", {1, 2}, 0},
+    {"23 printed cover: no post-inserter back cover", sc_printed, "PIBackCoverTray", {1, 2}, 0},
+    {"24 only bins that take a bound book",
+     sc_bound,
+     "OutputBin",
+     {1, 2, 3, 4, 5, 7, 8, 9, 10, 11},
+     0},
+    {"25 no glossy cover without printing",
+     {Mode::kNone, Mode::kBlank},
+     "PerfectBindGlossy",
+     {1},
+     0},
+    {"26 no page layout", sc_bound, "Layout", {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
+    {"27 blank cover: post-inserter front cover goes with a post inserter",
+     {Mode::kBlank},
+     "PIFrontCoverTray",
+     {1, 2},
+     0,
+     &sc_postInserter,
+     {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
+    {"28 blank cover: post-inserter back cover goes with a post inserter",
+     {Mode::kBlank},
+     "PIBackCoverTray",
+     {1, 2},
+     0,
+     &sc_postInserter,
+     {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
+    {"31 no cover crease without binding", {Mode::kNone}, "PerfectBindCrease", {1, 2, 3}, 0},
+    {"32 no creasing", sc_bound, "Crease", {1, 2, 3, 4}, 0},
+    {"33 no slitting", sc_bound, "Slit", {2, 1}, 0},
+    {"34 no poster printing", sc_bound, "PosterPrint", {1, 2, 3, 4}, 0},
+};
+
+PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    for (Row const& row : sc_rows) {
+        for (unsigned int const mode : row.modes) {
+            for (long long const from : row.froms) {
+                SCOPED_TRACE(std::string(row.what) + ", mode " + std::to_string(mode) + ", from " +
+                             std::to_string(from));
+                PdCoreData start = PdWithValues(PdUnboundRecord(), row.start);
+                start = PdWithValues(start, {{row.target, from}});
+                PdExpectChange<DtPerfectBindMode>(unit, start, mode, {{row.target, row.to}},
+                                                  {row.options});
+                PdExpectChange<DtPerfectBindMode>(unit, start, mode, {},
+                                                  {row.options, {row.target}});
+            }
+        }
+    }
+}
+
+// Rows 20, 21, 29 and 30 set their target also while it stands on the stack.
+PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    struct Case {
+        char const* what;
+        unsigned int mode;
+        std::vector<std::pair<char const*, long long>> start;
+        char const* target;
+        long long to;  // -1: the target keeps its value
+        std::vector<std::pair<char const*, long long>> others = {};
+    };
+    Case const cases[] = {
+        {"20 post-inserter front cover: the binder's cover tray",
+         Mode::kBlank,
+         {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
+         "PerfectBindTray",
+         8},
+        {"21 post-inserter back cover: the binder's cover tray",
+         Mode::kBlank,
+         {{"PIBackCoverTray", 2}, {"PerfectBindTray", 5}},
+         "PerfectBindTray",
+         8},
+        {"20 only for a blank cover (a printed one takes the post-inserter cover back)",
+         Mode::k2In1,
+         {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
+         "PerfectBindTray",
+         -1,
+         {{"PIFrontCoverTray", 0}}},
+        {"29 no binding: the full spine",
+         Mode::kNone,
+         {{"PerfectBindTrimSpine", 50000}},
+         "PerfectBindTrimSpine",
+         100000},
+        {"30 one in one without a crease: the full spine",
+         Mode::k1In1Land,
+         {{"PerfectBindTrimSpine", 50000}},
+         "PerfectBindTrimSpine",
+         100000},
+        {"30 blank cover without a crease: the full spine",
+         Mode::kBlank,
+         {{"PerfectBindTrimSpine", 20000}},
+         "PerfectBindTrimSpine",
+         100000},
+        {"30 not with a cover crease",
+         Mode::kBlank,
+         {{"PerfectBindTrimSpine", 20000}, {"PerfectBindCrease", 1}},
+         "PerfectBindTrimSpine",
+         -1},
+        {"30 not for two in one",
+         Mode::k2In1,
+         {{"PerfectBindTrimSpine", 20000}},
+         "PerfectBindTrimSpine",
+         -1},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const start = PdWithValues(PdUnboundRecord(), c.start);
+        std::vector<std::pair<char const*, long long>> expected = c.others;
+        if (c.to >= 0) expected.push_back({c.target, c.to});
+        PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected);
+        PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected, {nullptr, {c.target}});
+    }
+}
+
+// The Part's own examples: what stays and what goes.
+PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdCoreData const finished =
+        PdWithValues(PdUnboundRecord(),
+                     {{"Staple", 4}, {"Punch", 2}, {"FrontCoverTray", 3}, {"PerfectBindTray", 7}});
+    PdExpectChange<DtPerfectBindMode>(
+        unit, finished, Mode::k1In1Port,
+        {{"Staple", 0}, {"Punch", 0}, {"FrontCoverTray", 0}, {"PerfectBindTray", 0}});
+    PdCoreData const blankCover = PdWithValues(
+        PdUnboundRecord(),
+        {{"FrontCoverTray", 3}, {"PIFrontCoverTray", 1}, {"PerfectBindTray", 1}, {"Staple", 1}});
+    PdExpectChange<DtPerfectBindMode>(
+        unit, blankCover, Mode::kBlank,
+        {{"PerfectBindTray", 8}, {"PIFrontCoverTray", 0}, {"Staple", 0}}, {&sc_postInserter});
+    for (auto const& kept : std::vector<std::pair<char const*, long long>>{
+             {"Fold", 2}, {"OutputBin", 6}, {"OutputBin", 12}, {"PerfectBindGlossy", 1}}) {
+        SCOPED_TRACE(kept.first);
+        PdExpectChange<DtPerfectBindMode>(unit, PdWithValues(PdUnboundRecord(), {kept}),
+                                          Mode::k2In1, {});
+    }
+}
+
+// B1: the page size under kind 38: automatic feed where that helps, else a larger target size.
+PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    for (unsigned int const mode : sc_bound) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        {
+            PdPaperSizeCatalogueOverride const noLongEdge(
+                PdPaperSizeConstraintPerfectBind,
+                {PdForbiddenSize(sc_targetA4, PdFeedDir_e::kLongEdge)});
+            PdExpectChange<DtPerfectBindMode>(
+                unit, PdWithValues(PdUnboundRecord(), {{"FeedDir", PdFeedDir_e::kLongEdge}}), mode,
+                {{"FeedDir", PdFeedDir_e::kAuto}});
+        }
+        PdPaperSizeCatalogueOverride const noA4(PdPaperSizeConstraintPerfectBind,
+                                                {PdForbiddenSize(sc_targetA4)});
+        PdExpectChange<DtPerfectBindMode>(unit, PdUnboundRecord(), mode,
+                                          {{"TargetPaperSize", sc_targetA3}});
+        PdExpectChange<DtPerfectBindMode>(unit, PdUnboundRecord(), mode, {},
+                                          {nullptr, {"TargetPaperSize"}});
+    }
+}
+
+// B2: body media the binder cannot take move the job to the automatic tray, or give up binding
+// while the tray may not change or its media are being set.
+PD_RULE_TEST(PerfectBindModeRules, BodyMediaMoveTheTrayOrGiveUpBinding, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBind,
+                                          {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
+    PdCoreData const start =
+        PdWithValues(PdUnboundRecord(), {{"InputSlot", 2}, {"MediaTypeTray2", 3}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k1In1Land, {{"InputSlot", 0}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k1In1Land, {{"PerfectBindMode", 0}},
+                                      {nullptr, {"InputSlot"}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k3In1, {{"PerfectBindMode", 0}},
+                                      {nullptr, {"MediaTypeTray2"}});
+}
+
+// B3: cover tray media that fail the creased cover's list first take the crease back.
+PD_RULE_TEST(PerfectBindModeRules, CoverTrayMediaTakeTheCreaseBack, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
+                                          {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
+    PdCoreData const start =
+        PdWithValues(PdUnboundRecord(),
+                     {{"PerfectBindCrease", 1}, {"MediaTypeTray1", 3}, {"PerfectBindTray", 0}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k2In1, {{"PerfectBindCrease", 0}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k2In1, {{"PerfectBindTray", 1}},
+                                      {nullptr, {"PerfectBindCrease"}});
+}
+
+using CompanionHold =
+    PdHoldOtherRuleBodies<DtPerfectBindGlossy, DtPerfectBindDuplex, DtPerfectBindTrimSpine>;
+
+// A glossy or two-sided cover is printed; a spine width of its own needs two in one.
+PD_RULE_TEST(PerfectBindCompanionRules, CoverChoicesPullTheModeAlong, CompanionHold) {
+    struct Case {
+        char const* what;
+        PdRuleCaseSetter set;
+        unsigned int modeBefore, crease;
+        long long modeAfter;
+    };
+    Case const cases[] = {
+        {"glossy: none to one in one", PdSetBy<DtPerfectBindGlossy>(1), Mode::kNone, 0,
+         Mode::k1In1Port},
+        {"glossy: blank to one in one", PdSetBy<DtPerfectBindGlossy>(1), Mode::kBlank, 0,
+         Mode::k1In1Port},
+        {"glossy: two in one stays", PdSetBy<DtPerfectBindGlossy>(1), Mode::k2In1, 0, Mode::k2In1},
+        {"glossy off: nothing", PdSetBy<DtPerfectBindGlossy>(0), Mode::kBlank, 0, Mode::kBlank},
+        {"two-sided: none to one in one", PdSetBy<DtPerfectBindDuplex>(1), Mode::kNone, 0,
+         Mode::k1In1Port},
+        {"two-sided: blank to one in one", PdSetBy<DtPerfectBindDuplex>(1), Mode::kBlank, 0,
+         Mode::k1In1Port},
+        {"spine: none to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000), Mode::kNone, 1,
+         Mode::k2In1},
+        {"spine: blank to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000), Mode::kBlank, 0,
+         Mode::k2In1},
+        {"spine: one in one landscape to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000),
+         Mode::k1In1Land, 0, Mode::k2In1},
+        {"spine with a crease: blank stays", PdSetBy<DtPerfectBindTrimSpine>(50000), Mode::kBlank,
+         1, Mode::kBlank},
+        {"spine with a crease: one in one stays", PdSetBy<DtPerfectBindTrimSpine>(50000),
+         Mode::k1In1Port, 2, Mode::k1In1Port},
+        {"full spine: nothing", PdSetBy<DtPerfectBindTrimSpine>(100000), Mode::kNone, 0,
+         Mode::kNone},
+    };
+    for (Case const& c : cases) {
+        PdCoreData core = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", c.modeBefore},
+                                                           {"PerfectBindCrease", c.crease}});
+        PdCoreData const before = core;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSetExParams params(changed, nullptr, core);
+        c.set(core, params);
+        EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "") << c.what;
+        if (unit) {
+            EXPECT_EQ(core.Member<DtPerfectBindMode>().Val(), c.modeAfter) << c.what;
+        }
+    }
+}
+
+// Through every rule: choosing a glossy cover on a blank-cover book prints the cover, and a
+// blank cover afterwards takes the glossy cover back.
+TEST(PerfectBindChains, GlossyCoverAndBackToBlank) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdCoreData const start = PdUnboundRecord();
+    PdCoreData const glossy = PdRunFinishingChange<DtPerfectBindGlossy>(start, 1);
+    EXPECT_EQ(glossy.Member<DtPerfectBindMode>().Val(), Mode::k1In1Port);
+    EXPECT_EQ(glossy.Member<DtPerfectBindGlossy>().Val(), 1U);
+    PdCoreData const blank = PdRunFinishingChange<DtPerfectBindMode>(glossy, Mode::kBlank);
+    EXPECT_EQ(blank.Member<DtPerfectBindGlossy>().Val(), 0U);
+    PdCoreData const spine = PdRunFinishingChange<DtPerfectBindMode>(
+        PdWithValues(start, {{"PerfectBindTrimSpine", 50000}}), Mode::kNone);
+    EXPECT_EQ(spine.Member<DtPerfectBindTrimSpine>().Val(), 100000U);
+}
+
+}  // namespace

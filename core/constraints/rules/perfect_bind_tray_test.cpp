@@ -1,0 +1,184 @@
+// The perfect-binding cover tray: which tray is stored, then what the stored tray takes back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/perfect_bind_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+#include "core/constraints/testing/rule_paths.h"
+
+namespace {
+
+using Hold = PdHoldOtherRuleBodies<DtPerfectBindTray>;
+using Tray = PdPerfectBindTray_e;
+using Mode = PdPerfectBindMode_e;
+
+constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
+
+PdInstallableOptions const sc_postInserter =
+    PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
+// A binder and nothing that could feed a post-inserter tray.
+PdInstallableOptions const sc_binderOnly =
+    PdInstallableOptionsBuilder().Set<DtBinder>(PdBinder_e::kCV_PB10).Build();
+
+// "Fine" paper suits no cover; `creased` only for the creased cover.
+class FineRefused {
+public:
+    explicit FineRefused(bool creased)
+        : m_crease(PdMediaDataConstraintPerfectBindTrayCrease, {{sc_nFine, 11, 14, 2}}),
+          m_plain(PdMediaDataConstraintPerfectBindTray,
+                  creased ? std::vector<MediaDataConstraint>{}
+                          : std::vector<MediaDataConstraint>{{sc_nFine, 11, 14, 2}}) {}
+
+private:
+    PdAllowEverySizeAndMedium m_allowed;
+    PdMediaCatalogueOverride m_crease;
+    PdMediaCatalogueOverride m_plain;
+};
+
+// Every paper tray and the bypass tray hold "Fine" paper.
+PdCoreData AllTraysFine(PdCoreData const& start) {
+    return PdWithValues(start, {{"MediaTypeTray1", sc_nFine},
+                                {"MediaTypeTray2", sc_nFine},
+                                {"MediaTypeTray3", sc_nFine},
+                                {"MediaTypeTray4", sc_nFine},
+                                {"MediaTypeTray5", sc_nFine},
+                                {"MediaTypeMBT", sc_nFine}});
+}
+
+// The tray stored for a request, by the choice of a suitable tray and the binder's tray.
+PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, Hold) {
+    FineRefused const refused(false);
+    PdCoreData const tray3Fine =
+        PdWithValues(PdUnboundRecord(), {{"MediaTypeTray3", sc_nFine}, {"PerfectBindTray", 4}});
+    PdCoreData const noneSuits = AllTraysFine(tray3Fine);
+    PdCoreData const creased = PdWithValues(noneSuits, {{"PerfectBindCrease", 1}});
+    struct Case {
+        char const* what;
+        PdCoreData start;
+        unsigned int request;
+        PdFinishingContext context;
+        long long stored;
+    };
+    Case const cases[] = {
+        {"a suitable tray is stored as asked", tray3Fine, Tray::kTray2, {}, Tray::kTray2},
+        {"an unsuitable tray gives the first suitable one",
+         tray3Fine,
+         Tray::kTray3,
+         {},
+         Tray::kTray1},
+        {"no suitable tray: the binder's tray", noneSuits, Tray::kTray3, {}, Tray::kPBTray},
+        {"the bypass tray is stored as asked", noneSuits, Tray::kMBT, {}, Tray::kMBT},
+        {"a post-inserter tray is stored as asked", noneSuits, Tray::kPITray2, {}, Tray::kPITray2},
+        {"a crease being set: the first post-inserter tray",
+         creased,
+         Tray::kTray3,
+         {nullptr, {"PerfectBindCrease"}},
+         Tray::kPITray1},
+        {"a crease being set, post inserter installed",
+         creased,
+         Tray::kPBTray,
+         {&sc_postInserter, {"PerfectBindCrease"}},
+         Tray::kPITray1},
+        {"a crease being set, no post-inserter tray usable: the binder's tray",
+         creased,
+         Tray::kPBTray,
+         {&sc_binderOnly, {"PerfectBindCrease"}},
+         Tray::kPBTray},
+        {"a crease not being set keeps the binder's tray",
+         creased,
+         Tray::kPBTray,
+         {},
+         Tray::kPBTray},
+        {"a nested entry stores what it is given",
+         tray3Fine,
+         Tray::kTray3,
+         {nullptr, {"PerfectBindTray"}},
+         Tray::kTray3},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const after =
+            PdRunFinishingChange<DtPerfectBindTray>(c.start, c.request, c.context);
+        if (unit) {
+            EXPECT_EQ(after.Member<DtPerfectBindTray>().Val(), c.stored);
+        }
+    }
+}
+
+// The public constrained set stands the tray on the stack before its rule body runs; that is not
+// a nested entry, so the panels' request is chosen too.
+PD_RULE_TEST(PerfectBindTrayRules, ThePanelsRequestIsChosenToo, Hold) {
+    FineRefused const refused(false);
+    PdCoreData const tray3Fine =
+        PdWithValues(PdUnboundRecord(), {{"MediaTypeTray3", sc_nFine}, {"PerfectBindTray", 4}});
+    for (PdRulePath const path : sc_rulePaths) {
+        PdCoreData const after = PdRunOnPath<DtPerfectBindTray>(path, tray3Fine, Tray::kTray3);
+        if (unit) {
+            EXPECT_EQ(after.Member<DtPerfectBindTray>().Val(), Tray::kTray1);
+        }
+    }
+}
+
+// Rules 1 to 12: only a blank cover comes from the post-inserter and binder trays.
+PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    for (unsigned int const tray : {Tray::kPITray1, Tray::kPITray2, Tray::kPBTray, Tray::kMBT}) {
+        for (unsigned int const mode :
+             {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1}) {
+            SCOPED_TRACE("tray " + std::to_string(tray) + ", mode " + std::to_string(mode));
+            PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", mode}});
+            bool const blank = tray != Tray::kMBT && mode != Mode::kBlank;
+            std::vector<std::pair<char const*, long long>> expected;
+            if (blank) expected.push_back({"PerfectBindMode", Mode::kBlank});
+            PdExpectChange<DtPerfectBindTray>(unit, start, tray, expected);
+            PdExpectChange<DtPerfectBindTray>(unit, start, tray, {},
+                                              {nullptr, {"PerfectBindMode"}});
+        }
+    }
+}
+
+// Step 5: cover tray media that fail take the crease back, else are reset.
+PD_RULE_TEST(PerfectBindTrayRules, CoverMediaTakeTheCreaseOrTheTrayMediaBack, Hold) {
+    FineRefused const refused(true);
+    PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
+                                                              {"PerfectBindCrease", 1},
+                                                              {"MediaTypeTray3", sc_nFine},
+                                                              {"MediaWeightTray3", 3}});
+    PdExpectChange<DtPerfectBindTray>(unit, start, Tray::kTray3, {{"PerfectBindCrease", 0}});
+    PdExpectChange<DtPerfectBindTray>(unit, start, Tray::kTray3,
+                                      {{"MediaTypeTray3", 0}, {"MediaWeightTray3", 0}},
+                                      {nullptr, {"PerfectBindTray", "PerfectBindCrease"}});
+}
+
+// Step 6: a blank cover from another tray than the binder's takes every other cover back, also
+// one on the stack; step 7: the binder's tray neither creases nor slits.
+PD_RULE_TEST(PerfectBindTrayRules, OtherCoversAndTheBindersTray, Hold) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdCoreData const covers = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::kBlank},
+                                                               {"FrontCoverTray", 2},
+                                                               {"BackCoverTray", 6},
+                                                               {"PIFrontCoverTray", 1},
+                                                               {"PIBackCoverTray", 2}});
+    std::vector<std::pair<char const*, long long>> const allOff = {{"FrontCoverTray", 0},
+                                                                   {"BackCoverTray", 0},
+                                                                   {"PIFrontCoverTray", 0},
+                                                                   {"PIBackCoverTray", 0}};
+    PdExpectChange<DtPerfectBindTray>(unit, covers, Tray::kTray2, allOff);
+    PdExpectChange<DtPerfectBindTray>(unit, covers, Tray::kTray2, allOff,
+                                      {nullptr, {"FrontCoverTray"}});
+    PdExpectChange<DtPerfectBindTray>(unit, covers, Tray::kPBTray, {});
+    PdCoreData const printed = PdWithValues(covers, {{"PerfectBindMode", Mode::k2In1}});
+    PdExpectChange<DtPerfectBindTray>(unit, printed, Tray::kTray2, {});
+
+    PdCoreData const finished =
+        PdWithValues(PdUnboundRecord(), {{"PerfectBindCrease", 3}, {"PerfectBindSlit", 1}});
+    PdExpectChange<DtPerfectBindTray>(unit, finished, Tray::kPBTray,
+                                      {{"PerfectBindCrease", 0}, {"PerfectBindSlit", 0}});
+    PdExpectChange<DtPerfectBindTray>(unit, finished, Tray::kMBT, {});
+}
+
+}  // namespace

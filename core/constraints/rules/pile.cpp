@@ -1,0 +1,24 @@
+// Pile permission: the sub trays, the stapler's main tray and the external finisher cannot pile.
+
+#include "core/constraints/rules/finishing_rows.h"
+
+namespace {
+
+constexpr PdValueList sc_binsWithoutPile = {
+    PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub,       PdOutputBin_e::kMultiFoldSub,
+    PdOutputBin_e::kSaddleSub,   PdOutputBin_e::kStaplerMain,       PdOutputBin_e::kStaplerSub,
+    PdOutputBin_e::kBinderSub,   PdOutputBin_e::kThirdPartyFinisher};
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtPile>(PdCoreData& core, DtPile::ConstMember_t value,
+                              PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtPile>(core, value, params, [&] {
+        for (unsigned int const bin : sc_binsWithoutPile) {
+            if (PdRuleIs<DtPile>(core, params, PdPile_e::kTrue)) {
+                PdChangeRule<DtOutputBin>(core, params, bin, PdOutputBin_e::kAuto);
+            }
+        }
+    });
+}

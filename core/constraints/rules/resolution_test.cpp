@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/forms_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Hold = PdHoldOtherRuleBodies<DtResolution>;
+using Res = PdResolution_e;
+
+constexpr unsigned int sc_nOverlay = 5, sc_nAppended = 6, sc_nPrepended = 7, sc_nPageForm = 8;
+
+// A 600 dpi job with every kind of form chosen, each made at `made`.
+PdCoreData EveryForm(unsigned int made) {
+    return PdCoreDataBuilder()
+        .Set<DtResolution>(Res::k600dpi)
+        .Set<DtJobForm>(sc_nOverlay)
+        .Set<DtJobFormResolution>(made)
+        .Set<DtAppend>(sc_nAppended)
+        .Set<DtAppendResolution>(made)
+        .Set<DtPrepend>(sc_nPrepended)
+        .Set<DtPrependResolution>(made)
+        .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
+        .Set<DtPageSpecificFormsResolution>(made)
+        .Build();
+}
+
+PdFormsBlock const sc_noForms{};
+
+// Every chosen form made at another resolution is dropped; forms at the new one stay.
+PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, Hold) {
+    struct Case {
+        char const* name;
+        unsigned int made;
+        Res resolution;
+        bool bDropped;
+    };
+    Case const cases[] = {
+        {"600 dpi forms, 1200 dpi job", Res::k600dpi, Res::k1200dpi, true},
+        {"1200 dpi forms, 1200 dpi job", Res::k1200dpi, Res::k1200dpi, false},
+        {"600 dpi forms, 600 dpi job", Res::k600dpi, Res::k600dpi, false},
+        {"1200 dpi forms, 600 dpi job", Res::k1200dpi, Res::k600dpi, true},
+        {"forms of no known resolution", 2, Res::k600dpi, true},
+    };
+    std::vector<PdCoreDataMember const*> const targets =
+        PdMembers<DtJobForm, DtAppend, DtPrepend, DtPageSpecificForms>();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData const start = EveryForm(c.made);
+        PdCoreData const expected = c.bDropped ? PdCoreDataBuilder(start)
+                                                     .Set<DtJobForm>(sc_nNoForm)
+                                                     .Set<DtAppend>(sc_nNoForm)
+                                                     .Set<DtPrepend>(sc_nNoForm)
+                                                     .Set<DtPageSpecificForms>(sc_noForms.data())
+                                                     .Build()
+                                               : start;
+        PdCheckRuleCase<DtResolution>(start, c.resolution, expected, targets, unit);
+    }
+}
+
+PD_RULE_TEST(ResolutionRules, DropsAppendBeforePrepend, Hold) {
+    std::string const order =
+        PdChangeOrderAfter<DtResolution>(EveryForm(Res::k600dpi), Res::k1200dpi);
+    if (unit) {
+        EXPECT_EQ(order, "Resolution JobForm Append Prepend PageSpecificForms");
+    }
+}
+
+// Forms not chosen are left alone whatever their resolution, also a block that does not decode.
+PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, Hold) {
+    for (PdFormsBlock const& block : {sc_noForms, PdUndecodableFormsBlock()}) {
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtResolution>(Res::k600dpi)
+                                     .Set<DtJobForm>(sc_nNoForm)
+                                     .Set<DtJobFormResolution>(Res::k600dpi)
+                                     .Set<DtPageSpecificForms>(block.data())
+                                     .Set<DtPageSpecificFormsResolution>(Res::k600dpi)
+                                     .Build();
+        PdCheckRuleCase<DtResolution>(start, Res::k1200dpi, start, {}, unit);
+    }
+}
+
+// Every form number but "none" counts as chosen, whatever its value.
+PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, Hold) {
+    for (unsigned int const form : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu}) {
+        SCOPED_TRACE(form);
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtResolution>(Res::k600dpi)
+                                     .Set<DtJobForm>(form)
+                                     .Set<DtJobFormResolution>(Res::k600dpi)
+                                     .Build();
+        PdCheckRuleCase<DtResolution>(start, Res::k1200dpi,
+                                      PdWith(start, {PdV<DtJobForm>(sc_nNoForm)}),
+                                      PdMembers<DtJobForm>(), unit);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Ring binding: on, it takes back the finishing, offsets, grouping, trays and layouts it
+// excludes, fits the page size to the printed faces and the media of the tray in use to the ring
+// binder; off, the stamps' print on the outside goes unless a booklet or adhesive binding keeps
+// the outside face.
+
+#include "core/constraints/media_resolution.h"
+#include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/printed_side_checks.h"
+#include "core/constraints/rules/setting_rows.h"
+#include "core/constraints/rules/staple_steps.h"
+
+namespace {
+
+constexpr unsigned int sc_nOn = PdRingBinding_e::kTrue;
+constexpr unsigned int sc_nOff = PdRingBinding_e::kFalse;
+
+// The first two ring binder models take no post-inserter covers; the one behind the multi folder
+// does.
+bool CoversExcluded(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_RB10) ||
+           PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_RB10_MF10);
+}
+
+constexpr PdSettingRow sc_ringBindingOnRows[] = {
+    {{sc_nOn},
+     PdChangeRuleOf<DtLayout>,
+     {PdLayout_e::kBooklet, PdLayout_e::kAdhBinding},
+     PdLayout_e::kNone},
+    {{sc_nOn}, PdChangeRuleOf<DtSeparation>, {PdSeparation_e::kTrue}, PdSeparation_e::kFalse},
+    {{sc_nOn},
+     PdChangeRuleOf<DtPIFrontCoverTray>,
+     sc_frontCoverTrays,
+     PdPIFrontCoverTray_e::kNone,
+     CoversExcluded},
+    {{sc_nOn},
+     PdChangeRuleOf<DtPIBackCoverTray>,
+     sc_backCoverTrays,
+     PdPIBackCoverTray_e::kNone,
+     CoversExcluded},
+    {{sc_nOn}, PdChangeRuleOf<DtOffsetCopies>, {PdOffsetCopies_e::kTrue}, PdOffsetCopies_e::kFalse},
+    {{sc_nOn}, PdChangeRuleOf<DtOffsetPages>, {PdOffsetPages_e::kTrue}, PdOffsetPages_e::kFalse},
+    {{sc_nOn}, PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
+    {{sc_nOn}, PdChangeRuleOf<DtFaceUp>, {PdFaceUp_e::kTrue}, PdFaceUp_e::kFalse},
+    {{sc_nOn}, PdChangeRuleOf<DtNTo1>, {PdNTo1_e::kTrue}, PdNTo1_e::kFalse},
+    {{sc_nOn}, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone},
+    {{sc_nOn},
+     PdChangeRuleOf<DtPunch>,
+     {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
+     PdPunch_e::kNone},
+    {{sc_nOn},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+      PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold,
+      PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone},
+    {{sc_nOn},
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker1Sub,
+      PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
+      PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub},
+     PdOutputBin_e::kAuto},
+    {{sc_nOn}, PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_e::kNone},
+    {{sc_nOn}, PdChangeRuleOf<DtSlit>, {PdSlit_e::kAll, PdSlit_e::kFirstOnly}, PdSlit_e::kOff},
+    {{sc_nOn},
+     PdChangeRuleOf<DtCrease>,
+     {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
+     PdCrease_e::kOff},
+};
+
+// Every layout but booklet and adhesive binding, which print on the outside face of their own.
+constexpr PdValueList sc_flatLayouts = {PdLayout_e::kNone,
+                                        PdLayout_e::k2in1,
+                                        PdLayout_e::k4in1Horizontal,
+                                        PdLayout_e::k4in1Vertical,
+                                        PdLayout_e::k2Repeat,
+                                        PdLayout_e::k2RepeatReverseLeft,
+                                        PdLayout_e::k2RepeatReverseRight,
+                                        PdLayout_e::k2RepeatReverseTop,
+                                        PdLayout_e::k2RepeatReverseBottom,
+                                        PdLayout_e::k4Repeat,
+                                        PdLayout_e::k8Repeat};
+
+bool RingBindingOff(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdRuleIs<DtRingBinding>(core, params, sc_nOff);
+}
+
+// Keyed on the layout: the stamps' print on the outside while ring binding is off, one rule per
+// flat layout.
+constexpr PdSettingRow sc_outsidePrintRows[] = {
+    {sc_flatLayouts,
+     PdChangeRuleOf<DtDatePrintOnOutside>,
+     {PdDatePrintOnOutside_e::kTrue},
+     PdDatePrintOnOutside_e::kFalse,
+     RingBindingOff},
+    {sc_flatLayouts,
+     PdChangeRuleOf<DtPageNumberingPrintOnOutside>,
+     {PdPageNumberingPrintOnOutside_e::kTrue},
+     PdPageNumberingPrintOnOutside_e::kFalse,
+     RingBindingOff},
+    {sc_flatLayouts,
+     PdChangeRuleOf<DtSetNumberingPrintOnOutside>,
+     {PdSetNumberingPrintOnOutside_e::kTrue},
+     PdSetNumberingPrintOnOutside_e::kFalse,
+     RingBindingOff},
+};
+
+void RingBindingRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    PdRunSettingRows<DtRingBinding>(core, params, sc_ringBindingOnRows);
+    PdRunSettingRows<DtLayout>(core, params, sc_outsidePrintRows);
+    CheckPrintedSides(core, params);
+    ResolveMediaDataConstraint<DtRingBinding>(
+        core, params, PdRuleIs<DtRingBinding>(core, params, sc_nOn),
+        PdMediaDataConstraintRingBinding, PdRuleValue<DtRingBinding>(sc_nOff));
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtRingBinding>(PdCoreData& core, DtRingBinding::ConstMember_t value,
+                                     PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtRingBinding>(
+        core, value, params, [&] { RingBindingRules(core, params); },
+        [&] { CheckPpsConstraints(core, params); });
+}

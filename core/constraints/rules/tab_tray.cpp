@@ -1,0 +1,34 @@
+// The trays of the tab paper: a tab sheet cannot come from a tray of envelopes.
+
+#include "core/constraints/rule_frame.h"
+
+namespace {
+
+using Type = PdMediaTypeTray3_e;
+
+template <typename DtTab>
+void TabTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    if (PdRuleIs<DtTab>(core, params, PdTab1Tray_e::kTray3)) {
+        PdChangeRule<DtMediaTypeTray3>(core, params, Type::kEnvelope, Type::kNoSet);
+    }
+    if (PdRuleIs<DtTab>(core, params, PdTab1Tray_e::kTray4)) {
+        PdChangeRule<DtMediaTypeTray4>(core, params, Type::kEnvelope, Type::kNoSet);
+    }
+    if (PdRuleIs<DtTab>(core, params, PdTab1Tray_e::kTray5)) {
+        PdChangeRule<DtMediaTypeTray5>(core, params, Type::kEnvelope, Type::kNoSet);
+    }
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtTab1Tray>(PdCoreData& core, DtTab1Tray::ConstMember_t value,
+                                  PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtTab1Tray>(core, value, params, [&] { TabTrayRules<DtTab1Tray>(core, params); });
+}
+
+template <>
+void ConstrainedSetEx<DtTab2Tray>(PdCoreData& core, DtTab2Tray::ConstMember_t value,
+                                  PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtTab2Tray>(core, value, params, [&] { TabTrayRules<DtTab2Tray>(core, params); });
+}

@@ -1,0 +1,57 @@
+// The inline mode of an external finisher and the rotation of the output: inline, the sheets
+// leave for the external finisher, so the printer's own offsets, holes, folds and rotation go;
+// off, the external finisher's tray goes.
+
+#include "core/constraints/rules/setting_rows.h"
+
+namespace {
+
+constexpr unsigned int sc_nInline = PdThirdPartyFinisherMode_e::kTrue;
+constexpr unsigned int sc_nOff = PdThirdPartyFinisherMode_e::kFalse;
+
+constexpr PdSettingRow sc_modeRows[] = {
+    {{sc_nInline},
+     PdChangeRuleOf<DtOffsetCopies>,
+     {PdOffsetCopies_e::kTrue},
+     PdOffsetCopies_e::kFalse},
+    {{sc_nInline},
+     PdChangeRuleOf<DtOffsetPages>,
+     {PdOffsetPages_e::kTrue},
+     PdOffsetPages_e::kFalse},
+    {{sc_nInline},
+     PdChangeRuleOf<DtPunch>,
+     {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes},
+     PdPunch_e::kNone},
+    {{sc_nInline},
+     PdChangeRuleOf<DtFold>,
+     {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kZigZag, PdFold_e::kLetterFold,
+      PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
+     PdFold_e::kNone},
+    {{sc_nOff},
+     PdChangeRuleOf<DtOutputBin>,
+     {PdOutputBin_e::kThirdPartyFinisher},
+     PdOutputBin_e::kAuto},
+    {{sc_nInline}, PdChangeRuleOf<DtRotate180>, {PdRotate180_e::kTrue}, PdRotate180_e::kFalse},
+};
+
+constexpr PdSettingRow sc_rotationRows[] = {
+    {{PdRotate180_e::kTrue}, PdChangeRuleOf<DtThirdPartyFinisherMode>, {sc_nInline}, sc_nOff},
+};
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtThirdPartyFinisherMode>(PdCoreData& core,
+                                                DtThirdPartyFinisherMode::ConstMember_t value,
+                                                PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtThirdPartyFinisherMode>(core, value, params, [&] {
+        PdRunSettingRows<DtThirdPartyFinisherMode>(core, params, sc_modeRows);
+    });
+}
+
+template <>
+void ConstrainedSetEx<DtRotate180>(PdCoreData& core, DtRotate180::ConstMember_t value,
+                                   PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtRotate180>(core, value, params,
+                             [&] { PdRunSettingRows<DtRotate180>(core, params, sc_rotationRows); });
+}

@@ -1,0 +1,42 @@
+// Trimming of folded output: only the multi centre fold is trimmed, the post-inserter covers
+// cannot be, and the trimmer has page sizes and media of its own.
+
+#include "core/constraints/media_resolution.h"
+#include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/rules/finishing_rows.h"
+
+namespace {
+
+constexpr PdValueList sc_untrimmedFolds = {
+    PdFold_e::kNone,   PdFold_e::kCenterFold,     PdFold_e::kZFold,    PdFold_e::kLetterFold,
+    PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold};
+
+bool Trimmed(PdCoreData const& core) { return core.Member<DtTrim>().Val() == PdTrim_e::kTrue; }
+
+void TrimRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (unsigned int const fold : sc_untrimmedFolds) {
+        if (Trimmed(core)) PdChangeRule<DtFold>(core, params, fold, PdFold_e::kMultiCenterFold);
+    }
+    for (unsigned int const tray :
+         {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2}) {
+        if (Trimmed(core) && PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10)) {
+            PdChangeRule<DtPIFrontCoverTray>(core, params, tray, PdPIFrontCoverTray_e::kNone);
+        }
+    }
+    for (unsigned int const tray : {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2}) {
+        if (Trimmed(core) && PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10)) {
+            PdChangeRule<DtPIBackCoverTray>(core, params, tray, PdPIBackCoverTray_e::kNone);
+        }
+    }
+    ResolvePaperSizeConstraint(core, params, Trimmed, PdPaperSizeConstraintTrim, PdBestSizeLarge);
+    ResolveMediaDataConstraint<DtTrim>(core, params, Trimmed(core), PdMediaDataConstraintTrim,
+                                       PdTrim_e::kFalse);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtTrim>(PdCoreData& core, DtTrim::ConstMember_t value,
+                              PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtTrim>(core, value, params, [&] { TrimRules(core, params); });
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The target paper size that means a custom size: one past the target-paper-size options.
+
+#include "core/model/setting_enums.h"
+
+inline constexpr auto sc_nCustomTargetPaperSize = static_cast<PdTargetPaperSize_e>(28);
