@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/model/defaults.h"
+#include "core/model/secrets.h"
 #include "core/model/verify.h"
 #include "util/base64.h"
 
@@ -41,15 +42,35 @@ std::optional<std::string> PdeJoinCoreDataParts(PdePrintSettings const& settings
     return std::nullopt;
 }
 
-PdCoreData PdeDecodeCoreData(std::string const& text) {
+namespace {
+
+// The record's bytes exactly as the text encodes them.
+std::optional<PdCoreData> DecodeRecordBytes(std::string const& text) {
     PdCoreData record;
     // Room for one byte more than a record, so that a longer text does not pass as one.
     unsigned char bytes[sizeof(PdCoreData) + 1];
     std::size_t written = 0;
     if (text.size() != kPdeCoreDataTextSize ||
         !TvBase64Decode(text, bytes, sizeof bytes, &written) || written != sizeof(PdCoreData))
-        return PdGetCoreDefaults();
+        return std::nullopt;
     std::memcpy(static_cast<void*>(&record), bytes, sizeof record);
-    PdVerifyCoreData(record);
     return record;
+}
+
+}  // namespace
+
+PdCoreData PdeDecodeCoreData(std::string const& text) {
+    std::optional<PdCoreData> record = DecodeRecordBytes(text);
+    if (!record) return PdGetCoreDefaults();
+    PdVerifyCoreData(*record);
+    return *record;
+}
+
+void PdeBlankCoreDataPartSecrets(PdePrintSettings& settings) {
+    auto const text = PdeJoinCoreDataParts(settings);
+    std::optional<PdCoreData> record = text ? DecodeRecordBytes(*text) : std::nullopt;
+    if (!record) return;
+    PdBlankSecrets(*record);
+    PdeRemoveCoreDataParts(settings);
+    PdeWriteCoreDataParts(*record, settings);
 }

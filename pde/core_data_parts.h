@@ -31,3 +31,7 @@ std::optional<std::string> PdeJoinCoreDataParts(PdePrintSettings const& settings
 // The record the text encodes, verified; the defaults for text that does not decode to exactly
 // one record.
 PdCoreData PdeDecodeCoreData(std::string const& text);
+
+// Blanks the passwords and logins of the record the parts hold, leaving its other bytes as they
+// are, so that a ticket kept for later holds no secret. Parts that hold no record stay.
+void PdeBlankCoreDataPartSecrets(PdePrintSettings& settings);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/model/defaults.h"
+#include "core/model/secrets.h"
 #include "util/base64.h"
 
 namespace {
@@ -127,6 +128,33 @@ TEST(CoreDataParts, InvalidSettingsAreRepairedTheRestKept) {
     PdCoreData const restored = PdeDecodeCoreData(*PdeJoinCoreDataParts(settings));
     EXPECT_EQ(restored.Member<DtStaple>().Val(), PdGetCoreDefaults().Member<DtStaple>().Val());
     EXPECT_EQ(restored.Member<DtNumCopies>().Val(), 7);
+}
+
+TEST(CoreDataParts, KeptTicketsLoseTheirSecretsAndNothingElse) {
+    PdCoreData record = ChangedRecord();
+    record.Member<DtWaitModePassword>().SetVal("s3cret");
+    record.Member<DtPdfPassword>().SetVal("s3cret");
+    PdePrintSettings settings;
+    PdeWriteCoreDataParts(record, settings);
+    settings.SetText("VUStaple", "1StapleLeft");
+
+    PdeBlankCoreDataPartSecrets(settings);
+
+    PdCoreData expected = record;
+    PdBlankSecrets(expected);
+    std::string const text = *PdeJoinCoreDataParts(settings);
+    EXPECT_EQ(text,
+              TvBase64Encode(reinterpret_cast<unsigned char const*>(&expected), sizeof expected));
+    EXPECT_EQ(settings.GetValue("VUStaple")->text, "1StapleLeft");
+}
+
+TEST(CoreDataParts, PartsWithoutOneRecordAreKeptAsTheyAre) {
+    PdePrintSettings settings;
+    PdeWriteCoreDataParts(ChangedRecord(), settings);
+    settings.Remove("T_PCD0071");
+    PdePrintSettings const before = settings;
+    PdeBlankCoreDataPartSecrets(settings);
+    EXPECT_EQ(settings.Entries(), before.Entries());
 }
 
 }  // namespace

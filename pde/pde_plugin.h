@@ -18,6 +18,8 @@ typedef struct ppd_file_s ppd_file_t;
 struct PdePrintSettingValue {
     bool isText = true;
     std::string text;
+
+    bool operator==(PdePrintSettingValue const&) const = default;
 };
 
 // The print settings of one job: keys in the order they were first set. Setting no value

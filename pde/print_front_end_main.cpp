@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "pde/core_data_parts.h"
 #include "pde/front_end_host.h"
 #include "pde/front_end_job.h"
 #include "pde/front_end_page_format.h"
@@ -148,7 +149,10 @@ int main(int argc, char* argv[]) {
         panel->restoreValuesAndReturnError();
         if (arguments.summary) PrintPanel(*panel);
         panel->saveValuesAndReturnError();
-        if (!PdeStoreTicket(arguments.queue, host.printSettings()))
+        // The job keeps its passwords; the ticket kept for the next job does not.
+        PdePrintSettings kept = host.printSettings();
+        PdeBlankCoreDataPartSecrets(kept);
+        if (!PdeStoreTicket(arguments.queue, kept))
             std::fprintf(stderr, "corvalith-print: the settings could not be kept\n");
     } else if (arguments.inputSlot) {
         host.printSettings().SetText("InputSlot", *arguments.inputSlot);

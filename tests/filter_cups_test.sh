@@ -9,6 +9,7 @@ source_dir=$(realpath "$2")
 job_settings=$(realpath "$3")
 job_attributes=$(realpath "$4")
 . "$source_dir/tests/filter_job_common.sh"
+. "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
 
 root=$(mktemp -d /tmp/corvalith-cupsd-XXXXXX)
@@ -20,14 +21,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-
-mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend,capture,out}
+cupsd_prepare "$root" "$source_dir"
+mkdir -p "$root"/{capture,out}
 chmod 777 "$root/capture" "$root/out"
-# The filters CUPS brings, and ours behind a wrapper that keeps its arguments and input so that
-# the test can run the filter alone on exactly the same.
-for f in /usr/lib/cups/filter/*; do ln -s "$f" "$root/bin/filter/"; done
-ln -s /usr/lib/cups/daemon "$root/bin/daemon"
-for f in /usr/lib/cups/backend/*; do ln -s "$f" "$root/bin/backend/"; done
+# Our filter behind a wrapper that keeps its arguments and input so that the test can run the
+# filter alone on exactly the same.
 cp "$filter" "$root/bin/pstoCorvalith_4080"
 cat >"$root/bin/filter/pstoCorvalith_4080" <<WRAP
 #!/bin/sh
@@ -38,39 +36,7 @@ env | grep -E '^(PPD|PRINTER)=' > "$root/capture/env.\$1"
 exec "$root/bin/pstoCorvalith_4080" "\$1" "\$2" "\$3" "\$4" "\$5" "$root/capture/input.\$1"
 WRAP
 chmod 755 "$root/bin/filter/pstoCorvalith_4080"
-socket=$root/cups.sock
-cat >"$root/cupsd.conf" <<CONF
-Listen $socket
-LogLevel warn
-SetEnv CORVALITH_PRINTER_ADDRESS_FILE $root/no-address-file
-WebInterface No
-Browsing No
-<Location />
-Order allow,deny
-Allow all
-</Location>
-CONF
-cat "$source_dir/ppd/corvalith-policy.conf" >>"$root/cupsd.conf"
-cat >"$root/cups-files.conf" <<CONF
-ServerRoot $root
-ServerBin $root/bin
-CacheDir $root/cache
-StateDir $root/state
-RequestRoot $root/spool
-TempDir $root/spool
-ErrorLog $root/log/error_log
-AccessLog $root/log/access_log
-PageLog $root/log/page_log
-FileDevice Yes
-CONF
-if [ "$(id -u)" = 0 ] && getent passwd lp >/dev/null; then
-    printf 'User lp\nGroup lp\n' >>"$root/cups-files.conf"
-fi
-/usr/sbin/cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
-cupsd_pid=$!
-for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
-[ -S "$socket" ] || fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"
-export CUPS_SERVER=$socket
+cupsd_start "$root"
 
 queue=Corvalith_Test
 lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
@@ -128,7 +94,7 @@ if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
     [ -n "$id" ] || fail "private job: lp did not queue the job"
     wait_job "$id"
     [ -s "$root/out/job.prn" ] || fail "private job: the owner's job did not print"
-    runuser -u nobody -- env CUPS_SERVER="$socket" "$job_attributes" "$id" >"$root/other.txt" ||
+    runuser -u nobody -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "$id" >"$root/other.txt" ||
         fail "private job: another user got no answer"
     grep -q "^job-id=$id$" "$root/other.txt" ||
         fail "private job: another user did not get the job: $(cat "$root/other.txt")"

@@ -12,6 +12,7 @@ check=$(realpath "$4")
 job_attributes=$(realpath "$5")
 source_dir=$(realpath "$6")
 . "$source_dir/tests/filter_job_common.sh"
+. "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
 
 root=$(mktemp -d /tmp/corvalith-print-XXXXXX)
@@ -23,29 +24,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend,out,config}
+cupsd_prepare "$root" "$source_dir"
+mkdir -p "$root"/{out,config}
 chmod 777 "$root/out"
-for f in /usr/lib/cups/filter/*; do ln -s "$f" "$root/bin/filter/"; done
-for f in /usr/lib/cups/backend/*; do ln -s "$f" "$root/bin/backend/"; done
-ln -s /usr/lib/cups/daemon "$root/bin/daemon"
 cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
-socket=$root/cups.sock
-printf '%s\n' "Listen $socket" "LogLevel warn" \
-    "SetEnv CORVALITH_PRINTER_ADDRESS_FILE $root/no-address-file" "WebInterface No" \
-    "Browsing No" "<Location />" "Order allow,deny" "Allow all" "</Location>" >"$root/cupsd.conf"
-cat "$source_dir/ppd/corvalith-policy.conf" >>"$root/cupsd.conf"
-printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "CacheDir $root/cache" \
-    "StateDir $root/state" "RequestRoot $root/spool" "TempDir $root/spool" \
-    "ErrorLog $root/log/error_log" "AccessLog $root/log/access_log" \
-    "PageLog $root/log/page_log" "FileDevice Yes" >"$root/cups-files.conf"
-if [ "$(id -u)" = 0 ] && getent passwd lp >/dev/null; then
-    printf 'User lp\nGroup lp\n' >>"$root/cups-files.conf"
-fi
-/usr/sbin/cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
-cupsd_pid=$!
-for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
-[ -S "$socket" ] || fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"
-export CUPS_SERVER=$socket XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$module
+cupsd_start "$root"
+export XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$module
 
 queue=Corvalith_Test
 lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
@@ -114,7 +98,7 @@ grep -q '^%%BeginFeature: \*InputSlot Tray2' "$root/job.ps" || fail "no tray 2 i
 
 # Another local user asks for the job's attributes and gets the job, but none of its options.
 if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
-    runuser -u nobody -- env CUPS_SERVER="$socket" "$job_attributes" "$id" >"$root/other.txt" ||
+    runuser -u nobody -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "$id" >"$root/other.txt" ||
         fail "another user got no answer"
     grep -q "^job-id=$id$" "$root/other.txt" || fail "another user did not get the job"
     if grep -q 'T_PCD' "$root/other.txt"; then fail "another user read the job's settings"; fi

@@ -1,0 +1,9 @@
+#include "core/uistate/general_rules.h"
+
+#include "core/uistate/layout_rules.h"
+
+void PdApplyGeneralUiRules(PdUiState& state, PdCoreData const& record,
+                           PdInstallableOptions const& options, PdUiStateParams const& params) {
+    PdUiRuleContext const context{record, options, params};
+    PdApplyLayoutUiRules(state, context);
+}

@@ -1,0 +1,35 @@
+# A private cupsd for the end-to-end tests (sourced): a temporary ServerRoot, a Unix-socket
+# Listen, no browsing, the driver's operation policy and the file device.
+
+# Makes the server's folders and configuration under $1 and links the filters, backends and
+# helpers CUPS brings; the caller adds ours under $1/bin/filter.
+cupsd_prepare() {
+    local root=$1 source_dir=$2 f
+    mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend}
+    for f in /usr/lib/cups/filter/*; do ln -s "$f" "$root/bin/filter/"; done
+    for f in /usr/lib/cups/backend/*; do ln -s "$f" "$root/bin/backend/"; done
+    ln -s /usr/lib/cups/daemon "$root/bin/daemon"
+    printf '%s\n' "Listen $root/cups.sock" "LogLevel warn" \
+        "SetEnv CORVALITH_PRINTER_ADDRESS_FILE $root/no-address-file" "WebInterface No" \
+        "Browsing No" "<Location />" "Order allow,deny" "Allow all" "</Location>" \
+        >"$root/cupsd.conf"
+    cat "$source_dir/ppd/corvalith-policy.conf" >>"$root/cupsd.conf"
+    printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "CacheDir $root/cache" \
+        "StateDir $root/state" "RequestRoot $root/spool" "TempDir $root/spool" \
+        "ErrorLog $root/log/error_log" "AccessLog $root/log/access_log" \
+        "PageLog $root/log/page_log" "FileDevice Yes" >"$root/cups-files.conf"
+    # Run as root, cupsd would run filters as a user that cannot reach the test's folders.
+    if [ "$(id -u)" = 0 ] && getent passwd lp >/dev/null; then
+        printf 'User lp\nGroup lp\n' >>"$root/cups-files.conf"
+    fi
+}
+
+# Starts the server prepared under $1; sets cupsd_pid and exports CUPS_SERVER.
+cupsd_start() {
+    local root=$1
+    /usr/sbin/cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
+    cupsd_pid=$!
+    for _ in $(seq 100); do [ -S "$root/cups.sock" ] && break; sleep 0.1; done
+    [ -S "$root/cups.sock" ] || fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"
+    export CUPS_SERVER=$root/cups.sock
+}
