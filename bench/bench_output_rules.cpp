@@ -1,9 +1,11 @@
-// Duplex, the dialog's page size and the binding side run on every job the filter prepares and
-// on every change in the settings application; their page-size remedies try changes on copies.
+// Duplex, the dialog's page size, the binding side and the tray media run on every job the filter
+// prepares and on every change in the settings application; their page-size remedies try changes
+// on copies.
 
 #include <benchmark/benchmark.h>
 
 #include <list>
+#include <vector>
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/platform_data_merge.h"
@@ -79,5 +81,37 @@ void BM_BindingChangeWithTwoStaples(benchmark::State& state) {
     RunChange<DtBinding>(state, start, PdBinding_e::kTop);
 }
 BENCHMARK(BM_BindingChangeWithTwoStaples);
+
+// "Thick9" paper set on the tray that feeds a two-sided, face-down, stapled A4 job whose size the
+// three Thick9 lists forbid: the heavy-paper groups try their repairs on copies.
+void BM_Thick9OnTheFeedingTrayWithDuplexFaceDown(benchmark::State& state) {
+    std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(PdTargetPaperSize_e::kA4)};
+    PdPaperSizeCatalogueOverride const faceUp(PdPaperSizeConstraintDuplexFaceUpThick9, noA4);
+    PdPaperSizeCatalogueOverride const faceDown(PdPaperSizeConstraintDuplexFaceDownThick9, noA4);
+    PdPaperSizeCatalogueOverride const simplex(PdPaperSizeConstraintSimplexFaceDownThick9, noA4);
+    PdCoreData start = PdGetCoreDefaults();
+    start.Member<DtPageSize>().Set(PdPageSize_e::kA4);
+    start.Member<DtInputSlot>().Set(PdInputSlot_e::kTray2);
+    start.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+    start.Member<DtFaceUp>().Set(PdFaceUp_e::kFalse);
+    start.Member<DtStaple>().Set(PdStaple_e::k2Staples);
+    RunChange<DtMediaWeightTray2>(state, start, PdMediaWeightTray2_e::kThick9);
+}
+BENCHMARK(BM_Thick9OnTheFeedingTrayWithDuplexFaceDown);
+
+// Coated paper given to the bypass tray while it feeds the perfect-bound cover, creased, and
+// feeds the job: the cover check, the weight that clashes and the envelope repairs.
+void BM_BypassTrayTypeWhileItFeedsTheCover(benchmark::State& state) {
+    PdMediaCatalogueOverride const cover(PdMediaDataConstraintPerfectBindTrayCrease,
+                                         {{PdMediaTypeAuto_e::kGlossLaser, 11, 14, 2}});
+    PdCoreData start = PdGetCoreDefaults();
+    start.Member<DtInputSlot>().Set(PdInputSlot_e::kMBT);
+    start.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::kBlank);
+    start.Member<DtPerfectBindTray>().Set(PdPerfectBindTray_e::kMBT);
+    start.Member<DtPerfectBindCrease>().Set(PdPerfectBindCrease_e::kSpine);
+    start.Member<DtMediaWeightMBT>().Set(PdMediaWeightMBT_e::kNormal);
+    RunChange<DtMediaTypeMBT>(state, start, PdMediaTypeMBT_e::kGlossLaser);
+}
+BENCHMARK(BM_BypassTrayTypeWhileItFeedsTheCover);
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 struct TvDimension {
     TvDimension() = default;
-    TvDimension(unsigned int w, unsigned int h) : width(w), height(h) {}
+    constexpr TvDimension(unsigned int w, unsigned int h) : width(w), height(h) {}
 
     // True when either side is 0.
     bool IsZero() const { return width == 0 || height == 0; }

@@ -3,12 +3,10 @@
 
 #include "core/constraints/media_data_check.h"
 #include "core/constraints/paper_size_resolution.h"
-#include "core/constraints/shared_predicates.h"
-#include "core/model/media_data.h"
+#include "core/constraints/rules/tray_media_groups.h"
 
 namespace {
 
-constexpr unsigned int sc_nEnvelope = 8;
 constexpr unsigned int sc_nThick7 = 8;
 constexpr unsigned int sc_nThick8 = 9;
 constexpr unsigned int sc_nThick9 = 10;
@@ -17,25 +15,14 @@ auto SlotIs(unsigned int slot) {
     return [slot](PdCoreData const& core) { return core.Member<DtInputSlot>().Val() == slot; };
 }
 
-// The envelope repairs of `slot`, whose tray media type is DtType.
-template <typename DtType>
-void CheckEnvelope(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int slot) {
-    auto const envelope = [slot](PdCoreData const& record) {
-        return record.Member<DtInputSlot>().Val() == slot &&
-               record.Member<DtType>().Val() == sc_nEnvelope;
-    };
-    ResolvePaperSizeConstraint<DtType>(core, params, envelope, PdPaperSizeConstraintEnvelope, 0,
-                                       PdBestSizeCustom);
-}
-
 void CheckEnvelopes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    CheckEnvelope<DtMediaTypeAuto>(core, params, 0);
-    CheckEnvelope<DtMediaTypeTray1>(core, params, 1);
-    CheckEnvelope<DtMediaTypeTray2>(core, params, 2);
-    CheckEnvelope<DtMediaTypeTray3>(core, params, 3);
-    CheckEnvelope<DtMediaTypeTray4>(core, params, 4);
-    CheckEnvelope<DtMediaTypeTray5>(core, params, 5);
-    CheckEnvelope<DtMediaTypeMBT>(core, params, 6);
+    ResolveEnvelopePaperSize<DtMediaTypeAuto>(core, params, PdInputSlot_e::kAuto);
+    ResolveEnvelopePaperSize<DtMediaTypeTray1>(core, params, PdInputSlot_e::kTray1);
+    ResolveEnvelopePaperSize<DtMediaTypeTray2>(core, params, PdInputSlot_e::kTray2);
+    ResolveEnvelopePaperSize<DtMediaTypeTray3>(core, params, PdInputSlot_e::kTray3);
+    ResolveEnvelopePaperSize<DtMediaTypeTray4>(core, params, PdInputSlot_e::kTray4);
+    ResolveEnvelopePaperSize<DtMediaTypeTray5>(core, params, PdInputSlot_e::kTray5);
+    ResolveEnvelopePaperSize<DtMediaTypeMBT>(core, params, PdInputSlot_e::kMBT);
 }
 
 PdPaperSizeConstraint_e AutoTrayKind(PdCoreData const& core) {
@@ -68,29 +55,11 @@ void CheckTrayWeights(PdCoreData& core, PdConstrainedSetExParams& params) {
     check(6, PdPaperSizeConstraintMBT);
 }
 
-// Heavy paper with duplex: the output face and duplex pick the list; duplex may switch.
-void CheckHeavyPaperDuplex(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int faceUp,
-                           unsigned int duplex, PdPaperSizeConstraint_e kind) {
-    auto const inForce = [faceUp, duplex](PdCoreData const& record) {
-        return record.Member<DtFaceUp>().Val() == faceUp &&
-               record.Member<DtDuplex>().Val() == duplex;
-    };
-    ResolvePaperSizeConstraint<DtDuplex>(core, params, inForce, kind, duplex == 1 ? 0 : 1,
-                                         PdBestSizeLarge);
-}
-
 void InputSlotRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckMediaDataConstraints(core, params);
     CheckEnvelopes(core, params);
     CheckTrayWeights(core, params);
-    if (PdIsMidHeavyPaperForFaceDownAndDuplex(PdGetCurrentMediaData(core).m_nWeight)) {
-        CheckHeavyPaperDuplex(core, params, 0, 1, PdPaperSizeConstraintDuplexFaceDownMidHeavy);
-    }
-    if (PdIsMediaWeightThick9(PdGetCurrentMediaData(core).m_nWeight)) {
-        CheckHeavyPaperDuplex(core, params, 1, 1, PdPaperSizeConstraintDuplexFaceUpThick9);
-        CheckHeavyPaperDuplex(core, params, 0, 1, PdPaperSizeConstraintDuplexFaceDownThick9);
-        CheckHeavyPaperDuplex(core, params, 0, 0, PdPaperSizeConstraintSimplexFaceDownThick9);
-    }
+    ResolveHeavyPaperSizes(core, params);
 }
 
 }  // namespace

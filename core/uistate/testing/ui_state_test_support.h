@@ -10,13 +10,18 @@
 #include "core/model/core_data_members.h"
 #include "core/uistate/ui_rule.h"
 
-// The member of `record` (or the option of `options`) with the name; fails the test when
-// there is none.
-inline PdDataTrait const& PdUiSettingByName(PdCoreData const& record, std::string_view name) {
+// The entry of the setting with the name; fails the test when there is none.
+inline PdCoreDataMember const* PdUiMemberByName(std::string_view name) {
     for (PdCoreDataMember const& member : PdGetCoreDataMembers())
-        if (name == member.name) return member.trait(record);
+        if (name == member.name) return &member;
     ADD_FAILURE() << "no setting " << name;
-    return gc_invalidDataTrait;
+    return nullptr;
+}
+
+// The member of `record` with the name.
+inline PdDataTrait const& PdUiSettingByName(PdCoreData const& record, std::string_view name) {
+    PdCoreDataMember const* member = PdUiMemberByName(name);
+    return member ? member->trait(record) : gc_invalidDataTrait;
 }
 
 // Whether the rules disabled (or hid) the setting, or one value of it when value >= 0.

@@ -1,0 +1,181 @@
+// The media of one tray (the automatic tray, the numbered trays, the bypass tray and the two
+// post-inserter trays): a weight and a type that clash drop the other one, a tray that feeds the
+// job repairs the page size for its heavy paper or envelopes, tab paper leaves a tray of
+// envelopes, and the perfect binder's cover tray keeps media the binder can take.
+
+#include <optional>
+#include <span>
+
+#include "core/constraints/media_data_check.h"
+#include "core/constraints/media_resolution.h"
+#include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/tray_media_groups.h"
+
+namespace {
+
+using Type = PdMediaTypeAuto_e;
+using Weight = PdMediaWeightAuto_e;
+
+// The weights and types that may not describe the media of one tray together, in the order
+// both directions of the rule try them.
+struct ForbiddenPair {
+    Weight weight;
+    Type type;
+};
+
+constexpr ForbiddenPair sc_forbiddenPairs[] = {
+    {Weight::kNormal, Type::kGlossLaser},  {Weight::kNormal, Type::kMatteLaser},
+    {Weight::kNormal, Type::kGlossOffset}, {Weight::kNormal, Type::kMatteOffset},
+    {Weight::kThick, Type::kGlossLaser},   {Weight::kThick, Type::kMatteLaser},
+    {Weight::kThick, Type::kGlossOffset},  {Weight::kThick, Type::kMatteOffset},
+    {Weight::kThick4, Type::kEnvelope},    {Weight::kThick5, Type::kEnvelope},
+    {Weight::kThick6, Type::kEnvelope},    {Weight::kThick7, Type::kEnvelope},
+    {Weight::kThick8, Type::kEnvelope},    {Weight::kThick9, Type::kEnvelope},
+};
+
+// What a setting of a forbidden pair goes back to.
+constexpr ForbiddenPair sc_noSet = {Weight::kNoSet, Type::kNoSet};
+
+// For each forbidden pair whose `held` side DtHeld holds: DtOther := "NoSet" where it may change
+// and holds the pair's `other` side.
+template <typename DtHeld, typename DtOther, auto held, auto other>
+void DropForbiddenPartner(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (ForbiddenPair const& pair : sc_forbiddenPairs) {
+        if (PdRuleIs<DtHeld>(core, params, pair.*held)) {
+            PdChangeRule<DtOther>(core, params, pair.*other, sc_noSet.*other);
+        }
+    }
+}
+
+// A weight whose own page-size list applies while its tray feeds the job.
+struct WeightLimit {
+    Weight weight;
+    PdPaperSizeConstraint_e kind;
+};
+
+constexpr WeightLimit sc_automaticTrayLimits[] = {
+    {Weight::kThick9, PdPaperSizeConstraintAutoTrayThick9},
+    {Weight::kThick8, PdPaperSizeConstraintAutoTrayThick8},
+    {Weight::kThick7, PdPaperSizeConstraintAutoTrayThick7},
+};
+constexpr WeightLimit sc_tray1Limits[] = {{Weight::kThick7, PdPaperSizeConstraintTray1Thick7}};
+constexpr WeightLimit sc_tray2Limits[] = {{Weight::kThick7, PdPaperSizeConstraintTray2Thick7}};
+
+// The tray as the perfect binder's cover tray, the one the cover moves to when its media do
+// not suit, and whether the type rule checks it before the envelope repairs.
+struct CoverTray {
+    PdPerfectBindTray_e tray;
+    PdPerfectBindTray_e alternative;
+    bool bBeforeEnvelopes = false;
+};
+
+struct TrayRules {
+    std::optional<PdInputSlot_e> slot;  // the input slot that feeds from the tray
+    std::span<WeightLimit const> weightLimits;
+    std::optional<PdTab1Tray_e> tab;  // the value of a tab tray setting that names the tray
+    std::optional<CoverTray> cover;
+};
+
+using Bind = PdPerfectBindTray_e;
+
+constexpr TrayRules sc_automaticTray = {PdInputSlot_e::kAuto, sc_automaticTrayLimits, {}, {}};
+constexpr TrayRules sc_tray1 = {
+    PdInputSlot_e::kTray1, sc_tray1Limits, {}, CoverTray{Bind::kTray1, Bind::kTray2}};
+constexpr TrayRules sc_tray2 = {
+    PdInputSlot_e::kTray2, sc_tray2Limits, {}, CoverTray{Bind::kTray2, Bind::kTray1}};
+constexpr TrayRules sc_tray3 = {
+    PdInputSlot_e::kTray3, {}, PdTab1Tray_e::kTray3, CoverTray{Bind::kTray3, Bind::kTray1}};
+constexpr TrayRules sc_tray4 = {
+    PdInputSlot_e::kTray4, {}, PdTab1Tray_e::kTray4, CoverTray{Bind::kTray4, Bind::kTray1}};
+constexpr TrayRules sc_tray5 = {
+    PdInputSlot_e::kTray5, {}, PdTab1Tray_e::kTray5, CoverTray{Bind::kTray5, Bind::kTray1}};
+constexpr TrayRules sc_bypassTray = {
+    PdInputSlot_e::kMBT, {}, {}, CoverTray{Bind::kMBT, Bind::kTray1, true}};
+constexpr TrayRules sc_postInserterTray = {};
+
+void CheckCoverTray(PdCoreData& core, PdConstrainedSetExParams& params, CoverTray const& cover) {
+    ResolvePerfectBindTrayMedia(core, params, cover.tray, cover.alternative);
+}
+
+template <typename DtType, typename DtWeight>
+void WeightRules(PdCoreData& core, PdConstrainedSetExParams& params, TrayRules const& tray) {
+    CheckMediaDataConstraints(core, params);
+    DropForbiddenPartner<DtWeight, DtType, &ForbiddenPair::weight, &ForbiddenPair::type>(core,
+                                                                                         params);
+    if (tray.slot && PdRuleIs<DtInputSlot>(core, params, *tray.slot)) {
+        for (WeightLimit const& limit : tray.weightLimits) {
+            auto const holds = [&params, &limit](PdCoreData const& record) {
+                return PdRuleIs<DtWeight>(record, params, limit.weight);
+            };
+            ResolvePaperSizeConstraint(core, params, holds, limit.kind, PdBestSizeLarge);
+        }
+    }
+    ResolveHeavyPaperSizes(core, params);
+    if (tray.cover) CheckCoverTray(core, params, *tray.cover);
+}
+
+template <typename DtType, typename DtWeight>
+void TypeRules(PdCoreData& core, PdConstrainedSetExParams& params, TrayRules const& tray) {
+    CheckMediaDataConstraints(core, params);
+    DropForbiddenPartner<DtType, DtWeight, &ForbiddenPair::type, &ForbiddenPair::weight>(core,
+                                                                                         params);
+    if (tray.tab) {
+        if (PdRuleIs<DtType>(core, params, Type::kEnvelope)) {
+            PdChangeRule<DtTab1Tray>(core, params, *tray.tab, PdTab1Tray_e::kTray1);
+        }
+        if (PdRuleIs<DtType>(core, params, Type::kEnvelope)) {
+            PdChangeRule<DtTab2Tray>(core, params, *tray.tab, PdTab1Tray_e::kTray1);
+        }
+    }
+    if (tray.cover && tray.cover->bBeforeEnvelopes) CheckCoverTray(core, params, *tray.cover);
+    // The type is being set, so the group never gives it up here (nor for the automatic tray,
+    // whose group has no such step).
+    if (tray.slot) ResolveEnvelopePaperSize<DtType>(core, params, *tray.slot);
+    if (tray.cover && !tray.cover->bBeforeEnvelopes) CheckCoverTray(core, params, *tray.cover);
+}
+
+void PrepunchedRules(PdCoreData& core, PdConstrainedSetExParams& params, TrayRules const& tray) {
+    CheckMediaDataConstraints(core, params);
+    if (tray.cover) CheckCoverTray(core, params, *tray.cover);
+}
+
+}  // namespace
+
+// The three rule bodies of one tray's media settings.
+#define PD_TRAY_MEDIA_RULES(Tray, rules)                                                         \
+    template <>                                                                                  \
+    void ConstrainedSetEx<DtMediaWeight##Tray>(PdCoreData & core,                                \
+                                               DtMediaWeight##Tray::ConstMember_t value,         \
+                                               PdConstrainedSetExParams & params) {              \
+        PdRuleFrame<DtMediaWeight##Tray>(                                                        \
+            core, value, params,                                                                 \
+            [&] { WeightRules<DtMediaType##Tray, DtMediaWeight##Tray>(core, params, rules); },   \
+            [&] { CheckPpsConstraints(core, params); });                                         \
+    }                                                                                            \
+    template <>                                                                                  \
+    void ConstrainedSetEx<DtMediaType##Tray>(PdCoreData & core,                                  \
+                                             DtMediaType##Tray::ConstMember_t value,             \
+                                             PdConstrainedSetExParams & params) {                \
+        PdRuleFrame<DtMediaType##Tray>(core, value, params, [&] {                                \
+            TypeRules<DtMediaType##Tray, DtMediaWeight##Tray>(core, params, rules);              \
+        });                                                                                      \
+    }                                                                                            \
+    template <>                                                                                  \
+    void ConstrainedSetEx<DtMediaPrepunched##Tray>(PdCoreData & core,                            \
+                                                   DtMediaPrepunched##Tray::ConstMember_t value, \
+                                                   PdConstrainedSetExParams & params) {          \
+        PdRuleFrame<DtMediaPrepunched##Tray>(core, value, params,                                \
+                                             [&] { PrepunchedRules(core, params, rules); });     \
+    }
+
+PD_TRAY_MEDIA_RULES(Auto, sc_automaticTray)
+PD_TRAY_MEDIA_RULES(Tray1, sc_tray1)
+PD_TRAY_MEDIA_RULES(Tray2, sc_tray2)
+PD_TRAY_MEDIA_RULES(Tray3, sc_tray3)
+PD_TRAY_MEDIA_RULES(Tray4, sc_tray4)
+PD_TRAY_MEDIA_RULES(Tray5, sc_tray5)
+PD_TRAY_MEDIA_RULES(MBT, sc_bypassTray)
+PD_TRAY_MEDIA_RULES(PITray1, sc_postInserterTray)
+PD_TRAY_MEDIA_RULES(PITray2, sc_postInserterTray)
+
+#undef PD_TRAY_MEDIA_RULES

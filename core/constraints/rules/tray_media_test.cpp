@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/rules/tray_media_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Type = PdMediaTypeAuto_e;
+using Weight = PdMediaWeightAuto_e;
+using Hold = PdTrayMediaHold;
+
+// Every page-size kind the tray media rules consult.
+std::vector<PdPaperSizeConstraint_e> const sc_trayMediaKinds = {
+    PdPaperSizeConstraintEnvelope,
+    PdPaperSizeConstraintDuplexFaceUpThick9,
+    PdPaperSizeConstraintDuplexFaceDownMidHeavy,
+    PdPaperSizeConstraintDuplexFaceDownThick9,
+    PdPaperSizeConstraintSimplexFaceDownThick9,
+    PdPaperSizeConstraintAutoTrayThick7,
+    PdPaperSizeConstraintAutoTrayThick8,
+    PdPaperSizeConstraintAutoTrayThick9,
+    PdPaperSizeConstraintTray1Thick7,
+    PdPaperSizeConstraintTray2Thick7};
+
+// Every size allowed under the kinds the rules consult, and every medium for face-down output,
+// duplex, stapling and perfect binding, so that only what a case forbids acts.
+struct TrayMediaLists {
+    PdAllowEverySize const sizes{sc_trayMediaKinds};
+    PdMediaCatalogueOverride const faceDown{PdMediaDataConstraintFaceDown, {}};
+    PdMediaCatalogueOverride const duplex{PdMediaDataConstraintDuplex, {}};
+    PdMediaCatalogueOverride const staple{PdMediaDataConstraintStaple, {}};
+    PdMediaCatalogueOverride const perfectBind{PdMediaDataConstraintPerfectBind, {}};
+};
+
+// A portrait A4 job, face down and one-sided, on automatic feed.
+PdCoreData Job(PdValues const& values = {}) { return PdWith(PdA4Job().Build(), values); }
+
+struct Pair {
+    Weight weight;
+    Type type;
+    bool bForbidden;
+};
+
+// The fourteen forbidden pairs and the neighbours that are allowed.
+constexpr Pair sc_pairs[] = {
+    {Weight::kNormal, Type::kGlossLaser, true},  {Weight::kNormal, Type::kMatteLaser, true},
+    {Weight::kNormal, Type::kGlossOffset, true}, {Weight::kNormal, Type::kMatteOffset, true},
+    {Weight::kThick, Type::kGlossLaser, true},   {Weight::kThick, Type::kMatteLaser, true},
+    {Weight::kThick, Type::kGlossOffset, true},  {Weight::kThick, Type::kMatteOffset, true},
+    {Weight::kThick4, Type::kEnvelope, true},    {Weight::kThick5, Type::kEnvelope, true},
+    {Weight::kThick6, Type::kEnvelope, true},    {Weight::kThick7, Type::kEnvelope, true},
+    {Weight::kThick8, Type::kEnvelope, true},    {Weight::kThick9, Type::kEnvelope, true},
+    {Weight::kThick2, Type::kGlossLaser, false}, {Weight::kThick3, Type::kEnvelope, false},
+    {Weight::kThick, Type::kPlain, false},       {Weight::kThick9, Type::kMatteOffset, false},
+    {Weight::kNormal, Type::kEnvelope, false},
+};
+
+// Either setting of a pair given while the tray holds the other: the other goes back to
+// "NoSet" where it may change, and stays while it is being set too.
+PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, Hold) {
+    TrayMediaLists const lists;
+    for (PdTestTray const& tray : sc_testTrays) {
+        PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
+        PdCoreDataMember const& weight = PdTrayMember("MediaWeight", tray);
+        for (Pair const& pair : sc_pairs) {
+            for (bool const bWeightSet : {true, false}) {
+                PdCoreDataMember const& set = bWeightSet ? weight : type;
+                PdCoreDataMember const& other = bWeightSet ? type : weight;
+                long long const weightValue = pair.weight;
+                long long const typeValue = pair.type;
+                long long const setTo = bWeightSet ? weightValue : typeValue;
+                long long const otherHolds = bWeightSet ? typeValue : weightValue;
+                for (bool const bOtherBeingSet : {false, true}) {
+                    SCOPED_TRACE(std::string(set.name) + " := " + std::to_string(setTo) + " with " +
+                                 other.name + " " + std::to_string(otherHolds) +
+                                 (bOtherBeingSet ? ", being set" : ""));
+                    PdCoreData const start = Job({{&other, otherHolds}});
+                    PdRuleRunInputs inputs;
+                    if (bOtherBeingSet) inputs.beingSet = {&other};
+                    PdCoreData const after = PdRunChange(start, set, setTo, inputs);
+                    if (!unit) continue;
+                    bool const bReset = pair.bForbidden && !bOtherBeingSet;
+                    PdValues expected = {{&set, setTo}};
+                    if (bReset) expected.push_back({&other, 0});
+                    EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
+                }
+            }
+        }
+    }
+}
+
+// Envelopes in Tray 3 to Tray 5 send tab paper that comes from there back to Tray 1; the other
+// trays keep it, and so does a tab tray that is being set.
+PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, Hold) {
+    TrayMediaLists const lists;
+    PdCoreDataMember const& tab1 = PdGetCoreDataMember<DtTab1Tray>();
+    PdCoreDataMember const& tab2 = PdGetCoreDataMember<DtTab2Tray>();
+    constexpr PdTab1Tray_e sc_trayTabs[] = {PdTab1Tray_e::kTray1, PdTab1Tray_e::kTray2,
+                                            PdTab1Tray_e::kTray3, PdTab1Tray_e::kTray4,
+                                            PdTab1Tray_e::kTray5, PdTab1Tray_e::kMBT};
+    for (PdTestTray const& tray : sc_testTrays) {
+        PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
+        for (PdTab1Tray_e const tab : sc_trayTabs) {
+            bool const bOwn = tray.tab && *tray.tab == tab;
+            for (Type const value : {Type::kEnvelope, Type::kPlain}) {
+                for (bool const bTab2BeingSet : {false, true}) {
+                    SCOPED_TRACE(std::string(tray.suffix) + ", tab trays " + std::to_string(tab) +
+                                 ", type " + std::to_string(value) +
+                                 (bTab2BeingSet ? ", tab 2 being set" : ""));
+                    PdCoreData const start = Job({{&tab1, tab}, {&tab2, tab}});
+                    PdRuleRunInputs inputs;
+                    if (bTab2BeingSet) inputs.beingSet = {&tab2};
+                    PdCoreData const after = PdRunChange(start, type, value, inputs);
+                    if (!unit) continue;
+                    PdValues expected = {{&type, value}};
+                    if (bOwn && value == Type::kEnvelope) {
+                        expected.push_back({&tab1, PdTab1Tray_e::kTray1});
+                        if (!bTab2BeingSet) expected.push_back({&tab2, PdTab1Tray_e::kTray1});
+                    }
+                    EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
+                }
+            }
+        }
+    }
+}
+
+class TrayMediaRule : public ::testing::Test {
+protected:
+    PdTrayMediaHold const m_hold;
+    TrayMediaLists const m_lists;
+};
+
+// The page-size groups of the weight rules, each made to need one repair at a time by its kind
+// alone. The heavy-paper groups look at the tray that feeds the job, here Tray 1, whichever
+// tray's weight is set.
+TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
+    PdCoreDataMember const* const duplex = &PdGetCoreDataMember<DtDuplex>();
+    auto const onTray1 = [](Weight weight, PdFaceUp_e faceUp, PdDuplex_e duplexValue) {
+        return Job({PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtMediaWeightTray1>(weight),
+                    PdV<DtFaceUp>(faceUp), PdV<DtDuplex>(duplexValue)});
+    };
+    struct WeightLimit {
+        char const* name;
+        PdPaperSizeConstraint_e kind;
+        Weight weight;
+    };
+    WeightLimit const automatic[] = {
+        {"automatic tray Thick9", PdPaperSizeConstraintAutoTrayThick9, Weight::kThick9},
+        {"automatic tray Thick8", PdPaperSizeConstraintAutoTrayThick8, Weight::kThick8},
+        {"automatic tray Thick7", PdPaperSizeConstraintAutoTrayThick7, Weight::kThick7},
+    };
+    for (WeightLimit const& limit : automatic) {
+        PdCheckRemedyGroup<DtMediaWeightAuto>(
+            {limit.name, limit.kind, Job({PdV<DtMediaWeightAuto>(limit.weight)})}, limit.weight);
+    }
+    PdCheckRemedyGroup<DtMediaWeightTray1>(
+        {"W1 Tray1", PdPaperSizeConstraintTray1Thick7,
+         onTray1(Weight::kThick7, PdFaceUp_e::kFalse, PdDuplex_e::kFalse)},
+        Weight::kThick7);
+    PdCheckRemedyGroup<DtMediaWeightTray2>(
+        {"W1 Tray2", PdPaperSizeConstraintTray2Thick7,
+         Job({PdV<DtInputSlot>(PdInputSlot_e::kTray2), PdV<DtMediaWeightTray2>(Weight::kThick7)})},
+        Weight::kThick7);
+    PdCheckRemedyGroup<DtMediaWeightTray4>(
+        {"W2", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
+         onTray1(Weight::kThick5, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
+         PdDuplex_e::kFalse},
+        Weight::kNoSet);
+    PdCheckRemedyGroup<DtMediaWeightPITray2>(
+        {"W2 from a post-inserter tray", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
+         onTray1(Weight::kThick6, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
+         PdDuplex_e::kFalse},
+        Weight::kNoSet);
+    PdCheckRemedyGroup<DtMediaWeightMBT>(
+        {"W3", PdPaperSizeConstraintDuplexFaceUpThick9,
+         onTray1(Weight::kThick9, PdFaceUp_e::kTrue, PdDuplex_e::kTrue), duplex,
+         PdDuplex_e::kFalse},
+        Weight::kNoSet);
+    PdCheckRemedyGroup<DtMediaWeightTray3>(
+        {"W4", PdPaperSizeConstraintDuplexFaceDownThick9,
+         onTray1(Weight::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
+         PdDuplex_e::kFalse},
+        Weight::kNoSet);
+    PdCheckRemedyGroup<DtMediaWeightAuto>(
+        {"W5", PdPaperSizeConstraintSimplexFaceDownThick9,
+         onTray1(Weight::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kFalse), duplex,
+         PdDuplex_e::kTrue},
+        Weight::kNoSet);
+}
+
+// The limits of a weight apply while its own tray feeds the job, and the heavy-paper groups
+// read the weight of the tray that feeds it (twice: mid-heavy, then Thick9), never the weight
+// being set on another tray. Each case forbids A4 under one kind; duplex gives way.
+TEST_F(TrayMediaRule, HeavyPaperIsTheFeedingTraysPaper) {
+    struct Case {
+        char const* name;
+        PdPaperSizeConstraint_e kind;
+        PdInputSlot_e slot;
+        unsigned tray1Weight;  // may be a value no option has
+        PdCoreDataMember const& set;
+        unsigned value;  // of the weight set
+        char const* differences;
+    };
+    PdCoreDataMember const& tray1 = PdGetCoreDataMember<DtMediaWeightTray1>();
+    PdCoreDataMember const& tray4 = PdGetCoreDataMember<DtMediaWeightTray4>();
+    auto const slot = PdInputSlot_e::kTray1;
+    auto const midHeavy = PdPaperSizeConstraintDuplexFaceDownMidHeavy;
+    auto const thick9 = PdPaperSizeConstraintDuplexFaceDownThick9;
+    Case const cases[] = {
+        {"Thick4 is not heavy", midHeavy, slot, Weight::kThick4, tray4, 0, ""},
+        {"Thick5 is mid-heavy", midHeavy, slot, Weight::kThick5, tray4, 0, "Duplex"},
+        {"Thick5 is not Thick9", thick9, slot, Weight::kThick5, tray4, 0, ""},
+        {"Thick9 is mid-heavy", midHeavy, slot, Weight::kThick9, tray4, 0, "Duplex"},
+        {"Thick9", thick9, slot, Weight::kThick9, tray4, 0, "Duplex"},
+        {"the weight set is not the feeding tray's", thick9, slot, Weight::kNormal, tray4,
+         Weight::kThick9, "MediaWeightTray4"},
+        {"the weight set feeds the job", thick9, PdInputSlot_e::kTray4, Weight::kNormal, tray4,
+         Weight::kThick9, "Duplex MediaWeightTray4"},
+        {"weight 11 reads as any weight", midHeavy, slot, 11, tray4, 0, ""},
+        {"weight 12 reads as mid-heavy", midHeavy, slot, 12, tray4, 0, "Duplex"},
+        {"weight 12 is not Thick9", thick9, slot, 12, tray4, 0, ""},
+        {"Tray1's own limit needs Tray1 to feed", PdPaperSizeConstraintTray1Thick7,
+         PdInputSlot_e::kTray2, Weight::kThick7, tray1, Weight::kThick7, ""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdPaperSizeCatalogueOverride const forbid(c.kind, {PdForbiddenSize(sc_targetA4)});
+        PdCoreData const start =
+            Job({PdV<DtInputSlot>(c.slot), PdV<DtMediaWeightTray1>(c.tray1Weight),
+                 PdV<DtDuplex>(PdDuplex_e::kTrue)});
+        PdCoreData const after = PdRunChange(start, c.set, c.value);
+        EXPECT_EQ(PdDescribeDifferences(start, after), c.differences);
+    }
+}
+
+// Thick9 paper face down with duplex on a size that kind 6 and kind 8 both forbid: duplex goes
+// off for kind 6 and back on for kind 8.
+TEST_F(TrayMediaRule, Thick9DuplexOffThenOnAgain) {
+    PdPaperSizeCatalogueOverride const duplexList(PdPaperSizeConstraintDuplexFaceDownThick9,
+                                                  {PdForbiddenSize(sc_targetA4)});
+    PdPaperSizeCatalogueOverride const simplexList(PdPaperSizeConstraintSimplexFaceDownThick9,
+                                                   {PdForbiddenSize(sc_targetA4)});
+    PdCoreData const start =
+        Job({PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtDuplex>(PdDuplex_e::kTrue)});
+    std::list<PdDataTraitReference> changed;
+    PdCoreData const after = PdRunChange(start, PdGetCoreDataMember<DtMediaWeightTray1>(),
+                                         Weight::kThick9, {}, &changed);
+    EXPECT_EQ(after.Member<DtDuplex>().Val(), PdDuplex_e::kTrue);
+    EXPECT_EQ(PdCountInTraits(changed, after.Member<DtDuplex>()), 0);
+}
+
+// Envelopes in the tray that feeds the job: automatic feed, the other binding side, and then
+// the custom target size alone, taken over from the printer's custom paper; where the printer
+// reports none (no printer data, or an entry of all zeros) the target size is left alone.
+PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, Hold) {
+    TrayMediaLists const lists;
+    enum class Printer { None, CustomPaper, ZeroEntry };
+    struct Case {
+        char const* name;
+        PdValues start;
+        std::vector<PdPaperSizeConstraint> forbidden;
+        Printer printer;
+        bool bFeedsTheJob;
+        PdValues repaired;
+    };
+    std::vector<PdPaperSizeConstraint> const longEdge = {
+        PdForbiddenSize(sc_targetA4, PdFeedDir_e::kLongEdge)};
+    std::vector<PdPaperSizeConstraint> const a4 = {PdForbiddenSize(sc_targetA4)};
+    PdValues const customTarget = {
+        PdV<DtTargetPaperSize>(28), PdV<DtCustomTargetPaperSizeWidth>(1000000),
+        PdV<DtCustomTargetPaperSizeHeight>(1500000), PdV<DtTargetPaperSizeType>(1)};
+    Case const cases[] = {
+        {"automatic feed",
+         {PdV<DtFeedDir>(PdFeedDir_e::kLongEdge), PdV<DtBinding>(PdBinding_e::kTop),
+          PdV<DtStaple>(PdStaple_e::k2Staples)},
+         longEdge,
+         Printer::CustomPaper,
+         true,
+         {PdV<DtFeedDir>(PdFeedDir_e::kAuto)}},
+        {"top binding",
+         {PdV<DtStaple>(PdStaple_e::k2Staples)},
+         longEdge,
+         Printer::CustomPaper,
+         true,
+         {PdV<DtBinding>(PdBinding_e::kTop)}},
+        {"custom target size", {}, a4, Printer::CustomPaper, true, customTarget},
+        {"no printer data", {}, a4, Printer::None, true, {}},
+        {"printer data without custom paper", {}, a4, Printer::ZeroEntry, true, {}},
+        {"another tray feeds the job", {}, a4, Printer::CustomPaper, false, {}},
+    };
+    PdPrinterDataBuilder customPaper;
+    customPaper.AddPageSize(PdPrinterCustomPaper());
+    PdPrinterDataBuilder zeroEntry;
+    PdPageSizeData zero{};
+    zero.pageSize = PdPageSize_e(26);
+    zeroEntry.AddPageSize(zero);
+    for (Case const& c : cases) {
+        PdPaperSizeCatalogueOverride const envelopes(PdPaperSizeConstraintEnvelope, c.forbidden);
+        for (PdTestTray const& tray : sc_testTrays) {
+            SCOPED_TRACE(std::string(c.name) + ", " + tray.suffix);
+            PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
+            PdInputSlot_e const other =
+                tray.slot == PdInputSlot_e::kTray2 ? PdInputSlot_e::kTray1 : PdInputSlot_e::kTray2;
+            PdValues values = c.start;
+            values.push_back(PdV<DtInputSlot>(c.bFeedsTheJob && tray.slot ? *tray.slot : other));
+            PdCoreData const start = Job(values);
+            PdRuleRunInputs inputs;
+            if (c.printer == Printer::CustomPaper) inputs.printer = customPaper.Get();
+            if (c.printer == Printer::ZeroEntry) inputs.printer = zeroEntry.Get();
+            PdCoreData const after = PdRunChange(start, type, Type::kEnvelope, inputs);
+            if (!unit) continue;
+            PdValues expected = {{&type, Type::kEnvelope}};
+            if (c.bFeedsTheJob && tray.slot) {
+                expected.insert(expected.end(), c.repaired.begin(), c.repaired.end());
+            }
+            EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
+        }
+    }
+}
+
+// The position of `member` of `core` in the changed list; the list's size when it is not there.
+std::size_t PlaceInChanges(std::list<PdDataTraitReference> const& changed, PdCoreData const& core,
+                           PdCoreDataMember const& member) {
+    std::size_t place = 0;
+    for (PdDataTraitReference const& entry : changed) {
+        if (&entry.Trait() == &member.trait(core)) break;
+        ++place;
+    }
+    return place;
+}
+
+// A perfect-bound job whose cover comes from the tray, prepunched paper there, which the cover
+// list forbids (with the crease and without).
+PdCoreData CoverJob(PdTestTray const& tray, PdValues values = {}) {
+    values.push_back(PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank));
+    values.push_back(PdV<DtPerfectBindTray>(tray.cover.value_or(PdPerfectBindTray_e::kPBTray)));
+    values.push_back(PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine));
+    values.push_back({&PdTrayMember("MediaPrepunched", tray), PdMediaPrepunchedAuto_e::kTrue});
+    return Job(values);
+}
+
+class CoverTrayMedia : public TrayMediaRule {
+protected:
+    PdMediaCatalogueOverride const m_crease{PdMediaDataConstraintPerfectBindTrayCrease,
+                                            {{9, 11, 14, PdMediaPrepunchedAuto_e::kTrue}}};
+    PdMediaCatalogueOverride const m_plain{PdMediaDataConstraintPerfectBindTray,
+                                           {{9, 11, 14, PdMediaPrepunchedAuto_e::kTrue}}};
+};
+
+// Any media setting of the cover tray: the crease goes off, else the cover moves to the
+// alternative tray, else the tray's other media settings are reset. Trays that cannot feed the
+// cover have no such check.
+TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
+    PdCoreDataMember const* const crease = &PdGetCoreDataMember<DtPerfectBindCrease>();
+    PdCoreDataMember const* const coverTray = &PdGetCoreDataMember<DtPerfectBindTray>();
+    for (PdTestTray const& tray : sc_testTrays) {
+        PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
+        PdCoreDataMember const& weight = PdTrayMember("MediaWeight", tray);
+        PdCoreDataMember const& color = PdTrayMember("MediaColor", tray);
+        PdCoreDataMember const& prepunched = PdTrayMember("MediaPrepunched", tray);
+        PdValues const media = {{&type, Type::kPlain}, {&weight, Weight::kThick2}, {&color, 1}};
+        std::pair<PdCoreDataMember const*, long long> const changes[] = {
+            {&type, Type::kPlain},
+            {&weight, Weight::kThick2},
+            {&prepunched, PdMediaPrepunchedAuto_e::kTrue}};
+        for (auto const& [set, value] : changes) {
+            for (std::size_t beingSet = 0; beingSet < 3; ++beingSet) {
+                SCOPED_TRACE(std::string(set->name) + ", " + std::to_string(beingSet) +
+                             " of crease and cover tray being set");
+                PdRuleRunInputs inputs;
+                if (beingSet > 0) inputs.beingSet.push_back(crease);
+                if (beingSet > 1) inputs.beingSet.push_back(coverTray);
+                PdCoreData const start = CoverJob(tray, media);
+                PdCoreData const after = PdRunChange(start, *set, value, inputs);
+                PdValues expected;
+                if (!tray.cover) {
+                } else if (beingSet == 0) {
+                    expected = {{crease, PdPerfectBindCrease_e::kNone}};
+                } else if (beingSet == 1) {
+                    expected = {{coverTray, tray.alternative}};
+                } else {
+                    for (auto const& [member, held] : media) {
+                        if (member != set) expected.push_back({member, 0});
+                    }
+                    if (set != &prepunched) expected.push_back({&prepunched, 0});
+                }
+                EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
+            }
+        }
+    }
+}
+
+// The bypass tray checks the cover before its envelope repairs, the other trays after them.
+TEST_F(CoverTrayMedia, BypassTrayChecksTheCoverBeforeItsEnvelopes) {
+    PdPaperSizeCatalogueOverride const envelopes(PdPaperSizeConstraintEnvelope,
+                                                 {PdForbiddenSize(sc_targetA4)});
+    PdPrinterDataBuilder printer;
+    printer.AddPageSize(PdPrinterCustomPaper());
+    PdRuleRunInputs inputs;
+    inputs.printer = printer.Get();
+    for (PdTestTray const& tray : sc_testTrays) {
+        if (!tray.cover) continue;
+        SCOPED_TRACE(tray.suffix);
+        PdCoreData const start = CoverJob(tray, {PdV<DtInputSlot>(*tray.slot)});
+        std::list<PdDataTraitReference> changed;
+        PdCoreData const after =
+            PdRunChange(start, PdTrayMember("MediaType", tray), Type::kEnvelope, inputs, &changed);
+        EXPECT_EQ(after.Member<DtPerfectBindCrease>().Val(), PdPerfectBindCrease_e::kNone);
+        EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(), 28);
+        std::size_t const creaseAt =
+            PlaceInChanges(changed, after, PdGetCoreDataMember<DtPerfectBindCrease>());
+        std::size_t const targetAt =
+            PlaceInChanges(changed, after, PdGetCoreDataMember<DtTargetPaperSize>());
+        if (*tray.cover == PdPerfectBindTray_e::kMBT) {
+            EXPECT_LT(creaseAt, targetAt);
+        } else {
+            EXPECT_GT(creaseAt, targetAt);
+        }
+    }
+}
+
+// Type and weight values no option has, in a record that was not verified, in every tray and
+// in the settings given: every tray media and glossy rule runs over them through every rule
+// body without fault. No pair matches them; type 9 and weight 11 read as "any" in the media
+// lists, higher weights as heavy.
+TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
+    std::vector<PdCoreDataMember const*> settings = {&PdGetCoreDataMember<DtGlossy>()};
+    for (PdTestTray const& tray : sc_testTrays) {
+        for (char const* prefix : {"MediaType", "MediaWeight", "MediaPrepunched"}) {
+            settings.push_back(&PdTrayMember(prefix, tray));
+        }
+    }
+    std::pair<long long, long long> const records[] = {{9, 11}, {200, 12}, {Type::kEnvelope, 255}};
+    for (auto const& [badType, badWeight] : records) {
+        PdValues values = {PdV<DtDuplex>(PdDuplex_e::kTrue),
+                           PdV<DtGlossy>(PdGlossy_e::kTrue),
+                           PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+                           PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kMBT),
+                           PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine),
+                           PdV<DtTab1Tray>(PdTab1Tray_e::kTray3)};
+        for (PdTestTray const& tray : sc_testTrays) {
+            values.push_back({&PdTrayMember("MediaType", tray), badType});
+            values.push_back({&PdTrayMember("MediaWeight", tray), badWeight});
+            values.push_back({&PdTrayMember("MediaPrepunched", tray), 2});
+        }
+        for (PdInputSlot_e const slot : {PdInputSlot_e::kAuto, PdInputSlot_e::kMBT}) {
+            values.push_back(PdV<DtInputSlot>(slot));
+            PdCoreData const start = Job(values);
+            for (PdCoreDataMember const* setting : settings) {
+                for (long long const value : {0LL, 1LL, badType, badWeight, 255LL}) {
+                    SCOPED_TRACE(std::string(setting->name) + " := " + std::to_string(value) +
+                                 " in a record of type " + std::to_string(badType) + ", weight " +
+                                 std::to_string(badWeight));
+                    PdRunChange(start, *setting, value);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// The detail settings of a group are disabled while its switch is off: per-page repeat, image
+// shift, cut marks and trim line, stamps and numbering, colour mapping, job information,
+// screening, colour management, output method, PDF output, authentication and account
+// tracking, tabs, forms and secure printing. Some follow what the printer reported or the
+// application's preferences.
+
+#include "core/uistate/ui_rule.h"
+
+void PdApplyGroupUiRules(PdUiState& state, PdUiRuleContext const& context);

@@ -1,0 +1,491 @@
+#include "core/uistate/group_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/constraints/testing/record_builder.h"
+#include "core/model/auth_server_info.h"
+#include "core/model/tray_lists.h"
+#include "core/uistate/testing/ui_state_test_support.h"
+
+namespace {
+
+constexpr long kWhole = kPdUiWhole;
+
+// What one case changes: the record, the installed options, the parameters and the printer's
+// reported authentication.
+struct Inputs {
+    PdCoreDataBuilder record;
+    PdInstallableOptionsBuilder options;
+    PdUiStateParams params;
+    PdAuthServerInfo capability;
+};
+using Change = std::function<void(Inputs&)>;
+
+template <typename Dt>
+Change Is(unsigned value) {
+    return [value](Inputs& in) {
+        if constexpr (std::is_same_v<typename Dt::CoreData_t, PdInstallableOptions>) {
+            in.options.Set<Dt>(value);
+        } else {
+            in.record.Set<Dt>(value);
+        }
+    };
+}
+
+Change Both(Change first, Change second) {
+    return [first, second](Inputs& in) { first(in), second(in); };
+}
+
+Change const sc_nothing = [](Inputs&) {};
+
+template <auto Field, int Value>
+void SetParam(Inputs& in) {
+    in.params.*Field = Value;
+}
+
+Change AccountTrackType(std::uint32_t type) {
+    return [type](Inputs& in) { in.capability.SetAccountTrackType(type); };
+}
+
+Change PublicUse(std::uint32_t flag) {
+    return [flag](Inputs& in) { in.capability.SetPublicUse(flag); };
+}
+
+Change PageSettings(std::vector<unsigned char> printTypes) {
+    return [printTypes](Inputs& in) {
+        PdTrayRanges_t list;
+        unsigned short page = 1;
+        for (unsigned char type : printTypes) {
+            PdRangeOf<PdTrayData> entry;
+            entry.m_value.m_nPrintType = type;
+            entry.m_ranges.emplace_back(page, page);
+            ++page;
+            list.push_back(entry);
+        }
+        std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize, 0);
+        EXPECT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
+        in.record.Set<DtPageSpecificTrays>(bytes.data());
+    };
+}
+
+Change FormPages(bool any) {
+    return [any](Inputs& in) {
+        PdFormRanges_t list;
+        if (any) {
+            PdRangeOf<unsigned int> entry;
+            entry.m_value = 1;
+            entry.m_ranges.emplace_back(1, 2);
+            list.push_back(entry);
+        }
+        std::vector<unsigned char> bytes(DtPageSpecificForms::sc_nSize, 0);
+        EXPECT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
+        in.record.Set<DtPageSpecificForms>(bytes.data());
+    };
+}
+
+Change Preset(char const* keyword) {
+    return [keyword](Inputs& in) { in.record.Set<DtColorConfigurationPresets>(keyword); };
+}
+
+bool IsOff(Change const& change, PdUiRuleForm_e form, char const* setting, long value) {
+    Inputs in;
+    in.params.pAuthenticationCapability = &in.capability;
+    change(in);
+    PdCoreData const& record = in.record.Build();
+    PdInstallableOptions const& options = in.options.Build();
+    PdUiState state;
+    PdApplyGroupUiRules(state, PdUiRuleContext{record, options, in.params});
+    PdDataTrait const& trait = std::string_view(setting) == "SecurePrintMandatory"
+                                   ? PdMember<DtSecurePrintMandatory>(record, options)
+                                   : PdUiSettingByName(record, setting);
+    if (value < 0) return PdUiIsOff(state, form, trait, value);
+    // A value rule is seen in the value list itself: several of these settings are off as a
+    // whole exactly when their value rule's condition is false.
+    auto const& list =
+        form == PdUiRuleForm_e::Disable ? state.GetDisableList() : state.GetHideList();
+    for (PdUiStateEntry const& entry : list) {
+        if (!(entry.setting == PdDataTraitReference(trait))) continue;
+        return std::find(entry.values.begin(), entry.values.end(),
+                         static_cast<unsigned long>(value)) != entry.values.end();
+    }
+    return false;
+}
+
+// Each rule, for every setting it names, once with its condition true and once false.
+TEST(GroupUiRules, EachRuleHoldsOnlyWithItsCondition) {
+    struct Case {
+        std::vector<char const*> settings;
+        long value;
+        PdUiRuleForm_e form;
+        Change on;
+        Change off;
+    };
+    auto const disable = PdUiRuleForm_e::Disable;
+    auto const hide = PdUiRuleForm_e::Hide;
+    auto const byProfile = [](char const* preset) {
+        return Both(Is<DtColorManagement>(0), Preset(preset));
+    };
+    auto const colourDetailsOn = Both(byProfile("CUSTOM"), Is<DtUseColorConfigurationSettings>(0));
+    Case const cases[] = {
+        {{"PageSpecificRepeatToPage"},
+         kWhole,
+         disable,
+         Is<DtPageSpecificRepeatMode>(0),
+         Is<DtPageSpecificRepeatMode>(1)},
+        {{"PageSpecificRepeatMode"}, kWhole, disable, PageSettings({}), PageSettings({6})},
+        {{"PageSpecificRepeatMode"},
+         kWhole,
+         disable,
+         PageSettings({0, 5, 0}),
+         PageSettings({0, 7})},
+        {{"HorizontalShift", "VerticalShift"},
+         kWhole,
+         disable,
+         Is<DtImageShiftType>(0),
+         Is<DtImageShiftType>(1)},
+        {{"HorizontalShiftBack", "VerticalShiftBack"},
+         kWhole,
+         disable,
+         Is<DtImageShiftType>(1),
+         Is<DtImageShiftType>(2)},
+        {{"CutMarkType", "CutLength", "CutMarkScope", "CutMarkHoriShift", "CutMarkVertShift"},
+         kWhole,
+         disable,
+         Is<DtCutMarks>(2),
+         Is<DtCutMarks>(1)},
+        {{"CutMarkDuplex"}, kWhole, disable, Is<DtCutMarks>(0), Is<DtCutMarks>(2)},
+        {{"TrimUsePdfTrimBox", "TrimLineColor", "TrimLineWidth"},
+         kWhole,
+         disable,
+         Is<DtTrimLine>(0),
+         Is<DtTrimLine>(2)},
+        {{"TrimLineSize", "TrimLineMargin"},
+         kWhole,
+         disable,
+         Both(Is<DtTrimLine>(1), Is<DtTrimUsePdfTrimBox>(1)),
+         Both(Is<DtTrimLine>(1), Is<DtTrimUsePdfTrimBox>(0))},
+        {{"DateStyle", "TimeStyle", "DatePosition", "DateFont", "DateColor"},
+         kWhole,
+         disable,
+         Is<DtDateStamp>(0),
+         Is<DtDateStamp>(1)},
+        {{"DatePrintOnOutside"},
+         kWhole,
+         disable,
+         Both(Is<DtDateStamp>(1), Is<DtLayout>(0)),
+         Both(Is<DtDateStamp>(1), Is<DtLayout>(2))},
+        {{"DatePrintOnOutside"},
+         kWhole,
+         disable,
+         Both(Is<DtDateStamp>(0), Is<DtLayout>(1)),
+         Both(Is<DtDateStamp>(2), Is<DtRingBinding>(1))},
+        {{"PageNumberingStartPage", "PageNumberingStartingNumber", "PageNumberingStyle",
+          "PageNumberingPosition", "PageNumberingFont", "PageNumberingColor"},
+         kWhole,
+         disable,
+         Is<DtPageNumberingMode>(0),
+         Is<DtPageNumberingMode>(3)},
+        {{"PageNumberingPrintOnOutside"},
+         kWhole,
+         disable,
+         Both(Is<DtPageNumberingMode>(1), Is<DtLayout>(3)),
+         Both(Is<DtPageNumberingMode>(1), Is<DtLayout>(1))},
+        {{"SetNumberingStartingNumber", "SetNumberingStyle", "SetNumberingPosition",
+          "SetNumberingFontSize", "SetNumberingColor"},
+         kWhole,
+         disable,
+         Is<DtSetNumberingMode>(0),
+         Is<DtSetNumberingMode>(2)},
+        {{"SetNumberingPrintOnOutside"},
+         kWhole,
+         disable,
+         Both(Is<DtSetNumberingMode>(1), Is<DtRingBinding>(0)),
+         Both(Is<DtSetNumberingMode>(1), Is<DtRingBinding>(1))},
+        {{"CyanMappingColor"}, kWhole, disable, Is<DtCyanMapping>(0), Is<DtCyanMapping>(1)},
+        {{"MagentaMappingColor"},
+         kWhole,
+         disable,
+         Is<DtMagentaMapping>(0),
+         Is<DtMagentaMapping>(1)},
+        {{"YellowMappingColor"}, kWhole, disable, Is<DtYellowMapping>(0), Is<DtYellowMapping>(1)},
+        {{"BlackMappingColor"}, kWhole, disable, Is<DtBlackMapping>(0), Is<DtBlackMapping>(1)},
+        {{"NumLines",
+          "JobCharSize",
+          "BackgroundTransparency",
+          "PIDateTime",
+          "PIJobName",
+          "PIUserName",
+          "PILastCalDate",
+          "PIPrinterAndDeviceName",
+          "PIRGBProcess",
+          "PICMYKProcess",
+          "PIToneCurve",
+          "PISpotColor",
+          "PIAltColor",
+          "PIPureBlack",
+          "PIBlackOverprint",
+          "PIRomVersion",
+          "PIScreen",
+          "PITonerSave",
+          "PIDocumentId",
+          "PIPdfCreationDate",
+          "PIComment"},
+         kWhole,
+         disable,
+         Is<DtJobInfo>(5),
+         Is<DtJobInfo>(4)},
+        {{"ScreenDotCyan", "ScreenDotMagenta", "ScreenDotYellow", "ScreenFreqCyan",
+          "ScreenFreqMagenta", "ScreenFreqYellow", "ScreenAngleCyan", "ScreenAngleMagenta",
+          "ScreenAngleYellow"},
+         kWhole,
+         disable,
+         Both(Is<DtColorMode>(2), Is<DtScreeningMode>(1)),
+         Both(Is<DtColorMode>(1), Is<DtScreeningMode>(1))},
+        {{"ScreenDotBlack", "ScreenFreqBlack", "ScreenAngleBlack"},
+         kWhole,
+         disable,
+         Is<DtScreeningMode>(0),
+         Both(Is<DtColorMode>(2), Is<DtScreeningMode>(1))},
+        {{"ScreenTypeImage", "ScreenTypeTextGraphics"},
+         kWhole,
+         disable,
+         Is<DtScreeningMode>(1),
+         Is<DtScreeningMode>(0)},
+        {{"RGBConversion", "CMYKConversion", "DestinationProfile", "PaperTypeLink",
+          "PdfxOutputIntent"},
+         kWhole,
+         disable,
+         Is<DtColorManagement>(0),
+         Is<DtColorManagement>(1)},
+        {{"UseColorConfigurationSettings"},
+         kWhole,
+         disable,
+         Is<DtColorManagement>(1),
+         byProfile("CUSTOM")},
+        {{"UseColorConfigurationSettings"},
+         kWhole,
+         disable,
+         byProfile("DEVICE"),
+         byProfile("CUSTOM")},
+        {{"CompositeOverprint", "ToneCurveTextGraphics", "ToneCurveImage", "GrayReplacementRgb",
+          "GrayReplacementCmyk", "PureBlack", "BlackOverprint", "SpotColor", "AlternativeColor",
+          "UseEmbeddedProfileRgb", "UseEmbeddedProfileCmyk", "RGBSimulation"},
+         kWhole,
+         disable,
+         byProfile("OFF"),
+         colourDetailsOn},
+        {{"CompositeOverprint", "RGBSimulation"},
+         kWhole,
+         disable,
+         Both(byProfile("CUSTOM"), Is<DtUseColorConfigurationSettings>(1)),
+         colourDetailsOn},
+        {{"RGBSimulation"},
+         kWhole,
+         disable,
+         Both(Is<DtColorManagement>(1), Is<DtRGBConversion>(1)),
+         Both(Both(Is<DtColorManagement>(1), Is<DtRGBConversion>(2)),
+              Is<DtUseColorConfigurationSettings>(0))},
+        {{"RGBDeviceLinkProfileText", "RGBDeviceLinkProfileGraphics", "RGBDeviceLinkProfileImage"},
+         kWhole,
+         disable,
+         Is<DtRGBConversion>(2),
+         Is<DtRGBConversion>(1)},
+        {{"RGBSourceProfile", "RGBRenderingIntentText", "RGBRenderingIntentGraphics",
+          "RGBRenderingIntentImage"},
+         kWhole,
+         disable,
+         Is<DtRGBConversion>(1),
+         Is<DtRGBConversion>(2)},
+        {{"CMYKDeviceLinkProfileText", "CMYKDeviceLinkProfileGraphics",
+          "CMYKDeviceLinkProfileImage"},
+         kWhole,
+         disable,
+         Is<DtCMYKConversion>(2),
+         Is<DtCMYKConversion>(1)},
+        {{"CMYKDeviceLinkProfileText"},
+         kWhole,
+         disable,
+         Both(Both(Is<DtCMYKConversion>(1), &SetParam<&PdUiStateParams::bPlugInMode, 1>),
+              Both(Is<DtPdfRip>(0), Is<DtCompositeOverprint>(2))),
+         Both(Both(Is<DtCMYKConversion>(1), sc_nothing),
+              Both(Is<DtPdfRip>(0), Is<DtCompositeOverprint>(2)))},
+        {{"CMYKSimulationProfile", "PaperSimulation"},
+         kWhole,
+         disable,
+         Is<DtCMYKConversion>(1),
+         Is<DtCMYKConversion>(2)},
+        {{"OutlineMode"},
+         kWhole,
+         disable,
+         Both(Both(Is<DtThinning>(0), Is<DtEnhancement>(0)),
+              Both(Is<DtAutoTrapping>(0), Both(Is<DtBlurPrevention>(0), Is<DtSmoothing>(0)))),
+         Both(Both(Is<DtThinning>(0), Is<DtEnhancement>(0)),
+              Both(Is<DtAutoTrapping>(0), Both(Is<DtBlurPrevention>(0), Is<DtSmoothing>(1))))},
+        {{"SendEMailAddress"}, kWhole, disable, Is<DtSendEMail>(0), Is<DtSendEMail>(2)},
+        {{"OutputMethodFolderName", "OutputMethodFolderNamePassword", "OutputMethodUserBoxName"},
+         kWhole,
+         disable,
+         Is<DtOutputMethod>(5),
+         Is<DtOutputMethod>(3)},
+        {{"WaitModeSecurePrintId", "WaitModePassword"},
+         kWhole,
+         disable,
+         Is<DtOutputMethod>(4),
+         Is<DtOutputMethod>(5)},
+        {{"WaitModePassword"},
+         kWhole,
+         disable,
+         Both(Is<DtOutputMethod>(5), &SetParam<&PdUiStateParams::nSecurePrintPasswordDialog, 1>),
+         Is<DtOutputMethod>(5)},
+        {{"PdfVt2FilePath"},
+         kWhole,
+         disable,
+         Is<DtUsePdfVt2FilePath>(0),
+         Is<DtUsePdfVt2FilePath>(1)},
+        {{"PdfPassword"}, kWhole, disable, Is<DtEncryptPdf>(0), Is<DtEncryptPdf>(1)},
+        {{"UserAuthentication"},
+         kWhole,
+         disable,
+         &SetParam<&PdUiStateParams::nCapabilityKnown, 1>,
+         sc_nothing},
+        {{"UserAuthenticationPublic"},
+         kWhole,
+         disable,
+         Both(Is<DtUserAuthentication>(1), PublicUse(2)),
+         Both(Is<DtUserAuthentication>(1), PublicUse(1))},
+        {{"UserAuthenticationUserName"},
+         kWhole,
+         disable,
+         Both(Is<DtUserAuthentication>(1), &SetParam<&PdUiStateParams::nAllowChangeUserName, 0>),
+         Both(Is<DtUserAuthentication>(1), &SetParam<&PdUiStateParams::nAllowChangeUserName, 1>)},
+        {{"UserAuthenticationPassword"},
+         kWhole,
+         disable,
+         Both(Is<DtUserAuthentication>(2), Is<DtUserAuthenticationPublic>(1)),
+         Both(Is<DtUserAuthentication>(2), &SetParam<&PdUiStateParams::nAllowChangePassword, 1>)},
+        {{"UserAuthenticationServer"},
+         kWhole,
+         disable,
+         Is<DtUserAuthentication>(1),
+         Is<DtUserAuthentication>(2)},
+        {{"AccountTrack"}, kWhole, disable, AccountTrackType(4), AccountTrackType(0)},
+        {{"AccountTrackDepartmentName"},
+         kWhole,
+         disable,
+         Both(Is<DtAccountTrack>(1), AccountTrackType(3)),
+         Both(Is<DtAccountTrack>(1), AccountTrackType(2))},
+        {{"AccountTrackPassword"},
+         kWhole,
+         disable,
+         Both(Is<DtAccountTrack>(1), AccountTrackType(4)),
+         Both(Is<DtAccountTrack>(1), AccountTrackType(3))},
+        {{"TabImageShiftRange"}, kWhole, disable, Is<DtTabImageShift>(0), Is<DtTabImageShift>(1)},
+        {{"Tab1PageSize",    "Tab1SpaceAbove",  "Tab1SpaceBelow",   "Tab1FontName",
+          "Tab1FontBold",    "Tab1FontItalic",  "Tab1FontSize",     "Tab1LineSpacing",
+          "Tab1Orientation", "Tab1Position",    "Tab1TextPosition", "Tab2PageSize",
+          "Tab2SpaceAbove",  "Tab2SpaceBelow",  "Tab2FontName",     "Tab2FontBold",
+          "Tab2FontItalic",  "Tab2FontSize",    "Tab2LineSpacing",  "Tab2Orientation",
+          "Tab2Position",    "Tab2TextPosition"},
+         kWhole,
+         disable,
+         Is<DtTabImageShift>(1),
+         Is<DtTabImageShift>(0)},
+        {{"Tab1Height"}, kWhole, disable, Is<DtTab1NumOfTabs>(1), Is<DtTab1NumOfTabs>(2)},
+        {{"Tab2Height"},
+         kWhole,
+         disable,
+         Both(Is<DtTab2NumOfTabs>(5), Is<DtTabImageShift>(1)),
+         Is<DtTab2NumOfTabs>(2)},
+        {{"FormPrintPattern"},
+         kWhole,
+         disable,
+         Is<DtJobForm>(sc_nNoForm),
+         Both(Is<DtJobForm>(3), Is<DtJobFormPageCount>(2))},
+        {{"FormPrintPattern"},
+         kWhole,
+         disable,
+         Both(Is<DtJobForm>(3), Is<DtJobFormPageCount>(3)),
+         Both(Is<DtJobForm>(3), Is<DtJobFormPageCount>(1))},
+        {{"FormRepeatToPage"}, kWhole, disable, Is<DtFormRepeatMode>(0), Is<DtFormRepeatMode>(1)},
+        {{"FormRepeatMode"}, kWhole, disable, FormPages(false), FormPages(true)},
+        {{"SecurePrintMandatory"},
+         kWhole,
+         disable,
+         Is<DtSecurePrintMandatory>(2),
+         Is<DtSecurePrintMandatory>(1)},
+
+        {{"RGBDeviceLinkProfileText", "RGBDeviceLinkProfileGraphics", "RGBDeviceLinkProfileImage"},
+         0,
+         disable,
+         Is<DtRGBConversion>(1),
+         Is<DtRGBConversion>(2)},
+        {{"RGBSourceProfile", "RGBRenderingIntentText", "RGBRenderingIntentGraphics",
+          "RGBRenderingIntentImage"},
+         0,
+         disable,
+         Is<DtRGBConversion>(2),
+         Is<DtRGBConversion>(1)},
+        {{"CMYKDeviceLinkProfileText", "CMYKDeviceLinkProfileGraphics",
+          "CMYKDeviceLinkProfileImage"},
+         0,
+         disable,
+         Is<DtCMYKConversion>(1),
+         Is<DtCMYKConversion>(2)},
+        {{"CMYKSimulationProfile"}, 0, disable, Is<DtCMYKConversion>(2), Is<DtCMYKConversion>(1)},
+        {{"UserAuthentication"},
+         2,
+         disable,
+         sc_nothing,
+         &SetParam<&PdUiStateParams::nCapabilityKnown, 1>},
+        {{"UserAuthentication"},
+         3,
+         disable,
+         &SetParam<&PdUiStateParams::nCapabilityKnown, 0>,
+         &SetParam<&PdUiStateParams::nCapabilityKnown, 1>},
+        {{"DateStyle"}, 5, hide, sc_nothing, nullptr},
+        {{"OutputMethod"}, 6, hide, &SetParam<&PdUiStateParams::bPlugInMode, 1>, sc_nothing},
+    };
+    for (Case const& c : cases) {
+        for (char const* setting : c.settings) {
+            EXPECT_TRUE(IsOff(c.on, c.form, setting, c.value)) << setting << " " << c.value;
+            if (c.off) {
+                EXPECT_FALSE(IsOff(c.off, c.form, setting, c.value)) << setting << " " << c.value;
+            }
+        }
+    }
+}
+
+// A secure-print printer leaves only plain printing and secure output among these values.
+TEST(GroupUiRules, SecurePrintMandatoryLeavesSecureOutputOnly) {
+    for (unsigned mandatory : {1u, 2u}) {
+        Change const change = Is<DtSecurePrintMandatory>(mandatory);
+        for (long mode = 0; mode <= 4; ++mode)
+            EXPECT_EQ(IsOff(change, PdUiRuleForm_e::Disable, "PrintMode", mode), mode != 0);
+        for (long method = 0; method <= 6; ++method)
+            EXPECT_EQ(IsOff(change, PdUiRuleForm_e::Disable, "OutputMethod", method), method != 5);
+    }
+    for (long method = 0; method <= 6; ++method)
+        EXPECT_FALSE(IsOff(sc_nothing, PdUiRuleForm_e::Disable, "OutputMethod", method));
+}
+
+// With the capability known the printer decides: the setting is off as a whole, its values not.
+TEST(GroupUiRules, KnownCapabilityDisablesTheWholeSettingNotItsValues) {
+    Inputs in;
+    in.params.nCapabilityKnown = 1;
+    PdCoreData const& record = in.record.Build();
+    PdUiState state;
+    PdApplyGroupUiRules(state, PdUiRuleContext{record, in.options.Build(), in.params});
+    EXPECT_FALSE(state.IsEnabled(record.Member<DtUserAuthentication>()));
+    for (PdUiStateEntry const& entry : state.GetDisableList()) {
+        if (entry.setting == PdDataTraitReference(record.Member<DtUserAuthentication>())) {
+            EXPECT_TRUE(entry.values.empty());
+        }
+    }
+}
+
+}  // namespace

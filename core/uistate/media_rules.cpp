@@ -1,0 +1,153 @@
+#include "core/uistate/media_rules.h"
+
+#include <optional>
+#include <span>
+
+#include "core/constraints/installable_option_limits.h"
+#include "core/constraints/media_catalogue.h"
+#include "core/model/media_data.h"
+
+namespace {
+
+thread_local unsigned long t_nMediaDescriptions = 0;
+
+template <typename Dt>
+bool HoldsValue(PdUiRuleContext const& context, long value) {
+    return PdIsEqual<Dt>(context.record, &context.options, value);
+}
+
+struct MediaRule {
+    PdDataTrait const& (*target)(PdUiRuleContext const&);
+    bool (*holds)(PdUiRuleContext const&, long);
+    std::span<long const> values;
+    PdMediaDataConstraint_e constraint;
+    PdUiCondition_t extra;   // null: none
+    PdUiCondition_t runsIf;  // null: always
+};
+
+template <typename Dt>
+constexpr MediaRule Rule(std::span<long const> values, PdMediaDataConstraint_e constraint,
+                         PdUiCondition_t extra = nullptr, PdUiCondition_t runsIf = nullptr) {
+    return {&PdUiTarget<Dt>, &HoldsValue<Dt>, values, constraint, extra, runsIf};
+}
+
+bool ZFoldNotInstalled(PdUiRuleContext const& context) {
+    return IsConstrainedToInstallableOptions<DtFold>(PdFold_e::kZFold, context.options);
+}
+
+bool TwoStaplesNotInstalled(PdUiRuleContext const& context) {
+    return IsConstrainedToInstallableOptions<DtStaple>(PdStaple_e::k2Staples, context.options) &&
+           IsConstrainedToInstallableOptions<DtStaple>(PdStaple_e::k2StaplesNormal,
+                                                       context.options);
+}
+
+// The "True" option of a two-state setting.
+constexpr long sc_true[] = {1};
+constexpr long sc_faceDown[] = {PdFaceUp_e::kFalse};
+constexpr long sc_slit[] = {PdSlit_e::kAll, PdSlit_e::kFirstOnly};
+constexpr long sc_headerPage[] = {
+    PdHeaderPage_e::kAuto,  PdHeaderPage_e::kTray1, PdHeaderPage_e::kTray2, PdHeaderPage_e::kTray3,
+    PdHeaderPage_e::kTray4, PdHeaderPage_e::kTray5, PdHeaderPage_e::kMBT};
+constexpr long sc_coverTrays[] = {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
+                                  PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
+                                  PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT};
+constexpr long sc_creases[] = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
+                               PdCrease_e::k4Pieces};
+constexpr long sc_centerFold[] = {PdFold_e::kCenterFold};
+constexpr long sc_letterFold[] = {PdFold_e::kLetterFold};
+constexpr long sc_zigZag[] = {PdFold_e::kZigZag};
+constexpr long sc_doubleParallel[] = {PdFold_e::kDoubleParallel};
+constexpr long sc_gateFold[] = {PdFold_e::kGateFold};
+constexpr long sc_multiLetterFold[] = {PdFold_e::kMultiLetterFold};
+constexpr long sc_multiCenterFold[] = {PdFold_e::kMultiCenterFold};
+constexpr long sc_zFold[] = {PdFold_e::kZFold};
+constexpr long sc_stitches[] = {PdStitch_e::k2Positions, PdStitch_e::k4Positions};
+constexpr long sc_staples[] = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
+                               PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
+                               PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                               PdStaple_e::k2StaplesWide};
+constexpr long sc_punch2[] = {PdPunch_e::k2Holes};
+constexpr long sc_punch3[] = {PdPunch_e::k3Holes};
+constexpr long sc_punch4[] = {PdPunch_e::k4Holes};
+constexpr long sc_streampunch[] = {PdPunch_e::kGBCStreampunch};
+constexpr long sc_perfectBind[] = {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+                                   PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+                                   PdPerfectBindMode_e::k3In1};
+constexpr long sc_stackerBins[] = {PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main};
+constexpr long sc_multiFoldMain[] = {PdOutputBin_e::kMultiFoldMain};
+constexpr long sc_multiFoldSub[] = {PdOutputBin_e::kMultiFoldSub};
+
+constexpr PdUiCondition_t sc_noFold = &PdUiIs<DtFold, PdFold_e::kNone>;
+constexpr PdUiCondition_t sc_noCrease = &PdUiIs<DtCrease, PdCrease_e::kOff>;
+constexpr PdUiCondition_t sc_anyStaple =
+    &PdUiIs<DtStaple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,
+            PdStaple_e::k2Staples, PdStaple_e::k2StaplesWide, PdStaple_e::k2StaplesNormal,
+            PdStaple_e::k2StaplesNarrow>;
+
+constexpr MediaRule sc_rules[] = {
+    Rule<DtDuplex>(sc_true, PdMediaDataConstraintDuplex),
+    Rule<DtFaceUp>(sc_faceDown, PdMediaDataConstraintFaceDown),
+    Rule<DtOffsetCopies>(sc_true, PdMediaDataConstraintOffset),
+    Rule<DtOffsetPages>(sc_true, PdMediaDataConstraintOffset),
+    Rule<DtSlit>(sc_slit, PdMediaDataConstraintSlit),
+    Rule<DtHeaderPage>(sc_headerPage, PdMediaDataConstraintHeaderPage),
+    Rule<DtFrontCoverTray>(sc_coverTrays, PdMediaDataConstraintFrontCover),
+    Rule<DtBackCoverTray>(sc_coverTrays, PdMediaDataConstraintBackCover),
+    Rule<DtFold>(sc_centerFold, PdMediaDataConstraintCenterFold),
+    Rule<DtCrease>(sc_creases, PdMediaDataConstraintCreaseWithoutFold, sc_noFold),
+    Rule<DtFold>(sc_letterFold, PdMediaDataConstraintLetterFold),
+    Rule<DtFold>(sc_zigZag, PdMediaDataConstraintZigZag),
+    Rule<DtFold>(sc_doubleParallel, PdMediaDataConstraintDoubleParallel),
+    Rule<DtFold>(sc_gateFold, PdMediaDataConstraintGateFold),
+    Rule<DtFold>(sc_multiLetterFold, PdMediaDataConstraintMultiLetterFold, sc_noCrease),
+    Rule<DtCrease>(sc_creases, PdMediaDataConstraintMultiLetterFoldCrease,
+                   &PdUiIs<DtFold, PdFold_e::kMultiLetterFold>),
+    Rule<DtCrease>(sc_creases, PdMediaDataConstraintMultiCenterFoldCrease,
+                   &PdUiIs<DtFold, PdFold_e::kMultiCenterFold>),
+    Rule<DtFold>(sc_multiCenterFold, PdMediaDataConstraintMultiCenterFold, sc_noCrease),
+    Rule<DtSquareFold>(sc_true, PdMediaDataConstraintSquareFold),
+    Rule<DtStitch>(sc_stitches, PdMediaDataConstraintStitch),
+    Rule<DtCrease>(sc_creases, PdMediaDataConstraintStitchCrease,
+                   &PdUiIs<DtStitch, PdStitch_e::k2Positions, PdStitch_e::k4Positions>),
+    Rule<DtTrim>(sc_true, PdMediaDataConstraintTrim),
+    Rule<DtFold>(sc_zFold, PdMediaDataConstraintStapleZFold, sc_anyStaple),
+    Rule<DtStaple>(sc_staples, PdMediaDataConstraintStaple, nullptr, &ZFoldNotInstalled),
+    Rule<DtFold>(sc_zFold, PdMediaDataConstraintZFold, nullptr, &TwoStaplesNotInstalled),
+    Rule<DtPunch>(sc_punch2, PdMediaDataConstraintPunch2Holes),
+    Rule<DtPunch>(sc_punch3, PdMediaDataConstraintPunch3Holes),
+    Rule<DtPunch>(sc_punch4, PdMediaDataConstraintPunch4Holes),
+    Rule<DtPunch>(sc_streampunch, PdMediaDataConstraintGBCStreampunch),
+    Rule<DtPerfectBindMode>(sc_perfectBind, PdMediaDataConstraintPerfectBind),
+    Rule<DtRingBinding>(sc_true, PdMediaDataConstraintRingBinding),
+    Rule<DtOutputBin>(sc_stackerBins, PdMediaDataConstraintOutputBinStacker),
+    Rule<DtOutputBin>(sc_multiFoldMain, PdMediaDataConstraintOutputBinMultiFoldMain),
+    Rule<DtOutputBin>(sc_multiFoldSub, PdMediaDataConstraintOutputBinMultiFoldSub),
+    Rule<DtGlossy>(sc_true, PdMediaDataConstraintGlossy),
+};
+
+// Neither media allows the constraint; each description is made only when the answer needs it.
+bool NoMediaAllows(PdUiRuleContext const& context, PdMediaDataConstraint_e constraint) {
+    ++t_nMediaDescriptions;
+    if (PdIsMediaDataAllowed(PdGetCurrentMediaData(context.record), constraint, &context.options))
+        return false;
+    ++t_nMediaDescriptions;
+    return !PdIsMediaDataAllowed(PdGetMediaData(PdInputSlot_e::kAuto, context.record), constraint,
+                                 &context.options);
+}
+
+}  // namespace
+
+void PdApplyMediaUiRules(PdUiState& state, PdUiRuleContext const& context) {
+    for (MediaRule const& rule : sc_rules) {
+        if (rule.runsIf != nullptr && !rule.runsIf(context)) continue;
+        PdDataTrait const& target = rule.target(context);
+        for (long const value : rule.values) {
+            bool const disable = !rule.holds(context, value) &&
+                                 (rule.extra == nullptr || rule.extra(context)) &&
+                                 NoMediaAllows(context, rule.constraint);
+            state.DisableValueIf(target, static_cast<unsigned long>(value), disable);
+        }
+    }
+}
+
+unsigned long PdGetUiMediaDescriptionCount() { return t_nMediaDescriptions; }

@@ -1,0 +1,172 @@
+#include "core/uistate/media_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/constraints/catalogue_override.h"
+#include "core/constraints/testing/record_builder.h"
+#include "core/uistate/testing/ui_state_test_support.h"
+
+namespace {
+
+using Change = std::function<void(PdCoreDataBuilder&)>;
+
+template <typename Dt>
+Change Is(unsigned value) {
+    return [value](PdCoreDataBuilder& b) { b.Set<Dt>(value); };
+}
+
+Change const sc_noChange = [](PdCoreDataBuilder&) {};
+
+// The media type every case forbids for the rule's use, and one it does not.
+constexpr unsigned sc_nForbiddenType = 3;
+constexpr unsigned sc_nAllowedType = 4;
+
+// The record of a case: tray 1 in use; its media and the automatic tray's as given.
+PdCoreData Record(Change const& change, unsigned trayType, unsigned autoType) {
+    PdCoreDataBuilder builder;
+    builder.Set<DtInputSlot>(PdInputSlot_e::kTray1)
+        .Set<DtMediaTypeTray1>(trayType)
+        .Set<DtMediaTypeAuto>(autoType);
+    change(builder);
+    return builder.Build();
+}
+
+bool IsDisabled(PdCoreData const& record, PdInstallableOptions const& options, char const* setting,
+                long value) {
+    PdUiStateParams const params;
+    PdUiState state;
+    PdCoreData const before = record;
+    PdApplyMediaUiRules(state, PdUiRuleContext{record, options, params});
+    EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
+    return PdUiIsOff(state, PdUiRuleForm_e::Disable, PdUiSettingByName(record, setting), value);
+}
+
+// Each rule in the order of the table: disabled when neither media allows the use and the
+// extra condition holds; kept when the automatic tray's media allows it, when the value is in
+// use, or when the extra condition fails.
+TEST(MediaUiRules, EachRuleNeedsBothMediaAndItsCondition) {
+    struct Case {
+        char const* setting;
+        long value;
+        PdMediaDataConstraint_e constraint;
+        Change extraTrue;
+        Change extraFalse;  // null: the rule has no extra condition
+    };
+    Case const cases[] = {
+        {"Duplex", 1, PdMediaDataConstraintDuplex, Is<DtDuplex>(0), nullptr},
+        {"FaceUp", 0, PdMediaDataConstraintFaceDown, Is<DtFaceUp>(1), nullptr},
+        {"OffsetCopies", 1, PdMediaDataConstraintOffset, sc_noChange, nullptr},
+        {"OffsetPages", 1, PdMediaDataConstraintOffset, sc_noChange, nullptr},
+        {"Slit", 2, PdMediaDataConstraintSlit, sc_noChange, nullptr},
+        {"HeaderPage", 7, PdMediaDataConstraintHeaderPage, sc_noChange, nullptr},
+        {"FrontCoverTray", 1, PdMediaDataConstraintFrontCover, sc_noChange, nullptr},
+        {"BackCoverTray", 6, PdMediaDataConstraintBackCover, sc_noChange, nullptr},
+        {"Fold", 1, PdMediaDataConstraintCenterFold, sc_noChange, nullptr},
+        {"Crease", 2, PdMediaDataConstraintCreaseWithoutFold, Is<DtFold>(0), Is<DtFold>(3)},
+        {"Fold", 3, PdMediaDataConstraintLetterFold, sc_noChange, nullptr},
+        {"Fold", 4, PdMediaDataConstraintZigZag, sc_noChange, nullptr},
+        {"Fold", 5, PdMediaDataConstraintDoubleParallel, sc_noChange, nullptr},
+        {"Fold", 6, PdMediaDataConstraintGateFold, sc_noChange, nullptr},
+        {"Fold", 7, PdMediaDataConstraintMultiLetterFold, Is<DtCrease>(0), Is<DtCrease>(1)},
+        {"Crease", 4, PdMediaDataConstraintMultiLetterFoldCrease, Is<DtFold>(7), Is<DtFold>(8)},
+        {"Crease", 1, PdMediaDataConstraintMultiCenterFoldCrease, Is<DtFold>(8), Is<DtFold>(7)},
+        {"Fold", 8, PdMediaDataConstraintMultiCenterFold, Is<DtCrease>(0), Is<DtCrease>(2)},
+        {"SquareFold", 1, PdMediaDataConstraintSquareFold, sc_noChange, nullptr},
+        {"Stitch", 2, PdMediaDataConstraintStitch, sc_noChange, nullptr},
+        {"Crease", 3, PdMediaDataConstraintStitchCrease, Is<DtStitch>(1), Is<DtStitch>(0)},
+        {"Trim", 1, PdMediaDataConstraintTrim, sc_noChange, nullptr},
+        {"Fold", 2, PdMediaDataConstraintStapleZFold, Is<DtStaple>(7), Is<DtStaple>(0)},
+        {"Staple", 5, PdMediaDataConstraintStaple, sc_noChange, nullptr},
+        {"Fold", 2, PdMediaDataConstraintZFold, sc_noChange, nullptr},
+        {"Punch", 1, PdMediaDataConstraintPunch2Holes, sc_noChange, nullptr},
+        {"Punch", 2, PdMediaDataConstraintPunch3Holes, sc_noChange, nullptr},
+        {"Punch", 3, PdMediaDataConstraintPunch4Holes, sc_noChange, nullptr},
+        {"Punch", 4, PdMediaDataConstraintGBCStreampunch, sc_noChange, nullptr},
+        {"PerfectBindMode", 5, PdMediaDataConstraintPerfectBind, sc_noChange, nullptr},
+        {"RingBinding", 1, PdMediaDataConstraintRingBinding, sc_noChange, nullptr},
+        {"OutputBin", 4, PdMediaDataConstraintOutputBinStacker, sc_noChange, nullptr},
+        {"OutputBin", 6, PdMediaDataConstraintOutputBinMultiFoldMain, sc_noChange, nullptr},
+        {"OutputBin", 7, PdMediaDataConstraintOutputBinMultiFoldSub, sc_noChange, nullptr},
+        {"Glossy", 1, PdMediaDataConstraintGlossy, sc_noChange, nullptr},
+    };
+    // Nothing installed: neither the Z-fold nor two staples, so both option-bound rules run.
+    PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
+    for (Case const& c : cases) {
+        PdMediaCatalogueOverride const forbid(c.constraint, {{sc_nForbiddenType, 11, 14, 2}});
+        std::string const name = std::string(c.setting) + " " + std::to_string(c.value);
+        EXPECT_TRUE(IsDisabled(Record(c.extraTrue, sc_nForbiddenType, sc_nForbiddenType), options,
+                               c.setting, c.value))
+            << name;
+        EXPECT_FALSE(IsDisabled(Record(c.extraTrue, sc_nForbiddenType, sc_nAllowedType), options,
+                                c.setting, c.value))
+            << name << ": the automatic tray's media allows it";
+        PdCoreData inUse = Record(c.extraTrue, sc_nForbiddenType, sc_nForbiddenType);
+        *PdGetMemberBytes(inUse, *PdUiMemberByName(c.setting)) =
+            static_cast<unsigned char>(c.value);
+        EXPECT_FALSE(IsDisabled(inUse, options, c.setting, c.value)) << name << ": in use";
+        if (!c.extraFalse) continue;
+        EXPECT_FALSE(IsDisabled(Record(c.extraFalse, sc_nForbiddenType, sc_nForbiddenType), options,
+                                c.setting, c.value))
+            << name << ": the extra condition fails";
+    }
+}
+
+// With a folder that can Z-fold, the staple rules do not run and leave no staple entry.
+TEST(MediaUiRules, StapleRulesRunOnlyWithoutAZFolder) {
+    PdMediaCatalogueOverride const forbid(PdMediaDataConstraintStaple,
+                                          {{sc_nForbiddenType, 11, 14, 2}});
+    PdCoreData const record = Record(sc_noChange, sc_nForbiddenType, sc_nForbiddenType);
+    PdInstallableOptions const options =
+        PdInstallableOptionsBuilder().Set<DtMultiFolder>(PdMultiFolder_e::kCV_MF10).Build();
+    PdUiStateParams const params;
+    PdUiState state;
+    PdApplyMediaUiRules(state, PdUiRuleContext{record, options, params});
+    for (auto const* list : {&state.GetEnableList(), &state.GetDisableList()})
+        for (PdUiStateEntry const& entry : *list)
+            EXPECT_FALSE(entry.setting == PdDataTraitReference(record.Member<DtStaple>()));
+}
+
+unsigned long DescriptionsMade(PdCoreData const& record) {
+    PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
+    PdUiStateParams const params;
+    PdUiState state;
+    unsigned long const before = PdGetUiMediaDescriptionCount();
+    PdApplyMediaUiRules(state, PdUiRuleContext{record, options, params});
+    return PdGetUiMediaDescriptionCount() - before;
+}
+
+// A media description is made only when the answer needs it: none for the value in use, the
+// automatic tray's only when the current media forbids the use. Every other use allows every
+// medium, so the other rules make one description each whatever the duplex rule does.
+TEST(MediaUiRules, MediaDescriptionsAreMadeLazily) {
+    std::vector<std::unique_ptr<PdMediaCatalogueOverride>> allowAll;
+    for (unsigned kind = 0; kind < sc_nMediaDataConstraintKinds; ++kind) {
+        allowAll.push_back(std::make_unique<PdMediaCatalogueOverride>(
+            static_cast<PdMediaDataConstraint_e>(kind), std::vector<MediaDataConstraint>{}));
+    }
+    PdMediaCatalogueOverride const forbid(PdMediaDataConstraintDuplex,
+                                          {{sc_nForbiddenType, 11, 14, 2}});
+    struct Case {
+        char const* name;
+        unsigned duplex;
+        unsigned trayType;
+        unsigned long expected;
+    };
+    Case const cases[] = {
+        {"value in use", 1, sc_nForbiddenType, 0},
+        {"current media allows", 0, sc_nAllowedType, 1},
+        {"current media forbids", 0, sc_nForbiddenType, 2},
+    };
+    unsigned long const others =
+        DescriptionsMade(Record(Is<DtDuplex>(1), sc_nAllowedType, sc_nAllowedType));
+    for (Case const& c : cases) {
+        PdCoreData const record = Record(Is<DtDuplex>(c.duplex), c.trayType, sc_nForbiddenType);
+        EXPECT_EQ(DescriptionsMade(record) - others, c.expected) << c.name;
+    }
+}
+
+}  // namespace
