@@ -1,0 +1,110 @@
+// The rules of the booklet options: blank cover pages, splitting into sections and the book
+// spread each make the job a booklet of one page per side, and each excludes the other two.
+
+#include "core/constraints/rules/switch_off_rows.h"
+
+namespace {
+
+namespace layout = pd_enum_Layout;
+namespace nup = pd_enum_NUpCount;
+
+// The odd N-up values before the even ones.
+constexpr PdValueList sc_nUpOrderB = {nup::k2,        nup::k4,        nup::k6,
+                                      nup::k8,        nup::k9,        nup::k16,
+                                      nup::k2Reverse, nup::k4Reverse, nup::k6Reverse,
+                                      nup::k8Reverse, nup::k9Reverse, nup::k16Reverse};
+
+constexpr PdSwitchOffRow sc_blankInsertionRows[] = {
+    {PdChangeRuleOf<DtLayout>, sc_layoutsButBooklet, layout::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, nup::k1},
+    {PdChangeRuleOf<DtMixedSize>, {PdMixedSize_e::kTrue}, PdMixedSize_e::kFalse},
+    {PdChangeRuleOf<DtBookletSplitting>,
+     {PdBookletSplitting_e::kTrue},
+     PdBookletSplitting_e::kFalse},
+};
+
+// The 2Repeat layout is tested before the 4-in-1 layouts here.
+constexpr PdSwitchOffRow sc_splittingRows[] = {
+    {PdChangeRuleOf<DtLayout>,
+     {layout::kNone, layout::kAdhBinding, layout::k2in1, layout::k2Repeat, layout::k4in1Horizontal,
+      layout::k4in1Vertical, layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
+      layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom, layout::k4Repeat,
+      layout::k8Repeat},
+     layout::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, sc_nUpOrderB, nup::k1},
+    {PdChangeRuleOf<DtMixedSize>, {PdMixedSize_e::kTrue}, PdMixedSize_e::kFalse},
+    {PdChangeRuleOf<DtBookletBlankInsertion>,
+     {PdBookletBlankInsertion_e::kTrue},
+     PdBookletBlankInsertion_e::kFalse},
+};
+
+// The pages per section of a booklet that is not split.
+constexpr unsigned int sc_nPagesUnsplit = 1;
+
+// The custom target size, numbered after the named ones.
+constexpr unsigned int sc_nCustomTarget = PdTargetPaperSize_e::kQRLetterTab + 1;
+
+// A book spread may also be bound with adhesive, and its sheets take the page's own size.
+constexpr PdSwitchOffRow sc_mixedSizeLayoutRows[] = {
+    {PdChangeRuleOf<DtLayout>,
+     {layout::kNone, layout::k2in1, layout::k4in1Horizontal, layout::k4in1Vertical,
+      layout::k2Repeat, layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
+      layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom, layout::k4Repeat,
+      layout::k8Repeat},
+     layout::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, nup::k1},
+};
+
+constexpr PdSwitchOffRow sc_mixedSizeOptionRows[] = {
+    {PdChangeRuleOf<DtBookletBlankInsertion>,
+     {PdBookletBlankInsertion_e::kTrue},
+     PdBookletBlankInsertion_e::kFalse},
+    {PdChangeRuleOf<DtBookletSplitting>,
+     {PdBookletSplitting_e::kTrue},
+     PdBookletSplitting_e::kFalse},
+};
+
+// The rows while setting Dt holds `on`.
+template <typename Dt>
+void RunWhileOn(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int on,
+                std::span<PdSwitchOffRow const> rows) {
+    PdRunSwitchOffRows(core, params, rows, [&] { return PdRuleIs<Dt>(core, params, on); });
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtBookletBlankInsertion>(PdCoreData& core,
+                                               DtBookletBlankInsertion::ConstMember_t value,
+                                               PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtBookletBlankInsertion>(core, value, params, [&] {
+        RunWhileOn<DtBookletBlankInsertion>(core, params, PdBookletBlankInsertion_e::kTrue,
+                                            sc_blankInsertionRows);
+    });
+}
+
+template <>
+void ConstrainedSetEx<DtBookletSplitting>(PdCoreData& core, DtBookletSplitting::ConstMember_t value,
+                                          PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtBookletSplitting>(core, value, params, [&] {
+        RunWhileOn<DtBookletSplitting>(core, params, PdBookletSplitting_e::kTrue, sc_splittingRows);
+        if (PdRuleIs<DtBookletSplitting>(core, params, PdBookletSplitting_e::kFalse)) {
+            PdForceSet<DtBookletSplittingPages>(core, params, sc_nPagesUnsplit);
+        }
+    });
+}
+
+template <>
+void ConstrainedSetEx<DtMixedSize>(PdCoreData& core, DtMixedSize::ConstMember_t value,
+                                   PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtMixedSize>(core, value, params, [&] {
+        RunWhileOn<DtMixedSize>(core, params, PdMixedSize_e::kTrue, sc_mixedSizeLayoutRows);
+        for (unsigned int size = PdTargetPaperSize_e::kPaperProfile; size <= sc_nCustomTarget;
+             ++size) {
+            if (PdRuleIs<DtMixedSize>(core, params, PdMixedSize_e::kTrue)) {
+                PdChangeRule<DtTargetPaperSize>(core, params, size, PdTargetPaperSize_e::kAuto);
+            }
+        }
+        RunWhileOn<DtMixedSize>(core, params, PdMixedSize_e::kTrue, sc_mixedSizeOptionRows);
+    });
+}

@@ -1,0 +1,165 @@
+// The rules of the booklet options on their own: every other rule body holds to the generic body
+// in the unit tests; the chain tests run the same changes through every rule.
+
+#include <gtest/gtest.h>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Hold = PdHoldOtherRuleBodies<DtBookletBlankInsertion, DtBookletSplitting, DtMixedSize>;
+
+namespace layout = pd_enum_Layout;
+namespace nup = pd_enum_NUpCount;
+
+constexpr long long sc_nOn = PdMixedSize_e::kTrue;  // the three number on and off alike
+constexpr long long sc_nOff = PdMixedSize_e::kFalse;
+constexpr long long sc_nCustomTarget = PdTargetPaperSize_e::kQRLetterTab + 1;
+
+// A booklet, so that only the row under test acts.
+PdCoreData const& Start() {
+    static PdCoreData const start = PdCoreDataBuilder().Set<DtLayout>(layout::kBooklet).Build();
+    return start;
+}
+
+PD_RULE_TEST(BookletOptionRules, EdgeCases, Hold) {
+    auto const booklet = [](long long from) { return PdNamedValues{{"Layout", from}}; };
+    PdCheckChanges<DtBookletBlankInsertion>(
+        Start(),
+        {{"blank pages turn adhesive binding into a booklet", booklet(layout::kAdhBinding), sc_nOn,
+          booklet(layout::kBooklet)},
+         {"blank pages end 4Reverse N-up",
+          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
+          sc_nOn,
+          {{"NUpCount", nup::k1}}},
+         {"blank pages end the other two, each through its rule",
+          {{"Layout", layout::kBooklet}, {"BookletSplitting", sc_nOn}, {"MixedSize", sc_nOn}},
+          sc_nOn,
+          {{"BookletSplitting", sc_nOff}, {"MixedSize", sc_nOff}}},
+         {"off changes nothing else",
+          {{"BookletBlankInsertion", sc_nOn}, {"BookletSplitting", sc_nOn}, {"NUpCount", nup::k2}},
+          sc_nOff,
+          {}}},
+        unit);
+    PdCheckChanges<DtMixedSize>(
+        Start(),
+        {{"the book spread keeps adhesive binding", booklet(layout::kAdhBinding), sc_nOn, {}},
+         {"the book spread turns 2in1 into a booklet", booklet(layout::k2in1), sc_nOn,
+          booklet(layout::kBooklet)},
+         {"the book spread ends 4Reverse N-up",
+          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
+          sc_nOn,
+          {{"NUpCount", nup::k1}}},
+         {"the book spread clears A4",
+          {{"Layout", layout::kBooklet}, {"TargetPaperSize", PdTargetPaperSize_e::kA4}},
+          sc_nOn,
+          {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
+         {"the book spread clears the custom size",
+          {{"Layout", layout::kBooklet}, {"TargetPaperSize", sc_nCustomTarget}},
+          sc_nOn,
+          {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
+         {"the book spread ends the other two",
+          {{"Layout", layout::kBooklet},
+           {"BookletSplitting", sc_nOn},
+           {"BookletBlankInsertion", sc_nOn}},
+          sc_nOn,
+          {{"BookletSplitting", sc_nOff}, {"BookletBlankInsertion", sc_nOff}}},
+         {"off changes nothing else",
+          {{"MixedSize", sc_nOn}, {"TargetPaperSize", PdTargetPaperSize_e::kA4}},
+          sc_nOff,
+          {}}},
+        unit);
+    PdCheckChanges<DtBookletSplitting>(
+        Start(),
+        {{"splitting ends 4Reverse N-up",
+          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
+          sc_nOn,
+          {{"NUpCount", nup::k1}}},
+         {"splitting ends the other two",
+          {{"Layout", layout::kBooklet}, {"BookletBlankInsertion", sc_nOn}, {"MixedSize", sc_nOn}},
+          sc_nOn,
+          {{"BookletBlankInsertion", sc_nOff}, {"MixedSize", sc_nOff}}},
+         {"off: 50 pages per section back to 1",
+          {{"BookletSplitting", sc_nOn}, {"BookletSplittingPages", 50}},
+          sc_nOff,
+          {{"BookletSplittingPages", 1}}},
+         {"off with 1 page per section changes nothing else",
+          {{"BookletSplitting", sc_nOn}, {"BookletSplittingPages", 1}, {"NUpCount", nup::k2}},
+          sc_nOff,
+          {}}},
+        unit);
+}
+
+// The rows of one option's rule: the layouts it turns into a booklet, the N-up values and the
+// other two options it ends; with the option off or beyond its values, none of them.
+std::vector<PdSwitchOffCase> OptionRows(std::vector<long long> const& layouts,
+                                        std::vector<char const*> const& others) {
+    std::vector<PdSwitchOffCase> cases;
+    PdAddSwitchOffs(cases, "a booklet", sc_nOn, "Layout", layouts, layout::kBooklet);
+    PdAddSwitchOffs(cases, "one page per side", sc_nOn, "NUpCount",
+                    PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1);
+    for (char const* other : others) {
+        cases.push_back({"the others end", sc_nOn, other, sc_nOn, sc_nOff});
+    }
+    for (long long const value : PdOffAndBeyond(sc_nOff, sc_nOn)) {
+        for (long long const from : layouts) {
+            cases.push_back({"off or unknown: layout kept", value, "Layout", from, from});
+        }
+        cases.push_back({"off or unknown: N-up kept", value, "NUpCount", nup::k2, nup::k2});
+        for (char const* other : others) {
+            cases.push_back({"off or unknown: the others kept", value, other, sc_nOn, sc_nOn});
+        }
+    }
+    return cases;
+}
+
+std::vector<long long> Without(std::vector<long long> values, long long dropped) {
+    std::erase(values, dropped);
+    return values;
+}
+
+PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, Hold) {
+    std::vector<long long> const everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
+    std::vector<long long> const butBooklet = Without(everyLayout, layout::kBooklet);
+    PdCheckSwitchOffs<DtBookletBlankInsertion>(
+        Start(), OptionRows(butBooklet, {"MixedSize", "BookletSplitting"}), unit);
+    PdCheckSwitchOffs<DtBookletSplitting>(
+        Start(), OptionRows(butBooklet, {"MixedSize", "BookletBlankInsertion"}), unit);
+
+    std::vector<PdSwitchOffCase> mixed = OptionRows(Without(butBooklet, layout::kAdhBinding),
+                                                    {"BookletBlankInsertion", "BookletSplitting"});
+    mixed.push_back(
+        {"adhesive binding kept", sc_nOn, "Layout", layout::kAdhBinding, layout::kAdhBinding});
+    PdAddSwitchOffs(mixed, "the page's own size", sc_nOn, "TargetPaperSize",
+                    PdValuesFrom(PdTargetPaperSize_e::kPaperProfile, sc_nCustomTarget),
+                    PdTargetPaperSize_e::kAuto);
+    mixed.push_back({"off: target size kept", sc_nOff, "TargetPaperSize", PdTargetPaperSize_e::kA4,
+                     PdTargetPaperSize_e::kA4});
+    PdCheckSwitchOffs<DtMixedSize>(Start(), mixed, unit);
+}
+
+// The page count goes back to 1 through a forced set: also while it is being set itself.
+PD_RULE_TEST(BookletOptionRules, SplittingOffResetsThePageCountEvenWhileItIsSet, Hold) {
+    PdCheckSwitchOffs<DtBookletSplitting>(
+        PdCoreDataBuilder(Start()).Set<DtBookletSplitting>(sc_nOn).Build(),
+        {{"50 pages", sc_nOff, "BookletSplittingPages", 50, 1, nullptr, true},
+         {"9999 pages", sc_nOff, "BookletSplittingPages", 9999, 1, nullptr, true},
+         {"on keeps the count", sc_nOn, "BookletSplittingPages", 50, 50}},
+        unit);
+    // Already 1 and being set: the rule stores it again, which changes nothing.
+    PdCoreData const start = PdCoreDataBuilder(Start()).Set<DtBookletSplitting>(sc_nOn).Build();
+    PdCoreData const after = PdRunFinishingChange<DtBookletSplitting>(
+        start, sc_nOff, {nullptr, {"BookletSplittingPages"}});
+    if (unit) {
+        EXPECT_EQ(PdDescribeDifferences(start, after), "BookletSplitting");
+    }
+}
+
+// Other rules reach the three options with one value only.
+static_assert(PdFixedRuleValue<DtBookletBlankInsertion>::sc_value == sc_nOff);
+static_assert(PdFixedRuleValue<DtBookletSplitting>::sc_value == sc_nOff);
+static_assert(PdFixedRuleValue<DtMixedSize>::sc_value == sc_nOff);
+
+}  // namespace

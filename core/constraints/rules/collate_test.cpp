@@ -1,0 +1,104 @@
+// The collate rule on its own: every other rule body holds to the generic body in the unit tests;
+// the chain tests run the same changes through every rule.
+
+#include <gtest/gtest.h>
+
+#include <list>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Hold = PdHoldOtherRuleBodies<DtCollate>;
+
+namespace layout = pd_enum_Layout;
+namespace fold = pd_enum_Fold;
+namespace front = pd_enum_FrontCoverTray;
+namespace back = pd_enum_BackCoverTray;
+
+constexpr long long sc_nGroup = PdCollate_e::kGroup;
+constexpr long long sc_nSort = PdCollate_e::kSort;
+
+PdInstallableOptions const sc_stapler2 =
+    PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS20).Build();
+PdInstallableOptions const sc_stapler3 =
+    PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS30).Build();
+
+PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, Hold) {
+    std::vector<PdSwitchOffCase> cases = {
+        // The edge cases first.
+        {"group keeps the booklet", sc_nGroup, "Layout", layout::kBooklet, layout::kBooklet},
+        {"group ends 2in1", sc_nGroup, "Layout", layout::k2in1, layout::kNone},
+        {"group ends 4Forward N-up", sc_nGroup, "NUpCount", PdNUpCount_e::k4, PdNUpCount_e::k1},
+        {"letter fold off with stapler model 3", sc_nGroup, "Fold", fold::kLetterFold, fold::kNone,
+         &sc_stapler3},
+        {"letter fold kept with stapler model 2", sc_nGroup, "Fold", fold::kLetterFold,
+         fold::kLetterFold, &sc_stapler2},
+        {"letter fold kept without installed options", sc_nGroup, "Fold", fold::kLetterFold,
+         fold::kLetterFold},
+        {"Z-fold kept", sc_nGroup, "Fold", fold::kZFold, fold::kZFold, &sc_stapler3},
+        {"adhesive binding kept", sc_nGroup, "Layout", layout::kAdhBinding, layout::kAdhBinding},
+        {"staples kept", sc_nGroup, "Staple", PdStaple_e::k2Staples, PdStaple_e::k2Staples},
+        {"punch kept", sc_nGroup, "Punch", PdPunch_e::k2Holes, PdPunch_e::k2Holes},
+        // Every further row.
+        {"multi letter fold off", sc_nGroup, "Fold", fold::kMultiLetterFold, fold::kNone},
+        {"multi centre fold off", sc_nGroup, "Fold", fold::kMultiCenterFold, fold::kNone},
+        {"centre fold kept", sc_nGroup, "Fold", fold::kCenterFold, fold::kCenterFold},
+        {"ring binding off", sc_nGroup, "RingBinding", PdRingBinding_e::kTrue,
+         PdRingBinding_e::kFalse},
+        {"divided output off", sc_nGroup, "DivideOutput", PdDivideOutput_e::kTrue,
+         PdDivideOutput_e::kFalse},
+        {"separation off", sc_nGroup, "Separation", PdSeparation_e::kTrue, PdSeparation_e::kFalse},
+    };
+    PdAddSwitchOffs(cases, "layout off", sc_nGroup, "Layout",
+                    PdValuesFrom(layout::k2in1, layout::k8Repeat), layout::kNone);
+    PdAddSwitchOffs(cases, "N-up off", sc_nGroup, "NUpCount",
+                    PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
+    PdAddSwitchOffs(cases, "front cover off", sc_nGroup, "FrontCoverTray",
+                    PdValuesFrom(front::kTray1, front::kMBT), front::kNone);
+    PdAddSwitchOffs(cases, "back cover off", sc_nGroup, "BackCoverTray",
+                    PdValuesFrom(back::kTray1, back::kMBT), back::kNone);
+    PdAddSwitchOffs(cases, "perfect binding off", sc_nGroup, "PerfectBindMode",
+                    PdValuesFrom(PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k3In1),
+                    PdPerfectBindMode_e::kNone);
+    PdAddSwitchOffs(cases, "poster off", sc_nGroup, "PosterPrint",
+                    PdValuesFrom(PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentralDivided),
+                    PdPosterPrint_e::kOff);
+    for (long long const value : PdOffAndBeyond(sc_nSort, sc_nGroup)) {
+        cases.push_back(
+            {"sort or unknown keeps 2in1", value, "Layout", layout::k2in1, layout::k2in1});
+        cases.push_back(
+            {"sort or unknown keeps N-up", value, "NUpCount", PdNUpCount_e::k2, PdNUpCount_e::k2});
+        cases.push_back({"sort or unknown keeps the letter fold", value, "Fold", fold::kLetterFold,
+                         fold::kLetterFold, &sc_stapler3});
+        cases.push_back({"sort or unknown keeps the poster", value, "PosterPrint",
+                         PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentral});
+    }
+    PdCheckSwitchOffs<DtCollate>(PdCoreDataBuilder().Build(), cases, unit);
+}
+
+// The back cover trays 1 to 5 are tested before the front cover's bypass tray.
+PD_RULE_TEST(CollateRule, BackCoverTrayEndsBeforeTheFrontBypassTray, Hold) {
+    PdCoreData core = PdCoreDataBuilder()
+                          .Set<DtFrontCoverTray>(front::kMBT)
+                          .Set<DtBackCoverTray>(back::kTray2)
+                          .Build();
+    PdCoreData const before = core;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    PdConstrainedSetWrapper<DtCollate>(core, PdRuleValue<DtCollate>(sc_nGroup), params);
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
+    if (!unit) return;
+    std::vector<PdDataTraitReference> const expected = {
+        PdDataTraitReference(core.Member<DtCollate>()),
+        PdDataTraitReference(core.Member<DtBackCoverTray>()),
+        PdDataTraitReference(core.Member<DtFrontCoverTray>())};
+    EXPECT_EQ(std::vector<PdDataTraitReference>(changed.begin(), changed.end()), expected);
+}
+
+// Other rules reach collation with one value only.
+static_assert(PdFixedRuleValue<DtCollate>::sc_value == sc_nSort);
+
+}  // namespace

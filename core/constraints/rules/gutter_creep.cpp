@@ -1,0 +1,74 @@
+// The rules of the gutter and the creep: either distance takes several pages per sheet back, and
+// the creep must stay within what its input unit allows (a creep given for the whole booklet
+// makes the job a booklet).
+
+#include "core/constraints/rules/switch_off_rows.h"
+#include "core/model/feature_of.h"
+#include "util/tv_math.h"
+
+namespace {
+
+namespace layout = pd_enum_Layout;
+namespace nup = pd_enum_NUpCount;
+namespace unit = pd_enum_CreepInputUnit;
+
+// The largest creep of each unit, in millimetres.
+constexpr long long sc_nMaxCreepPerSheetMm = 5;
+constexpr long long sc_nMaxCreepAllSheetsMm = 50;
+
+constexpr PdSwitchOffRow sc_allSheetsRows[] = {
+    {PdChangeRuleOf<DtLayout>, sc_layoutsButBooklet, layout::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, nup::k1},
+};
+
+// The largest creep that the current input unit allows, in the creep's own units; none for a
+// unit outside the options.
+long long MaxCreep(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    auto const& feature = PdGetFeature<DtCreep>();
+    long long const factor = feature.unitFactor;
+    long long maximum = 0;
+    if (PdRuleIs<DtCreepInputUnit>(core, params, unit::kPerSheet)) {
+        maximum = sc_nMaxCreepPerSheetMm * factor;
+    } else if (PdRuleIs<DtCreepInputUnit>(core, params, unit::kAllSheets)) {
+        maximum = sc_nMaxCreepAllSheetsMm * factor;
+    }
+    return TvMin(maximum, static_cast<long long>(feature.maximum));
+}
+
+// Signed, as the record holds it: a negative creep from outside is within every maximum.
+bool CreepAboveMax(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return static_cast<long long>(core.Member<DtCreep>().Val()) > MaxCreep(core, params);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtGutter>(PdCoreData& core, DtGutter::ConstMember_t value,
+                                PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtGutter>(core, value, params, [&] {
+        if (core.Member<DtGutter>().Val() != 0) PdForceSet<DtNUpCount>(core, params, nup::k1);
+    });
+}
+
+template <>
+void ConstrainedSetEx<DtCreep>(PdCoreData& core, DtCreep::ConstMember_t value,
+                               PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtCreep>(core, value, params, [&] {
+        if (core.Member<DtCreep>().Val() != 0) PdForceSet<DtNUpCount>(core, params, nup::k1);
+        // Never converted: a creep too large for its unit takes the unit of the whole booklet.
+        if (CreepAboveMax(core, params)) {
+            PdRuleSet<DtCreepInputUnit>(core, params, unit::kAllSheets);
+        }
+    });
+}
+
+template <>
+void ConstrainedSetEx<DtCreepInputUnit>(PdCoreData& core, DtCreepInputUnit::ConstMember_t value,
+                                        PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtCreepInputUnit>(core, value, params, [&] {
+        PdRunSwitchOffRows(core, params, sc_allSheetsRows, [&] {
+            return PdRuleIs<DtCreepInputUnit>(core, params, unit::kAllSheets);
+        });
+        if (CreepAboveMax(core, params)) PdRuleSet<DtCreep>(core, params, MaxCreep(core, params));
+    });
+}

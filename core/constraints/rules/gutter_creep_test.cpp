@@ -1,0 +1,170 @@
+// The gutter and creep rules on their own: every other rule body holds to the generic body in the
+// unit tests; the chain tests run the same changes through every rule. The creep and its unit
+// set each other whatever the stack holds: their chain is tested with both in force.
+
+#include <gtest/gtest.h>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+#include "core/model/feature_of.h"
+
+namespace {
+
+namespace layout = pd_enum_Layout;
+namespace nup = pd_enum_NUpCount;
+namespace unit = pd_enum_CreepInputUnit;
+
+// The creep's maximum of each unit, from the definition's units per millimetre.
+long long const sc_nFactor = PdGetFeature<DtCreep>().unitFactor;
+long long const sc_nMaxPerSheet = 5 * sc_nFactor;
+long long const sc_nMaxAllSheets = 50 * sc_nFactor;
+
+PdCoreData const& Start() {
+    static PdCoreData const start = PdCoreDataBuilder().Build();
+    return start;
+}
+
+PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter>) {
+    std::vector<PdSwitchOffCase> cases = {
+        {"no gutter keeps 2Forward", 0, "NUpCount", nup::k2, nup::k2},
+    };
+    long long const gutters[] = {sc_nFactor,        -sc_nFactor,          250 * sc_nFactor,
+                                 -250 * sc_nFactor, 250 * sc_nFactor + 1, -250 * sc_nFactor - 1};
+    for (long long const gutter : gutters) {
+        for (long long const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
+            cases.push_back({"a gutter, negative or beyond the range too", gutter, "NUpCount", n,
+                             nup::k1, nullptr, true});
+        }
+    }
+    PdCheckSwitchOffs<DtGutter>(Start(), cases, unit);
+}
+
+PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodies<DtCreep>) {
+    std::vector<PdSwitchOffCase> cases = {
+        {"5 mm per sheet keeps the unit", sc_nMaxPerSheet, "CreepInputUnit", unit::kPerSheet,
+         unit::kPerSheet},
+        {"just above 5 mm: the whole booklet's unit, even while it is set", sc_nMaxPerSheet + 1,
+         "CreepInputUnit", unit::kPerSheet, unit::kAllSheets, nullptr, true},
+        {"no creep keeps 2Forward", 0, "NUpCount", nup::k2, nup::k2},
+        {"no creep keeps an unknown unit", 0, "CreepInputUnit", unit::kAllSheets + 1,
+         unit::kAllSheets + 1},
+        {"a negative creep is within every maximum", -sc_nFactor, "CreepInputUnit", unit::kPerSheet,
+         unit::kPerSheet},
+        {"an unknown unit allows no creep", 1, "CreepInputUnit", unit::kAllSheets + 1,
+         unit::kAllSheets, nullptr, true},
+        {"an unknown unit of 255 allows no creep", 1, "CreepInputUnit", 255, unit::kAllSheets,
+         nullptr, true},
+        {"50 mm for the whole booklet", sc_nMaxAllSheets, "CreepInputUnit", unit::kAllSheets,
+         unit::kAllSheets},
+    };
+    for (long long const creep : {1LL, sc_nMaxPerSheet, -sc_nFactor}) {
+        for (long long const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
+            cases.push_back({"any creep ends N-up", creep, "NUpCount", n, nup::k1, nullptr, true});
+        }
+    }
+    PdCheckSwitchOffs<DtCreep>(
+        PdCoreDataBuilder().Set<DtCreepInputUnit>(unit::kAllSheets).Build(),
+        {{"beyond 50 mm: the unit is set again all the same", sc_nMaxAllSheets + 1,
+          "CreepInputUnit", unit::kAllSheets, unit::kAllSheets, nullptr, true}},
+        unit);
+    PdCheckSwitchOffs<DtCreep>(Start(), cases, unit);
+}
+
+PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCreep,
+             PdHoldOtherRuleBodies<DtCreepInputUnit>) {
+    PdCheckChanges<DtCreepInputUnit>(
+        Start(),
+        {{"30 mm to per sheet: cut to 5 mm",
+          {{"CreepInputUnit", unit::kAllSheets}, {"Creep", 30 * sc_nFactor}},
+          unit::kPerSheet,
+          {{"Creep", sc_nMaxPerSheet}}},
+         {"30 mm to the whole booklet: kept, 2in1 becomes a booklet",
+          {{"Creep", 30 * sc_nFactor}, {"Layout", layout::k2in1}},
+          unit::kAllSheets,
+          {{"Layout", layout::kBooklet}}},
+         {"4Forward booklet to the whole booklet: N-up off",
+          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4}},
+          unit::kAllSheets,
+          {{"NUpCount", nup::k1}}},
+         {"4Forward booklet per sheet: both kept",
+          {{"CreepInputUnit", unit::kAllSheets},
+           {"Layout", layout::kBooklet},
+           {"NUpCount", nup::k4}},
+          unit::kPerSheet,
+          {}},
+         {"an unknown unit cuts any creep to none",
+          {{"Creep", 30 * sc_nFactor}, {"Layout", layout::k2in1}},
+          unit::kAllSheets + 1,
+          {{"Creep", 0}}},
+         {"a negative creep is never cut",
+          {{"Creep", -sc_nFactor}, {"CreepInputUnit", unit::kAllSheets}},
+          unit::kPerSheet,
+          {}}},
+        unit);
+    std::vector<PdSwitchOffCase> cases;
+    std::vector<long long> layouts = PdValuesFrom(layout::kNone, layout::k8Repeat);
+    std::erase(layouts, layout::kBooklet);
+    PdAddSwitchOffs(cases, "a booklet", unit::kAllSheets, "Layout", layouts, layout::kBooklet);
+    PdAddSwitchOffs(cases, "one page per side", unit::kAllSheets, "NUpCount",
+                    PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1);
+    for (long long const value : PdOffAndBeyond(unit::kPerSheet, unit::kAllSheets)) {
+        for (long long const from : layouts) {
+            cases.push_back({"per sheet or unknown keeps the layout", value, "Layout", from, from});
+        }
+        cases.push_back({"per sheet or unknown keeps N-up", value, "NUpCount", nup::k4, nup::k4});
+    }
+    cases.push_back({"cut even while the creep is set", unit::kPerSheet, "Creep",
+                     sc_nMaxPerSheet + 1, sc_nMaxPerSheet, nullptr, true});
+    PdCheckSwitchOffs<DtCreepInputUnit>(PdCoreDataBuilder()
+                                            .Set<DtCreepInputUnit>(unit::kAllSheets)
+                                            .Set<DtLayout>(layout::kBooklet)
+                                            .Build(),
+                                        cases, unit);
+}
+
+// The creep and its unit together: where the chain ends and after how many steps.
+TEST(CreepChain, EndsAfterTheRunsItNeeds) {
+    PdHoldOtherRuleBodies<DtCreep, DtCreepInputUnit> const hold;
+    struct Case {
+        char const* what;
+        bool bSetUnit;  // else the creep
+        long long value, creep, unitBefore;
+        long long creepAfter, unitAfter;
+        std::size_t nSteps;
+    };
+    Case const cases[] = {
+        {"just above 5 mm: the unit follows, the creep stays", false, sc_nMaxPerSheet + 1, 0,
+         unit::kPerSheet, sc_nMaxPerSheet + 1, unit::kAllSheets, 2},
+        {"above 50 mm: the unit follows and cuts the creep, whose rule runs again", false,
+         sc_nMaxAllSheets + 1, 0, unit::kPerSheet, sc_nMaxAllSheets, unit::kAllSheets, 3},
+        {"30 mm to per sheet: cut, and the creep's rule finds 5 mm allowed", true, unit::kPerSheet,
+         30 * sc_nFactor, unit::kAllSheets, sc_nMaxPerSheet, unit::kPerSheet, 2},
+        {"an unknown unit: no creep", true, unit::kAllSheets + 1, 30 * sc_nFactor, unit::kAllSheets,
+         0, unit::kAllSheets + 1, 2},
+        {"a creep under an unknown unit takes the whole booklet's unit", false,
+         sc_nMaxAllSheets + 1, 0, unit::kAllSheets + 1, sc_nMaxAllSheets, unit::kAllSheets, 3},
+        {"5 mm per sheet: one step", false, sc_nMaxPerSheet, 0, unit::kPerSheet, sc_nMaxPerSheet,
+         unit::kPerSheet, 1},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A booklet without N-up: only the creep and its unit take part.
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtLayout>(layout::kBooklet)
+                                     .Set<DtCreep>(c.creep)
+                                     .Set<DtCreepInputUnit>(c.unitBefore)
+                                     .Build();
+        std::size_t const nBefore = PdGetConstrainedSetExCount();
+        PdCoreData const after = c.bSetUnit ? PdRunFinishingChange<DtCreepInputUnit>(start, c.value)
+                                            : PdRunFinishingChange<DtCreep>(start, c.value);
+        EXPECT_EQ(PdGetConstrainedSetExCount() - nBefore, c.nSteps);
+        EXPECT_EQ(after.Member<DtCreep>().Val(), c.creepAfter);
+        EXPECT_EQ(after.Member<DtCreepInputUnit>().Val(), c.unitAfter);
+    }
+}
+
+// Other rules reach the gutter with one value only.
+static_assert(PdFixedRuleValue<DtGutter>::sc_value == 0);
+
+}  // namespace

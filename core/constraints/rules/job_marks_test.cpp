@@ -1,0 +1,107 @@
+// The rules of the job information, the colour patch and the cut-mark scope on their own: every
+// other rule body holds to the generic body in the unit tests; the chain tests run the same
+// changes through every rule.
+
+#include <gtest/gtest.h>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+namespace position = pd_enum_PrintPosition;
+namespace mark = pd_enum_JobInfo;  // the colour patch numbers its edges alike
+
+PdCoreData const& Start() {
+    static PdCoreData const start = PdCoreDataBuilder().Build();
+    return start;
+}
+
+constexpr long long sc_edges[] = {mark::kLeft, mark::kTop, mark::kRight, mark::kBottom};
+
+// The rule of mark Dt, whose partner at the sheet's edges is `other`.
+template <typename Dt>
+void CheckMarkRule(char const* own, char const* other, bool unit) {
+    PdCheckChanges<Dt>(
+        Start(),
+        {{"at the top: the other mark at the top ends",
+          {{other, mark::kTop}},
+          mark::kTop,
+          {{other, mark::kOff}}},
+         {"at the top: the other mark at the bottom stays",
+          {{other, mark::kBottom}},
+          mark::kTop,
+          {}},
+         {"controller default beside controller default: both stay, left image to the middle",
+          {{other, mark::kControllerDefault}, {"PrintPosition", position::kLeft}},
+          mark::kControllerDefault,
+          {{"PrintPosition", position::kMiddle}}},
+         {"controller default: right image to the middle",
+          {{"PrintPosition", position::kRight}},
+          mark::kControllerDefault,
+          {{"PrintPosition", position::kMiddle}}},
+         {"none changes nothing",
+          {{other, mark::kLeft}, {"PrintPosition", position::kLeft}, {own, mark::kLeft}},
+          mark::kOff,
+          {}}},
+        unit);
+    std::vector<PdSwitchOffCase> cases;
+    for (long long const edge : sc_edges) {
+        cases.push_back({"the same edge: the other ends", edge, other, edge, mark::kOff});
+        for (long long const elsewhere : sc_edges) {
+            if (elsewhere == edge) continue;
+            cases.push_back({"another edge: the other stays", edge, other, elsewhere, elsewhere});
+        }
+        cases.push_back({"the controller's place stays", edge, other, mark::kControllerDefault,
+                         mark::kControllerDefault});
+    }
+    for (long long const at : PdValuesFrom(mark::kLeft, mark::kControllerDefault)) {
+        for (long long const side : {position::kLeft, position::kRight}) {
+            cases.push_back(
+                {"the image to the middle", at, "PrintPosition", side, position::kMiddle});
+        }
+    }
+    for (long long const value : PdOffAndBeyond(mark::kOff, mark::kControllerDefault)) {
+        cases.push_back({"none or unknown: the image stays", value, "PrintPosition",
+                         position::kLeft, position::kLeft});
+        cases.push_back(
+            {"none or unknown: the other stays", value, other, mark::kLeft, mark::kLeft});
+    }
+    PdCheckSwitchOffs<Dt>(Start(), cases, unit);
+}
+
+PD_RULE_TEST(JobInfoRule, AMarkAtAnEdgeTakesItFromTheColourPatch,
+             PdHoldOtherRuleBodies<DtJobInfo>) {
+    CheckMarkRule<DtJobInfo>("JobInfo", "ColorPatch", unit);
+}
+
+PD_RULE_TEST(ColorPatchRule, APatchAtAnEdgeTakesItFromTheJobInformation,
+             PdHoldOtherRuleBodies<DtColorPatch>) {
+    CheckMarkRule<DtColorPatch>("ColorPatch", "JobInfo", unit);
+}
+
+PD_RULE_TEST(CutMarkScopeRule, MarksPerPageEndNUp, PdHoldOtherRuleBodies<DtCutMarkScope>) {
+    std::vector<PdSwitchOffCase> cases = {
+        {"per page ends 2Forward", pd_enum_CutMarkScope::kPerPage, "NUpCount", PdNUpCount_e::k2,
+         PdNUpCount_e::k1},
+        {"per sheet keeps 2Forward", pd_enum_CutMarkScope::kPerSheet, "NUpCount", PdNUpCount_e::k2,
+         PdNUpCount_e::k2},
+        {"unknown keeps 2Forward", pd_enum_CutMarkScope::kPerSheet + 1, "NUpCount",
+         PdNUpCount_e::k2, PdNUpCount_e::k2},
+    };
+    PdAddSwitchOffs(cases, "per page ends N-up", pd_enum_CutMarkScope::kPerPage, "NUpCount",
+                    PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
+    PdCheckSwitchOffs<DtCutMarkScope>(
+        PdCoreDataBuilder().Set<DtCutMarkScope>(pd_enum_CutMarkScope::kPerSheet).Build(), cases,
+        unit);
+}
+
+// Other rules reach these settings with one value only.
+static_assert(PdFixedRuleValue<DtJobInfo>::sc_value == mark::kOff);
+static_assert(PdFixedRuleValue<DtColorPatch>::sc_value == pd_enum_ColorPatch::kOff);
+static_assert(PdFixedRuleValue<DtCutMarkScope>::sc_value == pd_enum_CutMarkScope::kPerSheet);
+static_assert(PdFixedRuleValue<DtPrintPosition>::sc_value == position::kMiddle);
+static_assert(PdFixedRuleValue<DtImageShiftType>::sc_value == pd_enum_ImageShiftType::kAllEqual);
+
+}  // namespace

@@ -1,0 +1,59 @@
+// The rules that place the page image on the sheet: an image moved to the left or right edge
+// leaves no room for an imposition or for the marks printed beside it, and shifts given apart for
+// the back need two-sided output.
+
+#include "core/constraints/rules/switch_off_rows.h"
+
+namespace {
+
+namespace position = pd_enum_PrintPosition;
+namespace layout = pd_enum_Layout;
+namespace shift = pd_enum_ImageShiftType;
+
+// The marks at an edge, in the order the rules test them.
+constexpr PdValueList sc_jobInfoMarks = {pd_enum_JobInfo::kLeft, pd_enum_JobInfo::kRight,
+                                         pd_enum_JobInfo::kTop, pd_enum_JobInfo::kBottom,
+                                         pd_enum_JobInfo::kControllerDefault};
+constexpr PdValueList sc_colorPatchMarks = {pd_enum_ColorPatch::kLeft, pd_enum_ColorPatch::kRight,
+                                            pd_enum_ColorPatch::kTop, pd_enum_ColorPatch::kBottom,
+                                            pd_enum_ColorPatch::kControllerDefault};
+
+constexpr PdSwitchOffRow sc_edgeRows[] = {
+    {PdChangeRuleOf<DtLayout>, sc_everyLayout, layout::kNone},
+    {PdChangeRuleOf<DtJobInfo>, sc_jobInfoMarks, pd_enum_JobInfo::kOff},
+    {PdChangeRuleOf<DtColorPatch>, sc_colorPatchMarks, pd_enum_ColorPatch::kOff},
+};
+
+void PrintPositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (PdSwitchOffRow const& row : sc_edgeRows) {
+        for (unsigned int const edge : {position::kLeft, position::kRight}) {
+            PdRunSwitchOffRows(core, params, {&row, 1},
+                               [&] { return PdRuleIs<DtPrintPosition>(core, params, edge); });
+        }
+    }
+}
+
+void ImageShiftTypeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    if (PdRuleIs<DtImageShiftType>(core, params, shift::kSeparateFrontBack)) {
+        PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
+    }
+    auto const off = [&] { return PdRuleIs<DtImageShiftType>(core, params, shift::kOff); };
+    if (off()) PdForceSet<DtHorizontalShiftBack>(core, params, 0);
+    if (off()) PdForceSet<DtVerticalShiftBack>(core, params, 0);
+    if (off()) PdForceSet<DtHorizontalShift>(core, params, 0);
+    if (off()) PdForceSet<DtVerticalShift>(core, params, 0);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtPrintPosition>(PdCoreData& core, DtPrintPosition::ConstMember_t value,
+                                       PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtPrintPosition>(core, value, params, [&] { PrintPositionRules(core, params); });
+}
+
+template <>
+void ConstrainedSetEx<DtImageShiftType>(PdCoreData& core, DtImageShiftType::ConstMember_t value,
+                                        PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtImageShiftType>(core, value, params, [&] { ImageShiftTypeRules(core, params); });
+}

@@ -1,0 +1,62 @@
+// The separation rule on its own: every other rule body holds to the generic body in the unit
+// tests; the chain tests run the same changes through every rule.
+
+#include <gtest/gtest.h>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Hold = PdHoldOtherRuleBodies<DtSeparation>;
+
+namespace color = pd_enum_ColorMode;
+
+constexpr long long sc_nOn = PdSeparation_e::kTrue;
+constexpr long long sc_nOff = PdSeparation_e::kFalse;
+
+// A one-sided colour job, so that only the row under test acts.
+PdCoreData ColorJob() {
+    return PdCoreDataBuilder()
+        .Set<DtColorMode>(color::kColor)
+        .Set<DtDuplex>(PdDuplex_e::kFalse)
+        .Build();
+}
+
+PD_RULE_TEST(SeparationRule, EdgeCases, Hold) {
+    PdCheckChanges<DtSeparation>(
+        ColorJob(),
+        {{"grey scale becomes colour",
+          {{"ColorMode", color::kGrayScale}},
+          sc_nOn,
+          {{"ColorMode", color::kColor}}},
+         {"colour stays", {}, sc_nOn, {}},
+         {"Z-fold ends", {{"Fold", PdFold_e::kZFold}}, sc_nOn, {{"Fold", PdFold_e::kNone}}},
+         {"a colour mode being set stays as it was set",
+          {{"ColorMode", color::kGrayScale}},
+          sc_nOn,
+          {},
+          {nullptr, {"ColorMode"}}},
+         {"off changes nothing else",
+          {{"Separation", sc_nOn},
+           {"ColorMode", color::kAuto},
+           {"Duplex", PdDuplex_e::kTrue},
+           {"Layout", PdLayout_e::kBooklet}},
+          sc_nOff,
+          {}}},
+        unit);
+}
+
+PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, Hold) {
+    std::vector<PdTakeBack> rows = PdOneSheetPerPageTakeBacks();
+    rows.push_back({"RingBinding", {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse});
+    rows.push_back({"ColorMode", {color::kAuto, color::kGrayScale}, color::kColor});
+    rows.push_back({"UseCieColor", {PdUseCieColor_e::kTrue}, PdUseCieColor_e::kFalse});
+    PdCheckSwitchOffs<DtSeparation>(
+        ColorJob(), PdTakeBackCases(rows, {sc_nOn}, PdOffAndBeyond(sc_nOff, sc_nOn)), unit);
+}
+
+static_assert(PdFixedRuleValue<DtSeparation>::sc_value == sc_nOff);
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// The shape of the rules that take back, one setting after another, what a value of their own
+// setting excludes: a row names the setting it changes (by its change rule), the values it takes
+// back in the order they are tested, the value it sets and, optionally, a condition on the
+// installed options.
+
+#include <span>
+
+#include "core/constraints/rules/finishing_rows.h"
+
+// Every layout but "None", in the order of their values.
+inline constexpr PdValueList sc_everyLayout = {PdLayout_e::kAdhBinding,
+                                               PdLayout_e::kBooklet,
+                                               PdLayout_e::k2in1,
+                                               PdLayout_e::k4in1Horizontal,
+                                               PdLayout_e::k4in1Vertical,
+                                               PdLayout_e::k2Repeat,
+                                               PdLayout_e::k2RepeatReverseLeft,
+                                               PdLayout_e::k2RepeatReverseRight,
+                                               PdLayout_e::k2RepeatReverseTop,
+                                               PdLayout_e::k2RepeatReverseBottom,
+                                               PdLayout_e::k4Repeat,
+                                               PdLayout_e::k8Repeat};
+
+// Every layout but the booklet, "None" first.
+inline constexpr PdValueList sc_layoutsButBooklet = {PdLayout_e::kNone,
+                                                     PdLayout_e::kAdhBinding,
+                                                     PdLayout_e::k2in1,
+                                                     PdLayout_e::k4in1Horizontal,
+                                                     PdLayout_e::k4in1Vertical,
+                                                     PdLayout_e::k2Repeat,
+                                                     PdLayout_e::k2RepeatReverseLeft,
+                                                     PdLayout_e::k2RepeatReverseRight,
+                                                     PdLayout_e::k2RepeatReverseTop,
+                                                     PdLayout_e::k2RepeatReverseBottom,
+                                                     PdLayout_e::k4Repeat,
+                                                     PdLayout_e::k8Repeat};
+
+// Every N-up value but "None", in the order of their values.
+inline constexpr PdValueList sc_nUpsInOrder = {
+    PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k4,  PdNUpCount_e::k4Reverse,
+    PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8,  PdNUpCount_e::k8Reverse,
+    PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse};
+
+struct PdSwitchOffRow {
+    PdChangeRuleFn change;
+    PdValueList froms;
+    unsigned int to;
+    PdOptionsConditionFn condition = nullptr;
+};
+
+// The rows in order, each of its values in turn; every single check tests `on` again, since an
+// earlier check may have changed what it reads.
+template <typename On>
+void PdRunSwitchOffRows(PdCoreData& core, PdConstrainedSetExParams& params,
+                        std::span<PdSwitchOffRow const> rows, On&& on) {
+    for (PdSwitchOffRow const& row : rows) {
+        for (unsigned int const from : row.froms) {
+            if (on() && PdOptionsAllow(row.condition, core, params)) {
+                row.change(core, params, from, row.to);
+            }
+        }
+    }
+}
