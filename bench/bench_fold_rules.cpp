@@ -6,9 +6,9 @@
 
 #include <list>
 
+#include "bench/rule_step_counts.h"
 #include "core/constraints/constrained_set_ex.h"
 #include "core/constraints/rule_frame.h"
-#include "core/constraints/trial_choosers.h"
 #include "core/model/defaults.h"
 
 namespace {
@@ -41,9 +41,7 @@ void BM_MultiCenterFoldOnAFinishedJob(benchmark::State& state) {
     start.Member<DtCrease>().Set(pd_enum_Crease::k2Pieces);
     start.Member<DtStitch>().Set(pd_enum_Stitch::k2Positions);
     start.Member<DtOutputBin>().Set(pd_enum_OutputBin::kStaplerMain);
-    std::size_t const steps = PdGetConstrainedSetExCount();
-    std::size_t const trials = PdGetTrialCount();
-    std::size_t const stops = PdDepthLimitStops();
+    PdRuleStepCounts const counts;
     for (auto _ : state) {
         PdCoreData core = start;
         Traits changed;
@@ -51,12 +49,7 @@ void BM_MultiCenterFoldOnAFinishedJob(benchmark::State& state) {
         PdConstrainedSetWrapper<DtFold>(core, pd_enum_Fold::kMultiCenterFold, params);
         benchmark::DoNotOptimize(core);
     }
-    auto const perChange = [&state](std::size_t count) {
-        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
-    };
-    state.counters["steps"] = perChange(PdGetConstrainedSetExCount() - steps);
-    state.counters["trials"] = perChange(PdGetTrialCount() - trials);
-    state.counters["depth_stops"] = perChange(PdDepthLimitStops() - stops);
+    counts.Report(state);
 }
 BENCHMARK(BM_MultiCenterFoldOnAFinishedJob);
 

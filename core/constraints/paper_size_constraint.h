@@ -11,3 +11,6 @@ struct PdPaperSizeConstraint {
     std::uint32_t m_nMaxWidth;
     std::uint32_t m_nMaxHeight;
 };
+
+// m_nForbiddenFeed of a row that forbids the size whichever way it is fed.
+inline constexpr std::uint32_t sc_nAnyFeedForbidden = 0;

@@ -1,0 +1,139 @@
+#pragma once
+// The rules the covers share: a cover property turns its cover on, the covers from the printer's
+// trays take back what cannot have a cover and keep sheets, printing and gloss in step, and a
+// cover's paper profile must have a size its tray can feed.
+
+#include "core/constraints/media_resolution.h"
+#include "core/constraints/rules/cover.h"
+#include "core/constraints/rules/finishing_rows.h"
+
+// A cover property (sheets, printing, gloss, a paper profile) on a cover without tray: the cover
+// takes its first tray.
+template <typename Cover>
+void PdCoverTakesFirstTray(PdCoreData& core, PdConstrainedSetExParams& params) {
+    using Tray = typename Cover::Tray;
+    PdChangeRule<Tray>(core, params, PdValueOf<Tray>::kNone, Cover::sc_nFirstTray);
+}
+
+// The body of a paper-profile index: a profile turns the cover on.
+template <typename Cover>
+void PdCoverProfileIndexRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    using Index = typename Cover::ProfileIndex;
+    if (!PdRuleIs<Index>(core, params, PdValueOf<Index>::kNone)) {
+        PdCoverTakesFirstTray<Cover>(core, params);
+    }
+}
+
+// The layouts, and the perfect-binding modes that print their own cover, that a cover from the
+// printer's trays takes back; and the poster modes.
+inline constexpr PdValueList sc_coverLayouts = {PdLayout_e::kAdhBinding, PdLayout_e::k2in1,
+                                                PdLayout_e::k4in1Horizontal,
+                                                PdLayout_e::k4in1Vertical};
+inline constexpr PdValueList sc_printedPerfectBindCovers = {
+    PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+    PdPerfectBindMode_e::k3In1};
+inline constexpr PdValueList sc_posterModes = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                                               PdPosterPrint_e::kDivided,
+                                               PdPosterPrint_e::kCentralDivided};
+
+// While a cover is chosen: for each of `froms` in turn, Dt := to by its change rule.
+template <typename Cover, typename Dt, typename To>
+void PdCoverTakesBack(PdCoreData& core, PdConstrainedSetExParams& params, PdValueList froms,
+                      To to) {
+    for (unsigned int const from : froms) {
+        if (PdIsCoverChosen<Cover>(core)) PdChangeRule<Dt>(core, params, from, to);
+    }
+}
+
+// A perfect-binding cover left blank comes from the binder's own cover tray.
+template <typename Cover>
+void PdBlankPerfectBindCoverFromBinder(PdCoreData& core, PdConstrainedSetExParams& params) {
+    if (PdIsCoverChosen<Cover>(core) &&
+        PdRuleIs<DtPerfectBindMode>(core, params, PdPerfectBindMode_e::kBlank)) {
+        PdForceSet<DtPerfectBindTray>(core, params, PdPerfectBindTray_e::kPBTray);
+    }
+}
+
+// The rules of a cover tray of the printer (front or back), up to its closing check.
+template <typename Cover>
+void PdMainTrayCoverRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    using Tray = typename Cover::Tray;
+    using Printed = typename Cover::Printed;
+    using Glossy = typename Cover::Glossy;
+    using Index = typename Cover::ProfileIndex;
+    PdCoverTakesBack<Cover, DtLayout>(core, params, sc_coverLayouts, PdLayout_e::kNone);
+    PdCoverTakesBack<Cover, DtSeparation>(core, params, {PdSeparation_e::kTrue},
+                                          PdSeparation_e::kFalse);
+    PdCoverTakesBack<Cover, DtCollate>(core, params, {PdCollate_e::kGroup}, PdCollate_e::kSort);
+    PdCoverTakesBack<Cover, DtPerfectBindMode>(core, params, sc_printedPerfectBindCovers,
+                                               PdPerfectBindMode_e::kBlank);
+    PdCoverTakesBack<Cover, DtPosterPrint>(core, params, sc_posterModes, PdPosterPrint_e::kOff);
+    ResolveMediaDataConstraint<Tray>(core, params, PdIsCoverChosen<Cover>(core),
+                                     Cover::sc_bodyMedia, PdValueOf<Tray>::kNone);
+    PdBlankPerfectBindCoverFromBinder<Cover>(core, params);
+    if (PdRuleIs<Tray>(core, params, PdValueOf<Tray>::kNone)) {
+        PdForceSet<typename Cover::Sheets>(core, params, 1);
+        PdChangeRule<Printed>(core, params, PdValueOf<Printed>::kTrue, PdValueOf<Printed>::kFalse);
+        PdChangeRule<Glossy>(core, params, PdValueOf<Glossy>::kTrue, PdValueOf<Glossy>::kFalse);
+        PdForceSet<Index>(core, params, PdValueOf<Index>::kNone);
+    }
+    if (PdRuleIs<Tray>(core, params, PdValueOf<Tray>::kMBT) &&
+        core.Member<typename Cover::Sheets>().Val() > sc_nBypassTrayCoverSheets) {
+        PdSetIfTouchable<typename Cover::Sheets>(core, params, sc_nBypassTrayCoverSheets);
+    }
+    ResolvePaperProfileForTray<Cover>(core, params);
+}
+
+// The body of the sheets of a cover of the printer's trays: more than one sheet cannot be
+// printed, a bypass-tray cover moves to tray 1 above its limit, and a booklet has one cover sheet.
+template <typename Cover>
+void PdMainTrayCoverSheetsRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    using Tray = typename Cover::Tray;
+    using Printed = typename Cover::Printed;
+    auto const bOneSheet = [&] { return PdRuleIs<typename Cover::Sheets>(core, params, 1); };
+    if (!bOneSheet()) PdCoverTakesFirstTray<Cover>(core, params);
+    if (!bOneSheet()) {
+        PdChangeRule<Printed>(core, params, PdValueOf<Printed>::kTrue, PdValueOf<Printed>::kFalse);
+    }
+    if (PdRuleIs<Tray>(core, params, PdValueOf<Tray>::kMBT) &&
+        core.Member<typename Cover::Sheets>().Val() > sc_nBypassTrayCoverSheets) {
+        PdSetIfTouchable<Tray>(core, params, Cover::sc_nFirstTray);
+    }
+    if (!bOneSheet()) PdChangeRule<DtLayout>(core, params, PdLayout_e::kBooklet, PdLayout_e::kNone);
+}
+
+// The body of a cover's printing: a printed cover is one sheet; a blank one is not glossy.
+template <typename Cover>
+void PdCoverPrintedRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    using Printed = typename Cover::Printed;
+    using Glossy = typename Cover::Glossy;
+    auto const printedIs = [&](PdValueOf<Printed> value) {
+        return PdRuleIs<Printed>(core, params, value);
+    };
+    if (printedIs(PdValueOf<Printed>::kTrue)) PdCoverTakesFirstTray<Cover>(core, params);
+    if (printedIs(PdValueOf<Printed>::kTrue)) PdForceSet<typename Cover::Sheets>(core, params, 1);
+    if (printedIs(PdValueOf<Printed>::kFalse)) {
+        PdChangeRule<Glossy>(core, params, PdValueOf<Glossy>::kTrue, PdValueOf<Glossy>::kFalse);
+    }
+}
+
+// The body of a cover's gloss: a glossy cover is printed.
+template <typename Cover>
+void PdCoverGlossyRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    using Glossy = typename Cover::Glossy;
+    using Printed = typename Cover::Printed;
+    if (PdRuleIs<Glossy>(core, params, PdValueOf<Glossy>::kTrue)) {
+        PdCoverTakesFirstTray<Cover>(core, params);
+    }
+    if (PdRuleIs<Glossy>(core, params, PdValueOf<Glossy>::kTrue)) {
+        PdChangeRule<Printed>(core, params, PdValueOf<Printed>::kFalse, PdValueOf<Printed>::kTrue);
+    }
+}
+
+// The rule body of setting Dt<Name>: the frame around `rules(core, params)`, no closing check.
+#define PD_COVER_RULE_BODY(Name, rules)                                               \
+    template <>                                                                       \
+    void ConstrainedSetEx<Dt##Name>(PdCoreData & core, Dt##Name::ConstMember_t value, \
+                                    PdConstrainedSetExParams & params) {              \
+        PdRuleFrame<Dt##Name>(core, value, params, [&] { rules(core, params); });     \
+    }

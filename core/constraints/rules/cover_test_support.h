@@ -1,0 +1,108 @@
+#pragma once
+// What the cover rule tests share: a case sets one setting on an A4 job and names what ends
+// different; a case with a row target runs again with that target being set in the same change,
+// where only forced rows still act on it.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/constraints/rules/cover.h"
+#include "core/constraints/rules/remedy_test_support.h"
+
+template <typename Dt>
+PdCoreDataMember const* PdM() {
+    return &PdGetCoreDataMember<Dt>();
+}
+
+struct PdCoverCase {
+    std::string name;
+    PdValues start;
+    long long value;
+    PdValues expected;  // besides the value itself
+    // The row's target; the case runs again with it on the stack.
+    PdCoreDataMember const* target = nullptr;
+    // What then ends different besides the value; by default `expected` without the target.
+    std::optional<PdValues> onStack = std::nullopt;
+};
+
+// Without the entries of `member`.
+inline PdValues PdWithout(PdValues values, PdCoreDataMember const* member) {
+    std::erase_if(values, [member](auto const& entry) { return entry.first == member; });
+    return values;
+}
+
+// Dt := value for each case on both paths, free and with the row's target on the stack. With
+// `unit` the records must end as the cases say; else (every rule in force) only what every
+// change leaves behind is checked, by PdRunOnPath.
+template <typename Dt>
+void PdRunCoverCases(std::vector<PdCoverCase> const& cases, bool unit,
+                     PdInstallableOptions const* options = nullptr) {
+    for (PdCoverCase const& c : cases) {
+        PdCoreData const start = PdWith(PdA4Job().Build(), c.start);
+        for (bool const bOnStack : {false, true}) {
+            if (bOnStack && c.target == nullptr) continue;
+            SCOPED_TRACE(c.name + (bOnStack ? ", target being set" : ""));
+            PdRuleRunInputs inputs;
+            inputs.options = options;
+            PdValues expected = c.expected;
+            if (bOnStack) {
+                inputs.beingSet = {c.target};
+                expected = c.onStack.value_or(PdWithout(c.expected, c.target));
+            }
+            expected.insert(expected.begin(), PdV<Dt>(c.value));
+            for (PdRulePath const path : sc_rulePaths) {
+                PdCoreData const after = PdRunOnPath<Dt>(path, start, c.value, inputs);
+                // The panels set the target afterwards, to the value it held.
+                PdValues ended = expected;
+                if (bOnStack && path == PdRulePath::Panel) {
+                    ended.emplace_back(c.target, PdGetMemberNumber(start, *c.target));
+                }
+                if (unit) {
+                    EXPECT_EQ(PdDescribeDifferences(PdWith(start, ended), after), "");
+                }
+            }
+        }
+    }
+}
+
+// While it lives, the body media of the covers from the printer's trays may be anything.
+class PdCoverMediaAllowAll {
+public:
+    PdCoverMediaAllowAll() = default;
+
+private:
+    PdMediaCatalogueOverride m_front{PdMediaDataConstraintFrontCover, {}};
+    PdMediaCatalogueOverride m_back{PdMediaDataConstraintBackCover, {}};
+};
+
+// A paper profile of A3, fed long edge first, for `Cover`.
+template <typename Cover>
+PdValues PdCoverA3Profile(long long index = 3) {
+    return {PdV<typename Cover::ProfileIndex>(index),
+            PdV<typename Cover::ProfileSize>(PdPageSize_e::kA3),
+            PdV<typename Cover::ProfileWidth>(2970000), PdV<typename Cover::ProfileHeight>(4200000),
+            PdV<typename Cover::ProfileFeedDir>(PdFeedDir_e::kLongEdge)};
+}
+
+// `values` and `more` in one list.
+inline PdValues PdJoin(PdValues values, std::initializer_list<PdValues::value_type> more) {
+    values.insert(values.end(), more);
+    return values;
+}
+
+// The paper-profile index of any of the four covers.
+template <typename Cover>
+std::vector<PdCoverCase> PdCoverProfileIndexCases() {
+    using Tray = typename Cover::Tray;
+    return {
+        {"a profile turns the cover on", {}, 4, {PdV<Tray>(Cover::sc_nFirstTray)}, PdM<Tray>()},
+        {"the highest profile number too", {}, 65535, {PdV<Tray>(Cover::sc_nFirstTray)}},
+        {"no profile changes nothing", {}, 0, {}},
+        {"a chosen tray stays", {PdV<Tray>(Cover::sc_nLastTray)}, 2, {}},
+        {"a tray out of range stays", {PdV<Tray>(Cover::sc_nLastTray + 1)}, 2, {}},
+    };
+}
