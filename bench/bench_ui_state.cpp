@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/constraints/testing/record_builder.h"
+#include "core/model/paper_profile.h"
 #include "core/uistate/ui_state.h"
 
 namespace {
@@ -39,9 +40,8 @@ size_t WalkLists(PdUiState const& state) {
     return entries;
 }
 
-void Update(benchmark::State& bench, PdCoreData const& record) {
+void Update(benchmark::State& bench, PdCoreData const& record, PdUiStateParams const& params = {}) {
     PdInstallableOptions const options = AllInstalled();
-    PdUiStateParams const params;
     PdUiState state;
     for (auto _ : bench) {
         state.Clear();
@@ -61,6 +61,31 @@ void BM_UpdateBusyRecord(benchmark::State& bench) {
     Update(bench, record);
 }
 BENCHMARK(BM_UpdateBusyRecord);
+
+// Every tray and cover in use, 200 paper profiles and 100 custom sizes.
+void BM_UpdateManyProfilesAndSizes(benchmark::State& bench) {
+    PdCoreData const record = PdCoreDataBuilder(BusyRecord())
+                                  .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
+                                  .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)
+                                  .Set<DtInputSlot>(PdInputSlot_e::kTray3)
+                                  .Build();
+    PdPaperProfiles_t profiles;
+    for (unsigned short index = 1; index <= 200; ++index) {
+        PdPaperProfileData profile;
+        profile.m_nIndex = index;
+        profile.m_nPageSize = static_cast<PdPageSize_e>(index % 27);
+        profile.m_nWidth = 100000u + index * 1000u;
+        profile.m_nHeight = 300000;
+        profiles.push_back(profile);
+    }
+    std::list<PdPageSizeData> sizes(100);
+    for (PdPageSizeData& size : sizes) size.pageSize = sc_nNoPageSize;
+    PdUiStateParams params;
+    params.pPaperProfiles = &profiles;
+    params.pPageSizes = &sizes;
+    Update(bench, record, params);
+}
+BENCHMARK(BM_UpdateManyProfilesAndSizes);
 
 void BM_IsOptionEnabled(benchmark::State& bench) {
     PdCoreData const record = BusyRecord();

@@ -1,0 +1,243 @@
+#include "core/uistate/paper_rules.h"
+
+#include <algorithm>
+
+#include "core/constraints/accessory_limits.h"
+#include "core/constraints/feed_direction.h"
+#include "core/constraints/per_page_availability.h"
+#include "core/constraints/unavailable_paper_sizes.h"
+#include "core/model/final_page_size.h"
+#include "core/model/media_data.h"
+#include "core/model/paper_conversions.h"
+#include "core/uistate/paper_profile_checks.h"
+
+namespace {
+
+using Sizes = std::vector<PdPaperSizeConstraint>;
+
+// The target-size list of the tray the record feeds from; the automatic tray and trays 1 and 2
+// have lists of their own for heavy paper.
+PdPaperSizeConstraint_e InputSlotConstraintKind(PdCoreData const& record, bool& known) {
+    known = true;
+    using W = PdMediaWeightAuto_e;
+    switch (static_cast<unsigned int>(record.Member<DtInputSlot>().Val())) {
+        case PdInputSlot_e::kAuto: {
+            auto const weight = record.Member<DtMediaWeightAuto>().Val();
+            if (weight == W::kThick9) return PdPaperSizeConstraintAutoTrayThick9;
+            if (weight == W::kThick8) return PdPaperSizeConstraintAutoTrayThick8;
+            if (weight == W::kThick7) return PdPaperSizeConstraintAutoTrayThick7;
+            return PdPaperSizeConstraintAutoTray;
+        }
+        case PdInputSlot_e::kTray1:
+            return record.Member<DtMediaWeightTray1>().Val() == W::kThick7
+                       ? PdPaperSizeConstraintTray1Thick7
+                       : PdPaperSizeConstraintTray1;
+        case PdInputSlot_e::kTray2:
+            return record.Member<DtMediaWeightTray2>().Val() == W::kThick7
+                       ? PdPaperSizeConstraintTray2Thick7
+                       : PdPaperSizeConstraintTray2;
+        case PdInputSlot_e::kTray3:
+            return PdPaperSizeConstraintTray3;
+        case PdInputSlot_e::kTray4:
+            return PdPaperSizeConstraintTray4;
+        case PdInputSlot_e::kTray5:
+            return PdPaperSizeConstraintTray5;
+        case PdInputSlot_e::kMBT:
+            return PdPaperSizeConstraintMBT;
+        default:
+            known = false;
+            return PdPaperSizeConstraintAutoTray;
+    }
+}
+
+bool UnavailableInBothDirections(Sizes const& list, unsigned int size) {
+    return std::any_of(list.begin(), list.end(), [size](PdPaperSizeConstraint const& entry) {
+        return entry.m_nTargetPaperSize == size && entry.m_nForbiddenFeed == 0;
+    });
+}
+
+void TargetSizesOfInputTray(PdUiState& state, PdUiRuleContext const& context,
+                            PdFinalPageSize const& finalSize) {
+    Sizes list;
+    bool known = false;
+    PdPaperSizeConstraint_e const kind = InputSlotConstraintKind(context.record, known);
+    if (known) GetPaperSizeConstraintsVector(list, &context.options, kind);
+    PdDataTrait const& target = context.record.Member<DtTargetPaperSize>();
+    auto const pageTarget =
+        static_cast<unsigned int>(PdPageSizeToTargetPaperSize(finalSize.m_nPageSize));
+    for (unsigned int size = PdTargetPaperSize_e::kAuto; size <= PdTargetPaperSize_e::kQRLetterTab;
+         ++size) {
+        if (size == PdTargetPaperSize_e::kPaperProfile) continue;
+        bool const unavailable = UnavailableInBothDirections(list, size);
+        // "Auto" follows the size the page itself needs.
+        if (pageTarget == size)
+            state.DisableValueIf(target, PdTargetPaperSize_e::kAuto, unavailable);
+        state.DisableValueIf(target, size, unavailable);
+    }
+}
+
+template <typename DtTray>
+Sizes CoverTraySizes(PdUiRuleContext const& context) {
+    Sizes list;
+    auto const tray = context.record.Member<DtTray>().Enum();
+    if (static_cast<unsigned int>(tray) != 0)
+        PdGetUnavailableTargetPaperSizesForTray(PdConvertTray(tray), list, &context.options);
+    return list;
+}
+
+void PaperProfilesPerTray(PdUiState& state, PdUiRuleContext const& context) {
+    if (context.params.pPaperProfiles == nullptr) return;
+    Sizes main;
+    PdGetTargetPaperSizesUnavailableInAllTrays(main, &context.options);
+    struct Setting {
+        PdDataTrait const& index;
+        Sizes sizes;
+    };
+    PdCoreData const& record = context.record;
+    Setting const settings[] = {
+        {record.Member<DtMainPaperProfileIndex>(), std::move(main)},
+        {record.Member<DtFrontCoverPaperProfileIndex>(), CoverTraySizes<DtFrontCoverTray>(context)},
+        {record.Member<DtBackCoverPaperProfileIndex>(), CoverTraySizes<DtBackCoverTray>(context)},
+        {record.Member<DtPIFrontCoverPaperProfileIndex>(),
+         CoverTraySizes<DtPIFrontCoverTray>(context)},
+        {record.Member<DtPIBackCoverPaperProfileIndex>(),
+         CoverTraySizes<DtPIBackCoverTray>(context)},
+    };
+    for (PdPaperProfileData const& profile : *context.params.pPaperProfiles)
+        for (Setting const& setting : settings)
+            state.DisableValueIf(setting.index, profile.m_nIndex,
+                                 IsPaperProfileUnavailable(setting.sizes, profile));
+}
+
+void FullBleedAndPrintPosition(PdUiState& state, PdUiRuleContext const& context,
+                               PdFinalPageSize const& finalSize) {
+    PdCoreData const& record = context.record;
+    bool const bookletNUp = PdUiIs<DtLayout, PdLayout_e::kBooklet>(context) &&
+                            !PdUiIs<DtNUpCount, PdNUpCount_e::k1>(context);
+    bool const bleed =
+        !bookletNUp && PdIsFullBleedAllowed(
+                           record.Member<DtPageSize>(), record.Member<DtCustomPageSizeWidth>(),
+                           record.Member<DtCustomPageSizeHeight>(), record.Member<DtPageSizeType>(),
+                           finalSize, record.Member<DtImposQuality>(), record.Member<DtLayout>(),
+                           record.Member<DtZoom>(), context.params.bPlugInMode);
+    state.DisableIf(record.Member<DtFullBleed>(), !bleed);
+    state.DisableIf(record.Member<DtPrintPosition>(),
+                    !PdIsPrintPositionAllowed(record.Member<DtPageSize>(),
+                                              record.Member<DtCustomPageSizeWidth>(),
+                                              record.Member<DtCustomPageSizeHeight>(), finalSize,
+                                              context.params.bPlugInMode));
+}
+
+void EnvelopeTrays(PdUiState& state, PdUiRuleContext const& context) {
+    PdCoreData const& record = context.record;
+    struct TabTray {
+        unsigned long value;
+        bool envelope;
+    };
+    TabTray const trays[] = {
+        {PdTab1Tray_e::kTray3, PdUiIs<DtMediaTypeTray3, PdMediaTypeAuto_e::kEnvelope>(context)},
+        {PdTab1Tray_e::kTray4, PdUiIs<DtMediaTypeTray4, PdMediaTypeAuto_e::kEnvelope>(context)},
+        {PdTab1Tray_e::kTray5, PdUiIs<DtMediaTypeTray5, PdMediaTypeAuto_e::kEnvelope>(context)},
+    };
+    for (TabTray const& tray : trays) {
+        state.DisableValueIf(record.Member<DtTab1Tray>(), tray.value, tray.envelope);
+        state.DisableValueIf(record.Member<DtTab2Tray>(), tray.value, tray.envelope);
+    }
+    auto const* sizes = context.params.pPageSizes;
+    bool const customSize =
+        sizes != nullptr && std::any_of(sizes->begin(), sizes->end(), [](PdPageSizeData const& s) {
+            return s.pageSize == sc_nNoPageSize;
+        });
+    state.DisableValueIf(record.Member<DtMediaTypeAuto>(), PdMediaTypeAuto_e::kEnvelope,
+                         !customSize);
+}
+
+void PaperProfileValues(PdUiState& state, PdUiRuleContext const& context) {
+    PdCoreData const& record = context.record;
+    bool offered = false;
+    bool bindable = false;
+    if (PdPaperProfiles_t const* profiles = context.params.pPaperProfiles) {
+        for (PdPaperProfileData const& profile : *profiles) {
+            if (profile.m_nHidden != 0) continue;
+            offered = true;
+            bindable =
+                bindable || IsPaperProfileSizeAllowed(gc_dfPerfectBindPaperProfileIndex, &profile);
+        }
+    }
+    PdDataTrait const& bindSize = record.Member<DtPerfectBindPaperSize>();
+    state.HideValueIf(bindSize, PdPerfectBindPaperSize_e::kPaperProfile, !bindable);
+    state.DisableValueIf(bindSize, PdPerfectBindPaperSize_e::kPaperProfile,
+                         record.Member<DtPerfectBindPaperProfileIndex>().Val() == 0);
+    PdDataTrait const& target = record.Member<DtTargetPaperSize>();
+    state.HideValueIf(target, PdTargetPaperSize_e::kPaperProfile, !offered);
+    constexpr auto sc_mainPaper = static_cast<PaperProfileFeatures_e>(0);
+    bool const noSize = !PdIsPageSizeInPaperProfileRequired() &&
+                        PdIsPaperProfileWithNoPageSize(sc_mainPaper, record);
+    state.DisableValueIf(target, PdTargetPaperSize_e::kPaperProfile,
+                         record.Member<DtMainPaperProfileIndex>().Val() == 0 || noSize);
+}
+
+void PerfectBindTrays(PdUiState& state, PdUiRuleContext const& context) {
+    PdCoreData const& record = context.record;
+    bool anyUsable = false;
+    for (unsigned int tray = PdPerfectBindTray_e::kTray1; tray <= PdPerfectBindTray_e::kMBT;
+         ++tray) {
+        auto const requested = static_cast<PdPerfectBindTray_e>(tray);
+        bool const best =
+            PdGetBestNormalPerfectBindTray(record, &context.options, requested, false) == requested;
+        state.DisableValueIf(record.Member<DtPerfectBindTray>(), tray, !best);
+        anyUsable =
+            anyUsable ||
+            (best && PdGetMediaData(static_cast<PdInputSlot_e>(tray + 1), record).IsFullyValid());
+    }
+    for (unsigned long mode : {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
+                               PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1})
+        state.DisableValueIf(record.Member<DtPerfectBindMode>(), mode, !anyUsable);
+    // No particular tray asked for; only the binder's own tray left and no post-inserter.
+    constexpr auto sc_anyTray = static_cast<PdPerfectBindTray_e>(9);
+    constexpr auto sc_noPostInserter = static_cast<PdUniversalTray_e>(10);
+    bool const creaseless =
+        PdGetBestNormalPerfectBindTray(record, &context.options, sc_anyTray, true) ==
+            PdPerfectBindTray_e::kPBTray &&
+        PdGetFirstAvailablePostInserter(context.options, nullptr) == sc_noPostInserter;
+    state.DisableIf(record.Member<DtPerfectBindCrease>(), creaseless);
+}
+
+void FeedDirections(PdUiState& state, PdUiRuleContext const& context,
+                    PdFinalPageSize const& finalSize) {
+    PdAllowedFeedDirs_t const allowed = PdGetAllowedFeedingDirection(finalSize);
+    std::uint32_t const word = allowed.Get();
+    bool const oneDirection = word == PdAllowedFeedDirAuto || word == PdAllowedFeedDirShortEdge ||
+                              word == PdAllowedFeedDirLongEdge;
+    PdDataTrait const& feed = context.record.Member<DtFeedDir>();
+    state.DisableIf(feed, oneDirection || finalSize.IsByPaperProfile());
+    state.DisableValueIf(feed, PdFeedDir_e::kAuto, !allowed.IsSet(PdAllowedFeedDirAuto));
+    state.DisableValueIf(feed, PdFeedDir_e::kLongEdge, !allowed.IsSet(PdAllowedFeedDirLongEdge));
+    state.DisableValueIf(feed, PdFeedDir_e::kShortEdge, !allowed.IsSet(PdAllowedFeedDirShortEdge));
+}
+
+}  // namespace
+
+bool IsPaperProfileUnavailable(std::vector<PdPaperSizeConstraint> const& list,
+                               PdPaperProfileData const& profile) {
+    auto const size = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(profile.m_nPageSize));
+    auto const feed = static_cast<unsigned int>(profile.m_nFeedDir);
+    return std::any_of(list.begin(), list.end(), [&](PdPaperSizeConstraint const& entry) {
+        return entry.m_nTargetPaperSize == size &&
+               (entry.m_nForbiddenFeed == 0 || entry.m_nForbiddenFeed == feed);
+    });
+}
+
+void PdApplyPaperUiRules(PdUiState& state, PdUiRuleContext const& context) {
+    PdFinalPageSize const finalSize = PdGetFinalPageSize(context.record);
+    TargetSizesOfInputTray(state, context, finalSize);
+    PaperProfilesPerTray(state, context);
+    FullBleedAndPrintPosition(state, context, finalSize);
+    EnvelopeTrays(state, context);
+    PaperProfileValues(state, context);
+}
+
+void PdApplyTrayAndFeedUiRules(PdUiState& state, PdUiRuleContext const& context) {
+    PerfectBindTrays(state, context);
+    FeedDirections(state, context, PdGetFinalPageSize(context.record));
+}

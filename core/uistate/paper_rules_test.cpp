@@ -1,0 +1,229 @@
+#include "core/uistate/paper_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "core/constraints/catalogue_override.h"
+#include "core/constraints/feed_direction.h"
+#include "core/constraints/testing/record_builder.h"
+#include "core/model/final_page_size.h"
+#include "core/model/paper_conversions.h"
+#include "core/uistate/testing/ui_state_test_support.h"
+
+namespace {
+
+using T = PdTargetPaperSize_e;
+
+// The state after the paper rules, or after the tray and feed rules.
+struct Evaluation {
+    explicit Evaluation(PdCoreData const& record, PdUiStateParams params = {},
+                        PdInstallableOptions const& options = PdInstallableOptionsBuilder().Build())
+        : m_record(record), m_options(options), m_params(params) {
+        PdUiRuleContext const context{m_record, m_options, m_params};
+        PdApplyPaperUiRules(m_state, context);
+        PdApplyTrayAndFeedUiRules(m_state, context);
+        EXPECT_EQ(std::memcmp(&m_record, &record, sizeof record), 0);
+    }
+    bool Disabled(char const* setting, long value) const {
+        return PdUiIsOff(m_state, PdUiRuleForm_e::Disable, PdUiSettingByName(m_record, setting),
+                         value);
+    }
+    bool Hidden(char const* setting, long value) const {
+        return PdUiIsOff(m_state, PdUiRuleForm_e::Hide, PdUiSettingByName(m_record, setting),
+                         value);
+    }
+
+    PdCoreData m_record;
+    PdInstallableOptions m_options;
+    PdUiStateParams m_params;
+    PdUiState m_state;
+};
+
+PdPaperProfileData Profile(unsigned short index, PdPageSize_e size, unsigned int feed = 3,
+                           unsigned char hidden = 0) {
+    PdPaperProfileData profile;
+    profile.m_nIndex = index;
+    profile.m_nPageSize = size;
+    profile.m_nFeedDir = static_cast<PdFeedDir_e>(feed);
+    profile.m_nHidden = hidden;
+    return profile;
+}
+
+TEST(PaperUiRules, TargetSizesTheInputTrayCannotTake) {
+    PdPaperSizeCatalogueOverride const automatic(
+        PdPaperSizeConstraintAutoTray, {PdForbiddenSize(T::kA3), PdForbiddenSize(T::kB4, 1)});
+    PdPaperSizeCatalogueOverride const thick8(PdPaperSizeConstraintAutoTrayThick8,
+                                              {PdForbiddenSize(T::kA4)});
+    PdCoreData const a4 = PdCoreDataBuilder()
+                              .Set<DtPageSize>(PdPageSize_e::kA4)
+                              .Set<DtInputSlot>(PdInputSlot_e::kAuto)
+                              .Set<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick6)
+                              .Build();
+    Evaluation const normal(a4);
+    EXPECT_TRUE(normal.Disabled("TargetPaperSize", T::kA3));
+    EXPECT_FALSE(normal.Disabled("TargetPaperSize", T::kB4)) << "one feed direction only";
+    EXPECT_FALSE(normal.Disabled("TargetPaperSize", T::kA4));
+    EXPECT_FALSE(normal.Disabled("TargetPaperSize", T::kAuto));
+
+    // Thick8 in the automatic tray takes its own list; the page's own size goes with "Auto".
+    Evaluation const heavy(
+        PdCoreDataBuilder(a4).Set<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8).Build());
+    EXPECT_FALSE(heavy.Disabled("TargetPaperSize", T::kA3));
+    EXPECT_TRUE(heavy.Disabled("TargetPaperSize", T::kA4));
+    EXPECT_TRUE(heavy.Disabled("TargetPaperSize", T::kAuto));
+}
+
+TEST(PaperUiRules, PaperProfilesTheCoverTrayCannotFeed) {
+    PdPaperSizeCatalogueOverride const tray1(PdPaperSizeConstraintTray1,
+                                             {PdForbiddenSize(T::kA4), PdForbiddenSize(T::kA3, 2)});
+    PdPaperProfiles_t profiles;
+    profiles.push_back(Profile(3, PdPageSize_e::kA4));
+    profiles.push_back(Profile(4, PdPageSize_e::kA3, PdFeedDir_e::kShortEdge));
+    profiles.push_back(Profile(5, PdPageSize_e::kA3, PdFeedDir_e::kLongEdge));
+    PdUiStateParams params;
+    params.pPaperProfiles = &profiles;
+    Evaluation const cover(
+        PdCoreDataBuilder().Set<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1).Build(), params);
+    EXPECT_TRUE(cover.Disabled("FrontCoverPaperProfileIndex", 3));
+    EXPECT_TRUE(cover.Disabled("FrontCoverPaperProfileIndex", 4));
+    EXPECT_FALSE(cover.Disabled("FrontCoverPaperProfileIndex", 5)) << "the other feed direction";
+    EXPECT_FALSE(cover.Disabled("BackCoverPaperProfileIndex", 3)) << "no back cover tray";
+
+    Evaluation const noCover(PdCoreDataBuilder().Build(), params);
+    for (char const* setting : {"FrontCoverPaperProfileIndex", "BackCoverPaperProfileIndex",
+                                "PIFrontCoverPaperProfileIndex", "PIBackCoverPaperProfileIndex"})
+        EXPECT_FALSE(noCover.Disabled(setting, 3)) << setting;
+}
+
+TEST(PaperUiRules, AProfileIsUnavailableForItsOwnFeedDirection) {
+    std::vector<PdPaperSizeConstraint> const list = {PdForbiddenSize(T::kA4, 1)};
+    EXPECT_TRUE(IsPaperProfileUnavailable(list, Profile(1, PdPageSize_e::kA4, 1)));
+    EXPECT_FALSE(IsPaperProfileUnavailable(list, Profile(1, PdPageSize_e::kA4, 2)));
+    EXPECT_FALSE(IsPaperProfileUnavailable(list, Profile(1, PdPageSize_e::kA3, 1)));
+    EXPECT_FALSE(IsPaperProfileUnavailable({}, Profile(1, PdPageSize_e::kA4, 1)));
+}
+
+TEST(PaperUiRules, FullBleedAndPrintPosition) {
+    PdCoreData const a4 = PdCoreDataBuilder().Set<DtPageSize>(PdPageSize_e::kA4).Build();
+    Evaluation const plain(a4);
+    EXPECT_TRUE(plain.Disabled("FullBleed", kPdUiWhole)) << "no room around the page";
+    EXPECT_TRUE(plain.Disabled("PrintPosition", kPdUiWhole)) << "the page fills the sheet";
+    Evaluation const high(
+        PdCoreDataBuilder(a4).Set<DtImposQuality>(PdImposQuality_e::kHigh).Build());
+    EXPECT_FALSE(high.Disabled("FullBleed", kPdUiWhole));
+    Evaluation const booklet(PdCoreDataBuilder(a4)
+                                 .Set<DtImposQuality>(PdImposQuality_e::kHigh)
+                                 .Set<DtLayout>(PdLayout_e::kBooklet)
+                                 .Set<DtNUpCount>(PdNUpCount_e::k2)
+                                 .Build());
+    EXPECT_TRUE(booklet.Disabled("FullBleed", kPdUiWhole));
+    Evaluation const onA3(PdCoreDataBuilder(a4).Set<DtTargetPaperSize>(T::kA3).Build());
+    EXPECT_FALSE(onA3.Disabled("PrintPosition", kPdUiWhole));
+    Evaluation const plugIn(a4, PdUiStateParams{.bPlugInMode = true});
+    EXPECT_FALSE(plugIn.Disabled("PrintPosition", kPdUiWhole));
+    EXPECT_FALSE(plugIn.Disabled("FullBleed", kPdUiWhole));
+}
+
+TEST(PaperUiRules, EnvelopesAndTabTrays) {
+    PdCoreData const record =
+        PdCoreDataBuilder().Set<DtMediaTypeTray4>(PdMediaTypeAuto_e::kEnvelope).Build();
+    Evaluation const noCustomSize(record);
+    EXPECT_TRUE(noCustomSize.Disabled("Tab1Tray", PdTab1Tray_e::kTray4));
+    EXPECT_TRUE(noCustomSize.Disabled("Tab2Tray", PdTab2Tray_e::kTray4));
+    EXPECT_FALSE(noCustomSize.Disabled("Tab1Tray", PdTab1Tray_e::kTray3));
+    EXPECT_TRUE(noCustomSize.Disabled("MediaTypeAuto", PdMediaTypeAuto_e::kEnvelope));
+
+    std::list<PdPageSizeData> sizes(2);
+    sizes.front().pageSize = PdPageSize_e::kA4;
+    sizes.back().pageSize = sc_nNoPageSize;
+    PdUiStateParams params;
+    params.pPageSizes = &sizes;
+    EXPECT_FALSE(
+        Evaluation(record, params).Disabled("MediaTypeAuto", PdMediaTypeAuto_e::kEnvelope));
+}
+
+TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
+    struct Case {
+        char const* name;
+        std::vector<PdPaperProfileData> profiles;
+        bool targetHidden;
+        bool bindHidden;
+    };
+    PdPaperProfileData bindable = Profile(7, sc_nNoPageSize);
+    bindable.m_nWidth = 200000;
+    bindable.m_nHeight = 300000;
+    Case const cases[] = {
+        {"no profile", {}, true, true},
+        {"only excluded profiles", {Profile(1, PdPageSize_e::kA4, 3, 1)}, true, true},
+        {"a profile the binder cannot take", {Profile(1, PdPageSize_e::kA4)}, false, true},
+        {"one it can take", {Profile(1, PdPageSize_e::kA4), bindable}, false, false},
+    };
+    for (Case const& c : cases) {
+        PdPaperProfiles_t profiles;
+        for (PdPaperProfileData const& profile : c.profiles) profiles.push_back(profile);
+        PdUiStateParams params;
+        params.pPaperProfiles = &profiles;
+        Evaluation const e(PdCoreDataBuilder().Build(), params);
+        EXPECT_EQ(e.Hidden("TargetPaperSize", T::kPaperProfile), c.targetHidden) << c.name;
+        EXPECT_EQ(e.Hidden("PerfectBindPaperSize", PdPerfectBindPaperSize_e::kPaperProfile),
+                  c.bindHidden)
+            << c.name;
+        EXPECT_TRUE(e.Disabled("TargetPaperSize", T::kPaperProfile)) << "no main profile chosen";
+    }
+    Evaluation const chosen(PdCoreDataBuilder()
+                                .Set<DtMainPaperProfileIndex>(1)
+                                .Set<DtPerfectBindPaperProfileIndex>(7)
+                                .Build());
+    EXPECT_FALSE(chosen.Disabled("PerfectBindPaperSize", PdPerfectBindPaperSize_e::kPaperProfile));
+}
+
+TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
+    // A custom size may be fed either way.
+    Evaluation const custom(PdCoreDataBuilder()
+                                .Set<DtPageSize>(sc_nNoPageSize)
+                                .Set<DtCustomPageSizeWidth>(2000000)
+                                .Set<DtCustomPageSizeHeight>(3000000)
+                                .Build());
+    EXPECT_FALSE(custom.Disabled("FeedDir", kPdUiWhole));
+    for (long value : {PdFeedDir_e::kAuto, PdFeedDir_e::kLongEdge, PdFeedDir_e::kShortEdge})
+        EXPECT_FALSE(custom.Disabled("FeedDir", value));
+
+    // Each standard size as the feed table has it: one direction only disables the setting, and
+    // every direction missing disables its value.
+    int sizesWithOneDirectionMissing = 0;
+    for (unsigned size = PdPageSize_e::kA3; size < sc_nNoPageSize; ++size) {
+        PdCoreData const record = PdCoreDataBuilder().Set<DtPageSize>(size).Build();
+        std::uint32_t const allowed =
+            PdGetAllowedFeedingDirection(PdGetFinalPageSize(record)).Get();
+        Evaluation const e(record);
+        bool const single = allowed == PdAllowedFeedDirAuto ||
+                            allowed == PdAllowedFeedDirLongEdge ||
+                            allowed == PdAllowedFeedDirShortEdge;
+        EXPECT_EQ(e.Disabled("FeedDir", kPdUiWhole), single) << size;
+        EXPECT_EQ(e.Disabled("FeedDir", PdFeedDir_e::kShortEdge),
+                  single || (allowed & PdAllowedFeedDirShortEdge) == 0)
+            << size;
+        sizesWithOneDirectionMissing +=
+            allowed == (PdAllowedFeedDirAuto | PdAllowedFeedDirLongEdge);
+    }
+    EXPECT_GT(sizesWithOneDirectionMissing, 0) << "no size to show a missing direction with";
+}
+
+// A page whose size comes from the main paper profile is fed as the profile says.
+TEST(PaperUiRules, AProfilesPageKeepsItsFeedDirection) {
+    PdPaperProfiles_t profiles;
+    profiles.push_back(Profile(2, PdPageSize_e::kA4, PdFeedDir_e::kLongEdge));
+    PdUiStateParams params;
+    params.pPaperProfiles = &profiles;
+    Evaluation const e(PdCoreDataBuilder()
+                           .Set<DtTargetPaperSize>(T::kPaperProfile)
+                           .Set<DtMainPaperProfileIndex>(2)
+                           .Set<DtMainPaperProfileSize>(PdPageSize_e::kA4)
+                           .Set<DtMainPaperProfileFeedDir>(PdFeedDir_e::kLongEdge)
+                           .Set<DtMainPaperProfileWidth>(2100000)
+                           .Set<DtMainPaperProfileHeight>(2970000)
+                           .Build(),
+                       params);
+    EXPECT_TRUE(e.Disabled("FeedDir", kPdUiWhole));
+}
+
+}  // namespace
