@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/rule_step_counts.h"
+#include "bench/rule_change_bench.h"
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/constrained_set_ex.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-using Traits = std::list<PdDataTraitReference>;
 
 PdInstallableOptions FeederAndBypassInstalled() {
     PdInstallableOptions options;
@@ -74,15 +73,7 @@ void BM_FrontCoverTrayWithProfileOnRefusedMedia(benchmark::State& state) {
     start.Member<DtFrontCoverPaperProfileHeight>().Set(4200000);
     start.Member<DtFrontCoverPaperProfileFeedDir>().Set(
         PdFrontCoverPaperProfileFeedDir_e(pd_enum_FeedDir::kLongEdge));
-    PdRuleStepCounts const counts;
-    for (auto _ : state) {
-        PdCoreData core = start;
-        Traits changed;
-        PdConstrainedSetExParams params(changed, &options, core);
-        PdConstrainedSetWrapper<DtFrontCoverTray>(core, pd_enum_FrontCoverTray::kTray3, params);
-        benchmark::DoNotOptimize(core);
-    }
-    counts.Report(state);
+    PdBenchRuleChange<DtFrontCoverTray>(state, start, pd_enum_FrontCoverTray::kTray3, &options);
 }
 BENCHMARK(BM_FrontCoverTrayWithProfileOnRefusedMedia);
 

@@ -6,7 +6,7 @@
 #include <list>
 #include <vector>
 
-#include "bench/rule_change_runs.h"
+#include "bench/rule_change_bench.h"
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/core_data_copy.h"
@@ -25,7 +25,7 @@ void BM_TwoStaplesWhereEveryListForbidsTheSize(benchmark::State& state) {
     start.Member<DtFold>().Set(PdFold_e::kZFold);
     start.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
     start.Member<DtPunch>().Set(PdPunch_e::k2Holes);
-    PdBenchRuleChanges<DtStaple>(state, start, PdStaple_e::k2Staples, nullptr);
+    PdBenchPublicChange<DtStaple>(state, start, PdStaple_e::k2Staples, nullptr);
 }
 BENCHMARK(BM_TwoStaplesWhereEveryListForbidsTheSize);
 
@@ -47,7 +47,7 @@ void BM_FourHolesWithEveryOptionInstalled(benchmark::State& state) {
     options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF10);
     options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
     options.Member<DtSaddleUnit>().Set(PdSaddleUnit_e::kCV_SU10);
-    PdBenchRuleChanges<DtPunch>(state, PdGetCoreDefaults(), PdPunch_e::k4Holes, &options);
+    PdBenchPublicChange<DtPunch>(state, PdGetCoreDefaults(), PdPunch_e::k4Holes, &options);
 }
 BENCHMARK(BM_FourHolesWithEveryOptionInstalled);
 

@@ -7,7 +7,7 @@
 #include <list>
 #include <vector>
 
-#include "bench/rule_change_runs.h"
+#include "bench/rule_change_bench.h"
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/trial_choosers.h"
 #include "core/model/defaults.h"
@@ -59,7 +59,7 @@ void BM_StoreALongPerPageList(benchmark::State& state) {
     start.Member<DtPunch>().Set(PdPunch_e::k2Holes);
     start.Member<DtColorMode>().Set(PdColorMode_e::kGrayScale);
     PdInstallableOptions const options = EveryFinisher();
-    PdBenchRuleChanges<DtPageSpecificTrays>(state, start, bytes.data(), &options);
+    PdBenchPublicChange<DtPageSpecificTrays>(state, start, bytes.data(), &options);
 }
 BENCHMARK(BM_StoreALongPerPageList)->Arg(100)->Arg(300);
 
@@ -88,7 +88,7 @@ void BM_TwoInOneWithEveryCoverAndFinishing(benchmark::State& state) {
     start.Member<DtSlit>().Set(PdSlit_e::kAll);
     start.Member<DtPosterPrint>().Set(PdPosterPrint_e::kCentral);
     PdInstallableOptions const options = EveryFinisher();
-    PdBenchRuleChanges<DtPerfectBindMode>(state, start, PdPerfectBindMode_e::k2In1, &options);
+    PdBenchPublicChange<DtPerfectBindMode>(state, start, PdPerfectBindMode_e::k2In1, &options);
 }
 BENCHMARK(BM_TwoInOneWithEveryCoverAndFinishing);
 

@@ -1,22 +1,45 @@
 #pragma once
-// One constrained change per iteration, on a fresh copy of `start`, through the rule's wrapper;
-// counted per change: rule bodies run ("steps"), trials on copies and depth-limit stops.
+// One constrained change per iteration on a fresh copy of `start`, counted per change: rule
+// bodies run ("steps"), trials on copies, record copies and depth-limit stops (which must stay
+// zero). A change goes either rule to rule through the setting's wrapper, or in through the
+// public constrained set as a panel's change does.
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <list>
 
+#include "core/constraints/constrained_set.h"
 #include "core/constraints/constrained_set_ex.h"
+#include "core/constraints/core_data_copy.h"
 #include "core/constraints/trial_choosers.h"
+
+class PdRuleChangeCounts {
+public:
+    // Reports the counts since construction, averaged over the iterations.
+    void Report(benchmark::State& state) const {
+        auto const perChange = [](std::size_t count) {
+            return benchmark::Counter(static_cast<double>(count),
+                                      benchmark::Counter::kAvgIterations);
+        };
+        state.counters["steps"] = perChange(PdGetConstrainedSetExCount() - m_nSteps);
+        state.counters["trials"] = perChange(PdGetTrialCount() - m_nTrials);
+        state.counters["copies"] = perChange(PdGetCoreDataCopyCount() - m_nCopies);
+        state.counters["depth_stops"] = perChange(PdDepthLimitStops() - m_nStops);
+    }
+
+private:
+    std::size_t m_nSteps = PdGetConstrainedSetExCount();
+    std::size_t m_nTrials = PdGetTrialCount();
+    std::size_t m_nCopies = PdGetCoreDataCopyCount();
+    std::size_t m_nStops = PdDepthLimitStops();
+};
 
 template <typename Dt>
 void PdBenchRuleChange(benchmark::State& state, PdCoreData const& start,
                        typename Dt::ConstMember_t value,
                        PdInstallableOptions const* options = nullptr) {
-    std::size_t const steps = PdGetConstrainedSetExCount();
-    std::size_t const trials = PdGetTrialCount();
-    std::size_t const stops = PdDepthLimitStops();
+    PdRuleChangeCounts const counts;
     for (auto _ : state) {
         PdCoreData core = start;
         std::list<PdDataTraitReference> changed;
@@ -24,10 +47,18 @@ void PdBenchRuleChange(benchmark::State& state, PdCoreData const& start,
         PdConstrainedSetWrapper<Dt>(core, value, params);
         benchmark::DoNotOptimize(core);
     }
-    auto const perChange = [&state](std::size_t count) {
-        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
-    };
-    state.counters["steps"] = perChange(PdGetConstrainedSetExCount() - steps);
-    state.counters["trials"] = perChange(PdGetTrialCount() - trials);
-    state.counters["depth_stops"] = perChange(PdDepthLimitStops() - stops);
+    counts.Report(state);
+}
+
+template <typename Dt>
+void PdBenchPublicChange(benchmark::State& state, PdCoreData const& start,
+                         typename Dt::ConstMember_t value, PdInstallableOptions const* options) {
+    PdRuleChangeCounts const counts;
+    for (auto _ : state) {
+        PdCoreData core = start;
+        std::list<PdDataTraitReference> changed;
+        PdConstrainedSet<Dt>(core, value, &changed, options, PdConstrainedSetFlagsEdited, nullptr);
+        benchmark::DoNotOptimize(core);
+    }
+    counts.Report(state);
 }
