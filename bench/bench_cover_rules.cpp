@@ -18,7 +18,6 @@
 
 namespace {
 
-
 PdInstallableOptions FeederAndBypassInstalled() {
     PdInstallableOptions options;
     options.Member<DtInstallableOptionsConfigured>().Set(1);
