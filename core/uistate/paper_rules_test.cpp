@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/constraints/accessory_limits.h"
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/feed_direction.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/final_page_size.h"
+#include "core/model/media_data.h"
 #include "core/model/paper_conversions.h"
 #include "core/uistate/testing/ui_state_test_support.h"
 
@@ -224,6 +226,65 @@ TEST(PaperUiRules, AProfilesPageKeepsItsFeedDirection) {
                            .Build(),
                        params);
     EXPECT_TRUE(e.Disabled("FeedDir", kPdUiWhole));
+}
+
+// A perfect-binding tray is offered when it is the tray the binder would use for itself; the
+// modes that print a cover need one such tray with fully known media.
+TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
+    struct Case {
+        char const* name;
+        PdInstallableOptions options;
+        PdCoreData record;
+        bool usable;  // some offered tray has fully known media
+    };
+    // The type that describes no medium, one past the options.
+    constexpr unsigned sc_nNoMediaType = 9;
+    PdCoreData const unknownMedia = PdCoreDataBuilder()
+                                        .Set<DtMediaTypeTray1>(sc_nNoMediaType)
+                                        .Set<DtMediaTypeTray2>(sc_nNoMediaType)
+                                        .Set<DtMediaTypeTray3>(sc_nNoMediaType)
+                                        .Set<DtMediaTypeTray4>(sc_nNoMediaType)
+                                        .Set<DtMediaTypeTray5>(sc_nNoMediaType)
+                                        .Set<DtMediaTypeMBT>(sc_nNoMediaType)
+                                        .Build();
+    PdCoreData const described = PdCoreDataBuilder()
+                                     .Set<DtMediaTypeTray1>(PdMediaTypeAuto_e::kPlain)
+                                     .Set<DtMediaWeightTray1>(PdMediaWeightAuto_e::kNormal)
+                                     .Set<DtMediaColorTray1>(PdMediaColorAuto_e::kWhite)
+                                     .Set<DtMediaPrepunchedTray1>(0)
+                                     .Build();
+    Case const cases[] = {
+        {"nothing installed", PdInstallableOptionsBuilder().Build(), PdCoreDataBuilder().Build(),
+         true},
+        {"no tray's media known", PdInstallableOptionsBuilder().Build(), unknownMedia, false},
+        {"a binder, tray 1 described",
+         PdInstallableOptionsBuilder()
+             .Set<DtBinder>(PdBinder_e::kCV_PB10)
+             .Set<DtPaperSources>(PdPaperSources_e::kCV_PF20)
+             .Build(),
+         described, true},
+    };
+    int offered = 0;
+    for (Case const& c : cases) {
+        Evaluation const e(c.record, {}, c.options);
+        bool usable = false;
+        for (unsigned tray = PdPerfectBindTray_e::kTray1; tray <= PdPerfectBindTray_e::kMBT;
+             ++tray) {
+            auto const requested = static_cast<PdPerfectBindTray_e>(tray);
+            bool const best =
+                PdGetBestNormalPerfectBindTray(c.record, &c.options, requested, false) == requested;
+            EXPECT_EQ(e.Disabled("PerfectBindTray", tray), !best) << c.name << " " << tray;
+            offered += best;
+            usable =
+                usable ||
+                (best &&
+                 PdGetMediaData(static_cast<PdInputSlot_e>(tray + 1), c.record).IsFullyValid());
+        }
+        EXPECT_EQ(e.Disabled("PerfectBindMode", PdPerfectBindMode_e::k2In1), !usable) << c.name;
+        EXPECT_EQ(usable, c.usable) << c.name;
+        EXPECT_FALSE(e.Disabled("PerfectBindMode", PdPerfectBindMode_e::kBlank)) << c.name;
+    }
+    EXPECT_GT(offered, 0) << "no case offers a tray";
 }
 
 }  // namespace
