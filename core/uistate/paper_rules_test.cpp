@@ -285,6 +285,20 @@ TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
         EXPECT_FALSE(e.Disabled("PerfectBindMode", PdPerfectBindMode_e::kBlank)) << c.name;
     }
     EXPECT_GT(offered, 0) << "no case offers a tray";
+
+    // With no tray for the cover, a blank cover comes from the binder's own tray, which cannot
+    // crease without a post-inserter.
+    PdInstallableOptions const nothing = PdInstallableOptionsBuilder().Build();
+    auto const creaseOff = [&](unsigned mode, PdInstallableOptions const& options) {
+        return Evaluation(PdCoreDataBuilder(unknownMedia).Set<DtPerfectBindMode>(mode).Build(), {},
+                          options)
+            .Disabled("PerfectBindCrease", kPdUiWhole);
+    };
+    EXPECT_TRUE(creaseOff(PdPerfectBindMode_e::kBlank, nothing));
+    EXPECT_FALSE(creaseOff(PdPerfectBindMode_e::k1In1Port, nothing));
+    EXPECT_FALSE(creaseOff(
+        PdPerfectBindMode_e::kBlank,
+        PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build()));
 }
 
 }  // namespace
