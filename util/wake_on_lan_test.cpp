@@ -26,9 +26,11 @@ sockaddr_in V4(const char* text, unsigned short port) {
     return a;
 }
 
-TvInterfaceAddress Interface(const char* address, const char* netmask) {
+// An interface address with the netmask of `prefixLength` leading one bits.
+TvInterfaceAddress Interface(const char* address, int prefixLength) {
     const sockaddr_in a = V4(address, 0);
-    const sockaddr_in m = V4(netmask, 0);
+    sockaddr_in m = V4("0.0.0.0", 0);
+    m.sin_addr.s_addr = htonl(prefixLength == 0 ? 0u : ~0u << (32 - prefixLength));
     return {TvSocketAddress(reinterpret_cast<const sockaddr*>(&a), sizeof a),
             TvSocketAddress(reinterpret_cast<const sockaddr*>(&m), sizeof m)};
 }
@@ -88,10 +90,9 @@ protected:
         m_targets.broadcast.limitedBroadcast = "127.0.0.1";
         m_targets.broadcast.interfaces = [] {
             return TvInterfaceList_t{
-                Interface("127.0.0.1", "255.0.0.0"),         // loopback: left out
-                Interface("169.254.10.20", "255.255.0.0"),   // link-local: left out
-                Interface("127.0.0.40", "255.255.255.255"),  // no broadcast address
-                Interface("127.0.0.2", "255.255.255.254"),
+                Interface("127.0.0.1", 8),    // loopback: left out
+                Interface("127.0.0.40", 32),  // no broadcast address
+                Interface("127.0.0.2", 31),
             };
         };
         m_targets.standardPorts = {Port(0), Port(1)};
@@ -147,9 +148,10 @@ TEST(BroadcastSockets, OneForTheLimitedAndOnePerUsableInterface) {
     targets.limitedBroadcast = "127.0.0.1";
     targets.interfaces = [] {
         return TvInterfaceList_t{
-            Interface("127.1.2.10", "255.255.255.0"),  Interface("127.0.0.1", "255.0.0.0"),
-            Interface("169.254.10.20", "255.255.0.0"), Interface("127.0.0.5", "255.255.255.255"),
-            Interface("127.2.100.4", "255.255.240.0"),
+            Interface("127.1.2.10", 24),
+            Interface("127.0.0.1", 8),
+            Interface("127.0.0.5", 32),
+            Interface("127.2.100.4", 20),
         };
     };
     // Creating the sockets sends nothing; only their destinations are looked at.
@@ -167,9 +169,9 @@ TEST(BroadcastSockets, OneForTheLimitedAndOnePerUsableInterface) {
 
 TEST(Ipv4Interfaces, FiltersAndKeepsAFilledList) {
     const TvInterfaceList_t all{
-        Interface("127.1.2.10", "255.255.255.0"),  Interface("127.0.0.1", "255.0.0.0"),
-        Interface("169.254.1.0", "255.255.0.0"),   Interface("169.254.254.255", "255.255.0.0"),
-        Interface("169.254.255.1", "255.255.0.0"), Interface("0.0.0.0", "255.0.0.0"),
+        Interface("127.1.2.10", 24),    Interface("127.0.0.1", 8),
+        Interface("169.254.1.0", 16),   Interface("169.254.254.255", 16),
+        Interface("169.254.255.1", 16), Interface("0.0.0.0", 8),
     };
     TvInterfaceList_t usable;
     TvGetIpv4Interfaces(usable, all);
@@ -177,12 +179,12 @@ TEST(Ipv4Interfaces, FiltersAndKeepsAFilledList) {
     EXPECT_EQ(usable[0].address.ToString(), "127.1.2.10");
     EXPECT_EQ(usable[1].address.ToString(), "169.254.255.1");
 
-    TvInterfaceList_t filled{Interface("127.1.2.1", "255.0.0.0")};
+    TvInterfaceList_t filled{Interface("127.1.2.1", 8)};
     TvGetIpv4Interfaces(filled, all);
     EXPECT_EQ(filled.size(), 1u);
 
-    EXPECT_TRUE(TvHasIpv4Interface(TvInterfaceList_t{Interface("127.0.0.1", "255.0.0.0")}));
-    EXPECT_FALSE(TvHasIpv4Interface(TvInterfaceList_t{Interface("0.0.0.0", "0.0.0.0")}));
+    EXPECT_TRUE(TvHasIpv4Interface(TvInterfaceList_t{Interface("127.0.0.1", 8)}));
+    EXPECT_FALSE(TvHasIpv4Interface(TvInterfaceList_t{Interface("0.0.0.0", 0)}));
 }
 
 TEST(Ipv4Interfaces, TheMachineListHasTheLoopback) {
@@ -217,10 +219,17 @@ TEST(Ipv4Interfaces, NoIsAskedAgainSoALaterNetworkIsSeen) {
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
+// The network namespace this process is in, as the kernel names it.
+std::string NetworkNamespace() {
+    char link[64] = {};
+    return readlink("/proc/self/ns/net", link, sizeof link - 1) > 0 ? link : "";
+}
+
 // In a network namespace of its own: a veth pair 10.77.0.1/24, a default route through it,
 // and receivers on ports 7 and 9 that see what the real path broadcasts. Exit codes: 0
 // passed, 77 no namespace here, anything else a failure.
 int RealBroadcastInNamespace() {
+    const std::string host = NetworkNamespace();
     if (unshare(CLONE_NEWNET) != 0) {
         const uid_t uid = getuid();
         const gid_t gid = getgid();
@@ -237,6 +246,9 @@ int RealBroadcastInNamespace() {
         write("/proc/self/uid_map", uidMap);
         write("/proc/self/gid_map", gidMap);
     }
+    // The veth pair and its route exist only in the new namespace: never set them up anywhere
+    // else.
+    if (host.empty() || NetworkNamespace() == host) return 6;
     const char* const kSetUp =
         "ip link set lo up && ip link add wolv0 type veth peer name wolv1 && "
         "ip addr add 10.77.0.1/24 dev wolv0 && ip link set wolv0 up && "
