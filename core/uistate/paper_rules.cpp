@@ -1,6 +1,7 @@
 #include "core/uistate/paper_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/feed_direction.h"
@@ -17,8 +18,7 @@ using Sizes = std::vector<PdPaperSizeConstraint>;
 
 // The target-size list of the tray the record feeds from; the automatic tray and trays 1 and 2
 // have lists of their own for heavy paper.
-PdPaperSizeConstraint_e InputSlotConstraintKind(PdCoreData const& record, bool& known) {
-    known = true;
+std::optional<PdPaperSizeConstraint_e> InputSlotConstraintKind(PdCoreData const& record) {
     using W = PdMediaWeightAuto_e;
     switch (static_cast<unsigned int>(record.Member<DtInputSlot>().Val())) {
         case PdInputSlot_e::kAuto: {
@@ -45,8 +45,7 @@ PdPaperSizeConstraint_e InputSlotConstraintKind(PdCoreData const& record, bool& 
         case PdInputSlot_e::kMBT:
             return PdPaperSizeConstraintMBT;
         default:
-            known = false;
-            return PdPaperSizeConstraintAutoTray;
+            return std::nullopt;
     }
 }
 
@@ -59,9 +58,8 @@ bool UnavailableInBothDirections(Sizes const& list, unsigned int size) {
 void TargetSizesOfInputTray(PdUiState& state, PdUiRuleContext const& context,
                             PdFinalPageSize const& finalSize) {
     Sizes list;
-    bool known = false;
-    PdPaperSizeConstraint_e const kind = InputSlotConstraintKind(context.record, known);
-    if (known) GetPaperSizeConstraintsVector(list, &context.options, kind);
+    if (auto const kind = InputSlotConstraintKind(context.record))
+        GetPaperSizeConstraintsVector(list, &context.options, *kind);
     PdDataTrait const& target = context.record.Member<DtTargetPaperSize>();
     auto const pageTarget =
         static_cast<unsigned int>(PdPageSizeToTargetPaperSize(finalSize.m_nPageSize));

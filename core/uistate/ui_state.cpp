@@ -123,10 +123,14 @@ bool PdUiState::IsOptionShown(PdDataTrait const& setting, unsigned long value) c
 void PdUiState::Update(PdCoreData const& record, PdInstallableOptions const& options,
                        PdUiStateParams const* params) {
     if (params == nullptr) return;
-    for (PdDataTraitReference const& locked : PdGetLockedTraits(record, params))
+    // The locked settings are the read-only ones and the hidden ones, which are also hidden.
+    std::list<PdDataTraitReference> const hidden = PdGetModeTraits(record, 1, params->bPlugInMode);
+    for (PdDataTraitReference const& locked : PdGetModeTraits(record, 0, params->bPlugInMode))
         Disable(locked.Trait());
-    for (PdDataTraitReference const& hidden : PdGetModeTraits(record, 1, params->bPlugInMode))
-        Hide(hidden.Trait());
+    for (PdDataTraitReference const& setting : hidden) {
+        Disable(setting.Trait());
+        Hide(setting.Trait());
+    }
     PdApplyGeneralUiRules(*this, record, options, *params);
     PdApplyInstallableOptionUiRules(*this, record, options, *params);
 }

@@ -3,7 +3,7 @@
 // old value) pair, each while the running setting holds the key and the row's condition holds.
 // A row walks its keys outermost, or its old values where the rule table says so.
 
-#include <cstddef>
+#include <span>
 
 #include "core/constraints/change_rule_list.h"
 #include "core/constraints/rules/finishing_rows.h"
@@ -41,9 +41,11 @@ struct PdKeyedRow {
     PdKeyedRowOrder order = PdKeyedRowOrder::ByKey;
 };
 
-template <typename DtKey, std::size_t N>
+// Each row in order; the running setting, the condition and the target are read afresh for
+// every (key, old value) pair.
+template <typename DtKey>
 void PdRunKeyedRows(PdCoreData& core, PdConstrainedSetExParams& params,
-                    PdKeyedRow const (&rows)[N]) {
+                    std::span<PdKeyedRow const> rows) {
     for (PdKeyedRow const& row : rows) {
         auto const rule = [&](unsigned int key, unsigned int from) {
             if (PdHolds<DtKey>(core, key) && PdOptionsAllow(row.condition, core, params)) {

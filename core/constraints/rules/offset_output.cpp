@@ -14,7 +14,7 @@ constexpr unsigned int sc_nOff = PdOffsetCopies_e::kFalse;
 static_assert(sc_nOn == PdOffsetPages_e::kTrue && sc_nOff == PdOffsetPages_e::kFalse);
 
 // What either kind of offset takes back once on.
-constexpr PdSettingRow sc_offsetOnRows[] = {
+constexpr PdKeyedRow sc_offsetOnRows[] = {
     {{sc_nOn},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
@@ -44,7 +44,7 @@ bool ZFoldNeedsSecondStapler(PdCoreData const& core, PdConstrainedSetExParams co
            !PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS20);
 }
 
-constexpr PdSettingRow sc_copiesStapleRows[] = {
+constexpr PdKeyedRow sc_copiesStapleRows[] = {
     {{sc_nOn}, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone, FirstStapler},
     {{sc_nOn}, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone, ThirdStapler},
     {{sc_nOn},
@@ -54,15 +54,15 @@ constexpr PdSettingRow sc_copiesStapleRows[] = {
      ZFoldNeedsSecondStapler},
 };
 
-constexpr PdSettingRow sc_copiesOffRows[] = {
+constexpr PdKeyedRow sc_copiesOffRows[] = {
     {{sc_nOff}, PdChangeRuleOf<DtOffsetPages>, {sc_nOn}, sc_nOff},
 };
 
-constexpr PdSettingRow sc_pagesOnRows[] = {
+constexpr PdKeyedRow sc_pagesOnRows[] = {
     {{sc_nOn}, PdChangeRuleOf<DtOffsetCopies>, {sc_nOff}, sc_nOn},
 };
 
-constexpr PdSettingRow sc_inlineFinisherRows[] = {
+constexpr PdKeyedRow sc_inlineFinisherRows[] = {
     {{sc_nOn},
      PdChangeRuleOf<DtThirdPartyFinisherMode>,
      {PdThirdPartyFinisherMode_e::kTrue},
@@ -79,13 +79,13 @@ void OffsetPaperAndMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     ResolvePaperSizeConstraint(core, params, isOn, PdPaperSizeConstraintOffset, PdBestSizeLarge);
     ResolveMediaDataConstraint<DtOffset>(core, params, isOn(core), PdMediaDataConstraintOffset,
                                          PdRuleValue<DtOffset>(sc_nOff));
-    PdRunSettingRows<DtOffset>(core, params, sc_inlineFinisherRows);
+    PdRunKeyedRows<DtOffset>(core, params, sc_inlineFinisherRows);
 }
 
 void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunSettingRows<DtOffsetCopies>(core, params, sc_copiesOffRows);
-    PdRunSettingRows<DtOffsetCopies>(core, params, sc_offsetOnRows);
-    PdRunSettingRows<DtOffsetCopies>(core, params, sc_copiesStapleRows);
+    PdRunKeyedRows<DtOffsetCopies>(core, params, sc_copiesOffRows);
+    PdRunKeyedRows<DtOffsetCopies>(core, params, sc_offsetOnRows);
+    PdRunKeyedRows<DtOffsetCopies>(core, params, sc_copiesStapleRows);
     if (PdRuleIs<DtOffsetCopies>(core, params, sc_nOff)) {
         PdForceSet<DtOffsetCopiesCount>(core, params, 1);
     }
@@ -93,8 +93,8 @@ void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void OffsetPagesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunSettingRows<DtOffsetPages>(core, params, sc_pagesOnRows);
-    PdRunSettingRows<DtOffsetPages>(core, params, sc_offsetOnRows);
+    PdRunKeyedRows<DtOffsetPages>(core, params, sc_pagesOnRows);
+    PdRunKeyedRows<DtOffsetPages>(core, params, sc_offsetOnRows);
     if (PdRuleIs<DtOffsetPages>(core, params, sc_nOff)) {
         PdForceSet<DtOffsetPagesCount>(core, params, 1);
     }

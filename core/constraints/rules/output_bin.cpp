@@ -46,7 +46,7 @@ bool PostInserterInstalled(PdCoreData const& core, PdConstrainedSetExParams cons
     return PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10);
 }
 
-constexpr PdSettingRow sc_finishingRows[] = {
+constexpr PdKeyedRow sc_finishingRows[] = {
     {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1Staple}, PdStaple_e::kNone},
     {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
     {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
@@ -72,7 +72,7 @@ constexpr PdSettingRow sc_finishingRows[] = {
 
 constexpr PdValueList sc_holes = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
 
-constexpr PdSettingRow sc_punchRows[] = {
+constexpr PdKeyedRow sc_punchRows[] = {
     {{Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker1Sub, Bin::kStacker2Main,
       Bin::kStacker2Sub, Bin::kSaddleSub, Bin::kBinderSub},
      PdChangeRuleOf<DtPunch>,
@@ -80,13 +80,13 @@ constexpr PdSettingRow sc_punchRows[] = {
      PdPunch_e::kNone},
 };
 
-constexpr PdSettingRow sc_staplerSubPunchRows[] = {
+constexpr PdKeyedRow sc_staplerSubPunchRows[] = {
     {{Bin::kStaplerSub}, PdChangeRuleOf<DtPunch>, sc_holes, PdPunch_e::kNone},
 };
 
 constexpr PdValueList sc_multiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
 
-constexpr PdSettingRow sc_furtherFinishingRows[] = {
+constexpr PdKeyedRow sc_furtherFinishingRows[] = {
     {{Bin::kStacker1Main, Bin::kStacker2Main, Bin::kStacker1Sub, Bin::kStacker2Sub,
       Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub, Bin::kBinderSub},
      PdChangeRuleOf<DtRingBinding>,
@@ -119,7 +119,7 @@ constexpr PdSettingRow sc_furtherFinishingRows[] = {
 void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (unsigned int const fold : {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
                                     PdFold_e::kDoubleParallel, PdFold_e::kGateFold}) {
-        PdSettingRow const rows[] = {
+        PdKeyedRow const rows[] = {
             {{Bin::kBinderSub}, PdChangeRuleOf<DtFold>, {fold}, PdFold_e::kNone, StackerNotMissing},
             {{Bin::kBinderSub},
              PdChangeRuleOf<DtFold>,
@@ -132,11 +132,11 @@ void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
              PdFold_e::kNone,
              SecondSaddleStitcher},
         };
-        PdRunSettingRows<DtOutputBin>(core, params, rows);
+        PdRunKeyedRows<DtOutputBin>(core, params, rows);
     }
 }
 
-constexpr PdSettingRow sc_stackingRows[] = {
+constexpr PdKeyedRow sc_stackingRows[] = {
     {{Bin::kStacker1Sub, Bin::kStacker2Sub, Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain,
       Bin::kStaplerSub, Bin::kBinderSub},
      PdChangeRuleOf<DtPile>,
@@ -195,7 +195,7 @@ void PaperSizeAndMediaRepairs(PdCoreData& core, PdConstrainedSetExParams& params
     }
 }
 
-constexpr PdSettingRow sc_coverRows[] = {
+constexpr PdKeyedRow sc_coverRows[] = {
     {{Bin::kSaddleSub, Bin::kBinderSub, Bin::kMultiFoldMain, Bin::kMultiFoldSub, Bin::kStackerAuto,
       Bin::kStacker1Main, Bin::kStacker2Main},
      PdChangeRuleOf<DtPIFrontCoverTray>,
@@ -220,7 +220,7 @@ constexpr PdSettingRow sc_coverRows[] = {
      PostInserterInstalled},
 };
 
-constexpr PdSettingRow sc_externalFinisherRows[] = {
+constexpr PdKeyedRow sc_externalFinisherRows[] = {
     {{Bin::kThirdPartyFinisher}, PdChangeRuleOf<DtPile>, {PdPile_e::kTrue}, PdPile_e::kFalse},
     {{Bin::kThirdPartyFinisher},
      PdChangeRuleOf<DtThirdPartyFinisherMode>,
@@ -229,19 +229,19 @@ constexpr PdSettingRow sc_externalFinisherRows[] = {
 };
 
 void OutputBinRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunSettingRows<DtOutputBin>(core, params, sc_finishingRows);
+    PdRunKeyedRows<DtOutputBin>(core, params, sc_finishingRows);
     if (PdPunchUnitInstalled(core, params)) {
-        PdRunSettingRows<DtOutputBin>(core, params, sc_punchRows);
+        PdRunKeyedRows<DtOutputBin>(core, params, sc_punchRows);
     }
     if (PdFirstPunchKitInstalled(core, params)) {
-        PdRunSettingRows<DtOutputBin>(core, params, sc_staplerSubPunchRows);
+        PdRunKeyedRows<DtOutputBin>(core, params, sc_staplerSubPunchRows);
     }
-    PdRunSettingRows<DtOutputBin>(core, params, sc_furtherFinishingRows);
+    PdRunKeyedRows<DtOutputBin>(core, params, sc_furtherFinishingRows);
     BinderTrayFoldRules(core, params);
-    PdRunSettingRows<DtOutputBin>(core, params, sc_stackingRows);
+    PdRunKeyedRows<DtOutputBin>(core, params, sc_stackingRows);
     PaperSizeAndMediaRepairs(core, params);
-    PdRunSettingRows<DtOutputBin>(core, params, sc_coverRows);
-    PdRunSettingRows<DtOutputBin>(core, params, sc_externalFinisherRows);
+    PdRunKeyedRows<DtOutputBin>(core, params, sc_coverRows);
+    PdRunKeyedRows<DtOutputBin>(core, params, sc_externalFinisherRows);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ bool CoversExcluded(PdCoreData const& core, PdConstrainedSetExParams const& para
            PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_RB10_MF10);
 }
 
-constexpr PdSettingRow sc_ringBindingOnRows[] = {
+constexpr PdKeyedRow sc_ringBindingOnRows[] = {
     {{sc_nOn},
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kBooklet, PdLayout_e::kAdhBinding},
@@ -86,7 +86,7 @@ bool RingBindingOff(PdCoreData const& core, PdConstrainedSetExParams const& para
 
 // Keyed on the layout: the stamps' print on the outside while ring binding is off, one rule per
 // flat layout.
-constexpr PdSettingRow sc_outsidePrintRows[] = {
+constexpr PdKeyedRow sc_outsidePrintRows[] = {
     {sc_flatLayouts,
      PdChangeRuleOf<DtDatePrintOnOutside>,
      {PdDatePrintOnOutside_e::kTrue},
@@ -105,8 +105,8 @@ constexpr PdSettingRow sc_outsidePrintRows[] = {
 };
 
 void RingBindingRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunSettingRows<DtRingBinding>(core, params, sc_ringBindingOnRows);
-    PdRunSettingRows<DtLayout>(core, params, sc_outsidePrintRows);
+    PdRunKeyedRows<DtRingBinding>(core, params, sc_ringBindingOnRows);
+    PdRunKeyedRows<DtLayout>(core, params, sc_outsidePrintRows);
     CheckPrintedSides(core, params);
     ResolveMediaDataConstraint<DtRingBinding>(
         core, params, PdRuleIs<DtRingBinding>(core, params, sc_nOn),

@@ -9,7 +9,7 @@ namespace {
 constexpr unsigned int sc_nInline = PdThirdPartyFinisherMode_e::kTrue;
 constexpr unsigned int sc_nOff = PdThirdPartyFinisherMode_e::kFalse;
 
-constexpr PdSettingRow sc_modeRows[] = {
+constexpr PdKeyedRow sc_modeRows[] = {
     {{sc_nInline},
      PdChangeRuleOf<DtOffsetCopies>,
      {PdOffsetCopies_e::kTrue},
@@ -34,7 +34,7 @@ constexpr PdSettingRow sc_modeRows[] = {
     {{sc_nInline}, PdChangeRuleOf<DtRotate180>, {PdRotate180_e::kTrue}, PdRotate180_e::kFalse},
 };
 
-constexpr PdSettingRow sc_rotationRows[] = {
+constexpr PdKeyedRow sc_rotationRows[] = {
     {{PdRotate180_e::kTrue}, PdChangeRuleOf<DtThirdPartyFinisherMode>, {sc_nInline}, sc_nOff},
 };
 
@@ -45,7 +45,7 @@ void ConstrainedSetEx<DtThirdPartyFinisherMode>(PdCoreData& core,
                                                 DtThirdPartyFinisherMode::ConstMember_t value,
                                                 PdConstrainedSetExParams& params) {
     PdRuleFrame<DtThirdPartyFinisherMode>(core, value, params, [&] {
-        PdRunSettingRows<DtThirdPartyFinisherMode>(core, params, sc_modeRows);
+        PdRunKeyedRows<DtThirdPartyFinisherMode>(core, params, sc_modeRows);
     });
 }
 
@@ -53,5 +53,5 @@ template <>
 void ConstrainedSetEx<DtRotate180>(PdCoreData& core, DtRotate180::ConstMember_t value,
                                    PdConstrainedSetExParams& params) {
     PdRuleFrame<DtRotate180>(core, value, params,
-                             [&] { PdRunSettingRows<DtRotate180>(core, params, sc_rotationRows); });
+                             [&] { PdRunKeyedRows<DtRotate180>(core, params, sc_rotationRows); });
 }
