@@ -110,7 +110,7 @@ public:
     std::list<PdPageSizeData>& GetTrimLinePageSizes() { return m_trimLinePageSizes; }
     PdPaperProfiles_t& GetPaperProfiles() { return m_paperProfiles; }
     PdColorProfiles_t& GetColorProfiles() { return m_colorProfiles; }
-    std::list<UndoStep> const& GetUndoSteps() const { return m_undoSteps; }
+    std::list<UndoStep>& GetUndoSteps() { return m_undoSteps; }
     void ClearUndoSteps() { m_undoSteps.clear(); }
 
     // 0 stand-alone, 1 serving a plug-in host, 2 started by the print dialog's extension.
