@@ -6,9 +6,9 @@
 #include "app/printer_driver_app.h"
 
 template <typename L>
-unsigned long PrinterDriverApp::Register(std::list<PdListenerEntry<L>>& registry,
-                                         TraitList watched, TvSharedPointer<L> const& listener,
-                                         int kind, TraitList exclusions) {
+unsigned long PrinterDriverApp::Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
+                                         TvSharedPointer<L> const& listener, int kind,
+                                         TraitList exclusions) {
     if (listener.Get() == nullptr) return 0;
     PdListenerEntry<L> entry;
     entry.id = ++m_nLastListenerId;
@@ -44,8 +44,8 @@ unsigned long PrinterDriverApp::AddSecondaryCoreDataListener(
 unsigned long PrinterDriverApp::AddSecondaryCoreDataListener(
     int kind, TvSharedPointer<SecondaryCoreDataListener> const& listener,
     TraitList const* exclusions) {
-    return AddSecondaryCoreDataListener(exclusions != nullptr ? *exclusions : TraitList{},
-                                        listener, kind);
+    return AddSecondaryCoreDataListener(exclusions != nullptr ? *exclusions : TraitList{}, listener,
+                                        kind);
 }
 
 void PrinterDriverApp::RemoveListener(unsigned long id) {

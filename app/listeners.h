@@ -169,8 +169,7 @@ template <typename T, typename F, typename D>
 class CoreDataMemberListenerWithData final
     : public PrinterDriverFunctorMemberData<CoreDataListener, T, F, D> {
 public:
-    using PrinterDriverFunctorMemberData<CoreDataListener, T, F,
-                                         D>::PrinterDriverFunctorMemberData;
+    using PrinterDriverFunctorMemberData<CoreDataListener, T, F, D>::PrinterDriverFunctorMemberData;
     void OnCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values) override {
         if (this->CanCall()) (this->m_pTarget->*this->m_pFunction)(flags, values, this->m_data);
     }

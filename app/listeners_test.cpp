@@ -36,8 +36,10 @@ void OnLanguage(PrinterDriverApp*, unsigned long id, PdHeadlessWindow* window) {
 }
 
 using PairListener =
-    CoreDataStaticListenerWithData<decltype(&OnPair), std::pair<PdHeadlessWindow*, PrinterDriverApp*>>;
-using AppListener = SecondaryCoreDataStaticListenerWithData<decltype(&OnSecondary), PrinterDriverApp*>;
+    CoreDataStaticListenerWithData<decltype(&OnPair),
+                                   std::pair<PdHeadlessWindow*, PrinterDriverApp*>>;
+using AppListener =
+    SecondaryCoreDataStaticListenerWithData<decltype(&OnSecondary), PrinterDriverApp*>;
 using ChoiceListener = LocalizationStaticListenerWithData<decltype(&OnLanguage), PdHeadlessWindow*>;
 
 TEST(Listeners, TargetsAreTheWindowsAmongTheBoundData) {
@@ -85,7 +87,8 @@ TEST(Listeners, CallTheirFunctionWithTheirOwnCopyOfTheData) {
 
 TEST(Listeners, NullFunctionsAndTargetsDoNothing) {
     g_seen = {};
-    PairListener(nullptr, {nullptr, nullptr}).OnCoreDataUpdate(PdUpdateFlags(kCoreDataValueChanged), {});
+    PairListener(nullptr, {nullptr, nullptr})
+        .OnCoreDataUpdate(PdUpdateFlags(kCoreDataValueChanged), {});
     AppListener(nullptr, nullptr).OnCoreDataUpdate(PdUpdateFlags(kCoreDataValueChanged));
     ChoiceListener(nullptr, nullptr).OnLocalizationChange(nullptr, 1);
     struct Target {

@@ -14,25 +14,25 @@ namespace {
 using GroupMembers = std::array<PdCoreDataMember const*, 10>;
 
 // A group's ten settings in the order they are applied: the size last.
-#define PD_PAPER_PROFILE_GROUP(Group)                                                         \
-    GroupMembers {                                                                            \
-        &PdGetCoreDataMember<Dt##Group##PaperProfileIndex>(),                                 \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileFeedDir>(),                           \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaType>(),                         \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaWeight>(),                       \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaColor>(),                        \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileCustomMediaColorName>(),              \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaPrepunched>(),                   \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileWidth>(),                             \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileHeight>(),                            \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileSize>()                               \
+#define PD_PAPER_PROFILE_GROUP(Group)                                            \
+    GroupMembers {                                                               \
+        &PdGetCoreDataMember<Dt##Group##PaperProfileIndex>(),                    \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileFeedDir>(),              \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaType>(),            \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaWeight>(),          \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaColor>(),           \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileCustomMediaColorName>(), \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaPrepunched>(),      \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileWidth>(),                \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileHeight>(),               \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileSize>()                  \
     }
 
 GroupMembers const& GroupOf(PdCoreDataMember const& indexMember) {
     static std::array<GroupMembers, 6> const groups = {
-        PD_PAPER_PROFILE_GROUP(Main),         PD_PAPER_PROFILE_GROUP(FrontCover),
-        PD_PAPER_PROFILE_GROUP(BackCover),    PD_PAPER_PROFILE_GROUP(PIFrontCover),
-        PD_PAPER_PROFILE_GROUP(PIBackCover),  PD_PAPER_PROFILE_GROUP(PerfectBind)};
+        PD_PAPER_PROFILE_GROUP(Main),        PD_PAPER_PROFILE_GROUP(FrontCover),
+        PD_PAPER_PROFILE_GROUP(BackCover),   PD_PAPER_PROFILE_GROUP(PIFrontCover),
+        PD_PAPER_PROFILE_GROUP(PIBackCover), PD_PAPER_PROFILE_GROUP(PerfectBind)};
     for (GroupMembers const& group : groups)
         if (group[0] == &indexMember) return group;
     return groups[0];
@@ -121,7 +121,9 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
                               PdSetMode_e mode) {
     static char const noName[1] = "";
     GroupMembers const& members = GroupOf(indexMember);
-    auto const low = [](auto value) { return static_cast<long long>(static_cast<unsigned>(value) & 0xFF); };
+    auto const low = [](auto value) {
+        return static_cast<long long>(static_cast<unsigned>(value) & 0xFF);
+    };
     // Profiles count micrometres, the group's lengths ten-thousandths of a millimetre.
     long long const numbers[10] = {
         index,
@@ -160,14 +162,30 @@ void SyncPIBackCoverPaperProfile(PdUpdateFlags f, PrinterDriverApp* a) {
 void SyncPerfectBindPaperProfile(PdUpdateFlags f, PrinterDriverApp* a) {
     SyncGroup<DtPerfectBindTray, DtPerfectBindPaperProfileIndex>(f, a);
 }
-void SyncPageSpecificTraysTray1(PdUpdateFlags f, PrinterDriverApp* a) { SyncPageSpecificTrays(f, a, 1); }
-void SyncPageSpecificTraysTray2(PdUpdateFlags f, PrinterDriverApp* a) { SyncPageSpecificTrays(f, a, 2); }
-void SyncPageSpecificTraysTray3(PdUpdateFlags f, PrinterDriverApp* a) { SyncPageSpecificTrays(f, a, 3); }
-void SyncPageSpecificTraysTray4(PdUpdateFlags f, PrinterDriverApp* a) { SyncPageSpecificTrays(f, a, 4); }
-void SyncPageSpecificTraysTray5(PdUpdateFlags f, PrinterDriverApp* a) { SyncPageSpecificTrays(f, a, 5); }
-void SyncPageSpecificTraysMBT(PdUpdateFlags f, PrinterDriverApp* a) { SyncPageSpecificTrays(f, a, 6); }
-void SyncPageSpecificTraysPITray1(PdUpdateFlags f, PrinterDriverApp* a) { SyncPageSpecificTrays(f, a, 7); }
-void SyncPageSpecificTraysPITray2(PdUpdateFlags f, PrinterDriverApp* a) { SyncPageSpecificTrays(f, a, 8); }
+void SyncPageSpecificTraysTray1(PdUpdateFlags f, PrinterDriverApp* a) {
+    SyncPageSpecificTrays(f, a, 1);
+}
+void SyncPageSpecificTraysTray2(PdUpdateFlags f, PrinterDriverApp* a) {
+    SyncPageSpecificTrays(f, a, 2);
+}
+void SyncPageSpecificTraysTray3(PdUpdateFlags f, PrinterDriverApp* a) {
+    SyncPageSpecificTrays(f, a, 3);
+}
+void SyncPageSpecificTraysTray4(PdUpdateFlags f, PrinterDriverApp* a) {
+    SyncPageSpecificTrays(f, a, 4);
+}
+void SyncPageSpecificTraysTray5(PdUpdateFlags f, PrinterDriverApp* a) {
+    SyncPageSpecificTrays(f, a, 5);
+}
+void SyncPageSpecificTraysMBT(PdUpdateFlags f, PrinterDriverApp* a) {
+    SyncPageSpecificTrays(f, a, 6);
+}
+void SyncPageSpecificTraysPITray1(PdUpdateFlags f, PrinterDriverApp* a) {
+    SyncPageSpecificTrays(f, a, 7);
+}
+void SyncPageSpecificTraysPITray2(PdUpdateFlags f, PrinterDriverApp* a) {
+    SyncPageSpecificTrays(f, a, 8);
+}
 
 void PrinterDriverApp::RegisterPaperProfileListeners() {
     using Function = void (*)(PdUpdateFlags, PrinterDriverApp*);

@@ -73,19 +73,18 @@ TvSharedPointer<PdUiStateParams> PrinterDriverApp::MakeUiStateParams() const {
 }
 
 void PrinterDriverApp::AddPageSizeTraits(PdCoreData const& record, TraitList& list) const {
-    list.insert(list.end(),
-                {record.Member<DtPageSize>(), record.Member<DtCustomPageSizeWidth>(),
-                 record.Member<DtCustomPageSizeHeight>(), record.Member<DtPageSizeName>(),
-                 record.Member<DtPageSizeType>(), record.Member<DtTargetPaperSize>(),
-                 record.Member<DtCustomTargetPaperSizeWidth>(),
-                 record.Member<DtCustomTargetPaperSizeHeight>(),
-                 record.Member<DtTargetPaperSizeName>(), record.Member<DtTargetPaperSizeType>(),
-                 record.Member<DtMainPaperProfileSize>(), record.Member<DtMainPaperProfileWidth>(),
-                 record.Member<DtMainPaperProfileHeight>(),
-                 record.Member<DtMainPaperProfileIndex>(),
-                 record.Member<DtMainPaperProfileFeedDir>(), record.Member<DtLayout>(),
-                 record.Member<DtNUpCount>(), record.Member<DtOrientation>(),
-                 record.Member<DtBinding>()});
+    list.insert(
+        list.end(),
+        {record.Member<DtPageSize>(), record.Member<DtCustomPageSizeWidth>(),
+         record.Member<DtCustomPageSizeHeight>(), record.Member<DtPageSizeName>(),
+         record.Member<DtPageSizeType>(), record.Member<DtTargetPaperSize>(),
+         record.Member<DtCustomTargetPaperSizeWidth>(),
+         record.Member<DtCustomTargetPaperSizeHeight>(), record.Member<DtTargetPaperSizeName>(),
+         record.Member<DtTargetPaperSizeType>(), record.Member<DtMainPaperProfileSize>(),
+         record.Member<DtMainPaperProfileWidth>(), record.Member<DtMainPaperProfileHeight>(),
+         record.Member<DtMainPaperProfileIndex>(), record.Member<DtMainPaperProfileFeedDir>(),
+         record.Member<DtLayout>(), record.Member<DtNUpCount>(), record.Member<DtOrientation>(),
+         record.Member<DtBinding>()});
 }
 
 TvSharedPointer<LocalizationListener> PrinterDriverApp::MakePageSizeLocalizationListener() {
@@ -103,10 +102,10 @@ void PrinterDriverApp::OnPageSizeLanguageChanged(PrinterDriverApp* app, unsigned
 void PrinterDriverApp::ResetPageSizes() {
     m_pageSizes.clear();
     m_trimLinePageSizes.clear();
-    DispatchCoreDataUpdate({m_coreData.Member<DtPageSize>(), m_coreData.Member<DtTargetPaperSize>(),
-                            m_coreData.Member<DtPerfectBindPaperSize>(),
-                            m_coreData.Member<DtTrimLineSize>()},
-                           kCoreDataRefreshOnly, nullptr);
+    DispatchCoreDataUpdate(
+        {m_coreData.Member<DtPageSize>(), m_coreData.Member<DtTargetPaperSize>(),
+         m_coreData.Member<DtPerfectBindPaperSize>(), m_coreData.Member<DtTrimLineSize>()},
+        kCoreDataRefreshOnly, nullptr);
 }
 
 void PrinterDriverApp::ApplyPaperProfileToTray(PdTrayData* tray, unsigned long profileId) {
@@ -129,7 +128,8 @@ void PrinterDriverApp::SendCoreDataToPeer() {
     if (m_nLaunchMode == 0 || m_pPeer == nullptr) return;
     PdPlatformData platform;
     std::vector<unsigned char> const answer = m_pPeer->GetPlatformData();
-    if (answer.size() == sizeof platform) std::memcpy(static_cast<void*>(&platform), answer.data(), sizeof platform);
+    if (answer.size() == sizeof platform)
+        std::memcpy(static_cast<void*>(&platform), answer.data(), sizeof platform);
     PdCoreData copy(m_coreData);
     PlatformData2CoreData(&copy, &platform, &m_installableOptions, InputSlotHandling_Keep, nullptr,
                           &m_pageSizes);

@@ -203,8 +203,7 @@ public:
         TraitList const* exclusions);
     void RemoveListener(unsigned long id);
     bool AddLocalizationEntry(LocalizationEntry const& entry);
-    void DispatchCoreDataUpdate(TraitList const& changed, unsigned int flags,
-                                void const* control);
+    void DispatchCoreDataUpdate(TraitList const& changed, unsigned int flags, void const* control);
     void RefreshControl(void const* control);
     PdUpdateFlags GetLastUpdateFlags(TraitList const& settings) const;
     void RegisterPaperProfileListeners();

@@ -41,7 +41,8 @@ void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember co
     for (auto const& functor : functors) {
         PdDataTrait const& trait = functor->Trait().Trait();
         if (functor->IsValueEqual(m_coreData))
-            changed->remove_if([&trait](PdDataTraitReference const& r) { return &r.Trait() == &trait; });
+            changed->remove_if(
+                [&trait](PdDataTraitReference const& r) { return &r.Trait() == &trait; });
         else if (!PdIsTraitInTraits(*changed, trait))
             changed->push_back(trait);
     }

@@ -104,8 +104,7 @@ TEST_F(SetValueWithUndo, ChangesOfTheCurrentActionJoinItsStep) {
 
 TEST_F(SetValueWithUndo, ANestedUserActionCountsIntoTheStepWithoutListing) {
     When(core().Member<DtNumCopies>(), [this] {
-        if (!(core().Member<DtZoom>() == 120))
-            app.SetValueWithUndo<DtZoom>(120);
+        if (!(core().Member<DtZoom>() == 120)) app.SetValueWithUndo<DtZoom>(120);
     });
     Set<DtNumCopies>(5);
     ASSERT_EQ(app.GetUndoSteps().size(), 1u);

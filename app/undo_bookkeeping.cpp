@@ -15,8 +15,8 @@ bool PrinterDriverApp::BuildUndoStep(int mode, PdDataTrait const& setting, UndoF
                 if (PdIsMemberValueEqual(member, m_coreData, top.snapshot)) continue;
                 PdDataTrait const& trait = member.trait(m_coreData);
                 if (functors != nullptr)
-                    functors->push_back(TvSharedPointer<UndoDataFunctor>(
-                        new UndoDataFunctor(member, trait)));
+                    functors->push_back(
+                        TvSharedPointer<UndoDataFunctor>(new UndoDataFunctor(member, trait)));
                 std::memcpy(PdGetMemberBytes(m_coreData, member),
                             PdGetMemberBytes(top.snapshot, member), member.size);
                 result = true;
@@ -38,7 +38,8 @@ void PrinterDriverApp::AddChangesToUndoStep(int mode, PdDataTrait const&,
     UndoStep& top = m_undoSteps.back();
     if (mode == 1) {
         top.nChangeCount += changed.size();
-        if (m_nSetValueDepth == 1) top.changed.insert(top.changed.end(), changed.begin(), changed.end());
+        if (m_nSetValueDepth == 1)
+            top.changed.insert(top.changed.end(), changed.begin(), changed.end());
     } else if (mode == 0) {
         top.nChangeCount = changed.size();
     }

@@ -14,8 +14,8 @@ std::list<unsigned long> const& EmptyValues() {
     return values;
 }
 
-bool IsWoken(PdListenerEntry<SecondaryCoreDataListener> const& entry, bool found,
-             bool anyRecord, bool anyOption, FlagMap const& flags) {
+bool IsWoken(PdListenerEntry<SecondaryCoreDataListener> const& entry, bool found, bool anyRecord,
+             bool anyOption, FlagMap const& flags) {
     if (found) return true;
     bool const kindWoken = (anyRecord && (entry.kind == 1 || entry.kind == 2)) ||
                            (anyOption && (entry.kind == 1 || entry.kind == 3));
@@ -116,7 +116,8 @@ void PrinterDriverApp::DispatchCoreDataUpdate(TraitList const& changed, unsigned
         }
         if (!IsWoken(entry, found, anyRecord, anyOption, local)) continue;
         if (control != nullptr && !entry.listener->HasTargetObject(control)) continue;
-        entry.listener->OnCoreDataUpdate(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(u | flags)));
+        entry.listener->OnCoreDataUpdate(
+            PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(u | flags)));
     }
 
     if (m_ui.HasMainWindow()) m_ui.UpdateFavoriteSelection(false);

@@ -21,8 +21,8 @@ private:
 PdSetChecker::PdSetChecker(PrinterDriverApp& app) : m_app(app), m_before(app.GetCoreData()) {
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         PdDataTrait const& setting = member.trait(app.GetCoreData());
-        app.AddCoreDataListener(setting, TvSharedPointer<CoreDataListener>(
-                                             new ValueRecorder(m_announced, setting)));
+        app.AddCoreDataListener(
+            setting, TvSharedPointer<CoreDataListener>(new ValueRecorder(m_announced, setting)));
     }
 }
 
@@ -41,8 +41,7 @@ std::string PdSetChecker::Check() const {
         bool const differs = !PdIsMemberValueEqual(member, m_before, m_app.GetCoreData());
         bool const announced = m_announced.count(&setting) != 0;
         if (differs && !announced) faults += std::string(member.name) + " changed unannounced\n";
-        if (!differs && announced &&
-            !(direct != nullptr && PdIsTraitInTraits(*direct, setting)) &&
+        if (!differs && announced && !(direct != nullptr && PdIsTraitInTraits(*direct, setting)) &&
             !(extra != nullptr && PdIsTraitInTraits(*extra, setting)))
             faults += std::string(member.name) + " announced without a change\n";
     }

@@ -5,9 +5,9 @@
 #include <list>
 
 struct PdColorProfileData {
-    int m_nKind = 0;         // 0 none, 1 colour configuration, 2 to 7 the named profile kinds
-    int m_nIndex = -1;       // the printer's number of a colour configuration, else -1
-    int m_nDeviceFlag = 2;   // colour configurations 0 or 1; 2 (unset) for the other kinds
+    int m_nKind = 0;        // 0 none, 1 colour configuration, 2 to 7 the named profile kinds
+    int m_nIndex = -1;      // the printer's number of a colour configuration, else -1
+    int m_nDeviceFlag = 2;  // colour configurations 0 or 1; 2 (unset) for the other kinds
     int m_nReserved = -1;
     char m_szName[512] = {};  // UTF-8, zero-terminated
 
