@@ -18,7 +18,9 @@ public:
         ++m_nAsked;
         return m_answer;
     }
-    void SetCoreData(std::vector<unsigned char> const& record) override { m_sent.push_back(record); }
+    void SetCoreData(std::vector<unsigned char> const& record) override {
+        m_sent.push_back(record);
+    }
 
     std::vector<unsigned char> m_answer;
     int m_nAsked = 0;
@@ -43,8 +45,11 @@ TEST_F(AppState, VaskModeFollowsTheCallFlagAndThePrinter) {
         char const* printer;
         int mode;
     };
-    Case const cases[] = {{0, "", 0}, {0, "Queue", 0}, {kLaunchVask, "", 2},
-                          {kLaunchVask, "Queue", 1}, {kLaunchReadOnly, "", 0}};
+    Case const cases[] = {{0, "", 0},
+                          {0, "Queue", 0},
+                          {kLaunchVask, "", 2},
+                          {kLaunchVask, "Queue", 1},
+                          {kLaunchReadOnly, "", 0}};
     for (Case const& c : cases) {
         app.SetLaunchFlags(PdLaunchFlags(static_cast<PdLaunchFlags_e>(c.flags)));
         app.GetPrinterId() = c.printer;
@@ -109,12 +114,11 @@ TEST_F(AppState, PageSizeTraitsInOrder) {
 }
 
 TEST_F(AppState, FavouriteDataIsCopiedWithoutDispatch) {
-    int calls = 0;
     ui.m_bMainWindow = true;
     app.SetFavoriteSettingsData({4, 0x12345678});
     EXPECT_EQ(core().GetFavoriteSettingsData().m_nIndex, 4);
     EXPECT_EQ(core().GetFavoriteSettingsData().m_nCrc, 0x12345678u);
-    EXPECT_EQ(ui.m_nFavoriteUpdates, calls);
+    EXPECT_EQ(ui.m_nFavoriteUpdates, 0);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }
 

@@ -95,7 +95,8 @@ TEST_F(PrinterKnowledge, TheMacAddressIsReadFromThePrinter) {
     config.objects.push_back(SnmpdInteger("1.3.6.1.2.1.2.1.0", 1));
     config.objects.push_back(SnmpdInteger("1.3.6.1.2.1.2.2.1.1.1", 1));
     config.objects.push_back(SnmpdInteger("1.3.6.1.2.1.2.2.1.3.1", 6));
-    config.objects.push_back(SnmpdOctets("1.3.6.1.2.1.2.2.1.6.1", {0x00, 0x11, 0x22, 0x33, 0x44, 0x55}));
+    config.objects.push_back(
+        SnmpdOctets("1.3.6.1.2.1.2.2.1.6.1", {0x00, 0x11, 0x22, 0x33, 0x44, 0x55}));
     SNMPTEST_START(snmpd, config);
     app.GetDeviceAccessSettings() = snmptest::V1Settings(snmpd->Port());
     app.RefreshMacAddress();
