@@ -2,6 +2,8 @@
 // the registries; they are erased by the window-destroy handler, and only once no dispatch runs.
 
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 #include "app/printer_driver_app.h"
 
@@ -17,6 +19,9 @@ unsigned long PrinterDriverApp::Register(std::list<PdListenerEntry<L>>& registry
     entry.kind = kind;
     entry.exclusions = std::move(exclusions);
     registry.push_back(std::move(entry));
+    if constexpr (std::is_same_v<L, CoreDataListener>)
+        m_coreDataIndex[&registry.back().watched.front().Trait()].push_back(
+            std::prev(registry.end()));
     std::list<void const*> targets;
     listener->GetTargetObjects(targets);
     for (void const* target : targets)
@@ -85,6 +90,9 @@ void PrinterDriverApp::EraseInvalidEntries() {
     auto const invalid = [](auto const& entry) { return !entry.Valid(); };
     m_coreDataListeners.remove_if(invalid);
     m_secondaryListeners.remove_if(invalid);
+    m_coreDataIndex.clear();
+    for (auto entry = m_coreDataListeners.begin(); entry != m_coreDataListeners.end(); ++entry)
+        m_coreDataIndex[&entry->watched.front().Trait()].push_back(entry);
 }
 
 bool PrinterDriverApp::AddLocalizationEntry(LocalizationEntry const& entry) {

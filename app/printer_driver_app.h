@@ -221,6 +221,10 @@ private:
     unsigned long Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
                            TvSharedPointer<L> const& listener, int kind, TraitList exclusions);
     void EraseInvalidEntries();
+    // Calls `call` with every valid core-data entry that watches `setting`, in registration
+    // order; entries registered meanwhile are reached too.
+    template <typename F>
+    void ForEachCoreDataEntry(PdDataTrait const& setting, F call);
     void AnnounceUiState(std::list<PdUiStateEntry> const& entries, unsigned int wholeBit,
                          unsigned int optionBit,
                          std::unordered_map<PdDataTrait const*, unsigned int>& flags);
@@ -244,6 +248,10 @@ private:
     PdAuthServerInfo m_authScreenBlock;
     unsigned char m_nAuthScreenSaved = 0;
     std::list<PdListenerEntry<CoreDataListener>> m_coreDataListeners;
+    // The core-data entries by their one watched setting.
+    std::unordered_map<PdDataTrait const*,
+                       std::vector<std::list<PdListenerEntry<CoreDataListener>>::iterator>>
+        m_coreDataIndex;
     std::list<PdListenerEntry<SecondaryCoreDataListener>> m_secondaryListeners;
     unsigned long m_nLastListenerId = 0;
     unsigned long m_nDispatchDepth = 0;

@@ -28,6 +28,17 @@ bool IsWoken(PdListenerEntry<SecondaryCoreDataListener> const& entry, bool found
 
 }  // namespace
 
+template <typename F>
+void PrinterDriverApp::ForEachCoreDataEntry(PdDataTrait const& setting, F call) {
+    // Listeners may register more entries, which can move the index itself.
+    for (std::size_t k = 0;; ++k) {
+        auto const found = m_coreDataIndex.find(&setting);
+        if (found == m_coreDataIndex.end() || k >= found->second.size()) return;
+        auto const entry = found->second[k];
+        if (entry->Valid()) call(*entry);
+    }
+}
+
 void PrinterDriverApp::AnnounceUiState(std::list<PdUiStateEntry> const& entries,
                                        unsigned int wholeBit, unsigned int optionBit,
                                        FlagMap& flags) {
@@ -36,12 +47,9 @@ void PrinterDriverApp::AnnounceUiState(std::list<PdUiStateEntry> const& entries,
         unsigned int const bit = state.values.empty() ? wholeBit : optionBit;
         flags[&state.setting.Trait()] |= bit;
         PdUpdateFlags const update(static_cast<CoreDataUpdateFlags_e>(bit));
-        for (auto& entry : m_coreDataListeners) {
-            if (!entry.Valid()) continue;
-            for (PdDataTraitReference const& watched : entry.watched)
-                if (watched == state.setting && entry.Valid())
-                    entry.listener->OnCoreDataUpdate(update, state.values);
-        }
+        ForEachCoreDataEntry(state.setting.Trait(), [&](auto& entry) {
+            entry.listener->OnCoreDataUpdate(update, state.values);
+        });
     }
 }
 
@@ -78,14 +86,10 @@ void PrinterDriverApp::DispatchCoreDataUpdate(TraitList const& changed, unsigned
     for (PdDataTraitReference const& setting : changed) {
         if (!setting.Valid() || !handled.insert(&setting.Trait()).second) continue;
         local[&setting.Trait()] |= kCoreDataValueChanged;
-        for (auto& entry : m_coreDataListeners) {
-            if (!entry.Valid()) continue;
-            for (PdDataTraitReference const& watched : entry.watched) {
-                if (!watched.Valid() || !(watched == setting) || !entry.Valid()) continue;
-                if (control != nullptr && !entry.listener->HasTargetObject(control)) continue;
-                entry.listener->OnCoreDataUpdate(valueChanged, EmptyValues());
-            }
-        }
+        ForEachCoreDataEntry(setting.Trait(), [&](auto& entry) {
+            if (control != nullptr && !entry.listener->HasTargetObject(control)) return;
+            entry.listener->OnCoreDataUpdate(valueChanged, EmptyValues());
+        });
     }
 
     AnnounceUiState(disabled, kCoreDataDisabled, kCoreDataOptionsDisabled, local);

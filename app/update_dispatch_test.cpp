@@ -264,6 +264,17 @@ TEST_F(UpdateDispatch, RemovalDuringADispatchSkipsTheEntry) {
     app.RemoveListener(999);
 }
 
+TEST_F(UpdateDispatch, AListenerRegisteredDuringADispatchIsReached) {
+    PdDataTrait const& quiet = Quiet();
+    bool registered = false;
+    Listen(quiet, 1, nullptr, [&] {
+        if (!registered) Listen(quiet, 2);
+        registered = true;
+    });
+    app.DispatchCoreDataUpdate({quiet}, 0, nullptr);
+    EXPECT_EQ(ValueCalls(2), 1);
+}
+
 TEST_F(UpdateDispatch, AWindowClosedByItsListenerIsErasedWhenTheDispatchEnds) {
     PdDataTrait const& quiet = Quiet();
     PdHeadlessWindow window;
