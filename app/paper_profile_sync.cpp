@@ -3,10 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/model/feature_of.h"
-#include "core/model/paper_conversions.h"
 #include "core/model/tray_lists.h"
-#include "core/uistate/paper_profile_checks.h"
 #include "util/tv_math.h"
 
 namespace {
@@ -54,29 +51,15 @@ std::array<PdCoreDataMember const*, 8> const& TrayIndexMembers() {
     return members;
 }
 
-bool Acts(PdUpdateFlags flags, PrinterDriverApp const* app) {
+}  // namespace
+
+bool PdIsPaperProfileSyncWanted(PdUpdateFlags flags, PrinterDriverApp const* app) {
     return app != nullptr && flags.IsSet(kCoreDataValueChanged) &&
            (flags.Get() & (kCoreDataFullRefresh | kCoreDataRefreshOnly)) == 0;
 }
 
-// The group of Index follows the profile of the tray that Selector names.
-template <typename Selector, typename Index>
-void SyncGroup(PdUpdateFlags flags, PrinterDriverApp* app) {
-    if (!Acts(flags, app)) return;
-    PdCoreData& core = app->GetCoreData();
-    auto const n = static_cast<unsigned>(PdConvertTray(core.Member<Selector>().Enum()));
-    if (n < 1 || n > 8) return;
-    PdPaperProfileData const* profile = PdGetTrayPaperProfile(*app, n);
-    if (profile != nullptr && profile->m_nHidden != 0) return;
-    if (profile != nullptr && !IsPaperProfileSizeAllowed(PdGetFeature<Index>(), profile)) return;
-    unsigned short const index = profile != nullptr ? profile->m_nIndex : 0;
-    if (index == core.Member<Index>().Val()) return;
-    PdApplyPaperProfileGroup(*app, PdGetCoreDataMember<Index>(), index, profile,
-                             PdSetMode_e::Everywhere);
-}
-
-void SyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigned n) {
-    if (!Acts(flags, app)) return;
+void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigned n) {
+    if (!PdIsPaperProfileSyncWanted(flags, app)) return;
     PdPaperProfileData const* profile = PdGetTrayPaperProfile(*app, n);
     if (profile != nullptr && profile->m_nHidden != 0) return;
     PdCoreData const& core = app->GetCoreData();
@@ -105,8 +88,6 @@ void SyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigned 
     PdEncodeFromList(entries, block.data(), block.size(), nullptr);
     app->SetValueWithUndo<DtPageSpecificTrays>(block.data(), PdSetMode_e::Everywhere);
 }
-
-}  // namespace
 
 PdPaperProfileData const* PdGetTrayPaperProfile(PrinterDriverApp& app, unsigned n) {
     if (n < 1 || n > 8) return nullptr;
@@ -144,51 +125,8 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
     app.SetSlotsWithUndo(mode, indexMember, slots);
 }
 
-void SyncMainPaperProfile(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncGroup<DtInputSlot, DtMainPaperProfileIndex>(f, a);
-}
-void SyncFrontCoverPaperProfile(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncGroup<DtFrontCoverTray, DtFrontCoverPaperProfileIndex>(f, a);
-}
-void SyncBackCoverPaperProfile(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncGroup<DtBackCoverTray, DtBackCoverPaperProfileIndex>(f, a);
-}
-void SyncPIFrontCoverPaperProfile(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncGroup<DtPIFrontCoverTray, DtPIFrontCoverPaperProfileIndex>(f, a);
-}
-void SyncPIBackCoverPaperProfile(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncGroup<DtPIBackCoverTray, DtPIBackCoverPaperProfileIndex>(f, a);
-}
-void SyncPerfectBindPaperProfile(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncGroup<DtPerfectBindTray, DtPerfectBindPaperProfileIndex>(f, a);
-}
-void SyncPageSpecificTraysTray1(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncPageSpecificTrays(f, a, 1);
-}
-void SyncPageSpecificTraysTray2(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncPageSpecificTrays(f, a, 2);
-}
-void SyncPageSpecificTraysTray3(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncPageSpecificTrays(f, a, 3);
-}
-void SyncPageSpecificTraysTray4(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncPageSpecificTrays(f, a, 4);
-}
-void SyncPageSpecificTraysTray5(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncPageSpecificTrays(f, a, 5);
-}
-void SyncPageSpecificTraysMBT(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncPageSpecificTrays(f, a, 6);
-}
-void SyncPageSpecificTraysPITray1(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncPageSpecificTrays(f, a, 7);
-}
-void SyncPageSpecificTraysPITray2(PdUpdateFlags f, PrinterDriverApp* a) {
-    SyncPageSpecificTrays(f, a, 8);
-}
-
 void PrinterDriverApp::RegisterPaperProfileListeners() {
-    using Function = void (*)(PdUpdateFlags, PrinterDriverApp*);
+    using Function = PdPaperProfileSync_t;
     using Listener = SecondaryCoreDataStaticListenerWithData<Function, PrinterDriverApp*>;
     auto const make = [this](Function function) {
         return TvSharedPointer<SecondaryCoreDataListener>(new Listener(function, this));

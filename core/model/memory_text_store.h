@@ -1,6 +1,6 @@
 #pragma once
-// A text store that lives as long as its owner: what the application keeps its installable
-// options in until the configuration store takes over.
+// A text store that lives as long as its owner: where the settings application keeps the
+// installed options until its configuration store takes over, and the tests' store.
 
 #include <map>
 
@@ -16,6 +16,8 @@ public:
     void WriteText(std::string const& key, std::string const& text) override {
         m_texts[key] = text;
     }
+
+    std::map<std::string, std::string> const& Texts() const { return m_texts; }
 
 private:
     std::map<std::string, std::string> m_texts;
