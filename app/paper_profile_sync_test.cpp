@@ -132,6 +132,15 @@ TEST_F(PaperProfileSync, PerPageTraysFollowTheirTray) {
     }
 }
 
+TEST_F(PaperProfileSync, TheListenersSurviveAnyWindow) {
+    PdHeadlessWindow window;
+    ui.WatchWindowDestroy(&window);
+    ui.DestroyWindow(app, window);
+    Set<DtInputSlot>(PdInputSlot_e::kTray1);
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
+}
+
 TEST_F(PaperProfileSync, UnregisteredListenersActNoMore) {
     app.UnregisterPaperProfileListeners();
     Set<DtInputSlot>(PdInputSlot_e::kTray1);

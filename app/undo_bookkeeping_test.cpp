@@ -62,6 +62,15 @@ TEST_F(UndoBookkeeping, AnotherSettingAddsAStepAndLeavesTheListAlone) {
     EXPECT_EQ(putBack.size(), 1u);
 }
 
+TEST_F(UndoBookkeeping, AnotherStepInBetweenPutsNothingBack) {
+    Open(copies(), 5);
+    Open(staple(), 5);
+    core().Member<DtNumCopies>().SetVal(9);
+    EXPECT_FALSE(app.BuildUndoStep(0, copies(), &functors, &putBack));
+    EXPECT_TRUE(functors.empty());
+    EXPECT_EQ(app.GetUndoSteps().size(), 3u);
+}
+
 TEST_F(UndoBookkeeping, TheSameSettingWithFewChangesPutsNothingBack) {
     for (unsigned long long count : {0ull, 1ull}) {
         app.ClearUndoSteps();

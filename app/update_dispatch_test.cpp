@@ -331,10 +331,22 @@ TEST_F(UpdateDispatch, LocalizationEntriesAreUpdatedOrAppendedAndGoWithTheirWind
     entry.kind = 2;
     entry.item = 3;
     EXPECT_FALSE(app.AddLocalizationEntry(entry));
-    ASSERT_EQ(app.GetLocalizationEntries().size(), 2u);
+    using Relabel = void (*)(PrinterDriverApp*, unsigned long, PdHeadlessWindow*);
+    PdHeadlessWindow choice;
+    PrinterDriverApp::LocalizationEntry listener;
+    listener.kind = 1;
+    listener.listener = TvSharedPointer<LocalizationListener>(
+        new LocalizationStaticListenerWithData<Relabel, PdHeadlessWindow*>(nullptr, &choice));
+    EXPECT_FALSE(app.AddLocalizationEntry(listener));
+    listener.listener = app.MakePageSizeLocalizationListener();
+    EXPECT_FALSE(app.AddLocalizationEntry(listener));
+    ASSERT_EQ(app.GetLocalizationEntries().size(), 4u);
     EXPECT_EQ(app.GetLocalizationEntries().front().textId, 6u);
     app.OnLocalizedWindowDestroy(&window);
-    EXPECT_TRUE(app.GetLocalizationEntries().empty());
+    app.OnLocalizedWindowDestroy(&choice);
+    app.OnLocalizedWindowDestroy(nullptr);
+    ASSERT_EQ(app.GetLocalizationEntries().size(), 1u) << "the application's own listener stays";
+    EXPECT_TRUE(app.GetLocalizationEntries().front().listener.Get() == listener.listener.Get());
 }
 
 }  // namespace
