@@ -136,7 +136,13 @@ public:
     }
 
 protected:
-    bool CanCall() const { return m_pTarget != nullptr && m_pFunction != nullptr; }
+    template <typename... A>
+    void Call(A&&... arguments) const {
+        if (m_pTarget == nullptr || m_pFunction == nullptr) return;
+        T* const target = m_pTarget;
+        F const function = m_pFunction;
+        (target->*function)(std::forward<A>(arguments)...);
+    }
     T* m_pTarget;
     F m_pFunction;
 };
@@ -161,7 +167,7 @@ class CoreDataMemberListener final : public PrinterDriverFunctorMember<CoreDataL
 public:
     using PrinterDriverFunctorMember<CoreDataListener, T, F>::PrinterDriverFunctorMember;
     void OnCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values) override {
-        if (this->CanCall()) (this->m_pTarget->*this->m_pFunction)(flags, values);
+        this->Call(flags, values);
     }
 };
 
@@ -171,7 +177,7 @@ class CoreDataMemberListenerWithData final
 public:
     using PrinterDriverFunctorMemberData<CoreDataListener, T, F, D>::PrinterDriverFunctorMemberData;
     void OnCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values) override {
-        if (this->CanCall()) (this->m_pTarget->*this->m_pFunction)(flags, values, this->m_data);
+        this->Call(flags, values, this->m_data);
     }
 };
 
@@ -180,9 +186,7 @@ class SecondaryCoreDataMemberListener final
     : public PrinterDriverFunctorMember<SecondaryCoreDataListener, T, F> {
 public:
     using PrinterDriverFunctorMember<SecondaryCoreDataListener, T, F>::PrinterDriverFunctorMember;
-    void OnCoreDataUpdate(PdUpdateFlags flags) override {
-        if (this->CanCall()) (this->m_pTarget->*this->m_pFunction)(flags);
-    }
+    void OnCoreDataUpdate(PdUpdateFlags flags) override { this->Call(flags); }
 };
 
 template <typename T, typename F, typename D>
@@ -191,9 +195,7 @@ class SecondaryCoreDataMemberListenerWithData final
 public:
     using PrinterDriverFunctorMemberData<SecondaryCoreDataListener, T, F,
                                          D>::PrinterDriverFunctorMemberData;
-    void OnCoreDataUpdate(PdUpdateFlags flags) override {
-        if (this->CanCall()) (this->m_pTarget->*this->m_pFunction)(flags, this->m_data);
-    }
+    void OnCoreDataUpdate(PdUpdateFlags flags) override { this->Call(flags, this->m_data); }
 };
 
 template <typename T, typename F>
@@ -202,6 +204,6 @@ class LocalizationMemberListener final
 public:
     using PrinterDriverFunctorMember<LocalizationListener, T, F>::PrinterDriverFunctorMember;
     void OnLocalizationChange(PrinterDriverApp* app, unsigned long textId) override {
-        if (this->CanCall()) (this->m_pTarget->*this->m_pFunction)(app, textId);
+        this->Call(app, textId);
     }
 };
