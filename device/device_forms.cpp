@@ -134,8 +134,9 @@ bool HttpGetImage(DeviceImage* image, std::string const& host, std::string const
     unsigned long long length = 0;
     auto const [end, error] =
         std::from_chars(lengthText.data(), lengthText.data() + lengthText.size(), length);
-    if (lengthText.empty() || error != std::errc() || end != lengthText.data() + lengthText.size() ||
-        length < 1 || length > kMaxDeviceImageBytes) {
+    if (lengthText.empty() || error != std::errc() ||
+        end != lengthText.data() + lengthText.size() || length < 1 ||
+        length > kMaxDeviceImageBytes) {
         return false;
     }
     // The buffer grows with what arrives: an announced length costs nothing up front.
@@ -159,8 +160,8 @@ bool HttpGetImage(DeviceImage* image, std::string const& host, std::string const
 bool DeviceDeleteArchiveJob(DeviceAccessSettings const& access, unsigned long jobId,
                             std::string const& password) {
     if (!SnmpCheckDevice(access)) return false;
-    std::string const path = "wcd/cgi-bin/delete_archive_job.cgi?id=" +
-                             TvConvertToString(jobId) + "&pwd=" + DevicePercentEncode(password);
+    std::string const path = "wcd/cgi-bin/delete_archive_job.cgi?id=" + TvConvertToString(jobId) +
+                             "&pwd=" + DevicePercentEncode(password);
     return HttpGetNoBody(GetPrinterAddress(access), path, access.webService, true);
 }
 

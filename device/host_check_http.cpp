@@ -15,8 +15,7 @@ std::string DriverUserAgent() { return "Corvalith_4080_Printer_Driver/1.0.96"; }
 
 namespace HostManager {
 
-HostCheckHttp::Normalized HostCheckHttp::Normalize(std::string const& host,
-                                                   std::string const& path,
+HostCheckHttp::Normalized HostCheckHttp::Normalize(std::string const& host, std::string const& path,
                                                    unsigned long ioTimeoutMs,
                                                    unsigned long connectTimeoutMs,
                                                    DeviceWebServiceSettings const& web) {
@@ -30,10 +29,10 @@ HostCheckHttp::Normalized HostCheckHttp::Normalize(std::string const& host,
     return n;
 }
 
-HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path,
-                             unsigned short port, bool useTls, std::string const& operationName,
-                             std::string const& body, DeviceWebServiceSettings const& web,
-                             unsigned long ioTimeoutMs, unsigned long connectTimeoutMs)
+HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path, unsigned short port,
+                             bool useTls, std::string const& operationName, std::string const& body,
+                             DeviceWebServiceSettings const& web, unsigned long ioTimeoutMs,
+                             unsigned long connectTimeoutMs)
     : HostCheck(host) {
     Normalized const n = Normalize(host, path, ioTimeoutMs, connectTimeoutMs, web);
     SetTrustedCertificateFile(web.trustedCertificateFile);
@@ -41,17 +40,17 @@ HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path,
     SetHeader("User-Agent", DriverUserAgent());
     SetHeader("Content-Type", "text/xml; charset=\"utf-8\"");
     SetHeader("SOAPAction", "\"" + web.namespaceBase + sc_sServicePath + operationName + "\"");
-    SendRequest(n.path, body.data(), body.size());
+    m_answered = SendRequest(n.path, body.data(), body.size());
 }
 
-HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path,
-                             unsigned short port, bool useTls, DeviceWebServiceSettings const& web)
+HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path, unsigned short port,
+                             bool useTls, DeviceWebServiceSettings const& web)
     : HostCheck(host) {
     Normalized const n = Normalize(host, path, kUnsetTimeout, kUnsetTimeout, web);
     SetTrustedCertificateFile(web.trustedCertificateFile);
     Connected(Connect(n.host, port, useTls, n.connectTimeoutMs, n.ioTimeoutMs));
     SetHeader("User-Agent", DriverUserAgent());
-    SendRequest(n.path);
+    m_answered = SendRequest(n.path);
 }
 
 HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path,
@@ -66,7 +65,7 @@ HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path,
                                      web.httpPort));
     }
     SetHeader("User-Agent", DriverUserAgent());
-    SendRequest(n.path);
+    m_answered = SendRequest(n.path);
 }
 
 HostCheckHttp::~HostCheckHttp() = default;
@@ -85,6 +84,8 @@ std::string HostCheckHttp::GetHeader(std::string const& name) {
     return IsStrictUtf8(value) ? value : std::string();
 }
 
-TvHttpInputStream* HostCheckHttp::GetResponseStream() { return TvHttp::GetResponseStream(); }
+TvHttpInputStream* HostCheckHttp::GetResponseStream() {
+    return m_answered ? TvHttp::GetResponseStream() : nullptr;
+}
 
 }  // namespace HostManager

@@ -52,13 +52,15 @@ public:
     void SetHeader(std::string const& name, std::string const& value);
     // The response header's value, empty when absent or not valid UTF-8.
     std::string GetHeader(std::string const& name);
-    // The body of the response, owned by the request.
+    // The body of the response, owned by the request; null when the request could not be
+    // sent or no response head came back.
     TvHttpInputStream* GetResponseStream();
 
 private:
     void Connected(bool connected);
 
     bool m_connected = false;
+    bool m_answered = false;
 };
 
 }  // namespace HostManager

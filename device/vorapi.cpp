@@ -30,7 +30,8 @@ std::vector<PdAuthServer> ReadServers(wxXmlNode const* list) {
     std::vector<PdAuthServer> servers;
     for (wxXmlNode* entry = list->GetChildren();
          entry != nullptr && servers.size() < kPdAuthMaxServers; entry = entry->GetNext()) {
-        if (entry->GetType() != wxXML_ELEMENT_NODE || entry->GetName() != "AuthenticationServerInfo") {
+        if (entry->GetType() != wxXML_ELEMENT_NODE ||
+            entry->GetName() != "AuthenticationServerInfo") {
             continue;
         }
         wxXmlNode const* const index = VorApiFirstChild(entry, "Index");
@@ -55,10 +56,9 @@ bool VorApiGetConfiguration(DeviceAccessSettings const& access, unsigned short& 
     TvHttpInputStream* const stream = request.IsConnected() ? request.GetResponseStream() : nullptr;
     if (!request.SetResult(stream != nullptr)) return false;
     std::string text;
-    if (!ReadResponseText(text, stream, request.GetHeader("Content-Type"),
-                          request.GetHeader("charset"),
-                          std::chrono::steady_clock::now() +
-                              std::chrono::milliseconds(web.replyTimeLimitMs))) {
+    if (!ReadResponseText(
+            text, stream, request.GetHeader("Content-Type"), request.GetHeader("charset"),
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(web.replyTimeLimitMs))) {
         return false;
     }
     wxXmlDocument document;
@@ -92,10 +92,10 @@ bool VorApiPost(std::string& reply, DeviceAccessSettings const& access, int oper
                                        VorApiOperationName(operation, false), envelope, web,
                                        ioTimeout);
     if (!request.SetResult(request.IsConnected())) return false;
-    ReadResponseText(reply, request.GetResponseStream(), request.GetHeader("Content-Type"),
-                     request.GetHeader("charset"),
-                     std::chrono::steady_clock::now() +
-                         std::chrono::milliseconds(web.replyTimeLimitMs));
+    ReadResponseText(
+        reply, request.GetResponseStream(), request.GetHeader("Content-Type"),
+        request.GetHeader("charset"),
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(web.replyTimeLimitMs));
     return true;
 }
 
@@ -115,8 +115,8 @@ bool VorApiLogin(DeviceAccessSettings const& access, VorApiArguments const& argu
     for (wxXmlNode* child = body->GetChildren(); child != nullptr && element == nullptr;
          child = child->GetNext()) {
         std::string const name(child->GetName().utf8_str());
-        if (child->GetType() == wxXML_ELEMENT_NODE &&
-            (name.find(replyName) != std::string::npos || name.find("Fault") != std::string::npos)) {
+        if (child->GetType() == wxXML_ELEMENT_NODE && (name.find(replyName) != std::string::npos ||
+                                                       name.find("Fault") != std::string::npos)) {
             element = child;
         }
     }
@@ -139,8 +139,8 @@ bool VorApiLogin(DeviceAccessSettings const& access, VorApiArguments const& argu
 }
 
 bool VorApiReadAuthCapability(wxXmlNode const* body, PdAuthServerInfo& capability) {
-    wxXmlNode const* const reply = VorApiChildContaining(
-        body, VorApiOperationName(VorApiOperation_GetAuthCapability, true));
+    wxXmlNode const* const reply =
+        VorApiChildContaining(body, VorApiOperationName(VorApiOperation_GetAuthCapability, true));
     if (reply == nullptr) return false;
     wxXmlNode const* const authType = VorApiLastChild(reply, "AuthType");
     wxXmlNode const* const serverList = VorApiLastChild(reply, "AuthenticationServerInfoList");
@@ -151,7 +151,8 @@ bool VorApiReadAuthCapability(wxXmlNode const* body, PdAuthServerInfo& capabilit
     int const type = VorApiAuthTypeFromText(VorApiText(authType));
     capability.SetAuthenticationType(static_cast<uint32_t>(type));
     if (!VorApiHasText(trackType)) return false;
-    capability.SetAccountTrackType(static_cast<uint32_t>(VorApiTrackTypeFromText(VorApiText(trackType))));
+    capability.SetAccountTrackType(
+        static_cast<uint32_t>(VorApiTrackTypeFromText(VorApiText(trackType))));
     if (!VorApiHasText(publicUse)) return false;
     capability.SetPublicUse(strcasecmp(VorApiText(publicUse).c_str(), "true") == 0 ? 1 : 2);
     switch (type) {

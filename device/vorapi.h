@@ -14,8 +14,7 @@ class wxXmlNode;
 // The service's port and TLS use from the device description; both untouched when the
 // description cannot be fetched, port and TLS each only when the description gives them.
 // A description that announces TLS marks the host as having shown it.
-bool VorApiGetConfiguration(DeviceAccessSettings const& access, unsigned short& port,
-                            bool& useTls);
+bool VorApiGetConfiguration(DeviceAccessSettings const& access, unsigned short& port, bool& useTls);
 // One request: false when no connection was made. A Login or Logout carries credentials and
 // is never sent over plain HTTP to a host that has shown TLS.
 bool VorApiPost(std::string& reply, DeviceAccessSettings const& access, int operation,

@@ -21,9 +21,8 @@ namespace L = CertFlexFieldLayout;
 namespace {
 
 constexpr char const* sc_sControlNames[] = {
-    "StringControl",          "NumericControl",         "ToggleControl",
-    "DateAndTimeControl",     "TextControl",            "StaticSelectionControl",
-    "StringSelectionControl", "SearchStringControl",
+    "StringControl", "NumericControl",         "ToggleControl",          "DateAndTimeControl",
+    "TextControl",   "StaticSelectionControl", "StringSelectionControl", "SearchStringControl",
 };
 
 std::string NameOf(wxXmlNode const* node) { return std::string(node->GetName().utf8_str()); }
@@ -129,9 +128,9 @@ uint32_t CertFlexFieldKindFromType(unsigned number) {
     }
 }
 
-void ReadControlCommon(wxXmlNode const* customName, wxXmlNode const* id,
-                       wxXmlNode const* usageType, wxXmlNode const* editType,
-                       wxXmlNode const* icon, PdAuthServerControl& field) {
+void ReadControlCommon(wxXmlNode const* customName, wxXmlNode const* id, wxXmlNode const* usageType,
+                       wxXmlNode const* editType, wxXmlNode const* icon,
+                       PdAuthServerControl& field) {
     TvUtf8Copy(field.displayName, VorApiText(customName).c_str(), sizeof field.displayName);
     TvUtf8Copy(field.id, VorApiText(id).c_str(), sizeof field.id);
     int const edit = XmlNodeValueAsInt(editType, 0);
@@ -288,9 +287,9 @@ bool VorApiReadMiddleServerSetting(wxXmlNode const* body, PdAuthServerInfo& capa
         PdAuthServerControl field{};
         ReadControlCommon(parts.customName, parts.id, parts.usageType, parts.editType, parts.icon,
                           field);
-        anyRead = ReadByKind(CertFlexFieldKindFromType(typeNumber), parts.control, field,
-                             vaskMode) ||
-                  anyRead;
+        anyRead =
+            ReadByKind(CertFlexFieldKindFromType(typeNumber), parts.control, field, vaskMode) ||
+            anyRead;
         fields.push_back(field);
     }
     if (!anyRead) return false;

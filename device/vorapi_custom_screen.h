@@ -29,9 +29,9 @@ inline constexpr size_t kSelectionListType = 34;
 // 1, 9 and 10: string; 2 numeric; 3 toggle; 4 date and time; 6 selection; others text.
 uint32_t CertFlexFieldKindFromType(unsigned number);
 
-void ReadControlCommon(wxXmlNode const* customName, wxXmlNode const* id,
-                       wxXmlNode const* usageType, wxXmlNode const* editType,
-                       wxXmlNode const* icon, PdAuthServerControl& field);
+void ReadControlCommon(wxXmlNode const* customName, wxXmlNode const* id, wxXmlNode const* usageType,
+                       wxXmlNode const* editType, wxXmlNode const* icon,
+                       PdAuthServerControl& field);
 // Each: false when the control element is missing or has no children.
 bool ReadStringControl(wxXmlNode const* control, PdAuthServerControl& field, bool vaskMode);
 bool ReadNumericControl(wxXmlNode const* control, PdAuthServerControl& field);

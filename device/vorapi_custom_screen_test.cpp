@@ -23,12 +23,14 @@ std::string Control(std::string const& id, int type, std::string const& element,
                     std::string const& inner, std::string const& extra = "<Message>m</Message>") {
     return "<Control><CustomName>Name " + id + "</CustomName>" + extra + "<Id>" + id +
            "</Id><UsageType>2</UsageType><EditType>3</EditType><Icon><Image><No>7</No></Image>"
-           "</Icon><Type>" + std::to_string(type) + "</Type><" + element + ">" + inner + "</" +
-           element + "></Control>";
+           "</Icon><Type>" +
+           std::to_string(type) + "</Type><" + element + ">" + inner + "</" + element +
+           "></Control>";
 }
 
-std::string Screen(std::string const& controls, std::string const& screen = "<Screen><Id>SCR"
-                                                                            "</Id></Screen>") {
+std::string Screen(std::string const& controls, std::string const& screen =
+                                                    "<Screen><Id>SCR"
+                                                    "</Id></Screen>") {
     return "<ControlList>" + controls + "</ControlList>" + screen;
 }
 
@@ -127,8 +129,7 @@ TEST(VorApiCustomScreen, ControlDetails) {
         {"string without Max", 1, "StringControl", "<Value>v</Value>", L::kStringMax, 0},
         {"string with an empty Max", 1, "StringControl", "<Max/>", L::kStringMax, 64},
         {"string Min not a number", 1, "StringControl", "<Min>x</Min>", L::kStringMin, 0},
-        {"type 9 is a string", 9, "TextControl", "<Value>v</Value><Max>5</Max>", L::kStringMax,
-         5},
+        {"type 9 is a string", 9, "TextControl", "<Value>v</Value><Max>5</Max>", L::kStringMax, 5},
         {"type 10 is a string", 10, "TextControl", "<Max>6</Max>", L::kStringMax, 6},
         {"toggle yes is off", 3, "ToggleControl", "<Value>yes</Value>", 0, 0},
         {"list type 1", 6, "StaticSelectionControl", "<ListType>1</ListType>",
@@ -160,9 +161,9 @@ TEST(VorApiCustomScreen, SelectionKeepsTwentyEntries) {
     }
     bool ok = false;
     PdAuthServerInfo capability;
-    std::vector<PdAuthServerControl> const f = Read(
-        Screen(Control("L", 6, "StringSelectionControl", list + "</SelectionList>")), ok,
-        capability);
+    std::vector<PdAuthServerControl> const f =
+        Read(Screen(Control("L", 6, "StringSelectionControl", list + "</SelectionList>")), ok,
+             capability);
     ASSERT_TRUE(ok);
     EXPECT_EQ(f[0].value[PdAuthServerControl::kOptionCountOffset], 20);
     EXPECT_STREQ(f[0].Option(19).id, "i19");
@@ -173,8 +174,8 @@ TEST(VorApiCustomScreen, TheLoginNameFillsAnEmptyUserNameField) {
     for (bool const vask : {false, true}) {
         bool ok = false;
         PdAuthServerInfo capability;
-        std::vector<PdAuthServerControl> const f = Read(
-            Screen(Control("UsrName", 1, "StringControl", "<Value/>")), ok, capability, vask);
+        std::vector<PdAuthServerControl> const f =
+            Read(Screen(Control("UsrName", 1, "StringControl", "<Value/>")), ok, capability, vask);
         ASSERT_TRUE(ok);
         EXPECT_EQ(f[0].TextValue(), PdGetJobUserName(vask)) << vask;
     }
@@ -185,7 +186,8 @@ TEST(VorApiCustomScreen, TheLoginNameFillsAnEmptyUserNameField) {
 TEST(VorApiCustomScreen, WhatTheReplyMayLack) {
     std::string const good = Control("A", 1, "StringControl", "<Value>a</Value>");
     std::string eight;
-    for (int i = 0; i < 8; ++i) eight += Control("C" + std::to_string(i), 2, "NumericControl", "<Value>1</Value>");
+    for (int i = 0; i < 8; ++i)
+        eight += Control("C" + std::to_string(i), 2, "NumericControl", "<Value>1</Value>");
     struct Case {
         char const* name;
         std::string content;
@@ -195,12 +197,12 @@ TEST(VorApiCustomScreen, WhatTheReplyMayLack) {
     };
     Case const kCases[] = {
         {"eight controls keep six", Screen(eight), true, 6, "SCR"},
-        {"no Message: skipped", Screen(Control("B", 1, "StringControl", "<Value>b</Value>", "") + good),
-         true, 1, "SCR"},
+        {"no Message: skipped",
+         Screen(Control("B", 1, "StringControl", "<Value>b</Value>", "") + good), true, 1, "SCR"},
         {"no screen id: fields stored, result false", Screen(good, "<Screen/>"), false, 1, "OLD"},
         {"no ControlList", "<Screen><Id>SCR</Id></Screen>", false, 1, "OLD"},
-        {"a control with no children only", Screen(Control("E", 1, "StringControl", "")), false,
-         1, "OLD"},
+        {"a control with no children only", Screen(Control("E", 1, "StringControl", "")), false, 1,
+         "OLD"},
         {"wrong element names", Screen("<control>" + good.substr(9)), false, 1, "OLD"},
     };
     for (Case const& c : kCases) {

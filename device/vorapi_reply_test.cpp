@@ -12,8 +12,9 @@ namespace {
 
 std::string Reply(std::string const& operation, std::string const& content) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e:Envelope xmlns:e=\"urn:e\"><e:Header/>"
-           "<e:Body><m:AppRes" + operation + " xmlns:m=\"urn:m\">" + content + "</m:AppRes" +
-           operation + "></e:Body></e:Envelope>";
+           "<e:Body><m:AppRes" +
+           operation + " xmlns:m=\"urn:m\">" + content + "</m:AppRes" + operation +
+           "></e:Body></e:Envelope>";
 }
 
 constexpr char kAck[] = "<Result><ResultInfo>Ack</ResultInfo></Result>";
@@ -45,7 +46,8 @@ TEST(VorApiReply, DeepNestingIsRefusedBeforeParsing) {
     wxXmlDocument document;
     EXPECT_FALSE(VorApiLoadDocument(deep, document));
     std::string fine = "<r>";
-    for (std::size_t i = 1; i < kVorApiMaxXmlDepth; ++i) fine += "<a/><b><!-- <c> --><![CDATA[<d>]]>";
+    for (std::size_t i = 1; i < kVorApiMaxXmlDepth; ++i)
+        fine += "<a/><b><!-- <c> --><![CDATA[<d>]]>";
     for (std::size_t i = 1; i < kVorApiMaxXmlDepth; ++i) fine += "</b>";
     EXPECT_TRUE(VorApiLoadDocument(fine + "</r>", document));
     EXPECT_FALSE(VorApiLoadDocument("<r><b>" + fine.substr(3) + "</b></r>", document));
@@ -159,39 +161,42 @@ TEST(VorApiReply, AuthenticationCapability) {
         bool changed;
     };
     Case const kCases[] = {
-        {"device", head + "<AuthType>Device</AuthType><Public>TRUE</Public>", true, 2, 1, 0,
+        {"device", head + "<AuthType>Device</AuthType><Public>TRUE</Public>", true, 2, 1, 0, false},
+        {"none, public false", head + "<AuthType>None</AuthType><Public>no</Public>", true, 1, 2, 0,
          false},
-        {"none, public false", head + "<AuthType>None</AuthType><Public>no</Public>", true, 1, 2,
-         0, false},
         {"unknown type", head + "<AuthType>Card</AuthType><Public>true</Public>", true, 0, 1, 0,
          false},
-        {"server list keeps 20 of 25", head + "<AuthType>server</AuthType><Public>x</Public>" +
-                                           Servers(25),
-         true, 3, 2, 20, false},
+        {"server list keeps 20 of 25",
+         head + "<AuthType>server</AuthType><Public>x</Public>" + Servers(25), true, 3, 2, 20,
+         false},
         {"entries without a number or a name are skipped",
          head + "<AuthType>Server</AuthType><Public>x</Public>" +
-             Servers(2, "<AuthenticationServerInfo><Index>abc</Index><ServerName>a"
-                        "</ServerName></AuthenticationServerInfo><AuthenticationServerInfo>"
-                        "<Index>3</Index><ServerName/></AuthenticationServerInfo><Other/>"),
+             Servers(2,
+                     "<AuthenticationServerInfo><Index>abc</Index><ServerName>a"
+                     "</ServerName></AuthenticationServerInfo><AuthenticationServerInfo>"
+                     "<Index>3</Index><ServerName/></AuthenticationServerInfo><Other/>"),
          true, 3, 2, 2, false},
-        {"no usable server", head + "<AuthType>Server</AuthType><Public>x</Public>" +
-                                 Servers(0, "<AuthenticationServerInfo><Index>x</Index>"
-                                            "</AuthenticationServerInfo>"),
+        {"no usable server",
+         head + "<AuthType>Server</AuthType><Public>x</Public>" +
+             Servers(0,
+                     "<AuthenticationServerInfo><Index>x</Index>"
+                     "</AuthenticationServerInfo>"),
          false, 3, 2, 0, false},
-        {"server without list", head + "<AuthType>Server</AuthType><Public>x</Public>", false, 3,
-         2, 0, false},
+        {"server without list", head + "<AuthType>Server</AuthType><Public>x</Public>", false, 3, 2,
+         0, false},
         {"middle server, new flag",
          head + "<AuthType>MiddleServer</AuthType><Public>x</Public>"
                 "<MiddleServerRenewalFlag>5</MiddleServerRenewalFlag>",
          true, 4, 2, 0, true},
-        {"negative", "<Result><I>Nack</I></Result><AuthType>Device</AuthType><TrackType>None"
-                     "</TrackType><Public>true</Public>",
+        {"negative",
+         "<Result><I>Nack</I></Result><AuthType>Device</AuthType><TrackType>None"
+         "</TrackType><Public>true</Public>",
          false, 0, 0, 0, false},
         {"no public", head + "<AuthType>Device</AuthType>", false, 2, 0, 0, false},
         {"no track type", std::string(kAck) + "<AuthType>Device</AuthType><Public>true</Public>",
          false, 2, 0, 0, false},
-        {"wrong element names", head + "<Authtype>Device</Authtype><Public>true</Public>", false,
-         0, 0, 0, false},
+        {"wrong element names", head + "<Authtype>Device</Authtype><Public>true</Public>", false, 0,
+         0, 0, false},
     };
     for (Case const& c : kCases) {
         wxXmlDocument document;
@@ -231,11 +236,11 @@ TEST(VorApiReply, RenewalFlagDecidesWhetherTheScreenIsFetched) {
         {"same flag, fields known", 3, 3, "<MiddleServerRenewalFlag>3</MiddleServerRenewalFlag>",
          false, 3},
         {"new flag", 3, 3, "<MiddleServerRenewalFlag>4</MiddleServerRenewalFlag>", true, 4},
-        {"same flag, no fields", 3, 0, "<MiddleServerRenewalFlag>3</MiddleServerRenewalFlag>",
-         true, 3},
+        {"same flag, no fields", 3, 0, "<MiddleServerRenewalFlag>3</MiddleServerRenewalFlag>", true,
+         3},
         {"no flag element", 3, 3, "", true, 3},
-        {"flag not a number", 3, 3, "<MiddleServerRenewalFlag>x</MiddleServerRenewalFlag>",
-         false, 3},
+        {"flag not a number", 3, 3, "<MiddleServerRenewalFlag>x</MiddleServerRenewalFlag>", false,
+         3},
     };
     for (Case const& c : kCases) {
         PdAuthServerInfo capability;

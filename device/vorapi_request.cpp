@@ -12,10 +12,14 @@ constexpr char const* sc_sOperationNames[] = {"GetAuthCapability", "GetMiddleSer
                                               "Login", "Logout"};
 
 constexpr std::pair<int, char const*> sc_languageCodes[] = {
-    {PdLanguage_USEnglish, "En"},          {PdLanguage_Japanese, "Ja"},
-    {PdLanguage_German, "De"},             {PdLanguage_French, "Fr"},
-    {PdLanguage_Italian, "It"},            {PdLanguage_Spanish, "Es"},
-    {PdLanguage_TraditionalChinese, "Zh_Tw"}, {PdLanguage_SimplifiedChinese, "Zh_Cn"},
+    {PdLanguage_USEnglish, "En"},
+    {PdLanguage_Japanese, "Ja"},
+    {PdLanguage_German, "De"},
+    {PdLanguage_French, "Fr"},
+    {PdLanguage_Italian, "It"},
+    {PdLanguage_Spanish, "Es"},
+    {PdLanguage_TraditionalChinese, "Zh_Tw"},
+    {PdLanguage_SimplifiedChinese, "Zh_Cn"},
     {PdLanguage_Korean, "Ko"},
 };
 
@@ -117,12 +121,23 @@ std::string VorApiEscape(std::string_view text) {
         }
         if (IsXmlChar(c)) {
             switch (c) {
-                case '&': escaped += "&amp;"; break;
-                case '<': escaped += "&lt;"; break;
-                case '>': escaped += "&gt;"; break;
-                case '"': escaped += "&quot;"; break;
-                case '\'': escaped += "&apos;"; break;
-                default: escaped.append(text.substr(i, length));
+                case '&':
+                    escaped += "&amp;";
+                    break;
+                case '<':
+                    escaped += "&lt;";
+                    break;
+                case '>':
+                    escaped += "&gt;";
+                    break;
+                case '"':
+                    escaped += "&quot;";
+                    break;
+                case '\'':
+                    escaped += "&apos;";
+                    break;
+                default:
+                    escaped.append(text.substr(i, length));
             }
         }
         i += length;
@@ -146,10 +161,9 @@ std::string VorApiFieldValueText(PdAuthServerControl const& field) {
 std::string VorApiBuildCustomSetting(std::string const& screenId,
                                      std::vector<PdAuthServerControl> const& fields) {
     if (fields.empty()) return {};
-    std::string block = "<CustomSetting>" + Element("Id", VorApiEscape(screenId)) +
-                        "<ValueListList>" +
-                        Element("ArraySize", TvConvertToString(static_cast<unsigned long>(
-                                                 fields.size())));
+    std::string block =
+        "<CustomSetting>" + Element("Id", VorApiEscape(screenId)) + "<ValueListList>" +
+        Element("ArraySize", TvConvertToString(static_cast<unsigned long>(fields.size())));
     for (PdAuthServerControl const& field : fields) {
         block += "<ValueList>" + Element("Id", VorApiEscape(field.Id())) +
                  "<ArraySize>1</ArraySize>" +

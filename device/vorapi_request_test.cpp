@@ -64,8 +64,11 @@ TEST(VorApiRequest, EnvelopesOfEveryOperation) {
         std::string expected;
     };
     Case const kCases[] = {
-        {"capability", 0, {}, Envelope("AppReqGetAuthCapability",
-                                       "<OperatorInfo><UserType>Public</UserType></OperatorInfo>")},
+        {"capability",
+         0,
+         {},
+         Envelope("AppReqGetAuthCapability",
+                  "<OperatorInfo><UserType>Public</UserType></OperatorInfo>")},
         {"screen", 1, user, Envelope("AppReqGetMiddleServerSetting", "<Language>De</Language>")},
         {"screen, language not in the table", 1, unknownLanguage,
          Envelope("AppReqGetMiddleServerSetting", "<Language>En</Language>")},
@@ -74,12 +77,14 @@ TEST(VorApiRequest, EnvelopesOfEveryOperation) {
                   "<OperatorInfo><UserType>User</UserType><UserName>ann</UserName><Password>pw"
                   "</Password></OperatorInfo><Language>De</Language>")},
         {"login, external server", 2, server,
-         Envelope("AppReqLogin",
-                  "<OperatorInfo><UserType>User</UserType><UserName>ann</UserName><Password>pw"
-                  "</Password><ServerIndex>12</ServerIndex></OperatorInfo><Language>De</Language>")},
+         Envelope(
+             "AppReqLogin",
+             "<OperatorInfo><UserType>User</UserType><UserName>ann</UserName><Password>pw"
+             "</Password><ServerIndex>12</ServerIndex></OperatorInfo><Language>De</Language>")},
         {"login, public user", 2, publicUser,
-         Envelope("AppReqLogin", "<OperatorInfo><UserType>Public</UserType></OperatorInfo>"
-                                 "<Language>De</Language>")},
+         Envelope("AppReqLogin",
+                  "<OperatorInfo><UserType>Public</UserType></OperatorInfo>"
+                  "<Language>De</Language>")},
         {"login, account track", 2, track,
          Envelope("AppReqLogin",
                   "<OperatorInfo><UserType>User</UserType><UserName>ann</UserName><Password>pw"
@@ -139,7 +144,7 @@ TEST(VorApiRequest, UserTextCannotBreakTheEnvelope) {
         {"say \"hi\" 'x'", "say &quot;hi&quot; &apos;x&apos;"},
         {"tab\tcr\rlf\n", "tab\tcr\rlf\n"},
         {"bell\x07 nul-free\x1F", "bell nul-free"},
-        {"\xEF\xBF\xBE\xEF\xBF\xBF end", " end"},     // U+FFFE and U+FFFF
+        {"\xEF\xBF\xBE\xEF\xBF\xBF end", " end"},  // U+FFFE and U+FFFF
         {"\xC3\xA9t\xC3\xA9 \xE6\x97\xA5", "\xC3\xA9t\xC3\xA9 \xE6\x97\xA5"},
         {"broken \xC3 utf8 \xFF", "broken  utf8 "},
     };
@@ -165,7 +170,7 @@ TEST(VorApiRequest, NamesAndCodes) {
     EXPECT_EQ(VorApiOperationName(-1, false), "");
     EXPECT_EQ(VorApiNamespace(2, kBase), "\"\"");
     int const languages[] = {0, 8, 3, 1, 2, 4, 7, 5, 6, 9, -1};
-    char const* const codes[] = {"En", "Ja",    "De",    "Fr", "It", "Es",
+    char const* const codes[] = {"En",    "Ja",    "De", "Fr", "It", "Es",
                                  "Zh_Tw", "Zh_Cn", "Ko", "En", "En"};
     for (std::size_t i = 0; i < std::size(languages); ++i) {
         EXPECT_EQ(VorApiLanguageCode(languages[i]), codes[i]) << languages[i];

@@ -37,9 +37,8 @@ public:
     }
     bool Send(std::string const& bytes) {
         if (m_ssl == nullptr) return nettest::SendAll(m_fd, bytes);
-        return bytes.empty() ||
-               SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size())) ==
-                   static_cast<int>(bytes.size());
+        return bytes.empty() || SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size())) ==
+                                    static_cast<int>(bytes.size());
     }
     // Waits until the client closes, at most kMaxHostileTime.
     void WaitForClose() {
@@ -66,8 +65,9 @@ WebRequest ReadRequest(Connection& connection) {
         bytes += c;
     }
     std::size_t const lengthAt = bytes.find("\r\nContent-Length: ");
-    std::size_t length =
-        lengthAt == std::string::npos ? 0 : std::strtoul(bytes.c_str() + lengthAt + 18, nullptr, 10);
+    std::size_t length = lengthAt == std::string::npos
+                             ? 0
+                             : std::strtoul(bytes.c_str() + lengthAt + 18, nullptr, 10);
     for (length = std::min(length, kMaxRequestBody); length > 0 && connection.ReadByte(c);
          --length) {
         bytes += c;
