@@ -10,8 +10,7 @@
 
 namespace {
 
-using webtest::WebTest;
-using Http = WebTest;
+using Http = webtest::WebOnlyTest;
 
 constexpr char kAgent[] = "User-Agent: Corvalith_4080_Printer_Driver/1.0.96\r\n";
 

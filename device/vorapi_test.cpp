@@ -9,15 +9,27 @@
 namespace {
 
 using webtest::WebTest;
-using VorApi = WebTest;
 
 constexpr char kDescriptionPath[] = "/Vorapi/DeviceDescription/";
-constexpr char kServicePath[] = "/Vorapi";
 
 std::string Description(std::string const& inner) {
     return "<?xml version=\"1.0\"?><DeviceDescription><Services><VorApiConfiguration>" + inner +
            "</VorApiConfiguration></Services></DeviceDescription>";
 }
+
+// The description sends the service to the server's plain port unless a test says otherwise.
+class VorApi : public WebTest {
+protected:
+    void SetUp() override {
+        WebTest::SetUp();
+        if (IsSkipped()) return;
+        Web().Script(
+            kDescriptionPath,
+            WebOk(Description("<PortNo>" + std::to_string(Web().HttpPort()) + "</PortNo>")));
+    }
+};
+
+constexpr char kServicePath[] = "/Vorapi";
 
 std::string Reply(std::string const& element, std::string const& content) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e:Envelope xmlns:e=\"urn:e\"><e:Body><m:" +

@@ -27,10 +27,11 @@ struct Printer {
     }
 };
 
-inline std::unique_ptr<Printer> StartPrinter(char const* address) {
+// Without snmp, only the web server (for the requests that skip the reachability check).
+inline std::unique_ptr<Printer> StartPrinter(char const* address, bool snmp) {
     auto printer = std::make_unique<Printer>();
-    printer->snmpd = SnmpdFixture::Start(snmptest::BaseConfig(), &printer->why);
-    if (printer->snmpd == nullptr) {
+    if (snmp) printer->snmpd = SnmpdFixture::Start(snmptest::BaseConfig(), &printer->why);
+    if (snmp && printer->snmpd == nullptr) {
         printer->why = "needs a real snmpd: " + printer->why;
         return printer;
     }
@@ -39,10 +40,10 @@ inline std::unique_ptr<Printer> StartPrinter(char const* address) {
 }
 
 // Each test starts with an empty host-failure cache, no host that has shown TLS and no
-// recorded request.
+// recorded request or scripted reply.
 class WebTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_printer = StartPrinter("127.0.0.1").release(); }
+    static void SetUpTestSuite() { s_printer = StartPrinter("127.0.0.1", true).release(); }
     static void TearDownTestSuite() {
         delete s_printer;
         s_printer = nullptr;
@@ -50,7 +51,7 @@ protected:
     void SetUp() override {
         if (s_printer->web == nullptr) GTEST_SKIP() << s_printer->why;
         DeviceForgetTlsHosts();
-        s_printer->web->ClearRequests();
+        s_printer->web->Reset();
     }
     void TearDown() override { DeviceForgetTlsHosts(); }
 
@@ -61,6 +62,11 @@ protected:
 
 private:
     HostManager::ScopedClockForTesting m_clock{[] { return HostManager::Clock::now(); }};
+};
+
+class WebOnlyTest : public WebTest {
+protected:
+    static void SetUpTestSuite() { s_printer = StartPrinter("127.0.0.1", false).release(); }
 };
 
 }  // namespace webtest

@@ -198,6 +198,12 @@ void WebServerFixture::ClearRequests() {
     m_state->requests.clear();
 }
 
+void WebServerFixture::Reset() {
+    std::lock_guard<std::mutex> const hold(m_state->lock);
+    m_state->requests.clear();
+    m_state->replies.clear();
+}
+
 DeviceWebServiceSettings WebServerFixture::Settings(unsigned long timeoutMs) const {
     DeviceWebServiceSettings web;
     web.namespaceBase = "http://ns.test.invalid";

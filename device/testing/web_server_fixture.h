@@ -51,6 +51,8 @@ public:
     void Script(std::string const& path, WebReply reply);
     std::vector<WebRequest> Requests() const;
     void ClearRequests();
+    // Forgets the requests and the scripted replies.
+    void Reset();
     // Settings that reach this server and trust its authority, with short time-outs.
     DeviceWebServiceSettings Settings(unsigned long timeoutMs = 1000) const;
 
