@@ -3,6 +3,7 @@
 #include "device/vorapi_custom_screen.h"
 #include "device/vorapi_reply.h"
 #include "device/web_test_support.h"
+#include "util/socket_test_support.h"
 
 #include <string>
 
@@ -290,6 +291,32 @@ TEST_F(VorApi, HostileRepliesLeaveTheRecordUntouched) {
         EXPECT_TRUE(capability.Bytes() == before) << c.name;
         HostManager::SetHostState("127.0.0.1", true);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VorApiIpv6, LoginOverTheIpv6Loopback) {
+    if (!nettest::HasIpv6Loopback()) GTEST_SKIP() << "IPv6 is off on this machine (no ::1)";
+    HostManager::ScopedClockForTesting clock{[] { return HostManager::Clock::now(); }};
+    std::unique_ptr<webtest::Printer> const printer = webtest::StartPrinter("::1", true);
+    if (printer->web == nullptr) GTEST_SKIP() << printer->why;
+    if (!printer->snmpd->HasIpv6()) GTEST_SKIP() << "snmpd does not listen on ::1 here";
+    WebServerFixture& web = *printer->web;
+    web.Script(kDescriptionPath, WebOk(Description("<Ssl>true</Ssl><PortNo>" +
+                                                   std::to_string(web.HttpsPort()) + "</PortNo>")));
+    web.Script("/Vorapi", WebOk(Reply("AppResLogin", std::string(kAck) + "<AuthKey>k</AuthKey>")));
+    unsigned long textId = 0;
+    EXPECT_TRUE(VorApiLogin(printer->Access("[::1]"), DeviceUser(), textId));
+    EXPECT_EQ(textId, kVorApiTextSuccess);
+    std::vector<WebRequest> const requests = web.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_NE(requests[0].bytes.find("\r\nHost: [::1]:" + std::to_string(web.HttpPort()) + "\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(requests[1].tls);
+    EXPECT_TRUE(DeviceHostHasShownTls("[::1]"));
+    DeviceForgetTlsHosts();
 }
 
 }  // namespace
