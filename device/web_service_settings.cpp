@@ -1,8 +1,9 @@
 #include "device/web_service_settings.h"
 
+#include "util/name_value_file.h"
+
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -52,16 +53,7 @@ char const* PdWebServiceConfigurationPath() {
 }
 
 bool PdLoadWebServiceConfiguration(char const* path, DeviceWebServiceSettings& settings) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string_view const text = line;
-        std::size_t const equals = text.find('=');
-        if (equals == std::string_view::npos) continue;
-        std::string_view const name = text.substr(0, equals);
-        std::string_view const value = text.substr(equals + 1);
+    return TvReadNameValueFile(path, [&settings](std::string_view name, std::string_view value) {
         if (name == "NamespaceBase") {
             settings.namespaceBase = value;
         } else if (name == "DescriptionPort") {
@@ -71,8 +63,7 @@ bool PdLoadWebServiceConfiguration(char const* path, DeviceWebServiceSettings& s
         } else if (name == "HttpsPort") {
             ReadPort(value, settings.httpsPort);
         }
-    }
-    return true;
+    });
 }
 
 void DeviceNoteTlsHost(std::string const& host) {
