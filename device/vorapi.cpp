@@ -37,9 +37,11 @@ std::vector<PdAuthServer> ReadServers(wxXmlNode const* list) {
         wxXmlNode const* const index = VorApiFirstChild(entry, "Index");
         wxXmlNode const* const name = VorApiFirstChild(entry, "ServerName");
         if (!VorApiHasText(index) || !VorApiHasText(name)) continue;
-        PdAuthServer server{};
+        unsigned short number = 0;
         std::string const nameText = VorApiText(name);
-        if (!TvConvertFromString(VorApiText(index), server.index) || nameText.empty()) continue;
+        if (!TvConvertFromString(VorApiText(index), number) || nameText.empty()) continue;
+        PdAuthServer server{};
+        server.index = number;
         TvUtf8Copy(server.name, nameText.c_str(), sizeof server.name);
         servers.push_back(server);
     }

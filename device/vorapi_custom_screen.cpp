@@ -204,11 +204,13 @@ bool ReadToggleControl(wxXmlNode const* control, PdAuthServerControl& field) {
 }
 
 bool ReadDateTimeControl(wxXmlNode const* control, PdAuthServerControl& field) {
-    PdAuthDateTime dateTime{};
+    unsigned short year = 0;
     bool const ok = WalkControl(control, [&](std::string const& name, wxXmlNode const* child) {
-        if (name == "Value") NumberOf(child, dateTime.year);
+        if (name == "Value") NumberOf(child, year);
     });
     if (!ok) return false;
+    PdAuthDateTime dateTime{};
+    dateTime.year = year;
     field.type = PdAuthControlType_DateTime;
     field.SetDateTime(dateTime);
     return true;
@@ -263,8 +265,10 @@ bool ReadSelectionControl(wxXmlNode const* control, PdAuthServerControl& field) 
     CopyText(field.value + L::kSelectionInitialValue, value, PdAuthServerControl::kIdSize);
     Put(field, L::kSelectionListType, listType);
     field.value[PdAuthServerControl::kOptionCountOffset] = static_cast<unsigned char>(entryCount);
-    std::memcpy(field.value + PdAuthServerControl::kOptionsOffset, options.data(),
-                options.size() * sizeof(PdAuthSelectionOption));
+    if (!options.empty()) {
+        std::memcpy(field.value + PdAuthServerControl::kOptionsOffset, options.data(),
+                    options.size() * sizeof(PdAuthSelectionOption));
+    }
     return true;
 }
 

@@ -82,33 +82,33 @@ TEST(VorApiCustomScreen, EveryKindOfControl) {
     ASSERT_EQ(f.size(), 6u);
     EXPECT_EQ(capability.ScreenId(), "SCR");
     for (PdAuthServerControl const& field : f) {
-        EXPECT_EQ(field.usage, 1u);
-        EXPECT_EQ(field.editable, 2u);
+        EXPECT_EQ(uint32_t{field.usage}, 1u);
+        EXPECT_EQ(uint32_t{field.editable}, 2u);
         EXPECT_EQ(field.icon, 7);
     }
     EXPECT_STREQ(f[0].displayName, "Name S");
-    EXPECT_EQ(f[0].type, 1u);
+    EXPECT_EQ(uint32_t{f[0].type}, 1u);
     EXPECT_EQ(f[0].TextValue(), "abc");
     EXPECT_STREQ(reinterpret_cast<char const*>(f[0].value + L::kStringInitialValue), "abc");
     EXPECT_EQ(At<int>(f[0], L::kStringDisplayFlag), 1);
     EXPECT_EQ(At<int>(f[0], L::kStringKeyboardKind), 2);
     EXPECT_EQ(f[0].value[L::kStringMin], 2);
     EXPECT_EQ(f[0].value[L::kStringMax], 44);
-    EXPECT_EQ(f[1].type, 2u);
+    EXPECT_EQ(uint32_t{f[1].type}, 2u);
     EXPECT_EQ(f[1].Number(), -5);
     EXPECT_EQ(At<int>(f[1], L::kNumericInitialValue), -5);
     EXPECT_EQ(At<int>(f[1], L::kNumericMinimum), -10);
     EXPECT_EQ(At<int>(f[1], L::kNumericMaximum), 0);
-    EXPECT_EQ(f[2].type, 3u);
+    EXPECT_EQ(uint32_t{f[2].type}, 3u);
     EXPECT_EQ(f[2].value[0], 1);
     EXPECT_STREQ(reinterpret_cast<char const*>(f[2].value + L::kToggleTrueName), "On");
     EXPECT_STREQ(reinterpret_cast<char const*>(f[2].value + L::kToggleFalseName), "Off");
-    EXPECT_EQ(f[3].type, 4u);
-    EXPECT_EQ(f[3].DateTime().year, 65535);
+    EXPECT_EQ(uint32_t{f[3].type}, 4u);
+    EXPECT_EQ(uint16_t{f[3].DateTime().year}, 65535);
     EXPECT_EQ(f[3].DateTime().month, 0);
-    EXPECT_EQ(f[4].type, 5u);
+    EXPECT_EQ(uint32_t{f[4].type}, 5u);
     EXPECT_EQ(f[4].TextValue(), "free text");
-    EXPECT_EQ(f[5].type, 6u);
+    EXPECT_EQ(uint32_t{f[5].type}, 6u);
     EXPECT_EQ(f[5].TextValue(), "b");
     EXPECT_EQ(At<int>(f[5], L::kSelectionListType), 2);
     ASSERT_EQ(f[5].OptionCount(), 2u);
@@ -230,7 +230,7 @@ TEST(VorApiCustomScreen, WhatTheReplyMayLack) {
         Read(Screen(Control("E", 1, "StringControl", "") + good), ok, capability);
     EXPECT_TRUE(ok);
     ASSERT_EQ(mixed.size(), 2u);
-    EXPECT_EQ(mixed[0].type, 0u);
+    EXPECT_EQ(uint32_t{mixed[0].type}, 0u);
     EXPECT_EQ(mixed[0].Id(), "E");
 }
 

@@ -212,7 +212,7 @@ TEST(VorApiReply, AuthenticationCapability) {
         EXPECT_EQ(servers.size(), c.servers) << c.name;
         EXPECT_EQ(capability.IsChanged(), c.changed) << c.name;
         if (c.servers == 20) {
-            EXPECT_EQ(servers[19].index, 20);
+            EXPECT_EQ(uint16_t{servers[19].index}, 20);
             EXPECT_STREQ(servers[19].name, "srv20");
         }
     }
