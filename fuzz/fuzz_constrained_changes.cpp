@@ -1,13 +1,15 @@
 // A verified record with random settings, random installed options and printer data (custom
 // page sizes with names of full length among them), then random constrained changes: of one
 // setting through its wrapper, each also tried on a copy, or of up to three settings together
-// through the public constrained set. Every change must leave the stack empty and list exactly
-// the settings that differ, no chain or trial may reach the depth limit, and every trial must
-// leave the record and the chain's lists as they were. In the second mode the record is random
-// and unverified: every change must only end without a fault.
+// through the public constrained set. A change through a wrapper must leave the stack empty and
+// list exactly the settings that differ; a public change must list every setting that differs;
+// no chain or trial may reach the depth limit, and every trial must leave the record and the
+// chain's lists as they were. In the second mode the record is random and unverified: every
+// change must only end without a fault.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -77,15 +79,22 @@ PdCoreDataMember const& RandomMember(FuzzedDataProvider& input) {
     return members[input.ConsumeIntegralInRange<std::size_t>(0, members.size() - 1)];
 }
 
-// One to three settings set together, as the panels' grouped changes do.
+// One to three different settings set together, as the panels' grouped changes do.
 void PublicChange(FuzzedDataProvider& input, PdCoreData& core, PdInstallableOptions const* options,
                   BruFoPrinterData* printer, bool check) {
     PdConstrainedSlots slots;
     std::vector<unsigned char> buffers[3];
-    slots.nCount = input.ConsumeIntegralInRange<std::size_t>(1, 3);
-    for (std::size_t i = 0; i < slots.nCount; ++i) {
-        slots.slots[i].pMember = &RandomMember(input);
-        slots.slots[i].value = RandomValue(input, *slots.slots[i].pMember, buffers[i]);
+    const std::size_t wanted = input.ConsumeIntegralInRange<std::size_t>(1, 3);
+    for (std::size_t i = 0; i < wanted; ++i) {
+        PdCoreDataMember const& member = RandomMember(input);
+        const auto end = slots.slots.begin() + static_cast<std::ptrdiff_t>(slots.nCount);
+        if (std::find_if(slots.slots.begin(), end, [&](PdConstrainedSlot const& slot) {
+                return slot.pMember == &member;
+            }) != end) {
+            continue;
+        }
+        slots.slots[slots.nCount] = {&member, RandomValue(input, member, buffers[slots.nCount])};
+        ++slots.nCount;
     }
     const PdCoreData before = core;
     const std::size_t stopsBefore = PdDepthLimitStops();
@@ -93,11 +102,21 @@ void PublicChange(FuzzedDataProvider& input, PdCoreData& core, PdInstallableOpti
     PdConstrainedSetSlots(core, slots, &changed, options, printer);
     if (!check) return;
     if (PdDepthLimitStops() != stopsBefore) Fail("public change", "depth limit reached\n");
-    for (auto const& trait : changed) {
-        if (PdCountInTraits(changed, trait) != 1) Fail("public change", "a setting listed twice\n");
+    // The entry marks its own settings as changed whatever their rules do; a rule that sets one
+    // of them again may list it once more.
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        const bool differs = std::memcmp(PdGetMemberBytes(before, member),
+                                         PdGetMemberBytes(core, member), member.size) != 0;
+        const bool listed = PdCountInTraits(changed, member.trait(core)) > 0;
+        const auto set = slots.slots.begin() + static_cast<std::ptrdiff_t>(slots.nCount);
+        const bool isSlot = std::find_if(slots.slots.begin(), set, [&](PdConstrainedSlot const& s) {
+                                return s.pMember == &member;
+                            }) != set;
+        if (differs != listed && !(listed && isSlot)) {
+            Fail(member.name, differs ? "public change: changed but not listed\n"
+                                      : "public change: listed but unchanged\n");
+        }
     }
-    if (PdDescribeDifferences(before, core).empty() != changed.empty())
-        Fail("public change", "changed list and record disagree\n");
 }
 
 }  // namespace
