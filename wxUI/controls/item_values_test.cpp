@@ -1,6 +1,7 @@
 // The value model of the choice and the combo box, on real GTK controls.
 #include "wxUI/controls/item_values.h"
 
+#include <gtk/gtk.h>
 #include <wx/stattext.h>
 
 #include <cstdint>
@@ -72,6 +73,36 @@ protected:
     Exposed<Control>* m_control = nullptr;
     std::shared_ptr<int> m_events = std::make_shared<int>(0);
 };
+
+// The entries of the pop-up that GTK shows, with their sensitivity and screen centres.
+struct Entry {
+    bool sensitive;
+    wxPoint centre;
+};
+
+std::vector<Entry> OpenEntries() {
+    std::vector<Entry> entries;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* t = toplevels; t; t = t->next) {
+        GtkWidget* window = GTK_WIDGET(t->data);
+        GtkWidget* menu = GTK_IS_BIN(window) ? gtk_bin_get_child(GTK_BIN(window)) : nullptr;
+        if (!menu || !GTK_IS_MENU(menu) || !gtk_widget_get_mapped(menu)) continue;
+        GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+        for (GList* i = items; i; i = i->next) {
+            GtkWidget* item = GTK_WIDGET(i->data);
+            GtkAllocation box;
+            gtk_widget_get_allocation(item, &box);
+            int x = 0;
+            int y = 0;
+            gdk_window_get_origin(gtk_widget_get_window(item), &x, &y);
+            entries.push_back({gtk_widget_is_sensitive(item) != FALSE,
+                               wxPoint(x + box.x + box.width / 2, y + box.y + box.height / 2)});
+        }
+        g_list_free(items);
+    }
+    g_list_free(toplevels);
+    return entries;
+}
 
 using Controls = ::testing::Types<TvCcChoice, TvCcComboBox>;
 class ControlNames {
@@ -291,6 +322,51 @@ TYPED_TEST(ValueItemsTest, BestWidthIsForty) {
     this->m_control->InvalidateBestSize();
     EXPECT_EQ(this->m_control->GetBestSize().x, 40);
     EXPECT_EQ(this->m_control->FindIndexByValue(1), 0) << "items without container are passed over";
+}
+
+TYPED_TEST(ValueItemsTest, DisabledEntriesCannotBePicked) {
+    this->Fill({0, 1, 2, 3});
+    auto* c = this->m_control;
+    c->SetSelection(0);
+    ASSERT_TRUE(c->DisableValue(1));
+    ASSERT_TRUE(guitest::WaitForPaint(c));
+    // The arrow: a combo box's centre is its text field.
+    const wxPoint arrow(c->GetClientSize().x - 8, c->GetClientSize().y / 2);
+    const auto open = [&] {
+        guitest::Click(c, arrow);
+        return guitest::WaitUntil([] { return OpenEntries().size() == 4; });
+    };
+    const auto closed = [] { return OpenEntries().empty(); };
+
+    ASSERT_TRUE(open());
+    std::vector<bool> sensitive;
+    for (const Entry& entry : OpenEntries()) sensitive.push_back(entry.sensitive);
+    EXPECT_EQ(sensitive, std::vector<bool>({true, false, true, true}));
+    guitest::Click(c, c->ScreenToClient(OpenEntries()[1].centre));
+    guitest::WaitForIdle();
+    EXPECT_EQ(c->GetSelection(), 0) << "a click on the greyed entry picks nothing";
+    if (!closed()) guitest::PressKey(WXK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitUntil(closed));
+
+    ASSERT_TRUE(open());
+    guitest::PressKey(WXK_DOWN);
+    guitest::PressKey(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitUntil(closed));
+    EXPECT_EQ(c->GetSelection(), 2) << "the arrow key passes over the greyed entry";
+
+    c->SetSelection(0);
+    guitest::Wheel(c, arrow, -1);
+    EXPECT_TRUE(guitest::WaitUntil([c] { return c->GetSelection() == 2; }))
+        << "the wheel passes over it too; selection " << c->GetSelection();
+
+    ASSERT_TRUE(c->EnableValue(1));
+    c->SetSelection(0);
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(OpenEntries()[1].sensitive);
+    guitest::PressKey(WXK_DOWN);
+    guitest::PressKey(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitUntil(closed));
+    EXPECT_EQ(c->GetSelection(), 1);
 }
 
 }  // namespace
