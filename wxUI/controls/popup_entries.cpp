@@ -22,7 +22,7 @@ void ApplyFilter(GtkCellLayout*, GtkCellRenderer* cell, GtkTreeModel* model, Gtk
     const bool enabled = depth != 1 || indices[0] < 0 ||
                          (*static_cast<Filter*>(data))(static_cast<unsigned>(indices[0]));
     gtk_tree_path_free(path);
-    g_object_set(cell, "sensitive", enabled ? TRUE : FALSE, nullptr);
+    gtk_cell_renderer_set_sensitive(cell, enabled ? TRUE : FALSE);
 }
 
 void DeleteFilter(gpointer data) { delete static_cast<Filter*>(data); }
@@ -41,7 +41,7 @@ void TvCcSetEntryFilter(wxWindow* control, std::function<bool(unsigned row)> isE
                                                DeleteFilter);
         } else {
             gtk_cell_layout_set_cell_data_func(layout, renderer, nullptr, nullptr, nullptr);
-            g_object_set(renderer, "sensitive", TRUE, nullptr);
+            gtk_cell_renderer_set_sensitive(renderer, TRUE);
         }
     }
     g_list_free(cells);
