@@ -1,16 +1,13 @@
 // The choice's value operations on a long paper list and the drawing of one image-button face
-// with a wrapped label. Runs on a private X server like the GUI tests.
+// with a wrapped label; part of bench_wx_controls, whose main starts the private X server.
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
 #include <string>
-#include <vector>
 
 #include "wxUI/controls/bitmap_button.h"
 #include "wxUI/controls/choice.h"
-#include "wxUI/testing/private_display.h"
 
 namespace {
 
@@ -95,15 +92,3 @@ void BM_RenderWrappedFace(benchmark::State& state) {
 BENCHMARK(BM_RenderWrappedFace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv, argv + argc);
-    benchmark::Initialize(&argc, argv);
-    if (!TvEnsurePrivateDisplay(arguments)) return 1;
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
-}
