@@ -1,5 +1,6 @@
 #include "wxUI/controls/bitmap_button.h"
 
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include <memory>
@@ -102,6 +103,32 @@ TEST_F(BitmapButtonTest, TheScreenShowsTheFaces) {
     EXPECT_TRUE(guitest::ColourNear(guitest::PixelAt(shown, 30, 30), dimmed, 8))
         << guitest::PixelAt(shown, 30, 30).GetAsString();
     guitest::SaveScreenshot("bitmap-button-disabled", button);
+}
+
+TEST_F(BitmapButtonTest, TheScreenShowsPressedAndSelectedLooks) {
+    auto* button = Make(wxSize(60, 60), 0);
+    const auto shown = [button] {
+        guitest::WaitForPaint(button);
+        return guitest::PixelAt(guitest::CaptureWindow(button), 30, 30);
+    };
+    const wxImage dark = m_image.ConvertToDisabled(10).ConvertToImage();
+    guitest::MoveMouse(button, guitest::CentreOf(button));
+    wxUIActionSimulator().MouseDown();
+    EXPECT_TRUE(guitest::WaitUntil([&] {
+        return guitest::ColourNear(shown(), guitest::PixelAt(dark, 10, 10), 8);
+    })) << "pressed: "
+        << shown().GetAsString();
+    guitest::SaveScreenshot("bitmap-button-pressed", button);
+    wxUIActionSimulator().MouseUp();
+    EXPECT_TRUE(guitest::WaitUntil([&] { return guitest::ColourNear(shown(), kBlue, 8); }));
+
+    button->SetBitmapPressed(guitest::MakeTestImage(wxSize(20, 20), kRed));
+    button->Select();
+    guitest::MoveMouse(Panel(), wxPoint(300, 300));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return guitest::ColourNear(shown(), kRed, 8); }))
+        << "selected: " << shown().GetAsString();
+    button->Deselect();
+    EXPECT_TRUE(guitest::WaitUntil([&] { return guitest::ColourNear(shown(), kBlue, 8); }));
 }
 
 TEST_F(BitmapButtonTest, SelectTwiceDeselectOnceRestores) {
