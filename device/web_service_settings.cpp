@@ -11,7 +11,7 @@
 namespace {
 
 constexpr char const* sc_sInstalledPath = CORVALITH_WEB_SERVICE_CONFIG_FILE;
-constexpr char const* sc_sDefaultNamespaceBase = "http://www.orvanequira.com/xmlns/soap";
+constexpr char const* sc_sDefaultNamespaceBase = "http://printer.invalid/xmlns/soap";
 
 bool ReadPort(std::string_view text, unsigned short& port) {
     unsigned short value = 0;
