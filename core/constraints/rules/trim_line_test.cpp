@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
@@ -76,6 +78,46 @@ PD_RULE_TEST(TrimUsePdfTrimBoxRule, TheTrimBoxNeedsALine,
          {"beyond the options adds no line", trimBox::kTrue + 1, "TrimLine", trimLine::kOff,
           trimLine::kOff}},
         unit);
+}
+
+// The marks' rules together, every other rule body held: each change ends in one of the two
+// kinds of marks, and the trim box goes with the line (settings in record order).
+TEST(MarksChain, CutMarksAndTrimLineTakeEachOtherBack) {
+    PdHoldOtherRuleBodies<DtCutMarks, DtCutMarkDuplex, DtTrimLine, DtTrimUsePdfTrimBox> const hold;
+    PdCoreData const lined = PdCoreDataBuilder()
+                                 .Set<DtDuplex>(PdDuplex_e::kFalse)
+                                 .Set<DtTrimLine>(trimLine::kBrokenLine)
+                                 .Set<DtTrimUsePdfTrimBox>(trimBox::kTrue)
+                                 .Build();
+    PdCoreData const marked =
+        PdCoreDataBuilder().Set<DtCutMarks>(cutMarks::kCornerCenter).Set<DtZoom>(150).Build();
+    struct Case {
+        char const* what;
+        PdCoreData start;
+        std::function<PdCoreData(PdCoreData const&)> change;
+        char const* changed;
+    };
+    Case const cases[] = {
+        {"centre marks: no line, no trim box", lined,
+         [](PdCoreData const& start) {
+             return PdRunFinishingChange<DtCutMarks>(start, cutMarks::kCenter);
+         },
+         "CutMarks TrimLine TrimUsePdfTrimBox"},
+        {"front-side marks: two-sided, corner marks, no line, no trim box", lined,
+         [](PdCoreData const& start) {
+             return PdRunFinishingChange<DtCutMarkDuplex>(start, pd_enum_CutMarkDuplex::kOnlyFront);
+         },
+         "Duplex CutMarks CutMarkDuplex TrimLine TrimUsePdfTrimBox"},
+        {"the trim box: a solid line, no marks, full size", marked,
+         [](PdCoreData const& start) {
+             return PdRunFinishingChange<DtTrimUsePdfTrimBox>(start, trimBox::kTrue);
+         },
+         "Zoom CutMarks TrimLine TrimUsePdfTrimBox"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PdDescribeDifferences(c.start, c.change(c.start)), c.changed);
+    }
 }
 
 }  // namespace
