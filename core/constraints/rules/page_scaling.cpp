@@ -8,20 +8,34 @@ namespace {
 
 namespace trimLine = pd_enum_TrimLine;
 
-bool Booklet(PdCoreData const& core, PdConstrainedSetExParams const& params) {
-    return PdRuleIs<DtLayout>(core, params, PdLayout_e::kBooklet);
-}
-
-constexpr PdSwitchOffRow sc_scaleToFitRows[] = {
+constexpr PdSwitchOffRow sc_fullBleedOffRows[] = {
     {PdChangeRuleOf<DtFullBleed>, {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse},
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsForwardFirst, PdNUpCount_e::k1, Booklet},
+};
+
+constexpr PdSwitchOffRow sc_scaleToFitOffRows[] = {
+    {PdChangeRuleOf<DtScaleToFit>, {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse},
+};
+
+constexpr PdSwitchOffRow sc_bookletRows[] = {
+    {PdChangeRuleOf<DtNUpCount>, sc_nUpsForwardFirst, PdNUpCount_e::k1},
+};
+
+constexpr PdSwitchOffRow sc_trimLineRows[] = {
     {PdChangeRuleOf<DtTrimLine>, {trimLine::kSolidLine, trimLine::kBrokenLine}, trimLine::kOff},
 };
 
-constexpr PdSwitchOffRow sc_fullBleedRows[] = {
-    {PdChangeRuleOf<DtScaleToFit>, {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse},
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsForwardFirst, PdNUpCount_e::k1, Booklet},
-};
+// The rows of a scaling setting that is on (`scaled`): first those that exclude each other, then
+// N-up out of a booklet, then `after`.
+template <typename Scaled>
+void ScalingRules(PdCoreData& core, PdConstrainedSetExParams& params,
+                  std::span<PdSwitchOffRow const> other, std::span<PdSwitchOffRow const> after,
+                  Scaled&& scaled) {
+    PdRunSwitchOffRows(core, params, other, scaled);
+    PdRunSwitchOffRows(core, params, sc_bookletRows, [&] {
+        return scaled() && PdRuleIs<DtLayout>(core, params, PdLayout_e::kBooklet);
+    });
+    PdRunSwitchOffRows(core, params, after, scaled);
+}
 
 }  // namespace
 
@@ -29,9 +43,8 @@ template <>
 void ConstrainedSetEx<DtScaleToFit>(PdCoreData& core, DtScaleToFit::ConstMember_t value,
                                     PdConstrainedSetExParams& params) {
     PdRuleFrame<DtScaleToFit>(core, value, params, [&] {
-        PdRunSwitchOffRows(core, params, sc_scaleToFitRows, [&] {
-            return PdRuleIs<DtScaleToFit>(core, params, PdScaleToFit_e::kTrue);
-        });
+        ScalingRules(core, params, sc_fullBleedOffRows, sc_trimLineRows,
+                     [&] { return PdRuleIs<DtScaleToFit>(core, params, PdScaleToFit_e::kTrue); });
     });
 }
 
@@ -39,8 +52,7 @@ template <>
 void ConstrainedSetEx<DtFullBleed>(PdCoreData& core, DtFullBleed::ConstMember_t value,
                                    PdConstrainedSetExParams& params) {
     PdRuleFrame<DtFullBleed>(core, value, params, [&] {
-        PdRunSwitchOffRows(core, params, sc_fullBleedRows, [&] {
-            return PdRuleIs<DtFullBleed>(core, params, PdFullBleed_e::kTrue);
-        });
+        ScalingRules(core, params, sc_scaleToFitOffRows, {},
+                     [&] { return PdRuleIs<DtFullBleed>(core, params, PdFullBleed_e::kTrue); });
     });
 }
