@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/constraints/rules/colour_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
 
@@ -10,13 +12,10 @@ namespace {
 using Conversion = PdCMYKConversion_e;
 using Option = PdTextOption_e;
 
-// The three device-link profiles.
 PdCoreDataBuilder Links(PdCoreDataBuilder job, char const* image, char const* graphics,
                         char const* text) {
-    job.Set<DtCMYKDeviceLinkProfileImage>(image)
-        .Set<DtCMYKDeviceLinkProfileGraphics>(graphics)
-        .Set<DtCMYKDeviceLinkProfileText>(text);
-    return job;
+    return PdWithLinks<DtCMYKDeviceLinkProfileImage, DtCMYKDeviceLinkProfileGraphics,
+                       DtCMYKDeviceLinkProfileText>(std::move(job), image, graphics, text);
 }
 
 PD_RULE_TEST(CMYKConversionRules, EachConversionBringsItsProfiles,

@@ -51,6 +51,16 @@ inline PdCoreDataBuilder PdColourUnmapped(PdCoreDataBuilder job) {
     return PdWithMappings(std::move(job), PdColorMode_e::kAuto, false);
 }
 
+// `job` with the three device-link profiles of one colour space holding these texts.
+template <typename Image, typename Graphics, typename Text>
+PdCoreDataBuilder PdWithLinks(PdCoreDataBuilder job, char const* image, char const* graphics,
+                              char const* text) {
+    job.Set<Image>(image);
+    job.Set<Graphics>(graphics);
+    job.Set<Text>(text);
+    return job;
+}
+
 // One row of a rule table: Dt := value on `start` ends as `expected`.
 template <typename V>
 struct PdColourCase {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 
 #include "core/constraints/rules/colour_test_support.h"
@@ -23,13 +25,10 @@ PdCoreDataBuilder Intents(PdCoreDataBuilder job, Image image, Graphics graphics,
     return job;
 }
 
-// The three device-link profiles.
 PdCoreDataBuilder Links(PdCoreDataBuilder job, char const* image, char const* graphics,
                         char const* text) {
-    job.Set<DtRGBDeviceLinkProfileImage>(image)
-        .Set<DtRGBDeviceLinkProfileGraphics>(graphics)
-        .Set<DtRGBDeviceLinkProfileText>(text);
-    return job;
+    return PdWithLinks<DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics,
+                       DtRGBDeviceLinkProfileText>(std::move(job), image, graphics, text);
 }
 
 PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
