@@ -127,8 +127,8 @@ PD_RULE_TEST(ColorConfigurationPresetsRules, EachPresetReachesItsGroups,
     PdCheckColourCases<DtColorConfigurationPresets>(cases, PresetBlockTargets(), unit);
 }
 
-// Each printer's preset value, and RGB simulation kept, while colour management is kept "Manual"
-// by being set in the same change: the block does not run at all.
+// While colour management is kept "Manual" by being set in the same change the preset block does
+// not run: the printer's preset changes nothing else.
 PD_RULE_TEST(ColorConfigurationPresetsRules, ManualKeptFurtherOutStopsTheBlock,
              PdHoldOtherRuleBodies<DtColorConfigurationPresets>) {
     PdCoreData const start = ContraryToPresets(PdManualColourJob(), false).Build();
@@ -176,7 +176,7 @@ PD_RULE_TEST(ColorManagementRules, EachModeTakesBackWhatItExcludes,
              PdHoldOtherRuleBodies<DtColorManagement>) {
     PdCoreDataBuilder const byProfile = ContraryToManagement(Management::kByProfile);
     PdCoreDataBuilder const manual = ContraryToManagement(Management::kManual);
-    auto const with = [](PdCoreDataBuilder job) { return job; };
+    auto const copy = [](PdCoreDataBuilder job) { return job; };
     auto const manualApplied = [&](PdCoreDataBuilder job) {
         job.Set<DtColorConfigurationPresets>(Option::kNoSet)
             .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse);
@@ -186,7 +186,7 @@ PD_RULE_TEST(ColorManagementRules, EachModeTakesBackWhatItExcludes,
         {"ByProfile with a named preset keeps RGB simulation", byProfile.Build(),
          Management::kByProfile, ByProfileApplied(byProfile).Build()},
         {"ByProfile with the printer's preset",
-         with(byProfile).Set<DtColorConfigurationPresets>("DEVICE").Build(), Management::kByProfile,
+         copy(byProfile).Set<DtColorConfigurationPresets>("DEVICE").Build(), Management::kByProfile,
          ByProfileApplied(byProfile)
              .Set<DtColorConfigurationPresets>("DEVICE")
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
@@ -195,32 +195,32 @@ PD_RULE_TEST(ColorManagementRules, EachModeTakesBackWhatItExcludes,
         {"Manual keeps RGB simulation of two simulating conversions", manual.Build(),
          Management::kManual, manualApplied(manual).Build()},
         {"Manual without a source profile",
-         with(manual).Set<DtRGBSourceProfile>(Option::kNoSet).Build(), Management::kManual,
+         copy(manual).Set<DtRGBSourceProfile>(Option::kNoSet).Build(), Management::kManual,
          manualApplied(manual)
              .Set<DtRGBSourceProfile>(Option::kNoSet)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"Manual with RGB conversion off",
-         with(manual).Set<DtRGBConversion>(PdRGBConversion_e::kOff).Build(), Management::kManual,
+         copy(manual).Set<DtRGBConversion>(PdRGBConversion_e::kOff).Build(), Management::kManual,
          manualApplied(manual)
              .Set<DtRGBConversion>(PdRGBConversion_e::kOff)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"Manual with RGB device link",
-         with(manual).Set<DtRGBConversion>(PdRGBConversion_e::kDeviceLink).Build(),
+         copy(manual).Set<DtRGBConversion>(PdRGBConversion_e::kDeviceLink).Build(),
          Management::kManual,
          manualApplied(manual)
              .Set<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"Manual with CMYK off",
-         with(manual).Set<DtCMYKConversion>(PdCMYKConversion_e::kOff).Build(), Management::kManual,
+         copy(manual).Set<DtCMYKConversion>(PdCMYKConversion_e::kOff).Build(), Management::kManual,
          manualApplied(manual)
              .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"Manual with CMYK device link",
-         with(manual).Set<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink).Build(),
+         copy(manual).Set<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink).Build(),
          Management::kManual,
          manualApplied(manual)
              .Set<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink)

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include <string>
+#include <utility>
 
 #include "core/constraints/rules/colour_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
