@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/constraints/rules/colour_test_support.h"
+#include "core/constraints/testing/every_value.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -19,32 +20,17 @@ namespace {
 // One public change of one setting.
 struct Step {
     PdCoreDataMember const* member;
-    long long number;
-    std::string text;  // for a text setting: its code or a name
+    PdPassValue value;
 };
 
-bool IsText(PdCoreDataMember const& member) { return member.storage == PdStorage_e::T; }
-
-// Every value of Dt: each option of an enumerated setting; for a text its two codes and a name.
-template <typename Dt>
-void AddValuesOf(std::vector<Step>& steps, char const* name) {
-    PdCoreDataMember const* member = &PdGetCoreDataMember<Dt>();
-    auto const& feature = PdGetFeature<Dt>();
-    if (IsText(*member)) {
-        steps.push_back({member, 0, PdGetTextOptionCode<Dt>(PdTextOption_e::kNoSet)});
-        steps.push_back({member, 0, PdGetTextOptionCode<Dt>(PdTextOption_e::kPrinterDefault)});
-        steps.push_back({member, 0, name});
-        return;
-    }
-    for (unsigned long option = 0; option < feature.optionCount; ++option) {
-        steps.push_back({member, static_cast<long long>(option), {}});
-    }
-}
-
+// Every value of each Dt as the whole-engine pass takes them: each option of an enumerated
+// setting, for a text its options' codes and a name.
 template <typename... Dt>
 std::vector<Step> EveryValueOf() {
     std::vector<Step> steps;
-    (AddValuesOf<Dt>(steps, "Press proof"), ...);
+    for (PdCoreDataMember const* member : PdMembers<Dt...>()) {
+        for (PdPassValue const& value : PdPassValuesOf(*member)) steps.push_back({member, value});
+    }
     return steps;
 }
 
@@ -65,35 +51,25 @@ std::vector<Step> const& ColourSteps() {
     return steps;
 }
 
-std::string Describe(Step const& step) {
-    std::string const value =
-        IsText(*step.member) ? '"' + step.text + '"' : std::to_string(step.number);
-    return std::string(step.member->name) + " := " + value;
-}
-
-// The text a member of `size` bytes keeps of `text`.
-std::string Stored(std::string const& text, unsigned long size) {
-    return text.substr(0, std::min<std::size_t>(text.size(), size - 1));
-}
-
-// The step through the public wrapper on `core`, checked.
+// The step through the public wrapper on `core`, checked; a text is stored cut to its member.
 void RunStep(PdCoreData& core, Step const& step) {
-    SCOPED_TRACE(Describe(step));
+    PdCoreDataMember const& member = *step.member;
+    std::string const text = step.value.text.c_str();
+    SCOPED_TRACE(std::string(member.name) + " := " +
+                 (step.value.isText ? '"' + text + '"' : std::to_string(step.value.number)));
     PdCoreData const before = core;
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     std::size_t const nStops = PdDepthLimitStops();
-    PdConstrainedValue const value = {step.number,
-                                      IsText(*step.member) ? step.text.c_str() : nullptr};
-    PdConstrainedSetWrapper(*step.member, core, value, params);
+    PdConstrainedSetWrapper(member, core, step.value.Get(), params);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
     EXPECT_EQ(PdDepthLimitStops(), nStops) << "the chain reached the depth limit";
-    if (IsText(*step.member)) {
-        char const* stored = reinterpret_cast<char const*>(PdGetMemberBytes(core, *step.member));
-        EXPECT_EQ(std::string(stored, strnlen(stored, step.member->size)),
-                  Stored(step.text, step.member->size));
+    if (step.value.isText) {
+        char const* stored = reinterpret_cast<char const*>(PdGetMemberBytes(core, member));
+        EXPECT_EQ(std::string(stored, strnlen(stored, member.size)),
+                  text.substr(0, std::min<std::size_t>(text.size(), member.size - 1)));
     } else {
-        EXPECT_EQ(PdGetMemberNumber(core, *step.member), step.number);
+        EXPECT_EQ(PdGetMemberNumber(core, member), step.value.number);
     }
 }
 
@@ -145,7 +121,7 @@ TEST(ColourSequence, NamesOfEveryShapeGoThroughEveryBody) {
     for (PdCoreData const& start : NameStarts()) {
         for (PdCoreDataMember const* member : ColourTexts()) {
             PdCoreData core = start;
-            for (std::string const& name : AwkwardNames()) RunStep(core, {member, 0, name});
+            for (std::string const& name : AwkwardNames()) RunStep(core, {member, {0, name, true}});
         }
     }
 }
@@ -167,7 +143,7 @@ TEST(ColourSequence, UnterminatedTextsAreNames) {
         EXPECT_FALSE(std::memchr(PdGetMemberBytes(core, *member), 0, member->size)) << member->name;
     }
     for (Step const& step : ColourSteps()) {
-        if (!IsText(*step.member)) RunStep(core, step);
+        if (!step.value.isText) RunStep(core, step);
     }
 }
 
