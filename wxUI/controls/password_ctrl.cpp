@@ -8,7 +8,6 @@
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/native_glue.h"
 #include "wxUI/controls/text_converters.h"
-#include "wxUI/controls/utf32_length.h"
 #include "wxUI/controls/window_helpers.h"
 
 wxDEFINE_EVENT(TVCC_EVT_PASSWORD_CHANGED, wxCommandEvent);
@@ -68,9 +67,9 @@ void TvCcPasswordSubCtrl::OnText(wxCommandEvent& event) {
     long from = 0;
     long to = 0;
     GetSelection(&from, &to);
+    if (from == to) from = to = GetInsertionEnd();
     wxString converted = TvCcConvertText(text, GetValidator());
-    const bool atEnd =
-        from == to && to >= 0 && static_cast<std::uint64_t>(to) == TvGetUtf32Length(text);
+    const bool atEnd = from == to && to >= 0 && static_cast<std::size_t>(to) == text.length();
     if (converted.length() > GetMaxLength()) converted.Truncate(GetMaxLength());
     if (converted != text) {
         TvCcBell();
@@ -82,10 +81,7 @@ void TvCcPasswordSubCtrl::OnText(wxCommandEvent& event) {
             from -= dropped;
             to -= dropped;
         }
-        long nowFrom = 0;
-        long nowTo = 0;
-        GetSelection(&nowFrom, &nowTo);
-        if (nowFrom != from || nowTo != to) SetSelection(from, to);
+        PlaceSelection(from, to);
     }
     m_owner->UpdateFromFields(m_kind, false);
     // The text control's own length check runs for the password field; either way the text

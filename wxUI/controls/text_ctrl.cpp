@@ -197,7 +197,7 @@ void TvCcTextCtrl::OnText(wxCommandEvent& event) {
     long from = 0;
     long to = 0;
     GetSelection(&from, &to);
-    const std::uint64_t caret = m_insertionEnd;
+    const std::uint64_t caret = m_insertionEnd;  // the selection's end once GTK is done
     const std::uint64_t excess = length - m_maxLength;
     // The characters just before the caret are the ones just inserted; with fewer characters
     // before the caret than the excess, the text keeps its head instead.
@@ -217,10 +217,14 @@ void TvCcTextCtrl::OnText(wxCommandEvent& event) {
         TvCcBell();
         SetText(rebuilt, true);
     }
-    SetSelection(newCaret, newCaret);
-    // GTK puts the caret after the text it inserted once this event is over; put it back.
-    CallAfter([this, rebuilt, newCaret] {
-        if (GetValue() == rebuilt) SetSelection(newCaret, newCaret);
+    PlaceSelection(newCaret, newCaret);
+}
+
+void TvCcTextCtrl::PlaceSelection(long from, long to) {
+    SetSelection(from, to);
+    // GTK puts the caret after the text it inserted once the change is reported; put it back.
+    CallAfter([this, value = GetValue(), from, to] {
+        if (GetValue() == value) SetSelection(from, to);
     });
 }
 

@@ -53,6 +53,12 @@ public:
     static bool GetClipboardText(wxString& text);
 
 protected:
+    // Where the text that the change being reported inserted ends: the caret after the
+    // insertion, which GTK only moves there once the change has been reported.
+    long GetInsertionEnd() const { return static_cast<long>(m_insertionEnd); }
+    // Selects the range now and again once GTK has finished the change being reported.
+    void PlaceSelection(long from, long to);
+
     bool TryBefore(wxEvent& event) override;
     void DoSetValue(const wxString& value, int flags) override;
 
