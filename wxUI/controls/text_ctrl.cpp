@@ -215,7 +215,13 @@ void TvCcTextCtrl::OnText(wxCommandEvent& event) {
     }
     if (rebuilt != value) {
         TvCcBell();
-        SetText(rebuilt, true);
+        if (dropFrom < caret && caret <= length) {
+            // Only the inserted run goes: removing it in the entry reports one text event as
+            // SetText would, without laying the whole text out again.
+            Remove(static_cast<long>(dropFrom), static_cast<long>(caret));
+        } else {
+            SetText(rebuilt, true);
+        }
     }
     PlaceSelection(newCaret, newCaret);
 }
