@@ -1,17 +1,12 @@
 // The text fields' hot paths: converting a long comment through a shared converter and cutting
-// an overflowing field back to its maximum after text arrived. Runs on a private X server like
-// the GUI tests.
+// an overflowing field back to its maximum after text arrived; part of bench_wx_controls, whose
+// main starts the private X server.
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/frame.h>
-
-#include <string>
-#include <vector>
 
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_ctrl.h"
 #include "wxUI/controls/text_validator.h"
-#include "wxUI/testing/private_display.h"
 
 namespace {
 
@@ -52,15 +47,3 @@ void BM_OverflowAfterPaste800(benchmark::State& state) {
 BENCHMARK(BM_OverflowAfterPaste800)->Arg(800)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv, argv + argc);
-    benchmark::Initialize(&argc, argv);
-    if (!TvEnsurePrivateDisplay(arguments)) return 1;
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
-}
