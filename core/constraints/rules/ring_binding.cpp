@@ -67,19 +67,6 @@ constexpr PdKeyedRow sc_ringBindingOnRows[] = {
      PdCrease_e::kOff},
 };
 
-// Every layout but booklet and adhesive binding, which print on the outside face of their own.
-constexpr PdValueList sc_flatLayouts = {PdLayout_e::kNone,
-                                        PdLayout_e::k2in1,
-                                        PdLayout_e::k4in1Horizontal,
-                                        PdLayout_e::k4in1Vertical,
-                                        PdLayout_e::k2Repeat,
-                                        PdLayout_e::k2RepeatReverseLeft,
-                                        PdLayout_e::k2RepeatReverseRight,
-                                        PdLayout_e::k2RepeatReverseTop,
-                                        PdLayout_e::k2RepeatReverseBottom,
-                                        PdLayout_e::k4Repeat,
-                                        PdLayout_e::k8Repeat};
-
 bool RingBindingOff(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtRingBinding>(core, params, sc_nOff);
 }

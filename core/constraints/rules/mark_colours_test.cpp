@@ -1,0 +1,89 @@
+// The colour rules of the stamps and the trim line on their own: every other rule body holds to
+// the generic body in the unit tests; the chain tests run the same changes through every rule.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+namespace layout = pd_enum_Layout;
+namespace mode = pd_enum_ColorMode;
+namespace colour = pd_enum_DateColor;
+namespace trim = pd_enum_TrimLineColor;
+
+using Hold =
+    PdHoldOtherRuleBodies<DtSetNumberingColor, DtPageNumberingColor, DtDateColor, DtTrimLineColor>;
+
+// A colour job with no layout.
+PdCoreData ColourJob() {
+    return PdCoreDataBuilder().Set<DtColorMode>(mode::kColor).Set<DtLayout>(layout::kNone).Build();
+}
+
+// Black, and the first value beyond the options: neither matches a row.
+std::vector<long long> const sc_stampColoursThatKeep = {colour::kBlack, colour::kYellow + 1};
+std::vector<long long> const sc_colouredStamps = PdValuesFrom(colour::kRed, colour::kYellow);
+
+// A coloured stamp takes back the 4-in-1 and 4- and 8-repeat layouts and lifts a grayscale job to
+// "Auto"; black and values beyond the options do neither, and other layouts and colour modes stay.
+template <typename Colour>
+void CheckStampColourRows(bool unit) {
+    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
+        {{"Layout",
+          {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
+          layout::kNone},
+         {"ColorMode", {mode::kGrayScale}, mode::kAuto}},
+        sc_colouredStamps, sc_stampColoursThatKeep);
+    for (long long const c : sc_colouredStamps) {
+        for (long long const l : {layout::kAdhBinding, layout::kBooklet, layout::k2in1,
+                                  layout::k2Repeat, layout::k2RepeatReverseTop}) {
+            cases.push_back({"room for the stamp", c, "Layout", l, l});
+        }
+        for (long long const m : {mode::kAuto, mode::kColor}) {
+            cases.push_back({"colour mode stays", c, "ColorMode", m, m});
+        }
+    }
+    PdCheckSwitchOffs<Colour>(ColourJob(), cases, unit);
+}
+
+PD_RULE_TEST(MarkColourRule, SetNumberingColorRows, Hold) {
+    CheckStampColourRows<DtSetNumberingColor>(unit);
+}
+
+PD_RULE_TEST(MarkColourRule, PageNumberingColorRows, Hold) {
+    CheckStampColourRows<DtPageNumberingColor>(unit);
+}
+
+PD_RULE_TEST(MarkColourRule, DateColorRows, Hold) { CheckStampColourRows<DtDateColor>(unit); }
+
+// A cyan, magenta or yellow trim line lifts a grayscale job to "Auto"; black and values beyond
+// the options do not. The trim line's colour leaves every layout as it is.
+PD_RULE_TEST(MarkColourRule, TrimLineColorRows, Hold) {
+    std::vector<long long> const coloured = {trim::kCyan, trim::kMagenta, trim::kYellow};
+    std::vector<PdSwitchOffCase> cases =
+        PdTakeBackCases({{"ColorMode", {mode::kGrayScale}, mode::kAuto}}, coloured,
+                        {trim::kBlack, trim::kBlack + 1});
+    for (long long const c : coloured) {
+        for (long long const l :
+             {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat}) {
+            cases.push_back({"any layout", c, "Layout", l, l});
+        }
+    }
+    PdCheckSwitchOffs<DtTrimLineColor>(ColourJob(), cases, unit);
+}
+
+// Both rules of one coloured stamp in one change.
+PD_RULE_TEST(MarkColourRule, ARedDateStampOnAGrayscaleFourRepeatJob, Hold) {
+    PdCheckChanges<DtDateColor>(ColourJob(),
+                                {{"layout and colour mode",
+                                  {{"Layout", layout::k4Repeat}, {"ColorMode", mode::kGrayScale}},
+                                  colour::kRed,
+                                  {{"Layout", layout::kNone}, {"ColorMode", mode::kAuto}}}},
+                                unit);
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+// The stamp rules on their own: every other rule body holds to the generic body in the unit tests;
+// the chain tests run the same changes through every rule.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+namespace date = pd_enum_DateStamp;
+namespace set = pd_enum_SetNumberingMode;
+namespace page = pd_enum_PageNumberingMode;
+namespace layout = pd_enum_Layout;
+
+// No stamp, no marks, no ring binding, every stamp at the upper left.
+PdCoreData Plain() {
+    return PdCoreDataBuilder()
+        .Set<DtLayout>(layout::kNone)
+        .Set<DtDateStamp>(date::kOff)
+        .Set<DtSetNumberingMode>(set::kOff)
+        .Set<DtPageNumberingMode>(page::kOff)
+        .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kFalse)
+        .Set<DtSetNumberingPrintOnOutside>(PdSetNumberingPrintOnOutside_e::kFalse)
+        .Set<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kFalse)
+        .Set<DtDatePosition>(PdDatePosition_e::kTopLeft)
+        .Set<DtSetNumberingPosition>(PdSetNumberingPosition_e::kTopLeft)
+        .Set<DtPageNumberingPosition>(PdPageNumberingPosition_e::kTopLeft)
+        .Set<DtCutMarks>(PdCutMarks_e::kOff)
+        .Set<DtTrimLine>(PdTrimLine_e::kOff)
+        .Set<DtRingBinding>(PdRingBinding_e::kFalse)
+        .Build();
+}
+
+std::vector<long long> const sc_everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
+
+// What one stamp's rules read and set, by name.
+struct StampNames {
+    char const* mode;
+    char const* outside;
+    char const* position;
+    std::vector<long long> ons;  // the mode's values that switch the stamp on
+    long long outsideMode;       // the mode that print on outside switches on
+};
+
+StampNames const sc_date = {
+    "DateStamp", "DatePrintOnOutside", "DatePosition", {date::kFrontOnly, date::kAll}, date::kAll};
+StampNames const sc_set = {"SetNumberingMode",
+                           "SetNumberingPrintOnOutside",
+                           "SetNumberingPosition",
+                           {set::kStampFor1stPage, set::kStampForAllPages},
+                           set::kStampForAllPages};
+StampNames const sc_page = {"PageNumberingMode",
+                            "PageNumberingPrintOnOutside",
+                            "PageNumberingPosition",
+                            {page::kAllPages, page::kNotFrontCover, page::kNotFrontBackCover},
+                            page::kAllPages};
+
+// The mode's rows: the rows that an on value runs, with the layouts an on value leaves as they
+// are; the off value (0) takes print on outside back. Off and the first value beyond the options
+// match none of the on rows, and no on value nor that beyond value takes print on outside back.
+template <typename Mode>
+void CheckModeRows(StampNames const& s, std::vector<PdTakeBack> onRows,
+                   std::vector<long long> const& roomyLayouts, bool unit) {
+    long long const beyond = s.ons.back() + 1;
+    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(onRows, s.ons, {0, beyond});
+    std::vector<long long> keepsOutside = s.ons;
+    keepsOutside.push_back(beyond);
+    std::vector<PdSwitchOffCase> const outside =
+        PdTakeBackCases({{s.outside, {1}, 0}}, {0}, keepsOutside);
+    cases.insert(cases.end(), outside.begin(), outside.end());
+    for (long long const on : s.ons) {
+        for (long long const roomy : roomyLayouts) {
+            cases.push_back({"room for the stamp", on, "Layout", roomy, roomy});
+        }
+    }
+    PdCheckSwitchOffs<Mode>(Plain(), cases, unit);
+}
+
+std::vector<long long> const sc_roomyLayouts = {
+    layout::kNone,
+    layout::kAdhBinding,
+    layout::kBooklet,
+    layout::k2in1,
+    layout::k2Repeat,
+    layout::k2RepeatReverseLeft,
+    layout::k2RepeatReverseBottom,
+};
+
+PD_RULE_TEST(StampRule, DateStampRows, PdHoldOtherRuleBodies<DtDateStamp>) {
+    CheckModeRows<DtDateStamp>(
+        sc_date,
+        {{"Layout",
+          {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
+          layout::kNone}},
+        sc_roomyLayouts, unit);
+}
+
+PD_RULE_TEST(StampRule, SetNumberingModeRows, PdHoldOtherRuleBodies<DtSetNumberingMode>) {
+    CheckModeRows<DtSetNumberingMode>(
+        sc_set,
+        {{"Layout",
+          {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
+          layout::kNone},
+         {"CutMarks", PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+          PdCutMarks_e::kOff},
+         {"TrimLine", {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}, PdTrimLine_e::kOff}},
+        sc_roomyLayouts, unit);
+}
+
+PD_RULE_TEST(StampRule, PageNumberingModeRows, PdHoldOtherRuleBodies<DtPageNumberingMode>) {
+    std::vector<long long> roomy = sc_roomyLayouts;
+    roomy.push_back(layout::k4in1Horizontal);
+    roomy.push_back(layout::k4in1Vertical);
+    CheckModeRows<DtPageNumberingMode>(
+        sc_page, {{"Layout", {layout::k4Repeat, layout::k8Repeat}, layout::kNone}}, roomy, unit);
+}
+
+PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
+             PdHoldOtherRuleBodies<DtSetNumberingMode>) {
+    PdCheckChanges<DtSetNumberingMode>(
+        Plain(),
+        {{"centre cut marks and a broken trim line",
+          {{"CutMarks", PdCutMarks_e::kCenter}, {"TrimLine", PdTrimLine_e::kBrokenLine}},
+          set::kStampFor1stPage,
+          {{"CutMarks", PdCutMarks_e::kOff}, {"TrimLine", PdTrimLine_e::kOff}}}},
+        unit);
+}
+
+// The three-stamp rule over every combination: the mode takes `value` on `layout` with the
+// second stamp at `second` and the target at `target`, with the lifting option absent, 0, 1 or
+// beyond its options. The target goes off only when all three stamps are on, the layout is a
+// reverse-repeat one and the options are given without lifting the rule.
+struct StampValues {
+    char const* name;
+    std::vector<long long> values;  // off first
+};
+
+PdInstallableOptions Lifting(unsigned int value) {
+    return PdInstallableOptionsBuilder().Set<DtNo2RRStampConstraints>(value).Build();
+}
+PdInstallableOptions const sc_notLifted = Lifting(PdNo2RRStampConstraints_e::kNone);
+PdInstallableOptions const sc_lifted = Lifting(PdNo2RRStampConstraints_e::kInstalled);
+PdInstallableOptions const sc_beyondLifting = Lifting(PdNo2RRStampConstraints_e::kInstalled + 1);
+
+template <typename Mode>
+void CheckThreeStampRule(StampValues const& own, StampValues const& second,
+                         StampValues const& target, bool unit) {
+    struct Options {
+        char const* what;
+        PdInstallableOptions const* options;
+        bool bApplies;
+    };
+    Options const optionCases[] = {{"no options", nullptr, false},
+                                   {"option 0", &sc_notLifted, true},
+                                   {"option 1", &sc_lifted, false},
+                                   {"option beyond", &sc_beyondLifting, true}};
+    long long const layouts[] = {layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
+                                 layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom,
+                                 layout::k2Repeat};
+    for (Options const& o : optionCases) {
+        for (long long const l : layouts) {
+            for (long long const secondValue : second.values) {
+                SCOPED_TRACE("layout " + std::to_string(l) + ", " + second.name + " " +
+                             std::to_string(secondValue) + ", " + o.what);
+                bool const reverse = l != layout::k2Repeat;
+                PdCoreData const base =
+                    PdWithValues(Plain(), {{"Layout", l}, {second.name, secondValue}});
+                for (long long const value : own.values) {
+                    for (long long const targetValue : target.values) {
+                        bool const allOn = value != 0 && secondValue != 0 && targetValue != 0;
+                        long long const to = o.bApplies && reverse && allOn ? 0 : targetValue;
+                        PdCheckSwitchOff<Mode>(
+                            base, {"three stamps", value, target.name, targetValue, to, o.options},
+                            unit);
+                    }
+                }
+            }
+        }
+    }
+}
+
+StampValues const sc_dateValues = {"DateStamp", {date::kOff, date::kFrontOnly, date::kAll}};
+StampValues const sc_setValues = {"SetNumberingMode",
+                                  {set::kOff, set::kStampFor1stPage, set::kStampForAllPages}};
+StampValues const sc_pageValues = {
+    "PageNumberingMode",
+    {page::kOff, page::kAllPages, page::kNotFrontCover, page::kNotFrontBackCover}};
+
+PD_RULE_TEST(StampRule, DateStampSwitchesOffThePageNumber, PdHoldOtherRuleBodies<DtDateStamp>) {
+    CheckThreeStampRule<DtDateStamp>(sc_dateValues, sc_setValues, sc_pageValues, unit);
+}
+
+PD_RULE_TEST(StampRule, SetNumberSwitchesOffTheDateStamp,
+             PdHoldOtherRuleBodies<DtSetNumberingMode>) {
+    CheckThreeStampRule<DtSetNumberingMode>(sc_setValues, sc_pageValues, sc_dateValues, unit);
+}
+
+PD_RULE_TEST(StampRule, PageNumberSwitchesOffTheSetNumber,
+             PdHoldOtherRuleBodies<DtPageNumberingMode>) {
+    CheckThreeStampRule<DtPageNumberingMode>(sc_pageValues, sc_dateValues, sc_setValues, unit);
+}
+
+// The print-on-outside rows of one stamp: the stamp goes on, ring binding goes on where the
+// layout does not bind, a middle position moves to the upper left. Off and the value beyond the
+// options change nothing.
+template <typename Outside>
+void CheckOutsideRows(StampNames const& s, bool unit) {
+    PdCoreData const base =
+        PdWithValues(Plain(), {{"Layout", layout::kBooklet}, {s.mode, s.ons[0]}});
+    std::vector<PdSwitchOffCase> cases = {
+        {"the stamp goes on", 1, s.mode, 0, s.outsideMode},
+        {"off leaves the stamp off", 0, s.mode, 0, 0},
+        {"beyond leaves the stamp off", 2, s.mode, 0, 0},
+        {"the middle moves up left", 1, s.position, 4, 0},
+        {"off leaves the middle", 0, s.position, 4, 4},
+        {"beyond leaves the middle", 2, s.position, 4, 4},
+    };
+    for (long long const on : s.ons) cases.push_back({"an on stamp stays", 1, s.mode, on, on});
+    for (long long const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
+        cases.push_back({"other places stay", 1, s.position, place, place});
+    }
+    PdCheckSwitchOffs<Outside>(base, cases, unit);
+
+    for (long long const l : sc_everyLayout) {
+        bool const binds = l == layout::kAdhBinding || l == layout::kBooklet;
+        PdCoreData const flat = PdWithValues(base, {{"Layout", l}});
+        PdCheckSwitchOff<Outside>(flat, {"ring binding", 1, "RingBinding", 0, binds ? 0 : 1}, unit);
+        PdCheckSwitchOff<Outside>(flat, {"off: no ring binding", 0, "RingBinding", 0, 0}, unit);
+        PdCheckSwitchOff<Outside>(flat, {"beyond: no ring binding", 2, "RingBinding", 0, 0}, unit);
+    }
+}
+
+PD_RULE_TEST(StampRule, DatePrintOnOutsideRows, PdHoldOtherRuleBodies<DtDatePrintOnOutside>) {
+    CheckOutsideRows<DtDatePrintOnOutside>(sc_date, unit);
+}
+
+PD_RULE_TEST(StampRule, SetNumberingPrintOnOutsideRows,
+             PdHoldOtherRuleBodies<DtSetNumberingPrintOnOutside>) {
+    CheckOutsideRows<DtSetNumberingPrintOnOutside>(sc_set, unit);
+}
+
+PD_RULE_TEST(StampRule, PageNumberingPrintOnOutsideRows,
+             PdHoldOtherRuleBodies<DtPageNumberingPrintOnOutside>) {
+    CheckOutsideRows<DtPageNumberingPrintOnOutside>(sc_page, unit);
+}
+
+// The position's row: the middle place takes print on outside back; no other place, nor one
+// beyond the options, does.
+template <typename Position>
+void CheckPositionRow(StampNames const& s, bool unit) {
+    std::vector<PdSwitchOffCase> cases = {{"the middle", 4, s.outside, 1, 0}};
+    for (long long const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
+        cases.push_back({"off the middle", place, s.outside, 1, 1});
+    }
+    PdCheckSwitchOffs<Position>(Plain(), cases, unit);
+}
+
+PD_RULE_TEST(StampRule, DatePositionRow, PdHoldOtherRuleBodies<DtDatePosition>) {
+    CheckPositionRow<DtDatePosition>(sc_date, unit);
+}
+
+PD_RULE_TEST(StampRule, SetNumberingPositionRow, PdHoldOtherRuleBodies<DtSetNumberingPosition>) {
+    CheckPositionRow<DtSetNumberingPosition>(sc_set, unit);
+}
+
+PD_RULE_TEST(StampRule, PageNumberingPositionRow, PdHoldOtherRuleBodies<DtPageNumberingPosition>) {
+    CheckPositionRow<DtPageNumberingPosition>(sc_page, unit);
+}
+
+// Print on outside and the position of one stamp undo each other's conflicting choice, whichever
+// is set last.
+using HoldOutsideAndPosition =
+    PdHoldOtherRuleBodies<DtDatePrintOnOutside, DtDatePosition, DtSetNumberingPrintOnOutside,
+                          DtSetNumberingPosition, DtPageNumberingPrintOnOutside,
+                          DtPageNumberingPosition>;
+
+template <typename Outside, typename Position>
+void CheckLastChoiceWins(StampNames const& s, bool unit) {
+    PdCoreData const start =
+        PdWithValues(Plain(), {{"Layout", layout::kBooklet}, {s.mode, s.outsideMode}});
+    PdCoreData const outside = PdRunFinishingChange<Outside>(start, 1);
+    PdCoreData const middle = PdRunFinishingChange<Position>(outside, 4);
+    PdCoreData const again = PdRunFinishingChange<Outside>(middle, 1);
+    if (!unit) return;
+    PdCoreDataMember const& p = *PdFindCoreDataMember(s.outside);
+    PdCoreDataMember const& q = *PdFindCoreDataMember(s.position);
+    EXPECT_EQ(PdGetMemberNumber(middle, p), 0);
+    EXPECT_EQ(PdGetMemberNumber(middle, q), 4);
+    EXPECT_EQ(PdGetMemberNumber(again, p), 1);
+    EXPECT_EQ(PdGetMemberNumber(again, q), 0);
+}
+
+PD_RULE_TEST(StampRule, OutsideAndPositionLastChoiceWins, HoldOutsideAndPosition) {
+    CheckLastChoiceWins<DtDatePrintOnOutside, DtDatePosition>(sc_date, unit);
+    CheckLastChoiceWins<DtSetNumberingPrintOnOutside, DtSetNumberingPosition>(sc_set, unit);
+    CheckLastChoiceWins<DtPageNumberingPrintOnOutside, DtPageNumberingPosition>(sc_page, unit);
+}
+
+// Ring binding switched on by print on outside runs its own rules: the corner staple goes.
+using HoldOutsideAndRingBinding =
+    PdHoldOtherRuleBodies<DtPageNumberingPrintOnOutside, DtRingBinding>;
+
+PD_RULE_TEST(StampRule, RingBindingRunsItsRules, HoldOutsideAndRingBinding) {
+    PdAllowEverySizeAndMedium const allowed;
+    PdCheckChanges<DtPageNumberingPrintOnOutside>(
+        PdWithValues(Plain(), {{"PageNumberingMode", page::kAllPages}}),
+        {{"2-in-1 with a corner staple",
+          {{"Layout", layout::k2in1}, {"Staple", PdStaple_e::k1Staple}},
+          1,
+          {{"RingBinding", PdRingBinding_e::kTrue}, {"Staple", PdStaple_e::kNone}}}},
+        unit);
+}
+
+}  // namespace
