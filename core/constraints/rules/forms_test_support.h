@@ -61,18 +61,20 @@ std::string PdChangeOrderAfter(PdCoreData const& start, V value) {
     return PdChangedOrder(core, changed);
 }
 
-// Dt := value (a number or enumeration) on `start` through both paths: the record ends as
-// `expected` with the value stored. Then the same change with every setting of `targets` set in
+// Dt := value (a number, an enumeration or a text) on `start` through both paths: the record ends
+// as `expected` with the value stored. Then the same change with every setting of `targets` set in
 // the same change (as many at a time as one public change takes): those keep their values. With
 // `unit` false (every rule body in force) only what every change must leave behind is checked.
 template <typename Dt, typename V>
 void PdCheckRuleCase(PdCoreData const& start, V value, PdCoreData const& expected,
                      std::vector<PdCoreDataMember const*> const& targets, bool unit) {
-    PdValues const stored = {PdV<Dt>(static_cast<long long>(value))};
+    auto const stored = [&](PdCoreData const& record) {
+        return PdCoreDataBuilder(record).Set<Dt>(value).Build();
+    };
     for (PdRulePath const path : sc_rulePaths) {
         PdCoreData const after = PdRunOnPath<Dt>(path, start, value);
         if (unit) {
-            EXPECT_EQ(PdDescribeDifferences(PdWith(expected, stored), after), "");
+            EXPECT_EQ(PdDescribeDifferences(stored(expected), after), "");
         }
     }
     constexpr std::size_t sc_nPerChange = 12;
@@ -88,7 +90,7 @@ void PdCheckRuleCase(PdCoreData const& start, V value, PdCoreData const& expecte
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after = PdRunOnPath<Dt>(path, start, value, inputs);
             if (unit) {
-                EXPECT_EQ(PdDescribeDifferences(PdWith(kept, stored), after), "");
+                EXPECT_EQ(PdDescribeDifferences(stored(kept), after), "");
             }
         }
     }
