@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "core/model/defaults.h"
 #include "core/model/system_lookups.h"
 #include "filter/duplex_sync.h"
+#include "filter/job_choices.h"
 #include "filter/job_options.h"
 #include "filter/media_option.h"
 #include "filter/process_postscript.h"
@@ -56,7 +59,10 @@ int main(int argc, char* argv[]) {
     PdFilterJobOptions job = ReadJobOptions(count, options);
     // The job belongs to the user CUPS names; a name in the options may be anyone's.
     if (argv[2] != nullptr && argv[2][0] != 0) job.jobOwner = argv[2];
-    PdCoreData record = DecodeJobSettings(job.settingsParts);
+    // Without a name of its own, the job is called by its title.
+    if (job.jobName.empty() && argv[3] != nullptr) job.jobName = argv[3];
+    std::optional<PdCoreData> const settings = DecodeJobSettings(job.settingsParts);
+    PdCoreData record = settings.value_or(PdGetCoreDefaults());
 
     char const* printer = std::getenv("PRINTER");
     if (printer != nullptr) PdWakeUpPrinter(TvUtf8Converter(printer));
@@ -69,6 +75,7 @@ int main(int argc, char* argv[]) {
     std::list<PdDataTraitReference> changed;
     SyncDefaultDuplexFromPpd(record, ppd, &changed);
     ApplyMediaOption(job.orientation, job.media, record, changed);
+    if (!settings) ApplyJobChoices(record, ppd, count, options, changed);
     PdPpdCodePairs_t codes;
     PdConvertToPpdCode(record, codes, &changed);
 

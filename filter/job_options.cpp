@@ -50,19 +50,20 @@ PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options) {
     return result;
 }
 
-PdCoreData DecodeJobSettings(std::vector<cups_option_t> parts) {
+std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts) {
+    if (parts.empty()) return std::nullopt;
     PdCoreData record = PdGetCoreDefaults();
-    if (parts.empty()) return record;
     std::sort(parts.begin(), parts.end(), CompareOptionNames);
     std::string joined;
     for (auto const& part : parts) joined += part.value != nullptr ? part.value : "";
     std::size_t written = 0;
     bool const decoded = TvBase64Decode(joined, reinterpret_cast<unsigned char*>(&record),
                                         sizeof(PdCoreData), &written);
-    if (decoded && written == sizeof(PdCoreData)) {
-        CheckCoreData(record);
-    } else {
-        record = PdGetCoreDefaults();
+    // A record of another schema holds nothing this driver can read.
+    if (!decoded || written != sizeof(PdCoreData) ||
+        record.CoreDataVersion() != PdGetCoreDefaults().CoreDataVersion()) {
+        return std::nullopt;
     }
+    CheckCoreData(record);
     return record;
 }

@@ -4,6 +4,7 @@
 
 #include <cups/cups.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,6 @@ bool CompareOptionNames(cups_option_t const& a, cups_option_t const& b);
 // Examines the options in order; a later option overwrites an earlier one.
 PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options);
 
-// The record from the parts: sorted by name, joined, Base64-decoded and verified; the defaults
-// when the text does not decode to exactly one record. No parts: the defaults.
-PdCoreData DecodeJobSettings(std::vector<cups_option_t> parts);
+// The record from the parts: sorted by name, joined, Base64-decoded and verified; none when
+// there are no parts or the text does not decode to exactly one record of this schema.
+std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts);

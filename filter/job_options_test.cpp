@@ -54,14 +54,16 @@ TEST(DecodeJobSettingsTest, PartsAreJoinedInNameOrderAndVerified) {
         TvBase64Encode(reinterpret_cast<unsigned char const*>(&record), sizeof(record));
     std::string const first = text.substr(0, 255);
     std::string const second = text.substr(255);
-    PdCoreData const decoded =
+    auto const decoded =
         DecodeJobSettings({Part("T_PCD0002", second.c_str()), Part("T_PCD0001", first.c_str())});
-    EXPECT_EQ(std::memcmp(&decoded, &record, sizeof(record)), 0);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(std::memcmp(&*decoded, &record, sizeof(record)), 0);
 
     std::string const longer = TvBase64Encode(
         std::string(reinterpret_cast<char const*>(&record), sizeof(record)) + "extra bytes");
-    PdCoreData const cut = DecodeJobSettings({Part("T_PCD0001", longer.c_str())});
-    EXPECT_EQ(std::memcmp(&cut, &record, sizeof(record)), 0);
+    auto const cut = DecodeJobSettings({Part("T_PCD0001", longer.c_str())});
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(std::memcmp(&*cut, &record, sizeof(record)), 0);
 
     PdCoreData other = record;
     other.SetCoreDataVersion(record.CoreDataVersion() + 1);
@@ -77,8 +79,7 @@ TEST(DecodeJobSettingsTest, PartsAreJoinedInNameOrderAndVerified) {
         {"another schema", {Part("T_PCD0001", foreign.c_str())}},
     };
     for (auto const& c : kCases) {
-        PdCoreData const result = DecodeJobSettings(c.parts);
-        EXPECT_EQ(std::memcmp(&result, &PdGetCoreDefaults(), sizeof(result)), 0) << c.name;
+        EXPECT_FALSE(DecodeJobSettings(c.parts)) << c.name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/model/defaults.h"
 #include "core/model/verify.h"
 #include "filter/job_options.h"
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     cups_option_t* options = nullptr;
     int const count = cupsParseOptions(text.c_str(), 0, &options);
     PdFilterJobOptions const job = ReadJobOptions(count, options);
-    PdCoreData const record = DecodeJobSettings(job.settingsParts);
+    PdCoreData const record = DecodeJobSettings(job.settingsParts).value_or(PdGetCoreDefaults());
     cupsFreeOptions(count, options);
     PdCoreData verified = record;
     if (!PdVerifyCoreData(verified) || std::memcmp(&verified, &record, sizeof(record)) != 0)

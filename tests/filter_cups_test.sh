@@ -8,6 +8,7 @@ filter=$(realpath "$1")
 source_dir=$(realpath "$2")
 job_settings=$(realpath "$3")
 job_attributes=$(realpath "$4")
+job_record_fields=$(realpath "$5")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
@@ -82,6 +83,43 @@ one-page.ps|-o media=A4
 three-pages-crlf.ps|-o media=Letter -o landscape -o VUOpDefaultDuplex=Off
 three-pages-crlf.ps|-o media=A4 settings
 embedded-document.ps|-o media=Custom.200x250mm
+CASES
+
+# Jobs from ordinary applications carry no settings record: their PPD choices and standard
+# attributes reach the PJL header, the record the job carries and the feature code alike, through
+# the rules. CUPS's own pstops writes the feature code here. Cases: lp options | PJL lines that
+# must be there (";" between) | settings of the carried record | feature lines that must be there.
+while IFS='|' read -r options pjl fields features; do
+    options=${options//settings/$settings}
+    rm -f "$root/out/job.prn"
+    # shellcheck disable=SC2086
+    id=$(lp -d "$queue" -t "Quarterly report" -o media=A4 $options \
+        "$source_dir/examples/jobs/three-pages-crlf.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+    [ -n "$id" ] || fail "$options: lp did not queue the job"
+    wait_job "$id"
+    [ -s "$root/out/job.prn" ] || fail "$options: nothing reached the device: $(tail -5 "$root/log/error_log")"
+    tr -d '\r' <"$root/out/job.prn" >"$root/job.txt"
+    IFS=';' read -ra lines <<<"$pjl"
+    for line in '@PJL SET JOBNAME="Quarterly report"' "${lines[@]}"; do
+        grep -aqxF "$line" "$root/job.txt" || fail "$options: no line '$line' in the PJL header"
+    done
+    IFS=';' read -ra lines <<<"$features"
+    for line in "${lines[@]}"; do
+        grep -aqxF "$line" "$root/job.txt" || fail "$options: no feature line '$line'"
+    done
+    # shellcheck disable=SC2046
+    got=$("$job_record_fields" "$root/out/job.prn" $(sed 's/=[^ ]*//g' <<<"$fields") | tr '\n' ' ')
+    [ "$got" = "$fields " ] || fail "$options: the job's record has '$got', expected '$fields'"
+    strip_pjl "$root/out/job.prn" "$root/job.ps"
+    [ "$(gs_pages "$root/job.ps")" = 3 ] || fail "$options: Ghostscript pages differ"
+    echo "ok: $options"
+done <<'CASES'
+-o sides=one-sided|@PJL SET DUPLEX=OFF|Duplex=0|%%BeginFeature: *VUDuplex False
+-o sides=two-sided-short-edge -o VUStaple=2Staple|@PJL SET DUPLEX=ON;@PJL SET BINDING=TOP|Duplex=1 Binding=2 Staple=4|%%BeginFeature: *VUBinding TopBinding;%%BeginFeature: *VUStaple 2Staple
+-o print-color-mode=monochrome|@PJL SET COLORCONFIG="MANUAL"|ColorMode=2|%%BeginFeature: *VUColorMode GrayScale
+-o InputSlot=Tray2 -o VUNup=4Forward|@PJL SET INFONIN1=N4|InputSlot=2 NUpCount=3|%%BeginFeature: *VUNup 4Forward
+-o VULayout=Booklet -o VUDuplex=False|@PJL SET DUPLEX=OFF|Layout=0 Duplex=0|%%BeginFeature: *VULayout None
+-o sides=one-sided settings|@PJL SET DUPLEX=ON|Duplex=1|
 CASES
 
 # The owner prints a job with settings; another local user asks for the job's attributes and

@@ -1,0 +1,20 @@
+#pragma once
+// A job printed from an ordinary application brings no settings record: its choices arrive as
+// marked PPD options and standard job attributes. They are taken into the record through the
+// rules, so that the PJL header, the embedded record and the feature code agree.
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+
+#include <list>
+
+#include "core/model/core_data.h"
+#include "core/model/data_trait.h"
+
+// The marked choices of the PPD (installable options aside) that the record does not already
+// state, in the PPD's order dependency: first the queue's defaults, then the standard
+// attributes "sides" and "print-color-mode" (its "monochrome"), last the PPD choices the job
+// names itself. A choice the job names that only restates the record asks for nothing. Choices
+// that no setting stands for are passed over; the rules repair what they refuse.
+void ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count, cups_option_t* options,
+                     std::list<PdDataTraitReference>& changed);

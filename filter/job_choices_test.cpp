@@ -1,0 +1,158 @@
+#include "filter/job_choices.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/model/defaults.h"
+#include "core/model/verify.h"
+
+namespace {
+
+std::string ShippedPpdPath() {
+    char const* dir = std::getenv("CORVALITH_SOURCE_DIR");
+    return std::string(dir != nullptr ? dir : ".") + "/ppd/LYN4080_.ppd";
+}
+
+// The shipped PPD with one default changed, as lpadmin leaves a queue's copy.
+class QueuePpd {
+public:
+    QueuePpd(std::string const& from, std::string const& to) {
+        std::ifstream in(ShippedPpdPath(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string ppd = text.str();
+        auto const at = ppd.find(from);
+        if (at != std::string::npos) ppd.replace(at, from.size(), to);
+        char path[] = "/tmp/corvalith-queue-XXXXXX";
+        int const fd = mkstemp(path);
+        if (fd >= 0) {
+            m_path = path;
+            bool const written =
+                write(fd, ppd.data(), ppd.size()) == static_cast<ssize_t>(ppd.size());
+            close(fd);
+            if (!written) m_path.clear();
+        }
+    }
+    ~QueuePpd() {
+        if (!m_path.empty()) unlink(m_path.c_str());
+    }
+    std::string const& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+struct PpdCloser {
+    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+};
+
+// The record a job without one gets from its options, the PPD marked as the filter marks it.
+PdCoreData RecordFor(std::string const& ppdPath, std::string const& optionText,
+                     PdOrientation_e orientation = PdOrientation_e::kPort) {
+    std::unique_ptr<ppd_file_t, PpdCloser> const ppd(ppdOpenFile(ppdPath.c_str()));
+    EXPECT_NE(ppd, nullptr) << ppdPath;
+    cups_option_t* options = nullptr;
+    int const count = cupsParseOptions(optionText.c_str(), 0, &options);
+    ppdMarkDefaults(ppd.get());
+    cupsMarkOptions(ppd.get(), count, options);
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtOrientation>().SetVal(orientation);
+    std::list<PdDataTraitReference> changed;
+    ApplyJobChoices(record, ppd.get(), count, options, changed);
+    cupsFreeOptions(count, options);
+    return record;
+}
+
+struct Expected {
+    PdDuplex_e duplex;
+    PdBinding_e binding;
+    PdColorMode_e colorMode;
+};
+
+void ExpectRecord(PdCoreData const& record, Expected const& expected, std::string const& name) {
+    EXPECT_EQ(record.Member<DtDuplex>().Val(), expected.duplex) << name;
+    EXPECT_EQ(record.Member<DtBinding>().Val(), expected.binding) << name;
+    EXPECT_EQ(record.Member<DtColorMode>().Val(), expected.colorMode) << name;
+    PdCoreData verified = record;
+    EXPECT_TRUE(PdVerifyCoreData(verified)) << name;
+}
+
+}  // namespace
+
+TEST(ApplyJobChoices, TheShippedDefaultsRestateTheRecord) {
+    PdCoreData const record = RecordFor(ShippedPpdPath(), "");
+    EXPECT_EQ(std::memcmp(&record, &PdGetCoreDefaults(), sizeof(record)), 0);
+}
+
+TEST(ApplyJobChoices, StandardAttributesAndPpdChoices) {
+    using D = PdDuplex_e;
+    using B = PdBinding_e;
+    using C = PdColorMode_e;
+    struct Case {
+        char const* options;
+        PdOrientation_e orientation;
+        Expected expected;
+    } const kCases[] = {
+        {"sides=one-sided", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
+        {"sides=two-sided-long-edge", PdOrientation_e::kPort, {D::kTrue, B::kLeft, C::kAuto}},
+        {"sides=two-sided-short-edge", PdOrientation_e::kPort, {D::kTrue, B::kTop, C::kAuto}},
+        {"sides=two-sided-long-edge", PdOrientation_e::kLand, {D::kTrue, B::kTop, C::kAuto}},
+        {"sides=two-sided-short-edge", PdOrientation_e::kLand, {D::kTrue, B::kLeft, C::kAuto}},
+        // CUPS adds "color" to every job: it must not take "Auto" away.
+        {"print-color-mode=color", PdOrientation_e::kPort, {D::kTrue, B::kLeft, C::kAuto}},
+        {"print-color-mode=monochrome",
+         PdOrientation_e::kPort,
+         {D::kTrue, B::kLeft, C::kGrayScale}},
+        {"VUColorMode=Color", PdOrientation_e::kPort, {D::kTrue, B::kLeft, C::kColor}},
+        {"VUDuplex=False", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
+        {"noVUDuplex", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
+        {"VUBinding=RightBinding", PdOrientation_e::kPort, {D::kTrue, B::kRight, C::kAuto}},
+        // The printer's own choice is more exact than the generic attribute; one that only
+        // restates the defaults asks for nothing.
+        {"VUDuplex=False sides=two-sided-long-edge",
+         PdOrientation_e::kPort,
+         {D::kFalse, B::kLeft, C::kAuto}},
+        {"VUColorMode=Color print-color-mode=monochrome",
+         PdOrientation_e::kPort,
+         {D::kTrue, B::kLeft, C::kColor}},
+        {"VUDuplex=True sides=one-sided", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
+        // Nothing here names a value of a setting.
+        {"VUDuplex=Sometimes VUNoSuch=1 sides=sideways print-color-mode=purple VUStaple= "
+         "VUNup=4Forward,2Forward InputSlot=../../etc",
+         PdOrientation_e::kPort,
+         {D::kTrue, B::kLeft, C::kAuto}},
+    };
+    for (auto const& c : kCases) {
+        ExpectRecord(RecordFor(ShippedPpdPath(), c.options, c.orientation), c.expected, c.options);
+    }
+}
+
+TEST(ApplyJobChoices, TheRulesRepairWhatTheyRefuse) {
+    // A booklet needs both sides; the one-sided choice comes later and wins.
+    PdCoreData const booklet = RecordFor(ShippedPpdPath(), "VULayout=Booklet VUDuplex=False");
+    EXPECT_EQ(booklet.Member<DtLayout>().Val(), PdLayout_e::kNone);
+    EXPECT_EQ(booklet.Member<DtDuplex>().Val(), PdDuplex_e::kFalse);
+    PdCoreData const alone = RecordFor(ShippedPpdPath(), "VULayout=Booklet");
+    EXPECT_EQ(alone.Member<DtLayout>().Val(), PdLayout_e::kBooklet);
+    EXPECT_EQ(alone.Member<DtDuplex>().Val(), PdDuplex_e::kTrue);
+}
+
+TEST(ApplyJobChoices, QueueDefaultsComeFirstAndTheJobOverridesThem) {
+    QueuePpd const queue("*DefaultVUDuplex: True", "*DefaultVUDuplex: False");
+    ASSERT_FALSE(queue.Path().empty());
+    using D = PdDuplex_e;
+    using B = PdBinding_e;
+    using C = PdColorMode_e;
+    ExpectRecord(RecordFor(queue.Path(), ""), {D::kFalse, B::kLeft, C::kAuto}, "queue default");
+    ExpectRecord(RecordFor(queue.Path(), "sides=two-sided-short-edge"),
+                 {D::kTrue, B::kTop, C::kAuto}, "sides over the queue");
+    ExpectRecord(RecordFor(queue.Path(), "VUDuplex=True"), {D::kTrue, B::kLeft, C::kAuto},
+                 "choice over the queue");
+}
