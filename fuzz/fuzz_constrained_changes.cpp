@@ -1,11 +1,15 @@
-// A verified record with random settings, random installed options and printer data, then random
-// constrained changes of random settings through their wrappers, each also tried on a copy: every
-// change must leave the stack empty and list exactly the settings that differ, no chain or trial
-// may reach the depth limit, and every trial must leave the record and the chain's lists as they
-// were.
+// A verified record with random settings, random installed options and printer data (custom
+// page sizes with names of full length among them), then random constrained changes: of one
+// setting through its wrapper, each also tried on a copy, or of up to three settings together
+// through the public constrained set. A change through a wrapper must leave the stack empty and
+// list exactly the settings that differ; a public change must list every setting that differs;
+// no chain or trial may reach the depth limit, and every trial must leave the record and the
+// chain's lists as they were. In the second mode the record is random and unverified: every
+// change must only end without a fault.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/constraints/constrained_set.h"
 #include "core/constraints/constrained_set_ex.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
@@ -31,7 +36,7 @@ void Fail(char const* what, std::string const& faults) {
     std::abort();
 }
 
-PdCoreData RandomVerifiedRecord(FuzzedDataProvider& input) {
+PdCoreData RandomRecord(FuzzedDataProvider& input, bool verified) {
     PdCoreData core = PdCoreDataBuilder().Build();
     unsigned char* bytes = reinterpret_cast<unsigned char*>(&core);
     const int patches = input.ConsumeIntegralInRange(0, 32);
@@ -40,7 +45,7 @@ PdCoreData RandomVerifiedRecord(FuzzedDataProvider& input) {
             input.ConsumeIntegral<unsigned char>();
     }
     core.SetCoreDataVersion(PdGetCoreDataVersion());
-    PdVerifyCoreData(core);
+    if (verified) PdVerifyCoreData(core);
     return core;
 }
 
@@ -57,11 +62,69 @@ PdConstrainedValue RandomValue(FuzzedDataProvider& input, PdCoreDataMember const
     return {0, buffer.data()};
 }
 
+// A custom page size whose name fills its whole field.
+PdPageSizeData FullNameCustomSize(FuzzedDataProvider& input) {
+    PdPageSizeData size{};
+    size.type =
+        input.ConsumeBool() ? PdPageSizeType_e::kFromEngine : PdPageSizeType_e::kNotFromEngine;
+    size.pageSize = sc_nNoPageSize;
+    size.width = input.ConsumeIntegral<unsigned int>();
+    size.height = input.ConsumeIntegral<unsigned int>();
+    std::memset(size.name, 'N', sizeof size.name - 1);
+    return size;
+}
+
+PdCoreDataMember const& RandomMember(FuzzedDataProvider& input) {
+    const auto members = PdGetCoreDataMembers();
+    return members[input.ConsumeIntegralInRange<std::size_t>(0, members.size() - 1)];
+}
+
+// One to three different settings set together, as the panels' grouped changes do.
+void PublicChange(FuzzedDataProvider& input, PdCoreData& core, PdInstallableOptions const* options,
+                  BruFoPrinterData* printer, bool check) {
+    PdConstrainedSlots slots;
+    std::vector<unsigned char> buffers[3];
+    const std::size_t wanted = input.ConsumeIntegralInRange<std::size_t>(1, 3);
+    for (std::size_t i = 0; i < wanted; ++i) {
+        PdCoreDataMember const& member = RandomMember(input);
+        const auto end = slots.slots.begin() + static_cast<std::ptrdiff_t>(slots.nCount);
+        if (std::find_if(slots.slots.begin(), end, [&](PdConstrainedSlot const& slot) {
+                return slot.pMember == &member;
+            }) != end) {
+            continue;
+        }
+        slots.slots[slots.nCount] = {&member, RandomValue(input, member, buffers[slots.nCount])};
+        ++slots.nCount;
+    }
+    const PdCoreData before = core;
+    const std::size_t stopsBefore = PdDepthLimitStops();
+    Traits changed;
+    PdConstrainedSetSlots(core, slots, &changed, options, printer);
+    if (!check) return;
+    if (PdDepthLimitStops() != stopsBefore) Fail("public change", "depth limit reached\n");
+    // The entry marks its own settings as changed whatever their rules do; a rule that sets one
+    // of them again may list it once more.
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        const bool differs = std::memcmp(PdGetMemberBytes(before, member),
+                                         PdGetMemberBytes(core, member), member.size) != 0;
+        const bool listed = PdCountInTraits(changed, member.trait(core)) > 0;
+        const auto set = slots.slots.begin() + static_cast<std::ptrdiff_t>(slots.nCount);
+        const bool isSlot = std::find_if(slots.slots.begin(), set, [&](PdConstrainedSlot const& s) {
+                                return s.pMember == &member;
+                            }) != set;
+        if (differs != listed && !(listed && isSlot)) {
+            Fail(member.name, differs ? "public change: changed but not listed\n"
+                                      : "public change: listed but unchanged\n");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    PdCoreData core = RandomVerifiedRecord(input);
+    const bool verified = input.ConsumeBool();
+    PdCoreData core = RandomRecord(input, verified);
     PdInstallableOptions options;
     const std::vector<unsigned char> optionBytes =
         input.ConsumeBytes<unsigned char>(sizeof options);
@@ -69,13 +132,16 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     PdInstallableOptions const* pOptions = input.ConsumeBool() ? &options : nullptr;
     PdPrinterDataBuilder printer;
     printer.SetVaskMode(input.ConsumeBool());
+    if (input.ConsumeBool()) printer.AddPageSize(FullNameCustomSize(input));
     BruFoPrinterData* pPrinter = input.ConsumeBool() ? printer.Get() : nullptr;
 
-    const auto members = PdGetCoreDataMembers();
     std::vector<unsigned char> buffer;
     while (input.remaining_bytes() > 0) {
-        PdCoreDataMember const& member =
-            members[input.ConsumeIntegralInRange<std::size_t>(0, members.size() - 1)];
+        if (input.ConsumeBool()) {
+            PublicChange(input, core, pOptions, pPrinter, verified);
+            continue;
+        }
+        PdCoreDataMember const& member = RandomMember(input);
         const PdConstrainedValue value = RandomValue(input, member, buffer);
 
         const PdCoreData before = core;
@@ -84,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
         PdConstrainedSetExParams params(changed, pOptions, core);
         params.m_pPrinterData = pPrinter;
         PdConstrainedSetWrapper(member, core, value, params);
+        if (!verified) continue;
         const std::string faults = PdCheckConstrainedChange(before, core, changed, params, 0);
         if (!faults.empty()) Fail(member.name, faults);
 

@@ -1,0 +1,73 @@
+#pragma once
+// The image button: a frame, the image of its state and a label beside, above, below or over
+// the image, wrapped and washed when wider than the button. It can show a selected look (its
+// pressed image as the normal one) and a bold label.
+//
+// A native GTK button gets no paint events, so the button draws each face (normal, pressed,
+// disabled) into a bitmap and gives those to the native button, which shows them without
+// relief, padding or frame of its own.
+
+#include <wx/bmpbuttn.h>
+
+#include <map>
+
+class TvCcBitmapButton : public wxBitmapButton {
+public:
+    TvCcBitmapButton();
+
+    // Stored only; this class draws neither. Refreshes when either differs.
+    virtual void SetExtraText(int flags, const wxString& text);
+    // The image last given for the state; an invalid image when none was given.
+    virtual wxBitmap GetGivenBitmap(State state) const;
+    // Called around each drawing of the faces.
+    virtual void OnBeginPaint() {}
+    virtual void OnEndPaint() {}
+
+    void SetLabel(const wxString& label) override;
+    wxString GetLabel() const override { return wxControl::GetLabel(); }
+    bool Enable(bool enable = true) override;
+    void SetWindowStyleFlag(long style) override;
+
+    void UpdateBitmapPosition();
+    void Select();
+    void Deselect();
+    bool IsSelected() const { return m_selected; }
+    void SetBoldLabel(bool bold);
+
+    // The label's multi-line extent plus 10 in height; (0, 0) without label.
+    wxSize GetLabelSize() const;
+    // The margin callers keep around a generated image.
+    wxSize GetImageMargin() const { return wxSize(0, 0); }
+    // Mode 2 is bold, mode 1 never, mode 0 when the bold label is on.
+    wxFont GetLabelFont(int mode) const;
+    // The label wrapped to the button's client width in the bold font, measured in the mode's.
+    wxSize GetWrappedLabelSize(wxWindow* button, int mode) const;
+
+    // The face shown in the state, as the native button gets it.
+    wxBitmap RenderFace(bool pressed, bool enabled) const;
+
+protected:
+    wxSize DoGetBestSize() const override;
+    wxBitmap DoGetBitmap(State state) const override;
+    void DoSetBitmap(const wxBitmapBundle& bitmap, State state) override;
+
+private:
+    // Draws the faces again and hands them to the native button.
+    void UpdateFaces();
+    void OnSize(wxSizeEvent& event);
+
+    bool m_hasLabel = false;
+    bool m_selected = false;
+    bool m_boldLabel = false;
+    bool m_styled = false;
+    wxBitmap m_savedNormal;
+    wxBitmap m_savedPressed;
+    wxBitmap m_savedFocused;
+    wxBitmap m_savedCurrent;
+    wxBitmap m_disabledImage;
+    int m_extraTextFlags = 0;
+    wxString m_extraText;
+    std::map<State, wxBitmap> m_givenImages;
+
+    wxDECLARE_DYNAMIC_CLASS(TvCcBitmapButton);
+};

@@ -1,0 +1,132 @@
+// Drawing of the bitmap button's faces.
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
+#include <wx/tokenzr.h>
+
+#include <cmath>
+
+#include "wxUI/controls/bitmap_button.h"
+#include "wxUI/controls/label_wrap.h"
+
+namespace {
+
+constexpr long kAlignment = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
+
+// Moves every channel of the rectangle two thirds of the way to the background colour.
+void Wash(wxMemoryDC& dc, wxBitmap& face, const wxRect& rect, const wxColour& background) {
+    dc.SelectObject(wxNullBitmap);
+    wxImage image = face.ConvertToImage();
+    const wxRect area = rect.Intersect(wxRect(image.GetSize()));
+    const auto wash = [](int bg, int pixel) {
+        return static_cast<unsigned char>(bg - (bg - pixel) / 3);
+    };
+    for (int y = area.y; y < area.GetBottom() + 1; ++y) {
+        for (int x = area.x; x < area.GetRight() + 1; ++x) {
+            image.SetRGB(x, y, wash(background.Red(), image.GetRed(x, y)),
+                         wash(background.Green(), image.GetGreen(x, y)),
+                         wash(background.Blue(), image.GetBlue(x, y)));
+        }
+    }
+    face = wxBitmap(image, 24);
+    dc.SelectObject(face);
+}
+
+}  // namespace
+
+wxBitmap TvCcBitmapButton::RenderFace(bool pressed, bool enabled) const {
+    const long style = GetWindowStyleFlag();
+    const long alignment = style & kAlignment;
+    const bool beside = alignment == wxBU_LEFT || alignment == wxBU_RIGHT;
+    const wxSize size = beside ? GetBestSize() : GetSize();
+    if (size.x <= 0 || size.y <= 0) return wxBitmap();
+    const wxBorder border = GetBorder();
+    const bool framed = (style & wxBORDER_MASK) != wxBORDER_NONE;
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+
+    wxBitmap face(size, 24);
+    wxMemoryDC dc(face);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetFont(GetFont());
+
+    if (border == wxBORDER_RAISED) {
+        dc.SetPen(*wxLIGHT_GREY_PEN);
+        dc.SetBrush(!enabled ? *wxLIGHT_GREY_BRUSH : pressed ? wxBrush(highlight) : *wxWHITE_BRUSH);
+        dc.DrawRoundedRectangle(2, 2, size.x - 4, size.y - 4, 5.0);
+    } else if (framed) {
+        dc.SetPen(enabled ? *wxGREY_PEN : *wxLIGHT_GREY_PEN);
+        dc.SetBrush(pressed ? wxBrush(highlight) : *wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(0, 0, size.x, size.y);
+    }
+
+    const wxBitmap normal = DoGetBitmap(State_Normal);
+    const wxBitmap pressedImage = DoGetBitmap(State_Pressed);
+    wxBitmap image;
+    if (!enabled) {
+        if (normal.IsOk()) image = normal.ConvertToDisabled(230);
+    } else if (!pressed) {
+        image = normal;
+    } else {
+        image = pressedImage.IsOk() ? pressedImage
+                : normal.IsOk()     ? normal.ConvertToDisabled(10)
+                                    : wxBitmap();
+    }
+    const wxSize imageSize = image.IsOk() ? image.GetSize() : wxSize(0, 0);
+    if (image.IsOk()) {
+        const int x = alignment == wxBU_RIGHT  ? size.x - imageSize.x
+                      : alignment == wxBU_LEFT ? 0
+                                               : (size.x - imageSize.x) / 2;
+        int y = (size.y - imageSize.y) / 2;
+        if (alignment == wxBU_TOP) y = border == wxBORDER_RAISED ? 6 : framed ? 3 : 0;
+        if (alignment == wxBU_BOTTOM) {
+            y = border == wxBORDER_RAISED ? size.y - imageSize.y - 8 : size.y - imageSize.y;
+        }
+        dc.DrawBitmap(image, x, y, true);
+    }
+
+    if (!m_hasLabel) return face;
+    const wxString text = GetLabel();
+    const wxSize extent = dc.GetTextExtent(text);
+    dc.SetTextForeground(enabled ? *wxBLACK : wxColour(128, 128, 128));
+    if (extent.x <= size.x) {
+        const int x = alignment == wxBU_LEFT    ? size.x - extent.x
+                      : alignment == wxBU_RIGHT ? (size.x - imageSize.x - extent.x) / 2
+                                                : (size.x - extent.x) / 2;
+        const int spare = (size.y - imageSize.y - extent.y) / 2;
+        const int y = alignment == wxBU_TOP      ? spare + imageSize.y
+                      : alignment == wxBU_BOTTOM ? spare
+                                                 : (size.y - extent.y) / 2;
+        dc.SetFont(GetLabelFont(0));
+        dc.DrawText(text, x, y);
+        dc.SelectObject(wxNullBitmap);
+        return face;
+    }
+
+    // Wider than the button: wrapped in the bold font's breaks, each line centred and washed.
+    const wxSize wrappedSize = GetWrappedLabelSize(const_cast<TvCcBitmapButton*>(this), 0);
+    int top = (size.y - imageSize.y - wrappedSize.y) / 2;
+    if (alignment == wxBU_TOP) top += imageSize.y;
+    const wxRect area(GetClientRect().x, top, size.x, wrappedSize.y);
+    dc.SetFont(GetLabelFont(2));
+    const wxString wrapped =
+        TvCcWrapText(&dc, text, static_cast<unsigned>(area.width), TvCcWrapFlags_e::kNone);
+    const wxSize total = dc.GetMultiLineTextExtent(wrapped);
+    const wxArrayString lines = wxStringTokenize(wrapped, "\n");
+    const double divisor = lines.size() >= 2 ? 2.0 : 1.0;
+    const int bottom = area.y + area.height - 1;
+    int y = static_cast<int>(std::lround(area.y + (bottom - total.y - area.y) / divisor));
+    const wxColour background = GetBackgroundColour();
+    dc.SetFont(GetLabelFont(0));
+    for (const wxString& line : lines) {
+        const wxSize lineSize = dc.GetMultiLineTextExtent(line);
+        const int right = area.x + area.width - 1;
+        const int x = area.x + static_cast<int>(std::lround((right - area.x - lineSize.x) * 0.5));
+        Wash(dc, face, wxRect(x, y, lineSize.x, lineSize.y), background);
+        dc.SetFont(GetLabelFont(0));
+        dc.SetTextForeground(enabled ? *wxBLACK : wxColour(128, 128, 128));
+        dc.DrawText(line, x, y);
+        y += lineSize.y;
+    }
+    dc.SelectObject(wxNullBitmap);
+    return face;
+}

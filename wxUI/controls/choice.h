@@ -1,0 +1,46 @@
+#pragma once
+// The drop-down choice whose items are addressed by value (see item_values.h), with a label
+// window that follows its shown and enabled state.
+
+#include <wx/choice.h>
+
+#include "wxUI/controls/item_values.h"
+
+class TvCcChoice : public TvCcValueItems<wxChoice> {
+public:
+    class TvCcChoiceContainer : public TvCcValueContainer {
+    public:
+        using TvCcValueContainer::TvCcValueContainer;
+        TvCcChoiceContainer* Clone() const override { return new TvCcChoiceContainer(*this); }
+    };
+
+    TvCcChoice() = default;
+
+    using TvCcValueItems::HideValue;
+    using TvCcValueItems::SetSelection;
+
+    virtual void ClearAllItems() { Clear(); }
+    // Brings the label's shown and enabled state in step with the control at once.
+    virtual void SetLabelWindow(wxWindow* window);
+    wxWindow* GetLabelWindow() const { return m_labelWindow.get(); }
+
+    TvCcChoiceContainer* CreateItemData(std::uint64_t value, const char* keyword,
+                                        const wxString& text) override {
+        return new TvCcChoiceContainer(value, keyword, text);
+    }
+    TvCcChoiceContainer* CreateItemData(std::uint64_t value, void* data,
+                                        const wxString& text) override {
+        return new TvCcChoiceContainer(value, data, text);
+    }
+
+    std::string GetItemKeyword(unsigned index) const;
+    wxString GetItemToolTip(unsigned index) const;
+    // Null when nothing is selected or the item has no container.
+    const char* GetSelectedKeyword() const;
+
+    void EnableAllItems() { EnableAll(); }
+    void ShowAllItems() { ShowAll(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(TvCcChoice);
+};

@@ -1,0 +1,88 @@
+#include "wxUI/controls/choice.h"
+
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "wxUI/testing/gui_harness.h"
+
+namespace {
+
+using ChoiceTest = guitest::FrameTest;
+
+TEST_F(ChoiceTest, ItemsTellTheirKeywordsAndTips) {
+    auto* choice = new TvCcChoice;
+    choice->Create(Panel(), wxID_ANY);
+    choice->AppendItem("Letter", choice->NewItemData(std::uint64_t{0}, "Letter", "8.5 x 11 in"));
+    choice->AppendItem(
+        "A4", choice->NewItemData(std::uint64_t{1}, static_cast<const char*>(nullptr), ""));
+    choice->AppendItem("plain", nullptr);
+    EXPECT_EQ(choice->GetSelectedKeyword(), nullptr);
+    choice->SetSelection(0);
+    EXPECT_STREQ(choice->GetSelectedKeyword(), "Letter");
+    choice->SetSelection(1);
+    EXPECT_STREQ(choice->GetSelectedKeyword(), "");
+    choice->SetSelection(2);
+    EXPECT_EQ(choice->GetSelectedKeyword(), nullptr);
+    EXPECT_EQ(choice->GetItemKeyword(0), "Letter");
+    EXPECT_EQ(choice->GetItemKeyword(2), "");
+    EXPECT_EQ(choice->GetItemToolTip(0), "8.5 x 11 in");
+    EXPECT_EQ(choice->GetItemToolTip(1), "");
+    EXPECT_TRUE(choice->HideValue(0));
+    EXPECT_TRUE(choice->ShowValue(0));
+    EXPECT_EQ(choice->GetItemToolTip(0), "8.5 x 11 in") << "kept while hidden";
+    EXPECT_EQ(choice->GetItemToolTip(9), "");
+}
+
+TEST_F(ChoiceTest, EnableAndShowAllItems) {
+    auto* choice = new TvCcChoice;
+    choice->Create(Panel(), wxID_ANY);
+    for (std::uint64_t value = 0; value < 6; ++value) {
+        choice->AppendItem(wxString::Format("%d", int(value)), choice->NewItemData(value, "", ""));
+    }
+    for (std::uint64_t value : {4u, 1u, 3u}) EXPECT_TRUE(choice->DisableValue(value));
+    for (std::uint64_t value : {5u, 0u, 3u}) EXPECT_TRUE(choice->HideValue(value));
+    choice->EnableAllItems();
+    choice->ShowAllItems();
+    ASSERT_EQ(choice->GetCount(), 6u);
+    for (unsigned i = 0; i < 6; ++i) {
+        EXPECT_EQ(choice->GetItemValue(i), i);
+        EXPECT_FALSE(choice->IsValueDisabled(i)) << i;
+        EXPECT_FALSE(choice->IsValueHidden(i)) << i;
+    }
+}
+
+TEST_F(ChoiceTest, TheLabelWindowFollowsAtOnce) {
+    auto* choice = new TvCcChoice;
+    choice->Create(Panel(), wxID_ANY);
+    auto* label = new wxStaticText(Panel(), wxID_ANY, "Paper size");
+    choice->Show(false);
+    Panel()->Enable(false);
+    choice->SetLabelWindow(label);
+    EXPECT_FALSE(label->IsShown());
+    EXPECT_FALSE(label->IsThisEnabled()) << "the control's effective state, parents included";
+    Panel()->Enable(true);
+    choice->Show(true);
+    choice->Enable(true);
+    EXPECT_TRUE(label->IsShown());
+    EXPECT_TRUE(label->IsThisEnabled());
+    choice->SetLabelWindow(nullptr);
+    choice->Show(false);
+    EXPECT_TRUE(label->IsShown()) << "unlinked";
+    EXPECT_EQ(choice->GetLabelWindow(), nullptr);
+}
+
+TEST_F(ChoiceTest, CreatedFromResourcesByClassName) {
+    guitest::MemoryResources resources;
+    ASSERT_TRUE(
+        resources.Load("<object class=\"wxPanel\" name=\"choices\">"
+                       "<object class=\"wxChoice\" name=\"choice\" subclass=\"TvCcChoice\"/>"
+                       "</object>"));
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(Panel(), "choices");
+    ASSERT_NE(panel, nullptr);
+    auto* choice = dynamic_cast<TvCcChoice*>(panel->FindWindow("choice"));
+    ASSERT_NE(choice, nullptr);
+    choice->AppendItem("x", choice->NewItemData(std::uint64_t{3}, "x", ""));
+    EXPECT_EQ(choice->FindIndexByKeyword("x"), 0);
+}
+
+}  // namespace

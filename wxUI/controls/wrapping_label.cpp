@@ -1,0 +1,93 @@
+#include "wxUI/controls/wrapping_label.h"
+
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/radiobut.h>
+
+#include <algorithm>
+
+#include "wxUI/controls/label_wrap.h"
+#include "wxUI/controls/window_helpers.h"
+
+namespace {
+
+// Clears a flag when the scope ends, by any path.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+}  // namespace
+
+template <class Base>
+TvCcWrappingLabel<Base>::TvCcWrappingLabel() {
+    this->Bind(wxEVT_SIZE, &TvCcWrappingLabel::OnSize, this);
+}
+
+template <class Base>
+const wxString& TvCcWrappingLabel<Base>::FullLabel() const {
+    if (!m_hasFullLabel) {
+        m_fullLabel = Base::GetLabel();
+        m_hasFullLabel = true;
+    }
+    return m_fullLabel;
+}
+
+template <class Base>
+void TvCcWrappingLabel<Base>::SetLabel(const wxString& label) {
+    m_fullLabel = label;
+    m_hasFullLabel = true;
+    Base::SetLabel(label);
+}
+
+template <class Base>
+wxString TvCcWrappingLabel<Base>::GetLabel() const {
+    return m_wrapping ? Base::GetLabel() : FullLabel();
+}
+
+template <class Base>
+wxSize TvCcWrappingLabel<Base>::DoGetBestSize() const {
+    if (m_wrapping) return Base::DoGetBestSize();
+    auto* self = const_cast<TvCcWrappingLabel*>(this);
+    const wxString shown = Base::GetLabel();
+    const wxString full = FullLabel();
+    if (shown == full) return Base::DoGetBestSize();
+    self->Base::SetLabel(full);
+    const wxSize best = Base::DoGetBestSize();
+    self->Base::SetLabel(shown);
+    return best;
+}
+
+template <class Base>
+void TvCcWrappingLabel<Base>::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    if (m_wrapping || !WrapsLabel()) return;
+    FlagScope scope(m_wrapping);
+    const int width = this->GetSize().x;
+    if (width <= TvCcGetMarkWidth(this)) return;
+    const wxString wrapped =
+        TvCcWrapLabel(this, FullLabel(), static_cast<unsigned>(width), TvCcWrapFlags_e::kNone);
+    const bool changed = Base::GetLabel() != wrapped;
+    if (changed) Base::SetLabel(wrapped);
+    wxClientDC dc(this);
+    dc.SetFont(this->GetFont());
+    const int height = std::max(dc.GetMultiLineTextExtent(wrapped).y, TvCcGetMarkHeight(this));
+    const wxSize minimum = this->GetMinSize();
+    if (minimum.y != height) {
+        this->SetMinSize(wxSize(minimum.x, height));
+        TvCcRelayout(this);
+    } else if (changed) {
+        TvCcRelayout(this);
+    }
+    // The layout measured the wrapped label; later layouts ask for the full one again.
+    if (changed) this->InvalidateBestSize();
+}
+
+template class TvCcWrappingLabel<wxCheckBox>;
+template class TvCcWrappingLabel<wxRadioButton>;
