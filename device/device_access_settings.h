@@ -7,6 +7,8 @@
 // at a UTF-8 character boundary. The community and the passwords are secrets: nothing in
 // the device layer logs or prints them.
 
+#include "device/web_service_settings.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -50,6 +52,8 @@ struct DeviceAccessSettings {
     unsigned char snmpVersion = kDeviceSnmpV1;                // DtSnmpVersion
     // The printer's SNMP port; a setting of the device layer so that tests can use a free one.
     unsigned short snmpPort = kDeviceDefaultSnmpPort;
+    // The printer's web service: ports, namespace, trusted certificates, time-outs.
+    DeviceWebServiceSettings webService;
 
     void SetManualPrinterIp(std::string_view text) { Store(manualPrinterIp, text); }
     void SetSnmpV3ReadUserAuthPw(std::string_view text) { Store(snmpV3ReadUserAuthPw, text); }

@@ -148,7 +148,10 @@ TvHttp::ConnectResult_e TvHttp::ConnectTo(const std::string& host, unsigned shor
     if (socket.Get() == nullptr || !socket->IsValid()) return kNoConnection;
     const unsigned int length = socket->GetSockAddrLength();
     if (length != 16 && length != 28) return kNoConnection;
-    if (useTls && !TvSocket::StartTls(socket, host.c_str(), connectTimeoutMs)) return kNoTls;
+    if (useTls && !TvSocket::StartTls(socket, host.c_str(), connectTimeoutMs,
+                                      m_impl->trustedCertificateFile.c_str())) {
+        return kNoTls;
+    }
     m_impl->socket = socket;
     SetRequestHeader("Host", TvHttpHostHeader(host, port, useTls, length == 28));
     std::string agent = ProductToken();
@@ -280,3 +283,9 @@ TvHttpInputStream* TvHttp::GetResponseStream() {
 }
 
 void TvHttp::SetMaxBodyLength(size_t length) { m_impl->maxBodyLength = length; }
+
+void TvHttp::SetTrustedCertificateFile(const std::string& path) {
+    m_impl->trustedCertificateFile = path;
+}
+
+bool TvHttp::IsTls() const { return m_impl->HasSocket() && m_impl->socket->HasTls(); }

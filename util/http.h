@@ -48,6 +48,12 @@ public:
     TvHttpInputStream* GetResponseStream();
     // The most body bytes GetBody accepts (16 MiB unless set).
     void SetMaxBodyLength(size_t length);
+    // A PEM file of certificates trusted besides the system's for later TLS connections (a
+    // printer with its own certificate); empty for none. A file that cannot be loaded fails
+    // every TLS connection.
+    void SetTrustedCertificateFile(const std::string& path);
+    // Whether the current connection runs over TLS.
+    bool IsTls() const;
 
 protected:
     // The same with other ports than 443 and 80.

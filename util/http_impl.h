@@ -36,6 +36,7 @@ public:
     std::string statusText;
     unsigned long timeoutMs = 0;
     size_t maxBodyLength = 16 * 1024 * 1024;
+    std::string trustedCertificateFile;
     std::unique_ptr<TvHttpByteSource> source;
     std::unique_ptr<TvHttpResponseReader> reader;
     std::unique_ptr<HttpInputStream> stream;

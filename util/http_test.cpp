@@ -496,4 +496,32 @@ TEST_F(HttpTls, FallsBackToPlainOnlyWhenTheSecurePortDoesNotConnect) {
     SSL_CTX_free(selfSigned);
 }
 
+TEST_F(HttpTls, APrintersOwnCertificateFileIsTrustedBesidesTheSystemStore) {
+    nettest::TestPki printerCa("Printer CA");
+    SSL_CTX* ownCa = printerCa.ServerContext("DNS:localhost");
+    SSL_CTX* systemCa = s_pki->ServerContext("DNS:localhost");
+    struct Case {
+        const char* name;
+        SSL_CTX* context;
+        std::string trusted;
+        bool ok;
+    };
+    const Case kCases[] = {
+        {"printer's own authority, its file given", ownCa, printerCa.CaFile(), true},
+        {"printer's own authority, no file", ownCa, "", false},
+        {"system authority, a file given too", systemCa, printerCa.CaFile(), true},
+        {"file that cannot be read", systemCa, printerCa.CaFile() + ".missing", false},
+    };
+    for (const Case& c : kCases) {
+        RequestLog log;
+        LoopbackServer server("127.0.0.1", Https(c.context, log));
+        TvHttp http;
+        http.SetTrustedCertificateFile(c.trusted);
+        EXPECT_EQ(http.Connect("localhost", server.Port(), true, 2000, 2000), c.ok) << c.name;
+        EXPECT_EQ(http.IsTls(), c.ok) << c.name;
+    }
+    SSL_CTX_free(ownCa);
+    SSL_CTX_free(systemCa);
+}
+
 }  // namespace

@@ -125,9 +125,10 @@ public:
 
     void SetNonBlocking(bool on);
 
-    // A TLS handshake on a connected socket; the host is checked against the certificate.
+    // A TLS handshake on a connected socket; the host is checked against the certificate,
+    // which must chain to the system's trusted certificates or to those of trustedFile.
     static bool StartTls(const TvSharedPointer<TvSocket>& socket, const char* host,
-                         unsigned long limitMs);
+                         unsigned long limitMs, const char* trustedFile = nullptr);
     // Keeps in the list only the sockets that are ready; kind is a WaitKind_e
     // combination. A null time-out waits for ever.
     static int Wait(int kind, TvSocketList_t* sockets, const timeval* timeout);

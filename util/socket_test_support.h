@@ -167,9 +167,10 @@ private:
 // A test certificate authority, made at test time, and server contexts it signs.
 class TestPki {
 public:
-    TestPki() {
+    // Authorities that are trusted together need names of their own.
+    explicit TestPki(const char* caName = "Test CA") {
         m_caKey = EVP_EC_gen("P-256");
-        m_caCert = MakeCertificate(m_caKey, "Test CA", nullptr, nullptr, nullptr);
+        m_caCert = MakeCertificate(m_caKey, caName, nullptr, nullptr, nullptr);
         char directory[] = "/tmp/tvnettestXXXXXX";
         if (mkdtemp(directory) == nullptr) return;
         m_caFile = std::string(directory) + "/ca.pem";

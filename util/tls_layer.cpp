@@ -88,7 +88,8 @@ bool SetNonBlocking(int descriptor, bool on) {
 
 void TvTlsLibraryInit() { OPENSSL_init_ssl(0, nullptr); }
 
-std::unique_ptr<TvSslLayer> TvSslLayer::Create(int descriptor, const char* host) {
+std::unique_ptr<TvSslLayer> TvSslLayer::Create(int descriptor, const char* host,
+                                               const char* trustedFile) {
     std::unique_ptr<TvSslLayer> layer(new TvSslLayer(descriptor));
     if (host == nullptr || *host == '\0' || ChannelMethod() == nullptr) return layer;
     layer->m_context = SSL_CTX_new(TLS_client_method());
@@ -97,6 +98,10 @@ std::unique_ptr<TvSslLayer> TvSslLayer::Create(int descriptor, const char* host)
     // A peer that closes without the TLS farewell ends the data like a plain close.
     SSL_CTX_set_options(layer->m_context, SSL_OP_IGNORE_UNEXPECTED_EOF);
     if (SSL_CTX_set_default_verify_paths(layer->m_context) != 1) return layer;
+    if (trustedFile != nullptr && *trustedFile != '\0' &&
+        SSL_CTX_load_verify_locations(layer->m_context, trustedFile, nullptr) != 1) {
+        return layer;
+    }
     SSL* connection = SSL_new(layer->m_context);
     if (connection == nullptr) return layer;
     BIO* channel = BIO_new(ChannelMethod());
@@ -175,9 +180,9 @@ long TvSslLayer::Read(void* buffer, size_t size) {
 bool TvSslLayer::HasBufferedData() const { return SSL_pending(m_connection) > 0; }
 
 bool TvSocket::StartTls(const TvSharedPointer<TvSocket>& socket, const char* host,
-                        unsigned long limitMs) {
+                        unsigned long limitMs, const char* trustedFile) {
     if (socket.Get() == nullptr || !socket->IsValid() || socket->m_tls != nullptr) return false;
-    std::unique_ptr<TvSslLayer> layer = TvSslLayer::Create(socket->m_descriptor, host);
+    std::unique_ptr<TvSslLayer> layer = TvSslLayer::Create(socket->m_descriptor, host, trustedFile);
     if (!layer->IsComplete()) return false;
     socket->m_tls = std::move(layer);
     if (socket->m_tls->Handshake(limitMs)) return true;

@@ -9,8 +9,10 @@
 class TvSslLayer {
 public:
     // A client context that verifies the server's chain against the system's trusted
-    // certificates and its name against host; null when the library fails.
-    static std::unique_ptr<TvSslLayer> Create(int descriptor, const char* host);
+    // certificates (and those of trustedFile, a PEM file, when given) and its name against
+    // host; incomplete when the library fails or the file cannot be loaded.
+    static std::unique_ptr<TvSslLayer> Create(int descriptor, const char* host,
+                                              const char* trustedFile = nullptr);
     ~TvSslLayer();
     TvSslLayer(const TvSslLayer&) = delete;
     TvSslLayer& operator=(const TvSslLayer&) = delete;

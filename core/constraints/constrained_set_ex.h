@@ -43,6 +43,7 @@ inline constexpr bool sc_bHasRuleBody = false;
     template <>                                                                       \
     inline constexpr bool sc_bHasRuleBody<Dt##Name> = true;
 #define PD_PENDING_RULE_BODY(Name) PD_RULE_BODY(Name)
+#define PD_LEFT_OUT_RULE_BODY(Name) PD_RULE_BODY(Name)
 #include "core/constraints/rule_bodies.def"
 
 // The rule bodies a test holds to the generic body on this thread (PdHoldGenericBody), one bit

@@ -4,13 +4,14 @@
 
 namespace {
 
-enum class Body : unsigned char { Generic, Written, Pending };
+enum class Body : unsigned char { Generic, Written, Pending, LeftOut };
 
 std::array<Body, 453> const& BodiesByIndex() {
     static std::array<Body, 453> const bodies = [] {
         std::array<Body, 453> b{};
 #define PD_RULE_BODY(Name) b[PdCoreDataMemberOf<Dt##Name>::sc_nIndex] = Body::Written;
 #define PD_PENDING_RULE_BODY(Name) b[PdCoreDataMemberOf<Dt##Name>::sc_nIndex] = Body::Pending;
+#define PD_LEFT_OUT_RULE_BODY(Name) b[PdCoreDataMemberOf<Dt##Name>::sc_nIndex] = Body::LeftOut;
 #include "core/constraints/rule_bodies.def"
         return b;
     }();
@@ -26,3 +27,5 @@ Body BodyOf(PdCoreDataMember const& member) {
 bool PdHasRuleBody(PdCoreDataMember const& member) { return BodyOf(member) != Body::Generic; }
 
 bool PdIsRuleBodyPending(PdCoreDataMember const& member) { return BodyOf(member) == Body::Pending; }
+
+bool PdIsRuleBodyLeftOut(PdCoreDataMember const& member) { return BodyOf(member) == Body::LeftOut; }

@@ -6,3 +6,5 @@
 
 bool PdHasRuleBody(PdCoreDataMember const& member);
 bool PdIsRuleBodyPending(PdCoreDataMember const& member);
+// A rule body this build leaves to the generic body on purpose (the print-dialog extension's).
+bool PdIsRuleBodyLeftOut(PdCoreDataMember const& member);

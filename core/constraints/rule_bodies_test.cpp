@@ -14,13 +14,20 @@ TEST(RuleBodies, EverySettingHasOneKindOfBody) {
         EXPECT_LT(indexes[i - 1], indexes[i]) << PdGetCoreDataMembers()[indexes[i] - 2].name;
     }
     std::size_t rules = 0;
+    std::size_t leftOut = 0;
     for (auto const& member : PdGetCoreDataMembers()) {
         rules += PdHasRuleBody(member) ? 1u : 0u;
-        if (PdIsRuleBodyPending(member)) {
+        leftOut += PdIsRuleBodyLeftOut(member) ? 1u : 0u;
+        if (PdIsRuleBodyPending(member) || PdIsRuleBodyLeftOut(member)) {
             EXPECT_TRUE(PdHasRuleBody(member)) << member.name;
         }
     }
     EXPECT_EQ(rules, indexes.size());
+#ifdef PD_WITHOUT_PRINTED_SIDE_RULES
+    EXPECT_EQ(leftOut, 2u);
+#else
+    EXPECT_EQ(leftOut, 0u);
+#endif
 }
 
 TEST(RuleBodies, SettingsWithAndWithoutRules) {

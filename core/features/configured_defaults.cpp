@@ -1,9 +1,10 @@
 #include "core/features/configured_defaults.h"
 
+#include "util/name_value_file.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -37,18 +38,9 @@ char const* PdConfiguredDefaultsPath() {
 
 bool PdLoadConfiguredDefaults(char const* path) {
     for (std::size_t i = 0; i < PdConfiguredDefaultCount; ++i) Store(i, {});
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string_view const text = line;
-        std::size_t const equals = text.find('=');
-        if (equals == std::string_view::npos) continue;
-        std::string_view const name = text.substr(0, equals);
+    return TvReadNameValueFile(path, [](std::string_view name, std::string_view value) {
         for (std::size_t i = 0; i < PdConfiguredDefaultCount; ++i) {
-            if (name == sc_sNames[i]) Store(i, text.substr(equals + 1));
+            if (name == sc_sNames[i]) Store(i, value);
         }
-    }
-    return true;
+    });
 }

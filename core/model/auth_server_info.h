@@ -124,6 +124,8 @@ public:
     // changed marks it too.
     void SetRenewal(int renewal, bool changed);
     bool IsChanged() const { return m_bChanged; }
+    // The custom screen is about to be fetched: the renewal flag stays.
+    void ClearChanged() { m_bChanged = false; }
     bool IsValid() const { return m_bValid; }
     void SetValid(bool valid) { m_bValid = valid; }
 

@@ -8,12 +8,6 @@ namespace {
 namespace layout = pd_enum_Layout;
 namespace nup = pd_enum_NUpCount;
 
-// The odd N-up values before the even ones.
-constexpr PdValueList sc_nUpOrderB = {nup::k2,        nup::k4,        nup::k6,
-                                      nup::k8,        nup::k9,        nup::k16,
-                                      nup::k2Reverse, nup::k4Reverse, nup::k6Reverse,
-                                      nup::k8Reverse, nup::k9Reverse, nup::k16Reverse};
-
 constexpr PdSwitchOffRow sc_blankInsertionRows[] = {
     {PdChangeRuleOf<DtLayout>, sc_layoutsButBooklet, layout::kBooklet},
     {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, nup::k1},
@@ -31,7 +25,7 @@ constexpr PdSwitchOffRow sc_splittingRows[] = {
       layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom, layout::k4Repeat,
       layout::k8Repeat},
      layout::kBooklet},
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpOrderB, nup::k1},
+    {PdChangeRuleOf<DtNUpCount>, sc_nUpsForwardFirst, nup::k1},
     {PdChangeRuleOf<DtMixedSize>, {PdMixedSize_e::kTrue}, PdMixedSize_e::kFalse},
     {PdChangeRuleOf<DtBookletBlankInsertion>,
      {PdBookletBlankInsertion_e::kTrue},

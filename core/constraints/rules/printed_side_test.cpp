@@ -95,8 +95,8 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
 // The print-dialog extension's variant: the faces are stored and nothing else follows, even
 // where the ring binding's lists forbid the size.
 TEST(PrintedSideRules, FacesRunTheGenericBody) {
-    EXPECT_TRUE(PdIsRuleBodyPending(PdGetCoreDataMember<DtPrintedSideFirst>()));
-    EXPECT_TRUE(PdIsRuleBodyPending(PdGetCoreDataMember<DtPrintedSideLast>()));
+    EXPECT_TRUE(PdIsRuleBodyLeftOut(PdGetCoreDataMember<DtPrintedSideFirst>()));
+    EXPECT_TRUE(PdIsRuleBodyLeftOut(PdGetCoreDataMember<DtPrintedSideLast>()));
     PdPaperSizeCatalogueOverride const firstInside(PdPaperSizeConstraintRingBindingFirstInside,
                                                    {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
     PdCoreData core = PdCoreDataBuilder()

@@ -42,6 +42,13 @@ inline constexpr PdValueList sc_nUpsInOrder = {
     PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8,  PdNUpCount_e::k8Reverse,
     PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse};
 
+// Every N-up value but "None", the forward ones first.
+inline constexpr PdValueList sc_nUpsForwardFirst = {
+    PdNUpCount_e::k2,        PdNUpCount_e::k4,        PdNUpCount_e::k6,
+    PdNUpCount_e::k8,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
+    PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
+    PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
+
 struct PdSwitchOffRow {
     PdChangeRuleFn change;
     PdValueList froms;

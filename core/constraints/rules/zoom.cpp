@@ -2,9 +2,7 @@
 // trim lines at any zoom but 100.
 
 #include "core/constraints/change_rule_list.h"
-#include "core/constraints/rule_predicates.h"
-#include "core/constraints/size_catalogue.h"
-#include "core/model/final_page_size.h"
+#include "core/constraints/rules/full_bleed_allowed.h"
 
 namespace {
 
@@ -17,19 +15,8 @@ constexpr PdNUpCount_e sc_bookletNUps[] = {
     PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
     PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
 
-void FullBleedFollows(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdFinalPageSize const finalPage = PdGetFinalPageSize(core);
-    if (PdIsFullBleedAllowed(core.Member<DtPageSize>(), core.Member<DtCustomPageSizeWidth>(),
-                             core.Member<DtCustomPageSizeHeight>(), core.Member<DtPageSizeType>(),
-                             finalPage, core.Member<DtImposQuality>(), core.Member<DtLayout>(),
-                             core.Member<DtZoom>(), IsVaskMode(params))) {
-        return;
-    }
-    PdChangeRule<DtFullBleed>(core, params, PdFullBleed_e::kTrue, PdFullBleed_e::kFalse);
-}
-
 void ZoomRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    FullBleedFollows(core, params);
+    PdFullBleedOffUnlessAllowed(core, params);
     auto const zoomed = [&] { return !PdRuleIs<DtZoom>(core, params, sc_nFullSize); };
     for (PdNUpCount_e const nUp : sc_bookletNUps) {
         if (zoomed() && PdRuleIs<DtLayout>(core, params, PdLayout_e::kBooklet)) {

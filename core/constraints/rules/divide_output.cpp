@@ -1,0 +1,57 @@
+// The rule of dividing the output into groups of pages: groups exclude separation, grouping by
+// page and poster printing, and are stapled twice where a stapler is installed; without groups
+// the group size goes back to one page.
+
+#include "core/constraints/rules/switch_off_rows.h"
+
+namespace {
+
+namespace divide = pd_enum_DivideOutput;
+namespace staple = pd_enum_Staple;
+namespace stapler = pd_enum_Stapler;
+namespace poster = pd_enum_PosterPrint;
+
+// The group size without groups.
+constexpr unsigned int sc_nSinglePage = 1;
+
+// The two-point staple of each stapler model, in the order the rule tests the models.
+struct StaplerStaple {
+    unsigned int model;
+    unsigned int staple;
+};
+constexpr StaplerStaple sc_twoPointStaples[] = {
+    {stapler::kCV_FS10, staple::k2Staples},
+    {stapler::kCV_FS30, staple::k2Staples},
+    {stapler::kCV_FS20, staple::k2StaplesNormal},
+};
+
+constexpr PdSwitchOffRow sc_separationRows[] = {
+    {PdChangeRuleOf<DtSeparation>, {PdSeparation_e::kTrue}, PdSeparation_e::kFalse},
+};
+
+constexpr PdSwitchOffRow sc_sortAndPosterRows[] = {
+    {PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
+    {PdChangeRuleOf<DtPosterPrint>,
+     {poster::kCentral, poster::kPartial, poster::kDivided, poster::kCentralDivided},
+     poster::kOff},
+};
+
+void DivideOutputRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    auto const divided = [&] { return PdRuleIs<DtDivideOutput>(core, params, divide::kTrue); };
+    if (!divided()) PdForceSet<DtDivideOutputPages>(core, params, sc_nSinglePage);
+    PdRunSwitchOffRows(core, params, sc_separationRows, divided);
+    for (StaplerStaple const& twoPoint : sc_twoPointStaples) {
+        if (divided() && PdRuleIs<DtStapler>(core, params, twoPoint.model)) {
+            PdChangeRule<DtStaple>(core, params, staple::kNone, twoPoint.staple);
+        }
+    }
+    PdRunSwitchOffRows(core, params, sc_sortAndPosterRows, divided);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtDivideOutput>(PdCoreData& core, DtDivideOutput::ConstMember_t value,
+                                      PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtDivideOutput>(core, value, params, [&] { DivideOutputRules(core, params); });
+}

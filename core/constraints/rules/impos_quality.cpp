@@ -1,0 +1,44 @@
+// The rule of the imposition quality: high quality imposes the pages as a booklet, one page per
+// side, and normal quality leaves no gutter between the two pages of a 2-in-1 sheet; either may
+// leave no room for full bleed.
+
+#include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/full_bleed_allowed.h"
+#include "core/constraints/rules/switch_off_rows.h"
+
+namespace {
+
+namespace layout = pd_enum_Layout;
+namespace quality = pd_enum_ImposQuality;
+
+constexpr PdSwitchOffRow sc_bookletRows[] = {
+    {PdChangeRuleOf<DtLayout>,
+     {layout::kNone, layout::k4in1Horizontal, layout::k4in1Vertical, layout::k2Repeat,
+      layout::k4Repeat, layout::k8Repeat},
+     layout::kBooklet},
+};
+
+constexpr PdSwitchOffRow sc_onePageRows[] = {
+    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, PdNUpCount_e::k1},
+};
+
+void ImposQualityRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    auto const high = [&] { return PdRuleIs<DtImposQuality>(core, params, quality::kHigh); };
+    PdRunSwitchOffRows(core, params, sc_bookletRows, high);
+    if (PdRuleIs<DtImposQuality>(core, params, quality::kNormal) &&
+        PdRuleIs<DtLayout>(core, params, layout::k2in1)) {
+        PdForceSet<DtGutter>(core, params, 0);
+    }
+    PdRunSwitchOffRows(core, params, sc_onePageRows, high);
+    PdFullBleedOffUnlessAllowed(core, params);
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtImposQuality>(PdCoreData& core, DtImposQuality::ConstMember_t value,
+                                      PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtImposQuality>(
+        core, value, params, [&] { ImposQualityRules(core, params); },
+        [&] { CheckPpsConstraints(core, params); });
+}

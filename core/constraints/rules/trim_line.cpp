@@ -1,0 +1,60 @@
+// The rules of the trim line: a line drawn around the page at its full size excludes cut marks,
+// several pages per sheet, fitting to the paper, set numbering and any zoom; cutting on the PDF's
+// trim box needs the line, and taking the line away takes the trim box with it.
+
+#include "core/constraints/rules/switch_off_rows.h"
+
+namespace {
+
+namespace trimLine = pd_enum_TrimLine;
+namespace cutMarks = pd_enum_CutMarks;
+namespace numbering = pd_enum_SetNumberingMode;
+namespace trimBox = pd_enum_TrimUsePdfTrimBox;
+
+// The zoom of a page at its full size.
+constexpr unsigned int sc_nFullSize = 100;
+
+constexpr PdSwitchOffRow sc_beforeZoomRows[] = {
+    {PdChangeRuleOf<DtCutMarks>,
+     {cutMarks::kCorner, cutMarks::kCenter, cutMarks::kCornerCenter},
+     cutMarks::kOff},
+    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, PdNUpCount_e::k1},
+    {PdChangeRuleOf<DtScaleToFit>, {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse},
+};
+
+constexpr PdSwitchOffRow sc_afterZoomRows[] = {
+    {PdChangeRuleOf<DtSetNumberingMode>,
+     {numbering::kStampForAllPages, numbering::kStampFor1stPage},
+     numbering::kOff},
+};
+
+void TrimLineRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+    if (PdRuleIs<DtTrimLine>(core, params, trimLine::kOff)) {
+        PdChangeRule<DtTrimUsePdfTrimBox>(core, params, trimBox::kTrue, trimBox::kFalse);
+    }
+    for (unsigned int const line : {trimLine::kSolidLine, trimLine::kBrokenLine}) {
+        auto const drawn = [&] { return PdRuleIs<DtTrimLine>(core, params, line); };
+        PdRunSwitchOffRows(core, params, sc_beforeZoomRows, drawn);
+        if (drawn()) PdForceSet<DtZoom>(core, params, sc_nFullSize);
+        PdRunSwitchOffRows(core, params, sc_afterZoomRows, drawn);
+    }
+}
+
+}  // namespace
+
+template <>
+void ConstrainedSetEx<DtTrimLine>(PdCoreData& core, DtTrimLine::ConstMember_t value,
+                                  PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtTrimLine>(core, value, params, [&] { TrimLineRules(core, params); });
+}
+
+template <>
+void ConstrainedSetEx<DtTrimUsePdfTrimBox>(PdCoreData& core,
+                                           DtTrimUsePdfTrimBox::ConstMember_t value,
+                                           PdConstrainedSetExParams& params) {
+    PdRuleFrame<DtTrimUsePdfTrimBox>(core, value, params, [&] {
+        if (PdRuleIs<DtTrimUsePdfTrimBox>(core, params, trimBox::kTrue)) {
+            PdChangeRule<DtTrimLine>(core, params, trimLine::kOff, trimLine::kSolidLine);
+        }
+    });
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The forms stored on the printer, through its web pages: the list, page previews and
+// deletion. Each request asks the host-failure cache first and records its outcome there.
+
+#include "device/device_access_settings.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One form stored on the printer.
+struct ArchiveJobInfo {
+    int id = 0;
+    std::string name;      // UTF-8
+    std::string pageSize;  // as the printer reports it
+    int resolution = 1;    // 1: 1200 dpi, 0: 600 dpi
+    int colorMode = 0;     // 1: colour, 2: grey scale, 0: not stated
+    int customScreen = 0;  // 1: custom screen, 0: fixed screen
+    int pageCount = 0;
+
+    // Ids compare as unsigned numbers.
+    bool operator<(ArchiveJobInfo const& other) const {
+        return static_cast<unsigned>(id) < static_cast<unsigned>(other.id);
+    }
+};
+
+// The checked bytes of a page preview and their media type ("image/tiff", "image/png",
+// "image/jpeg"); decoding them is the forms panel's business.
+struct DeviceImage {
+    std::string bytes;
+    std::string type;
+};
+
+// The most bytes a preview may announce.
+inline constexpr unsigned long long kMaxDeviceImageBytes = 134217728;
+
+// The tab-separated lines of get_archive_jobs.cgi, sorted by id; lines that do not fit are
+// skipped.
+std::vector<ArchiveJobInfo> ParseArchiveJobs(std::string_view text);
+// The media type of an image's first bytes, empty when none of TIFF, PNG and JPEG.
+std::string DeviceImageType(std::string_view bytes);
+
+// A page of a stored form ("S" small for the clipboard, "M" for the preview).
+bool DeviceGetFormBitmap(DeviceAccessSettings const& access, unsigned long jobId,
+                         unsigned long page, bool typeS, DeviceImage* image);
+// GET of an image whose Content-Length lies between 1 and kMaxDeviceImageBytes and whose
+// bytes all arrive and have a known type.
+bool HttpGetImage(DeviceImage* image, std::string const& host, std::string const& path,
+                  DeviceWebServiceSettings const& web);
+// The password is the encrypted one (upper-case hexadecimal); it is sent percent-encoded and
+// never over plain HTTP to a printer that has shown TLS.
+bool DeviceDeleteArchiveJob(DeviceAccessSettings const& access, unsigned long jobId,
+                            std::string const& password);
+bool HttpGetNoBody(std::string const& host, std::string const& path,
+                   DeviceWebServiceSettings const& web, bool carriesCredentials = false);
+// The list is replaced only on success.
+bool DeviceGetArchiveJobs(DeviceAccessSettings const& access, std::vector<ArchiveJobInfo>* list);
+bool HttpGetText(std::string& text, std::string const& host, std::string const& path,
+                 DeviceWebServiceSettings const& web);
+
+// RFC 3986 percent-encoding of everything but the unreserved characters.
+std::string DevicePercentEncode(std::string_view text);

@@ -1,0 +1,27 @@
+#pragma once
+// The operations of the printer's SOAP web service: the authentication capability and the
+// check of a user's login. Each runs the SNMP reachability check first and blocks its caller.
+
+#include "core/model/auth_server_info.h"
+#include "device/device_access_settings.h"
+#include "device/vorapi_request.h"
+
+#include <string>
+#include <string_view>
+
+class wxXmlNode;
+
+// The service's port and TLS use from the device description; both untouched when the
+// description cannot be fetched, port and TLS each only when the description gives them.
+// A description that announces TLS marks the host as having shown it.
+bool VorApiGetConfiguration(DeviceAccessSettings const& access, unsigned short& port, bool& useTls);
+// One request: false when no connection was made. A Login or Logout carries credentials and
+// is never sent over plain HTTP to a host that has shown TLS.
+bool VorApiPost(std::string& reply, DeviceAccessSettings const& access, int operation,
+                VorApiArguments const& arguments);
+// Login, then Logout with the key it returned; the text id of the message to show.
+bool VorApiLogin(DeviceAccessSettings const& access, VorApiArguments const& arguments,
+                 unsigned long& resultTextId);
+bool VorApiGetAuthCapability(DeviceAccessSettings const& access, PdAuthServerInfo& capability);
+// The GetAuthCapability reply's body into the record; what a failing step leaves stays.
+bool VorApiReadAuthCapability(wxXmlNode const* body, PdAuthServerInfo& capability);

@@ -1,0 +1,322 @@
+#include "device/vorapi.h"
+
+#include "device/vorapi_custom_screen.h"
+#include "device/vorapi_reply.h"
+#include "device/web_test_support.h"
+#include "util/socket_test_support.h"
+
+#include <string>
+
+namespace {
+
+using webtest::WebTest;
+
+constexpr char kDescriptionPath[] = "/Vorapi/DeviceDescription/";
+
+std::string Description(std::string const& inner) {
+    return "<?xml version=\"1.0\"?><DeviceDescription><Services><VorApiConfiguration>" + inner +
+           "</VorApiConfiguration></Services></DeviceDescription>";
+}
+
+// The description sends the service to the server's plain port unless a test says otherwise.
+class VorApi : public WebTest {
+protected:
+    void SetUp() override {
+        WebTest::SetUp();
+        if (IsSkipped()) return;
+        Web().Script(
+            kDescriptionPath,
+            WebOk(Description("<PortNo>" + std::to_string(Web().HttpPort()) + "</PortNo>")));
+    }
+};
+
+constexpr char kServicePath[] = "/Vorapi";
+
+std::string Reply(std::string const& element, std::string const& content) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e:Envelope xmlns:e=\"urn:e\"><e:Body><m:" +
+           element + " xmlns:m=\"urn:m\">" + content + "</m:" + element + "></e:Body></e:Envelope>";
+}
+
+std::string Fault(std::string const& details) {
+    return "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"urn:e\"><e:Body><e:Fault><faultcode>"
+           "e:Client</faultcode><detail><ErrorInfo><ErrorDetails>" +
+           details + "</ErrorDetails></ErrorInfo></detail></e:Fault></e:Body></e:Envelope>";
+}
+
+constexpr char kAck[] = "<Result><ResultInfo>Ack</ResultInfo></Result>";
+
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<a>";
+    return text;
+}
+
+VorApiArguments DeviceUser() {
+    VorApiArguments a;
+    a.mode = VorApiMode_Device;
+    a.userName = "ann";
+    a.password = "p<w>";
+    return a;
+}
+
+TEST_F(VorApi, DescriptionChoosesPortAndTls) {
+    std::string const securePort = std::to_string(Web().HttpsPort());
+    struct Case {
+        char const* name;
+        WebReply description;
+        bool ok;
+        unsigned short port;
+        bool tls;
+    };
+    Case const kCases[] = {
+        {"port and TLS", WebOk(Description("<Ssl>TRUE</Ssl><PortNo>8443</PortNo>")), true, 8443,
+         true},
+        {"nested deeper, TLS off",
+         WebOk(Description("<a><Ssl>false</Ssl></a><PortNo>70000</PortNo>")), true, 65535, false},
+        {"port not a number", WebOk(Description("<PortNo>x</PortNo>")), true, 80, false},
+        {"empty configuration", WebOk(Description("")), true, 80, false},
+        {"no configuration element", WebOk("<DeviceDescription/>"), false, 80, false},
+        {"not XML", WebOk("<DeviceDescription>"), false, 80, false},
+        {"not found", WebRaw("HTTP/1.0 404 Not Found\r\n\r\n"), false, 80, false},
+    };
+    for (Case const& c : kCases) {
+        Web().Script(kDescriptionPath, c.description);
+        unsigned short port = 80;
+        bool tls = false;
+        EXPECT_EQ(VorApiGetConfiguration(Access(), port, tls), c.ok) << c.name;
+        EXPECT_EQ(port, c.port) << c.name;
+        EXPECT_EQ(tls, c.tls) << c.name;
+        EXPECT_EQ(DeviceHostHasShownTls("127.0.0.1"), c.tls) << c.name;
+        DeviceForgetTlsHosts();
+    }
+}
+
+TEST_F(VorApi, LoginThenLogoutOnTheWire) {
+    Web().Script(kDescriptionPath,
+                 WebOk(Description("<Ssl>false</Ssl><PortNo>" + std::to_string(Web().HttpPort()) +
+                                   "</PortNo>")));
+    Web().Script(kServicePath,
+                 WebOk(Reply("AppResLogin", std::string(kAck) + "<AuthKey>k&amp;1</AuthKey>")));
+    DeviceAccessSettings const access = Access();
+    unsigned long textId = 0;
+    ASSERT_TRUE(VorApiLogin(access, DeviceUser(), textId));
+    EXPECT_EQ(textId, kVorApiTextSuccess);
+
+    std::vector<WebRequest> const requests = Web().Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].target, kDescriptionPath);
+    EXPECT_EQ(requests[2].target, kDescriptionPath);
+    std::string const head =
+        "POST /Vorapi HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(Web().HttpPort()) +
+        "\r\nUser-Agent: Corvalith_4080_Printer_Driver/1.0.96\r\n";
+    std::string const login =
+        VorApiBuildRequest(VorApiOperation_Login, DeviceUser(), access.webService.namespaceBase);
+    EXPECT_NE(login.find("<Password>p&lt;w&gt;</Password>"), std::string::npos);
+    EXPECT_EQ(requests[1].bytes,
+              head + "Content-Length: " + std::to_string(login.size()) +
+                  "\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nSOAPAction: "
+                  "\"http://ns.test.invalid/service/Vorapi-5-2#AppReqLogin\"\r\n\r\n" +
+                  login);
+    VorApiArguments logout = DeviceUser();
+    logout.authKey = "k&1";
+    std::string const logoutEnvelope =
+        VorApiBuildRequest(VorApiOperation_Logout, logout, access.webService.namespaceBase);
+    EXPECT_EQ(requests[3].bytes,
+              head + "Content-Length: " + std::to_string(logoutEnvelope.size()) +
+                  "\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nSOAPAction: "
+                  "\"http://ns.test.invalid/service/Vorapi-5-2#AppReqLogout\"\r\n\r\n" +
+                  logoutEnvelope);
+}
+
+TEST_F(VorApi, LoginOutcomes) {
+    struct Case {
+        char const* name;
+        std::string reply;
+        bool ok;
+        unsigned long textId;
+        std::size_t requests;
+    };
+    Case const kCases[] = {
+        {"fault: server busy", Fault("AuthServerBusy"), false, 1489, 2},
+        {"fault: illegal password", Fault("AuthIllegalPassword"), false, 1483, 2},
+        {"fault: track server error", Fault("AuthServerErrorTrack"), false, 1480, 2},
+        {"fault without details", Fault("").replace(Fault("").find("<ErrorDetails>"), 29, ""),
+         false, 1480, 2},
+        {"negative result",
+         Reply("AppResLogin", "<Result><I>Nack</I></Result><AuthKey>k</AuthKey>"), false, 1480, 2},
+        {"no key", Reply("AppResLogin", kAck), false, 1480, 2},
+        {"wrong reply element", Reply("AppResLogout", std::string(kAck) + "<AuthKey>k</AuthKey>"),
+         false, 1480, 2},
+        {"deeply nested", Reply("AppResLogin", Nested(100)), false, 1480, 2},
+        {"not XML", "<e:Envelope", false, 1480, 2},
+    };
+    for (Case const& c : kCases) {
+        Web().ClearRequests();
+        Web().Script(kServicePath, WebOk(c.reply));
+        unsigned long textId = 0;
+        EXPECT_EQ(VorApiLogin(Access(), DeviceUser(), textId), c.ok) << c.name;
+        EXPECT_EQ(textId, c.textId) << c.name;
+        EXPECT_EQ(Web().Requests().size(), c.requests) << c.name;
+    }
+}
+
+TEST_F(VorApi, CredentialsNeverGoPlainToAPrinterThatHasShownTls) {
+    Web().Script(kServicePath,
+                 WebOk(Reply("AppResLogin", std::string(kAck) + "<AuthKey>k</AuthKey>")));
+    std::string const secure =
+        "<Ssl>true</Ssl><PortNo>" + std::to_string(Web().HttpsPort()) + "</PortNo>";
+    Web().Script(kDescriptionPath, WebOk(Description(secure)));
+    unsigned long textId = 0;
+    ASSERT_TRUE(VorApiLogin(Access(), DeviceUser(), textId));
+    for (WebRequest const& r : Web().Requests()) {
+        EXPECT_EQ(r.tls, r.method == "POST") << r.target;
+    }
+
+    // A forged description now asks for plain HTTP: the login fails without a POST.
+    Web().ClearRequests();
+    Web().Script(kDescriptionPath, WebOk(Description("<Ssl>false</Ssl>")));
+    EXPECT_FALSE(VorApiLogin(Access(), DeviceUser(), textId));
+    EXPECT_EQ(textId, kVorApiTextFailure);
+    for (WebRequest const& r : Web().Requests()) EXPECT_NE(r.method, "POST");
+
+    // Without the printer's certificate the TLS connection fails; nothing goes out plain.
+    DeviceForgetTlsHosts();
+    Web().ClearRequests();
+    Web().Script(kDescriptionPath, WebOk(Description(secure)));
+    DeviceAccessSettings untrusted = Access();
+    untrusted.webService.trustedCertificateFile.clear();
+    EXPECT_FALSE(VorApiLogin(untrusted, DeviceUser(), textId));
+    ASSERT_EQ(Web().Requests().size(), 1u);
+    EXPECT_EQ(Web().Requests()[0].target, kDescriptionPath);
+}
+
+std::string MiddleServerCapability(int flag) {
+    return Reply("AppResGetAuthCapability",
+                 std::string(kAck) +
+                     "<AuthType>MiddleServer</AuthType><TrackType>None"
+                     "</TrackType><Public>false</Public><MiddleServerRenewalFlag>" +
+                     std::to_string(flag) + "</MiddleServerRenewalFlag>");
+}
+
+std::string CustomScreen() {
+    return Reply("AppResGetMiddleServerSetting",
+                 std::string(kAck) +
+                     "<ControlList><Control><CustomName>Code</CustomName><Message/><Id>F1</Id>"
+                     "<UsageType>1</UsageType><EditType>2</EditType><Icon/><Type>2</Type>"
+                     "<NumericControl><Value>5</Value></NumericControl></Control></ControlList>"
+                     "<Screen><Id>SCR1</Id></Screen>");
+}
+
+// Counts the requests of the service by their SOAPAction.
+class SoapByAction {
+public:
+    explicit SoapByAction(WebServerFixture& web) : m_web(web) {}
+    int Count(std::string const& action) const {
+        int count = 0;
+        for (WebRequest const& r : m_web.Requests()) {
+            if (r.bytes.find("#" + action + "\"") != std::string::npos) ++count;
+        }
+        return count;
+    }
+
+private:
+    WebServerFixture& m_web;
+};
+
+TEST_F(VorApi, GatherAuthenticationFetchesTheScreenOnlyWhenItChanged) {
+    PdAuthServerInfo capability;
+    SoapByAction const soap(Web());
+    // The first capability reply names a new renewal flag: the screen is fetched next.
+    Web().Script(kServicePath, WebOk(MiddleServerCapability(3)));
+    ASSERT_TRUE(VorApiGetAuthCapability(Access(), capability));
+    EXPECT_TRUE(capability.IsChanged());
+    Web().Script(kServicePath, WebOk(CustomScreen()));
+    capability.ClearChanged();
+    ASSERT_TRUE(VorApiGetMiddleServerSetting(Access(), PdLanguage_Japanese, capability, false));
+    EXPECT_EQ(capability.ScreenId(), "SCR1");
+    ASSERT_EQ(capability.GetControlCount(), 1u);
+    EXPECT_NE(Web().Requests().back().bytes.find("<Language>Ja</Language>"), std::string::npos);
+
+    // Same flag, fields known: no screen request.
+    Web().ClearRequests();
+    Web().Script(kServicePath, WebOk(MiddleServerCapability(3)));
+    ASSERT_TRUE(VorApiGatherAuthentication(Access(), PdLanguage_USEnglish, capability, false));
+    EXPECT_EQ(soap.Count("AppReqGetAuthCapability"), 1);
+    EXPECT_EQ(soap.Count("AppReqGetMiddleServerSetting"), 0);
+    EXPECT_EQ(capability.Renewal(), 3u);
+
+    // A new flag: the capability reply is read, then the screen is asked for (and this
+    // server answers the capability again, which is no screen: the gather fails).
+    Web().ClearRequests();
+    Web().Script(kServicePath, WebOk(MiddleServerCapability(4)));
+    EXPECT_FALSE(VorApiGatherAuthentication(Access(), PdLanguage_USEnglish, capability, false));
+    EXPECT_EQ(soap.Count("AppReqGetMiddleServerSetting"), 1);
+    EXPECT_FALSE(capability.IsChanged());
+    EXPECT_EQ(capability.Renewal(), 4u);
+    EXPECT_EQ(capability.GetControlCount(), 1u);
+}
+
+TEST_F(VorApi, HostileRepliesLeaveTheRecordUntouched) {
+    std::string const good =
+        Reply("AppResGetAuthCapability", std::string(kAck) +
+                                             "<AuthType>Device</AuthType><TrackType>"
+                                             "None</TrackType><Public>true</Public>");
+    struct Case {
+        char const* name;
+        WebReply reply;
+    };
+    Case const kCases[] = {
+        {"endless headers", {WebBehaviour::kEndlessHeaders, ""}},
+        {"slow drip", {WebBehaviour::kSlowDrip, WebOk(good).bytes}},
+        {"silence", {WebBehaviour::kSilent, ""}},
+        {"Content-Length longer than the body",
+         WebRaw("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n" + good)},
+        {"huge Content-Length",
+         WebRaw("HTTP/1.0 200 OK\r\nContent-Length: 1000000000000\r\n\r\n" + good)},
+        {"no Content-Length, cut off", WebRaw("HTTP/1.0 200 OK\r\n\r\n" + good.substr(0, 100))},
+        {"invalid XML", WebOk("<e:Envelope><e:Body></e:Envelope>")},
+        {"deeply nested XML", WebOk(Reply("AppResGetAuthCapability", Nested(5000)))},
+        {"wrong element names",
+         WebOk(Reply("AppResGetAuthCapabilities", "<result><I>Ack</I></result>"))},
+        {"declared UTF-8, is not", WebOk(good + "\xFF")},
+    };
+    DeviceAccessSettings access = Access();
+    access.webService = Web().Settings(300);
+    for (Case const& c : kCases) {
+        Web().Script(kServicePath, c.reply);
+        PdAuthServerInfo capability;
+        capability.SetScreenId("KEEP");
+        PdAuthServerInfo::Bytes_t const before = capability.Bytes();
+        EXPECT_FALSE(VorApiGetAuthCapability(access, capability)) << c.name;
+        EXPECT_TRUE(capability.Bytes() == before) << c.name;
+        HostManager::SetHostState("127.0.0.1", true);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VorApiIpv6, LoginOverTheIpv6Loopback) {
+    if (!nettest::HasIpv6Loopback()) GTEST_SKIP() << "IPv6 is off on this machine (no ::1)";
+    HostManager::ScopedClockForTesting clock{[] { return HostManager::Clock::now(); }};
+    std::unique_ptr<webtest::Printer> const printer = webtest::StartPrinter("::1", true);
+    if (printer->web == nullptr) GTEST_SKIP() << printer->why;
+    if (!printer->snmpd->HasIpv6()) GTEST_SKIP() << "snmpd does not listen on ::1 here";
+    WebServerFixture& web = *printer->web;
+    web.Script(kDescriptionPath, WebOk(Description("<Ssl>true</Ssl><PortNo>" +
+                                                   std::to_string(web.HttpsPort()) + "</PortNo>")));
+    web.Script("/Vorapi", WebOk(Reply("AppResLogin", std::string(kAck) + "<AuthKey>k</AuthKey>")));
+    unsigned long textId = 0;
+    EXPECT_TRUE(VorApiLogin(printer->Access("[::1]"), DeviceUser(), textId));
+    EXPECT_EQ(textId, kVorApiTextSuccess);
+    std::vector<WebRequest> const requests = web.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_NE(requests[0].bytes.find("\r\nHost: [::1]:" + std::to_string(web.HttpPort()) + "\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(requests[1].tls);
+    EXPECT_TRUE(DeviceHostHasShownTls("[::1]"));
+    DeviceForgetTlsHosts();
+}
+
+}  // namespace
