@@ -42,6 +42,9 @@ struct DeviceAccessSettings {
     unsigned char targetRipMode = kDeviceTargetByPort;  // DtTargetRipMode
     char manualPrinterIp[513] = {};                     // DtManualPrinterIp
     std::string deviceAddress;                          // the address found for the print queue
+    // How the queue reaches the printer; 1 to 5 are connections over which no MAC address is
+    // read from the printer.
+    int connectionKind = 0;
     unsigned char macAddress[6] = {};    // the printer's MAC address, kept for Wake-on-LAN
     char snmpV3ReadUserAuthPw[33] = {};  // DtSnmpV3ReadUserAuthPw (secret)
     char snmpV3ReadUserPrivPw[33] = {};  // DtSnmpV3ReadUserPrivPw (secret)

@@ -3,25 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
 #include <vector>
 
 #include "core/model/installable_options.h"
+#include "core/model/memory_text_store.h"
 
 namespace {
-
-class MemoryStorage : public PdInstallableOptionsStorage {
-public:
-    std::optional<std::string> ReadText(std::string const& key) const override {
-        const auto it = m_texts.find(key);
-        if (it == m_texts.end()) return std::nullopt;
-        return it->second;
-    }
-    void WriteText(std::string const& key, std::string const& text) override {
-        m_texts[key] = text;
-    }
-    std::map<std::string, std::string> m_texts;
-};
 
 std::vector<unsigned char> Bytes(PdInstallableOptions const& options) {
     const auto* p = reinterpret_cast<unsigned char const*>(&options);
@@ -39,21 +26,21 @@ const std::vector<unsigned char> kRecord = {1, 2, 1, 2, 1, 1, 1, 2, 1, 3, 1, 6, 
 constexpr char kRecordText[] = "AQIBAgEBAQIBAwEGAgEBCQgHBgMCAQEBAgEB";
 
 TEST(InstallableOptionsStorage, StoresTheBase64OfTheTwentySevenBytes) {
-    MemoryStorage storage;
+    PdMemoryTextStore storage;
     PdStoreInstallableOptions(storage, FromBytes(kRecord));
-    ASSERT_EQ(storage.m_texts.size(), 1u);
-    EXPECT_EQ(storage.m_texts["InstallableOptions"], kRecordText);
+    ASSERT_EQ(storage.Texts().size(), 1u);
+    EXPECT_EQ(storage.Texts().at("InstallableOptions"), kRecordText);
 }
 
 TEST(InstallableOptionsStorage, LoadsAStoredRecordWithItsConfiguredByte) {
-    MemoryStorage storage;
-    storage.m_texts["InstallableOptions"] = kRecordText;
+    PdMemoryTextStore storage;
+    storage.WriteText("InstallableOptions", kRecordText);
     PdInstallableOptions options;
     EXPECT_TRUE(PdLoadInstallableOptions(storage, options));
     EXPECT_EQ(Bytes(options), kRecord);
 
     PdStoreInstallableOptions(storage, options);
-    EXPECT_EQ(storage.m_texts["InstallableOptions"], kRecordText);
+    EXPECT_EQ(storage.Texts().at("InstallableOptions"), kRecordText);
 }
 
 TEST(InstallableOptionsStorage, IgnoresATextThatIsNotOneRecord) {
@@ -75,8 +62,8 @@ TEST(InstallableOptionsStorage, IgnoresATextThatIsNotOneRecord) {
     std::vector<unsigned char> expected = held;
     expected[0] = 0;
     for (const auto& c : kCases) {
-        MemoryStorage storage;
-        if (c.text) storage.m_texts["InstallableOptions"] = *c.text;
+        PdMemoryTextStore storage;
+        if (c.text) storage.WriteText("InstallableOptions", *c.text);
         PdInstallableOptions options = FromBytes(held);
         EXPECT_FALSE(PdLoadInstallableOptions(storage, options)) << c.name;
         EXPECT_EQ(Bytes(options), expected) << c.name;
@@ -84,7 +71,7 @@ TEST(InstallableOptionsStorage, IgnoresATextThatIsNotOneRecord) {
 }
 
 TEST(InstallableOptionsStorage, TakesAnUnconfiguredStoredRecord) {
-    MemoryStorage storage;
+    PdMemoryTextStore storage;
     std::vector<unsigned char> stored = kRecord;
     stored[0] = 0;
     PdStoreInstallableOptions(storage, FromBytes(stored));

@@ -41,6 +41,21 @@ void DestroyTopLevelWindows() {
     WaitForIdle();
 }
 
+void TypeUnicodeCharacter(wxUint32 character) {
+    Display* display = XDisplay();
+    int minKeyCode = 0;
+    int maxKeyCode = 0;
+    XDisplayKeycodes(display, &minKeyCode, &maxKeyCode);
+    KeySym keySyms[2] = {static_cast<KeySym>(0x01000000 | character),
+                         static_cast<KeySym>(0x01000000 | character)};
+    XChangeKeyboardMapping(display, maxKeyCode, 2, keySyms, 1);
+    XSync(display, False);
+    WaitForIdle();
+    XTestFakeKeyEvent(display, static_cast<unsigned>(maxKeyCode), True, CurrentTime);
+    XTestFakeKeyEvent(display, static_cast<unsigned>(maxKeyCode), False, CurrentTime);
+    XSync(display, False);
+}
+
 unsigned char Darker(unsigned char value) { return static_cast<unsigned char>(value / 2); }
 
 }  // namespace
@@ -158,8 +173,18 @@ void PressKey(int keycode, int modifiers) {
 }
 
 void TypeText(const char* text) {
-    wxUIActionSimulator().Text(text);
-    WaitForIdle();
+    // ASCII through the simulator's key map; any other character through a spare key code
+    // mapped to its Unicode keysym for the one press.
+    const wxString characters = wxString::FromUTF8(text);
+    for (wxUniChar c : characters) {
+        if (c.IsAscii()) {
+            const char ascii[2] = {static_cast<char>(c.GetValue()), '\0'};
+            wxUIActionSimulator().Text(ascii);
+        } else {
+            TypeUnicodeCharacter(c.GetValue());
+        }
+        WaitForIdle();
+    }
 }
 
 void Wheel(wxWindow* window, wxPoint point, int notches) {

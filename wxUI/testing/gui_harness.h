@@ -75,7 +75,8 @@ void Click(wxWindow* window);  // at the centre
 void DoubleClick(wxWindow* window, wxPoint point);
 // A key press and release; modifiers are wxMOD_* bits.
 void PressKey(int keycode, int modifiers = wxMOD_NONE);
-// Types UTF-8 text character by character.
+// Types UTF-8 text character by character; a character the keyboard map lacks (full-width
+// forms, emoji) goes through a spare key code mapped to it for the press.
 void TypeText(const char* text);
 // Wheel notches over the point: positive turns up, negative down.
 void Wheel(wxWindow* window, wxPoint point, int notches);

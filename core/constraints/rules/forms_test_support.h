@@ -68,8 +68,9 @@ std::string PdChangeOrderAfter(PdCoreData const& start, V value) {
 template <typename Dt, typename V>
 void PdCheckRuleCase(PdCoreData const& start, V value, PdCoreData const& expected,
                      std::vector<PdCoreDataMember const*> const& targets, bool unit) {
-    auto const stored = [&](PdCoreData const& record) {
-        return PdCoreDataBuilder(record).Set<Dt>(value).Build();
+    auto const stored = [&](PdCoreData ended) {
+        ended.Member<Dt>().Set(PdRuleValue<Dt>(value));
+        return ended;
     };
     for (PdRulePath const path : sc_rulePaths) {
         PdCoreData const after = PdRunOnPath<Dt>(path, start, value);

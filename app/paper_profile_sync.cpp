@@ -1,0 +1,167 @@
+#include "app/paper_profile_sync.h"
+
+#include <array>
+#include <vector>
+
+#include "core/model/tray_lists.h"
+#include "util/tv_math.h"
+
+namespace {
+
+using GroupMembers = std::array<PdCoreDataMember const*, 10>;
+
+// A group's ten settings in the order they are applied: the size last.
+#define PD_PAPER_PROFILE_GROUP(Group)                                            \
+    GroupMembers {                                                               \
+        &PdGetCoreDataMember<Dt##Group##PaperProfileIndex>(),                    \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileFeedDir>(),              \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaType>(),            \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaWeight>(),          \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaColor>(),           \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileCustomMediaColorName>(), \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaPrepunched>(),      \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileWidth>(),                \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileHeight>(),               \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileSize>()                  \
+    }
+
+GroupMembers const& GroupOf(PdCoreDataMember const& indexMember) {
+    static std::array<GroupMembers, 6> const groups = {
+        PD_PAPER_PROFILE_GROUP(Main),        PD_PAPER_PROFILE_GROUP(FrontCover),
+        PD_PAPER_PROFILE_GROUP(BackCover),   PD_PAPER_PROFILE_GROUP(PIFrontCover),
+        PD_PAPER_PROFILE_GROUP(PIBackCover), PD_PAPER_PROFILE_GROUP(PerfectBind)};
+    for (GroupMembers const& group : groups)
+        if (group[0] == &indexMember) return group;
+    return groups[0];
+}
+
+#undef PD_PAPER_PROFILE_GROUP
+
+// The profile index settings of trays 1 to 8.
+std::array<PdCoreDataMember const*, 8> const& TrayIndexMembers() {
+    static std::array<PdCoreDataMember const*, 8> const members = {
+        &PdGetCoreDataMember<DtPaperProfileIndexTray1>(),
+        &PdGetCoreDataMember<DtPaperProfileIndexTray2>(),
+        &PdGetCoreDataMember<DtPaperProfileIndexTray3>(),
+        &PdGetCoreDataMember<DtPaperProfileIndexTray4>(),
+        &PdGetCoreDataMember<DtPaperProfileIndexTray5>(),
+        &PdGetCoreDataMember<DtPaperProfileIndexMBT>(),
+        &PdGetCoreDataMember<DtPaperProfileIndexPITray1>(),
+        &PdGetCoreDataMember<DtPaperProfileIndexPITray2>()};
+    return members;
+}
+
+}  // namespace
+
+bool PdIsPaperProfileSyncWanted(PdUpdateFlags flags, PrinterDriverApp const* app) {
+    return app != nullptr && flags.IsSet(kCoreDataValueChanged) &&
+           (flags.Get() & (kCoreDataFullRefresh | kCoreDataRefreshOnly)) == 0;
+}
+
+void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigned n) {
+    if (!PdIsPaperProfileSyncWanted(flags, app)) return;
+    PdPaperProfileData const* profile = PdGetTrayPaperProfile(*app, n);
+    if (profile != nullptr && profile->m_nHidden != 0) return;
+    PdCoreData const& core = app->GetCoreData();
+    PdTrayRanges_t entries;
+    if (!PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
+                        entries, core.Member<DtTabImageShift>().Val() == 1, false))
+        return;
+    bool changed = false;
+    for (auto& entry : entries) {
+        PdTrayData& tray = entry.m_value;
+        if (tray.IsTab() ||
+            static_cast<unsigned>(PdConvertTray(static_cast<PdPPSInputSlot_e>(tray.m_nTray))) != n)
+            continue;
+        if (profile != nullptr && profile->m_nIndex != 0) {
+            if (tray.IsPageSizeByPaperProfile() && tray.m_nPaperProfile == profile->m_nIndex)
+                continue;
+            tray.SetToPaperProfile(profile);
+            changed = true;
+        } else if (!tray.IsPageSizeSameAsBody()) {
+            tray.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile);
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
+    PdEncodeFromList(entries, block.data(), block.size(), nullptr);
+    app->SetValueWithUndo<DtPageSpecificTrays>(block.data(), PdSetMode_e::Everywhere);
+}
+
+PdPaperProfileData const* PdGetTrayPaperProfile(PrinterDriverApp& app, unsigned n) {
+    if (n < 1 || n > 8) return nullptr;
+    auto const index = PdGetMemberNumber(app.GetCoreData(), *TrayIndexMembers()[n - 1]);
+    if (index == 0) return nullptr;
+    return app.GetPaperProfiles().find(static_cast<unsigned short>(index));
+}
+
+// The generic body of the six groups' apply operations: the ten values in one change.
+void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& indexMember,
+                              unsigned short index, PdPaperProfileData const* profile,
+                              PdSetMode_e mode) {
+    static char const noName[1] = "";
+    GroupMembers const& members = GroupOf(indexMember);
+    auto const low = [](auto value) {
+        return static_cast<long long>(static_cast<unsigned>(value) & 0xFF);
+    };
+    // Profiles count micrometres, the group's lengths ten-thousandths of a millimetre.
+    long long const numbers[10] = {
+        index,
+        profile != nullptr ? low(profile->m_nFeedDir) : 0,
+        profile != nullptr ? low(profile->m_nMediaType) : 0,
+        profile != nullptr ? low(profile->m_nMediaWeight) : 0,
+        profile != nullptr ? low(profile->m_nMediaColor) : 0,
+        0,
+        profile != nullptr ? low(profile->m_nPrepunched) : 0,
+        profile != nullptr ? TvConvertFactor(profile->m_nWidth, 1000, 10000) : 0,
+        profile != nullptr ? TvConvertFactor(profile->m_nHeight, 1000, 10000) : 0,
+        profile != nullptr ? low(profile->m_nPageSize) : 0};
+    PdConstrainedSlots slots;
+    for (std::size_t k = 0; k < members.size(); ++k)
+        slots.slots[k] = {members[k], {numbers[k], nullptr}};
+    slots.slots[5].value.pData = profile != nullptr ? profile->m_szCustomMediaColorName : noName;
+    slots.nCount = members.size();
+    app.SetSlotsWithUndo(mode, indexMember, slots);
+}
+
+void PrinterDriverApp::RegisterPaperProfileListeners() {
+    using Function = PdPaperProfileSync_t;
+    using Listener = SecondaryCoreDataStaticListenerWithData<Function, PrinterDriverApp*>;
+    auto const make = [this](Function function) {
+        return TvSharedPointer<SecondaryCoreDataListener>(new Listener(function, this));
+    };
+    TraitList trays;
+    for (PdCoreDataMember const* member : TrayIndexMembers())
+        trays.push_back(member->trait(m_coreData));
+    struct Selector {
+        Function function;
+        PdDataTrait const& selector;
+    };
+    Selector const selectors[] = {
+        {SyncMainPaperProfile, m_coreData.Member<DtInputSlot>()},
+        {SyncFrontCoverPaperProfile, m_coreData.Member<DtFrontCoverTray>()},
+        {SyncBackCoverPaperProfile, m_coreData.Member<DtBackCoverTray>()},
+        {SyncPIFrontCoverPaperProfile, m_coreData.Member<DtPIFrontCoverTray>()},
+        {SyncPIBackCoverPaperProfile, m_coreData.Member<DtPIBackCoverTray>()},
+        {SyncPerfectBindPaperProfile, m_coreData.Member<DtPerfectBindTray>()}};
+    for (Selector const& selector : selectors) {
+        TraitList watched = trays;
+        watched.push_back(selector.selector);
+        m_paperProfileListenerIds.push_back(
+            AddSecondaryCoreDataListener(watched, make(selector.function)));
+    }
+    Function const trayFunctions[] = {SyncPageSpecificTraysTray1,   SyncPageSpecificTraysTray2,
+                                      SyncPageSpecificTraysTray3,   SyncPageSpecificTraysTray4,
+                                      SyncPageSpecificTraysTray5,   SyncPageSpecificTraysMBT,
+                                      SyncPageSpecificTraysPITray1, SyncPageSpecificTraysPITray2};
+    auto tray = trays.begin();
+    for (Function function : trayFunctions)
+        m_paperProfileListenerIds.push_back(
+            AddSecondaryCoreDataListener((tray++)->Trait(), make(function)));
+}
+
+void PrinterDriverApp::UnregisterPaperProfileListeners() {
+    for (unsigned long id : m_paperProfileListenerIds) RemoveListener(id);
+    m_paperProfileListenerIds.clear();
+}

@@ -1,0 +1,156 @@
+// The fourteen paper-profile listeners on the real rule engine: groups, covers and per-page trays
+// follow the profile of their tray in set mode 2.
+
+#include "app/paper_profile_sync.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/testing/headless_ui.h"
+#include "app/testing/set_checker.h"
+#include "core/model/tray_lists.h"
+
+namespace {
+
+class PaperProfileSync : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.GetPaperProfiles().push_back(Profile(3, 210000, 297000, 0));
+        app.GetPaperProfiles().push_back(Profile(5, 100000, 150000, 1));
+        app.RegisterPaperProfileListeners();
+    }
+    static PdPaperProfileData Profile(unsigned short index, unsigned width, unsigned height,
+                                      unsigned char hidden) {
+        PdPaperProfileData profile;
+        profile.m_nIndex = index;
+        profile.m_nPageSize = static_cast<PdPageSize_e>(1);
+        profile.m_nWidth = width;
+        profile.m_nHeight = height;
+        profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
+        std::strcpy(profile.m_szCustomMediaColorName, "Ivory");
+        profile.m_nHidden = hidden;
+        return profile;
+    }
+    PdCoreData& core() { return app.GetCoreData(); }
+    template <typename Dt>
+    void Set(typename Dt::ConstMember_t value) {
+        checker.Begin();
+        app.SetValueWithUndo<Dt>(value);
+        EXPECT_EQ(checker.Check(), "") << PdGetCoreDataMember<Dt>().name;
+    }
+    // The per-page entries of the record: one body entry on each of the given trays.
+    void SetPerPageTrays(std::vector<unsigned char> const& trays) {
+        PdTrayRanges_t entries;
+        unsigned short page = 1;
+        for (unsigned char tray : trays) {
+            PdRangeOf<PdTrayData> entry;
+            entry.m_value.m_nTray = tray;
+            entry.m_ranges.emplace_back(page, page);
+            ++page;
+            entries.push_back(entry);
+        }
+        std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
+        ASSERT_TRUE(PdEncodeFromList(entries, block.data(), block.size(), nullptr));
+        std::memcpy(core().Member<DtPageSpecificTrays>().Data(), block.data(), block.size());
+    }
+    PdTrayRanges_t PerPageTrays() {
+        PdTrayRanges_t entries;
+        EXPECT_TRUE(PdDecodeToList(core().Member<DtPageSpecificTrays>().Val(),
+                                   DtPageSpecificTrays::sc_nSize, entries, false, false));
+        return entries;
+    }
+
+    PdHeadlessUi ui;
+    PrinterDriverApp app{ui};
+    PdSetChecker checker{app};
+};
+
+TEST_F(PaperProfileSync, TheMainGroupFollowsItsTrayInEveryStep) {
+    Set<DtInputSlot>(PdInputSlot_e::kTray1);
+    Set<DtZoom>(150);
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
+    EXPECT_EQ(core().Member<DtMainPaperProfileWidth>().Val(), 2100000u);
+    EXPECT_EQ(core().Member<DtMainPaperProfileHeight>().Val(), 2970000u);
+    EXPECT_STREQ(core().Member<DtMainPaperProfileCustomMediaColorName>().Val(), "Ivory");
+    for (auto const& step : app.GetUndoSteps())
+        EXPECT_EQ(step.snapshot.Member<DtMainPaperProfileIndex>().Val(), 3);
+
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(0));
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0);
+    EXPECT_EQ(core().Member<DtMainPaperProfileWidth>().Val(), 0u);
+    EXPECT_STREQ(core().Member<DtMainPaperProfileCustomMediaColorName>().Val(), "");
+}
+
+TEST_F(PaperProfileSync, ACoverFollowsTheTrayItIsPrintedFrom) {
+    Set<DtPaperProfileIndexTray2>(static_cast<PdPaperProfileIndexTray2_e>(3));
+    EXPECT_EQ(core().Member<DtFrontCoverPaperProfileIndex>().Val(), 0);
+    Set<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2);
+    EXPECT_EQ(core().Member<DtFrontCoverPaperProfileIndex>().Val(), 3);
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0) << "the main tray is another";
+}
+
+TEST_F(PaperProfileSync, NothingFollowsAHiddenProfileOrASelectorThatIsNoTray) {
+    Set<DtInputSlot>(PdInputSlot_e::kTray1);
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(5));
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0) << "hidden";
+
+    Set<DtFrontCoverTray>(PdFrontCoverTray_e::kNone);
+    PdCoreData const before = core();
+    SyncFrontCoverPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
+    EXPECT_EQ(std::memcmp(&before, &core(), sizeof before), 0);
+}
+
+TEST_F(PaperProfileSync, OnlyRealValueChangesAct) {
+    core().Member<DtInputSlot>().Set(PdInputSlot_e::kTray1);
+    core().Member<DtPaperProfileIndexTray1>().SetVal(static_cast<PdPaperProfileIndexTray1_e>(3));
+    for (unsigned flags : {4096u | 1u, 8192u | 1u, 128u | 512u}) {
+        SyncMainPaperProfile(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(flags)), &app);
+        EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0) << flags;
+    }
+    SyncMainPaperProfile(PdUpdateFlags(kCoreDataValueChanged), nullptr);
+    SyncMainPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
+}
+
+TEST_F(PaperProfileSync, PerPageTraysFollowTheirTray) {
+    SetPerPageTrays({1, 2, 1});
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    std::vector<unsigned short> profiles;
+    for (auto const& entry : PerPageTrays()) profiles.push_back(entry.m_value.m_nPaperProfile);
+    EXPECT_EQ(profiles, (std::vector<unsigned short>{3, 0, 3}));
+    EXPECT_TRUE(PerPageTrays().front().m_value.IsPageSizeByPaperProfile());
+    EXPECT_EQ(app.GetUndoSteps().back().snapshot.Member<DtPageSpecificTrays>().Val()[0],
+              core().Member<DtPageSpecificTrays>().Val()[0]);
+
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(0));
+    for (auto const& entry : PerPageTrays()) {
+        EXPECT_EQ(entry.m_value.m_nPaperProfile, 0);
+        EXPECT_TRUE(entry.m_value.IsPageSizeSameAsBody());
+    }
+}
+
+TEST_F(PaperProfileSync, TheListenersSurviveAnyWindow) {
+    PdHeadlessWindow window;
+    ui.WatchWindowDestroy(&window);
+    ui.DestroyWindow(app, window);
+    Set<DtInputSlot>(PdInputSlot_e::kTray1);
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
+}
+
+TEST_F(PaperProfileSync, UnregisteredListenersActNoMore) {
+    app.UnregisterPaperProfileListeners();
+    Set<DtInputSlot>(PdInputSlot_e::kTray1);
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0);
+
+    app.RegisterPaperProfileListeners();
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(0));
+    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
+}
+
+}  // namespace

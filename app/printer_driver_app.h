@@ -1,0 +1,277 @@
+#pragma once
+// PrinterDriverApp: the settings application's GUI-free core. It owns what the application
+// edits (the settings record, the print-dialog data, the installable options, its own
+// preferences, the device access), the UI state, the listener registries, the undo stack and
+// the printer knowledge, and runs every change of a setting: undo step, constrained change,
+// bookkeeping, dispatch to the listeners. The wx program owns it and plugs in through PdAppUi.
+// UI thread only; nothing is locked.
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/app_ui.h"
+#include "app/last_change_info.h"
+#include "app/listeners.h"
+#include "app/undo_step.h"
+#include "app/update_flags.h"
+#include "core/constraints/multi_vals.h"
+#include "core/constraints/printer_data.h"
+#include "core/features/localization.h"
+#include "core/model/auth_server_info.h"
+#include "core/model/color_profiles.h"
+#include "core/model/core_data.h"
+#include "core/model/installable_options.h"
+#include "core/model/installable_options_storage.h"
+#include "core/model/memory_text_store.h"
+#include "core/model/paper_profile.h"
+#include "core/model/platform_data.h"
+#include "core/model/tray_data.h"
+#include "core/uistate/ui_state.h"
+#include "device/device_access_settings.h"
+
+enum PdMeasureUnit_e : unsigned char { kMeasureUnitMetric = 0, kMeasureUnitImperial = 1 };
+
+template <typename Dt>
+struct PdListenerEntry {
+    unsigned long id = 0;  // 0: removed
+    std::list<PdDataTraitReference> watched;
+    TvSharedPointer<Dt> listener;
+    int kind = 0;  // secondary entries: 0 watched settings, 1 to 3 woken by any change
+    std::list<PdDataTraitReference> exclusions;
+
+    bool Valid() const {
+        return id != 0 && listener.Get() != nullptr && (!watched.empty() || kind != 0);
+    }
+};
+
+class PrinterDriverApp {
+public:
+    using UndoDataFunctor = PdUndoDataFunctor;
+    using UndoStep = PdUndoStep;
+    using LastChangeInfo = PdLastChangeInfo;
+    using UndoFunctors = std::list<TvSharedPointer<UndoDataFunctor>>;
+    using TraitList = std::list<PdDataTraitReference>;
+
+    // The application's own one-byte preferences.
+    using DtLanguage = PdSingleFeatureDataTrait<unsigned char, PdLanguage_e>;
+    using DtMeasureUnit = PdSingleFeatureDataTrait<unsigned char, PdMeasureUnit_e>;
+    using DtKeyChain = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
+    using DtSecurePrintPwDialog = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
+    using DtAllowChangeUserName = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
+    using DtAllowChangeAuthPw = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
+    using DtGatherOnStartup = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
+
+    struct Preferences {
+        DtLanguage language;
+        DtMeasureUnit measureUnit;
+        DtKeyChain keyChain;
+        DtSecurePrintPwDialog securePrintPwDialog;
+        DtAllowChangeUserName allowChangeUserName;
+        DtAllowChangeAuthPw allowChangeAuthPw;
+        DtGatherOnStartup gatherOnStartup;
+    };
+
+    // One registration of the localisation registry.
+    struct LocalizationEntry {
+        int kind = 0;  // 0 label of a window, 1 listener, 2 item of a window, 3 event handler
+        void const* window = nullptr;
+        long long item = -1;
+        TvSharedPointer<LocalizationListener> listener;
+        unsigned long textId = 0;
+    };
+
+    // Above this many nested set-value calls a set does nothing; real sequences stay far below.
+    static constexpr unsigned long long sc_nMaxSetValueDepth = 32;
+    // The undo stack keeps this many steps, dropping the oldest.
+    static constexpr std::size_t sc_nMaxUndoSteps = 100;
+
+    // The record holds the defaults; `ui` must outlive the application. GetApp() returns it.
+    explicit PrinterDriverApp(PdAppUi& ui);
+    ~PrinterDriverApp();
+    PrinterDriverApp(PrinterDriverApp const&) = delete;
+    PrinterDriverApp& operator=(PrinterDriverApp const&) = delete;
+
+    // State and accessors.
+    PdCoreData& GetCoreData() { return m_coreData; }
+    PdPlatformData& GetPlatformData() { return m_platformData; }
+    PdInstallableOptions& GetInstallableOptions() { return m_installableOptions; }
+    Preferences& GetPreferences() { return m_preferences; }
+    DeviceAccessSettings& GetDeviceAccessSettings() { return m_deviceAccess; }
+    std::string& GetPrinterId() { return m_printerId; }
+    std::string& GetTitle() { return m_title; }
+    PdUiState& GetUiState() { return m_uiState; }
+    PdAuthServerInfo& GetAuthScreenBlock() { return m_authScreenBlock; }
+    void SetAuthScreenSaved(bool saved) { m_nAuthScreenSaved = saved ? 1 : 0; }
+    std::list<PdPageSizeData>& GetPageSizes() { return m_pageSizes; }
+    std::list<PdPageSizeData>& GetTrimLinePageSizes() { return m_trimLinePageSizes; }
+    PdPaperProfiles_t& GetPaperProfiles() { return m_paperProfiles; }
+    PdColorProfiles_t& GetColorProfiles() { return m_colorProfiles; }
+    std::list<UndoStep>& GetUndoSteps() { return m_undoSteps; }
+    void ClearUndoSteps() { m_undoSteps.clear(); }
+
+    // 0 stand-alone, 1 serving a plug-in host, 2 started by the print dialog's extension.
+    int GetLaunchMode() const { return m_nLaunchMode; }
+    void SetLaunchMode(int mode) { m_nLaunchMode = mode; }
+    PdLaunchFlags GetLaunchFlags() const { return m_launchFlags; }
+    void SetLaunchFlags(PdLaunchFlags flags) { m_launchFlags = flags; }
+    void SetPeer(PdAppPeer* peer) { m_pPeer = peer; }
+    // Null: the application's own store in memory.
+    void SetInstallableOptionsStorage(PdInstallableOptionsStorage* storage) {
+        m_pOptionsStorage = storage != nullptr ? storage : &m_ownOptionsStorage;
+    }
+    // Reads the installed options from the printer (quick: fewer of them); none until the
+    // printer's options query is wired in.
+    void SetInstallableOptionsReader(std::function<void(PdInstallableOptions&, bool)> reader) {
+        m_optionsReader = std::move(reader);
+    }
+
+    bool IsTopLevelSetValue() const { return m_nSetValueDepth == 1; }
+    std::pair<bool, int> GetSetValueContext() const {
+        return {m_nSetValueDepth != 0, m_nSetValueMode};
+    }
+    void EndSetValue() {}
+    bool IsCoreDataTrait(PdDataTrait const* trait) const;
+    bool IsOptionTrait(PdDataTrait const* trait) const;
+    // The identities of the device-access preferences that count as option settings.
+    PdDataTrait const& TargetRipModeTrait() const;
+    PdDataTrait const& ManualPrinterIpTrait() const;
+    void SetFavoriteSettingsData(PdCoreData::FavoriteSettingsData const& data);
+    int GetVaskMode() const;
+    bool IsVaskMode() const { return GetVaskMode() != 0; }
+    bool IsReadOnly() const { return m_launchFlags.IsSet(kLaunchReadOnly); }
+    TvSharedPointer<PdUiStateParams> MakeUiStateParams() const;
+    void AddPageSizeTraits(PdCoreData const& record, TraitList& list) const;
+    TvSharedPointer<LocalizationListener> MakePageSizeLocalizationListener();
+    void OnPageSizeLanguageChanged(PrinterDriverApp* app, unsigned long textId);
+    // Empties both page-size lists and tells the paper-size settings' controls to rebuild.
+    void ResetPageSizes();
+    void ApplyPaperProfileToTray(PdTrayData* tray, unsigned long profileId);
+    void SendCoreDataToPeer();
+    void LoadMacAddress();
+    void SaveMacAddress();
+    void RefreshMacAddress();
+    bool LoadInstallableOptions();
+    void SaveInstallableOptions();
+
+    // Set with undo: one change of the settings of `values` under the rules, with its undo step,
+    // bookkeeping and dispatch.
+    template <typename Dt>
+    void SetValueWithUndo(typename Dt::ConstMember_t value,
+                          PdSetMode_e mode = PdSetMode_e::NewAction) {
+        PdMultiVals<Dt> const values(value, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        SetValuesWithUndo(mode, values);
+    }
+    template <typename MV>
+    void SetValuesWithUndo(PdSetMode_e mode, MV const& values) {
+        using Key = typename MV::template Setting_t<0>;
+        SetSlotsWithUndo(mode, PdGetCoreDataMember<Key>(),
+                         PdCollectValidSlots(values, &m_installableOptions));
+    }
+    // The one body of every set: `key` owns the undo step.
+    void SetSlotsWithUndo(PdSetMode_e mode, PdCoreDataMember const& key,
+                          PdConstrainedSlots const& slots);
+
+    // Change bookkeeping.
+    bool BuildUndoStep(int mode, PdDataTrait const& setting, UndoFunctors* functors,
+                       TraitList* putBack);
+    void AddChangesToUndoStep(int mode, PdDataTrait const& setting, TraitList const& changed);
+    std::list<PdDataTraitReference>* GetLastChangeList(int which) const {
+        return m_lastChange.GetList(which);
+    }
+    PdFeatureState GetLastChangeState(PdDataTrait const* setting) const {
+        return setting == nullptr ? PdFeatureState(kFeatureStateNone)
+                                  : m_lastChange.GetState(*setting);
+    }
+    bool HasConsequentialChanges() const { return m_lastChange.HasConsequentialChanges(); }
+    LastChangeInfo& GetLastChangeInfo() { return m_lastChange; }
+
+    // Listener registries and dispatch.
+    unsigned long AddCoreDataListener(PdDataTrait const& setting,
+                                      TvSharedPointer<CoreDataListener> const& listener);
+    unsigned long AddSecondaryCoreDataListener(
+        TraitList const& settings, TvSharedPointer<SecondaryCoreDataListener> const& listener,
+        int kind = 0);
+    unsigned long AddSecondaryCoreDataListener(
+        PdDataTrait const& setting, TvSharedPointer<SecondaryCoreDataListener> const& listener);
+    unsigned long AddSecondaryCoreDataListener(
+        int kind, TvSharedPointer<SecondaryCoreDataListener> const& listener,
+        TraitList const* exclusions);
+    void RemoveListener(unsigned long id);
+    bool AddLocalizationEntry(LocalizationEntry const& entry);
+    void DispatchCoreDataUpdate(TraitList const& changed, unsigned int flags, void const* control);
+    void RefreshControl(void const* control);
+    PdUpdateFlags GetLastUpdateFlags(TraitList const& settings) const;
+    void RegisterPaperProfileListeners();
+    void UnregisterPaperProfileListeners();
+    // The GUI reports a destroyed window here (null does nothing).
+    void OnListenerWindowDestroy(void const* window);
+    void OnLocalizedWindowDestroy(void const* window);
+
+    std::list<LocalizationEntry> const& GetLocalizationEntries() const {
+        return m_localizationEntries;
+    }
+
+private:
+    template <typename L>
+    unsigned long Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
+                           TvSharedPointer<L> const& listener, int kind, TraitList exclusions);
+    void EraseInvalidEntries();
+    // Calls `call` with every valid core-data entry that watches `setting`, in registration
+    // order; entries registered meanwhile are reached too.
+    template <typename F>
+    void ForEachCoreDataEntry(PdDataTrait const& setting, F call);
+    void AnnounceUiState(std::list<PdUiStateEntry> const& entries, unsigned int wholeBit,
+                         unsigned int optionBit,
+                         std::unordered_map<PdDataTrait const*, unsigned int>& flags);
+    void ApplyToSnapshots(PdConstrainedSlots const& slots, BruFoPrinterData& printer);
+
+    PdAppUi& m_ui;
+    PdAppPeer* m_pPeer = nullptr;
+    int m_nLaunchMode = 0;
+    PdCoreData m_coreData;
+    PdPlatformData m_platformData;
+    PdInstallableOptions m_installableOptions;
+    std::string m_printerId;
+    std::string m_title;
+    DeviceAccessSettings m_deviceAccess;
+    unsigned long long m_nSetValueDepth = 0;
+    PdLaunchFlags m_launchFlags{kLaunchNone};
+    int m_nSetValueMode = 0;
+    LastChangeInfo m_lastChange;
+    std::list<LocalizationEntry> m_localizationEntries;
+    Preferences m_preferences;
+    PdAuthServerInfo m_authScreenBlock;
+    unsigned char m_nAuthScreenSaved = 0;
+    std::list<PdListenerEntry<CoreDataListener>> m_coreDataListeners;
+    // The core-data entries by their one watched setting.
+    std::unordered_map<PdDataTrait const*,
+                       std::vector<std::list<PdListenerEntry<CoreDataListener>>::iterator>>
+        m_coreDataIndex;
+    std::list<PdListenerEntry<SecondaryCoreDataListener>> m_secondaryListeners;
+    unsigned long m_nLastListenerId = 0;
+    unsigned long m_nDispatchDepth = 0;
+    bool m_bErasePending = false;
+    PdUiState m_uiState;
+    std::unordered_map<PdDataTrait const*, unsigned int> m_lastUpdateFlags;
+    std::list<PdPageSizeData> m_pageSizes;
+    std::list<PdPageSizeData> m_trimLinePageSizes;
+    PdPaperProfiles_t m_paperProfiles;
+    std::vector<unsigned long> m_paperProfileListenerIds;
+    PdColorProfiles_t m_colorProfiles;
+    std::list<UndoStep> m_undoSteps;
+    PdMemoryTextStore m_ownOptionsStorage;
+    PdInstallableOptionsStorage* m_pOptionsStorage = &m_ownOptionsStorage;
+    std::function<void(PdInstallableOptions&, bool)> m_optionsReader;
+};
+
+// The running application; null when there is none.
+PrinterDriverApp* GetApp();
+
+// Empties `traits`, then appends the setting of every undo value, in order.
+void CollectUndoTraits(std::list<PdDataTraitReference>& traits,
+                       PrinterDriverApp::UndoFunctors const& functors);

@@ -1,0 +1,49 @@
+// What the application keeps of the printer between runs: its MAC address in the printer
+// address file and its installed options in the configuration store.
+
+#include <cstring>
+
+#include "app/printer_driver_app.h"
+#include "core/model/printer_address_file.h"
+#include "device/snmp_access.h"
+
+void PrinterDriverApp::LoadMacAddress() {
+    if (m_printerId.empty()) return;
+    TvMacAddress mac{};
+    if (PdGetPrinterMacAddress(m_printerId, mac))
+        std::memcpy(m_deviceAccess.macAddress, mac.data(), mac.size());
+}
+
+// A file that refuses the address (no write permission) leaves it in memory for this run.
+void PrinterDriverApp::SaveMacAddress() {
+    TvMacAddress mac{};
+    std::memcpy(mac.data(), m_deviceAccess.macAddress, mac.size());
+    PdSetPrinterMacAddress(m_printerId, mac);
+}
+
+void PrinterDriverApp::RefreshMacAddress() {
+    if (m_deviceAccess.connectionKind >= 1 && m_deviceAccess.connectionKind <= 5) {
+        std::memset(m_deviceAccess.macAddress, 0, sizeof m_deviceAccess.macAddress);
+    } else {
+        unsigned char mac[6] = {};
+        if (SnmpGetInterfaceMacAddress(m_deviceAccess, mac))
+            std::memcpy(m_deviceAccess.macAddress, mac, sizeof mac);
+    }
+    SaveMacAddress();
+}
+
+bool PrinterDriverApp::LoadInstallableOptions() {
+    m_installableOptions.Member<DtInstallableOptionsConfigured>().SetVal(0);
+    PdLoadInstallableOptions(*m_pOptionsStorage, m_installableOptions);
+    const bool quick = m_installableOptions.Member<DtInstallableOptionsConfigured>().Val() != 0 &&
+                       m_preferences.gatherOnStartup.Val() != 1;
+    if (!m_launchFlags.IsSet(kLaunchNoDevice) && m_optionsReader)
+        m_optionsReader(m_installableOptions, quick);
+    m_installableOptions.Member<DtInstallableOptionsConfigured>().SetVal(1);
+    SaveInstallableOptions();
+    return true;
+}
+
+void PrinterDriverApp::SaveInstallableOptions() {
+    PdStoreInstallableOptions(*m_pOptionsStorage, m_installableOptions);
+}

@@ -1,0 +1,262 @@
+// The CMYK conversion with its profiles, paper simulation and the paper type link.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "core/constraints/rules/colour_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Conversion = PdCMYKConversion_e;
+using Option = PdTextOption_e;
+
+PdCoreDataBuilder Links(PdCoreDataBuilder job, char const* image, char const* graphics,
+                        char const* text) {
+    return PdWithLinks<DtCMYKDeviceLinkProfileImage, DtCMYKDeviceLinkProfileGraphics,
+                       DtCMYKDeviceLinkProfileText>(std::move(job), image, graphics, text);
+}
+
+PD_RULE_TEST(CMYKConversionRules, EachConversionBringsItsProfiles,
+             PdHoldOtherRuleBodies<DtCMYKConversion>) {
+    PdCoreData const fromByProfile =
+        Links(PdGrayscaleMapped(PdPrinterPresetJob()), "DEVICE", "Link B", "OFF").Build();
+    PdCoreData const simulatingManual = Links(PdManualColourJob(), "OFF", "Link B", "OFF")
+                                            .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
+                                            .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
+                                            .Set<DtCMYKSimulationProfile>("Press")
+                                            .Set<DtDestinationProfile>(Option::kPrinterDefault)
+                                            .Build();
+    auto const linked = [](PdRGBConversion_e rgb) {
+        return PdManualColourJob()
+            .Set<DtRGBConversion>(rgb)
+            .Set<DtCMYKConversion>(Conversion::kSimulation)
+            .Set<DtCMYKSimulationProfile>("Press")
+            .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
+            .Set<DtDestinationProfile>("Proofer");
+    };
+    std::vector<PdColourCase<Conversion>> const cases = {
+        {"simulation under ByProfile", fromByProfile, Conversion::kSimulation,
+         Links(PdColourUnmapped(PdCoreDataBuilder(fromByProfile)), "OFF", "OFF", "OFF")
+             .Set<DtColorManagement>(PdColorManagement_e::kManual)
+             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+             .Build()},
+        {"device link under Manual with RGB simulation", simulatingManual, Conversion::kDeviceLink,
+         Links(PdCoreDataBuilder(simulatingManual), "DEVICE", "Link B", "DEVICE")
+             .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
+             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
+             .Set<DtDestinationProfile>(Option::kNoSet)
+             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Build()},
+        {"off beside RGB source keeps paper type link and destination profile",
+         linked(PdRGBConversion_e::kSource).Build(), Conversion::kOff,
+         linked(PdRGBConversion_e::kSource).Set<DtCMYKSimulationProfile>(Option::kNoSet).Build()},
+        {"off beside RGB off", linked(PdRGBConversion_e::kOff).Build(), Conversion::kOff,
+         linked(PdRGBConversion_e::kOff)
+             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
+             .Set<DtDestinationProfile>(Option::kNoSet)
+             .Build()},
+        {"off beside RGB device link", linked(PdRGBConversion_e::kDeviceLink).Build(),
+         Conversion::kOff,
+         linked(PdRGBConversion_e::kDeviceLink)
+             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
+             .Set<DtDestinationProfile>(Option::kNoSet)
+             .Build()},
+    };
+    PdCheckColourCases<DtCMYKConversion>(
+        cases,
+        PdMembers<DtColorMode, DtCyanMapping, DtMagentaMapping, DtYellowMapping, DtBlackMapping,
+                  DtRGBSimulation, DtPaperTypeLink, DtDestinationProfile,
+                  DtColorConfigurationPresets, DtCMYKDeviceLinkProfileImage,
+                  DtCMYKDeviceLinkProfileGraphics, DtCMYKDeviceLinkProfileText,
+                  DtCMYKSimulationProfile>(),
+        unit);
+}
+
+// Colour management kept "ByProfile" further out: the conversion drops a chosen preset.
+PD_RULE_TEST(CMYKConversionRules, ByProfileKeptFurtherOutDropsThePreset,
+             PdHoldOtherRuleBodies<DtCMYKConversion>) {
+    PdCoreData const start = PdPrinterPresetJob().Build();
+    PdRuleRunInputs inputs;
+    inputs.beingSet = PdMembers<DtColorManagement>();
+    for (PdRulePath const path : sc_rulePaths) {
+        PdCoreData const after =
+            PdRunOnPath<DtCMYKConversion>(path, start, Conversion::kDeviceLink, inputs);
+        if (!unit) continue;
+        EXPECT_EQ(PdDescribeDifferences(start, after),
+                  "ColorConfigurationPresets CMYKConversion CMYKDeviceLinkProfileImage "
+                  "CMYKDeviceLinkProfileGraphics CMYKDeviceLinkProfileText");
+        EXPECT_STREQ(after.Member<DtColorConfigurationPresets>().Val(), "OFF");
+    }
+}
+
+PD_RULE_TEST(CMYKSimulationProfileRules, AProfileAsksForTheSimulation,
+             PdHoldOtherRuleBodies<DtCMYKSimulationProfile>) {
+    auto const job = [](Conversion conversion, PdPaperSimulation_e paper) {
+        return PdManualColourJob()
+            .Set<DtCMYKConversion>(conversion)
+            .Set<DtCMYKSimulationProfile>("Press")
+            .Set<DtPaperSimulation>(paper);
+    };
+    constexpr auto sc_paperOn = PdPaperSimulation_e::kTrue;
+    constexpr auto sc_paperOff = PdPaperSimulation_e::kFalse;
+    std::vector<PdColourCase<char const*>> const cases = {
+        {"a name beside off", job(Conversion::kOff, sc_paperOff).Build(), "Coated",
+         job(Conversion::kSimulation, sc_paperOff).Build()},
+        {"DEVICE beside device link", job(Conversion::kDeviceLink, sc_paperOff).Build(), "DEVICE",
+         job(Conversion::kSimulation, sc_paperOff).Build()},
+        {"an empty name is a name here", job(Conversion::kOff, sc_paperOff).Build(), "",
+         job(Conversion::kSimulation, sc_paperOff).Build()},
+        {"a name beside simulation", job(Conversion::kSimulation, sc_paperOn).Build(), "Coated",
+         job(Conversion::kSimulation, sc_paperOn).Build()},
+        {"None ends the simulation and paper simulation",
+         job(Conversion::kSimulation, sc_paperOn).Build(), "None",
+         job(Conversion::kOff, sc_paperOff).Build()},
+        {"None beside device link ends paper simulation",
+         job(Conversion::kDeviceLink, sc_paperOn).Build(), "None",
+         job(Conversion::kDeviceLink, sc_paperOff).Build()},
+    };
+    PdCheckColourCases<DtCMYKSimulationProfile>(
+        cases, PdMembers<DtCMYKConversion, DtPaperSimulation>(), unit);
+}
+
+PD_RULE_TEST(PaperSimulationRules, PaperSimulationNeedsAProfile,
+             PdHoldOtherRuleBodies<DtPaperSimulation>) {
+    PdCoreDataBuilder const unset = PdGrayscaleMapped(PdManualColourJob());
+    PdCoreDataBuilder const named = PdCoreDataBuilder(unset).Set<DtCMYKSimulationProfile>("Press");
+    std::vector<PdColourCase<PdPaperSimulation_e>> const cases = {
+        {"on without a simulation profile", unset.Build(), PdPaperSimulation_e::kTrue,
+         PdColourUnmapped(unset).Set<DtCMYKSimulationProfile>(Option::kPrinterDefault).Build()},
+        {"on with a simulation profile", named.Build(), PdPaperSimulation_e::kTrue,
+         PdColourUnmapped(named).Build()},
+        {"off", unset.Build(), PdPaperSimulation_e::kFalse, unset.Build()},
+    };
+    PdCheckColourCases<DtPaperSimulation>(
+        cases,
+        PdMembers<DtColorMode, DtCyanMapping, DtMagentaMapping, DtYellowMapping, DtBlackMapping,
+                  DtCMYKSimulationProfile>(),
+        unit);
+}
+
+PD_RULE_TEST(PaperTypeLinkRules, TheLinkNeedsASimulationAndNoDestinationProfile,
+             PdHoldOtherRuleBodies<DtPaperTypeLink>) {
+    PdCoreDataBuilder const byProfile =
+        PdGrayscaleMapped(PdPrinterPresetJob()).Set<DtDestinationProfile>(Option::kPrinterDefault);
+    auto const manual = [](PdRGBConversion_e rgb, Conversion cmyk, PdTextOption_e destination) {
+        return PdManualColourJob()
+            .Set<DtRGBConversion>(rgb)
+            .Set<DtCMYKConversion>(cmyk)
+            .Set<DtDestinationProfile>(destination);
+    };
+    constexpr auto sc_noSet = Option::kNoSet;
+    constexpr auto sc_printers = Option::kPrinterDefault;
+    constexpr auto sc_rgbOff = PdRGBConversion_e::kOff;
+    constexpr auto sc_rgbSource = PdRGBConversion_e::kSource;
+    constexpr auto sc_on = PdPaperTypeLink_e::kTrue;
+    constexpr auto sc_off = PdPaperTypeLink_e::kFalse;
+    std::vector<PdColourCase<PdPaperTypeLink_e>> const cases = {
+        {"on under ByProfile with both conversions off", byProfile.Build(), sc_on,
+         PdColourUnmapped(byProfile)
+             .Set<DtCMYKConversion>(Conversion::kSimulation)
+             .Set<DtDestinationProfile>(sc_noSet)
+             .Set<DtColorConfigurationPresets>(sc_noSet)
+             .Set<DtColorManagement>(PdColorManagement_e::kManual)
+             .Build()},
+        {"on with both device links",
+         manual(PdRGBConversion_e::kDeviceLink, Conversion::kDeviceLink, sc_noSet).Build(), sc_on,
+         manual(PdRGBConversion_e::kDeviceLink, Conversion::kSimulation, sc_noSet).Build()},
+        {"on beside RGB source keeps the CMYK conversion",
+         manual(sc_rgbSource, Conversion::kOff, sc_printers).Build(), sc_on,
+         manual(sc_rgbSource, Conversion::kOff, sc_noSet).Build()},
+        {"off beside RGB source", manual(sc_rgbSource, Conversion::kOff, sc_noSet).Build(), sc_off,
+         manual(sc_rgbSource, Conversion::kOff, sc_printers).Build()},
+        {"off beside CMYK simulation", manual(sc_rgbOff, Conversion::kSimulation, sc_noSet).Build(),
+         sc_off, manual(sc_rgbOff, Conversion::kSimulation, sc_printers).Build()},
+        {"off without a simulation", manual(sc_rgbOff, Conversion::kDeviceLink, sc_noSet).Build(),
+         sc_off, manual(sc_rgbOff, Conversion::kDeviceLink, sc_noSet).Build()},
+        {"off keeps a named destination profile",
+         manual(sc_rgbSource, Conversion::kOff, sc_noSet)
+             .Set<DtDestinationProfile>("Proofer")
+             .Build(),
+         sc_off,
+         manual(sc_rgbSource, Conversion::kOff, sc_noSet)
+             .Set<DtDestinationProfile>("Proofer")
+             .Build()},
+    };
+    PdCheckColourCases<DtPaperTypeLink>(
+        cases,
+        PdMembers<DtColorMode, DtCyanMapping, DtMagentaMapping, DtYellowMapping, DtBlackMapping,
+                  DtCMYKConversion, DtDestinationProfile, DtColorConfigurationPresets,
+                  DtColorManagement>(),
+        unit);
+}
+
+// The chains of the CMYK and paper rules with colour management and each other.
+PD_RULE_TEST(CMYKConversionChains, EachChangeEndsConsistent, PdColourConversionBodies) {
+    auto const cmykSimulating = [](PdRGBConversion_e rgb) {
+        return PdManualColourJob()
+            .Set<DtRGBConversion>(rgb)
+            .Set<DtRGBSourceProfile>(rgb == PdRGBConversion_e::kSource ? "sRGB" : "")
+            .Set<DtCMYKConversion>(Conversion::kSimulation)
+            .Set<DtCMYKSimulationProfile>("Press")
+            .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue);
+    };
+    PdCoreDataBuilder const paperSimulating =
+        PdManualColourJob()
+            .Set<DtCMYKConversion>(Conversion::kSimulation)
+            .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+            .Set<DtPaperSimulation>(PdPaperSimulation_e::kTrue)
+            .Set<DtDestinationProfile>(Option::kPrinterDefault);
+    std::vector<PdColourChain> const chains = {
+        {"simulation from the printer's preset", PdPrinterPresetJob().Build(),
+         PdRunOf<DtCMYKConversion>(Conversion::kSimulation),
+         PdPrinterPresetJob()
+             .Set<DtCMYKConversion>(Conversion::kSimulation)
+             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+             .Set<DtColorManagement>(PdColorManagement_e::kManual)
+             .Set<DtColorConfigurationPresets>(Option::kNoSet)
+             .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse)
+             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Build()},
+        {"off beside RGB source keeps the paper type link",
+         cmykSimulating(PdRGBConversion_e::kSource).Build(),
+         PdRunOf<DtCMYKConversion>(Conversion::kOff),
+         cmykSimulating(PdRGBConversion_e::kSource)
+             .Set<DtCMYKConversion>(Conversion::kOff)
+             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Build()},
+        {"off beside RGB off ends the paper type link",
+         cmykSimulating(PdRGBConversion_e::kOff).Build(),
+         PdRunOf<DtCMYKConversion>(Conversion::kOff),
+         cmykSimulating(PdRGBConversion_e::kOff)
+             .Set<DtCMYKConversion>(Conversion::kOff)
+             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
+             .Build()},
+        {"the link with both conversions off brings the simulation",
+         PdManualColourJob().Set<DtDestinationProfile>("Proofer").Build(),
+         PdRunOf<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue),
+         PdManualColourJob()
+             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
+             .Set<DtCMYKConversion>(Conversion::kSimulation)
+             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+             .Build()},
+        {"paper simulation brings a profile and with it the simulation",
+         PdManualColourJob().Build(), PdRunOf<DtPaperSimulation>(PdPaperSimulation_e::kTrue),
+         PdManualColourJob()
+             .Set<DtPaperSimulation>(PdPaperSimulation_e::kTrue)
+             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+             .Set<DtCMYKConversion>(Conversion::kSimulation)
+             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Build()},
+        {"no simulation profile ends paper simulation and the simulation", paperSimulating.Build(),
+         PdRunOf<DtCMYKSimulationProfile>("None"), PdManualColourJob().Build()},
+    };
+    PdCheckColourChains(chains, unit);
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The RGB conversion with its profiles and intents, the source profile and RGB simulation.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "core/constraints/rules/colour_test_support.h"
+#include "core/constraints/testing/rule_cases.h"
+
+namespace {
+
+using Conversion = PdRGBConversion_e;
+using Option = PdTextOption_e;
+using Image = PdRGBRenderingIntentImage_e;
+using Graphics = PdRGBRenderingIntentGraphics_e;
+using Text = PdRGBRenderingIntentText_e;
+
+// The three intents.
+PdCoreDataBuilder Intents(PdCoreDataBuilder job, Image image, Graphics graphics, Text text) {
+    job.Set<DtRGBRenderingIntentImage>(image)
+        .Set<DtRGBRenderingIntentGraphics>(graphics)
+        .Set<DtRGBRenderingIntentText>(text);
+    return job;
+}
+
+PdCoreDataBuilder Links(PdCoreDataBuilder job, char const* image, char const* graphics,
+                        char const* text) {
+    return PdWithLinks<DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics,
+                       DtRGBDeviceLinkProfileText>(std::move(job), image, graphics, text);
+}
+
+PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
+             PdHoldOtherRuleBodies<DtRGBConversion>) {
+    PdCoreData const fromByProfile =
+        Links(Intents(PdGrayscaleMapped(PdPrinterPresetJob()), Image::kNone, Graphics::kPerceptual,
+                      Text::kNone),
+              "DEVICE", "Link A", "OFF")
+            .Build();
+    PdCoreData const simulatingManual =
+        Links(Intents(PdManualColourJob(), Image::kPerceptual, Graphics::kSaturation, Text::kNone),
+              "OFF", "Link A", "OFF")
+            .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
+            .Set<DtRGBSourceProfile>("sRGB")
+            .Set<DtDestinationProfile>(Option::kPrinterDefault)
+            .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
+            .Build();
+    PdCoreData const cmykSimulating =
+        Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
+            .Set<DtRGBConversion>(Conversion::kSource)
+            .Set<DtRGBSourceProfile>("sRGB")
+            .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
+            .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
+            .Set<DtDestinationProfile>("Proofer")
+            .Build();
+    std::vector<PdColourCase<Conversion>> const cases = {
+        {"source under ByProfile", fromByProfile, Conversion::kSource,
+         Links(Intents(PdColourUnmapped(PdCoreDataBuilder(fromByProfile)), Image::kSaturation,
+                       Graphics::kPerceptual, Text::kSaturation),
+               "OFF", "OFF", "OFF")
+             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Set<DtColorConfigurationPresets>(Option::kNoSet)
+             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Set<DtColorManagement>(PdColorManagement_e::kManual)
+             .Build()},
+        {"device link under Manual with RGB simulation", simulatingManual, Conversion::kDeviceLink,
+         Links(Intents(PdCoreDataBuilder(simulatingManual), Image::kNone, Graphics::kNone,
+                       Text::kNone),
+               "DEVICE", "Link A", "DEVICE")
+             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
+             .Set<DtDestinationProfile>(Option::kNoSet)
+             .Set<DtRGBSourceProfile>(Option::kNoSet)
+             .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
+             .Build()},
+        {"off beside a CMYK simulation keeps paper type link and destination profile",
+         cmykSimulating, Conversion::kOff,
+         Intents(PdCoreDataBuilder(cmykSimulating), Image::kNone, Graphics::kNone, Text::kNone)
+             .Set<DtRGBSourceProfile>(Option::kNoSet)
+             .Build()},
+        {"source keeps a named destination profile",
+         PdManualColourJob().Set<DtDestinationProfile>("Proofer").Build(), Conversion::kSource,
+         Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
+             .Set<DtDestinationProfile>("Proofer")
+             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Build()},
+        {"source with paper type link fills no destination profile",
+         PdManualColourJob().Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue).Build(),
+         Conversion::kSource,
+         Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
+             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
+             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Build()},
+        {"off under ByProfile keeps the preset",
+         Links(PdPrinterPresetJob(), "DEVICE", "DEVICE", "Link C").Build(), Conversion::kOff,
+         PdPrinterPresetJob().Build()},
+    };
+    PdCheckColourCases<DtRGBConversion>(
+        cases,
+        PdMembers<DtColorMode, DtCyanMapping, DtMagentaMapping, DtYellowMapping, DtBlackMapping,
+                  DtPaperTypeLink, DtDestinationProfile, DtColorConfigurationPresets,
+                  DtRGBRenderingIntentImage, DtRGBRenderingIntentGraphics, DtRGBRenderingIntentText,
+                  DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics,
+                  DtRGBDeviceLinkProfileText, DtRGBSourceProfile, DtColorManagement,
+                  DtRGBSimulation>(),
+        unit);
+}
+
+// Each intent pulls the conversion the same way: the one table, run for each of the three.
+template <typename Intent>
+void CheckIntentRules(bool unit) {
+    using E = typename Intent::ConstEnumMember_t;
+    SCOPED_TRACE(PdGetCoreDataMember<Intent>().name);
+    struct Case {
+        char const* name;
+        E intent;
+        Conversion from, to;
+    };
+    Case const cases[] = {
+        {"perceptual beside off", E::kPerceptual, Conversion::kOff, Conversion::kSource},
+        {"saturation beside off", E::kSaturation, Conversion::kOff, Conversion::kSource},
+        {"perceptual beside device link", E::kPerceptual, Conversion::kDeviceLink,
+         Conversion::kSource},
+        {"saturation beside device link", E::kSaturation, Conversion::kDeviceLink,
+         Conversion::kSource},
+        {"none ends the source conversion", E::kNone, Conversion::kSource, Conversion::kOff},
+        {"none beside device link", E::kNone, Conversion::kDeviceLink, Conversion::kDeviceLink},
+        {"perceptual beside source", E::kPerceptual, Conversion::kSource, Conversion::kSource},
+    };
+    std::vector<PdColourCase<E>> rows;
+    for (Case const& c : cases) {
+        PdCoreData const start = PdManualColourJob().Set<DtRGBConversion>(c.from).Build();
+        rows.push_back(
+            {c.name, start, c.intent, PdCoreDataBuilder(start).Set<DtRGBConversion>(c.to).Build()});
+    }
+    PdCheckColourCases<Intent>(rows, PdMembers<DtRGBConversion>(), unit);
+}
+
+using IntentBodies = PdHoldOtherRuleBodies<DtRGBRenderingIntentImage, DtRGBRenderingIntentGraphics,
+                                           DtRGBRenderingIntentText>;
+
+PD_RULE_TEST(RGBRenderingIntentRules, EachIntentPullsTheConversion, IntentBodies) {
+    CheckIntentRules<DtRGBRenderingIntentImage>(unit);
+    CheckIntentRules<DtRGBRenderingIntentGraphics>(unit);
+    CheckIntentRules<DtRGBRenderingIntentText>(unit);
+}
+
+PD_RULE_TEST(RGBSourceProfileRules, AProfileAsksForTheSourceConversion,
+             PdHoldOtherRuleBodies<DtRGBSourceProfile>) {
+    auto const job = [](Conversion conversion) {
+        return PdManualColourJob()
+            .Set<DtRGBConversion>(conversion)
+            .Set<DtRGBSourceProfile>("sRGB")
+            .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue);
+    };
+    std::string const longName(300, 'x');
+    std::vector<PdColourCase<char const*>> const cases = {
+        {"a name beside off", job(Conversion::kOff).Build(), "Adobe RGB",
+         job(Conversion::kSource).Build()},
+        {"DEVICE beside device link", job(Conversion::kDeviceLink).Build(), "DEVICE",
+         job(Conversion::kSource).Build()},
+        {"a name longer than the setting", job(Conversion::kOff).Build(), longName.c_str(),
+         job(Conversion::kSource).Build()},
+        {"a name beside source", job(Conversion::kSource).Build(), "Adobe RGB",
+         job(Conversion::kSource).Build()},
+        {"none under Manual ends source conversion and RGB simulation",
+         job(Conversion::kSource).Build(), "",
+         job(Conversion::kOff).Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse).Build()},
+        {"none under ByProfile keeps RGB simulation",
+         job(Conversion::kSource).Set<DtColorManagement>(PdColorManagement_e::kByProfile).Build(),
+         "", job(Conversion::kOff).Set<DtColorManagement>(PdColorManagement_e::kByProfile).Build()},
+        {"none beside device link", job(Conversion::kDeviceLink).Build(), "",
+         job(Conversion::kDeviceLink).Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse).Build()},
+    };
+    PdCheckColourCases<DtRGBSourceProfile>(cases, PdMembers<DtRGBConversion, DtRGBSimulation>(),
+                                           unit);
+}
+
+PD_RULE_TEST(RGBSimulationRules, SimulationUnderManualAsksForBothSimulatingConversions,
+             PdHoldOtherRuleBodies<DtRGBSimulation>) {
+    auto const job = [](PdColorManagement_e management, Conversion rgb, PdCMYKConversion_e cmyk) {
+        return PdGrayscaleMapped(PdManualColourJob())
+            .Set<DtColorManagement>(management)
+            .Set<DtRGBConversion>(rgb)
+            .Set<DtCMYKConversion>(cmyk);
+    };
+    auto const simulating = [](PdCoreDataBuilder ended) {
+        ended.Set<DtRGBConversion>(Conversion::kSource)
+            .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation);
+        return ended;
+    };
+    constexpr auto sc_manual = PdColorManagement_e::kManual;
+    PdCoreDataBuilder const bothOff = job(sc_manual, Conversion::kOff, PdCMYKConversion_e::kOff);
+    PdCoreDataBuilder const bothLinked =
+        job(sc_manual, Conversion::kDeviceLink, PdCMYKConversion_e::kDeviceLink)
+            .Set<DtRGBSourceProfile>("sRGB");
+    PdCoreDataBuilder const byProfile =
+        job(PdColorManagement_e::kByProfile, Conversion::kOff, PdCMYKConversion_e::kOff);
+    std::vector<PdColourCase<PdRGBSimulation_e>> const cases = {
+        {"on under Manual, both conversions off", bothOff.Build(), PdRGBSimulation_e::kTrue,
+         simulating(PdColourUnmapped(bothOff))
+             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Build()},
+        {"on under Manual, both device links, a source profile", bothLinked.Build(),
+         PdRGBSimulation_e::kTrue, simulating(PdColourUnmapped(bothLinked)).Build()},
+        {"on under ByProfile", byProfile.Build(), PdRGBSimulation_e::kTrue,
+         PdColourUnmapped(byProfile).Build()},
+        {"off", bothOff.Build(), PdRGBSimulation_e::kFalse, bothOff.Build()},
+    };
+    PdCheckColourCases<DtRGBSimulation>(
+        cases,
+        PdMembers<DtColorMode, DtCyanMapping, DtMagentaMapping, DtYellowMapping, DtBlackMapping,
+                  DtCMYKConversion, DtRGBConversion, DtRGBSourceProfile>(),
+        unit);
+}
+
+// The chains of the RGB rules with colour management, the CMYK conversion and each other.
+PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBodies) {
+    PdCoreDataBuilder const sourcing =
+        Intents(PdManualColourJob(), Image::kSaturation, Graphics::kPerceptual, Text::kSaturation)
+            .Set<DtRGBConversion>(Conversion::kSource)
+            .Set<DtRGBSourceProfile>("sRGB");
+    PdCoreDataBuilder const cmykSimulating =
+        PdCoreDataBuilder(sourcing.Build())
+            .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
+            .Set<DtCMYKSimulationProfile>("Press")
+            .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue);
+    auto const ended = [&](PdCoreDataBuilder job) {
+        return Intents(job, Image::kNone, Graphics::kNone, Text::kNone)
+            .Set<DtRGBConversion>(Conversion::kOff)
+            .Set<DtRGBSourceProfile>(Option::kNoSet);
+    };
+    std::vector<PdColourChain> const chains = {
+        // Under "ByProfile" the conversion leaves the preset "OFF", which brings its own values
+        // before colour management turns "Manual".
+        {"source from the printer's preset", PdPrinterPresetJob().Build(),
+         PdRunOf<DtRGBConversion>(Conversion::kSource),
+         Intents(PdPrinterPresetJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
+             .Set<DtRGBConversion>(Conversion::kSource)
+             .Set<DtColorManagement>(PdColorManagement_e::kManual)
+             .Set<DtColorConfigurationPresets>(Option::kNoSet)
+             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse)
+             .Set<DtPureBlack>(PdPureBlack_e::kTextGraphics)
+             .Set<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kTextGraphics)
+             .Set<DtUseEmbeddedProfileRgb>(PdUseEmbeddedProfileRgb_e::kTrue)
+             .Build()},
+        {"device link fills the links, clears the source profile and the intents", sourcing.Build(),
+         PdRunOf<DtRGBConversion>(Conversion::kDeviceLink),
+         Links(Intents(PdCoreDataBuilder(sourcing.Build()), Image::kNone, Graphics::kNone,
+                       Text::kNone),
+               "DEVICE", "DEVICE", "DEVICE")
+             .Set<DtRGBConversion>(Conversion::kDeviceLink)
+             .Set<DtRGBSourceProfile>(Option::kNoSet)
+             .Build()},
+        {"one intent none ends the conversion and the other intents", sourcing.Build(),
+         PdRunOf<DtRGBRenderingIntentGraphics>(Graphics::kNone),
+         ended(PdCoreDataBuilder(sourcing.Build())).Build()},
+        {"clearing the source profile under Manual ends the conversion and RGB simulation",
+         cmykSimulating.Build(), PdRunOf<DtRGBSourceProfile>(""),
+         ended(PdCoreDataBuilder(cmykSimulating.Build()))
+             .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
+             .Build()},
+        {"RGB simulation under Manual brings both simulating conversions",
+         PdManualColourJob().Build(), PdRunOf<DtRGBSimulation>(PdRGBSimulation_e::kTrue),
+         Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
+             .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
+             .Set<DtRGBConversion>(Conversion::kSource)
+             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
+             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Build()},
+    };
+    PdCheckColourChains(chains, unit);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "wxUI/controls/static_text.h"
+
+#include "wxUI/controls/native_glue.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TvCcStaticText, wxStaticText);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(TvCcStaticText, wxStaticText)
+    EVT_SIZE(TvCcStaticText::OnSize)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+void TvCcStaticText::SetLabelWindow(wxWindow* window) {
+    m_labelWindow = window;
+    if (!window) return;
+    window->Enable(IsEnabled());
+    window->Show(IsShown());
+}
+
+void TvCcStaticText::SetLabel(const wxString& label) {
+    m_label = label;
+    wxStaticText::SetLabel(EscapeAmpersands(label));
+}
+
+wxString TvCcStaticText::GetLabel() const {
+    return m_inSizeHandler ? wxStaticText::GetLabel() : m_label;
+}
+
+bool TvCcStaticText::Show(bool show) {
+    if (m_labelWindow) m_labelWindow->Show(show);
+    return wxStaticText::Show(show);
+}
+
+bool TvCcStaticText::Enable(bool enable) {
+    if (m_labelWindow) m_labelWindow->Enable(enable);
+    return wxStaticText::Enable(enable);
+}
+
+wxString TvCcStaticText::EscapeAmpersands(const wxString& text) {
+    wxString escaped;
+    escaped.reserve(text.length());
+    for (wxUniChar c : text) {
+        escaped += c;
+        if (c == '&') escaped += c;
+    }
+    return escaped;
+}
+
+wxSize TvCcStaticText::GetTextSize(wxWindow* window, const wxString& text) {
+    return TvCcGetTextCellSize(window, text);
+}
+
+void TvCcStaticText::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    if (m_inSizeHandler) return;
+    m_inSizeHandler = true;
+    // Wrapped at the current width with unbounded height; the minimum width stays.
+    const wxSize needed = TvCcGetCellSizeForBounds(this, 1);
+    SetMinSize(wxSize(GetMinSize().x, needed.y));
+    m_inSizeHandler = false;
+}
