@@ -2,7 +2,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/per_page_check_test_support.h"
-#include "core/constraints/rules/forms_test_support.h"
+#include "core/constraints/rules/colour_option_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -149,11 +149,8 @@ PD_RULE_TEST(ColorModeRules, EachModeTurnsOffWhatItExcludes, Hold) {
 // The first value each multi-valued row tests, and the last, each alone in a grayscale change.
 PD_RULE_TEST(ColorModeRules, EveryListedValueOfARowIsTested, Hold) {
     PdCoreData const start = NothingToTurnOff().Set<DtColorMode>(Mode::kAuto).Build();
-    struct Case {
-        char const* name;
-        PdValues before, after;
-    };
-    Case const cases[] = {
+    std::vector<PdTakeBackCase> cases = PdLaterListedColourValues();
+    PdTakeBackCase const more[] = {
         {"date yellow",
          {PdV<DtDateColor>(PdDateColor_e::kYellow)},
          {PdV<DtDateColor>(PdDateColor_e::kBlack)}},
@@ -163,29 +160,10 @@ PD_RULE_TEST(ColorModeRules, EveryListedValueOfARowIsTested, Hold) {
         {"trim line cyan",
          {PdV<DtTrimLineColor>(PdTrimLineColor_e::kCyan)},
          {PdV<DtTrimLineColor>(PdTrimLineColor_e::kBlack)}},
-        {"RGB device link",
-         {PdV<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)},
-         {PdV<DtRGBConversion>(PdRGBConversion_e::kOff)}},
-        {"CMYK device link",
-         {PdV<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink)},
-         {PdV<DtCMYKConversion>(PdCMYKConversion_e::kOff)}},
-        {"pure black text",
-         {PdV<DtPureBlack>(PdPureBlack_e::kText)},
-         {PdV<DtPureBlack>(PdPureBlack_e::kOff)}},
-        {"overprint speed",
-         {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kSpeed)},
-         {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kOff)}},
-        {"gray replacement text and graphics, all",
-         {PdV<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kTextGraphics),
-          PdV<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kAll)},
-         {PdV<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kOff),
-          PdV<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kOff)}},
-        {"toner save weak",
-         {PdV<DtTonerSave>(PdTonerSave_e::kWeak)},
-         {PdV<DtTonerSave>(PdTonerSave_e::kOff)}},
         {"black stays", {PdV<DtDateColor>(PdDateColor_e::kBlack)}, {}},
     };
-    for (Case const& c : cases) {
+    cases.insert(cases.end(), std::begin(more), std::end(more));
+    for (PdTakeBackCase const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const before = PdWith(start, c.before);
         PdCheckRuleCase<DtColorMode>(before, Mode::kGrayScale, PdWith(before, c.after), {}, unit);
