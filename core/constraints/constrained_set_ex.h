@@ -42,7 +42,6 @@ inline constexpr bool sc_bHasRuleBody = false;
                                     PdConstrainedSetExParams & params);               \
     template <>                                                                       \
     inline constexpr bool sc_bHasRuleBody<Dt##Name> = true;
-#define PD_PENDING_RULE_BODY(Name) PD_RULE_BODY(Name)
 #define PD_LEFT_OUT_RULE_BODY(Name) PD_RULE_BODY(Name)
 #include "core/constraints/rule_bodies.def"
 

@@ -8,7 +8,6 @@ thread_local constinit std::uint64_t g_pdHeldRuleBodies[sc_nHeldBodyWords] = {};
 std::span<std::size_t const> PdRuleBodyIndexes() {
     static std::vector<std::size_t> const indexes = {
 #define PD_RULE_BODY(Name) PdCoreDataMemberOf<Dt##Name>::sc_nIndex,
-#define PD_PENDING_RULE_BODY(Name) PD_RULE_BODY(Name)
 #define PD_LEFT_OUT_RULE_BODY(Name) PD_RULE_BODY(Name)
 #include "core/constraints/rule_bodies.def"
     };

@@ -4,13 +4,12 @@
 
 namespace {
 
-enum class Body : unsigned char { Generic, Written, Pending, LeftOut };
+enum class Body : unsigned char { Generic, Written, LeftOut };
 
 std::array<Body, 453> const& BodiesByIndex() {
     static std::array<Body, 453> const bodies = [] {
         std::array<Body, 453> b{};
 #define PD_RULE_BODY(Name) b[PdCoreDataMemberOf<Dt##Name>::sc_nIndex] = Body::Written;
-#define PD_PENDING_RULE_BODY(Name) b[PdCoreDataMemberOf<Dt##Name>::sc_nIndex] = Body::Pending;
 #define PD_LEFT_OUT_RULE_BODY(Name) b[PdCoreDataMemberOf<Dt##Name>::sc_nIndex] = Body::LeftOut;
 #include "core/constraints/rule_bodies.def"
         return b;
@@ -25,7 +24,5 @@ Body BodyOf(PdCoreDataMember const& member) {
 }  // namespace
 
 bool PdHasRuleBody(PdCoreDataMember const& member) { return BodyOf(member) != Body::Generic; }
-
-bool PdIsRuleBodyPending(PdCoreDataMember const& member) { return BodyOf(member) == Body::Pending; }
 
 bool PdIsRuleBodyLeftOut(PdCoreDataMember const& member) { return BodyOf(member) == Body::LeftOut; }

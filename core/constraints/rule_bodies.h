@@ -1,10 +1,9 @@
 #pragma once
-// Which settings have a rule body of their own (rule_bodies.def), and which of those still run
-// the generic body because their rules are not written yet: tests of a rule name it here.
+// Which settings have a rule body of their own (rule_bodies.def), and which of those this build
+// leaves to the generic body.
 
 #include "core/model/core_data_members.h"
 
 bool PdHasRuleBody(PdCoreDataMember const& member);
-bool PdIsRuleBodyPending(PdCoreDataMember const& member);
-// A rule body this build leaves to the generic body on purpose (the print-dialog extension's).
+// The print-dialog extension's build leaves the printed-side faces to the generic body.
 bool PdIsRuleBodyLeftOut(PdCoreDataMember const& member);

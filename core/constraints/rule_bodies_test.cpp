@@ -7,7 +7,8 @@
 
 namespace {
 
-// rule_bodies.def names each setting once, in record order, and a pending body is a rule body.
+// rule_bodies.def names each setting once, in record order; every body is written, and only the
+// extension's build leaves the two printed-side bodies out.
 TEST(RuleBodies, EverySettingHasOneKindOfBody) {
     std::span<std::size_t const> const indexes = PdRuleBodyIndexes();
     for (std::size_t i = 1; i < indexes.size(); ++i) {
@@ -17,12 +18,13 @@ TEST(RuleBodies, EverySettingHasOneKindOfBody) {
     std::size_t leftOut = 0;
     for (auto const& member : PdGetCoreDataMembers()) {
         rules += PdHasRuleBody(member) ? 1u : 0u;
-        leftOut += PdIsRuleBodyLeftOut(member) ? 1u : 0u;
-        if (PdIsRuleBodyPending(member) || PdIsRuleBodyLeftOut(member)) {
+        if (PdIsRuleBodyLeftOut(member)) {
+            ++leftOut;
             EXPECT_TRUE(PdHasRuleBody(member)) << member.name;
         }
     }
     EXPECT_EQ(rules, indexes.size());
+    EXPECT_EQ(rules, 217u);
 #ifdef PD_WITHOUT_PRINTED_SIDE_RULES
     EXPECT_EQ(leftOut, 2u);
 #else
