@@ -1,8 +1,8 @@
 #pragma once
 // The per-setting step of a constrained change, ConstrainedSetEx<Dt>, for the rules of this
 // folder only. Every rule body of the record's settings is declared here, so rules in different
-// files can call each other before all of them are written; rule_bodies.def lists them and says
-// which are still pending (the generic body stands in for those).
+// files can call each other; rule_bodies.def lists them and says which a build leaves out (the
+// generic body stands in for those).
 //
 // A rule changes a dependent setting B only through ConstrainedSetExWrapper<B>, with the same
 // record and context, after params.IsTouchable<B>(core) allowed it. The entry points reach
@@ -32,7 +32,7 @@ void ConstrainedSetEx(PdCoreData& core, typename Dt::ConstMember_t value,
     PdConstrainedSetExStore<Dt>(core, value, params);
 }
 
-// Whether setting Dt has a rule body of its own, written or pending.
+// Whether setting Dt has a rule body of its own, written or left out of this build.
 template <typename Dt>
 inline constexpr bool sc_bHasRuleBody = false;
 

@@ -16,7 +16,7 @@
 
 #include "core/constraints/constrained_set_ex.h"
 
-// The member indexes of every setting with a rule body, written or pending.
+// The member indexes of every setting with a rule body, written or left out of this build.
 std::span<std::size_t const> PdRuleBodyIndexes();
 
 // What holds share: the held set as it was, given back at the end.

@@ -19,8 +19,9 @@ using Hold = PdHoldOtherRuleBodies<>;
 
 bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == PdDuplex_e::kTrue; }
 
-// A4 duplex, where the duplex list forbids A4 (target size 3). Duplex runs the generic body
-// here; its own rules may go further once written.
+// A4 duplex, where the duplex list forbids A4 (target size 3). Under the hold duplex runs the
+// generic body; with every rule in force its own rules go further, and only what every change
+// leaves behind is checked.
 PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
     struct Case {
         char const* name;
