@@ -107,6 +107,8 @@ public:
     TvCcValueItems();
     ~TvCcValueItems() override;
 
+    // The combo box's text-range setter stays reachable.
+    using Base::SetSelection;
     // With notify the selection event goes through the control's handlers at once, also when
     // nothing changed; without it nothing is sent.
     virtual void SetSelection(int index, bool notify);
