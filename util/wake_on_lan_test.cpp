@@ -226,8 +226,10 @@ std::string NetworkNamespace() {
 }
 
 // In a network namespace of its own: a veth pair 10.77.0.1/24, a default route through it,
-// and receivers on ports 7 and 9 that see what the real path broadcasts. Exit codes: 0
-// passed, 77 no namespace here, anything else a failure.
+// and receivers on ports 7 and 9 that see what the real path broadcasts. The namespace holds
+// only its loopback and both ends of the pair, so nothing it sends can leave it; the child
+// refuses to set up or send anything unless the namespace is a new one. Exit codes: 0 passed,
+// 77 no namespace here, anything else a failure.
 int RealBroadcastInNamespace() {
     const std::string host = NetworkNamespace();
     if (unshare(CLONE_NEWNET) != 0) {

@@ -23,11 +23,6 @@ struct ChoiceTarget {
 
 using ChoiceIndex_t = std::map<std::string, std::vector<ChoiceTarget>, std::less<>>;
 
-char const* PpdKeyword(PdPdlLanguages const& entries) {
-    char const* keyword = entries.GetPdlCode(Ppd::PdlPpd);
-    return keyword != nullptr && keyword[0] != '\0' ? keyword : nullptr;
-}
-
 ChoiceIndex_t BuildIndex() {
     ChoiceIndex_t index;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
@@ -36,12 +31,12 @@ ChoiceIndex_t BuildIndex() {
             continue;
         }
         PdFeatureRef const feature = PdGetFeatureOf(member);
-        if (char const* keyword = PpdKeyword(feature.Entries())) {
+        if (char const* keyword = PdPpdKeyword(feature.Entries())) {
             index[keyword].push_back({&member, feature});
         }
     }
     // Offsetting by copies and by pages share one choice; a job's choice asks for the first.
-    index[PpdKeyword(gc_dfOffset.entries)].push_back(
+    index[PdPpdKeyword(gc_dfOffset.entries)].push_back(
         {&PdGetCoreDataMember<DtOffsetCopies>(), PdFeatureRef(gc_dfOffset)});
     return index;
 }

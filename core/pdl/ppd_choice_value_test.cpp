@@ -84,8 +84,8 @@ TEST(PdFindPpdChoiceValue, EveryListedChoiceOfANumberLeadsBackToItself) {
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         if (member.policy.ppd != PdPpdPolicy_e::Ppd) continue;
         PdFeatureRef const feature = PdGetFeatureOf(member);
-        char const* keyword = feature.Entries().GetPdlCode(PdPdlLanguages::PdlPpd);
-        if (keyword == nullptr || keyword[0] == '\0') continue;
+        char const* keyword = PdPpdKeyword(feature.Entries());
+        if (keyword == nullptr) continue;
         auto choices = ChoicesOf(feature.AsUnsigned());
         for (auto const& c : ChoicesOf(feature.AsSigned())) choices.push_back(c);
         for (std::string const& choice : choices) {

@@ -38,11 +38,6 @@ bool IsIncluded(PpdCodeContext const& ctx, PdDataTrait const& trait) {
     return ctx.traits == nullptr || PdIsTraitInTraits(*ctx.traits, trait);
 }
 
-char const* PpdKeyword(PdPdlLanguages const& entries) {
-    char const* keyword = entries.GetPdlCode(PdPdlLanguages::PdlPpd);
-    return keyword != nullptr && keyword[0] != '\0' ? keyword : nullptr;
-}
-
 bool AppendPair(PpdCodeContext const& ctx, char const* keyword, std::string code) {
     if (code.empty()) return false;
     ctx.pairs.emplace_back(keyword, std::move(code));
@@ -58,7 +53,7 @@ bool ConvertToPpdCodeSingle(PpdCodeContext const& ctx, PpdConverter const& conve
     if (!IsIncluded(ctx, member.trait(ctx.record))) return false;
     PdEnumFeature const* feature = PdGetFeatureOf(member).AsEnum();
     if (feature == nullptr) return false;
-    char const* keyword = PpdKeyword(feature->entries);
+    char const* keyword = PdPpdKeyword(feature->entries);
     if (keyword == nullptr) return false;
     auto value = static_cast<unsigned int>(PdGetMemberNumber(ctx.record, member));
     if (converter.value != nullptr) value = converter.value(ctx.record, value);
@@ -91,7 +86,7 @@ bool ConvertToPpdCodeRange(PpdCodeContext const& ctx, PpdConverter const& conver
     PdCoreDataMember const& member = *converter.member;
     if (!IsIncluded(ctx, member.trait(ctx.record))) return false;
     PdFeatureRef const feature = PdGetFeatureOf(member);
-    char const* keyword = PpdKeyword(feature.Entries());
+    char const* keyword = PdPpdKeyword(feature.Entries());
     if (keyword == nullptr) return false;
     auto const bits = static_cast<std::uint32_t>(PdGetMemberNumber(ctx.record, member));
     if (auto const* u = feature.AsUnsigned()) {
@@ -110,7 +105,7 @@ bool ConvertToPpdCodeArray(PpdCodeContext const& ctx, PpdConverter const& conver
     if (!IsIncluded(ctx, member.trait(ctx.record))) return false;
     PdEnumFeature const* feature = PdGetFeatureOf(member).AsEnum();
     if (feature == nullptr) return false;
-    char const* keyword = PpdKeyword(feature->entries);
+    char const* keyword = PdPpdKeyword(feature->entries);
     if (keyword == nullptr) return false;
     auto const* bytes = reinterpret_cast<char const*>(PdGetMemberBytes(ctx.record, member));
     std::string const text = TvConvertToString(bytes, member.size);
@@ -123,7 +118,7 @@ bool ConvertToPpdCodeArray(PpdCodeContext const& ctx, PpdConverter const& conver
 bool ConvertPrinterAndDeviceNameToPpdCode(PpdCodeContext const& ctx,
                                           PpdConverter const& converter) {
     if (!IsIncluded(ctx, converter.member->trait(ctx.record))) return false;
-    char const* printerKeyword = PpdKeyword(gc_dfPIPrinterName.entries);
+    char const* printerKeyword = PdPpdKeyword(gc_dfPIPrinterName.entries);
     char const* deviceKeyword = gc_dfPIDeviceName.entries.ppd;
     if (printerKeyword == nullptr || deviceKeyword == nullptr) return false;
     unsigned int const index =
@@ -151,7 +146,7 @@ bool ConvertOffsetToPpdCode(PpdCodeContext const& ctx, PpdConverter const&) {
         !PdIsTraitInTraits(*ctx.traits, pages)) {
         return false;
     }
-    char const* keyword = PpdKeyword(gc_dfOffset.entries);
+    char const* keyword = PdPpdKeyword(gc_dfOffset.entries);
     if (keyword == nullptr) return false;
     bool const offset =
         copies.Val() != PdOffsetCopies_e::kFalse || pages.Val() != PdOffsetPages_e::kFalse;
@@ -277,6 +272,11 @@ void PdConvertToPpdCode(PdCoreData const& record, PdPpdCodePairs_t& pairs,
     pairs.clear();
     PpdCodeContext const ctx{record, pairs, traits};
     for (auto const& converter : GetConverters()) converter.convert(ctx, converter);
+}
+
+char const* PdPpdKeyword(PdPdlLanguages const& entries) {
+    char const* keyword = entries.GetPdlCode(PdPdlLanguages::PdlPpd);
+    return keyword != nullptr && keyword[0] != '\0' ? keyword : nullptr;
 }
 
 bool PdIsValidPpdOptionKeyword(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/features/feature_types.h"
 #include "core/model/core_data.h"
 #include "core/model/data_trait.h"
 
@@ -19,6 +20,9 @@ using PdPpdCodePairs_t = std::vector<std::pair<std::string, std::string>>;
 // record) are converted.
 void PdConvertToPpdCode(PdCoreData const& record, PdPpdCodePairs_t& pairs,
                         std::list<PdDataTraitReference> const* traits);
+
+// The main keyword a definition writes into the PPD; null when it has none.
+char const* PdPpdKeyword(PdPdlLanguages const& entries);
 
 // Whether a text can stand as a PPD option keyword: 1 to 40 printable ASCII characters without
 // blanks, ":" or "/".

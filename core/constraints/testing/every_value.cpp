@@ -7,12 +7,12 @@ namespace {
 
 constexpr char sc_sOwnName[] = "Own profile";
 
-PdPassValue Text(PdCoreDataMember const& member, char const* text) {
+// The text cut to the member, zero-filled behind it.
+PdPassValue Text(PdCoreDataMember const& member, std::string const& text) {
     PdPassValue value;
     value.isText = true;
-    value.text.assign(member.size + 1, '\0');
-    value.text.replace(0, std::string(text).substr(0, member.size).size(),
-                       std::string(text).substr(0, member.size));
+    value.text = text.substr(0, member.size);
+    value.text.resize(member.size + 1, '\0');
     return value;
 }
 
