@@ -1,5 +1,6 @@
 #pragma once
-// Minimum, maximum, rounding and the conversion of a value between two unit factors.
+// Minimum, maximum, integer powers, rounding and the conversion of a value between two unit
+// factors.
 
 #include <cstdint>
 #include <type_traits>
@@ -45,6 +46,17 @@ inline unsigned int GreatestCommonDivisior(unsigned int a, unsigned int b) {
 }
 
 }  // namespace math
+
+// base to the power of exponent in 64 bits, wrapping as repeated multiplication does; exponent 0
+// gives 1. Squares, so that a huge exponent costs no more than 64 rounds.
+inline std::uint64_t TvIntegerPower(std::uint64_t base, std::uint64_t exponent) {
+    std::uint64_t result = 1;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1) result *= base;
+        base *= base;
+    }
+    return result;
+}
 
 // Rounds half away from zero; a rounding that would overflow T gives the truncated value.
 template <typename T>

@@ -58,6 +58,16 @@ TEST(TvMath, ConvertFactor) {
               static_cast<unsigned short>(80000 & 0xFFFF));
 }
 
+TEST(TvMath, IntegerPowerWrapsLikeRepeatedMultiplication) {
+    EXPECT_EQ(TvIntegerPower(10, 0), 1u);
+    EXPECT_EQ(TvIntegerPower(0, 0), 1u);
+    EXPECT_EQ(TvIntegerPower(10, 19), 10000000000000000000u);
+    EXPECT_EQ(TvIntegerPower(10, 20), 10000000000000000000u * 10u);  // wrapped
+    EXPECT_EQ(TvIntegerPower(2, 64), 0u);
+    EXPECT_EQ(TvIntegerPower(3, 41), 18026252303461234787u);
+    EXPECT_EQ(TvIntegerPower(1, UINT64_MAX), 1u);
+}
+
 TEST(TvMath, GreatestCommonDivisor) {
     EXPECT_EQ(math::GreatestCommonDivisior(0, 9), 9u);
     EXPECT_EQ(math::GreatestCommonDivisior(9, 0), 9u);
