@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "wxUI/controls/text_test_support.h"
@@ -398,6 +399,112 @@ TEST_F(SpinCtrlTest, FormatsCommitsAndStepsInDisplayUnits) {
     spin->UpdateFromButton(true);
     EXPECT_EQ(spin->GetTextCtrl()->GetValue(), "0.394");
     EXPECT_EQ(spin->GetValue(), 100);
+    EXPECT_EQ(m_events.changed, 0);
+}
+
+TEST_F(SpinCtrlTest, KeysWheelAndClicksUnderRealInput) {
+    TvCcSpinCtrl* spin = MakeSpin(-500, 500);  // tenths shown as units, -50 to 50
+    auto* other = new wxTextCtrl(Panel(), wxID_ANY, "", wxPoint(10, 200));
+    TvCcSpinCtrlText* text = spin->GetTextCtrl();
+    const auto shown = [text] { return text->GetValue(); };
+
+    // Typed text counts only once committed; the same number in another form sends nothing.
+    ASSERT_TRUE(texttest::Focus(text));
+    text->SelectAll();
+    guitest::TypeText("12.5");
+    EXPECT_EQ(spin->GetValue(), 0);
+    guitest::PressKey(WXK_RETURN);
+    EXPECT_EQ(spin->GetValue(), 125);
+    EXPECT_EQ(m_events.changed, 1);
+    EXPECT_EQ(m_events.lastChanged, 125);
+    text->SelectAll();
+    guitest::TypeText("12,50");
+    guitest::PressKey(WXK_RETURN);
+    EXPECT_EQ(shown(), "12.5");
+    EXPECT_EQ(m_events.changed, 1);
+
+    struct KeyCase {
+        const char* name;
+        int key;
+        int modifiers;
+        const char* shown;
+    };
+    const KeyCase keys[] = {
+        {"Up", WXK_UP, wxMOD_NONE, "13"},
+        {"Down", WXK_DOWN, wxMOD_NONE, "12"},
+        {"Page Up", WXK_PAGEUP, wxMOD_NONE, "20"},
+        {"Page Down", WXK_PAGEDOWN, wxMOD_NONE, "10"},
+        {"Ctrl+End stops at 0", WXK_END, wxMOD_CONTROL, "0"},
+        {"Ctrl+End again", WXK_END, wxMOD_CONTROL, "-50"},
+        {"Ctrl+Home stops at 0", WXK_HOME, wxMOD_CONTROL, "0"},
+        {"Ctrl+Home again", WXK_HOME, wxMOD_CONTROL, "50"},
+    };
+    for (const KeyCase& c : keys) {
+        SCOPED_TRACE(c.name);
+        m_events.Clear();
+        guitest::PressKey(c.key, c.modifiers);
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(m_events.changed, 1);
+    }
+
+    // Home alone edits the text; a number typed out of range is brought in by the first step.
+    m_events.Clear();
+    guitest::PressKey(WXK_HOME);
+    EXPECT_EQ(texttest::Caret(text), 0);
+    guitest::TypeText("7");
+    EXPECT_EQ(shown(), "750");
+    EXPECT_EQ(m_events.changed, 0);
+    guitest::PressKey(WXK_DOWN);
+    EXPECT_EQ(shown(), "50");
+    EXPECT_EQ(spin->GetValue(), 500);
+    // A step starts from the text, committed or not.
+    text->SelectAll();
+    guitest::TypeText("2.5");
+    guitest::PressKey(WXK_UP);
+    EXPECT_EQ(shown(), "3");
+    // Leaving the field commits.
+    text->SelectAll();
+    guitest::TypeText("4");
+    m_events.Clear();
+    ASSERT_TRUE(texttest::Focus(other));
+    EXPECT_EQ(spin->GetValue(), 40);
+    EXPECT_EQ(m_events.changed, 1);
+
+    // One step per wheel notch over the text and over the button, and per click on either
+    // half of the button (GTK puts its two buttons side by side: down left, up right).
+    TvCcSpinCtrlButton* button = spin->GetSpinButton();
+    const wxSize size = button->GetClientSize();
+    struct InputCase {
+        const char* name;
+        std::function<void()> input;
+        int value;
+    };
+    const InputCase inputs[] = {
+        {"wheel up over the text", [text] { guitest::Wheel(text, guitest::CentreOf(text), 1); },
+         50},
+        {"three notches down over the text",
+         [text] { guitest::Wheel(text, guitest::CentreOf(text), -3); }, 20},
+        {"wheel up over the button",
+         [button] { guitest::Wheel(button, guitest::CentreOf(button), 1); }, 30},
+        {"two notches down over the button",
+         [button] { guitest::Wheel(button, guitest::CentreOf(button), -2); }, 10},
+        {"click on the up half",
+         [button, size] { guitest::Click(button, wxPoint(size.x * 3 / 4, size.y / 2)); }, 20},
+        {"click on the down half",
+         [button, size] { guitest::Click(button, wxPoint(size.x / 4, size.y / 2)); }, 10},
+    };
+    for (const InputCase& c : inputs) {
+        SCOPED_TRACE(c.name);
+        c.input();
+        EXPECT_EQ(spin->GetValue(), c.value);
+        EXPECT_EQ(shown(), wxString::Format("%d", c.value / 10));
+    }
+
+    // Disabled, the wheel steps nothing.
+    spin->Enable(false);
+    m_events.Clear();
+    guitest::Wheel(button, guitest::CentreOf(button), 1);
+    EXPECT_EQ(spin->GetValue(), 10);
     EXPECT_EQ(m_events.changed, 0);
 }
 

@@ -1,3 +1,4 @@
+#include <gtk/gtk.h>
 #include <wx/settings.h>
 
 #include <cstdint>
@@ -39,6 +40,8 @@ TvCcSpinCtrlText::TvCcSpinCtrlText(TvCcSpinCtrl* owner, const wxString& value, l
       m_owner(owner) {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     SetSizeHints(-1, -1, -1, -1, -1, -1);
+    // A GTK entry does not ask for wheel events; without them the wheel would reach the panel.
+    gtk_widget_add_events(GetHandle(), GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
 }
 
 bool TvCcSpinCtrlText::ProcessEvent(wxEvent& event) {
