@@ -1,5 +1,6 @@
 #include "wxUI/controls/tools_scroller.h"
 
+#include <gtk/gtk.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -22,10 +23,17 @@ wxSize TvCcToolsScroller::GetMinSize() const {
     return wxSize(30, height);
 }
 
-void TvCcToolsScroller::SetScrollbar(int orientation, int position, int thumbSize, int range,
-                                     bool refresh) {
-    wxScrolledWindow::SetScrollbar(orientation, position, thumbSize, range, refresh);
-    if (IsScrollbarShown(orientation)) ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
+void TvCcToolsScroller::AdjustScrollbars() {
+    wxScrolledWindow::AdjustScrollbars();
+    // wx's "never" makes GTK size the window to its content; "external" only hides the bars.
+    auto* window = GTK_SCROLLED_WINDOW(GetHandle());
+    if (!window) return;
+    GtkPolicyType horizontal = GTK_POLICY_EXTERNAL;
+    GtkPolicyType vertical = GTK_POLICY_EXTERNAL;
+    gtk_scrolled_window_get_policy(window, &horizontal, &vertical);
+    if (horizontal != GTK_POLICY_EXTERNAL || vertical != GTK_POLICY_EXTERNAL) {
+        gtk_scrolled_window_set_policy(window, GTK_POLICY_EXTERNAL, GTK_POLICY_EXTERNAL);
+    }
 }
 
 long TvCcToolsScroller::CountToolsScrolledOut() const {
@@ -61,7 +69,7 @@ long TvCcToolsScroller::CountToolsFitting() const {
 }
 
 void TvCcToolsScroller::OnMouseWheel(wxMouseEvent& event) {
-    // Not skipped: GTK's scrolled window would scroll by a step of its own as well.
+    event.Skip();
     const int rotation = event.GetWheelRotation();
     if (rotation == 0) return;
     int x = 0;

@@ -15,9 +15,9 @@ public:
 
     // Width 30; height the tallest child's minimum height (0 without children).
     wxSize GetMinSize() const override;
-    // The range is kept, so that the strip can scroll, but the bars stay hidden.
-    void SetScrollbar(int orientation, int position, int thumbSize, int range,
-                      bool refresh = true) override;
+    // The bars keep their ranges, so that the strip can scroll, but are never shown: nothing to
+    // drag. (GTK's scroll helper sets its bars here, not through SetScrollbar.)
+    void AdjustScrollbars() override;
 
     // The shown image buttons left of the scroll position, counted from the first.
     long CountToolsScrolledOut() const;
