@@ -48,14 +48,23 @@ std::int64_t TvCcListCtrl::MeasureTextWidth(const wxString& text, bool bold, boo
     wxFont font = GetFont();
     if (bold) font.MakeBold();
     if (italic) font.MakeItalic();
-    // Each line is drawn on its own, so the widest one counts.
+    // Each line is drawn on its own, so the widest one counts. A very long line is measured in
+    // pieces: the toolkit's extents overflow past about two million pixels.
+    constexpr std::size_t kPiece = 4096;
     std::int64_t widest = 0;
     wxStringTokenizer lines(text, "\n", wxTOKEN_RET_EMPTY_ALL);
     while (lines.HasMoreTokens()) {
-        int width = 0;
-        int height = 0;
-        GetTextExtent(lines.GetNextToken(), &width, &height, nullptr, nullptr, &font);
-        widest = std::max<std::int64_t>(widest, width);
+        const wxString line = lines.GetNextToken();
+        std::int64_t width = 0;
+        for (std::size_t start = 0; start < line.length() && width <= kMaxColumnWidth;
+             start += kPiece) {
+            int pieceWidth = 0;
+            int pieceHeight = 0;
+            GetTextExtent(line.Mid(start, kPiece), &pieceWidth, &pieceHeight, nullptr, nullptr,
+                          &font);
+            width += pieceWidth;
+        }
+        widest = std::max(widest, width);
     }
     return widest;
 }
