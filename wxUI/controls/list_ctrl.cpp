@@ -83,6 +83,12 @@ void TvCcListCtrl::SendSorted(std::uint64_t column) {
 
 void TvCcListCtrl::OnColumnsChanged() {
     TvCcListModel::OnColumnsChanged();
+    // Narrower columns end an offset for good; a size event only passes it by.
+    if (GetHandle() != nullptr) {
+        const std::int64_t end = GetShownColumnsWidth() - GetClientSize().x;
+        m_horizontalOffset =
+            static_cast<int>(std::clamp<std::int64_t>(end, 0, std::max(m_horizontalOffset, 0)));
+    }
     UpdateHorizontalScrollbar();
 }
 

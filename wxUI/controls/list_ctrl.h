@@ -66,6 +66,8 @@ public:
     bool ScrollPages(int pages) override;
 
     void UpdateHorizontalScrollbar();
+    // Scrolls the columns to the pixel offset (kept within them).
+    void SetHorizontalOffset(int offset);
     void RefreshRow(std::uint64_t row) override;
     void RefreshHeader() override;
 
@@ -124,6 +126,8 @@ private:
     void OnSize(wxSizeEvent& event);
 
     DeferredUpdate m_deferred;
+    // The horizontal scroll position last asked for.
+    int m_horizontalOffset = 0;
     bool m_horizontalShown = false;
     bool m_verticalShown = false;
 

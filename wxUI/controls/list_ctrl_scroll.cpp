@@ -124,9 +124,15 @@ void TvCcListCtrl::UpdateHorizontalScrollbar() {
     if (GetHandle() == nullptr) return;
     const int client = GetClientSize().x;
     const int width = ToInt(GetShownColumnsWidth());
-    const int position = std::clamp(GetScrollPos(wxHORIZONTAL), 0, std::max(0, width - client));
+    // The offset asked for, not the bar's: a passing narrower layout must not lose it.
+    const int position = std::clamp(m_horizontalOffset, 0, std::max(0, width - client));
     SetScrollbar(wxHORIZONTAL, position, client, width, true);
     Refresh();
+}
+
+void TvCcListCtrl::SetHorizontalOffset(int offset) {
+    m_horizontalOffset = std::max(offset, 0);
+    UpdateHorizontalScrollbar();
 }
 
 bool TvCcListCtrl::ScrollLines(int lines) { return ScrollRowLines(lines); }
@@ -199,8 +205,7 @@ void TvCcListCtrl::ScrollHorizontally(wxEventType type, int position) {
     } else {
         return;
     }
-    SetScrollbar(wxHORIZONTAL, target, client, width, true);
-    Refresh();
+    SetHorizontalOffset(target);
 }
 
 void TvCcListCtrl::OnMouseWheel(wxMouseEvent& event) {

@@ -299,11 +299,9 @@ protected:
     // not full. False when it can stay.
     bool GetTopRowTarget(std::uint64_t& row) const;
     void UpdateVerticalScrollbar();
-    bool IsVerticalScrollbarDirty() const { return m_verticalDirty; }
 
     // |font pixel height| of the list's font.
     void SetFontPixelHeight(int height);
-    int GetFontPixelHeight() const { return m_fontHeight; }
 
     // Removes the row from the selection (with the notification).
     void DeselectRow(std::uint64_t row);

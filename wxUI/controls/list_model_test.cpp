@@ -29,6 +29,13 @@ TEST(ListModelColumns, WidthsCountsAndFlags) {
     EXPECT_FALSE(list.IsColumnResizable(1));
     EXPECT_EQ(list.GetColumnType(7), 1);
     EXPECT_EQ(list.AppendColumn("Big", 2, std::int64_t{1} << 40), 2u);
+    EXPECT_EQ(list.GetColumnTitle(2), "Big");
+    EXPECT_EQ(list.GetColumnAlignment(2), 2);
+    EXPECT_TRUE(list.IsColumnSortable(2));
+    EXPECT_FALSE(list.IsColumnSortable(1));  // a marker column
+    list.SetHeaderSortable(false);
+    EXPECT_FALSE(list.IsColumnSortable(2));
+    list.SetHeaderSortable(true);
     EXPECT_EQ(list.GetColumnWidth(2), TvCcListModel::kMaxColumnWidth);
     EXPECT_EQ(list.AppendColumn("Neg", 0, -7), 3u);
     EXPECT_EQ(list.GetColumnWidth(3), 0);
