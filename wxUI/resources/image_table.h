@@ -31,7 +31,9 @@ struct PdFixedImageSize {
     int height;
 };
 
+// Every file of the three bundles, each bundle's in number order.
 std::span<const PdResourceImage> PdResourceImages();
+// The sizes the code places pictures by (fixed_image_sizes.def).
 std::span<const PdFixedImageSize> PdFixedImageSizes();
 
 // "DD", "RD" or "AD".
