@@ -28,6 +28,17 @@ std::string Default(PdStringFeature const& feature) {
     return feature.defaultText != nullptr ? feature.defaultText : "";
 }
 
+// Another application on the same printer after start-up's loading.
+struct NextStart {
+    NextStart() {
+        app.GetPrinterId() = "q";
+        app.SetConfigNames("App", "Vendor", "", 1);
+        app.LoadPreferences();
+    }
+    PdHeadlessUi ui;
+    PrinterDriverApp app{ui};
+};
+
 class Preferences : public ::testing::Test, protected PdConfiguredApp {
 protected:
     void SetUp() override { ASSERT_TRUE(home.Ok()); }
@@ -110,11 +121,8 @@ TEST_F(Preferences, CredentialsLiveOnlyInTheKeychain) {
         EXPECT_EQ(files.find(c.key), std::string::npos) << c.key;
     }
 
-    PdHeadlessUi otherUi;
-    PrinterDriverApp next(otherUi);
-    next.GetPrinterId() = "q";
-    next.SetConfigNames("App", "Vendor", "", 1);
-    next.LoadPreferences();
+    NextStart start;
+    PrinterDriverApp& next = start.app;
     DeviceAccessSettings const& loaded = next.GetDeviceAccessSettings();
     EXPECT_STREQ(loaded.snmpV12ReadCommunityName, "s3cretcomm");
     EXPECT_STREQ(loaded.snmpV3ReadUserAuthPw, "authS3cret");
@@ -166,11 +174,8 @@ TEST_F(Preferences, LoadedBackOrDefaultedWhenDamaged) {
         config->Write(wxString("%%%"), gc_pdApplicationConfigKeys[PdAppConfigKey_SnmpReadUserName],
                       kPdNoConfigIndex, kPdNoConfigIndex, false);
     }
-    PdHeadlessUi otherUi;
-    PrinterDriverApp next(otherUi);
-    next.GetPrinterId() = "q";
-    next.SetConfigNames("App", "Vendor", "", 1);
-    next.LoadPreferences();
+    NextStart start;
+    PrinterDriverApp& next = start.app;
     DeviceAccessSettings const& loaded = next.GetDeviceAccessSettings();
     EXPECT_EQ(loaded.targetRipMode, 1);
     EXPECT_STREQ(loaded.manualPrinterIp, "printer.example");
