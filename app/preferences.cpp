@@ -150,23 +150,24 @@ SecretItem ItemOf(PdConfigFile const& config, PdAppConfigKey_e key) {
 }
 
 // Takes the keychain's item; else a value an older file still holds, which moves to the
-// keychain. The file never keeps the entry.
+// keychain: the file's entry goes once the keychain holds the value (or it is the default).
 std::string LoadSecret(PdConfigFile& config, Spec const& spec) {
     PdConfigKey const& key = gc_pdApplicationConfigKeys[spec.key];
     SecretItem const item = ItemOf(config, spec.key);
     std::string value;
     bool const inFile = config.HasEntry(key, kPdNoConfigIndex, kPdNoConfigIndex);
-    if (TvKeychainFindPassword(item.service, item.account, value, nullptr) != errSecSuccess) {
+    bool kept = TvKeychainFindPassword(item.service, item.account, value, nullptr) == errSecSuccess;
+    if (!kept) {
         value = DefaultText(spec);
-        if (inFile) {
-            wxString const legacy = config.Read(wxString::FromUTF8(value), key, kPdNoConfigIndex,
-                                                kPdNoConfigIndex, true);
-            value = legacy.utf8_string();
-            if (value != DefaultText(spec))
-                TvKeychainSetPassword(item.service, item.account, value);
-        }
+        if (inFile)
+            value =
+                config
+                    .Read(wxString::FromUTF8(value), key, kPdNoConfigIndex, kPdNoConfigIndex, true)
+                    .utf8_string();
+        kept =
+            value == DefaultText(spec) || TvKeychainSetPassword(item.service, item.account, value);
     }
-    if (inFile) config.DeleteEntry(key, kPdNoConfigIndex, kPdNoConfigIndex);
+    if (inFile && kept) config.DeleteEntry(key, kPdNoConfigIndex, kPdNoConfigIndex);
     return value;
 }
 

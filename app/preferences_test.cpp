@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -156,6 +158,27 @@ TEST_F(Preferences, ALegacyFileValueMovesToTheKeychainAtFirstRead) {
     EXPECT_EQ(file.find("SnmpPrivPw"), std::string::npos) << file;
     EXPECT_EQ(file.find("SnmpCommunity"), std::string::npos) << file;
     EXPECT_NE(file.find("TargetRipMode=1"), std::string::npos) << file;
+}
+
+TEST_F(Preferences, ALegacyValueStaysInTheFileWhileTheKeychainCannotTakeIt) {
+    {
+        TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
+        config->Write(std::string("oldPriv"), gc_pdApplicationConfigKeys[PdAppConfigKey_SnmpPrivPw],
+                      kPdNoConfigIndex, kPdNoConfigIndex, true);
+    }
+    std::string const store = home.DataFolder() + "/corvalith/keychain";
+    std::filesystem::create_directories(store);
+    std::filesystem::permissions(store, std::filesystem::perms::owner_all);
+    {
+        std::ofstream damaged(store + "/generic-passwords", std::ios::binary);
+        damaged << "not a keychain";
+    }
+    std::filesystem::permissions(
+        store + "/generic-passwords",
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    app.LoadPreferences();
+    EXPECT_STREQ(app.GetDeviceAccessSettings().snmpV3ReadUserPrivPw, "oldPriv");
+    EXPECT_NE(PrinterFile().find("SnmpPrivPw="), std::string::npos) << "not lost";
 }
 
 TEST_F(Preferences, LoadedBackOrDefaultedWhenDamaged) {
