@@ -106,6 +106,26 @@ wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned in
     return text;
 }
 
+void PrinterDriverApp::SelectPageSize(PdPageSizeData const* entry) {
+    if (entry == nullptr) return;
+    PdPlatformData platform(m_platformData);
+    platform.SetPageSizeData(entry);
+    MergeCoreData(&platform, nullptr, PdMergeCoreDataFlags(kMergeCoreDataKeepLocked));
+    bool const custom = entry->pageSize == sc_nNoPageSize;
+    char name[sizeof entry->name] = {};
+    std::memcpy(name, entry->name, sizeof name - 1);
+    using Values = PdMultiVals<DtPageSizeName, DtPageSizeType, DtCustomPageSizeWidth,
+                               DtCustomPageSizeHeight, DtPageSize>;
+    Values const values(
+        name, entry->type,
+        custom ? TvConvertFactor(entry->width, kMicrometres, gc_dfCustomPageSizeWidth.unitFactor)
+               : 0,
+        custom ? TvConvertFactor(entry->height, kMicrometres, gc_dfCustomPageSizeHeight.unitFactor)
+               : 0,
+        entry->pageSize, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    SetValuesWithUndo(PdSetMode_e::NewAction, values);
+}
+
 void PrinterDriverApp::SetTargetPaperSize(unsigned int value, PdPageSizeData const* entry) {
     if ((value <= 1) != (entry == nullptr)) return;
     bool custom = false;

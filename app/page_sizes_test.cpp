@@ -146,6 +146,31 @@ TEST_F(PageSizes, ACustomPapersNameOnlyWhereTheRecordNamesIt) {
     EXPECT_EQ(app.GetPageSizeText(&record, 1), app.LocalizeFeature(870));
 }
 
+TEST_F(PageSizes, SelectingAnEntrySetsThePrintDialogsPaperAndThePageSize) {
+    std::list<PdPageSizeData> const sizes = app.GetPageSizes();
+    PdPageSizeData const* a3 = Find(sizes, static_cast<PdPageSize_e>(0));
+    ASSERT_NE(a3, nullptr);
+    PdCoreData const& record = app.GetCoreData();
+    app.SelectPageSize(nullptr);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+
+    app.SelectPageSize(a3);
+    EXPECT_EQ(record.Member<DtPageSize>().Val(), 0u);
+    EXPECT_EQ(app.GetPlatformData().m_PageSize.Val(), 0u);
+    EXPECT_STREQ(record.Member<DtPageSizeName>().Val(), a3->name);
+    EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 0u);
+    EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "one change with undo";
+
+    PdPageSizeData const custom = Custom("Banner", 300000, 400000, 1);
+    app.SelectPageSize(&custom);
+    EXPECT_EQ(record.Member<DtPageSize>().Val(), sc_nNoPageSize);
+    EXPECT_STREQ(record.Member<DtPageSizeName>().Val(), "Banner");
+    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), 1u);
+    EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 300u * kCustomUnitsPerMillimetre);
+    EXPECT_EQ(record.Member<DtCustomPageSizeHeight>().Val(), 400u * kCustomUnitsPerMillimetre);
+    EXPECT_STREQ(app.GetPlatformData().m_PageSizeName.Val(), "Banner");
+}
+
 TEST_F(PageSizes, TargetPaperSizeFromAnEntry) {
     std::list<PdPageSizeData> const sizes = app.GetPageSizes();
     PdPageSizeData const* a4 = Find(sizes, static_cast<PdPageSize_e>(1));

@@ -34,7 +34,10 @@ struct PdIsListenerWindow<PdHeadlessWindow> : std::true_type {};
 class PdHeadlessUi final : public PdAppUi {
 public:
     bool HasMainWindow() const override { return m_bMainWindow; }
-    void UpdateFavoriteSelection(bool) override { ++m_nFavoriteUpdates; }
+    void UpdateFavoriteSelection(bool select) override {
+        ++m_nFavoriteUpdates;
+        if (select) ++m_nFavoriteSelections;
+    }
     void WatchWindowDestroy(void const* window) override { m_watched.insert(window); }
 
     bool IsWindowAlive(void const* window) const override;
@@ -55,6 +58,7 @@ public:
 
     bool m_bMainWindow = false;
     int m_nFavoriteUpdates = 0;
+    int m_nFavoriteSelections = 0;  // the updates that re-selected
     std::set<void const*> m_watched;
     // The top window's part in a language change: "begin" and "end" in order.
     std::vector<std::string> m_topWindowSteps;
