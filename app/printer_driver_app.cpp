@@ -24,6 +24,7 @@ PrinterDriverApp* GetApp() { return g_pRunningApp; }
 
 PrinterDriverApp::PrinterDriverApp(PdAppUi& ui) : m_ui(ui), m_coreData(PdGetCoreDefaults()) {
     g_pRunningApp = this;
+    InitPreferenceDefaults();
 }
 
 PrinterDriverApp::~PrinterDriverApp() {
