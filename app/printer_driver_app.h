@@ -216,6 +216,16 @@ public:
         return m_localizationEntries;
     }
 
+    // Registration entries as the registries hold them.
+    using CoreDataListenerEntry = PdListenerEntry<CoreDataListener>;
+    using SecondaryCoreDataListenerEntry = PdListenerEntry<SecondaryCoreDataListener>;
+    std::list<CoreDataListenerEntry> const& GetCoreDataListenerEntries() const {
+        return m_coreDataListeners;
+    }
+    std::list<SecondaryCoreDataListenerEntry> const& GetSecondaryListenerEntries() const {
+        return m_secondaryListeners;
+    }
+
 private:
     template <typename L>
     unsigned long Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
