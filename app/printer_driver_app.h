@@ -16,6 +16,7 @@
 #include "app/app_ui.h"
 #include "app/last_change_info.h"
 #include "app/listeners.h"
+#include "app/snmp_tray_paper_settings.h"
 #include "app/undo_step.h"
 #include "app/update_flags.h"
 #include "core/constraints/multi_vals.h"
@@ -225,6 +226,8 @@ public:
     std::list<SecondaryCoreDataListenerEntry> const& GetSecondaryListenerEntries() const {
         return m_secondaryListeners;
     }
+    // The trays' paper as last read from the printer.
+    SnmpTrayPaperSettingsArray& GetSnmpTrayPaperSettings() { return m_snmpTrayPaperSettings; }
 
 private:
     template <typename L>
@@ -277,6 +280,8 @@ private:
     PdMemoryTextStore m_ownOptionsStorage;
     PdInstallableOptionsStorage* m_pOptionsStorage = &m_ownOptionsStorage;
     std::function<void(PdInstallableOptions&, bool)> m_optionsReader;
+    // Application records.
+    SnmpTrayPaperSettingsArray m_snmpTrayPaperSettings;
 };
 
 // The running application; null when there is none.

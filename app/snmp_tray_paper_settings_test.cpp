@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "app/printer_driver_app.h"
+#include "app/testing/headless_ui.h"
+
 namespace {
 
-TEST(SnmpTrayPaperSettings, NothingIsReadAtFirst) {
-    SnmpTrayPaperSettingsArray const trays;
-    for (SnmpTrayPaperSettings const& tray : trays) {
+TEST(SnmpTrayPaperSettings, TheApplicationHasReadNothingAtFirst) {
+    PdHeadlessUi ui;
+    PrinterDriverApp app(ui);
+    for (SnmpTrayPaperSettings const& tray : app.GetSnmpTrayPaperSettings()) {
         EXPECT_EQ(tray.paperProfileIndex, std::make_pair(false, std::uint16_t{0}));
         EXPECT_EQ(tray.targetPaperSize, std::make_pair(false, 0u));
         EXPECT_EQ(tray.feedDir, std::make_pair(false, 3u));
