@@ -28,13 +28,13 @@ std::optional<std::string> ReadBoundedText(PdLeReader& stream) {
     return stream.ReadString();
 }
 
-std::string_view FieldText(PdPaperProfileData const& profile) {
+std::string_view NameOf(PdPaperProfileData const& profile) {
     return {profile.m_szName, ::strnlen(profile.m_szName, sizeof profile.m_szName)};
 }
 
 PdPaperProfileData const* FindByName(PdPaperProfiles_t const& profiles, std::string_view name) {
     for (PdPaperProfileData const& profile : profiles)
-        if (FieldText(profile) == name) return &profile;
+        if (NameOf(profile) == name) return &profile;
     return nullptr;
 }
 
@@ -109,7 +109,7 @@ PdPaperProfiles_t PdDecodePaperProfileList(std::string const& text) {
 
 void PdKeepExcludedFlags(PdPaperProfiles_t& gathered, PdPaperProfiles_t const& previous) {
     for (PdPaperProfileData& profile : gathered) {
-        PdPaperProfileData const* const known = FindByName(previous, FieldText(profile));
+        PdPaperProfileData const* const known = FindByName(previous, NameOf(profile));
         if (known != nullptr) profile.m_nHidden = known->m_nHidden;
     }
 }
