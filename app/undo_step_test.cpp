@@ -120,21 +120,28 @@ TEST(UndoDataFunctor, AnyRecordMayBeAskedWhileTheTraitNamesTheEditedOne) {
 class UndoHistory : public ::testing::Test {
 protected:
     PdCoreData& core() { return app.GetCoreData(); }
+    // One setting in a set of the given mode, whatever forms its own set operation has.
+    template <typename Dt>
+    void Set(typename Dt::ConstMember_t value, PdSetMode_e mode = PdSetMode_e::NewAction) {
+        app.SetValuesWithUndo(
+            mode, PdMultiVals<Dt>(value, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    }
 
     PdHeadlessUi ui;
     PrinterDriverApp app{ui};
 };
 
 TEST_F(UndoHistory, ChangesOfTheCurrentActionNeedAStep) {
-    app.SetValueWithUndo<DtZoom>(120, PdSetMode_e::SameAction);
+    Set<DtZoom>(120, PdSetMode_e::SameAction);
     EXPECT_TRUE(app.GetUndoSteps().empty());
     EXPECT_EQ(core().Member<DtZoom>().Val(), 120);
 }
 
 TEST_F(UndoHistory, ARepeatedChangeStartsFromSnapshotsThatHoldTheModeTwoValue) {
-    app.SetValueWithUndo<DtNumCopies>(5);
-    app.SetValueWithUndo<DtZoom>(150, PdSetMode_e::Everywhere);
-    app.SetValueWithUndo<DtNumCopies>(6);
+    Set<DtNumCopies>(5);
+    Set<DtZoom>(150, PdSetMode_e::Everywhere);
+    Set<DtNumCopies>(6);
     ASSERT_EQ(app.GetUndoSteps().size(), 1u);
     EXPECT_EQ(app.GetUndoSteps().back().snapshot.Member<DtZoom>().Val(), 150);
     EXPECT_EQ(core().Member<DtZoom>().Val(), 150);
@@ -144,21 +151,21 @@ TEST_F(UndoHistory, ARepeatedChangeStartsFromSnapshotsThatHoldTheModeTwoValue) {
 // a change for the whole history reaches the steps that are kept.
 TEST_F(UndoHistory, NothingReadsADroppedStep) {
     std::size_t const cap = PrinterDriverApp::sc_nMaxUndoSteps;
-    app.SetValueWithUndo<DtCollate>(PdCollate_e::kGroup);  // the oldest, dropped below
+    Set<DtCollate>(PdCollate_e::kGroup);  // the oldest, dropped below
     for (std::size_t k = 0; k < cap; ++k) {
         if (k % 2 == 0)
-            app.SetValueWithUndo<DtNumCopies>(static_cast<unsigned short>(k + 2));
+            Set<DtNumCopies>(static_cast<unsigned short>(k + 2));
         else
-            app.SetValueWithUndo<DtZoom>(static_cast<unsigned short>(k + 50));
+            Set<DtZoom>(static_cast<unsigned short>(k + 50));
     }
     ASSERT_EQ(app.GetUndoSteps().size(), cap);
     PdDataTrait const& collate = core().Member<DtCollate>();
     for (auto const& step : app.GetUndoSteps()) EXPECT_FALSE(&step.setting.Trait() == &collate);
 
-    app.SetValueWithUndo<DtZoom>(77, PdSetMode_e::Everywhere);
+    Set<DtZoom>(77, PdSetMode_e::Everywhere);
     for (auto const& step : app.GetUndoSteps()) EXPECT_EQ(step.snapshot.Member<DtZoom>().Val(), 77);
 
-    app.SetValueWithUndo<DtCollate>(PdCollate_e::kSort);
+    Set<DtCollate>(PdCollate_e::kSort);
     ASSERT_EQ(app.GetUndoSteps().size(), cap);
     EXPECT_TRUE(&app.GetUndoSteps().back().setting.Trait() == &collate);
     EXPECT_EQ(app.GetUndoSteps().back().snapshot.Member<DtZoom>().Val(), 77);
