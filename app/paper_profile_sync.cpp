@@ -127,10 +127,7 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
 
 void PrinterDriverApp::RegisterPaperProfileListeners() {
     using Function = PdPaperProfileSync_t;
-    using Listener = SecondaryCoreDataStaticListenerWithData<Function, PrinterDriverApp*>;
-    auto const make = [this](Function function) {
-        return TvSharedPointer<SecondaryCoreDataListener>(new Listener(function, this));
-    };
+    PrinterDriverApp* const app = this;
     TraitList trays;
     for (PdCoreDataMember const* member : TrayIndexMembers())
         trays.push_back(member->trait(m_coreData));
@@ -145,20 +142,18 @@ void PrinterDriverApp::RegisterPaperProfileListeners() {
         {SyncPIFrontCoverPaperProfile, m_coreData.Member<DtPIFrontCoverTray>()},
         {SyncPIBackCoverPaperProfile, m_coreData.Member<DtPIBackCoverTray>()},
         {SyncPerfectBindPaperProfile, m_coreData.Member<DtPerfectBindTray>()}};
-    for (Selector const& selector : selectors) {
-        TraitList watched = trays;
-        watched.push_back(selector.selector);
-        m_paperProfileListenerIds.push_back(
-            AddSecondaryCoreDataListener(watched, make(selector.function)));
-    }
+    for (Selector const& selector : selectors)
+        m_paperProfileListenerIds.push_back(AddSecondaryCoreDataListener(
+            CopyAndAppendTrait(trays, selector.selector),
+            MakeSecondaryCoreDataStaticListener(selector.function, app)));
     Function const trayFunctions[] = {SyncPageSpecificTraysTray1,   SyncPageSpecificTraysTray2,
                                       SyncPageSpecificTraysTray3,   SyncPageSpecificTraysTray4,
                                       SyncPageSpecificTraysTray5,   SyncPageSpecificTraysMBT,
                                       SyncPageSpecificTraysPITray1, SyncPageSpecificTraysPITray2};
     auto tray = trays.begin();
     for (Function function : trayFunctions)
-        m_paperProfileListenerIds.push_back(
-            AddSecondaryCoreDataListener((tray++)->Trait(), make(function)));
+        m_paperProfileListenerIds.push_back(AddSecondaryCoreDataListener(
+            (tray++)->Trait(), MakeSecondaryCoreDataStaticListener(function, app)));
 }
 
 void PrinterDriverApp::UnregisterPaperProfileListeners() {

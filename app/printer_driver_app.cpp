@@ -89,11 +89,7 @@ void PrinterDriverApp::AddPageSizeTraits(PdCoreData const& record, TraitList& li
 }
 
 TvSharedPointer<LocalizationListener> PrinterDriverApp::MakePageSizeLocalizationListener() {
-    using Listener =
-        LocalizationMemberListener<PrinterDriverApp,
-                                   void (PrinterDriverApp::*)(PrinterDriverApp*, unsigned long)>;
-    return TvSharedPointer<LocalizationListener>(
-        new Listener(this, &PrinterDriverApp::OnPageSizeLanguageChanged));
+    return MakeLocalizationMemberListener(this, &PrinterDriverApp::OnPageSizeLanguageChanged);
 }
 
 void PrinterDriverApp::OnPageSizeLanguageChanged(PrinterDriverApp* app, unsigned long) {

@@ -18,6 +18,7 @@
 #include "app/config_text_store.h"
 #include "app/last_change_info.h"
 #include "app/listeners.h"
+#include "app/snmp_tray_paper_settings.h"
 #include "app/undo_step.h"
 #include "app/update_flags.h"
 #include "core/constraints/multi_vals.h"
@@ -301,6 +302,18 @@ public:
     void SelectPageSize(PdPageSizeData const* entry);
     void SetTargetPaperSize(unsigned int value, PdPageSizeData const* entry);
 
+    // Registration entries as the registries hold them.
+    using CoreDataListenerEntry = PdListenerEntry<CoreDataListener>;
+    using SecondaryCoreDataListenerEntry = PdListenerEntry<SecondaryCoreDataListener>;
+    std::list<CoreDataListenerEntry> const& GetCoreDataListenerEntries() const {
+        return m_coreDataListeners;
+    }
+    std::list<SecondaryCoreDataListenerEntry> const& GetSecondaryListenerEntries() const {
+        return m_secondaryListeners;
+    }
+    // The trays' paper as last read from the printer.
+    SnmpTrayPaperSettingsArray& GetSnmpTrayPaperSettings() { return m_snmpTrayPaperSettings; }
+
     // Taking over a whole record, and the rule pass after it or after an option change.
     // Takes over the print-dialog data and the record (either may be null), then repairs, fits
     // to the installed options, re-applies the rules and refreshes every listener.
@@ -379,6 +392,9 @@ private:
     wxString m_sBaseGroup;
     unsigned int m_nStorageFlags = 0;
     std::list<UnitControl> m_unitControls;
+
+    // Application records.
+    SnmpTrayPaperSettingsArray m_snmpTrayPaperSettings;
 };
 
 // The running application; null when there is none.

@@ -1,5 +1,6 @@
-// The settings application core: a full-refresh dispatch of every setting to 500 listeners, and
-// the undo-step builder putting back a record that differs in every setting.
+// The settings application core: a full-refresh dispatch of every setting to 500 listeners, the
+// undo-step builder putting back a record that differs in every setting, and the undo values
+// of all settings made and asked.
 
 #include <benchmark/benchmark.h>
 
@@ -71,5 +72,27 @@ void BM_BuildUndoStepPutsBackEverySetting(benchmark::State& state) {
     state.counters["put_back"] = static_cast<double>(putBack);
 }
 BENCHMARK(BM_BuildUndoStepPutsBackEverySetting)->Unit(benchmark::kMicrosecond);
+
+void BM_UndoValuesOfEverySettingMadeAndAsked(benchmark::State& state) {
+    PdHeadlessUi ui;
+    PrinterDriverApp app(ui);
+    PdCoreData const& record = app.GetCoreData();
+    PdCoreData const other = DifferentEverywhere(record);
+    std::size_t equal = 0;
+    for (auto _ : state) {
+        PrinterDriverApp::UndoFunctors functors;
+        for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+            functors.push_back(TvSharedPointer<PrinterDriverApp::UndoDataFunctor>(
+                new PrinterDriverApp::UndoDataFunctor(member, member.trait(record))));
+        equal = 0;
+        for (auto const& functor : functors) {
+            if (functor->IsValueEqual(record)) ++equal;
+            if (functor->IsValueEqual(other)) ++equal;
+        }
+        benchmark::DoNotOptimize(equal);
+    }
+    state.counters["equal"] = static_cast<double>(equal);
+}
+BENCHMARK(BM_UndoValuesOfEverySettingMadeAndAsked)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
