@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/config_value.h"
 #include "app/printer_driver_app.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/system_lookups.h"
@@ -206,7 +207,7 @@ void SavePreference(PrinterDriverApp& app, Spec const& spec) {
         if (*place.byte == DefaultNumber(spec))
             config->DeleteEntry(key, kPdNoConfigIndex, kPdNoConfigIndex);
         else
-            config->Write(*place.byte, key, kPdNoConfigIndex, kPdNoConfigIndex);
+            PdWriteConfigNumber(config, key, *place.byte);
         return;
     }
     std::string value = FieldText(place);
@@ -215,7 +216,7 @@ void SavePreference(PrinterDriverApp& app, Spec const& spec) {
     else if (value == DefaultText(spec))
         config->DeleteEntry(key, kPdNoConfigIndex, kPdNoConfigIndex);
     else
-        config->Write(value, key, kPdNoConfigIndex, kPdNoConfigIndex, true);
+        PdWriteConfigText(config, key, value);
     KeychainWipe(value);
 }
 
