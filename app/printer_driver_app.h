@@ -174,6 +174,7 @@ public:
     }
     template <typename MV>
     void SetValuesWithUndo(PdSetMode_e mode, MV const& values) {
+        static_assert(PdAreSetWithUndo<MV>(), "a setting of the values is never set with undo");
         using Key = typename MV::template Setting_t<0>;
         SetSlotsWithUndo(mode, PdGetCoreDataMember<Key>(), PdCollectValidSlots(values, nullptr));
     }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "core/constraints/multi_vals.h"
 
@@ -119,3 +121,49 @@ using PdSetGroups_t = std::tuple<
     PdPageSpecificFormsGroup_t, PdPrependGroup_t, PdAppendGroup_t, PdOutputMethodGroup_t,
     PdAuthenticationServerGroup_t>;
 #undef PD_TRAY_PAPER_GROUPS
+
+namespace pd_detail {
+
+template <typename Dt>
+constexpr unsigned MemberIndexOrZero() {
+    if constexpr (std::is_same_v<Dt, DtInvalidCoreData>)
+        return 0;
+    else
+        return PdCoreDataMemberOf<Dt>::sc_nIndex;
+}
+
+template <typename MV, std::size_t... K>
+constexpr void MarkGroup(std::array<bool, sc_nSetFormsEntries>& marks, std::index_sequence<K...>) {
+    ((marks[MemberIndexOrZero<typename MV::template Setting_t<K>>()] = true), ...);
+}
+
+template <typename... G>
+constexpr std::array<bool, sc_nSetFormsEntries> MarkGroups(std::tuple<G...> const*) {
+    std::array<bool, sc_nSetFormsEntries> marks{};
+    (MarkGroup<G>(marks, std::make_index_sequence<13>()), ...);
+    marks[0] = false;
+    return marks;
+}
+
+inline constexpr std::array<bool, sc_nSetFormsEntries> sc_inSetGroup =
+    MarkGroups(static_cast<PdSetGroups_t const*>(nullptr));
+
+}  // namespace pd_detail
+
+// Whether some set with undo changes the setting at `index`: alone or within a group.
+constexpr bool PdIsSetWithUndo(unsigned index) {
+    return PdGetSetForms(index) != kSetFormsNone ||
+           (index < pd_detail::sc_inSetGroup.size() && pd_detail::sc_inSetGroup[index]);
+}
+
+// Whether every setting of the values record is one that a set with undo changes.
+template <typename MV>
+constexpr bool PdAreSetWithUndo() {
+    return []<std::size_t... K>(std::index_sequence<K...>) {
+        return (
+            (std::is_same_v<typename MV::template Setting_t<K>, DtInvalidCoreData> ||
+             PdIsSetWithUndo(pd_detail::MemberIndexOrZero<typename MV::template Setting_t<K>>())) &&
+            ...);
+    }
+    (std::make_index_sequence<13>());
+}

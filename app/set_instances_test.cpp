@@ -43,6 +43,8 @@ static_assert(PdHasSetForm<DtDuplex>(kSetFormsUser) && !PdHasSetForm<DtDuplex>(k
 static_assert(PdHasSetForm<DtBinding>(kSetFormsUser) && PdHasSetForm<DtBinding>(kSetFormsMode));
 static_assert(!PdHasSetForm<DtPaperProfileIndexTray1>(kSetFormsUser) &&
               PdHasSetForm<DtPaperProfileIndexTray1>(kSetFormsMode));
+static_assert(PdAreSetWithUndo<PdPageSizeGroup_t>());
+static_assert(!PdAreSetWithUndo<PdMultiVals<DtZoom, DtTrimLineSizeName>>());
 
 TEST(SetInstances, SingleSettingsHaveTheirForms) {
     int counts[4] = {};
@@ -83,6 +85,7 @@ TEST(SetInstances, GroupsCoverTheRestButThreeSettings) {
         bool const single = PdGetSetForms(member.index) != kSetFormsNone;
         bool const grouped = inGroups.count(member.index) != 0;
         groupOnly += !single && grouped ? 1 : 0;
+        EXPECT_EQ(PdIsSetWithUndo(member.index), single || grouped) << member.name;
         if (!single && !grouped) neverSet.push_back(member.name);
     }
     EXPECT_EQ(groupOnly, 89);
