@@ -1,0 +1,50 @@
+#pragma once
+// The byte form of the toolkit's data streams in their default order: numbers little-endian, a
+// text as its 32-bit byte count followed by its UTF-8 bytes without terminator. Profile lists
+// stored by earlier versions were written that way and must read back unchanged.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class PdLeWriter {
+public:
+    void Write8(std::uint8_t value);
+    void Write16(std::uint16_t value);
+    void Write32(std::uint32_t value);
+    // Texts beyond 4 GiB cannot be described by the count and are not written.
+    void WriteString(std::string_view text);
+
+    std::string const& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+// Reads what a PdLeWriter wrote. A read past the end fails the stream: it and every later read
+// give 0 or the empty text, and IsOk() turns false. A text's count is checked against the bytes
+// left before anything is allocated.
+class PdLeReader {
+public:
+    PdLeReader(void const* data, std::size_t size)
+        : m_pData(static_cast<unsigned char const*>(data)), m_nSize(size) {}
+    explicit PdLeReader(std::string_view bytes) : PdLeReader(bytes.data(), bytes.size()) {}
+
+    std::uint8_t Read8() { return static_cast<std::uint8_t>(ReadNumber(1)); }
+    std::uint16_t Read16() { return static_cast<std::uint16_t>(ReadNumber(2)); }
+    std::uint32_t Read32() { return ReadNumber(4); }
+    std::string ReadString();
+
+    bool IsOk() const { return m_bOk; }
+    std::size_t Remaining() const { return m_nSize - m_nPosition; }
+
+private:
+    std::uint32_t ReadNumber(std::size_t size);
+    bool Claim(std::size_t size);
+
+    unsigned char const* m_pData;
+    std::size_t m_nSize;
+    std::size_t m_nPosition = 0;
+    bool m_bOk = true;
+};
