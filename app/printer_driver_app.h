@@ -18,6 +18,7 @@
 #include "app/config_text_store.h"
 #include "app/last_change_info.h"
 #include "app/listeners.h"
+#include "app/set_instances.h"
 #include "app/snmp_tray_paper_settings.h"
 #include "app/undo_step.h"
 #include "app/update_flags.h"
@@ -165,21 +166,27 @@ public:
     void SaveInstallableOptions();
 
     // Set with undo: one change of the settings of `values` under the rules, with its undo step,
-    // bookkeeping and dispatch.
+    // bookkeeping and dispatch. Values of settings that the current mode locks are dropped, and
+    // their settings announced all the same; so is every setting given a value. Which settings
+    // have which one-setting form is app/set_instances.def.
     template <typename Dt>
-    void SetValueWithUndo(typename Dt::ConstMember_t value,
-                          PdSetMode_e mode = PdSetMode_e::NewAction) {
-        PdMultiVals<Dt> const values(value, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        SetValuesWithUndo(mode, values);
+    void SetValueWithUndo(typename Dt::ConstMember_t value) {
+        static_assert(PdHasSetForm<Dt>(kSetFormsUser), "the setting is not set alone by the user");
+        SetValuesWithUndo(PdSetMode_e::NewAction, PdSingleValue<Dt>(value));
+    }
+    template <typename Dt>
+    void SetValueWithUndo(typename Dt::ConstMember_t value, PdSetMode_e mode) {
+        static_assert(PdHasSetForm<Dt>(kSetFormsMode), "the setting has no form with a mode");
+        SetValuesWithUndo(mode, PdSingleValue<Dt>(value));
     }
     template <typename MV>
     void SetValuesWithUndo(PdSetMode_e mode, MV const& values) {
+        static_assert(PdAreSetWithUndo<MV>(), "a setting of the values is never set with undo");
         using Key = typename MV::template Setting_t<0>;
-        SetSlotsWithUndo(mode, PdGetCoreDataMember<Key>(),
-                         PdCollectValidSlots(values, &m_installableOptions));
+        SetSlotsWithUndo(mode, PdGetCoreDataMember<Key>(), PdCollectValidSlots(values, nullptr));
     }
-    // The one body of every set: `key` owns the undo step.
+    // The one body of every set: `key` owns the undo step. Slots whose values the installed
+    // options exclude are skipped; text and block values are read only up to their member's size.
     void SetSlotsWithUndo(PdSetMode_e mode, PdCoreDataMember const& key,
                           PdConstrainedSlots const& slots);
 
