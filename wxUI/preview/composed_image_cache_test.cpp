@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "wxUI/preview/illustration_caches.h"
 #include "wxUI/preview/test_images.h"
 
 namespace {
@@ -131,6 +132,19 @@ TEST(AddScaledVariant, KeepsAtMostTheCapacity) {
     EXPECT_EQ(entry.variants.front().GetSize(), wxSize(3, 3));
     EXPECT_EQ(entry.variants.back().GetSize(), wxSize(5, 5));
     EXPECT_FALSE(AddScaledVariant(entry, wxSize(0, 7), 3).IsOk()) << "no resample to 0 x 0";
+}
+
+TEST(IllustrationCaches, ShiftsOfOneDirectionShareAPicture) {
+    ASSERT_TRUE(g_shiftingImageCache.empty());
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtHorizontalShift>().SetVal(3);
+    InsertScaledImage(g_shiftingImageCache, Picture(4, 8, 8), ShiftingImageKey(record),
+                      wxSize(4, 4));
+    record.Member<DtHorizontalShift>().SetVal(250);
+    EXPECT_EQ(FindComposedImage(g_shiftingImageCache, ShiftingImageKey(record)), 0);
+    record.Member<DtHorizontalShift>().SetVal(-250);
+    EXPECT_EQ(FindComposedImage(g_shiftingImageCache, ShiftingImageKey(record)), -1);
+    g_shiftingImageCache.clear();
 }
 
 }  // namespace

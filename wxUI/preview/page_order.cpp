@@ -1,5 +1,7 @@
 #include "wxUI/preview/page_order.h"
 
+#include "util/flag_set.h"
+
 void BuildPageOrderTable(PageOrderTable& table, unsigned long rows, unsigned long columns,
                          unsigned long sheets, PageOrderFlags order) {
     table = PageOrderTable{};
@@ -8,8 +10,9 @@ void BuildPageOrderTable(PageOrderTable& table, unsigned long rows, unsigned lon
     table.sheets = sheets;
     table.order = order;
     if (rows == 0 || columns == 0 || sheets == 0) return;
-    const bool rightToLeft = (order & kPageOrderRightToLeft) != 0;
-    const bool bottomUp = (order & kPageOrderBottomUp) != 0;
+    const TvFlagSet<PageOrderFlags> flags(order);
+    const bool rightToLeft = flags.IsSet(kPageOrderRightToLeft);
+    const bool bottomUp = flags.IsSet(kPageOrderBottomUp);
     table.arrangement.assign(sheets, std::vector<std::vector<unsigned long>>(
                                          rows, std::vector<unsigned long>(columns, 0)));
     unsigned long page = 0;
