@@ -68,6 +68,15 @@ TEST(PlaceImageInCell, AlignsByTheBitsAndMirrorsThemWhenTurned) {
     EXPECT_TRUE(SamePixels(image, before)) << "the source is not changed";
 }
 
+TEST(PlaceImageInCell, TurnsTheAlphaPlaneWithTheColours) {
+    wxImage image = SolidImage(2, 1, 9, 9, 9, 255);
+    image.SetAlpha(1, 0, 0);
+    wxImage canvas = Canvas(2, 1);
+    PlaceImageInCell(image, canvas, wxRect(0, 0, 2, 1), 0, true);
+    EXPECT_EQ(PixelAt(canvas, 0, 0), (TestPixel{0, 0, 0, 0})) << "clear over clear";
+    EXPECT_EQ(PixelAt(canvas, 1, 0), (TestPixel{9, 9, 9, 255}));
+}
+
 TEST(PlaceImageInCell, IsNotClippedToTheCellAndIgnoresInvalidImages) {
     wxImage canvas = Canvas(10, 10);
     PlaceImageInCell(SolidImage(6, 6, 1, 1, 1), canvas, wxRect(2, 2, 2, 2), 17, false);
