@@ -73,6 +73,15 @@ public:
         core().Member<Dt>().Set(value);
     }
     void PluggedIn() { app.SetLaunchFlags(PdLaunchFlags(kLaunchVask)); }
+    // Manual colour management, without the preset's values, RGB through three device links.
+    void ManualWithRgbDeviceLinks() {
+        Store<DtColorManagement>(PdColorManagement_e::kManual);
+        Store<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse);
+        Store<DtRGBConversion>(PdRGBConversion_e::kDeviceLink);
+        Store<DtRGBDeviceLinkProfileImage>("ImageA");
+        Store<DtRGBDeviceLinkProfileText>("TextA");
+        Store<DtRGBDeviceLinkProfileGraphics>("GraphicsA");
+    }
 
     // The user's own change opens the undo step that the re-application joins.
     void OpenUserStep() {
@@ -223,12 +232,7 @@ TEST(ColorRecordApply, AFieldThatWouldMoveTheLeadIsSkipped) {
     // Clearing the image profile switches the RGB conversion off; only its own lead keeps it.
     for (Lead const lead : {Lead::Rgb, Lead::Cmyk}) {
         Scene scene;
-        scene.Store<DtColorManagement>(PdColorManagement_e::kManual);
-        scene.Store<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse);
-        scene.Store<DtRGBConversion>(PdRGBConversion_e::kDeviceLink);
-        scene.Store<DtRGBDeviceLinkProfileImage>("ImageA");
-        scene.Store<DtRGBDeviceLinkProfileText>("TextA");
-        scene.Store<DtRGBDeviceLinkProfileGraphics>("GraphicsA");
+        scene.ManualWithRgbDeviceLinks();
         scene.device().SetRGBDeviceLinkProfileImage("OFF");
         scene.device().SetBlackOverprint(1);
         scene.OpenUserStep();
@@ -249,12 +253,7 @@ TEST(ColorRecordApply, AFieldThatWouldMoveTheLeadIsSkipped) {
 // the lead, where the device's would not.
 TEST(ColorRecordApply, TheTrialTriesTheUsersValue) {
     Scene scene;
-    scene.Store<DtColorManagement>(PdColorManagement_e::kManual);
-    scene.Store<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse);
-    scene.Store<DtRGBConversion>(PdRGBConversion_e::kDeviceLink);
-    scene.Store<DtRGBDeviceLinkProfileImage>("ImageA");
-    scene.Store<DtRGBDeviceLinkProfileText>("TextA");
-    scene.Store<DtRGBDeviceLinkProfileGraphics>("GraphicsA");
+    scene.ManualWithRgbDeviceLinks();
     scene.device().SetRGBDeviceLinkProfileImage("ImageB");
     Flag(scene.device().RGBDeviceLinkProfileImage, kUser);
     scene.panel.SetRGBDeviceLinkProfileImage("OFF");
