@@ -1,0 +1,128 @@
+#include "app/config_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// A descriptor closed when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FileDescriptor(FileDescriptor const&) = delete;
+    FileDescriptor& operator=(FileDescriptor const&) = delete;
+    int Get() const { return m_fd; }
+    int Release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+std::string AbsoluteVariable(char const* name) {
+    char const* value = std::getenv(name);
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+}
+
+std::string ParentFolder(std::string const& path) {
+    std::string::size_type const slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Makes the folder and its missing parents with mode 0700; existing ones stay as they are.
+bool MakeFolders(std::string const& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    if (errno != ENOENT || folder == "/") return false;
+    if (!MakeFolders(ParentFolder(folder))) return false;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+bool WriteAll(int fd, std::string const& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t const written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PdUserConfigFolder() {
+    if (std::string folder = AbsoluteVariable("CORVALITH_USER_CONFIG_DIR"); !folder.empty())
+        return folder;
+    if (std::string xdg = AbsoluteVariable("XDG_CONFIG_HOME"); !xdg.empty())
+        return xdg + "/corvalith";
+    if (std::string home = AbsoluteVariable("HOME"); !home.empty())
+        return home + "/.config/corvalith";
+    return {};
+}
+
+std::string PdSystemConfigFolder() {
+    if (std::string folder = AbsoluteVariable("CORVALITH_SYSTEM_CONFIG_DIR"); !folder.empty())
+        return folder;
+    return CORVALITH_SYSCONF_DIR;
+}
+
+PdConfigFileState_e PdReadConfigText(std::string const& path, std::string& text) {
+    text.clear();
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return errno == ENOENT ? PdConfigFileState_e::Missing : PdConfigFileState_e::Refused;
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<unsigned long long>(info.st_size) > sc_nMaxConfigFileSize)
+        return PdConfigFileState_e::Refused;
+    char buffer[16384];
+    for (;;) {
+        ssize_t const got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return PdConfigFileState_e::Refused;
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        // The file may have grown since it was measured.
+        if (text.size() > sc_nMaxConfigFileSize) {
+            text.clear();
+            return PdConfigFileState_e::Refused;
+        }
+    }
+    return PdConfigFileState_e::Loaded;
+}
+
+bool PdMakeConfigFileUsable(std::string const& path, bool mayCreate) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0)
+        return S_ISREG(info.st_mode) &&
+               static_cast<unsigned long long>(info.st_size) <= sc_nMaxConfigFileSize &&
+               ::access(path.c_str(), W_OK) == 0 && ::access(ParentFolder(path).c_str(), W_OK) == 0;
+    if (errno != ENOENT || !mayCreate || !MakeFolders(ParentFolder(path))) return false;
+    FileDescriptor fd(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    return fd.Get() >= 0;
+}
+
+bool PdWriteConfigText(std::string const& path, std::string const& text, bool keepMode) {
+    mode_t mode = 0600;
+    struct stat info {};
+    if (keepMode && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        mode = info.st_mode & 07777;
+    std::string temporary = path + ".XXXXXX";
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.Get() < 0) return false;
+    bool const ok = ::fchmod(fd.Get(), mode) == 0 && WriteAll(fd.Get(), text) &&
+                    ::fsync(fd.Get()) == 0 && ::close(fd.Release()) == 0 &&
+                    ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}

@@ -1,0 +1,50 @@
+// Opening an accessor: the printer's group, the scope and the names of the file.
+
+#include "app/config_file.h"
+
+namespace {
+
+// A name that would leave the configuration folder is no name.
+bool IsPlainName(wxString const& name) {
+    return !name.empty() && name != "." && name != ".." && !name.Contains("/") &&
+           !name.Contains(wxString(wxUniChar(0)));
+}
+
+// "." and ".." would move the configuration's path out of the printer's group.
+bool IsPlainGroupPath(wxString const& path) {
+    for (wxString const& part : wxSplit(path, '/', '\0'))
+        if (part == "." || part == "..") return false;
+    return true;
+}
+
+wxString PrinterGroupPath(wxString const& printerId, wxString const& baseGroup) {
+    wxString escaped(printerId);
+    escaped.Replace("_", "__");
+    escaped.Replace("/", "_");
+    return baseGroup + "/" + escaped;
+}
+
+}  // namespace
+
+TvSharedPointer<PdConfigFile> PdGetConfigFile(wxString const& printerId, int kind,
+                                              wxString const& applicationName,
+                                              wxString const& vendorName, wxString const& baseGroup,
+                                              unsigned int storageFlags) {
+    TvCriticalSectionLocker const lock(PdConfigLock());
+    wxString groupPath = "/";
+    if (kind == 0) {
+        if (printerId.empty() && baseGroup.empty()) return {};
+        groupPath = PrinterGroupPath(printerId, baseGroup);
+        if (!IsPlainGroupPath(groupPath)) return {};
+    }
+    int scope = PdConfigScopeFromStorageFlags(storageFlags);
+    wxString application = applicationName;
+    wxString vendor = vendorName;
+    if (!IsPlainName(application) || vendor.empty() || kind == 1) {
+        application = gc_szBuiltInApplicationName;
+        vendor = gc_szBuiltInVendorName;
+        scope = PdConfigScope_User;
+    }
+    TvSharedPointer<PdFileConfig> const config = PdGetFileConfig(application, vendor, scope);
+    return TvSharedPointer<PdConfigFile>(new PdConfigFile(config, groupPath));
+}

@@ -1,0 +1,78 @@
+#include "app/config_text_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/config_file.h"
+#include "app/testing/temp_config_home.h"
+#include "core/model/installable_options.h"
+#include "util/base64.h"
+
+namespace {
+
+std::vector<unsigned char> Bytes(PdInstallableOptions const& options) {
+    auto const* p = reinterpret_cast<unsigned char const*>(&options);
+    return {p, p + sizeof options};
+}
+
+PdInstallableOptions Filled(unsigned char first, unsigned char rest) {
+    PdInstallableOptions options;
+    std::vector<unsigned char> bytes(sizeof options, rest);
+    bytes[0] = first;
+    std::memcpy(static_cast<void*>(&options), bytes.data(), sizeof options);
+    return options;
+}
+
+void StoreRaw(std::string const& base64OfBytes) {
+    TvSharedPointer<PdConfigFile> const config = PdGetConfigFile("q", 0, "App", "Vendor", "", 1);
+    config->Write(base64OfBytes, gc_pdInstallableOptionsConfigKey, kPdNoConfigIndex,
+                  kPdNoConfigIndex, true);
+}
+
+TEST(ConfigInstallableOptions, StoredAsBase64OfTheBase64TextAndReadBack) {
+    PdTempConfigHome home;
+    ASSERT_TRUE(home.Ok());
+    PdInstallableOptions const stored = Filled(1, 2);
+    PdWriteInstallableOptions(stored, "q", "App", "Vendor", "", 1);
+    std::ifstream file(home.UserFolder() + "/App Preferences");
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string const inner = TvBase64Encode(Bytes(stored).data(), sizeof stored);
+    EXPECT_EQ(text.str(), "[q]\nInstallableOptions=" + TvBase64Encode(inner) + "\n");
+
+    PdInstallableOptions read = Filled(0, 0);
+    PdReadInstallableOptions(read, "q", "App", "Vendor", "", 1);
+    EXPECT_EQ(Bytes(read), Bytes(stored));
+}
+
+TEST(ConfigInstallableOptions, AnotherLengthIsIgnoredAndLeavesTheFlagAtZero) {
+    PdTempConfigHome home;
+    ASSERT_TRUE(home.Ok());
+    struct Case {
+        char const* what;
+        std::size_t length;  // 0: nothing stored
+    } const kCases[] = {{"26 bytes", 26}, {"28 bytes", 28}, {"none", 0}};
+    for (Case const& c : kCases) {
+        std::vector<unsigned char> const bytes(c.length == 0 ? 1 : c.length, 1);
+        StoreRaw(c.length == 0 ? std::string("%%") : TvBase64Encode(bytes.data(), bytes.size()));
+        PdInstallableOptions options = Filled(1, 3);
+        PdReadInstallableOptions(options, "q", "App", "Vendor", "", 1);
+        EXPECT_EQ(Bytes(options), Bytes(Filled(0, 3))) << c.what;
+    }
+}
+
+TEST(ConfigInstallableOptions, WithoutAConfigurationNothingIsKept) {
+    PdTempConfigHome home;
+    ASSERT_TRUE(home.Ok());
+    PdWriteInstallableOptions(Filled(1, 2), "", "App", "Vendor", "", 1);
+    PdInstallableOptions options = Filled(1, 3);
+    PdReadInstallableOptions(options, "", "App", "Vendor", "", 1);
+    EXPECT_EQ(Bytes(options), Bytes(Filled(0, 3)));
+    EXPECT_EQ(home.ConfigFileBytes(), "");
+}
+
+}  // namespace

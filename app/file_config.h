@@ -1,0 +1,92 @@
+#pragma once
+// The configuration objects of the store: a wxFileConfig on one file and the cache that shares
+// one object per application name, vendor name and scope while accessors on it exist.
+
+#include <wx/fileconf.h>
+#include <wx/log.h>
+
+#include <memory>
+#include <string>
+
+#include "app/config_files.h"
+#include "util/critical_section.h"
+#include "util/shared_pointer.h"
+
+// Scopes as callers pass them: the file lies in the system-wide (0, 2) or the user's (1, 3)
+// folder, directly (0, 1) or in a sub-folder named after the application (2, 3).
+enum PdConfigScope_e : int {
+    PdConfigScope_System = 0,
+    PdConfigScope_User = 1,
+    PdConfigScope_SystemSubFolder = 2,
+    PdConfigScope_UserSubFolder = 3,
+};
+
+// Style bits of a configuration object.
+enum : unsigned int {
+    kPdConfigLocalFile = 0x01,
+    kPdConfigSubFolder = 0x10,
+    kPdConfigSystemFolder = 0x20,
+};
+
+// The names used where a caller gives none, and always for the global group.
+inline constexpr wchar_t gc_szBuiltInVendorName[] = L"Orvane Quira";
+inline constexpr wchar_t gc_szBuiltInApplicationName[] = L"Corvalith 4080 Printer Driver x86_64";
+
+// The style of a scope (0x21, 0x01, 0x31, 0x11); that of scope 0 for any other value.
+unsigned int PdConfigScopeStyle(int scope);
+
+// The file of an application name and a style: "<name> Preferences" (the name alone when it has
+// an extension) in the folder, or "<name>/Preferences" with the sub-folder bit. Empty when the
+// folder is unknown.
+std::string PdConfigFilePath(wxString const& applicationName, unsigned int style);
+
+// One configuration file held in memory. Env variables in values are never expanded. Flush
+// writes the file when its text changed since it was read or last written, and only when the
+// file was found usable.
+class PdFileConfig final : public wxFileConfig {
+public:
+    // Reads the file when it is a regular file of bounded size; `usable` allows writing it.
+    PdFileConfig(std::string path, unsigned int style, bool usable);
+    ~PdFileConfig() override;
+
+    bool Flush(bool currentOnly = false) override;
+
+    std::string const& GetFilePath() const { return m_sPath; }
+    unsigned int GetStyle() const { return m_nStyle; }
+    bool IsUsable() const { return m_bUsable; }
+
+    // Accessors now on the object; the last one takes it out of the cache.
+    unsigned long m_nAccessors = 0;
+
+private:
+    struct Loaded {
+        std::string path;
+        std::string text;
+        PdConfigFileState_e state;
+        // A damaged file is read as far as it goes, without messages.
+        std::unique_ptr<wxLogNull> quiet;
+        static Loaded Read(std::string path);
+    };
+    PdFileConfig(Loaded loaded, unsigned int style, bool usable);
+    std::string Text();
+
+    std::string m_sPath;
+    unsigned int m_nStyle;
+    bool m_bUsable;
+    std::string m_sWritten;
+};
+
+// The lock of the store: held for every lookup and by every accessor for its whole life.
+TvCriticalSection& PdConfigLock();
+
+// The object for the three names from the cache, or a new one after the scope's fallbacks
+// (sub-folder dropped, then the user's folder instead of the system-wide one); the last object
+// made is kept even when no file was usable.
+TvSharedPointer<PdFileConfig> PdGetFileConfig(wxString const& applicationName,
+                                              wxString const& vendorName, int scope);
+
+// Takes the object out of the cache (its last accessor went).
+void PdReleaseFileConfig(PdFileConfig const* config);
+
+// Objects now in the cache (tests).
+std::size_t PdConfigCacheSize();

@@ -1,0 +1,49 @@
+#include "app/testing/temp_config_home.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+PdTempConfigHome::PdTempConfigHome() {
+    std::string pattern = (fs::temp_directory_path() / "corvalith-config-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    m_root = pattern;
+    ::mkdir(SystemFolder().c_str(), 0755);
+    ::setenv("CORVALITH_USER_CONFIG_DIR", UserFolder().c_str(), 1);
+    ::setenv("CORVALITH_SYSTEM_CONFIG_DIR", SystemFolder().c_str(), 1);
+    ::setenv("XDG_DATA_HOME", DataFolder().c_str(), 1);
+}
+
+PdTempConfigHome::~PdTempConfigHome() {
+    if (m_root.empty()) return;
+    ::unsetenv("CORVALITH_USER_CONFIG_DIR");
+    ::unsetenv("CORVALITH_SYSTEM_CONFIG_DIR");
+    ::unsetenv("XDG_DATA_HOME");
+    std::error_code ignored;
+    fs::remove_all(m_root, ignored);
+}
+
+std::string PdTempConfigHome::GlobalFile() const {
+    return UserFolder() + "/Corvalith 4080 Printer Driver x86_64 Preferences";
+}
+
+std::string PdTempConfigHome::ConfigFileBytes() const {
+    std::string bytes;
+    for (std::string const& folder : {UserFolder(), SystemFolder()}) {
+        std::error_code error;
+        for (auto const& entry : fs::recursive_directory_iterator(folder, error)) {
+            if (!entry.is_regular_file() || entry.is_symlink()) continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << file.rdbuf();
+            bytes += text.str();
+        }
+    }
+    return bytes;
+}
