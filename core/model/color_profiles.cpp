@@ -5,6 +5,8 @@
 #include "util/string_convert.h"
 #include "util/utf8_text.h"
 
+static_assert(sizeof(PdColorProfileData) == PdColorProfileData::sc_nStoredEntrySize);
+
 void PdColorProfileData::Init(int kindValue, int indexValue, char const* nameText) {
     kind = kindValue;
     index = indexValue;
