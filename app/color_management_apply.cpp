@@ -180,10 +180,9 @@ private:
     bool MovesLead(typename Dt::ConstMember_t value) {
         auto const trial = std::make_unique<PdCoreData>(m_core);
         std::list<PdDataTraitReference> changed;
-        BruFoPrinterData printer(m_app.GetPageSizes(), m_app.GetPaperProfiles(),
-                                 m_app.GetColorProfiles(), m_app.IsVaskMode());
+        TvSharedPointer<BruFoPrinterData> const printer = m_app.MakePrinterData();
         PdConstrainedSet<Dt>(*trial, value, &changed, &m_app.GetInstallableOptions(),
-                             PdConstrainedSetFlagsNone, &printer);
+                             PdConstrainedSetFlagsNone, printer.Get());
         return PdIsTraitInTraits(changed, trial->Member<Lead>());
     }
 

@@ -217,6 +217,17 @@ public:
         return m_localizationEntries;
     }
 
+    // Taking over a whole record, and the rule pass after it or after an option change.
+    // Takes over the print-dialog data and the record (either may be null), then repairs, fits
+    // to the installed options, re-applies the rules and refreshes every listener.
+    void MergeCoreData(PdPlatformData const* platform, PdCoreData const* record,
+                       PdMergeCoreDataFlags flags);
+    // After an installed option changed (`changed` already names it): re-applies the rules,
+    // stores the options and refreshes every listener once.
+    void OnInstallableOptionsChanged(TraitList& changed);
+    // What the engine knows of the printer, built afresh from the application's lists.
+    TvSharedPointer<BruFoPrinterData> MakePrinterData() const;
+
     // Colour management: the device's record and its re-application with undo.
     using ColorProfileSettingsValues =
         PdMultiVals<DtToneCurveImage, DtToneCurveTextGraphics, DtPureBlack, DtBlackOverprint,

@@ -40,3 +40,11 @@ using PdLaunchFlags = TvFlagSet<PdLaunchFlags_e, 0>;
 // 0 a new user action (a new undo step), 1 part of the current action, 2 applied to the record
 // and to every undo snapshot without an undo step.
 enum class PdSetMode_e : int { NewAction = 0, SameAction = 1, Everywhere = 2 };
+
+// How a whole record is taken over: with kMergeCoreDataAll every setting is copied, otherwise
+// the settings that belong to the starter (print dialog or plug-in host) keep their values.
+enum MergeCoreDataFlags_e : unsigned int {
+    kMergeCoreDataKeepLocked = 0,
+    kMergeCoreDataAll = 1,
+};
+using PdMergeCoreDataFlags = TvFlagSet<MergeCoreDataFlags_e, 0>;

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
 #include "core/model/system_lookups.h"
-#include "filter/duplex_sync.h"
 #include "filter/job_choices.h"
 #include "filter/job_options.h"
 #include "filter/media_option.h"
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     cupsMarkOptions(ppd, count, options);
 
     std::list<PdDataTraitReference> changed;
-    SyncDefaultDuplexFromPpd(record, ppd, &changed);
+    PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd, &changed);
     ApplyMediaOption(job.orientation, job.media, record, changed);
     if (!settings) ApplyJobChoices(record, ppd, count, options, changed);
     PdPpdCodePairs_t codes;

@@ -96,16 +96,22 @@ public:
 
     const std::string& Error() const { return m_error; }
 
-    // Adds an enabled queue printing to /dev/null with a minimal PPD.
-    bool AddQueue(const std::string& name, const std::string& description) {
+    // Adds an enabled queue printing to /dev/null with the PPD text (a minimal one by default).
+    bool AddQueue(const std::string& name, const std::string& description,
+                  const std::string& ppdText = kPpd) {
         const std::string ppd = (m_root / (name + ".ppd")).string();
-        std::ofstream(ppd) << kPpd;
+        std::ofstream(ppd) << ppdText;
         pid_t pid = 0;
         int status = 0;
         return Spawn({"/usr/sbin/lpadmin", "-h", m_socket.c_str(), "-p", name.c_str(), "-E", "-v",
                       "file:///dev/null", "-P", ppd.c_str(), "-D", description.c_str()},
                      &pid) &&
                waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // The copy of a queue's PPD that cupsd keeps and hands out.
+    std::filesystem::path QueuePpdPath(const std::string& name) const {
+        return m_root / "ppd" / (name + ".ppd");
     }
 
 private:

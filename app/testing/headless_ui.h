@@ -20,7 +20,10 @@ struct PdIsListenerWindow<PdHeadlessWindow> : std::true_type {};
 class PdHeadlessUi final : public PdAppUi {
 public:
     bool HasMainWindow() const override { return m_bMainWindow; }
-    void UpdateFavoriteSelection(bool) override { ++m_nFavoriteUpdates; }
+    void UpdateFavoriteSelection(bool select) override {
+        ++m_nFavoriteUpdates;
+        if (select) ++m_nFavoriteSelections;
+    }
     void WatchWindowDestroy(void const* window) override { m_watched.insert(window); }
 
     // Reports the window's end to the application when it is watched.
@@ -28,5 +31,6 @@ public:
 
     bool m_bMainWindow = false;
     int m_nFavoriteUpdates = 0;
+    int m_nFavoriteSelections = 0;  // the updates that re-selected
     std::set<void const*> m_watched;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/constraints/constrained_set.h"
+#include "core/constraints/held_value.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 
@@ -34,16 +35,6 @@ std::array<TrayMedia, 6> const& Trays() {
     return sc_trays;
 }
 
-bool IsTextOrBlock(PdCoreDataMember const& member) {
-    return member.storage == PdStorage_e::T || member.storage == PdStorage_e::B;
-}
-
-// The value that `member` holds in `core`; a text as a pointer to the record's characters.
-PdConstrainedValue ValueIn(PdCoreData const& core, PdCoreDataMember const& member) {
-    if (IsTextOrBlock(member)) return {0, PdGetMemberBytes(core, member)};
-    return {PdGetMemberNumber(core, member), nullptr};
-}
-
 // Sets one setting through the constraint engine, without options: nothing is refused.
 void ConstrainedSet(PdCoreData& core, PdCoreDataMember const& member,
                     PdConstrainedValue const& value, std::list<PdDataTraitReference>& changed) {
@@ -69,7 +60,7 @@ bool HoldsSameValue(PdCoreData const& core, PdCoreData const& other,
 void ResetToDefault(PdCoreData& core, PdCoreDataMember const& member, PdCoreData const& defaults,
                     std::list<PdDataTraitReference>& changed) {
     if (HoldsSameValue(core, defaults, member)) return;
-    ConstrainedSet(core, member, ValueIn(defaults, member), changed);
+    ConstrainedSet(core, member, PdHeldValue(defaults, member), changed);
 }
 
 void ResetForbiddenSettings(PdInstallableOptions const& options, PdCoreData& core,
@@ -78,7 +69,7 @@ void ResetForbiddenSettings(PdInstallableOptions const& options, PdCoreData& cor
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         if (!PdHasInstallableOptionLimit(member)) continue;
         // Read now: the rules of an earlier reset may have changed it.
-        if (PdIsConstrainedToInstallableOptions(member, ValueIn(core, member), options))
+        if (PdIsConstrainedToInstallableOptions(member, PdHeldValue(core, member), options))
             ResetToDefault(core, member, defaults, changed);
     }
 }

@@ -17,22 +17,6 @@
 
 namespace {
 
-struct PpdCloser {
-    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
-};
-using PpdHandle_t = std::unique_ptr<ppd_file_t, PpdCloser>;
-
-// The queue's PPD, opened from a temporary copy that is deleted at once.
-PpdHandle_t OpenPrinterPpd(const std::string& printerId) {
-    if (printerId.empty()) return nullptr;
-    const char* copy = cupsGetPPD(printerId.c_str());
-    if (copy == nullptr) return nullptr;
-    const std::string path = copy;
-    PpdHandle_t ppd(ppdOpenFile(path.c_str()));
-    ::unlink(path.c_str());
-    return ppd;
-}
-
 PdLanguage_e LanguageOf(const ppd_file_t* ppd) {
     return ppd == nullptr ? PdLanguage_e{} : PdGetPpdLanguage(ppd);
 }
@@ -50,6 +34,18 @@ unsigned int PointsToMicrometres(double points) {
 
 }  // namespace
 
+void PdPpdCloser::operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+
+PdPpdHandle_t PdOpenPrinterPpd(const std::string& printerId) {
+    if (printerId.empty()) return nullptr;
+    const char* copy = cupsGetPPD(printerId.c_str());
+    if (copy == nullptr) return nullptr;
+    const std::string path = copy;
+    PdPpdHandle_t ppd(ppdOpenFile(path.c_str()));
+    ::unlink(path.c_str());
+    return ppd;
+}
+
 PdLanguage_e PdGetPpdLanguage(const ppd_file_t* ppd) {
     if (ppd == nullptr) return PdLanguage_e{};
     const char* version = ppd->lang_version;
@@ -63,12 +59,12 @@ PdLanguage_e PdGetPpdLanguage(const ppd_file_t* ppd) {
 }
 
 PdLanguage_e PdGetPrinterPpdLanguage(const std::string& printerId) {
-    return LanguageOf(OpenPrinterPpd(printerId).get());
+    return LanguageOf(PdOpenPrinterPpd(printerId).get());
 }
 
 bool PdGetPrinterPaperList(PMPrinter printer, std::list<PdPageSizeData>& list) {
     if (printer == nullptr) return false;
-    const PpdHandle_t ppd = OpenPrinterPpd(PrinterId(printer));
+    const PdPpdHandle_t ppd = PdOpenPrinterPpd(PrinterId(printer));
     if (ppd == nullptr || ppd->num_sizes <= 0) return false;
     const PdLanguage_e language = LanguageOf(ppd.get());
     list.clear();

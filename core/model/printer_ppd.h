@@ -7,9 +7,19 @@
 #include "platform/print_manager.h"
 
 #include <list>
+#include <memory>
 #include <string>
 
 typedef struct ppd_file_s ppd_file_t;
+
+struct PdPpdCloser {
+    void operator()(ppd_file_t* ppd) const;
+};
+using PdPpdHandle_t = std::unique_ptr<ppd_file_t, PdPpdCloser>;
+
+// The PPD of the CUPS queue `printerId`, read from the temporary copy that CUPS hands out; the
+// copy is deleted on every path. Null without an id, a queue or a readable PPD.
+PdPpdHandle_t PdOpenPrinterPpd(const std::string& printerId);
 
 // The language that the PPD's LanguageVersion names; for an English PPD, or one naming no
 // language of the driver, the language of the user's system. US English for a null PPD.
