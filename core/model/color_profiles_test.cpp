@@ -216,7 +216,8 @@ TEST(ColorProfileData, BadStoredEntries) {
         }
     }
     PdColorProfileData entry;
-    PdLeReader reader(words({7, 0xFFFFFFFF, 2, 0xFFFFFFFF, 600}, longName));
+    std::string const bytes = words({7, 0xFFFFFFFF, 2, 0xFFFFFFFF, 600}, longName);
+    PdLeReader reader(bytes);
     entry.Read(reader);
     EXPECT_EQ(std::string(entry.name), std::string(511, 'x'));
 }
