@@ -60,9 +60,12 @@ bool PdIsPaperProfileSyncWanted(PdUpdateFlags flags, PrinterDriverApp const* app
 
 void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigned n) {
     if (!PdIsPaperProfileSyncWanted(flags, app)) return;
-    PdPaperProfileData const* profile = PdGetTrayPaperProfile(*app, n);
-    if (profile != nullptr && profile->m_nHidden != 0) return;
     PdCoreData const& core = app->GetCoreData();
+    PdPaperProfileData const* profile = nullptr;
+    if (!GetTrayPaperProfile(core, app->GetPaperProfiles(), static_cast<PdUniversalTray_e>(n),
+                             &profile))
+        return;
+    if (profile != nullptr && profile->m_nHidden != 0) return;
     PdTrayRanges_t entries;
     if (!PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
                         entries, core.Member<DtTabImageShift>().Val() == 1, false))
@@ -87,13 +90,6 @@ void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigne
     std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
     PdEncodeFromList(entries, block.data(), block.size(), nullptr);
     app->SetValueWithUndo<DtPageSpecificTrays>(block.data(), PdSetMode_e::Everywhere);
-}
-
-PdPaperProfileData const* PdGetTrayPaperProfile(PrinterDriverApp& app, unsigned n) {
-    if (n < 1 || n > 8) return nullptr;
-    auto const index = PdGetMemberNumber(app.GetCoreData(), *TrayIndexMembers()[n - 1]);
-    if (index == 0) return nullptr;
-    return app.GetPaperProfiles().find(static_cast<unsigned short>(index));
 }
 
 // The generic body of the six groups' apply operations: the ten values in one change.

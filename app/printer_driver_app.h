@@ -26,6 +26,7 @@
 #include "core/constraints/printer_data.h"
 #include "core/features/localization.h"
 #include "core/model/auth_server_info.h"
+#include "core/model/color_management_record.h"
 #include "core/model/color_profiles.h"
 #include "core/model/core_data.h"
 #include "core/model/installable_options.h"
@@ -332,6 +333,24 @@ public:
     // What the engine knows of the printer, built afresh from the application's lists.
     TvSharedPointer<BruFoPrinterData> MakePrinterData() const;
 
+    // Colour management: the device's record and its re-application with undo.
+    using ColorProfileSettingsValues =
+        PdMultiVals<DtToneCurveImage, DtToneCurveTextGraphics, DtPureBlack, DtBlackOverprint,
+                    DtGrayReplacementRgb, DtGrayReplacementCmyk, DtCompositeOverprint, DtSpotColor,
+                    DtAlternativeColor, DtUseEmbeddedProfileRgb, DtUseEmbeddedProfileCmyk,
+                    DtRGBSimulation, DtPdfxOutputIntent>;
+    PdColorManagementRecord& GetColorManagementRecord() { return m_colorManagementRecord; }
+    // The thirteen per-preset colour settings as one change; only the valid places are set.
+    void SetColorProfileSettingsWithUndo(PdSetMode_e mode,
+                                         ColorProfileSettingsValues const& values);
+    // After the user changed lead setting Dt (DtColorManagement, DtColorConfigurationPresets,
+    // DtRGBConversion, DtCMYKConversion or DtUseColorConfigurationSettings): sets every setting
+    // that the device record's fields for the current mode give, the user's values of
+    // `panelCopy` kept, into the current undo step. A field whose value would move the lead is
+    // left alone. `panelCopy` gains an entry for a selected preset it lacks.
+    template <typename Dt>
+    void ApplyColorManagementRecordWithUndo(PdColorManagementRecord& panelCopy);
+
 private:
     template <typename L>
     unsigned long Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
@@ -402,6 +421,9 @@ private:
 
     // Application records.
     SnmpTrayPaperSettingsArray m_snmpTrayPaperSettings;
+
+    // Colour management: what the device reported.
+    PdColorManagementRecord m_colorManagementRecord;
 };
 
 // The running application; null when there is none.
