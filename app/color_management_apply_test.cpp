@@ -478,13 +478,6 @@ TEST(ColorRecordApply, WithoutAnUndoStepTheSettingsStillChange) {
 // Outside a plug-in call the output intent is hidden, so the profile settings reset keeps it and
 // still announces it; the other places are set.
 TEST(ColorRecordApply, TheResetKeepsALockedPlace) {
-    {
-        Scene probe;
-        probe.Store<DtPdfxOutputIntent>(PdPdfxOutputIntent_e::kTrue);
-        probe.app.SetValueWithUndo<DtPdfxOutputIntent>(PdPdfxOutputIntent_e::kFalse);
-        if (probe.core().Member<DtPdfxOutputIntent>() != PdPdfxOutputIntent_e::kTrue)
-            GTEST_SKIP() << "the set-with-undo body does not keep locked settings yet";
-    }
     Scene scene;
     scene.Store<DtColorManagement>(PdColorManagement_e::kManual);
     scene.Store<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse);
