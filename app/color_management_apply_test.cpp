@@ -10,6 +10,7 @@
 
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
+#include "app/testing/on_value_listener.h"
 #include "app/testing/set_checker.h"
 #include "core/model/core_data_members.h"
 
@@ -42,18 +43,6 @@ template <typename Dt>
 void Flag(PdColorField<Dt>& field, unsigned state) {
     field.state = PdColorFieldState(static_cast<PdColorFieldFlags_e>(state));
 }
-
-class OnValue final : public CoreDataListener {
-public:
-    explicit OnValue(std::function<void()> action) : m_action(std::move(action)) {}
-    void GetTargetObjects(std::list<void const*>&) const override {}
-    void OnCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&) override {
-        if (flags.IsSet(kCoreDataValueChanged)) m_action();
-    }
-
-private:
-    std::function<void()> m_action;
-};
 
 // One application with a printer that lists a tone curve and preset 5; its record starts from
 // the defaults and is arranged without rules.
@@ -105,8 +94,8 @@ public:
     }
     // Runs `action` on every value notification of `setting`.
     void When(PdDataTrait const& setting, std::function<void()> action) {
-        app.AddCoreDataListener(setting,
-                                TvSharedPointer<CoreDataListener>(new OnValue(std::move(action))));
+        app.AddCoreDataListener(
+            setting, TvSharedPointer<CoreDataListener>(new PdOnValueListener(std::move(action))));
     }
     bool Announced(PdDataTrait const& setting) const {
         return checker.Announced().count(&setting) != 0;

@@ -114,9 +114,7 @@ void PrinterDriverApp::SelectPageSize(PdPageSizeData const* entry) {
     bool const custom = entry->pageSize == sc_nNoPageSize;
     char name[sizeof entry->name] = {};
     std::memcpy(name, entry->name, sizeof name - 1);
-    using Values = PdMultiVals<DtPageSizeName, DtPageSizeType, DtCustomPageSizeWidth,
-                               DtCustomPageSizeHeight, DtPageSize>;
-    Values const values(
+    PdPageSizeGroup_t const values(
         name, entry->type,
         custom ? TvConvertFactor(entry->width, kMicrometres, gc_dfCustomPageSizeWidth.unitFactor)
                : 0,
@@ -138,16 +136,13 @@ void PrinterDriverApp::SetTargetPaperSize(unsigned int value, PdPageSizeData con
     char name[sizeof entry->name] = {};
     if (entry != nullptr) std::memcpy(name, entry->name, sizeof name - 1);
     unsigned int const factor = gc_dfCustomTargetPaperSizeWidth.unitFactor;
-    using Values =
-        PdMultiVals<DtTargetPaperSizeName, DtTargetPaperSizeType, DtCustomTargetPaperSizeWidth,
-                    DtCustomTargetPaperSizeHeight, DtTargetPaperSize>;
-    Values const values(name,
-                        static_cast<PdTargetPaperSizeType_e>(custom && entry->type == 1 ? 1 : 0),
-                        custom ? TvConvertFactor(entry->width, kMicrometres, factor) : 0,
-                        custom ? TvConvertFactor(entry->height, kMicrometres,
-                                                 gc_dfCustomTargetPaperSizeHeight.unitFactor)
-                               : 0,
-                        static_cast<PdTargetPaperSize_e>(value), nullptr, nullptr, nullptr, nullptr,
-                        nullptr, nullptr, nullptr, nullptr);
+    PdTargetPaperSizeGroup_t const values(
+        name, static_cast<PdTargetPaperSizeType_e>(custom && entry->type == 1 ? 1 : 0),
+        custom ? TvConvertFactor(entry->width, kMicrometres, factor) : 0,
+        custom ? TvConvertFactor(entry->height, kMicrometres,
+                                 gc_dfCustomTargetPaperSizeHeight.unitFactor)
+               : 0,
+        static_cast<PdTargetPaperSize_e>(value), nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr);
     SetValuesWithUndo(PdSetMode_e::NewAction, values);
 }

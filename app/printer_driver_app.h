@@ -334,11 +334,7 @@ public:
     TvSharedPointer<BruFoPrinterData> MakePrinterData() const;
 
     // Colour management: the device's record and its re-application with undo.
-    using ColorProfileSettingsValues =
-        PdMultiVals<DtToneCurveImage, DtToneCurveTextGraphics, DtPureBlack, DtBlackOverprint,
-                    DtGrayReplacementRgb, DtGrayReplacementCmyk, DtCompositeOverprint, DtSpotColor,
-                    DtAlternativeColor, DtUseEmbeddedProfileRgb, DtUseEmbeddedProfileCmyk,
-                    DtRGBSimulation, DtPdfxOutputIntent>;
+    using ColorProfileSettingsValues = PdColorProfileSettingsGroup_t;
     PdColorManagementRecord& GetColorManagementRecord() { return m_colorManagementRecord; }
     // The thirteen per-preset colour settings as one change; only the valid places are set.
     void SetColorProfileSettingsWithUndo(PdSetMode_e mode,

@@ -11,22 +11,10 @@
 
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
+#include "app/testing/on_value_listener.h"
 #include "app/testing/set_checker.h"
 
 namespace {
-
-// Runs a function whenever one setting's value is announced.
-class OnValue final : public CoreDataListener {
-public:
-    explicit OnValue(std::function<void()> action) : m_action(std::move(action)) {}
-    void GetTargetObjects(std::list<void const*>&) const override {}
-    void OnCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&) override {
-        if (flags.IsSet(kCoreDataValueChanged)) m_action();
-    }
-
-private:
-    std::function<void()> m_action;
-};
 
 class SetWorld {
 public:
@@ -37,8 +25,8 @@ public:
         return core().Member<Dt>();
     }
     void When(PdDataTrait const& setting, std::function<void()> action) {
-        app.AddCoreDataListener(setting,
-                                TvSharedPointer<CoreDataListener>(new OnValue(std::move(action))));
+        app.AddCoreDataListener(
+            setting, TvSharedPointer<CoreDataListener>(new PdOnValueListener(std::move(action))));
     }
     // Runs `set`, then checks that exactly the changed settings and `given` were announced.
     void Call(PdSetChecker::Settings const& given, std::function<void()> const& set) {
