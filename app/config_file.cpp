@@ -64,7 +64,7 @@ PdConfigFile::PdConfigFile(TvSharedPointer<PdFileConfig> const& config, wxString
       m_config(config),
       m_groupPath(groupPath) {
     ++m_config->m_nAccessors;
-    m_config->SetPath(m_groupPath);
+    m_config->Config().SetPath(m_groupPath);
 }
 
 PdConfigFile::~PdConfigFile() {
@@ -77,20 +77,20 @@ PdConfigFile::~PdConfigFile() {
 template <typename F>
 bool PdConfigFile::AtKey(PdConfigKey const& key, unsigned long groupIndex, unsigned long keyIndex,
                          bool write, F action) const {
-    wxString saved = m_config->GetPath();
+    wxString saved = m_config->Config().GetPath();
     if (saved.empty()) saved = m_groupPath;
     wxString const group = m_groupPath + Fill(key.group, groupIndex);
-    if (!write && !m_config->HasGroup(group)) return false;
-    m_config->SetPath(group);
+    if (!write && !m_config->Config().HasGroup(group)) return false;
+    m_config->Config().SetPath(group);
     bool const result = action(Fill(key.key, keyIndex));
-    m_config->SetPath(saved);
+    m_config->Config().SetPath(saved);
     return result;
 }
 
 bool PdConfigFile::ReadRaw(PdConfigKey const& key, unsigned long groupIndex, unsigned long keyIndex,
                            wxString& text) const {
     return AtKey(key, groupIndex, keyIndex, false, [&](wxString const& name) {
-        return m_config->HasEntry(name) && m_config->Read(name, &text);
+        return m_config->Config().HasEntry(name) && m_config->Config().Read(name, &text);
     });
 }
 
@@ -98,7 +98,7 @@ void PdConfigFile::Write(wxString const& value, PdConfigKey const& key, unsigned
                          unsigned long keyIndex, bool base64) {
     wxString const stored = base64 ? EncodeBase64(Utf8(value)) : value;
     AtKey(key, groupIndex, keyIndex, true,
-          [&](wxString const& name) { return m_config->Write(name, stored); });
+          [&](wxString const& name) { return m_config->Config().Write(name, stored); });
 }
 
 void PdConfigFile::Write(std::string const& utf8, PdConfigKey const& key, unsigned long groupIndex,
@@ -120,7 +120,7 @@ void PdConfigFile::Write(long value, PdConfigKey const& key, unsigned long group
     auto const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     wxString const text = wxString::FromAscii(digits, static_cast<std::size_t>(end - digits));
     AtKey(key, groupIndex, keyIndex, true,
-          [&](wxString const& name) { return m_config->Write(name, text); });
+          [&](wxString const& name) { return m_config->Config().Write(name, text); });
 }
 
 long PdConfigFile::Read(long defaultValue, PdConfigKey const& key, unsigned long groupIndex,
@@ -175,11 +175,11 @@ unsigned char PdConfigFile::Read(unsigned char defaultValue, PdConfigKey const& 
 bool PdConfigFile::DeleteEntry(PdConfigKey const& key, unsigned long groupIndex,
                                unsigned long keyIndex) {
     return AtKey(key, groupIndex, keyIndex, false,
-                 [&](wxString const& name) { return m_config->DeleteEntry(name, true); });
+                 [&](wxString const& name) { return m_config->DeleteEntry(name); });
 }
 
 bool PdConfigFile::HasEntry(PdConfigKey const& key, unsigned long groupIndex,
                             unsigned long keyIndex) const {
     return AtKey(key, groupIndex, keyIndex, false,
-                 [&](wxString const& name) { return m_config->Exists(name); });
+                 [&](wxString const& name) { return m_config->Config().Exists(name); });
 }

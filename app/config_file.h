@@ -39,8 +39,9 @@ public:
     PdConfigFile(PdConfigFile const&) = delete;
     PdConfigFile& operator=(PdConfigFile const&) = delete;
 
-    // The raw object, for keys that their user names and decodes itself.
-    wxConfigBase* GetConfigBase() const { return m_config.Get(); }
+    // The raw object, for keys that their user names and decodes itself; valid until the next
+    // DeleteEntry.
+    wxConfigBase* GetConfigBase() const { return &m_config->Config(); }
     wxString const& GetGroupPath() const { return m_groupPath; }
 
     // Texts; with `base64` stored as the Base64 of their UTF-8 bytes. Reading with `base64`

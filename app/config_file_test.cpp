@@ -247,6 +247,18 @@ TEST_F(ConfigFileTest, DeletingTheOnlyEntryRemovesItsGroup) {
     EXPECT_EQ(FileText(UserFile()).find("PanelOrder"), std::string::npos);
 }
 
+TEST_F(ConfigFileTest, EmptyingTheRootGroupFromItsFirstEntryOnKeepsTheFileSound) {
+    WriteFile(m_home.GlobalFile(), "A=1\nB=2\n[g]\nx=1\n");
+    {
+        TvSharedPointer<PdConfigFile> const config = PdGetConfigFile("", 1, "", "", "", 0);
+        EXPECT_TRUE(config->DeleteEntry(PdConfigKey{L"/", L"A"}, kNone, kNone));
+        EXPECT_TRUE(config->DeleteEntry(PdConfigKey{L"/", L"B"}, kNone, kNone));
+        config->Write(3L, PdConfigKey{L"/", L"C"}, kNone, kNone);
+        config->Write(4L, PdConfigKey{L"/g", L"y"}, kNone, kNone);
+    }
+    EXPECT_EQ(FileText(m_home.GlobalFile()), "C=3\n[g]\nx=1\ny=4\n");
+}
+
 TEST_F(ConfigFileTest, NestedAccessorsShareOneObjectWrittenWhenTheLastGoes) {
     {
         TvSharedPointer<PdConfigFile> const outer = Printer("q");

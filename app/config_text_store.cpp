@@ -4,15 +4,18 @@
 
 namespace {
 
-TvSharedPointer<PdConfigFile> OpenPrinterGroup(PdConfigLocation const& at) {
-    return PdGetConfigFile(at.printerId, 0, at.applicationName, at.vendorName, at.baseGroup,
-                           at.storageFlags);
+PdConfigTextStore PrinterGroup(wxString const& printerId, wxString const& applicationName,
+                               wxString const& vendorName, wxString const& baseGroup,
+                               unsigned int storageFlags) {
+    return PdConfigTextStore([=] {
+        return PdGetConfigFile(printerId, 0, applicationName, vendorName, baseGroup, storageFlags);
+    });
 }
 
 }  // namespace
 
 std::optional<std::string> PdConfigTextStore::ReadText(std::string const& key) const {
-    TvSharedPointer<PdConfigFile> const config = OpenPrinterGroup(*m_pLocation);
+    TvSharedPointer<PdConfigFile> const config = m_open();
     wxString const name = wxString::FromUTF8(key);
     PdConfigKey const entry{L"/", name.wc_str()};
     if (config.Get() == nullptr || !config->HasEntry(entry, kPdNoConfigIndex, kPdNoConfigIndex))
@@ -21,7 +24,7 @@ std::optional<std::string> PdConfigTextStore::ReadText(std::string const& key) c
 }
 
 void PdConfigTextStore::WriteText(std::string const& key, std::string const& text) {
-    TvSharedPointer<PdConfigFile> const config = OpenPrinterGroup(*m_pLocation);
+    TvSharedPointer<PdConfigFile> const config = m_open();
     if (config.Get() == nullptr) return;
     wxString const name = wxString::FromUTF8(key);
     config->Write(text, PdConfigKey{L"/", name.wc_str()}, kPdNoConfigIndex, kPdNoConfigIndex, true);
@@ -30,16 +33,14 @@ void PdConfigTextStore::WriteText(std::string const& key, std::string const& tex
 void PdWriteInstallableOptions(PdInstallableOptions const& options, wxString const& printerId,
                                wxString const& applicationName, wxString const& vendorName,
                                wxString const& baseGroup, unsigned int storageFlags) {
-    PdConfigLocation const location{printerId, applicationName, vendorName, baseGroup,
-                                    storageFlags};
-    PdConfigTextStore store(&location);
+    PdConfigTextStore store =
+        PrinterGroup(printerId, applicationName, vendorName, baseGroup, storageFlags);
     PdStoreInstallableOptions(store, options);
 }
 
 void PdReadInstallableOptions(PdInstallableOptions& options, wxString const& printerId,
                               wxString const& applicationName, wxString const& vendorName,
                               wxString const& baseGroup, unsigned int storageFlags) {
-    PdConfigLocation const location{printerId, applicationName, vendorName, baseGroup,
-                                    storageFlags};
-    PdLoadInstallableOptions(PdConfigTextStore(&location), options);
+    PdLoadInstallableOptions(
+        PrinterGroup(printerId, applicationName, vendorName, baseGroup, storageFlags), options);
 }

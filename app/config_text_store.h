@@ -4,27 +4,22 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
+#include "app/config_file.h"
 #include "core/model/installable_options_storage.h"
 
-// Where a printer's configuration lies: the names and flags the starter passed.
-struct PdConfigLocation {
-    wxString printerId;
-    wxString applicationName;
-    wxString vendorName;
-    wxString baseGroup;
-    unsigned int storageFlags = 0;
-};
-
-// Texts in the printer's group, stored with the store's Base64 flag. Without a configuration
-// nothing is kept and nothing is found.
+// Texts in the group of the accessor that `open` gives, stored with the store's Base64 flag.
+// Without a configuration nothing is kept and nothing is found.
 class PdConfigTextStore final : public PdInstallableOptionsStorage {
 public:
-    explicit PdConfigTextStore(PdConfigLocation const* location) : m_pLocation(location) {}
+    using Opener = std::function<TvSharedPointer<PdConfigFile>()>;
+    explicit PdConfigTextStore(Opener open) : m_open(std::move(open)) {}
     std::optional<std::string> ReadText(std::string const& key) const override;
     void WriteText(std::string const& key, std::string const& text) override;
 
 private:
-    PdConfigLocation const* m_pLocation;
+    Opener m_open;
 };
 
 // "InstallableOptions" of the printer's group: the Base64 text of the 27 bytes, written with

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/config_file.h"
+#include "app/testing/app_fixture.h"
 #include "app/testing/temp_config_home.h"
 #include "core/model/installable_options.h"
 #include "util/base64.h"
@@ -73,6 +74,17 @@ TEST(ConfigInstallableOptions, WithoutAConfigurationNothingIsKept) {
     PdReadInstallableOptions(options, "", "App", "Vendor", "", 1);
     EXPECT_EQ(Bytes(options), Bytes(Filled(0, 3)));
     EXPECT_EQ(home.ConfigFileBytes(), "");
+}
+
+TEST(ConfigInstallableOptions, TheApplicationKeepsThemInThePrintersGroup) {
+    PdConfiguredApp configured;
+    ASSERT_TRUE(configured.home.Ok());
+    configured.app.GetInstallableOptions() = Filled(1, 2);
+    configured.app.SaveInstallableOptions();
+    EXPECT_NE(configured.PrinterFile().find("[q]\nInstallableOptions="), std::string::npos);
+    PdInstallableOptions read = Filled(0, 0);
+    PdReadInstallableOptions(read, "q", "App", "Vendor", "", 1);
+    EXPECT_EQ(Bytes(read), Bytes(Filled(1, 2)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/file_config.h"
 
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 
@@ -27,12 +28,6 @@ TvSharedPointer<PdFileConfig> MakeConfig(wxString const& applicationName, unsign
     return TvSharedPointer<PdFileConfig>(new PdFileConfig(std::move(path), style, usable));
 }
 
-// The stream a base class reads while it is made lives as long as the full expression.
-template <typename T>
-T& Lvalue(T&& object) {
-    return object;
-}
-
 }  // namespace
 
 unsigned int PdConfigScopeStyle(int scope) {
@@ -58,37 +53,43 @@ std::string PdConfigFilePath(wxString const& applicationName, unsigned int style
 }
 
 PdFileConfig::PdFileConfig(std::string path, unsigned int style, bool usable)
-    : PdFileConfig(Loaded::Read(std::move(path)), style, usable) {}
-
-PdFileConfig::PdFileConfig(Loaded loaded, unsigned int style, bool usable)
-    : wxFileConfig(Lvalue(wxMemoryInputStream(loaded.text.data(), loaded.text.size())),
-                   wxConvAuto()),
-      m_sPath(std::move(loaded.path)),
-      m_nStyle(style),
-      m_bUsable(usable && loaded.state != PdConfigFileState_e::Refused) {
-    SetExpandEnvVars(false);
+    : m_sPath(std::move(path)), m_nStyle(style), m_bUsable(usable) {
+    std::string text;
+    if (!m_sPath.empty() && PdReadConfigText(m_sPath, text) == PdConfigFileState_e::Refused)
+        m_bUsable = false;
+    Parse(text);
     m_sWritten = Text();
-}
-
-PdFileConfig::Loaded PdFileConfig::Loaded::Read(std::string path) {
-    Loaded loaded{std::move(path), {}, PdConfigFileState_e::Missing, std::make_unique<wxLogNull>()};
-    if (!loaded.path.empty()) loaded.state = PdReadConfigText(loaded.path, loaded.text);
-    return loaded;
 }
 
 PdFileConfig::~PdFileConfig() { Flush(); }
 
-std::string PdFileConfig::Text() {
+// A damaged file is read as far as it goes, without messages.
+void PdFileConfig::Parse(std::string const& text) {
+    wxLogNull const quiet;
+    wxMemoryInputStream stream(text.data(), text.size());
+    m_pConfig = std::make_unique<wxFileConfig>(stream, wxConvAuto());
+    m_pConfig->SetExpandEnvVars(false);
+}
+
+std::string PdFileConfig::Text() const {
     wxStringOutputStream stream(nullptr, wxConvUTF8);
-    Save(stream, wxConvUTF8);
+    m_pConfig->Save(stream, wxConvUTF8);
     return stream.GetString().utf8_string();
 }
 
-bool PdFileConfig::Flush(bool) {
+bool PdFileConfig::Flush() {
     std::string text = Text();
     if (text == m_sWritten) return true;
     if (!m_bUsable || !PdWriteConfigText(m_sPath, text, IsSystemStyle(m_nStyle))) return false;
     m_sWritten = std::move(text);
+    return true;
+}
+
+bool PdFileConfig::DeleteEntry(wxString const& name) {
+    wxString const path = m_pConfig->GetPath();
+    if (!m_pConfig->DeleteEntry(name, true)) return false;
+    Parse(Text());
+    if (m_pConfig->HasGroup(path)) m_pConfig->SetPath(path);
     return true;
 }
 

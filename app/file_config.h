@@ -3,7 +3,6 @@
 // one object per application name, vendor name and scope while accessors on it exist.
 
 #include <wx/fileconf.h>
-#include <wx/log.h>
 
 #include <memory>
 #include <string>
@@ -40,16 +39,24 @@ unsigned int PdConfigScopeStyle(int scope);
 // folder is unknown.
 std::string PdConfigFilePath(wxString const& applicationName, unsigned int style);
 
-// One configuration file held in memory. Env variables in values are never expanded. Flush
-// writes the file when its text changed since it was read or last written, and only when the
-// file was found usable.
-class PdFileConfig final : public wxFileConfig {
+// One configuration file held in memory as a wxFileConfig. Env variables in values are never
+// expanded. Flush writes the file when its text changed since it was read or last written, and
+// only when the file was found usable.
+class PdFileConfig {
 public:
     // Reads the file when it is a regular file of bounded size; `usable` allows writing it.
     PdFileConfig(std::string path, unsigned int style, bool usable);
-    ~PdFileConfig() override;
+    ~PdFileConfig();
+    PdFileConfig(PdFileConfig const&) = delete;
+    PdFileConfig& operator=(PdFileConfig const&) = delete;
 
-    bool Flush(bool currentOnly = false) override;
+    // The object; the same one until DeleteEntry removes an entry.
+    wxFileConfig& Config() const { return *m_pConfig; }
+    bool Flush();
+    // Removes the entry of the current group and the group when it is left empty. wxWidgets 3.2
+    // corrupts its line list when the root group loses its last entry after its first line, so
+    // the object is read again from its own text after every removal.
+    bool DeleteEntry(wxString const& name);
 
     std::string const& GetFilePath() const { return m_sPath; }
     unsigned int GetStyle() const { return m_nStyle; }
@@ -59,20 +66,13 @@ public:
     unsigned long m_nAccessors = 0;
 
 private:
-    struct Loaded {
-        std::string path;
-        std::string text;
-        PdConfigFileState_e state;
-        // A damaged file is read as far as it goes, without messages.
-        std::unique_ptr<wxLogNull> quiet;
-        static Loaded Read(std::string path);
-    };
-    PdFileConfig(Loaded loaded, unsigned int style, bool usable);
-    std::string Text();
+    std::string Text() const;
+    void Parse(std::string const& text);
 
     std::string m_sPath;
     unsigned int m_nStyle;
     bool m_bUsable;
+    std::unique_ptr<wxFileConfig> m_pConfig;
     std::string m_sWritten;
 };
 

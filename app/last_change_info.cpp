@@ -12,9 +12,9 @@ PdLastChangeInfo::PdLastChangeInfo() { Reset(); }
 
 void PdLastChangeInfo::Reset() {
     m_bMerged = false;
-    m_pDirect = PdTraitListPointer(new std::list<PdDataTraitReference>);
-    m_pChanged = PdTraitListPointer(new std::list<PdDataTraitReference>);
-    m_pExtra = PdTraitListPointer(new std::list<PdDataTraitReference>);
+    m_pDirect.Reset(new std::list<PdDataTraitReference>);
+    m_pChanged.Reset(new std::list<PdDataTraitReference>);
+    m_pExtra.Reset(new std::list<PdDataTraitReference>);
 }
 
 void PdLastChangeInfo::Add(int mode, bool topLevel, PdTraitListPointer const& direct,

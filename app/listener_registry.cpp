@@ -109,10 +109,16 @@ bool PrinterDriverApp::AddLocalizationEntry(LocalizationEntry const& entry) {
 
 void PrinterDriverApp::OnLocalizedWindowDestroy(void const* window) {
     if (window == nullptr) return;
-    m_localizationEntries.remove_if([window](LocalizationEntry const& entry) {
+    auto const gone = [window](LocalizationEntry const& entry) {
         return entry.window == window ||
                (entry.listener.Get() != nullptr && entry.listener->HasTargetObject(window));
-    });
+    };
+    if (m_nRelocalizeDepth == 0) {
+        m_localizationEntries.remove_if(gone);
+        return;
+    }
+    for (LocalizationEntry& entry : m_localizationEntries)
+        if (gone(entry)) entry.kind = sc_nDroppedLocalizationKind;
 }
 
 void PrinterDriverApp::RefreshControl(void const* control) {

@@ -15,6 +15,8 @@
 #include <utility>
 
 #include "app/update_flags.h"
+#include "core/model/data_trait.h"
+#include "util/shared_pointer.h"
 
 class PrinterDriverApp;
 
@@ -207,3 +209,20 @@ public:
         this->Call(app, textId);
     }
 };
+
+// Lists of settings for a registration.
+// Appends `setting` to `list` and returns the list.
+std::list<PdDataTraitReference>& AppendTrait(std::list<PdDataTraitReference>& list,
+                                             PdDataTraitReference const& setting);
+// A copy of `list` with `setting` appended; `list` stays as it is.
+std::list<PdDataTraitReference> CopyAndAppendTrait(std::list<PdDataTraitReference> const& list,
+                                                   PdDataTraitReference const& setting);
+
+// The application's own listeners: a function of the application's secondary listeners, and a
+// member function for language changes.
+using PdAppSecondaryFunction = void (*)(PdUpdateFlags, PrinterDriverApp*);
+using PdAppLocalizationMember = void (PrinterDriverApp::*)(PrinterDriverApp*, unsigned long);
+TvSharedPointer<SecondaryCoreDataListener> MakeSecondaryCoreDataStaticListener(
+    PdAppSecondaryFunction function, PrinterDriverApp* const& app);
+TvSharedPointer<LocalizationListener> MakeLocalizationMemberListener(
+    PrinterDriverApp* app, PdAppLocalizationMember member);

@@ -60,9 +60,12 @@ bool PdIsPaperProfileSyncWanted(PdUpdateFlags flags, PrinterDriverApp const* app
 
 void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigned n) {
     if (!PdIsPaperProfileSyncWanted(flags, app)) return;
-    PdPaperProfileData const* profile = PdGetTrayPaperProfile(*app, n);
-    if (profile != nullptr && profile->m_nHidden != 0) return;
     PdCoreData const& core = app->GetCoreData();
+    PdPaperProfileData const* profile = nullptr;
+    if (!GetTrayPaperProfile(core, app->GetPaperProfiles(), static_cast<PdUniversalTray_e>(n),
+                             &profile))
+        return;
+    if (profile != nullptr && profile->m_nHidden != 0) return;
     PdTrayRanges_t entries;
     if (!PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
                         entries, core.Member<DtTabImageShift>().Val() == 1, false))
@@ -87,13 +90,6 @@ void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigne
     std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
     PdEncodeFromList(entries, block.data(), block.size(), nullptr);
     app->SetValueWithUndo<DtPageSpecificTrays>(block.data(), PdSetMode_e::Everywhere);
-}
-
-PdPaperProfileData const* PdGetTrayPaperProfile(PrinterDriverApp& app, unsigned n) {
-    if (n < 1 || n > 8) return nullptr;
-    auto const index = PdGetMemberNumber(app.GetCoreData(), *TrayIndexMembers()[n - 1]);
-    if (index == 0) return nullptr;
-    return app.GetPaperProfiles().find(static_cast<unsigned short>(index));
 }
 
 // The generic body of the six groups' apply operations: the ten values in one change.
@@ -127,10 +123,7 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
 
 void PrinterDriverApp::RegisterPaperProfileListeners() {
     using Function = PdPaperProfileSync_t;
-    using Listener = SecondaryCoreDataStaticListenerWithData<Function, PrinterDriverApp*>;
-    auto const make = [this](Function function) {
-        return TvSharedPointer<SecondaryCoreDataListener>(new Listener(function, this));
-    };
+    PrinterDriverApp* const app = this;
     TraitList trays;
     for (PdCoreDataMember const* member : TrayIndexMembers())
         trays.push_back(member->trait(m_coreData));
@@ -145,20 +138,18 @@ void PrinterDriverApp::RegisterPaperProfileListeners() {
         {SyncPIFrontCoverPaperProfile, m_coreData.Member<DtPIFrontCoverTray>()},
         {SyncPIBackCoverPaperProfile, m_coreData.Member<DtPIBackCoverTray>()},
         {SyncPerfectBindPaperProfile, m_coreData.Member<DtPerfectBindTray>()}};
-    for (Selector const& selector : selectors) {
-        TraitList watched = trays;
-        watched.push_back(selector.selector);
-        m_paperProfileListenerIds.push_back(
-            AddSecondaryCoreDataListener(watched, make(selector.function)));
-    }
+    for (Selector const& selector : selectors)
+        m_paperProfileListenerIds.push_back(AddSecondaryCoreDataListener(
+            CopyAndAppendTrait(trays, selector.selector),
+            MakeSecondaryCoreDataStaticListener(selector.function, app)));
     Function const trayFunctions[] = {SyncPageSpecificTraysTray1,   SyncPageSpecificTraysTray2,
                                       SyncPageSpecificTraysTray3,   SyncPageSpecificTraysTray4,
                                       SyncPageSpecificTraysTray5,   SyncPageSpecificTraysMBT,
                                       SyncPageSpecificTraysPITray1, SyncPageSpecificTraysPITray2};
     auto tray = trays.begin();
     for (Function function : trayFunctions)
-        m_paperProfileListenerIds.push_back(
-            AddSecondaryCoreDataListener((tray++)->Trait(), make(function)));
+        m_paperProfileListenerIds.push_back(AddSecondaryCoreDataListener(
+            (tray++)->Trait(), MakeSecondaryCoreDataStaticListener(function, app)));
 }
 
 void PrinterDriverApp::UnregisterPaperProfileListeners() {

@@ -10,10 +10,6 @@
 #include "core/model/paper_conversions.h"
 #include "core/uistate/paper_profile_checks.h"
 
-// The profile that tray n (1 to 8: Tray1 to Tray5, MBT, PITray1, PITray2) of the record uses;
-// null for index 0, an unknown index or another n.
-PdPaperProfileData const* PdGetTrayPaperProfile(PrinterDriverApp& app, unsigned n);
-
 // Sets a paper-profile group (the index setting first) from the profile, or empties it.
 void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& indexMember,
                               unsigned short index, PdPaperProfileData const* profile,
@@ -27,9 +23,10 @@ template <typename Selector, typename Index>
 void PdSyncGroupPaperProfile(PdUpdateFlags flags, PrinterDriverApp* app) {
     if (!PdIsPaperProfileSyncWanted(flags, app)) return;
     PdCoreData& core = app->GetCoreData();
-    auto const n = static_cast<unsigned>(PdConvertTray(core.Member<Selector>().Enum()));
-    if (n < 1 || n > 8) return;
-    PdPaperProfileData const* profile = PdGetTrayPaperProfile(*app, n);
+    PdPaperProfileData const* profile = nullptr;
+    if (!GetTrayPaperProfile(core, app->GetPaperProfiles(),
+                             PdConvertTray(core.Member<Selector>().Enum()), &profile))
+        return;
     if (profile != nullptr && profile->m_nHidden != 0) return;
     if (profile != nullptr && !IsPaperProfileSizeAllowed(PdGetFeature<Index>(), profile)) return;
     unsigned short const index = profile != nullptr ? profile->m_nIndex : 0;

@@ -37,7 +37,10 @@ protected:
     template <typename Dt>
     void Set(typename Dt::ConstMember_t value) {
         checker.Begin();
-        app.SetValueWithUndo<Dt>(value);
+        if constexpr (PdHasSetForm<Dt>(kSetFormsUser))
+            app.SetValueWithUndo<Dt>(value);
+        else
+            app.SetValueWithUndo<Dt>(value, PdSetMode_e::NewAction);
         EXPECT_EQ(checker.Check(), "") << PdGetCoreDataMember<Dt>().name;
     }
     // The per-page entries of the record: one body entry on each of the given trays.

@@ -24,6 +24,7 @@ PrinterDriverApp* GetApp() { return g_pRunningApp; }
 
 PrinterDriverApp::PrinterDriverApp(PdAppUi& ui) : m_ui(ui), m_coreData(PdGetCoreDefaults()) {
     g_pRunningApp = this;
+    InitPreferenceDefaults();
 }
 
 PrinterDriverApp::~PrinterDriverApp() {
@@ -88,11 +89,7 @@ void PrinterDriverApp::AddPageSizeTraits(PdCoreData const& record, TraitList& li
 }
 
 TvSharedPointer<LocalizationListener> PrinterDriverApp::MakePageSizeLocalizationListener() {
-    using Listener =
-        LocalizationMemberListener<PrinterDriverApp,
-                                   void (PrinterDriverApp::*)(PrinterDriverApp*, unsigned long)>;
-    return TvSharedPointer<LocalizationListener>(
-        new Listener(this, &PrinterDriverApp::OnPageSizeLanguageChanged));
+    return MakeLocalizationMemberListener(this, &PrinterDriverApp::OnPageSizeLanguageChanged);
 }
 
 void PrinterDriverApp::OnPageSizeLanguageChanged(PrinterDriverApp* app, unsigned long) {

@@ -14,14 +14,19 @@
 #include <vector>
 
 #include "app/app_ui.h"
+#include "app/config_file.h"
+#include "app/config_text_store.h"
 #include "app/last_change_info.h"
 #include "app/listeners.h"
+#include "app/set_instances.h"
+#include "app/snmp_tray_paper_settings.h"
 #include "app/undo_step.h"
 #include "app/update_flags.h"
 #include "core/constraints/multi_vals.h"
 #include "core/constraints/printer_data.h"
 #include "core/features/localization.h"
 #include "core/model/auth_server_info.h"
+#include "core/model/color_management_record.h"
 #include "core/model/color_profiles.h"
 #include "core/model/core_data.h"
 #include "core/model/installable_options.h"
@@ -106,7 +111,11 @@ public:
     PdUiState& GetUiState() { return m_uiState; }
     PdAuthServerInfo& GetAuthScreenBlock() { return m_authScreenBlock; }
     void SetAuthScreenSaved(bool saved) { m_nAuthScreenSaved = saved ? 1 : 0; }
-    std::list<PdPageSizeData>& GetPageSizes() { return m_pageSizes; }
+    // Filled on first use.
+    std::list<PdPageSizeData>& GetPageSizes() {
+        if (m_pageSizes.empty()) LoadPageSizes();
+        return m_pageSizes;
+    }
     std::list<PdPageSizeData>& GetTrimLinePageSizes() { return m_trimLinePageSizes; }
     PdPaperProfiles_t& GetPaperProfiles() { return m_paperProfiles; }
     PdColorProfiles_t& GetColorProfiles() { return m_colorProfiles; }
@@ -119,9 +128,9 @@ public:
     PdLaunchFlags GetLaunchFlags() const { return m_launchFlags; }
     void SetLaunchFlags(PdLaunchFlags flags) { m_launchFlags = flags; }
     void SetPeer(PdAppPeer* peer) { m_pPeer = peer; }
-    // Null: the application's own store in memory.
+    // Null: the printer's group of the configuration store.
     void SetInstallableOptionsStorage(PdInstallableOptionsStorage* storage) {
-        m_pOptionsStorage = storage != nullptr ? storage : &m_ownOptionsStorage;
+        m_pOptionsStorage = storage != nullptr ? storage : &m_configOptionsStorage;
     }
     // Reads the installed options from the printer (quick: fewer of them); none until the
     // printer's options query is wired in.
@@ -158,21 +167,27 @@ public:
     void SaveInstallableOptions();
 
     // Set with undo: one change of the settings of `values` under the rules, with its undo step,
-    // bookkeeping and dispatch.
+    // bookkeeping and dispatch. Values of settings that the current mode locks are dropped, and
+    // their settings announced all the same; so is every setting given a value. Which settings
+    // have which one-setting form is app/set_instances.def.
     template <typename Dt>
-    void SetValueWithUndo(typename Dt::ConstMember_t value,
-                          PdSetMode_e mode = PdSetMode_e::NewAction) {
-        PdMultiVals<Dt> const values(value, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        SetValuesWithUndo(mode, values);
+    void SetValueWithUndo(typename Dt::ConstMember_t value) {
+        static_assert(PdHasSetForm<Dt>(kSetFormsUser), "the setting is not set alone by the user");
+        SetValuesWithUndo(PdSetMode_e::NewAction, PdSingleValue<Dt>(value));
+    }
+    template <typename Dt>
+    void SetValueWithUndo(typename Dt::ConstMember_t value, PdSetMode_e mode) {
+        static_assert(PdHasSetForm<Dt>(kSetFormsMode), "the setting has no form with a mode");
+        SetValuesWithUndo(mode, PdSingleValue<Dt>(value));
     }
     template <typename MV>
     void SetValuesWithUndo(PdSetMode_e mode, MV const& values) {
+        static_assert(PdAreSetWithUndo<MV>(), "a setting of the values is never set with undo");
         using Key = typename MV::template Setting_t<0>;
-        SetSlotsWithUndo(mode, PdGetCoreDataMember<Key>(),
-                         PdCollectValidSlots(values, &m_installableOptions));
+        SetSlotsWithUndo(mode, PdGetCoreDataMember<Key>(), PdCollectValidSlots(values, nullptr));
     }
-    // The one body of every set: `key` owns the undo step.
+    // The one body of every set: `key` owns the undo step. Slots whose values the installed
+    // options exclude are skipped; text and block values are read only up to their member's size.
     void SetSlotsWithUndo(PdSetMode_e mode, PdCoreDataMember const& key,
                           PdConstrainedSlots const& slots);
 
@@ -216,6 +231,97 @@ public:
         return m_localizationEntries;
     }
 
+    // Configuration store, preferences, global settings, localisation, units and page sizes.
+    // One registration of the unit-control registry.
+    struct UnitControl {
+        int nAppliedUnit = 0;      // 0 millimetres, 1 inches
+        unsigned long nScale = 0;  // of the control's value in millimetres
+        unsigned long nMillimetreLabelId = 0;
+        unsigned long millimetres[3] = {};
+        unsigned long nInchLabelId = 0;
+        unsigned long inches[3] = {};
+        void const* control = nullptr;
+    };
+    // The names and storage flags the starter passed: with the printer id they choose the
+    // configuration file (kind 0 the printer's group, 1 the global group).
+    void SetConfigNames(wxString const& applicationName, wxString const& vendorName,
+                        wxString const& baseGroup, unsigned int storageFlags);
+    TvSharedPointer<PdConfigFile> GetConfig(int kind) const;
+    // The setting identity of a preference, by its configuration key.
+    PdDataTrait const& PreferenceTrait(PdAppConfigKey_e key) const;
+    // Reads every preference from the store, defaults where none is stored; no undo, no dispatch.
+    void LoadPreferences();
+    // The preference setters: undo step, value, store (the key deleted for the default),
+    // dispatch. Texts are UTF-8, cut to the preference's size.
+    void SetSnmpV3ReadUserPrivPw(std::string const& text);
+    void SetSnmpV3ReadUserAuthPw(std::string const& text);
+    void SetSnmpV3ReadUserName(std::string const& text);
+    void SetSnmpV3ContextName(std::string const& text);
+    void SetSnmpV12ReadCommunityName(std::string const& text);
+    void SetSnmpV3SecurityLevel(unsigned char value);
+    void SetSnmpVersion(unsigned char value);
+    void SetManualPrinterIp(std::string const& text);
+    void SetTargetRipMode(unsigned char value);
+    void SetGatherOnStartup(unsigned char value);
+    void SetAllowChangeAuthPw(unsigned char value);
+    void SetAllowChangeUserName(unsigned char value);
+    void SetSecurePrintPwDialog(unsigned char value);
+    void SetKeyChain(unsigned char value);
+    void SetMeasureUnit(unsigned char value);
+    // The five per-printer global settings in one of six directions (PdExchangeGlobalSettings).
+    void ExchangeGlobalSettings(int direction, PrinterDriverApp* source, PdCoreData* target);
+
+    PdLanguage_e GetLanguage() const;
+    wxString LocalizeFeature(unsigned long id) const;
+    // Label, listener, list-control title and column registrations; each is re-applied by
+    // ChangeLanguage and leaves with its window.
+    void const* LocalizeWindow(void const* window, unsigned long id);
+    wxString AddLocalizationListener(TvSharedPointer<LocalizationListener> const& listener,
+                                     bool callNow, unsigned long id);
+    void LocalizeListCtrlTitle(void const* list, unsigned long id, int titleStyle);
+    long AddLocalizedListCtrlColumn(void const* list, unsigned long id, int columnStyle);
+    // The language set: stored (above 8 counts as 0), its locale applied, everything
+    // registered relabelled and rescaled, dispatched with an undo step.
+    void ChangeLanguage(unsigned int language);
+    void AddUnitControl(void const* control, bool builtForMillimetres, unsigned long scale,
+                        unsigned long millimetreLabelId, unsigned long millimetres1,
+                        unsigned long millimetres2, unsigned long millimetres3,
+                        unsigned long inchLabelId, unsigned long inches1, unsigned long inches2,
+                        unsigned long inches3);
+    // Applies the current unit to one entry, or to all with null.
+    void ApplyMeasurementUnit(std::list<UnitControl>::iterator const* entry);
+    void OnUnitControlDestroy(void const* window);
+    std::list<UnitControl> const& GetUnitControls() const { return m_unitControls; }
+
+    // Filled on first use.
+    std::list<PdPageSizeData>& GetTrimPageSizes() {
+        if (m_trimLinePageSizes.empty()) LoadTrimPageSizes();
+        return m_trimLinePageSizes;
+    }
+    void LoadPageSizes() { LoadPageSizes(m_pageSizes); }
+    void LoadTrimPageSizes() { LoadPageSizes(m_trimLinePageSizes); }
+    // The queue's papers, else the built-in ones; then the custom papers; sorted.
+    void LoadPageSizes(std::list<PdPageSizeData>& list);
+    void LoadBuiltInPageSizes(std::list<PdPageSizeData>& list) const;
+    // The record's paper (the application's for null): form 0 name, line break and size;
+    // 1 the name; 2 the size.
+    wxString GetPageSizeText(PdCoreData const* record, unsigned int form) const;
+    // Set the page size, or the target paper size, from an entry of a paper-size list.
+    void SelectPageSize(PdPageSizeData const* entry);
+    void SetTargetPaperSize(unsigned int value, PdPageSizeData const* entry);
+
+    // Registration entries as the registries hold them.
+    using CoreDataListenerEntry = PdListenerEntry<CoreDataListener>;
+    using SecondaryCoreDataListenerEntry = PdListenerEntry<SecondaryCoreDataListener>;
+    std::list<CoreDataListenerEntry> const& GetCoreDataListenerEntries() const {
+        return m_coreDataListeners;
+    }
+    std::list<SecondaryCoreDataListenerEntry> const& GetSecondaryListenerEntries() const {
+        return m_secondaryListeners;
+    }
+    // The trays' paper as last read from the printer.
+    SnmpTrayPaperSettingsArray& GetSnmpTrayPaperSettings() { return m_snmpTrayPaperSettings; }
+
     // Taking over a whole record, and the rule pass after it or after an option change.
     // Takes over the print-dialog data and the record (either may be null), then repairs, fits
     // to the installed options, re-applies the rules and refreshes every listener.
@@ -226,6 +332,20 @@ public:
     void OnInstallableOptionsChanged(TraitList& changed);
     // What the engine knows of the printer, built afresh from the application's lists.
     TvSharedPointer<BruFoPrinterData> MakePrinterData() const;
+
+    // Colour management: the device's record and its re-application with undo.
+    using ColorProfileSettingsValues = PdColorProfileSettingsGroup_t;
+    PdColorManagementRecord& GetColorManagementRecord() { return m_colorManagementRecord; }
+    // The thirteen per-preset colour settings as one change; only the valid places are set.
+    void SetColorProfileSettingsWithUndo(PdSetMode_e mode,
+                                         ColorProfileSettingsValues const& values);
+    // After the user changed lead setting Dt (DtColorManagement, DtColorConfigurationPresets,
+    // DtRGBConversion, DtCMYKConversion or DtUseColorConfigurationSettings): sets every setting
+    // that the device record's fields for the current mode give, the user's values of
+    // `panelCopy` kept, into the current undo step. A field whose value would move the lead is
+    // left alone. `panelCopy` gains an entry for a selected preset it lacks.
+    template <typename Dt>
+    void ApplyColorManagementRecordWithUndo(PdColorManagementRecord& panelCopy);
 
 private:
     template <typename L>
@@ -275,9 +395,31 @@ private:
     std::vector<unsigned long> m_paperProfileListenerIds;
     PdColorProfiles_t m_colorProfiles;
     std::list<UndoStep> m_undoSteps;
-    PdMemoryTextStore m_ownOptionsStorage;
-    PdInstallableOptionsStorage* m_pOptionsStorage = &m_ownOptionsStorage;
+    PdConfigTextStore m_configOptionsStorage{[this] { return GetConfig(0); }};
+    PdInstallableOptionsStorage* m_pOptionsStorage = &m_configOptionsStorage;
     std::function<void(PdInstallableOptions&, bool)> m_optionsReader;
+
+    // Configuration store, preferences, localisation and units.
+    template <typename Apply>
+    void SetPreference(PdAppConfigKey_e key, Apply apply);
+    void RelocalizeRegistry(std::list<void const*>& lists);
+    bool RegisterLocalization(LocalizationEntry const& entry);
+    void InitPreferenceDefaults();
+    void LoadLanguage();
+    // The kind of a localisation entry whose window went while the registry was walked.
+    static constexpr int sc_nDroppedLocalizationKind = -1;
+    unsigned long m_nRelocalizeDepth = 0;
+    wxString m_sApplicationName;
+    wxString m_sVendorName;
+    wxString m_sBaseGroup;
+    unsigned int m_nStorageFlags = 0;
+    std::list<UnitControl> m_unitControls;
+
+    // Application records.
+    SnmpTrayPaperSettingsArray m_snmpTrayPaperSettings;
+
+    // Colour management: what the device reported.
+    PdColorManagementRecord m_colorManagementRecord;
 };
 
 // The running application; null when there is none.

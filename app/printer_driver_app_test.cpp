@@ -90,6 +90,7 @@ TEST_F(AppState, TraitClasses) {
 
 TEST_F(AppState, UiStateParamsCarryThePreferencesAndLists) {
     app.GetPreferences().allowChangeUserName.SetVal(1);
+    app.GetPreferences().allowChangeAuthPw.SetVal(0);
     app.GetPreferences().securePrintPwDialog.SetVal(1);
     app.SetAuthScreenSaved(true);
     TvSharedPointer<PdUiStateParams> const params = app.MakeUiStateParams();
@@ -133,7 +134,8 @@ TEST_F(AppState, ALanguageChangeRebuildsPageSizesOnlyForAPlugInCallWithoutPrinte
         app.GetPageSizes().assign(2, PdPageSizeData{});
         app.GetTrimLinePageSizes().assign(1, PdPageSizeData{});
         app.MakePageSizeLocalizationListener()->OnLocalizationChange(&app, 12);
-        EXPECT_EQ(app.GetPageSizes().empty(), c.rebuilt) << c.printer;
+        // The list as it stands; GetPageSizes would fill it again.
+        EXPECT_EQ(app.MakeUiStateParams()->pPageSizes->empty(), c.rebuilt) << c.printer;
         EXPECT_EQ(app.GetTrimLinePageSizes().empty(), c.rebuilt) << c.printer;
     }
     app.OnPageSizeLanguageChanged(nullptr, 0);

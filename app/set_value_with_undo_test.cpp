@@ -1,162 +1,320 @@
-// The set with undo on the real rule engine: undo steps, bookkeeping, dispatch and the checks
-// every set must pass.
+// The set with undo on the real rule engine and application core: the edge cases of the
+// operation as one table, each set checked for what every set must leave behind.
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
+#include "app/testing/on_value_listener.h"
 #include "app/testing/set_checker.h"
 
 namespace {
 
-// Runs a function whenever one setting's value is announced.
-class OnValue final : public CoreDataListener {
+class SetWorld {
 public:
-    explicit OnValue(std::function<void()> action) : m_action(std::move(action)) {}
-    void GetTargetObjects(std::list<void const*>&) const override {}
-    void OnCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&) override {
-        if (flags.IsSet(kCoreDataValueChanged)) m_action();
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-class SetValueWithUndo : public ::testing::Test {
-protected:
     PdCoreData& core() { return app.GetCoreData(); }
-    unsigned long When(PdDataTrait const& setting, std::function<void()> action) {
-        return app.AddCoreDataListener(
-            setting, TvSharedPointer<CoreDataListener>(new OnValue(std::move(action))));
-    }
-    // Sets and checks the invariant.
+    std::list<PrinterDriverApp::UndoStep>& steps() { return app.GetUndoSteps(); }
     template <typename Dt>
-    void Set(typename Dt::ConstMember_t value, PdSetMode_e mode = PdSetMode_e::NewAction) {
+    Dt const& M() {
+        return core().Member<Dt>();
+    }
+    void When(PdDataTrait const& setting, std::function<void()> action) {
+        app.AddCoreDataListener(
+            setting, TvSharedPointer<CoreDataListener>(new PdOnValueListener(std::move(action))));
+    }
+    // Runs `set`, then checks that exactly the changed settings and `given` were announced.
+    void Call(PdSetChecker::Settings const& given, std::function<void()> const& set) {
         checker.Begin();
-        app.SetValueWithUndo<Dt>(value, mode);
-        EXPECT_EQ(checker.Check(), "") << PdGetCoreDataMember<Dt>().name;
+        set();
+        EXPECT_EQ(checker.Check(given), "");
+    }
+    template <typename Dt>
+    void User(typename Dt::ConstMember_t value) {
+        Call({&M<Dt>()}, [&] { app.SetValueWithUndo<Dt>(value); });
+    }
+    template <typename Dt>
+    void WithMode(typename Dt::ConstMember_t value, PdSetMode_e mode) {
+        Call({&M<Dt>()}, [&] { app.SetValueWithUndo<Dt>(value, mode); });
     }
     bool InList(int which, PdDataTrait const& setting) {
         auto const* list = app.GetLastChangeList(which);
         return list != nullptr && PdIsTraitInTraits(*list, setting);
     }
+    bool TopStepIs(PdDataTrait const& setting) {
+        return !steps().empty() && &steps().back().setting.Trait() == &setting;
+    }
 
     PdHeadlessUi ui;
     PrinterDriverApp app{ui};
     PdSetChecker checker{app};
+    PdCoreData const original{app.GetCoreData()};
 };
 
-TEST_F(SetValueWithUndo, AUserActionOpensAStepAndDescribesItself) {
-    PdCoreData const before = core();
-    Set<DtNumCopies>(5);
-    EXPECT_EQ(core().Member<DtNumCopies>().Val(), 5);
-    ASSERT_EQ(app.GetUndoSteps().size(), 1u);
-    auto const& step = app.GetUndoSteps().back();
-    EXPECT_EQ(step.snapshot.Member<DtNumCopies>().Val(), before.Member<DtNumCopies>().Val());
-    EXPECT_GE(step.nChangeCount, 1u);
-    EXPECT_EQ(app.GetLastChangeState(&core().Member<DtNumCopies>()).Get(), 1u);
-    EXPECT_FALSE(app.GetSetValueContext().first);
-    EXPECT_EQ(app.GetSetValueContext().second, 0);
-}
+struct Case {
+    char const* name;
+    void (*run)(SetWorld& w);
+};
 
-TEST_F(SetValueWithUndo, ARepeatedChangePutsBackTheEarlierConsequences) {
-    PdCoreData const before = core();
-    // The first value brings a consequence with it, as part of the same action.
-    When(core().Member<DtNumCopies>(), [this] {
-        if (core().Member<DtNumCopies>().Val() == 5)
-            app.SetValueWithUndo<DtZoom>(120, PdSetMode_e::SameAction);
-    });
-    Set<DtNumCopies>(5);
-    ASSERT_EQ(core().Member<DtZoom>().Val(), 120);
-    EXPECT_GE(app.GetUndoSteps().back().nChangeCount, 2u);
-    EXPECT_TRUE(InList(2, core().Member<DtZoom>())) << "a nested set is extra";
+// The high imposition quality changes the layout: a change with a consequence.
+constexpr auto kHigh = PdImposQuality_e::kHigh;
+constexpr auto kNormal = PdImposQuality_e::kNormal;
 
-    unsigned merged = 0;
-    When(core().Member<DtNumCopies>(),
-         [&] { merged = app.GetLastChangeState(&core().Member<DtNumCopies>()).Get(); });
-    Set<DtNumCopies>(3);
-    EXPECT_EQ(core().Member<DtNumCopies>().Val(), 3);
-    EXPECT_TRUE(core().Member<DtZoom>() == before.Member<DtZoom>());
-    EXPECT_TRUE(checker.Announced().count(&core().Member<DtZoom>()));
-    EXPECT_EQ(merged, 1u | 4u) << "listeners of the dispatch see the action merged";
-    EXPECT_FALSE(app.GetLastChangeInfo().m_bMerged);
-    ASSERT_EQ(app.GetUndoSteps().size(), 1u);
-    EXPECT_TRUE(app.GetUndoSteps().back().snapshot.Member<DtZoom>() == before.Member<DtZoom>());
-}
+Case const kCases[] = {
+    {"a locked setting is not written, still makes its step and is announced",
+     [](SetWorld& w) {
+         w.User<DtOrientation>(PdOrientation_e::kLand);
+         EXPECT_TRUE(w.M<DtOrientation>() == w.original.Member<DtOrientation>());
+         EXPECT_TRUE(w.TopStepIs(w.M<DtOrientation>()));
+         EXPECT_TRUE(w.InList(0, w.M<DtOrientation>()));
+         w.User<DtNumCopies>(7);
+         EXPECT_TRUE(w.M<DtNumCopies>() == w.original.Member<DtNumCopies>());
+         w.User<DtNumCopies>(8);
+         EXPECT_EQ(w.steps().size(), 2u) << "the second change replaced the step";
+         EXPECT_EQ(w.steps().back().nChangeCount, 1u) << "the locked setting counts";
+     }},
+    {"serving a plug-in host locks the tab settings and frees the orientation",
+     [](SetWorld& w) {
+         w.app.SetLaunchFlags(PdLaunchFlags(kLaunchVask));
+         w.User<DtOrientation>(PdOrientation_e::kLand);
+         EXPECT_EQ(w.M<DtOrientation>().Enum(), PdOrientation_e::kLand);
+         auto const height = w.M<DtTab1Height>().Val();
+         w.User<DtTab1Height>(height + 1000);
+         EXPECT_EQ(w.M<DtTab1Height>().Val(), height);
+     }},
+    {"a group applies its free places and announces its locked ones",
+     [](SetWorld& w) {
+         PdMultiVals<DtZoom, DtNumCopies> const values(150, 9, nullptr, nullptr, nullptr, nullptr,
+                                                       nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                       nullptr, nullptr);
+         w.Call({&w.M<DtZoom>(), &w.M<DtNumCopies>()},
+                [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, values); });
+         EXPECT_EQ(w.M<DtZoom>().Val(), 150);
+         EXPECT_TRUE(w.M<DtNumCopies>() == w.original.Member<DtNumCopies>());
+         EXPECT_GT(w.steps().back().nChangeCount, 0u);
+     }},
+    {"a repeated change puts back what the first one forced",
+     [](SetWorld& w) {
+         w.User<DtImposQuality>(kHigh);
+         ASSERT_FALSE(w.M<DtLayout>() == w.original.Member<DtLayout>()) << "no consequence";
+         EXPECT_GE(w.steps().back().nChangeCount, 2u);
+         w.User<DtImposQuality>(kNormal);
+         EXPECT_TRUE(w.checker.SawMerged());
+         EXPECT_TRUE(w.M<DtLayout>() == w.original.Member<DtLayout>());
+         ASSERT_EQ(w.steps().size(), 1u);
+         EXPECT_EQ(std::memcmp(&w.steps().back().snapshot, &w.original, sizeof w.original), 0)
+             << "the snapshot is the first change's";
+     }},
+    {"the same change again announces only its setting",
+     [](SetWorld& w) {
+         w.User<DtImposQuality>(kHigh);
+         PdCoreData const after = w.core();
+         w.User<DtImposQuality>(kHigh);
+         EXPECT_EQ(std::memcmp(&w.core(), &after, sizeof after), 0);
+         EXPECT_EQ(w.steps().size(), 1u);
+     }},
+    {"a value the setting already holds is announced and makes a step",
+     [](SetWorld& w) {
+         w.User<DtZoom>(w.M<DtZoom>().Val());
+         EXPECT_TRUE(w.TopStepIs(w.M<DtZoom>()));
+         EXPECT_EQ(w.steps().back().nChangeCount, 0u) << "the announcement is not counted";
+     }},
+    {"settings that joined the replaced step become extra",
+     [](SetWorld& w) {
+         w.User<DtImposQuality>(kHigh);
+         w.WithMode<DtBinding>(PdBinding_e::kRight, PdSetMode_e::SameAction);
+         EXPECT_TRUE(PdIsTraitInTraits(w.steps().back().changed, w.M<DtBinding>()));
+         w.User<DtImposQuality>(kNormal);
+         EXPECT_TRUE(w.M<DtBinding>() == w.original.Member<DtBinding>()) << "put back";
+         EXPECT_TRUE(w.InList(2, w.M<DtBinding>()));
+     }},
+    {"a nested user change joins the outer step as extra",
+     [](SetWorld& w) {
+         w.When(w.M<DtZoom>(), [&w] {
+             if (w.M<DtImposQuality>() != kHigh) w.app.SetValueWithUndo<DtImposQuality>(kHigh);
+         });
+         w.Call({&w.M<DtZoom>(), &w.M<DtImposQuality>()},
+                [&] { w.app.SetValueWithUndo<DtZoom>(120); });
+         ASSERT_EQ(w.steps().size(), 1u);
+         EXPECT_TRUE(w.TopStepIs(w.M<DtZoom>()));
+         EXPECT_GE(w.steps().back().nChangeCount, 3u);
+         EXPECT_TRUE(w.steps().back().changed.empty());
+         EXPECT_TRUE(w.InList(2, w.M<DtImposQuality>()));
+         EXPECT_FALSE(w.InList(0, w.M<DtImposQuality>()));
+         EXPECT_EQ(w.app.GetSetValueContext().second, 0);
+     }},
+    {"a top-level change of the current action keeps the last change",
+     [](SetWorld& w) {
+         w.User<DtZoom>(120);
+         auto const count = w.steps().back().nChangeCount;
+         w.WithMode<DtBinding>(PdBinding_e::kRight, PdSetMode_e::SameAction);
+         EXPECT_EQ(w.steps().size(), 1u);
+         EXPECT_GT(w.steps().back().nChangeCount, count);
+         EXPECT_TRUE(w.InList(0, w.M<DtZoom>()));
+         EXPECT_TRUE(w.InList(2, w.M<DtBinding>()));
+         EXPECT_EQ(w.app.GetSetValueContext().second, 1);
+     }},
+    {"values for the whole history reach every snapshot and count there",
+     [](SetWorld& w) {
+         w.User<DtZoom>(120);
+         w.User<DtImposQuality>(kHigh);
+         std::vector<unsigned long long> counts;
+         for (auto const& step : w.steps()) counts.push_back(step.nChangeCount);
+         auto const kind = PdMediaTypeTray1_e::kFine;
+         w.WithMode<DtMediaTypeTray1>(kind, PdSetMode_e::Everywhere);
+         EXPECT_EQ(w.M<DtMediaTypeTray1>().Enum(), kind);
+         ASSERT_EQ(w.steps().size(), 2u);
+         auto count = counts.begin();
+         for (auto const& step : w.steps()) {
+             EXPECT_EQ(step.snapshot.Member<DtMediaTypeTray1>().Enum(), kind);
+             EXPECT_GT(step.nChangeCount, *count++);
+         }
+         EXPECT_TRUE(w.InList(0, w.M<DtImposQuality>())) << "the last change is kept";
+         EXPECT_TRUE(w.InList(0, w.M<DtMediaTypeTray1>()));
+     }},
+    {"values for the whole history without steps change only the record",
+     [](SetWorld& w) {
+         w.WithMode<DtPaperProfileIndexTray2>(PdPaperProfileIndexTray2_e(4),
+                                              PdSetMode_e::Everywhere);
+         EXPECT_EQ(w.M<DtPaperProfileIndexTray2>().Val(), 4);
+         EXPECT_TRUE(w.steps().empty());
+     }},
+    {"a tray read from the printer stays when the user changes that tray again",
+     [](SetWorld& w) {
+         w.User<DtMediaTypeTray1>(PdMediaTypeTray1_e::kPlain);
+         w.WithMode<DtMediaTypeTray1>(PdMediaTypeTray1_e::kFine, PdSetMode_e::Everywhere);
+         w.User<DtMediaTypeTray1>(PdMediaTypeTray1_e::kPlain);
+         EXPECT_EQ(w.steps().back().snapshot.Member<DtMediaTypeTray1>().Enum(),
+                   PdMediaTypeTray1_e::kFine);
+     }},
+    {"a group without its key still makes the step under the key",
+     [](SetWorld& w) {
+         using Group = PdTrayPaperGroup_t<DtMediaTypeTray1, DtPaperProfileIndexTray1>;
+         Group values(PdMediaTypeTray1_e::kFine, PdPaperProfileIndexTray1_e(3), nullptr, nullptr,
+                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr);
+         PdSetMultiValueMemberValid<Group, DtMediaTypeTray1>(values, false);
+         w.Call({&w.M<DtPaperProfileIndexTray1>()},
+                [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, values); });
+         EXPECT_TRUE(w.TopStepIs(w.M<DtMediaTypeTray1>()));
+         EXPECT_EQ(w.M<DtPaperProfileIndexTray1>().Val(), 3);
+         EXPECT_TRUE(w.M<DtMediaTypeTray1>() == w.original.Member<DtMediaTypeTray1>());
+         EXPECT_FALSE(w.InList(0, w.M<DtMediaTypeTray1>()));
+     }},
+    {"a value the installed options exclude is skipped, the others apply",
+     [](SetWorld& w) {
+         PdMultiVals<DtZoom, DtInputSlot> const values(130, PdInputSlot_e::kTray5, nullptr, nullptr,
+                                                       nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                       nullptr, nullptr, nullptr, nullptr);
+         w.Call({&w.M<DtZoom>()}, [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, values); });
+         EXPECT_EQ(w.M<DtZoom>().Val(), 130);
+         EXPECT_TRUE(w.M<DtInputSlot>() == w.original.Member<DtInputSlot>());
+         EXPECT_FALSE(w.InList(0, w.M<DtInputSlot>()));
+         w.Call({},
+                [&] { w.app.SetValueWithUndo<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick8); });
+         EXPECT_TRUE(w.M<DtMediaWeightTray1>() == w.original.Member<DtMediaWeightTray1>());
+         EXPECT_TRUE(w.TopStepIs(w.M<DtMediaWeightTray1>()));
+         w.User<DtMediaWeightTray5>(PdMediaWeightTray5_e::kThick8);
+         EXPECT_EQ(w.M<DtMediaWeightTray5>().Enum(), PdMediaWeightTray5_e::kThick8)
+             << "tray 5's weights do not depend on the options";
+     }},
+    {"two page-size changes in a row leave one step under the page-size name",
+     [](SetWorld& w) {
+         for (auto const name : {"A4", "Custom"}) {
+             PdPageSizeGroup_t const values(name, PdPageSizeType_e(0), 2100000, 2970000,
+                                            PdPageSize_e(1), nullptr, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr, nullptr);
+             w.Call({&w.M<DtPageSizeName>(), &w.M<DtPageSizeType>(), &w.M<DtCustomPageSizeWidth>(),
+                     &w.M<DtCustomPageSizeHeight>(), &w.M<DtPageSize>()},
+                    [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, values); });
+         }
+         EXPECT_EQ(w.steps().size(), 1u);
+         EXPECT_TRUE(w.TopStepIs(w.M<DtPageSizeName>()));
+     }},
+    {"a tray's media weight after its media type makes a new step",
+     [](SetWorld& w) {
+         using TypeGroup = PdTrayPaperGroup_t<DtMediaTypeTray2, DtPaperProfileIndexTray2>;
+         using WeightGroup = PdTrayPaperGroup_t<DtMediaWeightTray2, DtPaperProfileIndexTray2>;
+         TypeGroup const type(PdMediaTypeTray2_e::kFine, PdPaperProfileIndexTray2_e(0), nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr);
+         WeightGroup const weight(PdMediaWeightTray2_e::kThick, PdPaperProfileIndexTray2_e(0),
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr);
+         w.Call({&w.M<DtMediaTypeTray2>(), &w.M<DtPaperProfileIndexTray2>()},
+                [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, type); });
+         EXPECT_TRUE(w.TopStepIs(w.M<DtMediaTypeTray2>()));
+         w.Call({&w.M<DtMediaWeightTray2>(), &w.M<DtPaperProfileIndexTray2>()},
+                [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, weight); });
+         EXPECT_EQ(w.steps().size(), 2u);
+         EXPECT_TRUE(w.TopStepIs(w.M<DtMediaWeightTray2>()));
+     }},
+    {"a text longer than its member is cut before a character that would not fit",
+     [](SetWorld& w) {
+         // Thirty bytes of three-byte characters, with no terminator behind them; the member
+         // keeps 20 bytes.
+         std::vector<char> bytes;
+         for (int k = 0; k < 10; ++k) bytes.insert(bytes.end(), {'\xE2', '\x82', '\xAC'});
+         w.User<DtCustomMediaColorNameAuto>(bytes.data());
+         EXPECT_EQ(std::string(w.M<DtCustomMediaColorNameAuto>().Val()),
+                   std::string(bytes.begin(), bytes.begin() + 18));
+         w.User<DtCustomMediaColorNameAuto>(nullptr);
+         EXPECT_STREQ(w.M<DtCustomMediaColorNameAuto>().Val(), "");
+     }},
+    {"a text taken from the record survives the put-back of its own setting",
+     [](SetWorld& w) {
+         w.User<DtSendEMailAddress>("one@example.org");
+         ASSERT_GT(w.steps().back().nChangeCount, 1u) << "no put-back would follow";
+         w.User<DtSendEMailAddress>(w.M<DtSendEMailAddress>().Val());
+         EXPECT_STREQ(w.M<DtSendEMailAddress>().Val(), "one@example.org");
+     }},
+    {"a block is read for its member's size only, a null block is zeros",
+     [](SetWorld& w) {
+         std::vector<unsigned char> const bytes(DtChapterPages::sc_nSize, 0xFF);
+         w.User<DtChapterPages>(bytes.data());
+         w.User<DtChapterPages>(nullptr);
+         std::vector<unsigned char> const zeros(DtChapterPages::sc_nSize, 0);
+         PdCoreData expected = w.original;
+         expected.Member<DtChapterPages>().Set(zeros.data());
+         EXPECT_TRUE(w.M<DtChapterPages>() == expected.Member<DtChapterPages>());
+     }},
+    {"a listener loop of two settings ends at the nesting limit",
+     [](SetWorld& w) {
+         unsigned long long calls = 0;
+         w.When(w.M<DtZoom>(), [&] {
+             ++calls;
+             w.app.SetValueWithUndo<DtScaleToFit>(
+                 PdScaleToFit_e(w.M<DtScaleToFit>().Val() == 0 ? 1 : 0));
+         });
+         w.When(w.M<DtScaleToFit>(),
+                [&] { w.app.SetValueWithUndo<DtZoom>(w.M<DtZoom>().Val() == 100 ? 101 : 100); });
+         w.checker.Begin();
+         w.app.SetValueWithUndo<DtZoom>(120);
+         EXPECT_EQ(w.checker.Check(), "");
+         EXPECT_EQ(calls, PrinterDriverApp::sc_nMaxSetValueDepth / 2);
+         EXPECT_EQ(w.steps().size(), 1u);
+     }},
+    {"a throwing listener leaves no set running and no merged flag",
+     [](SetWorld& w) {
+         w.User<DtImposQuality>(kHigh);
+         w.When(w.M<DtImposQuality>(), [] { throw std::runtime_error("listener"); });
+         EXPECT_THROW(w.app.SetValueWithUndo<DtImposQuality>(kNormal), std::runtime_error);
+         EXPECT_FALSE(w.app.GetSetValueContext().first);
+         EXPECT_FALSE(w.app.GetLastChangeInfo().m_bMerged);
+     }},
+};
 
-TEST_F(SetValueWithUndo, ChangesOfTheCurrentActionJoinItsStep) {
-    Set<DtNumCopies>(5);
-    auto const& step = app.GetUndoSteps().back();
-    auto const count = step.nChangeCount;
-    Set<DtZoom>(120, PdSetMode_e::SameAction);
-    EXPECT_EQ(app.GetUndoSteps().size(), 1u);
-    EXPECT_GT(step.nChangeCount, count);
-    EXPECT_TRUE(PdIsTraitInTraits(step.changed, core().Member<DtZoom>()));
-    EXPECT_TRUE(InList(0, core().Member<DtNumCopies>())) << "the earlier action stays";
-    EXPECT_TRUE(InList(2, core().Member<DtZoom>()));
-
-    // The same change again, now put back with the step.
-    Set<DtNumCopies>(4);
-    EXPECT_TRUE(InList(2, core().Member<DtZoom>())) << "put back with the replaced step";
-}
-
-TEST_F(SetValueWithUndo, ANestedUserActionCountsIntoTheStepWithoutListing) {
-    When(core().Member<DtNumCopies>(), [this] {
-        if (!(core().Member<DtZoom>() == 120)) app.SetValueWithUndo<DtZoom>(120);
-    });
-    Set<DtNumCopies>(5);
-    ASSERT_EQ(app.GetUndoSteps().size(), 1u);
-    EXPECT_TRUE(app.GetUndoSteps().back().changed.empty());
-    EXPECT_GE(app.GetUndoSteps().back().nChangeCount, 2u);
-    EXPECT_TRUE(InList(2, core().Member<DtZoom>()));
-    EXPECT_FALSE(InList(0, core().Member<DtZoom>()));
-}
-
-TEST_F(SetValueWithUndo, ModeTwoReachesEverySnapshotAndOpensNoStep) {
-    Set<DtNumCopies>(5);
-    Set<DtZoom>(120);
-    ASSERT_EQ(app.GetUndoSteps().size(), 2u);
-    std::vector<unsigned long long> counts;
-    for (auto const& step : app.GetUndoSteps()) counts.push_back(step.nChangeCount);
-
-    Set<DtZoom>(150, PdSetMode_e::Everywhere);
-    EXPECT_EQ(core().Member<DtZoom>().Val(), 150);
-    ASSERT_EQ(app.GetUndoSteps().size(), 2u);
-    auto count = counts.begin();
-    for (auto const& step : app.GetUndoSteps()) {
-        EXPECT_EQ(step.snapshot.Member<DtZoom>().Val(), 150);
-        EXPECT_GT(step.nChangeCount, *count++);
+TEST(SetValueWithUndo, EdgeCases) {
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        SetWorld world;
+        c.run(world);
     }
-    EXPECT_TRUE(InList(0, core().Member<DtZoom>())) << "mode 2 keeps the last action";
-}
-
-TEST_F(SetValueWithUndo, ModeTwoWithoutStepsChangesOnlyTheRecord) {
-    Set<DtZoom>(150, PdSetMode_e::Everywhere);
-    EXPECT_EQ(core().Member<DtZoom>().Val(), 150);
-    EXPECT_TRUE(app.GetUndoSteps().empty());
-}
-
-TEST_F(SetValueWithUndo, AValueTheOptionsExcludeIsNotApplied) {
-    PdCoreData const before = core();
-    Set<DtInputSlot>(PdInputSlot_e::kTray5);
-    EXPECT_TRUE(core().Member<DtInputSlot>() == before.Member<DtInputSlot>());
-    EXPECT_FALSE(InList(0, core().Member<DtInputSlot>()));
-    EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "the step is still made";
-}
-
-TEST_F(SetValueWithUndo, RunawayChainsStopAtTheNestingLimit) {
-    unsigned long long calls = 0;
-    When(core().Member<DtZoom>(), [&] {
-        ++calls;
-        app.SetValueWithUndo<DtZoom>(core().Member<DtZoom>().Val() == 100 ? 101 : 100,
-                                     PdSetMode_e::SameAction);
-    });
-    app.SetValueWithUndo<DtZoom>(120);
-    EXPECT_EQ(calls, PrinterDriverApp::sc_nMaxSetValueDepth);
-    EXPECT_FALSE(app.GetSetValueContext().first);
-    EXPECT_EQ(app.GetUndoSteps().size(), 1u);
 }
 
 }  // namespace

@@ -19,10 +19,17 @@ bool PdIsMemberBytesEqual(PdCoreDataMember const& member, unsigned char const* a
 }
 
 // A setting object is its stored bytes: the record is packed and every setting type holds
-// nothing but them.
+// nothing but them. The copy is the setting type's own: a text keeps at most N - 1 characters
+// and its terminator, so a member without one never equals its saved value.
 PdUndoDataFunctor::PdUndoDataFunctor(PdCoreDataMember const& member, PdDataTrait const& setting)
     : m_trait(setting), m_member(member), m_pSaved(std::make_unique<unsigned char[]>(member.size)) {
-    std::memcpy(m_pSaved.get(), reinterpret_cast<unsigned char const*>(&setting), member.size);
+    auto const* const bytes = reinterpret_cast<unsigned char const*>(&setting);
+    if (member.storage == PdStorage_e::T) {
+        PdMultiplesDataTrait().copy<char>(reinterpret_cast<char*>(m_pSaved.get()),
+                                          reinterpret_cast<char const*>(bytes), member.size);
+        return;
+    }
+    std::memcpy(m_pSaved.get(), bytes, member.size);
 }
 
 bool PdUndoDataFunctor::IsValueEqual(PdCoreData const& record) const {

@@ -295,13 +295,12 @@ TEST_F(UpdateDispatch, AWindowClosedByItsListenerIsErasedWhenTheDispatchEnds) {
 }
 
 TEST_F(UpdateDispatch, NestedDispatchesLeaveTheirFlagsAndTheOuterAddsItsOwn) {
-    Listen(core().Member<DtZoom>(), 1, nullptr, [&] { app.SetValueWithUndo<DtNumCopies>(4); });
-    Listen(core().Member<DtNumCopies>(), 2);
+    Listen(core().Member<DtZoom>(), 1, nullptr, [&] { app.SetValueWithUndo<DtGutter>(4); });
+    Listen(core().Member<DtGutter>(), 2);
     app.SetValueWithUndo<DtZoom>(120);
     EXPECT_EQ(ValueCalls(2), 1);
-    EXPECT_EQ(core().Member<DtNumCopies>().Val(), 4);
-    EXPECT_TRUE(
-        app.GetLastUpdateFlags({core().Member<DtNumCopies>()}).IsSet(kCoreDataValueChanged));
+    EXPECT_EQ(core().Member<DtGutter>().Val(), 4);
+    EXPECT_TRUE(app.GetLastUpdateFlags({core().Member<DtGutter>()}).IsSet(kCoreDataValueChanged));
     EXPECT_TRUE(app.GetLastUpdateFlags({core().Member<DtZoom>()}).IsSet(kCoreDataValueChanged));
 }
 

@@ -1,5 +1,7 @@
-// The settings application core: a full-refresh dispatch of every setting to 500 listeners, and
-// the undo-step builder putting back a record that differs in every setting.
+// The settings application core: a full-refresh dispatch of every setting to 500 listeners, the
+// undo-step builder putting back a record that differs in every setting, the undo values of
+// all settings made and asked, and the set with undo: one user change, a setting changed
+// again and again, and a value for the whole history.
 
 #include <benchmark/benchmark.h>
 
@@ -71,5 +73,89 @@ void BM_BuildUndoStepPutsBackEverySetting(benchmark::State& state) {
     state.counters["put_back"] = static_cast<double>(putBack);
 }
 BENCHMARK(BM_BuildUndoStepPutsBackEverySetting)->Unit(benchmark::kMicrosecond);
+
+void BM_UndoValuesOfEverySettingMadeAndAsked(benchmark::State& state) {
+    PdHeadlessUi ui;
+    PrinterDriverApp app(ui);
+    PdCoreData const& record = app.GetCoreData();
+    PdCoreData const other = DifferentEverywhere(record);
+    std::size_t equal = 0;
+    for (auto _ : state) {
+        PrinterDriverApp::UndoFunctors functors;
+        for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+            functors.push_back(TvSharedPointer<PrinterDriverApp::UndoDataFunctor>(
+                new PrinterDriverApp::UndoDataFunctor(member, member.trait(record))));
+        equal = 0;
+        for (auto const& functor : functors) {
+            if (functor->IsValueEqual(record)) ++equal;
+            if (functor->IsValueEqual(other)) ++equal;
+        }
+        benchmark::DoNotOptimize(equal);
+    }
+    state.counters["equal"] = static_cast<double>(equal);
+}
+BENCHMARK(BM_UndoValuesOfEverySettingMadeAndAsked)->Unit(benchmark::kMicrosecond);
+
+// The application with `listeners` listeners spread over the settings.
+struct ListenedApp {
+    explicit ListenedApp(std::size_t listeners) {
+        auto const members = PdGetCoreDataMembers();
+        for (std::size_t k = 0; k < listeners; ++k)
+            app.AddCoreDataListener(members[k % members.size()].trait(app.GetCoreData()),
+                                    TvSharedPointer<CoreDataListener>(new CountingListener(calls)));
+    }
+    PdHeadlessUi ui;
+    PrinterDriverApp app{ui};
+    unsigned long calls = 0;
+};
+
+PdDuplex_e OtherDuplex(PrinterDriverApp& app) {
+    return app.GetCoreData().Member<DtDuplex>() == PdDuplex_e::kTrue ? PdDuplex_e::kFalse
+                                                                     : PdDuplex_e::kTrue;
+}
+
+void BM_SetValueWithUndoUserChange(benchmark::State& state) {
+    ListenedApp world(300);
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.app.ClearUndoSteps();
+        PdDuplex_e const value = OtherDuplex(world.app);
+        state.ResumeTiming();
+        world.app.SetValueWithUndo<DtDuplex>(value);
+    }
+    state.counters["listener_calls"] =
+        benchmark::Counter(static_cast<double>(world.calls), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SetValueWithUndoUserChange)->Unit(benchmark::kMicrosecond);
+
+// Each change after the first replaces the step of the one before and puts back its values.
+void BM_SetValueWithUndoSameSettingTwentyTimes(benchmark::State& state) {
+    ListenedApp world(300);
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.app.ClearUndoSteps();
+        state.ResumeTiming();
+        for (int k = 0; k < 20; ++k) world.app.SetValueWithUndo<DtDuplex>(OtherDuplex(world.app));
+    }
+    state.counters["steps"] = static_cast<double>(world.app.GetUndoSteps().size());
+}
+BENCHMARK(BM_SetValueWithUndoSameSettingTwentyTimes)->Unit(benchmark::kMicrosecond);
+
+// The stack keeps sc_nMaxUndoSteps steps; the 200 here are laid in directly to show the cost per
+// step beyond that.
+void BM_SetValueWithUndoEverywhereOver200Steps(benchmark::State& state) {
+    ListenedApp world(300);
+    PdDataTrait const& key = world.app.GetCoreData().Member<DtZoom>();
+    for (int k = 0; k < 200; ++k)
+        world.app.GetUndoSteps().push_back({key, world.app.GetCoreData(), 1, 0, {}});
+    bool fine = false;
+    for (auto _ : state) {
+        fine = !fine;
+        world.app.SetValueWithUndo<DtMediaTypeTray1>(
+            fine ? PdMediaTypeTray1_e::kFine : PdMediaTypeTray1_e::kPlain, PdSetMode_e::Everywhere);
+    }
+    state.counters["steps"] = static_cast<double>(world.app.GetUndoSteps().size());
+}
+BENCHMARK(BM_SetValueWithUndoEverywhereOver200Steps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Costs of the conversions that every job and every settings exchange pays: the settings record
-// through Base64, and numbers through text.
+// through Base64, and numbers through text (fixed-point texts included).
 #include "util/base64.h"
+#include "util/fixed_point.h"
 #include "util/string_convert.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,5 +73,20 @@ void BM_TextToDouble(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextToDouble);
+
+// A size text: 1/5000 mm shown as millimetres with up to four decimals, tried from the fewest.
+void BM_FormatFixedPointOpenDecimals(benchmark::State& state) {
+    std::string text;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TvFormatFixedPoint(text, 1051250, 1, 5000, 0, UINT64_MAX));
+}
+BENCHMARK(BM_FormatFixedPointOpenDecimals);
+
+// A spin control's text: tenths of a millimetre with one fixed decimal.
+void BM_FormatFixedPointOneDecimal(benchmark::State& state) {
+    std::string text;
+    for (auto _ : state) benchmark::DoNotOptimize(TvFormatFixedPoint(text, 2975, 1, 10, 1, 1));
+}
+BENCHMARK(BM_FormatFixedPointOneDecimal);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/constraints/per_page_check_steps.h"
 #include "core/constraints/pps_constraints.h"
 #include "core/constraints/testing/change_checker.h"
+#include "core/model/color_profiles.h"
 #include "core/model/defaults.h"
 #include "core/model/tray_lists.h"
 
@@ -97,9 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
         }
     }
 
-    alignas(8) unsigned char const colourStorage[8] = {};
-    BruFoPrinterData printerData(sizes, profiles,
-                                 *reinterpret_cast<PdColorProfiles_t const*>(colourStorage), false);
+    PdColorProfiles_t const colourProfiles;
+    BruFoPrinterData printerData(sizes, profiles, colourProfiles, false);
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, limits, core);
     if (withPrinterData) params.m_pPrinterData = &printerData;

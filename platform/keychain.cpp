@@ -93,6 +93,20 @@ OSStatus SecKeychainItemModifyAttributesAndData(SecKeychainItemRef itemRef, cons
     return store.Save() ? errSecSuccess : errSecIO;
 }
 
+OSStatus SecKeychainItemDelete(SecKeychainItemRef itemRef) {
+    if (!itemRef) return errSecParam;
+    KeychainStore store(KeychainStore::Access::kWrite);
+    if (!store.Load()) return errSecIO;
+    auto& items = store.Items();
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (item->service != itemRef->service || item->account != itemRef->account) continue;
+        KeychainWipe(item->password);
+        items.erase(item);
+        return store.Save() ? errSecSuccess : errSecIO;
+    }
+    return errSecInvalidItemRef;
+}
+
 OSStatus SecKeychainItemFreeContent(void* attrList, void* data) {
     if (attrList) return errSecParam;
     if (!data) return errSecSuccess;

@@ -39,6 +39,9 @@ OSStatus SecKeychainAddGenericPassword(SecKeychainRef keychain, uint32_t service
 OSStatus SecKeychainItemModifyAttributesAndData(SecKeychainItemRef itemRef, const void* attrList,
                                                 uint32_t length, const void* data);
 
+// Removes the item from the keychain; the reference still needs releasing.
+OSStatus SecKeychainItemDelete(SecKeychainItemRef itemRef);
+
 // Wipes and frees a password copy from SecKeychainFindGenericPassword.
 OSStatus SecKeychainItemFreeContent(void* attrList, void* data);
 

@@ -144,6 +144,22 @@ TEST_F(KeychainTest, ItemRemovedBehindAReferenceIsReported) {
     SecKeychainItemRelease(item);
 }
 
+TEST_F(KeychainTest, DeleteRemovesOnlyItsItem) {
+    ASSERT_EQ(Add("Service", "alice", "secret"), errSecSuccess);
+    ASSERT_EQ(Add("Service", "bob", "other"), errSecSuccess);
+    SecKeychainItemRef item = nullptr;
+    ASSERT_EQ(
+        SecKeychainFindGenericPassword(nullptr, 7, "Service", 5, "alice", nullptr, nullptr, &item),
+        errSecSuccess);
+    EXPECT_EQ(SecKeychainItemDelete(item), errSecSuccess);
+    EXPECT_EQ(SecKeychainItemDelete(item), errSecInvalidItemRef) << "already gone";
+    SecKeychainItemRelease(item);
+    EXPECT_EQ(SecKeychainItemDelete(nullptr), errSecParam);
+    EXPECT_EQ(Find("Service", "alice"), "status " + std::to_string(errSecItemNotFound));
+    EXPECT_EQ(Find("Service", "bob"), "other");
+    EXPECT_EQ(Mode(File()), 0600u);
+}
+
 TEST_F(KeychainTest, ConcurrentWritersInOtherProcessesLoseNothing) {
     constexpr int kWriters = 4;
     constexpr int kItemsEach = 10;

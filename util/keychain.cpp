@@ -51,3 +51,15 @@ bool TvKeychainSetPassword(const std::string& service, const char* account, cons
     if (!account || !password) return false;
     return TvKeychainSetPassword(service, std::string(account), std::string(password));
 }
+
+bool TvKeychainDeletePassword(const std::string& service, const std::string& account) {
+    std::string scratch;
+    SecKeychainItemRef item = nullptr;
+    const OSStatus found = TvKeychainFindPassword(service, account, scratch, &item);
+    KeychainWipe(scratch);
+    if (found == errSecItemNotFound) return true;
+    if (found != errSecSuccess) return false;
+    const bool deleted = SecKeychainItemDelete(item) == errSecSuccess;
+    SecKeychainItemRelease(item);
+    return deleted;
+}

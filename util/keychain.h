@@ -24,3 +24,6 @@ bool TvKeychainModifyPassword(SecKeychainItemRef item, const std::string& passwo
 bool TvKeychainSetPassword(const std::string& service, const std::string& account,
                            const std::string& password);
 bool TvKeychainSetPassword(const std::string& service, const char* account, const char* password);
+
+// Removes the item of a service and account; true when there is none afterwards.
+bool TvKeychainDeletePassword(const std::string& service, const std::string& account);

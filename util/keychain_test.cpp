@@ -53,6 +53,15 @@ TEST_F(TvKeychainTest, SetAddsThenReplacesTheSameItem) {
     EXPECT_EQ(Stored(kService, "bob"), "") << "a new item may hold an empty password";
 }
 
+TEST_F(TvKeychainTest, DeleteLeavesNoItem) {
+    EXPECT_TRUE(TvKeychainSetPassword(kService, "alice", "first"));
+    EXPECT_TRUE(TvKeychainSetPassword(kService, "bob", "second"));
+    EXPECT_TRUE(TvKeychainDeletePassword(kService, "alice"));
+    EXPECT_TRUE(TvKeychainDeletePassword(kService, "alice")) << "none is fine";
+    EXPECT_EQ(Stored(kService, "alice"), "status " + std::to_string(errSecItemNotFound));
+    EXPECT_EQ(Stored(kService, "bob"), "second");
+}
+
 TEST_F(TvKeychainTest, EmptyNamesAndNullTextsTouchNothing) {
     struct Case {
         const char* name;

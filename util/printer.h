@@ -19,6 +19,8 @@ public:
     void Open(const std::string& printerId);
     void Close();
     bool IsValid() const { return m_printer != nullptr; }
+    // The held printer, which stays the object's; null when none is held.
+    PMPrinter Get() const { return m_printer; }
 
     // The printer's name and ID as UTF-8; empty when no printer is held.
     std::string GetName() const;

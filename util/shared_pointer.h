@@ -22,6 +22,15 @@ public:
         std::swap(m_pCount, copy.m_pCount);
         return *this;
     }
+    // Holds `object` instead, with a count of its own (none for null), and lets go of the one
+    // held before; the object already held changes nothing. Returns the held pointer.
+    T* Reset(T* object) {
+        if (object == m_pObject) return m_pObject;
+        TvSharedPointer fresh(object);
+        std::swap(m_pObject, fresh.m_pObject);
+        std::swap(m_pCount, fresh.m_pCount);
+        return m_pObject;
+    }
     ~TvSharedPointer() {
         if (m_pCount == nullptr || --*m_pCount != 0) return;
         delete m_pCount;

@@ -1,4 +1,5 @@
 #include "util/string_convert.h"
+#include "util/locale_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -174,31 +175,6 @@ TEST(ConvertFromString, IntoCharBufferAlwaysTerminated) {
     EXPECT_FALSE(TvConvertFromString("abc", buffer, 0));
     EXPECT_FALSE(TvConvertFromString("abc", nullptr, 4));
 }
-
-// Under a decimal-comma locale the texts must not change.
-class DecimalCommaLocale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "tv_locale_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        const fs::path dir = pattern;
-        m_dir = dir;
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 (Debian package locales missing)";
-        }
-        setenv("LOCPATH", dir.c_str(), 1);
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "locale not loaded";
-    }
-    void TearDown() override {
-        std::setlocale(LC_ALL, "C");
-        unsetenv("LOCPATH");
-        std::filesystem::remove_all(m_dir);
-    }
-    std::filesystem::path m_dir;
-};
 
 TEST_F(DecimalCommaLocale, NumbersKeepTheirText) {
     char probe[16];

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 TEST(TvMath, MinAndMaxPickTheirTieArgument) {
     const unsigned int a = 7, b = 7;
     EXPECT_EQ(&TvMin(a, b), &b);
@@ -56,6 +59,35 @@ TEST(TvMath, ConvertFactor) {
     // The 16-bit form computes in 32 bits and keeps the low half.
     EXPECT_EQ(TvConvertFactor(static_cast<unsigned short>(40000), 1, 2),
               static_cast<unsigned short>(80000 & 0xFFFF));
+}
+
+TEST(TvMath, SaturatedConversionAndArithmeticStopAtTheLimits) {
+    EXPECT_EQ(TvConvertFactorSaturated(-5, 10, 1), -1);
+    EXPECT_EQ(TvConvertFactorSaturated(3000, 1, 27531), 82593000);
+    EXPECT_EQ(TvConvertFactorSaturated(INT_MAX, 1, 10), INT_MAX);
+    EXPECT_EQ(TvConvertFactorSaturated(INT_MIN, 3, 4000000000u), INT_MIN);
+    EXPECT_EQ(TvConvertFactorSaturated(INT_MIN, 7, 7), INT_MIN);
+    EXPECT_EQ(TvSaturateToInt(INT64_MAX), INT_MAX);
+    EXPECT_EQ(TvSaturateToInt(-5), -5);
+    EXPECT_EQ(TvSaturatingAdd(INT64_MAX, 1), INT64_MAX);
+    EXPECT_EQ(TvSaturatingAdd(INT64_MIN, -1), INT64_MIN);
+    EXPECT_EQ(TvSaturatingAdd(INT64_MAX, INT64_MIN), -1);
+    EXPECT_EQ(TvSaturatingMultiply(INT64_MIN, std::int64_t{-1}), INT64_MAX);
+    EXPECT_EQ(TvSaturatingMultiply(std::int64_t{-3}, INT64_MAX), INT64_MIN);
+    EXPECT_EQ(TvSaturatingMultiply(std::int64_t{-3}, std::int64_t{7}), -21);
+    EXPECT_EQ(TvSaturatingMultiply(UINT64_MAX, std::uint64_t{2}), UINT64_MAX);
+    EXPECT_EQ(TvSaturatingMultiply(std::uint64_t{1} << 32, std::uint64_t{1} << 31),
+              std::uint64_t{1} << 63);
+}
+
+TEST(TvMath, IntegerPowerWrapsLikeRepeatedMultiplication) {
+    EXPECT_EQ(TvIntegerPower(10, 0), 1u);
+    EXPECT_EQ(TvIntegerPower(0, 0), 1u);
+    EXPECT_EQ(TvIntegerPower(10, 19), 10000000000000000000u);
+    EXPECT_EQ(TvIntegerPower(10, 20), 10000000000000000000u * 10u);  // wrapped
+    EXPECT_EQ(TvIntegerPower(2, 64), 0u);
+    EXPECT_EQ(TvIntegerPower(3, 41), 18026252303461234787u);
+    EXPECT_EQ(TvIntegerPower(1, UINT64_MAX), 1u);
 }
 
 TEST(TvMath, GreatestCommonDivisor) {

@@ -74,6 +74,22 @@ char* TvUtf8Copy(char* destination, const char* source, size_t size) {
     return destination;
 }
 
+char* TvUtf8CopyPrefix(char* destination, const char* source, size_t size) {
+    if (destination == nullptr || size == 0) return destination;
+    size_t length = source != nullptr ? strnlen(source, size) : 0;
+    if (length == size) {
+        // The byte behind the kept part tells whether the cut splits a character; a character
+        // has at most three continuation bytes.
+        length = size - 1;
+        for (int k = 0;
+             k < 3 && length > 0 && IsContinuation(static_cast<unsigned char>(source[length])); ++k)
+            --length;
+    }
+    if (length != 0) std::memcpy(destination, source, length);
+    std::memset(destination + length, 0, size - length);
+    return destination;
+}
+
 std::string TvUtf8ToLatin1(const std::string& text) {
     std::string latin1;
     const auto* p = reinterpret_cast<const unsigned char*>(text.c_str());

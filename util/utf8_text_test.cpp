@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,43 @@ TEST(Utf8Copy, NullArgumentsClearTheDestination) {
     destination[0] = 'y';
     TvUtf8Copy(destination, "abc", 0);
     EXPECT_EQ(destination[0], 'y');
+}
+
+TEST(Utf8CopyPrefix, CutsBeforeACharacterAndReadsNoFurtherThanTheSize) {
+    struct Case {
+        std::string source;  // its bytes alone, without a terminator behind them
+        size_t size;
+        std::string expected;
+    } const kCases[] = {
+        {"abc", 4, "abc"},
+        {"abcd", 4, "abc"},
+        {"a\xC3\xA9", 3, "a"},
+        {"a\xC3\xA9", 4, "a\xC3\xA9"},
+        {"\xE2\x82\xAC\xE2\x82\xAC", 6, "\xE2\x82\xAC"},
+        {"\xF0\x9F\x98\x80", 4, ""},
+        {"ab\xF0\x9F\x98\x80", 6, "ab"},
+        {"a\xFF\xFE", 4, "a\xFF\xFE"},        // bytes that are not UTF-8 are kept as they are
+        {"\x80\x80\x80\x80\x80", 5, "\x80"},  // no lead byte: at most three are given up
+        {"abc", 1, ""},
+    };
+    for (const auto& c : kCases) {
+        // The source ends exactly at its last byte, so a read beyond it shows under ASan.
+        std::vector<char> source(c.source.begin(), c.source.end());
+        if (source.size() < c.size) source.push_back('\0');
+        char destination[16];
+        std::memset(destination, 'x', sizeof destination);
+        EXPECT_EQ(TvUtf8CopyPrefix(destination, source.data(), c.size), destination);
+        EXPECT_EQ(std::string(destination), c.expected) << c.source;
+        for (size_t i = c.expected.size(); i < c.size; ++i) EXPECT_EQ(destination[i], '\0') << i;
+        EXPECT_EQ(destination[c.size], 'x');
+    }
+}
+
+TEST(Utf8CopyPrefix, NullSourceIsTheEmptyText) {
+    char destination[4] = {'x', 'x', 'x', 'x'};
+    TvUtf8CopyPrefix(destination, nullptr, 3);
+    EXPECT_EQ(std::string(destination, 4), std::string("\0\0\0x", 4));
+    EXPECT_EQ(TvUtf8CopyPrefix(nullptr, "abc", 3), nullptr);
 }
 
 TEST(Utf8ToLatin1, ConvertsOnlyWhenEveryCharacterFits) {

@@ -9,9 +9,11 @@
 #   writes into <build>/test-artifacts (or $CORVALITH_SCREENSHOT_DIR, see `make screenshots`).
 #   Tests carry the label "gui".
 #
-# corvalith_gui_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>])
+# corvalith_gui_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]
+#                       [PLAIN <files...>])
 #   A wxUI folder's library, as corvalith_library, whose *_test.cpp files (and those of its
-#   SUBDIRS) form the GUI test program <name>_test.
+#   SUBDIRS) form the GUI test program <name>_test. The PLAIN test files need no display: they
+#   form the plain GoogleTest program <name>_plain_test instead, which costs no X server.
 
 function(corvalith_gui_test program)
   if(NOT CORVALITH_TESTS)
@@ -31,16 +33,26 @@ endfunction()
 
 function(corvalith_gui_library name)
   # The folder's tests need the GUI main, not corvalith_library's plain one.
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SUBDIRS;PLAIN" ${ARGN})
   set(tests_on ${CORVALITH_TESTS})
   set(CORVALITH_TESTS OFF)
-  corvalith_library(${name} ${ARGN})
+  corvalith_library(${name} DEPS ${ARG_DEPS} EXCLUDE ${ARG_EXCLUDE} SUBDIRS ${ARG_SUBDIRS})
   set(CORVALITH_TESTS ${tests_on})
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(subdir IN LISTS ARG_SUBDIRS)
     list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${subdir}/*_test.cpp)
   endforeach()
   file(GLOB tests CONFIGURE_DEPENDS ${globs})
+  if(ARG_PLAIN AND CORVALITH_TESTS)
+    list(TRANSFORM ARG_PLAIN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM tests ${ARG_PLAIN})
+    add_executable(${name}_plain_test ${ARG_PLAIN})
+    target_compile_options(${name}_plain_test PRIVATE ${CORVALITH_WARNINGS})
+    target_link_libraries(${name}_plain_test PRIVATE ${name} GTest::gtest GTest::gmock
+                                                     GTest::gtest_main)
+    gtest_discover_tests(${name}_plain_test DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
   if(tests)
     corvalith_gui_test(${name}_test SOURCES ${tests} DEPS ${name})
   endif()

@@ -1,8 +1,12 @@
 #pragma once
 // A UI without windows for the core's tests: windows are any objects the test names, and
-// destroying one reports it the way the wx program does.
+// destroying one reports it the way the wx program does. The windows that labels, list
+// controls and unit controls go to must be PdHeadlessWindow objects, which record what they
+// were told.
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/app_ui.h"
 #include "app/listeners.h"
@@ -12,6 +16,16 @@ class PrinterDriverApp;
 // The stand-in window of the headless UI; listeners report pointers to it as targets.
 struct PdHeadlessWindow {
     int nId = 0;
+    bool bListCtrl = false;
+    bool bBeingDeleted = false;
+    wxString label;
+    int nLabelSets = 0;  // labels that differed
+    int nRelayouts = 0;
+    wxString title;
+    int nTitleStyle = 0;
+    std::vector<wxString> columns;
+    int nColumnWidthUpdates = 0;
+    std::vector<PdUnitValues> units;  // every unit operation, in order
 };
 
 template <>
@@ -26,6 +40,19 @@ public:
     }
     void WatchWindowDestroy(void const* window) override { m_watched.insert(window); }
 
+    bool IsWindowAlive(void const* window) const override;
+    void SetWindowLabel(void const* window, wxString const& label) override;
+    void RelayoutWindow(void const* window) override;
+    bool IsListCtrl(void const* window) const override;
+    void SetListCtrlTitle(void const* list, wxString const& title) override;
+    void SetListCtrlTitleStyle(void const* list, int style) override;
+    long AddListCtrlColumn(void const* list, wxString const& header, int style) override;
+    bool SetListCtrlColumnHeader(void const* list, long column, wxString const& header) override;
+    void UpdateListCtrlColumnWidths(void const* list) override;
+    void ApplyControlUnit(void const* control, PdUnitValues const& values) override;
+    bool BeginLanguageChange() override;
+    void EndLanguageChange() override;
+
     // Reports the window's end to the application when it is watched.
     void DestroyWindow(PrinterDriverApp& app, PdHeadlessWindow const& window);
 
@@ -33,4 +60,6 @@ public:
     int m_nFavoriteUpdates = 0;
     int m_nFavoriteSelections = 0;  // the updates that re-selected
     std::set<void const*> m_watched;
+    // The top window's part in a language change: "begin" and "end" in order.
+    std::vector<std::string> m_topWindowSteps;
 };

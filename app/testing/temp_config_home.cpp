@@ -18,6 +18,7 @@ PdTempConfigHome::PdTempConfigHome() {
     ::setenv("CORVALITH_USER_CONFIG_DIR", UserFolder().c_str(), 1);
     ::setenv("CORVALITH_SYSTEM_CONFIG_DIR", SystemFolder().c_str(), 1);
     ::setenv("XDG_DATA_HOME", DataFolder().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (m_root + "/xdg").c_str(), 1);
 }
 
 PdTempConfigHome::~PdTempConfigHome() {
@@ -25,6 +26,7 @@ PdTempConfigHome::~PdTempConfigHome() {
     ::unsetenv("CORVALITH_USER_CONFIG_DIR");
     ::unsetenv("CORVALITH_SYSTEM_CONFIG_DIR");
     ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_CONFIG_HOME");
     std::error_code ignored;
     fs::remove_all(m_root, ignored);
 }

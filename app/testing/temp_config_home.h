@@ -1,7 +1,7 @@
 #pragma once
 // A fresh home for a test's configuration files and keychain: the user's configuration folder,
-// the system-wide one and the keychain's data folder all lie in one temporary folder, removed
-// again at the end.
+// the system-wide one, the keychain's data folder and the platform preferences ($XDG_CONFIG_HOME,
+// the custom papers) all lie in one temporary folder, removed again at the end.
 
 #include <string>
 

@@ -41,7 +41,6 @@ template <typename Dt>
 void PdConstrainedSet(PdCoreData& core, typename Dt::ConstMember_t value,
                       std::list<PdDataTraitReference>* changed, PdInstallableOptions const* options,
                       PdConstrainedSetFlags_e flags, BruFoPrinterData* printer) {
-    PdMultiVals<Dt> const values(value, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    PdConstrainedSet<PdMultiVals<Dt>>(core, values, changed, options, flags, printer);
+    PdConstrainedSet<PdMultiVals<Dt>>(core, PdSingleValue<Dt>(value), changed, options, flags,
+                                      printer);
 }

@@ -114,6 +114,13 @@ private:
         m_slots;
 };
 
+// The values record of setting Dt alone.
+template <typename Dt>
+PdMultiVals<Dt> PdSingleValue(typename Dt::ConstMember_t value) {
+    return PdMultiVals<Dt>(value, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
 // Marks the slot of Dt as holding a value (true) or as empty (false).
 template <typename MV, typename Dt>
 void PdSetMultiValueMemberValid(MV& values, bool valid) {

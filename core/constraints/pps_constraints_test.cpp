@@ -7,6 +7,7 @@
 
 #include "core/constraints/per_page_check_test_support.h"
 #include "core/constraints/rule_bodies.h"
+#include "core/model/color_profiles.h"
 #include "core/model/tray_lists.h"
 
 namespace {
@@ -204,10 +205,8 @@ TEST(PpsConstraints, UnknownPaperProfileIsDroppedOnlyWithPrinterData) {
 
     std::list<PdPageSizeData> const sizes;
     PdPaperProfiles_t const profiles;
-    // The colour profiles are never read here; their type is only declared.
-    alignas(8) unsigned char const colourStorage[8] = {};
-    BruFoPrinterData printerData(sizes, profiles,
-                                 *reinterpret_cast<PdColorProfiles_t const*>(colourStorage), false);
+    PdColorProfiles_t const colourProfiles;
+    BruFoPrinterData printerData(sizes, profiles, colourProfiles, false);
     EXPECT_TRUE(RunCheck(core, nullptr, &printerData));
     EXPECT_EQ(Load(core),
               std::vector<std::string>{"pt0 slot0 sheets0 size26/ff prof0 p0 s0 fs0 feed0 g0 r1"});

@@ -38,7 +38,8 @@ bool IsPaperProfileSizeAllowed(PdEnumFeature const& feature, PdPaperProfileData 
     if (&feature != &gc_dfPerfectBindPaperProfileIndex) return true;
     static TvDimension const minimum = PdGetPerfectBindMinSize(sc_nProfileUnitsPerMillimetre);
     static TvDimension const maximum = PdGetPerfectBindMaxSize(sc_nProfileUnitsPerMillimetre);
-    if (profile->m_nPageSize != sc_nNoPageSize) return false;
+    // No profile serves perfect binding.
+    if (profile == nullptr || profile->m_nPageSize != sc_nNoPageSize) return false;
     if (profile->m_nHeight < minimum.height || profile->m_nHeight > maximum.height) return false;
     return profile->m_nWidth >= minimum.width && profile->m_nWidth <= maximum.width;
 }

@@ -7,7 +7,8 @@
 #include "core/model/paper_profile.h"
 
 // Only the perfect-binding paper profile restricts the choice: to custom-size profiles within
-// the binder's size limits. For every other feature `profile` is not read and may be null.
+// the binder's size limits; a null profile is refused. For every other feature `profile` is not
+// read and may be null.
 bool IsPaperProfileSizeAllowed(PdEnumFeature const& feature, PdPaperProfileData const* profile);
 
 // False when the tray (1-5 Tray1-Tray5, 6 the bypass tray, 7-8 the post-inserter trays) has no

@@ -32,37 +32,78 @@ TEST(PaperProfileChecks, OnlyThePerfectBindingProfileIsRestricted) {
         {"no size", Profile(1, sc_nNoPageSize, 0, 0), false},
         {"a standard size within the limits", Profile(1, PdPageSize_e::kA3, 297000, 420000), false},
     };
+    PdEnumFeature const* const others[] = {
+        &gc_dfMainPaperProfileIndex,        &gc_dfFrontCoverPaperProfileIndex,
+        &gc_dfBackCoverPaperProfileIndex,   &gc_dfPIFrontCoverPaperProfileIndex,
+        &gc_dfPIBackCoverPaperProfileIndex, &gc_dfPerfectBindPaperSize};
     for (Case const& c : cases) {
         EXPECT_EQ(IsPaperProfileSizeAllowed(gc_dfPerfectBindPaperProfileIndex, &c.profile),
                   c.allowed)
             << c.name;
-        EXPECT_TRUE(IsPaperProfileSizeAllowed(gc_dfMainPaperProfileIndex, &c.profile)) << c.name;
+        for (PdEnumFeature const* other : others)
+            EXPECT_TRUE(IsPaperProfileSizeAllowed(*other, &c.profile)) << c.name;
     }
-    EXPECT_TRUE(IsPaperProfileSizeAllowed(gc_dfFrontCoverPaperProfileIndex, nullptr));
+    for (PdEnumFeature const* other : others)
+        EXPECT_TRUE(IsPaperProfileSizeAllowed(*other, nullptr));
+    // The definition is recognised by identity, not by its contents.
+    PdEnumFeature const copy = gc_dfPerfectBindPaperProfileIndex;
+    EXPECT_TRUE(IsPaperProfileSizeAllowed(copy, &cases[6].profile));
+    EXPECT_FALSE(IsPaperProfileSizeAllowed(gc_dfPerfectBindPaperProfileIndex, nullptr))
+        << "no profile serves perfect binding";
 }
 
 TEST(PaperProfileChecks, TrayProfiles) {
     PdPaperProfiles_t profiles;
-    profiles.push_back(Profile(4, PdPageSize_e::kA4, 0, 0));
+    for (unsigned short index = 11; index <= 18; ++index)
+        profiles.push_back(Profile(index, PdPageSize_e::kA4, 0, 0));
+    profiles.push_back(Profile(14, PdPageSize_e::kA3, 0, 0));  // a later duplicate
+    auto const at = [&profiles](unsigned short index) {
+        for (PdPaperProfileData const& profile : profiles)
+            if (profile.m_nIndex == index) return &profile;
+        return static_cast<PdPaperProfileData const*>(nullptr);
+    };
+    // Each tray's setting holds 10 + its number, so a tray read from another's setting shows.
     PdCoreData const record = PdCoreDataBuilder()
-                                  .Set<DtPaperProfileIndexTray2>(4)
-                                  .Set<DtPaperProfileIndexPITray2>(9)
+                                  .Set<DtPaperProfileIndexTray1>(11)
+                                  .Set<DtPaperProfileIndexTray2>(12)
+                                  .Set<DtPaperProfileIndexTray3>(13)
+                                  .Set<DtPaperProfileIndexTray4>(14)
+                                  .Set<DtPaperProfileIndexTray5>(15)
+                                  .Set<DtPaperProfileIndexMBT>(16)
+                                  .Set<DtPaperProfileIndexPITray1>(17)
+                                  .Set<DtPaperProfileIndexPITray2>(18)
                                   .Build();
+    for (unsigned int tray = 0; tray <= 10; ++tray) {
+        bool const hasSetting = tray >= 1 && tray <= 8;
+        auto const universal = static_cast<PdUniversalTray_e>(tray);
+        PdPaperProfileData const* result = &profiles.front();
+        EXPECT_EQ(GetTrayPaperProfile(record, profiles, universal, &result), hasSetting) << tray;
+        EXPECT_EQ(result, hasSetting ? at(static_cast<unsigned short>(10 + tray)) : nullptr)
+            << tray;
+        EXPECT_EQ(GetTrayPaperProfile(record, profiles, universal, nullptr), hasSetting) << tray;
+    }
+    EXPECT_FALSE(
+        GetTrayPaperProfile(record, profiles, static_cast<PdUniversalTray_e>(0xFFFFFFFF), nullptr));
+
     struct Case {
-        unsigned int tray;
-        bool hasSetting;
+        char const* what;
+        unsigned short index;
         PdPaperProfileData const* profile;
     };
     Case const cases[] = {
-        {0, false, nullptr}, {1, true, nullptr},  {2, true, &profiles.front()}, {6, true, nullptr},
-        {8, true, nullptr},  {9, false, nullptr}, {10, false, nullptr},
+        {"no profile, whatever the list holds", 0, nullptr},
+        {"an index the list does not hold", 9, nullptr},
+        {"the first of two with the same index", 14, at(14)},
     };
+    PdPaperProfiles_t withZero = profiles;
+    withZero.push_front(Profile(0, PdPageSize_e::kA4, 0, 0));
     for (Case const& c : cases) {
-        auto const tray = static_cast<PdUniversalTray_e>(c.tray);
+        PdCoreData const bypass = PdCoreDataBuilder().Set<DtPaperProfileIndexMBT>(c.index).Build();
         PdPaperProfileData const* result = &profiles.front();
-        EXPECT_EQ(GetTrayPaperProfile(record, profiles, tray, &result), c.hasSetting) << c.tray;
-        EXPECT_EQ(result, c.profile) << c.tray;
-        EXPECT_EQ(GetTrayPaperProfile(record, profiles, tray, nullptr), c.hasSetting) << c.tray;
+        EXPECT_TRUE(GetTrayPaperProfile(bypass, c.index == 0 ? withZero : profiles,
+                                        static_cast<PdUniversalTray_e>(6), &result))
+            << c.what;
+        EXPECT_EQ(result, c.profile) << c.what;
     }
 }
 

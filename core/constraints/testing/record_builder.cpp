@@ -1,7 +1,5 @@
 #include "core/constraints/testing/record_builder.h"
 
-#include <cstddef>
-
 #include "core/model/defaults.h"
 
 PdCoreDataBuilder::PdCoreDataBuilder() : m_core(PdGetCoreDefaults()) {}
@@ -10,14 +8,7 @@ PdInstallableOptionsBuilder::PdInstallableOptionsBuilder() {
     m_options.Member<DtInstallableOptionsConfigured>().Set(1);
 }
 
-// No rule reads the colour profiles yet; until their list type exists the printer data refers to
-// empty storage that nothing reads.
-struct PdPrinterDataBuilder::ColorProfiles {
-    alignas(std::max_align_t) unsigned char bytes[64] = {};
-};
-
-PdPrinterDataBuilder::PdPrinterDataBuilder()
-    : m_pColorProfiles(std::make_unique<ColorProfiles>()) {}
+PdPrinterDataBuilder::PdPrinterDataBuilder() = default;
 
 PdPrinterDataBuilder::~PdPrinterDataBuilder() = default;
 
@@ -37,8 +28,7 @@ PdPrinterDataBuilder& PdPrinterDataBuilder::AddPaperProfile(PdPaperProfileData c
 }
 
 BruFoPrinterData* PdPrinterDataBuilder::Get() {
-    m_pPrinterData = std::make_unique<BruFoPrinterData>(
-        m_pageSizes, m_paperProfiles,
-        *reinterpret_cast<PdColorProfiles_t const*>(m_pColorProfiles->bytes), m_bVaskMode);
+    m_pPrinterData = std::make_unique<BruFoPrinterData>(m_pageSizes, m_paperProfiles,
+                                                        m_colorProfiles, m_bVaskMode);
     return m_pPrinterData.get();
 }

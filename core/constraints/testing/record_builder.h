@@ -16,6 +16,7 @@
 
 #include "core/constraints/printer_data.h"
 #include "core/constraints/rule_frame.h"
+#include "core/model/color_profiles.h"
 #include "core/model/installable_options.h"
 #include "core/model/paper_profile.h"
 
@@ -66,10 +67,9 @@ public:
     BruFoPrinterData* Get();
 
 private:
-    struct ColorProfiles;
     std::list<PdPageSizeData> m_pageSizes;
     PdPaperProfiles_t m_paperProfiles;
-    std::unique_ptr<ColorProfiles> m_pColorProfiles;
+    PdColorProfiles_t m_colorProfiles;
     bool m_bVaskMode = false;
     std::unique_ptr<BruFoPrinterData> m_pPrinterData;
 };

@@ -1,0 +1,168 @@
+#include "app/global_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/testing/app_fixture.h"
+#include "core/model/defaults.h"
+#include "core/model/relay_login_test_util.h"
+#include "core/model/secrets.h"
+#include "util/base64.h"
+#include "util/hex.h"
+
+namespace {
+
+constexpr unsigned long kNone = kPdNoConfigIndex;
+
+// Base64 of the Base64 of the text: what the store holds for a global setting.
+std::string Twice(std::string const& text) { return TvBase64Encode(TvBase64Encode(text)); }
+
+class GlobalSettings : public ::testing::Test, protected PdConfiguredApp {
+protected:
+    void SetUp() override { ASSERT_TRUE(home.Ok()); }
+
+    void Store(char const* key, std::string const& innerText) {
+        TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
+        config->Write(TvBase64Encode(innerText), PdConfigKey{L"/", wxString(key).wc_str()}, kNone,
+                      kNone, true);
+    }
+    void StoreRaw(char const* key, std::string const& stored) {
+        TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
+        config->Write(wxString(stored), PdConfigKey{L"/", wxString(key).wc_str()}, kNone, kNone,
+                      false);
+    }
+    void Exchange(int direction, PdCoreData const* source, PdCoreData* target,
+                  PrinterDriverApp* into = nullptr) {
+        PdExchangeGlobalSettings(direction, source, into, target, "q", app.GetLaunchFlags(), "App",
+                                 "Vendor", "", 1);
+    }
+    static std::string ScreenId(PdCoreData const& record) {
+        return record.Member<DtRelayServerScreenId>().Val();
+    }
+};
+
+TEST_F(GlobalSettings, ReadParsesWhatItCanAndSkipsTheRest) {
+    struct Case {
+        char const* what;
+        char const* key;
+        std::string inner;  // the text inside the store's Base64
+        bool raw;           // stored as it stands instead
+        int authentication;
+        std::string screen;
+    } const kCases[] = {
+        {"a decimal", "GLOBAL8", "3", false, 3, ""},
+        {"above 255", "GLOBAL8", "300", false, 255, ""},
+        {"far above", "GLOBAL8", "99999999999999999999999", false, 255, ""},
+        {"not decimal", "GLOBAL8", "3x", false, 0, ""},
+        {"not Base64 inside", "GLOBAL8", "@@@", true, 0, ""},
+        {"a screen id cut to 16", "GLOBAL12", "abcdefghijklmnopqrst", false, 0, "abcdefghijklmnop"},
+    };
+    for (Case const& c : kCases) {
+        for (PdConfigKey const& key : gc_pdGlobalSettingsConfigKeys)
+            app.GetConfig(0)->DeleteEntry(key, kNone, kNone);
+        if (c.raw)
+            StoreRaw(c.key, TvBase64Encode(c.inner));
+        else
+            Store(c.key, c.inner);
+        PdCoreData target = PdGetCoreDefaults();
+        Exchange(PdGlobalSettings_Read, nullptr, &target);
+        EXPECT_EQ(target.Member<DtUserAuthentication>().Val(), c.authentication) << c.what;
+        EXPECT_EQ(ScreenId(target), c.screen) << c.what;
+    }
+}
+
+TEST_F(GlobalSettings, RelayServerSettingsAreDigitPairs) {
+    PdCoreData const defaults = PdGetCoreDefaults();
+    PdCoreData target = defaults;
+    Store("GLOBAL11", "0A0B0");
+    Exchange(PdGlobalSettings_Read, nullptr, &target);
+    EXPECT_EQ(target.Member<DtRelayServerSettings>(),
+              defaults.Member<DtRelayServerSettings>().Val())
+        << "an odd count is skipped";
+    Store("GLOBAL11", "0A0b");
+    Exchange(PdGlobalSettings_Read, nullptr, &target);
+    unsigned char expected[884] = {0x0A, 0x0B};
+    EXPECT_EQ(target.Member<DtRelayServerSettings>(), expected) << "zero behind the digits";
+}
+
+TEST_F(GlobalSettings, WriteStoresTheFiveWithTheLoginBlanked) {
+    PdCoreData source = PdGetCoreDefaults();
+    source.Member<DtUserAuthentication>().SetVal(4);
+    source.Member<DtUserAuthenticationPublic>().SetVal(1);
+    source.Member<DtUserAuthenticationServer>().SetVal(2);
+    source.Member<DtRelayServerScreenId>().SetVal("screen7");
+    relay_login_test::SetFilledLogin(source);
+    Exchange(PdGlobalSettings_Write, &source, nullptr);
+
+    std::string const file = PrinterFile();
+    EXPECT_NE(file.find("GLOBAL8=" + Twice("4") + "\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("GLOBAL9=" + Twice("1") + "\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("GLOBAL10=" + Twice("2") + "\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("GLOBAL12=" + Twice("screen7") + "\n"), std::string::npos) << file;
+    PdCoreData blanked = source;
+    PdBlankSecrets(blanked);
+    std::string const hex =
+        TvConvertToHexString(blanked.Member<DtRelayServerSettings>().Val(), 884);
+    EXPECT_EQ(hex.size(), 1768u);
+    EXPECT_NE(file.find("GLOBAL11=" + Twice(hex) + "\n"), std::string::npos) << file;
+
+    PdCoreData target = PdGetCoreDefaults();
+    Exchange(PdGlobalSettings_Read, nullptr, &target);
+    EXPECT_EQ(target.Member<DtUserAuthentication>().Val(), 4);
+    EXPECT_EQ(ScreenId(target), "screen7");
+    relay_login_test::ExpectBlankLogin(target);
+}
+
+TEST_F(GlobalSettings, EveryDirectionWithWhatItNeeds) {
+    PdCoreData source = PdGetCoreDefaults();
+    source.Member<DtRelayServerScreenId>().SetVal("fromSource");
+    Store("GLOBAL12", "fromStore");
+    app.GetCoreData().Member<DtRelayServerScreenId>().SetVal("inApp");
+    struct Case {
+        char const* what;
+        int direction;
+        bool source;
+        bool target;
+        bool app;
+        std::string targetAfter;  // the target starts as "start"
+        std::string appAfter;
+    } const kCases[] = {
+        {"read into both", 0, false, true, true, "fromStore", "fromStore"},
+        {"read needs one of them", 0, true, false, false, "start", "inApp"},
+        {"copy", 2, true, true, false, "fromSource", "inApp"},
+        {"copy needs both", 2, true, false, true, "start", "inApp"},
+        {"apply", 3, true, false, true, "start", "fromSource"},
+        {"apply needs the application", 3, true, true, false, "start", "inApp"},
+        {"reset", 4, false, true, true, "", ""},
+        {"reset for files", 5, false, true, false, "", "inApp"},
+        {"no such direction", 6, true, true, true, "start", "inApp"},
+    };
+    for (Case const& c : kCases) {
+        app.GetCoreData().Member<DtRelayServerScreenId>().SetVal("inApp");
+        PdCoreData target = PdGetCoreDefaults();
+        target.Member<DtRelayServerScreenId>().SetVal("start");
+        Exchange(c.direction, c.source ? &source : nullptr, c.target ? &target : nullptr,
+                 c.app ? &app : nullptr);
+        EXPECT_EQ(ScreenId(target), c.targetAfter) << c.what;
+        EXPECT_EQ(ScreenId(app.GetCoreData()), c.appAfter) << c.what;
+    }
+    EXPECT_TRUE(app.GetUndoSteps().empty()) << "set mode 2 opens no step";
+}
+
+TEST_F(GlobalSettings, NothingWhileServingAPlugInCallOrWithoutAPrinter) {
+    PdCoreData source = PdGetCoreDefaults();
+    source.Member<DtRelayServerScreenId>().SetVal("x");
+    app.SetLaunchFlags(PdLaunchFlags(kLaunchVask));
+    app.ExchangeGlobalSettings(PdGlobalSettings_Write, &app, nullptr);
+    Exchange(PdGlobalSettings_Write, &source, nullptr);
+    EXPECT_EQ(home.ConfigFileBytes(), "");
+    app.SetLaunchFlags(PdLaunchFlags(kLaunchNone));
+    PdExchangeGlobalSettings(PdGlobalSettings_Write, &source, nullptr, nullptr, "",
+                             PdLaunchFlags(kLaunchNone), "App", "Vendor", "", 1);
+    EXPECT_EQ(home.ConfigFileBytes(), "");
+    app.ExchangeGlobalSettings(PdGlobalSettings_Write, &app, nullptr);
+    EXPECT_NE(PrinterFile().find("GLOBAL12="), std::string::npos);
+}
+
+}  // namespace

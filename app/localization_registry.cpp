@@ -1,0 +1,97 @@
+// The localisation registry: every localised label, list-control title and column, and
+// language listener, re-applied when the language changes.
+
+#include <algorithm>
+
+#include "app/printer_driver_app.h"
+
+namespace {
+
+enum : int {
+    kEntryLabel = 0,
+    kEntryListener = 1,
+    kEntryColumn = 2,
+    kEntryTitle = 3,
+};
+
+}  // namespace
+
+bool PrinterDriverApp::RegisterLocalization(LocalizationEntry const& entry) {
+    if (entry.window != nullptr) m_ui.WatchWindowDestroy(entry.window);
+    if (entry.listener.Get() != nullptr) {
+        std::list<void const*> targets;
+        entry.listener->GetTargetObjects(targets);
+        for (void const* target : targets)
+            if (target != nullptr && target != entry.window) m_ui.WatchWindowDestroy(target);
+    }
+    return AddLocalizationEntry(entry);
+}
+
+void const* PrinterDriverApp::LocalizeWindow(void const* window, unsigned long id) {
+    if (window == nullptr) return nullptr;
+    m_ui.SetWindowLabel(window, LocalizeFeature(id));
+    RegisterLocalization(LocalizationEntry{kEntryLabel, window, -1, {}, id});
+    return window;
+}
+
+wxString PrinterDriverApp::AddLocalizationListener(
+    TvSharedPointer<LocalizationListener> const& listener, bool callNow, unsigned long id) {
+    if (listener.Get() == nullptr) return {};
+    RegisterLocalization(LocalizationEntry{kEntryListener, nullptr, -1, listener, id});
+    if (callNow) listener->OnLocalizationChange(this, id);
+    return LocalizeFeature(id);
+}
+
+void PrinterDriverApp::LocalizeListCtrlTitle(void const* list, unsigned long id, int titleStyle) {
+    if (list == nullptr) return;
+    m_ui.SetListCtrlTitle(list, LocalizeFeature(id));
+    m_ui.SetListCtrlTitleStyle(list, titleStyle);
+    RegisterLocalization(LocalizationEntry{kEntryTitle, list, -1, {}, id});
+}
+
+long PrinterDriverApp::AddLocalizedListCtrlColumn(void const* list, unsigned long id,
+                                                  int columnStyle) {
+    if (list == nullptr) return -1;
+    long const column = m_ui.AddListCtrlColumn(list, LocalizeFeature(id), columnStyle);
+    if (column >= 0) RegisterLocalization(LocalizationEntry{kEntryColumn, list, column, {}, id});
+    return column;
+}
+
+// A listener may close windows while the registry is walked: their entries are only marked
+// then (a kind that is never live) and erased once the walk is over.
+void PrinterDriverApp::RelocalizeRegistry(std::list<void const*>& lists) {
+    ++m_nRelocalizeDepth;
+    for (LocalizationEntry const& entry : m_localizationEntries) {
+        wxString const text = LocalizeFeature(entry.textId);
+        bool const alive = entry.window != nullptr && m_ui.IsWindowAlive(entry.window);
+        switch (entry.kind) {
+            case kEntryLabel:
+                if (!alive) break;
+                m_ui.SetWindowLabel(entry.window, text);
+                m_ui.RelayoutWindow(entry.window);
+                break;
+            case kEntryListener:
+                if (entry.listener.Get() != nullptr)
+                    entry.listener->OnLocalizationChange(this, entry.textId);
+                break;
+            case kEntryColumn:
+                if (!alive || !m_ui.IsListCtrl(entry.window) || entry.item < 0 ||
+                    !m_ui.SetListCtrlColumnHeader(entry.window, static_cast<long>(entry.item),
+                                                  text))
+                    break;
+                if (std::find(lists.begin(), lists.end(), entry.window) == lists.end())
+                    lists.push_back(entry.window);
+                break;
+            case kEntryTitle:
+                if (alive && m_ui.IsListCtrl(entry.window))
+                    m_ui.SetListCtrlTitle(entry.window, text);
+                break;
+            default:
+                break;
+        }
+    }
+    if (--m_nRelocalizeDepth == 0)
+        m_localizationEntries.remove_if([](LocalizationEntry const& entry) {
+            return entry.kind == sc_nDroppedLocalizationKind;
+        });
+}

@@ -1,0 +1,148 @@
+// The application's paper-size lists and the paper-size text of a record.
+
+#include <charconv>
+#include <cstring>
+
+#include "app/printer_driver_app.h"
+#include "core/features/feature_definitions.h"
+#include "core/model/custom_papers.h"
+#include "core/model/final_page_size.h"
+#include "core/model/printer_ppd.h"
+#include "util/printer.h"
+#include "util/tv_math.h"
+#include "util/utf8_text.h"
+
+namespace {
+
+constexpr unsigned long kCustomTextId = 870;
+constexpr unsigned long kMillimetreTextId = 681;
+constexpr unsigned long kInchTextId = 697;
+constexpr unsigned int kMicrometres = 1000;
+
+// Standard sizes in their table order, then the custom papers; equal sizes by name.
+bool IsBefore(PdPageSizeData const& a, PdPageSizeData const& b) {
+    if (a.pageSize != b.pageSize) return a.pageSize < b.pageSize;
+    return std::strncmp(a.name, b.name, sizeof a.name) < 0;
+}
+
+// A length in micrometres in millimetres with one decimal or inches with two; never under the
+// process locale.
+wxString FormatLength(unsigned int micrometres, bool inches) {
+    double const value = inches ? micrometres / 25400.0 : micrometres / 1000.0;
+    char text[32];
+    auto const end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, inches ? 2 : 1)
+            .ptr;
+    return wxString::FromAscii(text, static_cast<std::size_t>(end - text));
+}
+
+}  // namespace
+
+void PrinterDriverApp::LoadPageSizes(std::list<PdPageSizeData>& list) {
+    list.clear();
+    bool fromQueue = false;
+    if (!m_printerId.empty()) {
+        TvPrinter const printer(m_printerId);
+        fromQueue = printer.IsValid() && PdGetPrinterPaperList(printer.Get(), list);
+    }
+    if (!fromQueue) LoadBuiltInPageSizes(list);
+    ReadCustomPaperSizes(list);
+    list.sort(IsBefore);
+}
+
+void PrinterDriverApp::LoadBuiltInPageSizes(std::list<PdPageSizeData>& list) const {
+    for (std::uint32_t option = 0; option < gc_dfPageSize.optionCount; ++option) {
+        auto const pageSize = static_cast<PdPageSize_e>(option);
+        TvDimension const size = PdGetPaperSizeExtensions(pageSize, kMicrometres,
+                                                          static_cast<PdGetPaperSizeAccuracy_e>(0));
+        PdPageSizeData entry;
+        entry.type = static_cast<PdPageSizeType_e>(0);
+        entry.pageSize = pageSize;
+        entry.width = size.width;
+        entry.height = size.height;
+        std::string const label =
+            LocalizeFeature(gc_dfPageSize.options[option].labelId).utf8_string();
+        TvUtf8Copy(entry.name, label.c_str(), sizeof entry.name);
+        list.push_back(entry);
+    }
+}
+
+wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned int form) const {
+    PdCoreData const& data = record != nullptr ? *record : m_coreData;
+    PdFinalPageSize const final = PdGetFinalPageSize(data);
+    unsigned int width = final.m_nWidth;
+    unsigned int height = final.m_nHeight;
+    wxString text;
+    if (form == 0 || form == 1) {
+        wxString name = LocalizeFeature(kCustomTextId);
+        if (final.m_nPageSize != sc_nNoPageSize) {
+            auto& sizes = const_cast<PrinterDriverApp*>(this)->GetPageSizes();
+            for (PdPageSizeData const& entry : sizes) {
+                if (entry.pageSize != final.m_nPageSize) continue;
+                name = wxString::FromUTF8(entry.name, strnlen(entry.name, sizeof entry.name));
+                width = entry.width;
+                height = entry.height;
+                break;
+            }
+        } else if (final.m_szName[0] != '\0') {
+            bool const customTarget = data.Member<DtTargetPaperSize>().Val() == 28 &&
+                                      data.Member<DtTargetPaperSizeType>().Val() == 1;
+            bool const customPage = data.Member<DtPageSize>().Val() == sc_nNoPageSize &&
+                                    data.Member<DtTargetPaperSize>().Val() == 0 &&
+                                    data.Member<DtLayout>().Val() == 0 &&
+                                    data.Member<DtPageSizeType>().Val() == 1;
+            if (customTarget || customPage)
+                name = wxString::FromUTF8(final.m_szName,
+                                          strnlen(final.m_szName, sizeof final.m_szName));
+        }
+        text += name;
+        if (form == 0) text += "\n";
+    }
+    if (form == 0 || form == 2) {
+        bool const inches = m_preferences.measureUnit.Val() == kMeasureUnitImperial;
+        text += FormatLength(width, inches) + "x" + FormatLength(height, inches) + " " +
+                LocalizeFeature(inches ? kInchTextId : kMillimetreTextId);
+    }
+    return text;
+}
+
+void PrinterDriverApp::SelectPageSize(PdPageSizeData const* entry) {
+    if (entry == nullptr) return;
+    PdPlatformData platform(m_platformData);
+    platform.SetPageSizeData(entry);
+    MergeCoreData(&platform, nullptr, PdMergeCoreDataFlags(kMergeCoreDataKeepLocked));
+    bool const custom = entry->pageSize == sc_nNoPageSize;
+    char name[sizeof entry->name] = {};
+    std::memcpy(name, entry->name, sizeof name - 1);
+    PdPageSizeGroup_t const values(
+        name, entry->type,
+        custom ? TvConvertFactor(entry->width, kMicrometres, gc_dfCustomPageSizeWidth.unitFactor)
+               : 0,
+        custom ? TvConvertFactor(entry->height, kMicrometres, gc_dfCustomPageSizeHeight.unitFactor)
+               : 0,
+        entry->pageSize, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    SetValuesWithUndo(PdSetMode_e::NewAction, values);
+}
+
+void PrinterDriverApp::SetTargetPaperSize(unsigned int value, PdPageSizeData const* entry) {
+    if ((value <= 1) != (entry == nullptr)) return;
+    bool custom = false;
+    if (entry != nullptr) {
+        custom = value == 28 && entry->pageSize == sc_nNoPageSize;
+        if (!custom &&
+            entry->pageSize != PdTargetPaperSizeToPageSize(static_cast<PdTargetPaperSize_e>(value)))
+            return;
+    }
+    char name[sizeof entry->name] = {};
+    if (entry != nullptr) std::memcpy(name, entry->name, sizeof name - 1);
+    unsigned int const factor = gc_dfCustomTargetPaperSizeWidth.unitFactor;
+    PdTargetPaperSizeGroup_t const values(
+        name, static_cast<PdTargetPaperSizeType_e>(custom && entry->type == 1 ? 1 : 0),
+        custom ? TvConvertFactor(entry->width, kMicrometres, factor) : 0,
+        custom ? TvConvertFactor(entry->height, kMicrometres,
+                                 gc_dfCustomTargetPaperSizeHeight.unitFactor)
+               : 0,
+        static_cast<PdTargetPaperSize_e>(value), nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr);
+    SetValuesWithUndo(PdSetMode_e::NewAction, values);
+}

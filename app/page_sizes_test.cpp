@@ -1,0 +1,206 @@
+// The paper-size lists (built-in and from a real CUPS queue) and the paper-size text.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/testing/app_fixture.h"
+#include "core/features/feature_definitions.h"
+#include "core/model/custom_papers.h"
+#include "platform/cups_test_server.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr unsigned int kCustomUnitsPerMillimetre = 10000;
+
+PdPageSizeData const* Find(std::list<PdPageSizeData> const& list, PdPageSize_e size) {
+    for (PdPageSizeData const& entry : list)
+        if (entry.pageSize == size) return &entry;
+    return nullptr;
+}
+
+PdPageSizeData Custom(char const* name, unsigned int width, unsigned int height, int type) {
+    PdPageSizeData entry;
+    entry.type = static_cast<PdPageSizeType_e>(type);
+    entry.pageSize = sc_nNoPageSize;
+    entry.width = width;
+    entry.height = height;
+    std::strncpy(entry.name, name, sizeof entry.name - 1);
+    return entry;
+}
+
+class PageSizes : public ::testing::Test, protected PdConfiguredApp {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.Ok());
+        app.GetPrinterId().clear();
+    }
+    wxString Label(unsigned int option) const {
+        return app.LocalizeFeature(gc_dfPageSize.options[option].labelId);
+    }
+};
+
+TEST_F(PageSizes, BuiltInWithoutAQueueThenTheCustomPapers) {
+    ASSERT_TRUE(WriteCustomPaperSize(Custom("Poster", 500000, 700000, 0)));
+    std::list<PdPageSizeData> const& sizes = app.GetPageSizes();
+    ASSERT_EQ(sizes.size(), gc_dfPageSize.optionCount + 1u);
+    PdPageSizeData const* a4 = Find(sizes, static_cast<PdPageSize_e>(1));
+    ASSERT_NE(a4, nullptr);
+    EXPECT_EQ(a4->width, 210000u);
+    EXPECT_EQ(a4->height, 297000u);
+    EXPECT_EQ(wxString::FromUTF8(a4->name), Label(1));
+    EXPECT_EQ(sizes.front().pageSize, 0u) << "in page-size order";
+    EXPECT_STREQ(sizes.back().name, "Poster") << "custom papers last";
+    EXPECT_EQ(sizes.back().width, 500000u);
+    EXPECT_EQ(&app.GetTrimPageSizes(), &app.GetTrimLinePageSizes());
+    EXPECT_EQ(app.GetTrimPageSizes().size(), sizes.size());
+}
+
+// A private cupsd with a queue made from the printer's own PPD.
+class QueuePageSizes : public PageSizes {
+protected:
+    static void SetUpTestSuite() {
+        s_server = std::make_unique<CupsTestServer>();
+        if (!s_server->Error().empty()) return;
+        char const* source = std::getenv("CORVALITH_SOURCE_DIR");
+        std::string const ppd = std::string(source != nullptr ? source : ".") + "/ppd/LYN4080_.ppd";
+        char const* server = std::getenv("CUPS_SERVER");
+        char const* argv[] = {"lpadmin",          "-h", server,      "-p",   "Lyn", "-E", "-v",
+                              "file:///dev/null", "-P", ppd.c_str(), nullptr};
+        pid_t pid = 0;
+        int status = 0;
+        s_bQueue = server != nullptr &&
+                   ::posix_spawnp(&pid, "lpadmin", nullptr, nullptr, const_cast<char**>(argv),
+                                  environ) == 0 &&
+                   ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+                   WEXITSTATUS(status) == 0;
+    }
+    static void TearDownTestSuite() { s_server.reset(); }
+    void SetUp() override {
+        PageSizes::SetUp();
+        ASSERT_EQ(s_server->Error(), "") << "no private CUPS server (cupsd from install-deps)";
+        ASSERT_TRUE(s_bQueue) << "lpadmin could not add a queue with LYN4080_.ppd";
+    }
+
+    static inline std::unique_ptr<CupsTestServer> s_server;
+    static inline bool s_bQueue = false;
+};
+
+TEST_F(QueuePageSizes, FromTheQueuesPpd) {
+    app.GetPrinterId() = "Lyn";
+    std::list<PdPageSizeData> const& sizes = app.GetPageSizes();
+    PdPageSizeData const* a4 = Find(sizes, static_cast<PdPageSize_e>(1));
+    ASSERT_NE(a4, nullptr);
+    EXPECT_EQ(a4->width, 209903u) << "595 points of the PPD, not the table's 210 mm";
+    EXPECT_EQ(a4->height, 297039u);
+    EXPECT_LT(sizes.size(), gc_dfPageSize.optionCount + 40u);
+
+    app.GetPrinterId() = "Missing";
+    std::list<PdPageSizeData> fallback;
+    app.LoadPageSizes(fallback);
+    ASSERT_NE(Find(fallback, static_cast<PdPageSize_e>(1)), nullptr);
+    EXPECT_EQ(Find(fallback, static_cast<PdPageSize_e>(1))->width, 210000u)
+        << "a queue that cannot be opened gives the built-in sizes";
+}
+
+TEST_F(PageSizes, TheTextInBothUnits) {
+    PdCoreData record = app.GetCoreData();
+    record.Member<DtPageSize>().SetVal(1);
+    record.Member<DtTargetPaperSize>().SetVal(0);
+    record.Member<DtLayout>().SetVal(0);
+    struct Case {
+        char const* what;
+        unsigned char unit;
+        unsigned int form;
+        wxString expected;
+    } const kCases[] = {
+        {"name and size", kMeasureUnitMetric, 0,
+         Label(1) + "\n210.0x297.0 " + app.LocalizeFeature(681)},
+        {"name", kMeasureUnitImperial, 1, Label(1)},
+        {"size in inches", kMeasureUnitImperial, 2, "8.27x11.69 " + app.LocalizeFeature(697)},
+    };
+    for (Case const& c : kCases) {
+        app.GetPreferences().measureUnit.SetVal(c.unit);
+        EXPECT_EQ(app.GetPageSizeText(&record, c.form), c.expected) << c.what;
+    }
+}
+
+TEST_F(PageSizes, ACustomPapersNameOnlyWhereTheRecordNamesIt) {
+    app.GetPreferences().measureUnit.SetVal(kMeasureUnitMetric);
+    PdCoreData record = app.GetCoreData();
+    record.Member<DtPageSize>().SetVal(sc_nNoPageSize);
+    record.Member<DtTargetPaperSize>().SetVal(0);
+    record.Member<DtLayout>().SetVal(0);
+    record.Member<DtPageSizeName>().SetVal("MyPaper");
+    record.Member<DtCustomPageSizeWidth>().SetVal(100 * kCustomUnitsPerMillimetre);
+    record.Member<DtCustomPageSizeHeight>().SetVal(150 * kCustomUnitsPerMillimetre);
+    record.Member<DtPageSizeType>().SetVal(1);
+    EXPECT_EQ(app.GetPageSizeText(&record, 0), "MyPaper\n100.0x150.0 " + app.LocalizeFeature(681));
+    record.Member<DtPageSizeType>().SetVal(0);
+    EXPECT_EQ(app.GetPageSizeText(&record, 1), app.LocalizeFeature(870));
+}
+
+TEST_F(PageSizes, SelectingAnEntrySetsThePrintDialogsPaperAndThePageSize) {
+    std::list<PdPageSizeData> const sizes = app.GetPageSizes();
+    PdPageSizeData const* a3 = Find(sizes, static_cast<PdPageSize_e>(0));
+    ASSERT_NE(a3, nullptr);
+    PdCoreData const& record = app.GetCoreData();
+    app.SelectPageSize(nullptr);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+
+    app.SelectPageSize(a3);
+    EXPECT_EQ(record.Member<DtPageSize>().Val(), 0u);
+    EXPECT_EQ(app.GetPlatformData().m_PageSize.Val(), 0u);
+    EXPECT_STREQ(record.Member<DtPageSizeName>().Val(), a3->name);
+    EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 0u);
+    EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "one change with undo";
+
+    PdPageSizeData const custom = Custom("Banner", 300000, 400000, 1);
+    app.SelectPageSize(&custom);
+    EXPECT_EQ(record.Member<DtPageSize>().Val(), sc_nNoPageSize);
+    EXPECT_STREQ(record.Member<DtPageSizeName>().Val(), "Banner");
+    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), 1u);
+    EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 300u * kCustomUnitsPerMillimetre);
+    EXPECT_EQ(record.Member<DtCustomPageSizeHeight>().Val(), 400u * kCustomUnitsPerMillimetre);
+    EXPECT_STREQ(app.GetPlatformData().m_PageSizeName.Val(), "Banner");
+}
+
+TEST_F(PageSizes, TargetPaperSizeFromAnEntry) {
+    std::list<PdPageSizeData> const sizes = app.GetPageSizes();
+    PdPageSizeData const* a4 = Find(sizes, static_cast<PdPageSize_e>(1));
+    PdPageSizeData const* a3 = Find(sizes, static_cast<PdPageSize_e>(0));
+    ASSERT_NE(a4, nullptr);
+    ASSERT_NE(a3, nullptr);
+    PdPageSizeData const custom = Custom("Banner", 300000, 400000, 1);
+    PdCoreData const& record = app.GetCoreData();
+    struct Case {
+        char const* what;
+        unsigned int value;
+        PdPageSizeData const* entry;
+        bool taken;
+    } const kCases[] = {
+        {"an entry for automatic", 0, a4, false},         {"no entry for A4", 3, nullptr, false},
+        {"an entry of another size", 3, a3, false},       {"A4 from its entry", 3, a4, true},
+        {"automatic without an entry", 0, nullptr, true}, {"a custom size", 28, &custom, true},
+    };
+    for (Case const& c : kCases) {
+        app.SetTargetPaperSize(0, nullptr);
+        app.GetCoreData().Member<DtTargetPaperSize>().SetVal(1);
+        app.SetTargetPaperSize(c.value, c.entry);
+        EXPECT_EQ(record.Member<DtTargetPaperSize>().Val() == c.value, c.taken) << c.what;
+    }
+    EXPECT_STREQ(record.Member<DtTargetPaperSizeName>().Val(), "Banner");
+    EXPECT_EQ(record.Member<DtTargetPaperSizeType>().Val(), 1);
+    EXPECT_EQ(record.Member<DtCustomTargetPaperSizeWidth>().Val(),
+              300 * gc_dfCustomTargetPaperSizeWidth.unitFactor);
+    EXPECT_EQ(record.Member<DtCustomTargetPaperSizeHeight>().Val(),
+              400 * gc_dfCustomTargetPaperSizeHeight.unitFactor);
+}
+
+}  // namespace

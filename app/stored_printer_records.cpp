@@ -1,0 +1,42 @@
+#include "app/stored_printer_records.h"
+
+#include "core/model/paper_profile_stream.h"
+
+namespace {
+
+PdConfigKey const& Key(PdAppConfigKey_e key) { return gc_pdApplicationConfigKeys[key]; }
+
+std::string ReadStored(TvSharedPointer<PdConfigFile> const& config, PdAppConfigKey_e key) {
+    if (config.Get() == nullptr) return {};
+    return config->Read(wxString(), Key(key), kPdNoConfigIndex, kPdNoConfigIndex, true)
+        .utf8_string();
+}
+
+void WriteStored(TvSharedPointer<PdConfigFile> const& config, PdAppConfigKey_e key,
+                 std::string const& text) {
+    if (config.Get() == nullptr) return;
+    config->Write(text, Key(key), kPdNoConfigIndex, kPdNoConfigIndex, true);
+}
+
+}  // namespace
+
+void PdSavePaperProfiles(TvSharedPointer<PdConfigFile> const& config,
+                         PdPaperProfiles_t const& profiles) {
+    WriteStored(config, PdAppConfigKey_LastPaperProfiles, PdEncodePaperProfileList(profiles));
+}
+
+PdPaperProfiles_t PdLoadPaperProfiles(TvSharedPointer<PdConfigFile> const& config) {
+    return PdDecodePaperProfileList(ReadStored(config, PdAppConfigKey_LastPaperProfiles));
+}
+
+void PdSaveUserAuthenticationSettings(TvSharedPointer<PdConfigFile> const& config,
+                                      PdUserAuthenticationSettings const& block) {
+    WriteStored(config, PdAppConfigKey_UserAuthenticationSettings,
+                PdEncodeUserAuthenticationSettings(block));
+}
+
+bool PdLoadUserAuthenticationSettings(TvSharedPointer<PdConfigFile> const& config,
+                                      PdUserAuthenticationSettings& block) {
+    return PdDecodeUserAuthenticationSettings(
+        ReadStored(config, PdAppConfigKey_UserAuthenticationSettings), block);
+}

@@ -1,0 +1,17 @@
+#include "app/testing/app_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+std::string PdReadWholeFile(std::string const& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string PdConfiguredApp::PrinterFile() const {
+    return PdReadWholeFile(home.UserFolder() + "/App Preferences");
+}
+
+std::string PdConfiguredApp::GlobalFile() const { return PdReadWholeFile(home.GlobalFile()); }

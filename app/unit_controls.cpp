@@ -1,0 +1,74 @@
+// The unit-control registry: numeric controls that show a length, rescaled when the
+// measurement unit or the language changes.
+
+#include "app/printer_driver_app.h"
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+}  // namespace
+
+void PrinterDriverApp::AddUnitControl(void const* control, bool builtForMillimetres,
+                                      unsigned long scale, unsigned long millimetreLabelId,
+                                      unsigned long millimetres1, unsigned long millimetres2,
+                                      unsigned long millimetres3, unsigned long inchLabelId,
+                                      unsigned long inches1, unsigned long inches2,
+                                      unsigned long inches3) {
+    if (control == nullptr) return;
+    m_ui.WatchWindowDestroy(control);
+    UnitControl const added{builtForMillimetres ? 0 : 1,
+                            scale,
+                            millimetreLabelId,
+                            {millimetres1, millimetres2, millimetres3},
+                            inchLabelId,
+                            {inches1, inches2, inches3},
+                            control};
+    for (auto entry = m_unitControls.begin(); entry != m_unitControls.end(); ++entry) {
+        if (entry->control != control) continue;
+        *entry = added;
+        ApplyMeasurementUnit(&entry);
+        return;
+    }
+    m_unitControls.push_back(added);
+    int const current = m_preferences.measureUnit.Val() == kMeasureUnitImperial ? 1 : 0;
+    if (added.nAppliedUnit == current) return;
+    auto const last = std::prev(m_unitControls.end());
+    ApplyMeasurementUnit(&last);
+}
+
+void PrinterDriverApp::ApplyMeasurementUnit(std::list<UnitControl>::iterator const* only) {
+    int const unit = m_preferences.measureUnit.Val() == kMeasureUnitImperial ? 1 : 0;
+    auto entry = only != nullptr ? *only : m_unitControls.begin();
+    while (entry != m_unitControls.end()) {
+        if (entry->control == nullptr || !m_ui.IsWindowAlive(entry->control)) {
+            entry = m_unitControls.erase(entry);
+            if (only != nullptr) return;
+            continue;
+        }
+        entry->nAppliedUnit = unit;
+        PdUnitValues values;
+        if (unit == 0) {
+            values = {entry->nScale,         entry->millimetres[0],     entry->millimetres[1],
+                      entry->millimetres[2], entry->nMillimetreLabelId, {}};
+        } else {
+            values = {static_cast<unsigned long>(static_cast<double>(entry->nScale) *
+                                                 kMillimetresPerInch),
+                      entry->inches[0],
+                      entry->inches[1],
+                      entry->inches[2],
+                      entry->nInchLabelId,
+                      {}};
+        }
+        values.label = LocalizeFeature(values.labelId);
+        m_ui.ApplyControlUnit(entry->control, values);
+        if (only != nullptr) return;
+        ++entry;
+    }
+}
+
+void PrinterDriverApp::OnUnitControlDestroy(void const* window) {
+    if (window == nullptr) return;
+    m_unitControls.remove_if(
+        [window](UnitControl const& entry) { return entry.control == window; });
+}

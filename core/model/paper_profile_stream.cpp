@@ -1,0 +1,115 @@
+#include "core/model/paper_profile_stream.h"
+
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "util/base64.h"
+#include "util/utf8_text.h"
+
+namespace {
+
+// The text of a fixed field, never past its end, in the form a reader takes it back.
+template <std::size_t N>
+void WriteFieldText(PdLeWriter& stream, char const (&field)[N]) {
+    char text[N + 1] = {};
+    std::memcpy(text, field, N);
+    char copy[N];
+    TvUtf8Copy(copy, text, N);
+    stream.WriteString(std::string_view(copy, ::strnlen(copy, N)));
+}
+
+// A text whose count passes the bound is refused before anything is read or allocated; the
+// stream itself refuses a count beyond the bytes left.
+std::optional<std::string> ReadBoundedText(PdLeReader& stream) {
+    PdLeReader peek = stream;
+    if (peek.Read32() > kPdPaperProfileMaxTextBytes) return std::nullopt;
+    return stream.ReadString();
+}
+
+std::string_view NameOf(PdPaperProfileData const& profile) {
+    return {profile.m_szName, ::strnlen(profile.m_szName, sizeof profile.m_szName)};
+}
+
+PdPaperProfileData const* FindByName(PdPaperProfiles_t const& profiles, std::string_view name) {
+    for (PdPaperProfileData const& profile : profiles)
+        if (NameOf(profile) == name) return &profile;
+    return nullptr;
+}
+
+}  // namespace
+
+void WritePaperProfile(PdPaperProfileData const& profile, PdLeWriter& stream) {
+    stream.Write16(profile.m_nIndex);
+    WriteFieldText(stream, profile.m_szName);
+    stream.Write8(static_cast<std::uint8_t>(profile.m_nPageSize));
+    stream.Write32(profile.m_nWidth);
+    stream.Write32(profile.m_nHeight);
+    stream.Write8(static_cast<std::uint8_t>(profile.m_nFeedDir));
+    stream.Write8(static_cast<std::uint8_t>(profile.m_nMediaType));
+    stream.Write8(static_cast<std::uint8_t>(profile.m_nMediaWeight));
+    stream.Write8(static_cast<std::uint8_t>(profile.m_nMediaColor));
+    WriteFieldText(stream, profile.m_szCustomMediaColorName);
+    stream.Write8(static_cast<std::uint8_t>(profile.m_nPrepunched));
+    stream.Write8(static_cast<std::uint8_t>(profile.m_nWeightUnit));
+    stream.Write8(profile.m_nHidden != 0 ? 1 : 0);
+}
+
+bool ReadPaperProfile(PdPaperProfileData& profile, PdLeReader& stream) {
+    profile.m_nIndex = stream.Read16();
+    std::optional<std::string> const name = ReadBoundedText(stream);
+    if (!name) return false;
+    profile.m_nPageSize = static_cast<PdPageSize_e>(stream.Read8());
+    profile.m_nWidth = stream.Read32();
+    profile.m_nHeight = stream.Read32();
+    profile.m_nFeedDir = static_cast<PdFeedDir_e>(stream.Read8());
+    profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(stream.Read8());
+    profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(stream.Read8());
+    profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(stream.Read8());
+    std::optional<std::string> const colorName = ReadBoundedText(stream);
+    if (!colorName) return false;
+    profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(stream.Read8());
+    profile.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(stream.Read8());
+    profile.m_nHidden = stream.Read8() != 0 ? 1 : 0;
+    if (!stream.IsOk()) return false;
+    TvUtf8Copy(profile.m_szName, name->c_str(), sizeof profile.m_szName);
+    TvUtf8Copy(profile.m_szCustomMediaColorName, colorName->c_str(),
+               sizeof profile.m_szCustomMediaColorName);
+    return true;
+}
+
+PdPaperProfileData const* FindPaperProfileByName(PdPaperProfiles_t const& profiles,
+                                                 char const* name) {
+    return name != nullptr ? FindByName(profiles, name) : nullptr;
+}
+
+std::string PdEncodePaperProfileList(PdPaperProfiles_t const& profiles) {
+    PdLeWriter stream;
+    stream.Write32(kPdPaperProfileListHeader);
+    for (PdPaperProfileData const& profile : profiles) WritePaperProfile(profile, stream);
+    return TvBase64Encode(stream.Bytes());
+}
+
+PdPaperProfiles_t PdDecodePaperProfileList(std::string const& text) {
+    PdPaperProfiles_t profiles;
+    // Base64 never decodes to more bytes than it has characters.
+    std::vector<unsigned char> bytes(text.size() + 1, 0);
+    std::size_t size = 0;
+    if (!TvBase64Decode(text, bytes.data(), bytes.size(), &size) || size == 0) return profiles;
+    PdLeReader stream(bytes.data(), size);
+    if (stream.Read32() != kPdPaperProfileListHeader || !stream.IsOk()) return profiles;
+    while (stream.IsOk() && stream.Remaining() != 0) {
+        PdPaperProfileData profile;
+        if (!ReadPaperProfile(profile, stream)) break;
+        profiles.push_back(profile);
+    }
+    return profiles;
+}
+
+void PdKeepExcludedFlags(PdPaperProfiles_t& gathered, PdPaperProfiles_t const& previous) {
+    for (PdPaperProfileData& profile : gathered) {
+        PdPaperProfileData const* const known = FindByName(previous, NameOf(profile));
+        if (known != nullptr) profile.m_nHidden = known->m_nHidden;
+    }
+}

@@ -1,0 +1,148 @@
+#pragma once
+// TvCcListCtrl: the owner-drawn table of the control library, a panel with a header of columns
+// above rows of cells. Its rows, columns, cells and sorting are TvCcListModel's; this class adds
+// the window: the list's font, the header height from the native renderer, rectangles and hit
+// tests, vertical scrolling by rows and horizontal scrolling by pixels on the window's own
+// scroll bars, and the update lock that turns a batch of changes into one scroll-bar update and
+// one repaint.
+
+#include <wx/panel.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstdint>
+
+#include "wxUI/controls/list_ctrl_event.h"
+#include "wxUI/controls/list_model.h"
+
+class TvCcListCtrl : public wxPanel, public TvCcListModel {
+public:
+    // Defers the list's refreshes and scroll-bar changes while it lives; the list must outlive
+    // it. Locks nest; the last one to go applies what was deferred.
+    class UpdateLock {
+    public:
+        UpdateLock() = default;
+        explicit UpdateLock(TvCcListCtrl* list) { Lock(list); }
+        ~UpdateLock() { Release(); }
+        UpdateLock(const UpdateLock&) = delete;
+        UpdateLock& operator=(const UpdateLock&) = delete;
+
+        // Releases a list held before; locking the held list again does nothing.
+        void Lock(TvCcListCtrl* list);
+
+    private:
+        void Release();
+
+        TvCcListCtrl* m_list = nullptr;
+    };
+
+    TvCcListCtrl() = default;
+    ~TvCcListCtrl() override;
+
+    // The style is forced to scroll bars, a themed border, Tab traversal and all keys.
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY,
+                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxString& name = "TvCcListCtrl");
+
+    bool SetFont(const wxFont& font) override;
+
+    // The native header button height while the header is shown, else 0.
+    virtual int GetHeaderHeight() const;
+    int GetRowsAreaHeight() const override;
+
+    // Client coordinates.
+    wxRect GetHeaderRect() const;
+    bool GetRowRect(std::uint64_t row, wxRect& rect) const;
+    bool GetCellRect(std::uint64_t row, std::uint64_t column, wxRect& rect) const;
+
+    std::uint64_t HitTestRow(int x, int y, bool beyondColumns) const;
+    // onBorder, when given, is written only when a column matched.
+    std::uint64_t HitTestColumn(int x, bool* onBorder) const;
+    void HitTest(int x, int y, std::uint64_t& row, std::uint64_t& column) const;
+    using wxPanel::HitTest;
+    std::uint64_t HitTestHeader(int x, int y, bool* onBorder) const;
+
+    // Move the top row; true when it changed.
+    bool ScrollLines(int lines) override;
+    bool ScrollPages(int pages) override;
+
+    void UpdateHorizontalScrollbar();
+    // Scrolls the columns to the pixel offset (kept within them).
+    void SetHorizontalOffset(int offset);
+    void RefreshRow(std::uint64_t row) override;
+    void RefreshHeader() override;
+
+    // While locked these record instead of acting (see UpdateLock).
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    void SetScrollbar(int orientation, int position, int thumb, int range,
+                      bool refresh = true) override;
+    void SetScrollPos(int orientation, int position, bool refresh = true) override;
+    int GetScrollPos(int orientation) const override;
+    int GetScrollThumb(int orientation) const override;
+    int GetScrollRange(int orientation) const override;
+
+    bool IsUpdateLocked() const override { return m_deferred.lockCount > 0; }
+    // Whether the last scroll-bar update needed the bar.
+    bool IsHorizontalScrollbarShown() const { return m_horizontalShown; }
+    bool IsVerticalScrollbarShown() const { return m_verticalShown; }
+
+    bool AcceptsFocus() const override { return true; }
+    bool AcceptsFocusFromKeyboard() const override { return true; }
+
+protected:
+    std::int64_t MeasureTextWidth(const wxString& text, bool bold, bool italic) const override;
+    void RefreshAll() override { Refresh(); }
+    void PostSelectionChanged() override;
+    void SendSorted(std::uint64_t column) override;
+    void ApplyVerticalScrollbar(const ScrollbarValues& values) override;
+    void OnColumnsChanged() override;
+
+private:
+    // A scroll-bar call recorded under the lock: kind 0 none, 1 SetScrollbar, 2 SetScrollPos.
+    struct PendingScrollbar {
+        std::int32_t kind = 0;
+        int position = 0;
+        int thumb = 0;
+        int range = 0;
+    };
+    struct DeferredUpdate {
+        std::uint64_t lockCount = 0;
+        bool refresh = false;
+        bool erase = false;
+        PendingScrollbar horizontal;
+        PendingScrollbar vertical;
+    };
+
+    PendingScrollbar* Pending(int orientation);
+    const PendingScrollbar* Pending(int orientation) const;
+    void ApplyDeferredUpdates();
+    // The row template: x and width of the rows at the header's bottom, height 0.
+    wxRect GetRowTemplate() const;
+    std::int64_t ColumnLeft(std::uint64_t column) const;
+
+    void OnScroll(wxScrollWinEvent& event);
+    void ScrollVertically(wxEventType type, int position);
+    void ScrollHorizontally(wxEventType type, int position);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    DeferredUpdate m_deferred;
+    // The horizontal scroll position last asked for.
+    int m_horizontalOffset = 0;
+    bool m_horizontalShown = false;
+    bool m_verticalShown = false;
+
+    wxDECLARE_DYNAMIC_CLASS(TvCcListCtrl);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// Creates "TvCcListCtrl" nodes (or their subclass): id, position, size, style (default 0), name
+// and the standard window properties.
+class TvCcListCtrlXmlHandler : public wxXmlResourceHandler {
+public:
+    TvCcListCtrlXmlHandler();
+    wxObject* DoCreateResource() override;
+    bool CanHandle(wxXmlNode* node) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(TvCcListCtrlXmlHandler);
+};

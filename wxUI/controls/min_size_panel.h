@@ -1,0 +1,60 @@
+#pragma once
+// The row panels of the settings panels: at least a minimum width and height, and hidden while
+// none of their children is shown, so that a row whose controls are all hidden leaves no gap.
+// The check runs from the event loop after a child was added, removed, shown or hidden.
+
+#include <wx/panel.h>
+
+class TvCcMinSizePanel : public wxPanel {
+public:
+    TvCcMinSizePanel() = default;
+    TvCcMinSizePanel(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                     long style, const wxString& name);
+
+    // A width or height below -1 is stored as -1 (none). Nothing is laid out.
+    virtual void SetMinPanelSize(const wxSize& size);
+    virtual int GetMinPanelWidth() const { return m_minWidth; }
+    virtual int GetMinPanelHeight() const { return m_minHeight; }
+
+    // Hidden while it has no child or only hidden ones, else shown; lays out when that changed.
+    void UpdateVisibility();
+
+    // The panel never takes the focus by keyboard navigation itself; its children do.
+    bool AcceptsFocus() const override { return true; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+    void AddChild(wxWindowBase* child) override;
+    void RemoveChild(wxWindowBase* child) override;
+
+protected:
+    wxSize DoGetBestSize() const override;
+
+private:
+    void OnChildShow(wxShowEvent& event);
+    void PostCheck(const wxEvent* cause);
+    void OnCheck(wxCommandEvent& event);
+
+    int m_minHeight = -1;
+    int m_minWidth = -1;
+
+    wxDECLARE_DYNAMIC_CLASS(TvCcMinSizePanel);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// A row panel at least as tall as a text field or a choice on this system, plus one pixel.
+class TvCcMinHeightLikeComboBoxPanel : public TvCcMinSizePanel {
+public:
+    TvCcMinHeightLikeComboBoxPanel() = default;
+    TvCcMinHeightLikeComboBoxPanel(wxWindow* parent, wxWindowID id, const wxPoint& position,
+                                   const wxSize& size, long style, const wxString& name)
+        : TvCcMinSizePanel(parent, id, position, size, style, name) {}
+
+    // TvCcGetComboBoxLikeHeight, whatever was set.
+    int GetMinPanelHeight() const override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(TvCcMinHeightLikeComboBoxPanel);
+};
+
+// The taller of a text field and a choice, plus 1: measured once per process on temporary
+// controls made on the window, then kept.
+int TvCcGetComboBoxLikeHeight(wxWindow* window);

@@ -1,0 +1,98 @@
+#include "wxUI/controls/min_size_panel.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+#include "wxUI/testing/gui_harness.h"
+
+namespace {
+
+class MinSizePanelTest : public guitest::FrameTest {};
+
+TEST_F(MinSizePanelTest, RowsHideWithTheirChildrenAndKeepTheComboBoxHeight) {
+    // The combo-box-like height: a real choice's (the taller of choice and field) plus one.
+    auto* choice = new wxChoice(Panel(), wxID_ANY, wxPoint(400, 300));
+    auto* field = new wxTextCtrl(Panel(), wxID_ANY, "", wxPoint(400, 400));
+    const int height = TvCcGetComboBoxLikeHeight(Panel());
+    EXPECT_EQ(height, std::max(choice->GetSize().y, field->GetSize().y) + 1);
+    EXPECT_EQ(height, choice->GetSize().y + 1);
+    choice->Destroy();
+    field->Destroy();
+
+    TvCcMinSizePanel stored;
+    stored.SetMinPanelSize(wxSize(-5, 30));
+    EXPECT_EQ(stored.GetMinPanelWidth(), -1);
+    EXPECT_EQ(stored.GetMinPanelHeight(), 30);
+    EXPECT_TRUE(stored.AcceptsFocus());
+    EXPECT_FALSE(stored.AcceptsFocusFromKeyboard());
+
+    // Three rows in a column; the middle one holds only a check box.
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    const auto makeRow = [column, this](const char* label) {
+        auto* row =
+            new TvCcMinHeightLikeComboBoxPanel(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                               wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+        auto* box = new wxCheckBox(row, wxID_ANY, label);
+        sizer->Add(box);
+        row->SetSizer(sizer);
+        column->Add(row, 0, wxEXPAND);
+        return std::pair{row, box};
+    };
+    const auto [top, topBox] = makeRow("Top");
+    const auto [middle, middleBox] = makeRow("Middle");
+    const auto [bottom, bottomBox] = makeRow("Bottom");
+    Panel()->SetSizer(column);
+    Panel()->Layout();
+    guitest::WaitForIdle();
+    // The rows need less than the combo-box height and get it.
+    EXPECT_EQ(middle->GetBestSize().y, height);
+    EXPECT_EQ(middle->GetMinPanelHeight(), height);
+    EXPECT_EQ(bottom->GetPosition().y, 2 * height);
+
+    // Hiding the only child hides the row once the event loop ran, and the gap closes.
+    middleBox->Hide();
+    EXPECT_TRUE(middle->IsShown());
+    guitest::WaitForIdle();
+    EXPECT_FALSE(middle->IsShown());
+    EXPECT_EQ(bottom->GetPosition().y, height);
+    middleBox->Show();
+    guitest::WaitForIdle();
+    EXPECT_TRUE(middle->IsShown());
+    EXPECT_EQ(bottom->GetPosition().y, 2 * height);
+
+    // A hand-made change is undone by the next check; the last child going hides the row.
+    top->Hide();
+    new wxCheckBox(top, wxID_ANY, "Also");  // a new child posts a check
+    guitest::WaitForIdle();
+    EXPECT_TRUE(top->IsShown());
+    bottomBox->Destroy();
+    guitest::WaitForIdle();
+    EXPECT_FALSE(bottom->IsShown());
+
+    // A panel that never gets a child is never checked; a taller row keeps its own height; a
+    // minimum size raises the best size.
+    auto* empty = new TvCcMinSizePanel(Panel(), wxID_ANY, wxPoint(300, 300), wxSize(20, 20),
+                                       wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+    guitest::WaitForIdle();
+    EXPECT_TRUE(empty->IsShown());
+    auto* tall =
+        new TvCcMinHeightLikeComboBoxPanel(Panel(), wxID_ANY, wxPoint(300, 100), wxDefaultSize,
+                                           wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+    auto* tallSizer = new wxBoxSizer(wxVERTICAL);
+    tallSizer->Add(new wxCheckBox(tall, wxID_ANY, "One"));
+    tallSizer->Add(new wxCheckBox(tall, wxID_ANY, "Two"));
+    tallSizer->Add(new wxCheckBox(tall, wxID_ANY, "Three"));
+    tall->SetSizer(tallSizer);
+    EXPECT_GT(tall->GetBestSize().y, height);
+    EXPECT_EQ(tall->GetBestSize().y, tallSizer->GetMinSize().y);
+    tall->SetMinPanelSize(wxSize(500, 1));
+    EXPECT_EQ(tall->GetBestSize().x, 500);
+    EXPECT_EQ(tall->GetMinPanelHeight(), height);  // whatever was set
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "wxUI/controls/notebook.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TvCcNotebook, wxNotebook);

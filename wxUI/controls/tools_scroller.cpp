@@ -1,0 +1,83 @@
+#include "wxUI/controls/tools_scroller.h"
+
+#include <gtk/gtk.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+#include "wxUI/controls/bitmap_button.h"
+
+wxDEFINE_EVENT(TVCC_EVT_TOOLS_SCROLLED, wxMouseEvent);
+
+wxIMPLEMENT_DYNAMIC_CLASS(TvCcToolsScroller, wxScrolledWindow);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(TvCcToolsScroller, wxScrolledWindow)
+    EVT_MOUSEWHEEL(TvCcToolsScroller::OnMouseWheel)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+wxSize TvCcToolsScroller::GetMinSize() const {
+    int height = 0;
+    for (const wxWindow* child : GetChildren()) height = std::max(height, child->GetMinSize().y);
+    return wxSize(30, height);
+}
+
+void TvCcToolsScroller::AdjustScrollbars() {
+    wxScrolledWindow::AdjustScrollbars();
+    // wx's "never" makes GTK size the window to its content; "external" only hides the bars.
+    auto* window = GTK_SCROLLED_WINDOW(GetHandle());
+    if (!window) return;
+    GtkPolicyType horizontal = GTK_POLICY_EXTERNAL;
+    GtkPolicyType vertical = GTK_POLICY_EXTERNAL;
+    gtk_scrolled_window_get_policy(window, &horizontal, &vertical);
+    if (horizontal != GTK_POLICY_EXTERNAL || vertical != GTK_POLICY_EXTERNAL) {
+        gtk_scrolled_window_set_policy(window, GTK_POLICY_EXTERNAL, GTK_POLICY_EXTERNAL);
+    }
+}
+
+long TvCcToolsScroller::CountToolsScrolledOut() const {
+    const wxSizer* sizer = GetSizer();
+    if (!sizer) return 0;
+    int unit = 0;
+    GetScrollPixelsPerUnit(&unit, nullptr);
+    const int scrolled = GetScrollPos(wxHORIZONTAL) * unit;
+    long count = 0;
+    for (const wxSizerItem* item : sizer->GetChildren()) {
+        const auto* button = wxDynamicCast(item->GetWindow(), TvCcBitmapButton);
+        if (!button || !button->IsShown()) continue;
+        // Children move when the strip scrolls: their place in the strip is the unscrolled one.
+        if (CalcUnscrolledPosition(button->GetPosition()).x >= scrolled) break;
+        ++count;
+    }
+    return count;
+}
+
+long TvCcToolsScroller::CountToolsFitting() const {
+    const wxSizer* sizer = GetSizer();
+    if (!sizer) return 0;
+    int room = std::max(0, GetClientSize().x);
+    long count = 0;
+    for (const wxSizerItem* item : sizer->GetChildren()) {
+        const auto* button = wxDynamicCast(item->GetWindow(), TvCcBitmapButton);
+        if (!button) continue;
+        room -= button->GetSize().x;
+        if (room < 0) break;
+        ++count;
+    }
+    return count;
+}
+
+void TvCcToolsScroller::OnMouseWheel(wxMouseEvent& event) {
+    event.Skip();
+    const int rotation = event.GetWheelRotation();
+    if (rotation == 0) return;
+    int x = 0;
+    int y = 0;
+    GetViewStart(&x, &y);
+    Scroll(rotation < 0 ? x + 1 : x - 1, y);
+    wxMouseEvent scrolled(event);
+    scrolled.SetEventType(TVCC_EVT_TOOLS_SCROLLED);
+    scrolled.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(scrolled);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The horizontally scrolled strip of panel buttons at the top of the main dialog. Its scroll bars
+// are never shown: the strip moves one scroll unit per wheel notch, or by the dialog's paging
+// buttons, which count the buttons scrolled out and those that fit.
+
+#include <wx/event.h>
+#include <wx/scrolwin.h>
+
+// A copy of the wheel event, from the scroller after it scrolled.
+wxDECLARE_EVENT(TVCC_EVT_TOOLS_SCROLLED, wxMouseEvent);
+
+class TvCcToolsScroller : public wxScrolledWindow {
+public:
+    TvCcToolsScroller() = default;
+
+    // Width 30; height the tallest child's minimum height (0 without children).
+    wxSize GetMinSize() const override;
+    // The bars keep their ranges, so that the strip can scroll, but are never shown: nothing to
+    // drag. (GTK's scroll helper sets its bars here, not through SetScrollbar.)
+    void AdjustScrollbars() override;
+
+    // The shown image buttons left of the scroll position, counted from the first.
+    long CountToolsScrolledOut() const;
+    // The image buttons, shown or not, whose widths fit the client width one after the other.
+    long CountToolsFitting() const;
+
+private:
+    void OnMouseWheel(wxMouseEvent& event);
+
+    wxDECLARE_DYNAMIC_CLASS(TvCcToolsScroller);
+    wxDECLARE_EVENT_TABLE();
+};
