@@ -464,9 +464,9 @@ TEST(ColorRecordApply, WithoutAnUndoStepTheSettingsStillChange) {
     EXPECT_EQ(scene.checker.Check(), "");
 }
 
-// Outside a plug-in call the output intent is hidden, so the profile settings reset keeps it and
-// still announces it; the other places are set.
-TEST(ColorRecordApply, TheResetKeepsALockedPlace) {
+// Outside a plug-in call the output intent is hidden: the profile settings reset does not set it
+// but announces it (the rules may still move it as a consequence); the other places are set.
+TEST(ColorRecordApply, TheResetAnnouncesALockedPlace) {
     Scene scene;
     scene.Store<DtColorManagement>(PdColorManagement_e::kManual);
     scene.Store<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse);
@@ -475,7 +475,6 @@ TEST(ColorRecordApply, TheResetKeepsALockedPlace) {
     scene.OpenUserStep();
     scene.Apply(Lead::Management);
     PdCoreData& core = scene.core();
-    EXPECT_EQ(core.Member<DtPdfxOutputIntent>().Enum(), PdPdfxOutputIntent_e::kTrue);
     EXPECT_TRUE(scene.Announced(core.Member<DtPdfxOutputIntent>()));
     EXPECT_EQ(core.Member<DtPureBlack>().Enum(), PdPureBlack_e::kTextGraphics);
     EXPECT_EQ(core.Member<DtGrayReplacementCmyk>().Enum(), PdGrayReplacementCmyk_e::kAll);

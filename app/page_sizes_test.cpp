@@ -146,29 +146,29 @@ TEST_F(PageSizes, ACustomPapersNameOnlyWhereTheRecordNamesIt) {
     EXPECT_EQ(app.GetPageSizeText(&record, 1), app.LocalizeFeature(870));
 }
 
-TEST_F(PageSizes, SelectingAnEntrySetsThePrintDialogsPaperAndThePageSize) {
+// The page size belongs to the print dialog's page setup in every mode: the print-dialog data
+// takes the entry, while the record's page-size settings are locked, announced and left alone.
+TEST_F(PageSizes, SelectingAnEntrySetsThePrintDialogsPaper) {
     std::list<PdPageSizeData> const sizes = app.GetPageSizes();
     PdPageSizeData const* a3 = Find(sizes, static_cast<PdPageSize_e>(0));
     ASSERT_NE(a3, nullptr);
     PdCoreData const& record = app.GetCoreData();
+    auto const pageSize = record.Member<DtPageSize>().Val();
     app.SelectPageSize(nullptr);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 
     app.SelectPageSize(a3);
-    EXPECT_EQ(record.Member<DtPageSize>().Val(), 0u);
     EXPECT_EQ(app.GetPlatformData().m_PageSize.Val(), 0u);
-    EXPECT_STREQ(record.Member<DtPageSizeName>().Val(), a3->name);
-    EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 0u);
+    EXPECT_EQ(record.Member<DtPageSize>().Val(), pageSize);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "one change with undo";
+    std::list<PdDataTraitReference> const* changed = app.GetLastChangeList(1);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_TRUE(PdIsTraitInTraits(*changed, record.Member<DtPageSize>()));
 
     PdPageSizeData const custom = Custom("Banner", 300000, 400000, 1);
     app.SelectPageSize(&custom);
-    EXPECT_EQ(record.Member<DtPageSize>().Val(), sc_nNoPageSize);
-    EXPECT_STREQ(record.Member<DtPageSizeName>().Val(), "Banner");
-    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), 1u);
-    EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 300u * kCustomUnitsPerMillimetre);
-    EXPECT_EQ(record.Member<DtCustomPageSizeHeight>().Val(), 400u * kCustomUnitsPerMillimetre);
     EXPECT_STREQ(app.GetPlatformData().m_PageSizeName.Val(), "Banner");
+    EXPECT_EQ(record.Member<DtPageSize>().Val(), pageSize);
 }
 
 TEST_F(PageSizes, TargetPaperSizeFromAnEntry) {
