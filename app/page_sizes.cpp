@@ -1,13 +1,14 @@
 // The application's paper-size lists and the paper-size text of a record.
 
-#include <charconv>
 #include <cstring>
+#include <string>
 
 #include "app/printer_driver_app.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_papers.h"
 #include "core/model/final_page_size.h"
 #include "core/model/printer_ppd.h"
+#include "util/fixed_point.h"
 #include "util/printer.h"
 #include "util/tv_math.h"
 #include "util/utf8_text.h"
@@ -28,12 +29,10 @@ bool IsBefore(PdPageSizeData const& a, PdPageSizeData const& b) {
 // A length in micrometres in millimetres with one decimal or inches with two; never under the
 // process locale.
 wxString FormatLength(unsigned int micrometres, bool inches) {
-    double const value = inches ? micrometres / 25400.0 : micrometres / 1000.0;
-    char text[32];
-    auto const end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, inches ? 2 : 1)
-            .ptr;
-    return wxString::FromAscii(text, static_cast<std::size_t>(end - text));
+    unsigned int const decimals = inches ? 2 : 1;
+    std::string text;
+    TvFormatFixedPoint(text, micrometres, 1, inches ? 25400 : 1000, decimals, decimals);
+    return wxString::FromAscii(text.c_str());
 }
 
 }  // namespace
