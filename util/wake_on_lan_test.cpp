@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <net/if.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,6 +220,20 @@ TEST(Ipv4Interfaces, NoIsAskedAgainSoALaterNetworkIsSeen) {
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
+// Whether the namespace holds no interface but its loopback and the test's veth pair, so that
+// no path leads off this machine.
+bool OnlyOwnInterfaces() {
+    struct if_nameindex* const names = if_nameindex();
+    if (names == nullptr) return false;
+    bool own = true;
+    for (const struct if_nameindex* n = names; n->if_index != 0; ++n) {
+        const std::string name = n->if_name;
+        own = own && (name == "lo" || name == "wolv0" || name == "wolv1");
+    }
+    if_freenameindex(names);
+    return own;
+}
+
 // The network namespace this process is in, as the kernel names it.
 std::string NetworkNamespace() {
     char link[64] = {};
@@ -226,9 +241,10 @@ std::string NetworkNamespace() {
 }
 
 // In a network namespace of its own: a veth pair 10.77.0.1/24, a default route through it,
-// and receivers on ports 7 and 9 that see what the real path broadcasts. The namespace holds
-// only its loopback and both ends of the pair, so nothing it sends can leave it; the child
-// refuses to set up or send anything unless the namespace is a new one. Exit codes: 0 passed,
+// and receivers on ports 7 and 9 that see what the real path broadcasts. The child refuses to set
+// up anything unless the namespace is a new one, and to send anything unless it holds only its
+// loopback and both ends of the pair: the 10.77.0.0/24 addresses exist nowhere else, and nothing
+// sent to them can leave the namespace. Exit codes: 0 passed,
 // 77 no namespace here, anything else a failure.
 int RealBroadcastInNamespace() {
     const std::string host = NetworkNamespace();
@@ -256,6 +272,7 @@ int RealBroadcastInNamespace() {
         "ip addr add 10.77.0.1/24 dev wolv0 && ip link set wolv0 up && "
         "ip link set wolv1 up && ip route add default dev wolv0";
     if (std::system(kSetUp) != 0) return 77;
+    if (!OnlyOwnInterfaces()) return 7;
     const Receiver port7("0.0.0.0", 7);
     const Receiver port9("0.0.0.0", 9);
     if (!port7.IsBound() || !port9.IsBound()) return 77;
