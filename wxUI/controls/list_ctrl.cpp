@@ -12,6 +12,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(TvCcListCtrlXmlHandler, wxXmlResourceHandler);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(TvCcListCtrl, wxPanel)
+    EVT_PAINT(TvCcListCtrl::OnPaint)
     EVT_SCROLLWIN(TvCcListCtrl::OnScroll)
     EVT_MOUSEWHEEL(TvCcListCtrl::OnMouseWheel)
     EVT_SIZE(TvCcListCtrl::OnSize)
