@@ -101,6 +101,9 @@ public:
     bool AcceptsFocus() const override { return true; }
     bool AcceptsFocusFromKeyboard() const override { return true; }
 
+    // Sends a synthetic left press and release at the centre of the cell, when it is on screen.
+    void ClickCell(std::uint64_t row, std::uint64_t column);
+
     // -----------------------------------------------------------------------------------------
     // In-place editing: one editor at a time, over a cell of kind 2, 3 or 4 or the append row
 
@@ -173,6 +176,7 @@ protected:
     void RefreshAll() override { Refresh(); }
     void PostSelectionChanged() override;
     void SendSorted(std::uint64_t column) override;
+    void SendToggled(std::uint64_t row, std::uint64_t column) override;
     void ApplyVerticalScrollbar(const ScrollbarValues& values) override;
     // Rows that change end an open edit.
     void OnRowsChanged() override;
@@ -219,6 +223,23 @@ private:
     // Neither Control nor Shift is held (read once per paint).
     bool IsHotAllowed() const { return m_noModifierHeld; }
 
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeaveWindow(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    // The cursor, the tooltip and the hover repaints for the pointer at the point.
+    void TrackPointer(const wxPoint& point, bool shift, bool meta);
+    // Moves the tooltip tracker to the cell (kNone for none): clears the tooltip and asks the
+    // handlers for the new cell's.
+    void TrackToolTip(std::uint64_t row, std::uint64_t column);
+    void ClearHoverRow();
+    // The Left and Right keys on a row without expander: one pixel sideways.
+    void ScrollSideways(int pixels);
+
     void OnScroll(wxScrollWinEvent& event);
     void ScrollVertically(wxEventType type, int position);
     void ScrollHorizontally(wxEventType type, int position);
@@ -238,6 +259,9 @@ private:
     // The column whose border is being dragged.
     std::uint64_t m_resizingColumn = kNone;
     bool m_noModifierHeld = true;
+    // The cell the tooltip tracker is on.
+    std::uint64_t m_toolTipRow = kNone;
+    std::uint64_t m_toolTipColumn = kNone;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcListCtrl);
     wxDECLARE_EVENT_TABLE();
