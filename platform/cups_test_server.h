@@ -136,8 +136,7 @@ public:
         return m_root / "ppd" / (name + ".ppd");
     }
 
-private:
-    static constexpr const char* kCupsd = "/usr/sbin/cupsd";
+    // A minimal PPD of another maker.
     static constexpr const char* kPpd =
         "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
         "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
@@ -151,6 +150,9 @@ private:
         "*CloseUI: *PageSize\n*DefaultPageRegion: A4\n*DefaultImageableArea: A4\n"
         "*ImageableArea A4/A4: \"0 0 595 842\"\n*DefaultPaperDimension: A4\n"
         "*PaperDimension A4/A4: \"595 842\"\n";
+
+private:
+    static constexpr const char* kCupsd = "/usr/sbin/cupsd";
 
     // Runs a program with its messages sent to the log folder.
     bool Spawn(std::vector<const char*> argv, pid_t* pid) {
