@@ -118,6 +118,15 @@ void PdUiRelease() {
     g_endpoint.reset();
 }
 
+void PdUiApplicationActivated(bool active) {
+    if (!g_endpoint) return;
+    if (active) {
+        g_endpoint->onActivate();
+    } else {
+        g_endpoint->onDeactivate();
+    }
+}
+
 bool PdUiIsConnected() { return g_endpoint != nullptr; }
 
 bool PdUiConnectionHasDied() { return g_endpoint != nullptr && g_bConnectionDied; }

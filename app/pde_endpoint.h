@@ -43,6 +43,9 @@ void PdUiSetAppUi(PdAppUi* ui);
 
 bool PdUiConnect(std::string const& serviceName);
 void PdUiRelease();
+// The application became active (true) or stopped being the active one: its windows follow the
+// print dialog's level.
+void PdUiApplicationActivated(bool active);
 // Whether an endpoint exists, and whether its connection died (the run must end).
 bool PdUiIsConnected();
 bool PdUiConnectionHasDied();

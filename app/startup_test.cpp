@@ -104,6 +104,7 @@ public:
             }
             if (fds[2].revents != 0 && connection && !connection->DispatchReady())
                 connection.reset();
+            if (m_dropConnection) connection.reset();
             exited = fds[1].revents != 0 && fds[2].revents == 0;
         }
         m_status = program.Reap();
@@ -119,6 +120,7 @@ public:
     TvRpcValue m_received;
     int m_connections = 0;
     int m_status = -1;
+    bool m_dropConnection = false;  // set by a handler: the starter goes away
 
 private:
     TvTestTempDir m_runtime;
@@ -198,6 +200,16 @@ TEST_F(StartupProgram, DialogDataThatDoesNotArriveChangesNoPaperOrientationOrTra
         for (char const* name : {"PageSize", "Orientation", "InputSlot"})
             EXPECT_EQ(LineOf(sent, name), LineOf(record, name));
     }
+}
+
+TEST_F(StartupProgram, TheStartersConnectionDyingEndsTheRun) {
+    starter.m_methods[S::getUserName] = [this](TvRpcConnection&, TvRpcValue const&) {
+        starter.m_dropConnection = true;
+        return std::optional<TvRpcValue>(TvRpcValue("starter-user"));
+    };
+    auto const seen = starter.Run({pde}, "wait;ok");
+    EXPECT_EQ(seen.at("end"), "connection-died");
+    EXPECT_TRUE(starter.m_received.IsNil()) << "nothing is sent after the connection died";
 }
 
 TEST(PlatformDataRepair, ValuesPastTheirChoicesBecomeTheFirstOrTheDefault) {
