@@ -55,6 +55,7 @@ std::unique_ptr<com_tavro_qrzv_lyn4080_96_ui> com_tavro_qrzv_lyn4080_96_ui::init
     std::string const& name) {
     std::unique_ptr<TvRpcConnection> connection = TvRpcConnect(name);
     if (!connection) return nullptr;
+    connection->SetMaxFrameSize(kPdeMaxFrameSize);
     std::unique_ptr<com_tavro_qrzv_lyn4080_96_ui> endpoint(
         new com_tavro_qrzv_lyn4080_96_ui(std::move(connection)));
     com_tavro_qrzv_lyn4080_96_ui* self = endpoint.get();

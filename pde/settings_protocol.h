@@ -44,3 +44,5 @@ inline constexpr long kPdeMaximumWindowLevel = 2147483631L;
 
 // Texts from the peer longer than this are refused: a path, a user name or a queue id.
 inline constexpr std::size_t kPdeMaxPeerText = 4096;
+// No message between the two is larger than a record with its framing.
+inline constexpr std::size_t kPdeMaxFrameSize = 64 * 1024;

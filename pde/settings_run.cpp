@@ -94,6 +94,7 @@ bool com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
             while (std::unique_ptr<TvRpcConnection> offered = serviceConnection->Accept()) {
                 if (!connectionShouldMakeNewConnection()) continue;
                 offered->SetMethods(methods);
+                offered->SetMaxFrameSize(kPdeMaxFrameSize);
                 clientConnection = std::move(offered);
             }
         }
