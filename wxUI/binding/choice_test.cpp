@@ -46,8 +46,7 @@ protected:
         }
     }
     void SetPaperSources(PdPaperSources_e sources) {
-        PdSetInstallableOptionValue(app, PdInstallableOptionsMemberOf<DtPaperSources>::sc_nIndex,
-                                    static_cast<unsigned char>(sources));
+        app.SetInstallableOption<DtPaperSources>(static_cast<unsigned char>(sources), 0);
     }
 };
 
