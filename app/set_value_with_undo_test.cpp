@@ -87,6 +87,15 @@ Case const kCases[] = {
          w.User<DtTab1Height>(height + 1000);
          EXPECT_EQ(w.M<DtTab1Height>().Val(), height);
      }},
+    {"the PDF/X output intent is set only while serving a plug-in host",
+     [](SetWorld& w) {
+         auto const other = PdPdfxOutputIntent_e(w.M<DtPdfxOutputIntent>().Val() == 0 ? 1 : 0);
+         w.WithMode<DtPdfxOutputIntent>(other, PdSetMode_e::SameAction);
+         EXPECT_TRUE(w.M<DtPdfxOutputIntent>() == w.original.Member<DtPdfxOutputIntent>());
+         w.app.SetLaunchFlags(PdLaunchFlags(kLaunchVask));
+         w.WithMode<DtPdfxOutputIntent>(other, PdSetMode_e::SameAction);
+         EXPECT_EQ(w.M<DtPdfxOutputIntent>().Enum(), other);
+     }},
     {"a group applies its free places and announces its locked ones",
      [](SetWorld& w) {
          PdMultiVals<DtZoom, DtNumCopies> const values(150, 9, nullptr, nullptr, nullptr, nullptr,

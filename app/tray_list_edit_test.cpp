@@ -167,6 +167,29 @@ TEST_F(TrayList, TheAutoWeightFollowsThePaperSources) {
     }
 }
 
+TEST_F(TrayList, PostInserterWeightsFollowTheStapler) {
+    struct Case {
+        PdStapler_e stapler;
+        unsigned weight;
+        bool stored;
+    } const kCases[] = {
+        {PdStapler_e::kNone, 8, true},     {PdStapler_e::kNone, 9, true},
+        {PdStapler_e::kCV_FS20, 9, true},  {PdStapler_e::kCV_FS10, 8, false},
+        {PdStapler_e::kCV_FS30, 9, false}, {PdStapler_e::kNone, 10, false},
+    };
+    for (unsigned row : {7u, 8u}) {
+        PdCoreDataMember const& weight = TrayMember(row, kPlaces[1]);
+        for (Case const& c : kCases) {
+            SCOPED_TRACE(testing::Message()
+                         << "row " << row << ", stapler " << c.stapler << ", weight " << c.weight);
+            app.GetInstallableOptions().Member<DtStapler>().SetVal(c.stapler);
+            PdSetMemberNumber(app.GetCoreData(), weight, 1);
+            app.EndTrayListEdit(row, Field::MediaWeight, c.weight);
+            EXPECT_EQ(Number(weight), c.stored ? static_cast<long long>(c.weight) : 1);
+        }
+    }
+}
+
 TEST_F(TrayList, ColorNamesAreCutOnACharacterBoundary) {
     using Bytes = std::array<char, 21>;
     auto const bytes = [](std::string const& text) {
