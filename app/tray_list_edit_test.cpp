@@ -148,22 +148,18 @@ TEST_F(TrayList, TheAutoRowNeverTouchesAProfile) {
 }
 
 TEST_F(TrayList, TheAutoWeightFollowsThePaperSources) {
-    struct Case {
-        PdPaperSources_e sources;
-        unsigned weight;
-        bool stored;
-    } const kCases[] = {
-        {PdPaperSources_e::kCV_PF20, 10, true},  {PdPaperSources_e::kNone, 10, false},
-        {PdPaperSources_e::kCV_PF10, 10, false}, {PdPaperSources_e::kCV_LU20_MB10, 10, false},
-        {PdPaperSources_e::kNone, 9, false},     {PdPaperSources_e::kCV_PF10, 9, true},
-    };
-    for (Case const& c : kCases) {
-        SCOPED_TRACE(testing::Message() << "sources " << c.sources << ", weight " << c.weight);
-        app.GetInstallableOptions().Member<DtPaperSources>().SetVal(c.sources);
-        app.GetCoreData().Member<DtMediaWeightAuto>().SetVal(PdMediaWeightAuto_e::kNormal);
-        app.EndTrayListEdit(0, Field::MediaWeight, c.weight);
-        EXPECT_EQ(static_cast<unsigned>(app.GetCoreData().Member<DtMediaWeightAuto>().Val()),
-                  c.stored ? c.weight : static_cast<unsigned>(PdMediaWeightAuto_e::kNormal));
+    // Weight 9 needs some paper source, weight 10 the second paper feeder.
+    for (unsigned sources = 0; sources <= 7; ++sources) {
+        for (unsigned weight : {9u, 10u}) {
+            SCOPED_TRACE(testing::Message() << "sources " << sources << ", weight " << weight);
+            bool const stored = weight == 9 ? sources != 0 : sources == PdPaperSources_e::kCV_PF20;
+            app.GetInstallableOptions().Member<DtPaperSources>().SetVal(
+                static_cast<PdPaperSources_e>(sources));
+            app.GetCoreData().Member<DtMediaWeightAuto>().SetVal(PdMediaWeightAuto_e::kNormal);
+            app.EndTrayListEdit(0, Field::MediaWeight, weight);
+            EXPECT_EQ(static_cast<unsigned>(app.GetCoreData().Member<DtMediaWeightAuto>().Val()),
+                      stored ? weight : static_cast<unsigned>(PdMediaWeightAuto_e::kNormal));
+        }
     }
 }
 
