@@ -415,6 +415,49 @@ public:
     void SetInstallableOptionWith(PdDataTrait const& option, int mode,
                                   std::function<void(TraitList*)> const& setValue);
 
+    // Start-up, run modes and the run: the program calls OnInit, OnRun when it succeeded, then
+    // CleanUp.
+    enum RunMode_e : int { RunStandalone = 0, RunVask = 1, RunPde = 2 };
+    enum PpdKind_e : int { PpdKindPpd = 1, PpdKindXpi = 2 };
+    // What a starter hands over; every pointer may be null.
+    struct StartupParameters {
+        PdCoreData const* coreData = nullptr;
+        PdPlatformData const* platformData = nullptr;
+        std::wstring const* printerId = nullptr;
+        std::wstring const* printerName = nullptr;
+        std::wstring const* deviceAddress = nullptr;
+        std::wstring const* ppdPath = nullptr;
+        char const* applicationName = nullptr;
+        char const* vendorName = nullptr;
+        char const* baseGroup = nullptr;
+        int storageFlags = 0;
+        unsigned char const* macAddress = nullptr;  // 6 bytes
+        PdLaunchFlags launchFlags{kLaunchNone};
+    };
+    // The command line takes nothing; false (after the usage text) for any argument.
+    static bool OnCmdLineArguments(int argc, char const* const* argv);
+    // Chooses the run mode from the environment, connecting to the starter it names; false
+    // when that connection cannot be made.
+    bool OnCmdLineParsed();
+    // Parses the command line, chooses the run mode and, started by the print dialog, takes over
+    // its printer, data and record. False when start-up ends here.
+    bool OnInit(int argc, char const* const* argv);
+    // Prepares the record and all application data for editing.
+    void InitFromPdeParameters(StartupParameters p);
+    // Brings the application to the front, shows the main window (not for a plug-in host) and
+    // runs the event loop; its exit code.
+    int OnRun();
+    // Releases the starter's connection.
+    void CleanUp();
+    std::wstring const& GetPpdFileName() const { return m_sPpdFileName; }
+    int GetPpdKind() const { return m_nPpdKind; }
+    std::string const& GetPrinterName() const { return m_title; }
+    PdAppUi& GetUi() { return m_ui; }
+
+private:
+    std::wstring m_sPpdFileName;
+    int m_nPpdKind = PpdKindPpd;
+
 private:
     template <typename L>
     unsigned long Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
