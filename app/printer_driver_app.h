@@ -347,6 +347,9 @@ public:
     template <typename Dt>
     void ApplyColorManagementRecordWithUndo(PdColorManagementRecord& panelCopy);
 
+    // Feature-info string: the measurement unit its values are shown in.
+    PdMeasureUnit_e GetMeasureUnitSetting() const { return m_preferences.measureUnit.Enum(); }
+
 private:
     template <typename L>
     unsigned long Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
