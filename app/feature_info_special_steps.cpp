@@ -58,17 +58,23 @@ void SizeText(PdCoreDataMember const& tested, PdCoreDataMember const& labelled,
     c.Append(label, NameAndSize(name, size));
 }
 
-// The text holds an option's keyword or the number of one of the printer's presets.
+// Whether the stored text names the option: by its name or, as the rules store it, by its code.
+bool NamesOption(DtColorConfigurationPresets const& setting,
+                 PdEnumFeature::FeatureOption const& option) {
+    return PdIsEqual<DtColorConfigurationPresets>(setting, option.name) ||
+           PdIsEqual<DtColorConfigurationPresets>(setting,
+                                                  option.entries.GetFirstAvailablePdlCode());
+}
+
+// The text holds one of the first two options or the number of one of the printer's presets.
 void ColorConfiguration(PdCoreDataMember const& member, PdFeatureInfoContext const& c) {
     wxString const label = c.ChangedLabel(member);
     if (label.empty()) return;
     auto const& setting = c.current.Member<DtColorConfigurationPresets>();
-    wxString value;
     PdEnumFeature const& feature = gc_dfColorConfigurationPresets;
-    for (std::uint32_t option : {0u, 1u}) {
-        if (option >= feature.optionCount ||
-            !PdIsEqual<DtColorConfigurationPresets>(setting, feature.options[option].name))
-            continue;
+    wxString value;
+    for (std::uint32_t option = 0; option < 2 && option < feature.optionCount; ++option) {
+        if (!NamesOption(setting, feature.options[option])) continue;
         value = LocalizeFeature(c.language, GetCustomizedTextId(feature.options[option].labelId));
         break;
     }
