@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "app/feature_info_steps.h"
 #include "app/feature_info_texts.h"
 #include "app/testing/app_fixture.h"
+#include "app/testing/every_setting_differs.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
@@ -554,6 +558,56 @@ TEST_F(FeatureInfo, MeasurementUnits) {
     EXPECT_EQ(imperial.front(), metric.front()) << "a count is never converted";
     EXPECT_EQ(std::next(imperial.begin())->second, "0.32 inch [0.28…11.41]");
     EXPECT_EQ(imperial.back(), metric.back()) << "texts are the same in every unit";
+}
+
+// Every language reports the same settings; only the texts differ.
+TEST_F(FeatureInfo, EveryLanguage) {
+    PdAddDifferingProfiles(app);
+    record() = PdEverySettingDiffers(baseline);
+    PdFeatureInfoEntries const english = Entries();
+    ASSERT_GT(english.size(), 200u);
+    for (int language = 1; language <= PdLanguage_Japanese; ++language) {
+        PdFeatureInfoEntries const other = Entries(static_cast<PdLanguage_e>(language));
+        EXPECT_EQ(other.size(), english.size()) << language;
+        std::size_t same = 0;
+        auto at = english.begin();
+        for (PdFeatureInfoEntry const& entry : other) same += (at++)->first == entry.first;
+        EXPECT_LT(same, english.size() / 4) << "labels in language " << language;
+    }
+}
+
+// The reviewed entries of a record in which every setting differs from the baseline, with
+// nothing disabled or hidden: every labelled setting is listed, in record order.
+TEST_F(FeatureInfo, EverySettingDiffersGolden) {
+    PdAddDifferingProfiles(app);
+    record() = PdEverySettingDiffers(baseline);
+    PdFeatureInfoEntries const entries = Entries();
+    std::ostringstream actual;
+    for (PdFeatureInfoEntry const& entry : entries)
+        actual << entry.first << '\t' << entry.second << '\n';
+    char const* source = std::getenv("CORVALITH_SOURCE_DIR");
+    std::ifstream file(std::string(source != nullptr ? source : ".") +
+                       "/app/testdata/feature_info_every_setting.txt");
+    ASSERT_TRUE(file) << "golden file missing";
+    std::ostringstream golden;
+    golden << file.rdbuf();
+    EXPECT_EQ(actual.str(), golden.str());
+
+    PdFeatureInfoEntries fromGolden;
+    std::istringstream lines(golden.str());
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t const tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        fromGolden.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    }
+    std::string const text = EncodeFeatureInfoString(entries);
+    EXPECT_EQ(text, EncodeFeatureInfoString(fromGolden));
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char ch) {
+        return ch == ';' || ch == '=' || std::isdigit(static_cast<unsigned char>(ch)) ||
+               (ch >= 'A' && ch <= 'Z');
+    }));
+    if (sc_bFeatureInfoSizeTextsStandIn)
+        GTEST_SKIP() << kSizeTextsMissing << " (golden made with the stand-ins)";
 }
 
 }  // namespace
