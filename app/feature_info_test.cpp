@@ -178,6 +178,24 @@ TEST_F(FeatureInfo, RealUiStateRules) {
     EXPECT_GT(checked, 10u) << "the default record has settings the rules disable or hide";
 }
 
+TEST_F(FeatureInfo, ValueBeyondTheOptionsGivesNoEntry) {
+    SetNumber(record(), "InputSlot", 200);
+    SetNumber(record(), "Orientation", 2);
+    SetNumber(record(), "Duplex", 2);
+    EXPECT_TRUE(Entries().empty());
+}
+
+// The steps by setting type give what the builder gives at their place.
+TEST_F(FeatureInfo, StepsBySettingType) {
+    SetNumber(record(), "CreepInputUnit", 1);
+    SetNumber(record(), "Creep", 15000);
+    SetNumber(record(), "InputSlot", 1);
+    PdFeatureInfoEntries entries;
+    ConvertToFeatureInfoSingle<DtInputSlot>(kEnglish, baseline, record(), app, entries);
+    ConvertToFeatureInfoPair<DtCreepInputUnit, DtCreep>(kEnglish, baseline, record(), app, entries);
+    EXPECT_EQ(entries, Entries());
+}
+
 TEST_F(FeatureInfo, CreepPairWithContinuation) {
     SetNumber(record(), "CreepInputUnit", 1);
     SetNumber(record(), "Creep", 15000);
