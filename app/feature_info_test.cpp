@@ -16,6 +16,7 @@
 #include "app/feature_info_size_texts.h"
 #include "app/feature_info_steps.h"
 #include "app/feature_info_texts.h"
+#include "app/stored_printer_records.h"
 #include "app/testing/app_fixture.h"
 #include "app/testing/every_setting_differs.h"
 #include "core/features/feature_definitions.h"
@@ -263,11 +264,17 @@ TEST_F(FeatureInfo, EveryPair) {
     }
 }
 
+// The application's paper profiles as the configuration store keeps them.
 TEST_F(FeatureInfo, PaperProfileSteps) {
+    PdPaperProfiles_t stored;
     PdPaperProfileData profile;
     profile.m_nIndex = 3;
     std::strcpy(profile.m_szName, "Heavy 200 g");
-    app.GetPaperProfiles().push_back(profile);
+    stored.push_back(profile);
+    PdSavePaperProfiles(app.GetConfig(0), stored);
+    app.GetPaperProfiles() = PdLoadPaperProfiles(app.GetConfig(0));
+    ASSERT_EQ(app.GetPaperProfiles().size(), 1u);
+    // A name that is not UTF-8, as only a damaged list in memory could hold it.
     profile.m_nIndex = 4;
     std::strcpy(profile.m_szName, "Bad \xFF");
     app.GetPaperProfiles().push_back(profile);
