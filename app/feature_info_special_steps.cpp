@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "app/feature_info_size_texts.h"
 #include "app/feature_info_steps.h"
 #include "app/feature_info_texts.h"
