@@ -415,6 +415,9 @@ public:
     void SetInstallableOptionWith(PdDataTrait const& option, int mode,
                                   std::function<void(TraitList*)> const& setValue);
 
+    // Feature-info string: the measurement unit its values are shown in.
+    PdMeasureUnit_e GetMeasureUnitSetting() const { return m_preferences.measureUnit.Enum(); }
+
     // Start-up, run modes and the run: the program calls OnInit, OnRun when it succeeded, then
     // CleanUp.
     enum RunMode_e : int { RunStandalone = 0, RunVask = 1, RunPde = 2 };
