@@ -4,12 +4,6 @@
 
 #include "wxUI/resources/image_table.h"
 
-namespace {
-
-TestPixel Rgb(const TestPixel& p) { return {p.red, p.green, p.blue, -1}; }
-
-}  // namespace
-
 const PdResourceImage& StockRow(std::string_view name) {
     for (const PdResourceImage& row : PdResourceImages()) {
         for (const std::string_view n : PdResourceImageNames(row)) {

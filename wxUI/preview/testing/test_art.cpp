@@ -18,7 +18,7 @@ wxImage MakeTestArtImage(const TestArtImage& art) {
             for (int x = 1; x + 1 < art.width; ++x) image.SetAlpha(x, y, 0);
         }
     }
-    SetPixel(image, 0, 0, art.corner);
+    if (art.corner) SetPixel(image, 0, 0, *art.corner);
     return image;
 }
 

@@ -2,6 +2,7 @@
 // Stock pictures of the tests' own making: solid images of chosen sizes and colours registered
 // under the stock names, so that a composition's arithmetic shows apart from the real art.
 
+#include <optional>
 #include <span>
 
 #include "wxUI/preview/test_images.h"
@@ -10,8 +11,9 @@ struct TestArtImage {
     const char* name;
     int width;
     int height;
-    TestPixel fill;        // alpha -1: no alpha plane
-    TestPixel corner;      // the top-left pixel, so that turns and mirrors show
+    TestPixel fill;  // alpha -1: no alpha plane
+    // The top-left pixel, so that turns and mirrors show; the fill when absent.
+    std::optional<TestPixel> corner = std::nullopt;
     bool outline = false;  // only a one-pixel border of the fill, transparent inside
 };
 
