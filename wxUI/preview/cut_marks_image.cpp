@@ -1,6 +1,8 @@
 #include "wxUI/preview/cut_marks_image.h"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 #include "core/model/paper_conversions.h"
 #include "wxUI/controls/images.h"
@@ -139,7 +141,35 @@ const char* ContentImageName(const CutMarksImageKey& key) {
     return "CUTMARKS_IMG_1UPCONTENT";
 }
 
-wxImage ComposeCutMarks(const CutMarksImageKey& key) {
+// Turned clockwise and mirrored left to right in one pass: the axes exchange, the left edge
+// becomes the top.
+wxImage Transposed(const wxImage& image) {
+    if (!image.IsOk()) return image;
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
+    wxImage turned(height, width, false);
+    const unsigned char* from = image.GetData();
+    unsigned char* to = turned.GetData();
+    const unsigned char* fromAlpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    unsigned char* toAlpha = nullptr;
+    if (fromAlpha) {
+        turned.InitAlpha();
+        toAlpha = turned.GetAlpha();
+    }
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+            const std::size_t source = y * static_cast<std::size_t>(width) + x;
+            const std::size_t target = x * static_cast<std::size_t>(height) + y;
+            std::memcpy(to + 3 * target, from + 3 * source, 3);
+            if (toAlpha) toAlpha[target] = fromAlpha[source];
+        }
+    }
+    return turned;
+}
+
+}  // namespace
+
+wxImage ComposeCutMarksImage(const CutMarksImageKey& key) {
     wxImage paper = PdHeldImage("CUTMARKS_IMG_PAPER");
     PasteImage(PdHeldImage(ContentImageName(key)), paper, 0, 0, false);
     const bool landscape =
@@ -150,12 +180,8 @@ wxImage ComposeCutMarks(const CutMarksImageKey& key) {
     DrawCutMarkCentreMarks(key, paper, portrait);
     DrawCutMarkFrames(key, paper, portrait, kTrimLineMode);
     DrawCutMarkFrames(key, paper, portrait, kTrimLineWithMarginMode);
-    // Turned clockwise and mirrored: the axes exchange, the left edge becomes the top.
-    if (landscape && paper.IsOk()) paper = paper.Rotate90(true).Mirror(true);
-    return paper;
+    return landscape ? Transposed(paper) : paper;
 }
-
-}  // namespace
 
 void ComputeCutMarkPlacement(const CutMarksImageKey& key, const wxImage& paper, bool portrait,
                              int mode, CutMarkPlacement& placement) {
@@ -330,5 +356,5 @@ CutMarksCaption ChooseCutMarksCaption(const PdCoreData& core, const wxString& ma
 }
 
 wxImage CreateCutMarksImage(const PdCoreData& core, const wxSize& box) {
-    return PdCachedIllustration(g_cutMarksImageCache, core, box, ComposeCutMarks);
+    return PdCachedIllustration(g_cutMarksImageCache, core, box, ComposeCutMarksImage);
 }

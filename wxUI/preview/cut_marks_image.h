@@ -35,6 +35,9 @@ struct CutMarkPlacement {
 void ComputeCutMarkPlacement(const CutMarksImageKey& key, const wxImage& paper, bool portrait,
                              int mode, CutMarkPlacement& placement);
 
+// The picture of the key's settings, composed anew (CreateCutMarksImage caches it).
+wxImage ComposeCutMarksImage(const CutMarksImageKey& key);
+
 // The corner marks of the sheet and, per page, of its cells, then their grey frames.
 void DrawCutMarkCorners(const CutMarksImageKey& key, wxImage& paper, bool portrait);
 // The two marks at the middle of the left and right edges.
