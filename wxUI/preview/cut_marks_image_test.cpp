@@ -40,7 +40,14 @@ PdCoreData PlainRecord() {
     return core;
 }
 
+// The stock paper's size, on which the worked example's numbers lie.
 wxImage WhitePaper() { return SolidImage(155, 220, 255, 255, 255); }
+
+// The size of the art's smaller paper, which the composed pictures take.
+wxSize ArtPaper() {
+    const TestArtImage& paper = ChosenArt("CUTMARKS_IMG_PAPER");
+    return {paper.width, paper.height};
+}
 
 // The top-left corners of the grey frames: grey to the right and below, not to the left or above.
 std::set<std::pair<int, int>> FrameCorners(const wxImage& image) {
@@ -412,11 +419,12 @@ TEST(CutMarksImage, ShowsThePaperWithItsContentWhenNothingIsMarked) {
         core.Member<DtNUpCount>().Set(c.nup);
         const bool portrait = PdGetFinalOrientation(c.layout, c.nup, PdOrientation_e::kPort) ==
                               PdOrientation_e::kPort;
-        const wxSize size = portrait ? wxSize(155, 220) : wxSize(220, 155);
+        const wxSize upright = ArtPaper();
+        const wxSize size = portrait ? upright : wxSize(upright.y, upright.x);
         const wxImage image = CreateCutMarksImage(core, size);
         ASSERT_TRUE(image.IsOk()) << c.content;
         EXPECT_EQ(image.GetSize(), size);
-        EXPECT_EQ(CountColour(image, ChosenColour(c.content)), 155 * 220) << c.content;
+        EXPECT_EQ(CountColour(image, ChosenColour(c.content)), upright.x * upright.y) << c.content;
     }
 }
 
@@ -425,15 +433,16 @@ TEST(CutMarksImage, ALandscapeSheetIsTheUprightPictureWithItsAxesExchanged) {
     core.Member<DtCutMarks>().Set(PdCutMarks_e::kCornerCenter);
     core.Member<DtTrimLine>().Set(PdTrimLine_e::kBrokenLine);
     core.Member<DtTrimLineMargin>().SetVal(3);
-    const wxImage upright = CreateCutMarksImage(core, wxSize(155, 220));
+    const wxSize paper = ArtPaper();
+    const wxImage upright = CreateCutMarksImage(core, paper);
     core.Member<DtOrientation>().Set(PdOrientation_e::kLand);
     ASSERT_EQ(PdGetFinalOrientation(PdLayout_e::kNone, PdNUpCount_e::k1, PdOrientation_e::kLand),
               PdOrientation_e::kLand);
-    const wxImage turned = CreateCutMarksImage(core, wxSize(220, 155));
-    ASSERT_EQ(turned.GetSize(), wxSize(220, 155));
+    const wxImage turned = CreateCutMarksImage(core, wxSize(paper.y, paper.x));
+    ASSERT_EQ(turned.GetSize(), wxSize(paper.y, paper.x));
     int differing = 0;
-    for (int y = 0; y < 155; ++y) {
-        for (int x = 0; x < 220; ++x)
+    for (int y = 0; y < paper.x; ++y) {
+        for (int x = 0; x < paper.y; ++x)
             differing += !(PixelAt(turned, x, y) == PixelAt(upright, y, x));
     }
     EXPECT_EQ(differing, 0);

@@ -1,6 +1,7 @@
 // Every byte of every setting an illustration reads, at every value: the pictures read records
 // from outside, so no value may crash a composition, and values past an illustration's rows
-// draw what its "any other value" row draws.
+// draw what its "any other value" row draws. On the tests' small art, so that the many
+// compositions stay quick.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,9 @@ struct Sweep {
     const char* what;
     void (*traits)(const PdCoreData&, PdTraitList&);
     Compose compose;
-    wxSize box;                                // the picture's own size: nothing is resampled
+    // Square, the art's larger side: a picture either way up is not resampled. The pictures
+    // drawn at their own size ignore it.
+    int box;
     std::function<void(PdCoreData&)> prepare;  // turns the picture's parts on
     std::vector<OtherValues> others;
 };
@@ -45,19 +48,22 @@ const Sweep kSweeps[] = {
     {"poster print",
      AddPosterPrintTraits,
      [](const PdCoreData& r, const wxSize&) { return CreatePosterPrintImage(r); },
-     {200, 150},
+     0,
+
      nullptr,
      {{"PosterPrint", 5, 0}}},
     {"perfect binding",
      AddPerfectBindingTraits,
      [](const PdCoreData& r, const wxSize&) { return CreatePerfectBindingImage(r); },
-     {180, 150},
+     0,
+
      [](PdCoreData& r) { Set(r, "PerfectBindMode", 4); },
      {{"PerfectBindMode", 6, 0}, {"PerfectBindDuplex", 2, 0}}},
     {"cover",
      AddCoverTraits,
      [](const PdCoreData& r, const wxSize&) { return CreateCoverImage(r); },
-     {158, 158},
+     0,
+
      [](PdCoreData& r) {
          Set(r, "FrontCoverTray", 1);
          Set(r, "BackCoverTray", 2);
@@ -72,7 +78,8 @@ const Sweep kSweeps[] = {
     {"forms",
      AddFormsTraits,
      [](const PdCoreData& r, const wxSize&) { return CreateFormsImage(r); },
-     {120, 160},
+     0,
+
      [](PdCoreData& r) {
          Set(r, "JobForm", 3);
          Set(r, "JobFormPageCount", 2);
@@ -81,7 +88,8 @@ const Sweep kSweeps[] = {
     {"cut marks",
      AddCutMarksTraits,
      CreateCutMarksImage,
-     {155, 220},
+     120,
+
      [](PdCoreData& r) {
          Set(r, "CutMarks", 3);
          Set(r, "CutLength", 10);
@@ -98,13 +106,15 @@ const Sweep kSweeps[] = {
     {"print position",
      AddPrintPositionTraits,
      CreatePrintPositionImage,
-     {250, 250},
+     40,
+
      nullptr,
      {{"PrintPosition", 3, 1}}},
     {"image shift",
      AddShiftingTraits,
      CreateShiftingImage,
-     {329, 378},
+     140,
+
      [](PdCoreData& r) {
          Set(r, "ImageShiftType", 2);
          Set(r, "Duplex", 1);
@@ -117,13 +127,15 @@ const Sweep kSweeps[] = {
     {"collate",
      AddCollateTraits,
      [](const PdCoreData& r, const wxSize&) { return CreateCollateImage(r); },
-     {200, 150},
+     0,
+
      nullptr,
      {{"Collate", 2, 0}}},
     {"fold",
      AddFoldTraits,
      [](const PdCoreData& r, const wxSize&) { return CreateFoldImage(r); },
-     {160, 160},
+     0,
+
      [](PdCoreData& r) {
          Set(r, "Fold", 1);
          Set(r, "Stitch", 1);
@@ -150,8 +162,7 @@ TEST_P(IllustrationSweep, EveryByteOfEveryKeyMemberComposes) {
                 for (int value = 0; value < 256; ++value) {
                     PdCoreData record = base;
                     PdGetMemberBytes(record, *member)[byte] = static_cast<unsigned char>(value);
-                    // A small box keeps the fitting cheap: a turned sheet is resampled.
-                    const wxImage image = sweep.compose(record, wxSize(16, 16));
+                    const wxImage image = sweep.compose(record, wxSize(sweep.box, sweep.box));
                     ASSERT_TRUE(image.IsOk())
                         << sweep.what << ": " << member->name << " byte " << byte << " = " << value;
                 }
@@ -167,11 +178,12 @@ TEST_P(IllustrationSweep, ValuesPastTheRowsDrawTheOtherValuesRow) {
         for (const OtherValues& other : sweep.others) {
             PdCoreData same = base;
             Set(same, other.setting, other.same);
-            const wxImage expected = sweep.compose(same, sweep.box).Copy();
+            const wxImage expected = sweep.compose(same, wxSize(sweep.box, sweep.box)).Copy();
             for (int value = other.firstOther; value < 256; ++value) {
                 PdCoreData record = base;
                 Set(record, other.setting, value);
-                EXPECT_TRUE(SamePixels(sweep.compose(record, sweep.box), expected))
+                EXPECT_TRUE(
+                    SamePixels(sweep.compose(record, wxSize(sweep.box, sweep.box)), expected))
                     << sweep.what << ": " << other.setting << " " << value << " draws as "
                     << other.same;
             }

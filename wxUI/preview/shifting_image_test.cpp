@@ -44,7 +44,7 @@ wxImage Compose(const Shift& s) {
     core.Member<DtLayout>().Set(s.layout);
     core.Member<DtNUpCount>().Set(s.nup);
     core.Member<DtOrientation>().Set(s.orientation);
-    return CreateShiftingImage(core, Landscape(s) ? wxSize(150, 110) : wxSize(120, 140));
+    return CreateShiftingImage(core, Landscape(s) ? wxSize(140, 120) : wxSize(120, 140));
 }
 
 // The arrows' last two letters whose colour shows where the test art puts them: the front
@@ -186,12 +186,12 @@ TEST(ShiftingImage, ALandscapeSheetTakesItsCanvasPagesArrowsAndSteps) {
                 .orientation = PdOrientation_e::kLand};
     ASSERT_TRUE(Landscape(shift));
     const wxImage image = Compose(shift);
-    ASSERT_EQ(image.GetSize(), wxSize(150, 110));
-    // Steps 13: the front at 13 + (163 - 80) / 2 = 54 and -13 + (97 - 60) / 2 = 5; the back
-    // 3 further at 16 + (166 - 80) / 2 = 59 and -10 + (100 - 60) / 2 = 10.
+    ASSERT_EQ(image.GetSize(), wxSize(140, 120));
+    // Steps 13: the front at 13 + (153 - 80) / 2 = 49 and -13 + (107 - 60) / 2 = 10; the back
+    // 3 further at 16 + (156 - 80) / 2 = 54 and -10 + (110 - 60) / 2 = 15.
     const TestPixel lines = ChosenColour("SHIFTING_IMG_LANDSCAPELINES");
-    EXPECT_TRUE(PageAt(image, 54, 5, lines, false));
-    EXPECT_TRUE(IsColourAt(image, 59 + 79, 10 + 59, lines)) << "the back's corner";
+    EXPECT_TRUE(PageAt(image, 49, 10, lines, false));
+    EXPECT_TRUE(IsColourAt(image, 54 + 79, 15 + 59, lines)) << "the back's corner";
     EXPECT_EQ(ArrowsShown(image, false), (std::vector<std::string>{"BT", "BR", "FT", "FR"}));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The art of the illustration tests that check arithmetic: stock names with sizes and colours
 // chosen so that each picture and its placement shows. Some names are left out on purpose: the
-// corner of mark type 3, most covers and folds.
+// corner of mark type 3, the cover "COVER_IMG_BLANKF" and the fold "FOLDPREVIEW_IMG_LETTERINSIDE".
 
 #include <string_view>
 
