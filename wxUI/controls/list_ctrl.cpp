@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "wxUI/controls/list_editor.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(TvCcListCtrl, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(TvCcListCtrlXmlHandler, wxXmlResourceHandler);
 
@@ -16,7 +18,15 @@ wxBEGIN_EVENT_TABLE(TvCcListCtrl, wxPanel)
 wxEND_EVENT_TABLE()
     // clang-format on
 
-    TvCcListCtrl::~TvCcListCtrl() = default;
+    TvCcListCtrl::TvCcListCtrl() = default;
+
+TvCcListCtrl::~TvCcListCtrl() {
+    // Marks the list as going, so that an open edit ends without events.
+    SendDestroyEvent();
+    if (m_currentEditor != nullptr) m_currentEditor->Finish();
+    m_currentEditor = nullptr;
+    m_editors.clear();
+}
 
 bool TvCcListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& position,
                           const wxSize& size, long style, const wxString& name) {
@@ -24,6 +34,11 @@ bool TvCcListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
     style = (style & ~(wxBORDER_MASK | kForced)) | kForced | wxBORDER_THEME;
     const bool created = wxPanel::Create(parent, id, position, size, style, name);
     if (!created) return false;
+    for (const auto& type : {TVCC_EVT_LIST_TEXT_EDIT_STARTED, TVCC_EVT_LIST_TEXT_EDIT_KEY_UP,
+                             TVCC_EVT_LIST_TEXT_EDIT_CANCELLED, TVCC_EVT_LIST_TEXT_EDIT_DONE}) {
+        Bind(type, &TvCcListCtrl::OnAutoTextEditEvent, this);
+    }
+    Bind(TVCC_EVT_LIST_DELETE_LATER, &TvCcListCtrl::OnDeleteLater, this);
     SetBackgroundColour(GetBackgroundColour());
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     wxFont font = wxSystemSettings::GetFont(wxSYS_SYSTEM_FONT);
@@ -79,6 +94,11 @@ void TvCcListCtrl::SendSorted(std::uint64_t column) {
     TvCcListCtrlEvent event(TVCC_EVT_LIST_SORTED, kNone, static_cast<std::uintptr_t>(column));
     event.SetEventObject(this);
     GetEventHandler()->ProcessEvent(event);
+}
+
+void TvCcListCtrl::OnRowsChanged() {
+    EndEdit(2);
+    TvCcListModel::OnRowsChanged();
 }
 
 void TvCcListCtrl::OnColumnsChanged() {

@@ -7,15 +7,23 @@
 // one repaint.
 
 #include <wx/panel.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "wxUI/controls/list_ctrl_event.h"
 #include "wxUI/controls/list_model.h"
 
+class wxChoice;
+class wxTextCtrl;
+
 class TvCcListCtrl : public wxPanel, public TvCcListModel {
 public:
+    class TvCcListCtrlControlWrapper;
+
     // Defers the list's refreshes and scroll-bar changes while it lives; the list must outlive
     // it. Locks nest; the last one to go applies what was deferred.
     class UpdateLock {
@@ -35,7 +43,7 @@ public:
         TvCcListCtrl* m_list = nullptr;
     };
 
-    TvCcListCtrl() = default;
+    TvCcListCtrl();
     ~TvCcListCtrl() override;
 
     // The style is forced to scroll bars, a themed border, Tab traversal and all keys.
@@ -85,8 +93,26 @@ public:
     bool IsHorizontalScrollbarShown() const { return m_horizontalShown; }
     bool IsVerticalScrollbarShown() const { return m_verticalShown; }
 
+    // The list itself takes the focus, also while it holds an editor; it never passes it on.
+    void SetFocus() override { wxWindow::SetFocus(); }
+    void SetCanFocus(bool) override { wxPanel::SetCanFocus(true); }
     bool AcceptsFocus() const override { return true; }
     bool AcceptsFocusFromKeyboard() const override { return true; }
+
+    // -----------------------------------------------------------------------------------------
+    // In-place editing: one editor at a time, over a cell of kind 2, 3 or 4 or the append row
+
+    // A new editor, not created yet (the list creates it); null for the list's own kind.
+    virtual wxTextCtrl* CreateTextEditor(std::uint64_t row, std::uint64_t column);
+    virtual void BeginTextEdit(std::uint64_t row, std::uint64_t column);
+    virtual wxChoice* CreateChoiceEditor(std::uint64_t row, std::uint64_t column);
+    // Opens the choice's entries as a pop-up menu at the cell and returns when it closes.
+    virtual void BeginCellEdit(std::uint64_t row, std::uint64_t column);
+    // Ends the open edit: 1 accepts, 2 cancels, 0 as on losing the focus (a choice cancels, a
+    // text accepts). False when no edit is open.
+    bool EndEdit(int mode);
+    // The open edit's wrapper; null when none.
+    TvCcListCtrlControlWrapper* GetCurrentEditor() const { return m_currentEditor; }
 
 protected:
     std::int64_t MeasureTextWidth(const wxString& text, bool bold, bool italic) const override;
@@ -94,6 +120,8 @@ protected:
     void PostSelectionChanged() override;
     void SendSorted(std::uint64_t column) override;
     void ApplyVerticalScrollbar(const ScrollbarValues& values) override;
+    // Rows that change end an open edit.
+    void OnRowsChanged() override;
     void OnColumnsChanged() override;
 
 private:
@@ -119,6 +147,17 @@ private:
     wxRect GetRowTemplate() const;
     std::int64_t ColumnLeft(std::uint64_t column) const;
 
+    // Steps 1 to 5 of opening an editor: false when nothing opens; else the editor's place and
+    // the edited column.
+    bool PlaceEditor(std::uint64_t row, std::uint64_t& column, wxRect& place);
+    // Sends the started event; unless a handler vetoes, the editor becomes the open one.
+    bool AttachEditor(wxWindow* editor, std::uint64_t row, std::uint64_t column);
+    // The wrapper has finished: forgets it and deletes it once the current event is over.
+    void RetireEditor(TvCcListCtrlControlWrapper* wrapper);
+    void OnDeleteLater(wxCommandEvent& event);
+    // Kind 3 cells take the accepted text themselves.
+    void OnAutoTextEditEvent(TvCcListCtrlEvent& event);
+
     void OnScroll(wxScrollWinEvent& event);
     void ScrollVertically(wxEventType type, int position);
     void ScrollHorizontally(wxEventType type, int position);
@@ -130,6 +169,9 @@ private:
     int m_horizontalOffset = 0;
     bool m_horizontalShown = false;
     bool m_verticalShown = false;
+    // Every wrapper not deleted yet: the open one and those waiting for deletion.
+    std::vector<std::unique_ptr<TvCcListCtrlControlWrapper>> m_editors;
+    TvCcListCtrlControlWrapper* m_currentEditor = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcListCtrl);
     wxDECLARE_EVENT_TABLE();

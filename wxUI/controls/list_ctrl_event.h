@@ -65,3 +65,5 @@ wxDECLARE_EVENT(TVCC_EVT_LIST_TOOLTIP, TvCcListCtrlEvent);
 wxDECLARE_EVENT(TVCC_EVT_LIST_SORTED, TvCcListCtrlEvent);
 // Posted with the list's id whenever its selection changed.
 wxDECLARE_EVENT(TVCC_EVT_LIST_SELECTION_CHANGED, wxCommandEvent);
+// The list's own: carries a finished editor wrapper (the event object) to its deletion.
+wxDECLARE_EVENT(TVCC_EVT_LIST_DELETE_LATER, wxCommandEvent);

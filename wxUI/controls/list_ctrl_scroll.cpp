@@ -143,6 +143,7 @@ bool TvCcListCtrl::ScrollPages(int pages) { return ScrollRowPages(pages); }
 // Events
 
 void TvCcListCtrl::OnScroll(wxScrollWinEvent& event) {
+    EndEdit(0);
     if (event.GetOrientation() == wxVERTICAL) {
         ScrollVertically(event.GetEventType(), event.GetPosition());
     } else {
@@ -209,6 +210,7 @@ void TvCcListCtrl::ScrollHorizontally(wxEventType type, int position) {
 }
 
 void TvCcListCtrl::OnMouseWheel(wxMouseEvent& event) {
+    EndEdit(0);
     if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
         event.Skip();
         return;

@@ -183,6 +183,10 @@ void TvCcListModel::SetColumnWidth(std::uint64_t column, std::int64_t width) {
     OnColumnsChanged();
 }
 
+std::int64_t TvCcListModel::GetColumnRequestedWidth(std::uint64_t column) const {
+    return column < m_columns.size() ? m_columns[column].requestedWidth : 0;
+}
+
 void TvCcListModel::UpdateColumnWidths() {
     for (std::uint64_t column = 0; column < m_columns.size(); ++column) {
         SetColumnWidth(column, m_columns[column].requestedWidth);

@@ -133,6 +133,8 @@ public:
     std::uint64_t GetColumnCount(int kind = 0) const;
     std::uint64_t GetLastShownColumn() const;
     std::int64_t GetColumnWidth(std::uint64_t column) const;
+    // The width last asked for (-1 and -2 included); 0 outside the table.
+    std::int64_t GetColumnRequestedWidth(std::uint64_t column) const;
     std::int64_t GetShownColumnsWidth() const;
     // -1 fits contents and title, -2 the title; other widths are limited to 0 ..
     // kMaxColumnWidth.

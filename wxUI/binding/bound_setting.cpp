@@ -1,0 +1,193 @@
+#include "wxUI/binding/bound_setting.h"
+
+#include <cstring>
+
+#include "app/printer_driver_app.h"
+#include "core/features/feature_definitions.h"
+#include "core/model/feature_of.h"
+
+namespace {
+
+struct OptionEntry {
+    PdDataTrait& (*trait)(PdInstallableOptions& options);
+    PdEnumFeature const* feature;
+};
+
+constexpr OptionEntry kOptions[] = {
+#define PD_INSTALLABLE_OPTION(Index, Name, Storage)                                            \
+    {[](PdInstallableOptions& options) -> PdDataTrait& { return options.Member<Dt##Name>(); }, \
+     &gc_df##Name},
+#include "core/model/installable_options_members.def"
+};
+
+struct PreferenceEntry {
+    PdAppConfigKey_e key;
+    PdEnumFeature const* feature;
+    void (*set)(PrinterDriverApp& app, unsigned char value);
+};
+
+// The one-byte preferences and their setters, which store and dispatch.
+constexpr PreferenceEntry kPreferences[] = {
+    {PdAppConfigKey_Language, &gc_dfLanguage,
+     [](PrinterDriverApp& app, unsigned char value) { app.ChangeLanguage(value); }},
+    {PdAppConfigKey_Metric, &gc_dfMeasureUnit,
+     [](PrinterDriverApp& app, unsigned char value) { app.SetMeasureUnit(value); }},
+    {PdAppConfigKey_KeyChain, &gc_dfKeyChain,
+     [](PrinterDriverApp& app, unsigned char value) { app.SetKeyChain(value); }},
+    {PdAppConfigKey_SecurePrintPasswordDialog, &gc_dfSecurePrintPwDialog,
+     [](PrinterDriverApp& app, unsigned char value) { app.SetSecurePrintPwDialog(value); }},
+    {PdAppConfigKey_AllowChangeUserName, &gc_dfAllowChangeUserName,
+     [](PrinterDriverApp& app, unsigned char value) { app.SetAllowChangeUserName(value); }},
+    {PdAppConfigKey_AllowChangeAuthPassword, &gc_dfAllowChangeAuthPw,
+     [](PrinterDriverApp& app, unsigned char value) { app.SetAllowChangeAuthPw(value); }},
+    {PdAppConfigKey_GatherOnStartup, &gc_dfGatherOnStartup,
+     [](PrinterDriverApp& app, unsigned char value) { app.SetGatherOnStartup(value); }},
+    {PdAppConfigKey_TargetRipMode, &gc_dfTargetRipMode,
+     [](PrinterDriverApp& app, unsigned char value) { app.SetTargetRipMode(value); }},
+    {PdAppConfigKey_SnmpVersion, &gc_dfSnmpVersion,
+     [](PrinterDriverApp& app, unsigned char value) { app.SetSnmpVersion(value); }},
+    {PdAppConfigKey_SnmpSecurityLevel, &gc_dfSnmpV3SecurityLevel,
+     [](PrinterDriverApp& app, unsigned char value) { app.SetSnmpV3SecurityLevel(value); }},
+};
+
+PreferenceEntry const* FindPreference(unsigned key) {
+    for (PreferenceEntry const& entry : kPreferences)
+        if (static_cast<unsigned>(entry.key) == key) return &entry;
+    return nullptr;
+}
+
+unsigned char ByteOf(PdDataTrait const& trait) {
+    return *reinterpret_cast<unsigned char const*>(&trait);
+}
+
+}  // namespace
+
+PdBoundSetting PdBoundSetting::Record(PdCoreDataMember const& member) {
+    PdBoundSetting setting;
+    setting.m_kind = Kind::Record;
+    setting.m_nIndex = member.index;
+    setting.m_pMember = &member;
+    setting.m_feature = PdGetFeatureOf(member);
+    return setting;
+}
+
+PdBoundSetting PdBoundSetting::Option(unsigned index) {
+    PdBoundSetting setting;
+    if (index >= std::size(kOptions)) return setting;
+    setting.m_kind = Kind::Option;
+    setting.m_nIndex = index;
+    setting.m_feature = PdFeatureRef(*kOptions[index].feature);
+    return setting;
+}
+
+PdBoundSetting PdBoundSetting::Preference(PdAppConfigKey_e key) {
+    PdBoundSetting setting;
+    PreferenceEntry const* const entry = FindPreference(key);
+    if (entry == nullptr) return setting;
+    setting.m_kind = Kind::Preference;
+    setting.m_nIndex = key;
+    setting.m_feature = PdFeatureRef(*entry->feature);
+    return setting;
+}
+
+PdBoundSetting PdBoundSetting::Find(PrinterDriverApp* app, PdDataTrait const& trait) {
+    if (app == nullptr) return {};
+    if (PdCoreDataMember const* member = PdFindCoreDataMember(app->GetCoreData(), trait))
+        return Record(*member);
+    for (unsigned k = 0; k < std::size(kOptions); ++k)
+        if (&kOptions[k].trait(app->GetInstallableOptions()) == &trait) return Option(k);
+    for (PreferenceEntry const& entry : kPreferences)
+        if (&app->PreferenceTrait(entry.key) == &trait) return Preference(entry.key);
+    return {};
+}
+
+bool PdBoundSetting::IsText() const {
+    return m_kind == Kind::Record && m_pMember->storage == PdStorage_e::T;
+}
+
+unsigned long PdBoundSetting::GetLabelId() const {
+    return IsValid() ? static_cast<unsigned long>(m_feature.LabelId())
+                     : static_cast<unsigned long>(-1);
+}
+
+bool PdBoundSetting::operator==(PdBoundSetting const& other) const {
+    return m_kind == other.m_kind && m_nIndex == other.m_nIndex;
+}
+
+PdDataTrait const& PdBoundSetting::Trait(PrinterDriverApp& app) const {
+    switch (m_kind) {
+        case Kind::Record:
+            return m_pMember->trait(app.GetCoreData());
+        case Kind::Option:
+            return kOptions[m_nIndex].trait(app.GetInstallableOptions());
+        case Kind::Preference:
+            return app.PreferenceTrait(static_cast<PdAppConfigKey_e>(m_nIndex));
+        case Kind::None:
+            break;
+    }
+    return gc_invalidDataTrait;
+}
+
+unsigned long long PdBoundSetting::GetNumber(PrinterDriverApp& app) const {
+    switch (m_kind) {
+        case Kind::Record:
+            return IsText() ? 0
+                            : static_cast<unsigned long long>(
+                                  PdGetMemberNumber(app.GetCoreData(), *m_pMember));
+        case Kind::Option:
+        case Kind::Preference:
+            return ByteOf(Trait(app));
+        case Kind::None:
+            break;
+    }
+    return 0;
+}
+
+std::string PdBoundSetting::GetText(PrinterDriverApp& app) const {
+    if (!IsText()) return {};
+    auto const* bytes =
+        reinterpret_cast<char const*>(PdGetMemberBytes(app.GetCoreData(), *m_pMember));
+    return std::string(bytes, strnlen(bytes, m_pMember->size));
+}
+
+void PdBoundSetting::SetNumber(PrinterDriverApp& app, unsigned long long value) const {
+    switch (m_kind) {
+        case Kind::Record: {
+            if (IsText()) return;
+            PdConstrainedSlots slots;
+            slots.slots[0] = PdConstrainedSlot{m_pMember, {static_cast<long long>(value), nullptr}};
+            slots.nCount = 1;
+            app.SetSlotsWithUndo(PdSetMode_e::NewAction, *m_pMember, slots);
+            return;
+        }
+        case Kind::Option:
+            PdSetInstallableOptionValue(app, m_nIndex, static_cast<unsigned char>(value));
+            return;
+        case Kind::Preference:
+            FindPreference(m_nIndex)->set(app, static_cast<unsigned char>(value));
+            return;
+        case Kind::None:
+            return;
+    }
+}
+
+void PdBoundSetting::SetText(PrinterDriverApp& app, std::string const& text) const {
+    if (!IsText()) return;
+    PdConstrainedSlots slots;
+    slots.slots[0] = PdConstrainedSlot{m_pMember, {0, text.c_str()}};
+    slots.nCount = 1;
+    app.SetSlotsWithUndo(PdSetMode_e::NewAction, *m_pMember, slots);
+}
+
+void PdSetInstallableOptionValue(PrinterDriverApp& app, unsigned index, unsigned char value) {
+    if (index >= std::size(kOptions)) return;
+    PdDataTrait& trait = kOptions[index].trait(app.GetInstallableOptions());
+    PrinterDriverApp::UndoFunctors functors;
+    app.BuildUndoStep(0, trait, &functors, nullptr);
+    PrinterDriverApp::TraitList changed;
+    CollectUndoTraits(changed, functors);
+    *reinterpret_cast<unsigned char*>(&trait) = value;
+    changed.push_back(trait);
+    app.OnInstallableOptionsChanged(changed);
+    app.AddChangesToUndoStep(0, trait, changed);
+}

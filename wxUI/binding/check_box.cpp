@@ -1,0 +1,76 @@
+#include "wxUI/binding/check_box.h"
+
+#include "app/printer_driver_app.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcCheckBox, TvCcCheckBox);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcBitmapButton, TvCcBitmapButton);
+
+PdCcCheckBox::~PdCcCheckBox() { SendDestroyEvent(); }
+
+void PdCcCheckBox::BindAllEvents(TvSharedPointer<EventListener> const& listener) {
+    ConnectEvent(wxEVT_CHECKBOX, listener, TvCcOrderedHandlers::kFront);
+}
+
+bool PdCcCheckBox::ValueToChecked(unsigned long value, PdEnumFeature const&) const {
+    return value == 1;
+}
+
+unsigned long PdCcCheckBox::CheckedToValue(bool checked, PdEnumFeature const&) const {
+    return checked ? 1 : 0;
+}
+
+void PdCcCheckBox::BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app,
+                                 wxWindow* label) {
+    BindToSetting(PdBoundSetting::Find(app, setting), app, label);
+}
+
+void PdCcCheckBox::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app,
+                                 wxWindow* label) {
+    TvCcCheckBox::SetLabelWindow(label);
+    if (app != nullptr && setting.IsValid()) {
+        SetValue(ValueToChecked(static_cast<unsigned long>(setting.GetNumber(*app)),
+                                PdBoundEnumFeature(setting)),
+                 false);
+        wxWindow* const text = label != nullptr ? label : static_cast<wxWindow*>(this);
+        app->LocalizeWindow(text, setting.GetLabelId());
+    }
+    PdBindControl(this, app, setting, &PdCcCheckBox::OnBoundEvent,
+                  &PdCcCheckBox::OnBoundCoreDataUpdate);
+}
+
+void PdCcCheckBox::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
+    event.Skip();
+    PrinterDriverApp* const app = PdBoundApp(data);
+    if (app == nullptr) return;
+    PdBoundSetting const& setting = data->GetSetting();
+    setting.SetNumber(*app, CheckedToValue(GetValue(), PdBoundEnumFeature(setting)));
+}
+
+void PdCcCheckBox::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
+                                         BindablePrivateDataEx const& data) {
+    PrinterDriverApp* const app = PdBoundApp(&data);
+    if (app == nullptr) return;
+    PdBoundSetting const& setting = data.GetSetting();
+    switch (flags.Get()) {
+        case kCoreDataValueChanged:
+            SetValue(ValueToChecked(static_cast<unsigned long>(setting.GetNumber(*app)),
+                                    PdBoundEnumFeature(setting)),
+                     false);
+            break;
+        // A check box has no option values: its value 1 stands for the whole box.
+        case kCoreDataOptionsDisabled:
+        case kCoreDataDisabled:
+            Enable(false);
+            break;
+        case kCoreDataOptionsEnabled:
+        case kCoreDataEnabled:
+            Enable(true);
+            break;
+        case kCoreDataShown:
+        case kCoreDataHidden:
+            PdShowBoundControl(this, GetLabelWindow(), flags.Get() == kCoreDataShown);
+            break;
+        default:
+            break;
+    }
+}

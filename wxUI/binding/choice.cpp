@@ -1,0 +1,203 @@
+#include "wxUI/binding/choice.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/printer_driver_app.h"
+#include "core/features/option_label.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcChoice, TvCcChoice);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcColorChoice, PdCcChoice);
+
+namespace {
+
+using OptionMember = void (PdCcChoice::*)(PrinterDriverApp*, unsigned long, unsigned long);
+
+unsigned long OptionCount(PdEnumFeature const& feature) {
+    return feature.optionCount < PdEnumFeature::MaxOptions ? feature.optionCount
+                                                           : PdEnumFeature::MaxOptions;
+}
+
+}  // namespace
+
+PdCcChoice::~PdCcChoice() { SendDestroyEvent(); }
+
+void PdCcChoice::BindAllEvents(TvSharedPointer<EventListener> const& listener) {
+    ConnectEvent(wxEVT_CHOICE, listener, TvCcOrderedHandlers::kFront);
+}
+
+void PdCcChoice::SetLabelWindow(wxWindow* label, PrinterDriverApp* app, unsigned long textId) {
+    TvCcChoice::SetLabelWindow(label);
+    if (app != nullptr && label != nullptr) app->LocalizeWindow(label, textId);
+}
+
+bool PdCcChoice::BeginFill(int mode) {
+    bool const wasEnabled = GetEvtHandlerEnabled();
+    if (wasEnabled) SetEvtHandlerEnabled(false);
+    Freeze();
+    if (mode == 1) {
+        UpdateLock const lock(this);
+        ClearAllItems();
+    }
+    return wasEnabled;
+}
+
+int PdCcChoice::AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
+                                     unsigned long value) {
+    if (app == nullptr) return -1;
+    unsigned long const count = OptionCount(feature);
+    if (value >= count) value = feature.defaultOption;
+    int found = -1;
+    for (unsigned long k = 0; k < count; ++k) {
+        auto const textId = static_cast<unsigned long>(feature.options[k].labelId);
+        wxString label;
+        if (m_localizedOptions.insert({textId, k}).second)
+            label = app->AddLocalizationListener(
+                TvSharedPointer<LocalizationListener>(
+                    new LocalizationMemberListenerWithData<PdCcChoice, OptionMember, unsigned long>(
+                        this, &PdCcChoice::OnOptionLanguageChange, k)),
+                false, textId);
+        else
+            label = app->LocalizeFeature(textId);
+        int const index =
+            AppendItem(label, CreateItemData(k, PdGetOptionKeyword(feature, k), wxString()));
+        if (k == value) found = index;
+    }
+    return found;
+}
+
+void PdCcChoice::EndFill(int selection, bool enableEvents) {
+    int const count = static_cast<int>(GetCount());
+    if (selection >= 0 && selection < count)
+        SetSelection(selection, false);
+    else if (count > 0 && GetSelection() == wxNOT_FOUND)
+        SetSelection(0, false);
+    Thaw();
+    if (enableEvents) SetEvtHandlerEnabled(true);
+}
+
+void PdCcChoice::SetOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
+                            unsigned long value) {
+    bool const enableEvents = BeginFill(1);
+    int const selection = AppendFeatureOptions(feature, app, value);
+    EndFill(selection, enableEvents);
+}
+
+void PdCcChoice::SetOptionsByKeyword(PdEnumFeature const& feature, PrinterDriverApp* app,
+                                     char const* keyword) {
+    unsigned long value = feature.defaultOption;
+    if (keyword != nullptr)
+        for (unsigned long k = 0; k < OptionCount(feature); ++k)
+            if (char const* option = PdGetOptionKeyword(feature, k);
+                option != nullptr && std::strcmp(option, keyword) == 0) {
+                value = k;
+                break;
+            }
+    SetOptions(feature, app, value);
+}
+
+void PdCcChoice::OnOptionLanguageChange(PrinterDriverApp* app, unsigned long textId,
+                                        unsigned long value) {
+    if (app == nullptr || IsBeingDeleted()) return;
+    wxString const text = app->LocalizeFeature(textId);
+    if (IsValueHidden(value)) {
+        HiddenMap::iterator hidden;
+        if (FindHiddenValue(value, hidden)) hidden->second.label = text;
+        return;
+    }
+    int const index = FindIndexByValue(value);
+    if (index < 0 || GetString(static_cast<unsigned>(index)) == text) return;
+    int const selection = GetSelection();
+    SetString(static_cast<unsigned>(index), text);
+    if (index == selection) SetStringSelection(text);
+}
+
+void PdCcChoice::BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label) {
+    BindToSetting(PdBoundSetting::Find(app, setting), app, label);
+}
+
+void PdCcChoice::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app,
+                               wxWindow* label) {
+    PrinterDriverApp* const bound = setting.IsValid() ? app : nullptr;
+    SetLabelWindow(label, bound, setting.GetLabelId());
+    PdEnumFeature const& feature = PdBoundEnumFeature(setting);
+    if (bound != nullptr && setting.IsText())
+        SetOptionsByKeyword(feature, bound, setting.GetText(*bound).c_str());
+    else if (bound != nullptr)
+        SetOptions(feature, bound, static_cast<unsigned long>(setting.GetNumber(*bound)));
+    else
+        SetOptions(feature, nullptr, 0);
+    PdBindControl(this, bound, setting, &PdCcChoice::OnBoundEvent,
+                  &PdCcChoice::OnBoundCoreDataUpdate);
+}
+
+int PdCcChoice::FindBoundIndex(PrinterDriverApp& app, PdBoundSetting const& setting) {
+    if (setting.IsText()) return FindIndexByKeyword(setting.GetText(app).c_str());
+    return FindIndexByValue(setting.GetNumber(app));
+}
+
+void PdCcChoice::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
+    event.Skip();
+    PrinterDriverApp* const app = PdBoundApp(data);
+    if (app == nullptr) return;
+    int const selection = GetSelection();
+    if (selection == wxNOT_FOUND || !HasItemData(static_cast<unsigned>(selection))) return;
+    PdBoundSetting const& setting = data->GetSetting();
+    std::uint64_t const value = GetItemValue(static_cast<unsigned>(selection));
+    if (IsValueDisabled(value)) {
+        // A greyed value can be seen but not chosen: the record's value comes back.
+        int const index = FindBoundIndex(*app, setting);
+        if (index >= 0) SetSelection(index, false);
+        return;
+    }
+    if (setting.IsText())
+        setting.SetText(*app, GetItemKeyword(static_cast<unsigned>(selection)));
+    else
+        setting.SetNumber(*app, value);
+}
+
+void PdCcChoice::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
+                                       BindablePrivateDataEx const& data) {
+    PrinterDriverApp* const app = PdBoundApp(&data);
+    if (app == nullptr) return;
+    switch (flags.Get()) {
+        case kCoreDataValueChanged: {
+            int const index = FindBoundIndex(*app, data.GetSetting());
+            if (index >= 0) SetSelection(index, false);
+            break;
+        }
+        case kCoreDataOptionsDisabled:
+            for (unsigned long value : values) DisableValue(value);
+            break;
+        case kCoreDataOptionsEnabled:
+            for (unsigned long value : values) EnableValue(value);
+            break;
+        case kCoreDataOptionsShown:
+            for (unsigned long value : values) ShowValue(value);
+            break;
+        case kCoreDataOptionsHidden:
+            for (unsigned long value : values) HideValue(value);
+            break;
+        case kCoreDataEnabled:
+            EnableAllItems();
+            Enable(true);
+            break;
+        case kCoreDataDisabled:
+            Enable(false);
+            break;
+        case kCoreDataShown:
+            ShowAllItems();
+            PdShowBoundControl(this, GetLabelWindow(), true);
+            break;
+        case kCoreDataHidden:
+            PdShowBoundControl(this, GetLabelWindow(), false);
+            break;
+        default:
+            break;
+    }
+}
+
+int PdCcColorChoice::AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
+                                          unsigned long value) {
+    return PdCcChoice::AppendFeatureOptions(feature, app, value);
+}

@@ -1,0 +1,52 @@
+#include "wxUI/binding/testing/wx_app_ui.h"
+
+#include <set>
+
+#include "app/printer_driver_app.h"
+#include "wxUI/controls/window_helpers.h"
+
+// Shared with the destroy handlers, which outlive the UI when windows do.
+struct PdWxAppUi::State {
+    PrinterDriverApp* app = nullptr;
+    std::set<wxWindow const*> watched;
+};
+
+PdWxAppUi::PdWxAppUi() : m_state(std::make_shared<State>()) {}
+
+PdWxAppUi::~PdWxAppUi() { m_state->app = nullptr; }
+
+void PdWxAppUi::SetApp(PrinterDriverApp* app) { m_state->app = app; }
+
+void PdWxAppUi::WatchWindowDestroy(void const* target) {
+    wxWindow* const window = PdWindowOf(target);
+    if (window == nullptr || !m_state->watched.insert(window).second) return;
+    std::shared_ptr<State> const state = m_state;
+    window->Bind(wxEVT_DESTROY, [state, window](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != window || state->watched.erase(window) == 0) return;
+        if (PrinterDriverApp* const app = state->app) {
+            app->OnListenerWindowDestroy(window);
+            app->OnLocalizedWindowDestroy(window);
+            app->OnUnitControlDestroy(window);
+        }
+    });
+}
+
+bool PdWxAppUi::IsWindowAlive(void const* target) const {
+    wxWindow const* const window = PdWindowOf(target);
+    return window != nullptr && m_state->watched.count(window) != 0 && !window->IsBeingDeleted();
+}
+
+void PdWxAppUi::SetWindowLabel(void const* target, wxString const& label) {
+    wxWindow* const window = PdWindowOf(target);
+    if (window != nullptr && window->GetLabel() != label) window->SetLabel(label);
+}
+
+void PdWxAppUi::RelayoutWindow(void const* target) {
+    wxWindow* const window = PdWindowOf(target);
+    if (window == nullptr) return;
+    if (!TvCcRelayout(window)) window->Layout();
+    window->Refresh();
+}
+
+std::size_t PdWxAppUi::GetWatchedCount() const { return m_state->watched.size(); }

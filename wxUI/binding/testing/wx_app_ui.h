@@ -1,0 +1,52 @@
+#pragma once
+// The wx side of the application's UI interface for tests, until the settings program brings
+// its own: opaque windows are wxWindow addresses, and each watched window reports its
+// destruction to the application before it goes (a bound control from its own destructor).
+
+#include <wx/window.h>
+
+#include <memory>
+
+#include "app/app_ui.h"
+
+class PrinterDriverApp;
+
+class PdWxAppUi final : public PdAppUi {
+public:
+    PdWxAppUi();
+    ~PdWxAppUi() override;
+    PdWxAppUi(PdWxAppUi const&) = delete;
+    PdWxAppUi& operator=(PdWxAppUi const&) = delete;
+
+    // The application that hears of destroyed windows; it is made with this UI, so it comes
+    // after it (null: nobody hears).
+    void SetApp(PrinterDriverApp* app);
+
+    bool HasMainWindow() const override { return false; }
+    void UpdateFavoriteSelection(bool) override {}
+    void WatchWindowDestroy(void const* window) override;
+    bool IsWindowAlive(void const* window) const override;
+    void SetWindowLabel(void const* window, wxString const& label) override;
+    void RelayoutWindow(void const* window) override;
+    bool IsListCtrl(void const*) const override { return false; }
+    void SetListCtrlTitle(void const*, wxString const&) override {}
+    void SetListCtrlTitleStyle(void const*, int) override {}
+    long AddListCtrlColumn(void const*, wxString const&, int) override { return -1; }
+    bool SetListCtrlColumnHeader(void const*, long, wxString const&) override { return false; }
+    void UpdateListCtrlColumnWidths(void const*) override {}
+    void ApplyControlUnit(void const*, PdUnitValues const&) override {}
+    bool BeginLanguageChange() override { return false; }
+    void EndLanguageChange() override {}
+
+    // The windows watched and not yet destroyed.
+    std::size_t GetWatchedCount() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
+// The window of an opaque target.
+inline wxWindow* PdWindowOf(void const* target) {
+    return static_cast<wxWindow*>(const_cast<void*>(target));
+}
