@@ -231,6 +231,10 @@ public:
         return m_localizationEntries;
     }
 
+    // Panels and constraint indicators.
+    // Whether the GUI has made its main window; changes arriving before it are not shown.
+    bool HasMainWindow() const { return m_ui.HasMainWindow(); }
+
     // Configuration store, preferences, global settings, localisation, units and page sizes.
     // One registration of the unit-control registry.
     struct UnitControl {

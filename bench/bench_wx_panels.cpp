@@ -1,0 +1,149 @@
+// The panels' constraint icons and lazy binding: one user change with 22 panel-button icons and
+// 150 control icons registered (every dispatch evaluates every icon), against the same change
+// without icons; and the first display of a panel with 40 bound features. Runs on a private X
+// server like the GUI tests.
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cctype>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/feature_id.h"
+#include "wxUI/binding/panel_base.h"
+#include "wxUI/binding/panel_settings.h"
+#include "wxUI/binding/panel_testing/panel_test_app.h"
+#include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/panel_testing/test_panels.h"
+#include "wxUI/testing/private_display.h"
+
+namespace {
+
+char const* const kPanelKeys[] = {
+    "ABOUT",       "AUTHENTICATION", "COLORMANAGEMENT", "COLOR",          "COVER",  "FINISHING",
+    "FOLD",        "FORMS",          "GENERIC",         "QVSU",           "LAYOUT", "MARKS",
+    "OPTIONS",     "PAPER",          "PERFECTBINDING",  "POSTPROCESSING", "SCREEN", "SHIFTING",
+    "TABSETTINGS", "TABSPPS",        "TRAYSPPS",        "WORKFLOW",
+};
+
+// Toggles black overprint, which the rules answer by changing pure black.
+void ToggleOverprint(PrinterDriverApp& app) {
+    bool const on = app.GetCoreData().Member<DtBlackOverprint>() == PdBlackOverprint_e::kTrue;
+    app.SetValueWithUndo<DtBlackOverprint>(on ? PdBlackOverprint_e::kFalse
+                                              : PdBlackOverprint_e::kTrue);
+}
+
+void BM_UserChange(benchmark::State& state) {
+    bool const withIcons = state.range(0) != 0;
+    auto world = std::make_unique<PdPanelTestApp>();
+    PrinterDriverApp& app = world->app;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "icons");
+    auto* panel = new Base4Panels;
+    panel->Create(frame, wxID_ANY);
+    int icons = 0;
+    auto addIcon = [&](std::list<PdDataTraitReference> const& settings) {
+        auto* control = new wxButton(panel, wxID_ANY, "c");
+        auto* icon = new PdCcConstraintIcon;
+        icon->Create(control, PdIconPlacement(static_cast<ConstraintIconPlacement_e>(34)));
+        icon->BindTraits(settings, &app);
+        ++icons;
+    };
+    if (withIcons) {
+        for (char const* key : kPanelKeys) {
+            std::list<PdDataTraitReference> settings;
+            for (unsigned long const id : PdGetPanelSettingIds(key))
+                settings.push_back(*PdFindFeatureTrait(app.GetCoreData(), id));
+            addIcon(settings);
+        }
+        for (unsigned long id = kPdFirstFeatureId; icons < 22 + 150; ++id)
+            addIcon({*PdFindFeatureTrait(app.GetCoreData(), id)});
+    }
+    for (auto _ : state) ToggleOverprint(app);
+    state.counters["icons"] = icons;
+    delete frame;
+    app.ClearUndoSteps();
+}
+BENCHMARK(BM_UserChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A panel binding the first 40 enumerated settings of one byte as choices.
+class FortyPanel : public PdTestPanel {
+public:
+    wxString const& GetPanelKey() const override {
+        static wxString const s_key = "BENCH";
+        return s_key;
+    }
+    static std::vector<PdTestPanelFeature>& List() {
+        static std::vector<PdTestPanelFeature> s_list;
+        return s_list;
+    }
+
+protected:
+    std::span<PdTestPanelFeature const> Features() const override { return List(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(FortyPanel);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(FortyPanel, Base4Panels);
+
+void LoadFortyPanelLayout() {
+    // Names stay where they are: the feature rows point into them.
+    static std::deque<std::string> s_names;
+    wxString rows;
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.storage != PdStorage_e::E8 || FortyPanel::List().size() == 40) continue;
+        std::string& name = s_names.emplace_back(member.name);
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        FortyPanel::List().push_back({PdFeatureIdOf(member), true, name.c_str()});
+        rows += "<object class=\"sizeritem\"><object class=\"wxStaticText\" name=\"BENCH_LBL_" +
+                name + "\"><label>x</label></object></object>";
+        rows += "<object class=\"sizeritem\"><object class=\"wxChoice\" name=\"BENCH_CH_" + name +
+                "\" subclass=\"PdCcChoice\"/></object>";
+    }
+    wxString const text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><resource version=\"2.3.0.1\">"
+        "<object class=\"wxPanel\" name=\"FortyPanel\"><object class=\"wxBoxSizer\">"
+        "<orient>wxVERTICAL</orient>" +
+        rows + "</object></object></resource>";
+    wxStringInputStream stream(text);
+    auto* document = new wxXmlDocument(stream);
+    wxXmlResource::Get()->LoadDocument(document, "memory:FortyPanel.xrc");
+}
+
+void BM_FirstDisplayOf40Features(benchmark::State& state) {
+    auto world = std::make_unique<PdPanelTestApp>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 800, 1200));
+        host->CreatePanel("FortyPanel");
+        state.ResumeTiming();
+        host->SelectPanel("FortyPanel");
+        state.PauseTiming();
+        delete host;
+        state.ResumeTiming();
+    }
+    state.counters["features"] = static_cast<double>(FortyPanel::List().size());
+}
+BENCHMARK(BM_FirstDisplayOf40Features)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> const arguments(argv, argv + argc);
+    benchmark::Initialize(&argc, argv);
+    if (!TvEnsurePrivateDisplay(arguments)) return 1;
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxXmlResource::Get()->InitAllHandlers();
+    PdInitPanelTestResources();
+    LoadFortyPanelLayout();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}

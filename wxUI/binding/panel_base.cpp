@@ -1,0 +1,103 @@
+#include "wxUI/binding/panel_base.h"
+
+#include <wx/textctrl.h>
+
+#include <vector>
+
+#include "app/printer_driver_app.h"
+#include "core/model/feature_id.h"
+#include "wxUI/binding/panel_host.h"
+#include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/window_helpers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
+
+bool PdIsGenericPanel(wxWindow const* window) {
+    // The General panel lives in a higher folder: it is known by its registered class.
+    static wxClassInfo const* const s_generic = wxClassInfo::FindClass("GenericPanel");
+    return window != nullptr && s_generic != nullptr && window->IsKindOf(s_generic);
+}
+
+PrinterDriverApp* Base4Panels::GetApp() const {
+    return m_pMainDialog != nullptr ? m_pMainDialog->GetApp() : nullptr;
+}
+
+bool Base4Panels::IsInitialized() const {
+    if (m_pMainDialog == nullptr || GetClassInfo() == nullptr) return false;
+    PdPanelEntry const* entry = m_pMainDialog->FindPanelEntry(GetClassInfo()->GetClassName());
+    return entry != nullptr && entry->initialized;
+}
+
+wxString const& Base4Panels::GetPanelKey() const {
+    static wxString const s_none;
+    return s_none;
+}
+
+void Base4Panels::GetPanelFeatures(std::list<PanelFeatureEntry>&, PdPanelFeatureListFlags) {}
+
+PanelControlData Base4Panels::BindFeature(unsigned long, wxWindow*,
+                                          std::list<PanelFeatureEntry> const&) {
+    return {};
+}
+
+void Base4Panels::Initialize() {
+    if (GetApp() == nullptr) return;
+    std::list<PanelFeatureEntry> features;
+    GetPanelFeatures(features, kPanelFeaturesBound);
+    for (PanelFeatureEntry const& entry : features) BindFeature(entry.featureId, nullptr, features);
+}
+
+void Base4Panels::OnPanelLeave() { EndPendingEdits(); }
+
+void Base4Panels::RefreshPanel(bool) { EndListEditing(); }
+
+void Base4Panels::OnCoreDataLoaded(bool) { EndListEditing(); }
+
+void Base4Panels::OnDialogClose() {}
+
+void Base4Panels::OnEraseBackground(wxEraseEvent&) {}
+
+void Base4Panels::AppendPanelFeatures(std::list<PanelFeatureEntry>& features,
+                                      PdPanelFeatureListFlags request,
+                                      std::span<unsigned long const> ids,
+                                      PdPanelFeatureListFlags mask) {
+    bool const listed =
+        (request.IsSet(kPanelFeaturesCustomizable) && mask.IsSet(kPanelFeaturesCustomizable)) ||
+        (request.IsSet(kPanelFeaturesBound) && mask.IsSet(kPanelFeaturesBound));
+    if (!listed) return;
+    PrinterDriverApp* const app = GetApp();
+    wxString const name = GetClassInfo()->GetClassName();
+    for (unsigned long const id : ids) {
+        bool shown = true;
+        if (app != nullptr)
+            if (PdDataTrait const* setting = PdFindFeatureTrait(app->GetCoreData(), id))
+                shown = app->GetUiState().IsShown(*setting);
+        features.push_back({name, id, shown});
+    }
+}
+
+void Base4Panels::CollectRelatedFeatures(std::list<PanelFeatureEntry>& features) {
+    GetPanelFeatures(features, kPanelFeaturesBound);
+}
+
+void Base4Panels::GetRelatedTraits(std::list<PdDataTraitReference>& settings) {
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr) return;
+    std::list<PanelFeatureEntry> features;
+    CollectRelatedFeatures(features);
+    for (PanelFeatureEntry const& entry : features)
+        if (PdDataTrait const* setting = PdFindFeatureTrait(app->GetCoreData(), entry.featureId))
+            settings.push_back(*setting);
+}
+
+void Base4Panels::EndListEditing() {
+    std::vector<wxWindow*> lists;
+    TvCcCollectWindows(this, wxCLASSINFO(TvCcListCtrl), lists);
+    for (wxWindow* list : lists) static_cast<TvCcListCtrl*>(list)->EndEdit(0);
+}
+
+void Base4Panels::EndPendingEdits() {
+    EndListEditing();
+    if (wxWindow* focused = TvCcFindFocusedChild(this, wxCLASSINFO(wxTextCtrl)))
+        TvCcEndEditing(focused);
+}

@@ -1,0 +1,53 @@
+#include "wxUI/binding/panel_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/model/feature_id.h"
+
+TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
+    struct Case {
+        char const* key;
+        std::size_t count;
+        unsigned long first;
+        unsigned long last;
+    };
+    Case const kCases[] = {
+        {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
+        {"FINISHING", 23, PdFeatureIdOf<DtBinding>(), PdFeatureIdOf<DtThirdPartyFinisherMode>()},
+        {"FOLD", 16, PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtCreasePosition4Value>()},
+        {"PAPER", 2, PdFeatureIdOf<DtInputSlot>(), PdFeatureIdOf<DtMainPaperProfileIndex>()},
+        {"COVER", 25, PdFeatureIdOf<DtHeaderPage>(),
+         PdFeatureIdOf<DtPerfectBindPaperProfileIndex>()},
+        {"PERFECTBINDING", 12, PdFeatureIdOf<DtPerfectBindMode>(),
+         PdFeatureIdOf<DtPerfectBindCrease>()},
+        {"TRAYSPPS", 1, PdFeatureIdOf<DtChapterMode>(), PdFeatureIdOf<DtChapterMode>()},
+        {"TABSETTINGS", 31, PdFeatureIdOf<DtTab1Tray>(), PdFeatureIdOf<DtTab2FontSize>()},
+        {"COLOR", 33, PdFeatureIdOf<DtColorMode>(), PdFeatureIdOf<DtPIComment>()},
+        {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
+         PdFeatureIdOf<DtPdfxOutputIntent>()},
+        {"SCREEN", 26, PdFeatureIdOf<DtResolution>(), PdFeatureIdOf<DtPdfRip>()},
+        {"FORMS", 4, PdFeatureIdOf<DtJobForm>(), PdFeatureIdOf<DtAppend>()},
+        {"SHIFTING", 6, PdFeatureIdOf<DtImageShiftType>(), PdFeatureIdOf<DtPrintPosition>()},
+        {"MARKS", 13, PdFeatureIdOf<DtCutMarks>(), PdFeatureIdOf<DtTrimLineWidth>()},
+        {"POSTPROCESSING", 22, PdFeatureIdOf<DtDateStamp>(), PdFeatureIdOf<DtSetNumberingColor>()},
+        {"WORKFLOW", 15, PdFeatureIdOf<DtSendEMail>(), PdFeatureIdOf<DtAddShowpage>()},
+        {"AUTHENTICATION", 8, PdFeatureIdOf<DtUserAuthentication>(),
+         PdFeatureIdOf<DtAccountTrackPassword>()},
+    };
+    for (Case const& c : kCases) {
+        std::span<unsigned long const> const ids = PdGetPanelSettingIds(c.key);
+        ASSERT_EQ(ids.size(), c.count) << c.key;
+        EXPECT_EQ(ids.front(), c.first) << c.key;
+        EXPECT_EQ(ids.back(), c.last) << c.key;
+        std::set<unsigned long> const distinct(ids.begin(), ids.end());
+        EXPECT_EQ(distinct.size(), ids.size()) << c.key << " lists a setting twice";
+        for (unsigned long const id : ids) EXPECT_NE(PdFindFeatureMember(id), nullptr) << c.key;
+    }
+}
+
+TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
+    for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "", "layout"})
+        EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
+}
