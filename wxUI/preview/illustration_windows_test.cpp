@@ -128,11 +128,6 @@ TEST_F(IllustrationWindowsTest, ARepaintWithUnchangedSettingsComposesNothing) {
     EXPECT_EQ(PdIllustrationCompositions(), composed + 2) << "the collate and shift pictures";
 }
 
-TEST_F(IllustrationWindowsTest, RepaintsWhenAListedSettingChangesThroughTheSetOperation) {
-    GTEST_SKIP() << "waits for Base4Panels::RefreshWindowsOnFeatures and the test panel host "
-                    "(wxUI/binding)";
-}
-
 TEST_F(IllustrationWindowsTest, ScreenshotsOfTypicalRecords) {
     const struct {
         const char* name;
