@@ -16,6 +16,7 @@
 #include "app/app_ui.h"
 #include "app/config_file.h"
 #include "app/config_text_store.h"
+#include "app/installable_option_value.h"
 #include "app/last_change_info.h"
 #include "app/listeners.h"
 #include "app/set_instances.h"
@@ -117,8 +118,14 @@ public:
         return m_pageSizes;
     }
     std::list<PdPageSizeData>& GetTrimLinePageSizes() { return m_trimLinePageSizes; }
-    PdPaperProfiles_t& GetPaperProfiles() { return m_paperProfiles; }
-    PdColorProfiles_t& GetColorProfiles() { return m_colorProfiles; }
+    PdPaperProfiles_t& GetPaperProfiles() {
+        if (m_paperProfiles.empty()) LoadPaperProfiles();
+        return m_paperProfiles;
+    }
+    PdColorProfiles_t& GetColorProfiles() {
+        if (m_colorProfiles.empty()) LoadColorProfiles();
+        return m_colorProfiles;
+    }
     std::list<UndoStep>& GetUndoSteps() { return m_undoSteps; }
     void ClearUndoSteps() { m_undoSteps.clear(); }
 
@@ -132,8 +139,7 @@ public:
     void SetInstallableOptionsStorage(PdInstallableOptionsStorage* storage) {
         m_pOptionsStorage = storage != nullptr ? storage : &m_configOptionsStorage;
     }
-    // Reads the installed options from the printer (quick: fewer of them); none until the
-    // printer's options query is wired in.
+    // Replaces the printer's options query at start-up (quick: fewer of them).
     void SetInstallableOptionsReader(std::function<void(PdInstallableOptions&, bool)> reader) {
         m_optionsReader = std::move(reader);
     }
@@ -351,6 +357,43 @@ public:
     template <typename Dt>
     void ApplyColorManagementRecordWithUndo(PdColorManagementRecord& panelCopy);
 
+    // Gathering from the printer and what is kept of it: profile lists, trays' paper, installed
+    // options, the authentication screen. A gather that fails changes nothing. The stored lists
+    // load on first use; while nothing loads, each use tries again.
+    void LoadPaperProfiles();
+    void LoadColorProfiles();
+    // Rebuilds the colour profiles and the device's colour record, stores the list and tells the
+    // profile settings' controls. True when the printer answered.
+    bool GatherColorProfiles();
+    // Shows or hides a user paper profile; a real change is stored and told.
+    void SetPaperProfileShown(unsigned short number, bool shown);
+    // Sets every tray setting the printer reported, in set mode 2.
+    bool GatherTrayPaperSettings();
+    // Rebuilds the paper profiles, stores them and applies them to the settings that use them.
+    bool GatherPaperProfiles();
+    // A per-page tray entry takes the current form of the paper profile it names.
+    void RelinkTrayDataProfile(PdTrayData& tray);
+    // The authentication screen from the printer's web service, stored and applied.
+    bool GatherUserAuthenticationSettings();
+    void SaveUserAuthenticationSettings();
+    void ForgetUserAuthenticationSettings();
+    // The stored authentication screen; a damaged one resets the block.
+    bool LoadUserAuthenticationSettings();
+    // Reads the installed options and applies each changed one through its setter (mode 2),
+    // followed by one full refresh.
+    bool GatherInstallableOptions();
+    // Sets installed option Dt (members 1 to 26): mode 0 the user's change, 1 part of the current
+    // undo step, 2 from the printer without undo bookkeeping.
+    template <typename Dt>
+    void SetInstallableOption(unsigned char value, int mode) {
+        SetInstallableOptionWith(
+            m_installableOptions.Member<Dt>(), mode, [this, value](TraitList* l) {
+                PdSetInstallableOptionValue<Dt>(m_installableOptions, m_coreData, value, l);
+            });
+    }
+    void SetInstallableOptionWith(PdDataTrait const& option, int mode,
+                                  std::function<void(TraitList*)> const& setValue);
+
 private:
     template <typename L>
     unsigned long Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
@@ -424,6 +467,9 @@ private:
 
     // Colour management: what the device reported.
     PdColorManagementRecord m_colorManagementRecord;
+
+    // Gathering: while installed options are gathered, their setters collect here.
+    TraitList* m_pGatheredOptionChanges = nullptr;
 };
 
 // The running application; null when there is none.

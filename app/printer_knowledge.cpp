@@ -5,6 +5,7 @@
 
 #include "app/printer_driver_app.h"
 #include "core/model/printer_address_file.h"
+#include "device/installable_options_query.h"
 #include "device/snmp_access.h"
 
 void PrinterDriverApp::LoadMacAddress() {
@@ -37,8 +38,12 @@ bool PrinterDriverApp::LoadInstallableOptions() {
     PdLoadInstallableOptions(*m_pOptionsStorage, m_installableOptions);
     const bool quick = m_installableOptions.Member<DtInstallableOptionsConfigured>().Val() != 0 &&
                        m_preferences.gatherOnStartup.Val() != 1;
-    if (!m_launchFlags.IsSet(kLaunchNoDevice) && m_optionsReader)
-        m_optionsReader(m_installableOptions, quick);
+    if (!m_launchFlags.IsSet(kLaunchNoDevice)) {
+        if (m_optionsReader)
+            m_optionsReader(m_installableOptions, quick);
+        else
+            SnmpGetInstallableOptions(m_deviceAccess, &m_installableOptions, quick, IsVaskMode());
+    }
     m_installableOptions.Member<DtInstallableOptionsConfigured>().SetVal(1);
     SaveInstallableOptions();
     return true;

@@ -1,5 +1,6 @@
 #include "app/stored_printer_records.h"
 
+#include "core/model/color_profile_stream.h"
 #include "core/model/paper_profile_stream.h"
 
 namespace {
@@ -29,6 +30,15 @@ PdPaperProfiles_t PdLoadPaperProfiles(TvSharedPointer<PdConfigFile> const& confi
     return PdDecodePaperProfileList(ReadStored(config, PdAppConfigKey_LastPaperProfiles));
 }
 
+void PdSaveColorProfiles(TvSharedPointer<PdConfigFile> const& config,
+                         PdColorProfiles_t const& profiles) {
+    WriteStored(config, PdAppConfigKey_LastColorProfiles, PdEncodeColorProfileList(profiles));
+}
+
+PdColorProfiles_t PdLoadColorProfiles(TvSharedPointer<PdConfigFile> const& config) {
+    return PdDecodeColorProfileList(ReadStored(config, PdAppConfigKey_LastColorProfiles));
+}
+
 void PdSaveUserAuthenticationSettings(TvSharedPointer<PdConfigFile> const& config,
                                       PdUserAuthenticationSettings const& block) {
     WriteStored(config, PdAppConfigKey_UserAuthenticationSettings,
@@ -39,4 +49,10 @@ bool PdLoadUserAuthenticationSettings(TvSharedPointer<PdConfigFile> const& confi
                                       PdUserAuthenticationSettings& block) {
     return PdDecodeUserAuthenticationSettings(
         ReadStored(config, PdAppConfigKey_UserAuthenticationSettings), block);
+}
+
+void PdForgetUserAuthenticationSettings(TvSharedPointer<PdConfigFile> const& config) {
+    if (config.Get() == nullptr) return;
+    config->DeleteEntry(Key(PdAppConfigKey_UserAuthenticationSettings), kPdNoConfigIndex,
+                        kPdNoConfigIndex);
 }

@@ -81,8 +81,10 @@ bool PdColorProfileData::Read(PdLeReader& stream) {
     index = static_cast<std::int32_t>(stream.Read32());
     presetRole = static_cast<std::int32_t>(stream.Read32());
     reserved = static_cast<std::int32_t>(stream.Read32());
-    // A count beyond the bytes left fails the stream before anything is allocated.
-    std::string const text = stream.ReadString();
+    // A count beyond the bytes left fails the stream before anything is allocated; of a name
+    // longer than the field only what the field can take (and a character across its end) is
+    // read.
+    std::string const text = stream.ReadString(sc_nNameSize + kPdUtf8MaxCharBytes);
     if (!stream.IsOk()) return false;
     TvUtf8Copy(name, text.c_str(), sizeof name);
     return IsValid();

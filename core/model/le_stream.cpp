@@ -1,6 +1,9 @@
 #include "core/model/le_stream.h"
 
+#include <algorithm>
 #include <limits>
+
+#include "util/base64.h"
 
 namespace {
 
@@ -37,10 +40,22 @@ std::uint32_t PdLeReader::ReadNumber(std::size_t size) {
     return value;
 }
 
-std::string PdLeReader::ReadString() {
+std::string PdLeReader::ReadString() { return ReadString(std::numeric_limits<std::size_t>::max()); }
+
+std::string PdLeReader::ReadString(std::size_t keep) {
     std::uint32_t const count = Read32();
     if (!Claim(count)) return {};
-    std::string text(reinterpret_cast<char const*>(m_pData + m_nPosition), count);
+    std::string text(reinterpret_cast<char const*>(m_pData + m_nPosition),
+                     std::min<std::size_t>(count, keep));
     m_nPosition += count;
     return text;
+}
+
+std::vector<unsigned char> PdDecodeStoredStream(std::string const& text) {
+    // Base64 never decodes to more bytes than it has characters.
+    std::vector<unsigned char> bytes(text.size() + 1, 0);
+    std::size_t size = 0;
+    if (!TvBase64Decode(text, bytes.data(), bytes.size(), &size)) size = 0;
+    bytes.resize(size);
+    return bytes;
 }

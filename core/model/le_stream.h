@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// The longest UTF-8 character: what a bounded text read keeps beyond its field, so that the
+// character across the field's end is judged whole.
+inline constexpr std::size_t kPdUtf8MaxCharBytes = 4;
 
 class PdLeWriter {
 public:
@@ -35,6 +40,9 @@ public:
     std::uint16_t Read16() { return static_cast<std::uint16_t>(ReadNumber(2)); }
     std::uint32_t Read32() { return ReadNumber(4); }
     std::string ReadString();
+    // The same, keeping at most `keep` bytes of the text: the rest is passed over unread, so a
+    // long text costs no more than `keep`.
+    std::string ReadString(std::size_t keep);
 
     bool IsOk() const { return m_bOk; }
     std::size_t Remaining() const { return m_nSize - m_nPosition; }
@@ -48,3 +56,6 @@ private:
     std::size_t m_nPosition = 0;
     bool m_bOk = true;
 };
+
+// The bytes of a stored stream: its Base64 text decoded. Empty for text that is no Base64.
+std::vector<unsigned char> PdDecodeStoredStream(std::string const& text);

@@ -21,11 +21,12 @@ void WriteFieldText(PdLeWriter& stream, char const (&field)[N]) {
 }
 
 // A text whose count passes the bound is refused before anything is read or allocated; the
-// stream itself refuses a count beyond the bytes left.
-std::optional<std::string> ReadBoundedText(PdLeReader& stream) {
+// stream itself refuses a count beyond the bytes left. Of a text longer than its field only what
+// the field can take (and a character across its end) is read.
+std::optional<std::string> ReadBoundedText(PdLeReader& stream, std::size_t field) {
     PdLeReader peek = stream;
     if (peek.Read32() > kPdPaperProfileMaxTextBytes) return std::nullopt;
-    return stream.ReadString();
+    return stream.ReadString(field + kPdUtf8MaxCharBytes);
 }
 
 std::string_view NameOf(PdPaperProfileData const& profile) {
@@ -58,7 +59,7 @@ void WritePaperProfile(PdPaperProfileData const& profile, PdLeWriter& stream) {
 
 bool ReadPaperProfile(PdPaperProfileData& profile, PdLeReader& stream) {
     profile.m_nIndex = stream.Read16();
-    std::optional<std::string> const name = ReadBoundedText(stream);
+    std::optional<std::string> const name = ReadBoundedText(stream, sizeof profile.m_szName);
     if (!name) return false;
     profile.m_nPageSize = static_cast<PdPageSize_e>(stream.Read8());
     profile.m_nWidth = stream.Read32();
@@ -67,7 +68,8 @@ bool ReadPaperProfile(PdPaperProfileData& profile, PdLeReader& stream) {
     profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(stream.Read8());
     profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(stream.Read8());
     profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(stream.Read8());
-    std::optional<std::string> const colorName = ReadBoundedText(stream);
+    std::optional<std::string> const colorName =
+        ReadBoundedText(stream, sizeof profile.m_szCustomMediaColorName);
     if (!colorName) return false;
     profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(stream.Read8());
     profile.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(stream.Read8());
@@ -93,11 +95,8 @@ std::string PdEncodePaperProfileList(PdPaperProfiles_t const& profiles) {
 
 PdPaperProfiles_t PdDecodePaperProfileList(std::string const& text) {
     PdPaperProfiles_t profiles;
-    // Base64 never decodes to more bytes than it has characters.
-    std::vector<unsigned char> bytes(text.size() + 1, 0);
-    std::size_t size = 0;
-    if (!TvBase64Decode(text, bytes.data(), bytes.size(), &size) || size == 0) return profiles;
-    PdLeReader stream(bytes.data(), size);
+    std::vector<unsigned char> const bytes = PdDecodeStoredStream(text);
+    PdLeReader stream(bytes.data(), bytes.size());
     if (stream.Read32() != kPdPaperProfileListHeader || !stream.IsOk()) return profiles;
     while (stream.IsOk() && stream.Remaining() != 0) {
         PdPaperProfileData profile;
@@ -109,7 +108,7 @@ PdPaperProfiles_t PdDecodePaperProfileList(std::string const& text) {
 
 void PdKeepExcludedFlags(PdPaperProfiles_t& gathered, PdPaperProfiles_t const& previous) {
     for (PdPaperProfileData& profile : gathered) {
-        PdPaperProfileData const* const known = FindByName(previous, NameOf(profile));
+        PdPaperProfileData const* const known = previous.find(profile.m_nIndex);
         if (known != nullptr) profile.m_nHidden = known->m_nHidden;
     }
 }

@@ -35,5 +35,5 @@ std::string PdEncodePaperProfileList(PdPaperProfiles_t const& profiles);
 PdPaperProfiles_t PdDecodePaperProfileList(std::string const& text);
 
 // After the printer's profiles were gathered anew: each keeps the excluded flag of the
-// previous profile of the same name; a profile new to the list keeps its own.
+// previous profile of the same number; a profile new to the list keeps its own.
 void PdKeepExcludedFlags(PdPaperProfiles_t& gathered, PdPaperProfiles_t const& previous);

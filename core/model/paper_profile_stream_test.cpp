@@ -212,16 +212,18 @@ TEST(PaperProfileList, TheFirstProfileOfANameWins) {
     EXPECT_EQ(FindPaperProfileByName(profiles, std::string(202, 'u').c_str()), nullptr);
 }
 
-TEST(PaperProfileList, GatheredProfilesKeepTheExcludedFlagOfTheirName) {
+TEST(PaperProfileList, GatheredProfilesKeepTheExcludedFlagOfTheirNumber) {
     PdPaperProfiles_t previous;
     previous.push_back(Profile(1, "Coated", 1));
     previous.push_back(Profile(2, "Plain", 0));
+    previous.push_back(Profile(2, "Plain again", 1));
     PdPaperProfiles_t gathered;
-    gathered.push_back(Profile(7, "Plain", 1));
-    gathered.push_back(Profile(8, "Coated"));
-    gathered.push_back(Profile(9, "New"));
+    gathered.push_back(Profile(2, "Renamed", 1));
+    gathered.push_back(Profile(1, "Coated"));
+    gathered.push_back(Profile(9, "Coated", 1));
+    gathered.push_back(Profile(8, "New"));
     PdKeepExcludedFlags(gathered, previous);
-    unsigned char const expected[] = {0, 1, 0};
+    unsigned char const expected[] = {0, 1, 1, 0};
     auto profile = gathered.begin();
     for (unsigned char hidden : expected) EXPECT_EQ((profile++)->m_nHidden, hidden);
 }

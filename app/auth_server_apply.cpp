@@ -1,0 +1,43 @@
+#include "app/auth_server_apply.h"
+
+#include <array>
+#include <vector>
+
+#include "app/printer_driver_app.h"
+#include "core/model/relay_server_settings.h"
+#include "util/utf8_text.h"
+
+namespace {
+
+// The printer's codes in the description.
+constexpr std::uint32_t kNoAccountTrack = 1;
+constexpr std::uint32_t kAccountTrackUnknown = 0;
+constexpr std::uint32_t kNoPublicUse = 2;
+
+}  // namespace
+
+void PdApplyAuthServerInfo(PdAuthServerInfo const& info, PrinterDriverApp* app) {
+    if (app == nullptr) return;
+    std::vector<PdAuthServerControl> controls;
+    info.GetControls(controls);
+    // A description that does not fit is used in its cut form.
+    std::array<unsigned char, DtRelayServerSettings::sc_nSize> block{};
+    PdEncodeRelayServerSettings(controls, block.data(), block.size());
+    char screenId[DtRelayServerScreenId::sc_nSize] = {};
+    TvUtf8Copy(screenId, info.ScreenId().c_str(), sizeof screenId);
+
+    PdCoreData const& core = app->GetCoreData();
+    PdAccountTrack_e accountTrack = PdAccountTrack_e::kTrue;
+    if (info.AccountTrackType() == kNoAccountTrack)
+        accountTrack = PdAccountTrack_e::kFalse;
+    else if (info.AccountTrackType() == kAccountTrackUnknown)
+        accountTrack = core.Member<DtAccountTrack>().Enum();
+    auto const authentication = static_cast<PdUserAuthentication_e>(PdAuthTypeToUserAuthentication(
+        core.Member<DtUserAuthentication>().Val(), static_cast<int>(info.AuthenticationType())));
+
+    PdAuthenticationServerGroup_t values(
+        block.data(), screenId, authentication, PdUserAuthenticationPublic_e::kFalse, accountTrack,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (info.PublicUse() != kNoPublicUse) values.SlotFor<DtUserAuthenticationPublic>().bInvalid = 1;
+    app->SetValuesWithUndo(PdSetMode_e::Everywhere, values);
+}

@@ -1,0 +1,105 @@
+// The installed options' setters and their gathering from the printer: every change runs the
+// option derivation, joins the undo bookkeeping unless it came from the printer, and ends in
+// the rule pass, the store and a full refresh.
+
+#include <array>
+
+#include "app/printer_driver_app.h"
+#include "core/constraints/installable_options_fit.h"
+#include "device/installable_options_query.h"
+
+namespace {
+
+using Setter = void (PrinterDriverApp::*)(unsigned char, int);
+
+struct OptionMember {
+    unsigned char (*get)(PdInstallableOptions const&);
+    Setter set;
+};
+
+template <typename Dt>
+unsigned char Get(PdInstallableOptions const& options) {
+    return options.Member<Dt>().Val();
+}
+
+// Member 0, whether the options were ever configured, has no setter.
+template <typename Dt>
+constexpr OptionMember MemberOf() {
+    if constexpr (PdInstallableOptionsMemberOf<Dt>::sc_nIndex == 0)
+        return {nullptr, nullptr};
+    else
+        return {Get<Dt>, &PrinterDriverApp::SetInstallableOption<Dt>};
+}
+
+// In record order.
+constexpr std::array sc_optionMembers = {
+#define PD_INSTALLABLE_OPTION(Index, Name, Storage) MemberOf<Dt##Name>(),
+#include "core/model/installable_options_members.def"
+};
+
+// The setters of a gather hand their changes to it instead of ending them one by one.
+class GatheringScope {
+public:
+    GatheringScope(PrinterDriverApp::TraitList*& slot, PrinterDriverApp::TraitList& changes)
+        : m_slot(slot) {
+        m_slot = &changes;
+    }
+    ~GatheringScope() { m_slot = nullptr; }
+    GatheringScope(GatheringScope const&) = delete;
+    GatheringScope& operator=(GatheringScope const&) = delete;
+
+private:
+    PrinterDriverApp::TraitList*& m_slot;
+};
+
+}  // namespace
+
+void PrinterDriverApp::SetInstallableOptionWith(PdDataTrait const& option, int mode,
+                                                std::function<void(TraitList*)> const& setValue) {
+    TraitList changed;
+    if (mode != 2) {
+        UndoFunctors functors;
+        BuildUndoStep(mode, option, &functors, nullptr);
+        CollectUndoTraits(changed, functors);
+    }
+    setValue(&changed);
+    if (mode != 2) {
+        AddChangesToUndoStep(mode, option, changed);
+        // Every snapshot the user may go back to is fitted to the new options.
+        if (mode == 0) {
+            for (UndoStep& step : m_undoSteps) {
+                TraitList fitted;
+                PdResetConstrainedToInstallableOptions(m_installableOptions, step.snapshot,
+                                                       &fitted);
+                step.nChangeCount += fitted.size();
+            }
+        }
+    }
+    m_installableOptions.Member<DtInstallableOptionsConfigured>().SetVal(1);
+    if (m_pGatheredOptionChanges != nullptr) {
+        m_pGatheredOptionChanges->splice(m_pGatheredOptionChanges->end(), changed);
+        return;
+    }
+    OnInstallableOptionsChanged(changed);
+}
+
+bool PrinterDriverApp::GatherInstallableOptions() {
+    PdInstallableOptions const old = m_installableOptions;
+    PdInstallableOptions gathered = m_installableOptions;
+    if (!SnmpGetInstallableOptions(m_deviceAccess, &gathered, false, IsVaskMode())) return false;
+    m_installableOptions = gathered;
+    TraitList changed;
+    bool anyChange = false;
+    {
+        GatheringScope const scope(m_pGatheredOptionChanges, changed);
+        for (OptionMember const& member : sc_optionMembers) {
+            if (member.set == nullptr) continue;
+            unsigned char const value = member.get(gathered);
+            if (value == member.get(old)) continue;
+            anyChange = true;
+            (this->*member.set)(value, 2);
+        }
+    }
+    if (anyChange) OnInstallableOptionsChanged(changed);
+    return true;
+}

@@ -1,0 +1,40 @@
+// The printer's authentication screen: gathered from its web service, kept in the printer's
+// configuration between runs, and written into the settings.
+
+#include "app/auth_server_apply.h"
+#include "app/printer_driver_app.h"
+#include "app/stored_printer_records.h"
+#include "device/vorapi_custom_screen.h"
+
+bool PrinterDriverApp::GatherUserAuthenticationSettings() {
+    // A printer that cannot be asked leaves the block, its stored copy and the settings alone.
+    // The capability answer compares its renewal mark with the block's: the custom screen is
+    // fetched again only when it changed, else the block's own stays.
+    PdAuthServerInfo gathered = m_authScreenBlock;
+    if (!VorApiGatherAuthentication(m_deviceAccess, GetLanguage(), gathered, IsVaskMode()))
+        return false;
+    gathered.SetValid(true);
+    m_authScreenBlock = gathered;
+    SaveUserAuthenticationSettings();
+    PdApplyAuthServerInfo(m_authScreenBlock, this);
+    return true;
+}
+
+void PrinterDriverApp::SaveUserAuthenticationSettings() {
+    m_nAuthScreenSaved = 1;
+    PdSaveUserAuthenticationSettings(GetConfig(0), m_authScreenBlock);
+}
+
+void PrinterDriverApp::ForgetUserAuthenticationSettings() {
+    m_nAuthScreenSaved = 0;
+    PdForgetUserAuthenticationSettings(GetConfig(0));
+}
+
+bool PrinterDriverApp::LoadUserAuthenticationSettings() {
+    TvSharedPointer<PdConfigFile> const config = GetConfig(0);
+    if (config.Get() == nullptr ||
+        !config->HasEntry(gc_pdApplicationConfigKeys[PdAppConfigKey_UserAuthenticationSettings],
+                          kPdNoConfigIndex, kPdNoConfigIndex))
+        return false;
+    return PdLoadUserAuthenticationSettings(config, m_authScreenBlock);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The printer's colour resources, colour-management settings and paper profiles, read over
+// SNMP. Each query first checks that the printer answers; when it does not, the query returns
+// false and changes nothing. Otherwise a list is emptied and rebuilt from what the printer
+// reports, and the colour-management record is reset and refilled. Rows the printer does not
+// report, or reports incompletely, are left out; a row repeating an index already read is left
+// out too.
+
+#include "core/model/color_management_record.h"
+#include "core/model/color_profiles.h"
+#include "core/model/paper_profile.h"
+#include "device/device_access_settings.h"
+
+// Tone curves, colour configurations, then the device-link, source, simulation and destination
+// profiles; one default entry when the printer reports none.
+bool SnmpGetColorProfiles(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles);
+
+// The colour settings of every colour configuration of `profiles` (the custom-mode one's go to
+// the record's own fields) and of the printer as a whole. Codes a map does not list, and values
+// a field refuses, leave the field as the reset left it.
+bool SnmpGetColorManagementRecord(DeviceAccessSettings const& settings,
+                                  PdColorManagementRecord& record,
+                                  PdColorProfiles_t const& profiles);
+
+// The printer's paper profiles in row order; unknown codes give 0.
+bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings, PdPaperProfiles_t& profiles);
