@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 // What a unit control is told when the measurement unit or the language changes: the scale of
@@ -52,6 +53,27 @@ public:
     // window; false when there is no top window. EndLanguageChange lays it out and thaws it.
     virtual bool BeginLanguageChange() = 0;
     virtual void EndLanguageChange() = 0;
+
+    // The run, its windows' levels and the starter's connection. Levels are on the print
+    // dialog's scale (settings_protocol.h); a UI without levels keeps these defaults.
+    // The application's top-level windows, the main window first.
+    virtual std::vector<void const*> GetTopLevelWindows() const { return {}; }
+    virtual bool IsWindowShown(void const*) const { return false; }
+    virtual long GetWindowLevel(void const*) const { return 0; }
+    virtual void SetWindowLevel(void const*, long) {}
+    // Makes the window the key window and brings it to the front.
+    virtual void MakeKeyAndOrderFront(void const*) {}
+    // Brings the application to the front (true), or lets another one be active.
+    virtual void ActivateApplication(bool) {}
+    // The starter's connection joins the event loop: when the descriptor is readable, the loop
+    // calls `dispatch`, which returns false once the connection has died. Null stops watching.
+    virtual void WatchStarterConnection(int, std::function<bool()>) {}
+    // Creates the main window and shows it.
+    virtual void CreateMainDialog() {}
+    // Runs the event loop until OK, Cancel or ExitMainLoop; returns its exit code.
+    virtual int RunMainLoop() { return 0; }
+    // Ends the event loop; false when none runs.
+    virtual bool ExitMainLoop() { return false; }
 };
 
 // The starter of the application (the print dialog's extension or a plug-in host).

@@ -357,6 +357,27 @@ public:
     template <typename Dt>
     void ApplyColorManagementRecordWithUndo(PdColorManagementRecord& panelCopy);
 
+    // The tray list's edits and the per-page trays as one change with undo each.
+    // The tray list's attributes edited in place, besides the colour name.
+    enum class TrayListField_e : unsigned char {
+        MediaType,
+        MediaWeight,
+        WeightUnit,
+        MediaColor,
+        MediaPrepunched
+    };
+    // The end of an edit in row `row` of the tray list (0 Auto, 1 to 5 Tray1 to Tray5, 6 MBT,
+    // 7 PITray1, 8 PITray2): a user's change of the row's attribute. Where the printer reported
+    // another value for it, the tray's paper-profile index goes to 0 in the same step. Any other
+    // row does nothing.
+    void EndTrayListEdit(unsigned int row, TrayListField_e field, unsigned int value);
+    // The same for the custom colour name, cut to its field on a character boundary.
+    void EndTrayListEdit(unsigned int row, std::string const& colorName);
+    // DtPageSpecificTrays from its list. A list that does not encode whole sets nothing (no undo
+    // step, no dispatch) and gives false.
+    bool SetPageSpecificTraysWithUndo(std::list<PdRangeOf<PdTrayData>> const& list,
+                                      PdSetMode_e mode);
+
     // Gathering from the printer and what is kept of it: profile lists, trays' paper, installed
     // options, the authentication screen. A gather that fails changes nothing. The stored lists
     // load on first use; while nothing loads, each use tries again.
@@ -393,6 +414,52 @@ public:
     }
     void SetInstallableOptionWith(PdDataTrait const& option, int mode,
                                   std::function<void(TraitList*)> const& setValue);
+
+    // Feature-info string: the measurement unit its values are shown in.
+    PdMeasureUnit_e GetMeasureUnitSetting() const { return m_preferences.measureUnit.Enum(); }
+
+    // Start-up, run modes and the run: the program calls OnInit, OnRun when it succeeded, then
+    // CleanUp.
+    enum RunMode_e : int { RunStandalone = 0, RunVask = 1, RunPde = 2 };
+    enum PpdKind_e : int { PpdKindPpd = 1, PpdKindXpi = 2 };
+    // What a starter hands over; every pointer may be null.
+    struct StartupParameters {
+        PdCoreData const* coreData = nullptr;
+        PdPlatformData const* platformData = nullptr;
+        std::wstring const* printerId = nullptr;
+        std::wstring const* printerName = nullptr;
+        std::wstring const* deviceAddress = nullptr;
+        std::wstring const* ppdPath = nullptr;
+        char const* applicationName = nullptr;
+        char const* vendorName = nullptr;
+        char const* baseGroup = nullptr;
+        int storageFlags = 0;
+        unsigned char const* macAddress = nullptr;  // 6 bytes
+        PdLaunchFlags launchFlags{kLaunchNone};
+    };
+    // The command line takes nothing; false (after the usage text) for any argument.
+    static bool OnCmdLineArguments(int argc, char const* const* argv);
+    // Chooses the run mode from the environment, connecting to the starter it names; false
+    // when that connection cannot be made.
+    bool OnCmdLineParsed();
+    // Parses the command line, chooses the run mode and, started by the print dialog, takes over
+    // its printer, data and record. False when start-up ends here.
+    bool OnInit(int argc, char const* const* argv);
+    // Prepares the record and all application data for editing.
+    void InitFromPdeParameters(StartupParameters p);
+    // Brings the application to the front, shows the main window (not for a plug-in host) and
+    // runs the event loop; its exit code.
+    int OnRun();
+    // Releases the starter's connection.
+    void CleanUp();
+    std::wstring const& GetPpdFileName() const { return m_sPpdFileName; }
+    int GetPpdKind() const { return m_nPpdKind; }
+    std::string const& GetPrinterName() const { return m_title; }
+    PdAppUi& GetUi() { return m_ui; }
+
+private:
+    std::wstring m_sPpdFileName;
+    int m_nPpdKind = PpdKindPpd;
 
 private:
     template <typename L>

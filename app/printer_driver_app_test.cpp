@@ -197,11 +197,12 @@ TEST_F(AppState, TheRecordGoesBackToThePeerWithItsPrintDialogData) {
     EXPECT_EQ(sent.Member<DtOrientation>().Val(), 1);
     EXPECT_EQ(std::memcmp(&before, &core(), sizeof before), 0) << "the own record stays";
 
-    peer.m_answer.resize(140);  // not print-dialog data: the defaults go in
+    peer.m_answer.resize(140);  // not print-dialog data: the record's own orientation stays
+    core().Member<DtOrientation>().SetVal(static_cast<PdOrientation_e>(1));
     app.SendCoreDataToPeer();
     ASSERT_EQ(peer.m_sent.size(), 2u);
     std::memcpy(static_cast<void*>(&sent), peer.m_sent[1].data(), sizeof sent);
-    EXPECT_EQ(sent.Member<DtOrientation>().Val(), 0);
+    EXPECT_EQ(sent.Member<DtOrientation>().Val(), 1);
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ public:
     PdePageFormat const& pageFormat() override { return m_pageFormat; }
     std::optional<unsigned> copies() override { return m_copies; }
     TvPrinter const* PMPrinter() override { return &m_printer; }
+    int interruptFd() override { return m_interruptFd; }
 
     void SetPageFormat(PdePageFormat format) { m_pageFormat = std::move(format); }
     void SetCopies(std::optional<unsigned> copies) { m_copies = copies; }
+    void SetInterruptFd(int fd) { m_interruptFd = fd; }
 
 private:
     ppd_file_t* m_ppd;
@@ -32,4 +34,5 @@ private:
     PdePrintSettings m_settings;
     PdePageFormat m_pageFormat;
     std::optional<unsigned> m_copies;
+    int m_interruptFd = -1;
 };

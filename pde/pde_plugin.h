@@ -70,6 +70,9 @@ public:
     // The number of copies; none when the host cannot tell.
     virtual std::optional<unsigned> copies() = 0;
     virtual TvPrinter const* PMPrinter() = 0;
+    // A descriptor that becomes readable when the host is asked to stop (an interrupt), so that
+    // a wait of the panel ends; -1 when the host has none.
+    virtual int interruptFd() { return -1; }
 };
 
 // The panel's view as text: what the host shows of it.
@@ -102,6 +105,9 @@ public:
     virtual bool saveValuesAndReturnError() = 0;
     virtual PdeSummary summaryInfo() = 0;
     virtual std::vector<std::string> supportedPPDOptionKeys() const = 0;
+    // The settings button: starts the settings application and waits until it has ended,
+    // serving it meanwhile. False when the application could not be started.
+    virtual bool clickedSettings() = 0;
 };
 
 // The print dialog's type for a printer module's panels.

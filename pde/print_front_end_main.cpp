@@ -1,8 +1,9 @@
 // corvalith-print: prints a file on a queue with the driver's print-dialog extension.
-//   corvalith-print -d queue [-o name=value]... [--summary] [file]
+//   corvalith-print -d queue [-o name=value]... [--settings] [--summary] [file]
 // Options: media, orientation-requested (or landscape), copies, InputSlot. The extension's
-// panel restores the queue's last settings, shows its summary with --summary, commits, and the
-// settings go with the job. With --summary and no file, nothing is printed.
+// panel restores the queue's last settings, with --settings lets the settings application edit
+// them, shows its summary with --summary, commits, and the settings go with the job. With
+// --summary or --settings and no file, nothing is printed.
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
@@ -17,6 +18,7 @@
 
 #include "pde/core_data_parts.h"
 #include "pde/front_end_host.h"
+#include "pde/front_end_interrupt.h"
 #include "pde/front_end_job.h"
 #include "pde/front_end_page_format.h"
 #include "pde/front_end_ticket.h"
@@ -33,6 +35,7 @@ struct Arguments {
     std::optional<unsigned> copies;
     std::optional<std::string> inputSlot;
     bool summary = false;
+    bool settings = false;
 };
 
 int Fail(std::string const& message) {
@@ -41,7 +44,8 @@ int Fail(std::string const& message) {
 }
 
 int Usage() {
-    return Fail("usage: corvalith-print -d queue [-o name=value]... [--summary] [file]");
+    return Fail(
+        "usage: corvalith-print -d queue [-o name=value]... [--settings] [--summary] [file]");
 }
 
 // Reads one "-o name=value"; false with the error naming the option, never its value.
@@ -119,13 +123,17 @@ int main(int argc, char* argv[]) {
             if (!TakeOption(argv[++i], arguments, error)) return Fail(error);
         } else if (argument == "--summary") {
             arguments.summary = true;
+        } else if (argument == "--settings") {
+            arguments.settings = true;
         } else if (!argument.starts_with("-") && arguments.file.empty()) {
             arguments.file = argument;
         } else {
             return Usage();
         }
     }
-    if (arguments.queue.empty() || (arguments.file.empty() && !arguments.summary)) return Usage();
+    if (arguments.queue.empty() ||
+        (arguments.file.empty() && !arguments.summary && !arguments.settings))
+        return Usage();
 
     PdeFrontEndHost host(arguments.queue, OpenQueuePpd(arguments.queue));
     if (host.ppdFile() == nullptr) return Fail("the queue " + arguments.queue + " has no PPD");
@@ -147,6 +155,14 @@ int main(int argc, char* argv[]) {
         if (arguments.inputSlot) host.printSettings().SetText("InputSlot", *arguments.inputSlot);
         panel->willShow();
         panel->restoreValuesAndReturnError();
+        if (arguments.settings) {
+            PdeInterruptWatch const interrupt;
+            host.SetInterruptFd(interrupt.Fd());
+            bool const ran = panel->clickedSettings();
+            host.SetInterruptFd(-1);
+            if (interrupt.Interrupted()) return Fail("interrupted");
+            if (!ran) return Fail("the settings application could not be started");
+        }
         if (arguments.summary) PrintPanel(*panel);
         panel->saveValuesAndReturnError();
         // The job keeps its passwords; the ticket kept for the next job does not.

@@ -7,6 +7,7 @@
 #include "core/model/defaults.h"
 #include "core/model/printer_ppd.h"
 #include "pde/known_ppd_options.h"
+#include "pde/settings_protocol.h"
 #include "util/utf8_converter.h"
 
 namespace {
@@ -26,7 +27,8 @@ com_tavro_qrzv_lyn4080_96_settings_panel::com_tavro_qrzv_lyn4080_96_settings_pan
     PdePluginCallback* callback, ppd_file_t* ppdFile)
     : pdePluginCallbackObject(callback),
       ppd(ppdFile),
-      m_coreData(std::make_unique<PdCoreData>(PdGetCoreDefaults())) {}
+      m_coreData(std::make_unique<PdCoreData>(PdGetCoreDefaults())),
+      m_nPdeWindowLevel(kPdeNormalWindowLevel) {}
 
 std::unique_ptr<com_tavro_qrzv_lyn4080_96_settings_panel>
 com_tavro_qrzv_lyn4080_96_settings_panel::panelWithCallback(PdePluginCallback* callback) {

@@ -4,6 +4,7 @@
 
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -26,8 +27,16 @@ extern char** environ;
 
 class CupsTestServer {
 public:
+    struct Options {
+        // Also listen on a free TCP port of 127.0.0.1 (Port()).
+        bool loopbackPort = false;
+        // Point libcups of this process at the server.
+        bool becomeDefault = true;
+    };
+
     // Starts cupsd; on failure Error() says why and the server is not running.
-    CupsTestServer() {
+    CupsTestServer() : CupsTestServer(Options{}) {}
+    explicit CupsTestServer(Options options) : m_default(options.becomeDefault) {
         namespace fs = std::filesystem;
         if (access(kCupsd, X_OK) != 0) {
             m_error = std::string(kCupsd) + " is not installed";
@@ -43,11 +52,17 @@ public:
             fs::create_directory(m_root / sub);
         m_socket = (m_root / "cups.sock").string();
 
-        std::ofstream(m_root / "cupsd.conf") << "Listen " << m_socket << "\n"
-                                             << "LogLevel warn\nWebInterface No\nBrowsing No\n"
-                                                "<Location />\nOrder allow,deny\nAllow all\n"
-                                                "</Location>\n"
-                                             << DriverPolicy();
+        if (options.loopbackPort && (m_port = FreeLoopbackPort()) == 0) {
+            m_error = "no free loopback port";
+            return;
+        }
+        std::ofstream(m_root / "cupsd.conf")
+            << "Listen " << m_socket << "\n"
+            << (m_port ? "Listen 127.0.0.1:" + std::to_string(m_port) + "\n" : std::string())
+            << "LogLevel warn\nWebInterface No\nBrowsing No\n"
+               "<Location />\nOrder allow,deny\nAllow all\n"
+               "</Location>\n"
+            << DriverPolicy();
         std::ofstream files(m_root / "cups-files.conf");
         files << "ServerRoot " << m_root.string() << "\nCacheDir " << (m_root / "cache").string()
               << "\nStateDir " << (m_root / "state").string() << "\nRequestRoot "
@@ -69,6 +84,7 @@ public:
             m_error = "cupsd did not come up (see " + (m_root / "log/error_log").string() + ")";
             return;
         }
+        if (!m_default) return;
         setenv("CUPS_SERVER", m_socket.c_str(), 1);
         cupsSetServer(m_socket.c_str());
     }
@@ -86,8 +102,10 @@ public:
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
-        cupsSetServer(nullptr);
-        unsetenv("CUPS_SERVER");
+        if (m_default) {
+            cupsSetServer(nullptr);
+            unsetenv("CUPS_SERVER");
+        }
         if (!m_root.empty()) std::filesystem::remove_all(m_root);
     }
 
@@ -95,16 +113,20 @@ public:
     CupsTestServer& operator=(const CupsTestServer&) = delete;
 
     const std::string& Error() const { return m_error; }
+    // The loopback TCP port; 0 without one.
+    int Port() const { return m_port; }
 
-    // Adds an enabled queue printing to /dev/null with the PPD text (a minimal one by default).
+    // Adds an enabled queue printing to the device (/dev/null by default) with the PPD text (a
+    // minimal one by default).
     bool AddQueue(const std::string& name, const std::string& description,
-                  const std::string& ppdText = kPpd) {
+                  const std::string& ppdText = kPpd,
+                  const std::string& deviceUri = "file:///dev/null") {
         const std::string ppd = (m_root / (name + ".ppd")).string();
         std::ofstream(ppd) << ppdText;
         pid_t pid = 0;
         int status = 0;
         return Spawn({"/usr/sbin/lpadmin", "-h", m_socket.c_str(), "-p", name.c_str(), "-E", "-v",
-                      "file:///dev/null", "-P", ppd.c_str(), "-D", description.c_str()},
+                      deviceUri.c_str(), "-P", ppd.c_str(), "-D", description.c_str()},
                      &pid) &&
                waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
@@ -114,8 +136,7 @@ public:
         return m_root / "ppd" / (name + ".ppd");
     }
 
-private:
-    static constexpr const char* kCupsd = "/usr/sbin/cupsd";
+    // A minimal PPD of another maker.
     static constexpr const char* kPpd =
         "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
         "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
@@ -130,6 +151,9 @@ private:
         "*ImageableArea A4/A4: \"0 0 595 842\"\n*DefaultPaperDimension: A4\n"
         "*PaperDimension A4/A4: \"595 842\"\n";
 
+private:
+    static constexpr const char* kCupsd = "/usr/sbin/cupsd";
+
     // Runs a program with its messages sent to the log folder.
     bool Spawn(std::vector<const char*> argv, pid_t* pid) {
         argv.push_back(nullptr);
@@ -143,6 +167,20 @@ private:
                                          const_cast<char**>(argv.data()), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         return started;
+    }
+
+    static int FreeLoopbackPort() {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        int port = 0;
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            port = ntohs(address.sin_port);
+        close(fd);
+        return port;
     }
 
     bool WaitForSocket() {
@@ -168,4 +206,6 @@ private:
     std::string m_socket;
     std::string m_error;
     pid_t m_pid = -1;
+    bool m_default = true;
+    int m_port = 0;
 };

@@ -8,4 +8,5 @@ using OSStatus = int32_t;
 enum : OSStatus {
     noErr = 0,
     paramErr = -50,
+    kPMInvalidValue = -30840,  // the print manager has no such value
 };

@@ -10,10 +10,12 @@ struct OpaquePMPrinter {
     mutable std::atomic<long> references{1};
     CFStringRef id = nullptr;
     CFStringRef name = nullptr;
+    CFStringRef deviceUri = nullptr;
 
     ~OpaquePMPrinter() {
         CFRelease(id);
         CFRelease(name);
+        if (deviceUri) CFRelease(deviceUri);
     }
 };
 
@@ -41,6 +43,8 @@ PMPrinter PMPrinterCreateFromPrinterID(CFStringRef printerID) {
     const char* info = cupsGetOption("printer-info", dest->num_options, dest->options);
     const std::string destId = dest->name;
     const std::string name = info && *info ? info : dest->name;
+    const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options);
+    const std::string deviceUri = uri ? uri : "";
     cupsFreeDests(1, dest);
 
     auto* printer = new OpaquePMPrinter;
@@ -48,12 +52,24 @@ PMPrinter PMPrinterCreateFromPrinterID(CFStringRef printerID) {
         CFStringCreateWithCString(kCFAllocatorDefault, destId.c_str(), kCFStringEncodingUTF8);
     printer->name =
         CFStringCreateWithCString(kCFAllocatorDefault, name.c_str(), kCFStringEncodingUTF8);
+    if (!deviceUri.empty())
+        printer->deviceUri = CFStringCreateWithCString(kCFAllocatorDefault, deviceUri.c_str(),
+                                                       kCFStringEncodingUTF8);
     return printer;
 }
 
 CFStringRef PMPrinterGetName(PMPrinter printer) { return printer ? printer->name : nullptr; }
 
 CFStringRef PMPrinterGetID(PMPrinter printer) { return printer ? printer->id : nullptr; }
+
+OSStatus PMPrinterCopyDeviceURI(PMPrinter printer, CFStringRef* deviceURI) {
+    if (!printer || !deviceURI) return paramErr;
+    *deviceURI = nullptr;
+    if (!printer->deviceUri) return kPMInvalidValue;
+    CFRetain(printer->deviceUri);
+    *deviceURI = printer->deviceUri;
+    return noErr;
+}
 
 OSStatus PMRetain(PMObject object) {
     if (!object) return paramErr;

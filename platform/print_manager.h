@@ -20,6 +20,11 @@ CFStringRef PMPrinterGetName(PMPrinter printer);
 // The queue's name. The string belongs to the printer.
 CFStringRef PMPrinterGetID(PMPrinter printer);
 
+// The queue's device URI ("socket://host:9100", "ipp://server/printers/q"), as the server
+// reported it when the printer was opened. The caller releases it with CFRelease. kPMInvalidValue
+// when the queue has none, paramErr for null arguments.
+OSStatus PMPrinterCopyDeviceURI(PMPrinter printer, CFStringRef* deviceURI);
+
 // Adds or drops a reference to a printer; the last PMRelease frees it. paramErr for null.
 OSStatus PMRetain(PMObject object);
 OSStatus PMRelease(PMObject object);

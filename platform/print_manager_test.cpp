@@ -27,8 +27,10 @@ protected:
     static void SetUpTestSuite() {
         s_server = std::make_unique<CupsTestServer>();
         if (!s_server->Error().empty()) return;
-        s_queuesAdded = s_server->AddQueue("Front_Desk", "Front Desk Printer") &&
-                        s_server->AddQueue("Plain", "");
+        s_queuesAdded =
+            s_server->AddQueue("Front_Desk", "Front Desk Printer") &&
+            s_server->AddQueue("Plain", "") &&
+            s_server->AddQueue("Socket", "", CupsTestServer::kPpd, "socket://127.0.0.1:9100");
     }
     static void TearDownTestSuite() { s_server.reset(); }
 
@@ -41,6 +43,25 @@ protected:
     static inline std::unique_ptr<CupsTestServer> s_server;
     static inline bool s_queuesAdded = false;
 };
+
+TEST_F(PrintManagerTest, DeviceUriOfAQueue) {
+    struct Case {
+        const char* id;
+        const char* uri;
+    };
+    const Case kCases[] = {{"Socket", "socket://127.0.0.1:9100"}, {"Plain", "file:///dev/null"}};
+    for (const auto& c : kCases) {
+        PMPrinter printer = Create(c.id);
+        ASSERT_NE(printer, nullptr) << c.id;
+        CFStringRef uri = nullptr;
+        ASSERT_EQ(PMPrinterCopyDeviceURI(printer, &uri), noErr) << c.id;
+        EXPECT_EQ(Utf8(uri), c.uri);
+        CFRelease(uri);
+        PMRelease(printer);
+    }
+    CFStringRef uri = nullptr;
+    EXPECT_EQ(PMPrinterCopyDeviceURI(nullptr, &uri), paramErr);
+}
 
 TEST_F(PrintManagerTest, PrinterOfAQueue) {
     struct Case {

@@ -70,3 +70,51 @@ void PdHeadlessUi::DestroyWindow(PrinterDriverApp& app, PdHeadlessWindow const& 
     app.OnLocalizedWindowDestroy(&window);
     app.OnUnitControlDestroy(&window);
 }
+
+std::vector<void const*> PdHeadlessUi::GetTopLevelWindows() const {
+    if (!m_bMainWindow) return {};
+    std::vector<void const*> windows{&m_mainWindow};
+    windows.insert(windows.end(), m_otherWindows.begin(), m_otherWindows.end());
+    return windows;
+}
+
+bool PdHeadlessUi::IsWindowShown(void const* window) const {
+    return window != nullptr && Window(window)->bShown;
+}
+
+long PdHeadlessUi::GetWindowLevel(void const* window) const { return Window(window)->nLevel; }
+
+void PdHeadlessUi::SetWindowLevel(void const* window, long level) {
+    Window(window)->nLevel = level;
+}
+
+void PdHeadlessUi::MakeKeyAndOrderFront(void const* window) { ++Window(window)->nFronts; }
+
+void PdHeadlessUi::ActivateApplication(bool activate) {
+    ++(activate ? m_nActivations : m_nDeactivations);
+}
+
+void PdHeadlessUi::WatchStarterConnection(int fd, std::function<bool()> dispatch) {
+    m_nStarterFd = fd;
+    m_starterDispatch = std::move(dispatch);
+}
+
+void PdHeadlessUi::CreateMainDialog() {
+    m_bMainWindow = true;
+    m_mainWindow.bShown = true;
+}
+
+int PdHeadlessUi::RunMainLoop() {
+    if (!m_runLoop) return 0;
+    m_bLoopRunning = true;
+    int const result = m_runLoop();
+    m_bLoopRunning = false;
+    return result;
+}
+
+bool PdHeadlessUi::ExitMainLoop() {
+    m_bExitRequested = true;
+    return m_bLoopRunning;
+}
+
+bool PdHeadlessUi::DispatchStarter() { return m_starterDispatch && m_starterDispatch(); }

@@ -4,6 +4,7 @@
 // controls and unit controls go to must be PdHeadlessWindow objects, which record what they
 // were told.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ struct PdHeadlessWindow {
     std::vector<wxString> columns;
     int nColumnWidthUpdates = 0;
     std::vector<PdUnitValues> units;  // every unit operation, in order
+    // The run: shown, level and how often it was made key and front.
+    bool bShown = false;
+    long nLevel = 0;
+    int nFronts = 0;
 };
 
 template <>
@@ -55,6 +60,31 @@ public:
 
     // Reports the window's end to the application when it is watched.
     void DestroyWindow(PrinterDriverApp& app, PdHeadlessWindow const& window);
+
+    // The run: the main window is the first top-level window; the loop is the test's.
+    std::vector<void const*> GetTopLevelWindows() const override;
+    bool IsWindowShown(void const* window) const override;
+    long GetWindowLevel(void const* window) const override;
+    void SetWindowLevel(void const* window, long level) override;
+    void MakeKeyAndOrderFront(void const* window) override;
+    void ActivateApplication(bool activate) override;
+    void WatchStarterConnection(int fd, std::function<bool()> dispatch) override;
+    void CreateMainDialog() override;
+    int RunMainLoop() override;
+    bool ExitMainLoop() override;
+    // Serves what the starter sent; false once its connection has died (or none is watched).
+    bool DispatchStarter();
+
+    PdHeadlessWindow m_mainWindow;
+    std::vector<PdHeadlessWindow*> m_otherWindows;
+    int m_nActivations = 0;
+    int m_nDeactivations = 0;
+    int m_nStarterFd = -1;
+    std::function<bool()> m_starterDispatch;
+    // What RunMainLoop runs; it should end when m_bExitRequested is set.
+    std::function<int()> m_runLoop;
+    bool m_bLoopRunning = false;
+    bool m_bExitRequested = false;
 
     bool m_bMainWindow = false;
     int m_nFavoriteUpdates = 0;

@@ -12,6 +12,16 @@ wxIMPLEMENT_DYNAMIC_CLASS(TvCcListCtrlXmlHandler, wxXmlResourceHandler);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(TvCcListCtrl, wxPanel)
+    EVT_PAINT(TvCcListCtrl::OnPaint)
+    EVT_LEFT_DOWN(TvCcListCtrl::OnLeftDown)
+    EVT_LEFT_UP(TvCcListCtrl::OnLeftUp)
+    EVT_LEFT_DCLICK(TvCcListCtrl::OnLeftDoubleClick)
+    EVT_MOTION(TvCcListCtrl::OnMotion)
+    EVT_LEAVE_WINDOW(TvCcListCtrl::OnLeaveWindow)
+    EVT_MOUSE_CAPTURE_LOST(TvCcListCtrl::OnCaptureLost)
+    EVT_SET_FOCUS(TvCcListCtrl::OnFocusChange)
+    EVT_KILL_FOCUS(TvCcListCtrl::OnFocusChange)
+    EVT_KEY_DOWN(TvCcListCtrl::OnKeyDown)
     EVT_SCROLLWIN(TvCcListCtrl::OnScroll)
     EVT_MOUSEWHEEL(TvCcListCtrl::OnMouseWheel)
     EVT_SIZE(TvCcListCtrl::OnSize)
@@ -92,6 +102,12 @@ void TvCcListCtrl::PostSelectionChanged() {
 
 void TvCcListCtrl::SendSorted(std::uint64_t column) {
     TvCcListCtrlEvent event(TVCC_EVT_LIST_SORTED, kNone, static_cast<std::uintptr_t>(column));
+    event.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(event);
+}
+
+void TvCcListCtrl::SendToggled(std::uint64_t row, std::uint64_t column) {
+    TvCcListCtrlEvent event(TVCC_EVT_LIST_TOGGLED, row, static_cast<std::uintptr_t>(column));
     event.SetEventObject(this);
     GetEventHandler()->ProcessEvent(event);
 }

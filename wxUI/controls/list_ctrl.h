@@ -17,7 +17,9 @@
 #include "wxUI/controls/list_ctrl_event.h"
 #include "wxUI/controls/list_model.h"
 
+class wxBrush;
 class wxChoice;
+class wxDC;
 class wxTextCtrl;
 
 class TvCcListCtrl : public wxPanel, public TvCcListModel {
@@ -99,6 +101,9 @@ public:
     bool AcceptsFocus() const override { return true; }
     bool AcceptsFocusFromKeyboard() const override { return true; }
 
+    // Sends a synthetic left press and release at the centre of the cell, when it is on screen.
+    void ClickCell(std::uint64_t row, std::uint64_t column);
+
     // -----------------------------------------------------------------------------------------
     // In-place editing: one editor at a time, over a cell of kind 2, 3 or 4 or the append row
 
@@ -115,10 +120,63 @@ public:
     TvCcListCtrlControlWrapper* GetCurrentEditor() const { return m_currentEditor; }
 
 protected:
+    // -----------------------------------------------------------------------------------------
+    // Painting, through painters that a subclass may replace one by one. Rectangles are in
+    // client coordinates; a content rectangle is a cell's rectangle less its margins, which the
+    // image and expander painters narrow for those that follow. `pointer` is the mouse position
+    // read at the start of the paint.
+
+    // How DrawTextInRect draws: wx alignment flags, the rectangle, the colour state (0 normal,
+    // 1 disabled, 2 selected, any other value the device context's colour), bold, italic.
+    struct TextLook {
+        int alignment = 0;
+        wxRect rect;
+        std::int32_t colourState = 0;
+        bool bold = false;
+        bool italic = false;
+    };
+
+    virtual void DrawHeader(wxDC& dc, const wxRect* rect, const wxPoint& pointer);
+    virtual void DrawCellBackgrounds(wxDC& dc, const wxRect* rowRect, std::uint64_t row);
+    virtual void DrawGridLines(wxDC& dc, const wxRect* rowRect, std::uint64_t row);
+    virtual void DrawRowBackground(wxDC& dc, const wxRect* rowRect, std::uint64_t row,
+                                   const wxPoint& pointer, const wxBrush& defaultBrush);
+    virtual void DrawFocusRect(wxDC& dc, const wxRect* rowRect, std::uint64_t row);
+    virtual void DrawRowCells(wxDC& dc, const wxRect* rowRect, std::uint64_t row,
+                              const wxPoint& pointer);
+    virtual void DrawCellImage(wxDC& dc, std::uint64_t row, std::uint64_t column, wxRect* content);
+    virtual void DrawCheckBox(wxDC& dc, std::uint64_t row, std::uint64_t column, wxRect* content,
+                              const wxPoint& pointer);
+    virtual void DrawExpander(wxDC& dc, std::uint64_t row, std::uint64_t column, wxRect* content,
+                              const wxPoint& pointer);
+    virtual void DrawCellText(wxDC& dc, std::uint64_t row, std::uint64_t column, wxRect* content,
+                              const wxPoint& pointer, const wxRect* cell, bool showArrow,
+                              const wxRect* arrow);
+    virtual void DrawMarker(wxDC& dc, std::uint64_t row, std::uint64_t column, wxRect* content,
+                            const wxPoint& pointer, const wxRect* cell);
+    virtual void DrawDropDownArrow(wxDC& dc, std::uint64_t row, std::uint64_t column,
+                                   const wxRect* rowRect, const wxPoint& pointer,
+                                   const wxRect* cell, bool showArrow, const wxRect* arrow);
+    // Draws one line, shortened with an ellipsis when it does not fit; line counts from 1.
+    virtual void DrawTextInRect(wxDC& dc, std::uint64_t row, std::uint64_t column,
+                                const wxString& text, int line, const TextLook& look);
+    virtual void DrawAppendRow(wxDC& dc, const wxRect* rowRect);
+
+    // Paints the whole list (header over rows) into the device context.
+    void PaintAll(wxDC& dc);
+    // Hover marks: bit 0 the header, bit 1 the hover row must be repainted when the pointer
+    // leaves it.
+    static constexpr std::uint8_t kHoverHeader = 1;
+    static constexpr std::uint8_t kHoverRow = 2;
+    std::uint8_t GetHoverFlags() const { return m_hoverFlags; }
+    std::uint64_t GetHoverRow() const { return m_hoverRow; }
+    void MarkHoverRow(std::uint64_t row);
+
     std::int64_t MeasureTextWidth(const wxString& text, bool bold, bool italic) const override;
     void RefreshAll() override { Refresh(); }
     void PostSelectionChanged() override;
     void SendSorted(std::uint64_t column) override;
+    void SendToggled(std::uint64_t row, std::uint64_t column) override;
     void ApplyVerticalScrollbar(const ScrollbarValues& values) override;
     // Rows that change end an open edit.
     void OnRowsChanged() override;
@@ -158,6 +216,30 @@ private:
     // Kind 3 cells take the accepted text themselves.
     void OnAutoTextEditEvent(TvCcListCtrlEvent& event);
 
+    void OnPaint(wxPaintEvent& event);
+    // The background rectangle of a row: as the row, one pixel wider and as high without grid
+    // lines, one pixel less high with them.
+    wxRect RowBackgroundRect(const wxRect& rowRect) const;
+    // Neither Control nor Shift is held (read once per paint).
+    bool IsHotAllowed() const { return m_noModifierHeld; }
+
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeaveWindow(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    // The cursor, the tooltip and the hover repaints for the pointer at the point.
+    void TrackPointer(const wxPoint& point, bool shift, bool meta);
+    // Moves the tooltip tracker to the cell (kNone for none): clears the tooltip and asks the
+    // handlers for the new cell's.
+    void TrackToolTip(std::uint64_t row, std::uint64_t column);
+    void ClearHoverRow();
+    // The Left and Right keys on a row without expander: one pixel sideways.
+    void ScrollSideways(int pixels);
+
     void OnScroll(wxScrollWinEvent& event);
     void ScrollVertically(wxEventType type, int position);
     void ScrollHorizontally(wxEventType type, int position);
@@ -172,6 +254,14 @@ private:
     // Every wrapper not deleted yet: the open one and those waiting for deletion.
     std::vector<std::unique_ptr<TvCcListCtrlControlWrapper>> m_editors;
     TvCcListCtrlControlWrapper* m_currentEditor = nullptr;
+    std::uint8_t m_hoverFlags = 0;
+    std::uint64_t m_hoverRow = kNone;
+    // The column whose border is being dragged.
+    std::uint64_t m_resizingColumn = kNone;
+    bool m_noModifierHeld = true;
+    // The cell the tooltip tracker is on.
+    std::uint64_t m_toolTipRow = kNone;
+    std::uint64_t m_toolTipColumn = kNone;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcListCtrl);
     wxDECLARE_EVENT_TABLE();

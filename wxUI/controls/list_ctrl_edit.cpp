@@ -99,7 +99,7 @@ bool TvCcListCtrl::PlaceEditor(std::uint64_t row, std::uint64_t& column, wxRect&
 }
 
 bool TvCcListCtrl::AttachEditor(wxWindow* editor, std::uint64_t row, std::uint64_t column) {
-    const bool choice = wxDynamicCast(editor, wxChoice) != nullptr;
+    const bool choice = dynamic_cast<wxChoice*>(editor) != nullptr;
     const wxEventType started =
         choice ? TVCC_EVT_LIST_CHOICE_EDIT_STARTED : TVCC_EVT_LIST_TEXT_EDIT_STARTED;
     if (SendEditEvent(this, started, row, column, choice ? editor : nullptr,

@@ -59,7 +59,7 @@ std::shared_ptr<Log> Record(TvCcListCtrl* list) {
 int EditorWindows(TvCcListCtrl* list) {
     int count = 0;
     for (wxWindow* child : list->GetChildren()) {
-        if (wxDynamicCast(child, wxTextCtrl) || wxDynamicCast(child, wxChoice)) ++count;
+        if (dynamic_cast<wxTextCtrl*>(child) || dynamic_cast<wxChoice*>(child)) ++count;
     }
     return count;
 }
@@ -67,7 +67,7 @@ int EditorWindows(TvCcListCtrl* list) {
 wxTextCtrl* OpenTextEditor(TvCcListCtrl* list) {
     auto* wrapper = list->GetCurrentEditor();
     if (wrapper == nullptr) return nullptr;
-    auto* editor = wxDynamicCast(wrapper->GetEditor(), wxTextCtrl);
+    auto* editor = dynamic_cast<wxTextCtrl*>(wrapper->GetEditor());
     if (editor != nullptr) {
         EXPECT_TRUE(guitest::WaitUntil([editor] { return editor->HasFocus(); }));
     }
@@ -347,7 +347,7 @@ TEST_F(ListEditTest, ChoiceMenuPickAcceptsAndDismissalCancels) {
     auto picked = std::make_shared<int>(-1);
     list->Bind(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, [](TvCcListCtrlEvent& event) {
         event.Skip();
-        auto* choice = wxDynamicCast(event.GetChoiceEditor(), TvCcChoice);
+        auto* choice = dynamic_cast<TvCcChoice*>(event.GetChoiceEditor());
         ASSERT_NE(choice, nullptr);
         EXPECT_FALSE(choice->IsShown());
         EXPECT_EQ(choice->GetName(), "choice");

@@ -36,7 +36,7 @@ private:
 namespace {
 
 wxDialog* DialogOf(wxWindow* window) {
-    return wxDynamicCast(wxGetTopLevelParent(window), wxDialog);
+    return dynamic_cast<wxDialog*>(wxGetTopLevelParent(window));
 }
 
 }  // namespace
@@ -58,9 +58,9 @@ Wrapper::~TvCcListCtrlControlWrapper() {
     if (!IsEditorGoing()) m_editor->Destroy();
 }
 
-bool Wrapper::IsTextEditor() const { return wxDynamicCast(m_editor.get(), wxTextCtrl) != nullptr; }
+bool Wrapper::IsTextEditor() const { return dynamic_cast<wxTextCtrl*>(m_editor.get()) != nullptr; }
 
-bool Wrapper::IsChoiceEditor() const { return wxDynamicCast(m_editor.get(), wxChoice) != nullptr; }
+bool Wrapper::IsChoiceEditor() const { return dynamic_cast<wxChoice*>(m_editor.get()) != nullptr; }
 
 bool Wrapper::IsEditorGoing() const { return !m_editor || m_editor->IsBeingDeleted(); }
 

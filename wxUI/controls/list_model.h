@@ -235,6 +235,27 @@ public:
     std::int32_t GetSelectionMode() const { return m_selectionMode; }
 
     // -----------------------------------------------------------------------------------------
+    // Selection, focus row and anchor row (selection mode 0 none, 1 one row, 2 any rows)
+
+    // Mode 0 empties the selection and unsets focus and anchor; mode 1 keeps the first
+    // selected row only.
+    void SetSelectionMode(std::int32_t mode);
+    // how: 0 deselects, 1 selects, 2 also moves the focus there, 3 focus and anchor.
+    void SelectRow(std::uint64_t row, int how, bool clearOthers);
+    // Every selectable row between the two, in either direction; how as SelectRow.
+    void SelectRange(std::uint64_t from, std::uint64_t to, int how);
+    void SetFocusRow(std::uint64_t row, bool moveAnchor);
+    // kNone without rows or without a selection mode; never past the last row.
+    std::uint64_t GetFocusRow() const;
+    std::uint64_t GetAnchorRow() const;
+    // The selection effect of a click (how 2), the Space key (1) or another key (0); meta is
+    // the key that toggles rows (Ctrl here).
+    void HandleSelectClick(std::uint64_t row, bool shift, bool meta, int how);
+    // Gives the check box or expander the opposite state, and with it every other selected
+    // row's cell in that column; one toggled event per row.
+    void ToggleCell(std::uint64_t row, std::uint64_t column);
+
+    // -----------------------------------------------------------------------------------------
     // Sorting
 
     // Stable; every stored row index, and those of the caller's list, follow their rows.
@@ -288,6 +309,7 @@ protected:
     virtual void RefreshAll() {}
     virtual void PostSelectionChanged() {}
     virtual void SendSorted(std::uint64_t column);
+    virtual void SendToggled(std::uint64_t, std::uint64_t) {}
     // Sets the scroll bar (from UpdateVerticalScrollbar).
     virtual void ApplyVerticalScrollbar(const ScrollbarValues& values);
 

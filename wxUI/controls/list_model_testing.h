@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "wxUI/controls/list_model.h"
@@ -22,7 +23,6 @@ public:
         m_rowsArea = height;
         UpdateScroll();
     }
-    void SetSelectionMode(std::int32_t mode) { m_selectionMode = mode; }
     void SetStoredRows(std::vector<std::uint64_t> selected, std::uint64_t focus,
                        std::uint64_t anchor, std::vector<std::uint64_t> applyQueue = {}) {
         m_selectedRows = std::move(selected);
@@ -43,6 +43,7 @@ public:
     int refreshes = 0;
     std::vector<std::uint64_t> sortedColumns;
     std::vector<ScrollbarValues> scrollbars;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> toggled;
 
 protected:
     std::int64_t MeasureTextWidth(const wxString& text, bool, bool) const override {
@@ -58,6 +59,9 @@ protected:
     void RefreshAll() override { ++refreshes; }
     void PostSelectionChanged() override { ++selectionNotices; }
     void SendSorted(std::uint64_t column) override { sortedColumns.push_back(column); }
+    void SendToggled(std::uint64_t row, std::uint64_t column) override {
+        toggled.emplace_back(row, column);
+    }
     void ApplyVerticalScrollbar(const ScrollbarValues& values) override {
         scrollbars.push_back(values);
     }

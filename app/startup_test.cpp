@@ -1,0 +1,363 @@
+// Start-up of the settings application: the run modes chosen from the environment in the real
+// program against a starter served by the test, what start-up takes over from the starter, and
+// the starter functions without a connection.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/pde_endpoint.h"
+#include "app/testing/app_fixture.h"
+#include "core/constraints/platform_data_merge.h"
+#include "core/model/defaults.h"
+#include "core/model/system_lookups.h"
+#include "core/text/core_data_text.h"
+#include "pde/settings_protocol.h"
+#include "platform/child_process.h"
+#include "platform/rpc_listener.h"
+#include "platform/rpc_runtime_dir.h"
+#include "platform/rpc_test_support.h"
+#include "util/user_name.h"
+
+namespace {
+
+namespace S = PdeServerProtocol;
+
+std::string FileText(std::string const& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string LineOf(PdCoreData const& record, std::string const& name) {
+    std::string const text = ExportCoreDataAsText(record);
+    std::size_t const at = text.find("\n" + name + "=");
+    return at == std::string::npos ? std::string()
+                                   : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+template <typename T>
+TvRpcBytes BytesOf(T const& object) {
+    auto const* bytes = reinterpret_cast<unsigned char const*>(&object);
+    return TvRpcBytes(bytes, bytes + sizeof object);
+}
+
+// A starter played by the test: it registers a service, starts the headless program with the
+// environment given and answers its requests with `methods` until it has exited.
+class FakeStarter {
+public:
+    FakeStarter() {
+        setenv(kTvRpcRuntimeDirVariable, m_runtime.Path().c_str(), 1);
+        m_listener = TvRpcListener::Register(kName);
+        m_methods[S::setDelegate] = Nil();
+        m_methods[S::getPrinterId] = Value("");
+        m_methods[S::getPlatformData] = Value(TvRpcValue());
+        m_methods[S::getCoreData] = Value(TvRpcValue());
+        m_methods[S::getUserName] = Value("starter-user");
+        m_methods[S::setCoreData] = [this](TvRpcConnection&, TvRpcValue const& record) {
+            m_received = record;
+            return std::optional<TvRpcValue>(TvRpcValue());
+        };
+    }
+    ~FakeStarter() { unsetenv(kTvRpcRuntimeDirVariable); }
+
+    static TvRpcHandler Nil() { return Value(TvRpcValue()); }
+    static TvRpcHandler Value(TvRpcValue value) {
+        return [value](TvRpcConnection&, TvRpcValue const&) {
+            return std::optional<TvRpcValue>(value);
+        };
+    }
+
+    // Runs the program with these variables besides the test's configuration and the script;
+    // returns what it reported.
+    std::map<std::string, std::string> Run(std::vector<std::string> variables,
+                                           std::string const& script,
+                                           std::vector<std::string> arguments = {}) {
+        std::string const report = m_runtime.Path() + "/report";
+        std::remove(report.c_str());
+        variables.push_back("CORVALITH_SETTINGS_SCRIPT=" + script);
+        variables.push_back("CORVALITH_SETTINGS_REPORT=" + report);
+        variables.push_back(std::string(kTvRpcRuntimeDirVariable) + "=" + m_runtime.Path());
+        variables.push_back("CORVALITH_PRINTER_ADDRESS_FILE=" + m_runtime.Path() + "/addresses");
+        for (char const* name : {"CORVALITH_USER_CONFIG_DIR", "CORVALITH_SYSTEM_CONFIG_DIR",
+                                 "XDG_CONFIG_HOME", "XDG_DATA_HOME", "CUPS_SERVER"})
+            if (char const* value = std::getenv(name))
+                variables.push_back(std::string(name) + "=" + value);
+        arguments.insert(arguments.begin(), CORVALITH_SETTINGS_HEADLESS);
+        TvChildProcess program;
+        EXPECT_TRUE(program.Start(CORVALITH_SETTINGS_HEADLESS, arguments, variables));
+        std::unique_ptr<TvRpcConnection> connection;
+        for (bool exited = false; !exited;) {
+            pollfd fds[3] = {{m_listener->Fd(), POLLIN, 0},
+                             {program.ExitFd(), POLLIN, 0},
+                             {connection ? connection->Fd() : -1, POLLIN, 0}};
+            poll(fds, 3, -1);
+            if (fds[0].revents != 0) {
+                if (auto offered = m_listener->Accept()) {
+                    ++m_connections;
+                    connection = std::move(offered);
+                    connection->SetMethods(m_methods);
+                }
+            }
+            if (fds[2].revents != 0 && connection && !connection->DispatchReady())
+                connection.reset();
+            if (m_dropConnection) connection.reset();
+            exited = fds[1].revents != 0 && fds[2].revents == 0;
+        }
+        m_status = program.Reap();
+        std::map<std::string, std::string> seen;
+        std::istringstream lines(FileText(report));
+        for (std::string line; std::getline(lines, line);)
+            seen[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+        return seen;
+    }
+
+    static constexpr char kName[] = "TAVROPDE-starter";
+    TvRpcMethods m_methods;
+    TvRpcValue m_received;
+    int m_connections = 0;
+    int m_status = -1;
+    bool m_dropConnection = false;  // set by a handler: the starter goes away
+
+private:
+    TvTestTempDir m_runtime;
+    std::unique_ptr<TvRpcListener> m_listener;
+};
+
+struct StartupProgram : testing::Test {
+    PdTempConfigHome home;
+    FakeStarter starter;
+    std::string const pde = std::string(kPdePdeConnectionVariable) + "=" + FakeStarter::kName;
+    std::string const vask = std::string(kPdeVaskConnectionVariable) + "=" + FakeStarter::kName;
+};
+
+TEST_F(StartupProgram, TheRunModeComesFromTheEnvironment) {
+    std::string const missingPde = std::string(kPdePdeConnectionVariable) + "=TAVROPDE-none";
+    std::string const missingVask = std::string(kPdeVaskConnectionVariable) + "=TAVROPDE-none";
+    struct Case {
+        char const* what;
+        std::vector<std::string> variables;
+        std::vector<std::string> arguments;
+        char const* started;
+        char const* mode;
+        char const* window;
+        int connections;
+    };
+    Case const cases[] = {
+        {"print dialog", {pde}, {}, "yes", "2", "shown", 1},
+        {"plug-in host", {vask}, {}, "yes", "1", "none", 1},
+        {"both: the extension's counts", {pde, missingVask}, {}, "yes", "2", "shown", 1},
+        {"both, the extension's missing", {missingPde, vask}, {}, "no", "0", "", 0},
+        {"neither", {}, {}, "yes", "0", "shown", 0},
+        {"a service that does not exist", {missingPde}, {}, "no", "0", "", 0},
+        {"an argument", {pde}, {"--help"}, "no", "0", "", 0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        starter.m_connections = 0;
+        auto seen = starter.Run(c.variables, "cancel", c.arguments);
+        EXPECT_EQ(seen["started"], c.started);
+        EXPECT_EQ(seen["mode"], c.mode);
+        EXPECT_EQ(seen["window"], c.window);
+        EXPECT_EQ(starter.m_connections, c.connections);
+        EXPECT_EQ(starter.m_status, std::string(c.started) == "yes" ? 0 : 1);
+    }
+}
+
+TEST_F(StartupProgram, OkSendsTheRecordTakenOverWithTheDialogsData) {
+    PdCoreData record = PdGetCoreDefaults();
+    *PdGetMemberBytes(record, PdGetCoreDataMember<DtResolution>()) = 1;
+    starter.m_methods[S::getCoreData] = FakeStarter::Value(BytesOf(record));
+    auto const seen = starter.Run({pde}, "ok");
+    EXPECT_EQ(seen.at("end"), "ok");
+    EXPECT_EQ(seen.at("user"), "starter-user");
+    ASSERT_NE(starter.m_received.Bytes(), nullptr);
+    ASSERT_EQ(starter.m_received.Bytes()->size(), sizeof(PdCoreData));
+    PdCoreData sent;
+    std::memcpy(static_cast<void*>(&sent), starter.m_received.Bytes()->data(), sizeof sent);
+    EXPECT_EQ(LineOf(sent, "Resolution"), LineOf(record, "Resolution"));
+}
+
+TEST_F(StartupProgram, DialogDataThatDoesNotArriveChangesNoPaperOrientationOrTray) {
+    // The record holds Letter, landscape and tray 2; the dialog's data is not 141 bytes.
+    PdPlatformData dialog;
+    dialog.m_PageSize.SetVal(19);
+    dialog.m_Orientation.SetVal(1);
+    dialog.m_InputSlot.SetVal(2);
+    PdCoreData record = PdGetCoreDefaults();
+    PlatformData2CoreData(&record, &dialog, nullptr, InputSlotHandling_Take, nullptr, nullptr);
+    for (TvRpcValue const& answer :
+         {TvRpcValue(), TvRpcValue(TvRpcBytes(140)), TvRpcValue(TvRpcBytes(142))}) {
+        starter.m_methods[S::getCoreData] = FakeStarter::Value(BytesOf(record));
+        starter.m_methods[S::getPlatformData] = FakeStarter::Value(answer);
+        starter.Run({pde}, "ok");
+        ASSERT_NE(starter.m_received.Bytes(), nullptr);
+        PdCoreData sent;
+        std::memcpy(static_cast<void*>(&sent), starter.m_received.Bytes()->data(), sizeof sent);
+        for (char const* name : {"PageSize", "Orientation", "InputSlot"})
+            EXPECT_EQ(LineOf(sent, name), LineOf(record, name));
+    }
+}
+
+TEST_F(StartupProgram, TheStartersConnectionDyingEndsTheRun) {
+    starter.m_methods[S::getUserName] = [this](TvRpcConnection&, TvRpcValue const&) {
+        starter.m_dropConnection = true;
+        return std::optional<TvRpcValue>(TvRpcValue("starter-user"));
+    };
+    auto const seen = starter.Run({pde}, "wait;ok");
+    EXPECT_EQ(seen.at("end"), "connection-died");
+    EXPECT_TRUE(starter.m_received.IsNil()) << "nothing is sent after the connection died";
+}
+
+TEST(PlatformDataRepair, ValuesPastTheirChoicesBecomeTheFirstOrTheDefault) {
+    struct Case {
+        unsigned char pageSize, inputSlot, orientation;
+        unsigned char wantPageSize, wantInputSlot, wantOrientation;
+    };
+    auto const defaultSize = static_cast<unsigned char>(PdGetDefaultPageSize());
+    Case const cases[] = {
+        {27, 7, 2, defaultSize, 0, 0},
+        {26, 6, 1, 26, 6, 1},
+        {255, 255, 255, defaultSize, 0, 0},
+        {0, 0, 0, 0, 0, 0},
+    };
+    for (Case const& c : cases) {
+        PdPlatformData data;
+        data.m_PageSize.SetVal(c.pageSize);
+        data.m_InputSlot.SetVal(c.inputSlot);
+        data.m_Orientation.SetVal(c.orientation);
+        PdRepairPlatformData(data);
+        EXPECT_EQ(data.m_PageSize.Val(), c.wantPageSize) << c.pageSize;
+        EXPECT_EQ(data.m_InputSlot.Val(), c.wantInputSlot) << c.inputSlot;
+        EXPECT_EQ(data.m_Orientation.Val(), c.wantOrientation) << c.orientation;
+    }
+}
+
+TEST(StarterFunctions, AreSafeWithoutAConnection) {
+    ASSERT_FALSE(PdUiIsConnected());
+    std::string id = "kept";
+    PdUiGetPrinterId(id);
+    EXPECT_EQ(id, "kept");
+    PdPlatformData data;
+    data.m_PageSize.SetVal(3);
+    EXPECT_FALSE(PdUiGetPlatformData(data));
+    EXPECT_EQ(data.m_PageSize.Val(), 3u);
+    PdCoreData record = PdGetCoreDefaults();
+    *PdGetMemberBytes(record, PdGetCoreDataMember<DtResolution>()) = 1;
+    PdUiGetCoreData(record);
+    EXPECT_EQ(std::memcmp(&record, &PdGetCoreDefaults(), sizeof record), 0);
+    PdUiSetCoreData(record);
+    PdUiFinished(nullptr, 0, true);
+    EXPECT_EQ(PdUiGetUserName(), TvGetUserName());
+    EXPECT_EQ(PdUiShowLoadSaveDialog("Settings|*.pdcfg", false, nullptr), "");
+    EXPECT_FALSE(PdUiIsSandboxed());
+    PdUiRaiseToPdeLevel();
+    PdUiSetWindowLevels(5, true);
+    PdUiBringWindowToFront(nullptr);
+    PdUiRelease();
+    EXPECT_FALSE(PdUiConnectionHasDied());
+}
+
+struct WindowLevels : testing::Test {
+    WindowLevels() {
+        ui.CreateMainDialog();
+        second.bShown = true;
+        ui.m_otherWindows = {&second, &hidden};
+        PdUiSetAppUi(&ui);
+    }
+    ~WindowLevels() override { PdUiSetAppUi(nullptr); }
+    PdHeadlessUi ui;
+    PdHeadlessWindow second;
+    PdHeadlessWindow hidden;
+};
+
+TEST_F(WindowLevels, TheFirstWindowGetsTheClampedLevel) {
+    PdUiSetWindowLevels(kPdeMaximumWindowLevel + 100, false);
+    EXPECT_EQ(ui.m_mainWindow.nLevel, kPdeMaximumWindowLevel);
+    EXPECT_EQ(ui.m_mainWindow.nFronts, 1);
+    EXPECT_EQ(second.nFronts, 1);
+    EXPECT_EQ(hidden.nFronts, 0) << "a hidden window is not brought to the front";
+}
+
+TEST_F(WindowLevels, WithoutAllAHigherWindowKeepsItsLevel) {
+    second.nLevel = 20;
+    hidden.nLevel = 1;
+    PdUiSetWindowLevels(8, false);
+    EXPECT_EQ(ui.m_mainWindow.nLevel, 8);
+    EXPECT_EQ(second.nLevel, 20);
+    EXPECT_EQ(hidden.nLevel, 8);
+    PdUiSetWindowLevels(kPdeNormalWindowLevel, true);
+    EXPECT_EQ(second.nLevel, kPdeNormalWindowLevel);
+}
+
+TEST_F(WindowLevels, NothingMovesWhileTheMainWindowIsHidden) {
+    ui.m_mainWindow.bShown = false;
+    PdUiSetWindowLevels(8, true);
+    EXPECT_EQ(ui.m_mainWindow.nLevel, 0);
+    EXPECT_EQ(second.nLevel, 0);
+}
+
+TEST_F(WindowLevels, BringingAWindowToTheFrontRestoresItsLevel) {
+    second.nLevel = 3;
+    PdUiBringWindowToFront(&second);
+    EXPECT_EQ(second.nLevel, 3);
+    EXPECT_EQ(second.nFronts, 1);
+    EXPECT_EQ(ui.m_nActivations, 1);
+}
+
+TEST(InitFromPdeParameters, ThePpdPathGivesTheFileNameAndKind) {
+    struct Case {
+        wchar_t const* path;
+        wchar_t const* name;
+        int kind;
+    };
+    Case const cases[] = {
+        {L"/usr/share/ppd/LYN4080_.PPD", L"LYN4080_.PPD", PrinterDriverApp::PpdKindPpd},
+        {L"C:\\Drivers\\model.gpd", L"model.gpd", PrinterDriverApp::PpdKindXpi},
+        {L"/opt/model.Xpi", L"model.Xpi", PrinterDriverApp::PpdKindXpi},
+        {L"/opt/model.txt", L"model.txt", PrinterDriverApp::PpdKindXpi},
+        {L"plain.ppd", L"plain.ppd", PrinterDriverApp::PpdKindPpd},
+    };
+    PdConfiguredApp configured;
+    for (Case const& c : cases) {
+        std::wstring const path = c.path;
+        PrinterDriverApp::StartupParameters p;
+        p.ppdPath = &path;
+        p.launchFlags = PdLaunchFlags(kLaunchNoDevice);
+        configured.app.InitFromPdeParameters(p);
+        EXPECT_EQ(configured.app.GetPpdFileName(), c.name);
+        // Another ending keeps the kind the file before it gave.
+        EXPECT_EQ(configured.app.GetPpdKind(), c.kind);
+    }
+}
+
+TEST(InitFromPdeParameters, TakesTheStartersNamesAndAddress) {
+    PdConfiguredApp configured;
+    std::wstring const id = L"q";
+    std::wstring const name = L"Floor 3";
+    std::wstring const address = L"192.0.2.7";
+    unsigned char const mac[6] = {0, 0x11, 0x22, 0x33, 0x44, 0x55};
+    PrinterDriverApp::StartupParameters p;
+    p.printerId = &id;
+    p.printerName = &name;
+    p.deviceAddress = &address;
+    p.macAddress = mac;
+    p.launchFlags = PdLaunchFlags(kLaunchNoDevice);
+    configured.app.InitFromPdeParameters(p);
+    EXPECT_EQ(configured.app.GetPrinterId(), "q");
+    EXPECT_EQ(configured.app.GetPrinterName(), "Floor 3");
+    EXPECT_EQ(configured.app.GetDeviceAccessSettings().deviceAddress, "192.0.2.7");
+    EXPECT_EQ(std::memcmp(configured.app.GetDeviceAccessSettings().macAddress, mac, 6), 0);
+    EXPECT_TRUE(configured.app.GetLaunchFlags().IsSet(kLaunchNoDevice));
+}
+
+TEST(StartupGathering, GathersFromThePrinterWhenThePreferenceAsks) {
+    GTEST_SKIP() << "waits for the gathers from the printer (GatherPaperProfiles, "
+                    "GatherColorProfiles, GatherUserAuthenticationSettings, "
+                    "GatherTrayPaperSettings)";
+}
+
+}  // namespace
