@@ -41,15 +41,16 @@ std::string Format(PdArrayFeatureDataTrait<unsigned char, N> const& value) {
     return TvConvertToHexString(value.Val(), N);
 }
 
-// Digit pairs, zero bytes behind them; an odd count or another character is refused.
+// A digit pair for every byte of the block. Anything shorter, longer or not hexadecimal is
+// refused: the block holds a login whose fields a part block would shift.
 template <unsigned long N>
 bool Parse(std::string const& text, PdArrayFeatureDataTrait<unsigned char, N>& value) {
-    if (text.size() % 2 != 0 || !std::all_of(text.begin(), text.end(), [](char c) {
+    if (text.size() != 2 * N || !std::all_of(text.begin(), text.end(), [](char c) {
             return std::isxdigit(static_cast<unsigned char>(c)) != 0;
         }))
         return false;
     std::array<unsigned char, N> bytes{};
-    TvConvertFromHexString(text.substr(0, 2 * N), bytes.data(), N);
+    TvConvertFromHexString(text, bytes.data(), N);
     value.SetVal(bytes.data());
     return true;
 }

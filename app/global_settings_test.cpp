@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "app/testing/app_fixture.h"
@@ -57,6 +59,10 @@ TEST_F(GlobalSettings, ReadParsesWhatItCanAndSkipsTheRest) {
         {"not decimal", "GLOBAL8", "3x", false, 0, ""},
         {"not Base64 inside", "GLOBAL8", "@@@", true, 0, ""},
         {"a screen id cut to 16", "GLOBAL12", "abcdefghijklmnopqrst", false, 0, "abcdefghijklmnop"},
+        {"a screen id ends at its first zero byte", "GLOBAL12", std::string("ab\0cd", 5), false, 0,
+         "ab"},
+        {"a screen id is cut before a character that would not fit", "GLOBAL12",
+         "abcdefghijklmno\xC3\xA9", false, 0, "abcdefghijklmno"},
     };
     for (Case const& c : kCases) {
         for (PdConfigKey const& key : gc_pdGlobalSettingsConfigKeys)
@@ -72,18 +78,39 @@ TEST_F(GlobalSettings, ReadParsesWhatItCanAndSkipsTheRest) {
     }
 }
 
-TEST_F(GlobalSettings, RelayServerSettingsAreDigitPairs) {
+TEST_F(GlobalSettings, RelayServerSettingsOnlyWithEveryByte) {
     PdCoreData const defaults = PdGetCoreDefaults();
-    PdCoreData target = defaults;
-    Store("GLOBAL11", "0A0B0");
-    Exchange(PdGlobalSettings_Read, nullptr, &target);
-    EXPECT_EQ(target.Member<DtRelayServerSettings>(),
-              defaults.Member<DtRelayServerSettings>().Val())
-        << "an odd count is skipped";
-    Store("GLOBAL11", "0A0b");
-    Exchange(PdGlobalSettings_Read, nullptr, &target);
-    unsigned char expected[884] = {0x0A, 0x0B};
-    EXPECT_EQ(target.Member<DtRelayServerSettings>(), expected) << "zero behind the digits";
+    PdCoreData filled = defaults;
+    relay_login_test::SetFilledLogin(filled);
+    std::string const whole =
+        TvConvertToHexString(filled.Member<DtRelayServerSettings>().Val(), 884);
+    std::string lower = whole;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(c)); });
+    struct Case {
+        char const* what;
+        std::string inner;
+        bool taken;
+    } const kCases[] = {
+        {"every byte", whole, true},
+        {"lower-case digits", lower, true},
+        {"an odd count", whole.substr(0, 1767), false},
+        {"a byte short", whole.substr(0, 1766), false},
+        {"a byte too many", whole + "00", false},
+        {"a few bytes", "0A0B", false},
+        {"not hexadecimal", whole.substr(0, 1766) + "0G", false},
+    };
+    for (Case const& c : kCases) {
+        Store("GLOBAL11", c.inner);
+        PdCoreData target = defaults;
+        app.GetCoreData() = defaults;
+        Exchange(PdGlobalSettings_Read, nullptr, &target, &app);
+        PdCoreData const& expected = c.taken ? filled : defaults;
+        for (PdCoreData const* record : {&target, &app.GetCoreData()})
+            EXPECT_TRUE(record->Member<DtRelayServerSettings>() ==
+                        expected.Member<DtRelayServerSettings>())
+                << c.what;
+    }
 }
 
 TEST_F(GlobalSettings, WriteStoresTheFiveWithTheLoginBlanked) {

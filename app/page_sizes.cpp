@@ -10,7 +10,6 @@
 #include "core/model/printer_ppd.h"
 #include "util/fixed_point.h"
 #include "util/printer.h"
-#include "util/tv_math.h"
 #include "util/utf8_text.h"
 
 namespace {
@@ -112,36 +111,26 @@ void PrinterDriverApp::SelectPageSize(PdPageSizeData const* entry) {
     MergeCoreData(&platform, nullptr, PdMergeCoreDataFlags(kMergeCoreDataKeepLocked));
     bool const custom = entry->pageSize == sc_nNoPageSize;
     char name[sizeof entry->name] = {};
-    std::memcpy(name, entry->name, sizeof name - 1);
+    PdCopyEntryName(name, sizeof name, *entry);
     PdPageSizeGroup_t const values(
-        name, entry->type,
-        custom ? TvConvertFactor(entry->width, kMicrometres, gc_dfCustomPageSizeWidth.unitFactor)
-               : 0,
-        custom ? TvConvertFactor(entry->height, kMicrometres, gc_dfCustomPageSizeHeight.unitFactor)
-               : 0,
-        entry->pageSize, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        name, entry->type, custom ? PdEntryLength(entry->width, gc_dfCustomPageSizeWidth) : 0,
+        custom ? PdEntryLength(entry->height, gc_dfCustomPageSizeHeight) : 0, entry->pageSize,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     SetValuesWithUndo(PdSetMode_e::NewAction, values);
 }
 
 void PrinterDriverApp::SetTargetPaperSize(unsigned int value, PdPageSizeData const* entry) {
+    auto const target = static_cast<PdTargetPaperSize_e>(value);
+    // Automatic (0) and the same as the page (1) carry no entry; every other size its own.
     if ((value <= 1) != (entry == nullptr)) return;
-    bool custom = false;
-    if (entry != nullptr) {
-        custom = value == 28 && entry->pageSize == sc_nNoPageSize;
-        if (!custom &&
-            entry->pageSize != PdTargetPaperSizeToPageSize(static_cast<PdTargetPaperSize_e>(value)))
-            return;
-    }
+    if (entry != nullptr && entry->pageSize != PdTargetPaperSizeToPageSize(target)) return;
+    bool const custom = entry != nullptr && entry->pageSize == sc_nNoPageSize;
     char name[sizeof entry->name] = {};
-    if (entry != nullptr) std::memcpy(name, entry->name, sizeof name - 1);
-    unsigned int const factor = gc_dfCustomTargetPaperSizeWidth.unitFactor;
+    if (entry != nullptr) PdCopyEntryName(name, sizeof name, *entry);
     PdTargetPaperSizeGroup_t const values(
         name, static_cast<PdTargetPaperSizeType_e>(custom && entry->type == 1 ? 1 : 0),
-        custom ? TvConvertFactor(entry->width, kMicrometres, factor) : 0,
-        custom ? TvConvertFactor(entry->height, kMicrometres,
-                                 gc_dfCustomTargetPaperSizeHeight.unitFactor)
-               : 0,
-        static_cast<PdTargetPaperSize_e>(value), nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr, nullptr, nullptr);
+        custom ? PdEntryLength(entry->width, gc_dfCustomTargetPaperSizeWidth) : 0,
+        custom ? PdEntryLength(entry->height, gc_dfCustomTargetPaperSizeHeight) : 0, target,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     SetValuesWithUndo(PdSetMode_e::NewAction, values);
 }

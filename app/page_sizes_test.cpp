@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "app/testing/app_fixture.h"
+#include "app/testing/set_checker.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_papers.h"
 #include "platform/cups_test_server.h"
@@ -179,28 +181,120 @@ TEST_F(PageSizes, TargetPaperSizeFromAnEntry) {
     ASSERT_NE(a3, nullptr);
     PdPageSizeData const custom = Custom("Banner", 300000, 400000, 1);
     PdCoreData const& record = app.GetCoreData();
+    PdSetChecker checker(app);
     struct Case {
         char const* what;
         unsigned int value;
         PdPageSizeData const* entry;
         bool taken;
     } const kCases[] = {
-        {"an entry for automatic", 0, a4, false},         {"no entry for A4", 3, nullptr, false},
-        {"an entry of another size", 3, a3, false},       {"A4 from its entry", 3, a4, true},
-        {"automatic without an entry", 0, nullptr, true}, {"a custom size", 28, &custom, true},
+        {"an entry for automatic", 0, a4, false},
+        {"an entry for the page's size", 1, &custom, false},
+        {"no entry for A4", 3, nullptr, false},
+        {"an entry of another size", 3, a3, false},
+        {"a custom entry for A4", 3, &custom, false},
+        {"A4 from its entry", 3, a4, true},
+        {"automatic without an entry", 0, nullptr, true},
+        {"a custom size", 28, &custom, true},
     };
     for (Case const& c : kCases) {
+        SCOPED_TRACE(c.what);
         app.SetTargetPaperSize(0, nullptr);
-        app.GetCoreData().Member<DtTargetPaperSize>().SetVal(1);
+        app.GetCoreData().Member<DtTargetPaperSize>().SetVal(2);
+        auto const steps = app.GetUndoSteps().size();
+        PdCoreData const before = record;
+        checker.Begin();
         app.SetTargetPaperSize(c.value, c.entry);
-        EXPECT_EQ(record.Member<DtTargetPaperSize>().Val() == c.value, c.taken) << c.what;
+        EXPECT_EQ(record.Member<DtTargetPaperSize>().Val() == c.value, c.taken);
+        if (c.taken) continue;
+        EXPECT_EQ(std::memcmp(&record, &before, sizeof before), 0);
+        EXPECT_TRUE(checker.Announced().empty());
+        EXPECT_EQ(app.GetUndoSteps().size(), steps);
     }
-    EXPECT_STREQ(record.Member<DtTargetPaperSizeName>().Val(), "Banner");
-    EXPECT_EQ(record.Member<DtTargetPaperSizeType>().Val(), 1);
-    EXPECT_EQ(record.Member<DtCustomTargetPaperSizeWidth>().Val(),
-              300 * gc_dfCustomTargetPaperSizeWidth.unitFactor);
-    EXPECT_EQ(record.Member<DtCustomTargetPaperSizeHeight>().Val(),
-              400 * gc_dfCustomTargetPaperSizeHeight.unitFactor);
+}
+
+TEST_F(PageSizes, TheTargetPaperSizeGroupAsFilled) {
+    std::list<PdPageSizeData> const sizes = app.GetPageSizes();
+    PdPageSizeData const* a4 = Find(sizes, static_cast<PdPageSize_e>(1));
+    ASSERT_NE(a4, nullptr);
+    PdPageSizeData const kindOne = Custom("Banner", 300000, 400000, 1);
+    PdPageSizeData const kindZero = Custom("Flyer", 100000, 150000, 0);
+    PdPageSizeData const huge = Custom("Road", 4000000000u, 400000, 1);
+    auto const u = gc_dfCustomTargetPaperSizeWidth.unitFactor / 1000;
+    struct Case {
+        char const* what;
+        unsigned int value;
+        PdPageSizeData const* entry;
+        char const* name;
+        unsigned type;
+        unsigned width;
+        unsigned height;
+    } const kCases[] = {
+        {"automatic", 0, nullptr, "", 0, 0, 0},
+        {"as the page", 1, nullptr, "", 0, 0, 0},
+        {"a custom size of kind 1", 28, &kindOne, "Banner", 1, 300000 * u, 400000 * u},
+        {"a custom size of kind 0", 28, &kindZero, "Flyer", 0, 100000 * u, 150000 * u},
+        {"a standard size has no lengths", 3, a4, a4->name, 0, 0, 0},
+        {"a length beyond the range", 28, &huge, "Road", 1, gc_dfCustomTargetPaperSizeWidth.maximum,
+         400000 * u},
+    };
+    PdCoreData const& record = app.GetCoreData();
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        app.GetCoreData().Member<DtCustomTargetPaperSizeWidth>().SetVal(7);
+        app.SetTargetPaperSize(c.value, c.entry);
+        EXPECT_EQ(record.Member<DtTargetPaperSize>().Val(), c.value);
+        EXPECT_STREQ(record.Member<DtTargetPaperSizeName>().Val(), c.name);
+        EXPECT_EQ(record.Member<DtTargetPaperSizeType>().Val(), c.type);
+        EXPECT_EQ(record.Member<DtCustomTargetPaperSizeWidth>().Val(), c.width);
+        EXPECT_EQ(record.Member<DtCustomTargetPaperSizeHeight>().Val(), c.height);
+    }
+}
+
+TEST_F(PageSizes, APageSizeReachesOnlyThePrintDialogsData) {
+    std::list<PdPageSizeData> const sizes = app.GetPageSizes();
+    PdPageSizeData a3 = *Find(sizes, static_cast<PdPageSize_e>(0));
+    a3.type = static_cast<PdPageSizeType_e>(1);
+    PdPageSizeData const huge = Custom("Road", 4000000000u, 400000, 0);
+    auto const u = gc_dfCustomPageSizeWidth.unitFactor / 1000;
+    struct Case {
+        char const* what;
+        PdPageSizeData const* entry;
+        unsigned width;
+        unsigned height;
+    } const kCases[] = {
+        {"a standard size of kind 1 keeps its lengths", &a3, a3.width * u, a3.height * u},
+        {"a custom length beyond the range", &huge, gc_dfCustomPageSizeWidth.maximum, 400000 * u},
+    };
+    PdSetChecker checker(app);
+    PdCoreData const& record = app.GetCoreData();
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        app.ClearUndoSteps();
+        PdCoreData const before = record;
+        checker.Begin();
+        app.SelectPageSize(c.entry);
+        EXPECT_EQ(
+            checker.Check({&record.Member<DtPageSizeName>(), &record.Member<DtPageSizeType>(),
+                           &record.Member<DtCustomPageSizeWidth>(),
+                           &record.Member<DtCustomPageSizeHeight>(), &record.Member<DtPageSize>()}),
+            "");
+        for (PdDataTrait const* member : std::initializer_list<PdDataTrait const*>{
+                 &record.Member<DtPageSizeName>(), &record.Member<DtPageSizeType>(),
+                 &record.Member<DtCustomPageSizeWidth>(), &record.Member<DtCustomPageSizeHeight>(),
+                 &record.Member<DtPageSize>()}) {
+            PdCoreDataMember const* found = PdFindCoreDataMember(record, *member);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(std::memcmp(PdGetMemberBytes(record, *found),
+                                  PdGetMemberBytes(before, *found), found->size),
+                      0)
+                << found->name;
+        }
+        ASSERT_EQ(app.GetUndoSteps().size(), 1u);
+        EXPECT_EQ(&app.GetUndoSteps().back().setting.Trait(), &record.Member<DtPageSizeName>());
+        EXPECT_EQ(app.GetPlatformData().m_CustomPageSizeWidth.Val(), c.width);
+        EXPECT_EQ(app.GetPlatformData().m_CustomPageSizeHeight.Val(), c.height);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/paper_profile_sync.h"
 
 #include <array>
-#include <vector>
 
 #include "core/model/tray_lists.h"
 #include "util/tv_math.h"
@@ -86,10 +85,7 @@ void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigne
             changed = true;
         }
     }
-    if (!changed) return;
-    std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
-    PdEncodeFromList(entries, block.data(), block.size(), nullptr);
-    app->SetValueWithUndo<DtPageSpecificTrays>(block.data(), PdSetMode_e::Everywhere);
+    if (changed) app->SetPageSpecificTraysWithUndo(entries, PdSetMode_e::Everywhere);
 }
 
 // The generic body of the six groups' apply operations: the ten values in one change.

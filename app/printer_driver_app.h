@@ -360,6 +360,27 @@ public:
     // user's value where `userRecord` has one; each set joins the current undo step.
     void ApplyColorManagementRecord(PdColorManagementRecord& userRecord);
 
+    // The tray list's edits and the per-page trays as one change with undo each.
+    // The tray list's attributes edited in place, besides the colour name.
+    enum class TrayListField_e : unsigned char {
+        MediaType,
+        MediaWeight,
+        WeightUnit,
+        MediaColor,
+        MediaPrepunched
+    };
+    // The end of an edit in row `row` of the tray list (0 Auto, 1 to 5 Tray1 to Tray5, 6 MBT,
+    // 7 PITray1, 8 PITray2): a user's change of the row's attribute. Where the printer reported
+    // another value for it, the tray's paper-profile index goes to 0 in the same step. Any other
+    // row does nothing.
+    void EndTrayListEdit(unsigned int row, TrayListField_e field, unsigned int value);
+    // The same for the custom colour name, cut to its field on a character boundary.
+    void EndTrayListEdit(unsigned int row, std::string const& colorName);
+    // DtPageSpecificTrays from its list. A list that does not encode whole sets nothing (no undo
+    // step, no dispatch) and gives false.
+    bool SetPageSpecificTraysWithUndo(std::list<PdRangeOf<PdTrayData>> const& list,
+                                      PdSetMode_e mode);
+
     // Gathering from the printer and what is kept of it: profile lists, trays' paper, installed
     // options, the authentication screen. A gather that fails changes nothing. The stored lists
     // load on first use; while nothing loads, each use tries again.
@@ -396,6 +417,9 @@ public:
     }
     void SetInstallableOptionWith(PdDataTrait const& option, int mode,
                                   std::function<void(TraitList*)> const& setValue);
+
+    // Feature-info string: the measurement unit its values are shown in.
+    PdMeasureUnit_e GetMeasureUnitSetting() const { return m_preferences.measureUnit.Enum(); }
 
     // Start-up, run modes and the run: the program calls OnInit, OnRun when it succeeded, then
     // CleanUp.

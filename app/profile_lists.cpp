@@ -102,9 +102,9 @@ bool PrinterDriverApp::GatherPaperProfiles() {
         return true;
     for (auto& entry : entries) RelinkTrayDataProfile(entry.m_value);
     std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
-    PdEncodeFromList(entries, block.data(), block.size(), nullptr);
-    // An unchanged list opens no undo step.
-    if (!std::equal(block.begin(), block.end(), trays.Val()))
+    // A list that no longer fits is left as it stands; an unchanged one opens no undo step.
+    if (PdEncodeFromList(entries, block.data(), block.size(), nullptr) &&
+        !std::equal(block.begin(), block.end(), trays.Val()))
         SetValueWithUndo<DtPageSpecificTrays>(block.data(), PdSetMode_e::NewAction);
     return true;
 }

@@ -8,9 +8,11 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/constraints/installable_option_limits.h"
+#include "core/model/member_by_name.h"
 
 namespace {
 
@@ -127,6 +129,86 @@ TEST(SetInstances, TheInstalledOptionsDecideSixtySevenSettings) {
     EXPECT_EQ(limited, 67);
     EXPECT_TRUE(PdHasInstallableOptionLimit(PdGetCoreDataMember<DtMediaWeightTray4>()));
     EXPECT_FALSE(PdHasInstallableOptionLimit(PdGetCoreDataMember<DtMediaWeightTray5>()));
+}
+
+TEST(SetInstances, TheApplicationsOwnSetsHaveTheirForms) {
+    std::vector<std::pair<std::string, PdSetForms_e>> expected;
+    for (char const* tray : {"PITray1", "PITray2"}) {
+        for (char const* setting : {"TargetPaperSize", "FeedDir", "CustomMediaColorName",
+                                    "MediaPrepunched", "PaperProfileIndex"})
+            expected.emplace_back(std::string(setting) + tray, kSetFormsMode);
+        for (char const* setting : {"MediaType", "MediaWeight", "MediaColor", "WeightUnit"})
+            expected.emplace_back(std::string(setting) + tray, kSetFormsUserAndMode);
+    }
+    expected.emplace_back("PaperProfileIndexMBT", kSetFormsMode);
+    expected.emplace_back("PageSpecificTrays", kSetFormsUserAndMode);
+    for (char const* setting : {"UseColorConfigurationSettings",
+                                "RGBConversion",
+                                "RGBRenderingIntentImage",
+                                "RGBRenderingIntentText",
+                                "RGBRenderingIntentGraphics",
+                                "RGBSimulation",
+                                "CMYKConversion",
+                                "PaperSimulation",
+                                "PaperTypeLink",
+                                "PureBlack",
+                                "GrayReplacementRgb",
+                                "GrayReplacementCmyk",
+                                "BlackOverprint",
+                                "CompositeOverprint",
+                                "SpotColor",
+                                "AlternativeColor",
+                                "UseEmbeddedProfileRgb",
+                                "UseEmbeddedProfileCmyk",
+                                "PdfxOutputIntent",
+                                "RGBDeviceLinkProfileImage",
+                                "RGBDeviceLinkProfileText",
+                                "RGBDeviceLinkProfileGraphics",
+                                "RGBSourceProfile",
+                                "CMYKDeviceLinkProfileImage",
+                                "CMYKDeviceLinkProfileText",
+                                "CMYKDeviceLinkProfileGraphics",
+                                "CMYKSimulationProfile",
+                                "DestinationProfile",
+                                "ToneCurveImage",
+                                "ToneCurveTextGraphics",
+                                "ColorConfigurationPresets"})
+        expected.emplace_back(setting, kSetFormsUserAndMode);
+    for (char const* setting :
+         {"UserAuthentication", "UserAuthenticationPublic", "UserAuthenticationServer"})
+        expected.emplace_back(setting, kSetFormsUserAndMode);
+    expected.emplace_back("RelayServerSettings", kSetFormsMode);
+    expected.emplace_back("RelayServerScreenId", kSetFormsMode);
+    for (char const* setting :
+         {"MediaTypeAuto", "MediaWeightAuto", "WeightUnitAuto", "MediaColorAuto",
+          "MediaPrepunchedAuto", "CustomMediaColorNameAuto"})
+        expected.emplace_back(setting, kSetFormsUser);
+    EXPECT_EQ(expected.size(), 18u + 2u + 31u + 5u + 6u);
+    for (auto const& [name, forms] : expected) {
+        PdCoreDataMember const* member = PdFindCoreDataMember(name);
+        ASSERT_NE(member, nullptr) << name;
+        EXPECT_EQ(PdGetSetForms(member->index), forms) << name;
+    }
+}
+
+TEST(SetInstances, EveryTrayAttributeHasItsPairWithTheProfileIndex) {
+    std::set<std::vector<unsigned>> groups;
+    for (auto const& group : AllGroups()) groups.insert(group);
+    int pairs = 0;
+    for (char const* tray :
+         {"Tray1", "Tray2", "Tray3", "Tray4", "Tray5", "MBT", "PITray1", "PITray2"}) {
+        for (char const* attribute : {"MediaType", "MediaWeight", "WeightUnit", "MediaColor",
+                                      "MediaPrepunched", "CustomMediaColorName"}) {
+            PdCoreDataMember const* first = PdFindCoreDataMember(std::string(attribute) + tray);
+            PdCoreDataMember const* index =
+                PdFindCoreDataMember(std::string("PaperProfileIndex") + tray);
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(index, nullptr);
+            EXPECT_TRUE(groups.count({first->index, index->index}) != 0) << attribute << tray;
+            ++pairs;
+        }
+    }
+    EXPECT_EQ(pairs, 48);
 }
 
 }  // namespace

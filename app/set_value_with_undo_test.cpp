@@ -87,6 +87,15 @@ Case const kCases[] = {
          w.User<DtTab1Height>(height + 1000);
          EXPECT_EQ(w.M<DtTab1Height>().Val(), height);
      }},
+    {"the PDF/X output intent is set only while serving a plug-in host",
+     [](SetWorld& w) {
+         auto const other = PdPdfxOutputIntent_e(w.M<DtPdfxOutputIntent>().Val() == 0 ? 1 : 0);
+         w.WithMode<DtPdfxOutputIntent>(other, PdSetMode_e::SameAction);
+         EXPECT_TRUE(w.M<DtPdfxOutputIntent>() == w.original.Member<DtPdfxOutputIntent>());
+         w.app.SetLaunchFlags(PdLaunchFlags(kLaunchVask));
+         w.WithMode<DtPdfxOutputIntent>(other, PdSetMode_e::SameAction);
+         EXPECT_EQ(w.M<DtPdfxOutputIntent>().Enum(), other);
+     }},
     {"a group applies its free places and announces its locked ones",
      [](SetWorld& w) {
          PdMultiVals<DtZoom, DtNumCopies> const values(150, 9, nullptr, nullptr, nullptr, nullptr,
@@ -123,6 +132,58 @@ Case const kCases[] = {
          w.User<DtZoom>(w.M<DtZoom>().Val());
          EXPECT_TRUE(w.TopStepIs(w.M<DtZoom>()));
          EXPECT_EQ(w.steps().back().nChangeCount, 0u) << "the announcement is not counted";
+     }},
+    {"a value already held clears the last change and lists only the setting",
+     [](SetWorld& w) {
+         w.User<DtImposQuality>(kHigh);
+         w.User<DtZoom>(w.M<DtZoom>().Val());
+         EXPECT_FALSE(w.InList(0, w.M<DtImposQuality>())) << "the last change was cleared";
+         EXPECT_TRUE(w.InList(0, w.M<DtZoom>()));
+         EXPECT_EQ(w.steps().size(), 2u);
+     }},
+    {"a repeat after a change that changed nothing puts nothing back",
+     [](SetWorld& w) {
+         w.User<DtZoom>(w.M<DtZoom>().Val());
+         // A repair outside any set, between the two changes.
+         auto const gutter = w.M<DtGutter>().Val() + 1;
+         w.core().Member<DtGutter>().SetVal(gutter);
+         w.User<DtZoom>(120);
+         EXPECT_FALSE(w.checker.SawMerged());
+         EXPECT_EQ(w.M<DtGutter>().Val(), gutter);
+         ASSERT_EQ(w.steps().size(), 1u);
+         EXPECT_EQ(w.steps().back().snapshot.Member<DtGutter>().Val(), gutter)
+             << "the snapshot is the record before the second change";
+     }},
+    {"a locked group for the whole history changes no snapshot",
+     [](SetWorld& w) {
+         w.User<DtZoom>(120);
+         PdCoreData const snapshot = w.steps().back().snapshot;
+         PdPageSizeGroup_t const values("Letter", PdPageSizeType_e(0), 0, 0, PdPageSize_e(2),
+                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr);
+         w.Call({&w.M<DtPageSizeName>(), &w.M<DtPageSizeType>(), &w.M<DtCustomPageSizeWidth>(),
+                 &w.M<DtCustomPageSizeHeight>(), &w.M<DtPageSize>()},
+                [&] { w.app.SetValuesWithUndo(PdSetMode_e::Everywhere, values); });
+         EXPECT_TRUE(w.M<DtPageSize>() == w.original.Member<DtPageSize>());
+         EXPECT_EQ(std::memcmp(&w.steps().back().snapshot, &snapshot, sizeof snapshot), 0);
+         EXPECT_EQ(w.steps().size(), 1u);
+     }},
+    {"a member's rule does not move another member of the same group",
+     [](SetWorld& w) {
+         PdMultiVals<DtImposQuality, DtLayout> const values(
+             kHigh, w.original.Member<DtLayout>().Enum(), nullptr, nullptr, nullptr, nullptr,
+             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         w.Call({&w.M<DtImposQuality>(), &w.M<DtLayout>()},
+                [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, values); });
+         EXPECT_EQ(w.M<DtImposQuality>().Enum(), kHigh);
+         EXPECT_TRUE(w.M<DtLayout>() == w.original.Member<DtLayout>());
+     }},
+    {"a change of the current action without a step keeps no books",
+     [](SetWorld& w) {
+         w.WithMode<DtBinding>(PdBinding_e::kRight, PdSetMode_e::SameAction);
+         EXPECT_EQ(w.M<DtBinding>().Enum(), PdBinding_e::kRight);
+         EXPECT_TRUE(w.steps().empty());
+         EXPECT_TRUE(w.InList(2, w.M<DtBinding>()));
      }},
     {"settings that joined the replaced step become extra",
      [](SetWorld& w) {

@@ -1,7 +1,7 @@
 // The settings application core: a full-refresh dispatch of every setting to 500 listeners, the
 // undo-step builder putting back a record that differs in every setting, the undo values of
 // all settings made and asked, and the set with undo: one user change, a setting changed
-// again and again, and a value for the whole history.
+// again and again, and a value for the whole history, also on a full undo stack.
 
 #include <benchmark/benchmark.h>
 
@@ -141,13 +141,35 @@ void BM_SetValueWithUndoSameSettingTwentyTimes(benchmark::State& state) {
 }
 BENCHMARK(BM_SetValueWithUndoSameSettingTwentyTimes)->Unit(benchmark::kMicrosecond);
 
-// The stack keeps sc_nMaxUndoSteps steps; the 200 here are laid in directly to show the cost per
-// step beyond that.
-void BM_SetValueWithUndoEverywhereOver200Steps(benchmark::State& state) {
-    ListenedApp world(300);
-    PdDataTrait const& key = world.app.GetCoreData().Member<DtZoom>();
-    for (int k = 0; k < 200; ++k)
-        world.app.GetUndoSteps().push_back({key, world.app.GetCoreData(), 1, 0, {}});
+// An undo stack of `steps` steps of another setting under 300 listeners: a user's change on a
+// full stack, a value for the whole history (one apply per step: its cost follows the stack,
+// which the cap bounds; 200 steps, laid in directly, show the cost beyond the cap), and the tray
+// list's end of an edit that also resets the tray's profile.
+struct FullStack : ListenedApp {
+    explicit FullStack(std::size_t steps = PrinterDriverApp::sc_nMaxUndoSteps) : ListenedApp(300) {
+        PdDataTrait const& key = app.GetCoreData().Member<DtZoom>();
+        while (app.GetUndoSteps().size() < steps)
+            app.GetUndoSteps().push_back({key, app.GetCoreData(), 1, 0, {}});
+    }
+};
+
+void BM_UserSetOnAFullStack(benchmark::State& state) {
+    FullStack world;
+    unsigned long k = 0;
+    for (auto _ : state) {
+        // Two settings in turn, so that each change makes a step of its own and drops the oldest.
+        bool const on = (++k / 2) % 2 == 0;
+        if (k % 2 == 0)
+            world.app.SetValueWithUndo<DtDuplex>(on ? PdDuplex_e::kTrue : PdDuplex_e::kFalse);
+        else
+            world.app.SetValueWithUndo<DtCollate>(on ? PdCollate_e::kGroup : PdCollate_e::kSort);
+    }
+    state.counters["steps"] = static_cast<double>(world.app.GetUndoSteps().size());
+}
+BENCHMARK(BM_UserSetOnAFullStack)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeHistorySet(benchmark::State& state) {
+    FullStack world(static_cast<std::size_t>(state.range(0)));
     bool fine = false;
     for (auto _ : state) {
         fine = !fine;
@@ -156,6 +178,22 @@ void BM_SetValueWithUndoEverywhereOver200Steps(benchmark::State& state) {
     }
     state.counters["steps"] = static_cast<double>(world.app.GetUndoSteps().size());
 }
-BENCHMARK(BM_SetValueWithUndoEverywhereOver200Steps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeHistorySet)
+    ->Arg(PrinterDriverApp::sc_nMaxUndoSteps)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_TrayListEditWithProfileResetOnAFullStack(benchmark::State& state) {
+    FullStack world;
+    world.app.GetSnmpTrayPaperSettings()[0].mediaType = {true, 1};
+    bool fine = false;
+    for (auto _ : state) {
+        fine = !fine;
+        world.app.GetCoreData().Member<DtPaperProfileIndexTray1>().SetVal(4);
+        world.app.EndTrayListEdit(1, PrinterDriverApp::TrayListField_e::MediaType, fine ? 3 : 5);
+    }
+    state.counters["steps"] = static_cast<double>(world.app.GetUndoSteps().size());
+}
+BENCHMARK(BM_TrayListEditWithProfileResetOnAFullStack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

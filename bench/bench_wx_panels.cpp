@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
@@ -43,7 +44,8 @@ void BM_UserChange(benchmark::State& state) {
     bool const withIcons = state.range(0) != 0;
     auto world = std::make_unique<PdPanelTestApp>();
     PrinterDriverApp& app = world->app;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "icons");
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "icons", wxPoint(0, 0), wxSize(800, 600));
+    frame->Show();
     auto* panel = new Base4Panels;
     panel->Create(frame, wxID_ANY);
     int icons = 0;
@@ -120,6 +122,7 @@ void BM_FirstDisplayOf40Features(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 800, 1200));
+        host->Show();
         host->CreatePanel("FortyPanel");
         state.ResumeTiming();
         host->SelectPanel("FortyPanel");

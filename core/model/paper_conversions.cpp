@@ -1,10 +1,15 @@
 #include "core/model/paper_conversions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <string>
 
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_target_paper_size.h"
+#include "util/tv_math.h"
+#include "util/utf8_text.h"
 
 namespace {
 
@@ -317,4 +322,16 @@ void PdGetMinPerfectBindPageSize(TvDimension& result, unsigned int factor) {
 
 void PdGetMaxPerfectBindPageSize(TvDimension& result, unsigned int factor) {
     result = SizeLimit(3302, 10, 472, factor);
+}
+
+unsigned int PdEntryLength(unsigned int micrometres,
+                           PdRangeFeature<unsigned int> const& definition) {
+    std::uint64_t const length = math::ConvertFactorWide(micrometres, 1000, definition.unitFactor);
+    return static_cast<unsigned int>(
+        std::clamp<std::uint64_t>(length, definition.minimum, definition.maximum));
+}
+
+void PdCopyEntryName(char* destination, std::size_t size, PdPageSizeData const& entry) {
+    std::string const name(entry.name, strnlen(entry.name, sizeof entry.name));
+    TvUtf8Copy(destination, name.c_str(), size);
 }

@@ -39,6 +39,15 @@ struct PdPageSizeData {
     char name[128] = {};  // zero-terminated UTF-8
 };
 
+// A length of a paper-list entry (micrometres) in the unit of the setting `definition`, computed
+// in 64 bits and held within the setting's range.
+unsigned int PdEntryLength(unsigned int micrometres,
+                           PdRangeFeature<unsigned int> const& definition);
+
+// The entry's name, which may fill its field without a terminator, as terminated UTF-8 cut to
+// `size` bytes.
+void PdCopyEntryName(char* destination, std::size_t size, PdPageSizeData const& entry);
+
 // The row of a standard page size; null for 26 and unknown values.
 PDLPageSize2Size const* FindPageSizeDataFor(PdPageSize_e pageSize);
 int PdGetPaperRegion(PdPageSize_e pageSize);

@@ -286,4 +286,32 @@ TEST(PaperConversions, SupportedModels) {
                          L"ORVANE QUIRA Corvalith V4060", L"ORVANE QUIRA Marbelith V4060L"}));
 }
 
+TEST(PaperConversions, EntryLengthsIn64BitsWithinTheRange) {
+    PdRangeFeature<unsigned int> const& width = gc_dfCustomPageSizeWidth;
+    struct Case {
+        char const* what;
+        unsigned int micrometres;
+        unsigned int expected;
+    } const kCases[] = {
+        {"A4's width", 210000, 210000 / 1000 * width.unitFactor},
+        {"zero", 0, 0},
+        {"beyond 32 bits once converted", 4000000000u, width.maximum},
+        {"just beyond the range", width.maximum / (width.unitFactor / 1000) + 1, width.maximum},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(PdEntryLength(c.micrometres, width), c.expected) << c.what;
+}
+
+TEST(PaperConversions, EntryNamesTerminatedOnACharacterBoundary) {
+    PdPageSizeData entry;
+    std::memset(entry.name, 'a', sizeof entry.name);
+    entry.name[126] = '\xC3';  // a character cut by the end of the field
+    entry.name[127] = '\xA9';
+    char name[sizeof entry.name];
+    PdCopyEntryName(name, sizeof name, entry);
+    EXPECT_EQ(std::string(name), std::string(126, 'a'));
+    PdCopyEntryName(name, 5, entry);
+    EXPECT_STREQ(name, "aaaa");
+}
+
 }  // namespace

@@ -58,17 +58,14 @@ bool PdPlatformData::IsPageSizeNear(unsigned long width, unsigned long height, u
 bool PdPlatformData::SetPageSizeData(const PdPageSizeData* entry) {
     if (entry == nullptr) return false;
     char name[sizeof m_PageSizeName] = {};
-    TvUtf8Copy(name, entry->name, sizeof name);
+    PdCopyEntryName(name, sizeof name, *entry);
     m_PageSizeName.Set(name);
     m_PageSize.Set(entry->pageSize);
     const bool sized =
         static_cast<unsigned>(entry->type) == 1 || entry->pageSize == PdPageSize_e{26};
-    m_CustomPageSizeHeight.SetVal(
-        sized ? TvConvertFactor(entry->height, kMicrometres, gc_dfCustomPageSizeHeight.unitFactor)
-              : 0);
-    m_CustomPageSizeWidth.SetVal(
-        sized ? TvConvertFactor(entry->width, kMicrometres, gc_dfCustomPageSizeWidth.unitFactor)
-              : 0);
+    m_CustomPageSizeHeight.SetVal(sized ? PdEntryLength(entry->height, gc_dfCustomPageSizeHeight)
+                                        : 0);
+    m_CustomPageSizeWidth.SetVal(sized ? PdEntryLength(entry->width, gc_dfCustomPageSizeWidth) : 0);
     return true;
 }
 

@@ -11,12 +11,20 @@ namespace {
 struct OptionEntry {
     PdDataTrait& (*trait)(PdInstallableOptions& options);
     PdEnumFeature const* feature;
+    void (*set)(PrinterDriverApp& app, unsigned char value);  // the user's change
 };
+
+// The record's first byte only says whether the others were set: it has no setter.
+template <typename Dt>
+void SetOption(PrinterDriverApp& app, unsigned char value) {
+    if constexpr (PdInstallableOptionsMemberOf<Dt>::sc_nIndex != 0)
+        app.SetInstallableOption<Dt>(value, 0);
+}
 
 constexpr OptionEntry kOptions[] = {
 #define PD_INSTALLABLE_OPTION(Index, Name, Storage)                                            \
     {[](PdInstallableOptions& options) -> PdDataTrait& { return options.Member<Dt##Name>(); }, \
-     &gc_df##Name},
+     &gc_df##Name, &SetOption<Dt##Name>},
 #include "core/model/installable_options_members.def"
 };
 
@@ -161,7 +169,7 @@ void PdBoundSetting::SetNumber(PrinterDriverApp& app, unsigned long long value) 
             return;
         }
         case Kind::Option:
-            PdSetInstallableOptionValue(app, m_nIndex, static_cast<unsigned char>(value));
+            kOptions[m_nIndex].set(app, static_cast<unsigned char>(value));
             return;
         case Kind::Preference:
             FindPreference(m_nIndex)->set(app, static_cast<unsigned char>(value));
@@ -177,17 +185,4 @@ void PdBoundSetting::SetText(PrinterDriverApp& app, std::string const& text) con
     slots.slots[0] = PdConstrainedSlot{m_pMember, {0, text.c_str()}};
     slots.nCount = 1;
     app.SetSlotsWithUndo(PdSetMode_e::NewAction, *m_pMember, slots);
-}
-
-void PdSetInstallableOptionValue(PrinterDriverApp& app, unsigned index, unsigned char value) {
-    if (index >= std::size(kOptions)) return;
-    PdDataTrait& trait = kOptions[index].trait(app.GetInstallableOptions());
-    PrinterDriverApp::UndoFunctors functors;
-    app.BuildUndoStep(0, trait, &functors, nullptr);
-    PrinterDriverApp::TraitList changed;
-    CollectUndoTraits(changed, functors);
-    *reinterpret_cast<unsigned char*>(&trait) = value;
-    changed.push_back(trait);
-    app.OnInstallableOptionsChanged(changed);
-    app.AddChangesToUndoStep(0, trait, changed);
 }

@@ -63,7 +63,3 @@ private:
     PdCoreDataMember const* m_pMember = nullptr;
     PdFeatureRef m_feature;
 };
-
-// The change of an installed option by the user: the value stored, the record fitted to the
-// options under the rules, everything refreshed.
-void PdSetInstallableOptionValue(PrinterDriverApp& app, unsigned index, unsigned char value);

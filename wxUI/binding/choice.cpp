@@ -3,22 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/printer_driver_app.h"
-#include "core/features/option_label.h"
+#include "wxUI/binding/feature_items.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcChoice, TvCcChoice);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcColorChoice, PdCcChoice);
-
-namespace {
-
-using OptionMember = void (PdCcChoice::*)(PrinterDriverApp*, unsigned long, unsigned long);
-
-unsigned long OptionCount(PdEnumFeature const& feature) {
-    return feature.optionCount < PdEnumFeature::MaxOptions ? feature.optionCount
-                                                           : PdEnumFeature::MaxOptions;
-}
-
-}  // namespace
 
 PdCcChoice::~PdCcChoice() { SendDestroyEvent(); }
 
@@ -31,49 +19,16 @@ void PdCcChoice::SetLabelWindow(wxWindow* label, PrinterDriverApp* app, unsigned
     if (app != nullptr && label != nullptr) app->LocalizeWindow(label, textId);
 }
 
-bool PdCcChoice::BeginFill(int mode) {
-    bool const wasEnabled = GetEvtHandlerEnabled();
-    if (wasEnabled) SetEvtHandlerEnabled(false);
-    Freeze();
-    if (mode == 1) {
-        UpdateLock const lock(this);
-        ClearAllItems();
-    }
-    return wasEnabled;
-}
+bool PdCcChoice::BeginFill(int mode) { return PdBeginFeatureFill(*this, mode); }
 
 int PdCcChoice::AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
                                      unsigned long value) {
-    if (app == nullptr) return -1;
-    unsigned long const count = OptionCount(feature);
-    if (value >= count) value = feature.defaultOption;
-    int found = -1;
-    for (unsigned long k = 0; k < count; ++k) {
-        auto const textId = static_cast<unsigned long>(feature.options[k].labelId);
-        wxString label;
-        if (m_localizedOptions.insert({textId, k}).second)
-            label = app->AddLocalizationListener(
-                TvSharedPointer<LocalizationListener>(
-                    new LocalizationMemberListenerWithData<PdCcChoice, OptionMember, unsigned long>(
-                        this, &PdCcChoice::OnOptionLanguageChange, k)),
-                false, textId);
-        else
-            label = app->LocalizeFeature(textId);
-        int const index =
-            AppendItem(label, CreateItemData(k, PdGetOptionKeyword(feature, k), wxString()));
-        if (k == value) found = index;
-    }
-    return found;
+    return PdAppendFeatureItems(*this, feature, app, value, m_localizedOptions,
+                                &PdCcChoice::OnOptionLanguageChange);
 }
 
 void PdCcChoice::EndFill(int selection, bool enableEvents) {
-    int const count = static_cast<int>(GetCount());
-    if (selection >= 0 && selection < count)
-        SetSelection(selection, false);
-    else if (count > 0 && GetSelection() == wxNOT_FOUND)
-        SetSelection(0, false);
-    Thaw();
-    if (enableEvents) SetEvtHandlerEnabled(true);
+    PdEndFeatureFill(*this, selection, enableEvents);
 }
 
 void PdCcChoice::SetOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
@@ -87,7 +42,7 @@ void PdCcChoice::SetOptionsByKeyword(PdEnumFeature const& feature, PrinterDriver
                                      char const* keyword) {
     unsigned long value = feature.defaultOption;
     if (keyword != nullptr)
-        for (unsigned long k = 0; k < OptionCount(feature); ++k)
+        for (unsigned long k = 0; k < feature.optionCount; ++k)
             if (char const* option = PdGetOptionKeyword(feature, k);
                 option != nullptr && std::strcmp(option, keyword) == 0) {
                 value = k;
@@ -98,18 +53,7 @@ void PdCcChoice::SetOptionsByKeyword(PdEnumFeature const& feature, PrinterDriver
 
 void PdCcChoice::OnOptionLanguageChange(PrinterDriverApp* app, unsigned long textId,
                                         unsigned long value) {
-    if (app == nullptr || IsBeingDeleted()) return;
-    wxString const text = app->LocalizeFeature(textId);
-    if (IsValueHidden(value)) {
-        HiddenMap::iterator hidden;
-        if (FindHiddenValue(value, hidden)) hidden->second.label = text;
-        return;
-    }
-    int const index = FindIndexByValue(value);
-    if (index < 0 || GetString(static_cast<unsigned>(index)) == text) return;
-    int const selection = GetSelection();
-    SetString(static_cast<unsigned>(index), text);
-    if (index == selection) SetStringSelection(text);
+    PdRelabelFeatureItem(*this, app, textId, value);
 }
 
 void PdCcChoice::BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label) {

@@ -50,8 +50,6 @@ private:
     // The item of the setting's value in the record; -1 when it has none on show.
     int FindBoundIndex(PrinterDriverApp& app, PdBoundSetting const& setting);
 
-    // The (text id, value) pairs whose language listener is registered: a refill registers
-    // only the ones it lacks, so refills do not grow the application's registry.
     std::set<std::pair<unsigned long, unsigned long>> m_localizedOptions;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcChoice);

@@ -8,6 +8,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/features/option_label.h"
 #include "wxUI/binding/binding_test_support.h"
+#include "wxUI/binding/check_box.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ protected:
         }
     }
     void SetPaperSources(PdPaperSources_e sources) {
-        PdSetInstallableOptionValue(app, PdInstallableOptionsMemberOf<DtPaperSources>::sc_nIndex,
-                                    static_cast<unsigned char>(sources));
+        app.SetInstallableOption<DtPaperSources>(static_cast<unsigned char>(sources), 0);
     }
 };
 
@@ -151,6 +151,35 @@ TEST_F(BoundChoice, HiddenValuesFollowTheInstalledOptionsInOrder) {
 
     Pick(sources, static_cast<unsigned long>(PdPaperSources_e::kNone));
     EXPECT_EQ(ItemValues(slot), few);
+}
+
+TEST_F(BoundChoice, SwitchingToJapaneseRelabelsEveryItemHiddenOnesToo) {
+    PdCcChoice* const slot = NewChoice(wxPoint(10, 10));
+    wxStaticText* const slotLabel = NewLabel(wxPoint(240, 14));
+    slot->BindToSetting(Record().Member<DtInputSlot>(), &app, slotLabel);
+    auto* box = new PdCcCheckBox;
+    box->Create(Panel(), wxID_ANY, wxString(), wxPoint(10, 60), wxSize(300, -1));
+    box->BindToSetting(Record().Member<DtRotate180>(), &app, nullptr);
+    app.RefreshControl(static_cast<wxWindow*>(slot));
+    ASSERT_TRUE(slot->IsValueHidden(3));
+    wxString const english = slot->GetString(0);
+
+    app.ChangeLanguage(PdLanguage_Japanese);
+    ASSERT_EQ(app.GetLanguage(), PdLanguage_Japanese);
+    EXPECT_NE(slot->GetString(0), english);
+    EXPECT_FALSE(slot->GetString(0).IsAscii());
+    ExpectLabels(slot, gc_dfInputSlot);
+    EXPECT_EQ(SelectedValue(slot), ValueOf<DtInputSlot>());
+    EXPECT_EQ(slotLabel->GetLabel(), app.LocalizeFeature(gc_dfInputSlot.labelId));
+    EXPECT_EQ(box->GetLabel(), app.LocalizeFeature(gc_dfRotate180.labelId));
+    SetPaperSources(PdPaperSources_e::kCV_LU20_MB10);
+    ASSERT_GE(slot->FindIndexByValue(3), 0);
+    ExpectLabels(slot, gc_dfInputSlot);
+
+    slot->SetMinSize(slot->GetBestSize());
+    slotLabel->SetPosition(wxPoint(slot->GetRect().GetRight() + 12, 14));
+    ASSERT_TRUE(guitest::WaitForPaint(slot));
+    guitest::SaveScreenshot("bound-controls-japanese", Panel());
 }
 
 TEST_F(BoundChoice, UpdatesComeShowFirstValueThenHide) {

@@ -19,9 +19,10 @@ using Key = std::pair<wxEvtHandler const*, wxEventType>;
 
 // The lists by window and type. A list leaves with the wx handler that owns it, that is with
 // its window's dynamic event table, before the window's memory can be reused.
+// Never destroyed: windows may outlive the program's static objects.
 std::map<Key, HandlerList*>& Lists() {
-    static std::map<Key, HandlerList*> lists;
-    return lists;
+    static auto* const lists = new std::map<Key, HandlerList*>;
+    return *lists;
 }
 
 class HandlerList : public std::enable_shared_from_this<HandlerList> {

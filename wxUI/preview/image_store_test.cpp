@@ -1,28 +1,14 @@
 #include "wxUI/preview/image_store.h"
 
 #include <gtest/gtest.h>
-#include <wx/xrc/xmlres.h>
 
 #include <vector>
 
 #include "wxUI/controls/images.h"
 #include "wxUI/preview/image_composition.h"
 #include "wxUI/preview/test_images.h"
-#include "wxUI/resources/embedded_resources.h"
 
 namespace {
-
-// The pictures' handlers and bundle as start-up registers them.
-class PanelImageEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        wxImage::AddHandler(new wxPNGHandler);
-        wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
-        InitPanelImageResources();
-    }
-};
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new PanelImageEnvironment);
 
 using Picker = const wxImage& (*)(bool);
 using BookletPicker = const wxImage& (*)(bool, bool);

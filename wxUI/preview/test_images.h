@@ -43,6 +43,23 @@ inline TestPixel PixelAt(const wxImage& image, int x, int y) {
             image.HasAlpha() ? image.GetAlpha(x, y) : -1};
 }
 
+// The colour alone, for images with and without alpha.
+inline TestPixel Rgb(const TestPixel& p) { return {p.red, p.green, p.blue, -1}; }
+
+// (x, y) lies inside the image and has that colour, whatever its alpha.
+inline bool IsColourAt(const wxImage& image, int x, int y, const TestPixel& colour) {
+    return image.IsOk() && x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() &&
+           Rgb(PixelAt(image, x, y)) == Rgb(colour);
+}
+
+inline int CountColour(const wxImage& image, const TestPixel& colour) {
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) count += IsColourAt(image, x, y, colour);
+    }
+    return count;
+}
+
 inline void SetPixel(wxImage& image, int x, int y, const TestPixel& p) {
     image.SetRGB(x, y, Byte(p.red), Byte(p.green), Byte(p.blue));
     if (p.alpha >= 0) image.SetAlpha(x, y, Byte(p.alpha));

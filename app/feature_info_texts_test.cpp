@@ -1,0 +1,421 @@
+// The labels and value texts of the feature-info entries, with the real definitions and
+// localisation table.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "app/feature_info_texts.h"
+#include "core/features/feature_definitions.h"
+#include "core/model/defaults.h"
+#include "core/model/member_by_name.h"
+
+namespace {
+
+constexpr PdLanguage_e kEnglish = PdLanguage_USEnglish;
+constexpr char kCheck[] = "\xE2\x9C\x94";
+constexpr char kCross[] = "\xE2\x9C\x98";
+
+PdCoreDataMember const& Member(char const* name) {
+    PdCoreDataMember const* member = PdFindCoreDataMember(name);
+    if (member == nullptr) ADD_FAILURE() << "no setting " << name;
+    return member != nullptr ? *member : PdGetCoreDataMembers().front();
+}
+
+std::string Label(char const* name, PdLanguage_e language = kEnglish) {
+    return GetFeatureInfoLabel(Member(name), language).utf8_string();
+}
+
+std::string Value(PdCoreData const& record, char const* name,
+                  PdMeasureUnit_e unit = kMeasureUnitMetric, PdLanguage_e language = kEnglish) {
+    return GetFeatureInfoValueText(Member(name), language, unit, record).utf8_string();
+}
+
+// The record with one numeric or enumerated setting set.
+PdCoreData With(char const* name, long long value, PdCoreData record = PdGetCoreDefaults()) {
+    PdSetMemberNumber(record, Member(name), value);
+    return record;
+}
+
+// The record with one text or block setting holding `bytes`, zero behind.
+PdCoreData WithBytes(char const* name, std::string const& bytes,
+                     PdCoreData record = PdGetCoreDefaults()) {
+    PdCoreDataMember const& member = Member(name);
+    unsigned char* field = PdGetMemberBytes(record, member);
+    std::memset(field, 0, member.size);
+    std::memcpy(field, bytes.data(), std::min<std::size_t>(bytes.size(), member.size));
+    return record;
+}
+
+TEST(FeatureInfoTexts, CustomizedTextIds) {
+    unsigned long const frequency = gc_dfScreenFreqCyan.labelId;
+    unsigned long const customized = GetCustomizedTextId(frequency);
+    EXPECT_NE(customized, frequency);
+    EXPECT_STREQ(GetLocalizationKey(customized), L"L10N_CUSTOMIZED_LBL_SCREENFREQCYAN");
+    EXPECT_EQ(GetCustomizedTextId(gc_dfDuplex.labelId), gc_dfDuplex.labelId) << "none: the id";
+    EXPECT_EQ(GetCustomizedTextId(kPdNoLocalizationId), kPdNoLocalizationId);
+}
+
+TEST(FeatureInfoTexts, CheckMarks) {
+    EXPECT_EQ(GetCheckMarkText(0).utf8_string(), kCheck);
+    EXPECT_EQ(GetCheckMarkText(1).utf8_string(), kCross);
+    EXPECT_TRUE(GetCheckMarkText(2).empty());
+    EXPECT_TRUE(GetCheckMarkText(UINT_MAX).empty());
+}
+
+TEST(FeatureInfoTexts, TextIdsOfTheFixedTexts) {
+    struct Case {
+        unsigned long id;
+        wchar_t const* key;
+    };
+    Case const kCases[] = {
+        {814, L"L10N_LBL_PAGESPECIFICTRAYS"},
+        {955, L"L10N_LBL_PAGESPECIFICTABS"},
+        {1029, L"L10N_LBL_GUTTERUNIT"},
+        {1030, L"L10N_LBL_GUTTERUNITINCH"},
+        {1008, L"L10N_LBL_CREEPUNIT"},
+        {1014, L"L10N_LBL_CREEPUNITINCH"},
+        {1009, L"L10N_LBL_CREEPUNITHP"},
+        {1015, L"L10N_LBL_CREEPUNITINCHHP"},
+        {1097, L"L10N_LBL_PERFECTBINDPAPERSIZE"},
+    };
+    for (Case const& c : kCases) EXPECT_STREQ(GetLocalizationKey(c.id), c.key) << c.id;
+    EXPECT_EQ(gc_dfGutter.control.metric.unitLabelId, 1029u);
+    EXPECT_EQ(gc_dfGutter.control.imperial.unitLabelId, 1030u);
+    EXPECT_EQ(gc_dfCreep.control.metric.unitLabelId, 1008u);
+    EXPECT_EQ(gc_dfCreep.control.imperial.unitLabelId, 1014u);
+}
+
+TEST(FeatureInfoTexts, Labels) {
+    struct Case {
+        char const* setting;
+        char const* label;
+    };
+    Case const kCases[] = {
+        {"InputSlot", "Paper Tray"},
+        {"Duplex", "2-Sided"},
+        {"ScreenFreqCyan", "(Screen Frequency) Cyan"},
+        {"CyanMapping", "(2-Color Printing) Cyan"},
+        {"PIJobName", "(Printed Items) Job Name"},
+        {"CreasePosition1Value", "Crease Position (1)"},
+        {"WaitModePassword", "(Secure Print) Password"},
+        {"FrontCoverPrinted", "(Front Cover Tray) Print"},
+        {"FrontCoverGlossy", "(Front Cover Tray) Glossy"},
+        {"BackCoverPrinted", "(Back Cover Tray) Print"},
+        {"BackCoverGlossy", "(Back Cover Tray) Glossy"},
+        {"PerfectBindGlossy", "(Cover Print Mode) Glossy"},
+        {"CreepInputUnit", "Creep Adjustment"},
+        {"PerfectBindPaperSize", "Cover Size"},
+        {"HorizontalShift", "Right"},
+        {"Zoom", "Zoom"},
+        {"TrimLineWidth", "Line Width"},
+        {"PageNumberingStartPage", "Starting Page"},
+        {"Gutter", "Page Interval"},
+        {"RGBDeviceLinkProfileImage", "(RGB Device Link) Image"},
+        {"ToneCurveTextGraphics", "(Tone Curve) Text/Graphics"},
+        {"RGBSourceProfile", "RGB Source Profile"},
+        {"DestinationProfile", "Printer Profile"},
+        {"SendEMailAddress", "to"},
+        {"WeightUnitPITray1", "Weight Unit"},
+        {"AccountTrackPassword", "Password"},
+        {"PageSpecificRepeatMode", "Repeat Pages"},
+        {"MainPaperProfileIndex", "Paper Profile"},
+        {"TargetPaperSize", "Paper Size"},
+        {"PageSizeType", ""},
+        {"CustomPageSizeWidth", ""},
+        {"PageSpecificRepeatToPage", ""},
+        {"CoreDataLoadedFromPdUi", ""},
+    };
+    for (Case const& c : kCases) EXPECT_EQ(Label(c.setting), c.label) << c.setting;
+}
+
+TEST(FeatureInfoTexts, LabelsInOtherLanguages) {
+    EXPECT_EQ(Label("Duplex", PdLanguage_French), "Recto verso");
+    EXPECT_EQ(Label("ScreenFreqCyan", PdLanguage_French), "(Linéature) Cyan");
+    EXPECT_EQ(Label("Duplex", PdLanguage_Japanese), "両面");
+    std::string const group = Label("FrontCoverPrinted", PdLanguage_German);
+    EXPECT_EQ(group.front(), '(') << "the group's label in front in every language: " << group;
+    EXPECT_NE(group, Label("FrontCoverPrinted"));
+}
+
+// Every setting's label is there in all nine languages or in none, so every language reports
+// the same settings.
+TEST(FeatureInfoTexts, LabelsInAllLanguagesOrNone) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        bool const english = !GetFeatureInfoLabel(member, kEnglish).empty();
+        for (int language = 1; language <= PdLanguage_Japanese; ++language)
+            EXPECT_EQ(!GetFeatureInfoLabel(member, static_cast<PdLanguage_e>(language)).empty(),
+                      english)
+                << member.name << " in language " << language;
+    }
+}
+
+TEST(FeatureInfoTexts, EnumeratedValues) {
+    struct Case {
+        char const* name;
+        char const* setting;
+        long long value;
+        char const* text;
+    };
+    Case const kCases[] = {
+        {"an option's label", "InputSlot", 1, "Tray 1"},
+        {"two options without labels: 1 checked", "Duplex", 1, kCheck},
+        {"two options without labels: 0 crossed", "Duplex", 0, kCross},
+        {"a two-option setting holding 2", "Duplex", 2, ""},
+        {"at the option count", "Orientation", 2, ""},
+        {"an option without a label among six", "DateStyle", 5, ""},
+        {"far beyond the options", "InputSlot", 255, ""},
+        {"the paper-profile index names only 0", "MainPaperProfileIndex", 0, "No Setting"},
+        {"a profile's index has no option text", "MainPaperProfileIndex", 7, ""},
+        {"the creep's input unit", "CreepInputUnit", 1, "Whole Offset"},
+        {"repetition to a page", "PageSpecificRepeatMode", 1, "1 to"},
+        {"the target size's custom value has no option", "TargetPaperSize", 28, ""},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(Value(With(c.setting, c.value), c.setting), c.text) << c.name;
+}
+
+// The settings whose definitions have a label and two options without option labels.
+TEST(FeatureInfoTexts, CheckMarkSettings) {
+    char const* const kSettings[] = {"Duplex",
+                                     "MixedSize",
+                                     "ScaleToFit",
+                                     "FullBleed",
+                                     "Rotate180",
+                                     "BookletBlankInsertion",
+                                     "RingBinding",
+                                     "FaceUp",
+                                     "NTo1",
+                                     "Pile",
+                                     "ThirdPartyFinisherMode",
+                                     "Trim",
+                                     "SquareFold",
+                                     "FrontCoverPrinted",
+                                     "FrontCoverGlossy",
+                                     "BackCoverPrinted",
+                                     "BackCoverGlossy",
+                                     "PerfectBindGlossy",
+                                     "PerfectBindTrim",
+                                     "PerfectBindDuplex",
+                                     "PerfectBindSlit",
+                                     "ChapterMode",
+                                     "CyanMapping",
+                                     "MagentaMapping",
+                                     "YellowMapping",
+                                     "BlackMapping",
+                                     "Separation",
+                                     "BackgroundTransparency",
+                                     "PIDateTime",
+                                     "PIJobName",
+                                     "PIUserName",
+                                     "PILastCalDate",
+                                     "PIPrinterAndDeviceName",
+                                     "PIRGBProcess",
+                                     "PICMYKProcess",
+                                     "PIToneCurve",
+                                     "PISpotColor",
+                                     "PIAltColor",
+                                     "PIPureBlack",
+                                     "PIBlackOverprint",
+                                     "PIRomVersion",
+                                     "PIScreen",
+                                     "PITonerSave",
+                                     "PIDocumentId",
+                                     "PIPdfCreationDate",
+                                     "PaperSimulation",
+                                     "PaperTypeLink",
+                                     "UseColorConfigurationSettings",
+                                     "BlackOverprint",
+                                     "SpotColor",
+                                     "AlternativeColor",
+                                     "UseEmbeddedProfileRgb",
+                                     "UseEmbeddedProfileCmyk",
+                                     "RGBSimulation",
+                                     "PdfxOutputIntent",
+                                     "Thinning",
+                                     "Smoothing",
+                                     "Enhancement",
+                                     "AutoTrapping",
+                                     "BlurPrevention",
+                                     "DotLineEmphasis",
+                                     "UseCieColor",
+                                     "Glossy",
+                                     "CutMarkDuplex",
+                                     "TrimUsePdfTrimBox",
+                                     "DatePrintOnOutside",
+                                     "PageNumberingPrintOnOutside",
+                                     "SetNumberingPrintOnOutside",
+                                     "AccountTrack",
+                                     "EncryptPdf",
+                                     "AddShowpage",
+                                     "UserAuthenticationPublic",
+                                     "BookletSplitting",
+                                     "DivideOutput",
+                                     "OffsetCopies",
+                                     "OffsetPages",
+                                     "UsePdfVt2FilePath"};
+    for (char const* setting : kSettings) {
+        SCOPED_TRACE(setting);
+        EXPECT_FALSE(Label(setting).empty());
+        EXPECT_EQ(Value(With(setting, 1), setting), kCheck);
+        EXPECT_EQ(Value(With(setting, 0), setting), kCross);
+        EXPECT_EQ(Value(With(setting, 2), setting), "");
+    }
+}
+
+TEST(FeatureInfoTexts, NumericValues) {
+    struct Case {
+        char const* name;
+        char const* setting;
+        long long value;
+        PdMeasureUnit_e unit;
+        char const* text;
+    };
+    Case const kCases[] = {
+        {"metric length", "CreasePosition1Value", 70000, kMeasureUnitMetric, "7.0 mm [7.0…290.0]"},
+        {"inch length, rounded", "CreasePosition1Value", 70000, kMeasureUnitImperial,
+         "0.28 inch [0.28…11.41]"},
+        {"negative length", "HorizontalShift", -125000, kMeasureUnitMetric, "-12.5 mm [-250…250]"},
+        {"count, metric", "Zoom", 100, kMeasureUnitMetric, "100 % [1…1000]"},
+        {"count, never in inches", "Zoom", 100, kMeasureUnitImperial, "100 % [1…1000]"},
+        {"count with a decimal", "TrimLineWidth", 3, kMeasureUnitMetric, "0.3 pt [0.1…0.5]"},
+        {"count without unit text", "PageNumberingStartPage", 12, kMeasureUnitMetric, "12"},
+        {"count without unit text, inches", "PageNumberingStartPage", 12, kMeasureUnitImperial,
+         "12"},
+        {"repeat-to page", "PageSpecificRepeatToPage", 7, kMeasureUnitMetric, "7"},
+        {"no control", "CustomPageSizeWidth", 2100000, kMeasureUnitMetric, ""},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(Value(With(c.setting, c.value), c.setting, c.unit), c.text) << c.name;
+}
+
+// Decimals and unit texts of the page interval and the creep follow other settings.
+TEST(FeatureInfoTexts, GutterAndCreep) {
+    struct Case {
+        char const* name;
+        char const* setting;
+        long long value;
+        char const* other;
+        long long otherValue;
+        PdMeasureUnit_e unit;
+        char const* text;
+    };
+    Case const kCases[] = {
+        {"gutter, normal quality", "Gutter", 15000, "ImposQuality", 0, kMeasureUnitMetric,
+         "1.5 mm / Sheet [-250.0…250.0]"},
+        {"gutter, high precision", "Gutter", 15000, "ImposQuality", 1, kMeasureUnitMetric, "1.50 "},
+        {"gutter, negative, inches", "Gutter", -254000, "ImposQuality", 0, kMeasureUnitImperial,
+         "-1.00 "},
+        {"gutter, high precision inches", "Gutter", 254000, "ImposQuality", 1, kMeasureUnitImperial,
+         "1.000 "},
+        {"creep over all sheets", "Creep", 15000, "CreepInputUnit", 1, kMeasureUnitMetric,
+         "1.5 mm / Side [0.0…50.0]"},
+        {"creep per sheet", "Creep", 15000, "CreepInputUnit", 0, kMeasureUnitMetric,
+         "1.50 mm / Side [0.00…5.00]"},
+        {"creep over all sheets, inches", "Creep", 15000, "CreepInputUnit", 1, kMeasureUnitImperial,
+         "0.06 "},
+        {"creep per sheet, inches", "Creep", 15000, "CreepInputUnit", 0, kMeasureUnitImperial,
+         "0.059 "},
+    };
+    for (Case const& c : kCases) {
+        std::string const text =
+            Value(With(c.other, c.otherValue, With(c.setting, c.value)), c.setting, c.unit);
+        EXPECT_EQ(text.substr(0, std::strlen(c.text)), c.text) << c.name << ": " << text;
+    }
+    PdCoreData const perSheet = With("CreepInputUnit", 0, With("Creep", 254000));
+    std::string const inches = Value(perSheet, "Creep", kMeasureUnitImperial);
+    std::string const unit =
+        wxString(LocalizeFeature(kEnglish, 1015)).utf8_string();  // L10N_LBL_CREEPUNITINCHHP
+    EXPECT_EQ(inches, "1.000 " + unit);
+}
+
+// The extremes of every storage type, far outside every range, never overflow.
+TEST(FeatureInfoTexts, RangeValueTextAtTheExtremes) {
+    PdRangeOptions const options =
+        PdRangeOptions::Measuring(PdNoLabelId, 1, 1, 1, PdNoLabelId, 1, 2, 2);
+    struct Case {
+        char const* name;
+        wxString text;
+        char const* expected;
+    };
+    Case const kCases[] = {
+        {"unsigned int, largest", FormatRangeValueText(kEnglish, false, UINT_MAX, 10000, options),
+         "429496.7"},
+        {"unsigned int, largest, inches",
+         FormatRangeValueText(kEnglish, true, UINT_MAX, 10000, options), "16909.32"},
+        {"unsigned short, largest",
+         FormatRangeValueText<unsigned short>(kEnglish, false, USHRT_MAX, 1, options), "65535.0"},
+        {"unsigned short, largest, inches",
+         FormatRangeValueText<unsigned short>(kEnglish, true, USHRT_MAX, 1, options), "2580.00"},
+        {"int, smallest", FormatRangeValueText(kEnglish, false, INT_MIN, 10000, options),
+         "-214748.4"},
+        {"int, smallest, inches", FormatRangeValueText(kEnglish, true, INT_MIN, 10000, options),
+         "-8454.66"},
+        {"int, largest", FormatRangeValueText(kEnglish, false, INT_MAX, 10000, options),
+         "214748.4"},
+        {"int, largest, inches", FormatRangeValueText(kEnglish, true, INT_MAX, 10000, options),
+         "8454.66"},
+        {"a value factor of 0 counts as 1", FormatRangeValueText(kEnglish, false, 5u, 0, options),
+         "5.0"},
+    };
+    for (Case const& c : kCases) EXPECT_EQ(c.text.utf8_string(), c.expected) << c.name;
+}
+
+TEST(FeatureInfoTexts, TextValues) {
+    struct Case {
+        char const* name;
+        char const* setting;
+        std::string stored;
+        char const* text;
+    };
+    Case const kCases[] = {
+        {"a text as it stands", "SendEMailAddress", "user@example.org", "user@example.org"},
+        {"UTF-8 decoded", "PIComment", "Grüße", "Grüße"},
+        {"a cleared text", "SendEMailAddress", "", ""},
+        {"not UTF-8: empty, never raw bytes", "PIComment", "ab\xFF\xFE", ""},
+        {"a cut character: empty", "PIComment", "ab\xC3", ""},
+        {"the chapter pages up to the first zero byte", "ChapterPages",
+         std::string("1,5-7\0"
+                     "99",
+                     8),
+         "1,5-7"},
+        {"profile: the first option's keyword", "RGBDeviceLinkProfileImage", "OFF", "No Setting"},
+        {"profile: the second option's keyword", "RGBDeviceLinkProfileImage", "DEVICE",
+         "Image Controller Default"},
+        {"profile: any other name as itself", "RGBDeviceLinkProfileImage", "Proof 2", "Proof 2"},
+        {"profile: a keyword's prefix is a name", "RGBDeviceLinkProfileImage", "OF", "OF"},
+        {"profile: the same as the image", "ToneCurveTextGraphics", "_SAMEASIMAGE",
+         "Same as Image"},
+        {"profile: an empty source profile", "RGBSourceProfile", "", "No Setting"},
+        {"profile: keyword byte 0xFF", "DestinationProfile", "\xFF", "No Setting"},
+        {"profile: keyword byte 0xFE", "DestinationProfile", "\xFE", "Image Controller Default"},
+        {"profile: a name that is not UTF-8", "DestinationProfile", "\xFF\xFF", ""},
+        {"password set", "WaitModePassword", "1234", kCheck},
+        {"password empty", "WaitModePassword", "", kCross},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(Value(WithBytes(c.setting, c.stored), c.setting), c.text) << c.name;
+}
+
+// A field filled to its last byte has no terminator: its whole width is the text.
+TEST(FeatureInfoTexts, TextFillingItsField) {
+    PdCoreDataMember const& member = Member("SendEMailAddress");
+    std::string const full(member.size, 'a');
+    EXPECT_EQ(Value(WithBytes("SendEMailAddress", full), "SendEMailAddress"), full);
+}
+
+TEST(FeatureInfoTexts, ValueTextsInOtherLanguages) {
+    PdCoreData const record = With("InputSlot", 1);
+    std::string const english = Value(record, "InputSlot");
+    for (int language = 1; language <= PdLanguage_Japanese; ++language) {
+        std::string const text =
+            Value(record, "InputSlot", kMeasureUnitMetric, static_cast<PdLanguage_e>(language));
+        EXPECT_FALSE(text.empty()) << language;
+    }
+    EXPECT_NE(Value(record, "InputSlot", kMeasureUnitMetric, PdLanguage_Japanese), english);
+    EXPECT_EQ(Value(With("Duplex", 1), "Duplex", kMeasureUnitMetric, PdLanguage_Korean), kCheck);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+// DtPageSpecificTrays from its list: the encoded bytes, or nothing when the list does not fit.
+
+#include <vector>
+
+#include "app/printer_driver_app.h"
+#include "core/model/tray_lists.h"
+
+bool PrinterDriverApp::SetPageSpecificTraysWithUndo(PdTrayRanges_t const& list, PdSetMode_e mode) {
+    std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
+    if (!PdEncodeFromList(list, block.data(), block.size(), nullptr)) return false;
+    SetValueWithUndo<DtPageSpecificTrays>(block.data(), mode);
+    return true;
+}

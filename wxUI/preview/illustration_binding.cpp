@@ -1,0 +1,29 @@
+#include "wxUI/preview/illustration_binding.h"
+
+#include <wx/dcclient.h>
+
+#include "app/printer_driver_app.h"
+#include "wxUI/controls/window_helpers.h"
+
+wxWindow* PdBindIllustrationWindow(Base4Panels& panel, const char* name,
+                                   PdIllustrationCaptionFunction caption) {
+    const PdIllustrationWindow* row = PdFindIllustrationWindow(name);
+    wxWindow* window = row ? TvCcFindWindow(name, &panel, nullptr) : nullptr;
+    if (!window) return nullptr;
+    window->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Base4Panels* owner = &panel;
+    window->Bind(wxEVT_PAINT, [owner, row, caption](wxPaintEvent& event) {
+        PrinterDriverApp* app = owner->GetApp();
+        if (!app) {
+            wxPaintDC unpainted(dynamic_cast<wxWindow*>(event.GetEventObject()));
+            return;
+        }
+        const PdCoreData& core = app->GetCoreData();
+        PdPaintIllustration(event, *row, core, caption ? caption(core) : PdIllustrationCaption{});
+    });
+    const PdIllustrationTraits traits = row->traits;
+    panel.RefreshWindowOnFeatures([traits](const PdCoreData& core, PdTraitList& settings,
+                                           wxWindow*) { traits(core, settings); },
+                                  window);
+    return window;
+}

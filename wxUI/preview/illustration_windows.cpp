@@ -1,0 +1,87 @@
+#include "wxUI/preview/illustration_windows.h"
+
+#include "wxUI/controls/image_painting.h"
+#include "wxUI/preview/illustrations.h"
+
+namespace {
+
+template <wxImage (*Create)(const PdCoreData&)>
+wxImage AtOwnSize(const PdCoreData& core, const wxSize&) {
+    return Create(core);
+}
+
+constexpr unsigned kRightBottom = wxALIGN_RIGHT | wxALIGN_BOTTOM;
+
+const PdIllustrationWindow kWindows[] = {
+    {"LAYOUT_IMG_POSTERPRINT",
+     AtOwnSize<CreatePosterPrintImage>,
+     AddPosterPrintTraits,
+     true,
+     0,
+     {0, 0}},
+    {"LAYOUT_IMG_FOLD", AtOwnSize<CreateFoldImage>, AddFoldTraits, false, 0, {0, 0}},
+    {"FINISHING_IMG_FOLD", AtOwnSize<CreateFoldImage>, AddFoldTraits, false, 0, {0, 0}},
+    {"FINISHING_IMG_COLLATE", AtOwnSize<CreateCollateImage>, AddCollateTraits, false, 0, {0, 0}},
+    {"FOLD_IMG_FOLD", AtOwnSize<CreateFoldImage>, AddFoldTraits, false, 0, {0, 0}},
+    {"COVER_IMG_COVERPREVIEW", AtOwnSize<CreateCoverImage>, AddCoverTraits, false, 0, {0, 0}},
+    {"COVER_IMG_PERFECTBINDINGPREVIEW",
+     AtOwnSize<CreatePerfectBindingImage>,
+     AddPerfectBindingTraits,
+     true,
+     kRightBottom,
+     {0, 0}},
+    {"PERFECTBINDING_IMG_PERFECTBINDINGPREVIEW",
+     AtOwnSize<CreatePerfectBindingImage>,
+     AddPerfectBindingTraits,
+     true,
+     kRightBottom,
+     {0, 0}},
+    {"FORMS_IMG_PRINTPATTERNPREVIEW",
+     AtOwnSize<CreateFormsImage>,
+     AddFormsTraits,
+     false,
+     0,
+     {0, 0}},
+    {"SHIFTING_IMG_PREVIEW", CreateShiftingImage, AddShiftingTraits, true, 0, {0, 0}},
+    {"SHIFTING_IMG_PRINTPOSITION",
+     CreatePrintPositionImage,
+     AddPrintPositionTraits,
+     true,
+     0,
+     {0, 0}},
+    {"MARKS_IMG_CUTMARKS", CreateCutMarksImage, AddCutMarksTraits, true, kRightBottom, {0, -3}},
+};
+
+struct PaintData {
+    const PdIllustrationWindow* row;
+    const PdCoreData* core;
+};
+
+wxImage BuildAtOwnSize(void* data) {
+    const auto* paint = static_cast<const PaintData*>(data);
+    return paint->row->image(*paint->core, wxSize());
+}
+
+wxImage BuildInArea(void* data, wxSize* area) {
+    const auto* paint = static_cast<const PaintData*>(data);
+    return paint->row->image(*paint->core, *area);
+}
+
+}  // namespace
+
+std::span<const PdIllustrationWindow> PdIllustrationWindows() { return kWindows; }
+
+const PdIllustrationWindow* PdFindIllustrationWindow(std::string_view window) {
+    for (const PdIllustrationWindow& row : kWindows) {
+        if (row.window == window) return &row;
+    }
+    return nullptr;
+}
+
+wxSize PdPaintIllustration(wxPaintEvent& event, const PdIllustrationWindow& row,
+                           const PdCoreData& core, const PdIllustrationCaption& caption) {
+    PaintData data{&row, &core};
+    if (!row.withCaption) return TvCcPaintImage(event, BuildAtOwnSize, &data);
+    return TvCcPaintImageWithCaption(event, BuildInArea, &data, row.flags, caption.text, row.offset,
+                                     caption.icon ? *caption.icon : wxNullImage, row.offset);
+}
