@@ -52,6 +52,8 @@ public:
 private:
     static constexpr bool sc_bPresetLead = std::is_same_v<Lead, DtColorConfigurationPresets>;
     static constexpr bool sc_bManagementLead = std::is_same_v<Lead, DtColorManagement>;
+    // Without a lead (start-up) every field the record holds is carried over, the preset too.
+    static constexpr bool sc_bNoLead = std::is_void_v<Lead>;
 
     template <typename Dt>
     void Set(typename Dt::ConstMember_t value) {
@@ -59,6 +61,7 @@ private:
     }
 
     void ProfileWalk() {
+        if constexpr (sc_bNoLead) Apply<DtColorConfigurationPresets>(m_device, m_panel);
         if constexpr (sc_bPresetLead) {
             if (m_core.Member<DtColorConfigurationPresets>() ==
                 OptionCode<DtColorConfigurationPresets>(0).c_str()) {
@@ -178,12 +181,16 @@ private:
 
     template <typename Dt>
     bool MovesLead(typename Dt::ConstMember_t value) {
-        auto const trial = std::make_unique<PdCoreData>(m_core);
-        std::list<PdDataTraitReference> changed;
-        TvSharedPointer<BruFoPrinterData> const printer = m_app.MakePrinterData();
-        PdConstrainedSet<Dt>(*trial, value, &changed, &m_app.GetInstallableOptions(),
-                             PdConstrainedSetFlagsNone, printer.Get());
-        return PdIsTraitInTraits(changed, trial->Member<Lead>());
+        if constexpr (sc_bNoLead) {
+            return false;
+        } else {
+            auto const trial = std::make_unique<PdCoreData>(m_core);
+            std::list<PdDataTraitReference> changed;
+            TvSharedPointer<BruFoPrinterData> const printer = m_app.MakePrinterData();
+            PdConstrainedSet<Dt>(*trial, value, &changed, &m_app.GetInstallableOptions(),
+                                 PdConstrainedSetFlagsNone, printer.Get());
+            return PdIsTraitInTraits(changed, trial->Member<Lead>());
+        }
     }
 
     PrinterDriverApp& m_app;
@@ -203,6 +210,10 @@ void PrinterDriverApp::SetColorProfileSettingsWithUndo(PdSetMode_e mode,
 template <typename Dt>
 void PrinterDriverApp::ApplyColorManagementRecordWithUndo(PdColorManagementRecord& panelCopy) {
     ColorRecordApplication<Dt>(*this, panelCopy).Run();
+}
+
+void PrinterDriverApp::ApplyColorManagementRecord(PdColorManagementRecord& userRecord) {
+    ColorRecordApplication<void>(*this, userRecord).Run();
 }
 
 template void PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtColorManagement>(

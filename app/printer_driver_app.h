@@ -356,6 +356,9 @@ public:
     // left alone. `panelCopy` gains an entry for a selected preset it lacks.
     template <typename Dt>
     void ApplyColorManagementRecordWithUndo(PdColorManagementRecord& panelCopy);
+    // Carries every field the device's record holds over into the settings (start-up), the
+    // user's value where `userRecord` has one; each set joins the current undo step.
+    void ApplyColorManagementRecord(PdColorManagementRecord& userRecord);
 
     // The tray list's edits and the per-page trays as one change with undo each.
     // The tray list's attributes edited in place, besides the colour name.
@@ -447,6 +450,9 @@ public:
     bool OnInit(int argc, char const* const* argv);
     // Prepares the record and all application data for editing.
     void InitFromPdeParameters(StartupParameters p);
+    // With the preference on: paper and colour profiles, the colour record, the authentication
+    // screen (not for a manual address) and the trays' paper, in this order.
+    void GatherOnStartup();
     // Brings the application to the front, shows the main window (not for a plug-in host) and
     // runs the event loop; its exit code.
     int OnRun();

@@ -154,12 +154,24 @@ void PrinterDriverApp::InitFromPdeParameters(StartupParameters p) {
     PdSyncWithPpd(m_coreData, m_installableOptions, m_printerId, sync);
     ExchangeGlobalSettings(PdGlobalSettings_Read, nullptr, nullptr);
     RegisterPaperProfileListeners();
+    if (!m_launchFlags.IsSet(kLaunchNoDevice) && m_preferences.gatherOnStartup.Val() == 1)
+        GatherOnStartup();
 
     if (p.coreData == nullptr) {
         TraitList fitted;
         PdResetConstrainedToInstallableOptions(m_installableOptions, m_coreData, &fitted);
         DispatchCoreDataUpdate(fitted, kCoreDataFullRefresh, nullptr);
     }
+}
+
+// A printer that does not answer leaves what the configuration store gave.
+void PrinterDriverApp::GatherOnStartup() {
+    GatherPaperProfiles();
+    GatherColorProfiles();
+    PdColorManagementRecord userRecord;
+    ApplyColorManagementRecord(userRecord);
+    if (m_deviceAccess.targetRipMode != kDeviceTargetManual) GatherUserAuthenticationSettings();
+    GatherTrayPaperSettings();
 }
 
 int PrinterDriverApp::OnRun() {

@@ -16,6 +16,8 @@
 #include "core/model/defaults.h"
 #include "core/model/system_lookups.h"
 #include "core/text/core_data_text.h"
+#include "device/host_manager.h"
+#include "device/web_test_support.h"
 #include "pde/settings_protocol.h"
 #include "platform/child_process.h"
 #include "platform/rpc_listener.h"
@@ -354,10 +356,106 @@ TEST(InitFromPdeParameters, TakesTheStartersNamesAndAddress) {
     EXPECT_TRUE(configured.app.GetLaunchFlags().IsSet(kLaunchNoDevice));
 }
 
-TEST(StartupGathering, GathersFromThePrinterWhenThePreferenceAsks) {
-    GTEST_SKIP() << "waits for the gathers from the printer (GatherPaperProfiles, "
-                    "GatherColorProfiles, GatherUserAuthenticationSettings, "
-                    "GatherTrayPaperSettings)";
+// A printer with paper and colour profiles, tray 1's paper and an authentication screen, on
+// one loopback address.
+class StartupGathering : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace snmptest;
+        ASSERT_TRUE(m_app.home.Ok());
+        SnmpdConfig config = BaseConfig();
+        std::string const o = "1.3.6.1.4.1.8817253.1.1.1.";
+        config.objects.push_back(SnmpdInteger(o + "1.6.17.1.1.1.1.1", 5));
+        config.objects.push_back(SnmpdText(o + "1.6.17.1.1.2.1.1", "Gloss"));
+        config.objects.push_back(SnmpdInteger(o + "1.6.17.1.1.6.1.1", 88));
+        config.objects.push_back(SnmpdInteger(o + "1.6.16.1.1.1.1.1", 1));
+        config.objects.push_back(SnmpdText(o + "1.6.16.1.1.2.1.1", "Curve"));
+        config.objects.push_back(SnmpdInteger(o + "5.6.2.1.11.1", 88));
+        std::string why;
+        m_printer.snmpd = SnmpdFixture::Start(config, &why);
+        if (m_printer.snmpd == nullptr) GTEST_SKIP() << "needs a real snmpd: " << why;
+        m_printer.web = WebServerFixture::Start("127.0.0.1", &why);
+        if (m_printer.web == nullptr) GTEST_SKIP() << "needs the loopback web server: " << why;
+        m_printer.web->Script("/Vorapi/DeviceDescription/",
+                              WebOk("<?xml version=\"1.0\"?><DeviceDescription><Services>"
+                                    "<VorApiConfiguration><PortNo>" +
+                                    std::to_string(m_printer.web->HttpPort()) +
+                                    "</PortNo></VorApiConfiguration></Services>"
+                                    "</DeviceDescription>"));
+        PrinterDriverApp& app = m_app.app;
+        app.GetDeviceAccessSettings() = m_printer.Access();
+        // What start-up reads from the store: SNMP version 1 with the agent's community.
+        app.SetSnmpVersion(kDeviceSnmpV1);
+        app.SetSnmpV12ReadCommunityName(kCommunity);
+        app.SetGatherOnStartup(1);
+    }
+
+    // Start-up as the print dialog's starter runs it, with these launch flags.
+    void StartUp(PdLaunchFlags flags) {
+        std::wstring const id = L"q";
+        std::wstring const address = L"127.0.0.1";
+        PrinterDriverApp::StartupParameters p;
+        p.printerId = &id;
+        p.deviceAddress = &address;
+        p.applicationName = "App";
+        p.vendorName = "Vendor";
+        p.storageFlags = 1;
+        p.launchFlags = flags;
+        m_app.app.InitFromPdeParameters(p);
+    }
+
+    bool AskedForTheScreen() const {
+        for (WebRequest const& request : m_printer.web->Requests())
+            if (request.target.rfind("/Vorapi", 0) == 0) return true;
+        return false;
+    }
+
+    PdConfiguredApp m_app;
+    webtest::Printer m_printer;
+    HostManager::ScopedClockForTesting m_clock{[] { return HostManager::Clock::now(); }};
+};
+
+TEST_F(StartupGathering, GathersFromThePrinterWhenThePreferenceAsks) {
+    StartUp(PdLaunchFlags(kLaunchNone));
+    PrinterDriverApp& app = m_app.app;
+    ASSERT_EQ(app.GetPaperProfiles().size(), 1u);
+    EXPECT_STREQ(app.GetPaperProfiles().front().m_szName, "Gloss");
+    ASSERT_FALSE(app.GetColorProfiles().empty());
+    EXPECT_STREQ(app.GetColorProfiles().front().name, "Curve");
+    EXPECT_EQ(app.GetCoreData().Member<DtMediaTypeTray1>(), PdMediaTypeTray1_e::kGlossLaser);
+    EXPECT_TRUE(AskedForTheScreen());
+}
+
+TEST_F(StartupGathering, AManualAddressSkipsOnlyTheAuthenticationScreen) {
+    m_app.app.SetTargetRipMode(kDeviceTargetManual);
+    m_app.app.SetManualPrinterIp("127.0.0.1");
+    StartUp(PdLaunchFlags(kLaunchNone));
+    EXPECT_EQ(m_app.app.GetPaperProfiles().size(), 1u);
+    EXPECT_FALSE(m_app.app.GetColorProfiles().empty());
+    EXPECT_EQ(m_app.app.GetCoreData().Member<DtMediaTypeTray1>(), PdMediaTypeTray1_e::kGlossLaser);
+    EXPECT_FALSE(AskedForTheScreen());
+}
+
+TEST_F(StartupGathering, NothingIsAskedWithoutTheDeviceOrThePreference) {
+    struct Case {
+        char const* what;
+        unsigned char gather;
+        PdLaunchFlags flags;
+    };
+    Case const cases[] = {
+        {"no device", 1, PdLaunchFlags(kLaunchNoDevice)},
+        {"preference off", 0, PdLaunchFlags(kLaunchNone)},
+    };
+    for (Case const& c : cases) {
+        m_app.app.SetGatherOnStartup(c.gather);
+        StartUp(c.flags);
+        EXPECT_TRUE(m_app.app.GetPaperProfiles().empty()) << c.what;
+        EXPECT_TRUE(m_app.app.GetColorProfiles().empty()) << c.what;
+        EXPECT_NE(m_app.app.GetCoreData().Member<DtMediaTypeTray1>(),
+                  PdMediaTypeTray1_e::kGlossLaser)
+            << c.what;
+        EXPECT_FALSE(AskedForTheScreen()) << c.what;
+    }
 }
 
 }  // namespace
