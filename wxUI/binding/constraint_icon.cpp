@@ -63,12 +63,12 @@ bool PdCcConstraintIcon::Create(wxWindow* control, PdIconPlacement placement,
             m_bOnGenericPanel = true;
             break;
         }
-        if (wxDynamicCast(window, Base4Panels) != nullptr) {
+        if (dynamic_cast<Base4Panels*>(window) != nullptr) {
             m_container = window;
             break;
         }
-        if (wxDynamicCast(window, wxNotebook) != nullptr ||
-            wxDynamicCast(window, wxScrolledWindow) != nullptr) {
+        if (window->IsKindOf(wxCLASSINFO(wxNotebook)) ||
+            window->IsKindOf(wxCLASSINFO(wxScrolledWindow))) {
             m_container = previous;
             break;
         }

@@ -23,7 +23,7 @@ PdPanelTestHost::PdPanelTestHost(PrinterDriverApp* app, wxRect const& screenRect
 
 Base4Panels* PdPanelTestHost::CreatePanel(wxString const& className) {
     if (FindPanelEntry(className) != nullptr) return nullptr;
-    auto* panel = wxDynamicCast(wxCreateDynamicObject(className), Base4Panels);
+    auto* panel = dynamic_cast<Base4Panels*>(wxCreateDynamicObject(className));
     if (panel == nullptr) return nullptr;
     panel->SetMainDialog(this);
     if (!wxXmlResource::Get()->LoadPanel(panel, m_pArea, className)) {
