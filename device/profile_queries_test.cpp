@@ -10,6 +10,8 @@ namespace {
 
 using namespace snmptest;
 
+// Suffixes are object ids below the printer's private subtree, served by the snmpd fixture on
+// 127.0.0.1; none of them is a network address.
 std::string Oid(std::string const& suffix) { return "1.3.6.1.4.1.8817253.1.1.1." + suffix; }
 
 void Add(SnmpdConfig& config, std::string const& suffix, long long value) {
