@@ -2,7 +2,6 @@
 // reaching 300 bound controls, and binding the 40 controls of a panel. Runs on a private X
 // server like the GUI tests.
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -11,11 +10,11 @@
 #include <vector>
 
 #include "app/printer_driver_app.h"
+#include "bench/wx_bench_main.h"
 #include "core/model/feature_of.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/testing/wx_app_ui.h"
-#include "wxUI/testing/private_display.h"
 
 namespace {
 
@@ -107,14 +106,4 @@ BENCHMARK(BM_BindPanelOf40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    std::vector<std::string> const arguments(argv, argv + argc);
-    benchmark::Initialize(&argc, argv);
-    if (!TvEnsurePrivateDisplay(arguments)) return 1;
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
-}
+int main(int argc, char** argv) { return TvRunWxBenchmarks(argc, argv, true); }

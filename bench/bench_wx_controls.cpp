@@ -1,7 +1,6 @@
 // The control library's hot paths: wrapping a long label, finding a window in a large tree and
 // resampling a preview picture. Runs on a private X server like the GUI tests.
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -9,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/wx_bench_main.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/label_wrap.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/testing/private_display.h"
 
 namespace {
 
@@ -67,14 +66,4 @@ BENCHMARK(BM_ResampleBicubic400To200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv, argv + argc);
-    benchmark::Initialize(&argc, argv);
-    if (!TvEnsurePrivateDisplay(arguments)) return 1;
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
-}
+int main(int argc, char** argv) { return TvRunWxBenchmarks(argc, argv, true); }

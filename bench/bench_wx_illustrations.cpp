@@ -2,11 +2,9 @@
 // marks and trim lines drawn pixel by pixel) and a cache hit asked for a box of a new size.
 // Images need the toolkit but no display.
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 #include <wx/xrc/xmlres.h>
 
-#include <cstdio>
-
+#include "bench/wx_bench_main.h"
 #include "core/model/defaults.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/preview/cut_marks_image.h"
@@ -82,16 +80,9 @@ BENCHMARK(BM_CutMarksCacheHitSameBox);
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxInitializer toolkit;
-    if (!toolkit.IsOk()) {
-        std::fputs("the toolkit did not start\n", stderr);
-        return 1;
-    }
-    wxImage::AddHandler(new wxPNGHandler);
-    wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
-    InitPanelImageResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return TvRunWxBenchmarks(argc, argv, false, [] {
+        wxImage::AddHandler(new wxPNGHandler);
+        wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
+        InitPanelImageResources();
+    });
 }

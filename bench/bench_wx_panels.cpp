@@ -3,7 +3,6 @@
 // without icons; and the first display of a panel with 40 bound features. Runs on a private X
 // server like the GUI tests.
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/sstream.h>
@@ -16,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/wx_bench_main.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_base.h"
 #include "wxUI/binding/panel_settings.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_testing/test_panels.h"
-#include "wxUI/testing/private_display.h"
 
 namespace {
 
@@ -137,16 +136,9 @@ BENCHMARK(BM_FirstDisplayOf40Features)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> const arguments(argv, argv + argc);
-    benchmark::Initialize(&argc, argv);
-    if (!TvEnsurePrivateDisplay(arguments)) return 1;
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxXmlResource::Get()->InitAllHandlers();
-    PdInitPanelTestResources();
-    LoadFortyPanelLayout();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return TvRunWxBenchmarks(argc, argv, true, [] {
+        wxXmlResource::Get()->InitAllHandlers();
+        PdInitPanelTestResources();
+        LoadFortyPanelLayout();
+    });
 }

@@ -2,10 +2,8 @@
 // from a scaled cache on a hit and for a new box, and the page order of a 16-up job. Images need
 // the toolkit but no display.
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 
-#include <cstdio>
-
+#include "bench/wx_bench_main.h"
 #include "wxUI/preview/composed_image_cache.h"
 #include "wxUI/preview/image_composition.h"
 #include "wxUI/preview/page_order.h"
@@ -75,14 +73,4 @@ BENCHMARK(BM_BuildPageOrderTable);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    wxInitializer toolkit;
-    if (!toolkit.IsOk()) {
-        std::fputs("the toolkit did not start\n", stderr);
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return TvRunWxBenchmarks(argc, argv, false); }

@@ -2,18 +2,17 @@
 // them; and the first load of the largest pictures. Runs on a private X server like the GUI
 // tests.
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/fs_mem.h>
 #include <wx/xrc/xmlres.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/wx_bench_main.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/resources/embedded_files.h"
 #include "wxUI/resources/embedded_resources.h"
 #include "wxUI/resources/image_table.h"
-#include "wxUI/testing/private_display.h"
 
 namespace {
 
@@ -79,16 +78,9 @@ BENCHMARK_CAPTURE(BM_FirstLoad, PreviewBackground390x328, "PRINTPREVIEW_IMG_TARG
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv, argv + argc);
-    benchmark::Initialize(&argc, argv);
-    if (!TvEnsurePrivateDisplay(arguments)) return 1;
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxInitAllImageHandlers();
-    wxXmlResource::Get()->InitAllHandlers();
-    wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return TvRunWxBenchmarks(argc, argv, true, [] {
+        wxInitAllImageHandlers();
+        wxXmlResource::Get()->InitAllHandlers();
+        wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
+    });
 }
