@@ -12,11 +12,18 @@
 
 namespace {
 
-void BM_ConvertToFeatureInfo(benchmark::State& state) {
+struct DifferingApp {
+    DifferingApp() {
+        PdAddDifferingProfiles(app);
+        app.GetCoreData() = PdEverySettingDiffers(PdGetCoreDefaults());
+    }
     PdHeadlessUi ui;
-    PrinterDriverApp app(ui);
-    PdAddDifferingProfiles(app);
-    app.GetCoreData() = PdEverySettingDiffers(PdGetCoreDefaults());
+    PrinterDriverApp app{ui};
+};
+
+void BM_ConvertToFeatureInfo(benchmark::State& state) {
+    DifferingApp differing;
+    PrinterDriverApp& app = differing.app;
     PdFeatureInfoEntries entries;
     auto const language = static_cast<PdLanguage_e>(state.range(0));
     for (auto _ : state) {
@@ -31,10 +38,8 @@ BENCHMARK(BM_ConvertToFeatureInfo)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeFeatureInfoString(benchmark::State& state) {
-    PdHeadlessUi ui;
-    PrinterDriverApp app(ui);
-    PdAddDifferingProfiles(app);
-    app.GetCoreData() = PdEverySettingDiffers(PdGetCoreDefaults());
+    DifferingApp differing;
+    PrinterDriverApp& app = differing.app;
     PdFeatureInfoEntries entries;
     ConvertToFeatureInfo(app, PdLanguage_USEnglish, PdGetCoreDefaults(), entries);
     std::size_t length = 0;
