@@ -59,3 +59,7 @@ std::vector<unsigned char> PdDecodeStoredStream(std::string const& text) {
     bytes.resize(size);
     return bytes;
 }
+
+std::string PdEncodeStoredStream(PdLeWriter const& stream) {
+    return TvBase64Encode(stream.Bytes());
+}

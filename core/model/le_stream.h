@@ -59,3 +59,29 @@ private:
 
 // The bytes of a stored stream: its Base64 text decoded. Empty for text that is no Base64.
 std::vector<unsigned char> PdDecodeStoredStream(std::string const& text);
+// The Base64 text a stream is stored as.
+std::string PdEncodeStoredStream(PdLeWriter const& stream);
+
+// A stored list: its header, then each entry as `write` puts it.
+template <typename List, typename Write>
+std::string PdEncodeStoredList(std::uint32_t header, List const& list, Write write) {
+    PdLeWriter stream;
+    stream.Write32(header);
+    for (auto const& entry : list) write(entry, stream);
+    return PdEncodeStoredStream(stream);
+}
+
+// The entries of a stored list, read while whole; none under another header.
+template <typename List, typename Read>
+List PdDecodeStoredList(std::string const& text, std::uint32_t header, Read read) {
+    List list;
+    std::vector<unsigned char> const bytes = PdDecodeStoredStream(text);
+    PdLeReader stream(bytes.data(), bytes.size());
+    if (stream.Read32() != header || !stream.IsOk()) return list;
+    while (stream.IsOk() && stream.Remaining() != 0) {
+        typename List::value_type entry;
+        if (!read(entry, stream)) break;
+        list.push_back(entry);
+    }
+    return list;
+}

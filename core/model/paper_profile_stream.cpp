@@ -3,9 +3,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <vector>
 
-#include "util/base64.h"
 #include "util/utf8_text.h"
 
 namespace {
@@ -87,23 +85,11 @@ PdPaperProfileData const* FindPaperProfileByName(PdPaperProfiles_t const& profil
 }
 
 std::string PdEncodePaperProfileList(PdPaperProfiles_t const& profiles) {
-    PdLeWriter stream;
-    stream.Write32(kPdPaperProfileListHeader);
-    for (PdPaperProfileData const& profile : profiles) WritePaperProfile(profile, stream);
-    return TvBase64Encode(stream.Bytes());
+    return PdEncodeStoredList(kPdPaperProfileListHeader, profiles, WritePaperProfile);
 }
 
 PdPaperProfiles_t PdDecodePaperProfileList(std::string const& text) {
-    PdPaperProfiles_t profiles;
-    std::vector<unsigned char> const bytes = PdDecodeStoredStream(text);
-    PdLeReader stream(bytes.data(), bytes.size());
-    if (stream.Read32() != kPdPaperProfileListHeader || !stream.IsOk()) return profiles;
-    while (stream.IsOk() && stream.Remaining() != 0) {
-        PdPaperProfileData profile;
-        if (!ReadPaperProfile(profile, stream)) break;
-        profiles.push_back(profile);
-    }
-    return profiles;
+    return PdDecodeStoredList<PdPaperProfiles_t>(text, kPdPaperProfileListHeader, ReadPaperProfile);
 }
 
 void PdKeepExcludedFlags(PdPaperProfiles_t& gathered, PdPaperProfiles_t const& previous) {
