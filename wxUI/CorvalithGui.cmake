@@ -28,7 +28,9 @@ function(corvalith_gui_test program)
   gtest_discover_tests(
     ${program} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS gui TIMEOUT 120
-               ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR};CORVALITH_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
+               ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               # One value per property: discovery splits a list into separate arguments.
+               ENVIRONMENT_MODIFICATION "CORVALITH_TEST_ARTIFACTS=set:${PROJECT_BINARY_DIR}/test-artifacts")
 endfunction()
 
 function(corvalith_gui_library name)
