@@ -1,0 +1,3 @@
+#include "wxUI/binding/notebook.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcNotebook, TvCcNotebook);
