@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kServerStartSeconds = 30;
+constexpr int kServerStopSeconds = 5;
 
 // Families the private fontconfig admits; the generic names resolve to them in this order.
 constexpr const char* kFontFamilies[] = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif",
@@ -140,11 +141,22 @@ pid_t StartServer(const std::string& authority, const std::string& log, int* dis
     return pid;
 }
 
+// A server that does not end on SIGTERM (seen under heavy load) must not hold the test past its
+// result: it is killed after a grace period.
 void StopServer(pid_t pid) {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(kServerStopSeconds);
     int status;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            return;
+        }
+        usleep(20000);
     }
 }
 
