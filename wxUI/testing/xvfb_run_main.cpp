@@ -132,7 +132,8 @@ pid_t StartServer(const std::string& authority, const std::string& log, int* dis
             dup2(out, 2);
         }
         execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1600x1200x24", "-dpi", "96",
-               "-nolisten", "tcp", "-auth", authority.c_str(), "-noreset", nullptr);
+               "-nolisten", "tcp", "-extension", "GLX", "-auth", authority.c_str(), "-noreset",
+               nullptr);
         _exit(127);
     }
     close(fds[1]);
