@@ -3,6 +3,7 @@
 // placement and its creation on another parent, and the options a panel passes.
 
 #include "wxUI/binding/panel_controls.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 
 template <>
@@ -15,12 +16,39 @@ struct PdPanelControlTraits<PdCcTextCtrl> {
     }
 };
 
+template <>
+struct PdPanelControlTraits<PdCcSpinCtrl> {
+    static constexpr int sc_nProportion = 1;
+    static wxString Prefix() { return "SPIN"; }
+    static PdCcSpinCtrl* Create(wxWindow* parent) {
+        auto* spin = new PdCcSpinCtrl;
+        spin->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
+        return spin;
+    }
+};
+
 // The lengths and converter of a text field (null: texts pass unchanged).
 template <>
 struct PanelBindOptions<PdCcTextCtrl> : PanelBindOptionsBase {
     unsigned long minLength = 0;
     unsigned long maxLength = ~0UL;
     wxValidator* validator = nullptr;
+};
+
+// How a spin control shows its number: one unit specification for a count, or two (millimetres
+// and inches) for a length, which then follows the measuring-unit preference.
+struct PdSpinUnitSpec {
+    unsigned long unitTextId = 0;
+    int stepDivisor = 1;
+    int minDecimals = 0;
+    int maxDecimals = 0;
+};
+
+template <>
+struct PanelBindOptions<PdCcSpinCtrl> : PanelBindOptionsBase {
+    PdSpinUnitSpec millimetres;
+    PdSpinUnitSpec inches;
+    bool twoUnits = false;
 };
 
 // On another parent a text field is at most this wide.
@@ -45,6 +73,13 @@ PanelControlData PdBindPanelControl(PanelBindOptionsBase const& options,
     return data;
 }
 
+// With another parent a new static text there; else the panel's "<KEY>_LBL_<NAME>UNIT".
+wxWindow* GetOrCreatePanelUnitLabel(Base4Panels* panel, wxString const& featureName,
+                                    wxWindow* otherParent);
+
 PanelControlData BindPanelFeature(PanelBindOptions<PdCcTextCtrl> const& options,
+                                  wxString const& featureName, PdDataTrait const& setting,
+                                  wxWindow* otherParent);
+PanelControlData BindPanelFeature(PanelBindOptions<PdCcSpinCtrl> const& options,
                                   wxString const& featureName, PdDataTrait const& setting,
                                   wxWindow* otherParent);
