@@ -64,6 +64,37 @@ PreferenceEntry const* FindPreference(unsigned key) {
     return nullptr;
 }
 
+struct TextPreferenceEntry {
+    PdAppConfigKey_e key;
+    PdStringFeature const* feature;
+    std::size_t size;  // the field, terminator included
+    void (PrinterDriverApp::*set)(std::string const& text);
+};
+
+// The text preferences and their setters, which store (the secrets in the keychain) and
+// dispatch.
+constexpr TextPreferenceEntry kTextPreferences[] = {
+    {PdAppConfigKey_ManualPrinterIp, &gc_dfManualPrinterIp,
+     sizeof DeviceAccessSettings::manualPrinterIp, &PrinterDriverApp::SetManualPrinterIp},
+    {PdAppConfigKey_SnmpContextName, &gc_dfSnmpV3ContextName,
+     sizeof DeviceAccessSettings::snmpV3ContextName, &PrinterDriverApp::SetSnmpV3ContextName},
+    {PdAppConfigKey_SnmpReadUserName, &gc_dfSnmpV3ReadUserName,
+     sizeof DeviceAccessSettings::snmpV3ReadUserName, &PrinterDriverApp::SetSnmpV3ReadUserName},
+    {PdAppConfigKey_SnmpCommunity, &gc_dfSnmpV12ReadCommunityName,
+     sizeof DeviceAccessSettings::snmpV12ReadCommunityName,
+     &PrinterDriverApp::SetSnmpV12ReadCommunityName},
+    {PdAppConfigKey_SnmpAuthPw, &gc_dfSnmpV3ReadUserAuthPw,
+     sizeof DeviceAccessSettings::snmpV3ReadUserAuthPw, &PrinterDriverApp::SetSnmpV3ReadUserAuthPw},
+    {PdAppConfigKey_SnmpPrivPw, &gc_dfSnmpV3ReadUserPrivPw,
+     sizeof DeviceAccessSettings::snmpV3ReadUserPrivPw, &PrinterDriverApp::SetSnmpV3ReadUserPrivPw},
+};
+
+TextPreferenceEntry const* FindTextPreference(unsigned key) {
+    for (TextPreferenceEntry const& entry : kTextPreferences)
+        if (static_cast<unsigned>(entry.key) == key) return &entry;
+    return nullptr;
+}
+
 unsigned char ByteOf(PdDataTrait const& trait) {
     return *reinterpret_cast<unsigned char const*>(&trait);
 }
@@ -90,6 +121,13 @@ PdBoundSetting PdBoundSetting::Option(unsigned index) {
 
 PdBoundSetting PdBoundSetting::Preference(PdAppConfigKey_e key) {
     PdBoundSetting setting;
+    if (TextPreferenceEntry const* const text = FindTextPreference(key)) {
+        setting.m_kind = Kind::Preference;
+        setting.m_nIndex = key;
+        setting.m_nTextSize = text->size;
+        setting.m_feature = PdFeatureRef(*text->feature);
+        return setting;
+    }
     PreferenceEntry const* const entry = FindPreference(key);
     if (entry == nullptr) return setting;
     setting.m_kind = Kind::Preference;
@@ -106,11 +144,18 @@ PdBoundSetting PdBoundSetting::Find(PrinterDriverApp* app, PdDataTrait const& tr
         if (&kOptions[k].trait(app->GetInstallableOptions()) == &trait) return Option(k);
     for (PreferenceEntry const& entry : kPreferences)
         if (&app->PreferenceTrait(entry.key) == &trait) return Preference(entry.key);
+    for (TextPreferenceEntry const& entry : kTextPreferences)
+        if (&app->PreferenceTrait(entry.key) == &trait) return Preference(entry.key);
     return {};
 }
 
 bool PdBoundSetting::IsText() const {
-    return m_kind == Kind::Record && m_pMember->storage == PdStorage_e::T;
+    return (m_kind == Kind::Record && m_pMember->storage == PdStorage_e::T) || m_nTextSize != 0;
+}
+
+std::size_t PdBoundSetting::GetTextCapacity() const {
+    if (!IsText()) return 0;
+    return (m_kind == Kind::Record ? m_pMember->size : m_nTextSize) - 1;
 }
 
 unsigned long PdBoundSetting::GetLabelId() const {
@@ -144,7 +189,7 @@ unsigned long long PdBoundSetting::GetNumber(PrinterDriverApp& app) const {
                                   PdGetMemberNumber(app.GetCoreData(), *m_pMember));
         case Kind::Option:
         case Kind::Preference:
-            return ByteOf(Trait(app));
+            return IsText() ? 0 : ByteOf(Trait(app));
         case Kind::None:
             break;
     }
@@ -154,8 +199,11 @@ unsigned long long PdBoundSetting::GetNumber(PrinterDriverApp& app) const {
 std::string PdBoundSetting::GetText(PrinterDriverApp& app) const {
     if (!IsText()) return {};
     auto const* bytes =
-        reinterpret_cast<char const*>(PdGetMemberBytes(app.GetCoreData(), *m_pMember));
-    return std::string(bytes, strnlen(bytes, m_pMember->size));
+        m_kind == Kind::Record
+            ? reinterpret_cast<char const*>(PdGetMemberBytes(app.GetCoreData(), *m_pMember))
+            : reinterpret_cast<char const*>(&Trait(app));
+    std::size_t const size = GetTextCapacity() + 1;
+    return std::string(bytes, strnlen(bytes, size));
 }
 
 void PdBoundSetting::SetNumber(PrinterDriverApp& app, unsigned long long value) const {
@@ -172,7 +220,7 @@ void PdBoundSetting::SetNumber(PrinterDriverApp& app, unsigned long long value) 
             kOptions[m_nIndex].set(app, static_cast<unsigned char>(value));
             return;
         case Kind::Preference:
-            FindPreference(m_nIndex)->set(app, static_cast<unsigned char>(value));
+            if (!IsText()) FindPreference(m_nIndex)->set(app, static_cast<unsigned char>(value));
             return;
         case Kind::None:
             return;
@@ -181,6 +229,10 @@ void PdBoundSetting::SetNumber(PrinterDriverApp& app, unsigned long long value) 
 
 void PdBoundSetting::SetText(PrinterDriverApp& app, std::string const& text) const {
     if (!IsText()) return;
+    if (m_kind == Kind::Preference) {
+        (app.*FindTextPreference(m_nIndex)->set)(text);
+        return;
+    }
     PdConstrainedSlots slots;
     slots.slots[0] = PdConstrainedSlot{m_pMember, {0, text.c_str()}};
     slots.nCount = 1;

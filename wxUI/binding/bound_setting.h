@@ -23,7 +23,7 @@ public:
     static PdBoundSetting Record(PdCoreDataMember const& member);
     // The option at the byte index of the installed options; none past them.
     static PdBoundSetting Option(unsigned index);
-    // A one-byte preference; none for the text preferences.
+    // A preference of the application: one byte, or a text.
     static PdBoundSetting Preference(PdAppConfigKey_e key);
     // The setting of the record or of the installed options of type Dt.
     template <typename Dt>
@@ -39,8 +39,11 @@ public:
 
     Kind GetKind() const { return m_kind; }
     bool IsValid() const { return m_kind != Kind::None; }
-    // A setting of the record held as text (its options' keywords).
+    // A setting held as text: a text of the record (also one of options' keywords) or a text
+    // preference.
     bool IsText() const;
+    // The most bytes a text holds, its terminator left out; 0 for a number.
+    std::size_t GetTextCapacity() const;
     PdFeatureRef GetFeature() const { return m_feature; }
     // The enumerated definition; null for another kind of definition.
     PdEnumFeature const* GetEnumFeature() const { return m_feature.AsEnum(); }
@@ -51,7 +54,7 @@ public:
     PdDataTrait const& Trait(PrinterDriverApp& app) const;
     // The stored number; 0 for a text or none.
     unsigned long long GetNumber(PrinterDriverApp& app) const;
-    // A text's characters up to its terminator, never past its member; empty for a number.
+    // A text's bytes up to its terminator, never past its field; empty for a number.
     std::string GetText(PrinterDriverApp& app) const;
     // A user's change under the rules, with its undo step and dispatch.
     void SetNumber(PrinterDriverApp& app, unsigned long long value) const;
@@ -59,7 +62,8 @@ public:
 
 private:
     Kind m_kind = Kind::None;
-    unsigned m_nIndex = 0;  // member index, option byte or preference key
+    unsigned m_nIndex = 0;        // member index, option byte or preference key
+    std::size_t m_nTextSize = 0;  // the field of a text preference, terminator included
     PdCoreDataMember const* m_pMember = nullptr;
     PdFeatureRef m_feature;
 };

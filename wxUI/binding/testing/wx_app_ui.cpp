@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/printer_driver_app.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
 
 // Shared with the destroy handlers, which outlive the UI when windows do.
@@ -50,3 +51,7 @@ void PdWxAppUi::RelayoutWindow(void const* target) {
 }
 
 std::size_t PdWxAppUi::GetWatchedCount() const { return m_state->watched.size(); }
+
+void PdWxAppUi::ApplyControlUnit(void const* control, PdUnitValues const& values) {
+    if (IsWindowAlive(control)) PdApplyControlUnit(PdWindowOf(control), values, m_state->app);
+}

@@ -34,7 +34,7 @@ public:
     long AddListCtrlColumn(void const*, wxString const&, int) override { return -1; }
     bool SetListCtrlColumnHeader(void const*, long, wxString const&) override { return false; }
     void UpdateListCtrlColumnWidths(void const*) override {}
-    void ApplyControlUnit(void const*, PdUnitValues const&) override {}
+    void ApplyControlUnit(void const* control, PdUnitValues const& values) override;
     bool BeginLanguageChange() override { return false; }
     void EndLanguageChange() override {}
 

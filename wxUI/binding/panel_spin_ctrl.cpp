@@ -1,0 +1,34 @@
+// The panel-side binder of a spin control.
+
+#include "app/printer_driver_app.h"
+#include "wxUI/binding/panel_value_controls.h"
+
+wxWindow* GetOrCreatePanelUnitLabel(Base4Panels* panel, wxString const& featureName,
+                                    wxWindow* otherParent) {
+    return GetOrCreatePanelLabel(panel, featureName + "UNIT", otherParent);
+}
+
+PanelControlData BindPanelFeature(PanelBindOptions<PdCcSpinCtrl> const& options,
+                                  wxString const& featureName, PdDataTrait const& setting,
+                                  wxWindow* otherParent) {
+    return PdBindPanelControl<PdCcSpinCtrl>(
+        options, featureName, setting, otherParent,
+        [&](PdCcSpinCtrl& spin, PanelControlData& data) {
+            wxWindow* const unitLabel =
+                GetOrCreatePanelUnitLabel(options.panel, featureName, otherParent);
+            // On another parent the unit stands behind the control.
+            if (unitLabel != nullptr && otherParent != nullptr) data.AddSizerItem(unitLabel);
+            PrinterDriverApp* const app = options.panel->GetApp();
+            PdSpinUnitSpec const& mm = options.millimetres;
+            spin.BindToSetting(setting, app, data.label, unitLabel, mm.unitTextId, mm.stepDivisor,
+                               mm.minDecimals, mm.maxDecimals);
+            if (!options.twoUnits || app == nullptr) return;
+            PdSpinUnitSpec const& in = options.inches;
+            auto const n = [](int value) { return static_cast<unsigned long>(value); };
+            app->AddUnitControl(static_cast<wxWindow*>(&spin), true,
+                                static_cast<unsigned long>(spin.GetDisplayFactor()), mm.unitTextId,
+                                n(mm.stepDivisor), n(mm.minDecimals), n(mm.maxDecimals),
+                                in.unitTextId, n(in.stepDivisor), n(in.minDecimals),
+                                n(in.maxDecimals));
+        });
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The panel-side binders of the value controls: per control type its layout-name kind, its
+// placement and its creation on another parent, and the options a panel passes.
+
+#include "wxUI/binding/panel_controls.h"
+#include "wxUI/binding/spin_ctrl.h"
+#include "wxUI/binding/text_ctrl.h"
+
+template <>
+struct PdPanelControlTraits<PdCcTextCtrl> {
+    static constexpr int sc_nProportion = 1;
+    static wxString Prefix() { return "TXT"; }
+    static PdCcTextCtrl* Create(wxWindow* parent) {
+        return new PdCcTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                0, wxDefaultValidator, wxTextCtrlNameStr);
+    }
+};
+
+template <>
+struct PdPanelControlTraits<PdCcSpinCtrl> {
+    static constexpr int sc_nProportion = 1;
+    static wxString Prefix() { return "SPIN"; }
+    static PdCcSpinCtrl* Create(wxWindow* parent) {
+        auto* spin = new PdCcSpinCtrl;
+        spin->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
+        return spin;
+    }
+};
+
+// The lengths and converter of a text field (null: texts pass unchanged).
+template <>
+struct PanelBindOptions<PdCcTextCtrl> : PanelBindOptionsBase {
+    unsigned long minLength = 0;
+    unsigned long maxLength = ~0UL;
+    wxValidator* validator = nullptr;
+};
+
+// How a spin control shows its number: one unit specification for a count, or two (millimetres
+// and inches) for a length, which then follows the measuring-unit preference.
+struct PdSpinUnitSpec {
+    unsigned long unitTextId = 0;
+    int stepDivisor = 1;
+    int minDecimals = 0;
+    int maxDecimals = 0;
+};
+
+template <>
+struct PanelBindOptions<PdCcSpinCtrl> : PanelBindOptionsBase {
+    PdSpinUnitSpec millimetres;
+    PdSpinUnitSpec inches;
+    bool twoUnits = false;
+};
+
+// On another parent a text field is at most this wide.
+inline constexpr int gc_nOtherParentTextWidth = 200;
+
+// The shared steps of these binders: the control found or made, its label and its type's
+// placement; `bind(control, data)` binds them, then the constraint icon is attached.
+template <typename C, typename F>
+PanelControlData PdBindPanelControl(PanelBindOptionsBase const& options,
+                                    wxString const& featureName, PdDataTrait const& setting,
+                                    wxWindow* otherParent, F bind) {
+    if (options.panel == nullptr) return {};
+    C* const control = GetOrCreatePanelControl<C>(options.panel, featureName, otherParent);
+    if (control == nullptr) return {};
+    PanelControlData data;
+    data.control = control;
+    data.bindable = control;
+    data.label = GetOrCreatePanelLabel(options.panel, featureName, otherParent);
+    data.sizerFlags = GetDefaultSizerFlags<C>();
+    bind(*control, data);
+    AttachConstraintIcon(options, control, setting, otherParent);
+    return data;
+}
+
+// With another parent a new static text there; else the panel's "<KEY>_LBL_<NAME>UNIT".
+wxWindow* GetOrCreatePanelUnitLabel(Base4Panels* panel, wxString const& featureName,
+                                    wxWindow* otherParent);
+
+PanelControlData BindPanelFeature(PanelBindOptions<PdCcTextCtrl> const& options,
+                                  wxString const& featureName, PdDataTrait const& setting,
+                                  wxWindow* otherParent);
+PanelControlData BindPanelFeature(PanelBindOptions<PdCcSpinCtrl> const& options,
+                                  wxString const& featureName, PdDataTrait const& setting,
+                                  wxWindow* otherParent);

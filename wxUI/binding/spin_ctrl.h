@@ -1,0 +1,65 @@
+#pragma once
+// The spin control bound to a numeric setting: the record holds an integer in units of the
+// feature's divisor, the control shows it as a decimal number in a display unit. A length
+// registered with the application's unit registry follows the measuring-unit preference at
+// once: only its presentation changes, never the record. The slider of the layouts binds no
+// setting; it only hands its scroll events to a listener.
+
+#include "app/app_ui.h"
+#include "wxUI/binding/bindable.h"
+#include "wxUI/controls/slider.h"
+#include "wxUI/controls/spin_ctrl.h"
+
+class PdCcSpinCtrl : public TvCcSpinCtrl, public PdCcBindableEx<PdCcSpinCtrl> {
+public:
+    PdCcSpinCtrl() = default;
+    ~PdCcSpinCtrl() override;
+
+    using TvCcSpinCtrl::Bind;
+    using TvCcSpinCtrl::SetLabelWindow;
+    using TvCcSpinCtrl::SetUnitLabelWindow;
+
+    // Switches the display unit: the shown text follows, the value stays, no event.
+    virtual void SetUnit(int displayFactor, int stepDivisor, int minDecimals, int maxDecimals,
+                         PrinterDriverApp* app, unsigned long unitTextId);
+    // Localises the unit label (with an application) and refreshes the shown text.
+    virtual void SetUnitText(PrinterDriverApp* app, unsigned long unitTextId);
+    void BindAllEvents(TvSharedPointer<EventListener> const& listener) override;
+    // Links the label; with an application it is localised and takes the control's state.
+    virtual void SetLabelWindow(wxWindow* label, PrinterDriverApp* app, unsigned long textId);
+    virtual void SetUnitLabelWindow(wxWindow* label, PrinterDriverApp* app, unsigned long textId);
+
+    // Range, divisor and default from the feature; a stored value outside the range shows the
+    // default and stays in the record. Without application the control changes nothing.
+    void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app, wxWindow* label,
+                       wxWindow* unitLabel, unsigned long unitTextId, int stepDivisor,
+                       int minDecimals, int maxDecimals);
+    void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label,
+                       wxWindow* unitLabel, unsigned long unitTextId, int stepDivisor,
+                       int minDecimals, int maxDecimals);
+    void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
+    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
+                               BindablePrivateDataEx const& data);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcSpinCtrl);
+};
+
+class PdCcSlider : public TvCcSlider, public PdCcBindableEx<PdCcSlider> {
+public:
+    PdCcSlider() = default;
+    ~PdCcSlider() override;
+
+    using TvCcSlider::Bind;
+
+    // The nine scroll events of a slider.
+    void BindAllEvents(TvSharedPointer<EventListener> const& listener) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcSlider);
+};
+
+// The wx side of the application's unit operation: a bound spin control takes the scale as its
+// display factor, the first value as its step divisor and the other two as its decimals; other
+// windows are left alone.
+void PdApplyControlUnit(wxWindow* window, PdUnitValues const& values, PrinterDriverApp* app);

@@ -1,0 +1,162 @@
+#include "wxUI/binding/text_ctrl.h"
+
+#include <algorithm>
+
+#include "app/printer_driver_app.h"
+#include "wxUI/binding/setting_text.h"
+#include "wxUI/controls/bell.h"
+#include "wxUI/controls/text_converters.h"
+#include "wxUI/controls/text_validator.h"
+#include "wxUI/controls/utf32_length.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcTextCtrl, TvCcTextCtrl);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(PdCcTextCtrl, TvCcTextCtrl)
+    EVT_CHAR(PdCcTextCtrl::OnByteLimitChar)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+PdCcTextCtrl::PdCcTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
+                           const wxPoint& position, const wxSize& size, long style,
+                           const wxValidator& validator, const wxString& name)
+    : TvCcTextCtrl(parent, id, value, position, size, style, validator, name) {}
+
+PdCcTextCtrl::~PdCcTextCtrl() { SendDestroyEvent(); }
+
+void PdCcTextCtrl::BindAllEvents(TvSharedPointer<EventListener> const& listener) {
+    ConnectEvent(wxEVT_TEXT, listener, TvCcOrderedHandlers::kFront);
+    ConnectEvent(wxEVT_KILL_FOCUS, listener, TvCcOrderedHandlers::kFront);
+    // wx sends Enter only to a field made to take it.
+    if (HasFlag(wxTE_PROCESS_ENTER))
+        ConnectEvent(wxEVT_TEXT_ENTER, listener, TvCcOrderedHandlers::kFront);
+}
+
+void PdCcTextCtrl::SetLabelWindow(wxWindow* label, PrinterDriverApp* app, unsigned long textId) {
+    TvCcTextCtrl::SetLabelWindow(label);
+    if (app != nullptr && label != nullptr) app->LocalizeWindow(label, textId);
+}
+
+bool PdCcTextCtrl::FitsLimits(wxString const& text) const {
+    std::uint64_t const length = TvGetUtf32Length(text);
+    return length <= GetMaxLength() && (m_maxBytes == kNoLimit || PdUtf8Size(text) <= m_maxBytes);
+}
+
+void PdCcTextCtrl::BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label,
+                                 unsigned long minLength, unsigned long maxLength,
+                                 wxValidator* validator) {
+    BindToSetting(PdBoundSetting::Find(app, setting), app, label, minLength, maxLength, validator);
+}
+
+void PdCcTextCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app,
+                                 wxWindow* label, unsigned long minLength, unsigned long maxLength,
+                                 wxValidator* validator) {
+    PrinterDriverApp* const bound = setting.IsText() ? app : nullptr;
+    SetLabelWindow(label, bound, setting.GetLabelId());
+    auto const capacity = static_cast<unsigned long>(setting.GetTextCapacity());
+    unsigned long const maximum = std::min(maxLength, capacity);
+    // The minimum first, so that the maximum is not held up by an earlier larger minimum.
+    SetMinLength(0);
+    SetMaxLength(maximum);
+    SetMinLength(std::min(minLength, maximum));
+    m_maxBytes = capacity;
+    if (validator != nullptr) SetValidator(*validator);
+    if (bound != nullptr) ShowSettingText(*bound, setting);
+    PdBindControl(this, bound, setting, &PdCcTextCtrl::OnBoundEvent,
+                  &PdCcTextCtrl::OnBoundCoreDataUpdate);
+    Show(IsShown());
+}
+
+void PdCcTextCtrl::ShowSettingText(PrinterDriverApp& app, PdBoundSetting const& setting) {
+    wxString const text = TvCcConvertText(PdGetSettingText(app, setting), GetValidator());
+    if (FitsLimits(text)) SetValueChecked(text, false);
+}
+
+void PdCcTextCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
+    event.Skip();
+    PrinterDriverApp* const app = PdBoundApp(data);
+    if (app == nullptr) return;
+    PdBoundSetting const& setting = data->GetSetting();
+    wxString const typed = GetValue();
+    wxString const current = PdGetSettingText(*app, setting);
+    long from = 0;
+    long to = 0;
+    GetSelection(&from, &to);
+    wxString converted = TvCcConvertText(typed, GetValidator());
+    bool const caretAtEnd = from == to && from >= 0 && static_cast<size_t>(from) == typed.length();
+    // A paste past the limits: the setting's text comes back.
+    if (!FitsLimits(converted)) converted = current;
+    if (converted != typed) {
+        TvCcBell();
+        SetText(converted, false);
+        long const removed =
+            static_cast<long>(typed.length()) - static_cast<long>(converted.length());
+        if (caretAtEnd) {
+            from = to = static_cast<long>(converted.length());
+        } else if (from == to && from >= 1 && removed > 0 && from >= removed) {
+            from -= removed;
+            to = from;
+        }
+        long nowFrom = 0;
+        long nowTo = 0;
+        GetSelection(&nowFrom, &nowTo);
+        if (nowFrom != from || nowTo != to) PlaceSelection(from, to);
+    }
+    if (TvGetUtf32Length(converted) >= GetMinLength() && converted != current) {
+        std::string const bytes = converted.utf8_string();
+        if (bytes != setting.GetText(*app)) setting.SetText(*app, bytes);
+    }
+    Show(IsShown());
+}
+
+void PdCcTextCtrl::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
+                                         BindablePrivateDataEx const& data) {
+    PrinterDriverApp* const app = PdBoundApp(&data);
+    if (app == nullptr) return;
+    // A text setting has no option values: their flags act on the whole field.
+    switch (flags.Get()) {
+        case kCoreDataValueChanged:
+            ShowSettingText(*app, data.GetSetting());
+            break;
+        case kCoreDataOptionsDisabled:
+        case kCoreDataDisabled:
+            ShowSettingText(*app, data.GetSetting());
+            Enable(false);
+            break;
+        case kCoreDataOptionsEnabled:
+        case kCoreDataEnabled:
+            Enable(true);
+            break;
+        case kCoreDataOptionsShown:
+        case kCoreDataShown:
+            PdShowBoundControl(this, GetLabelWindow(), true);
+            break;
+        case kCoreDataOptionsHidden:
+        case kCoreDataHidden:
+            PdShowBoundControl(this, GetLabelWindow(), false);
+            break;
+        default:
+            break;
+    }
+}
+
+void PdCcTextCtrl::OnByteLimitChar(wxKeyEvent& event) {
+    event.Skip();
+    if (m_maxBytes == kNoLimit || TvCcKeyInsertsNothing(event)) return;
+    wxChar32 const typed = event.GetUnicodeKey();
+    if (typed == WXK_NONE) return;
+    wxString const value = GetValue();
+    long from = 0;
+    long to = 0;
+    GetSelection(&from, &to);
+    auto const head = static_cast<size_t>(
+        std::clamp<long>(std::min(from, to), 0, static_cast<long>(value.length())));
+    auto const tail = static_cast<size_t>(
+        std::clamp<long>(std::max(from, to), 0, static_cast<long>(value.length())));
+    wxString const character = TvCcConvertText(wxString(wxUniChar(typed)), GetValidator());
+    std::size_t const bytes =
+        PdUtf8Size(value.Left(head)) + PdUtf8Size(character) + PdUtf8Size(value.Mid(tail));
+    if (bytes <= m_maxBytes) return;
+    TvCcBell();
+    event.Skip(false);
+}

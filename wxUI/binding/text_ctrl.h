@@ -1,0 +1,59 @@
+#pragma once
+// The text field bound to a text setting of the record or a text preference. Every typed
+// character goes through the control's converter (a changed text rings the bell and is
+// corrected in place, the caret kept) and then, when the text has at least the minimum length,
+// to the setting as the user's change. The field also serves as the bound list's in-place
+// editor and as the user name a keychain button watches.
+//
+// The setting's field holds bytes: besides the character limits, the text's UTF-8 form never
+// exceeds the field's capacity; a character that would not fit whole is refused with the bell.
+
+#include <cstdint>
+
+#include "wxUI/binding/bindable.h"
+#include "wxUI/controls/text_ctrl.h"
+
+class PdCcTextCtrl : public TvCcTextCtrl, public PdCcBindableEx<PdCcTextCtrl> {
+public:
+    PdCcTextCtrl() = default;
+    PdCcTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
+                 const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = 0, const wxValidator& validator = wxDefaultValidator,
+                 const wxString& name = wxTextCtrlNameStr);
+    ~PdCcTextCtrl() override;
+
+    using TvCcTextCtrl::Bind;
+    using TvCcTextCtrl::SetLabelWindow;
+
+    // Text updated, focus lost and Enter (for a field with wxTE_PROCESS_ENTER), in this order.
+    void BindAllEvents(TvSharedPointer<EventListener> const& listener) override;
+    // Links the label and, with an application, keeps its text localised.
+    virtual void SetLabelWindow(wxWindow* label, PrinterDriverApp* app, unsigned long textId);
+
+    // The most bytes the text's UTF-8 form may take; no limit at first.
+    void SetMaxBytes(std::uint64_t n) { m_maxBytes = n; }
+    std::uint64_t GetMaxBytes() const { return m_maxBytes; }
+    // Within the character limits and the byte limit.
+    bool FitsLimits(wxString const& text) const;
+
+    // Limits the lengths (the maximum to the setting's capacity), takes the converter, shows the
+    // setting's text and binds; without application the field shows nothing of the setting and
+    // changes nothing.
+    void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app, wxWindow* label,
+                       unsigned long minLength, unsigned long maxLength, wxValidator* validator);
+    void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label,
+                       unsigned long minLength, unsigned long maxLength, wxValidator* validator);
+    void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
+    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
+                               BindablePrivateDataEx const& data);
+
+private:
+    // Shows the setting's text, converted, when it fits the limits.
+    void ShowSettingText(PrinterDriverApp& app, PdBoundSetting const& setting);
+    void OnByteLimitChar(wxKeyEvent& event);
+
+    std::uint64_t m_maxBytes = kNoLimit;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcTextCtrl);
+    wxDECLARE_EVENT_TABLE();
+};
