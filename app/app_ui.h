@@ -74,6 +74,9 @@ public:
     virtual int RunMainLoop() { return 0; }
     // Ends the event loop; false when none runs.
     virtual bool ExitMainLoop() { return false; }
+
+    // Plug-in calls: a new display replaces the main window, which goes first.
+    virtual void DestroyMainDialog() {}
 };
 
 // The starter of the application (the print dialog's extension or a plug-in host).

@@ -102,6 +102,14 @@ void PdHeadlessUi::WatchStarterConnection(int fd, std::function<bool()> dispatch
 void PdHeadlessUi::CreateMainDialog() {
     m_bMainWindow = true;
     m_mainWindow.bShown = true;
+    ++m_nMainWindowsMade;
+}
+
+void PdHeadlessUi::DestroyMainDialog() {
+    if (!m_bMainWindow) return;
+    m_bMainWindow = false;
+    m_mainWindow.bShown = false;
+    ++m_nMainWindowsDestroyed;
 }
 
 int PdHeadlessUi::RunMainLoop() {

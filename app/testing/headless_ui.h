@@ -70,6 +70,7 @@ public:
     void ActivateApplication(bool activate) override;
     void WatchStarterConnection(int fd, std::function<bool()> dispatch) override;
     void CreateMainDialog() override;
+    void DestroyMainDialog() override;
     int RunMainLoop() override;
     bool ExitMainLoop() override;
     // Serves what the starter sent; false once its connection has died (or none is watched).
@@ -87,6 +88,8 @@ public:
     bool m_bExitRequested = false;
 
     bool m_bMainWindow = false;
+    int m_nMainWindowsMade = 0;
+    int m_nMainWindowsDestroyed = 0;
     int m_nFavoriteUpdates = 0;
     int m_nFavoriteSelections = 0;  // the updates that re-selected
     std::set<void const*> m_watched;

@@ -1,0 +1,467 @@
+// Job processing through a host: the call sequences of every kind of job, the assembled jobs
+// (Ghostscript runs the PostScript ones), and the state a host brings back.
+
+#include "app/job_data.h"
+
+#include <cups/ppd.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/testing/app_fixture.h"
+#include "app/testing/plugin_job_host.h"
+#include "app/testing/temp_config_home.h"
+#include "core/model/defaults.h"
+#include "core/pdl/ghostscript_test_util.h"
+#include "core/pdl/pjl_import.h"
+#include "core/pdl/ppd_code.h"
+#include "core/serial/job_settings_comments.h"
+#include "core/text/core_data_text.h"
+#include "filter/process_postscript.h"
+#include "platform/rpc_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kUel[] = "\x1b%-12345X";
+constexpr wchar_t kModel[] = L"ORVANE QUIRA Corvalith V4080";
+
+fs::path SourceDir() {
+    char const* source = std::getenv("CORVALITH_SOURCE_DIR");
+    return source != nullptr ? source : ".";
+}
+
+std::string ReadFile(fs::path const& path) { return PdReadWholeFile(path.string()); }
+
+// The host's settings: copies and duplex differ from the defaults.
+std::string HostSettings() { return "NumCopies=7\nDuplex=False\n"; }
+
+PdCoreData HostRecord() {
+    PdCoreData record;
+    ImportCoreDataFromText(HostSettings(), record);
+    return record;
+}
+
+class JobData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/job-data-test-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
+        m_data.version = VaskCallGetVersion();
+        m_data.modelName = kModel;
+        m_data.jobName = L"Quarterly report";
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    std::string Write(std::string const& name, std::string const& bytes) {
+        fs::path const path = m_folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    // A PostScript job as the driver's filter writes it, from examples/jobs/one-page.ps with a
+    // page-size feature in its setup when `pageSize`.
+    std::string FilterJob(std::string const& name, bool pageSize) {
+        std::string source = ReadFile(SourceDir() / "examples/jobs/one-page.ps");
+        if (pageSize)
+            source.replace(source.find("%%BeginSetup\n") + 13, 0,
+                           "%%BeginFeature: *PageSize A4\n<</PageSize [595 842]>> setpagedevice\n"
+                           "%%EndFeature\n");
+        PdCoreData const record = PdGetCoreDefaults();
+        PdPpdCodePairs_t codes;
+        PdConvertToPpdCode(record, codes, nullptr);
+        std::string const ppdPath = (SourceDir() / "ppd/LYN4080_.ppd").string();
+        ppd_file_t* ppd = ppdOpenFile(ppdPath.c_str());
+        fs::path const path = m_folder / name;
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        std::FILE* in = std::tmpfile();
+        std::fwrite(source.data(), 1, source.size(), in);
+        std::rewind(in);
+        PdJobOutput output{out, false};
+        ProcessPostScript(output, record, in, "Filter title", "filteruser", std::move(codes), ppd);
+        std::fclose(in);
+        std::fclose(out);
+        ppdClose(ppd);
+        return path.string();
+    }
+
+    PdTempConfigHome m_home;
+    TvTestScopedEnv m_ppdFolder{"CORVALITH_PPD_DIR", (SourceDir() / "ppd").string()};
+    fs::path m_folder;
+    VaskCallData m_data;
+};
+
+// One call as the tables give it: the answer, what the data to send became ("-" untouched,
+// "" cleared, "H" a PJL header, "U" the exit sequence, "S" the settings comments, "O" the
+// overrides block) and the range (first > last + 1 for untouched).
+struct Call {
+    ProcessJobDataStatus_e status;
+    char const* data;
+    std::uint64_t first = 1;
+    std::uint64_t last = 1;
+    bool rangeSet = false;
+};
+
+Call DataCall(ProcessJobDataStatus_e status, char const* data) { return {status, data}; }
+Call RangeCall(ProcessJobDataStatus_e status, char const* data, std::uint64_t first,
+               std::uint64_t last) {
+    return {status, data, first, last, true};
+}
+
+std::string KindOf(PdJobHostCall const& call) {
+    if (!call.dataSet) return "-";
+    if (call.data.empty()) return "";
+    if (call.data == kUel) return "U";
+    if (call.data.starts_with(std::string(kUel) + "@PJL")) return "H";
+    if (call.data.starts_with("%%TAVRO-JobSettings: ")) return "S";
+    if (call.data.starts_with("%%Begin Plugin - Overwrites\r\n")) return "O";
+    return "?";
+}
+
+std::string Describe(std::vector<PdJobHostCall> const& calls) {
+    std::string text;
+    for (PdJobHostCall const& call : calls) {
+        text += std::to_string(call.status) + " [" + KindOf(call) + "]";
+        if (call.rangeSet)
+            text += " " + std::to_string(call.range.first) + ".." + std::to_string(call.range.last);
+        text += "; ";
+    }
+    return text;
+}
+
+std::string Describe(std::vector<Call> const& calls) {
+    std::string text;
+    for (Call const& call : calls) {
+        text += std::to_string(call.status) + " [" + call.data + "]";
+        if (call.rangeSet)
+            text += " " + std::to_string(call.first) + ".." + std::to_string(call.last);
+        text += "; ";
+    }
+    return text;
+}
+
+// The language the "@PJL ENTER LANGUAGE" line of a header names.
+std::string Language(std::string const& header) {
+    std::size_t const at = header.rfind("@PJL ENTER LANGUAGE");
+    if (at == std::string::npos) return "";
+    std::string line = header.substr(at, header.find('\r', at) - at);
+    line = line.substr(line.find('=') + 1);
+    return line.substr(line.find_first_not_of(' '));
+}
+
+TEST_F(JobData, EveryKindOfJobByItsCalls) {
+    std::string const pdfBody = "%PDF-1.4\n1 0 obj\n<<>>\nendobj\n%%EOF\n";
+    std::string const ownHeader =
+        std::string(kUel) + "@PJL\r\n@PJL SET QTY=2\r\n@PJL ENTER LANGUAGE = PDF\r\n";
+    std::string const postScript = ReadFile(SourceDir() / "examples/jobs/one-page.ps");
+    std::uint64_t const h = ownHeader.size();
+    std::uint64_t const n = pdfBody.size();
+    std::uint64_t const ps = postScript.size();
+    constexpr auto C = ProcessJobDataContinue;
+    constexpr auto D = ProcessJobDataDone;
+    struct Case {
+        char const* name;
+        std::string file;
+        std::string bytes;
+        char const* language;
+        std::vector<Call> calls;
+    } const cases[] = {
+        {"PDF, extension in capitals",
+         "job.PDF",
+         pdfBody,
+         "PDF",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, n - 1), DataCall(D, "U")}},
+        {"PDF with its own header",
+         "job.pdf",
+         ownHeader + pdfBody,
+         "PDF",
+         {DataCall(C, "H"), RangeCall(D, "-", h, h + n - 1)}},
+        {"PDF ending right after its header",
+         "job.pdf",
+         ownHeader,
+         "PDF",
+         {DataCall(C, "H"), RangeCall(D, "-", h, h - 1)}},
+        {"empty job: nothing to copy at offset 0",
+         "job.pdf",
+         "",
+         "PDF",
+         {DataCall(C, "H"), RangeCall(C, "-", 1, 0), DataCall(D, "U")}},
+        {"PostScript without settings comments, whatever its name",
+         "job.txt",
+         postScript,
+         "POSTSCRIPT",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, ps - 1), DataCall(D, "U")}},
+        {"TIFF in capitals",
+         "scan.TIFF",
+         "II*x",
+         "TIFF",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 3), DataCall(D, "U")}},
+        {"tif",
+         "scan.tif",
+         "II*x",
+         "TIFF",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 3), DataCall(D, "U")}},
+        {"JPEG",
+         "photo.jpeg",
+         "\xff\xd8\xff",
+         "JPEG",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 2), DataCall(D, "U")}},
+        {"jpg",
+         "photo.JpG",
+         "\xff\xd8\xff",
+         "JPEG",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 2), DataCall(D, "U")}},
+        {"PCL",
+         "page.pcl",
+         "\x1b"
+         "E",
+         "PCL",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 1), DataCall(D, "U")}},
+        {"zip",
+         "pages.zip",
+         "PK",
+         "PPML",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 1), DataCall(D, "U")}},
+        {"EPS by name, not PostScript inside",
+         "art.eps",
+         "xx",
+         "POSTSCRIPT",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 1), DataCall(D, "U")}},
+        {"unknown extension",
+         "data.bin",
+         "xx",
+         "(AUTO)",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 1), DataCall(D, "U")}},
+        {"no extension",
+         "data",
+         "xx",
+         "(AUTO)",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 1), DataCall(D, "U")}},
+        {"PJL first line without the exit sequence: no header",
+         "job.pdf",
+         "@PJL SET QTY=2\r\n" + ownHeader,
+         "PDF",
+         {DataCall(C, "H"), RangeCall(C, "-", 0, 16 + h - 1), DataCall(D, "U")}},
+        {"header without a language line takes every line",
+         "job.pdf",
+         std::string(kUel) + "@PJL\n%PDF\n",
+         "PDF",
+         {DataCall(C, "H"), RangeCall(D, "-", 19, 18)}},
+    };
+    for (Case const& c : cases) {
+        std::string const path = Write(c.file, c.bytes);
+        PdJobHostRun const run =
+            PdRunJobThroughHost(path, PdHostSettingsText(HostSettings()), &m_data);
+        EXPECT_EQ(Describe(run.calls), Describe(c.calls)) << c.name;
+        ASSERT_FALSE(run.calls.empty());
+        EXPECT_EQ(Language(run.calls[0].data), c.language) << c.name;
+        EXPECT_TRUE(run.calls[0].data.ends_with("\r\n")) << c.name;
+        EXPECT_TRUE(run.rangesInside) << c.name;
+        fs::remove(path);
+    }
+}
+
+TEST_F(JobData, ThePjlHeaderCarriesTheHostsSettingsAndJob) {
+    std::string const ownHeader = std::string(kUel) +
+                                  "@PJL\r\n@PJL SET USERNAME=\"app\"\r\n@PJL COMMENT kept\r\n"
+                                  "@PJL ENTER LANGUAGE = PDF\r\n";
+    std::string const path = Write("job.pdf", ownHeader + "%PDF-1.4\n");
+    PdJobHostRun const run = PdRunJobThroughHost(path, PdHostSettingsText(HostSettings()), &m_data);
+    ASSERT_EQ(run.status, ProcessJobDataDone);
+    std::string const& header = run.calls[0].data;
+    PdCoreData fromPjl = PdGetCoreDefaults();
+    ImportCoreDataFromPjl(header, fromPjl, 1);
+    ASSERT_NE(HostRecord().Member<DtDuplex>(), PdGetCoreDefaults().Member<DtDuplex>());
+    EXPECT_EQ(fromPjl.Member<DtDuplex>(), HostRecord().Member<DtDuplex>());
+    EXPECT_NE(header.find("@PJL COMMENT kept\r\n"), std::string::npos);
+    EXPECT_NE(header.find("@PJL SET JOBNAME=\"Quarterly report\""), std::string::npos) << header;
+    EXPECT_EQ(run.job, header + "%PDF-1.4\n");
+}
+
+// The job as the driver's filter writes it: PJL header, settings comments, page-size feature.
+TEST_F(JobData, AFilterJobGetsTheHostsCommentsAndOverrides) {
+    std::string const path = FilterJob("filter.ps", true);
+    std::string const bytes = ReadFile(path);
+    std::uint64_t const body = bytes.find("%!PS-Adobe");
+    std::uint64_t const settings = bytes.find("%%TAVRO-JobSettings: ");
+    // The first line after the description's continuation lines.
+    std::uint64_t const endComments = bytes.rfind("\r\n", bytes.find("%%EndComments")) + 2;
+    std::uint64_t const pageSize = bytes.find("%%BeginFeature: *PageSize");
+    ASSERT_LT(pageSize, bytes.size());
+    constexpr auto C = ProcessJobDataContinue;
+    std::vector<Call> const expected = {
+        DataCall(C, "H"),
+        RangeCall(C, "", body, settings - 1),
+        DataCall(C, "-"),  // the old settings comment dropped
+        DataCall(C, "S"),  // the old description dropped, the new pair sent
+        RangeCall(C, "", endComments, pageSize - 1),
+        DataCall(C, "O"),
+        RangeCall(ProcessJobDataDone, "", pageSize, bytes.size() - 1),
+    };
+    PdJobHostRun const run = PdRunJobThroughHost(path, PdHostSettingsText(HostSettings()), &m_data);
+    EXPECT_EQ(Describe(run.calls), Describe(expected));
+    ASSERT_EQ(run.status, ProcessJobDataDone);
+    EXPECT_EQ(Language(run.calls[0].data), "POSTSCRIPT");
+
+    // One pair of comments, the host's; the overrides just before the page size.
+    std::string const& job = run.job;
+    EXPECT_EQ(job.find("%%TAVRO-JobSettings: "), job.rfind("%%TAVRO-JobSettings: "));
+    std::string const assembled = Write("assembled.ps", job);
+    PdCoreData fromComments = PdGetCoreDefaults();
+    std::wstring const wide(assembled.begin(), assembled.end());
+    ASSERT_TRUE(ReadJobSettingsComments(wide.c_str(), fromComments));
+    EXPECT_EQ(ExportCoreDataAsText(fromComments), ExportCoreDataAsText(HostRecord()));
+    PdCoreData fromPjl = PdGetCoreDefaults();
+    ImportCoreDataFromPjl(run.calls[0].data, fromPjl, 1);
+    EXPECT_EQ(fromPjl.Member<DtDuplex>(), HostRecord().Member<DtDuplex>());
+    std::size_t const block = job.find("%%Begin Plugin - Overwrites\r\n");
+    std::string const end = "%%End Plugin - Overwrites\r\n";
+    EXPECT_EQ(job.find(end, block) + end.size(), job.find("%%BeginFeature: *PageSize"));
+
+    // Ghostscript runs the PostScript between the PJL header and the closing exit sequence.
+    if (!HaveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+    std::size_t const start = job.find("%!PS-Adobe");
+    std::size_t const stop = job.rfind(kUel);
+    ASSERT_LT(start, stop);
+    GsResult const gs = RunGhostscript(job.substr(start, stop - start));
+    EXPECT_EQ(gs.status, 0) << gs.output;
+    EXPECT_EQ(gs.output.find("Error"), std::string::npos) << gs.output;
+
+    // Processing the result again replaces its block and comments by the same ones.
+    std::string const again = Write("again.ps", job);
+    PdJobHostRun const second =
+        PdRunJobThroughHost(again, PdHostSettingsText(HostSettings()), &m_data);
+    EXPECT_EQ(second.status, ProcessJobDataDone);
+    EXPECT_EQ(second.job, job);
+}
+
+TEST_F(JobData, AFilterJobWithoutPageSizeEndsWithTheRestOfTheFile) {
+    std::string const path = FilterJob("filter.ps", false);
+    std::string const bytes = ReadFile(path);
+    std::uint64_t const endComments = bytes.rfind("\r\n", bytes.find("%%EndComments")) + 2;
+    PdJobHostRun const run = PdRunJobThroughHost(path, PdHostSettingsText(HostSettings()), &m_data);
+    ASSERT_EQ(run.calls.size(), 5u) << Describe(run.calls);
+    EXPECT_EQ(Describe({run.calls.back()}),
+              Describe({RangeCall(ProcessJobDataDone, "", endComments, bytes.size() - 1)}));
+}
+
+TEST_F(JobData, ACommentsJobNeedsCallDataForItsBody) {
+    std::string const path = FilterJob("filter.ps", true);
+    PdJobHostRun const run = PdRunJobThroughHost(path, PdHostSettingsText(HostSettings()), nullptr);
+    ASSERT_EQ(run.calls.size(), 2u);
+    EXPECT_EQ(run.calls[0].status, ProcessJobDataContinue);
+    EXPECT_EQ(run.calls[1].status, ProcessJobDataFailed);
+}
+
+// The state a host brings back.
+TEST_F(JobData, StatesFromTheHost) {
+    std::string const path = Write("job.pdf", "%PDF-1.4\n");
+    std::string const settings = PdHostSettingsText(HostSettings());
+    std::vector<unsigned char> first;
+    ASSERT_EQ(PdCallProcessJobData(path, settings, first, &m_data).status, ProcessJobDataContinue);
+    ASSERT_EQ(first.size(), kProcessJobDataStateSize);
+    ProcessJobDataState body;
+    ASSERT_TRUE(ReadProcessJobDataState(first.data(), first.size(), body));
+    EXPECT_EQ(body.phase, 2u);
+    EXPECT_EQ(body.jobType, 2u);
+    EXPECT_EQ(body.pjlMode, 2u);
+    EXPECT_EQ(body.hasHeader, 0u);
+    EXPECT_EQ(body.position, 0u);
+    EXPECT_EQ(body.record.Member<DtNumCopies>(), HostRecord().Member<DtNumCopies>());
+    // The padding stays zero.
+    for (std::size_t at : {13u, 14u, 15u, 27140u, 27141u, 27142u, 27143u})
+        EXPECT_EQ(first[at], 0) << at;
+
+    struct Case {
+        char const* name;
+        std::function<void(ProcessJobDataState&)> change;
+        ProcessJobDataStatus_e status;
+    } const cases[] = {
+        {"as returned", [](ProcessJobDataState&) {}, ProcessJobDataContinue},
+        {"phase 4", [](ProcessJobDataState& s) { s.phase = 4; }, ProcessJobDataFailed},
+        {"phase past 2^31", [](ProcessJobDataState& s) { s.phase = 0x80000000u; },
+         ProcessJobDataFailed},
+        {"position at the end", [](ProcessJobDataState& s) { s.position = 9; },
+         ProcessJobDataContinue},
+        {"position past the end", [](ProcessJobDataState& s) { s.position = 10; },
+         ProcessJobDataFailed},
+        {"position 2^64-1", [](ProcessJobDataState& s) { s.position = ~std::uint64_t{0}; },
+         ProcessJobDataFailed},
+        {"job type 6", [](ProcessJobDataState& s) { s.jobType = 6; }, ProcessJobDataFailed},
+        {"job type 8", [](ProcessJobDataState& s) { s.jobType = 8; }, ProcessJobDataFailed},
+        {"PJL mode 0", [](ProcessJobDataState& s) { s.pjlMode = 0; }, ProcessJobDataFailed},
+        {"PJL mode 3", [](ProcessJobDataState& s) { s.pjlMode = 3; }, ProcessJobDataFailed},
+        {"header flag 2", [](ProcessJobDataState& s) { s.hasHeader = 2; }, ProcessJobDataFailed},
+        {"finishing, position past the end",
+         [](ProcessJobDataState& s) { s.phase = 3, s.position = 10; }, ProcessJobDataFailed},
+        {"finishing", [](ProcessJobDataState& s) { s.phase = 3; }, ProcessJobDataDone},
+        {"a damaged record is repaired",
+         [](ProcessJobDataState& s) {
+             std::memset(static_cast<void*>(&s.record), 0xFF, sizeof s.record);
+         },
+         ProcessJobDataContinue},
+    };
+    for (Case const& c : cases) {
+        ProcessJobDataState changed = body;
+        c.change(changed);
+        std::string const bytes = WriteProcessJobDataState(changed);
+        std::vector<unsigned char> state(bytes.begin(), bytes.end());
+        std::vector<unsigned char> const before = state;
+        PdJobHostCall const call = PdCallProcessJobData(path, settings, state, &m_data);
+        EXPECT_EQ(call.status, c.status) << c.name;
+        if (c.status == ProcessJobDataFailed) {
+            EXPECT_EQ(state, before) << c.name;
+            EXPECT_FALSE(call.dataSet || call.rangeSet) << c.name;
+        }
+    }
+}
+
+TEST_F(JobData, AStateOfAnotherLengthStartsANewJob) {
+    std::string const path = Write("job.pdf", "%PDF-1.4\n");
+    std::string const settings = PdHostSettingsText(HostSettings());
+    for (std::size_t length :
+         {std::size_t{0}, kProcessJobDataStateSize - 1, kProcessJobDataStateSize + 1}) {
+        std::vector<unsigned char> state(length, 0x5A);
+        PdJobHostCall const call = PdCallProcessJobData(path, settings, state, &m_data);
+        EXPECT_EQ(call.status, ProcessJobDataContinue) << length;
+        EXPECT_EQ(KindOf(call), "H") << length;
+        EXPECT_EQ(state.size(), kProcessJobDataStateSize) << length;
+    }
+}
+
+TEST_F(JobData, AFileThatCannotBeReadFailsAndKeepsTheState) {
+    std::string const settings = PdHostSettingsText(HostSettings());
+    for (std::string const& path : {std::string("/nonexistent/job.pdf"), m_folder.string(),
+                                    std::string("/dev/zero"), std::string()}) {
+        std::vector<unsigned char> state(5, 1);
+        PdJobHostCall const call = PdCallProcessJobData(path, settings, state, &m_data);
+        EXPECT_EQ(call.status, ProcessJobDataFailed) << path;
+        EXPECT_EQ(state, std::vector<unsigned char>(5, 1)) << path;
+    }
+}
+
+TEST_F(JobData, TheOverridesBlockHoldsTheDictionaryAndFeatureCode) {
+    PdCoreData const record = HostRecord();
+    std::wstring const ppd = (SourceDir() / "ppd/LYN4080_.ppd").wstring();
+    std::string const withPpd = MakePluginOverwrites(record, ppd);
+    std::string const withoutPpd = MakePluginOverwrites(record, L"");
+    EXPECT_TRUE(withoutPpd.starts_with("%%Begin Plugin - Overwrites\r\n"));
+    EXPECT_TRUE(withoutPpd.ends_with("%%End Plugin - Overwrites\r\n"));
+    EXPECT_EQ(withoutPpd, MakePluginOverwrites(record, L"/nonexistent.ppd"));
+    EXPECT_GT(withPpd.size(), withoutPpd.size());
+    EXPECT_NE(withPpd.find("stopped"), std::string::npos);
+    if (!HaveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+    GsResult const gs = RunGhostscript(withPpd);
+    EXPECT_EQ(gs.status, 0) << gs.output;
+}
+
+}  // namespace
