@@ -147,6 +147,7 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
 
     bool const synchronous = batches.size() == 1;
     bool ok = false;
+    bool missing = false;  // a request that was due went unanswered
     for (SnmpRequestBatch& batch : batches) {
         if (batch.oidPairs.empty()) continue;
         batch.lock = &lock;
@@ -163,7 +164,8 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
                                          batch.oidPairs) ||
                      ok;
             } else {
-                ok = true;  // the request's own bindings stand in: they match no wanted OID
+                ok = true;  // something went out: the host is not stamped as failed
+                missing = true;
             }
             continue;
         }
@@ -176,6 +178,7 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
         if (!sent) snmp_free_pdu(request);
         ProcessEvents(socket->Handle(), 0);
         ok = ok || sent;
+        missing = missing || !sent;
     }
 
     if (!synchronous) {
@@ -193,7 +196,10 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
                     break;
                 }
             }
-            if (waited >= budget) break;
+            if (waited >= budget) {
+                missing = true;
+                break;
+            }
             TvStopWatch watch(1);
             ProcessEvents(socket->Handle(), std::min(kEventSliceMs, budget - waited));
             watch.Stop();
@@ -203,5 +209,5 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
     check.SetResult(ok);
     // Outstanding requests end with the socket, before the batches they point to.
     socket.reset();
-    return ok;
+    return ok && !missing;
 }
