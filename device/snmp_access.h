@@ -27,8 +27,8 @@ bool SnmpGetInteger(DeviceAccessSettings const& settings, std::string const& oid
 bool SnmpCheckDevice(DeviceAccessSettings const& settings);
 
 // Asks for every item with get-next requests in batches (snmp_request.h): one batch
-// synchronously, several asynchronously within a wait budget of 2 s per outstanding request
-// (0.5 s to 60 s). Appends each answer whose OID is a wanted one to `results`,
+// synchronously, several asynchronously, a few in flight at a time, within a wait budget of 2 s
+// per request (0.5 s to 60 s in all). Appends each answer whose OID is a wanted one to `results`,
 // never clears it. True when every request was answered; false also when some went out but a reply
 // is missing (timed out, or still due when the budget ran out): `results` then holds only part of
 // what the printer has, and callers that rebuild a whole list from it must keep the old one. Even

@@ -146,13 +146,14 @@ TEST_F(SnmpAccess, OneBatchGoesSynchronously) {
     ExpectTable(results, 30);
 }
 
+// Twelve batches: more than go out at once, the rest as replies come in.
 TEST_F(SnmpAccess, SeveralBatchesGoAsynchronously) {
-    SNMPTEST_START(snmpd, TableConfig(240));
+    SNMPTEST_START(snmpd, TableConfig(600));
     for (DeviceAccessSettings const& settings :
          {V1Settings(snmpd->Port()), V3Settings(snmpd->Port())}) {
         std::vector<SnmpVb> results;
-        EXPECT_TRUE(SnmpGetValues(settings, TableItems(240), results));
-        ExpectTable(results, 240);
+        EXPECT_TRUE(SnmpGetValues(settings, TableItems(600), results));
+        ExpectTable(results, 600);
     }
 }
 

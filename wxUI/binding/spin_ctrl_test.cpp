@@ -159,6 +159,18 @@ TEST_F(BoundSpinCtrl, ACountTakesOneUnitAndNoRegistration) {
               wxString::Format("%u", static_cast<unsigned>(Record().Member<DtNumCopies>().Val())));
 }
 
+// Without a stacker or stapler the offset count keeps its default: a changed number refused
+// for the installed options goes back to the record's.
+TEST_F(BoundSpinCtrl, ARefusedNumberComesBackFromTheRecord) {
+    m_spin->BindToSetting(Record().Member<DtOffsetCopiesCount>(), &app, nullptr, nullptr, 0, 1, 0,
+                          0);
+    unsigned int const before = Record().Member<DtOffsetCopiesCount>().Val();
+    m_spin->SetValue(static_cast<int>(before) + 1, true);
+    EXPECT_EQ(Record().Member<DtOffsetCopiesCount>().Val(), before);
+    EXPECT_EQ(m_spin->GetValue(), static_cast<int>(before));
+    EXPECT_EQ(Shown(), wxString::Format("%u", before));
+}
+
 TEST_F(BoundSpinCtrl, TheSliderHandsItsScrollEventsOn) {
     auto* slider = new PdCcSlider;
     slider->Create(Panel(), wxID_ANY, 0, 0, 100, wxPoint(10, 200), wxSize(200, -1));
