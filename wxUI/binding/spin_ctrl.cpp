@@ -145,8 +145,8 @@ void PdCcSpinCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
 }
 
 void PdCcSpinCtrl::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
-    long long const stored = StoredNumber(app, setting);
-    if (GetValue() != stored) SetValue(ToInt(stored));
+    int const shown = ShownValue(StoredNumber(app, setting), RangeOf(setting));
+    if (GetValue() != shown) SetValue(shown);
 }
 
 void PdCcSpinCtrl::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,

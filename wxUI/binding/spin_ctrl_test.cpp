@@ -106,6 +106,9 @@ TEST_F(BoundSpinCtrl, AStoredValueOutsideTheRangeShowsTheDefaultAndStays) {
     Record().Member<DtGutter>().Set(9000000);
     BindGutter();
     EXPECT_EQ(m_spin->GetValue(), gc_dfGutter.defaultValue);
+    // Also when the value is announced again, not only when the control is bound.
+    app.RefreshControl(static_cast<wxWindow*>(m_spin));
+    EXPECT_EQ(m_spin->GetValue(), gc_dfGutter.defaultValue);
     EXPECT_EQ(Record().Member<DtGutter>().Val(), 9000000);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }
