@@ -46,20 +46,6 @@ protected:
             if (auto* button = dynamic_cast<PdCcRadioButton*>(child)) buttons.push_back(button);
         return buttons;
     }
-    // Hands one update to every listener whose target lies in the window (or is it).
-    void Announce(wxWindow* root, unsigned flags, std::list<unsigned long> const& values = {}) {
-        std::vector<TvSharedPointer<CoreDataListener>> listeners;
-        for (auto const& entry : app.GetCoreDataListenerEntries()) {
-            if (!entry.Valid()) continue;
-            bool inside = entry.listener->HasTargetObject(root);
-            for (wxWindow* child : root->GetChildren())
-                inside = inside || entry.listener->HasTargetObject(child);
-            if (inside) listeners.push_back(entry.listener);
-        }
-        for (auto const& listener : listeners)
-            listener->OnCoreDataUpdate(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(flags)),
-                                       values);
-    }
 
     PdHostedTestPanel* m_panel = nullptr;
     wxStaticText* m_label = nullptr;
