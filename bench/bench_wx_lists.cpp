@@ -17,6 +17,7 @@ namespace {
 class PaintedTabList : public PdCcTabListBox {
 public:
     void PaintVisibleRows(wxDC& dc) const {
+        ReadTabColumns();
         wxRect row(0, 0, GetClientSize().x, 0);
         for (size_t line = GetVisibleRowsBegin(); line < GetVisibleRowsEnd(); ++line) {
             row.height = OnMeasureItem(line);
@@ -28,8 +29,8 @@ public:
 };
 
 // 500 rows: pages on tab paper of either tray, and pages on body paper with two sheets
-// before or after them; every third row selected, tabs not allowed (red rows), scrolled to the
-// middle.
+// before or after them, scrolled to the middle. Argument 0: tabs allowed and nothing selected
+// (no backgrounds); 1: every third row selected and tabs not allowed (red rows).
 void BM_PaintTabTree500(benchmark::State& state) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "tabs");
     auto* parent = new PdTabListTestParent(frame, wxPoint(0, 0), wxSize(400, 420));
@@ -49,8 +50,9 @@ void BM_PaintTabTree500(benchmark::State& state) {
     list->Create(parent, wxID_ANY, wxPoint(10, 30), wxSize(300, 380),
                  wxBORDER_THEME | wxLB_MULTIPLE);
     list->SetItemCount(parent->MapRows());
-    for (size_t row = 0; row < list->GetItemCount(); row += 3) list->Select(row);
-    list->SetTabsAllowed(false);
+    const bool backgrounds = state.range(0) != 0;
+    for (size_t row = 0; backgrounds && row < list->GetItemCount(); row += 3) list->Select(row);
+    list->SetTabsAllowed(!backgrounds);
     frame->SetClientSize(400, 420);
     frame->Show();
     list->ScrollToRow(list->GetItemCount() / 2);
@@ -64,7 +66,7 @@ void BM_PaintTabTree500(benchmark::State& state) {
     dc.SelectObject(wxNullBitmap);
     frame->Destroy();
 }
-BENCHMARK(BM_PaintTabTree500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintTabTree500)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 constexpr int kCells = 2000;
 

@@ -4,7 +4,24 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include "wxUI/binding/tab_list_parent.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcTabListBox, wxVListBox);
+
+PdCcTabListBox::PdCcTabListBox() { Bind(wxEVT_PAINT, &PdCcTabListBox::OnPaintStart, this); }
+
+void PdCcTabListBox::OnPaintStart(wxPaintEvent& event) {
+    ReadTabColumns();
+    event.Skip();
+}
+
+void PdCcTabListBox::ReadTabColumns() const {
+    const auto* parent = dynamic_cast<const PdCcTabListParent*>(GetParent());
+    if (parent == nullptr) return;
+    const int origin = ClientToScreen(wxPoint(0, 0)).x;
+    m_column1 = parent->GetTab1Column() - origin;
+    m_column2 = parent->GetTab2Column() - origin;
+}
 
 void PdCcTabListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const {
     const bool selected = IsSelected(row);

@@ -11,7 +11,7 @@
 
 class PdCcTabListBox : public wxVListBox {
 public:
-    PdCcTabListBox() = default;
+    PdCcTabListBox();
 
     // Takes effect at the next paint.
     void SetTabsAllowed(bool allowed) { m_tabsAllowed = allowed; }
@@ -25,12 +25,21 @@ public:
     static constexpr int kRowHeight = 31;
 
 protected:
+    // Reads the parent's tray columns into the list's client coordinates for the rows drawn
+    // next; every paint starts with it.
+    void ReadTabColumns() const;
+
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override;
     wxCoord OnMeasureItem(size_t) const override { return kRowHeight; }
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const override;
 
 private:
+    void OnPaintStart(wxPaintEvent& event);
+
     bool m_tabsAllowed = false;
+    // The two tray columns' x, read once per paint: each read asks the X server.
+    mutable int m_column1 = 0;
+    mutable int m_column2 = 0;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcTabListBox);
 };

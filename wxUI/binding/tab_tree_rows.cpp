@@ -147,9 +147,7 @@ void PdCcTabListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const 
     }
     wxDCFontChanger font(dc, GetParent()->GetFont());
 
-    const int column1 = ScreenToClient(wxPoint(parent->GetTab1Column(), 0)).x;
-    const int column2 = ScreenToClient(wxPoint(parent->GetTab2Column(), 0)).x;
-    TreeRow tree(dc, rect, NumberColumnWidth(dc), column1, column2);
+    TreeRow tree(dc, rect, NumberColumnWidth(dc), m_column1, m_column2);
     const bool isFirst = entry == &entries.front();
     const bool isLast = entry == &entries.back();
     if (tab == &entry->m_value.m_tabData) {
