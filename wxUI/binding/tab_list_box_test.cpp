@@ -209,7 +209,9 @@ TEST_F(TabListBoxTest, ClicksAndForwardedKeysSelectAndRowsTurnRedWhileTabsAreNot
         ASSERT_TRUE(shot.Ok());
         const wxColour selection = shot.At(RowCentre(1).x, RowCentre(1).y);
         EXPECT_FALSE(IsRed(selection));
-        EXPECT_FALSE(IsPaper(selection)) << "the platform's selection rectangle";
+        EXPECT_TRUE(
+            guitest::ColourNear(selection, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)))
+            << "the platform's selection rectangle";
         EXPECT_TRUE(guitest::ColourNear(shot.At(RowCentre(5).x, RowCentre(5).y), selection));
         for (int row : {0, 2, 3, 4, 6}) {
             EXPECT_TRUE(IsRed(shot.At(RowCentre(row).x, RowCentre(row).y))) << row;
