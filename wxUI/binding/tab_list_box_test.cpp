@@ -324,7 +324,13 @@ TEST_F(TabListBoxTest, RowsTheParentNoLongerMapsStayEmpty) {
     EXPECT_EQ(lonely.Ink(wxRect(0, 0, 200, 2 * kRow)), 0);
 }
 
-// The per-page tab panel's layout line.
+// A layout's own subclass of the list.
+class LayoutTabList : public PdCcTabListBox {
+    wxDECLARE_DYNAMIC_CLASS(LayoutTabList);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(LayoutTabList, PdCcTabListBox);
+
+// The per-page tab panel's layout line, and a subclass.
 TEST_F(TabListBoxTest, LayoutsMakeAMultipleSelectionListWithAThemedBorder) {
     static const bool s_registered = [] {
         wxXmlResource::Get()->AddHandler(new PdCcTabListBoxXmlHandler);
@@ -337,7 +343,9 @@ TEST_F(TabListBoxTest, LayoutsMakeAMultipleSelectionListWithAThemedBorder) {
     ASSERT_TRUE(resources.Load(
         "<object class=\"PdCcTabListBox\" name=\"TABSPPS_LIST_TABTREE\">"
         "<style>wxDOUBLE_BORDER|wxLB_MULTIPLE</style><pos>5,5</pos><size>250,120</size>"
-        "<tooltip>Tabs</tooltip></object>"));
+        "<tooltip>Tabs</tooltip></object>"
+        "<object class=\"PdCcTabListBox\" name=\"sub\" subclass=\"LayoutTabList\">"
+        "<style>wxSIMPLE_BORDER</style></object>"));
     auto* loaded = dynamic_cast<PdCcTabListBox*>(
         wxXmlResource::Get()->LoadObject(holder, "TABSPPS_LIST_TABTREE", "PdCcTabListBox"));
     ASSERT_NE(loaded, nullptr);
@@ -350,6 +358,11 @@ TEST_F(TabListBoxTest, LayoutsMakeAMultipleSelectionListWithAThemedBorder) {
     const Shot shot(loaded, "tab-tree-from-layout");
     ASSERT_TRUE(shot.Ok());
     EXPECT_GT(shot.Ink(wxRect(0, 0, 250, kRow)), 0);
+    auto* sub = dynamic_cast<LayoutTabList*>(
+        wxXmlResource::Get()->LoadObject(holder, "sub", "PdCcTabListBox"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->GetWindowStyleFlag() & wxBORDER_MASK, wxBORDER_THEME);
+    EXPECT_FALSE(sub->HasMultipleSelection());
 
     wxXmlResource local;
     auto* handler = new PdCcTabListBoxXmlHandler;
