@@ -46,14 +46,14 @@ bool IsRed(const wxColour& colour) { return guitest::ColourNear(colour, wxColour
 class TabListBoxTest : public guitest::FrameTest {
 protected:
     // The parent with the two tray column headers above the list, the list under them.
-    void MakeTree(std::vector<PdRangeOf<PdTrayData>> const& entries, int rows = 8) {
+    void MakeTree(std::vector<PdRangeOf<PdTrayData>> const& entries) {
         parent = new PdTabListTestParent(Panel(), wxPoint(0, 0), wxSize(420, 400));
         tab1 = new wxWindow(parent, wxID_ANY, wxPoint(120, 4), wxSize(30, 20));
         tab2 = new wxWindow(parent, wxID_ANY, wxPoint(180, 4), wxSize(30, 20));
         parent->SetColumnHeaders(tab1, tab2);
         for (auto const& entry : entries) parent->Entries().push_back(entry);
         list = new PdCcTabListBox;
-        ASSERT_TRUE(list->Create(parent, wxID_ANY, wxPoint(10, 30), wxSize(300, kRow * rows + 4),
+        ASSERT_TRUE(list->Create(parent, wxID_ANY, wxPoint(10, 30), wxSize(300, kRow * 8 + 4),
                                  wxBORDER_THEME | wxLB_MULTIPLE));
         list->SetItemCount(parent->MapRows());
         list->SetTabsAllowed(true);
@@ -78,6 +78,8 @@ protected:
     wxWindow* tab1 = nullptr;
     wxWindow* tab2 = nullptr;
     PdCcTabListBox* list = nullptr;
+    // Where the tree's parts lie in the list: the number column's width (the trunk), the two
+    // tray columns and the branch.
     int n = 0;
     int c1 = 0;
     int c2 = 0;
