@@ -103,7 +103,13 @@ void PdCcTextCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     }
     if (TvGetUtf32Length(converted) >= GetMinLength() && converted != current) {
         std::string const bytes = converted.utf8_string();
-        if (bytes != setting.GetText(*app)) setting.SetText(*app, bytes);
+        if (bytes != setting.GetText(*app)) {
+            wxWeakRef<wxWindow> const self(this);
+            setting.SetText(*app, bytes);
+            if (!PdShowRecordAfterSet(
+                    self, data, [&](PrinterDriverApp& now) { ShowSettingText(now, setting); }))
+                return;
+        }
     }
     Show(IsShown());
 }
