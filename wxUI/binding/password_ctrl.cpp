@@ -69,8 +69,11 @@ void PdCcPasswordCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data)
     event.Skip();
     PrinterDriverApp* const app = PdBoundApp(data);
     if (app == nullptr || !IsPasswordConfirmed()) return;
-    std::string const bytes = GetValue().utf8_string();
     PdBoundSetting const& setting = data->GetSetting();
+    wxString const value = GetValue();
+    // The shown password itself: a stored one that is no UTF-8 stays as it was.
+    if (value == TvCcConvertText(PdGetSettingText(*app, setting), GetValidator())) return;
+    std::string const bytes = value.utf8_string();
     // A paste may have got past the typed-character check: never store a cut password.
     if (bytes.size() > setting.GetTextCapacity()) {
         TvCcBell();

@@ -115,6 +115,19 @@ TEST_F(BoundPassword, AConfirmedPasswordIsWrittenWhenLeftAnUnconfirmedOneNever) 
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
 }
 
+TEST_F(BoundPassword, AStoredPasswordThatIsNoUtf8IsWrittenOnlyWhenEdited) {
+    std::strcpy(Record().Member<DtOutputMethodFolderNamePassword>().Data(), "ab\xFF");
+    PdCoreData const before = Record();
+    PdCcPasswordCtrl* const password = Bind(PdBoundSetting::Of<DtOutputMethodFolderNamePassword>(), 1, 32);
+    EXPECT_EQ(password->GetPasswordField()->GetValue(), L"ab\uFFFD");
+    guitest::Click(password->GetPasswordField());
+    guitest::Click(m_other);
+    EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+    Enter(password, "abc", "abc");
+    EXPECT_EQ(TextOf<DtOutputMethodFolderNamePassword>(), "abc");
+}
+
 TEST_F(BoundPassword, TheLimitCountsTheFieldsBytes) {
     // The account-track password keeps 8 bytes: four two-byte letters.
     PdCcPasswordCtrl* const password = Bind(PdBoundSetting::Of<DtAccountTrackPassword>(), 0, 8);
