@@ -4,6 +4,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "wxUI/binding/check_box.h"
+#include "wxUI/binding/choice.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
@@ -14,19 +16,15 @@
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
 
-namespace {
-
-// The classes the layouts create by name; naming them links them in.
-void NameLayoutClasses() {
-    wxClassInfo const* const classes[] = {
-        wxCLASSINFO(MainDialog),       wxCLASSINFO(PdCcToolsScroller),
-        wxCLASSINFO(PdCcBitmapButton), wxCLASSINFO(PdCcFavoritesComboBox),
-        wxCLASSINFO(PdCcSplitButton),  wxCLASSINFO(PdStandInPanel)};
-    (void)classes;
-    (void)PdStandInPanelCount();
-}
-
-}  // namespace
+// The classes the layouts create by name. Naming them in an object the program keeps links
+// them in: the optimiser drops an unused local array, and with it the reference.
+extern wxClassInfo const* const gc_pdLayoutClasses[];
+wxClassInfo const* const gc_pdLayoutClasses[] = {
+    wxCLASSINFO(MainDialog),       wxCLASSINFO(PdCcToolsScroller),
+    wxCLASSINFO(PdCcBitmapButton), wxCLASSINFO(PdCcFavoritesComboBox),
+    wxCLASSINFO(PdCcSplitButton),  wxCLASSINFO(PdStandInPanel),
+    wxCLASSINFO(PdCcCheckBox),     wxCLASSINFO(PdCcChoice),
+    wxCLASSINFO(PdCcSpinCtrl)};
 
 void PdInitSettingsResources() {
     static bool const s_done = [] {
@@ -42,7 +40,8 @@ void PdInitSettingsResources() {
         resources->AddHandler(new TvCcListCtrlXmlHandler);
         resources->AddHandler(new wxImageXmlHandler);
         resources->InitAllHandlers();
-        NameLayoutClasses();
+        // The stand-in panels' classes come in with their count.
+        (void)PdStandInPanelCount();
         InitMainLayoutResources();
         InitPanelImageResources();
         InitAboutLogoResources();
