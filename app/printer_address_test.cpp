@@ -5,6 +5,7 @@
 #include "app/printer_address.h"
 
 #include <arpa/inet.h>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "device/testing/web_server_fixture.h"
 #include "platform/cups_test_server.h"
 #include "platform/rpc_test_support.h"
 #include "util/printer.h"
@@ -234,6 +236,28 @@ TEST_F(QueueOfAnotherServer, TheAddressIsThatOfThePrinterBehindTheOtherQueue) {
     for (Case const& c : cases) {
         TvPrinter const printer(c.queue);
         EXPECT_EQ(PdGetPrinterAddress(printer), c.address) << c.queue;
+    }
+}
+
+// A server that wants a login learns nothing: the lookup never sends a password, even where
+// another part of the program has one to give.
+TEST(PrinterAddressQuery, AServerAskingForALoginGetsNoCredentials) {
+    static int asked = 0;
+    cupsSetPasswordCB2([](char const*, http_t*, char const*, char const*,
+                          void*) -> char const* { return asked++ == 0 ? "secret" : nullptr; },
+                       nullptr);
+    std::string why;
+    std::unique_ptr<WebServerFixture> server = WebServerFixture::Start("127.0.0.1", &why);
+    ASSERT_TRUE(server) << why;
+    server->Script("/", WebRaw("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic "
+                               "realm=\"CUPS\"\r\nContent-Length: 0\r\n\r\n"));
+    EXPECT_EQ(
+        PdQueryDeviceUri("ipp://127.0.0.1:" + std::to_string(server->HttpPort()) + "/printers/q"),
+        std::nullopt);
+    std::vector<WebRequest> const requests = server->Requests();
+    ASSERT_FALSE(requests.empty());
+    for (WebRequest const& request : requests) {
+        EXPECT_EQ(request.bytes.find("Authorization:"), std::string::npos) << request.bytes;
     }
 }
 
