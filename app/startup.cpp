@@ -9,6 +9,7 @@
 #include "app/pde_endpoint.h"
 #include "app/printer_address.h"
 #include "app/printer_driver_app.h"
+#include "app/vask_call_protocol.h"
 #include "core/constraints/installable_options_fit.h"
 #include "core/constraints/platform_data_merge.h"
 #include "core/constraints/ppd_sync.h"
@@ -65,6 +66,7 @@ bool PrinterDriverApp::OnCmdLineParsed() {
     }
     if (char const* name = std::getenv(kPdeVaskConnectionVariable)) {
         if (!PdUiConnect(name)) return false;
+        PdUiSetMaxFrameSize(kVaskMaxFrameSize);
         m_nLaunchMode = RunVask;
         m_launchFlags = PdLaunchFlags(kLaunchVask);
         return true;
@@ -77,10 +79,11 @@ bool PrinterDriverApp::OnInit(int argc, char const* const* argv) {
     TvTlsLibraryInit();
     PdUiSetAppUi(&m_ui);
     if (!OnCmdLineArguments(argc, argv) || !OnCmdLineParsed()) return false;
-    if (m_nLaunchMode != RunPde) return true;
+    if (m_nLaunchMode == RunStandalone) return true;
 
     static PdUiStarterPeer s_starter;
     SetPeer(&s_starter);
+    if (m_nLaunchMode == RunVask) return true;
     std::string printerId;
     PdUiGetPrinterId(printerId);
     TvPrinter const printer(printerId);
