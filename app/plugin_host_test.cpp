@@ -280,19 +280,45 @@ TEST_F(PluginHost, TheFeatureInfoStringOfTheHostsSettings) {
     EXPECT_NE(output.find("feature-info: JSIV=10;"), std::string::npos) << output;
 }
 
-TEST_F(PluginHost, AWholeJobThroughTheHost) {
+// The host's job is the job that the same calls make in this process, byte for byte.
+TEST_F(PluginHost, WholeJobsThroughTheHost) {
     std::string const settingsText = "NumCopies=7\nDuplex=False\n";
     std::string const settings = Write("settings.txt", settingsText);
-    std::string const pdf = Write("job.pdf", "%PDF-1.4\n1 0 obj\n<<>>\nendobj\n%%EOF\n");
-    std::string const out = m_home.Root() + "/printer-job";
-    std::string const output = Run({"job=" + pdf + "," + out + "," + settings}, "wait",
-                                   {"--job-name", "Quarterly report"});
-    EXPECT_TRUE(Has(output, "ProcessJobData: status=1 calls=3")) << output;
-    std::string const job = PdReadWholeFile(out);
-    EXPECT_TRUE(job.starts_with("\x1b%-12345X@PJL")) << job;
-    EXPECT_NE(job.find("@PJL SET JOBNAME=\"Quarterly report\""), std::string::npos) << job;
-    EXPECT_NE(job.find("%PDF-1.4\n1 0 obj\n<<>>\nendobj\n%%EOF\n\x1b%-12345X"), std::string::npos)
-        << job;
+    PdCoreData record = PdGetCoreDefaults();
+    ImportCoreDataFromText("NumCopies=9\n", record);
+    auto const [header, postScript] = PdMakeJobSettingsParts(record);
+    std::string const pageSize =
+        "%%BeginFeature: *PageSize A4\r\n<</PageSize [595 842]>> setpagedevice\r\n"
+        "%%EndFeature\r\n";
+    VaskCallData data;
+    data.version = VaskCallGetVersion();
+    data.printerName = L"Front office";
+    data.jobName = L"Quarterly report";
+    data.modelName = L"ORVANE QUIRA Corvalith V4080";
+    data.configText1 = L"App";
+    data.configText2 = L"Vendor";
+    data.configScope = 1;
+    struct Case {
+        char const* name;
+        std::string bytes;
+        char const* status;
+    } const cases[] = {
+        {"a PDF", "%PDF-1.4\n1 0 obj\n<<>>\nendobj\n%%EOF\n", "status=1 calls=3"},
+        {"a PostScript job with settings comments and a page size",
+         header + postScript + pageSize + "showpage\r\n", "status=1 calls=7"},
+    };
+    for (Case const& c : cases) {
+        std::string const path = Write("job", c.bytes);
+        std::string const out = m_home.Root() + "/printer-job";
+        std::string const output = Run({"job=" + path + "," + out + "," + settings}, "wait",
+                                       {"--job-name", "Quarterly report"});
+        EXPECT_TRUE(Has(output, std::string("ProcessJobData: ") + c.status)) << c.name << output;
+        PdJobHostRun const here =
+            PdRunJobThroughHost(path, PdHostSettingsText(settingsText), &data);
+        EXPECT_EQ(PdReadWholeFile(out), here.job) << c.name;
+        EXPECT_NE(here.job.find("@PJL SET JOBNAME=\"Quarterly report\""), std::string::npos)
+            << c.name;
+    }
 }
 
 // The host dies while the settings window is open: the application ends, it does not hang.
