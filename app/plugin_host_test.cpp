@@ -2,11 +2,9 @@
 // headless settings program, makes its calls over the RPC layer and prints what came back.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 
 #include "app/testing/app_fixture.h"
 #include "app/testing/plugin_job_host.h"
+#include "app/testing/wake_receiver.h"
 #include "core/model/defaults.h"
 #include "core/model/printer_address_file.h"
 #include "core/text/core_data_text.h"
@@ -225,52 +224,32 @@ TEST_F(PluginHost, TheSettingsOfJobFiles) {
 }
 
 TEST_F(PluginHost, BeginPrintWakesTheCallsAddressElseTheStoredOne) {
-    int const receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(receiver, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(receiver, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length);
-    TvTestScopedEnv const port("CORVALITH_WAKE_ON_LAN_PORT",
-                               std::to_string(ntohs(address.sin_port)));
+    PdWakeReceiver receiver;
+    ASSERT_NE(receiver.Port(), 0);
+    TvTestScopedEnv const port("CORVALITH_WAKE_ON_LAN_PORT", std::to_string(receiver.Port()));
     std::ofstream(m_runtime.Path() + "/addresses") << "";
-    ASSERT_TRUE(PdSetPrinterMacAddress("Stored", {0x00, 0x80, 0x92, 0x01, 0x02, 0x03}));
+    TvMacAddress const stored = {0x00, 0x80, 0x92, 0x01, 0x02, 0x03};
+    ASSERT_TRUE(PdSetPrinterMacAddress("Stored", stored));
 
-    auto const received = [receiver] {
-        std::vector<std::string> macs;
-        pollfd ready{receiver, POLLIN, 0};
-        while (::poll(&ready, 1, 100) > 0) {
-            unsigned char packet[256];
-            if (::recv(receiver, packet, sizeof packet, 0) == 102)
-                macs.push_back(std::string(reinterpret_cast<char*>(packet) + 6, 6));
-        }
-        return macs;
-    };
     struct Case {
         char const* name;
         std::vector<std::string> options;
-        std::string mac;
+        std::vector<TvMacAddress> macs;
     } const cases[] = {
         {"the call's address",
          {"--mac", "00:11:22:33:44:55", "--printer-id", "Stored"},
-         std::string("\x00\x11\x22\x33\x44\x55", 6)},
-        {"the stored one", {"--printer-id", "Stored"}, std::string("\x00\x80\x92\x01\x02\x03", 6)},
+         std::vector<TvMacAddress>(20, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55})},
+        {"the stored one", {"--printer-id", "Stored"}, std::vector<TvMacAddress>(20, stored)},
         {"a short MAC element: the stored one",
          {"--mac", "00:11:22", "--printer-id", "Stored"},
-         std::string("\x00\x80\x92\x01\x02\x03", 6)},
-        {"none", {"--printer-id", "Unknown"}, ""},
+         std::vector<TvMacAddress>(20, stored)},
+        {"none", {"--printer-id", "Unknown"}, {}},
     };
     for (Case const& c : cases) {
         std::string const output = Run({"wake"}, "wait", c.options);
         EXPECT_TRUE(Has(output, "BeginPrint: answer=YES result=")) << c.name << "\n" << output;
-        std::vector<std::string> const macs = received();
-        EXPECT_EQ(macs,
-                  c.mac.empty() ? std::vector<std::string>() : std::vector<std::string>(20, c.mac))
-            << c.name;
+        EXPECT_EQ(receiver.Received(), c.macs) << c.name;
     }
-    ::close(receiver);
 }
 
 TEST_F(PluginHost, TheFeatureInfoStringOfTheHostsSettings) {

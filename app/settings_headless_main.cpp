@@ -32,10 +32,10 @@
 #include "app/plugin_operations.h"
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
+#include "app/testing/wake_receiver.h"
 #include "core/text/core_data_text.h"
 #include "pde/settings_protocol.h"
 #include "platform/rpc_listener.h"
-#include "util/wake_on_lan.h"
 
 namespace {
 
@@ -111,12 +111,8 @@ bool ServeUntilWindow(PdHeadlessUi& ui) {
 void UseLoopbackWakeOnLan() {
     char const* port = std::getenv("CORVALITH_WAKE_ON_LAN_PORT");
     if (port == nullptr) return;
-    static TvWakeOnLanTargets s_targets;
-    auto const number = static_cast<unsigned short>(std::atoi(port));
-    s_targets.broadcast.limitedBroadcast = "127.0.0.1";
-    s_targets.broadcast.interfaces = [] { return TvInterfaceList_t(); };
-    s_targets.standardPorts = {number, number};
-    s_targets.hasIpv4 = [] { return true; };
+    static TvWakeOnLanTargets const s_targets =
+        PdLoopbackWakeTargets(static_cast<unsigned short>(std::atoi(port)));
     PdSetPluginWakeOnLanTargets(&s_targets);
 }
 

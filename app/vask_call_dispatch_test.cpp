@@ -4,10 +4,6 @@
 #include "app/vask_call_dispatch.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -19,12 +15,12 @@
 #include "app/plugin_calls.h"
 #include "app/testing/app_fixture.h"
 #include "app/testing/plugin_job_host.h"
+#include "app/testing/wake_receiver.h"
 #include "core/model/defaults.h"
 #include "core/model/printer_address_file.h"
 #include "core/pdl/pjl_import.h"
 #include "core/text/core_data_text.h"
 #include "platform/rpc_test_support.h"
-#include "util/wake_on_lan.h"
 
 namespace fs = std::filesystem;
 
@@ -227,48 +223,18 @@ TEST_F(GetSettingsTest, FromTheCommentsElseFromThePjlHeader) {
     }
 }
 
-// A UDP receiver on loopback where BeginPrint's packets go: both standard ports lead to it, so
-// each burst of five arrives twice.
+// BeginPrint's packets go to a receiver on loopback.
 class BeginPrintTest : public VaskCall_ {
 protected:
     void SetUp() override {
         VaskCall_::SetUp();
-        m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        ASSERT_GE(m_socket, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        socklen_t length = sizeof address;
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        unsigned short const port = ntohs(address.sin_port);
-        m_targets.broadcast.limitedBroadcast = "127.0.0.1";
-        m_targets.broadcast.interfaces = [] { return TvInterfaceList_t(); };
-        m_targets.standardPorts = {port, port};
-        m_targets.hasIpv4 = [] { return true; };
+        ASSERT_NE(m_receiver.Port(), 0);
         PdSetPluginWakeOnLanTargets(&m_targets);
     }
-    void TearDown() override {
-        PdSetPluginWakeOnLanTargets(nullptr);
-        if (m_socket >= 0) ::close(m_socket);
-    }
-    // The MAC addresses of the packets that arrived.
-    std::vector<TvMacAddress> Received() {
-        std::vector<TvMacAddress> macs;
-        pollfd ready{m_socket, POLLIN, 0};
-        while (::poll(&ready, 1, 50) > 0) {
-            unsigned char packet[256];
-            ssize_t const got = ::recv(m_socket, packet, sizeof packet, 0);
-            if (got != 102) continue;
-            TvMacAddress mac;
-            std::memcpy(mac.data(), packet + 6, 6);
-            macs.push_back(mac);
-        }
-        return macs;
-    }
+    void TearDown() override { PdSetPluginWakeOnLanTargets(nullptr); }
 
-    int m_socket = -1;
-    TvWakeOnLanTargets m_targets;
+    PdWakeReceiver m_receiver;
+    TvWakeOnLanTargets m_targets = PdLoopbackWakeTargets(m_receiver.Port());
     PdTempConfigHome m_home;
 };
 
@@ -296,7 +262,7 @@ TEST_F(BeginPrintTest, TheCallsAddressElseTheStoredOne) {
         data.macAddress = c.mac;
         data.printerId = c.printerId;
         EXPECT_TRUE(Dispatch("BeginPrint", {}, &data).ran) << c.name;
-        EXPECT_EQ(Received(), c.expected) << c.name;
+        EXPECT_EQ(m_receiver.Received(), c.expected) << c.name;
     }
 }
 

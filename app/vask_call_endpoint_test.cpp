@@ -71,7 +71,9 @@ TEST(VaskCallDataHolder, MissingShortAndOddElements) {
         {"version as text: version 0", [](TvRpcArray& a) { a[VaskDataVersion] = TvRpcValue("48"); },
          [](VaskCallData const* d) { return d != nullptr && d->version == 0; }},
         {"version 48 + 2^32 is not 48",
-         [](TvRpcArray& a) { a[VaskDataVersion] = TvRpcValue(std::int64_t{48} + (std::int64_t{1} << 32)); },
+         [](TvRpcArray& a) {
+             a[VaskDataVersion] = TvRpcValue(std::int64_t{48} + (std::int64_t{1} << 32));
+         },
          [](VaskCallData const* d) { return d != nullptr && d->version == 0; }},
         {"an empty name: null", [](TvRpcArray& a) { a[VaskDataPrinterName] = TvRpcValue(""); },
          [](VaskCallData const* d) { return d->printerName == nullptr; }},
