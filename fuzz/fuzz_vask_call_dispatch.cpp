@@ -52,9 +52,9 @@ TvRpcValue ValueOf(std::string const& field) {
         case 1:
             return TvRpcValue(rest);
         case 2: {
-            std::int64_t number = 0;
-            for (unsigned char c : rest) number = number * 256 + c;
-            return TvRpcValue(number);
+            std::uint64_t number = 0;
+            for (char c : rest) number = number * 256 + static_cast<unsigned char>(c);
+            return TvRpcValue(static_cast<std::int64_t>(number));
         }
         default:
             return TvRpcValue();
@@ -109,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     TvRpcDictionary dictionary;
     for (int k = 0; k < 7 && in.More(); ++k) {
         std::string const field = in.Field();
-        std::string const key = std::to_string(field.empty() ? 0 : field[0] % 8);
+        std::string const key =
+            std::to_string(field.empty() ? 0 : static_cast<unsigned char>(field[0]) % 8);
         dictionary[key] = ValueOf(field.empty() ? field : field.substr(1));
     }
     TvRpcValue callData;
