@@ -3,6 +3,7 @@
 
 #include "app/plugin_calls.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -25,37 +26,34 @@
 
 namespace {
 
-// The functions' names, result types and parameter types in dictionary-key order; null stands
-// for the count 0 of a function without result.
-constexpr char const* kRevision0Signatures[] = {
-    "GetInterfaceRevisionCrc",
-    "uint32_t",
-    "const uint32_t",
-    "ShowPluginAndGetChangedSettings",
-    "bool",
-    "WritableBufferParameter",
-    "const uint32_t",
-    "GetSettings",
-    "bool",
-    "const ReadOnlyStringParameter",
-    "WritableBufferParameter",
-    "ProcessJobData",
-    "ProcessJobDataStatus_e",
-    "const ReadOnlyStringParameter",
-    "const ReadOnlyBufferParameter",
-    "ProcessJobDataPrintRange",
-    "WritableBufferParameter",
-    "WritableBufferParameter",
-    "BeginPrint",
-    nullptr,
-    "MakeFeatureInfoString",
-    "bool",
-    "const ReadOnlyBufferParameter",
-    "WritableStringParameter",
-    "GetSupportedModelNames",
-    nullptr,
-    "WritableBufferParameter",
+// A function of the interface: its name, its result type (none: the count 0 goes in its place)
+// and its parameter types, in dictionary-key order.
+struct Signature {
+    char const* name;
+    char const* result;
+    std::array<char const*, 5> parameters;
 };
+
+constexpr Signature kRevision0Signatures[] = {
+    {"GetInterfaceRevisionCrc", "uint32_t", {"const uint32_t"}},
+    {"ShowPluginAndGetChangedSettings", "bool", {"WritableBufferParameter", "const uint32_t"}},
+    {"GetSettings", "bool", {"const ReadOnlyStringParameter", "WritableBufferParameter"}},
+    {"ProcessJobData",
+     "ProcessJobDataStatus_e",
+     {"const ReadOnlyStringParameter", "const ReadOnlyBufferParameter", "ProcessJobDataPrintRange",
+      "WritableBufferParameter", "WritableBufferParameter"}},
+    {"BeginPrint", nullptr, {}},
+    {"MakeFeatureInfoString", "bool", {"const ReadOnlyBufferParameter", "WritableStringParameter"}},
+    {"GetSupportedModelNames", nullptr, {"WritableBufferParameter"}},
+};
+
+// A name or type as the checksum takes it: blanks as "_".
+void AddType(unsigned& crc, char const* type) {
+    std::string text = type;
+    for (char& c : text)
+        if (c == ' ') c = '_';
+    PdCalcCrcLowerCase(crc, text.c_str());
+}
 
 // A settings text as the host passes it: the buffer without its terminating byte.
 template <typename Buffer>
@@ -71,15 +69,14 @@ TvWakeOnLanTargets const* g_pWakeOnLanTargets = nullptr;
 std::uint32_t GetInterfaceRevisionCrc(std::uint32_t revision) {
     unsigned crc = 0xFFFFFFFFu;
     if (revision != 0) return crc;
-    for (char const* piece : kRevision0Signatures) {
-        if (piece == nullptr) {
+    for (Signature const& function : kRevision0Signatures) {
+        AddType(crc, function.name);
+        if (function.result != nullptr)
+            AddType(crc, function.result);
+        else
             PdCalcCrcHtoN(crc, 0u);
-            continue;
-        }
-        std::string text = piece;
-        for (char& c : text)
-            if (c == ' ') c = '_';
-        PdCalcCrcLowerCase(crc, text.c_str());
+        for (char const* parameter : function.parameters)
+            if (parameter != nullptr) AddType(crc, parameter);
     }
     return crc;
 }
