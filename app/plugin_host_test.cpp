@@ -17,9 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/printer_driver_app.h"
 #include "app/testing/app_fixture.h"
+#include "app/testing/headless_ui.h"
 #include "app/testing/plugin_job_host.h"
 #include "app/testing/wake_receiver.h"
+#include "app/vask_call_dispatch.h"
 #include "core/model/defaults.h"
 #include "core/model/printer_address_file.h"
 #include "core/text/core_data_text.h"
@@ -128,6 +131,18 @@ protected:
         std::string const path = m_home.Root() + "/" + name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
+    }
+
+    // The call data that Run's options give, for the same call in this process.
+    static VaskCallData CallData() {
+        VaskCallData data;
+        data.version = VaskCallGetVersion();
+        data.printerName = L"Front office";
+        data.modelName = L"ORVANE QUIRA Corvalith V4080";
+        data.configText1 = L"App";
+        data.configText2 = L"Vendor";
+        data.configScope = 1;
+        return data;
     }
 
     std::string ReportPath() const { return m_runtime.Path() + "/report"; }
@@ -252,11 +267,27 @@ TEST_F(PluginHost, BeginPrintWakesTheCallsAddressElseTheStoredOne) {
     }
 }
 
+// The host gets the string that the same call makes in this process.
 TEST_F(PluginHost, TheFeatureInfoStringOfTheHostsSettings) {
+    std::string const settingsText = "NumCopies=5\nDuplex=False\n";
     std::string const output =
-        Run({"info=" + Write("settings.txt", "NumCopies=5\n")}, "wait", {"--language", "0x0407"});
+        Run({"info=" + Write("settings.txt", settingsText)}, "wait", {"--language", "0x0407"});
     EXPECT_TRUE(Has(output, "MakeFeatureInfoString: answer=YES result=01")) << output;
-    EXPECT_NE(output.find("feature-info: JSIV=10;"), std::string::npos) << output;
+
+    PdHeadlessUi ui;
+    PrinterDriverApp app(ui);
+    VaskCallData data = CallData();
+    data.languageId = 0x0407;
+    std::string const text = PdHostSettingsText(settingsText);
+    TvRpcDictionary dictionary{{"1", TvRpcBytes(text.begin(), text.end())}};
+    {
+        VaskCallParameters parameters(dictionary);
+        ASSERT_TRUE(VaskCallDispatch("MakeFeatureInfoString", &parameters, &data));
+    }
+    std::string const* here = dictionary["2"].Text();
+    ASSERT_NE(here, nullptr);
+    ASSERT_TRUE(here->starts_with("JSIV=10;")) << *here;
+    EXPECT_TRUE(Has(output, "feature-info: " + *here)) << output;
 }
 
 // The host's job is the job that the same calls make in this process, byte for byte.
@@ -269,14 +300,8 @@ TEST_F(PluginHost, WholeJobsThroughTheHost) {
     std::string const pageSize =
         "%%BeginFeature: *PageSize A4\r\n<</PageSize [595 842]>> setpagedevice\r\n"
         "%%EndFeature\r\n";
-    VaskCallData data;
-    data.version = VaskCallGetVersion();
-    data.printerName = L"Front office";
+    VaskCallData data = CallData();
     data.jobName = L"Quarterly report";
-    data.modelName = L"ORVANE QUIRA Corvalith V4080";
-    data.configText1 = L"App";
-    data.configText2 = L"Vendor";
-    data.configScope = 1;
     struct Case {
         char const* name;
         std::string bytes;
