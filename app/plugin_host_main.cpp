@@ -331,7 +331,7 @@ bool Host::Show(Call const& call) {
     if (parts && parts->size() == 2 && (*parts)[0].Bytes()) {
         TvRpcBytes const& text = *(*parts)[0].Bytes();
         std::printf("settings: %zu bytes\n", text.size());
-        std::fwrite(text.data(), 1, text.empty() ? 0 : text.size() - 1, stdout);
+        if (!text.empty()) std::fwrite(text.data(), 1, text.size() - 1, stdout);
     }
     return true;
 }
@@ -379,7 +379,8 @@ bool Host::Job(Call const& call) {
         if (status == 2) break;
         state = EntryBytes(reply->second, "5");
         TvRpcBytes const data = EntryBytes(reply->second, "4");
-        if (data != TvRpcBytes(std::begin(kUnset), std::end(kUnset)))
+        // Untouched, the data keeps the host's marker; cleared, there is nothing to send.
+        if (!data.empty() && data != TvRpcBytes(std::begin(kUnset), std::end(kUnset)))
             std::fwrite(data.data(), 1, data.size(), out);
         TvRpcBytes const rangeBytes = EntryBytes(reply->second, "3");
         ProcessJobDataPrintRange range = unset;
