@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/vask_call_endpoint.h"
+#include "app/vask_call_protocol.h"
 #include "core/model/defaults.h"
 #include "core/model/job_user_name.h"
 #include "core/model/system_lookups.h"
@@ -65,6 +67,9 @@ std::unique_ptr<com_tavro_qrzv_lyn4080_96_ui> com_tavro_qrzv_lyn4080_96_ui::init
                                    self->raiseUI(ClampLevel(*value));
                                return std::optional<TvRpcValue>(TvRpcValue());
                            });
+    self->m_server->Handle(kVaskCallFunctionEx, [](TvRpcConnection&, TvRpcValue const& argument) {
+        return std::optional<TvRpcValue>(PdVaskCallFunctionEx(argument));
+    });
     self->m_server->SetOnDied([self] { self->connectionDied(); });
     if (!self->m_server->Call(S::setDelegate, TvRpcValue())) return nullptr;
     return endpoint;
@@ -110,6 +115,10 @@ bool PdUiConnect(std::string const& serviceName) {
         });
     }
     return true;
+}
+
+void PdUiSetMaxFrameSize(std::size_t size) {
+    if (g_endpoint) g_endpoint->server().SetMaxFrameSize(size);
 }
 
 void PdUiRelease() {

@@ -42,6 +42,8 @@ private:
 void PdUiSetAppUi(PdAppUi* ui);
 
 bool PdUiConnect(std::string const& serviceName);
+// A plug-in host's calls carry jobs' data: a larger frame limit than the print dialog's.
+void PdUiSetMaxFrameSize(std::size_t size);
 void PdUiRelease();
 // The application became active (true) or stopped being the active one: its windows follow the
 // print dialog's level.

@@ -55,6 +55,11 @@ PdLanguage_e GetLanguageFromLangId(std::uint16_t langId);
 // data.
 void PreparePluginCoreData(VaskCallData const* data, PdCoreData& record, int mode);
 
+// The end of a display for a plug-in host: with OK the record (setCoreData:) and then its
+// settings text (uiFinished:cancel: NO), with Cancel only uiFinished:cancel: YES. The window
+// goes; the application keeps serving the host.
+void PdEndPluginUi(PrinterDriverApp& app, bool cancel);
+
 // Prepares the running application (in plug-in mode) for the call's printer with the record
 // (null: the defaults fitted to the options) and, unless `noWindow`, gives it a new main window.
 // Flag bit 0 asks for a read-only display. False when no application runs.

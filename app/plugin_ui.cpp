@@ -1,8 +1,10 @@
 // The settings user interface of a plug-in call: the running application takes over the call's
 // printer and record.
 
+#include "app/pde_endpoint.h"
 #include "app/plugin_operations.h"
 #include "app/printer_driver_app.h"
+#include "core/text/core_data_text.h"
 #include "util/utf8_converter.h"
 
 namespace {
@@ -65,4 +67,16 @@ bool StartPluginUi(PrinterDriverApp*& app, bool noWindow, VaskCallData const* da
     if (ui.HasMainWindow()) ui.DestroyMainDialog();
     ui.CreateMainDialog();
     return true;
+}
+
+void PdEndPluginUi(PrinterDriverApp& app, bool cancel) {
+    if (cancel) {
+        PdUiFinished(nullptr, 0, true);
+    } else {
+        app.SendCoreDataToPeer();
+        std::string text = ExportCoreDataAsText(app.GetCoreData());
+        text.push_back('\0');
+        PdUiFinished(reinterpret_cast<unsigned char const*>(text.data()), text.size(), false);
+    }
+    app.GetUi().DestroyMainDialog();
 }

@@ -5,13 +5,17 @@
 //   CORVALITH_SETTINGS_SCRIPT  steps separated by ";":
 //     quit          before start-up: end at once, never connecting
 //     set:Name=Value  set one setting (the settings text form's names), as a loaded file does
-//     ok            send the record to the starter and end the run
-//     cancel        end the run without sending anything
+//     ok            send the record to the starter and end the run (plug-in mode: answer the
+//                   shown window with OK and go on)
+//     cancel        end the run without sending anything (plug-in mode: answer the shown
+//                   window with Cancel and go on)
+//     window        serve the starter until a window is shown
 //     drop          let the connection go, the process going on
 //     sleep:N       do nothing for N milliseconds
 //     wait          serve the starter until its connection dies
 //     probe         try a second connection to the starter's service
 //   CORVALITH_SETTINGS_REPORT  a file that receives what the program saw, "key=value" lines.
+//   CORVALITH_WAKE_ON_LAN_PORT  plug-in wake-ups go to this UDP port on 127.0.0.1 only.
 
 #include <poll.h>
 
@@ -24,8 +28,11 @@
 #include <vector>
 
 #include "app/pde_endpoint.h"
+#include "app/plugin_calls.h"
+#include "app/plugin_operations.h"
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
+#include "app/testing/wake_receiver.h"
 #include "core/text/core_data_text.h"
 #include "pde/settings_protocol.h"
 #include "platform/rpc_listener.h"
@@ -91,11 +98,39 @@ void ServeUntilDeath(PdHeadlessUi& ui) {
     }
 }
 
+// Serves the starter until the main window is shown; false when the connection died first.
+bool ServeUntilWindow(PdHeadlessUi& ui) {
+    while (!ui.m_bExitRequested && ui.m_nStarterFd >= 0 && !ui.m_bMainWindow) {
+        pollfd fd{ui.m_nStarterFd, POLLIN, 0};
+        if (poll(&fd, 1, -1) < 0) continue;
+        if (!ui.DispatchStarter()) return false;
+    }
+    return ui.m_bMainWindow;
+}
+
+void UseLoopbackWakeOnLan() {
+    char const* port = std::getenv("CORVALITH_WAKE_ON_LAN_PORT");
+    if (port == nullptr) return;
+    static TvWakeOnLanTargets const s_targets =
+        PdLoopbackWakeTargets(static_cast<unsigned short>(std::atoi(port)));
+    PdSetPluginWakeOnLanTargets(&s_targets);
+}
+
 int RunScript(PrinterDriverApp& app, PdHeadlessUi& ui, std::vector<std::string> const& steps,
               Report& report) {
     for (std::string const& step : steps) {
         if (ui.m_bExitRequested) break;
         ui.DispatchStarter();
+        if (app.IsVaskMode() && (step == "ok" || step == "cancel")) {
+            PdEndPluginUi(app, step == "cancel");
+            report.Add("display", step);
+            continue;
+        }
+        if (step == "window") {
+            report.Add("window-shown", ServeUntilWindow(ui) ? "yes" : "no");
+            report.Add("read-only", app.IsReadOnly() ? "yes" : "no");
+            continue;
+        }
         if (step == "ok") {
             app.SendCoreDataToPeer();
             report.Add("end", "ok");
@@ -129,6 +164,7 @@ int RunScript(PrinterDriverApp& app, PdHeadlessUi& ui, std::vector<std::string> 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    UseLoopbackWakeOnLan();
     std::vector<std::string> const steps = ScriptSteps();
     if (!steps.empty() && steps.front() == "quit") return 0;
     Report report;

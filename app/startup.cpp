@@ -9,6 +9,7 @@
 #include "app/pde_endpoint.h"
 #include "app/printer_address.h"
 #include "app/printer_driver_app.h"
+#include "app/vask_call_protocol.h"
 #include "core/constraints/installable_options_fit.h"
 #include "core/constraints/platform_data_merge.h"
 #include "core/constraints/ppd_sync.h"
@@ -65,6 +66,7 @@ bool PrinterDriverApp::OnCmdLineParsed() {
     }
     if (char const* name = std::getenv(kPdeVaskConnectionVariable)) {
         if (!PdUiConnect(name)) return false;
+        PdUiSetMaxFrameSize(kVaskMaxFrameSize);
         m_nLaunchMode = RunVask;
         m_launchFlags = PdLaunchFlags(kLaunchVask);
         return true;

@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "app/vask_call_parameters.h"
+#include "core/pdl/pjl_job_header.h"
+#include "core/serial/job_settings_comments.h"
 
 namespace {
 
@@ -93,4 +95,10 @@ PdJobHostRun PdRunJobThroughHost(std::string const& path, std::string const& set
     }
     if (fd >= 0) ::close(fd);
     return run;
+}
+
+PdJobSettingsParts PdMakeJobSettingsParts(PdCoreData const& record) {
+    return {
+        BuildPjlJobHeader(record, "", "user", "job", nullptr, static_cast<PjlJobKind>(2), 1, 1),
+        "%!PS-Adobe-3.0\r\n" + WriteJobSettingsComments(record) + "%%EndComments\r\nshowpage\r\n"};
 }

@@ -39,3 +39,11 @@ PdJobHostRun PdRunJobThroughHost(std::string const& path, std::string const& set
 
 // The settings text form a host passes: the text and one terminating zero byte.
 std::string PdHostSettingsText(std::string const& text);
+
+// The two places a job carries its settings, for a record: a PJL header made from it, and the
+// start of a PostScript job with its settings comments.
+struct PdJobSettingsParts {
+    std::string pjlHeader;
+    std::string postScript;
+};
+PdJobSettingsParts PdMakeJobSettingsParts(PdCoreData const& record);
