@@ -6,6 +6,7 @@
 
 #include "core/model/defaults.h"
 #include "core/text/core_data_text.h"
+#include "core/text/settings_file.h"
 
 namespace {
 
@@ -25,5 +26,21 @@ void BM_ImportCoreDataFromText(benchmark::State& state) {
                             static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_ImportCoreDataFromText);
+
+// A settings file of the default record: written, and read back.
+void BM_WriteSettingsFile(benchmark::State& state) {
+    PdPlatformData const platform;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PdWriteSettingsFile(PdGetCoreDefaults(), platform));
+}
+BENCHMARK(BM_WriteSettingsFile);
+
+void BM_ReadSettingsFile(benchmark::State& state) {
+    std::string const file = PdWriteSettingsFile(PdGetCoreDefaults(), PdPlatformData());
+    for (auto _ : state) benchmark::DoNotOptimize(PdReadSettingsFile(file));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(file.size()));
+}
+BENCHMARK(BM_ReadSettingsFile);
 
 }  // namespace

@@ -6,16 +6,6 @@
 #include <cstdio>
 
 #include "app/printer_driver_app.h"
-#include "wxUI/controls/window_helpers.h"
-
-namespace {
-
-gboolean OnStarterReadable(gint, GIOCondition, gpointer data) {
-    auto const& dispatch = *static_cast<std::function<bool()> const*>(data);
-    return dispatch() ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
-}
-
-}  // namespace
 
 PdSettingsUi::~PdSettingsUi() { WatchStarterConnection(-1, nullptr); }
 
@@ -74,7 +64,15 @@ void PdSettingsUi::WatchStarterConnection(int fd, std::function<bool()> dispatch
     m_starterDispatch = std::move(dispatch);
     if (fd < 0 || !m_starterDispatch) return;
     auto const conditions = static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR);
-    m_nStarterSource = g_unix_fd_add(fd, conditions, OnStarterReadable, &m_starterDispatch);
+    m_nStarterSource = g_unix_fd_add(fd, conditions, &PdSettingsUi::OnStarterReadable, this);
+}
+
+gboolean PdSettingsUi::OnStarterReadable(gint, GIOCondition, gpointer data) {
+    auto* const ui = static_cast<PdSettingsUi*>(data);
+    if (ui->m_starterDispatch()) return G_SOURCE_CONTINUE;
+    // GLib drops the source itself.
+    ui->m_nStarterSource = 0;
+    return G_SOURCE_REMOVE;
 }
 
 void PdSettingsUi::CreateMainDialog() {

@@ -2,6 +2,8 @@
 // The wx program's side of the application's UI interface: its windows (the operations of the wx
 // UI of the panels' tests), the main dialog, the event loop and the starter's connection in it.
 
+#include <glib.h>
+
 #include "wxUI/binding/testing/wx_app_ui.h"
 #include "wxUI/panels/main_dialog.h"
 
@@ -38,6 +40,8 @@ public:
     void DestroyMainDialog() override;
 
 private:
+    static gboolean OnStarterReadable(gint fd, GIOCondition condition, gpointer data);
+
     PrinterDriverApp* m_pApp = nullptr;
     wxWeakRef<MainDialog> m_dialog;
     bool m_bFailed = false;

@@ -6,14 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/testing/temp_config_home.h"
+#include "pde/settings_protocol.h"
+#include "wxUI/panels/test_starter.h"
 #include "wxUI/testing/gui_harness.h"
 
 // Last: Xlib's macros (None, Bool...) clash with names in the headers above.
@@ -88,10 +92,9 @@ protected:
         waitpid(m_pid, nullptr, 0);
     }
 
-    // Starts the program stand-alone and waits for its window.
+    // Starts the program (stand-alone unless the environment names a starter) and waits for its
+    // window.
     Window Start() {
-        unsetenv("TAVROPDECONNECTION");
-        unsetenv("TAVROVASKCONNECTION");
         char const* const argv[] = {CORVALITH_SETTINGS_UI, nullptr};
         if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
             return 0;
@@ -113,6 +116,32 @@ protected:
     Display m_display;
     pid_t m_pid = 0;
 };
+
+// Started by a print dialog: the program takes the dialog's data, serves the connection in its
+// loop, and ends when the connection dies.
+TEST_F(SettingsProgramTest, APrintDialogsRunEndsWithItsConnection) {
+    namespace S = PdeServerProtocol;
+    std::atomic<int> asked{0};
+    auto answer = [&asked](TvRpcValue value) {
+        return [&asked, value](TvRpcConnection&, TvRpcValue const&) {
+            ++asked;
+            return std::optional<TvRpcValue>(value);
+        };
+    };
+    TvRpcMethods methods;
+    for (char const* method : {S::setDelegate, S::getPrinterId, S::getPlatformData, S::getCoreData,
+                               S::getUserName, S::setCoreData})
+        methods[method] = answer(TvRpcValue());
+    methods[S::getPdeWindowLevel] = answer(TvRpcValue(std::int64_t{0}));
+    methods[S::isAppActive] = answer(TvRpcValue(true));
+    auto starter = std::make_unique<PdTestStarter>("TAVROPDE-window-program", methods);
+    TvTestScopedEnv const connection(kPdePdeConnectionVariable, "TAVROPDE-window-program");
+    ASSERT_NE(m_display.Get(), nullptr);
+    ASSERT_NE(Start(), 0u) << "no window";
+    EXPECT_GE(asked.load(), 4) << "the dialog's printer, data and record were asked for";
+    starter.reset();
+    EXPECT_EQ(ExitStatus(), 0);
+}
 
 TEST_F(SettingsProgramTest, EscapeEndsTheStandAloneRun) {
     ASSERT_NE(m_display.Get(), nullptr);
