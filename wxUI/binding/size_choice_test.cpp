@@ -338,6 +338,13 @@ TEST_F(SizeChoice, PageSizeChoiceOwnsCopiesAndGivesEachCustomItemItsOwnValue) {
     for (std::size_t k = 1; k < first.size(); ++k) EXPECT_EQ(first[k], first[k - 1] + 1);
     EXPECT_GT(second.front(), first.back()) << "never reused";
 
+    // A rule on the custom size reaches every custom item, hidden ones too.
+    BindablePrivateDataEx const data(&app, choice, PdBoundSetting::Of<DtPageSize>());
+    choice->OnSizeUpdate(PdUpdateFlags(kCoreDataOptionsHidden), {26}, data);
+    EXPECT_EQ(choice->GetCount(), 2u) << "the standard sizes stay";
+    choice->OnSizeUpdate(PdUpdateFlags(kCoreDataOptionsShown), {26}, data);
+    EXPECT_EQ(choice->GetCount(), 6u);
+
     // The pick's own rebuild frees the item it came from.
     Pick(choice, "Banner");
     EXPECT_STREQ(app.GetPlatformData().m_PageSizeName.Val(), "Banner");
