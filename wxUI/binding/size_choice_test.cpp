@@ -291,11 +291,15 @@ TEST_F(SizeChoice, CoverListsOnlyCoverSizesAndFollowsItsProfile) {
                                                "Smallest", "Largest"};
     EXPECT_EQ(Labels(cover), expected);
 
-    // The record's cover is on no item: the record follows item 0, as a repair.
+    // The record's cover is on no item: the record follows item 0, as a repair, in one round.
+    auto log = std::make_shared<std::vector<unsigned>>();
+    app.AddCoreDataListener(r.Member<DtPerfectBindPaperSize>(),
+                            TvSharedPointer<CoreDataListener>(new ProbeListener(log)));
     app.RefreshControl(static_cast<wxWindow*>(cover));
     EXPECT_EQ(cover->GetSelection(), 0);
     EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Val(), 0u);
     EXPECT_TRUE(app.GetUndoSteps().empty());
+    EXPECT_EQ(std::count(log->begin(), log->end(), 1u), 1) << "the repair's own round only";
 
     // "Use Paper Profile" without a profile takes the first that fits, and with it its size.
     Pick(cover, Option(gc_dfPerfectBindPaperSize, 1));
