@@ -490,8 +490,9 @@ private:
     // order; entries registered meanwhile are reached too.
     template <typename F>
     void ForEachCoreDataEntry(PdDataTrait const& setting, F call);
+    // Tells the listeners of each entry's setting (only `control`'s when given) its UI state.
     void AnnounceUiState(std::list<PdUiStateEntry> const& entries, unsigned int wholeBit,
-                         unsigned int optionBit,
+                         unsigned int optionBit, void const* control,
                          std::unordered_map<PdDataTrait const*, unsigned int>& flags);
     void ApplyToSnapshots(PdConstrainedSlots const& slots, BruFoPrinterData& printer);
 

@@ -51,6 +51,8 @@ public:
 private:
     // The item of the setting's value in the record; -1 when it has none on show.
     int FindBoundIndex(PrinterDriverApp& app, PdBoundSetting const& setting);
+    // Selects that item; a value without one leaves the selection.
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting);
 
     std::set<std::pair<unsigned long, unsigned long>> m_localizedOptions;
 

@@ -16,6 +16,9 @@ TEST_F(ToolsScrollerTest, ClassesAreMadeByNameOnTheirControlBases) {
     const std::pair<const char*, const char*> classes[] = {
         {"PdCcToolsScroller", "TvCcToolsScroller"},
         {"PdCcNotebook", "TvCcNotebook"},
+        {"PdCcListCtrl", "TvCcListCtrl"},
+        {"PdCcTabListBox", "wxVListBox"},
+        {"PdCcTabListBoxXmlHandler", "wxXmlResourceHandler"},
     };
     for (const auto& [name, base] : classes) {
         SCOPED_TRACE(name);
