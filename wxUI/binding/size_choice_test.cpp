@@ -244,7 +244,7 @@ TEST_F(SizeChoice, AUnitSwitchChangesTooltipsAndThePaperTextAtOnce) {
     text->Create(Panel(), wxID_ANY, "", wxPoint(10, 60));
     PdPageSizeData const custom = Custom("", 100000, 200000);
     app.GetPlatformData().SetPageSizeData(&custom);
-    text->SetOptionText(&app);
+    text->SetOptionText(gc_dfPageSize, &app, 0);
     EXPECT_EQ(text->GetLabel(), "Custom (100.0x200.0 mm)");
     Pick(target, "A4");
     app.SetMeasureUnit(kMeasureUnitImperial);
