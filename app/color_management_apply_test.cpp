@@ -481,4 +481,78 @@ TEST(ColorRecordApply, TheResetAnnouncesALockedPlace) {
     EXPECT_EQ(scene.Faults(), "");
 }
 
+// Carrying the device's record over at start-up: the field rule of one manual row, each set
+// joining the user's step.
+TEST(ColorRecordCarryOver, FieldRule) {
+    struct Case {
+        char const* what;
+        unsigned device;  // state of the device's field
+        unsigned user;    // state of the user's field
+        PdUseColorConfigurationSettings_e use;
+        unsigned char expected;
+    };
+    auto const off = PdUseColorConfigurationSettings_e::kFalse;
+    auto const on = PdUseColorConfigurationSettings_e::kTrue;
+    Case const cases[] = {
+        {"a field without a value", 0, 3, off, 0},
+        {"the device's value", 1, 0, off, 1},
+        {"the user's value where the user changed it", 3, 3, off, 2},
+        {"neither where only the device's record says so", 3, 0, off, 0},
+        {"the device's value while the configuration's settings are used", 3, 3, on, 1},
+    };
+    for (Case const& c : cases) {
+        Scene scene;
+        scene.Store<DtColorManagement>(PdColorManagement_e::kManual);
+        scene.Store<DtUseColorConfigurationSettings>(c.use);
+        scene.Store<DtPureBlack>(static_cast<PdPureBlack_e>(0));
+        scene.device().PureBlack.value.SetVal(static_cast<PdPureBlack_e>(1));
+        Flag(scene.device().PureBlack, c.device);
+        scene.panel.PureBlack.value.SetVal(static_cast<PdPureBlack_e>(2));
+        Flag(scene.panel.PureBlack, c.user);
+        scene.OpenUserStep();
+        scene.app.ApplyColorManagementRecord(scene.panel);
+        EXPECT_EQ(scene.core().Member<DtPureBlack>().Val(), c.expected) << c.what;
+        EXPECT_EQ(scene.Faults(), "") << c.what;
+    }
+}
+
+TEST(ColorRecordCarryOver, ByProfileStepsAndAnEqualRecord) {
+    struct Case {
+        char const* what;
+        char const* preset;  // the device's
+        PdSpotColor_e spotColor;
+        PdUseColorConfigurationSettings_e use;
+    };
+    auto const on = PdUseColorConfigurationSettings_e::kTrue;
+    auto const off = PdUseColorConfigurationSettings_e::kFalse;
+    Case const cases[] = {
+        {"the preset, the user's use flag, then the preset's values", "5", PdSpotColor_e::kFalse,
+         on},
+        {"no such configuration: the preset alone", "7", PdSpotColor_e::kTrue, off},
+    };
+    for (Case const& c : cases) {
+        Scene scene;
+        scene.Store<DtColorManagement>(PdColorManagement_e::kByProfile);
+        scene.Store<DtColorConfigurationPresets>("1");
+        scene.Store<DtUseColorConfigurationSettings>(off);
+        scene.Store<DtSpotColor>(PdSpotColor_e::kTrue);
+        scene.device().SetColorConfigurationPresets(c.preset);
+        scene.device().ProfileSettings[kPreset].SetSpotColor(0);
+        scene.OpenUserStep();
+        scene.app.ApplyColorManagementRecord(scene.panel);
+        EXPECT_STREQ(scene.core().Member<DtColorConfigurationPresets>().Val(), c.preset) << c.what;
+        EXPECT_EQ(scene.core().Member<DtSpotColor>().Enum(), c.spotColor) << c.what;
+        EXPECT_EQ(scene.core().Member<DtUseColorConfigurationSettings>().Enum(), c.use) << c.what;
+        EXPECT_EQ(scene.panel.ProfileSettings.count(kPreset), c.use == on ? 1u : 0u) << c.what;
+        EXPECT_EQ(scene.Faults(), "") << c.what;
+
+        // Again: every value is already there.
+        std::size_t const changes = scene.app.GetUndoSteps().back().nChangeCount;
+        scene.checker.Begin();
+        scene.app.ApplyColorManagementRecord(scene.panel);
+        EXPECT_TRUE(scene.checker.Announced().empty()) << c.what << ": no dispatch";
+        EXPECT_EQ(scene.app.GetUndoSteps().back().nChangeCount, changes) << c.what;
+    }
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #include "app/paper_profile_sync.h"
 
 #include <array>
+#include <cstring>
+#include <string>
 
 #include "core/model/tray_lists.h"
 #include "util/tv_math.h"
+#include "util/utf8_text.h"
 
 namespace {
 
@@ -92,27 +95,38 @@ void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigne
 void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& indexMember,
                               unsigned short index, PdPaperProfileData const* profile,
                               PdSetMode_e mode) {
-    static char const noName[1] = "";
     GroupMembers const& members = GroupOf(indexMember);
     auto const low = [](auto value) {
         return static_cast<long long>(static_cast<unsigned>(value) & 0xFF);
     };
-    // Profiles count micrometres, the group's lengths ten-thousandths of a millimetre.
-    long long const numbers[10] = {
-        index,
-        profile != nullptr ? low(profile->m_nFeedDir) : 0,
-        profile != nullptr ? low(profile->m_nMediaType) : 0,
-        profile != nullptr ? low(profile->m_nMediaWeight) : 0,
-        profile != nullptr ? low(profile->m_nMediaColor) : 0,
-        0,
-        profile != nullptr ? low(profile->m_nPrepunched) : 0,
-        profile != nullptr ? TvConvertFactor(profile->m_nWidth, 1000, 10000) : 0,
-        profile != nullptr ? TvConvertFactor(profile->m_nHeight, 1000, 10000) : 0,
-        profile != nullptr ? low(profile->m_nPageSize) : 0};
+    // Profiles count micrometres, the group's lengths their definitions' unit, within range.
+    auto const length = [profile](PdCoreDataMember const& member, unsigned int micrometres) {
+        PdRangeFeature<unsigned int> const* definition = PdGetFeatureOf(member).AsUnsigned();
+        if (profile == nullptr || definition == nullptr) return 0LL;
+        return static_cast<long long>(PdEntryLength(micrometres, *definition));
+    };
+    // The name may fill its field without a terminator; it is cut to whole characters.
+    char colorName[DtMainPaperProfileCustomMediaColorName::sc_nSize] = {};
+    if (profile != nullptr) {
+        std::string const name(
+            profile->m_szCustomMediaColorName,
+            strnlen(profile->m_szCustomMediaColorName, sizeof profile->m_szCustomMediaColorName));
+        TvUtf8Copy(colorName, name.c_str(), sizeof colorName);
+    }
+    long long const numbers[10] = {index,
+                                   profile != nullptr ? low(profile->m_nFeedDir) : 0,
+                                   profile != nullptr ? low(profile->m_nMediaType) : 0,
+                                   profile != nullptr ? low(profile->m_nMediaWeight) : 0,
+                                   profile != nullptr ? low(profile->m_nMediaColor) : 0,
+                                   0,
+                                   profile != nullptr ? low(profile->m_nPrepunched) : 0,
+                                   length(*members[7], profile != nullptr ? profile->m_nWidth : 0),
+                                   length(*members[8], profile != nullptr ? profile->m_nHeight : 0),
+                                   profile != nullptr ? low(profile->m_nPageSize) : 0};
     PdConstrainedSlots slots;
     for (std::size_t k = 0; k < members.size(); ++k)
         slots.slots[k] = {members[k], {numbers[k], nullptr}};
-    slots.slots[5].value.pData = profile != nullptr ? profile->m_szCustomMediaColorName : noName;
+    slots.slots[5].value.pData = colorName;
     slots.nCount = members.size();
     app.SetSlotsWithUndo(mode, indexMember, slots);
 }

@@ -106,6 +106,29 @@ TEST_F(PaperProfileSync, NothingFollowsAHiddenProfileOrASelectorThatIsNoTray) {
     EXPECT_EQ(std::memcmp(&before, &core(), sizeof before), 0);
 }
 
+// The cover of perfect binding takes only a profile of a cover's size; a group that holds the
+// profile already is left alone.
+TEST_F(PaperProfileSync, TheBindingCoverTakesOnlyACoverSizedProfile) {
+    app.SetInstallableOption<DtBinder>(1, 2);
+    PdPaperProfileData cover = Profile(9, 330200, 472000, 0);
+    cover.m_nPageSize = sc_nNoPageSize;
+    app.GetPaperProfiles().push_back(cover);
+    core().Member<DtPerfectBindTray>().Set(PdPerfectBindTray_e::kTray1);
+    core().Member<DtPaperProfileIndexTray1>().SetVal(static_cast<PdPaperProfileIndexTray1_e>(3));
+    SyncPerfectBindPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
+    EXPECT_EQ(core().Member<DtPerfectBindPaperProfileIndex>().Val(), 0) << "A4 is no cover";
+
+    core().Member<DtPaperProfileIndexTray1>().SetVal(static_cast<PdPaperProfileIndexTray1_e>(9));
+    SyncPerfectBindPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
+    EXPECT_EQ(core().Member<DtPerfectBindPaperProfileIndex>().Val(), 9);
+    EXPECT_EQ(core().Member<DtPerfectBindPaperProfileWidth>().Val(), 3302000u);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+
+    core().Member<DtPerfectBindPaperProfileWidth>().SetVal(1);
+    SyncPerfectBindPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
+    EXPECT_EQ(core().Member<DtPerfectBindPaperProfileWidth>().Val(), 1u) << "holds the index";
+}
+
 TEST_F(PaperProfileSync, OnlyRealValueChangesAct) {
     core().Member<DtInputSlot>().Set(PdInputSlot_e::kTray1);
     core().Member<DtPaperProfileIndexTray1>().SetVal(static_cast<PdPaperProfileIndexTray1_e>(3));

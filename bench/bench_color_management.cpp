@@ -62,4 +62,45 @@ void BM_ManualReapplicationEveryFieldFlagged(benchmark::State& state) {
 }
 BENCHMARK(BM_ManualReapplicationEveryFieldFlagged)->Unit(benchmark::kMicrosecond);
 
+// Carrying the device's record over at start-up with every field of the mode's walk set: mode 0
+// the preset and its fourteen values, mode 1 the manual walk.
+void BM_CarryOverEveryField(benchmark::State& state) {
+    PdHeadlessUi ui;
+    PrinterDriverApp app(ui);
+    app.SetLaunchFlags(PdLaunchFlags(kLaunchVask));
+    bool const byProfile = state.range(0) == 0;
+    app.GetColorProfiles().emplace_back();
+    app.GetColorProfiles().back().InitColorPreset(5, 0, "Office");
+    PdColorManagementRecord& device = app.GetColorManagementRecord();
+    FillDeviceRecord(device);
+    device.SetColorConfigurationPresets("5");
+    PdColorProfileSettings& preset = device.ProfileSettings[5];
+    preset.SetPureBlack(1);
+    preset.SetGrayReplacementRgb(2);
+    preset.SetGrayReplacementCmyk(2);
+    preset.SetBlackOverprint(1);
+    preset.SetCompositeOverprint(1);
+    preset.SetSpotColor(0);
+    preset.SetAlternativeColor(1);
+    preset.SetUseEmbeddedProfileRgb(1);
+    preset.SetUseEmbeddedProfileCmyk(1);
+    preset.SetRGBSimulation(1);
+    preset.SetPdfxOutputIntent(1);
+    preset.SetToneCurveImage("Image");
+    preset.SetToneCurveTextGraphics("TextGraphics");
+    app.GetCoreData().Member<DtColorManagement>().Set(byProfile ? PdColorManagement_e::kByProfile
+                                                                : PdColorManagement_e::kManual);
+    PdCoreData const start = app.GetCoreData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.GetCoreData() = start;
+        app.ClearUndoSteps();
+        PdColorManagementRecord user;
+        state.ResumeTiming();
+        app.ApplyColorManagementRecord(user);
+    }
+    state.SetLabel(byProfile ? "by profile" : "manual");
+}
+BENCHMARK(BM_CarryOverEveryField)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -85,6 +85,7 @@ int PdCcPageSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature, Print
     if (!IsOwnFill(feature, app)) return PdCcChoice::AppendFeatureOptions(feature, app, value);
     for (PdPageSizeData const& entry : app->GetPageSizes())
         PdAppendSizeItem(*this, *app, entry, static_cast<unsigned long>(entry.pageSize));
+    NoteCustomValues();
     return FindPlatformPageSizeIndex(*this, app->GetPlatformData());
 }
 
@@ -102,6 +103,15 @@ PrinterDriverApp::TraitList PdCcPageSizeChoice::GetSizeMembers(PrinterDriverApp&
 
 void PdCcPageSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
     RefreshSizeItems(this, &app, 0, force, PageSizeItemValue, nullptr);
+    NoteCustomValues();
+}
+
+void PdCcPageSizeChoice::NoteCustomValues() {
+    m_customValues.clear();
+    for (unsigned k = 0; k < GetItemCount(); ++k)
+        if (PdPageSizeData const* entry = PdGetSizeItemEntry(*this, k);
+            entry != nullptr && PdIsCustomEntry(*entry))
+            m_customValues.push_back(static_cast<unsigned long>(GetItemContainer(k)->GetValue()));
 }
 
 void PdCcPageSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
@@ -126,10 +136,7 @@ std::list<unsigned long> PdCcPageSizeChoice::ItemValues(PdUpdateFlags,
             items.push_back(value);
             continue;
         }
-        for (unsigned k = 0; k < GetItemCount(); ++k)
-            if (PdPageSizeData const* entry = PdGetSizeItemEntry(*this, k);
-                entry != nullptr && PdIsCustomEntry(*entry))
-                items.push_back(static_cast<unsigned long>(GetItemContainer(k)->GetValue()));
+        items.insert(items.end(), m_customValues.begin(), m_customValues.end());
     }
     return items;
 }

@@ -3,6 +3,8 @@
 // items own copies of their sizes, so they stay valid whatever happens to the size list. Each
 // custom item gets a value of its own, so that a rule can reach every custom size.
 
+#include <vector>
+
 #include "wxUI/binding/size_choice.h"
 
 class PdPlatformData;
@@ -36,6 +38,11 @@ protected:
                                         std::list<unsigned long> const& values) override;
 
 private:
+    // The custom items' values as the last fill or rebuild gave them, hidden items' included.
+    void NoteCustomValues();
+
+    std::vector<unsigned long> m_customValues;
+
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcPageSizeChoice);
 };
 

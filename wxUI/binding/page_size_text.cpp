@@ -4,13 +4,14 @@
 #include "app/printer_driver_app.h"
 #include "app/size_texts.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeStaticText, TvCcStaticText);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeStaticText, PdCcStaticText);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCustomPageSizeWidth, PdCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcCustomPageSizeHeight, PdCcSpinCtrl);
 
-wxBEGIN_EVENT_TABLE(PdCcPageSizeStaticText, TvCcStaticText) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(PdCcPageSizeStaticText, PdCcStaticText) wxEND_EVENT_TABLE()
 
-    void PdCcPageSizeStaticText::SetOptionText(PrinterDriverApp* app) {
+    void PdCcPageSizeStaticText::SetOptionText(PdEnumFeature const&, PrinterDriverApp* app,
+                                               unsigned long) {
     if (app == nullptr) return;
     using Member = void (PdCcPageSizeStaticText::*)(PdUpdateFlags, PrinterDriverApp* const&);
     using Listener =

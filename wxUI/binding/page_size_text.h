@@ -3,16 +3,17 @@
 // spin controls of a custom page size's width and height.
 
 #include "wxUI/binding/spin_ctrl.h"
-#include "wxUI/controls/static_text.h"
+#include "wxUI/binding/static_text.h"
 
 class PrinterDriverApp;
 
-class PdCcPageSizeStaticText : public TvCcStaticText {
+class PdCcPageSizeStaticText : public PdCcStaticText {
 public:
     PdCcPageSizeStaticText() = default;
-    // Shows the paper and keeps it shown through language and unit changes; each call adds
-    // one listener.
-    void SetOptionText(PrinterDriverApp* app);
+    // Shows the paper (the feature and option are not read) and keeps it shown through language
+    // and unit changes; each call adds one listener.
+    void SetOptionText(PdEnumFeature const& feature, PrinterDriverApp* app,
+                       unsigned long optionIndex) override;
     // The dialog's paper: its name, or for a custom paper without one "Custom (size)".
     void UpdateText(PrinterDriverApp* app);
     void OnDisplayPreferenceChange(PdUpdateFlags flags, PrinterDriverApp* const& app);

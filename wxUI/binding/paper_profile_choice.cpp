@@ -133,8 +133,7 @@ void PdCcPaperProfileChoice::BindToSetting(PdBoundSetting const& setting, Printe
     }
     SetLabelWindow(label, app, profileSetting->feature.labelId);
     SetOptions(profileSetting->feature, app, profileSetting->feature.defaultOption);
-    PdBindControl<PdCcPaperProfileChoice>(this, app, setting,
-                                          &PdCcPaperProfileChoice::OnProfileEvent,
+    PdBindControl<PdCcPaperProfileChoice>(this, app, setting, &PdCcPaperProfileChoice::OnBoundEvent,
                                           &PdCcChoice::OnBoundCoreDataUpdate);
     using Member = void (PdCcPaperProfileChoice::*)(PdUpdateFlags, BindablePrivateDataEx const&);
     using Listener = SecondaryCoreDataMemberListenerWithData<PdCcPaperProfileChoice, Member,
@@ -179,7 +178,7 @@ void PdCcPaperProfileChoice::UpdateToolTip() {
     SetToolTip(text);
 }
 
-void PdCcPaperProfileChoice::OnProfileEvent(wxEvent& event, BindablePrivateDataEx* data) {
+void PdCcPaperProfileChoice::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     event.Skip();
     PrinterDriverApp* const app = PdBoundApp(data);
     int const selection = GetSelection();

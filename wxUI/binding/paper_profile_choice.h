@@ -27,7 +27,7 @@ public:
     static wxString MakeProfileDescription(PdPaperProfileData const* profile,
                                            PrinterDriverApp* app);
 
-    void OnProfileEvent(wxEvent& event, BindablePrivateDataEx* data);
+    void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
     void OnProfilesUpdate(PdUpdateFlags flags, BindablePrivateDataEx const& data);
 
 private:

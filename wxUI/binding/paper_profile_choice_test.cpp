@@ -103,6 +103,19 @@ TEST_F(PaperProfileChoice, APickAppliesTheWholeGroupInOneChange) {
     EXPECT_TRUE(main->GetToolTipText().empty());
 }
 
+TEST_F(PaperProfileChoice, TheWheelOverTheChoiceAppliesTheNextProfile) {
+    auto* main = Bound(Record().Member<DtMainPaperProfileIndex>());
+    ASSERT_TRUE(guitest::WaitForPaint(main));
+    guitest::Wheel(main, wxPoint(main->GetClientSize().x / 2, main->GetClientSize().y / 2), -1);
+    EXPECT_TRUE(guitest::WaitUntil([this] {
+        return Record().Member<DtMainPaperProfileIndex>().Val() == 3;
+    })) << "selection "
+        << main->GetSelection();
+    EXPECT_EQ(Record().Member<DtMainPaperProfileWidth>().Val(), 2100000u);
+    EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+    EXPECT_EQ(main->GetToolTipText(), Description(3));
+}
+
 TEST_F(PaperProfileChoice, AProfileThatGoesFallsBackToNoSettingThroughAPick) {
     auto* main = Bound(Record().Member<DtMainPaperProfileIndex>());
     Pick(main, 7);

@@ -244,7 +244,7 @@ TEST_F(SizeChoice, AUnitSwitchChangesTooltipsAndThePaperTextAtOnce) {
     text->Create(Panel(), wxID_ANY, "", wxPoint(10, 60));
     PdPageSizeData const custom = Custom("", 100000, 200000);
     app.GetPlatformData().SetPageSizeData(&custom);
-    text->SetOptionText(&app);
+    text->SetOptionText(gc_dfPageSize, &app, 0);
     EXPECT_EQ(text->GetLabel(), "Custom (100.0x200.0 mm)");
     Pick(target, "A4");
     app.SetMeasureUnit(kMeasureUnitImperial);
@@ -291,11 +291,15 @@ TEST_F(SizeChoice, CoverListsOnlyCoverSizesAndFollowsItsProfile) {
                                                "Smallest", "Largest"};
     EXPECT_EQ(Labels(cover), expected);
 
-    // The record's cover is on no item: the record follows item 0, as a repair.
+    // The record's cover is on no item: the record follows item 0, as a repair, in one round.
+    auto log = std::make_shared<std::vector<unsigned>>();
+    app.AddCoreDataListener(r.Member<DtPerfectBindPaperSize>(),
+                            TvSharedPointer<CoreDataListener>(new ProbeListener(log)));
     app.RefreshControl(static_cast<wxWindow*>(cover));
     EXPECT_EQ(cover->GetSelection(), 0);
     EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Val(), 0u);
     EXPECT_TRUE(app.GetUndoSteps().empty());
+    EXPECT_EQ(std::count(log->begin(), log->end(), 1u), 1) << "the repair's own round only";
 
     // "Use Paper Profile" without a profile takes the first that fits, and with it its size.
     Pick(cover, Option(gc_dfPerfectBindPaperSize, 1));
@@ -337,6 +341,13 @@ TEST_F(SizeChoice, PageSizeChoiceOwnsCopiesAndGivesEachCustomItemItsOwnValue) {
     ASSERT_EQ(first.size(), 4u);
     for (std::size_t k = 1; k < first.size(); ++k) EXPECT_EQ(first[k], first[k - 1] + 1);
     EXPECT_GT(second.front(), first.back()) << "never reused";
+
+    // A rule on the custom size reaches every custom item, hidden ones too.
+    BindablePrivateDataEx const data(&app, choice, PdBoundSetting::Of<DtPageSize>());
+    choice->OnSizeUpdate(PdUpdateFlags(kCoreDataOptionsHidden), {26}, data);
+    EXPECT_EQ(choice->GetCount(), 2u) << "the standard sizes stay";
+    choice->OnSizeUpdate(PdUpdateFlags(kCoreDataOptionsShown), {26}, data);
+    EXPECT_EQ(choice->GetCount(), 6u);
 
     // The pick's own rebuild frees the item it came from.
     Pick(choice, "Banner");

@@ -66,7 +66,10 @@ void RefreshSizeItems(PdCcChoice* choice, PrinterDriverApp* app, int extraCount,
             if (trimLine != nullptr && index < count &&
                 PdGetSizeItemEntry(*choice, index) == nullptr)
                 ++index;  // the inserted custom-size item
-            same = PdGetSizeItemEntry(*choice, index++) == &*entry;
+            // A rebuilt list may reuse an address for another entry: the label must fit too.
+            same = PdGetSizeItemEntry(*choice, index) == &*entry &&
+                   choice->GetString(index) == PdFieldText(entry->name, sizeof entry->name);
+            ++index;
         }
         if (same && index == count) return;
     }
