@@ -9,6 +9,7 @@
 
 #include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
+#include "core/model/member_by_name.h"
 #include "wxUI/preview/illustration_pattern.h"
 #include "wxUI/preview/illustration_traits.h"
 #include "wxUI/preview/page_number_image.h"
@@ -279,5 +280,60 @@ TEST(PrintPreviewImage, GreyscaleTurnsEveryPixelGrey) {
     EXPECT_TRUE(grey.HasAlpha());
     EXPECT_TRUE(greyEverywhere(PrintPreviewImage(record, wxSize(150, 150))));
 }
+
+// Records from outside reach the preview: every value of every one-byte setting composes, and a
+// value past a setting's options draws what its fallback draws.
+struct Fallback {
+    const char* setting;
+    int firstOther;  // 0: every value has a picture of its own
+    int same;        // the value drawn in their place
+};
+
+const Fallback kFallbacks[] = {
+    {"Layout", 13, 0},
+    {"NUpCount", 13, 0},
+    {"Binding", 3, 0},
+    {"Orientation", 2, 1},
+    {"Duplex", 2, 0},
+    {"Punch", 5, 0},
+    {"Staple", 8, 3},
+    {"Stitch", 3, 1},
+    {"RingBinding", 2, 0},
+    {"PrintedSideFirst", 2, 1},
+    {"PrintedSideLast", 2, 0},
+    {"ColorMode", 3, 0},
+    {"NTo1", 0, 0},
+    {"TargetPaperSize", 0, 0},
+    {"PageSize", 0, 0},
+};
+
+class PrintPreviewValues : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(PrintPreviewValues, EveryValueComposesAndValuesPastTheOptionsDrawAsTheirFallback) {
+    const Fallback& f = kFallbacks[GetParam()];
+    PdCoreData base = PdGetCoreDefaults();
+    base.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
+    base.Member<DtNUpCount>().Set(PdNUpCount_e::k2);
+    const PdCoreDataMember* member = PdFindCoreDataMember(f.setting);
+    ASSERT_NE(member, nullptr) << f.setting;
+    PdCoreData same = base;
+    PdSetMemberNumber(same, *member, f.same);
+    const wxImage expected = ComposePrintPreview(PrintPreviewImageKey(same), same);
+    for (int value = 0; value < 256; ++value) {
+        PdCoreData record = base;
+        PdGetMemberBytes(record, *member)[0] = static_cast<unsigned char>(value);
+        const wxImage picture = ComposePrintPreview(PrintPreviewImageKey(record), record);
+        ASSERT_TRUE(picture.IsOk()) << value;
+        if (f.firstOther > 0 && value >= f.firstOther) {
+            EXPECT_TRUE(SamePixels(picture, expected)) << value << " draws as " << f.same;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSetting, PrintPreviewValues,
+                         ::testing::Range<std::size_t>(0, std::size(kFallbacks)),
+                         [](const ::testing::TestParamInfo<std::size_t>& param) {
+                             return std::string(kFallbacks[param.param].setting);
+                         });
 
 }  // namespace
