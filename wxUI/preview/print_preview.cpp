@@ -51,7 +51,31 @@ constexpr ThumbnailRow kBookletPageRows[] = {
     {16, GetPreviewContentImage1_16, true, false},
 };
 
-std::size_t NUpRowIndex(PdNUpCount_e nup) { return (static_cast<unsigned>(nup) + 1) / 2; }
+// The row of an N-up count in the tables: forward and reverse order share one.
+std::size_t NUpRowIndex(PdNUpCount_e nup) {
+    switch (nup) {
+        case PdNUpCount_e::k2:
+        case PdNUpCount_e::k2Reverse:
+            return 1;
+        case PdNUpCount_e::k4:
+        case PdNUpCount_e::k4Reverse:
+            return 2;
+        case PdNUpCount_e::k6:
+        case PdNUpCount_e::k6Reverse:
+            return 3;
+        case PdNUpCount_e::k8:
+        case PdNUpCount_e::k8Reverse:
+            return 4;
+        case PdNUpCount_e::k9:
+        case PdNUpCount_e::k9Reverse:
+            return 5;
+        case PdNUpCount_e::k16:
+        case PdNUpCount_e::k16Reverse:
+            return 6;
+        default:
+            return 0;
+    }
+}
 
 void Repeat(unsigned cells, const wxImage& image, wxImage& target, bool tall, const wxRect& area,
             const CellFlags<2>& turned) {
@@ -125,8 +149,12 @@ void FillThumbnails(const PrintPreviewFacts& facts, wxImage& sheet, const wxRect
 }
 
 bool IsReverseNUp(PdNUpCount_e nup) {
-    const auto n = static_cast<unsigned>(nup);
-    return n != 0 && n % 2 == 0;
+    using enum PdNUpCount_e;
+    for (const PdNUpCount_e reverse :
+         {k2Reverse, k4Reverse, k6Reverse, k8Reverse, k9Reverse, k16Reverse}) {
+        if (nup == reverse) return true;
+    }
+    return false;
 }
 
 // The back sheet against the top right, the middle one centred, the front against the bottom
