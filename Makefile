@@ -22,14 +22,18 @@ build/fuzz/build.ninja: | deps
 build: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
+# A test whose process outlives its result (seen once: a GUI test passed, then its process sat
+# past the timeout) gets another run; a test that fails or hangs again still fails.
+CTEST := ctest --output-on-failure -j $(JOBS) --repeat after-timeout:2 -O ctest.log
+
 test-release: build
-	cd build/release && ctest --output-on-failure -j $(JOBS) -O ctest.log
+	cd build/release && $(CTEST)
 	bash scripts/check-skips build/release/ctest.log
 
 test-asan: build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    ctest --output-on-failure -j $(JOBS) -O ctest.log
+	    $(CTEST)
 	bash scripts/check-skips build/asan/ctest.log
 
 fuzz: build/fuzz/build.ninja

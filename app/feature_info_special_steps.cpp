@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "app/feature_info_size_texts.h"
 #include "app/feature_info_steps.h"
 #include "app/feature_info_texts.h"
+#include "app/size_texts.h"
 #include "core/model/color_profiles.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/feature_of.h"
@@ -48,14 +48,13 @@ void TargetPaperSize(PdCoreDataMember const& member, PdFeatureInfoContext const&
 }
 
 void SizeText(PdCoreDataMember const& tested, PdCoreDataMember const& labelled,
-              wxString (*text)(PrinterDriverApp const&, unsigned int),
-              PdFeatureInfoContext const& c) {
+              wxString (*text)(PrinterDriverApp*, unsigned int), PdFeatureInfoContext const& c) {
     if (!c.Changed(tested)) return;
     wxString const label = GetFeatureInfoLabel(labelled, c.language);
     if (label.empty()) return;
-    wxString const name = text(c.app, 1);
+    wxString const name = text(&c.app, 1);
     if (name.empty()) return;
-    wxString const size = text(c.app, 2);
+    wxString const size = text(&c.app, 2);
     if (size.empty()) return;
     c.Append(label, NameAndSize(name, size));
 }
@@ -137,9 +136,9 @@ void ConvertToFeatureInfoSpecial(PdCoreDataMember const& member, PdFeatureInfoSp
             return TargetPaperSize(member, c);
         case PdFeatureInfoSpecial_e::CoverSize:
             return SizeText(PdGetCoreDataMember<DtPerfectBindMode>(), member,
-                            PdFeatureInfoCoverSizeText, c);
+                            GetPerfectBindCoverSizeText, c);
         case PdFeatureInfoSpecial_e::TrimLineSize:
-            return SizeText(member, member, PdFeatureInfoTrimLineSizeText, c);
+            return SizeText(member, member, GetTrimLineSizeText, c);
         case PdFeatureInfoSpecial_e::ColorConfiguration:
             return ColorConfiguration(member, c);
         case PdFeatureInfoSpecial_e::PageRepeat:

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/feature_info.h"
-#include "app/feature_info_size_texts.h"
 #include "app/feature_info_steps.h"
 #include "app/feature_info_texts.h"
+#include "app/size_texts.h"
 #include "app/stored_printer_records.h"
 #include "app/testing/app_fixture.h"
 #include "app/testing/every_setting_differs.h"
@@ -31,8 +31,6 @@ namespace {
 constexpr PdLanguage_e kEnglish = PdLanguage_USEnglish;
 constexpr char kCheck[] = "\xE2\x9C\x94";
 constexpr char kCross[] = "\xE2\x9C\x98";
-constexpr char kSizeTextsMissing[] =
-    "the summary texts of the cover size and the trim-line size are not written yet";
 
 PdCoreDataMember const& Member(std::string_view name) {
     PdCoreDataMember const* member = PdFindCoreDataMember(name);
@@ -338,8 +336,8 @@ TEST_F(FeatureInfo, CoverSize) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.front().first, "Cover Print Mode");
     EXPECT_EQ(entries.back().first, "Cover Size");
-    std::string const name = Utf8(PdFeatureInfoCoverSizeText(app, 1));
-    std::string const size = Utf8(PdFeatureInfoCoverSizeText(app, 2));
+    std::string const name = Utf8(GetPerfectBindCoverSizeText(&app, 1));
+    std::string const size = Utf8(GetPerfectBindCoverSizeText(&app, 2));
     EXPECT_EQ(entries.back().second, name + " (" + size + ")");
 
     record() = baseline;
@@ -352,12 +350,14 @@ TEST_F(FeatureInfo, CoverSize) {
     SetNumber(record(), "PerfectBindCustomPageSizeWidth", 2000000);
     EXPECT_TRUE(Entries().empty()) << "the cover changed, the mode not";
 
-    if (sc_bFeatureInfoSizeTextsStandIn) GTEST_SKIP() << kSizeTextsMissing;
+    SetNumber(baseline, "PerfectBindMode", 0);
     record() = baseline;
     SetNumber(record(), "PerfectBindMode", 2);
     SetNumber(record(), "PerfectBindCustomPageSizeWidth", 2200000);
     SetNumber(record(), "PerfectBindCustomPageSizeHeight", 3100000);
-    EXPECT_EQ(Entries().back().second, "Cover Size (220.0x310.0 mm)");
+    entries = Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().second, "Cover Size (220.0x310.0 mm)");
 }
 
 TEST_F(FeatureInfo, TrimLineSize) {
@@ -367,16 +367,17 @@ TEST_F(FeatureInfo, TrimLineSize) {
     PdFeatureInfoEntries const entries = Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries.front().first, Utf8(GetFeatureInfoLabel(Member("TrimLineSize"), kEnglish)));
-    EXPECT_EQ(entries.front().second, Utf8(PdFeatureInfoTrimLineSizeText(app, 1) + " (" +
-                                           PdFeatureInfoTrimLineSizeText(app, 2) + ")"));
+    EXPECT_EQ(entries.front().second,
+              Utf8(GetTrimLineSizeText(&app, 1) + " (" + GetTrimLineSizeText(&app, 2) + ")"));
     record() = baseline;
     SetNumber(record(), "TrimLineCustomPageSizeWidth", 1000000);
     EXPECT_TRUE(Entries().empty()) << "only the size itself is tested";
 
-    if (sc_bFeatureInfoSizeTextsStandIn) GTEST_SKIP() << kSizeTextsMissing;
     SetNumber(record(), "TrimLineSize", 27);
     SetNumber(record(), "TrimLineCustomPageSizeHeight", 1500000);
-    EXPECT_EQ(Entries().front().second, "Custom (100.0x150.0 mm)");
+    PdFeatureInfoEntries const custom = Entries();
+    ASSERT_FALSE(custom.empty());
+    EXPECT_EQ(custom.front().second, "Custom (100.0x150.0 mm)");
 }
 
 TEST_F(FeatureInfo, PerPageSettingsAndTabs) {
@@ -631,8 +632,6 @@ TEST_F(FeatureInfo, EverySettingDiffersGolden) {
         return ch == ';' || ch == '=' || std::isdigit(static_cast<unsigned char>(ch)) ||
                (ch >= 'A' && ch <= 'Z');
     }));
-    if (sc_bFeatureInfoSizeTextsStandIn)
-        GTEST_SKIP() << kSizeTextsMissing << " (golden made with the stand-ins)";
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ fs::path SourceDir() {
 
 std::string ReadFile(fs::path const& path) { return PdReadWholeFile(path.string()); }
 
-// The host's settings: copies and duplex differ from the defaults.
-std::string HostSettings() { return "NumCopies=7\nDuplex=False\n"; }
+// The host's settings: copies, duplex and a password ("sec") differ from the defaults.
+std::string HostSettings() { return "NumCopies=7\nDuplex=False\nWaitModePassword=736563\n"; }
 
 PdCoreData HostRecord() {
     PdCoreData record;
@@ -147,6 +147,18 @@ std::string Describe(std::vector<Call> const& calls) {
         text += "; ";
     }
     return text;
+}
+
+// Ghostscript runs the PostScript of an assembled job: from its first line to the closing exit
+// sequence, when it has one.
+void ExpectGhostscriptRuns(std::string const& job, char const* name) {
+    std::size_t const start = job.find("%!PS-Adobe");
+    ASSERT_NE(start, std::string::npos) << name;
+    std::size_t const stop = job.rfind(kUel);
+    std::size_t const end = stop != std::string::npos && stop > start ? stop : job.size();
+    GsResult const gs = RunGhostscript(job.substr(start, end - start));
+    EXPECT_EQ(gs.status, 0) << name << ": " << gs.output;
+    EXPECT_EQ(gs.output.find("Error"), std::string::npos) << name << ": " << gs.output;
 }
 
 // The language the "@PJL ENTER LANGUAGE" line of a header names.
@@ -266,8 +278,36 @@ TEST_F(JobData, EveryKindOfJobByItsCalls) {
         EXPECT_EQ(Language(run.calls[0].data), c.language) << c.name;
         EXPECT_TRUE(run.calls[0].data.ends_with("\r\n")) << c.name;
         EXPECT_TRUE(run.rangesInside) << c.name;
+        if (c.bytes.starts_with("%!PS-Adobe")) {
+            if (HaveGhostscript())
+                ExpectGhostscriptRuns(run.job, c.name);
+            else
+                ADD_FAILURE() << "Ghostscript (gs) is not installed";
+        }
         fs::remove(path);
     }
+}
+
+// A PDF as an application makes it: the host's header, the file byte for byte, the exit
+// sequence; Ghostscript reads the PDF the host sent.
+TEST_F(JobData, APdfMadeByGhostscriptIsSentWhole) {
+    if (!HaveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+    fs::path const pdf = m_folder / "made.pdf";
+    std::string const command = "gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=pdfwrite -o " +
+                                pdf.string() + " " +
+                                (SourceDir() / "examples/jobs/one-page.ps").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::string const bytes = ReadFile(pdf);
+    ASSERT_TRUE(bytes.starts_with("%PDF-"));
+    PdJobHostRun const run =
+        PdRunJobThroughHost(pdf.string(), PdHostSettingsText(HostSettings()), &m_data);
+    ASSERT_EQ(run.status, ProcessJobDataDone);
+    ASSERT_EQ(run.calls.size(), 3u) << Describe(run.calls);
+    EXPECT_EQ(Language(run.calls[0].data), "PDF");
+    EXPECT_EQ(run.job, run.calls[0].data + bytes + kUel);
+    std::size_t const start = run.calls[0].data.size();
+    GsResult const gs = RunGhostscript(run.job.substr(start, bytes.size()));
+    EXPECT_EQ(gs.status, 0) << gs.output;
 }
 
 TEST_F(JobData, ThePjlHeaderCarriesTheHostsSettingsAndJob) {
@@ -319,7 +359,10 @@ TEST_F(JobData, AFilterJobGetsTheHostsCommentsAndOverrides) {
     PdCoreData fromComments = PdGetCoreDefaults();
     std::wstring const wide(assembled.begin(), assembled.end());
     ASSERT_TRUE(ReadJobSettingsComments(wide.c_str(), fromComments));
-    EXPECT_EQ(ExportCoreDataAsText(fromComments), ExportCoreDataAsText(HostRecord()));
+    // The host's settings, its password blanked.
+    PdCoreData const host = HostRecord();
+    ASSERT_NE(ExportCoreDataAsText(host), ExportCoreDataAsTextForStorage(host));
+    EXPECT_EQ(ExportCoreDataAsText(fromComments), ExportCoreDataAsTextForStorage(host));
     PdCoreData fromPjl = PdGetCoreDefaults();
     ImportCoreDataFromPjl(run.calls[0].data, fromPjl, 1);
     EXPECT_EQ(fromPjl.Member<DtDuplex>(), HostRecord().Member<DtDuplex>());
@@ -327,14 +370,8 @@ TEST_F(JobData, AFilterJobGetsTheHostsCommentsAndOverrides) {
     std::string const end = "%%End Plugin - Overwrites\r\n";
     EXPECT_EQ(job.find(end, block) + end.size(), job.find("%%BeginFeature: *PageSize"));
 
-    // Ghostscript runs the PostScript between the PJL header and the closing exit sequence.
     if (!HaveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
-    std::size_t const start = job.find("%!PS-Adobe");
-    std::size_t const stop = job.rfind(kUel);
-    ASSERT_LT(start, stop);
-    GsResult const gs = RunGhostscript(job.substr(start, stop - start));
-    EXPECT_EQ(gs.status, 0) << gs.output;
-    EXPECT_EQ(gs.output.find("Error"), std::string::npos) << gs.output;
+    ExpectGhostscriptRuns(job, "filter job");
 
     // Processing the result again replaces its block and comments by the same ones.
     std::string const again = Write("again.ps", job);
@@ -352,6 +389,8 @@ TEST_F(JobData, AFilterJobWithoutPageSizeEndsWithTheRestOfTheFile) {
     ASSERT_EQ(run.calls.size(), 5u) << Describe(run.calls);
     EXPECT_EQ(Describe({run.calls.back()}),
               Describe({RangeCall(ProcessJobDataDone, "", endComments, bytes.size() - 1)}));
+    if (!HaveGhostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+    ExpectGhostscriptRuns(run.job, "filter job without page size");
 }
 
 TEST_F(JobData, ACommentsJobNeedsCallDataForItsBody) {

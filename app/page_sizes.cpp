@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/page_size_order.h"
 #include "app/printer_driver_app.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_papers.h"
@@ -18,12 +19,6 @@ constexpr unsigned long kCustomTextId = 870;
 constexpr unsigned long kMillimetreTextId = 681;
 constexpr unsigned long kInchTextId = 697;
 constexpr unsigned int kMicrometres = 1000;
-
-// Standard sizes in their table order, then the custom papers; equal sizes by name.
-bool IsBefore(PdPageSizeData const& a, PdPageSizeData const& b) {
-    if (a.pageSize != b.pageSize) return a.pageSize < b.pageSize;
-    return std::strncmp(a.name, b.name, sizeof a.name) < 0;
-}
 
 // A length in micrometres in millimetres with one decimal or inches with two; never under the
 // process locale.
@@ -45,7 +40,7 @@ void PrinterDriverApp::LoadPageSizes(std::list<PdPageSizeData>& list) {
     }
     if (!fromQueue) LoadBuiltInPageSizes(list);
     ReadCustomPaperSizes(list);
-    list.sort(IsBefore);
+    list.sort(PdPageSizeDataLess);
 }
 
 void PrinterDriverApp::LoadBuiltInPageSizes(std::list<PdPageSizeData>& list) const {

@@ -4,11 +4,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "app/page_size_order.h"
 #include "app/testing/app_fixture.h"
 #include "app/testing/set_checker.h"
 #include "core/features/feature_definitions.h"
@@ -57,7 +59,7 @@ TEST_F(PageSizes, BuiltInWithoutAQueueThenTheCustomPapers) {
     EXPECT_EQ(a4->width, 210000u);
     EXPECT_EQ(a4->height, 297000u);
     EXPECT_EQ(wxString::FromUTF8(a4->name), Label(1));
-    EXPECT_EQ(sizes.front().pageSize, 0u) << "in page-size order";
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end(), PdPageSizeDataLess));
     EXPECT_STREQ(sizes.back().name, "Poster") << "custom papers last";
     EXPECT_EQ(sizes.back().width, 500000u);
     EXPECT_EQ(&app.GetTrimPageSizes(), &app.GetTrimLinePageSizes());

@@ -389,6 +389,20 @@ public:
     // Rebuilds the colour profiles and the device's colour record, stores the list and tells the
     // profile settings' controls. True when the printer answered.
     bool GatherColorProfiles();
+    // A paper profile, or none (zeros, an empty colour name), applied to one of the six
+    // profile groups as one change: the index and the profile's nine properties.
+    void SetMainPaperProfile(unsigned short index, PdPaperProfileData const* profile,
+                             PdSetMode_e mode);
+    void SetFrontCoverPaperProfile(unsigned short index, PdPaperProfileData const* profile,
+                                   PdSetMode_e mode);
+    void SetBackCoverPaperProfile(unsigned short index, PdPaperProfileData const* profile,
+                                  PdSetMode_e mode);
+    void SetPIFrontCoverPaperProfile(unsigned short index, PdPaperProfileData const* profile,
+                                     PdSetMode_e mode);
+    void SetPIBackCoverPaperProfile(unsigned short index, PdPaperProfileData const* profile,
+                                    PdSetMode_e mode);
+    void SetPerfectBindPaperProfile(unsigned short index, PdPaperProfileData const* profile,
+                                    PdSetMode_e mode);
     // Shows or hides a user paper profile; a real change is stored and told.
     void SetPaperProfileShown(unsigned short number, bool shown);
     // Sets every tray setting the printer reported, in set mode 2.
@@ -476,8 +490,9 @@ private:
     // order; entries registered meanwhile are reached too.
     template <typename F>
     void ForEachCoreDataEntry(PdDataTrait const& setting, F call);
+    // Tells the listeners of each entry's setting (only `control`'s when given) its UI state.
     void AnnounceUiState(std::list<PdUiStateEntry> const& entries, unsigned int wholeBit,
-                         unsigned int optionBit,
+                         unsigned int optionBit, void const* control,
                          std::unordered_map<PdDataTrait const*, unsigned int>& flags);
     void ApplyToSnapshots(PdConstrainedSlots const& slots, BruFoPrinterData& printer);
 

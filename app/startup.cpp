@@ -77,10 +77,12 @@ bool PrinterDriverApp::OnInit(int argc, char const* const* argv) {
     TvTlsLibraryInit();
     PdUiSetAppUi(&m_ui);
     if (!OnCmdLineArguments(argc, argv) || !OnCmdLineParsed()) return false;
-    if (m_nLaunchMode != RunPde) return true;
-
+    if (m_nLaunchMode == RunStandalone) return true;
+    // A plug-in host takes the record back as the print dialog does.
     static PdUiStarterPeer s_starter;
     SetPeer(&s_starter);
+    if (m_nLaunchMode != RunPde) return true;
+
     std::string printerId;
     PdUiGetPrinterId(printerId);
     TvPrinter const printer(printerId);

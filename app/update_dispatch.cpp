@@ -41,13 +41,14 @@ void PrinterDriverApp::ForEachCoreDataEntry(PdDataTrait const& setting, F call) 
 
 void PrinterDriverApp::AnnounceUiState(std::list<PdUiStateEntry> const& entries,
                                        unsigned int wholeBit, unsigned int optionBit,
-                                       FlagMap& flags) {
+                                       void const* control, FlagMap& flags) {
     for (PdUiStateEntry const& state : entries) {
         if (!state.setting.Valid()) continue;
         unsigned int const bit = state.values.empty() ? wholeBit : optionBit;
         flags[&state.setting.Trait()] |= bit;
         PdUpdateFlags const update(static_cast<CoreDataUpdateFlags_e>(bit));
         ForEachCoreDataEntry(state.setting.Trait(), [&](auto& entry) {
+            if (control != nullptr && !entry.listener->HasTargetObject(control)) return;
             entry.listener->OnCoreDataUpdate(update, state.values);
         });
     }
@@ -78,8 +79,8 @@ void PrinterDriverApp::DispatchCoreDataUpdate(TraitList const& changed, unsigned
     std::list<PdUiStateEntry> const enabled = m_uiState.GetEnableList();
     std::list<PdUiStateEntry> const disabled = m_uiState.GetDisableList();
     std::list<PdUiStateEntry> const hidden = m_uiState.GetHideList();
-    AnnounceUiState(shown, kCoreDataShown, kCoreDataOptionsShown, local);
-    AnnounceUiState(enabled, kCoreDataEnabled, kCoreDataOptionsEnabled, local);
+    AnnounceUiState(shown, kCoreDataShown, kCoreDataOptionsShown, control, local);
+    AnnounceUiState(enabled, kCoreDataEnabled, kCoreDataOptionsEnabled, control, local);
 
     std::unordered_set<PdDataTrait const*> handled;
     PdUpdateFlags const valueChanged(kCoreDataValueChanged);
@@ -92,8 +93,8 @@ void PrinterDriverApp::DispatchCoreDataUpdate(TraitList const& changed, unsigned
         });
     }
 
-    AnnounceUiState(disabled, kCoreDataDisabled, kCoreDataOptionsDisabled, local);
-    AnnounceUiState(hidden, kCoreDataHidden, kCoreDataOptionsHidden, local);
+    AnnounceUiState(disabled, kCoreDataDisabled, kCoreDataOptionsDisabled, control, local);
+    AnnounceUiState(hidden, kCoreDataHidden, kCoreDataOptionsHidden, control, local);
 
     bool anyRecord = false;
     bool anyOption = false;

@@ -187,7 +187,8 @@ TEST_F(UpdateDispatch, ReadOnlyDisablesEverythingButThreePreferences) {
     EXPECT_TRUE(FlagsOf(2).empty());
 }
 
-TEST_F(UpdateDispatch, AControlRestrictsValuesAndSecondaryListenersButNotTheUiState) {
+// A refresh of one control reaches that control's listeners alone, UI state included.
+TEST_F(UpdateDispatch, AControlRestrictsEveryAnnouncementToItsListeners) {
     PdHeadlessWindow mine, other;
     Listen(core().Member<DtOrientation>(), 1, &mine);
     Listen(core().Member<DtOrientation>(), 2, &other);
@@ -195,13 +196,13 @@ TEST_F(UpdateDispatch, AControlRestrictsValuesAndSecondaryListenersButNotTheUiSt
     ListenSecondary({core().Member<DtOrientation>()}, 4, 0, &other);
     app.DispatchCoreDataUpdate({core().Member<DtOrientation>()}, 0, &mine);
     EXPECT_EQ(FlagsOf(1), (std::vector<unsigned>{1, 32}));
-    EXPECT_EQ(FlagsOf(2), (std::vector<unsigned>{32}));
+    EXPECT_TRUE(FlagsOf(2).empty());
     EXPECT_EQ(FlagsOf(3), (std::vector<unsigned>{1 | 32 | 512}));
     EXPECT_TRUE(FlagsOf(4).empty());
 
     log.clear();
     app.RefreshControl(&other);
-    EXPECT_EQ(FlagsOf(1), (std::vector<unsigned>{32}));
+    EXPECT_TRUE(FlagsOf(1).empty());
     EXPECT_EQ(FlagsOf(2), (std::vector<unsigned>{1, 32}));
     EXPECT_EQ(FlagsOf(4), (std::vector<unsigned>{1 | 32 | 512 | 8192}));
     EXPECT_TRUE(FlagsOf(3).empty());

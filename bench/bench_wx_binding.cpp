@@ -1,6 +1,6 @@
 // The bound controls' hot paths on the real application: a full refresh of the whole record
-// reaching 300 bound controls, and binding the 40 controls of a panel. Runs on a private X
-// server like the GUI tests.
+// reaching 300 bound controls, binding the 40 controls of a panel, and one character typed into
+// the 800-character comment field. Runs on a private X server like the GUI tests.
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -15,6 +15,7 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/testing/wx_app_ui.h"
+#include "wxUI/binding/text_ctrl.h"
 
 namespace {
 
@@ -103,6 +104,35 @@ void BM_BindPanelOf40(benchmark::State& state) {
     state.counters["controls"] = static_cast<double>(settings.size());
 }
 BENCHMARK(BM_BindPanelOf40)->Unit(benchmark::kMillisecond);
+
+// From the key event (the byte-limit check, the insertion, the text event) through the set with
+// its undo step, the rules and the dispatch to the refreshed controls of a panel of 40.
+void BM_TypeIntoCommentOf800(benchmark::State& state) {
+    World world;
+    world.BindPanel(EnumeratedSettings(40), false, nullptr);
+    auto* comment = new PdCcTextCtrl(world.frame, wxID_ANY);
+    comment->BindToSetting(PdBoundSetting::Of<DtPIComment>(), &world.app, nullptr, 0, 800, nullptr);
+    wxString const full(799, 'c');
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_keyCode = 'x';
+    key.m_uniChar = 'x';
+    key.SetEventObject(comment);
+    for (auto _ : state) {
+        state.PauseTiming();
+        comment->SetValue(full);
+        comment->SetInsertionPointEnd();
+        state.ResumeTiming();
+        wxKeyEvent typed(key);
+        // The field's handlers skip a key they let through to the entry.
+        typed.Skip(false);
+        comment->GetEventHandler()->ProcessEvent(typed);
+        if (typed.GetSkipped()) comment->EmulateKeyPress(key);
+    }
+    if (std::string(world.app.GetCoreData().Member<DtPIComment>().Val()).size() != 800)
+        state.SkipWithError("the character did not reach the record");
+    state.counters["characters"] = 800;
+}
+BENCHMARK(BM_TypeIntoCommentOf800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/profile_queries.h"
@@ -135,7 +136,7 @@ bool IsConfiguration(PdColorProfileData const& entry) {
     return entry.kind == kColorProfilePreset && entry.index >= 1;
 }
 
-void ReadValues(DeviceAccessSettings const& settings, PdColorManagementRecord& record,
+bool ReadValues(DeviceAccessSettings const& settings, PdColorManagementRecord& record,
                 PdColorProfiles_t const& profiles) {
     std::vector<SnmpRequestItem> items;
     items.reserve(256);
@@ -148,7 +149,7 @@ void ReadValues(DeviceAccessSettings const& settings, PdColorManagementRecord& r
     for (Item const& item : sc_recordItems)
         SnmpAddRequest(items, ItemOid(item, nullptr), item.size);
     std::vector<SnmpVb> results;
-    SnmpGetValues(settings, items, results);
+    if (!SnmpGetValues(settings, items, results)) return false;
     SnmpResultIndex const found(results);
 
     for (PdColorProfileData const& entry : profiles) {
@@ -164,6 +165,7 @@ void ReadValues(DeviceAccessSettings const& settings, PdColorManagementRecord& r
     }
     for (Item const& item : sc_recordItems)
         StoreFound(record, item.toRecord, item, ItemOid(item, nullptr), found);
+    return true;
 }
 
 // The configuration the printer names as its preset goes into the preset text by its index,
@@ -179,20 +181,21 @@ void StorePreset(PdColorManagementRecord& record, PdColorProfiles_t const& profi
     }
 }
 
-void ReadTexts(DeviceAccessSettings const& settings, PdColorManagementRecord& record,
+bool ReadTexts(DeviceAccessSettings const& settings, PdColorManagementRecord& record,
                PdColorProfiles_t const& profiles) {
     std::vector<SnmpRequestItem> items;
     for (Item const& item : sc_textItems) SnmpAddRequest(items, ItemOid(item, nullptr), item.size);
     std::string const presetOid = std::string(sc_sPrefix) + sc_sPresetNameOid;
     SnmpAddRequest(items, presetOid, kPresetObjectSize);
     std::vector<SnmpVb> results;
-    SnmpGetValues(settings, items, results);
+    if (!SnmpGetValues(settings, items, results)) return false;
     SnmpResultIndex const found(results);
     for (Item const& item : sc_textItems)
         StoreFound(record, item.toRecord, item, ItemOid(item, nullptr), found);
     std::string name;
     if (!profiles.empty() && SnmpFindText(presetOid, found, kPresetNameSize, name))
         StorePreset(record, profiles, name.substr(0, kPresetNameSize));
+    return true;
 }
 
 }  // namespace
@@ -201,8 +204,9 @@ bool SnmpGetColorManagementRecord(DeviceAccessSettings const& settings,
                                   PdColorManagementRecord& record,
                                   PdColorProfiles_t const& profiles) {
     if (!SnmpCheckDevice(settings)) return false;
-    record.Reset(&record);
-    ReadValues(settings, record, profiles);
-    ReadTexts(settings, record, profiles);
+    PdColorManagementRecord read = record;
+    read.Reset(&read);
+    if (!ReadValues(settings, read, profiles) || !ReadTexts(settings, read, profiles)) return false;
+    record = std::move(read);
     return true;
 }

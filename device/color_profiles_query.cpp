@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/profile_queries.h"
@@ -61,13 +62,14 @@ std::vector<unsigned> DistinctIndexes(std::vector<SnmpIndexRow> const& rows) {
     return indexes;
 }
 
-void ReadToneCurves(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
+bool ReadToneCurves(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
+    std::vector<SnmpIndexRow> reported;
+    if (!SnmpReadIndexColumn(settings, sc_sToneCurveIndex, kToneCurveRows, reported)) return false;
     std::vector<unsigned> rows;
-    for (SnmpIndexRow const& row :
-         SnmpReadIndexColumn(settings, sc_sToneCurveIndex, kToneCurveRows))
-        rows.push_back(row.row);
-    std::vector<SnmpVb> const results =
-        SnmpReadRows(settings, rows, {{sc_sToneCurveName, kToneCurveNameSize}});
+    for (SnmpIndexRow const& row : reported) rows.push_back(row.row);
+    std::vector<SnmpVb> results;
+    if (!SnmpReadRows(settings, rows, {{sc_sToneCurveName, kToneCurveNameSize}}, results))
+        return false;
     SnmpResultIndex const found(results);
     for (unsigned row : rows) {
         std::string name;
@@ -77,6 +79,7 @@ void ReadToneCurves(DeviceAccessSettings const& settings, PdColorProfiles_t& pro
         entry.InitToneCurve(Bounded(name, kToneCurveNameSize).c_str());
         AddIfValid(profiles, entry);
     }
+    return true;
 }
 
 // A colour configuration or profile row: its name and two integer columns, all three present.
@@ -86,14 +89,18 @@ struct Row {
     int second = 0;
 };
 
-// The rows of the index column's distinct values, each with its name and two integer columns.
+// The rows of the index column's distinct values, each with its name and two integer columns;
+// false when a reply went missing.
 template <typename Add>
-void ReadRows(DeviceAccessSettings const& settings, char const* indexColumn, unsigned rows,
+bool ReadRows(DeviceAccessSettings const& settings, char const* indexColumn, unsigned rows,
               SnmpTableColumn const& name, char const* first, char const* second, Add add) {
-    std::vector<unsigned> const indexes =
-        DistinctIndexes(SnmpReadIndexColumn(settings, indexColumn, rows));
-    std::vector<SnmpVb> const results =
-        SnmpReadRows(settings, indexes, {{first, kIntegerSize}, {second, kIntegerSize}, name});
+    std::vector<SnmpIndexRow> reported;
+    if (!SnmpReadIndexColumn(settings, indexColumn, rows, reported)) return false;
+    std::vector<unsigned> const indexes = DistinctIndexes(reported);
+    std::vector<SnmpVb> results;
+    if (!SnmpReadRows(settings, indexes, {{first, kIntegerSize}, {second, kIntegerSize}, name},
+                      results))
+        return false;
     SnmpResultIndex const found(results);
     for (unsigned v : indexes) {
         Row row;
@@ -104,22 +111,25 @@ void ReadRows(DeviceAccessSettings const& settings, char const* indexColumn, uns
         row.name = Bounded(row.name, name.size);
         add(v, row);
     }
+    return true;
 }
 
-void ReadConfigurations(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
-    ReadRows(settings, sc_sConfigurationIndex, kConfigurationRows,
-             {sc_sConfigurationName, kConfigurationNameSize}, sc_sConfigurationType,
-             sc_sConfigurationThird, [&](unsigned v, Row const& row) {
-                 // The third column must be there but decides nothing.
-                 int const type = row.first;
-                 if (type != kSelectableConfiguration && type != kCustomModeConfiguration) return;
-                 PdColorProfileData entry;
-                 entry.InitColorPreset(static_cast<int>(v),
-                                       type == kCustomModeConfiguration ? kColorPresetCustomMode
-                                                                        : kColorPresetSelectable,
-                                       row.name.c_str());
-                 AddIfValid(profiles, entry);
-             });
+bool ReadConfigurations(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
+    return ReadRows(settings, sc_sConfigurationIndex, kConfigurationRows,
+                    {sc_sConfigurationName, kConfigurationNameSize}, sc_sConfigurationType,
+                    sc_sConfigurationThird, [&](unsigned v, Row const& row) {
+                        // The third column must be there but decides nothing.
+                        int const type = row.first;
+                        if (type != kSelectableConfiguration && type != kCustomModeConfiguration)
+                            return;
+                        PdColorProfileData entry;
+                        entry.InitColorPreset(static_cast<int>(v),
+                                              type == kCustomModeConfiguration
+                                                  ? kColorPresetCustomMode
+                                                  : kColorPresetSelectable,
+                                              row.name.c_str());
+                        AddIfValid(profiles, entry);
+                    });
 }
 
 PdColorProfileKind_e KindOf(int profileClass, int colorSpace) {
@@ -130,25 +140,26 @@ PdColorProfileKind_e KindOf(int profileClass, int colorSpace) {
     return kColorProfileNone;
 }
 
-void ReadProfiles(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
-    ReadRows(settings, sc_sProfileIndex, kProfileRows, {sc_sProfileName, kProfileNameSize},
-             sc_sProfileClass, sc_sProfileSpace, [&](unsigned, Row const& row) {
-                 PdColorProfileData entry;
-                 PdColorProfileKind_e const kind = KindOf(row.first, row.second);
-                 // A combination without a kind leaves the default entry, listed as it is.
-                 if (kind != kColorProfileNone) entry.Init(kind, -1, row.name.c_str());
-                 AddIfValid(profiles, entry);
-             });
+bool ReadProfiles(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
+    return ReadRows(settings, sc_sProfileIndex, kProfileRows, {sc_sProfileName, kProfileNameSize},
+                    sc_sProfileClass, sc_sProfileSpace, [&](unsigned, Row const& row) {
+                        PdColorProfileData entry;
+                        PdColorProfileKind_e const kind = KindOf(row.first, row.second);
+                        // A combination without a kind leaves the default entry, listed as it is.
+                        if (kind != kColorProfileNone) entry.Init(kind, -1, row.name.c_str());
+                        AddIfValid(profiles, entry);
+                    });
 }
 
 }  // namespace
 
 bool SnmpGetColorProfiles(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
     if (!SnmpCheckDevice(settings)) return false;
-    profiles.clear();
-    ReadToneCurves(settings, profiles);
-    ReadConfigurations(settings, profiles);
-    ReadProfiles(settings, profiles);
-    if (profiles.empty()) profiles.push_back(PdColorProfileData());
+    PdColorProfiles_t read;
+    if (!ReadToneCurves(settings, read) || !ReadConfigurations(settings, read) ||
+        !ReadProfiles(settings, read))
+        return false;
+    if (read.empty()) read.push_back(PdColorProfileData());
+    profiles = std::move(read);
     return true;
 }

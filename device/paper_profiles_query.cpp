@@ -102,10 +102,11 @@ bool ReadProfile(SnmpResultIndex const& found, unsigned row, unsigned short numb
 
 bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings, PdPaperProfiles_t& profiles) {
     if (!SnmpCheckDevice(settings)) return false;
-    profiles.clear();
+    std::vector<SnmpIndexRow> reported;
+    if (!SnmpReadIndexColumn(settings, sc_sIndexColumn, kRows, reported)) return false;
     std::vector<SnmpIndexRow> kept;
     std::set<int> seen;
-    for (SnmpIndexRow const& row : SnmpReadIndexColumn(settings, sc_sIndexColumn, kRows))
+    for (SnmpIndexRow const& row : reported)
         if (row.value >= 1 && row.value <= static_cast<int>(kRows) && seen.insert(row.value).second)
             kept.push_back(row);
 
@@ -114,8 +115,10 @@ bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings, PdPaperProfiles_
     std::vector<SnmpTableColumn> columns;
     for (Column column : sc_columns)
         columns.push_back({SnmpMakeOid(sc_sTable, column) + ".1", SizeOf(column)});
-    std::vector<SnmpVb> const results = SnmpReadRows(settings, rows, columns);
+    std::vector<SnmpVb> results;
+    if (!SnmpReadRows(settings, rows, columns, results)) return false;
     SnmpResultIndex const found(results);
+    profiles.clear();
     for (SnmpIndexRow const& row : kept) {
         PdPaperProfileData profile;
         if (ReadProfile(found, row.row, static_cast<unsigned short>(row.value), profile))

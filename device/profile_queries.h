@@ -1,8 +1,9 @@
 #pragma once
 // The printer's colour resources, colour-management settings and paper profiles, read over
-// SNMP. Each query first checks that the printer answers; when it does not, the query returns
-// false and changes nothing. Otherwise a list is emptied and rebuilt from what the printer
-// reports, and the colour-management record is reset and refilled. Rows the printer does not
+// SNMP. Each query first checks that the printer answers; when it does not, or when a reply of
+// the printer goes missing on the way, the query returns false and changes nothing. Otherwise a
+// list is emptied and rebuilt from what the printer reports, and the colour-management record is
+// reset and refilled. Rows the printer does not
 // report, or reports incompletely, are left out; a row repeating an index already read is left
 // out too.
 

@@ -1,10 +1,12 @@
 #include "device/profile_queries.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "device/host_manager.h"
 #include "device/snmp_test_support.h"
+#include "device/testing/snmp_relay.h"
 
 namespace {
 
@@ -246,6 +248,27 @@ void AddPaper(SnmpdConfig& config, PaperRow const& p) {
         if (value >= 0) Add(config, column(c), value);
     if (p.first >= 0) Add(config, column(9), p.first);
     if (p.second >= 0) Add(config, column(10), p.second);
+}
+
+// The printer stops answering after the index column and the first batch of rows: the list
+// read so far is not taken for the printer's list.
+TEST_F(ProfileQueries, ALostReplyLeavesThePaperProfilesAsTheyWere) {
+    SnmpdConfig config = BaseConfig();
+    for (int row = 1; row <= 6; ++row) AddPaper(config, {row, row, "Paper", 1});
+    SNMPTEST_START(snmpd, config);
+    // The check, the ten index batches, the first of the two row batches.
+    SnmpLossyRelay const relay(snmpd->Port(), 1 + 10 + 1);
+    ASSERT_NE(relay.Port(), 0);
+    PdPaperProfiles_t profiles;
+    profiles.emplace_back();
+    std::strcpy(profiles.front().m_szName, "Kept");
+    EXPECT_FALSE(SnmpGetPaperProfiles(V1Settings(relay.Port()), profiles));
+    EXPECT_GT(relay.Dropped(), 0u);
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_STREQ(profiles.front().m_szName, "Kept");
+
+    ASSERT_TRUE(SnmpGetPaperProfiles(V1Settings(snmpd->Port()), profiles));
+    EXPECT_EQ(profiles.size(), 6u);
 }
 
 TEST_F(ProfileQueries, PaperProfilesOfTheValidRowsInRowOrder) {

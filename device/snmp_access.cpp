@@ -21,6 +21,9 @@ constexpr unsigned long kEventSliceMs = 500;
 constexpr unsigned long kWaitPerRequestMs = 2000;
 constexpr unsigned long kMinWaitMs = 500;
 constexpr unsigned long kMaxWaitMs = 60000;
+// Requests in flight at once: enough to keep the agent busy, few enough that neither side's
+// receive buffer overflows, which would drop requests until their retransmission seconds later.
+constexpr std::uint64_t kRequestsInFlight = 8;
 
 struct PduDeleter {
     void operator()(snmp_pdu* pdu) const { snmp_free_pdu(pdu); }
@@ -145,63 +148,81 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
     auto socket = std::make_unique<SnmpSocket>(*endpoint);
     if (!socket->IsOpen()) return check.SetResult(false);
 
-    bool const synchronous = batches.size() == 1;
-    bool ok = false;
-    for (SnmpRequestBatch& batch : batches) {
-        if (batch.oidPairs.empty()) continue;
-        batch.lock = &lock;
-        batch.results = &results;
-        batch.pendingCount = &pending;
+    auto const newRequest = [&settings](SnmpRequestBatch const& batch) {
         snmp_pdu* request = SnmpNewRequest(SNMP_MSG_GETNEXT, GetNextOids(batch));
         SnmpSetPduSecurity(request, settings);
-        if (synchronous) {
+        return request;
+    };
+    bool ok = false;
+    bool missing = false;  // a request that was due went unanswered
+    if (batches.size() == 1) {
+        SnmpRequestBatch const& batch = batches.front();
+        if (!batch.oidPairs.empty()) {
             snmp_pdu* reply = nullptr;
-            int const status = snmp_sess_synch_response(socket->Handle(), request, &reply);
+            int const status =
+                snmp_sess_synch_response(socket->Handle(), newRequest(batch), &reply);
             PduPtr const owned(reply);
             if (status == STAT_SUCCESS && reply != nullptr) {
-                ok = SnmpCollectResponse(SnmpBindingsOf(reply->variables), results,
-                                         batch.oidPairs) ||
-                     ok;
+                ok = SnmpCollectResponse(SnmpBindingsOf(reply->variables), results, batch.oidPairs);
             } else {
-                ok = true;  // the request's own bindings stand in: they match no wanted OID
+                ok = true;  // something went out: the host is not stamped as failed
+                missing = true;
             }
-            continue;
         }
-        bool sent;
-        {
-            std::lock_guard<std::recursive_mutex> const hold(lock);
-            sent = snmp_sess_async_send(socket->Handle(), request, GetNextCallback, &batch) != 0;
-            if (sent) ++pending;
-        }
-        if (!sent) snmp_free_pdu(request);
-        ProcessEvents(socket->Handle(), 0);
-        ok = ok || sent;
-    }
-
-    if (!synchronous) {
-        unsigned long budget;
-        {
-            std::lock_guard<std::recursive_mutex> const hold(lock);
-            budget = std::clamp<unsigned long>(pending * kWaitPerRequestMs, kMinWaitMs, kMaxWaitMs);
-        }
+    } else {
+        std::size_t next = 0;
+        auto const sendMore = [&] {
+            while (next < batches.size()) {
+                {
+                    std::lock_guard<std::recursive_mutex> const hold(lock);
+                    if (pending >= kRequestsInFlight) return;
+                }
+                SnmpRequestBatch& batch = batches[next++];
+                if (batch.oidPairs.empty()) continue;
+                batch.lock = &lock;
+                batch.results = &results;
+                batch.pendingCount = &pending;
+                snmp_pdu* request = newRequest(batch);
+                bool sent;
+                {
+                    std::lock_guard<std::recursive_mutex> const hold(lock);
+                    sent = snmp_sess_async_send(socket->Handle(), request, GetNextCallback,
+                                                &batch) != 0;
+                    if (sent) ++pending;
+                }
+                if (!sent) snmp_free_pdu(request);
+                ok = ok || sent;
+                missing = missing || !sent;
+            }
+        };
+        auto const due = static_cast<unsigned long>(
+            std::count_if(batches.begin(), batches.end(),
+                          [](SnmpRequestBatch const& batch) { return !batch.oidPairs.empty(); }));
+        unsigned long const budget =
+            std::clamp<unsigned long>(due * kWaitPerRequestMs, kMinWaitMs, kMaxWaitMs);
         unsigned long waited = 0;
+        sendMore();
         while (true) {
             {
                 std::lock_guard<std::recursive_mutex> const hold(lock);
-                if (pending == 0) {
+                if (pending == 0 && next == batches.size()) {
                     ok = true;
                     break;
                 }
             }
-            if (waited >= budget) break;
+            if (waited >= budget) {
+                missing = true;
+                break;
+            }
             TvStopWatch watch(1);
             ProcessEvents(socket->Handle(), std::min(kEventSliceMs, budget - waited));
             watch.Stop();
             waited += std::max<unsigned long>(watch.GetElapsedMs(), 1);
+            sendMore();
         }
     }
     check.SetResult(ok);
     // Outstanding requests end with the socket, before the batches they point to.
     socket.reset();
-    return ok;
+    return ok && !missing;
 }

@@ -27,9 +27,12 @@ bool SnmpGetInteger(DeviceAccessSettings const& settings, std::string const& oid
 bool SnmpCheckDevice(DeviceAccessSettings const& settings);
 
 // Asks for every item with get-next requests in batches (snmp_request.h): one batch
-// synchronously, several asynchronously within a wait budget of 2 s per outstanding request
-// (0.5 s to 60 s). Appends each answer whose OID is a wanted one to `results`, never clears it.
-// The result says nothing about single objects: look them up (snmp_binding.h).
+// synchronously, several asynchronously, a few in flight at a time, within a wait budget of 2 s
+// per request (0.5 s to 60 s in all). Appends each answer whose OID is a wanted one to `results`,
+// never clears it. True when every request was answered; false also when some went out but a reply
+// is missing (timed out, or still due when the budget ran out): `results` then holds only part of
+// what the printer has, and callers that rebuild a whole list from it must keep the old one. Even
+// when true, the result says nothing about single objects: look them up (snmp_binding.h).
 bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequestItem> const& items,
                    std::vector<SnmpVb>& results);
 // Appends to `results` each valid binding whose OID is the oid of one of the pairs, skipping

@@ -4,6 +4,7 @@
 #include "device/host_manager.h"
 #include "device/snmp_oid.h"
 #include "device/snmp_test_support.h"
+#include "device/testing/snmp_relay.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -145,13 +146,14 @@ TEST_F(SnmpAccess, OneBatchGoesSynchronously) {
     ExpectTable(results, 30);
 }
 
+// Twelve batches: more than go out at once, the rest as replies come in.
 TEST_F(SnmpAccess, SeveralBatchesGoAsynchronously) {
-    SNMPTEST_START(snmpd, TableConfig(240));
+    SNMPTEST_START(snmpd, TableConfig(600));
     for (DeviceAccessSettings const& settings :
          {V1Settings(snmpd->Port()), V3Settings(snmpd->Port())}) {
         std::vector<SnmpVb> results;
-        EXPECT_TRUE(SnmpGetValues(settings, TableItems(240), results));
-        ExpectTable(results, 240);
+        EXPECT_TRUE(SnmpGetValues(settings, TableItems(600), results));
+        ExpectTable(results, 600);
     }
 }
 
@@ -253,7 +255,8 @@ private:
 };
 
 // Two batches, one of them empty: one request outstanding, so the wait ends after its 2 s
-// budget, long before the request's own retries would.
+// budget, long before the request's own retries would. The missing reply is a failure of the
+// read, not of the host.
 TEST_F(SnmpAccess, AsynchronousWaitEndsWithItsBudget) {
     SilentPeer const peer;
     DeviceAccessSettings const settings = V1Settings(peer.Port());
@@ -262,12 +265,38 @@ TEST_F(SnmpAccess, AsynchronousWaitEndsWithItsBudget) {
     ASSERT_EQ(SnmpCutBatches(items).size(), 2u);
     std::vector<SnmpVb> results;
     auto const start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(SnmpGetValues(settings, items, results));
+    EXPECT_FALSE(SnmpGetValues(settings, items, results));
     auto const waited = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(results.empty());
     EXPECT_GE(waited, std::chrono::milliseconds(1900));
     EXPECT_LT(waited, std::chrono::milliseconds(7000)) << "the budget, not the retries, ended it";
     EXPECT_TRUE(HostManager::CanTryHost("127.0.0.1")) << "a request went out: success";
+}
+
+// The agent answers the first requests and then goes quiet: what came is kept, and the read
+// says that it is not whole.
+TEST_F(SnmpAccess, AReplyMissingAtTheEndFailsTheRead) {
+    SNMPTEST_START(snmpd, TableConfig(90));
+    struct Case {
+        char const* name;
+        unsigned rows;  // 50 items a batch
+        std::size_t passed;
+        unsigned answeredRows;
+    };
+    Case const cases[] = {
+        {"one batch, synchronous, timed out", 30, 0, 0},
+        {"two batches, the second still due when the budget ends", 90, 1, 50},
+    };
+    for (Case const& c : cases) {
+        SnmpLossyRelay const relay(snmpd->Port(), c.passed);
+        ASSERT_NE(relay.Port(), 0) << c.name;
+        std::vector<SnmpVb> results;
+        EXPECT_FALSE(SnmpGetValues(V1Settings(relay.Port()), TableItems(c.rows), results))
+            << c.name;
+        ExpectTable(results, c.answeredRows);
+        EXPECT_GT(relay.Dropped(), 0u) << c.name;
+        HostManager::SetHostState("127.0.0.1", true);
+    }
 }
 
 TEST_F(SnmpAccess, InterfaceMacIsTheFirstEthernetRow) {

@@ -27,7 +27,8 @@ bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings, unsigned c
     for (unsigned int row = 1; row <= rows; ++row) {
         SnmpAddRequest(items, SnmpMakeOid(sc_sIfIndexPrefix, row), 4);
     }
-    SnmpGetValues(settings, items, results);
+    // A row whose reply went missing could hide the first Ethernet row.
+    if (!SnmpGetValues(settings, items, results)) return false;
     std::map<unsigned int, int> indexOfRow;
     SnmpResultIndex const indexes(results);
     for (unsigned int row = 1; row <= rows; ++row) {
@@ -44,7 +45,7 @@ bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings, unsigned c
         SnmpAddRequest(items, SnmpMakeOid(sc_sIfTypePrefix, suffix), 4);
         SnmpAddRequest(items, SnmpMakeOid(sc_sIfPhysAddressPrefix, suffix), 8);
     }
-    SnmpGetValues(settings, items, results);
+    if (!SnmpGetValues(settings, items, results)) return false;
     SnmpResultIndex const columns(results);
     for (auto const& [row, index] : indexOfRow) {
         auto const suffix = static_cast<unsigned int>(index);

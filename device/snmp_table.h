@@ -16,9 +16,10 @@ struct SnmpIndexRow {
 
 // Asks for rows 1 to `rows` of the integer column `column` (dotted, without the row) in one
 // batched get and gives the rows the printer reported, in row order. Rows it does not have
-// simply do not answer.
-std::vector<SnmpIndexRow> SnmpReadIndexColumn(DeviceAccessSettings const& settings,
-                                              char const* column, unsigned rows);
+// simply do not answer. False when a reply went missing: `reported` then lacks rows the
+// printer may have.
+bool SnmpReadIndexColumn(DeviceAccessSettings const& settings, char const* column, unsigned rows,
+                         std::vector<SnmpIndexRow>& reported);
 
 // One column of a table: its OID without the row, and the size of its values.
 struct SnmpTableColumn {
@@ -26,7 +27,7 @@ struct SnmpTableColumn {
     std::uint64_t size;
 };
 
-// Asks in one batched get for every column of each row, row by row, and gives the answers.
-std::vector<SnmpVb> SnmpReadRows(DeviceAccessSettings const& settings,
-                                 std::vector<unsigned> const& rows,
-                                 std::vector<SnmpTableColumn> const& columns);
+// Asks in one batched get for every column of each row, row by row, and gives the answers;
+// false when a reply went missing.
+bool SnmpReadRows(DeviceAccessSettings const& settings, std::vector<unsigned> const& rows,
+                  std::vector<SnmpTableColumn> const& columns, std::vector<SnmpVb>& results);

@@ -16,6 +16,7 @@ enum : OSStatus {
     errSecSuccess = 0,
     errSecIO = -36,                 // the store could not be read or written
     errSecParam = -50,              // a required argument is missing
+    errSecAuthFailed = -25293,      // the keychain refused access
     errSecDuplicateItem = -25299,   // an item with this service and account exists
     errSecItemNotFound = -25300,    // no item with this service and account
     errSecInvalidItemRef = -25304,  // the item no longer exists

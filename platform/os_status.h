@@ -7,6 +7,7 @@ using OSStatus = int32_t;
 
 enum : OSStatus {
     noErr = 0,
+    userCanceledErr = -128,  // the user cancelled a prompt
     paramErr = -50,
     kPMInvalidValue = -30840,  // the print manager has no such value
 };

@@ -73,10 +73,10 @@ PdJobHostCall PdCallProcessJobData(std::string const& path, std::string const& s
 }
 
 PdJobHostRun PdRunJobThroughHost(std::string const& path, std::string const& settingsText,
-                                 VaskCallData const* data, std::size_t maxCalls, bool copy) {
+                                 VaskCallData const* data, std::size_t maxCalls, bool copy,
+                                 std::vector<unsigned char> state) {
     PdJobHostRun run;
     int const fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    std::vector<unsigned char> state;
     for (std::size_t n = 0; n < maxCalls; ++n) {
         PdJobHostCall call = PdCallProcessJobData(path, settingsText, state, data);
         if (call.status == ProcessJobDataFailed) {

@@ -30,11 +30,12 @@ struct PdJobHostRun {
 PdJobHostCall PdCallProcessJobData(std::string const& path, std::string const& settingsText,
                                    std::vector<unsigned char>& state, VaskCallData const* data);
 
-// The whole job; gives up (failed) after `maxCalls` calls. `copy` false skips copying the
-// ranges (a benchmark of the calls alone).
+// The whole job; stops after `maxCalls` calls, with the last call's status. `copy` false skips
+// copying the ranges (a benchmark of the calls alone). `state` is what the first call gets (empty:
+// a new job).
 PdJobHostRun PdRunJobThroughHost(std::string const& path, std::string const& settingsText,
                                  VaskCallData const* data, std::size_t maxCalls = 100000,
-                                 bool copy = true);
+                                 bool copy = true, std::vector<unsigned char> state = {});
 
 // The settings text form a host passes: the text and one terminating zero byte.
 std::string PdHostSettingsText(std::string const& text);

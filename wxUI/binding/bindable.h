@@ -9,6 +9,7 @@
 // second, and reports its destruction from its own destructor, before any of its parts goes.
 
 #include <wx/event.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <list>
@@ -193,6 +194,17 @@ void PdBindControl(C* control, PrinterDriverApp* app, PdBoundSetting const& sett
 
 // The application a binding may act through: none for an inert binding or a window on its way.
 PrinterDriverApp* PdBoundApp(BindablePrivateDataEx const* data);
+
+// After a control's own event set its setting: `show` draws the record's value again, since the
+// rules may have kept, moved or refused the value, and a refusal for the installed options is
+// announced to no listener. False when the control went during the set.
+template <typename Show>
+bool PdShowRecordAfterSet(wxWeakRef<wxWindow> const& control, BindablePrivateDataEx const* data,
+                          Show show) {
+    if (control.get() == nullptr) return false;
+    if (PrinterDriverApp* const app = PdBoundApp(data)) show(*app);
+    return true;
+}
 
 // The setting's enumerated definition; one without options for another kind of setting.
 PdEnumFeature const& PdBoundEnumFeature(PdBoundSetting const& setting);

@@ -36,6 +36,22 @@ protected:
         return count;
     }
 
+    // Hands one update to every listener whose target is the window or one of its children, as
+    // the dispatch would.
+    void Announce(wxWindow* window, unsigned flags, std::list<unsigned long> const& values = {}) {
+        std::vector<TvSharedPointer<CoreDataListener>> listeners;
+        for (auto const& entry : app.GetCoreDataListenerEntries()) {
+            if (!entry.Valid()) continue;
+            bool inside = entry.listener->HasTargetObject(window);
+            for (wxWindow* child : window->GetChildren())
+                inside = inside || entry.listener->HasTargetObject(child);
+            if (inside) listeners.push_back(entry.listener);
+        }
+        for (auto const& listener : listeners)
+            listener->OnCoreDataUpdate(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(flags)),
+                                       values);
+    }
+
     PdTempConfigHome home;
     PdWxAppUi ui;
     PrinterDriverApp app{ui};

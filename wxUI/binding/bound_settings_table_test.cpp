@@ -384,4 +384,46 @@ TEST_F(BoundSettingsTable, EveryChoiceSettingRoundTrips) {
     }
 }
 
+// Whatever the rules make of the user's change (keep it, refuse it, move it elsewhere, refuse
+// it for the installed options), the control ends showing the record's value. Every item is
+// offered here, so that the refusals come from the record's side alone.
+TEST_F(BoundSettingsTable, EveryCheckBoxEndsShowingTheRecordsValue) {
+    for (char const* name : kCheckBoxSettings) {
+        SCOPED_TRACE(name);
+        PdBoundSetting const setting = ByName(name);
+        auto* box = new PdCcCheckBox;
+        box->Create(Panel(), wxID_ANY, wxString());
+        box->BindToSetting(setting, &app, nullptr);
+        for (int turn = 0; turn < 2; ++turn) {
+            box->SetValue(!box->GetValue(), true);
+            EXPECT_EQ(box->GetValue(), setting.GetNumber(app) == 1) << "turn " << turn;
+        }
+        box->Destroy();
+    }
+}
+
+TEST_F(BoundSettingsTable, EveryChoiceEndsShowingTheRecordsValue) {
+    for (char const* name : kChoiceSettings) {
+        SCOPED_TRACE(name);
+        PdBoundSetting const setting = ByName(name);
+        auto* choice = new PdCcChoice;
+        choice->Create(Panel(), wxID_ANY);
+        choice->BindToSetting(setting, &app, nullptr);
+        for (unsigned long value = 0; value < setting.GetEnumFeature()->optionCount; ++value) {
+            choice->ShowAllItems();
+            choice->EnableAllItems();
+            int const index = choice->FindIndexByValue(value);
+            if (index < 0) continue;
+            choice->SetSelection(index, true);
+            int const shown = setting.IsText()
+                                  ? choice->FindIndexByKeyword(setting.GetText(app).c_str())
+                                  : choice->FindIndexByValue(setting.GetNumber(app));
+            if (shown >= 0) {
+                EXPECT_EQ(choice->GetSelection(), shown) << "picked " << value;
+            }
+        }
+        choice->Destroy();
+    }
+}
+
 }  // namespace

@@ -28,9 +28,7 @@ void PdCcCheckBox::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp
                                  wxWindow* label) {
     TvCcCheckBox::SetLabelWindow(label);
     if (app != nullptr && setting.IsValid()) {
-        SetValue(ValueToChecked(static_cast<unsigned long>(setting.GetNumber(*app)),
-                                PdBoundEnumFeature(setting)),
-                 false);
+        ShowBoundValue(*app, setting);
         wxWindow* const text = label != nullptr ? label : static_cast<wxWindow*>(this);
         app->LocalizeWindow(text, setting.GetLabelId());
     }
@@ -43,7 +41,15 @@ void PdCcCheckBox::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     PrinterDriverApp* const app = PdBoundApp(data);
     if (app == nullptr) return;
     PdBoundSetting const& setting = data->GetSetting();
+    wxWeakRef<wxWindow> const self(this);
     setting.SetNumber(*app, CheckedToValue(GetValue(), PdBoundEnumFeature(setting)));
+    PdShowRecordAfterSet(self, data, [&](PrinterDriverApp& now) { ShowBoundValue(now, setting); });
+}
+
+void PdCcCheckBox::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
+    SetValue(ValueToChecked(static_cast<unsigned long>(setting.GetNumber(app)),
+                            PdBoundEnumFeature(setting)),
+             false);
 }
 
 void PdCcCheckBox::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
@@ -53,9 +59,7 @@ void PdCcCheckBox::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned
     PdBoundSetting const& setting = data.GetSetting();
     switch (flags.Get()) {
         case kCoreDataValueChanged:
-            SetValue(ValueToChecked(static_cast<unsigned long>(setting.GetNumber(*app)),
-                                    PdBoundEnumFeature(setting)),
-                     false);
+            ShowBoundValue(*app, setting);
             break;
         // A check box has no option values: its value 1 stands for the whole box.
         case kCoreDataOptionsDisabled:

@@ -28,6 +28,8 @@ public:
                                BindablePrivateDataEx const& data);
 
 private:
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting);
+
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcCheckBox);
 };
 

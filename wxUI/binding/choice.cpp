@@ -80,6 +80,11 @@ int PdCcChoice::FindBoundIndex(PrinterDriverApp& app, PdBoundSetting const& sett
     return FindIndexByValue(setting.GetNumber(app));
 }
 
+void PdCcChoice::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
+    int const index = FindBoundIndex(app, setting);
+    if (index >= 0) SetSelection(index, false);
+}
+
 void PdCcChoice::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     event.Skip();
     PrinterDriverApp* const app = PdBoundApp(data);
@@ -90,14 +95,15 @@ void PdCcChoice::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     std::uint64_t const value = GetItemValue(static_cast<unsigned>(selection));
     if (IsValueDisabled(value)) {
         // A greyed value can be seen but not chosen: the record's value comes back.
-        int const index = FindBoundIndex(*app, setting);
-        if (index >= 0) SetSelection(index, false);
+        ShowBoundValue(*app, setting);
         return;
     }
+    wxWeakRef<wxWindow> const self(this);
     if (setting.IsText())
         setting.SetText(*app, GetItemKeyword(static_cast<unsigned>(selection)));
     else
         setting.SetNumber(*app, value);
+    PdShowRecordAfterSet(self, data, [&](PrinterDriverApp& now) { ShowBoundValue(now, setting); });
 }
 
 void PdCcChoice::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
@@ -105,11 +111,9 @@ void PdCcChoice::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned l
     PrinterDriverApp* const app = PdBoundApp(&data);
     if (app == nullptr) return;
     switch (flags.Get()) {
-        case kCoreDataValueChanged: {
-            int const index = FindBoundIndex(*app, data.GetSetting());
-            if (index >= 0) SetSelection(index, false);
+        case kCoreDataValueChanged:
+            ShowBoundValue(*app, data.GetSetting());
             break;
-        }
         case kCoreDataOptionsDisabled:
             for (unsigned long value : values) DisableValue(value);
             break;

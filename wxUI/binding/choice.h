@@ -40,7 +40,9 @@ public:
                              char const* keyword);
     void OnOptionLanguageChange(PrinterDriverApp* app, unsigned long textId, unsigned long value);
 
-    void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app, wxWindow* label);
+    // Choices whose items are not the definition's options bind in their own way.
+    virtual void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app,
+                               wxWindow* label);
     void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
     void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
@@ -49,6 +51,8 @@ public:
 private:
     // The item of the setting's value in the record; -1 when it has none on show.
     int FindBoundIndex(PrinterDriverApp& app, PdBoundSetting const& setting);
+    // Selects that item; a value without one leaves the selection.
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting);
 
     std::set<std::pair<unsigned long, unsigned long>> m_localizedOptions;
 

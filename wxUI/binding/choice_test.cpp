@@ -182,6 +182,20 @@ TEST_F(BoundChoice, SwitchingToJapaneseRelabelsEveryItemHiddenOnesToo) {
     guitest::SaveScreenshot("bound-controls-japanese", Panel());
 }
 
+// Two options under one label: the relabelled selection stays on its own item, not on the
+// first item of the same text.
+TEST_F(BoundChoice, ARelabelKeepsTheSelectedItemAmongEqualLabels) {
+    PdEnumFeature feature = gc_dfStaple;
+    feature.optionCount = 3;
+    feature.options[1].labelId = feature.options[0].labelId;
+    PdCcChoice* const choice = NewChoice(wxPoint(10, 10));
+    choice->SetOptions(feature, &app, 1);
+    ASSERT_EQ(SelectedValue(choice), 1u);
+    app.ChangeLanguage(PdLanguage_Japanese);
+    ASSERT_EQ(choice->GetString(1), app.LocalizeFeature(feature.options[0].labelId));
+    EXPECT_EQ(SelectedValue(choice), 1u);
+}
+
 TEST_F(BoundChoice, UpdatesComeShowFirstValueThenHide) {
     auto log = std::make_shared<std::vector<unsigned>>();
     PdCcChoice* const choice = NewChoice(wxPoint(10, 10));

@@ -69,7 +69,8 @@ bool PdCcConstraintIcon::Create(wxWindow* control, PdIconPlacement placement,
         }
         if (window->IsKindOf(wxCLASSINFO(wxNotebook)) ||
             window->IsKindOf(wxCLASSINFO(wxScrolledWindow))) {
-            m_container = previous;
+            // A control right in a scrolled window (the tool bar's buttons) cannot hold the icon.
+            m_container = previous != control ? previous : window;
             break;
         }
         previous = window;

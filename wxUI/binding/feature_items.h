@@ -90,5 +90,6 @@ void PdRelabelFeatureItem(C& control, PrinterDriverApp* app, unsigned long textI
     if (index < 0 || control.GetString(static_cast<unsigned>(index)) == text) return;
     int const selection = control.GetSelection();
     control.SetString(static_cast<unsigned>(index), text);
-    if (index == selection) control.SetStringSelection(text);
+    // By index: another option may carry the same text.
+    if (index == selection) control.SetSelection(selection, false);
 }

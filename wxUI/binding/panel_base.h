@@ -111,6 +111,8 @@ public:
     virtual void Initialize();
     // Ends pending edits: list cells and the focused text field.
     virtual void OnPanelLeave();
+    // The same, so that values still being typed reach the settings before a file is written.
+    void CommitEdits() { EndPendingEdits(); }
     // Ends list-cell edits.
     virtual void RefreshPanel(bool firstTime);
     virtual void OnCoreDataLoaded(bool loaded);

@@ -3,6 +3,7 @@
 // placement and its creation on another parent, and the options a panel passes.
 
 #include "wxUI/binding/panel_controls.h"
+#include "wxUI/binding/password_ctrl.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 
@@ -27,12 +28,33 @@ struct PdPanelControlTraits<PdCcSpinCtrl> {
     }
 };
 
+// On another parent a new password control has an empty name.
+template <>
+struct PdPanelControlTraits<PdCcPasswordCtrl> {
+    static constexpr int sc_nProportion = 1;
+    static wxString Prefix() { return PdCcPasswordCtrl::GetNamePrefix(); }
+    static PdCcPasswordCtrl* Create(wxWindow* parent) {
+        auto* password = new PdCcPasswordCtrl;
+        password->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxEmptyString);
+        return password;
+    }
+};
+
 // The lengths and converter of a text field (null: texts pass unchanged).
 template <>
 struct PanelBindOptions<PdCcTextCtrl> : PanelBindOptionsBase {
     unsigned long minLength = 0;
     unsigned long maxLength = ~0UL;
     wxValidator* validator = nullptr;
+};
+
+// The lengths, converter and re-entry label text of a password control.
+template <>
+struct PanelBindOptions<PdCcPasswordCtrl> : PanelBindOptionsBase {
+    unsigned long minLength = 0;
+    unsigned long maxLength = PdCcPasswordCtrl::kMaxPasswordLength;
+    wxValidator* validator = nullptr;
+    unsigned long reentryTextId = static_cast<unsigned long>(-1);
 };
 
 // How a spin control shows its number: one unit specification for a count, or two (millimetres
@@ -78,6 +100,9 @@ wxWindow* GetOrCreatePanelUnitLabel(Base4Panels* panel, wxString const& featureN
                                     wxWindow* otherParent);
 
 PanelControlData BindPanelFeature(PanelBindOptions<PdCcTextCtrl> const& options,
+                                  wxString const& featureName, PdDataTrait const& setting,
+                                  wxWindow* otherParent);
+PanelControlData BindPanelFeature(PanelBindOptions<PdCcPasswordCtrl> const& options,
                                   wxString const& featureName, PdDataTrait const& setting,
                                   wxWindow* otherParent);
 PanelControlData BindPanelFeature(PanelBindOptions<PdCcSpinCtrl> const& options,

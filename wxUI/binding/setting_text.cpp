@@ -1,6 +1,12 @@
 #include "wxUI/binding/setting_text.h"
 
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
 #include "wxUI/binding/bound_setting.h"
+#include "wxUI/controls/text_converters.h"
+#include "wxUI/controls/text_validator.h"
 
 namespace {
 
@@ -63,3 +69,20 @@ wxString PdGetSettingText(PrinterDriverApp& app, PdBoundSetting const& setting) 
 }
 
 std::size_t PdUtf8Size(wxString const& text) { return text.utf8_str().length(); }
+
+bool PdKeyOverflowsBytes(wxTextCtrl& field, wxKeyEvent const& event, std::uint64_t maxBytes) {
+    if (TvCcKeyInsertsNothing(event)) return false;
+    wxChar32 const typed = event.GetUnicodeKey();
+    if (typed == WXK_NONE) return false;
+    wxString const value = field.GetValue();
+    long from = 0;
+    long to = 0;
+    field.GetSelection(&from, &to);
+    auto const length = static_cast<long>(value.length());
+    auto const head = static_cast<std::size_t>(std::clamp<long>(std::min(from, to), 0, length));
+    auto const tail = static_cast<std::size_t>(std::clamp<long>(std::max(from, to), 0, length));
+    wxString const character = TvCcConvertText(wxString(wxUniChar(typed)), field.GetValidator());
+    std::size_t const bytes =
+        PdUtf8Size(value.Left(head)) + PdUtf8Size(character) + PdUtf8Size(value.Mid(tail));
+    return bytes > maxBytes;
+}

@@ -7,7 +7,11 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+
+class wxKeyEvent;
+class wxTextCtrl;
 
 class PdBoundSetting;
 class PrinterDriverApp;
@@ -21,3 +25,7 @@ wxString PdGetSettingText(PrinterDriverApp& app, PdBoundSetting const& setting);
 
 // The number of bytes of the text in UTF-8.
 std::size_t PdUtf8Size(wxString const& text);
+
+// Whether the character the key event types into the field (converted by the field's validator,
+// in place of its selection) would take the field's UTF-8 form past `maxBytes`.
+bool PdKeyOverflowsBytes(wxTextCtrl& field, wxKeyEvent const& event, std::uint64_t maxBytes);

@@ -139,7 +139,14 @@ void PdCcSpinCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     NumberRange const range = RangeOf(setting);
     // Held to the range before the setting's width cuts it, so that it never wraps into it.
     long long const value = std::clamp<long long>(GetValue(), range.minimum, range.maximum);
+    wxWeakRef<wxWindow> const self(this);
     setting.SetNumber(*app, static_cast<unsigned long long>(value));
+    PdShowRecordAfterSet(self, data, [&](PrinterDriverApp& now) { ShowBoundValue(now, setting); });
+}
+
+void PdCcSpinCtrl::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
+    int const shown = ShownValue(StoredNumber(app, setting), RangeOf(setting));
+    if (GetValue() != shown) SetValue(shown);
 }
 
 void PdCcSpinCtrl::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
@@ -147,11 +154,9 @@ void PdCcSpinCtrl::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned
     PrinterDriverApp* const app = PdBoundApp(&data);
     if (app == nullptr) return;
     switch (flags.Get()) {
-        case kCoreDataValueChanged: {
-            long long const stored = StoredNumber(*app, data.GetSetting());
-            if (GetValue() != stored) SetValue(ToInt(stored));
+        case kCoreDataValueChanged:
+            ShowBoundValue(*app, data.GetSetting());
             break;
-        }
         case kCoreDataEnabled:
         case kCoreDataDisabled:
             Enable(flags.Get() == kCoreDataEnabled);

@@ -42,6 +42,8 @@ public:
                                BindablePrivateDataEx const& data);
 
 private:
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting);
+
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcSpinCtrl);
 };
 

@@ -106,6 +106,9 @@ TEST_F(BoundSpinCtrl, AStoredValueOutsideTheRangeShowsTheDefaultAndStays) {
     Record().Member<DtGutter>().Set(9000000);
     BindGutter();
     EXPECT_EQ(m_spin->GetValue(), gc_dfGutter.defaultValue);
+    // Also when the value is announced again, not only when the control is bound.
+    app.RefreshControl(static_cast<wxWindow*>(m_spin));
+    EXPECT_EQ(m_spin->GetValue(), gc_dfGutter.defaultValue);
     EXPECT_EQ(Record().Member<DtGutter>().Val(), 9000000);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }
@@ -157,6 +160,18 @@ TEST_F(BoundSpinCtrl, ACountTakesOneUnitAndNoRegistration) {
     EXPECT_TRUE(app.GetUnitControls().empty());
     EXPECT_EQ(copies->GetTextCtrl()->GetValue(),
               wxString::Format("%u", static_cast<unsigned>(Record().Member<DtNumCopies>().Val())));
+}
+
+// Without a stacker or stapler the offset count keeps its default: a changed number refused
+// for the installed options goes back to the record's.
+TEST_F(BoundSpinCtrl, ARefusedNumberComesBackFromTheRecord) {
+    m_spin->BindToSetting(Record().Member<DtOffsetCopiesCount>(), &app, nullptr, nullptr, 0, 1, 0,
+                          0);
+    unsigned int const before = Record().Member<DtOffsetCopiesCount>().Val();
+    m_spin->SetValue(static_cast<int>(before) + 1, true);
+    EXPECT_EQ(Record().Member<DtOffsetCopiesCount>().Val(), before);
+    EXPECT_EQ(m_spin->GetValue(), static_cast<int>(before));
+    EXPECT_EQ(Shown(), wxString::Format("%u", before));
 }
 
 TEST_F(BoundSpinCtrl, TheSliderHandsItsScrollEventsOn) {

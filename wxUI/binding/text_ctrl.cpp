@@ -6,7 +6,6 @@
 #include "wxUI/binding/setting_text.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/text_converters.h"
-#include "wxUI/controls/text_validator.h"
 #include "wxUI/controls/utf32_length.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcTextCtrl, TvCcTextCtrl);
@@ -104,7 +103,13 @@ void PdCcTextCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     }
     if (TvGetUtf32Length(converted) >= GetMinLength() && converted != current) {
         std::string const bytes = converted.utf8_string();
-        if (bytes != setting.GetText(*app)) setting.SetText(*app, bytes);
+        if (bytes != setting.GetText(*app)) {
+            wxWeakRef<wxWindow> const self(this);
+            setting.SetText(*app, bytes);
+            if (!PdShowRecordAfterSet(
+                    self, data, [&](PrinterDriverApp& now) { ShowSettingText(now, setting); }))
+                return;
+        }
     }
     Show(IsShown());
 }
@@ -141,22 +146,9 @@ void PdCcTextCtrl::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned
 }
 
 void PdCcTextCtrl::OnByteLimitChar(wxKeyEvent& event) {
-    event.Skip();
-    if (m_maxBytes == kNoLimit || TvCcKeyInsertsNothing(event)) return;
-    wxChar32 const typed = event.GetUnicodeKey();
-    if (typed == WXK_NONE) return;
-    wxString const value = GetValue();
-    long from = 0;
-    long to = 0;
-    GetSelection(&from, &to);
-    auto const head = static_cast<size_t>(
-        std::clamp<long>(std::min(from, to), 0, static_cast<long>(value.length())));
-    auto const tail = static_cast<size_t>(
-        std::clamp<long>(std::max(from, to), 0, static_cast<long>(value.length())));
-    wxString const character = TvCcConvertText(wxString(wxUniChar(typed)), GetValidator());
-    std::size_t const bytes =
-        PdUtf8Size(value.Left(head)) + PdUtf8Size(character) + PdUtf8Size(value.Mid(tail));
-    if (bytes <= m_maxBytes) return;
+    if (m_maxBytes == kNoLimit || !PdKeyOverflowsBytes(*this, event, m_maxBytes)) {
+        event.Skip();
+        return;
+    }
     TvCcBell();
-    event.Skip(false);
 }

@@ -9,6 +9,11 @@ void TvCcChoice::SetLabelWindow(wxWindow* window) {
     window->Show(IsShown());
 }
 
+const TvCcValueContainer* TvCcChoice::GetItemContainer(unsigned index) const {
+    if (!HasClientObjectData() || index >= GetItemCount()) return nullptr;
+    return dynamic_cast<const TvCcValueContainer*>(static_cast<wxClientData*>(m_clientData[index]));
+}
+
 std::string TvCcChoice::GetItemKeyword(unsigned index) const {
     const TvCcValueContainer* data = ItemData(index);
     return data ? data->GetKeyword() : std::string();

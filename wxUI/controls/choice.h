@@ -33,6 +33,12 @@ public:
         return new TvCcChoiceContainer(value, data, text);
     }
 
+    // The item count and an item's container straight from the items' data: the toolkit's
+    // GetCount() walks its whole list on every call, so loops over the items use these.
+    unsigned GetItemCount() const { return static_cast<unsigned>(m_clientData.size()); }
+    // Null past the items or for an item without a container.
+    const TvCcValueContainer* GetItemContainer(unsigned index) const;
+
     std::string GetItemKeyword(unsigned index) const;
     wxString GetItemToolTip(unsigned index) const;
     // Null when nothing is selected or the item has no container.

@@ -11,6 +11,7 @@
 #include "core/model/tray_data.h"
 #include "wxUI/preview/cut_marks_image.h"
 #include "wxUI/preview/illustration_pattern.h"
+#include "wxUI/preview/image_composition.h"
 #include "wxUI/preview/image_store.h"
 #include "wxUI/preview/testing/stock_pixels.h"
 
@@ -255,6 +256,56 @@ TEST(CutMarksImage, MarksAndFramesAnUprightOneUpSheet) {
     EXPECT_EQ(PixelAt(image, 121, 183), grey);
     EXPECT_EQ(PixelAt(image, 80, 37), grey);
     EXPECT_NE(PixelAt(image, 80, 38), grey);
+}
+
+// Whatever was painted before, the picture is the one of the record as it stands now: each
+// setting the composition reads, changed alone, gives the picture composed afresh.
+TEST(CutMarksImage, TheCachedPictureFollowsEachSettingItReads) {
+    PdCoreData base = PdGetCoreDefaults();
+    base.Member<DtCutMarks>().Set(PdCutMarks_e::kCornerCenter);
+    base.Member<DtCutMarkScope>().Set(PdCutMarkScope_e::kPerPage);
+    base.Member<DtCutMarkType>().Set(PdCutMarkType_e::kType1);
+    base.Member<DtCutLength>().SetVal(5);
+    base.Member<DtCutMarkHoriShift>().SetVal(0);
+    base.Member<DtCutMarkVertShift>().SetVal(0);
+    base.Member<DtTrimLine>().Set(PdTrimLine_e::kSolidLine);
+    base.Member<DtTrimLineColor>().Set(PdTrimLineColor_e::kCyan);
+    base.Member<DtTrimLineMargin>().SetVal(0);
+    base.Member<DtLayout>().Set(PdLayout_e::kNone);
+    base.Member<DtNUpCount>().Set(PdNUpCount_e::k2);
+    base.Member<DtOrientation>().Set(PdOrientation_e::kPort);
+    const struct {
+        const char* what;
+        void (*change)(PdCoreData&);
+    } kChanges[] = {
+        {"mark type",
+         [](PdCoreData& r) { r.Member<DtCutMarkType>().Set(PdCutMarkType_e::kType2); }},
+        {"cut length 0", [](PdCoreData& r) { r.Member<DtCutLength>().SetVal(0); }},
+        {"marks", [](PdCoreData& r) { r.Member<DtCutMarks>().Set(PdCutMarks_e::kCenter); }},
+        {"scope",
+         [](PdCoreData& r) { r.Member<DtCutMarkScope>().Set(PdCutMarkScope_e::kPerSheet); }},
+        {"across shift", [](PdCoreData& r) { r.Member<DtCutMarkHoriShift>().SetVal(-3); }},
+        {"down shift", [](PdCoreData& r) { r.Member<DtCutMarkVertShift>().SetVal(4); }},
+        {"orientation",
+         [](PdCoreData& r) { r.Member<DtOrientation>().Set(PdOrientation_e::kLand); }},
+        {"pages per sheet", [](PdCoreData& r) { r.Member<DtNUpCount>().Set(PdNUpCount_e::k4); }},
+        {"trim line", [](PdCoreData& r) { r.Member<DtTrimLine>().Set(PdTrimLine_e::kBrokenLine); }},
+        {"trim colour",
+         [](PdCoreData& r) { r.Member<DtTrimLineColor>().Set(PdTrimLineColor_e::kMagenta); }},
+        {"trim margin", [](PdCoreData& r) { r.Member<DtTrimLineMargin>().SetVal(3); }},
+    };
+    const wxSize box(155, 220);
+    for (const auto& c : kChanges) {
+        const wxImage before = CreateCutMarksImage(base, box);
+        PdCoreData changed = base;
+        c.change(changed);
+        wxImage expected;
+        ScaleImageIntoBox(ComposeCutMarksImage(CutMarksImageKey(changed)), box, expected);
+        const wxImage shown = CreateCutMarksImage(changed, box);
+        EXPECT_FALSE(SamePixels(expected, before)) << c.what << " shows in the picture";
+        EXPECT_TRUE(SamePixels(shown, expected)) << c.what;
+        EXPECT_TRUE(SamePixels(CreateCutMarksImage(base, box), before)) << c.what << ", back";
+    }
 }
 
 TEST(CutMarkCornerIcon, IsTheMarkTypesCornerTurnedAndHeld) {

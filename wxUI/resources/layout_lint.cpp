@@ -147,9 +147,11 @@ private:
     void Name(const std::string& name) {
         if (Contains(kStandardIds, name)) return;
         const auto first = name.find('_');
-        const auto second = first == std::string::npos ? first : name.find('_', first + 1);
+        // The name part may be missing ("MAIN_LINE").
+        const auto found = first == std::string::npos ? first : name.find('_', first + 1);
+        const auto second = found == std::string::npos ? name.size() : found;
         const bool wellFormed =
-            second != std::string::npos && second + 1 < name.size() &&
+            first != std::string::npos && (found == std::string::npos || found + 1 < name.size()) &&
             m_keys.contains(name.substr(0, first)) &&
             Contains(kTypeCodes, std::string_view(name).substr(first + 1, second - first - 1)) &&
             name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", second) ==

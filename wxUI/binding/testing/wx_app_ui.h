@@ -11,7 +11,7 @@
 
 class PrinterDriverApp;
 
-class PdWxAppUi final : public PdAppUi {
+class PdWxAppUi : public PdAppUi {
 public:
     PdWxAppUi();
     ~PdWxAppUi() override;

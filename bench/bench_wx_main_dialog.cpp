@@ -1,0 +1,65 @@
+// The main window: its creation with the 22 panels, and a switch to a panel shown for the first
+// time (initialised and refreshed by a dispatch) against one shown before. Runs on a private X
+// server like the GUI tests.
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+
+#include "app/printer_driver_app.h"
+#include "app/testing/temp_config_home.h"
+#include "bench/wx_bench_main.h"
+#include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/settings_ui.h"
+
+namespace {
+
+struct World {
+    World() {
+        ui.SetApp(&app);
+        app.GetPrinterId() = "q";
+        app.SetConfigNames("App", "Vendor", "", 1);
+    }
+    ~World() { ui.SetApp(nullptr); }
+    PdTempConfigHome home;
+    PdSettingsUi ui;
+    PrinterDriverApp app{ui};
+};
+
+void BM_CreateMainDialog(benchmark::State& state) {
+    World world;
+    for (auto _ : state) {
+        auto* dialog = new MainDialog(&world.app);
+        benchmark::DoNotOptimize(dialog->Create(nullptr));
+        dialog->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+BENCHMARK(BM_CreateMainDialog)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchPanel(benchmark::State& state) {
+    bool const first = state.range(0) != 0;
+    World world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* dialog = new MainDialog(&world.app);
+        dialog->Create(nullptr);
+        dialog->SelectPanel(&dialog->GetPanels()[0]);
+        if (!first) {
+            dialog->SelectPanel(&dialog->GetPanels()[1]);
+            dialog->SelectPanel(&dialog->GetPanels()[0]);
+        }
+        state.ResumeTiming();
+        dialog->SelectPanel(&dialog->GetPanels()[1]);
+        state.PauseTiming();
+        dialog->Destroy();
+        wxTheApp->ProcessIdle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SwitchPanel)->ArgName("first")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return TvRunWxBenchmarks(argc, argv, true, PdInitSettingsResources);
+}

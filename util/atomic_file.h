@@ -1,0 +1,14 @@
+#pragma once
+// Whole-file reads and writes for files a user keeps: a write replaces the file only once the
+// new content is on disk, and a read refuses files above a bound.
+
+#include <cstddef>
+#include <string>
+
+// Writes the bytes to a temporary file beside `path`, flushes and syncs it and renames it over
+// `path`. On failure the old file is left whole and no temporary file remains.
+bool TvWriteFileAtomically(std::string const& path, std::string const& bytes);
+
+// The file's bytes; false for a file that cannot be read, is not a regular file or is larger
+// than `maxSize` (left unread).
+bool TvReadFileCapped(std::string const& path, std::size_t maxSize, std::string& bytes);

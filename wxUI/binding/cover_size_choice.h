@@ -1,0 +1,48 @@
+#pragma once
+// The perfect-binding cover's size choice, which lists only the custom sizes that fit a cover
+// and works with the cover's paper profile, and the per-page size choice, the unbound cell
+// editor of the per-page settings list.
+
+#include <string>
+
+#include "wxUI/binding/size_choice.h"
+
+class PdCcPerfectBindPaperSizeChoice : public PdCcBoundSizeChoice {
+public:
+    PdCcPerfectBindPaperSizeChoice() = default;
+    int AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
+                             unsigned long value) override;
+    // The cover's profile changed: the cover takes its size.
+    void OnCoverProfileChange(PdUpdateFlags flags, BindablePrivateDataEx const& data);
+
+protected:
+    PdBoundSetting GetSizeSetting() const override;
+    PdEnumFeature const& GetSizeFeature() const override;
+    PrinterDriverApp::TraitList GetSizeMembers(PrinterDriverApp& app) const override;
+    void RefreshSizes(PrinterDriverApp& app, bool force) override;
+    void ShowRecordSize(PrinterDriverApp& app) override;
+    void ApplySelection(PrinterDriverApp& app, unsigned index) override;
+    void BindMore(PrinterDriverApp& app, BindablePrivateDataEx const& data) override;
+
+private:
+    // Sets what the item stands for, as one change of the given mode.
+    void ApplyItem(PrinterDriverApp& app, unsigned index, PdSetMode_e mode);
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcPerfectBindPaperSizeChoice);
+};
+
+class PdCcPpsPaperSizeChoice : public PdCcChoice {
+public:
+    PdCcPpsPaperSizeChoice() = default;
+    // The entry's size before the choice is filled: its name and micrometres.
+    void SetCurrentSize(std::string const& name, int width, int height);
+    int AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
+                             unsigned long value) override;
+
+private:
+    std::string m_name;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcPpsPaperSizeChoice);
+};

@@ -1,0 +1,135 @@
+#include "wxUI/binding/page_size_choice.h"
+
+#include <cstring>
+#include <memory>
+
+#include "app/field_text.h"
+#include "core/features/feature_definitions.h"
+#include "core/model/platform_data.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(PdCcSizeChoice, PdCcBoundSizeChoice);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeChoice, PdCcSizeChoice);
+
+namespace {
+
+constexpr unsigned long kLastStandardValue = 25;
+constexpr unsigned int kMicrometres = 1000;
+
+// An item's container that owns the copy of its entry; copies of the container copy it too.
+class SizeItemCopy final : public TvCcChoice::TvCcChoiceContainer {
+public:
+    SizeItemCopy(std::uint64_t value, PdPageSizeData const& entry, wxString const& text)
+        : TvCcChoiceContainer(value, static_cast<void*>(nullptr), text),
+          m_copy(std::make_unique<PdPageSizeData>(entry)) {
+        SetData(m_copy.get());
+    }
+    SizeItemCopy(SizeItemCopy const& other)
+        : TvCcChoiceContainer(other), m_copy(std::make_unique<PdPageSizeData>(*other.m_copy)) {
+        SetData(m_copy.get());
+    }
+    SizeItemCopy* Clone() const override { return new SizeItemCopy(*this); }
+
+private:
+    std::unique_ptr<PdPageSizeData> m_copy;
+};
+
+// Every custom item gets a value of its own, across all refreshes of all page-size choices.
+unsigned long PageSizeItemValue(PdPageSizeData const& entry) {
+    static unsigned long s_lastCustomValue = kLastStandardValue;
+    if (!PdIsCustomEntry(entry)) return static_cast<unsigned long>(entry.pageSize);
+    return ++s_lastCustomValue;
+}
+
+}  // namespace
+
+TvCcChoice::TvCcChoiceContainer* PdCcSizeChoice::CreateItemData(std::uint64_t value, void* data,
+                                                                wxString const& text) {
+    if (data == nullptr) return TvCcChoice::CreateItemData(value, data, text);
+    return new SizeItemCopy(value, *static_cast<PdPageSizeData const*>(data), text);
+}
+
+int FindPlatformPageSizeIndex(PdCcChoice const& choice, PdPlatformData const& platform) {
+    using Test = bool (*)(PdPageSizeData const&, PdPlatformData const&);
+    Test const passes[] = {
+        [](PdPageSizeData const& e, PdPlatformData const& p) {
+            wxString const name = PdFieldText(e.name, sizeof e.name);
+            return p.IsPageSizeEqual(name.wc_str());
+        },
+        [](PdPageSizeData const& e, PdPlatformData const& p) {
+            char const* stored = p.m_PageSizeName.Val();
+            std::size_t const length = strnlen(e.name, sizeof e.name);
+            return length != 0 && length == strnlen(stored, DtPageSizeName::sc_nSize) &&
+                   std::memcmp(e.name, stored, length) == 0;
+        },
+        [](PdPageSizeData const& e, PdPlatformData const& p) {
+            return p.IsPageSizeNear(e.width, e.height, kMicrometres, 0);
+        },
+        [](PdPageSizeData const& e, PdPlatformData const& p) {
+            return p.IsPageSizeNear(e.width, e.height, kMicrometres, 1000);
+        },
+        [](PdPageSizeData const& e, PdPlatformData const& p) {
+            // Three points, 1058.33 micrometres, rounded.
+            return p.IsPageSizeNear(e.width, e.height, kMicrometres, 1058);
+        },
+    };
+    for (Test const pass : passes)
+        for (unsigned k = 0; k < choice.GetItemCount(); ++k)
+            if (PdPageSizeData const* entry = PdGetSizeItemEntry(choice, k);
+                entry != nullptr && pass(*entry, platform))
+                return static_cast<int>(k);
+    return -1;
+}
+
+int PdCcPageSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
+                                             unsigned long value) {
+    if (!IsOwnFill(feature, app)) return PdCcChoice::AppendFeatureOptions(feature, app, value);
+    for (PdPageSizeData const& entry : app->GetPageSizes())
+        PdAppendSizeItem(*this, *app, entry, static_cast<unsigned long>(entry.pageSize));
+    return FindPlatformPageSizeIndex(*this, app->GetPlatformData());
+}
+
+PdBoundSetting PdCcPageSizeChoice::GetSizeSetting() const {
+    return PdBoundSetting::Of<DtPageSize>();
+}
+
+PdEnumFeature const& PdCcPageSizeChoice::GetSizeFeature() const { return gc_dfPageSize; }
+
+PrinterDriverApp::TraitList PdCcPageSizeChoice::GetSizeMembers(PrinterDriverApp& app) const {
+    PdCoreData& record = app.GetCoreData();
+    return {record.Member<DtPageSizeName>(), record.Member<DtCustomPageSizeWidth>(),
+            record.Member<DtCustomPageSizeHeight>()};
+}
+
+void PdCcPageSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
+    RefreshSizeItems(this, &app, 0, force, PageSizeItemValue, nullptr);
+}
+
+void PdCcPageSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
+    RefreshSizes(app, false);
+    int const index = FindPlatformPageSizeIndex(*this, app.GetPlatformData());
+    if (index >= 0 && index != GetSelection()) SetSelection(index, false);
+}
+
+void PdCcPageSizeChoice::ApplySelection(PrinterDriverApp& app, unsigned index) {
+    PdPageSizeData const* const entry = PdGetSizeItemEntry(*this, index);
+    if (entry == nullptr) return;
+    // The change rebuilds the items, and with them the item's copy.
+    PdPageSizeData const chosen = *entry;
+    app.SelectPageSize(&chosen);
+}
+
+std::list<unsigned long> PdCcPageSizeChoice::ItemValues(PdUpdateFlags,
+                                                        std::list<unsigned long> const& values) {
+    std::list<unsigned long> items;
+    for (unsigned long value : values) {
+        if (value <= kLastStandardValue) {
+            items.push_back(value);
+            continue;
+        }
+        for (unsigned k = 0; k < GetItemCount(); ++k)
+            if (PdPageSizeData const* entry = PdGetSizeItemEntry(*this, k);
+                entry != nullptr && PdIsCustomEntry(*entry))
+                items.push_back(static_cast<unsigned long>(GetItemContainer(k)->GetValue()));
+    }
+    return items;
+}

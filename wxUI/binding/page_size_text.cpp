@@ -1,0 +1,40 @@
+#include "wxUI/binding/page_size_text.h"
+
+#include "app/field_text.h"
+#include "app/printer_driver_app.h"
+#include "app/size_texts.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeStaticText, TvCcStaticText);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcCustomPageSizeWidth, PdCcSpinCtrl);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcCustomPageSizeHeight, PdCcSpinCtrl);
+
+wxBEGIN_EVENT_TABLE(PdCcPageSizeStaticText, TvCcStaticText) wxEND_EVENT_TABLE()
+
+    void PdCcPageSizeStaticText::SetOptionText(PrinterDriverApp* app) {
+    if (app == nullptr) return;
+    using Member = void (PdCcPageSizeStaticText::*)(PdUpdateFlags, PrinterDriverApp* const&);
+    using Listener =
+        SecondaryCoreDataMemberListenerWithData<PdCcPageSizeStaticText, Member, PrinterDriverApp*>;
+    PrinterDriverApp::TraitList const preferences = {app->PreferenceTrait(PdAppConfigKey_Metric),
+                                                     app->PreferenceTrait(PdAppConfigKey_Language)};
+    app->AddSecondaryCoreDataListener(
+        preferences, TvSharedPointer<SecondaryCoreDataListener>(new Listener(
+                         this, &PdCcPageSizeStaticText::OnDisplayPreferenceChange, app)));
+    UpdateText(app);
+}
+
+void PdCcPageSizeStaticText::OnDisplayPreferenceChange(PdUpdateFlags flags,
+                                                       PrinterDriverApp* const& app) {
+    if (flags.IsSet(kCoreDataValueChanged)) UpdateText(app);
+}
+
+void PdCcPageSizeStaticText::UpdateText(PrinterDriverApp* app) {
+    if (app == nullptr) return;
+    PdPageSizeData paper;
+    app->GetPlatformData().GetPageSizeData(&paper);
+    wxString text = PdFieldText(paper.name, sizeof paper.name);
+    if (paper.pageSize == sc_nNoPageSize && text.empty())
+        text = app->LocalizeFeature(FindLocalizationId(L"L10N_OPT_PAGESIZE_CUSTOM")) + " (" +
+               FormatPageSizeDimensions(&paper, app) + ")";
+    SetLabelText(text);
+}

@@ -1,0 +1,299 @@
+#include "wxUI/binding/radio_button.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/printer_driver_app.h"
+#include "wxUI/controls/window_helpers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcRadioButton, TvCcRadioButton);
+wxIMPLEMENT_DYNAMIC_CLASS(PdCcRadioPanel, TvCcRadioPanel);
+
+namespace {
+
+constexpr unsigned long kNoTextId = static_cast<unsigned long>(-1);
+
+unsigned long OptionCount(PdEnumFeature const& feature) {
+    return std::min<unsigned long>(feature.optionCount, PdEnumFeature::MaxOptions);
+}
+
+// The window, then its label window when it has one.
+void EnableWithLabel(wxWindow* window, wxWindow* label, bool enable) {
+    window->Enable(enable);
+    if (label != nullptr) label->Enable(enable);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// PdCcRadioButton
+
+PdCcRadioButton::~PdCcRadioButton() { SendDestroyEvent(); }
+
+wxString const& PdCcRadioButton::GetNamePrefix() {
+    static wxString const prefix("RB");
+    return prefix;
+}
+
+void PdCcRadioButton::BindAllEvents(TvSharedPointer<EventListener> const& listener) {
+    ConnectEvent(wxEVT_RADIOBUTTON, listener, TvCcOrderedHandlers::kFront);
+}
+
+unsigned long PdCcRadioButton::GetOptionValue() const {
+    return static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(GetClientValue()));
+}
+
+void PdCcRadioButton::BindToSetting(PdDataTrait const& setting, unsigned long optionIndex,
+                                    PrinterDriverApp* app, wxWindow* label) {
+    BindToSetting(PdBoundSetting::Find(app, setting), optionIndex, app, label);
+}
+
+void PdCcRadioButton::BindToSetting(PdBoundSetting const& setting, unsigned long optionIndex,
+                                    PrinterDriverApp* app, wxWindow* label) {
+    PrinterDriverApp* const bound = setting.IsValid() ? app : nullptr;
+    SetLabelWindow(label);
+    SetClientValue(reinterpret_cast<void*>(static_cast<std::uintptr_t>(optionIndex)));
+    if (bound != nullptr) {
+        PdEnumFeature const& feature = PdBoundEnumFeature(setting);
+        unsigned long long const value = setting.GetNumber(*bound);
+        if (value < OptionCount(feature) && value == optionIndex) SetValue(true, false);
+        unsigned long const textId =
+            optionIndex < OptionCount(feature)
+                ? static_cast<unsigned long>(feature.options[optionIndex].labelId)
+                : kNoTextId;
+        bound->LocalizeWindow(static_cast<wxWindow*>(this), textId);
+        if (label != nullptr) bound->LocalizeWindow(label, setting.GetLabelId());
+    }
+    PdBindControl(this, bound, setting, &PdCcRadioButton::OnBoundEvent,
+                  &PdCcRadioButton::OnBoundCoreDataUpdate);
+}
+
+void PdCcRadioButton::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
+    event.Skip();
+    PrinterDriverApp* const app = PdBoundApp(data);
+    if (app == nullptr || !GetValue()) return;
+    data->GetSetting().SetNumber(*app, GetOptionValue());
+}
+
+void PdCcRadioButton::ShowWithLabel(bool show) {
+    if (!Show(show)) return;
+    wxWindow* const label = GetLabelWindow();
+    if (label != nullptr) {
+        label->Show(show);
+        TvCcShowSizerItems(label->GetContainingSizer(), show, true);
+    }
+    TvCcRelayout(this);
+    TvCcRelayout(label);
+}
+
+void PdCcRadioButton::OnBoundCoreDataUpdate(PdUpdateFlags flags,
+                                            std::list<unsigned long> const& values,
+                                            BindablePrivateDataEx const& data) {
+    PrinterDriverApp* const app = PdBoundApp(&data);
+    if (app == nullptr) return;
+    bool const listed = std::find(values.begin(), values.end(), GetOptionValue()) != values.end();
+    switch (flags.Get()) {
+        case kCoreDataValueChanged:
+            // The checked sibling unchecks the others.
+            if (data.GetSetting().GetNumber(*app) == GetOptionValue()) SetValue(true, false);
+            break;
+        case kCoreDataOptionsDisabled:
+        case kCoreDataOptionsEnabled:
+            if (listed) Enable(flags.Get() == kCoreDataOptionsEnabled);
+            break;
+        case kCoreDataDisabled:
+        case kCoreDataEnabled:
+            EnableWithLabel(this, GetLabelWindow(), flags.Get() == kCoreDataEnabled);
+            break;
+        case kCoreDataOptionsShown:
+        case kCoreDataOptionsHidden:
+            if (listed && Show(flags.Get() == kCoreDataOptionsShown)) {
+                TvCcRelayout(GetLabelWindow());
+                TvCcRelayout(this);
+            }
+            break;
+        case kCoreDataShown:
+        case kCoreDataHidden:
+            ShowWithLabel(flags.Get() == kCoreDataShown);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// PdCcRadioPanel
+
+PdCcRadioPanel::~PdCcRadioPanel() { SendDestroyEvent(); }
+
+void PdCcRadioPanel::BindAllEvents(TvSharedPointer<EventListener> const& listener) {
+    class CallConnectAllEvents final : public ForEachPdCcRadioButtonFunctor {
+    public:
+        explicit CallConnectAllEvents(TvSharedPointer<EventListener> const& listener)
+            : m_listener(listener) {}
+        bool Visit(wxObject const* button) override {
+            if (button != nullptr)
+                const_cast<PdCcRadioButton*>(static_cast<PdCcRadioButton const*>(button))
+                    ->BindAllEvents(m_listener);
+            return true;
+        }
+
+    private:
+        TvSharedPointer<EventListener> m_listener;
+    };
+    CallConnectAllEvents connect(listener);
+    ForEachRadioButton(GetSizer(), connect);
+}
+
+bool PdCcRadioPanel::IsRadioButtonChild(wxObject const* object) const {
+    class CheckForEquality final : public ForEachPdCcRadioButtonFunctor {
+    public:
+        explicit CheckForEquality(wxObject const* sought) : m_pSought(sought) {}
+        bool Visit(wxObject const* button) override {
+            if (button == nullptr) return true;
+            if (button == m_pSought) m_found = true;
+            return !m_found;
+        }
+        bool Found() const { return m_found; }
+
+    private:
+        wxObject const* m_pSought;
+        bool m_found = false;
+    };
+    CheckForEquality check(object);
+    ForEachRadioButton(GetSizer(), check);
+    return check.Found();
+}
+
+void PdCcRadioPanel::ForEachRadioButton(wxSizer* sizer, ForEachPdCcRadioButtonFunctor& functor) {
+    if (sizer == nullptr) return;
+    for (wxSizerItem const* item : sizer->GetChildren()) {
+        wxWindow* window = item->GetWindow();
+        if (window == nullptr && item->IsSizer() && item->GetSizer()->GetItemCount() == 1)
+            window = item->GetSizer()->GetItem(std::size_t{0})->GetWindow();
+        auto const* button = dynamic_cast<PdCcRadioButton const*>(window);
+        if (button == nullptr) continue;
+        if (!functor.Visit(static_cast<wxObject const*>(button))) return;
+    }
+}
+
+void PdCcRadioPanel::BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app,
+                                   wxWindow* label) {
+    BindToSetting(PdBoundSetting::Find(app, setting), app, label);
+}
+
+void PdCcRadioPanel::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app,
+                                   wxWindow* label) {
+    PrinterDriverApp* const bound = setting.IsValid() ? app : nullptr;
+    auto* sizer = dynamic_cast<wxBoxSizer*>(GetSizer());
+    if (GetSizer() == nullptr) {
+        sizer = new wxBoxSizer(wxHORIZONTAL);
+        SetSizer(sizer);
+    }
+    SetLabelWindow(label);
+    if (bound != nullptr && label != nullptr) bound->LocalizeWindow(label, setting.GetLabelId());
+    using Listener =
+        CoreDataMemberListener<PdCcRadioPanel, void (PdCcRadioPanel::*)(
+                                                   PdUpdateFlags, std::list<unsigned long> const&)>;
+    PdCcBindable& bindable = *this;
+    bindable.Bind(bound, bound != nullptr ? setting.Trait(*bound) : gc_invalidDataTrait,
+                  TvSharedPointer<CoreDataListener>(
+                      new Listener(this, &PdCcRadioPanel::OnBoundCoreDataUpdate)),
+                  {});
+    PdEnumFeature const& feature = PdBoundEnumFeature(setting);
+    unsigned long const count = OptionCount(feature);
+    for (unsigned long k = 0; k < count; ++k) {
+        auto* button = new PdCcRadioButton;
+        wxBoxSizer* const buttonSizer =
+            CreateRadioButton(this, button, MakeButtonName(this, feature.options[k].name), k);
+        button->BindToSetting(setting, k, bound, nullptr);
+        AddButtonSizer(sizer, buttonSizer, k, count);
+    }
+    GetSizer()->Layout();
+    SetupLabelWrap(this, bound);
+}
+
+void PdCcRadioPanel::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&) {
+    if (IsBeingDeleted()) return;
+    switch (flags.Get()) {
+        case kCoreDataDisabled:
+        case kCoreDataEnabled:
+            EnableWithLabel(this, GetLabelWindow(), flags.Get() == kCoreDataEnabled);
+            break;
+        case kCoreDataShown:
+        case kCoreDataHidden:
+            // The label follows the panel's own Show.
+            PdShowBoundControl(this, GetLabelWindow(), flags.Get() == kCoreDataShown);
+            break;
+        default:
+            break;
+    }
+}
+
+wxString PdCcRadioPanel::MakeButtonName(wxWindow* panel, char const* optionName) {
+    static wxString const separator("_");
+    static wxString const panelKind("_PNL_");
+    if (optionName == nullptr || panel == nullptr) return {};
+    wxString name = panel->GetName();
+    std::size_t const at = name.find(panelKind);
+    if (at == wxString::npos) return {};
+    name.replace(at, panelKind.length(), "_" + PdCcRadioButton::GetNamePrefix() + "_");
+    return name + separator + wxString::FromUTF8(optionName).Upper();
+}
+
+wxBoxSizer* PdCcRadioPanel::CreateRadioButton(wxWindow* panel, PdCcRadioButton* button,
+                                              wxString const& name, unsigned long index) {
+    if (button == nullptr) return nullptr;
+    button->Create(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                   index == 0 ? wxRB_GROUP : 0, wxDefaultValidator, name);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(button, 1, wxEXPAND, 0);
+    sizer->Layout();
+    return sizer;
+}
+
+void PdCcRadioPanel::AddButtonSizer(wxBoxSizer* panelSizer, wxBoxSizer* buttonSizer,
+                                    unsigned long index, unsigned long count) {
+    if (panelSizer == nullptr || buttonSizer == nullptr) return;
+    if (count <= 1 || panelSizer->GetOrientation() != wxVERTICAL) {
+        panelSizer->Add(buttonSizer, 1, wxEXPAND, 0);
+        return;
+    }
+    int side = wxTOP | wxBOTTOM;
+    if (index == 0) side = wxBOTTOM;
+    if (index + 1 == count) side = wxTOP;
+    panelSizer->Add(buttonSizer, 1, wxEXPAND | side, 2);
+}
+
+void PdCcRadioPanel::SetupLabelWrap(wxWindow* panel, PrinterDriverApp* app) {
+    if (m_widthLimit != -1 || panel == nullptr || panel->GetSizer() == nullptr) return;
+    int const width = panel->GetMinSize().x;
+    if (width <= 0) return;
+    m_widthLimit = width;
+    panel->Bind(wxEVT_SIZE, &PdCcRadioPanel::OnSize, this, wxID_ANY, wxID_ANY,
+                new PrinterDriverContainer(app));
+    if (app == nullptr) return;
+    using Listener =
+        LocalizationMemberListener<PdCcRadioPanel,
+                                   void (PdCcRadioPanel::*)(PrinterDriverApp*, unsigned long)>;
+    app->AddLocalizationListener(TvSharedPointer<LocalizationListener>(
+                                     new Listener(this, &PdCcRadioPanel::OnLocalizationChange)),
+                                 true, kNoTextId);
+}
+
+void PdCcRadioPanel::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    auto const* container = dynamic_cast<PrinterDriverContainer const*>(event.GetEventUserData());
+    if (container != nullptr && container->GetApp() != nullptr)
+        OnLocalizationChange(container->GetApp(), kNoTextId);
+}
+
+void PdCcRadioPanel::OnLocalizationChange(PrinterDriverApp* app, unsigned long) {
+    wxSizer* const sizer = GetSizer();
+    if (app == nullptr || sizer == nullptr) return;
+    wxSize const current = GetMinSize();
+    int width = std::max(sizer->GetMinSize().x, m_widthLimit);
+    if (current.x > width) width = m_widthLimit;
+    wxSize const wanted(width, current.y);
+    if (wanted != current) SetMinSize(wanted);
+}

@@ -1,0 +1,213 @@
+#include "wxUI/panels/main_dialog.h"
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/global_settings.h"
+#include "app/pde_endpoint.h"
+#include "app/printer_driver_app.h"
+#include "wxUI/binding/check_box.h"
+#include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/favorites_combo_box.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
+
+namespace {
+
+constexpr int kButtonWidening = 10;
+constexpr unsigned long kOkLabelId = 993;
+constexpr unsigned long kCancelLabelId = 988;
+
+// The sizer, below `sizer`, that holds `item` directly.
+wxSizer* FindParentSizer(wxSizer* sizer, wxSizer const* item) {
+    if (sizer == nullptr) return nullptr;
+    for (wxSizerItem* child : sizer->GetChildren()) {
+        if (child->GetSizer() == item) return sizer;
+        if (wxSizer* found = FindParentSizer(child->GetSizer(), item)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PdCcBitmapButton* MainDialog::PanelEntry::Button() const {
+    return wxDynamicCast(button.get(), PdCcBitmapButton);
+}
+
+bool MainDialog::Create(wxWindow* parent) {
+    m_panels.assign(sc_MainDialogPanels.size(), PanelEntry{});
+    for (std::size_t i = 0; i < sc_MainDialogPanels.size(); ++i) {
+        PanelRow const& row = sc_MainDialogPanels[i];
+        PanelEntry& entry = m_panels[i];
+        entry.className = row.szClassName;
+        entry.nKinds = row.nKinds;
+        entry.szButtonName = row.szButtonName;
+        entry.szHelpPage = row.szHelpPage;
+        entry.nLabelId = row.nLabelId;
+    }
+    m_pCurrent = nullptr;
+
+    wxXmlResource::Get()->LoadDialog(this, parent, "MainDialogAsDialog");
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+
+    m_pToolsScroller = wxDynamicCast(
+        TvCcFindWindow("MAIN_PNL_TOOLSSCROLLER", this, wxCLASSINFO(PdCcToolsScroller)),
+        PdCcToolsScroller);
+    if (m_pToolsScroller == nullptr) return false;
+    m_pClientPanel = wxDynamicCast(
+        TvCcFindWindow("MAIN_PNL_CLIENT4OTHERS", this, wxCLASSINFO(wxPanel)), wxPanel);
+    if (m_pClientPanel == nullptr) return false;
+    m_pPrevButton = wxDynamicCast(
+        TvCcFindWindow("MAIN_BTN_PREV", this, wxCLASSINFO(PdCcBitmapButton)), PdCcBitmapButton);
+    if (m_pPrevButton == nullptr) return false;
+    m_pNextButton = wxDynamicCast(
+        TvCcFindWindow("MAIN_BTN_NEXT", this, wxCLASSINFO(PdCcBitmapButton)), PdCcBitmapButton);
+    if (m_pNextButton == nullptr) return false;
+
+    ConnectPanelButtons();
+    for (PdCcBitmapButton* button : {m_pPrevButton, m_pNextButton})
+        button->SetWindowStyleFlag(button->GetWindowStyleFlag() &
+                                   ~static_cast<long>(wxBU_AUTODRAW));
+    m_pPrevButton->Bind(wxEVT_BUTTON, &MainDialog::OnPrev, this);
+    m_pNextButton->Bind(wxEVT_BUTTON, &MainDialog::OnNext, this);
+    m_pPrevButton->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdatePrevButton, this);
+    m_pNextButton->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdateNextButton, this);
+
+    LoadPanelOrder();
+    PreInitializePanels();
+
+    m_pFavorites = wxDynamicCast(
+        TvCcFindWindow("MAIN_CB_DEVMODELIST", this, wxCLASSINFO(PdCcFavoritesComboBox)),
+        PdCcFavoritesComboBox);
+    if (m_pFavorites != nullptr)
+        m_pFavorites->Init(m_pApp, TvCcFindWindow("MAIN_BTN_LOAD", this, wxCLASSINFO(wxButton)),
+                           TvCcFindWindow("MAIN_BTN_SAVE", this, wxCLASSINFO(wxButton)));
+    ConnectDialogButtons();
+    MoveDialogButtonsToFileRow();
+    TvCcShow(FindWindow("MAIN_LINE"), false);
+
+    ConnectMouseWheel(this);
+    ConnectMouseWheel(m_pPrevButton);
+    ConnectMouseWheel(m_pNextButton);
+    m_pToolsScroller->Bind(TVCC_EVT_TOOLS_SCROLLED, &MainDialog::OnToolsScrolled, this);
+
+    UpdateNavigationButtons();
+    m_pToolsScroller->SetScrollRate(static_cast<int>(m_nScrollUnit), 0);
+    Bind(wxEVT_SIZE, &MainDialog::OnSize, this);
+    Layout();
+    return true;
+}
+
+void MainDialog::ConnectPanelButtons() {
+    int const kind = GetDescriptionFileKind();
+    for (PanelEntry& entry : m_panels) {
+        auto* button = wxDynamicCast(
+            TvCcFindWindow(entry.szButtonName, m_pToolsScroller, wxCLASSINFO(PdCcBitmapButton)),
+            PdCcBitmapButton);
+        entry.button = button;
+        if (button == nullptr) continue;
+        wxSize const size(button->GetSize().x + kButtonWidening, button->GetSize().y);
+        button->SetMinSize(size);
+        button->SetSize(size);
+        if (m_nScrollUnit == 0 && &entry == &m_panels.front())
+            m_nScrollUnit = static_cast<unsigned int>(size.x);
+        button->SetWindowVariant(wxWINDOW_VARIANT_MINI);
+        if (m_pApp != nullptr) m_pApp->LocalizeWindow(button, entry.nLabelId);
+        button->Bind(wxEVT_BUTTON, &MainDialog::OnPanelButton, this);
+        if (kind != 0 && (entry.nKinds & static_cast<unsigned int>(kind)) == 0) button->Hide();
+    }
+}
+
+void MainDialog::ConnectDialogButtons() {
+    struct DialogButton {
+        int id;
+        unsigned long labelId;
+        void (MainDialog::*handler)(wxCommandEvent&);
+    };
+    DialogButton const buttons[] = {{wxID_OK, kOkLabelId, &MainDialog::OnOK},
+                                    {wxID_CANCEL, kCancelLabelId, &MainDialog::OnCancel}};
+    for (DialogButton const& b : buttons) {
+        wxWindow* const button = FindWindow(b.id);
+        if (button == nullptr) continue;
+        if (m_pApp != nullptr) m_pApp->LocalizeWindow(button, b.labelId);
+        Bind(wxEVT_BUTTON, b.handler, this, b.id);
+        button->Show();
+    }
+    TvCcShow(FindWindow(wxID_HELP), false);
+}
+
+// OK and Cancel go to the right end of the row of the file buttons.
+void MainDialog::MoveDialogButtonsToFileRow() {
+    wxWindow* const ok = FindWindow(wxID_OK);
+    wxSizer* const buttons = ok != nullptr ? ok->GetContainingSizer() : nullptr;
+    if (buttons == nullptr || m_pFavorites == nullptr) return;
+    wxWindow* const holder = ok->GetParent();
+    wxSizer* const row = FindParentSizer(holder != nullptr ? holder->GetSizer() : nullptr, buttons);
+    wxSizer* const outer = FindParentSizer(holder->GetSizer(), row);
+    wxSizer* const fileRow = m_pFavorites->GetContainingSizer();
+    if (row == nullptr || outer == nullptr || fileRow == nullptr) return;
+    if (outer->Detach(row)) fileRow->Add(row, 1, 0, 0);
+}
+
+int MainDialog::GetDescriptionFileKind() const {
+    return m_pApp != nullptr ? m_pApp->GetPpdKind() : 0;
+}
+
+bool MainDialog::IsOfferedKind(PanelEntry const& entry) const {
+    int const kind = GetDescriptionFileKind();
+    return kind == 0 || (entry.nKinds & static_cast<unsigned int>(kind)) != 0;
+}
+
+void MainDialog::PrepareToShow() {
+    SetClientSize(GetBestSize());
+    Centre(wxBOTH);
+    UpdateFavorites(true);
+    SelectFirstPanel();
+    UpdateNavigationButtons();
+    if (m_pPrevButton == nullptr || !m_pPrevButton->IsShown()) ScrollToolsTo(0);
+}
+
+bool MainDialog::Show(bool show) {
+    if (!show) return wxDialog::Show(false);
+    PrepareToShow();
+    PdUiRaiseToPdeLevel();
+    return wxDialog::Show(true);
+}
+
+int MainDialog::ShowModal() {
+    PrepareToShow();
+    PdUiRaiseToPdeLevel();
+    return wxDialog::ShowModal();
+}
+
+wxSize MainDialog::DoGetBestSize() const { return wxSize(sc_nBestWidth, sc_nBestHeight); }
+
+Base4Panels* MainDialog::GetCurrentPanel() {
+    Base4Panels* const panel = m_pCurrent != nullptr ? m_pCurrent->Panel() : nullptr;
+    return panel != nullptr && panel->IsShown() ? panel : nullptr;
+}
+
+void MainDialog::CommitCurrentPanelEdits() {
+    if (Base4Panels* panel = GetCurrentPanel()) panel->CommitEdits();
+}
+
+void MainDialog::OnCoreDataLoaded(bool loaded, PdCoreData const* record,
+                                  PdPlatformData const* platform) {
+    if (m_pApp == nullptr) return;
+    PdCoreData merged;
+    if (record != nullptr) {
+        merged = *record;
+        m_pApp->ExchangeGlobalSettings(PdGlobalSettings_Copy, m_pApp, &merged);
+    }
+    m_pApp->MergeCoreData(platform, record != nullptr ? &merged : nullptr,
+                          PdMergeCoreDataFlags(kMergeCoreDataKeepLocked));
+    for (PanelEntry const& entry : m_panels)
+        if (entry.initialized && entry.Panel() != nullptr) entry.Panel()->OnCoreDataLoaded(loaded);
+}
+
+void MainDialog::UpdateFavorites(bool) {
+    if (m_pFavorites != nullptr) m_pFavorites->UpdateButtons();
+}

@@ -1,0 +1,158 @@
+#pragma once
+// MainDialog: the settings application's one window. A scrolling tool bar of panel buttons on
+// top, the current settings panel in the middle, the file buttons with OK and Cancel below. It
+// creates all 22 panels by class name when it is created, makes one current at a time, keeps the
+// user's panel order per printer, and ends the run (or, for a plug-in host, the display) on OK
+// and Cancel.
+
+#include <wx/dialog.h>
+
+#include <array>
+#include <vector>
+
+#include "wxUI/binding/panel_host.h"
+#include "wxUI/panels/panel_order.h"
+
+class PdCcBitmapButton;
+class PdCcFavoritesComboBox;
+class PdCcToolsScroller;
+class PdCoreData;
+class PdPlatformData;
+class wxPanel;
+class wxUpdateUIEvent;
+
+// Whether OK must ask for the secure-print password: the output method is secure print and
+// either the preference asks every time or the record's password is empty.
+bool IsSecurePrintPasswordNeeded(PdCoreData const& record, bool askEveryTime);
+
+class MainDialog : public wxDialog, public PdPanelHost {
+public:
+    // One row of the built-in panel table.
+    struct PanelRow {
+        unsigned int nKinds;  // description-file kinds offering the panel: 1 ".ppd", 2 ".xpi"
+        wchar_t const* szButtonName;
+        wchar_t const* szClassName;
+        wchar_t const* szHelpPage;
+        unsigned long nLabelId;
+    };
+    // One row of the dialog's panel table: the built-in row, the panel and its button (the
+    // base's weak references), and its flags. `initialized` is set once the panel's Initialize
+    // ran, `shownOnce` once it was refreshed after becoming current.
+    struct PanelEntry : PdPanelEntry {
+        unsigned int nKinds = 0;
+        wchar_t const* szButtonName = L"";
+        wchar_t const* szHelpPage = L"";
+        unsigned long nLabelId = 0;
+        bool bHidden = false;  // the program hides the button
+        bool bShown = true;    // the user shows the button
+
+        Base4Panels* Panel() const { return panel.get(); }
+        PdCcBitmapButton* Button() const;
+    };
+
+    static constexpr std::size_t sc_nPanels = 22;
+    static std::array<PanelRow, sc_nPanels> const sc_MainDialogPanels;
+    // The dialog's best size, whatever panel and language.
+    static constexpr int sc_nBestWidth = 756;
+    static constexpr int sc_nBestHeight = 650;
+
+    // Made by name (no application).
+    MainDialog() = default;
+    // Builds nothing yet: Create does.
+    explicit MainDialog(PrinterDriverApp* app) : m_pApp(app) {}
+
+    // Loads "MainDialogAsDialog", wires the tool bar, creates the panels and the buttons' handlers.
+    // False, with the dialog loaded but unwired, when the tool bar, the client area or a
+    // navigation button is missing.
+    bool Create(wxWindow* parent);
+    // Showing prepares first: best size, centred, favourites, first offered panel.
+    bool Show(bool show = true) override;
+    int ShowModal() override;
+
+    PrinterDriverApp* GetApp() const override { return m_pApp; }
+    // The current entry's panel while it is shown.
+    Base4Panels* GetCurrentPanel() override;
+    // Ends open list and text edits of the current panel.
+    void CommitCurrentPanelEdits();
+    // A record read from outside: the application's global settings kept, merged, and every
+    // initialised panel told.
+    void OnCoreDataLoaded(bool loaded, PdCoreData const* record, PdPlatformData const* platform);
+    // The file buttons' state through the favourites list.
+    void UpdateFavorites(bool select);
+    // Ends the dialog: the run in the stand-alone and print-dialog modes, the display for a
+    // plug-in host (the dialog then only hides).
+    void Finish(bool cancelled);
+    void ScrollToolsTo(int x);
+    // Forwards wheel turns over the tool bar from every window of the tree to the tool bar.
+    void ConnectMouseWheel(wxWindow* window);
+
+    // The panel table.
+    PanelEntry* FindPanelEntry(wxString const& className) override;
+    std::vector<PanelEntry>& GetPanels() { return m_panels; }
+    PanelEntry const* GetCurrentEntry() const { return m_pCurrent; }
+    // Mode 1 the user's choice, any other the program's; true when the button's visibility
+    // changed.
+    bool ShowPanel(wxString const& className, bool show, int mode);
+    bool SelectPanelEntry(PanelEntry const* entry);
+    bool SelectPanel(PanelEntry* entry);
+    bool SelectFirstPanel();
+    bool IsGeneralPanelButtonShown() const;
+    void PreInitializePanels();
+
+    // The stored panel order of the printer's group.
+    bool LoadPanelOrder();
+    void SavePanelOrder();
+    void ResetPanelOrder();
+    void ApplyPanelOrder(PanelOrderList const& order);
+    static bool IsDefaultPanelOrder(std::vector<PanelEntry> const& table);
+
+    // Kind 1 OK, 2 Cancel; false when OK may not end the dialog yet.
+    bool PrepareClose(int kind, bool notifyPanels);
+    bool CheckSecurePrintPassword();
+
+    void UpdateNavigationButtons();
+    void UpdateNavigationButtonsIfPresent();
+    bool IsToolBarWindow(wxWindow* window) const;
+    PdCcToolsScroller* GetToolsScroller() const { return m_pToolsScroller; }
+    wxPanel* GetClientPanel() const { return m_pClientPanel; }
+    PdCcBitmapButton* GetPrevButton() const { return m_pPrevButton; }
+    PdCcBitmapButton* GetNextButton() const { return m_pNextButton; }
+
+protected:
+    wxSize DoGetBestSize() const override;
+
+private:
+    void PrepareToShow();
+    void ConnectPanelButtons();
+    void ConnectDialogButtons();
+    void MoveDialogButtonsToFileRow();
+    void ScrollToolsBy(int units);
+    void PageTools(int direction);
+    int GetDescriptionFileKind() const;
+    bool IsOfferedKind(PanelEntry const& entry) const;
+    void SwapPanelEntries(std::size_t a, std::size_t b);
+    bool MovePanelButtons();
+
+    void OnPanelButton(wxCommandEvent& event);
+    void OnPrev(wxCommandEvent& event);
+    void OnNext(wxCommandEvent& event);
+    void OnUpdatePrevButton(wxUpdateUIEvent& event);
+    void OnUpdateNextButton(wxUpdateUIEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnToolsScrolled(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+
+    PanelEntry* m_pCurrent = nullptr;
+    PdCcToolsScroller* m_pToolsScroller = nullptr;
+    unsigned int m_nScrollUnit = 0;
+    wxPanel* m_pClientPanel = nullptr;
+    PdCcBitmapButton* m_pPrevButton = nullptr;
+    PdCcBitmapButton* m_pNextButton = nullptr;
+    PrinterDriverApp* m_pApp = nullptr;
+    PdCcFavoritesComboBox* m_pFavorites = nullptr;
+    std::vector<PanelEntry> m_panels;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(MainDialog);
+};

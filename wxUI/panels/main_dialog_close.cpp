@@ -1,0 +1,95 @@
+// The end of the main dialog: OK with its secure-print check, Cancel, and the end of the run or
+// of a plug-in host's display.
+
+#include <string>
+
+#include "app/global_settings.h"
+#include "app/pde_endpoint.h"
+#include "app/printer_driver_app.h"
+#include "core/model/defaults.h"
+#include "core/text/core_data_text.h"
+#include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/secure_print_prompt.h"
+
+namespace {
+
+constexpr int kCloseOk = 1;
+constexpr std::size_t kSecurePrintTextCharacters = 8;
+
+// The text cut after its first `characters` UTF-8 characters.
+std::string FirstCharacters(std::string const& text, std::size_t characters) {
+    std::size_t seen = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        bool const lead = (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80;
+        if (lead && seen++ == characters) return text.substr(0, k);
+    }
+    return text;
+}
+
+}  // namespace
+
+bool IsSecurePrintPasswordNeeded(PdCoreData const& record, bool askEveryTime) {
+    if (record.Member<DtOutputMethod>() != PdOutputMethod_e::kSecure) return false;
+    return askEveryTime || record.Member<DtWaitModePassword>().Val()[0] == 0;
+}
+
+void MainDialog::OnOK(wxCommandEvent&) {
+    if (PrepareClose(kCloseOk, true)) Finish(false);
+}
+
+void MainDialog::OnCancel(wxCommandEvent&) {
+    PrepareClose(2, true);
+    Finish(true);
+}
+
+bool MainDialog::PrepareClose(int kind, bool notifyPanels) {
+    if (Base4Panels* panel = GetCurrentPanel()) panel->OnPanelLeave();
+    bool ok = true;
+    if (kind == kCloseOk && m_pApp != nullptr) {
+        if (m_pFavorites != nullptr) {
+            PdCoreData::FavoriteSettingsData defaults;
+            PdGetCoreDefaults(defaults);
+            m_pApp->SetFavoriteSettingsData(defaults);
+        }
+        ok = CheckSecurePrintPassword();
+        if (ok) m_pApp->ExchangeGlobalSettings(PdGlobalSettings_Write, m_pApp, nullptr);
+    }
+    if (notifyPanels && ok)
+        for (PanelEntry const& entry : m_panels)
+            if (entry.initialized && entry.Panel() != nullptr) entry.Panel()->OnDialogClose();
+    if (!ok)
+        if (Base4Panels* panel = GetCurrentPanel()) panel->RefreshPanel(false);
+    return ok;
+}
+
+bool MainDialog::CheckSecurePrintPassword() {
+    bool const askEveryTime = m_pApp->GetPreferences().securePrintPwDialog.Val() != 0;
+    if (!IsSecurePrintPasswordNeeded(m_pApp->GetCoreData(), askEveryTime)) return true;
+    PdSecurePrintAnswer const answer = PdAskSecurePrintPassword(this);
+    if (!answer.accepted) return false;
+    std::string const id = FirstCharacters(answer.id, kSecurePrintTextCharacters);
+    std::string const password = FirstCharacters(answer.password, kSecurePrintTextCharacters);
+    PdOutputMethodGroup_t const values(PdOutputMethod_e::kSecure, PdPrintMode_e::kPrint, id.c_str(),
+                                       password.c_str(), nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr);
+    m_pApp->SetValuesWithUndo(PdSetMode_e::NewAction, values);
+    return true;
+}
+
+void MainDialog::Finish(bool cancelled) {
+    if (m_pApp == nullptr) return;
+    if (!cancelled) m_pApp->SendCoreDataToPeer();
+    if (m_pApp->GetLaunchMode() != PrinterDriverApp::RunVask) {
+        m_pApp->GetUi().ExitMainLoop();
+        return;
+    }
+    if (cancelled) {
+        PdUiFinished(nullptr, 0, true);
+        EndDialog(0);
+        return;
+    }
+    std::string const text = ExportCoreDataAsText(m_pApp->GetCoreData());
+    // The host takes the text with its terminating zero.
+    PdUiFinished(reinterpret_cast<unsigned char const*>(text.c_str()), text.size() + 1, false);
+    AcceptAndClose();
+}

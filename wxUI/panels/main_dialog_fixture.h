@@ -1,0 +1,76 @@
+#pragma once
+// The main dialog's tests: the real application on the program's wx UI, its configuration in a
+// temporary home, the embedded layouts, and the dialog made as the program makes it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/printer_driver_app.h"
+#include "app/testing/temp_config_home.h"
+#include "wxUI/binding/check_box.h"
+#include "wxUI/binding/tools_scroller.h"
+#include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/settings_ui.h"
+#include "wxUI/panels/stand_in_panels.h"
+#include "wxUI/testing/gui_harness.h"
+
+class MainDialogTest : public ::testing::Test {
+protected:
+    MainDialogTest() {
+        ui.SetApp(&app);
+        app.GetPrinterId() = "q";
+        app.SetConfigNames("App", "Vendor", "", 1);
+    }
+    ~MainDialogTest() override { ui.SetApp(nullptr); }
+
+    void TearDown() override {
+        ui.DestroyMainDialog();
+        guitest::WaitForIdle();
+    }
+
+    // The dialog, created and shown; null when creation failed.
+    MainDialog* Open() {
+        PdInitSettingsResources();
+        ui.CreateMainDialog();
+        MainDialog* const dialog = ui.GetMainDialog();
+        if (dialog != nullptr) {
+            EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->IsShownOnScreen(); }));
+            guitest::WaitForPaint(dialog);
+        }
+        return dialog;
+    }
+
+    static PdStandInPanel* StandIn(MainDialog::PanelEntry const* entry) {
+        return entry != nullptr ? dynamic_cast<PdStandInPanel*>(entry->Panel()) : nullptr;
+    }
+    PdStandInPanel* StandIn(MainDialog* dialog, wxString const& className) {
+        return StandIn(dialog->FindPanelEntry(className));
+    }
+    static int ViewStart(MainDialog* dialog) {
+        int x = 0;
+        int y = 0;
+        dialog->GetToolsScroller()->GetViewStart(&x, &y);
+        return x;
+    }
+    static std::vector<wxString> TableOrder(MainDialog* dialog) {
+        std::vector<wxString> names;
+        for (MainDialog::PanelEntry const& entry : dialog->GetPanels())
+            names.push_back(entry.className);
+        return names;
+    }
+    // The class names of the tool bar's buttons in sizer order.
+    static std::vector<wxString> ButtonOrder(MainDialog* dialog) {
+        std::vector<wxString> names;
+        for (wxSizerItem const* item : dialog->GetToolsScroller()->GetSizer()->GetChildren())
+            for (MainDialog::PanelEntry const& entry : dialog->GetPanels())
+                if (entry.button.get() == item->GetWindow()) names.push_back(entry.className);
+        return names;
+    }
+
+    PdTempConfigHome home;
+    PdSettingsUi ui;
+    PrinterDriverApp app{ui};
+};

@@ -1,0 +1,192 @@
+// The main dialog's panel table: the 22 panels, their creation, switching between them and the
+// program's and user's showing of their buttons.
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/printer_driver_app.h"
+#include "wxUI/binding/check_box.h"
+#include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/main_dialog.h"
+
+namespace {
+
+constexpr unsigned int kAllKinds = 3;
+
+}  // namespace
+
+std::array<MainDialog::PanelRow, MainDialog::sc_nPanels> const MainDialog::sc_MainDialogPanels = {{
+    {kAllKinds, L"MAIN_BTN_GENERIC", L"GenericPanel", L"general.htm", 592},
+    {kAllKinds, L"MAIN_BTN_LAYOUT", L"LayoutPanel", L"layout.htm", 593},
+    {kAllKinds, L"MAIN_BTN_FINISHING", L"FinishingPanel", L"finishing.htm", 594},
+    {kAllKinds, L"MAIN_BTN_FOLD", L"FoldPanel", L"fold.htm", 71},
+    {kAllKinds, L"MAIN_BTN_PAPER", L"PaperPanel", L"paper.htm", 595},
+    {kAllKinds, L"MAIN_BTN_COVER", L"CoverPanel", L"cover.htm", 597},
+    {kAllKinds, L"MAIN_BTN_PERFECTBINDING", L"PerfectBindingPanel", L"perfectbinding.htm", 1759},
+    {kAllKinds, L"MAIN_BTN_TRAYSPPS", L"TraysPpsPanel", L"trays.htm", 599},
+    {kAllKinds, L"MAIN_BTN_TABSPPS", L"TabsPpsPanel", L"tabs.htm", 600},
+    {kAllKinds, L"MAIN_BTN_TABSETTINGS", L"TabSettingsPanel", L"tabsettings.htm", 601},
+    {kAllKinds, L"MAIN_BTN_COLOR", L"ColorPanel", L"colormode.htm", 1323},
+    {kAllKinds, L"MAIN_BTN_COLORMANAGEMENT", L"ColorManagementPanel", L"management.htm", 1325},
+    {kAllKinds, L"MAIN_BTN_QVSU", L"QvsuPanel", L"qvsu.htm", 1860},
+    {kAllKinds, L"MAIN_BTN_SCREEN", L"ScreenPanel", L"screening.htm", 603},
+    {kAllKinds, L"MAIN_BTN_FORMS", L"FormsPanel", L"forms.htm", 605},
+    {kAllKinds, L"MAIN_BTN_SHIFTING", L"ShiftingPanel", L"shifting.htm", 608},
+    {kAllKinds, L"MAIN_BTN_MARKS", L"MarksPanel", L"marks.htm", 1795},
+    {kAllKinds, L"MAIN_BTN_POSTPROCESSING", L"PostProcessingPanel", L"postprocessing.htm", 610},
+    {kAllKinds, L"MAIN_BTN_WORKFLOW", L"WorkflowPanel", L"workflow.htm", 611},
+    {kAllKinds, L"MAIN_BTN_AUTHENTICATION", L"AuthenticationPanel", L"authentication.htm", 1504},
+    {kAllKinds, L"MAIN_BTN_OPTIONS", L"OptionsPanel", L"options.htm", 657},
+    {kAllKinds, L"MAIN_BTN_ABOUT", L"AboutPanel", L"about.htm", 659},
+}};
+
+void MainDialog::PreInitializePanels() {
+    if (m_pClientPanel == nullptr) return;
+    for (PanelEntry& entry : m_panels) {
+        if (m_pClientPanel->GetSizer() == nullptr) return;
+        if (entry.Panel() != nullptr) continue;
+        wxObject* const made = wxCreateDynamicObject(entry.className);
+        auto* const panel = dynamic_cast<Base4Panels*>(made);
+        if (panel == nullptr) {
+            delete made;
+            continue;
+        }
+        panel->SetMainDialog(this);
+        if (!wxXmlResource::Get()->LoadPanel(panel, m_pClientPanel, entry.className)) {
+            delete panel;
+            continue;
+        }
+        entry.panel = panel;
+        if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr) continue;
+        m_pClientPanel->GetSizer()->Add(panel, 1, wxEXPAND);
+        panel->Hide();
+        panel->PreInitialize();
+    }
+}
+
+void MainDialog::OnPanelButton(wxCommandEvent& event) {
+    for (PanelEntry& entry : m_panels) {
+        if (event.GetId() == wxXmlResource::GetXRCID(entry.szButtonName)) {
+            SelectPanel(&entry);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+bool MainDialog::SelectPanel(PanelEntry* entry) {
+    if (entry == m_pCurrent) return true;
+    Base4Panels* const panel = entry->Panel();
+    if (panel == nullptr) return false;
+    if (m_pCurrent != nullptr && m_pToolsScroller != nullptr)
+        if (PdCcBitmapButton* button = m_pCurrent->Button()) {
+            button->Deselect();
+            button->SetBoldLabel(false);
+        }
+    if (PdCcBitmapButton* button = entry->Button()) {
+        button->Select();
+        button->SetBoldLabel(true);
+        button->SetFocus();
+    }
+    if (m_pCurrent != nullptr)
+        if (Base4Panels* previous = m_pCurrent->Panel()) {
+            previous->Hide();
+            previous->OnPanelLeave();
+        }
+    m_pCurrent = entry;
+    bool const first = !entry->initialized;
+    if (first) {
+        panel->Initialize();
+        TvCcRelayout(panel);
+        ConnectMouseWheel(panel);
+        entry->initialized = true;
+    }
+    wxWindow* const area = panel->GetParent();
+    area->Hide();
+    panel->Show();
+    if (first) TvCcRelayout(panel);
+    if (m_pToolsScroller != nullptr) {
+        m_pToolsScroller->Refresh();
+        m_pToolsScroller->Update();
+    }
+    if (wxEvtHandler* handler = area->GetEventHandler()) {
+        wxSizeEvent size(GetBestSize(), area->GetId());
+        size.SetEventObject(area);
+        handler->ProcessEvent(size);
+    }
+    panel->Layout();
+    if (first && m_pApp != nullptr)
+        m_pApp->DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
+    panel->RefreshPanel(!entry->shownOnce);
+    entry->shownOnce = true;
+    area->Show();
+    UpdateNavigationButtons();
+    return true;
+}
+
+bool MainDialog::SelectPanelEntry(PanelEntry const* entry) {
+    for (PanelEntry& candidate : m_panels)
+        if (&candidate == entry) return SelectPanel(&candidate);
+    return false;
+}
+
+bool MainDialog::SelectFirstPanel() {
+    for (PanelEntry& entry : m_panels) {
+        if (!entry.bShown || entry.bHidden || !SelectPanel(&entry)) continue;
+        return true;
+    }
+    return false;
+}
+
+MainDialog::PanelEntry* MainDialog::FindPanelEntry(wxString const& className) {
+    if (className.empty()) return nullptr;
+    for (PanelEntry& entry : m_panels)
+        if (!entry.className.empty() && entry.className == className) return &entry;
+    return nullptr;
+}
+
+bool MainDialog::IsGeneralPanelButtonShown() const {
+    for (PanelEntry const& entry : m_panels)
+        if (PdIsGenericPanel(entry.Panel()))
+            return entry.Button() != nullptr && entry.Button()->IsShown();
+    return false;
+}
+
+bool MainDialog::ShowPanel(wxString const& className, bool show, int mode) {
+    PanelEntry* const entry = FindPanelEntry(className);
+    if (entry == nullptr) return false;
+    if (mode == 1)
+        entry->bShown = show;
+    else
+        entry->bHidden = !show;
+    if (show && !IsOfferedKind(*entry)) return false;
+    PdCcBitmapButton* const button = entry->Button();
+    if (button == nullptr) return false;
+    if (show && (!entry->bShown || entry->bHidden)) return false;
+    long const firstVisible =
+        m_pToolsScroller != nullptr ? m_pToolsScroller->CountToolsScrolledOut() : 0;
+    if (!TvCcShow(button, show)) return false;
+    button->Layout();
+    if (m_pToolsScroller != nullptr) {
+        m_pToolsScroller->Layout();
+        m_pToolsScroller->FitInside();
+        if (wxSizer* holder = m_pToolsScroller->GetContainingSizer()) holder->Layout();
+    }
+    auto const index = static_cast<long>(entry - m_panels.data());
+    if (firstVisible >= index && m_pToolsScroller != nullptr) {
+        long const target = show ? firstVisible + 1 : firstVisible - 1;
+        if (target >= 0) ScrollToolsTo(static_cast<int>(target));
+    }
+    for (wxWindow* window :
+         {static_cast<wxWindow*>(m_pPrevButton), static_cast<wxWindow*>(m_pNextButton),
+          m_pCurrent != nullptr ? m_pCurrent->button.get() : nullptr})
+        if (window != nullptr) window->Refresh();
+    UpdateNavigationButtonsIfPresent();
+    if (m_pToolsScroller != nullptr) {
+        m_pToolsScroller->Refresh();
+        if (wxSizer* holder = m_pToolsScroller->GetContainingSizer()) holder->Layout();
+    }
+    return true;
+}

@@ -1,0 +1,197 @@
+// The main dialog as the program opens it: its window, panel switching, the tool bar's
+// navigation and wheel, and a layout it cannot wire.
+
+#include <wx/display.h>
+#include <wx/stattext.h>
+
+#include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/tool_bar_rules.h"
+#include "wxUI/resources/embedded_files.h"
+#include "wxUI/resources/layout_lint.h"
+
+namespace {
+
+TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetClientSize(),
+              wxSize(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight));
+    wxRect const screen = wxDisplay(dialog).GetGeometry();
+    wxRect const frame = dialog->GetScreenRect();
+    EXPECT_NEAR(frame.x - screen.x, screen.GetRight() - frame.GetRight(), 2) << "centred";
+    EXPECT_NEAR(frame.y - screen.y, screen.GetBottom() - frame.GetBottom(), 2) << "centred";
+
+    std::vector<wxString> labels;
+    for (MainDialog::PanelEntry const& entry : dialog->GetPanels()) {
+        SCOPED_TRACE(entry.className);
+        PdCcBitmapButton* const button = entry.Button();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetSize(), wxSize(72, 80)) << "widened by 10";
+        EXPECT_EQ(button->GetWindowVariant(), wxWINDOW_VARIANT_MINI);
+        EXPECT_EQ(button->GetLabel(), app.LocalizeFeature(entry.nLabelId));
+        ASSERT_NE(StandIn(&entry), nullptr);
+        EXPECT_EQ(StandIn(&entry)->GetCalls().front(), "PreInitialize");
+        labels.push_back(button->GetLabel());
+    }
+    EXPECT_EQ(labels.front(), "General");
+    EXPECT_EQ(labels[11], wxString::FromUTF8("Manage\u200Bment"));
+    EXPECT_EQ(labels.back(), "Version");
+    EXPECT_EQ(dialog->GetCurrentEntry(), &dialog->GetPanels().front());
+    EXPECT_EQ(dialog->GetCurrentPanel(), dialog->GetPanels().front().Panel());
+
+    wxWindow* const ok = dialog->FindWindow(wxID_OK);
+    wxWindow* const cancel = dialog->FindWindow(wxID_CANCEL);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(ok->IsShownOnScreen());
+    EXPECT_TRUE(cancel->IsShownOnScreen());
+    EXPECT_EQ(ok->GetLabel(), app.LocalizeFeature(993));
+    EXPECT_LT(cancel->GetScreenPosition().x, ok->GetScreenPosition().x);
+    EXPECT_GT(ok->GetScreenPosition().y, dialog->GetClientPanel()->GetScreenRect().GetBottom());
+    EXPECT_FALSE(dialog->FindWindow(wxID_HELP)->IsShown());
+    EXPECT_FALSE(dialog->FindWindow("MAIN_LINE")->IsShown());
+
+    // 22 buttons of 72 pixels do not fit 756: both navigation buttons, Prev disabled at 0.
+    EXPECT_TRUE(dialog->GetPrevButton()->IsShown());
+    EXPECT_FALSE(dialog->GetPrevButton()->IsEnabled());
+    EXPECT_TRUE(dialog->GetNextButton()->IsEnabled());
+    guitest::SaveScreenshot("main-dialog", dialog);
+}
+
+TEST_F(MainDialogTest, TheLayoutDocumentPassesItsLintWithEveryClassOfTheProgram) {
+    PdInitSettingsResources();
+    PdEmbeddedFile const& file = PdEmbeddedFiles(PdResourceBundle_e::kDD).back();
+    std::string const document(reinterpret_cast<char const*>(file.bytes), file.size);
+    EXPECT_EQ(PdLintLayoutDocument(document), std::vector<std::string>{});
+}
+
+TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    PdStandInPanel* const general = StandIn(dialog, "GenericPanel");
+    PdStandInPanel* const layout = StandIn(dialog, "LayoutPanel");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(general->GetCalls(),
+              (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)"}));
+    EXPECT_EQ(layout->GetCalls(), std::vector<std::string>{"PreInitialize"});
+
+    int const dispatches = ui.GetFavoriteUpdates();
+    guitest::Click(dialog->FindPanelEntry("LayoutPanel")->Button());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == layout; }));
+    EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 1)
+        << "the refresh dispatch of a first selection";
+    EXPECT_EQ(general->GetCalls().back(), "OnPanelLeave");
+    EXPECT_FALSE(general->IsShown());
+    EXPECT_EQ(layout->GetCalls(),
+              (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)"}));
+    EXPECT_TRUE(dialog->FindPanelEntry("LayoutPanel")->Button()->IsSelected());
+    EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Button()->IsSelected());
+
+    guitest::Click(dialog->FindPanelEntry("GenericPanel")->Button());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == general; }));
+    EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 1) << "no dispatch on a later selection";
+    EXPECT_EQ(general->GetCalls(),
+              (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)",
+                                        "OnPanelLeave", "RefreshPanel(false)"}));
+
+    std::size_t const calls = general->GetCalls().size();
+    EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("GenericPanel")));
+    EXPECT_EQ(general->GetCalls().size(), calls) << "selecting the current panel does nothing";
+    MainDialog::PanelEntry stranger;
+    EXPECT_FALSE(dialog->SelectPanelEntry(&stranger));
+}
+
+TEST(ToolBarRules, NavigationButtonsFollowWidthsAndViewStart) {
+    struct Case {
+        char const* what;
+        int V, W, x, u;
+        PdNavigationButtonState prev, next;
+    };
+    Case const cases[] = {
+        {"everything fits", 700, 756, 0, 72, {false, false}, {false, false}},
+        {"exactly fits", 756, 756, 0, 72, {false, false}, {true, false}},
+        {"at the start", 1584, 756, 0, 72, {false, true}, {true, true}},
+        {"scrolled", 1584, 756, 3, 72, {true, true}, {true, true}},
+        {"at the end", 1584, 756, 12, 72, {true, true}, {false, true}},
+        {"unit 0 counts as 1", 1584, 756, 800, 0, {true, true}, {true, true}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdNavigationButtonState const prev = PdPrevButtonState(c.V, c.W, c.x);
+        PdNavigationButtonState const next = PdNextButtonState(c.V, c.W, c.x, c.u, 18, 18);
+        EXPECT_EQ(prev.enabled, c.prev.enabled);
+        EXPECT_EQ(prev.shown, c.prev.shown);
+        EXPECT_EQ(next.enabled, c.next.enabled);
+        EXPECT_EQ(next.shown, c.next.shown);
+    }
+    EXPECT_EQ(PdToolsPage(0), 1) << "no button fits wholly";
+    EXPECT_EQ(PdToolsPage(9), 8);
+    EXPECT_EQ(PdToolsPage(100), 22);
+    EXPECT_EQ(PdScrolledToolsPosition(20, 8), 21);
+    EXPECT_EQ(PdScrolledToolsPosition(3, -8), 0);
+}
+
+TEST_F(MainDialogTest, PagingStopsAtTheLastButtonAndTheWheelScrollsTheToolBar) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    long const page = PdToolsPage(dialog->GetToolsScroller()->CountToolsFitting());
+    guitest::Click(dialog->GetNextButton());
+    EXPECT_EQ(ViewStart(dialog), page);
+    EXPECT_TRUE(dialog->GetPrevButton()->IsEnabled());
+    for (int k = 0; k < 6 && dialog->GetNextButton()->IsEnabled(); ++k)
+        guitest::Click(dialog->GetNextButton());
+    EXPECT_LE(ViewStart(dialog), 21);
+    EXPECT_FALSE(dialog->GetNextButton()->IsEnabled());
+    dialog->ScrollToolsTo(0);
+    EXPECT_FALSE(dialog->GetPrevButton()->IsEnabled());
+
+    // A real notch over a panel button.
+    wxWindow* const button = dialog->FindPanelEntry("FinishingPanel")->Button();
+    guitest::Wheel(button, guitest::CentreOf(button), -1);
+    ASSERT_TRUE(guitest::WaitUntil([&] { return ViewStart(dialog) == 1; }));
+
+    // A notch that another window received while the pointer stood over the tool bar.
+    wxWindow* const area = dialog->GetClientPanel();
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -120;
+    wheel.m_wheelDelta = 120;
+    wheel.SetEventObject(area);
+    wheel.SetPosition(area->ScreenToClient(button->GetScreenRect().GetPosition() + wxPoint(4, 4)));
+    area->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(ViewStart(dialog), 2);
+
+    // Over the panel it stays the panel's.
+    wheel.SetPosition(wxPoint(10, 10));
+    area->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(ViewStart(dialog), 2);
+}
+
+TEST_F(MainDialogTest, ScreenshotsShowEachPanelCurrent) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
+        ASSERT_TRUE(dialog->SelectPanel(&entry));
+        dialog->ScrollToolsTo(static_cast<int>(&entry - dialog->GetPanels().data()));
+        guitest::WaitForPaint(dialog);
+        EXPECT_NE(guitest::SaveScreenshot("main-dialog-" + entry.className.utf8_string(), dialog),
+                  "");
+    }
+}
+
+// A layout without the tool bar: no half-wired window is left to hang the run.
+TEST_F(MainDialogTest, ALayoutWithoutItsToolBarEndsTheStartWithAMessage) {
+    guitest::MemoryResources resources;
+    ASSERT_TRUE(resources.Load(
+        "<object class=\"wxDialog\" name=\"MainDialogAsDialog\"><object class=\"wxBoxSizer\">"
+        "<object class=\"sizeritem\"><object class=\"wxPanel\" name=\"MAIN_PNL_CLIENT4OTHERS\"/>"
+        "</object></object></object>"));
+    testing::internal::CaptureStderr();
+    ui.CreateMainDialog();
+    std::string const message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("tool bar"), std::string::npos) << message;
+    EXPECT_TRUE(ui.HasFailed());
+    EXPECT_FALSE(ui.HasMainWindow());
+    EXPECT_EQ(ui.RunMainLoop(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The main dialog's tool bar: scrolling by pages and wheel notches, the navigation buttons'
+// rules, and the forwarding of wheel turns that other windows receive over the tool bar.
+
+#include "wxUI/binding/check_box.h"
+#include "wxUI/binding/tools_scroller.h"
+#include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/tool_bar_rules.h"
+
+namespace {
+
+// The deepest shown window below `root` (or root itself) at the screen point.
+wxWindow* FindShownWindowAt(wxWindow* root, wxPoint const& screen) {
+    for (wxWindow* child : root->GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel()) continue;
+        if (child->GetScreenRect().Contains(screen)) return FindShownWindowAt(child, screen);
+    }
+    return root;
+}
+
+}  // namespace
+
+void MainDialog::ScrollToolsBy(int units) {
+    if (m_pToolsScroller == nullptr) return;
+    int x = 0;
+    int y = 0;
+    m_pToolsScroller->GetViewStart(&x, &y);
+    m_pToolsScroller->Scroll(PdScrolledToolsPosition(x, units), -1);
+}
+
+void MainDialog::ScrollToolsTo(int x) {
+    if (m_pToolsScroller != nullptr) m_pToolsScroller->Scroll(x, -1);
+    UpdateNavigationButtons();
+}
+
+void MainDialog::PageTools(int direction) {
+    UpdateNavigationButtons();
+    int const page =
+        m_pToolsScroller != nullptr ? PdToolsPage(m_pToolsScroller->CountToolsFitting()) : 1;
+    ScrollToolsBy(direction * page);
+    UpdateNavigationButtons();
+}
+
+void MainDialog::OnPrev(wxCommandEvent&) { PageTools(-1); }
+
+void MainDialog::OnNext(wxCommandEvent&) { PageTools(1); }
+
+void MainDialog::OnUpdatePrevButton(wxUpdateUIEvent& event) {
+    if (m_pPrevButton == nullptr || m_pToolsScroller == nullptr) return;
+    int x = 0;
+    int y = 0;
+    m_pToolsScroller->GetViewStart(&x, &y);
+    int const virtualWidth =
+        std::max(m_pToolsScroller->GetVirtualSize().x, m_pToolsScroller->GetClientSize().x);
+    PdNavigationButtonState const state = PdPrevButtonState(virtualWidth, GetClientSize().x, x);
+    event.Enable(state.enabled);
+    event.Show(state.shown);
+}
+
+void MainDialog::OnUpdateNextButton(wxUpdateUIEvent& event) {
+    if (m_pNextButton == nullptr) return;
+    if (m_pToolsScroller == nullptr) {
+        event.Enable(false);
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    m_pToolsScroller->GetViewStart(&x, &y);
+    int unit = 0;
+    m_pToolsScroller->GetScrollPixelsPerUnit(&unit, nullptr);
+    int const virtualWidth =
+        std::max(m_pToolsScroller->GetVirtualSize().x, m_pToolsScroller->GetClientSize().x);
+    int const prevWidth = m_pPrevButton != nullptr ? m_pPrevButton->GetSize().x : 0;
+    PdNavigationButtonState const state = PdNextButtonState(
+        virtualWidth, GetClientSize().x, x, unit, prevWidth, m_pNextButton->GetSize().x);
+    event.Enable(state.enabled);
+    event.Show(state.shown);
+}
+
+void MainDialog::UpdateNavigationButtons() {
+    struct Rule {
+        PdCcBitmapButton* button;
+        void (MainDialog::*update)(wxUpdateUIEvent&);
+    };
+    Rule const rules[] = {{m_pPrevButton, &MainDialog::OnUpdatePrevButton},
+                          {m_pNextButton, &MainDialog::OnUpdateNextButton}};
+    bool changed = false;
+    for (Rule const& rule : rules) {
+        if (rule.button == nullptr) continue;
+        wxUpdateUIEvent event(rule.button->GetId());
+        event.SetEventObject(rule.button);
+        (this->*rule.update)(event);
+        bool const wasShown = rule.button->IsShown();
+        rule.button->DoUpdateWindowUI(event);
+        changed = changed || wasShown != rule.button->IsShown();
+    }
+    if (changed) Layout();
+}
+
+void MainDialog::UpdateNavigationButtonsIfPresent() {
+    if (m_pPrevButton != nullptr && m_pNextButton != nullptr) UpdateNavigationButtons();
+}
+
+void MainDialog::OnToolsScrolled(wxMouseEvent& event) {
+    event.Skip();
+    UpdateNavigationButtons();
+}
+
+void MainDialog::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    UpdateNavigationButtonsIfPresent();
+}
+
+bool MainDialog::IsToolBarWindow(wxWindow* window) const {
+    if (window == nullptr) return false;
+    if (window == m_pPrevButton || window == m_pNextButton) return true;
+    for (wxWindow* w = window; w != nullptr; w = w->GetParent())
+        if (w == m_pToolsScroller) return true;
+    return false;
+}
+
+void MainDialog::ConnectMouseWheel(wxWindow* window) {
+    if (window == nullptr) return;
+    for (wxWindow* child : window->GetChildren()) ConnectMouseWheel(child);
+    if (!IsToolBarWindow(window)) {
+        window->Unbind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+        window->Bind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+    }
+}
+
+void MainDialog::OnMouseWheel(wxMouseEvent& event) {
+    event.Skip();
+    auto* const source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (source == nullptr || m_pToolsScroller == nullptr) return;
+    wxPoint const screen = source->ClientToScreen(event.GetPosition());
+    wxWindow* const target = FindShownWindowAt(this, screen);
+    if (!IsToolBarWindow(target)) return;
+    wxMouseEvent forwarded(event);
+    forwarded.SetPosition(m_pToolsScroller->ScreenToClient(screen));
+    forwarded.SetEventObject(m_pToolsScroller);
+    m_pToolsScroller->GetEventHandler()->ProcessEvent(forwarded);
+    event.Skip(false);
+}

@@ -1,0 +1,153 @@
+// The user's panel order through the real configuration store: applied, stored, capped, and the
+// program's and the user's showing of buttons.
+
+#include <algorithm>
+
+#include "app/config_file.h"
+#include "util/base64.h"
+#include "wxUI/panels/main_dialog_fixture.h"
+
+namespace {
+
+class PanelOrderTest : public MainDialogTest {
+protected:
+    PdConfigKey const& Key(int k) const { return gc_pdPanelOrderConfigKeys[k]; }
+
+    // Stores items 0 .. names.size() - 1 and the count.
+    void Store(std::vector<wxString> const& names, long count) {
+        TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
+        ASSERT_NE(config.Get(), nullptr);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            config->Write(TvBase64Encode(names[i].utf8_string()), Key(1), kPdNoConfigIndex, i,
+                          true);
+            config->Write(true, Key(2), kPdNoConfigIndex, i);
+        }
+        config->Write(count, Key(0), kPdNoConfigIndex, kPdNoConfigIndex);
+    }
+    bool Stored(int k, unsigned long index) {
+        return app.GetConfig(0)->HasEntry(Key(k), kPdNoConfigIndex, index);
+    }
+
+    static std::vector<wxString> BuiltIn() {
+        std::vector<wxString> names;
+        for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels)
+            names.push_back(row.szClassName);
+        return names;
+    }
+};
+
+TEST_F(PanelOrderTest, AStoredReverseOrderMovesTableAndButtons) {
+    std::vector<wxString> reversed = BuiltIn();
+    std::reverse(reversed.begin(), reversed.end());
+    Store(reversed, 22);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TableOrder(dialog), reversed);
+    EXPECT_EQ(ButtonOrder(dialog), reversed);
+    EXPECT_EQ(dialog->GetCurrentEntry()->className, "AboutPanel") << "first in the user's order";
+
+    // A reorder keeps the current panel where it went.
+    PanelOrderList order;
+    for (wxString const& name : BuiltIn()) order.push_back({name, true});
+    dialog->ApplyPanelOrder(order);
+    EXPECT_EQ(TableOrder(dialog), BuiltIn());
+    EXPECT_EQ(ButtonOrder(dialog), BuiltIn());
+    EXPECT_EQ(dialog->GetCurrentEntry()->className, "AboutPanel");
+    EXPECT_EQ(dialog->GetCurrentPanel(), dialog->FindPanelEntry("AboutPanel")->Panel());
+    EXPECT_EQ(dialog->FindPanelEntry("GenericPanel"), &dialog->GetPanels().front());
+    EXPECT_EQ(dialog->FindPanelEntry(""), nullptr);
+
+    order.pop_back();
+    dialog->ApplyPanelOrder(order);
+    EXPECT_EQ(dialog->GetCurrentEntry()->className, "AboutPanel") << "21 items change nothing";
+}
+
+TEST_F(PanelOrderTest, TheBuiltInOrderIsNotStoredAndAUserHideIs) {
+    Store(BuiltIn(), 22);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SavePanelOrder();
+    EXPECT_FALSE(Stored(0, kPdNoConfigIndex)) << "the built-in order deletes the stored one";
+    EXPECT_FALSE(Stored(1, 0));
+
+    EXPECT_TRUE(dialog->ShowPanel("QvsuPanel", false, 0)) << "a program hide";
+    dialog->SavePanelOrder();
+    EXPECT_FALSE(Stored(0, kPdNoConfigIndex)) << "a program hide is not the user's order";
+
+    EXPECT_TRUE(dialog->ShowPanel("GenericPanel", false, 1));
+    EXPECT_FALSE(dialog->IsGeneralPanelButtonShown());
+    dialog->SavePanelOrder();
+    EXPECT_TRUE(Stored(0, kPdNoConfigIndex));
+    EXPECT_FALSE(app.GetConfig(0)->Read(true, Key(2), kPdNoConfigIndex, 0));
+
+    ui.DestroyMainDialog();
+    guitest::WaitForIdle();
+    MainDialog* const again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->FindPanelEntry("GenericPanel")->Button()->IsShown());
+    EXPECT_EQ(again->GetCurrentEntry()->className, "LayoutPanel") << "first shown panel";
+}
+
+TEST_F(PanelOrderTest, AProgramHideOutlastsAUserShow) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    PdCcBitmapButton* const button = dialog->FindPanelEntry("FormsPanel")->Button();
+    EXPECT_TRUE(dialog->ShowPanel("FormsPanel", false, 0));
+    EXPECT_FALSE(dialog->ShowPanel("FormsPanel", true, 1));
+    EXPECT_FALSE(button->IsShown());
+    EXPECT_TRUE(dialog->ShowPanel("FormsPanel", true, 0));
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_FALSE(dialog->ShowPanel("NoSuchPanel", true, 0));
+    EXPECT_FALSE(dialog->ShowPanel("", true, 0));
+}
+
+TEST_F(PanelOrderTest, ShowingAButtonBeforeTheFirstVisibleKeepsTheViewStill) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->ShowPanel("LayoutPanel", false, 1));
+    dialog->ScrollToolsTo(3);
+    guitest::WaitForIdle();
+    wxPoint const before = dialog->FindPanelEntry("PaperPanel")->Button()->GetScreenPosition();
+    EXPECT_TRUE(dialog->ShowPanel("LayoutPanel", true, 1));
+    guitest::WaitForIdle();
+    EXPECT_EQ(ViewStart(dialog), 4);
+    EXPECT_EQ(dialog->FindPanelEntry("PaperPanel")->Button()->GetScreenPosition(), before);
+}
+
+TEST_F(PanelOrderTest, StoredCountsAndNamesAreBounded) {
+    struct Case {
+        char const* what;
+        long count;
+        bool applied;
+    };
+    std::vector<wxString> reversed = BuiltIn();
+    std::reverse(reversed.begin(), reversed.end());
+    Case const cases[] = {
+        {"a huge count reads 64 items at most", 2000000000L, true},
+        {"a negative count reads none", -5, false},
+        {"fewer than 22", 21, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store(reversed, c.count);
+        MainDialog* const dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(TableOrder(dialog) == reversed, c.applied);
+        ui.DestroyMainDialog();
+        guitest::WaitForIdle();
+    }
+
+    // A negative count deletes no item, and no name decodes past its bound.
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Store({}, -1);
+    dialog->SavePanelOrder();
+    EXPECT_TRUE(Stored(1, 0));
+    EXPECT_FALSE(Stored(0, kPdNoConfigIndex));
+    std::vector<wxString> overlong = reversed;
+    overlong[3] = wxString('A', 300);
+    Store(overlong, 22);
+    EXPECT_FALSE(dialog->LoadPanelOrder());
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The Load and Save buttons: the settings being edited to a settings file and back. Every
+// operation that does not complete, a cancelled dialog included, beeps once and changes nothing.
+
+#include <wx/filename.h>
+#include <wx/toplevel.h>
+
+#include "app/printer_driver_app.h"
+#include "core/model/defaults.h"
+#include "core/text/settings_file.h"
+#include "util/atomic_file.h"
+#include "wxUI/controls/bell.h"
+#include "wxUI/panels/favorites_combo_box.h"
+#include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/settings_file_dialogs.h"
+
+namespace {
+
+constexpr unsigned long kWildcardLabelId = 619;
+
+// Beeps when it goes unless the operation completed.
+class FailureBeep {
+public:
+    ~FailureBeep() {
+        if (m_bFailed) TvCcBell();
+    }
+    void Succeeded() { m_bFailed = false; }
+
+private:
+    bool m_bFailed = true;
+};
+
+template <typename... Dt>
+struct SettingList {
+    static void Copy(PdCoreData const& from, PdCoreData& to) {
+        ((to.Member<Dt>() = from.Member<Dt>()), ...);
+    }
+};
+// The settings kept per printer rather than per file.
+using GlobalSettings =
+    SettingList<DtUserAuthentication, DtUserAuthenticationPublic, DtUserAuthenticationServer,
+                DtRelayServerSettings, DtRelayServerScreenId>;
+using PasswordSettings =
+    SettingList<DtAccountTrackPassword, DtWaitModePassword, DtOutputMethodFolderNamePassword,
+                DtPdfPassword, DtUserAuthenticationPassword>;
+
+// The extension the wildcard names last ("pdcfg" for the built-in one).
+wxString WildcardExtension(wxString const& wildcard) { return wildcard.AfterLast('.'); }
+
+}  // namespace
+
+MainDialog* PdCcFavoritesComboBox::BeginFileOperation(wxCommandEvent& event, wxString& wildcard) {
+    event.Skip();
+    auto* const dialog = wxDynamicCast(wxGetTopLevelParent(this), MainDialog);
+    if (m_pApp == nullptr || dialog == nullptr) return nullptr;
+    dialog->CommitCurrentPanelEdits();
+    wildcard = GetSettingsFileWildcard(m_pApp->LocalizeFeature(kWildcardLabelId).wc_str());
+    return dialog;
+}
+
+void PdCcFavoritesComboBox::OnSaveToFile(wxCommandEvent& event) {
+    wxString wildcard;
+    if (BeginFileOperation(event, wildcard) == nullptr) return;
+    FailureBeep beep;
+    PdSettingsFileDialogs const& dialogs = PdGetSettingsFileDialogs();
+    wxFileName name(dialogs.choosePath(GetParent(), wildcard, true));
+    if (!name.HasName()) return;
+    if (!name.HasExt()) {
+        // The dialog asked about the name as typed; the name with the extension is another file.
+        name.SetExt(WildcardExtension(wildcard));
+        if (name.FileExists() && !dialogs.confirmReplace(GetParent(), name.GetFullPath())) return;
+    }
+    PdCoreData record(m_pApp->GetCoreData());
+    // Outside a plug-in host, files never carry the settings kept per printer.
+    if (!m_pApp->IsVaskMode() && m_pApp->GetConfig(0).Get() != nullptr)
+        GlobalSettings::Copy(PdGetCoreDefaults(), record);
+    std::string const bytes = PdWriteSettingsFile(record, m_pApp->GetPlatformData());
+    if (TvWriteFileAtomically(name.GetFullPath().utf8_string(), bytes)) beep.Succeeded();
+}
+
+void PdCcFavoritesComboBox::OnLoadFromFile(wxCommandEvent& event) {
+    wxString wildcard;
+    MainDialog* const dialog = BeginFileOperation(event, wildcard);
+    if (dialog == nullptr) return;
+    FailureBeep beep;
+    wxFileName const name(PdGetSettingsFileDialogs().choosePath(GetParent(), wildcard, false));
+    if (!name.HasName()) return;
+    std::string bytes;
+    if (!TvReadFileCapped(name.GetFullPath().utf8_string(), kPdMaxSettingsFileSize, bytes)) return;
+    std::optional<PdSettingsFileContent> content = PdReadSettingsFile(bytes);
+    if (!content) return;
+    // A file carries no password: the application's stay.
+    PasswordSettings::Copy(m_pApp->GetCoreData(), content->record);
+    dialog->OnCoreDataLoaded(false, &content->record,
+                             content->platform ? &*content->platform : nullptr);
+    UpdateButtons();
+    beep.Succeeded();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The wx program's side of the application's UI interface: its windows (the operations of the wx
+// UI of the panels' tests), the main dialog, the event loop and the starter's connection in it.
+
+#include "wxUI/binding/testing/wx_app_ui.h"
+#include "wxUI/panels/main_dialog.h"
+
+class PdSettingsUi final : public PdWxAppUi {
+public:
+    PdSettingsUi() = default;
+    ~PdSettingsUi() override;
+    PdSettingsUi(PdSettingsUi const&) = delete;
+    PdSettingsUi& operator=(PdSettingsUi const&) = delete;
+
+    // The application, made with this UI, comes after it (null: nobody hears of windows).
+    void SetApp(PrinterDriverApp* app);
+    MainDialog* GetMainDialog() const { return m_dialog.get(); }
+    // Whether creating the main window failed: the run then ends at once.
+    bool HasFailed() const { return m_bFailed; }
+    int GetExitRequests() const { return m_nExitRequests; }
+    // The application updates the favourites after every dispatch.
+    int GetFavoriteUpdates() const { return m_nFavoriteUpdates; }
+
+    bool HasMainWindow() const override { return m_dialog.get() != nullptr; }
+    void UpdateFavoriteSelection(bool select) override;
+    bool BeginLanguageChange() override;
+    void EndLanguageChange() override;
+
+    // No window levels here: bringing to the front is raising and focusing.
+    std::vector<void const*> GetTopLevelWindows() const override;
+    bool IsWindowShown(void const* window) const override;
+    void MakeKeyAndOrderFront(void const* window) override;
+    void ActivateApplication(bool activate) override;
+    void WatchStarterConnection(int fd, std::function<bool()> dispatch) override;
+    void CreateMainDialog() override;
+    int RunMainLoop() override;
+    bool ExitMainLoop() override;
+    void DestroyMainDialog() override;
+
+private:
+    PrinterDriverApp* m_pApp = nullptr;
+    wxWeakRef<MainDialog> m_dialog;
+    bool m_bFailed = false;
+    int m_nExitRequests = 0;
+    int m_nFavoriteUpdates = 0;
+    unsigned int m_nStarterSource = 0;
+    std::function<bool()> m_starterDispatch;
+};
