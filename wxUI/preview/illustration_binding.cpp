@@ -22,8 +22,13 @@ wxWindow* PdBindIllustrationWindow(Base4Panels& panel, const char* name,
         PdPaintIllustration(event, *row, core, caption ? caption(core) : PdIllustrationCaption{});
     });
     const PdIllustrationTraits traits = row->traits;
-    panel.RefreshWindowOnFeatures([traits](const PdCoreData& core, PdTraitList& settings,
-                                           wxWindow*) { traits(core, settings); },
-                                  window);
+    panel.RefreshWindowOnFeatures(
+        [traits, owner](const PdCoreData& core, PdTraitList& settings, wxWindow*) {
+            traits(core, settings);
+            // The preview also follows the settings the paper size is chosen by.
+            PrinterDriverApp* app = owner->GetApp();
+            if (traits == AddPrintPreviewTraits && app) app->AddPageSizeTraits(core, settings);
+        },
+        window);
     return window;
 }

@@ -90,4 +90,31 @@ TEST_F(IllustrationBindingTest, OnlyIllustrationWindowsOfThePanelAreBound) {
         << "no illustration";
 }
 
+TEST_F(IllustrationBindingTest, ThePreviewFollowsItsSettings) {
+    auto* preview = new TvCcParentDrawnPanel(m_panel, wxID_ANY, wxPoint(300, 200), wxSize(150, 170),
+                                             wxTAB_TRAVERSAL, "LAYOUT_IMG_PREVIEW");
+    ASSERT_EQ(PdBindIllustrationWindow(*m_panel, "LAYOUT_IMG_PREVIEW"), preview);
+    auto paints = std::make_shared<int>(0);
+    preview->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+        ++*paints;
+        event.Skip();
+    });
+    preview->Refresh();
+    ASSERT_TRUE(guitest::WaitUntil([&] { return *paints > 0; }));
+    guitest::WaitForPaint(preview);
+
+    const auto repaintedBy = [&](auto change) {
+        guitest::WaitForPaint(preview);
+        const int before = *paints;
+        change();
+        return guitest::WaitUntil([&] { return *paints > before; },
+                                  std::chrono::milliseconds(1500));
+    };
+    EXPECT_TRUE(repaintedBy([&] { App().SetValueWithUndo<DtNUpCount>(PdNUpCount_e::k4); }));
+    EXPECT_TRUE(repaintedBy([&] { App().SetValueWithUndo<DtColorMode>(PdColorMode_e::kGrayScale); }));
+    EXPECT_FALSE(repaintedBy([&] {
+        App().SetValueWithUndo<DtPosterPrint>(PdPosterPrint_e::kCentral);
+    })) << "not a setting of the preview";
+}
+
 }  // namespace

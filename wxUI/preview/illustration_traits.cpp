@@ -50,3 +50,10 @@ void AddCollateTraits(const PdCoreData& core, PdTraitList& traits) {
 void AddFoldTraits(const PdCoreData& core, PdTraitList& traits) {
     Append<DtFold, DtFoldDirection, DtStitch, DtTrim>(core, traits);
 }
+
+void AddPrintPreviewTraits(const PdCoreData& core, PdTraitList& traits) {
+    Append<DtLayout, DtBinding, DtOrientation, DtDuplex, DtPunch, DtStaple, DtStitch, DtRingBinding,
+           DtPrintedSideFirst, DtPrintedSideLast, DtNUpCount, DtNTo1, DtColorMode,
+           DtTargetPaperSize, DtPageSize, DtCustomPageSizeWidth, DtCustomPageSizeHeight>(core,
+                                                                                         traits);
+}

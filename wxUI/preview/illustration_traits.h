@@ -20,3 +20,6 @@ void AddPrintPositionTraits(const PdCoreData& core, PdTraitList& traits);
 void AddShiftingTraits(const PdCoreData& core, PdTraitList& traits);
 void AddCollateTraits(const PdCoreData& core, PdTraitList& traits);
 void AddFoldTraits(const PdCoreData& core, PdTraitList& traits);
+// The print preview's settings, the members of its key in their order; a setting already in the
+// list is appended again.
+void AddPrintPreviewTraits(const PdCoreData& core, PdTraitList& traits);

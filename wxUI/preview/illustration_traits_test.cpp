@@ -56,6 +56,12 @@ const Illustration kIllustrations[] = {
       "VerticalShiftBack", "Duplex", "NUpCount", "Layout", "Orientation", "Binding"}},
     {"collate", AddCollateTraits, KeysOf<CollateImageKey>, {"Collate"}},
     {"fold", AddFoldTraits, KeysOf<FoldImageKey>, {"Fold", "FoldDirection", "Stitch", "Trim"}},
+    {"print preview",
+     AddPrintPreviewTraits,
+     KeysOf<PrintPreviewImageKey>,
+     {"Layout", "Binding", "Orientation", "Duplex", "Punch", "Staple", "Stitch", "RingBinding",
+      "PrintedSideFirst", "PrintedSideLast", "NUpCount", "NTo1", "ColorMode", "TargetPaperSize",
+      "PageSize", "CustomPageSizeWidth", "CustomPageSizeHeight"}},
 };
 
 // The names of the list's settings, each found as a member of that very record.

@@ -2,6 +2,7 @@
 
 #include "wxUI/controls/image_painting.h"
 #include "wxUI/preview/illustrations.h"
+#include "wxUI/preview/print_preview.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ const PdIllustrationWindow kWindows[] = {
      0,
      {0, 0}},
     {"MARKS_IMG_CUTMARKS", CreateCutMarksImage, AddCutMarksTraits, true, kRightBottom, {0, -3}},
+    {"LAYOUT_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}},
+    {"FINISHING_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}},
+    {"FOLD_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}},
 };
 
 struct PaintData {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/model/defaults.h"
 #include "wxUI/controls/parent_drawn_panel.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr int kSide = 155;
+constexpr int kSide = 122;
+constexpr int kColumns = 5;
 
 // What the paint handlers read and report; shared with them, never a test's local.
 struct Painting {
@@ -41,7 +43,7 @@ protected:
     void ShowAll() {
         int i = 0;
         for (const PdIllustrationWindow& row : PdIllustrationWindows()) {
-            const wxPoint at(5 + (i % 4) * (kSide + 2), 5 + (i / 4) * (kSide + 2));
+            const wxPoint at(5 + (i % kColumns) * (kSide + 2), 5 + (i / kColumns) * (kSide + 2));
             auto* window = new TvCcParentDrawnPanel(Panel(), wxID_ANY, at, wxSize(kSide, kSide),
                                                     wxTAB_TRAVERSAL, row.window);
             window->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
@@ -75,8 +77,8 @@ protected:
     std::map<std::string, wxWindow*> m_windows;
 };
 
-TEST_F(IllustrationWindowsTest, TheTableNamesTwelveWindowsOnce) {
-    EXPECT_EQ(PdIllustrationWindows().size(), 12u);
+TEST_F(IllustrationWindowsTest, TheTableNamesFifteenWindowsOnce) {
+    EXPECT_EQ(PdIllustrationWindows().size(), 15u);
     for (const PdIllustrationWindow& row : PdIllustrationWindows()) {
         EXPECT_EQ(PdFindIllustrationWindow(row.window), &row);
     }
@@ -173,6 +175,59 @@ TEST_F(IllustrationWindowsTest, ScreenshotsOfTypicalRecords) {
         ASSERT_TRUE(guitest::CaptureWindow(Panel()).IsOk()) << r.name;
         guitest::SaveScreenshot(r.name, Panel());
     }
+}
+
+// The print preview as the layout panel paints it, for typical records side by side.
+TEST_F(IllustrationWindowsTest, PrintPreviewScreenshotsOfTypicalRecords) {
+    const struct {
+        const char* what;
+        void (*set)(PdCoreData&);
+    } kRecords[] = {
+        {"one-sided", [](PdCoreData&) {}},
+        {"two-sided four-up",
+         [](PdCoreData& r) {
+             r.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+             r.Member<DtNUpCount>().Set(PdNUpCount_e::k4);
+             r.Member<DtStaple>().Set(PdStaple_e::k1StapleLeft);
+         }},
+        {"booklet with stitches",
+         [](PdCoreData& r) {
+             r.Member<DtLayout>().Set(PdLayout_e::kBooklet);
+             r.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+             r.Member<DtStitch>().Set(PdStitch_e::k2Positions);
+         }},
+        {"ring binding",
+         [](PdCoreData& r) {
+             r.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
+             r.Member<DtPrintedSideFirst>().Set(PdPrintedSideFirst_e::kInside);
+             r.Member<DtPunch>().Set(PdPunch_e::kGBCStreampunch);
+             r.Member<DtColorMode>().Set(PdColorMode_e::kGrayScale);
+         }},
+    };
+    const PdIllustrationWindow* row = PdFindIllustrationWindow("LAYOUT_IMG_PREVIEW");
+    ASSERT_NE(row, nullptr);
+    auto painted = std::make_shared<int>(0);
+    std::vector<wxWindow*> windows;
+    int i = 0;
+    for (const auto& r : kRecords) {
+        auto record = std::make_shared<PdCoreData>(PdGetCoreDefaults());
+        r.set(*record);
+        auto* window = new TvCcParentDrawnPanel(Panel(), wxID_ANY, wxPoint(5 + i++ * 155, 5),
+                                                wxSize(150, 170), wxTAB_TRAVERSAL, r.what);
+        window->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+        window->Bind(wxEVT_PAINT, [row, record, painted](wxPaintEvent& event) {
+            PdPaintIllustration(event, *row, *record);
+            ++*painted;
+        });
+        windows.push_back(window);
+    }
+    ASSERT_TRUE(guitest::WaitUntil([&] { return *painted >= 4; }));
+    for (wxWindow* window : windows) guitest::WaitForPaint(window);
+    // The grey one is grey on the screen too.
+    const wxImage ring = guitest::CaptureWindow(windows[3]);
+    const wxColour middle = guitest::PixelAt(ring, 75, 85);
+    EXPECT_TRUE(middle.Red() == middle.Green() && middle.Green() == middle.Blue());
+    guitest::SaveScreenshot("print-preview-typical", Panel());
 }
 
 }  // namespace

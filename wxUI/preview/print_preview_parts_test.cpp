@@ -1,0 +1,339 @@
+// The print preview's parts: number pictures of several digits, strips fitted to the paper,
+// cleared corners, the sheet record's grids, the settings list, the cache and the grey version.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/model/core_data_members.h"
+#include "core/model/defaults.h"
+#include "core/model/member_by_name.h"
+#include "wxUI/preview/illustration_pattern.h"
+#include "wxUI/preview/illustration_traits.h"
+#include "wxUI/preview/page_number_image.h"
+#include "wxUI/preview/print_preview.h"
+#include "wxUI/preview/print_preview_sheets.h"
+#include "wxUI/preview/testing/stock_pixels.h"
+
+namespace {
+
+std::string Digit(int d) { return "PRINTPREVIEW_IMG_NO" + std::to_string(d); }
+
+TEST(PageNumberImage, DigitsAreTheStockPictures) {
+    for (int d = 0; d < 10; ++d) {
+        EXPECT_TRUE(IsStock(PageNumberImage(static_cast<unsigned long>(d)), Digit(d))) << d;
+    }
+}
+
+TEST(PageNumberImage, TwoDigitsOverlapByElevenPixelsAndAreAveragedThere) {
+    const wxImage& ten = PageNumberImage(10);
+    ASSERT_EQ(ten.GetSize(), wxSize(29 + 33 - 14, 42));
+    // The 1 (29 x 41) at (-3, 0), the 0 (33 x 42) at (15, 0).
+    EXPECT_TRUE(ShowsStock(ten, 0, 20, Digit(1), 3, 20));
+    EXPECT_TRUE(ShowsStock(ten, 14, 20, Digit(1), 17, 20));
+    EXPECT_TRUE(ShowsStock(ten, 47, 20, Digit(0), 32, 20));
+    EXPECT_TRUE(ShowsStock(ten, 30, 20, Digit(0), 15, 20));
+    const TestPixel one = StockPixel(Digit(1), 23, 20);
+    const TestPixel zero = StockPixel(Digit(0), 5, 20);
+    EXPECT_EQ(Rgb(PixelAt(ten, 20, 20)),
+              (TestPixel{(one.red + zero.red) / 2, (one.green + zero.green) / 2,
+                         (one.blue + zero.blue) / 2, -1}));
+    EXPECT_EQ(ten.GetAlpha(20, 20), 255);
+    EXPECT_EQ(ten.GetAlpha(20, 41), 255) << "the 0 reaches the last row";
+}
+
+TEST(PageNumberImage, ThreeDigitsAreBuiltFromTheirLeadingTwoAndTheMapGrows) {
+    const std::size_t before = PageNumberImagesHeld();
+    const wxImage& number = PageNumberImage(987);
+    EXPECT_EQ(PageNumberImagesHeld(), before + 2) << "98 and 987";
+    const wxImage& leading = PageNumberImage(98);
+    EXPECT_EQ(number.GetWidth(), leading.GetWidth() + 33 - 14);
+    EXPECT_EQ(number.GetHeight(), 42);
+    EXPECT_EQ(&PageNumberImage(987), &number);
+    EXPECT_EQ(PageNumberImagesHeld(), before + 2) << "asked again, nothing is added";
+    // The 7 ends the picture; the 9 leads it, 6 pixels left of the canvas.
+    EXPECT_TRUE(ShowsStock(number, number.GetWidth() - 1, 20, Digit(7), 32, 20));
+    EXPECT_TRUE(ShowsStock(number, 0, 30, Digit(9), 6, 30));
+}
+
+PdCoreData Paper(PdPageSize_e size, PdBinding_e binding = PdBinding_e::kLeft) {
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtPageSize>().Set(size);
+    record.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_e::kAuto);
+    record.Member<DtBinding>().Set(binding);
+    return record;
+}
+
+PdCoreData CustomPaper(unsigned width, unsigned height) {
+    PdCoreData record = Paper(static_cast<PdPageSize_e>(26));
+    record.Member<DtCustomPageSizeWidth>().SetVal(width);
+    record.Member<DtCustomPageSizeHeight>().SetVal(height);
+    return record;
+}
+
+TEST(FitStripToPaper, TheStripFollowsThePaperAlongItsEdgeAndNeverThickens) {
+    const struct {
+        const char* what;
+        PdCoreData record;
+        wxSize strip;
+        wxSize fitted;
+    } kCases[] = {
+        {"A4 side", Paper(PdPageSize_e::kA4), {21, 247}, {21, 247}},
+        {"A3 side, limited", Paper(PdPageSize_e::kA3), {21, 247}, {15, 183}},
+        {"A5 side, limited, cut to its thickness", Paper(PdPageSize_e::kA5), {21, 247}, {21, 291}},
+        {"A3 top", Paper(PdPageSize_e::kA3, PdBinding_e::kTop), {247, 15}, {183, 11}},
+        {"A5 top", Paper(PdPageSize_e::kA5, PdBinding_e::kTop), {247, 15}, {291, 15}},
+        {"huge custom paper", CustomPaper(4294967295u, 4294967295u), {21, 247}, {15, 183}},
+    };
+    for (const auto& c : kCases) {
+        wxImage strip = SolidImage(c.strip.x, c.strip.y, 10, 20, 30, 255);
+        FitStripToPaper(strip, c.record);
+        ASSERT_TRUE(strip.IsOk()) << c.what;
+        EXPECT_EQ(strip.GetSize(), c.fitted) << c.what;
+    }
+}
+
+TEST(FitStripToPaper, ASideOfZeroLeavesTheStripAndAStripScaledToNothingIsNotDrawn) {
+    const wxImage original = SolidImage(21, 247, 10, 20, 30, 255);
+    for (const PdCoreData& record : {CustomPaper(0, 297000), CustomPaper(210000, 0)}) {
+        wxImage strip = original;
+        FitStripToPaper(strip, record);
+        EXPECT_TRUE(SamePixels(strip, original));
+    }
+    wxImage dot = SolidImage(1, 1, 10, 20, 30, 255);
+    FitStripToPaper(dot, Paper(PdPageSize_e::kA3));
+    EXPECT_FALSE(dot.IsOk());
+}
+
+TEST(ClearImageRect, ClearsThePartInsideTheImageToTransparentBlack) {
+    const struct {
+        const char* what;
+        wxRect rect;
+        bool alpha;
+        wxRect cleared;  // empty: nothing changes
+    } kCases[] = {
+        {"inside", {2, 1, 3, 2}, true, {2, 1, 3, 2}},
+        {"past the right and bottom", {7, 5, 10, 10}, true, {7, 5, 3, 3}},
+        {"left of and above the image: moved in, not shortened",
+         {-5, -5, 4, 3},
+         true,
+         {0, 0, 4, 3}},
+        {"beyond the right edge", {12, 2, 3, 3}, true, {}},
+        {"no width", {2, 2, 0, 3}, true, {}},
+        {"negative height", {2, 2, 3, -1}, true, {}},
+        {"without alpha: the colour only", {1, 1, 2, 2}, false, {1, 1, 2, 2}},
+    };
+    for (const auto& c : kCases) {
+        wxImage image = SolidImage(10, 8, 200, 100, 50, c.alpha ? 255 : -1);
+        ClearImageRect(c.rect, image);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const bool cleared = c.cleared.Contains(x, y);
+                const TestPixel expected = cleared ? TestPixel{0, 0, 0, c.alpha ? 0 : -1}
+                                                   : TestPixel{200, 100, 50, c.alpha ? 255 : -1};
+                ASSERT_EQ(PixelAt(image, x, y), expected) << c.what << " at " << x << ", " << y;
+            }
+        }
+    }
+    wxImage none;
+    ClearImageRect({0, 0, 5, 5}, none);
+    EXPECT_FALSE(none.IsOk());
+}
+
+TEST(PrintPreviewRect, IsEmptyUntilSet) {
+    PrintPreviewRect rect;
+    EXPECT_EQ(rect.Rect(), wxRect(0, 0, 0, 0));
+    rect.Set(126, 0, 67, 67);
+    EXPECT_EQ(rect.Rect(), wxRect(126, 0, 67, 67));
+    EXPECT_EQ(rect.X(), 126);
+    EXPECT_EQ(rect.Height(), 67);
+}
+
+// Three 60 x 60 sheets; each item a 4 x 4 square of its own colour.
+class StackCells : public ::testing::Test {
+protected:
+    wxImage m_sheets[3] = {SolidImage(60, 60, 255, 255, 255, 255),
+                           SolidImage(60, 60, 255, 255, 255, 255),
+                           SolidImage(60, 60, 255, 255, 255, 255)};
+    wxRect m_area{0, 0, 60, 60};
+    std::vector<wxImage> m_items;
+
+    const wxImage& Item(int n) {
+        if (m_items.empty()) {
+            for (int i = 0; i < 24; ++i) m_items.push_back(SolidImage(4, 4, 10 * i, 0, 0, 255));
+        }
+        return m_items[static_cast<std::size_t>(n)];
+    }
+    PrintPreviewSheets Stack(bool portrait) {
+        return {&m_sheets[0], &m_sheets[1], &m_sheets[2], portrait, &m_area};
+    }
+    bool Centred(int sheet, int item, int x, int y) {
+        return PixelAt(m_sheets[sheet], x, y) == (TestPixel{10 * item, 0, 0, 255});
+    }
+};
+
+TEST_F(StackCells, TwoUpStandsOneAboveTheOtherOnAnUprightSheet) {
+    PlaceStackCells2Up(Stack(true), {Item(0), Item(1)}, {Item(2), Item(3)}, {Item(4), Item(5)});
+    EXPECT_TRUE(Centred(0, 0, 30, 15));
+    EXPECT_TRUE(Centred(0, 1, 30, 45));
+    EXPECT_TRUE(Centred(1, 2, 30, 15));
+    EXPECT_TRUE(Centred(2, 5, 30, 45));
+}
+
+TEST_F(StackCells, TwoUpStandsSideBySideOnALyingSheet) {
+    PlaceStackCells2Up(Stack(false), {Item(0), Item(1)}, {Item(2), Item(3)}, {Item(4), Item(5)});
+    EXPECT_TRUE(Centred(0, 0, 15, 30));
+    EXPECT_TRUE(Centred(0, 1, 45, 30));
+    EXPECT_TRUE(Centred(2, 4, 15, 30));
+}
+
+TEST_F(StackCells, SixUpHasThreeRowsOfTwoUprightAndTwoRowsOfThreeLying) {
+    const CellItems<6> items{Item(0), Item(1), Item(2), Item(3), Item(4), Item(5)};
+    PlaceStackCells6Up(Stack(true), items, items, items);
+    EXPECT_TRUE(Centred(0, 1, 45, 10));
+    EXPECT_TRUE(Centred(0, 2, 15, 30));
+    EXPECT_TRUE(Centred(1, 5, 45, 50));
+    wxImage lying = SolidImage(60, 60, 255, 255, 255, 255);
+    m_sheets[0] = lying;
+    PlaceStackCells6Up(Stack(false), items, items, items);
+    EXPECT_TRUE(Centred(0, 2, 50, 15));
+    EXPECT_TRUE(Centred(0, 3, 10, 45));
+}
+
+TEST_F(StackCells, OneUpPlacesEachItemByItsAlignment) {
+    PlaceStackCells1Up(Stack(true), {Item(1)}, ImageCellItem(Item(2), kAlignLeft),
+                       ImageCellItem(Item(3), kAlignLeft, true));
+    EXPECT_TRUE(Centred(0, 1, 29, 29));
+    EXPECT_TRUE(Centred(1, 2, 0, 0));
+    EXPECT_TRUE(Centred(2, 3, 59, 59)) << "turned: the top left becomes the bottom right";
+}
+
+TEST(AddPrintPreviewTraits, AppendsTheSeventeenSettingsAtTheirPlacesEachTime) {
+    const PdCoreData record = PdGetCoreDefaults();
+    const unsigned long kPlaces[][2] = {
+        {186, 1}, {188, 1}, {147, 1}, {187, 1},   {359, 1}, {358, 1}, {382, 1}, {360, 1}, {361, 1},
+        {362, 1}, {203, 1}, {365, 1}, {19405, 1}, {213, 1}, {9, 1},   {10, 4},  {14, 4}};
+    PdTraitList list;
+    list.emplace_back(record.Member<DtCollate>());
+    AddPrintPreviewTraits(record, list);
+    AddPrintPreviewTraits(record, list);
+    ASSERT_EQ(list.size(), 1u + 2 * 17);
+    auto entry = list.begin();
+    EXPECT_EQ(PdFindCoreDataMember(record, entry->Trait())->name, std::string("Collate"));
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& place : kPlaces) {
+            const PdCoreDataMember* member = PdFindCoreDataMember(record, (++entry)->Trait());
+            ASSERT_NE(member, nullptr);
+            EXPECT_EQ(member->offset, place[0]) << member->name;
+            EXPECT_EQ(member->size, place[1]) << member->name;
+        }
+    }
+}
+
+PdCoreData Busy() {
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtNUpCount>().Set(PdNUpCount_e::k9Reverse);
+    record.Member<DtStaple>().Set(PdStaple_e::k2StaplesWide);
+    record.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+    return record;
+}
+
+TEST(PrintPreviewImage, TheSameSettingsComposeOnceAndANewBoxOnlyFits) {
+    const PdCoreData record = Busy();
+    const unsigned long before = PdIllustrationCompositions();
+    const wxImage first = PrintPreviewImage(record, wxSize(200, 200));
+    EXPECT_EQ(PdIllustrationCompositions(), before + 1);
+    EXPECT_EQ(first.GetSize(), wxSize(174, 200)) << "329 x 378 fitted";
+    EXPECT_TRUE(SamePixels(PrintPreviewImage(record, wxSize(200, 200)), first));
+    const wxImage smaller = PrintPreviewImage(record, wxSize(100, 300));
+    EXPECT_EQ(smaller.GetSize(), wxSize(100, 114));
+    EXPECT_EQ(PdIllustrationCompositions(), before + 1);
+
+    PdCoreData other = record;
+    other.Member<DtCollate>().Set(PdCollate_e::kGroup);
+    PrintPreviewImage(other, wxSize(200, 200));
+    EXPECT_EQ(PdIllustrationCompositions(), before + 1) << "not a setting of the preview";
+}
+
+TEST(PrintPreviewImage, GreyscaleTurnsEveryPixelGrey) {
+    PdCoreData record = Busy();
+    record.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
+    const auto greyEverywhere = [](const wxImage& image) {
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                const TestPixel p = PixelAt(image, x, y);
+                if (p.red != p.green || p.green != p.blue) return false;
+            }
+        }
+        return true;
+    };
+    for (const PdColorMode_e mode : {PdColorMode_e::kAuto, PdColorMode_e::kColor}) {
+        record.Member<DtColorMode>().Set(mode);
+        EXPECT_FALSE(greyEverywhere(ComposePrintPreview(PrintPreviewImageKey(record), record)));
+    }
+    record.Member<DtColorMode>().Set(PdColorMode_e::kGrayScale);
+    const wxImage grey = ComposePrintPreview(PrintPreviewImageKey(record), record);
+    ASSERT_TRUE(grey.IsOk());
+    EXPECT_TRUE(greyEverywhere(grey));
+    EXPECT_TRUE(grey.HasAlpha());
+    EXPECT_TRUE(greyEverywhere(PrintPreviewImage(record, wxSize(150, 150))));
+}
+
+// Records from outside reach the preview: every value of every one-byte setting composes, and a
+// value past a setting's options draws what its fallback draws.
+struct Fallback {
+    const char* setting;
+    int firstOther;  // 0: every value has a picture of its own
+    int same;        // the value drawn in their place
+};
+
+const Fallback kFallbacks[] = {
+    {"Layout", 13, 0},
+    {"NUpCount", 13, 0},
+    {"Binding", 3, 0},
+    {"Orientation", 2, 1},
+    {"Duplex", 2, 0},
+    {"Punch", 5, 0},
+    {"Staple", 8, 3},
+    {"Stitch", 3, 1},
+    {"RingBinding", 2, 0},
+    {"PrintedSideFirst", 2, 1},
+    {"PrintedSideLast", 2, 0},
+    {"ColorMode", 3, 0},
+    {"NTo1", 0, 0},
+    {"TargetPaperSize", 0, 0},
+    {"PageSize", 0, 0},
+};
+
+class PrintPreviewValues : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(PrintPreviewValues, EveryValueComposesAndValuesPastTheOptionsDrawAsTheirFallback) {
+    const Fallback& f = kFallbacks[GetParam()];
+    PdCoreData base = PdGetCoreDefaults();
+    base.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
+    base.Member<DtNUpCount>().Set(PdNUpCount_e::k2);
+    const PdCoreDataMember* member = PdFindCoreDataMember(f.setting);
+    ASSERT_NE(member, nullptr) << f.setting;
+    PdCoreData same = base;
+    PdSetMemberNumber(same, *member, f.same);
+    const wxImage expected = ComposePrintPreview(PrintPreviewImageKey(same), same);
+    for (int value = 0; value < 256; ++value) {
+        PdCoreData record = base;
+        PdGetMemberBytes(record, *member)[0] = static_cast<unsigned char>(value);
+        const wxImage picture = ComposePrintPreview(PrintPreviewImageKey(record), record);
+        ASSERT_TRUE(picture.IsOk()) << value;
+        if (f.firstOther > 0 && value >= f.firstOther) {
+            EXPECT_TRUE(SamePixels(picture, expected)) << value << " draws as " << f.same;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSetting, PrintPreviewValues,
+                         ::testing::Range<std::size_t>(0, std::size(kFallbacks)),
+                         [](const ::testing::TestParamInfo<std::size_t>& param) {
+                             return std::string(kFallbacks[param.param].setting);
+                         });
+
+}  // namespace
