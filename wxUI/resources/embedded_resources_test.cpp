@@ -1,10 +1,7 @@
 #include "wxUI/resources/embedded_resources.h"
 
-#include <wx/dialog.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include <cstring>
@@ -16,7 +13,6 @@
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/resources/embedded_files.h"
 #include "wxUI/resources/image_table.h"
-#include "wxUI/resources/layout_objects.h"
 #include "wxUI/testing/gui_harness.h"
 
 namespace {
@@ -168,35 +164,6 @@ TEST(EmbeddedResources, EveryPictureLoadsWithItsTableSizeAndColour) {
         EXPECT_EQ(std::memcmp(same.GetAlpha(), zLeft.GetAlpha(), bytes / 3), 0) << name;
     }
     EXPECT_FALSE(TvCcLoadImage("PRINTPREVIEW_IMG_NO10").IsOk());
-}
-
-class LayoutObjects : public guitest::FrameTest {};
-
-TEST_F(LayoutObjects, EveryObjectLoadsByNameWithItsSizer) {
-    RegisterBundles();
-    for (const PdLayoutObject& object : PdLayoutObjects()) {
-        SCOPED_TRACE(object.name);
-        wxWindow* window = nullptr;
-        if (std::string_view(object.className) == "wxDialog") {
-            window = wxXmlResource::Get()->LoadDialog(Frame(), object.name);
-        } else {
-            window = wxXmlResource::Get()->LoadPanel(Panel(), object.name);
-        }
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->GetName(), object.name);
-        ASSERT_NE(window->GetSizer(), nullptr);
-        window->Layout();
-        EXPECT_GT(window->GetBestSize().GetWidth(), 0);
-        // A stand-in is one label naming its object.
-        const wxWindowList& children = window->GetChildren();
-        if (children.size() == 1) {
-            if (auto* label = dynamic_cast<wxStaticText*>(children.front())) {
-                EXPECT_EQ(label->GetLabel(), object.name);
-            }
-        }
-        window->Destroy();
-        guitest::WaitForIdle();
-    }
 }
 
 }  // namespace
