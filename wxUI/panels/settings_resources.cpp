@@ -4,25 +4,33 @@
 #include <wx/xrc/xmlres.h>
 
 #include "wxUI/binding/check_box.h"
+#include "wxUI/binding/choice.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/favorites_combo_box.h"
+#include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
 
 namespace {
 
-// The classes the layouts create by name; naming them links them in.
+// The classes the layouts create by name; naming them links them in, through a store the
+// optimiser keeps.
+wxClassInfo const* volatile s_namedClass = nullptr;
+
 void NameLayoutClasses() {
     wxClassInfo const* const classes[] = {
         wxCLASSINFO(MainDialog),       wxCLASSINFO(PdCcToolsScroller),
         wxCLASSINFO(PdCcBitmapButton), wxCLASSINFO(PdCcFavoritesComboBox),
-        wxCLASSINFO(PdCcSplitButton),  wxCLASSINFO(PdStandInPanel)};
-    (void)classes;
+        wxCLASSINFO(PdCcSplitButton),  wxCLASSINFO(PdStandInPanel),
+        wxCLASSINFO(GenericPanel),     wxCLASSINFO(PdCcChoice),
+        wxCLASSINFO(PdCcCheckBox),     wxCLASSINFO(PdCcSpinCtrl)};
+    for (wxClassInfo const* info : classes) s_namedClass = info;
     (void)PdStandInPanelCount();
 }
 

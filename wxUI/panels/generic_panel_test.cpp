@@ -1,0 +1,149 @@
+// The General panel in the main dialog: its layout, its features and the controls it makes for
+// its quick settings in the user area.
+
+#include "wxUI/panels/generic_panel.h"
+
+#include <wx/sizer.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model/feature_id.h"
+#include "wxUI/binding/page_size_text.h"
+#include "wxUI/binding/panel_option_controls.h"
+#include "wxUI/panels/main_dialog_fixture.h"
+
+namespace {
+
+class GenericPanelTest : public MainDialogTest {
+protected:
+    GenericPanel* OpenGeneral() {
+        MainDialog* const dialog = Open();
+        if (dialog == nullptr) return nullptr;
+        return dynamic_cast<GenericPanel*>(dialog->GetCurrentPanel());
+    }
+    static std::vector<unsigned long> Ids(std::list<PanelFeatureEntry> const& features) {
+        std::vector<unsigned long> ids;
+        for (PanelFeatureEntry const& entry : features) {
+            EXPECT_EQ(entry.panelName, "GenericPanel");
+            ids.push_back(entry.featureId);
+        }
+        return ids;
+    }
+};
+
+TEST_F(GenericPanelTest, OpensFirstWithItsGroupsNoticeAndButtonsTitled) {
+    GenericPanel* const general = OpenGeneral();
+    ASSERT_NE(general, nullptr) << "the General page is current";
+    EXPECT_EQ(general->GetPanelKey(), "GENERIC");
+    ASSERT_NE(general->GetGeneralGroup(), nullptr);
+    EXPECT_EQ(general->GetGeneralGroup()->GetLabel(), "General");
+    ASSERT_NE(general->GetQuickPrintGroup(), nullptr);
+    EXPECT_EQ(general->GetQuickPrintGroup()->GetLabel(), "Quick Print");
+    ASSERT_NE(general->GetCustomControlsPanel(), nullptr);
+    struct Button {
+        PdCcBitmapButton* button;
+        unsigned long textId;
+    };
+    for (Button const& b :
+         {Button{general->GetSimplexButton(), 649}, Button{general->GetDuplexButton(), 650},
+          Button{general->GetBookletButton(), 651}}) {
+        ASSERT_NE(b.button, nullptr) << b.textId;
+        EXPECT_EQ(b.button->GetLabel(), app.LocalizeFeature(b.textId));
+        EXPECT_FALSE(b.button->GetLabel().empty());
+        EXPECT_EQ(b.button->GetSize().GetHeight(), 150) << b.textId;
+    }
+
+    wxStaticText* const notice = general->GetEnvelopeNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetLabel(), "Envelope Only");
+    EXPECT_EQ(notice->GetForegroundColour(), wxColour(255, 128, 0));
+    EXPECT_EQ(notice->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    int const base = general->GetFont().GetPixelSize().GetHeight();
+    EXPECT_EQ(notice->GetFont().GetPixelSize().GetHeight(), base * 3);
+    // Bound again, as every rebuild of the area does: the size stays three times the base.
+    general->BindFeature(GenericPanel::kEnvelopeNoticeId, nullptr, {});
+    EXPECT_EQ(notice->GetFont().GetPixelSize().GetHeight(), base * 3);
+    guitest::SaveScreenshot("generic-panel", general);
+}
+
+TEST_F(GenericPanelTest, ListsItsQuickSettingsForTheAreaAndItsOwnWindowsAlways) {
+    GenericPanel* const general = OpenGeneral();
+    ASSERT_NE(general, nullptr);
+    std::vector<unsigned long> const all{4, 9, 10, 46, 47, 270, 54, 2, 1};
+    EXPECT_EQ(Ids(general->GetDefaultFeatures()), all);
+    std::list<PanelFeatureEntry> custom;
+    general->GetCustomFeatures(custom);
+    EXPECT_EQ(Ids(custom), all) << "nothing stored: the defaults";
+
+    std::list<PanelFeatureEntry> own;
+    general->GetPanelFeatures(own, kPanelFeaturesBound);
+    EXPECT_EQ(Ids(own), (std::vector<unsigned long>{2, 1}));
+
+    auto envelopeShown = [&] {
+        std::list<PanelFeatureEntry> features;
+        general->GetPanelFeatures(features, kPanelFeaturesCustomizable);
+        for (PanelFeatureEntry const& entry : features)
+            if (entry.featureId == GenericPanel::kEnvelopeNoticeId) return entry.shown;
+        ADD_FAILURE() << "no envelope notice";
+        return false;
+    };
+    EXPECT_FALSE(envelopeShown()) << "listed, not shown, without the fusing unit";
+    app.GetInstallableOptions().Member<DtEnvelopeFusingUnit>().SetVal(1);
+    EXPECT_TRUE(envelopeShown());
+}
+
+TEST_F(GenericPanelTest, MakesEachQuickSettingOnTheAreaWithItsSelfExplainingLabel) {
+    GenericPanel* const general = OpenGeneral();
+    ASSERT_NE(general, nullptr);
+    wxPanel* const area = general->GetCustomControlsPanel();
+    ASSERT_NE(area, nullptr);
+    struct Case {
+        unsigned long featureId;
+        wxClassInfo const* control;
+    };
+    Case const cases[] = {
+        {PdFeatureIdOf<DtPageSize>(), wxCLASSINFO(PdCcPageSizeStaticText)},
+        {PdFeatureIdOf<DtOrientation>(), wxCLASSINFO(PdCcStaticText)},
+        {PdFeatureIdOf<DtInputSlot>(), wxCLASSINFO(PdCcChoice)},
+        {PdFeatureIdOf<DtStaple>(), wxCLASSINFO(PdCcChoice)},
+        {PdFeatureIdOf<DtPunch>(), wxCLASSINFO(PdCcChoice)},
+        {PdFeatureIdOf<DtColorMode>(), wxCLASSINFO(PdCcChoice)},
+        {PdFeatureIdOf<DtNumCopies>(), wxCLASSINFO(PdCcSpinCtrl)},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.featureId);
+        PanelControlData const data = general->BindFeature(c.featureId, area, {});
+        ASSERT_NE(data.control, nullptr);
+        EXPECT_TRUE(data.control->IsKindOf(c.control))
+            << data.control->GetClassInfo()->GetClassName();
+        EXPECT_EQ(data.control->GetParent(), area);
+        ASSERT_NE(data.label, nullptr);
+        EXPECT_EQ(data.label->GetParent(), area);
+        EXPECT_EQ(
+            data.label->GetLabel(),
+            app.LocalizeFeature(static_cast<unsigned long>(app.GetFeatureLabelId(c.featureId))));
+        EXPECT_FALSE(data.label->GetLabel().empty());
+    }
+
+    PanelControlData const copies = general->BindFeature(PdFeatureIdOf<DtNumCopies>(), area, {});
+    ASSERT_NE(copies.control, nullptr);
+    EXPECT_EQ(static_cast<PdCcSpinCtrl*>(copies.control)->GetValue(),
+              static_cast<int>(app.GetCoreData().Member<DtNumCopies>().Val()));
+
+    struct Own {
+        unsigned long featureId;
+        wxWindow* window;
+    };
+    for (Own const& own : {Own{GenericPanel::kQuickPrintGroupId, general->GetQuickPrintGroup()},
+                           Own{GenericPanel::kEnvelopeNoticeId, general->GetEnvelopeNotice()}}) {
+        PanelControlData const data = general->BindFeature(own.featureId, area, {});
+        EXPECT_EQ(data.control, own.window) << "the panel's own window whatever the parent";
+        EXPECT_EQ(data.label, nullptr);
+    }
+    for (unsigned long const none :
+         {0UL, 3UL, static_cast<unsigned long>(PdFeatureIdOf<DtDuplex>())})
+        EXPECT_EQ(general->BindFeature(none, area, {}).control, nullptr) << none;
+}
+
+}  // namespace
