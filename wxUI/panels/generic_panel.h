@@ -10,6 +10,7 @@
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/panel_base.h"
+#include "wxUI/panels/quick_print_presets.h"
 
 class GenericPanel : public Base4Panels {
 public:
@@ -18,6 +19,21 @@ public:
     static constexpr unsigned long kEnvelopeNoticeId = 2;
 
     GenericPanel() = default;
+
+    // The quick-print presets: applied to `target` under the rules, through `app` with undo,
+    // and `test` matched against them (PdApplyQuickPrintPreset).
+    static bool QuickPrintSimplex(PdCoreData* target, PdCoreData const* test,
+                                  PrinterDriverApp* app) {
+        return PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kSimplex, target, test, app);
+    }
+    static bool QuickPrintDuplex(PdCoreData* target, PdCoreData const* test,
+                                 PrinterDriverApp* app) {
+        return PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kDuplex, target, test, app);
+    }
+    static bool QuickPrintBooklet(PdCoreData* target, PdCoreData const* test,
+                                  PrinterDriverApp* app) {
+        return PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kBooklet, target, test, app);
+    }
 
     wxString const& GetPanelKey() const override;
     // For request 1 the seven quick settings; always the envelope notice (shown with an
