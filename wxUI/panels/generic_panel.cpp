@@ -27,7 +27,7 @@ constexpr unsigned long kGeneralGroupTextId = 1679;
 constexpr unsigned long kEnvelopeNoticeTextId = 1761;
 constexpr unsigned long kQuickPrintGroupTextId = 648;
 
-struct QuickPrintButton {
+struct QuickPrintButtonLayout {
     char const* name;
     unsigned long textId;
     PdCcBitmapButton* GenericPanel::*member;
@@ -165,12 +165,12 @@ void GenericPanel::Initialize() {
         TvCcFindWindow("GENERIC_GRP_GENERIC", this, wxCLASSINFO(wxStaticBox)));
     if (m_pGeneralGroup != nullptr && app != nullptr)
         app->LocalizeWindow(m_pGeneralGroup, kGeneralGroupTextId);
-    static QuickPrintButton const s_buttons[] = {
+    static QuickPrintButtonLayout const s_buttons[] = {
         {"GENERIC_BTN_SIMPLEX", 649, &GenericPanel::m_pSimplexButton},
         {"GENERIC_BTN_DUPLEX", 650, &GenericPanel::m_pDuplexButton},
         {"GENERIC_BTN_BOOKLET", 651, &GenericPanel::m_pBookletButton},
     };
-    for (QuickPrintButton const& button : s_buttons) {
+    for (QuickPrintButtonLayout const& button : s_buttons) {
         auto* const window = static_cast<PdCcBitmapButton*>(
             TvCcFindWindow(button.name, this, wxCLASSINFO(PdCcBitmapButton)));
         this->*button.member = window;
@@ -179,6 +179,13 @@ void GenericPanel::Initialize() {
         window->Bind(wxEVT_ERASE_BACKGROUND, &Base4Panels::OnEraseBackground,
                      static_cast<Base4Panels*>(this));
     }
+    if (m_pSimplexButton != nullptr)
+        m_pSimplexButton->Bind(wxEVT_BUTTON, &GenericPanel::OnSimplexButton, this);
+    if (m_pDuplexButton != nullptr)
+        m_pDuplexButton->Bind(wxEVT_BUTTON, &GenericPanel::OnDuplexButton, this);
+    if (m_pBookletButton != nullptr)
+        m_pBookletButton->Bind(wxEVT_BUTTON, &GenericPanel::OnBookletButton, this);
+    UpdateQuickPrintButtons();
     m_pCustomControlsPanel = static_cast<wxPanel*>(
         TvCcFindWindow("GENERIC_PNL_CUSTOMCONTROLS", this, wxCLASSINFO(wxPanel)));
     m_defaultFeatures.clear();

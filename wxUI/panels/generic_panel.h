@@ -6,6 +6,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <array>
 #include <list>
 
 #include "wxUI/binding/check_box.h"
@@ -45,6 +46,15 @@ public:
     PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                  std::list<PanelFeatureEntry> const& features) override;
     void Initialize() override;
+    // Base behaviour, then the buttons' enabled and selected state.
+    void RefreshPanel(bool firstTime) override;
+
+    // Enabled exactly while the application is not read-only.
+    void UpdateQuickPrintButtons();
+    // Selects the button of the first preset the record matches: booklet, 2-sided, 1-sided.
+    void UpdateQuickPrintSelection();
+    // Focuses the button of the first preset the record matches, in the same order.
+    void FocusCurrentQuickPrintButton();
 
     void GetCustomFeatures(std::list<PanelFeatureEntry>& features) const {
         features = m_customFeatures;
@@ -64,6 +74,21 @@ protected:
     }
 
 private:
+    struct QuickPrintButton {
+        PdQuickPrintPreset_e preset;
+        PdCcBitmapButton* button;
+    };
+    // Booklet first: the order in which presets are matched.
+    std::array<QuickPrintButton, 3> GetQuickPrintButtons() const;
+    // The first preset's button the record matches; null for none.
+    PdCcBitmapButton* FindCurrentQuickPrintButton() const;
+    // Applies the preset with undo and ends the dialog as confirmed, after the secure-print
+    // prompt OK would show; a cancelled prompt keeps the dialog open.
+    void QuickPrint(PdQuickPrintPreset_e preset);
+    void OnSimplexButton(wxCommandEvent& event);
+    void OnDuplexButton(wxCommandEvent& event);
+    void OnBookletButton(wxCommandEvent& event);
+
     PanelControlData BindQuickSetting(unsigned long featureId, wxWindow* otherParent);
 
     PdCcBitmapButton* m_pSimplexButton = nullptr;

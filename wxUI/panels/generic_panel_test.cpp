@@ -12,11 +12,26 @@
 #include "wxUI/binding/page_size_text.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/secure_print_prompt.h"
 
 namespace {
 
 class GenericPanelTest : public MainDialogTest {
 protected:
+    ~GenericPanelTest() override { PdSetSecurePrintPrompt({}); }
+
+    // The record holding the three settings a preset tests first.
+    void Hold(int duplex, int layout) {
+        PdCoreData& record = app.GetCoreData();
+        record.Member<DtDuplex>().Set(static_cast<PdDuplex_e>(duplex));
+        record.Member<DtLayout>().Set(static_cast<PdLayout_e>(layout));
+        record.Member<DtNUpCount>().Set(static_cast<PdNUpCount_e>(0));
+        record.Member<DtFold>().Set(static_cast<PdFold_e>(0));
+    }
+    static std::vector<bool> Selected(GenericPanel* general) {
+        return {general->GetSimplexButton()->IsSelected(), general->GetDuplexButton()->IsSelected(),
+                general->GetBookletButton()->IsSelected()};
+    }
     GenericPanel* OpenGeneral() {
         MainDialog* const dialog = Open();
         if (dialog == nullptr) return nullptr;
@@ -144,6 +159,73 @@ TEST_F(GenericPanelTest, MakesEachQuickSettingOnTheAreaWithItsSelfExplainingLabe
     for (unsigned long const none :
          {0UL, 3UL, static_cast<unsigned long>(PdFeatureIdOf<DtDuplex>())})
         EXPECT_EQ(general->BindFeature(none, area, {}).control, nullptr) << none;
+}
+
+TEST_F(GenericPanelTest, SelectsAndFocusesTheButtonOfThePresetTheRecordHolds) {
+    GenericPanel* const general = OpenGeneral();
+    ASSERT_NE(general, nullptr);
+    Hold(1, 0);
+    general->RefreshPanel(false);
+    EXPECT_EQ(Selected(general), (std::vector<bool>{false, true, false}));
+    general->FocusCurrentQuickPrintButton();
+    EXPECT_TRUE(guitest::WaitUntil([&] { return general->GetDuplexButton()->HasFocus(); }));
+
+    Hold(1, 2);  // without finishing a booklet is layout and duplex alone
+    general->RefreshPanel(false);
+    EXPECT_EQ(Selected(general), (std::vector<bool>{false, false, true}));
+    Hold(0, 0);
+    app.GetCoreData().Member<DtNUpCount>().Set(static_cast<PdNUpCount_e>(1));
+    general->RefreshPanel(false);
+    EXPECT_EQ(Selected(general), (std::vector<bool>{false, false, false})) << "N-up is none";
+
+    app.SetLaunchFlags(kLaunchReadOnly);
+    general->UpdateQuickPrintButtons();
+    for (wxWindow* button : {static_cast<wxWindow*>(general->GetSimplexButton()),
+                             static_cast<wxWindow*>(general->GetDuplexButton()),
+                             static_cast<wxWindow*>(general->GetBookletButton())})
+        EXPECT_FALSE(button->IsEnabled()) << "read-only";
+    app.SetLaunchFlags(kLaunchNone);
+    general->UpdateQuickPrintButtons();
+    EXPECT_TRUE(general->GetBookletButton()->IsEnabled());
+}
+
+TEST_F(GenericPanelTest, AClickAppliesItsPresetAndEndsTheDialogConfirmed) {
+    GenericPanel* const general = OpenGeneral();
+    ASSERT_NE(general, nullptr);
+    Hold(1, 0);
+    int prompts = 0;
+    PdSetSecurePrintPrompt([&](wxWindow*) {
+        ++prompts;
+        return PdSecurePrintAnswer{};
+    });
+    guitest::Click(general->GetSimplexButton());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
+    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Val(), static_cast<PdDuplex_e>(0));
+    EXPECT_EQ(prompts, 0) << "not secure print";
+}
+
+TEST_F(GenericPanelTest, AQuickPrintOfASecureJobAsksForItsPasswordFirst) {
+    GenericPanel* const general = OpenGeneral();
+    ASSERT_NE(general, nullptr);
+    app.GetCoreData().Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    app.GetCoreData().Member<DtWaitModePassword>().SetVal("");
+    PdSecurePrintAnswer answer;
+    int prompts = 0;
+    PdSetSecurePrintPrompt([&](wxWindow*) {
+        ++prompts;
+        return answer;
+    });
+    guitest::Click(general->GetDuplexButton());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return prompts == 1; }));
+    guitest::WaitForIdle();
+    EXPECT_EQ(ui.GetExitRequests(), 0) << "a cancelled prompt keeps the dialog open";
+    EXPECT_TRUE(general->IsShownOnScreen());
+
+    answer = PdSecurePrintAnswer{true, "ident123456", "password99"};
+    guitest::Click(general->GetDuplexButton());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
+    EXPECT_EQ(prompts, 2);
+    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Val(), static_cast<PdDuplex_e>(1));
 }
 
 }  // namespace
