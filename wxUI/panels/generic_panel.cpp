@@ -190,5 +190,5 @@ void GenericPanel::Initialize() {
         TvCcFindWindow("GENERIC_PNL_CUSTOMCONTROLS", this, wxCLASSINFO(wxPanel)));
     m_defaultFeatures.clear();
     GetPanelFeatures(m_defaultFeatures, kPanelFeaturesCustomizable);
-    m_customFeatures = m_defaultFeatures;
+    LoadCustomFeatures();
 }

@@ -49,6 +49,16 @@ public:
     // Base behaviour, then the buttons' enabled and selected state.
     void RefreshPanel(bool firstTime) override;
 
+    // The custom features from the printer's store: entries of ids 1 to 454 naming a panel of
+    // the table, shown; the default features when none is usable. At most 1,024 are read.
+    void LoadCustomFeatures();
+    // Replaces the stored list by the custom features; nothing is stored while they are the
+    // default features.
+    void SaveCustomFeatures();
+    void SetCustomFeatures(std::list<PanelFeatureEntry> const& features) {
+        m_customFeatures = features;
+    }
+
     // Enabled exactly while the application is not read-only.
     void UpdateQuickPrintButtons();
     // Selects the button of the first preset the record matches: booklet, 2-sided, 1-sided.

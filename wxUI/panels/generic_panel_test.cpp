@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/config_file.h"
 #include "core/model/feature_id.h"
+#include "util/base64.h"
 #include "wxUI/binding/page_size_text.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/panels/main_dialog_fixture.h"
@@ -226,6 +228,62 @@ TEST_F(GenericPanelTest, AQuickPrintOfASecureJobAsksForItsPasswordFirst) {
     ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
     EXPECT_EQ(prompts, 2);
     EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Val(), static_cast<PdDuplex_e>(1));
+}
+
+TEST_F(GenericPanelTest, StoredCustomFeaturesLoadWhereUsableAndSaveOnlyWhenNotTheDefaults) {
+    GenericPanel* const general = OpenGeneral();
+    ASSERT_NE(general, nullptr);
+    TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
+    ASSERT_NE(config.Get(), nullptr);
+    auto store = [&](long count, std::vector<std::pair<long, char const*>> const& entries,
+                     unsigned long first = 0) {
+        config->Write(count, gc_pdCustomPanelConfigKeys[0], kPdNoConfigIndex, kPdNoConfigIndex);
+        unsigned long index = first;
+        for (auto const& [id, name] : entries) {
+            config->Write(id, gc_pdCustomPanelConfigKeys[1], kPdNoConfigIndex, index);
+            config->Write(TvBase64Encode(std::string(name)), gc_pdCustomPanelConfigKeys[2],
+                          kPdNoConfigIndex, index, true);
+            ++index;
+        }
+    };
+    auto loaded = [&] {
+        general->LoadCustomFeatures();
+        std::list<PanelFeatureEntry> features;
+        general->GetCustomFeatures(features);
+        std::vector<std::pair<unsigned long, wxString>> ids;
+        for (PanelFeatureEntry const& entry : features)
+            ids.emplace_back(entry.featureId, entry.panelName);
+        return ids;
+    };
+    using Loaded = std::vector<std::pair<unsigned long, wxString>>;
+    std::size_t const defaults = general->GetDefaultFeatures().size();
+
+    store(2, {{10, "GenericPanel"}, {9999, "GenericPanel"}});
+    EXPECT_EQ(loaded(), (Loaded{{10, "GenericPanel"}})) << "an id past the settings is skipped";
+    store(2, {{46, "NoSuchPanel"}, {0, "GenericPanel"}});
+    EXPECT_EQ(loaded().size(), defaults) << "nothing usable: the defaults";
+    store(0, {});
+    EXPECT_EQ(loaded().size(), defaults);
+    // A damaged count reads at most 1,024 entries.
+    store(2000000000, {{47, "GenericPanel"}});
+    store(2000000000, {{270, "GenericPanel"}}, 1500);
+    EXPECT_EQ(loaded(), (Loaded{{47, "GenericPanel"}}));
+
+    general->SetCustomFeatures({{"GenericPanel", 54, true}, {"LayoutPanel", 22, false}});
+    general->SaveCustomFeatures();
+    EXPECT_EQ(config->Read(0L, gc_pdCustomPanelConfigKeys[0], kPdNoConfigIndex, kPdNoConfigIndex),
+              2);
+    EXPECT_EQ(loaded(), (Loaded{{54, "GenericPanel"}, {22, "LayoutPanel"}}));
+    std::list<PanelFeatureEntry> reloaded;
+    general->GetCustomFeatures(reloaded);
+    EXPECT_TRUE(reloaded.back().shown) << "the shown flag is not stored: read back as shown";
+
+    general->SetCustomFeatures(general->GetDefaultFeatures());
+    general->SaveCustomFeatures();
+    for (PdConfigKey const& key : gc_pdCustomPanelConfigKeys)
+        EXPECT_FALSE(config->HasEntry(key, kPdNoConfigIndex, 0) ||
+                     config->HasEntry(key, kPdNoConfigIndex, kPdNoConfigIndex))
+            << "the defaults store nothing";
 }
 
 }  // namespace
