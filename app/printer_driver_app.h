@@ -283,6 +283,9 @@ public:
 
     PdLanguage_e GetLanguage() const;
     wxString LocalizeFeature(unsigned long id) const;
+    // The label text id of a feature id (1 the quick-print group, 2 the envelope notice, 4 to 454
+    // the settings), the customised variant where one exists; -1 for none.
+    long GetFeatureLabelId(unsigned long featureId) const;
     // Label, listener, list-control title and column registrations; each is re-applied by
     // ChangeLanguage and leaves with its window.
     void const* LocalizeWindow(void const* window, unsigned long id);

@@ -29,8 +29,10 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
         EXPECT_EQ(button->GetSize(), wxSize(72, 80)) << "widened by 10";
         EXPECT_EQ(button->GetWindowVariant(), wxWINDOW_VARIANT_MINI);
         EXPECT_EQ(button->GetLabel(), app.LocalizeFeature(entry.nLabelId));
-        ASSERT_NE(StandIn(&entry), nullptr);
-        EXPECT_EQ(StandIn(&entry)->GetCalls().front(), "PreInitialize");
+        ASSERT_NE(entry.Panel(), nullptr);
+        if (PdStandInPanel* const standIn = StandIn(&entry)) {
+            EXPECT_EQ(standIn->GetCalls().front(), "PreInitialize");
+        }
         labels.push_back(button->GetLabel());
     }
     EXPECT_EQ(labels.front(), "General");
@@ -68,11 +70,11 @@ TEST_F(MainDialogTest, TheLayoutDocumentPassesItsLintWithEveryClassOfTheProgram)
 TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    PdStandInPanel* const general = StandIn(dialog, "GenericPanel");
+    EXPECT_TRUE(dialog->FindPanelEntry("GenericPanel")->initialized) << "the first page, shown";
     PdStandInPanel* const layout = StandIn(dialog, "LayoutPanel");
+    PdStandInPanel* const finishing = StandIn(dialog, "FinishingPanel");
     ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(general->GetCalls(),
-              (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)"}));
+    ASSERT_NE(finishing, nullptr);
     EXPECT_EQ(layout->GetCalls(), std::vector<std::string>{"PreInitialize"});
 
     int const dispatches = ui.GetFavoriteUpdates();
@@ -80,23 +82,25 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == layout; }));
     EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 1)
         << "the refresh dispatch of a first selection";
-    EXPECT_EQ(general->GetCalls().back(), "OnPanelLeave");
-    EXPECT_FALSE(general->IsShown());
+    EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Panel()->IsShown());
     EXPECT_EQ(layout->GetCalls(),
               (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)"}));
     EXPECT_TRUE(dialog->FindPanelEntry("LayoutPanel")->Button()->IsSelected());
     EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Button()->IsSelected());
 
-    guitest::Click(dialog->FindPanelEntry("GenericPanel")->Button());
-    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == general; }));
-    EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 1) << "no dispatch on a later selection";
-    EXPECT_EQ(general->GetCalls(),
+    guitest::Click(dialog->FindPanelEntry("FinishingPanel")->Button());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == finishing; }));
+    EXPECT_EQ(layout->GetCalls().back(), "OnPanelLeave");
+    guitest::Click(dialog->FindPanelEntry("LayoutPanel")->Button());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == layout; }));
+    EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 2) << "no dispatch on a later selection";
+    EXPECT_EQ(layout->GetCalls(),
               (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)",
                                         "OnPanelLeave", "RefreshPanel(false)"}));
 
-    std::size_t const calls = general->GetCalls().size();
-    EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("GenericPanel")));
-    EXPECT_EQ(general->GetCalls().size(), calls) << "selecting the current panel does nothing";
+    std::size_t const calls = layout->GetCalls().size();
+    EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("LayoutPanel")));
+    EXPECT_EQ(layout->GetCalls().size(), calls) << "selecting the current panel does nothing";
     MainDialog::PanelEntry stranger;
     EXPECT_FALSE(dialog->SelectPanelEntry(&stranger));
 }

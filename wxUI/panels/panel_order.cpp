@@ -15,13 +15,12 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/stored_class_name.h"
 
 namespace {
 
 // A stored count is read as at most this many items; a damaged one never runs long.
 constexpr long kMaxStoredItems = 64;
-// Class names are short; a longer decoded name is no panel's.
-constexpr std::size_t kMaxNameBytes = 255;
 
 PdConfigKey const& CountKey() { return gc_pdPanelOrderConfigKeys[0]; }
 PdConfigKey const& NameKey() { return gc_pdPanelOrderConfigKeys[1]; }
@@ -32,18 +31,6 @@ long StoredCount(PdConfigFile const& config) {
     auto const count =
         static_cast<std::int32_t>(config.Read(0L, CountKey(), kPdNoConfigIndex, kPdNoConfigIndex));
     return std::clamp<long>(count, 0, kMaxStoredItems);
-}
-
-// The class name item `i` stores, or empty when it does not decode.
-wxString StoredName(PdConfigFile const& config, unsigned long i) {
-    std::string const text =
-        config.Read(wxString(), NameKey(), kPdNoConfigIndex, i, true).utf8_string();
-    unsigned char bytes[kMaxNameBytes + 1] = {};
-    std::size_t length = 0;
-    if (!TvBase64Decode(text, nullptr, 0, &length) || length <= 1 || length > kMaxNameBytes)
-        return {};
-    if (!TvBase64Decode(text, bytes, kMaxNameBytes, &length)) return {};
-    return wxString::FromUTF8(reinterpret_cast<char const*>(bytes), length);
 }
 
 }  // namespace
@@ -140,7 +127,7 @@ bool MainDialog::LoadPanelOrder() {
     for (long i = 0; i < count; ++i) {
         auto const index = static_cast<unsigned long>(i);
         if (!config->HasEntry(NameKey(), kPdNoConfigIndex, index)) continue;
-        wxString const name = StoredName(*config, index);
+        wxString const name = PdReadStoredClassName(*config, NameKey(), index);
         if (name.empty() || !config->HasEntry(ShownKey(), kPdNoConfigIndex, index)) continue;
         order.push_back({name, config->Read(true, ShownKey(), kPdNoConfigIndex, index)});
     }

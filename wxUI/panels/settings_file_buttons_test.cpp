@@ -63,6 +63,8 @@ TEST_F(SettingsFileButtonsTest, SavedSettingsComeBackButPasswordsAndFavouritesDo
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(Favorites(dialog), nullptr);
+    // A panel that was shown is told of the load.
+    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("LayoutPanel")));
     // A first round brings the record to its verified form, as start-up does.
     EXPECT_EQ(Click(dialog, "MAIN_BTN_SAVE", Path("first.pdcfg")), 0u);
     EXPECT_EQ(Click(dialog, "MAIN_BTN_LOAD", Path("first.pdcfg")), 0u);
@@ -87,7 +89,9 @@ TEST_F(SettingsFileButtonsTest, SavedSettingsComeBackButPasswordsAndFavouritesDo
     EXPECT_EQ(record.GetFavoriteSettingsData().m_nIndex, 0);
     EXPECT_EQ(record.GetFavoriteSettingsData().m_nCrc, 0xFFFFFFFFu);
     EXPECT_TRUE(ExportCoreDataAsTextForStorage(record) == saved) << "every other setting came back";
-    EXPECT_EQ(StandIn(dialog, "GenericPanel")->GetCalls().back(), "OnCoreDataLoaded(false)");
+    PdStandInPanel* const layout = StandIn(dialog, "LayoutPanel");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->GetCalls().back(), "OnCoreDataLoaded(false)");
 
     record.GetFavoriteSettingsData() = {3, 0x1234};
     EXPECT_TRUE(dialog->PrepareClose(1, false));

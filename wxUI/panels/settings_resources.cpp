@@ -12,6 +12,7 @@
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/favorites_combo_box.h"
+#include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
@@ -23,8 +24,8 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(MainDialog),       wxCLASSINFO(PdCcToolsScroller),
     wxCLASSINFO(PdCcBitmapButton), wxCLASSINFO(PdCcFavoritesComboBox),
     wxCLASSINFO(PdCcSplitButton),  wxCLASSINFO(PdStandInPanel),
-    wxCLASSINFO(PdCcCheckBox),     wxCLASSINFO(PdCcChoice),
-    wxCLASSINFO(PdCcSpinCtrl)};
+    wxCLASSINFO(GenericPanel),     wxCLASSINFO(PdCcCheckBox),
+    wxCLASSINFO(PdCcChoice),       wxCLASSINFO(PdCcSpinCtrl)};
 
 void PdInitSettingsResources() {
     static bool const s_done = [] {

@@ -1,0 +1,69 @@
+#include "wxUI/panels/custom_control_row.h"
+
+namespace {
+
+constexpr int kReserve = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
+
+// Moves the item's content into `target`, keeping its proportion, border and user data, its
+// flags plus the reservation; a sizer's items all reserve their space too.
+void MoveExtraItem(wxSizerItem* item, wxSizer* target) {
+    int const flags = item->GetFlag() | kReserve;
+    wxObject* const userData = item->GetUserData();
+    item->SetUserData(nullptr);
+    if (item->IsSpacer()) {
+        target->Add(item->GetMinSize().x, item->GetMinSize().y, item->GetProportion(), flags,
+                    item->GetBorder(), userData);
+    } else if (wxWindow* const window = item->GetWindow()) {
+        item->DetachWindow();
+        target->Add(window, item->GetProportion(), flags, item->GetBorder(), userData);
+    } else if (wxSizer* const sizer = item->GetSizer()) {
+        item->DetachSizer();
+        SetSizerItemFlags(sizer, kReserve, 0);
+        target->Add(sizer, item->GetProportion(), flags, item->GetBorder(), userData);
+    } else {
+        delete userData;
+    }
+}
+
+}  // namespace
+
+wxSize HorzBoxSizerEx::CalcMin() {
+    wxSize size = wxBoxSizer::CalcMin();
+    size.x = 1;
+    return size;
+}
+
+void SetSizerItemFlags(wxSizer* sizer, int set, int clear) {
+    if (sizer == nullptr || (set == 0 && clear == 0)) return;
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        int flags = item->GetFlag();
+        if (set != 0 && (flags & set) != set) flags |= set;
+        if (clear != 0 && (flags & clear) != 0) flags &= ~clear;
+        item->SetFlag(flags);
+        SetSizerItemFlags(item->GetSizer(), set, clear);
+    }
+}
+
+wxSizerItem* CreateCustomControlRow(wxWindow* control, wxWindow* label, wxSizerFlags const& flags,
+                                    std::list<wxSizerItem*>& extraItems) {
+    if (control == nullptr) return nullptr;
+    auto* const controlPart = new wxBoxSizer(wxHORIZONTAL);
+    controlPart->Add(control, flags.GetProportion(), wxALIGN_CENTER_VERTICAL | kReserve, 0);
+    for (wxSizerItem*& item : extraItems) {
+        if (item == nullptr) continue;
+        MoveExtraItem(item, controlPart);
+        delete item;
+        item = nullptr;
+    }
+    auto* const inner = new wxBoxSizer(wxHORIZONTAL);
+    if (label != nullptr && label != control) {
+        auto* const labelPart = new wxBoxSizer(wxHORIZONTAL);
+        labelPart->Add(label, 0, wxALIGN_CENTER_VERTICAL | kReserve, 0);
+        inner->Add(labelPart, 1, wxALIGN_CENTER_VERTICAL | kReserve, 0);
+    }
+    inner->Add(controlPart, 2, flags.GetFlags() | wxALIGN_CENTER_VERTICAL | kReserve,
+               flags.GetBorderInPixels());
+    auto* const row = new HorzBoxSizerEx;
+    row->Add(inner, 1, wxEXPAND | wxLEFT | wxRIGHT | kReserve, 5);
+    return new wxSizerItem(row, 1, wxEXPAND | wxTOP | wxBOTTOM | kReserve, 2, nullptr);
+}

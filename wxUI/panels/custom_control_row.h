@@ -1,0 +1,39 @@
+#pragma once
+// The rows of the General panel's user area: one feature's label and control (with what follows
+// the control) in a row that never asks for width, and the grid cell's record of the feature.
+
+#include <wx/object.h>
+#include <wx/sizer.h>
+
+#include <list>
+
+#include "wxUI/binding/panel_base.h"
+
+// A horizontal box whose minimum width is 1: a row never widens the area.
+class HorzBoxSizerEx : public wxBoxSizer {
+public:
+    HorzBoxSizerEx() : wxBoxSizer(wxHORIZONTAL) {}
+    wxSize CalcMin() override;
+};
+
+// The feature a grid cell shows; the cell owns it.
+class CustomGeneralPanelControlDataObject : public wxObject {
+public:
+    explicit CustomGeneralPanelControlDataObject(PanelFeatureEntry const& entry) : m_entry(entry) {}
+    PanelFeatureEntry const& GetEntry() const { return m_entry; }
+
+private:
+    PanelFeatureEntry m_entry;
+};
+
+// ORs `set` into every item (at any depth) lacking one of its bits, and removes `clear` from
+// every item having one of its bits. A null sizer, or both 0, changes nothing.
+void SetSizerItemFlags(wxSizer* sizer, int set, int clear);
+
+// The row of one feature, as a new item (proportion 1, wxEXPAND | wxTOP | wxBOTTOM |
+// wxRESERVE_SPACE_EVEN_IF_HIDDEN, border 2) holding a HorzBoxSizerEx: the label part takes a
+// third of the spare width, the control and the extra items the rest. The extra items' contents
+// move into the row; each list element becomes null. Null without control; a label that is the
+// control counts as none.
+wxSizerItem* CreateCustomControlRow(wxWindow* control, wxWindow* label, wxSizerFlags const& flags,
+                                    std::list<wxSizerItem*>& extraItems);

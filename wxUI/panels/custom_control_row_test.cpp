@@ -1,0 +1,83 @@
+// The rows of the General panel's user area: the parts' order, proportions and flags, the
+// extra items taken over, and a row that asks for no width.
+
+#include "wxUI/panels/custom_control_row.h"
+
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+#include "wxUI/testing/gui_harness.h"
+
+namespace {
+
+using CustomControlRowTest = guitest::FrameTest;
+
+constexpr int kReserve = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
+
+TEST_F(CustomControlRowTest, ALabelTakesAThirdAndTheControlWithItsExtrasTheRest) {
+    auto* const control = new wxTextCtrl(Panel(), wxID_ANY);
+    auto* const label = new wxStaticText(Panel(), wxID_ANY, "Copies");
+    auto* const unit = new wxStaticText(Panel(), wxID_ANY, "[1...9999]");
+    std::list<wxSizerItem*> extras{new wxSizerItem(unit, 0, wxLEFT, 5, nullptr),
+                                   new wxSizerItem(7, 3, 0, 0, 0, nullptr)};
+    std::unique_ptr<wxSizerItem> const item(CreateCustomControlRow(
+        control, label, wxSizerFlags(1).Border(wxTOP | wxBOTTOM, 0), extras));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(extras, (std::list<wxSizerItem*>{nullptr, nullptr})) << "taken over";
+    EXPECT_EQ(item->GetProportion(), 1);
+    EXPECT_EQ(item->GetFlag(), 0x20C2);
+    EXPECT_EQ(item->GetBorder(), 2);
+
+    auto* const row = dynamic_cast<HorzBoxSizerEx*>(item->GetSizer());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetItem(std::size_t{0})->GetFlag(), 0x2032);
+    wxSizer* const inner = row->GetItem(std::size_t{0})->GetSizer();
+    ASSERT_EQ(inner->GetItemCount(), 2u);
+    EXPECT_EQ(inner->GetItem(std::size_t{0})->GetProportion(), 1) << "label part";
+    EXPECT_EQ(inner->GetItem(std::size_t{0})->GetSizer()->GetItem(label)->GetFlag(), 0x802);
+    EXPECT_EQ(inner->GetItem(1)->GetProportion(), 2) << "control part";
+    wxSizer* const controlPart = inner->GetItem(1)->GetSizer();
+    ASSERT_EQ(controlPart->GetItemCount(), 3u);
+    EXPECT_EQ(controlPart->GetItem(std::size_t{0})->GetWindow(), control);
+    EXPECT_EQ(controlPart->GetItem(std::size_t{0})->GetProportion(), 1);
+    EXPECT_EQ(controlPart->GetItem(1)->GetWindow(), unit);
+    EXPECT_EQ(controlPart->GetItem(1)->GetFlag(), wxLEFT | kReserve);
+    EXPECT_TRUE(controlPart->GetItem(2)->IsSpacer());
+    EXPECT_EQ(controlPart->GetItem(2)->GetMinSize(), wxSize(7, 3));
+
+    EXPECT_EQ(row->CalcMin().x, 1) << "a row never widens the area";
+    EXPECT_EQ(row->CalcMin().y, inner->CalcMin().y);
+    delete item->GetSizer();
+    item->DetachSizer();
+}
+
+TEST_F(CustomControlRowTest, ALabelThatIsTheControlAndNoControl) {
+    auto* const check = new wxStaticText(Panel(), wxID_ANY, "Itself");
+    std::list<wxSizerItem*> none;
+    std::unique_ptr<wxSizerItem> const item(
+        CreateCustomControlRow(check, check, wxSizerFlags(0), none));
+    ASSERT_NE(item, nullptr);
+    wxSizer* const inner = item->GetSizer()->GetItem(std::size_t{0})->GetSizer();
+    EXPECT_EQ(inner->GetItemCount(), 1u) << "no label part";
+    delete item->GetSizer();
+    item->DetachSizer();
+    EXPECT_EQ(CreateCustomControlRow(nullptr, check, wxSizerFlags(0), none), nullptr);
+}
+
+TEST_F(CustomControlRowTest, SetSizerItemFlagsReachesEveryDepth) {
+    auto* const outer = new wxBoxSizer(wxVERTICAL);
+    auto* const nested = new wxBoxSizer(wxHORIZONTAL);
+    nested->Add(new wxStaticText(Panel(), wxID_ANY, "a"), 0, wxLEFT, 0);
+    outer->Add(nested, 0, wxTOP | kReserve, 0);
+    Panel()->SetSizer(outer);
+    SetSizerItemFlags(outer, kReserve, 0);
+    EXPECT_EQ(nested->GetItem(std::size_t{0})->GetFlag(), wxLEFT | kReserve);
+    SetSizerItemFlags(outer, 0, kReserve);
+    EXPECT_EQ(outer->GetItem(std::size_t{0})->GetFlag(), wxTOP);
+    EXPECT_EQ(nested->GetItem(std::size_t{0})->GetFlag(), wxLEFT);
+    SetSizerItemFlags(nullptr, kReserve, 0);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#pragma once
+// The General panel, the first page of the main dialog: quick settings in an area the user can
+// fill with controls of other panels, the envelope notice and the three quick-print buttons.
+
+#include <wx/panel.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <array>
+#include <list>
+
+#include "wxUI/binding/check_box.h"
+#include "wxUI/binding/panel_base.h"
+#include "wxUI/panels/quick_print_presets.h"
+
+class GenericPanel : public Base4Panels {
+public:
+    // The pseudo features of the panel's own windows.
+    static constexpr unsigned long kQuickPrintGroupId = 1;
+    static constexpr unsigned long kEnvelopeNoticeId = 2;
+
+    GenericPanel() = default;
+
+    // The quick-print presets: applied to `target` under the rules, through `app` with undo,
+    // and `test` matched against them (PdApplyQuickPrintPreset).
+    static bool QuickPrintSimplex(PdCoreData* target, PdCoreData const* test,
+                                  PrinterDriverApp* app) {
+        return PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kSimplex, target, test, app);
+    }
+    static bool QuickPrintDuplex(PdCoreData* target, PdCoreData const* test,
+                                 PrinterDriverApp* app) {
+        return PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kDuplex, target, test, app);
+    }
+    static bool QuickPrintBooklet(PdCoreData* target, PdCoreData const* test,
+                                  PrinterDriverApp* app) {
+        return PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kBooklet, target, test, app);
+    }
+
+    wxString const& GetPanelKey() const override;
+    // For request 1 the seven quick settings; always the envelope notice (shown with an
+    // envelope fusing unit installed) and the quick-print group.
+    void GetPanelFeatures(std::list<PanelFeatureEntry>& features,
+                          PdPanelFeatureListFlags request) override;
+    // The quick settings are made on the other parent (the user area); ids 1 and 2 give the
+    // panel's own group and notice whatever the parent.
+    PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
+                                 std::list<PanelFeatureEntry> const& features) override;
+    void Initialize() override;
+    // Base behaviour, then the buttons' enabled and selected state.
+    void RefreshPanel(bool firstTime) override;
+
+    // The custom features from the printer's store: entries of ids 1 to 454 naming a panel of
+    // the table, shown; the default features when none is usable. At most 1,024 are read.
+    void LoadCustomFeatures();
+    // Replaces the stored list by the custom features; nothing is stored while they are the
+    // default features.
+    void SaveCustomFeatures();
+    void SetCustomFeatures(std::list<PanelFeatureEntry> const& features) {
+        m_customFeatures = features;
+    }
+
+    // Enabled exactly while the application is not read-only.
+    void UpdateQuickPrintButtons();
+    // Selects the button of the first preset the record matches: booklet, 2-sided, 1-sided.
+    void UpdateQuickPrintSelection();
+    // Focuses the button of the first preset the record matches, in the same order.
+    void FocusCurrentQuickPrintButton();
+
+    void GetCustomFeatures(std::list<PanelFeatureEntry>& features) const {
+        features = m_customFeatures;
+    }
+    std::list<PanelFeatureEntry> const& GetDefaultFeatures() const { return m_defaultFeatures; }
+    wxStaticBox* GetGeneralGroup() const { return m_pGeneralGroup; }
+    wxStaticBox* GetQuickPrintGroup() const { return m_pQuickPrintGroup; }
+    wxStaticText* GetEnvelopeNotice() const { return m_pEnvelopeNotice; }
+    wxPanel* GetCustomControlsPanel() const { return m_pCustomControlsPanel; }
+    PdCcBitmapButton* GetSimplexButton() const { return m_pSimplexButton; }
+    PdCcBitmapButton* GetDuplexButton() const { return m_pDuplexButton; }
+    PdCcBitmapButton* GetBookletButton() const { return m_pBookletButton; }
+
+protected:
+    void CollectRelatedFeatures(std::list<PanelFeatureEntry>& features) override {
+        GetCustomFeatures(features);
+    }
+
+private:
+    struct QuickPrintButton {
+        PdQuickPrintPreset_e preset;
+        PdCcBitmapButton* button;
+    };
+    // Booklet first: the order in which presets are matched.
+    std::array<QuickPrintButton, 3> GetQuickPrintButtons() const;
+    // The first preset's button the record matches; null for none.
+    PdCcBitmapButton* FindCurrentQuickPrintButton() const;
+    // Applies the preset with undo and ends the dialog as confirmed, after the secure-print
+    // prompt OK would show; a cancelled prompt keeps the dialog open.
+    void QuickPrint(PdQuickPrintPreset_e preset);
+    void OnSimplexButton(wxCommandEvent& event);
+    void OnDuplexButton(wxCommandEvent& event);
+    void OnBookletButton(wxCommandEvent& event);
+
+    PanelControlData BindQuickSetting(unsigned long featureId, wxWindow* otherParent);
+
+    PdCcBitmapButton* m_pSimplexButton = nullptr;
+    PdCcBitmapButton* m_pDuplexButton = nullptr;
+    PdCcBitmapButton* m_pBookletButton = nullptr;
+    wxStaticBox* m_pQuickPrintGroup = nullptr;
+    wxStaticBox* m_pGeneralGroup = nullptr;
+    wxStaticText* m_pEnvelopeNotice = nullptr;
+    wxPanel* m_pCustomControlsPanel = nullptr;
+    std::list<PanelFeatureEntry> m_defaultFeatures;
+    std::list<PanelFeatureEntry> m_customFeatures;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
+};
