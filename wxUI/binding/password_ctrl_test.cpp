@@ -118,7 +118,8 @@ TEST_F(BoundPassword, AConfirmedPasswordIsWrittenWhenLeftAnUnconfirmedOneNever) 
 TEST_F(BoundPassword, AStoredPasswordThatIsNoUtf8IsWrittenOnlyWhenEdited) {
     std::strcpy(Record().Member<DtOutputMethodFolderNamePassword>().Data(), "ab\xFF");
     PdCoreData const before = Record();
-    PdCcPasswordCtrl* const password = Bind(PdBoundSetting::Of<DtOutputMethodFolderNamePassword>(), 1, 32);
+    PdCcPasswordCtrl* const password =
+        Bind(PdBoundSetting::Of<DtOutputMethodFolderNamePassword>(), 1, 32);
     EXPECT_EQ(password->GetPasswordField()->GetValue(), L"ab\uFFFD");
     guitest::Click(password->GetPasswordField());
     guitest::Click(m_other);

@@ -111,7 +111,8 @@ TEST_F(IllustrationBindingTest, ThePreviewFollowsItsSettings) {
                                   std::chrono::milliseconds(1500));
     };
     EXPECT_TRUE(repaintedBy([&] { App().SetValueWithUndo<DtNUpCount>(PdNUpCount_e::k4); }));
-    EXPECT_TRUE(repaintedBy([&] { App().SetValueWithUndo<DtColorMode>(PdColorMode_e::kGrayScale); }));
+    EXPECT_TRUE(
+        repaintedBy([&] { App().SetValueWithUndo<DtColorMode>(PdColorMode_e::kGrayScale); }));
     EXPECT_FALSE(repaintedBy([&] {
         App().SetValueWithUndo<DtPosterPrint>(PdPosterPrint_e::kCentral);
     })) << "not a setting of the preview";
