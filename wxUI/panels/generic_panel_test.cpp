@@ -141,12 +141,15 @@ TEST_F(GenericPanelTest, MakesEachQuickSettingOnTheAreaWithItsSelfExplainingLabe
             data.label->GetLabel(),
             app.LocalizeFeature(static_cast<unsigned long>(app.GetFeatureLabelId(c.featureId))));
         EXPECT_FALSE(data.label->GetLabel().empty());
+        // Sizer items are the area's to place; nothing places them here.
+        for (wxSizerItem* item : data.extraItems) delete item;
     }
 
     PanelControlData const copies = general->BindFeature(PdFeatureIdOf<DtNumCopies>(), area, {});
     ASSERT_NE(copies.control, nullptr);
     EXPECT_EQ(static_cast<PdCcSpinCtrl*>(copies.control)->GetValue(),
               static_cast<int>(app.GetCoreData().Member<DtNumCopies>().Val()));
+    for (wxSizerItem* item : copies.extraItems) delete item;
 
     struct Own {
         unsigned long featureId;
