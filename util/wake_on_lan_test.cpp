@@ -240,11 +240,11 @@ std::string NetworkNamespace() {
     return readlink("/proc/self/ns/net", link, sizeof link - 1) > 0 ? link : "";
 }
 
-// In a network namespace of its own: a veth pair 10.77.0.1/24, a default route through it,
+// In a network namespace of its own: a veth pair 192.0.2.1/24, a default route through it,
 // and receivers on ports 7 and 9 that see what the real path broadcasts. The child refuses to set
 // up anything unless the namespace is a new one, and to send anything unless it holds only its
-// loopback and both ends of the pair: the 10.77.0.0/24 addresses exist nowhere else, and nothing
-// sent to them can leave the namespace. Exit codes: 0 passed,
+// loopback and both ends of the pair, so nothing sent can leave the namespace; the addresses are
+// the documentation range, which no network routes. Exit codes: 0 passed,
 // 77 no namespace here, anything else a failure.
 int RealBroadcastInNamespace() {
     const std::string host = NetworkNamespace();
@@ -269,7 +269,7 @@ int RealBroadcastInNamespace() {
     if (host.empty() || NetworkNamespace() == host) return 6;
     const char* const kSetUp =
         "ip link set lo up && ip link add wolv0 type veth peer name wolv1 && "
-        "ip addr add 10.77.0.1/24 dev wolv0 && ip link set wolv0 up && "
+        "ip addr add 192.0.2.1/24 dev wolv0 && ip link set wolv0 up && "
         "ip link set wolv1 up && ip route add default dev wolv0";
     if (std::system(kSetUp) != 0) return 77;
     if (!OnlyOwnInterfaces()) return 7;
@@ -279,7 +279,7 @@ int RealBroadcastInNamespace() {
     if (!TvHasIpv4Interface()) return 2;
     if (!TvSendWakeOnLan(kMac, 0)) return 3;
     usleep(100000);
-    // Each port: the limited broadcast and 10.77.0.255, ten times each.
+    // Each port: the limited broadcast and 192.0.2.255, ten times each.
     for (const Receiver* r : {&port7, &port9}) {
         const std::vector<std::string> packets = r->Drain();
         if (packets.size() != 20) return 4;
