@@ -14,8 +14,8 @@
 #include "core/model/feature_of.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
-#include "wxUI/binding/testing/wx_app_ui.h"
 #include "wxUI/binding/text_ctrl.h"
+#include "wxUI/binding/wx_app_ui.h"
 
 namespace {
 

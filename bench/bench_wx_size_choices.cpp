@@ -12,7 +12,7 @@
 #include "core/features/feature_definitions.h"
 #include "wxUI/binding/paper_profile_choice.h"
 #include "wxUI/binding/size_choice.h"
-#include "wxUI/binding/testing/wx_app_ui.h"
+#include "wxUI/binding/wx_app_ui.h"
 
 namespace {
 

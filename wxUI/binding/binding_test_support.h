@@ -11,7 +11,7 @@
 #include "app/printer_driver_app.h"
 #include "app/testing/temp_config_home.h"
 #include "wxUI/binding/bindable.h"
-#include "wxUI/binding/testing/wx_app_ui.h"
+#include "wxUI/binding/wx_app_ui.h"
 #include "wxUI/testing/gui_harness.h"
 
 class BoundFrameTest : public guitest::FrameTest {

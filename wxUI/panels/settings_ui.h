@@ -4,7 +4,7 @@
 
 #include <glib.h>
 
-#include "wxUI/binding/testing/wx_app_ui.h"
+#include "wxUI/binding/wx_app_ui.h"
 #include "wxUI/panels/main_dialog.h"
 
 class PdSettingsUi final : public PdWxAppUi {

@@ -5,7 +5,7 @@
 
 #include "app/printer_driver_app.h"
 #include "app/testing/temp_config_home.h"
-#include "wxUI/binding/testing/wx_app_ui.h"
+#include "wxUI/binding/wx_app_ui.h"
 
 // The wx test UI that also has a main window, as the settings program has while panels live.
 class PdPanelTestUi final : public PdAppUi {

@@ -1,7 +1,7 @@
 #pragma once
-// The wx side of the application's UI interface for tests, until the settings program brings
-// its own: opaque windows are wxWindow addresses, and each watched window reports its
-// destruction to the application before it goes (a bound control from its own destructor).
+// The wx side of the application's UI interface: opaque windows are wxWindow addresses, and each
+// watched window reports its destruction to the application before it goes (a bound control from
+// its own destructor). The settings program derives its own from it.
 
 #include <wx/window.h>
 

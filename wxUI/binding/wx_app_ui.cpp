@@ -1,4 +1,4 @@
-#include "wxUI/binding/testing/wx_app_ui.h"
+#include "wxUI/binding/wx_app_ui.h"
 
 #include <set>
 
