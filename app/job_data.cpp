@@ -12,6 +12,7 @@
 #include "app/job_stream.h"
 #include "app/plugin_operations.h"
 #include "core/model/verify.h"
+#include "core/pdl/pjl_header.h"
 #include "core/pdl/pjl_job_header.h"
 #include "core/serial/job_settings_comments.h"
 #include "core/text/core_data_text.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr std::string_view kUniversalExit = "\x1b%-12345X";
 constexpr std::string_view kPostScriptStart = "%!PS-Adobe";
 constexpr std::string_view kSettingsComment = "%%TAVRO-JobSettings";
 constexpr std::string_view kDescriptionComment = "%%TAVRO-JobSettingsDescription";
@@ -216,7 +216,7 @@ ProcessJobDataStatus_e JobCall::Finish() {
         m_dataToSend.Clear();
         SetRange(RangeUpTo(m_state.position, m_stream.Length()));
     } else {
-        Send(kUniversalExit);
+        Send(sc_pjlUel);
     }
     return ProcessJobDataDone;
 }

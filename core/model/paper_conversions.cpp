@@ -332,6 +332,9 @@ unsigned int PdEntryLength(unsigned int micrometres,
 }
 
 void PdCopyEntryName(char* destination, std::size_t size, PdPageSizeData const& entry) {
-    std::string const name(entry.name, strnlen(entry.name, sizeof entry.name));
-    TvUtf8Copy(destination, name.c_str(), size);
+    TvUtf8Copy(destination, PdEntryName(entry).c_str(), size);
+}
+
+std::string PdEntryName(PdPageSizeData const& entry) {
+    return std::string(entry.name, strnlen(entry.name, sizeof entry.name));
 }

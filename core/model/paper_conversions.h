@@ -3,6 +3,8 @@
 // the target-paper and trim-line numberings, the translation between the tray numberings, the
 // orientation and binding-side rules, custom size limits and the supported models.
 
+#include <string>
+
 #include "core/features/feature_types.h"
 #include "core/model/core_data.h"
 #include "util/dimension.h"
@@ -47,6 +49,8 @@ unsigned int PdEntryLength(unsigned int micrometres,
 // The entry's name, which may fill its field without a terminator, as terminated UTF-8 cut to
 // `size` bytes.
 void PdCopyEntryName(char* destination, std::size_t size, PdPageSizeData const& entry);
+// The entry's name as bytes, never past its field.
+std::string PdEntryName(PdPageSizeData const& entry);
 
 // The row of a standard page size; null for 26 and unknown values.
 PDLPageSize2Size const* FindPageSizeDataFor(PdPageSize_e pageSize);

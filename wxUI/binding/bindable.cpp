@@ -25,8 +25,9 @@ PdEnumFeature const& PdBoundEnumFeature(PdBoundSetting const& setting) {
     return feature != nullptr ? *feature : none;
 }
 
-void PdShowBoundControl(wxWindow* control, wxWindow* label, bool show) {
-    if (!control->Show(show)) return;
+bool PdShowBoundControl(wxWindow* control, wxWindow* label, bool show) {
+    if (!control->Show(show)) return false;
     TvCcRelayout(control);
-    if (label != nullptr) TvCcRelayout(label);
+    TvCcRelayout(label);
+    return true;
 }

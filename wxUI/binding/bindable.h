@@ -209,8 +209,9 @@ bool PdShowRecordAfterSet(wxWeakRef<wxWindow> const& control, BindablePrivateDat
 // The setting's enumerated definition; one without options for another kind of setting.
 PdEnumFeature const& PdBoundEnumFeature(PdBoundSetting const& setting);
 
-// Shows or hides a bound control and its label, laying both out again when that changed.
-void PdShowBoundControl(wxWindow* control, wxWindow* label, bool show);
+// Shows or hides a bound control and its label, laying both out again when that changed; true
+// when it did.
+bool PdShowBoundControl(wxWindow* control, wxWindow* label, bool show);
 
 // A member of a control called with each language change and a datum of its own (an option
 // value).

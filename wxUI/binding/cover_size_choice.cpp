@@ -221,8 +221,7 @@ int PdCcPpsPaperSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature,
     for (PdPageSizeData const& entry : app->GetPageSizes()) {
         int const index =
             PdAppendSizeItem(*this, *app, entry, PdPageSizeToTargetPaperSize(entry.pageSize));
-        if (index >= 0 &&
-            m_name == std::string(entry.name, strnlen(entry.name, sizeof entry.name)) &&
+        if (index >= 0 && m_name == PdEntryName(entry) &&
             static_cast<long long>(entry.width) == m_nWidth &&
             static_cast<long long>(entry.height) == m_nHeight)
             selection = index;

@@ -107,10 +107,8 @@ void PdCcRadioButton::OnBoundCoreDataUpdate(PdUpdateFlags flags,
             break;
         case kCoreDataOptionsShown:
         case kCoreDataOptionsHidden:
-            if (listed && Show(flags.Get() == kCoreDataOptionsShown)) {
-                TvCcRelayout(GetLabelWindow());
-                TvCcRelayout(this);
-            }
+            if (listed)
+                PdShowBoundControl(this, GetLabelWindow(), flags.Get() == kCoreDataOptionsShown);
             break;
         case kCoreDataShown:
         case kCoreDataHidden:

@@ -24,10 +24,6 @@ std::string TextOf(PdCoreData const& record) {
     return std::string(text, strnlen(text, Dt::sc_nSize));
 }
 
-std::string NameOf(PdPageSizeData const& entry) {
-    return std::string(entry.name, strnlen(entry.name, sizeof entry.name));
-}
-
 // Sizes meet in the finer of the two lengths' units, and never coarser than micrometres.
 template <typename DtValue, typename DtName, typename DtWidth, typename DtHeight>
 PdRecordSizeSetting RecordSize(PdCoreData const& record, PdRangeFeature<unsigned int> const& w,
@@ -79,7 +75,7 @@ bool KeepsSelection(unsigned long value, PdPageSizeData const* entry,
     if (entry == nullptr) return false;
     if (size.value != size.customValue)
         return !PdIsCustomEntry(*entry) && entry->pageSize == size.pageSize;
-    std::string const name = NameOf(*entry);
+    std::string const name = PdEntryName(*entry);
     bool const namesDiffer = !name.empty() && !size.name.empty() && name != size.name;
     return PdIsCustomEntry(*entry) && !namesDiffer && SameSize(*entry, size);
 }
@@ -88,12 +84,12 @@ bool FitsExactly(unsigned long value, PdPageSizeData const* entry,
                  PdRecordSizeSetting const& size) {
     if (entry == nullptr) return value == size.value;
     if (size.value != size.customValue) return entry->pageSize == size.pageSize;
-    return PdIsCustomEntry(*entry) && NameOf(*entry) == size.name && SameSize(*entry, size);
+    return PdIsCustomEntry(*entry) && PdEntryName(*entry) == size.name && SameSize(*entry, size);
 }
 
 bool FitsByNameOrSize(unsigned long, PdPageSizeData const* entry, PdRecordSizeSetting const& size) {
     if (entry == nullptr || size.value != size.customValue) return false;
-    std::string const name = NameOf(*entry);
+    std::string const name = PdEntryName(*entry);
     if (!name.empty() && !size.name.empty()) return PdIsCustomEntry(*entry) && name == size.name;
     return SameSize(*entry, size);
 }

@@ -162,14 +162,10 @@ void PdCcSpinCtrl::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned
             Enable(flags.Get() == kCoreDataEnabled);
             break;
         case kCoreDataShown:
-        case kCoreDataHidden: {
-            bool const show = flags.Get() == kCoreDataShown;
-            if (!Show(show)) break;
-            TvCcRelayout(this);
-            if (GetLabelWindow() != nullptr) TvCcRelayout(GetLabelWindow());
-            if (GetUnitLabelWindow() != nullptr) TvCcRelayout(GetUnitLabelWindow());
+        case kCoreDataHidden:
+            if (PdShowBoundControl(this, GetLabelWindow(), flags.Get() == kCoreDataShown))
+                TvCcRelayout(GetUnitLabelWindow());
             break;
-        }
         default:
             break;
     }

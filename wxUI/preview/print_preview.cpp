@@ -196,8 +196,7 @@ PrintPreviewFacts GetPrintPreviewFacts(const PrintPreviewImageKey& key) {
         rings && key.Get<DtPrintedSideLast>() == PdPrintedSideLast_e::kOutside && !facts.twoSided;
     const bool bound =
         facts.layout == PdLayout_e::kBooklet || facts.layout == PdLayout_e::kAdhBinding;
-    facts.reverseOrder = bound ? facts.binding == PdBinding_e::kRight
-                               : facts.layout != PdLayout_e::kBooklet && IsReverseNUp(facts.nup);
+    facts.reverseOrder = bound ? facts.binding == PdBinding_e::kRight : IsReverseNUp(facts.nup);
     facts.sides = facts.twoSided ? 6 : 3;
     return facts;
 }
