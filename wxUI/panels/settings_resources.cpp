@@ -5,12 +5,16 @@
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
+#include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
+#include "wxUI/binding/static_text.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
+#include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/favorites_combo_box.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
@@ -25,7 +29,9 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcBitmapButton), wxCLASSINFO(PdCcFavoritesComboBox),
     wxCLASSINFO(PdCcSplitButton),  wxCLASSINFO(PdStandInPanel),
     wxCLASSINFO(GenericPanel),     wxCLASSINFO(PdCcCheckBox),
-    wxCLASSINFO(PdCcChoice),       wxCLASSINFO(PdCcSpinCtrl)};
+    wxCLASSINFO(PdCcChoice),       wxCLASSINFO(PdCcSpinCtrl),
+    wxCLASSINFO(PdCcStaticText),   wxCLASSINFO(PdCcRadioButton),
+    wxCLASSINFO(PdCcListCtrl),     wxCLASSINFO(CustomizeGeneralPanelDialog)};
 
 void PdInitSettingsResources() {
     static bool const s_done = [] {
