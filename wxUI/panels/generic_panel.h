@@ -8,6 +8,7 @@
 
 #include <array>
 #include <list>
+#include <map>
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/panel_base.h"
@@ -46,7 +47,7 @@ public:
     PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                  std::list<PanelFeatureEntry> const& features) override;
     void Initialize() override;
-    // Base behaviour, then the buttons' enabled and selected state.
+    // Base behaviour, then the buttons' enabled state, pictures and selection.
     void RefreshPanel(bool firstTime) override;
 
     // The custom features from the printer's store: entries of ids 1 to 454 naming a panel of
@@ -65,6 +66,14 @@ public:
     void UpdateQuickPrintSelection();
     // Focuses the button of the first preset the record matches, in the same order.
     void FocusCurrentQuickPrintButton();
+    // On a value change: each button's picture is the print preview of the record with its
+    // preset applied, fitted above the label, with the paper's name on it (none in plug-in
+    // mode); then the selection.
+    void RefreshQuickPrintPreviews(PdUpdateFlags flags);
+    // A button's real size change repaints the pictures.
+    void OnQuickPrintButtonSize(wxSizeEvent& event);
+    // After an orientation pick the binding takes the record's default, in the pick's undo step.
+    void OnPageSizeOrOrientationEvent(wxEvent& event);
 
     void GetCustomFeatures(std::list<PanelFeatureEntry>& features) const {
         features = m_customFeatures;
@@ -100,6 +109,10 @@ private:
     void OnBookletButton(wxCommandEvent& event);
 
     PanelControlData BindQuickSetting(unsigned long featureId, wxWindow* otherParent);
+    // Repaints the pictures when a preview setting changes or a button is resized.
+    void ConnectQuickPrintPreviews();
+    // The control's events reach OnPageSizeOrOrientationEvent after its own binding.
+    void ConnectBindingDefault(PanelControlData const& data);
 
     PdCcBitmapButton* m_pSimplexButton = nullptr;
     PdCcBitmapButton* m_pDuplexButton = nullptr;
@@ -110,6 +123,7 @@ private:
     wxPanel* m_pCustomControlsPanel = nullptr;
     std::list<PanelFeatureEntry> m_defaultFeatures;
     std::list<PanelFeatureEntry> m_customFeatures;
+    std::map<wxWindow*, wxSize> m_buttonSizes;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
 };

@@ -19,7 +19,7 @@ std::array<GenericPanel::QuickPrintButton, 3> GenericPanel::GetQuickPrintButtons
 void GenericPanel::RefreshPanel(bool firstTime) {
     Base4Panels::RefreshPanel(firstTime);
     UpdateQuickPrintButtons();
-    UpdateQuickPrintSelection();
+    RefreshQuickPrintPreviews(PdUpdateFlags(kCoreDataValueChanged));
 }
 
 void GenericPanel::UpdateQuickPrintButtons() {
