@@ -50,3 +50,6 @@ private:
     unsigned int m_nStarterSource = 0;
     std::function<bool()> m_starterDispatch;
 };
+
+// The main dialog of an application whose UI is the program's; null before it is made.
+MainDialog* PdGetMainDialog(PrinterDriverApp* app);
