@@ -18,6 +18,7 @@
 #include "wxUI/panels/favorites_combo_box.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/options_stand_in_panel.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
 
@@ -25,13 +26,22 @@
 // them in: the optimiser drops an unused local array, and with it the reference.
 extern wxClassInfo const* const gc_pdLayoutClasses[];
 wxClassInfo const* const gc_pdLayoutClasses[] = {
-    wxCLASSINFO(MainDialog),       wxCLASSINFO(PdCcToolsScroller),
-    wxCLASSINFO(PdCcBitmapButton), wxCLASSINFO(PdCcFavoritesComboBox),
-    wxCLASSINFO(PdCcSplitButton),  wxCLASSINFO(PdStandInPanel),
-    wxCLASSINFO(GenericPanel),     wxCLASSINFO(PdCcCheckBox),
-    wxCLASSINFO(PdCcChoice),       wxCLASSINFO(PdCcSpinCtrl),
-    wxCLASSINFO(PdCcStaticText),   wxCLASSINFO(PdCcRadioButton),
-    wxCLASSINFO(PdCcListCtrl),     wxCLASSINFO(CustomizeGeneralPanelDialog)};
+    wxCLASSINFO(MainDialog),
+    wxCLASSINFO(PdCcToolsScroller),
+    wxCLASSINFO(PdCcBitmapButton),
+    wxCLASSINFO(PdCcFavoritesComboBox),
+    wxCLASSINFO(PdCcSplitButton),
+    wxCLASSINFO(PdStandInPanel),
+    wxCLASSINFO(GenericPanel),
+    wxCLASSINFO(PdCcCheckBox),
+    wxCLASSINFO(PdCcChoice),
+    wxCLASSINFO(PdCcSpinCtrl),
+    wxCLASSINFO(pd_stand_in::OptionsPanel),
+    wxCLASSINFO(PdCcListCtrl),
+    wxCLASSINFO(PdCcStaticText),
+    wxCLASSINFO(PdCcRadioButton),
+    wxCLASSINFO(CustomizeGeneralPanelDialog),
+};
 
 void PdInitSettingsResources() {
     static bool const s_done = [] {
