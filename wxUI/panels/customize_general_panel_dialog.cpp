@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "app/printer_driver_app.h"
-#include "util/critical_section.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/dialog_open_flag.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_ui.h"
@@ -35,29 +35,7 @@ constexpr unsigned long kShowTextId = 986;
 constexpr unsigned long kHideTextId = 1832;
 constexpr int kMinWidth = 250;
 
-// Set while a customise dialog is open; read and set under its lock.
-long volatile s_openLockWord = 0;
-TvCriticalSection s_openLock(&s_openLockWord);
-bool s_bOpen = false;
-
-// Takes the open flag; false when a dialog holds it already.
-bool TakeOpenFlag() {
-    TvCriticalSectionLocker const lock(s_openLock);
-    if (s_bOpen) return false;
-    s_bOpen = true;
-    return true;
-}
-
-// Clears the open flag on every way out of the opening.
-struct OpenFlagRelease {
-    OpenFlagRelease() = default;
-    OpenFlagRelease(OpenFlagRelease const&) = delete;
-    OpenFlagRelease& operator=(OpenFlagRelease const&) = delete;
-    ~OpenFlagRelease() {
-        TvCriticalSectionLocker const lock(s_openLock);
-        s_bOpen = false;
-    }
-};
+PdDialogOpenFlag s_openFlag;
 
 // Puts the General panel's button back as it was unless the building got through.
 class GeneralPanelShownRestore {
@@ -90,8 +68,9 @@ wxPoint PlaceCustomizeDialog(wxPoint panel, int panelClientWidth, wxSize dialog,
 }
 
 int ShowCustomizeGeneralPanelDialog(PrinterDriverApp* app) {
-    if (app == nullptr || !TakeOpenFlag()) return wxID_CANCEL;
-    OpenFlagRelease const release;
+    if (app == nullptr) return wxID_CANCEL;
+    PdDialogOpenFlag::Claim const claim(s_openFlag);
+    if (!claim.IsTaken()) return wxID_CANCEL;
     auto* const dialog = new CustomizeGeneralPanelDialog(PdGetMainDialog(app), app);
     int const result = dialog->IsCreated() ? dialog->ShowModal() : wxID_CANCEL;
     // A dialog whose window was never made has nothing to wait for.

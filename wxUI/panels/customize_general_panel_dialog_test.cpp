@@ -42,6 +42,29 @@ TEST_F(CustomizeDialogTest, ABuildWithoutApplicationOrMadeByNameIsRefused) {
     delete dialog;
 }
 
+TEST_F(CustomizeDialogTest, TheOptionsPanelsButtonOpensItAndOkLeavesTheGeneralPanelCurrent) {
+    MainDialog* const main = Open();
+    ASSERT_NE(main, nullptr);
+    MainDialog::PanelEntry* const options = main->FindPanelEntry("OptionsPanel");
+    ASSERT_NE(options, nullptr);
+    wxWindow* const button = options->Panel()->FindWindow("OPTIONS_BTN_CUSTOMIZEGENERALPANEL");
+    ASSERT_NE(button, nullptr);
+    for (int const end : {wxID_CANCEL, wxID_OK}) {
+        ASSERT_TRUE(main->SelectPanelEntry(options));
+        guitest::WaitForPaint(main);
+        auto opened = std::make_shared<bool>(false);
+        guitest::ModalScript const script([opened, end](wxDialog* shown) {
+            *opened = wxDynamicCast(shown, CustomizeGeneralPanelDialog) != nullptr;
+            guitest::Click(shown->FindWindow(end));
+        });
+        guitest::Click(button);
+        ASSERT_TRUE(guitest::WaitUntil([&] { return *opened; })) << end;
+        guitest::WaitForIdle();
+        EXPECT_EQ(main->GetCurrentEntry()->className,
+                  end == wxID_OK ? "GenericPanel" : "OptionsPanel");
+    }
+}
+
 TEST_F(CustomizeDialogTest, BuildsItsWindowsTextsAndColumnsAndSizesToTheGeneralPanel) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);

@@ -33,21 +33,19 @@ protected:
     // Opens the dialog and, once it is on the screen, runs the steps inside its modal loop. The
     // steps end it; a dialog they leave open is ended with -1, so that no test hangs.
     int RunDialog(Steps const& steps) {
-        wxTheApp->CallAfter([steps] {
-            std::vector<CustomizeGeneralPanelDialog*> const open = OpenDialogs();
-            if (open.size() != 1) {
-                ADD_FAILURE() << open.size() << " customise dialogs open";
-                for (CustomizeGeneralPanelDialog* dialog : open)
-                    if (dialog->IsModal()) dialog->EndModal(-1);
+        guitest::ModalScript const script([steps](wxDialog* shown) {
+            auto* const dialog = wxDynamicCast(shown, CustomizeGeneralPanelDialog);
+            if (dialog == nullptr) {
+                ADD_FAILURE() << "another dialog ran";
+                shown->EndModal(-1);
                 return;
             }
-            CustomizeGeneralPanelDialog& dialog = *open.front();
-            EXPECT_TRUE(guitest::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
-            guitest::WaitForPaint(&dialog);
-            steps(dialog);
-            if (dialog.IsModal()) {
+            EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->IsShownOnScreen(); }));
+            guitest::WaitForPaint(dialog);
+            steps(*dialog);
+            if (dialog->IsModal()) {
                 ADD_FAILURE() << "the steps left the dialog open";
-                dialog.EndModal(-1);
+                dialog->EndModal(-1);
             }
         });
         return ShowCustomizeGeneralPanelDialog(&app);

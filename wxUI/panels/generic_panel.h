@@ -60,9 +60,6 @@ public:
     // Replaces the stored list by the custom features; nothing is stored while they are the
     // default features.
     void SaveCustomFeatures();
-    void BuildCustomControls(std::list<PanelFeatureEntry> const& features, bool preview,
-                             std::list<PanelFeatureEntry>* dropped);
-    std::list<PanelFeatureEntry> GetAvailableCustomFeatures() const;
     void SetCustomFeatures(std::list<PanelFeatureEntry> const& features) {
         m_customFeatures = features;
     }
