@@ -15,6 +15,7 @@
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/testing/area_test_panel.h"
 
 class CustomizeDialogTest : public MainDialogTest {
 protected:
