@@ -135,6 +135,49 @@ TEST_F(CustomizeRowsTest, NewlyCheckedFeaturesJoinAfterTheChosenOnesInTheOrderOf
     EXPECT_EQ(Ids(CustomFeatures()), expected);
 }
 
+TEST_F(CustomizeRowsTest, DownPassesUnchosenRowsAndLandsRightAfterItsNeighbour) {
+    PdInstallOfferingTestPanels(m_main, 20);
+    int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
+        guitest::Click(dialog.GetClearAllButton());
+        // Two shown features at least five rows apart: after Clear All their orders are their
+        // places among the feature rows, the rows between them unchosen.
+        std::vector<std::uint64_t> rows;
+        for (std::uint64_t row = 0; row < dialog.GetList()->GetRowCount(); ++row)
+            if (dialog.RowData(row) != nullptr) rows.push_back(row);
+        auto shownFrom = [&](std::size_t k) {
+            while (k < rows.size() && (!dialog.GetList()->IsRowShown(rows[k]) ||
+                                       dialog.RowData(rows[k])->entry.featureId < 4))
+                ++k;
+            return k;
+        };
+        std::size_t const a = shownFrom(0);
+        std::size_t const b = shownFrom(a + 5);
+        ASSERT_LT(b, rows.size());
+        ClickCheck(dialog, rows[a]);
+        ClickCheck(dialog, rows[b]);
+        unsigned long const first = dialog.RowData(rows[a])->entry.featureId;
+        unsigned long const second = dialog.RowData(rows[b])->entry.featureId;
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), (std::vector<unsigned long>{first, second}));
+
+        ClickLabel(dialog, rows[a]);
+        guitest::Click(dialog.GetDownButton());
+        std::vector<std::size_t> expected;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            expected.push_back(k == a ? b : k > a && k <= b ? k - 1 : k);
+        EXPECT_EQ(Orders(dialog), expected);
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), (std::vector<unsigned long>{second, first}));
+        EXPECT_TRUE(dialog.GetUpButton()->IsEnabled());
+        EXPECT_FALSE(dialog.GetDownButton()->IsEnabled());
+
+        guitest::Click(dialog.GetUpButton());
+        EXPECT_EQ(dialog.RowData(rows[a])->order, b - 1);
+        EXPECT_EQ(dialog.RowData(rows[b])->order, b);
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), (std::vector<unsigned long>{first, second}));
+        guitest::Click(dialog.GetCancelButton());
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
 TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
     PdInstallOfferingTestPanels(m_main, 90);
     // Room on the left, so that the whole dialog is on the screen.
