@@ -99,9 +99,17 @@ TEST(TvWriteAll, AWriteInterruptedBySignalGoesOn) {
         written = TvWriteAll(fds[1], payload);
         close(fds[1]);
     });
-    while (tid == 0 || !WaitsInWrite(tid)) std::this_thread::yield();
-    pthread_kill(writer.native_handle(), SIGUSR1);
-    while (g_interruptions == 0) std::this_thread::yield();
+    while (tid == 0) std::this_thread::yield();
+    // Without the writer's system call in sight the test fails, but still lets the writer end.
+    const bool visible =
+        static_cast<bool>(std::ifstream("/proc/self/task/" + std::to_string(tid) + "/syscall"));
+    EXPECT_TRUE(visible) << "the writer's system call cannot be seen";
+    if (visible) {
+        while (!WaitsInWrite(tid)) std::this_thread::yield();
+        const int before = g_interruptions;
+        pthread_kill(writer.native_handle(), SIGUSR1);
+        while (g_interruptions == before) std::this_thread::yield();
+    }
     std::string received;
     char buffer[65536];
     for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
