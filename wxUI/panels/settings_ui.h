@@ -51,5 +51,6 @@ private:
     std::function<bool()> m_starterDispatch;
 };
 
-// The main dialog of an application whose UI is the program's; null before it is made.
+// The main dialog of the application's wx program; null without application, without the
+// program's UI or before the dialog is made.
 MainDialog* PdGetMainDialog(PrinterDriverApp* app);
