@@ -372,6 +372,10 @@ TEST_F(PanelOrderDialogTest, ASecondOpeningWhileOneIsOpenReturnsCancelAndBuildsN
     main->GetCurrentEntry()->Panel()->Show();
     EXPECT_EQ(Run([](CustomizePanelOrderDialog* dialog) { dialog->EndModal(wxID_OK); }), wxID_OK);
     EXPECT_EQ(ShowCustomizePanelOrderDialog(nullptr), wxID_CANCEL);
+    ui.DestroyMainDialog();
+    guitest::WaitForIdle();
+    EXPECT_EQ(Run([](CustomizePanelOrderDialog*) { ADD_FAILURE() << "shown"; }), wxID_CANCEL)
+        << "no main dialog";
 
     std::unique_ptr<wxObject> const byName(wxCreateDynamicObject("CustomizePanelOrderDialog"));
     auto const* const dialog = wxDynamicCast(byName.get(), CustomizePanelOrderDialog);
