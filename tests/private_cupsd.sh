@@ -1,11 +1,32 @@
-# A private cupsd for the end-to-end tests (sourced): a temporary ServerRoot, a Unix-socket
-# Listen, no browsing, the driver's operation policy and the file device.
+# A private cupsd for the end-to-end tests (sourced after filter_job_common.sh, with source_dir
+# set): a temporary ServerRoot, a Unix-socket Listen, no browsing, the driver's operation policy
+# and the file device. The usual order:
+#   cupsd_make_root NAME; cupsd_prepare "$root" "$source_dir"; (our filters into
+#   $root/bin/filter); cupsd_start "$root"; cupsd_add_queue; ... cupsd_wait_job ID
+# or cupsd_start_with_filter NAME FILTER for the first four steps.
+
+# Makes the server's folder /tmp/corvalith-NAME-*, sets root, and stops the server and removes
+# the folder when the script exits. A script with more to end sets its own EXIT trap and calls
+# cupsd_cleanup from it.
+cupsd_make_root() {
+    root=$(mktemp -d "/tmp/corvalith-$1-XXXXXX")
+    chmod 755 "$root"
+    cupsd_pid=
+    trap cupsd_cleanup EXIT
+}
+
+cupsd_cleanup() {
+    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+    rm -rf "$root"
+}
 
 # Makes the server's folders and configuration under $1 and links the filters, backends and
-# helpers CUPS brings; the caller adds ours under $1/bin/filter.
+# helpers CUPS brings; the caller adds ours under $1/bin/filter. The file device writes into
+# $1/out, which the filters' user can write.
 cupsd_prepare() {
     local root=$1 source_dir=$2 f
-    mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend}
+    mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend,out}
+    chmod 777 "$root/out"
     for f in /usr/lib/cups/filter/*; do ln -s "$f" "$root/bin/filter/"; done
     for f in /usr/lib/cups/backend/*; do ln -s "$f" "$root/bin/backend/"; done
     ln -s /usr/lib/cups/daemon "$root/bin/daemon"
@@ -32,4 +53,29 @@ cupsd_start() {
     for _ in $(seq 100); do [ -S "$root/cups.sock" ] && break; sleep 0.1; done
     [ -S "$root/cups.sock" ] || fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"
     export CUPS_SERVER=$root/cups.sock
+}
+
+# cupsd_make_root, cupsd_prepare and cupsd_start with our filter $2 in the server's filters.
+cupsd_start_with_filter() {
+    cupsd_make_root "$1"
+    cupsd_prepare "$root" "$source_dir"
+    cp "$2" "$root/bin/filter/pstoCorvalith_4080"
+    cupsd_start "$root"
+}
+
+# Makes the queue Corvalith_Test on our PPD, printing into $root/out/job.prn, with the further
+# lpadmin arguments given; sets queue.
+cupsd_add_queue() {
+    queue=Corvalith_Test
+    lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" "$@" ||
+        fail "lpadmin could not make the queue"
+}
+
+# Waits until job $1 has left the queue.
+cupsd_wait_job() {
+    for _ in $(seq 300); do
+        lpstat -o "$queue" 2>/dev/null | grep -q "^$queue-$1 " || return 0
+        sleep 0.1
+    done
+    fail "job $1 did not finish: $(tail -5 "$root/log/error_log")"
 }
