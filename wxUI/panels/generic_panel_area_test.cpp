@@ -550,4 +550,28 @@ TEST_F(GenericPanelAreaTest, ASizeChangeFitsTheRowsAgain) {
     EXPECT_EQ(m_general->GetCustomControlsHeight(false), full);
 }
 
+// Every window a build makes goes at the next: rows, labels, extra items, further windows and
+// the constraint icons of the bound quick settings.
+TEST_F(GenericPanelAreaTest, ARebuildLeavesNoWindowBehind) {
+    InstallRows({20, 20});
+    Entries chosen = Rows({20, 20});
+    chosen.push_back({"GenericPanel", PdFeatureIdOf<DtInputSlot>(), true});
+    auto count = [&] {
+        std::vector<wxWindow*> pending{m_general};
+        std::size_t windows = 0;
+        while (!pending.empty()) {
+            wxWindow* const window = pending.back();
+            pending.pop_back();
+            ++windows;
+            for (wxWindow* child : window->GetChildren()) pending.push_back(child);
+        }
+        return windows;
+    };
+    m_general->BuildCustomControls(chosen, false, nullptr);
+    std::size_t const once = count();
+    for (int k = 0; k < 3; ++k) m_general->BuildCustomControls(chosen, k % 2 == 0, nullptr);
+    guitest::WaitForIdle();
+    EXPECT_EQ(count(), once);
+}
+
 }  // namespace
