@@ -6,28 +6,16 @@
 
 #include <array>
 
-#include "app/printer_driver_app.h"
-#include "app/testing/temp_config_home.h"
 #include "bench/wx_bench_main.h"
+#include "bench/wx_settings_world.h"
 #include "core/model/feature_id.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_resources.h"
-#include "wxUI/panels/settings_ui.h"
 
 namespace {
 
-struct World {
-    World() {
-        ui.SetApp(&app);
-        app.GetPrinterId() = "q";
-        app.SetConfigNames("App", "Vendor", "", 1);
-    }
-    ~World() { ui.SetApp(nullptr); }
-    PdTempConfigHome home;
-    PdSettingsUi ui;
-    PrinterDriverApp app{ui};
-};
+using World = PdBenchSettingsWorld;
 
 // The quick settings the default record shows: page size, orientation, tray, colour, copies.
 constexpr std::array<unsigned long, 5> kShownQuickSettings = {
