@@ -309,6 +309,14 @@ FitCase const kFitCases[] = {
      {},
      0,
      9},
+    {"two columns count 150 pixels of the quick-print group",
+     6,
+     [](int, int capped) { return (capped - 18) / 3; },
+     false,
+     {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}},
+     {},
+     0,
+     9},
     {"a preview drops from the end with one bell",
      8,
      [](int, int capped) { return capped * 45 / 100; },
@@ -353,6 +361,7 @@ TEST_P(GenericPanelAreaFitTest, RowsFitTheHeightLeft) {
     int const full = m_general->GetCustomControlsHeight(false);
     int const capped = m_general->GetCustomControlsHeight(true);
     ASSERT_GT(full, 100);
+    ASSERT_GT(capped, full + 20) << "the quick-print group is well over 150 pixels high";
     int const cell = c.cell(full, capped);
     InstallRows(std::vector<int>(static_cast<std::size_t>(c.rows), cell - kCellBorders));
     bells.Take();
