@@ -9,6 +9,7 @@
 
 #include <array>
 #include <list>
+#include <map>
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/panel_base.h"
@@ -49,8 +50,8 @@ public:
     PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                  std::list<PanelFeatureEntry> const& features) override;
     void Initialize() override;
-    // Base behaviour; the first time the user area is built; then the buttons' enabled and
-    // selected state.
+    // Base behaviour; the first time the user area is built; then the buttons' enabled state,
+    // pictures and selection.
     void RefreshPanel(bool firstTime) override;
 
     // The custom features from the printer's store: entries of ids 1 to 454 naming a panel of
@@ -84,6 +85,14 @@ public:
     void UpdateQuickPrintSelection();
     // Focuses the button of the first preset the record matches, in the same order.
     void FocusCurrentQuickPrintButton();
+    // On a value change: each button's picture is the print preview of the record with its
+    // preset applied, fitted above the label, with the paper's name on it (none in plug-in
+    // mode); then the selection.
+    void RefreshQuickPrintPreviews(PdUpdateFlags flags);
+    // A button's real size change repaints the pictures.
+    void OnQuickPrintButtonSize(wxSizeEvent& event);
+    // After an orientation pick the binding takes the record's default, in the pick's undo step.
+    void OnPageSizeOrOrientationEvent(wxEvent& event);
 
     void GetCustomFeatures(std::list<PanelFeatureEntry>& features) const {
         features = m_customFeatures;
@@ -119,6 +128,10 @@ private:
     void OnBookletButton(wxCommandEvent& event);
 
     PanelControlData BindQuickSetting(unsigned long featureId, wxWindow* otherParent);
+    // Repaints the pictures when a preview setting changes or a button is resized.
+    void ConnectQuickPrintPreviews();
+    // The control's events reach OnPageSizeOrOrientationEvent after its own binding.
+    void ConnectBindingDefault(PanelControlData const& data);
 
     // The steps of BuildCustomControls.
     void TearDownCustomControls(wxGridBagSizer* grid);
@@ -149,6 +162,7 @@ private:
     bool m_bCustomFeaturesHidden = false;
     // Windows of placed features that no sizer item holds.
     std::list<wxWeakRef<wxWindow>> m_customWindows;
+    std::map<wxWindow*, wxSize> m_buttonSizes;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
 };

@@ -20,7 +20,7 @@ void GenericPanel::RefreshPanel(bool firstTime) {
     Base4Panels::RefreshPanel(firstTime);
     if (firstTime) RebuildCustomControls();
     UpdateQuickPrintButtons();
-    UpdateQuickPrintSelection();
+    RefreshQuickPrintPreviews(PdUpdateFlags(kCoreDataValueChanged));
 }
 
 void GenericPanel::UpdateQuickPrintButtons() {
