@@ -102,7 +102,10 @@ TEST_F(PanelBaseTest, APanelLackingAControlBindsTheRest) {
     EXPECT_TRUE(missing.extraWindows.empty());
     EXPECT_NE(m_layout->m_bound.front().control, nullptr);
     EXPECT_EQ(TvCcFindWindow("LAYOUT_CH_BINDING_ICON", m_layout, nullptr), nullptr);
-    EXPECT_NE(TvCcFindWindow("LAYOUT_CHK_DUPLEX_ICON", m_layout, nullptr), nullptr);
+    wxWindow* const icon = TvCcFindWindow("LAYOUT_CHK_DUPLEX_ICON", m_layout, nullptr);
+    EXPECT_NE(icon, nullptr);
+    EXPECT_EQ(m_layout->m_bound.front().extraWindows, std::list<wxWindow*>{icon})
+        << "the icon is a further window of its feature";
 }
 
 TEST_F(PanelBaseTest, RelatedSettingsAreThePanelsBoundFeaturesInOrder) {

@@ -26,6 +26,7 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcChoice> const& options,
     data.label = label;
     data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
     choice->BindToSetting(setting, options.panel->GetApp(), label);
-    AttachConstraintIcon(options, choice, setting, otherParent);
+    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, choice, setting, otherParent))
+        data.AddWindow(icon);
     return data;
 }

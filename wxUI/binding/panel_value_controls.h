@@ -91,7 +91,8 @@ PanelControlData PdBindPanelControl(PanelBindOptionsBase const& options,
     data.label = GetOrCreatePanelLabel(options.panel, featureName, otherParent);
     data.sizerFlags = GetDefaultSizerFlags<C>();
     bind(*control, data);
-    AttachConstraintIcon(options, control, setting, otherParent);
+    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, control, setting, otherParent))
+        data.AddWindow(icon);
     return data;
 }
 

@@ -66,7 +66,9 @@ PanelControlData BindPageSizeText(Base4Panels* panel, wxString const& featureNam
     std::list<wxWindow*> windows{text};
     if (data.label != nullptr) windows.push_back(data.label);
     panel->BindWindowsToFeatures({setting}, windows);
-    AttachConstraintIcon(QuickSettingOptions<PdCcStaticText>(panel), text, setting, otherParent);
+    if (PdCcConstraintIcon* icon = AttachConstraintIcon(QuickSettingOptions<PdCcStaticText>(panel),
+                                                        text, setting, otherParent))
+        data.AddWindow(icon);
     return data;
 }
 

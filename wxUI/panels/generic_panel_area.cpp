@@ -68,7 +68,12 @@ std::list<PdDataTraitReference> AllHiddenSettings(PrinterDriverApp& app,
     return hidden;
 }
 
-int FullHeight(wxWindow* window) { return window->GetSize().GetHeight(); }
+// The height the window's part of the layout needs, however little room it has now: the area
+// must not count the room it takes from the quick-print group as its own.
+int FullHeight(wxWindow* window) {
+    wxSizer* const sizer = window->GetContainingSizer();
+    return sizer != nullptr ? sizer->GetMinSize().GetHeight() : window->GetBestSize().GetHeight();
+}
 
 }  // namespace
 

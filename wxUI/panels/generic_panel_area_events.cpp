@@ -15,6 +15,8 @@ void GenericPanel::OnSize(wxSizeEvent&) {
         RequestCustomControlsRebuild();
         return;
     }
+    // The rows are fitted into the general group as the new size makes it.
+    Layout();
     RebuildCustomControls();
 }
 

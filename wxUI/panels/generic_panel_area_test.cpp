@@ -4,6 +4,8 @@
 
 #include <wx/gbsizer.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +84,15 @@ std::ostream& operator<<(std::ostream& out, Cell const& cell) {
 }
 
 using Entries = std::list<PanelFeatureEntry>;
+
+// A case's description as a test name: its letters and digits.
+template <typename Case>
+std::string CaseName(::testing::TestParamInfo<Case> const& param) {
+    std::string name;
+    for (char const* p = param.param.name; *p != '\0'; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p)) != 0) name += *p;
+    return name;
+}
 
 class GenericPanelAreaTest : public MainDialogTest {
 protected:
@@ -194,6 +205,314 @@ TEST_F(GenericPanelAreaTest, APreviewShowsItsListAndTheChoiceIsStoredWhenTaken) 
                          Config()->HasEntry(key, kPdNoConfigIndex, kPdNoConfigIndex))
                 << "the defaults store nothing";
     }
+}
+
+// A row's cell height (the control's plus the cell's borders of 2) from the heights the area
+// may take: `full` with the whole quick-print group, `capped` with 150 pixels of it.
+using CellHeight = int (*)(int full, int capped);
+
+struct FitCase {
+    char const* name;
+    int rows;
+    CellHeight cell;
+    bool preview;
+    std::vector<std::pair<int, int>> cells;  // (row, column) of the rows kept, in list order
+    std::vector<unsigned long> dropped;
+    int bells;
+    int gap;  // -1: the largest that fits one column
+};
+
+constexpr int kCellBorders = 4;
+
+FitCase const kFitCases[] = {
+    {"one column",
+     4,
+     [](int, int) { return 24; },
+     false,
+     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+     {},
+     0,
+     9},
+    {"five rows in two columns from the top",
+     5,
+     [](int full, int) { return full / 4; },
+     false,
+     {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}},
+     {},
+     0,
+     9},
+    {"two columns count 150 pixels of the quick-print group",
+     6,
+     [](int, int capped) { return (capped - 18) / 3; },
+     false,
+     {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}},
+     {},
+     0,
+     9},
+    {"a preview drops from the end with one bell",
+     8,
+     [](int, int capped) { return capped * 45 / 100; },
+     true,
+     {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+     {407, 406, 405, 404},
+     1,
+     9},
+    {"the taken list drops without a bell",
+     7,
+     [](int, int capped) { return capped * 45 / 100; },
+     false,
+     {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+     {406, 405, 404},
+     0,
+     9},
+    {"two rows taller than the space stay",
+     2,
+     [](int, int capped) { return capped + 10; },
+     true,
+     {{0, 0}, {0, 1}},
+     {},
+     0,
+     0},
+    {"the gap shrinks until the rows fit",
+     4,
+     [](int full, int) { return (full - 15) / 4; },
+     false,
+     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+     {},
+     0,
+     -1},
+};
+
+class GenericPanelAreaFitTest : public GenericPanelAreaTest,
+                                public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(GenericPanelAreaFitTest, RowsFitTheHeightLeft) {
+    FitCase const& c = GetParam();
+    BellCounter bells;
+    ASSERT_TRUE(bells.Ready()) << "the X server reports no bells";
+    int const full = m_general->GetCustomControlsHeight(false);
+    int const capped = m_general->GetCustomControlsHeight(true);
+    ASSERT_GT(full, 100);
+    ASSERT_GT(capped, full + 20) << "the quick-print group is well over 150 pixels high";
+    int const cell = c.cell(full, capped);
+    InstallRows(std::vector<int>(static_cast<std::size_t>(c.rows), cell - kCellBorders));
+    bells.Take();
+
+    Entries dropped;
+    m_general->BuildCustomControls(Rows(std::vector<int>(static_cast<std::size_t>(c.rows), 0)),
+                                   c.preview, &dropped);
+    std::vector<std::pair<int, int>> places;
+    unsigned long id = 400;
+    for (Cell const& placed : Cells()) {
+        EXPECT_EQ(placed.featureId, id++) << "in list order";
+        places.emplace_back(placed.row, placed.column);
+    }
+    EXPECT_EQ(places, c.cells);
+    EXPECT_EQ(Ids(dropped), c.dropped) << "last row first";
+    EXPECT_EQ(bells.Take(), c.bells);
+    // -1 is for one column: the gap between its rows is what the height leaves, up to 9.
+    int const rows = static_cast<int>(c.cells.size());
+    int const gap = c.gap >= 0 ? c.gap : std::min(9, (full - rows * cell) / (rows - 1));
+    EXPECT_EQ(Grid()->GetVGap(), gap);
+    EXPECT_EQ(Ids(Custom()).size(), c.preview ? Ids(m_general->GetDefaultFeatures()).size()
+                                              : static_cast<std::size_t>(c.rows) + 1)
+        << "dropped rows stay chosen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GenericPanelAreaFitTest, ::testing::ValuesIn(kFitCases),
+                         CaseName<FitCase>);
+
+struct FilterCase {
+    char const* name;
+    Entries chosen;
+    std::vector<wxString> hiddenButtons;
+    std::vector<Cell> cells;
+    bool quickPrintShown;
+};
+
+FilterCase const kFilterCases[] = {
+    {"an entry stays with its panel",
+     {{"LayoutPanel", 4, true}},
+     {},
+     {{4, "LayoutPanel", 0, 0}},
+     false},
+    {"an entry moves to the panel offering it when its own button hides",
+     {{"LayoutPanel", 4, true}},
+     {"LayoutPanel"},
+     {{4, "GenericPanel", 0, 0}},
+     false},
+    {"an entry leaves when no shown panel offers it",
+     {{"LayoutPanel", 4, true}, {"GenericPanel", 1, true}},
+     {"LayoutPanel", "GenericPanel"},
+     {},
+     false},
+    {"id 3 and ids nobody offers leave",
+     {{"GenericPanel", 3, true}, {"GenericPanel", 300, true}, {"GenericPanel", 1, true}},
+     {},
+     {},
+     true},
+    {"the General panel's own offers leave with its button",
+     {{"GenericPanel", 1, true}, {"GenericPanel", 2, true}, {"GenericPanel", 10, true}},
+     {"GenericPanel"},
+     {{10, "PaperPanel", 0, 0}},
+     false},
+};
+
+class GenericPanelAreaFilterTest : public GenericPanelAreaTest,
+                                   public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(GenericPanelAreaFilterTest, TheListIsFilteredByWhatTheShownPanelsOffer) {
+    FilterCase const& c = GetParam();
+    Install("LayoutPanel", {{4, 20}});
+    Install("PaperPanel", {{10, 20}});
+    for (wxString const& name : c.hiddenButtons) m_dialog->ShowPanel(name, false, 1);
+    m_general->BuildCustomControls(c.chosen, false, nullptr);
+    EXPECT_EQ(Cells(), c.cells);
+    EXPECT_EQ(m_general->GetQuickPrintGroup()->IsShown(), c.quickPrintShown);
+    Entries const custom = Custom();
+    ASSERT_EQ(custom.size(), c.chosen.size()) << "only the working copy changes";
+    EXPECT_TRUE(std::equal(custom.begin(), custom.end(), c.chosen.begin(),
+                           [](PanelFeatureEntry const& a, PanelFeatureEntry const& b) {
+                               return a.panelName == b.panelName && a.featureId == b.featureId;
+                           }));
+    for (wxWindow* child : m_general->GetCustomControlsPanel()->GetChildren()) {
+        if (child->IsKindOf(wxCLASSINFO(PdCcPageSizeStaticText))) {
+            ASSERT_FALSE(c.cells.empty());
+            EXPECT_EQ(c.cells.front().panelName, "GenericPanel") << "the General panel's page size";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GenericPanelAreaFilterTest, ::testing::ValuesIn(kFilterCases),
+                         CaseName<FilterCase>);
+
+TEST_F(GenericPanelAreaTest, TheQuickPrintGroupAndTheNoticeTakeNoRowButTheirHeight) {
+    Entries const own{{"GenericPanel", 1, true}, {"GenericPanel", 2, true}};
+    int const full = m_general->GetCustomControlsHeight(false);
+    m_general->BuildCustomControls(own, false, nullptr);
+    EXPECT_TRUE(Cells().empty());
+    EXPECT_TRUE(m_general->GetQuickPrintGroup()->IsShown());
+    EXPECT_TRUE(m_general->GetSimplexButton()->IsShown());
+    EXPECT_FALSE(m_general->GetEnvelopeNotice()->IsShown()) << "no envelope fusing unit";
+
+    app.GetInstallableOptions().Member<DtEnvelopeFusingUnit>().SetVal(1);
+    m_general->BuildCustomControls(own, false, nullptr);
+    wxStaticText* const notice = m_general->GetEnvelopeNotice();
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(m_general->GetCustomControlsHeight(false), full - notice->GetSize().GetHeight());
+
+    m_general->BuildCustomControls({{"GenericPanel", 2, true}}, false, nullptr);
+    EXPECT_FALSE(m_general->GetQuickPrintGroup()->IsShown());
+    EXPECT_FALSE(m_general->GetSimplexButton()->IsShown()) << "the buttons go with their group";
+}
+
+TEST_F(GenericPanelAreaTest, AHiddenSettingGetsNoRowAndIsNotWatched) {
+    PdDataTrait const& staple = app.GetCoreData().Member<DtStaple>();
+    ASSERT_FALSE(app.GetUiState().IsShown(staple)) << "no stapler installed";
+    AreaTestPanel* const finishing = Install("FinishingPanel", {{46, 20}});
+    Install("LayoutPanel", {{22, 20}});
+    m_general->BuildCustomControls({{"FinishingPanel", 46, true}, {"LayoutPanel", 22, true}}, false,
+                                   nullptr);
+    EXPECT_EQ(Cells(), (std::vector<Cell>{{22, "LayoutPanel", 0, 0}}));
+    EXPECT_TRUE(finishing->bound.empty());
+    std::vector<PdDataTrait const*> watched;
+    for (auto const& entry : app.GetSecondaryListenerEntries())
+        if (entry.id == m_general->GetCustomListenerId() && entry.id != 0)
+            for (PdDataTraitReference const& setting : entry.watched)
+                watched.push_back(&setting.Trait());
+    EXPECT_EQ(watched, (std::vector<PdDataTrait const*>{&app.GetCoreData().Member<DtDuplex>()}));
+
+    m_general->BuildCustomControls(m_general->GetDefaultFeatures(), false, nullptr);
+    EXPECT_EQ(m_general->GetCustomListenerId(), 0u) << "the panel's own list is not watched";
+}
+
+// A pick in the area that hides every setting of the user's list: the area shows the General
+// panel's own features after the pick's handler is done, keeps the list stored, and shows it
+// again when the rules show one of its settings.
+TEST_F(GenericPanelAreaTest, WhenTheRulesHideTheWholeListTheDefaultsStandInUntilItShows) {
+    auto const stapler = [&](PdStapler_e value) {
+        app.SetInstallableOption<DtStapler>(static_cast<unsigned char>(value), 0);
+    };
+    stapler(PdStapler_e::kCV_FS10);
+    ASSERT_TRUE(app.GetUiState().IsShown(app.GetCoreData().Member<DtStaple>()));
+    Install("FinishingPanel", {{46, 0}, {56, 20}});
+    Entries const chosen{{"FinishingPanel", 46, true}, {"FinishingPanel", 56, true}};
+    m_general->BuildCustomControls(chosen, false, nullptr);
+    ASSERT_EQ(Ids(Custom()), (std::vector<unsigned long>{46, 56}));
+    std::vector<Cell> const own{{46, "FinishingPanel", 0, 0}, {56, "FinishingPanel", 1, 0}};
+    ASSERT_EQ(Cells(), own);
+
+    PdCcChoice* choice = nullptr;
+    for (wxWindow* child : m_general->GetCustomControlsPanel()->GetChildren())
+        if (auto* found = dynamic_cast<PdCcChoice*>(child)) choice = found;
+    ASSERT_NE(choice, nullptr);
+    wxWeakRef<PdCcChoice> const picked(choice);
+    int const none = choice->FindIndexByValue(static_cast<unsigned long>(PdStapler_e::kNone));
+    ASSERT_GE(none, 0);
+    choice->SetSelection(none, true);
+    EXPECT_TRUE(picked.get() != nullptr) << "nothing is torn down under the pick's handler";
+    guitest::WaitForIdle();
+    EXPECT_TRUE(picked.get() == nullptr);
+    std::vector<Cell> const defaults = Cells();
+    ASSERT_FALSE(defaults.empty());
+    for (Cell const& cell : defaults) EXPECT_EQ(cell.panelName, "GenericPanel");
+    EXPECT_EQ(Ids(Custom()), (std::vector<unsigned long>{46, 56})) << "the list stays chosen";
+    EXPECT_EQ(Config()->Read(0L, gc_pdCustomPanelConfigKeys[0], kPdNoConfigIndex, kPdNoConfigIndex),
+              2)
+        << "and stored";
+
+    // A size change meanwhile keeps the stand-in.
+    m_general->SetSize(m_general->GetSize() + wxSize(0, -1));
+    guitest::WaitForIdle();
+    EXPECT_EQ(Cells(), defaults);
+
+    stapler(PdStapler_e::kCV_FS20);
+    guitest::WaitForIdle();
+    EXPECT_EQ(Cells(), own);
+}
+
+TEST_F(GenericPanelAreaTest, ASizeChangeFitsTheRowsAgain) {
+    int const full = m_general->GetCustomControlsHeight(false);
+    InstallRows(std::vector<int>(5, full / 4 - kCellBorders));
+    auto columns = [&] {
+        std::vector<int> used;
+        for (Cell const& cell : Cells()) used.push_back(cell.column);
+        return used;
+    };
+    wxSize const size = m_dialog->GetSize();
+    m_dialog->SetSize(size + wxSize(0, 200));
+    ASSERT_TRUE(guitest::WaitUntil(
+        [&] { return m_general->GetCustomControlsHeight(false) >= full + 150; }));
+    m_general->BuildCustomControls(Rows(std::vector<int>(5, 0)), false, nullptr);
+    ASSERT_EQ(columns(), (std::vector<int>{0, 0, 0, 0, 0}));
+    m_dialog->SetSize(size);
+    guitest::WaitForIdle();
+    EXPECT_TRUE(guitest::WaitUntil([&] { return columns() == std::vector<int>{0, 0, 0, 1, 1}; }));
+    EXPECT_EQ(m_general->GetCustomControlsHeight(false), full);
+}
+
+// Every window a build makes goes at the next: rows, labels, extra items, further windows and
+// the constraint icons of the bound quick settings.
+TEST_F(GenericPanelAreaTest, ARebuildLeavesNoWindowBehind) {
+    InstallRows({20, 20});
+    Entries chosen = Rows({20, 20});
+    chosen.push_back({"GenericPanel", PdFeatureIdOf<DtInputSlot>(), true});
+    auto count = [&] {
+        std::vector<wxWindow*> pending{m_general};
+        std::size_t windows = 0;
+        while (!pending.empty()) {
+            wxWindow* const window = pending.back();
+            pending.pop_back();
+            ++windows;
+            for (wxWindow* child : window->GetChildren()) pending.push_back(child);
+        }
+        return windows;
+    };
+    m_general->BuildCustomControls(chosen, false, nullptr);
+    std::size_t const once = count();
+    for (int k = 0; k < 3; ++k) m_general->BuildCustomControls(chosen, k % 2 == 0, nullptr);
+    guitest::WaitForIdle();
+    EXPECT_EQ(count(), once);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ constexpr int kPictureMargin = 10;
 
 // The picture as the selected button shows it: on the highlight colour, as a pressed face is.
 wxImage SelectedLook(wxImage const& picture) {
+    // A button squeezed below its label has no picture.
+    if (!picture.IsOk()) return picture;
     wxImage look = picture.Copy();
     if (!look.HasAlpha()) return look;
     wxColour const highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
