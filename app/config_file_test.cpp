@@ -305,6 +305,19 @@ TEST_F(ConfigFileTest, FilesAreTheUsersAloneAndReplacedWhole) {
     EXPECT_EQ(files, 1u) << "no temporary file is left";
 }
 
+TEST_F(ConfigFileTest, ASystemWideFileKeepsItsMode) {
+    std::string const file = m_home.SystemFolder() + "/App Preferences";
+    fs::create_directories(m_home.SystemFolder());
+    WriteFile(file, "");
+    ::chmod(file.c_str(), 0644);
+    {
+        TvSharedPointer<PdConfigFile> const config = Printer("q", 2);
+        config->Write(1L, kPlain, kNone, kNone);
+    }
+    EXPECT_NE(FileText(file).find("Plain=1"), std::string::npos);
+    EXPECT_EQ(Mode(file), 0644u) << "others go on reading it";
+}
+
 TEST_F(ConfigFileTest, ALinkOrAnOversizedFileIsLeftAlone) {
     std::string const target = m_home.Root() + "/target";
     std::string const big(sc_nMaxConfigFileSize + 1, '#');

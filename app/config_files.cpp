@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <utility>
 
 #include "util/atomic_file.h"
 
@@ -22,7 +21,6 @@ public:
     FileDescriptor(FileDescriptor const&) = delete;
     FileDescriptor& operator=(FileDescriptor const&) = delete;
     int Get() const { return m_fd; }
-    int Release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
@@ -108,12 +106,5 @@ bool PdWriteConfigText(std::string const& path, std::string const& text, bool ke
     struct stat info {};
     if (keepMode && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
         mode = info.st_mode & 07777;
-    std::string temporary = path + ".XXXXXX";
-    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.Get() < 0) return false;
-    bool const ok = ::fchmod(fd.Get(), mode) == 0 && TvWriteAll(fd.Get(), text) &&
-                    ::fsync(fd.Get()) == 0 && ::close(fd.Release()) == 0 &&
-                    ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    return TvWriteFileAtomically(path, text, mode);
 }

@@ -1,6 +1,6 @@
 // The trays' paper and the paper profiles gathered from a real snmpd into the application: only
-// what the printer reported is set, profiles are stored and applied, a failed read changes
-// nothing.
+// what the printer reported is set, profiles are stored and applied, a failed tray read changes
+// nothing, a failed profile read stores and applies the list it leaves.
 
 #include <gtest/gtest.h>
 
@@ -169,21 +169,31 @@ TEST_F(Gathering, PerPageTraysFollowTheirGatheredProfile) {
     EXPECT_EQ(read.front().m_value.m_nMediaType, static_cast<int>(PdMediaTypeTray1_e::kMatteLaser));
 }
 
-TEST_F(Gathering, AFailedProfileReadKeepsTheListAndItsStoredCopy) {
+TEST_F(Gathering, AFailedProfileReadStillStoresAndReappliesTheListItKept) {
     SNMPTEST_START(snmpd, PaperPrinter(false));
     App().GetDeviceAccessSettings() = V1Settings(snmpd->Port());
     PdPaperProfiles_t previous;
     previous.push_back(Paper(5, "Kept", 1));
-    PdSavePaperProfiles(App().GetConfig(0), previous);
-    std::string const before = StoredPapers(App());
-    PdCoreData const record = App().GetCoreData();
+    previous.back().m_nMediaType = static_cast<PdMediaTypeAuto_e>(3);
+    App().GetPaperProfiles() = previous;  // not stored yet
+    ASSERT_TRUE(StoredPapers(App()).empty());
+    PdCoreData& core = App().GetCoreData();
+    core.Member<DtMainPaperProfileIndex>().SetVal(5);
+    ASSERT_NE(core.Member<DtMainPaperProfileMediaType>().Val(), 3u);
     PdSettingFlagsRecorder recorder(App());
+
     EXPECT_FALSE(App().GatherPaperProfiles());
-    EXPECT_EQ(StoredPapers(App()), before);
     ASSERT_EQ(App().GetPaperProfiles().size(), 1u);
     EXPECT_STREQ(App().GetPaperProfiles().front().m_szName, "Kept");
-    EXPECT_TRUE(Differing(record, App().GetCoreData()).empty());
-    EXPECT_TRUE(recorder.Dispatches().empty());
+    std::string stream;
+    ASSERT_TRUE(TvBase64Decode(StoredPapers(App()), stream)) << "the kept list is stored again";
+    PdPaperProfiles_t const stored = PdDecodePaperProfileList(stream);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().m_nHidden, 1);
+    ASSERT_FALSE(recorder.Dispatches().empty());
+    EXPECT_EQ(recorder.Dispatches().front(), kCoreDataRefreshOnly);
+    EXPECT_EQ(App().GetPaperProfiles().front().m_nHidden, 0) << "the main profile is applied";
+    EXPECT_EQ(core.Member<DtMainPaperProfileMediaType>().Val(), 3u);
 }
 
 }  // namespace

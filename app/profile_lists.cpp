@@ -75,8 +75,9 @@ void PrinterDriverApp::SetPaperProfileShown(unsigned short number, bool shown) {
 }
 
 bool PrinterDriverApp::GatherPaperProfiles() {
-    PdPaperProfiles_t gathered;
-    if (!SnmpGetPaperProfiles(m_deviceAccess, gathered)) return false;
+    // A failed read leaves the list as it was, and that list is still stored and re-applied.
+    PdPaperProfiles_t gathered = GetPaperProfiles();
+    bool const read = SnmpGetPaperProfiles(m_deviceAccess, gathered);
     PdKeepExcludedFlags(gathered, GetPaperProfiles());
     m_paperProfiles = gathered;
     TvSharedPointer<PdConfigFile> const config = GetConfig(0);
@@ -99,14 +100,14 @@ bool PrinterDriverApp::GatherPaperProfiles() {
     DtPageSpecificTrays const& trays = m_coreData.Member<DtPageSpecificTrays>();
     if (!PdDecodeToList(trays.Val(), DtPageSpecificTrays::sc_nSize, entries,
                         m_coreData.Member<DtTabImageShift>().Val() == 1, false))
-        return true;
+        return read;
     for (auto& entry : entries) RelinkTrayDataProfile(entry.m_value);
     std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
     // A list that no longer fits is left as it stands; an unchanged one opens no undo step.
     if (PdEncodeFromList(entries, block.data(), block.size(), nullptr) &&
         !std::equal(block.begin(), block.end(), trays.Val()))
         SetValueWithUndo<DtPageSpecificTrays>(block.data(), PdSetMode_e::NewAction);
-    return true;
+    return read;
 }
 
 void PrinterDriverApp::RelinkTrayDataProfile(PdTrayData& tray) {

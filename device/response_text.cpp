@@ -1,9 +1,11 @@
 #include "device/response_text.h"
 
 #include "util/http_stream.h"
+#include "util/utf8_code_point.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -30,33 +32,14 @@ bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 std::size_t Utf8CharacterAt(std::string_view text, std::size_t i, unsigned long& value) {
-    auto const lead = static_cast<unsigned char>(text[i]);
-    std::size_t length;
-    if (lead < 0x80) {
-        value = lead;
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() - i < length) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        auto const next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        value = (value << 6) | (next & 0x3F);
-    }
-    bool const overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
-    if (overlong || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return 0;
-    return length;
+    // The view need not end in a NUL: the character's bytes are read from a copy that does.
+    unsigned char bytes[5] = {};
+    std::memcpy(bytes, text.data() + i, std::min<std::size_t>(4, text.size() - i));
+    unsigned char const* at = bytes;
+    long const code = TvNextCodePoint(at);
+    if (code < 0) return 0;
+    value = static_cast<unsigned long>(code);
+    return static_cast<std::size_t>(at - bytes);
 }
 
 bool IsStrictUtf8(std::string_view bytes) {

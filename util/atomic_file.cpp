@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 bool TvWriteAll(int fd, std::string const& bytes) {
     std::size_t done = 0;
@@ -21,22 +20,35 @@ bool TvWriteAll(int fd, std::string const& bytes) {
     return true;
 }
 
-bool TvWriteFileAtomically(std::string const& path, std::string const& bytes) {
-    std::string pattern = path + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int const fd = mkstemp(name.data());
+namespace {
+
+// The write through a temporary file; a mode the file system refuses fails it only when
+// `modeRequired`.
+bool ReplaceFile(std::string const& path, std::string const& bytes, mode_t mode,
+                 bool modeRequired) {
+    std::string temporary = path + ".XXXXXX";
+    int const fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    // The file keeps its mode; a new one gets what an ordinary create would give it.
+    bool const written =
+        (fchmod(fd, mode) == 0 || !modeRequired) && TvWriteAll(fd, bytes) && fsync(fd) == 0;
+    bool const closed = close(fd) == 0;
+    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool TvWriteFileAtomically(std::string const& path, std::string const& bytes) {
     mode_t const mask = umask(0);
     umask(mask);
     struct stat old {};
-    fchmod(fd, stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask));
-    bool const written = TvWriteAll(fd, bytes) && fsync(fd) == 0;
-    bool const closed = close(fd) == 0;
-    if (written && closed && std::rename(name.data(), path.c_str()) == 0) return true;
-    unlink(name.data());
-    return false;
+    mode_t const mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
+    return ReplaceFile(path, bytes, mode, false);
+}
+
+bool TvWriteFileAtomically(std::string const& path, std::string const& bytes, mode_t mode) {
+    return ReplaceFile(path, bytes, mode, true);
 }
 
 bool TvReadFileCapped(std::string const& path, std::size_t maxSize, std::string& bytes) {

@@ -2,6 +2,8 @@
 // Whole-file reads and writes for files a user keeps: a write replaces the file only once the
 // new content is on disk, and a read refuses files above a bound.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -10,8 +12,12 @@
 bool TvWriteAll(int fd, std::string const& bytes);
 
 // Writes the bytes to a temporary file beside `path`, flushes and syncs it and renames it over
-// `path`. On failure the old file is left whole and no temporary file remains.
+// `path`. On failure the old file is left whole and no temporary file remains. The file keeps its
+// mode, a new one gets what an ordinary create would give it; a file system that cannot keep modes
+// (FAT) leaves its own.
 bool TvWriteFileAtomically(std::string const& path, std::string const& bytes);
+// The same with the file given exactly `mode`: a mode that cannot be set fails the write.
+bool TvWriteFileAtomically(std::string const& path, std::string const& bytes, mode_t mode);
 
 // The file's bytes; false for a file that cannot be read, is not a regular file or is larger
 // than `maxSize` (left unread).

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -30,18 +31,35 @@ protected:
     fs::path m_dir;
 };
 
-TEST_F(AtomicFileTest, ReplacesWholeKeepingTheModeAndLeavesNothingBesideIt) {
-    std::string const path = (m_dir / "settings.pdcfg").string();
-    ASSERT_TRUE(TvWriteFileAtomically(path, "first"));
-    chmod(path.c_str(), 0640);
-    ASSERT_TRUE(TvWriteFileAtomically(path, "second, longer"));
-    std::string bytes;
-    ASSERT_TRUE(TvReadFileCapped(path, 100, bytes));
-    EXPECT_EQ(bytes, "second, longer");
-    struct stat info {};
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(Entries(), 1u);
+TEST_F(AtomicFileTest, ReplacesWholeWithTheModeKeptOrGivenAndLeavesNothingBesideIt) {
+    struct Case {
+        char const* what;
+        bool existing;  // with mode 0640
+        std::optional<mode_t> given;
+        mode_t mode;
+    } const kCases[] = {
+        {"an existing file keeps its mode", true, std::nullopt, 0640},
+        {"a given mode replaces the file's", true, 0600, 0600},
+        {"a new file gets the given mode, the umask not narrowing it", false, 0664, 0664},
+    };
+    for (Case const& c : kCases) {
+        fs::remove_all(m_dir / "settings.pdcfg");
+        std::string const path = (m_dir / "settings.pdcfg").string();
+        if (c.existing) {
+            ASSERT_TRUE(TvWriteFileAtomically(path, "first")) << c.what;
+            chmod(path.c_str(), 0640);
+        }
+        ASSERT_TRUE(c.given ? TvWriteFileAtomically(path, "second, longer", *c.given)
+                            : TvWriteFileAtomically(path, "second, longer"))
+            << c.what;
+        std::string bytes;
+        ASSERT_TRUE(TvReadFileCapped(path, 100, bytes)) << c.what;
+        EXPECT_EQ(bytes, "second, longer") << c.what;
+        struct stat info {};
+        ASSERT_EQ(stat(path.c_str(), &info), 0) << c.what;
+        EXPECT_EQ(info.st_mode & 07777, c.mode) << c.what;
+        EXPECT_EQ(Entries(), 1u) << c.what;
+    }
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesWhatWasThere) {

@@ -4,63 +4,33 @@
 
 #include <algorithm>
 
+#include "app/field_text.h"
+#include "util/utf8_code_point.h"
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
 
 namespace {
 
-constexpr wxUint32 kReplacement = 0xFFFD;
-
-// The length of the well-formed UTF-8 character at `at` (1 to 4); 0 when the bytes there start
-// none, -1 when they start one that the text ends inside.
-int CharacterLength(std::string const& bytes, std::size_t at) {
-    auto const byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    unsigned char const lead = byte(at);
-    if (lead < 0x80) return 1;
-    int length = 0;
-    unsigned char low = 0x80;   // the second byte's range, which excludes overlong forms,
-    unsigned char high = 0xBF;  // surrogates and values above U+10FFFF
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
+// How many of the bytes fit in `capacity`: a sequence the cut goes through (its lead byte
+// announces more bytes than fit) is left out whole, whatever follows the cut.
+std::size_t FittingSize(std::string const& bytes, std::size_t capacity) {
+    if (bytes.size() <= capacity) return bytes.size();
+    auto const* const begin = reinterpret_cast<unsigned char const*>(bytes.c_str());
+    auto const* at = begin;
+    while (static_cast<std::size_t>(at - begin) < capacity) {
+        unsigned char const* const start = at;
+        auto const offset = static_cast<std::size_t>(start - begin);
+        if (offset + TvUtf8SequenceLength(*start) > capacity) return offset;
+        if (TvNextCodePoint(at) < 0) at = start + 1;
     }
-    for (int k = 1; k < length; ++k) {
-        if (at + static_cast<std::size_t>(k) >= bytes.size()) return -1;
-        unsigned char const next = byte(at + static_cast<std::size_t>(k));
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return 0;
-    }
-    return length;
+    return capacity;
 }
 
 }  // namespace
 
 wxString PdDecodeSettingText(std::string const& bytes, std::size_t capacity) {
-    bool const cut = bytes.size() > capacity;
-    std::string const text = cut ? bytes.substr(0, capacity) : bytes;
-    wxString decoded;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        int const length = CharacterLength(text, at);
-        if (length < 0 && cut) break;  // the character the cut went through
-        if (length <= 0) {
-            decoded += wxUniChar(kReplacement);
-            ++at;
-            continue;
-        }
-        decoded += wxString::FromUTF8(text.data() + at, static_cast<std::size_t>(length));
-        at += static_cast<std::size_t>(length);
-    }
-    return decoded;
+    return PdFieldText(bytes.data(), FittingSize(bytes, capacity));
 }
 
 wxString PdGetSettingText(PrinterDriverApp& app, PdBoundSetting const& setting) {

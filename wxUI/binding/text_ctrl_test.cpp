@@ -3,6 +3,7 @@
 #include <wx/uiaction.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "wxUI/binding/binding_test_support.h"
@@ -167,6 +168,8 @@ TEST_F(BoundTextCtrl, RecordTextsFromOutsideAreReadBoundedAndWrittenOnlyOnEdits)
     Case const kCases[] = {
         {"no terminator, cut before a character that does not fit whole",
          std::string(251, 'a') + "\xC3\xA9", wxString(251, 'a')},
+        {"a cut through a sequence drops it, whatever the bytes behind the cut are",
+         std::string(251, 'a') + "\xC3" + "A", wxString(251, 'a')},
         {"invalid bytes show as replacement characters",
          "ab\xFF"
          "c\xC3",
@@ -186,7 +189,7 @@ TEST_F(BoundTextCtrl, RecordTextsFromOutsideAreReadBoundedAndWrittenOnlyOnEdits)
         text->Destroy();
     }
     PdCcTextCtrl* const text = BindFocused(Setting<DtFileName>(), 0, 252);
-    EXPECT_EQ(text->GetValue(), kCases[2].shown);
+    EXPECT_EQ(text->GetValue(), std::rbegin(kCases)->shown);
     guitest::PressKey(WXK_END);
     guitest::TypeText("y");
     EXPECT_EQ(TextOf<DtFileName>(), "\xEF\xBF\xBD\xEF\xBF\xBDxy") << "the edit writes it";
