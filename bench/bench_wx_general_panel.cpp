@@ -1,32 +1,20 @@
-// The General panel: its first display with the main dialog's (layout, quick settings, the
-// quick-print buttons and their three pictures, the dialog mapped),
-// and the three pictures painted again after a change of a setting they show, composed anew
-// (cache miss) or fitted from the preview cache (hit). Runs on a private X server.
+// The General panel: its first display as the main dialog shows it (layout, quick-print buttons
+// and their three pictures, the dialog mapped), and the three pictures painted again after a
+// change of a setting they show, composed anew (cache miss) or fitted from the preview cache
+// (hit). Runs on a private X server.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include "app/printer_driver_app.h"
-#include "app/testing/temp_config_home.h"
+#include "bench/main_dialog_world.h"
 #include "bench/wx_bench_main.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_resources.h"
-#include "wxUI/panels/settings_ui.h"
 #include "wxUI/preview/illustration_caches.h"
 
 namespace {
 
-struct World {
-    World() {
-        ui.SetApp(&app);
-        app.GetPrinterId() = "q";
-        app.SetConfigNames("App", "Vendor", "", 1);
-    }
-    ~World() { ui.SetApp(nullptr); }
-    PdTempConfigHome home;
-    PdSettingsUi ui;
-    PrinterDriverApp app{ui};
-};
+using World = MainDialogWorld;
 
 // A main dialog not shown yet; the General page is its first.
 MainDialog* MakeDialog(World& world) {

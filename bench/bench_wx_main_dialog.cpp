@@ -4,26 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include "app/printer_driver_app.h"
-#include "app/testing/temp_config_home.h"
+#include "bench/main_dialog_world.h"
 #include "bench/wx_bench_main.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_resources.h"
-#include "wxUI/panels/settings_ui.h"
 
 namespace {
 
-struct World {
-    World() {
-        ui.SetApp(&app);
-        app.GetPrinterId() = "q";
-        app.SetConfigNames("App", "Vendor", "", 1);
-    }
-    ~World() { ui.SetApp(nullptr); }
-    PdTempConfigHome home;
-    PdSettingsUi ui;
-    PrinterDriverApp app{ui};
-};
+using World = MainDialogWorld;
 
 void BM_CreateMainDialog(benchmark::State& state) {
     World world;
