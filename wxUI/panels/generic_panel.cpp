@@ -188,6 +188,7 @@ void GenericPanel::Initialize() {
         m_pDuplexButton->Bind(wxEVT_BUTTON, &GenericPanel::OnDuplexButton, this);
     if (m_pBookletButton != nullptr)
         m_pBookletButton->Bind(wxEVT_BUTTON, &GenericPanel::OnBookletButton, this);
+    Bind(wxEVT_SIZE, &GenericPanel::OnSize, this);
     ConnectQuickPrintPreviews();
     UpdateQuickPrintButtons();
     m_pCustomControlsPanel = static_cast<wxPanel*>(

@@ -18,6 +18,7 @@ std::array<GenericPanel::QuickPrintButton, 3> GenericPanel::GetQuickPrintButtons
 
 void GenericPanel::RefreshPanel(bool firstTime) {
     Base4Panels::RefreshPanel(firstTime);
+    if (firstTime) RebuildCustomControls();
     UpdateQuickPrintButtons();
     RefreshQuickPrintPreviews(PdUpdateFlags(kCoreDataValueChanged));
 }
