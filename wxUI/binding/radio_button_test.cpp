@@ -3,6 +3,8 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "wxUI/binding/binding_test_support.h"
@@ -89,6 +91,30 @@ TEST_F(BoundRadio, ThePanelMakesOneButtonPerOptionAndAClickSetsItsValue) {
     app.SetValueWithUndo<DtColorMode>(PdColorMode_e::kAuto);
     EXPECT_TRUE(buttons[0]->GetValue());
     EXPECT_EQ(*events, 0);
+}
+
+TEST_F(BoundRadio, ListenersConnectedLaterHearAClickAfterTheButtonSetItsOption) {
+    Record().Member<DtColorMode>().Set(PdColorMode_e::kColor);
+    PdCcRadioPanel* const radio = BindColorMode();
+    std::vector<PdCcRadioButton*> const buttons = Buttons(radio);
+    ASSERT_EQ(buttons.size(), 3u);
+    // What a listener sees, in the order the listeners ran.
+    struct Seen final : PdCcBindable::EventListener {
+        Seen(PrinterDriverApp& application, std::shared_ptr<std::vector<unsigned>> log)
+            : app(application), values(std::move(log)) {}
+        void OnEvent(wxEvent& event) override {
+            event.Skip();
+            values->push_back(static_cast<unsigned>(app.GetCoreData().Member<DtColorMode>().Val()));
+        }
+        PrinterDriverApp& app;
+        std::shared_ptr<std::vector<unsigned>> values;
+    };
+    auto values = std::make_shared<std::vector<unsigned>>();
+    radio->BindAllEvents(TvSharedPointer<PdCcBindable::EventListener>(new Seen(app, values)));
+    radio->BindAllEvents(TvSharedPointer<PdCcBindable::EventListener>(new Seen(app, values)));
+    ASSERT_TRUE(guitest::WaitForPaint(buttons[2]));
+    guitest::Click(buttons[2]);
+    EXPECT_EQ(*values, (std::vector<unsigned>{2u, 2u})) << "both after the button's own binding";
 }
 
 TEST_F(BoundRadio, OneOptionGetsNoBorderAndAHorizontalSizerNone) {

@@ -47,6 +47,14 @@ private:
 
 }  // namespace
 
+TvCcBitmapButton::UpdateLock::UpdateLock(TvCcBitmapButton& button) : m_button(button) {
+    ++m_button.m_updateLocks;
+}
+
+TvCcBitmapButton::UpdateLock::~UpdateLock() {
+    if (--m_button.m_updateLocks == 0 && m_button.m_facesPending) m_button.UpdateFaces();
+}
+
 TvCcBitmapButton::TvCcBitmapButton() {
     SetBackgroundStyle(wxBG_STYLE_ERASE);
     Bind(wxEVT_SIZE, &TvCcBitmapButton::OnSize, this);
@@ -116,6 +124,7 @@ wxBitmap TvCcBitmapButton::DoGetBitmap(State state) const {
 
 void TvCcBitmapButton::Select() {
     if (m_selected) return;
+    UpdateLock lock(*this);
     m_selected = true;
     m_savedNormal = GetGivenBitmap(State_Normal);
     m_savedFocused = GetGivenBitmap(State_Focused);
@@ -130,6 +139,7 @@ void TvCcBitmapButton::Select() {
 
 void TvCcBitmapButton::Deselect() {
     if (!m_selected) return;
+    UpdateLock lock(*this);
     m_selected = false;
     DoSetBitmap(m_savedNormal, State_Normal);
     DoSetBitmap(m_savedFocused, State_Focused);
@@ -187,6 +197,8 @@ void TvCcBitmapButton::OnSize(wxSizeEvent& event) {
 }
 
 void TvCcBitmapButton::UpdateFaces() {
+    m_facesPending = m_updateLocks > 0;
+    if (m_facesPending) return;
     GtkWidget* widget = static_cast<GtkWidget*>(GetHandle());
     if (!widget || !GTK_IS_BUTTON(widget)) return;
     if (!m_styled) {

@@ -15,6 +15,19 @@ class wxDC;
 
 class TvCcBitmapButton : public wxBitmapButton {
 public:
+    // While one is held the button draws its faces at most once, when the last one goes: for
+    // several changes in a row.
+    class UpdateLock {
+    public:
+        explicit UpdateLock(TvCcBitmapButton& button);
+        ~UpdateLock();
+        UpdateLock(const UpdateLock&) = delete;
+        UpdateLock& operator=(const UpdateLock&) = delete;
+
+    private:
+        TvCcBitmapButton& m_button;
+    };
+
     TvCcBitmapButton();
 
     // A text drawn over the image, at the image's edges that the flags' wxALIGN_* bits name;
@@ -65,6 +78,8 @@ private:
     bool m_selected = false;
     bool m_boldLabel = false;
     bool m_styled = false;
+    int m_updateLocks = 0;
+    bool m_facesPending = false;
     wxBitmap m_savedNormal;
     wxBitmap m_savedPressed;
     wxBitmap m_savedFocused;

@@ -13,14 +13,16 @@ const wxColour kBlue(40, 90, 200);
 const wxColour kRed(200, 40, 40);
 const wxColour kWhite(255, 255, 255);
 
-// Counts the refreshes that SetExtraText asks for.
+// Counts the refreshes that SetExtraText asks for and the drawings of the faces.
 class CountingButton : public TvCcBitmapButton {
 public:
     void Refresh(bool erase = true, const wxRect* rect = nullptr) override {
         ++refreshes;
         TvCcBitmapButton::Refresh(erase, rect);
     }
+    void OnBeginPaint() override { ++drawings; }
     int refreshes = 0;
+    int drawings = 0;
 };
 
 class BitmapButtonTest : public guitest::FrameTest {
@@ -155,6 +157,29 @@ TEST_F(BitmapButtonTest, ExtraTextIsDrawnOverTheImageAtTheEdgesItsFlagsName) {
     EXPECT_EQ(changedIn(bottomRight), 0);
     button->SetExtraText(0, "");
     EXPECT_EQ(changedIn(wxRect(0, 0, 120, 120)), 0);
+}
+
+TEST_F(BitmapButtonTest, ChangesUnderAnUpdateLockDrawTheFacesOnceWhenItGoes) {
+    auto* button = Make(wxSize(60, 60), wxBORDER_NONE);
+    button->drawings = 0;
+    {
+        TvCcBitmapButton::UpdateLock outer(*button);
+        {
+            TvCcBitmapButton::UpdateLock inner(*button);
+            button->SetBitmapLabel(guitest::MakeTestImage(wxSize(20, 20), kRed));
+            button->SetBitmapPressed(m_image);
+            button->SetExtraText(wxALIGN_BOTTOM, "A4");
+            button->Select();
+        }
+        EXPECT_EQ(button->drawings, 0) << "an outer lock still holds";
+    }
+    EXPECT_EQ(button->drawings, 1);
+    EXPECT_TRUE(guitest::ColourNear(guitest::PixelAt(Face(button, false, true), 30, 30), kBlue, 8))
+        << "the selected look: the pressed image";
+    EXPECT_EQ(button->GetExtraText(), "A4");
+    button->drawings = 0;
+    button->Deselect();
+    EXPECT_EQ(button->drawings, 1) << "one drawing for the three images Deselect puts back";
 }
 
 TEST_F(BitmapButtonTest, SelectTwiceDeselectOnceRestores) {

@@ -1,6 +1,6 @@
-// The binding default after an orientation pick on the General page: in plug-in mode the
-// orientation is a radio group, and a real click sets the binding the record then calls for in
-// the orientation's own undo step.
+// The binding default after an orientation pick on the General page: in plug-in mode the user
+// area shows the orientation as a radio group, and a real click sets the binding the record then
+// calls for in the orientation's own undo step.
 
 #include <wx/sizer.h>
 
@@ -14,20 +14,12 @@ namespace {
 
 class GenericPanelOrientation : public GenericPanelFixture {
 protected:
-    // The orientation control made on the user area and placed there, as the area places it.
-    PanelControlData PlaceOrientation(GenericPanel* general) {
-        wxPanel* const area = general->GetCustomControlsPanel();
-        PanelControlData data = general->BindFeature(PdFeatureIdOf<DtOrientation>(), area, {});
-        if (data.control == nullptr) return data;
-        auto* const row = new wxBoxSizer(wxHORIZONTAL);
-        if (data.label != nullptr) row->Add(data.label, wxSizerFlags().CentreVertical());
-        row->Add(data.control, data.sizerFlags);
-        for (wxSizerItem* item : data.extraItems) row->Add(item);
-        data.extraItems.clear();
-        area->SetSizer(row);
-        area->Layout();
-        guitest::WaitForIdle();
-        return data;
+    // The orientation's radio group in the user area, as the area placed it; the only radio
+    // group of the default features.
+    static PdCcRadioPanel* FindOrientationGroup(GenericPanel* general) {
+        for (wxWindow* child : general->GetCustomControlsPanel()->GetChildren())
+            if (auto* const group = dynamic_cast<PdCcRadioPanel*>(child)) return group;
+        return nullptr;
     }
     static PdCcRadioButton* Button(wxWindow* group, PdOrientation_e orientation) {
         for (wxWindow* child : group->GetChildren()) {
@@ -48,17 +40,18 @@ protected:
 TEST_F(GenericPanelOrientation, OutsidePlugInModeTheOrientationIsText) {
     GenericPanel* const general = OpenGeneral();
     ASSERT_NE(general, nullptr);
-    PanelControlData const data = PlaceOrientation(general);
-    ASSERT_NE(data.control, nullptr);
+    EXPECT_EQ(FindOrientationGroup(general), nullptr);
+    PanelControlData const data =
+        general->BindFeature(PdFeatureIdOf<DtOrientation>(), general->GetCustomControlsPanel(), {});
     EXPECT_NE(dynamic_cast<PdCcStaticText*>(data.control), nullptr);
+    for (wxSizerItem* item : data.extraItems) delete item;
 }
 
 TEST_F(GenericPanelOrientation, AClickedOrientationBringsTheBindingDefaultInOneUndoStep) {
     app.SetLaunchFlags(kLaunchVask);
     GenericPanel* const general = OpenGeneral();
     ASSERT_NE(general, nullptr);
-    PanelControlData const data = PlaceOrientation(general);
-    auto* const group = dynamic_cast<PdCcRadioPanel*>(data.control);
+    PdCcRadioPanel* const group = FindOrientationGroup(general);
     ASSERT_NE(group, nullptr) << "plug-in mode: radio buttons";
     EXPECT_EQ(group->GetMinSize().x, 200);
     PdCcRadioButton* const landscape = Button(group, PdOrientation_e::kLand);
@@ -86,10 +79,10 @@ TEST_F(GenericPanelOrientation, ABindingThatIsAlreadyTheDefaultStays) {
     app.SetLaunchFlags(kLaunchVask);
     GenericPanel* const general = OpenGeneral();
     ASSERT_NE(general, nullptr);
-    PanelControlData const data = PlaceOrientation(general);
-    ASSERT_NE(data.control, nullptr);
-    PdCcRadioButton* const landscape = Button(data.control, PdOrientation_e::kLand);
-    PdCcRadioButton* const portrait = Button(data.control, PdOrientation_e::kPort);
+    PdCcRadioPanel* const group = FindOrientationGroup(general);
+    ASSERT_NE(group, nullptr);
+    PdCcRadioButton* const landscape = Button(group, PdOrientation_e::kLand);
+    PdCcRadioButton* const portrait = Button(group, PdOrientation_e::kPort);
     ASSERT_NE(landscape, nullptr);
     ASSERT_NE(portrait, nullptr);
 

@@ -17,10 +17,8 @@ constexpr int kPictureMargin = 10;
 
 // The picture as the selected button shows it: on the highlight colour, as a pressed face is.
 wxImage SelectedLook(wxImage const& picture) {
-    // A button squeezed below its label has no picture.
-    if (!picture.IsOk()) return picture;
+    if (!picture.IsOk() || !picture.HasAlpha()) return picture;
     wxImage look = picture.Copy();
-    if (!look.HasAlpha()) return look;
     wxColour const highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     unsigned char* rgb = look.GetData();
     unsigned char* alpha = look.GetAlpha();
@@ -61,11 +59,14 @@ void GenericPanel::ConnectQuickPrintPreviews() {
 void GenericPanel::RefreshQuickPrintPreviews(PdUpdateFlags flags) {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr || !flags.IsSet(PdUpdateFlags(kCoreDataValueChanged))) return;
+    // The selection goes with each picture, so that a button draws its faces once.
+    PdCcBitmapButton* const selected = FindCurrentQuickPrintButton();
     std::array<QuickPrintButton, 3> const buttons = GetQuickPrintButtons();
-    // Painted 1-sided first, selected booklet first.
+    // 1-sided, 2-sided, booklet.
     for (auto entry = buttons.rbegin(); entry != buttons.rend(); ++entry) {
         PdCcBitmapButton* const button = entry->button;
         if (button == nullptr || button->IsBeingDeleted()) continue;
+        PdCcBitmapButton::UpdateLock const lock(*button);
         PdCoreData copy = app->GetCoreData();
         PdApplyQuickPrintPresetToRecord(entry->preset, copy, *app);
         button->SetExtraText(kOverlayPlacement,
@@ -77,8 +78,8 @@ void GenericPanel::RefreshQuickPrintPreviews(PdUpdateFlags flags) {
         button->Deselect();
         button->SetBitmapLabel(ToBitmap(picture));
         button->SetBitmapPressed(ToBitmap(SelectedLook(picture)));
+        if (button == selected) button->Select();
     }
-    UpdateQuickPrintSelection();
 }
 
 void GenericPanel::OnQuickPrintButtonSize(wxSizeEvent& event) {

@@ -134,6 +134,11 @@ TEST_F(GenericPanelPreviews, OnlyARealSizeChangeOfAButtonRepaints) {
     ASSERT_TRUE(guitest::WaitUntil([&] { return !simplex->GetBitmapLabel().IsSameAs(before); }));
     wxSize const client = simplex->GetClientSize();
     EXPECT_LE(simplex->GetBitmapLabel().GetWidth(), client.x);
+
+    // Too small for a picture below its label: none, and nothing else goes wrong.
+    simplex->SetSize(wxSize(simplex->GetSize().x, simplex->GetLabelSize().y + 5));
+    ASSERT_TRUE(guitest::WaitUntil([&] { return !simplex->GetBitmapLabel().IsOk(); }));
+    EXPECT_FALSE(simplex->GetBitmapPressed().IsOk());
 }
 
 TEST_F(GenericPanelPreviews, ReadOnlyButtonsIgnoreAClick) {
