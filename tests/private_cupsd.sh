@@ -33,3 +33,30 @@ cupsd_start() {
     [ -S "$root/cups.sock" ] || fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"
     export CUPS_SERVER=$root/cups.sock
 }
+
+# The settings window's road on a fake printer (the demo and its test): the server under $1 with
+# the filter $3 and the queue $4 of the shipped English PPD, whose device is the file
+# $1/out/job.prn; corvalith-print loads the extension $5 and starts the settings program $6. The
+# settings, the runtime socket and the printer address file stay under $1: no printer is known,
+# so nothing asks a device on the network.
+cupsd_settings_road() {
+    local root=$1 source_dir=$2 filter=$3 queue=$4
+    cupsd_prepare "$root" "$source_dir"
+    mkdir -p "$root"/{out,config,runtime}
+    chmod 777 "$root/out"
+    chmod 700 "$root/runtime"
+    cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
+    cupsd_start "$root"
+    export XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$5 CORVALITH_SETTINGS_PROGRAM=$6
+    export CORVALITH_RUNTIME_DIR=$root/runtime CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses
+    lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
+        -o printer-op-policy=corvalith 2>/dev/null || fail "lpadmin could not make the queue"
+}
+
+# Waits until the job $2 of the queue $1 has left the queue.
+cupsd_wait_for_job() {
+    for _ in $(seq 300); do
+        lpstat -o "$1" 2>/dev/null | grep -q "^$1-$2 " || return 0
+        sleep 0.1
+    done
+}

@@ -25,19 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cupsd_prepare "$root" "$source_dir"
-mkdir -p "$root"/{out,config,runtime}
-chmod 777 "$root/out"
-chmod 700 "$root/runtime"
-cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
-cupsd_start "$root"
-export XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$module
-export CORVALITH_SETTINGS_PROGRAM=$settings CORVALITH_RUNTIME_DIR=$root/runtime
-export CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses CORVALITH_SETTINGS_REPORT=$root/report
-
 queue=Corvalith_Test
-lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" ||
-    fail "lpadmin could not make the queue"
+cupsd_settings_road "$root" "$source_dir" "$filter" "$queue" "$module" "$settings"
+export CORVALITH_SETTINGS_REPORT=$root/report
 
 # Prints with the script's settings run and waits for the job; the job's PJL.
 print_with() {
@@ -46,10 +36,7 @@ print_with() {
     id=$(CORVALITH_SETTINGS_SCRIPT=$1 "$print" -d "$queue" --settings \
         "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
     [ -n "$id" ] || fail "corvalith-print did not queue the job"
-    for _ in $(seq 300); do
-        lpstat -o "$queue" 2>/dev/null | grep -q "^$queue-$id " || break
-        sleep 0.1
-    done
+    cupsd_wait_for_job "$queue" "$id"
     [ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
     "$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
     sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r'
