@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The settings window end to end: corvalith-print --settings starts the wx settings program on a
+# queue of a private cupsd whose device is a file; the driver works the window with real input
+# and presses OK; the front-end prints, and the printed job carries the window's change and the
+# front-end's record.
+set -euo pipefail
+xvfb_run=$(realpath "$1")
+driver=$(realpath "$2")
+print=$(realpath "$3")
+module=$(realpath "$4")
+filter=$(realpath "$5")
+check=$(realpath "$6")
+settings=$(realpath "$7")
+source_dir=$(realpath "$8")
+. "$source_dir/tests/filter_job_common.sh"
+. "$source_dir/tests/private_cupsd.sh"
+[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+
+root=$(mktemp -d /tmp/corvalith-window-XXXXXX)
+chmod 755 "$root"
+cupsd_pid=
+cleanup() {
+    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+queue=Corvalith_Window
+cupsd_settings_road "$root" "$source_dir" "$filter" "$queue" "$module" "$settings"
+export CORVALITH_TEST_PRINT=$print CORVALITH_TEST_QUEUE=$queue
+export CORVALITH_TEST_JOB=$source_dir/examples/jobs/one-page.ps CORVALITH_SOURCE_DIR=$source_dir
+
+# On a private X server, with the script's configuration folder, where the front-end keeps its
+# ticket for the check below.
+out=$("$xvfb_run" env "XDG_CONFIG_HOME=$XDG_CONFIG_HOME" "$driver") || fail "the driver failed: $out"
+id=$(sed -n "s/^front-end: request id is $queue-\([0-9]*\)$/\1/p" <<<"$out")
+[ -n "$id" ] || fail "nothing was printed: $out"
+cupsd_wait_for_job "$queue" "$id"
+[ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
+"$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
+pjl=$(sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r')
+grep -qx '@PJL SET DUPLEX=ON' <<<"$pjl" || fail "the job lacks the window's settings: $pjl"
+echo "settings window under cupsd: passed"
