@@ -225,6 +225,7 @@ public:
     void RemoveListener(unsigned long id);
     bool AddLocalizationEntry(LocalizationEntry const& entry);
     void DispatchCoreDataUpdate(TraitList const& changed, unsigned int flags, void const* control);
+    bool IsDispatchingUpdate() const { return m_nDispatchDepth != 0; }
     void RefreshControl(void const* control);
     PdUpdateFlags GetLastUpdateFlags(TraitList const& settings) const;
     void RegisterPaperProfileListeners();

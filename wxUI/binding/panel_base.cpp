@@ -101,3 +101,8 @@ void Base4Panels::EndPendingEdits() {
     if (wxWindow* focused = TvCcFindFocusedChild(this, wxCLASSINFO(wxTextCtrl)))
         TvCcEndEditing(focused);
 }
+
+void PanelBindAllEvents(Base4Panels*, PdCcBindable* bindable,
+                        TvSharedPointer<PdCcBindable::EventListener> const& listener) {
+    if (bindable != nullptr) bindable->BindAllEvents(listener);
+}

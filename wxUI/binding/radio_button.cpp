@@ -36,7 +36,9 @@ wxString const& PdCcRadioButton::GetNamePrefix() {
 }
 
 void PdCcRadioButton::BindAllEvents(TvSharedPointer<EventListener> const& listener) {
-    ConnectEvent(wxEVT_RADIOBUTTON, listener, TvCcOrderedHandlers::kFront);
+    // In the order of connection: the button's own binding sets the option first, so a listener
+    // connected later sees the new value.
+    ConnectEvent(wxEVT_RADIOBUTTON, listener, TvCcOrderedHandlers::kBack);
 }
 
 unsigned long PdCcRadioButton::GetOptionValue() const {

@@ -56,7 +56,7 @@ void TvCcBitmapButton::SetExtraText(int flags, const wxString& text) {
     if (flags == m_extraTextFlags && text == m_extraText) return;
     m_extraTextFlags = flags;
     m_extraText = text;
-    Refresh();
+    UpdateFaces();
 }
 
 wxBitmap TvCcBitmapButton::GetGivenBitmap(State state) const {

@@ -11,12 +11,16 @@
 
 #include <map>
 
+class wxDC;
+
 class TvCcBitmapButton : public wxBitmapButton {
 public:
     TvCcBitmapButton();
 
-    // Stored only; this class draws neither. Refreshes when either differs.
+    // A text drawn over the image, at the image's edges that the flags' wxALIGN_* bits name;
+    // drawn again only when text or flags differ.
     virtual void SetExtraText(int flags, const wxString& text);
+    const wxString& GetExtraText() const { return m_extraText; }
     // The image last given for the state; an invalid image when none was given.
     virtual wxBitmap GetGivenBitmap(State state) const;
     // Called around each drawing of the faces.
@@ -52,6 +56,7 @@ protected:
     void DoSetBitmap(const wxBitmapBundle& bitmap, State state) override;
 
 private:
+    void DrawExtraText(wxDC& dc, const wxRect& image, bool enabled) const;
     // Draws the faces again and hands them to the native button.
     void UpdateFaces();
     void OnSize(wxSizeEvent& event);

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr long kAlignment = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
+// Room between the image's edge and the extra text drawn over it.
+constexpr int kExtraTextInset = 2;
 
 // Moves every channel of the rectangle two thirds of the way to the background colour.
 void Wash(wxMemoryDC& dc, wxBitmap& face, const wxRect& rect, const wxColour& background) {
@@ -32,6 +34,24 @@ void Wash(wxMemoryDC& dc, wxBitmap& face, const wxRect& rect, const wxColour& ba
 }
 
 }  // namespace
+
+void TvCcBitmapButton::DrawExtraText(wxDC& dc, const wxRect& image, bool enabled) const {
+    if (m_extraText.empty()) return;
+    dc.SetFont(GetLabelFont(1));
+    dc.SetTextForeground(enabled ? *wxBLACK : wxColour(128, 128, 128));
+    const wxRect inset = wxRect(image).Deflate(kExtraTextInset);
+    const wxSize extent = dc.GetMultiLineTextExtent(m_extraText);
+    const int x = (m_extraTextFlags & wxALIGN_RIGHT) ? inset.GetRight() + 1 - extent.x
+                  : (m_extraTextFlags & wxALIGN_CENTER_HORIZONTAL)
+                      ? inset.x + (inset.width - extent.x) / 2
+                      : inset.x;
+    const int y = (m_extraTextFlags & wxALIGN_BOTTOM) ? inset.GetBottom() + 1 - extent.y
+                  : (m_extraTextFlags & wxALIGN_CENTER_VERTICAL)
+                      ? inset.y + (inset.height - extent.y) / 2
+                      : inset.y;
+    dc.DrawText(m_extraText, x, y);
+    dc.SetFont(GetFont());
+}
 
 wxBitmap TvCcBitmapButton::RenderFace(bool pressed, bool enabled) const {
     const long style = GetWindowStyleFlag();
@@ -82,6 +102,7 @@ wxBitmap TvCcBitmapButton::RenderFace(bool pressed, bool enabled) const {
             y = border == wxBORDER_RAISED ? size.y - imageSize.y - 8 : size.y - imageSize.y;
         }
         dc.DrawBitmap(image, x, y, true);
+        DrawExtraText(dc, wxRect(wxPoint(x, y), imageSize), enabled);
     }
 
     if (!m_hasLabel) return face;

@@ -131,6 +131,32 @@ TEST_F(BitmapButtonTest, TheScreenShowsPressedAndSelectedLooks) {
     EXPECT_TRUE(guitest::WaitUntil([&] { return guitest::ColourNear(shown(), kBlue, 8); }));
 }
 
+TEST_F(BitmapButtonTest, ExtraTextIsDrawnOverTheImageAtTheEdgesItsFlagsName) {
+    auto* button = Make(wxSize(120, 120), wxBORDER_NONE);
+    button->SetBitmapLabel(guitest::MakeTestImage(wxSize(100, 100), kWhite));
+    const wxImage plain = Face(button, false, true);
+    // Pixels of the area that differ from the face without text.
+    const auto changedIn = [&](const wxRect& area) {
+        const wxImage face = Face(button, false, true);
+        int changed = 0;
+        for (int y = area.y; y < area.GetBottom() + 1; ++y)
+            for (int x = area.x; x < area.GetRight() + 1; ++x)
+                if (guitest::PixelAt(face, x, y) != guitest::PixelAt(plain, x, y)) ++changed;
+        return changed;
+    };
+    // The image lies at (10, 10, 100, 100).
+    const wxRect bottomRight(60, 80, 50, 30);
+    const wxRect topLeft(10, 10, 50, 30);
+    button->SetExtraText(wxALIGN_RIGHT | wxALIGN_BOTTOM, "A4");
+    EXPECT_GT(changedIn(bottomRight), 10) << "drawn at the image's bottom right";
+    EXPECT_EQ(changedIn(topLeft), 0);
+    button->SetExtraText(0, "A4");
+    EXPECT_GT(changedIn(topLeft), 10) << "no alignment bits: top left";
+    EXPECT_EQ(changedIn(bottomRight), 0);
+    button->SetExtraText(0, "");
+    EXPECT_EQ(changedIn(wxRect(0, 0, 120, 120)), 0);
+}
+
 TEST_F(BitmapButtonTest, SelectTwiceDeselectOnceRestores) {
     auto* button = Make(wxSize(60, 60), wxBORDER_NONE);
     const wxBitmap red(guitest::MakeTestImage(wxSize(20, 20), kRed));
@@ -192,6 +218,7 @@ TEST_F(BitmapButtonTest, ExtraTextRefreshesOnlyOnChange) {
     EXPECT_EQ(button->refreshes, 1);
     button->SetExtraText(wxALIGN_RIGHT | wxALIGN_BOTTOM, "2");
     EXPECT_EQ(button->refreshes, 1);
+    EXPECT_EQ(button->GetExtraText(), "2");
     EXPECT_EQ(button->GetImageMargin(), wxSize(0, 0));
     EXPECT_TRUE(button->GetLabelFont(2).GetWeight() == wxFONTWEIGHT_BOLD);
     EXPECT_FALSE(button->GetLabelFont(0).GetWeight() == wxFONTWEIGHT_BOLD);

@@ -2,7 +2,6 @@
 // reports, how often, and that nothing is left behind.
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>
@@ -297,32 +296,13 @@ TEST_F(ListEditTest, DestroyingTheListWithAnOpenEditSendsNothing) {
     EXPECT_EQ(*log, (Log{{"text started", 0}, {"text cancelled", 0}, {"text started", 1}}));
 }
 
-// Runs a script inside the next modal dialog's own event loop.
-class ModalScript : public wxModalDialogHook {
-public:
-    explicit ModalScript(std::function<void(wxDialog*)> script) : m_script(std::move(script)) {
-        Register();
-    }
-    ~ModalScript() override { Unregister(); }
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        dialog->CallAfter([this, dialog] { m_script(dialog); });
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<void(wxDialog*)> m_script;
-};
-
 TEST_F(ListEditTest, EscapeInADialogCancelsTheEditButNotTheDialog) {
     auto* dialog = new wxDialog(Frame(), wxID_ANY, "edit", wxPoint(60, 60), wxSize(360, 300));
     new wxButton(dialog, wxID_CANCEL, "Cancel", wxPoint(10, 230));
     EditList* list = MakeList(dialog, wxSize(300, 200), 3);
     auto log = Record(list);
     auto stillShown = std::make_shared<bool>(false);
-    ModalScript script([list, stillShown](wxDialog* shown) {
+    guitest::ModalScript script([list, stillShown](wxDialog* shown) {
         shown->Raise();
         ASSERT_TRUE(guitest::WaitUntil([shown] { return shown->IsActive(); }));
         list->BeginTextEdit(1, 0);

@@ -126,9 +126,12 @@ PanelControlData GenericPanel::BindFeature(unsigned long featureId, wxWindow* ot
         return data;
     data = BindQuickSetting(featureId, otherParent);
     PrinterDriverApp* const app = GetApp();
-    if (otherParent == nullptr || data.label == nullptr || app == nullptr) return data;
-    long const labelId = app->GetFeatureLabelId(featureId);
-    if (labelId != -1) app->LocalizeWindow(data.label, static_cast<unsigned long>(labelId));
+    if (otherParent != nullptr && data.label != nullptr && app != nullptr) {
+        long const labelId = app->GetFeatureLabelId(featureId);
+        if (labelId != -1) app->LocalizeWindow(data.label, static_cast<unsigned long>(labelId));
+    }
+    if (featureId == PdFeatureIdOf<DtPageSize>() || featureId == PdFeatureIdOf<DtOrientation>())
+        ConnectBindingDefault(data);
     return data;
 }
 
@@ -185,6 +188,8 @@ void GenericPanel::Initialize() {
         m_pDuplexButton->Bind(wxEVT_BUTTON, &GenericPanel::OnDuplexButton, this);
     if (m_pBookletButton != nullptr)
         m_pBookletButton->Bind(wxEVT_BUTTON, &GenericPanel::OnBookletButton, this);
+    Bind(wxEVT_SIZE, &GenericPanel::OnSize, this);
+    ConnectQuickPrintPreviews();
     UpdateQuickPrintButtons();
     m_pCustomControlsPanel = static_cast<wxPanel*>(
         TvCcFindWindow("GENERIC_PNL_CUSTOMCONTROLS", this, wxCLASSINFO(wxPanel)));

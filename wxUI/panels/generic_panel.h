@@ -5,13 +5,17 @@
 #include <wx/panel.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <list>
+#include <map>
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/panel_base.h"
 #include "wxUI/panels/quick_print_presets.h"
+
+class wxGridBagSizer;
 
 class GenericPanel : public Base4Panels {
 public:
@@ -46,7 +50,8 @@ public:
     PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                  std::list<PanelFeatureEntry> const& features) override;
     void Initialize() override;
-    // Base behaviour, then the buttons' enabled and selected state.
+    // Base behaviour; the first time the user area is built; then the buttons' enabled state,
+    // pictures and selection.
     void RefreshPanel(bool firstTime) override;
 
     // The custom features from the printer's store: entries of ids 1 to 454 naming a panel of
@@ -59,12 +64,35 @@ public:
         m_customFeatures = features;
     }
 
+    // Builds the user area from `features`. Not as preview the list (the default features when
+    // empty) becomes the custom features and is stored; while the rules hide every setting of
+    // the custom features the area shows the default features instead, keeping the list. Rows
+    // that do not fit are dropped from the end into `dropped` (when given), last row first; a
+    // preview that drops beeps once.
+    void BuildCustomControls(std::list<PanelFeatureEntry> const& features, bool preview,
+                             std::list<PanelFeatureEntry>* dropped);
+    // What the panels whose tool-bar button shows offer the area, in tool-bar order.
+    std::list<PanelFeatureEntry> GetAvailableCustomFeatures() const;
+    // The height the area's rows may take: the general group's inside less the quick-print
+    // group (at most 150 pixels of it when capped) and the notice where shown.
+    int GetCustomControlsHeight(bool capQuickPrint) const;
+    // The area's listener registration; 0 while none.
+    unsigned long GetCustomListenerId() const { return m_customListenerId; }
+
     // Enabled exactly while the application is not read-only.
     void UpdateQuickPrintButtons();
     // Selects the button of the first preset the record matches: booklet, 2-sided, 1-sided.
     void UpdateQuickPrintSelection();
     // Focuses the button of the first preset the record matches, in the same order.
     void FocusCurrentQuickPrintButton();
+    // On a value change: each button's picture is the print preview of the record with its
+    // preset applied, fitted above the label, with the paper's name on it (none in plug-in
+    // mode); then the selection.
+    void RefreshQuickPrintPreviews(PdUpdateFlags flags);
+    // A button's real size change repaints the pictures.
+    void OnQuickPrintButtonSize(wxSizeEvent& event);
+    // After an orientation pick the binding takes the record's default, in the pick's undo step.
+    void OnPageSizeOrOrientationEvent(wxEvent& event);
 
     void GetCustomFeatures(std::list<PanelFeatureEntry>& features) const {
         features = m_customFeatures;
@@ -100,6 +128,23 @@ private:
     void OnBookletButton(wxCommandEvent& event);
 
     PanelControlData BindQuickSetting(unsigned long featureId, wxWindow* otherParent);
+    // Repaints the pictures when a preview setting changes or a button is resized.
+    void ConnectQuickPrintPreviews();
+    // The control's events reach OnPageSizeOrOrientationEvent after its own binding.
+    void ConnectBindingDefault(PanelControlData const& data);
+
+    // The steps of BuildCustomControls.
+    void TearDownCustomControls(wxGridBagSizer* grid);
+    std::list<PdDataTraitReference> PlaceCustomControls(
+        wxGridBagSizer* grid, std::list<PanelFeatureEntry> const& working);
+    void FitCustomControls(wxGridBagSizer* grid, bool preview,
+                           std::list<PanelFeatureEntry>* dropped);
+    void OnSize(wxSizeEvent& event);
+    void OnCustomFeaturesUpdate(PdUpdateFlags flags);
+    // After the running dispatch or event; several requests make one rebuild.
+    void RequestCustomControlsRebuild();
+    // From the custom features, with the rebuilding flag held.
+    void RebuildCustomControls();
 
     PdCcBitmapButton* m_pSimplexButton = nullptr;
     PdCcBitmapButton* m_pDuplexButton = nullptr;
@@ -110,6 +155,14 @@ private:
     wxPanel* m_pCustomControlsPanel = nullptr;
     std::list<PanelFeatureEntry> m_defaultFeatures;
     std::list<PanelFeatureEntry> m_customFeatures;
+    unsigned long m_customListenerId = 0;
+    bool m_bRebuilding = false;
+    bool m_bRebuildPending = false;
+    // The area shows the default features because the rules hide all the custom ones.
+    bool m_bCustomFeaturesHidden = false;
+    // Windows of placed features that no sizer item holds.
+    std::list<wxWeakRef<wxWindow>> m_customWindows;
+    std::map<wxWindow*, wxSize> m_buttonSizes;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
 };

@@ -18,8 +18,9 @@ std::array<GenericPanel::QuickPrintButton, 3> GenericPanel::GetQuickPrintButtons
 
 void GenericPanel::RefreshPanel(bool firstTime) {
     Base4Panels::RefreshPanel(firstTime);
+    if (firstTime) RebuildCustomControls();
     UpdateQuickPrintButtons();
-    UpdateQuickPrintSelection();
+    RefreshQuickPrintPreviews(PdUpdateFlags(kCoreDataValueChanged));
 }
 
 void GenericPanel::UpdateQuickPrintButtons() {

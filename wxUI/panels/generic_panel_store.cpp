@@ -2,9 +2,9 @@
 // "Count", "Feature%%%", "Name%%%").
 
 #include <algorithm>
-#include <cstdint>
 
 #include "app/config_file.h"
+#include "app/config_indexed_entries.h"
 #include "app/printer_driver_app.h"
 #include "core/model/feature_id.h"
 #include "util/base64.h"
@@ -21,13 +21,6 @@ PdConfigKey const& CountKey() { return gc_pdCustomPanelConfigKeys[0]; }
 PdConfigKey const& FeatureKey() { return gc_pdCustomPanelConfigKeys[1]; }
 PdConfigKey const& NameKey() { return gc_pdCustomPanelConfigKeys[2]; }
 
-long StoredCount(PdConfigFile const& config) {
-    if (!config.HasEntry(CountKey(), kPdNoConfigIndex, kPdNoConfigIndex)) return 0;
-    auto const count =
-        static_cast<std::int32_t>(config.Read(0L, CountKey(), kPdNoConfigIndex, kPdNoConfigIndex));
-    return std::clamp<long>(count, 0, kMaxStoredEntries);
-}
-
 TvSharedPointer<PdConfigFile> PrinterConfig(PrinterDriverApp* app) {
     return app != nullptr ? app->GetConfig(0) : TvSharedPointer<PdConfigFile>();
 }
@@ -38,16 +31,10 @@ void GenericPanel::LoadCustomFeatures() {
     m_customFeatures = m_defaultFeatures;
     TvSharedPointer<PdConfigFile> const config = PrinterConfig(GetApp());
     PdPanelHost* const host = GetMainDialog();
-    if (config.Get() == nullptr || host == nullptr ||
-        !config->HasEntry(CountKey(), kPdNoConfigIndex, kPdNoConfigIndex))
-        return;
+    if (config.Get() == nullptr || host == nullptr) return;
     std::list<PanelFeatureEntry> stored;
-    long const count = StoredCount(*config);
-    for (long i = 0; i < count; ++i) {
-        auto const index = static_cast<unsigned long>(i);
-        if (!config->HasEntry(FeatureKey(), kPdNoConfigIndex, index) ||
-            !config->HasEntry(NameKey(), kPdNoConfigIndex, index))
-            continue;
+    for (unsigned long const index : PdStoredEntryIndexes(*config, CountKey(), kMaxStoredEntries,
+                                                          {&FeatureKey(), &NameKey()})) {
         long const id = config->Read(0L, FeatureKey(), kPdNoConfigIndex, index);
         wxString const name = PdReadStoredClassName(*config, NameKey(), index);
         if (id < 1 || id > static_cast<long>(kPdLastFeatureId) || name.empty() ||
@@ -61,7 +48,7 @@ void GenericPanel::LoadCustomFeatures() {
 void GenericPanel::SaveCustomFeatures() {
     TvSharedPointer<PdConfigFile> const config = PrinterConfig(GetApp());
     if (config.Get() == nullptr) return;
-    long const stored = StoredCount(*config);
+    long const stored = PdReadStoredCount(*config, CountKey(), kMaxStoredEntries);
     for (long i = 0; i < stored; ++i) {
         config->DeleteEntry(FeatureKey(), kPdNoConfigIndex, static_cast<unsigned long>(i));
         config->DeleteEntry(NameKey(), kPdNoConfigIndex, static_cast<unsigned long>(i));

@@ -12,8 +12,11 @@
 namespace {
 
 TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent) {
+    EXPECT_EQ(PdGetMainDialog(&app), nullptr) << "not made yet";
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(PdGetMainDialog(&app), dialog);
+    EXPECT_EQ(PdGetMainDialog(nullptr), nullptr);
     EXPECT_EQ(dialog->GetClientSize(),
               wxSize(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight));
     wxRect const screen = wxDisplay(dialog).GetGeometry();

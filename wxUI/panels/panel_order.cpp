@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/config_file.h"
+#include "app/config_indexed_entries.h"
 #include "app/printer_driver_app.h"
 #include "util/base64.h"
 #include "wxUI/binding/check_box.h"
@@ -25,13 +26,6 @@ constexpr long kMaxStoredItems = 64;
 PdConfigKey const& CountKey() { return gc_pdPanelOrderConfigKeys[0]; }
 PdConfigKey const& NameKey() { return gc_pdPanelOrderConfigKeys[1]; }
 PdConfigKey const& ShownKey() { return gc_pdPanelOrderConfigKeys[2]; }
-
-// The stored count as the signed number it was written as, capped: a negative count is none.
-long StoredCount(PdConfigFile const& config) {
-    auto const count =
-        static_cast<std::int32_t>(config.Read(0L, CountKey(), kPdNoConfigIndex, kPdNoConfigIndex));
-    return std::clamp<long>(count, 0, kMaxStoredItems);
-}
 
 }  // namespace
 
@@ -123,12 +117,10 @@ bool MainDialog::LoadPanelOrder() {
         return false;
     }
     PanelOrderList order;
-    long const count = StoredCount(*config);
-    for (long i = 0; i < count; ++i) {
-        auto const index = static_cast<unsigned long>(i);
-        if (!config->HasEntry(NameKey(), kPdNoConfigIndex, index)) continue;
+    for (unsigned long const index :
+         PdStoredEntryIndexes(*config, CountKey(), kMaxStoredItems, {&NameKey(), &ShownKey()})) {
         wxString const name = PdReadStoredClassName(*config, NameKey(), index);
-        if (name.empty() || !config->HasEntry(ShownKey(), kPdNoConfigIndex, index)) continue;
+        if (name.empty()) continue;
         order.push_back({name, config->Read(true, ShownKey(), kPdNoConfigIndex, index)});
     }
     if (order.size() != sc_nPanels) return false;
@@ -140,8 +132,7 @@ void MainDialog::SavePanelOrder() {
     TvSharedPointer<PdConfigFile> const config =
         m_pApp != nullptr ? m_pApp->GetConfig(0) : TvSharedPointer<PdConfigFile>();
     if (config.Get() == nullptr) return;
-    long const stored =
-        config->HasEntry(CountKey(), kPdNoConfigIndex, kPdNoConfigIndex) ? StoredCount(*config) : 0;
+    long const stored = PdReadStoredCount(*config, CountKey(), kMaxStoredItems);
     for (long i = 0; i < stored; ++i) {
         config->DeleteEntry(NameKey(), kPdNoConfigIndex, static_cast<unsigned long>(i));
         config->DeleteEntry(ShownKey(), kPdNoConfigIndex, static_cast<unsigned long>(i));

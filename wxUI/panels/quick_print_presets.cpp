@@ -123,6 +123,11 @@ bool PdApplyQuickPrintPreset(PdQuickPrintPreset_e preset, PdCoreData* target,
     return test == nullptr || Matches(preset, context, *test);
 }
 
+void PdApplyQuickPrintPresetToRecord(PdQuickPrintPreset_e preset, PdCoreData& target,
+                                     PrinterDriverApp& app) {
+    ApplyToTarget(preset, PresetContext(&app.GetInstallableOptions(), &app), target);
+}
+
 bool PdMatchesQuickPrintPreset(PdQuickPrintPreset_e preset, PdCoreData const& record,
                                PdInstallableOptions const& options) {
     return Matches(preset, PresetContext(&options, nullptr), record);

@@ -17,6 +17,11 @@ enum class PdQuickPrintPreset_e { kSimplex, kDuplex, kBooklet };
 bool PdApplyQuickPrintPreset(PdQuickPrintPreset_e preset, PdCoreData* target,
                              PdCoreData const* test, PrinterDriverApp* app);
 
+// Applies the preset to `target` alone under the rules, judged against the application's installed
+// options and printer: the record a button's picture shows.
+void PdApplyQuickPrintPresetToRecord(PdQuickPrintPreset_e preset, PdCoreData& target,
+                                     PrinterDriverApp& app);
+
 // Whether the record matches the preset, judged against the installed options; applies nothing.
 bool PdMatchesQuickPrintPreset(PdQuickPrintPreset_e preset, PdCoreData const& record,
                                PdInstallableOptions const& options);

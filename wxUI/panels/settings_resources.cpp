@@ -5,7 +5,9 @@
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
+#include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/spin_ctrl.h"
+#include "wxUI/binding/static_text.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
@@ -14,6 +16,7 @@
 #include "wxUI/panels/favorites_combo_box.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/options_stand_in_panel.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
 
@@ -21,11 +24,20 @@
 // them in: the optimiser drops an unused local array, and with it the reference.
 extern wxClassInfo const* const gc_pdLayoutClasses[];
 wxClassInfo const* const gc_pdLayoutClasses[] = {
-    wxCLASSINFO(MainDialog),       wxCLASSINFO(PdCcToolsScroller),
-    wxCLASSINFO(PdCcBitmapButton), wxCLASSINFO(PdCcFavoritesComboBox),
-    wxCLASSINFO(PdCcSplitButton),  wxCLASSINFO(PdStandInPanel),
-    wxCLASSINFO(GenericPanel),     wxCLASSINFO(PdCcCheckBox),
-    wxCLASSINFO(PdCcChoice),       wxCLASSINFO(PdCcSpinCtrl)};
+    wxCLASSINFO(MainDialog),
+    wxCLASSINFO(PdCcToolsScroller),
+    wxCLASSINFO(PdCcBitmapButton),
+    wxCLASSINFO(PdCcFavoritesComboBox),
+    wxCLASSINFO(PdCcSplitButton),
+    wxCLASSINFO(PdStandInPanel),
+    wxCLASSINFO(GenericPanel),
+    wxCLASSINFO(PdCcCheckBox),
+    wxCLASSINFO(PdCcChoice),
+    wxCLASSINFO(PdCcSpinCtrl),
+    wxCLASSINFO(pd_stand_in::OptionsPanel),
+    wxCLASSINFO(PdCcListCtrl),
+    wxCLASSINFO(PdCcStaticText),
+};
 
 void PdInitSettingsResources() {
     static bool const s_done = [] {

@@ -7,6 +7,11 @@
 
 #include "app/printer_driver_app.h"
 
+MainDialog* PdGetMainDialog(PrinterDriverApp* app) {
+    auto* const ui = app != nullptr ? dynamic_cast<PdSettingsUi*>(&app->GetUi()) : nullptr;
+    return ui != nullptr ? ui->GetMainDialog() : nullptr;
+}
+
 PdSettingsUi::~PdSettingsUi() { WatchStarterConnection(-1, nullptr); }
 
 void PdSettingsUi::SetApp(PrinterDriverApp* app) {

@@ -50,3 +50,7 @@ private:
     unsigned int m_nStarterSource = 0;
     std::function<bool()> m_starterDispatch;
 };
+
+// The main dialog of the application's wx program; null without application, without the
+// program's UI or before the dialog is made.
+MainDialog* PdGetMainDialog(PrinterDriverApp* app);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/model/final_page_size.h"
+
 namespace {
 
 bool LayoutOrNUpIs(const CutMarksImageKey& key, std::initializer_list<PdLayout_e> layouts,
@@ -14,6 +16,18 @@ bool LayoutOrNUpIs(const CutMarksImageKey& key, std::initializer_list<PdLayout_e
 }
 
 }  // namespace
+
+PrintPreviewImageKey::PrintPreviewImageKey(const PdCoreData& record)
+    : PrintPreviewSettingsKey(record) {
+    const PdFinalPageSize paper = PdGetFinalPageSize(record);
+    paperWidth = paper.m_nWidth;
+    paperHeight = paper.m_nHeight;
+}
+
+bool PrintPreviewImageKey::operator==(const PrintPreviewImageKey& other) const {
+    return PrintPreviewSettingsKey::operator==(other) && paperWidth == other.paperWidth &&
+           paperHeight == other.paperHeight;
+}
 
 bool IsTwoUpLayout(const CutMarksImageKey& key) {
     return LayoutOrNUpIs(

@@ -45,10 +45,24 @@ private:
         using PdIllustrationKey<__VA_ARGS__>::PdIllustrationKey; \
     }
 
-PD_ILLUSTRATION_KEY(PrintPreviewImageKey, DtLayout, DtBinding, DtOrientation, DtDuplex, DtPunch,
-                    DtStaple, DtStitch, DtRingBinding, DtPrintedSideFirst, DtPrintedSideLast,
-                    DtNUpCount, DtNTo1, DtColorMode, DtTargetPaperSize, DtPageSize,
-                    DtCustomPageSizeWidth, DtCustomPageSizeHeight);
+using PrintPreviewSettingsKey =
+    PdIllustrationKey<DtLayout, DtBinding, DtOrientation, DtDuplex, DtPunch, DtStaple, DtStitch,
+                      DtRingBinding, DtPrintedSideFirst, DtPrintedSideLast, DtNUpCount, DtNTo1,
+                      DtColorMode, DtTargetPaperSize, DtPageSize, DtCustomPageSizeWidth,
+                      DtCustomPageSizeHeight>;
+
+// The preview's strips are fitted to the job's final paper, which a target size or the main paper
+// profile can change alone: its key also holds that paper's sides.
+struct PrintPreviewImageKey : PrintPreviewSettingsKey {
+    PrintPreviewImageKey() : PrintPreviewImageKey(PdGetCoreDefaults()) {}
+    explicit PrintPreviewImageKey(const PdCoreData& record);
+
+    bool operator==(const PrintPreviewImageKey& other) const;
+
+    unsigned int paperWidth = 0;  // micrometres
+    unsigned int paperHeight = 0;
+};
+
 PD_ILLUSTRATION_KEY(ShiftingImageKey, DtImageShiftType, DtHorizontalShift, DtVerticalShift,
                     DtHorizontalShiftBack, DtVerticalShiftBack, DtDuplex, DtNUpCount, DtLayout,
                     DtOrientation, DtBinding);

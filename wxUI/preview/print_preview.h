@@ -1,8 +1,8 @@
 #pragma once
 // The print preview: three sheets of the finished stack fanned over a background, with their page
 // thumbnails, page numbers, finishing marks and turned-up corners, grey for a greyscale job.
-// Composed once per combination of its settings (AddPrintPreviewTraits) and fitted into each
-// box it is asked for.
+// Composed once per combination of its settings (AddPrintPreviewTraits) and final paper size,
+// and fitted into each box it is asked for.
 
 #include <wx/gdicmn.h>
 #include <wx/image.h>

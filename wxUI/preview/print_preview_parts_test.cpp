@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/model/core_data_members.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/defaults.h"
+#include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "wxUI/preview/illustration_pattern.h"
 #include "wxUI/preview/illustration_traits.h"
@@ -255,6 +257,45 @@ TEST(PrintPreviewImage, TheSameSettingsComposeOnceAndANewBoxOnlyFits) {
     other.Member<DtCollate>().Set(PdCollate_e::kGroup);
     PrintPreviewImage(other, wxSize(200, 200));
     EXPECT_EQ(PdIllustrationCompositions(), before + 1) << "not a setting of the preview";
+}
+
+// Stapled sheets on a final paper of that many millimetres, set by the target size or by the
+// main paper profile; the page size stays A4.
+template <typename Width, typename Height>
+PdCoreData FinalPaper(PdTargetPaperSize_e target, unsigned width, unsigned height) {
+    PdCoreData record = Busy();
+    record.Member<DtTargetPaperSize>().Set(target);
+    record.Member<Width>().SetVal(width * PdGetFeature<Width>().unitFactor);
+    record.Member<Height>().SetVal(height * PdGetFeature<Height>().unitFactor);
+    return record;
+}
+
+TEST(PrintPreviewImage, AChangeOfTheFinalPaperAloneComposesAFreshPicture) {
+    using TargetWidth = DtCustomTargetPaperSizeWidth;
+    using TargetHeight = DtCustomTargetPaperSizeHeight;
+    using ProfileWidth = DtMainPaperProfileWidth;
+    using ProfileHeight = DtMainPaperProfileHeight;
+    struct Case {
+        const char* what;
+        PdCoreData a4;
+        PdCoreData a3;
+    };
+    const Case kCases[] = {
+        {"custom target size",
+         FinalPaper<TargetWidth, TargetHeight>(sc_nCustomTargetPaperSize, 210, 297),
+         FinalPaper<TargetWidth, TargetHeight>(sc_nCustomTargetPaperSize, 297, 420)},
+        {"main paper profile",
+         FinalPaper<ProfileWidth, ProfileHeight>(PdTargetPaperSize_e::kPaperProfile, 210, 297),
+         FinalPaper<ProfileWidth, ProfileHeight>(PdTargetPaperSize_e::kPaperProfile, 297, 420)},
+    };
+    for (const Case& c : kCases) {
+        const wxImage a4 = PrintPreviewImage(c.a4, wxSize(200, 200));
+        const unsigned long before = PdIllustrationCompositions();
+        const wxImage a3 = PrintPreviewImage(c.a3, wxSize(200, 200));
+        EXPECT_EQ(PdIllustrationCompositions(), before + 1) << c.what;
+        EXPECT_FALSE(SamePixels(a3, a4)) << c.what << ": the staples follow the paper";
+        EXPECT_TRUE(SamePixels(PrintPreviewImage(c.a4, wxSize(200, 200)), a4)) << c.what;
+    }
 }
 
 TEST(PrintPreviewImage, GreyscaleTurnsEveryPixelGrey) {

@@ -6,6 +6,7 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
@@ -141,6 +142,11 @@ void FrameTest::TearDown() {
     if (m_frame) m_frame->Destroy();
     m_frame = nullptr;
     WaitForIdle();
+}
+
+int ModalScript::Enter(wxDialog* dialog) {
+    dialog->CallAfter([this, dialog] { m_script(dialog); });
+    return wxID_NONE;
 }
 
 wxPoint CentreOf(wxWindow* window) {

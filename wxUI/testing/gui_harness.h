@@ -8,12 +8,14 @@
 #include <wx/colour.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/modalhook.h>
 #include <wx/panel.h>
 #include <wx/toplevel.h>
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace guitest {
@@ -62,6 +64,23 @@ protected:
 private:
     wxFrame* m_frame = nullptr;
     wxPanel* m_panel = nullptr;
+};
+
+// Runs a script inside the next modal dialog's own event loop, while it lives. The script must
+// end the dialog's modal run.
+class ModalScript : public wxModalDialogHook {
+public:
+    explicit ModalScript(std::function<void(wxDialog*)> script) : m_script(std::move(script)) {
+        Register();
+    }
+    ~ModalScript() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void(wxDialog*)> m_script;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,65 @@
+#include "wxUI/panels/custom_controls_fit.h"
+
+#include "wxUI/panels/custom_control_row.h"
+
+namespace {
+
+constexpr int kLargestRowGap = 9;
+
+int CellCount(wxGridBagSizer* grid) { return static_cast<int>(grid->GetItemCount()); }
+
+void MoveCell(wxGridBagSizer* grid, int index, int row, int column) {
+    grid->SetItemPosition(static_cast<size_t>(index), wxGBPosition(row, column));
+}
+
+}  // namespace
+
+bool IsCustomGridTooTall(wxGridBagSizer* grid, int height) {
+    return grid->GetMinSize().GetHeight() > height;
+}
+
+void SplitCustomGridIntoTwoColumns(wxGridBagSizer* grid) {
+    grid->SetCols(2);
+    for (size_t column : {0u, 1u})
+        if (grid->IsColGrowable(column)) grid->RemoveGrowableCol(column);
+    grid->AddGrowableCol(0, 1);
+    grid->AddGrowableCol(1, 1);
+    for (int index = CellCount(grid) - 1; index >= 0; --index)
+        if (!grid->GetItem(static_cast<size_t>(index))->IsSizer()) grid->Remove(index);
+    grid->Layout();
+    int const cells = CellCount(grid);
+    for (int index = (cells + 1) / 2; index < cells; ++index)
+        MoveCell(grid, index, index - (cells + 1) / 2, 1);
+    grid->Layout();
+}
+
+void DropCustomGridRows(wxGridBagSizer* grid, int height, std::list<PanelFeatureEntry>* dropped) {
+    while (CellCount(grid) >= 3 && IsCustomGridTooTall(grid, height)) {
+        int const index = CellCount(grid) - 1;
+        wxSizerItem* const cell = grid->GetItem(static_cast<size_t>(index));
+        if (auto const* data =
+                dynamic_cast<CustomGeneralPanelControlDataObject*>(cell->GetUserData());
+            data != nullptr && dropped != nullptr)
+            dropped->push_back(data->GetEntry());
+        if (wxSizer* const row = cell->GetSizer()) row->Clear(true);
+        grid->Remove(index);
+        if (index % 2 == 0) {
+            // Column 0 gives its last row to the top of column 1.
+            for (int moved = index - 1; moved > index / 2; --moved)
+                MoveCell(grid, moved,
+                         grid->GetItemPosition(static_cast<size_t>(moved)).GetRow() + 1, 1);
+            MoveCell(grid, index / 2, 0, 1);
+        }
+        grid->Layout();
+    }
+}
+
+void FitCustomGridRowGap(wxGridBagSizer* grid, int height) {
+    int gap = kLargestRowGap;
+    grid->SetVGap(gap);
+    grid->Layout();
+    while (gap > 0 && IsCustomGridTooTall(grid, height)) {
+        grid->SetVGap(--gap);
+        grid->Layout();
+    }
+}

@@ -1,0 +1,46 @@
+// When the General panel's user area is built again: on a size change of the panel, and when
+// the rules hide every setting of the user's list or show one of them again. A rebuild asked
+// for while the application dispatches an update runs once the dispatch is over, so that it
+// never destroys a control whose handler is still running.
+
+#include <wx/scopeguard.h>
+
+#include "app/printer_driver_app.h"
+#include "wxUI/panels/generic_panel.h"
+
+void GenericPanel::OnSize(wxSizeEvent&) {
+    if (m_bRebuilding) return;
+    PrinterDriverApp* const app = GetApp();
+    if (app != nullptr && app->IsDispatchingUpdate()) {
+        RequestCustomControlsRebuild();
+        return;
+    }
+    RebuildCustomControls();
+}
+
+void GenericPanel::OnCustomFeaturesUpdate(PdUpdateFlags flags) {
+    bool const anyShown = flags.IsSet(kCoreDataShown);
+    if (m_bCustomFeaturesHidden) {
+        if (anyShown) RequestCustomControlsRebuild();
+        return;
+    }
+    if (flags.IsEqual(kCoreDataValueChanged) || anyShown || flags.IsSet(kCoreDataOptionsShown))
+        return;
+    RequestCustomControlsRebuild();
+}
+
+void GenericPanel::RequestCustomControlsRebuild() {
+    if (m_bRebuildPending) return;
+    m_bRebuildPending = true;
+    CallAfter([this] {
+        m_bRebuildPending = false;
+        RebuildCustomControls();
+    });
+}
+
+void GenericPanel::RebuildCustomControls() {
+    if (m_bRebuilding) return;
+    m_bRebuilding = true;
+    wxON_BLOCK_EXIT_SET(m_bRebuilding, false);
+    BuildCustomControls(m_customFeatures, false, nullptr);
+}

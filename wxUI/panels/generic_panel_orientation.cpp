@@ -1,0 +1,30 @@
+// The General panel's binding default: an orientation picked on the page brings the binding edge
+// the record's paper, orientation and layout call for, within the pick's undo step.
+
+#include "app/printer_driver_app.h"
+#include "core/constraints/binding_default.h"
+#include "wxUI/panels/generic_panel.h"
+
+namespace {
+
+// PdGetBindingDefault's answer when no edge applies.
+constexpr auto kNoBindingDefault = static_cast<PdBinding_e>(3);
+
+}  // namespace
+
+void GenericPanel::ConnectBindingDefault(PanelControlData const& data) {
+    using Listener = PdCcBindable::ConnectAllEventsFunctorWithoutData<GenericPanel>;
+    PanelBindAllEvents(this, data.bindable,
+                       TvSharedPointer<PdCcBindable::EventListener>(
+                           new Listener(this, &GenericPanel::OnPageSizeOrOrientationEvent)));
+}
+
+void GenericPanel::OnPageSizeOrOrientationEvent(wxEvent& event) {
+    event.Skip();
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr || event.GetEventObject() == nullptr) return;
+    PdBinding_e const binding = PdGetBindingDefault(app->GetCoreData());
+    if (binding == kNoBindingDefault || binding == app->GetCoreData().Member<DtBinding>().Enum())
+        return;
+    app->SetValueWithUndo<DtBinding>(binding, PdSetMode_e::SameAction);
+}

@@ -1,0 +1,91 @@
+// The General panel's quick-print pictures: the print preview of the record with each button's
+// preset applied, repainted when a preview setting changes or a button changes size.
+
+#include <wx/settings.h>
+
+#include "app/printer_driver_app.h"
+#include "wxUI/panels/generic_panel.h"
+#include "wxUI/preview/illustration_traits.h"
+#include "wxUI/preview/print_preview.h"
+
+namespace {
+
+// The paper-size name sits at the picture's bottom right.
+constexpr int kOverlayPlacement = wxALIGN_BOTTOM | wxALIGN_RIGHT;
+// Kept free below the label block.
+constexpr int kPictureMargin = 10;
+
+// The picture as the selected button shows it: on the highlight colour, as a pressed face is.
+wxImage SelectedLook(wxImage const& picture) {
+    wxImage look = picture.Copy();
+    if (!look.HasAlpha()) return look;
+    wxColour const highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    unsigned char* rgb = look.GetData();
+    unsigned char* alpha = look.GetAlpha();
+    auto const blend = [](unsigned char over, unsigned char under, unsigned char a) {
+        return static_cast<unsigned char>((over * a + under * (255 - a)) / 255);
+    };
+    std::size_t const count =
+        static_cast<std::size_t>(look.GetWidth()) * static_cast<std::size_t>(look.GetHeight());
+    for (std::size_t k = 0; k < count; ++k, rgb += 3) {
+        rgb[0] = blend(rgb[0], highlight.Red(), alpha[k]);
+        rgb[1] = blend(rgb[1], highlight.Green(), alpha[k]);
+        rgb[2] = blend(rgb[2], highlight.Blue(), alpha[k]);
+        alpha[k] = 255;
+    }
+    return look;
+}
+
+wxBitmap ToBitmap(wxImage const& image) { return image.IsOk() ? wxBitmap(image) : wxBitmap(); }
+
+}  // namespace
+
+void GenericPanel::ConnectQuickPrintPreviews() {
+    if (PrinterDriverApp* const app = GetApp()) {
+        std::list<PdDataTraitReference> settings;
+        AddPrintPreviewTraits(app->GetCoreData(), settings);
+        app->AddPageSizeTraits(app->GetCoreData(), settings);
+        using Listener =
+            SecondaryCoreDataMemberListener<GenericPanel, void (GenericPanel::*)(PdUpdateFlags)>;
+        app->AddSecondaryCoreDataListener(
+            settings, TvSharedPointer<SecondaryCoreDataListener>(
+                          new Listener(this, &GenericPanel::RefreshQuickPrintPreviews)));
+    }
+    for (QuickPrintButton const& entry : GetQuickPrintButtons())
+        if (entry.button != nullptr)
+            entry.button->Bind(wxEVT_SIZE, &GenericPanel::OnQuickPrintButtonSize, this);
+}
+
+void GenericPanel::RefreshQuickPrintPreviews(PdUpdateFlags flags) {
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr || !flags.IsSet(PdUpdateFlags(kCoreDataValueChanged))) return;
+    std::array<QuickPrintButton, 3> const buttons = GetQuickPrintButtons();
+    // Painted 1-sided first, selected booklet first.
+    for (auto entry = buttons.rbegin(); entry != buttons.rend(); ++entry) {
+        PdCcBitmapButton* const button = entry->button;
+        if (button == nullptr || button->IsBeingDeleted()) continue;
+        PdCoreData copy = app->GetCoreData();
+        PdApplyQuickPrintPresetToRecord(entry->preset, copy, *app);
+        button->SetExtraText(kOverlayPlacement,
+                             app->IsVaskMode() ? wxString() : app->GetPageSizeText(&copy, 1));
+        wxSize const client = button->GetClientSize();
+        wxSize const box(client.x, client.y - button->GetLabelSize().y - kPictureMargin);
+        wxImage const picture = PrintPreviewImage(copy, box);
+        // The selected look keeps the picture it was shown with: take it back before the new one.
+        button->Deselect();
+        button->SetBitmapLabel(ToBitmap(picture));
+        button->SetBitmapPressed(ToBitmap(SelectedLook(picture)));
+    }
+    UpdateQuickPrintSelection();
+}
+
+void GenericPanel::OnQuickPrintButtonSize(wxSizeEvent& event) {
+    event.Skip();
+    auto* const window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (window == nullptr) return;
+    auto const [recorded, added] = m_buttonSizes.try_emplace(window, wxSize(0, 0));
+    static_cast<void>(added);
+    if (recorded->second == event.GetSize()) return;
+    recorded->second = event.GetSize();
+    RefreshQuickPrintPreviews(PdUpdateFlags(kCoreDataValueChanged));
+}

@@ -1,0 +1,84 @@
+// The Options panel's stand-in: its customise buttons, the panel-order dialog opened by a real
+// click, and which panel is current once a customise dialog has ended.
+
+#include <wx/button.h>
+
+#include "wxUI/panels/customize_panel_order_dialog.h"
+#include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/options_stand_in_panel.h"
+
+namespace {
+
+class OptionsPanelTest : public MainDialogTest {
+protected:
+    // The dialog open, with the Options panel current.
+    pd_stand_in::OptionsPanel* OpenOptions() {
+        MainDialog* const dialog = Open();
+        if (dialog == nullptr) return nullptr;
+        MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("OptionsPanel");
+        EXPECT_TRUE(dialog->SelectPanelEntry(entry));
+        guitest::WaitForPaint(dialog);
+        return dynamic_cast<pd_stand_in::OptionsPanel*>(entry->Panel());
+    }
+    static wxButton* Button(wxWindow* panel, char const* name) {
+        return dynamic_cast<wxButton*>(panel->FindWindow(name));
+    }
+};
+
+TEST_F(OptionsPanelTest, TheOrderButtonOpensThePanelOrderDialogAndTheOptionsPanelStaysCurrent) {
+    pd_stand_in::OptionsPanel* const options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    wxButton* const general = Button(options, "OPTIONS_BTN_CUSTOMIZEGENERALPANEL");
+    wxButton* const order = Button(options, "OPTIONS_BTN_CUSTOMIZEPANELORDER");
+    ASSERT_NE(general, nullptr);
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(general->GetLabel(), wxString::FromUTF8("Configure General Panel…"));
+    EXPECT_EQ(order->GetLabel(), wxString::FromUTF8("Customize Panel Order…"));
+
+    auto seen = std::make_shared<wxString>();
+    guitest::ModalScript script([seen](wxDialog* shown) {
+        if (wxDynamicCast(shown, CustomizePanelOrderDialog) != nullptr) *seen = shown->GetTitle();
+        guitest::Click(shown->FindWindow(wxID_CANCEL));
+    });
+    guitest::Click(order);
+    EXPECT_TRUE(guitest::WaitUntil([&] { return !seen->empty(); }));
+    EXPECT_EQ(*seen, "Customize Panel Order");
+    EXPECT_EQ(ui.GetMainDialog()->GetCurrentEntry()->className, "OptionsPanel");
+}
+
+// A customise dialog stand-in that makes the General panel current, as the General panel's
+// dialog does, and ends with OK or Cancel.
+template <int kResult>
+int SelectGeneralPanel(PrinterDriverApp* app) {
+    MainDialog* const dialog = PdGetMainDialog(app);
+    dialog->SelectPanelEntry(dialog->FindPanelEntry("GenericPanel"));
+    return kResult;
+}
+
+TEST_F(OptionsPanelTest, TheGeneralPanelStaysCurrentOnlyAfterOKWithItsButtonShown) {
+    struct Case {
+        char const* name;
+        int (*show)(PrinterDriverApp*);
+        int result;
+        bool generalShown;
+        char const* current;
+    };
+    Case const cases[] = {
+        {"OK, button shown", SelectGeneralPanel<wxID_OK>, wxID_OK, true, "GenericPanel"},
+        {"OK, button hidden", SelectGeneralPanel<wxID_OK>, wxID_OK, false, "OptionsPanel"},
+        {"Cancel, button shown", SelectGeneralPanel<wxID_CANCEL>, wxID_CANCEL, true,
+         "OptionsPanel"},
+    };
+    pd_stand_in::OptionsPanel* const options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    MainDialog* const dialog = ui.GetMainDialog();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->SelectPanelEntry(dialog->FindPanelEntry("OptionsPanel"));
+        dialog->ShowPanel("GenericPanel", c.generalShown, 1);
+        EXPECT_EQ(options->RunCustomizeDialog(c.show), c.result);
+        EXPECT_EQ(dialog->GetCurrentEntry()->className, c.current);
+    }
+}
+
+}  // namespace
