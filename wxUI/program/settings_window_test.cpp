@@ -4,9 +4,10 @@
 // as a child of corvalith-print is tests/settings_window_cups_test.sh.
 
 #include <cups/ppd.h>
-#include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "app/testing/temp_config_home.h"
 #include "core/features/localization.h"
 #include "core/model/feature_id.h"
+#include "core/text/settings_file.h"
 #include "platform/cups_test_server.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/panels/generic_panel.h"
@@ -48,29 +50,10 @@ protected:
 
     MainDialog* Open() { return m_window.Open(kQueue); }
     PrinterDriverApp& App() { return m_window.app; }
-    GenericPanel* General(MainDialog* dialog) {
-        return dialog != nullptr ? dynamic_cast<GenericPanel*>(dialog->GetCurrentPanel()) : nullptr;
-    }
-
-    // The control of the General page's row of the feature: on the row of the area's label that
-    // names it. Null while the area has no such row.
+    GenericPanel* General() { return m_window.General(); }
     template <typename C>
-    C* AreaControl(GenericPanel* general, unsigned long featureId) {
-        wxPanel* const area = general->GetCustomControlsPanel();
-        if (area == nullptr) return nullptr;
-        wxString const label =
-            App().LocalizeFeature(static_cast<unsigned long>(App().GetFeatureLabelId(featureId)));
-        for (wxWindow* child : area->GetChildren()) {
-            auto const* text = wxDynamicCast(child, wxStaticText);
-            if (text == nullptr || !text->IsShown() || text->GetLabel() != label) continue;
-            int const row = text->GetRect().GetTop() + text->GetRect().GetHeight() / 2;
-            for (wxWindow* other : area->GetChildren())
-                if (auto* control = wxDynamicCast(other, C);
-                    control != nullptr && control->IsShown() &&
-                    control->GetRect().GetTop() <= row && control->GetRect().GetBottom() >= row)
-                    return control;
-        }
-        return nullptr;
+    C* AreaControl(unsigned long featureId) {
+        return m_window.AreaControl<C>(featureId);
     }
 
     // The user picks the value with the mouse wheel over the choice, one item a notch.
@@ -98,7 +81,7 @@ TEST_F(SettingsWindowTest, OpensOnTheQueueWithItsToolBarAndTheGeneralPageCurrent
     for (MainDialog::PanelEntry const& entry : dialog->GetPanels())
         if (entry.Button() != nullptr && entry.Button()->IsShown()) ++buttons;
     EXPECT_EQ(buttons, 22);
-    GenericPanel* const general = General(dialog);
+    GenericPanel* const general = General();
     ASSERT_NE(general, nullptr) << "the General page is current";
     ASSERT_NE(dialog->GetPanels().front().Button(), nullptr);
     EXPECT_TRUE(dialog->GetPanels().front().Button()->IsSelected());
@@ -106,8 +89,9 @@ TEST_F(SettingsWindowTest, OpensOnTheQueueWithItsToolBarAndTheGeneralPageCurrent
 
 TEST_F(SettingsWindowTest, TheGeneralPageInEnglishAndJapanese) {
     MainDialog* const dialog = Open();
-    GenericPanel* const general = General(dialog);
+    GenericPanel* const general = General();
     ASSERT_NE(general, nullptr);
+    ASSERT_NE(AreaControl<PdCcChoice>(PdFeatureIdOf<DtColorMode>()), nullptr);
     wxString const english = general->GetGeneralGroup()->GetLabel();
     EXPECT_FALSE(guitest::SaveScreenshot("settings-window-general-en", dialog).empty());
     App().ChangeLanguage(PdLanguage_Japanese);
@@ -115,6 +99,120 @@ TEST_F(SettingsWindowTest, TheGeneralPageInEnglishAndJapanese) {
     EXPECT_NE(general->GetGeneralGroup()->GetLabel(), english);
     EXPECT_EQ(general->GetGeneralGroup()->GetLabel(), App().LocalizeFeature(1679));
     EXPECT_FALSE(guitest::SaveScreenshot("settings-window-general-ja", dialog).empty());
+}
+
+// Whether the pixel is a grey, or a grey blended over the colour `under` (the selected button
+// shows its picture on the highlight colour): the same grey is left on each channel once the
+// share of `under` that the channels agree on is taken away.
+bool IsGreyPixel(int r, int g, int b, wxColour const& under) {
+    if (std::abs(r - g) <= 2 && std::abs(g - b) <= 2) return true;
+    int const hr = under.Red();
+    int const hg = under.Green();
+    int const hb = under.Blue();
+    double share = 0;
+    if (hr != hg)
+        share = static_cast<double>(r - g) / (hr - hg);
+    else if (hg != hb)
+        share = static_cast<double>(g - b) / (hg - hb);
+    else
+        return false;
+    if (share < 0 || share > 1) return false;
+    double const gr = r - share * hr;
+    double const gg = g - share * hg;
+    double const gb = b - share * hb;
+    return std::abs(gr - gg) <= 3 && std::abs(gg - gb) <= 3;
+}
+
+// Whether the picture the button shows is all grey.
+bool ShowsGrey(PdCcBitmapButton* button) {
+    wxImage const image = button->GetBitmapLabel().ConvertToImage();
+    if (!image.IsOk()) return false;
+    wxColour const highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (!IsGreyPixel(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y),
+                             highlight))
+                return false;
+    return true;
+}
+
+TEST_F(SettingsWindowTest, GrayScaleTurnsTheThreeQuickPrintPicturesGrey) {
+    ASSERT_NE(Open(), nullptr);
+    GenericPanel* const general = General();
+    ASSERT_NE(general, nullptr);
+    auto* const colour = AreaControl<PdCcChoice>(PdFeatureIdOf<DtColorMode>());
+    ASSERT_NE(colour, nullptr) << "no colour-mode row on the General page";
+    PdCcBitmapButton* const buttons[] = {general->GetSimplexButton(), general->GetDuplexButton(),
+                                         general->GetBookletButton()};
+    for (PdCcBitmapButton* button : buttons) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(guitest::WaitUntil([&] { return button->GetBitmapLabel().IsOk(); }));
+        EXPECT_FALSE(ShowsGrey(button)) << button->GetLabel() << " in colour";
+    }
+    Pick(colour, PdColorMode_e::kGrayScale);
+    EXPECT_TRUE(App().GetCoreData().Member<DtColorMode>() == PdColorMode_e::kGrayScale);
+    for (PdCcBitmapButton* button : buttons)
+        EXPECT_TRUE(guitest::WaitUntil([&] { return ShowsGrey(button); })) << button->GetLabel();
+    guitest::SaveScreenshot("settings-window-general-grayscale", m_window.ui.GetMainDialog());
+}
+
+// With Tray 2 loaded with envelopes, picking it after Tray 1 repairs the job's duplex and output
+// face and the tray's type; picking Tray 1 again puts all three back, in the same undo step.
+TEST_F(SettingsWindowTest, ATraysRepairsAreToldAndTheNextTrayPutsThemBack) {
+    ASSERT_NE(Open(), nullptr);
+    auto* const tray = AreaControl<PdCcChoice>(PdFeatureIdOf<DtInputSlot>());
+    ASSERT_NE(tray, nullptr) << "no input-tray row on the General page";
+    PdCoreData& record = App().GetCoreData();
+    record.Member<DtMediaTypeTray2>().SetVal(PdMediaTypeAuto_e::kEnvelope);
+    Pick(tray, PdInputSlot_e::kTray1);
+    PdCoreData const before = record;
+
+    PdSettingFlagsRecorder recorder(App());
+    Pick(tray, PdInputSlot_e::kTray2);
+    EXPECT_EQ(recorder.Told(), "InputSlot Duplex FaceUp MediaTypeTray2");
+    EXPECT_FALSE(record.Member<DtDuplex>() == before.Member<DtDuplex>());
+    EXPECT_FALSE(record.Member<DtFaceUp>() == before.Member<DtFaceUp>());
+    EXPECT_FALSE(record.Member<DtMediaTypeTray2>() == before.Member<DtMediaTypeTray2>());
+
+    recorder.Clear();
+    Pick(tray, PdInputSlot_e::kTray1);
+    EXPECT_EQ(recorder.Told(), "InputSlot Duplex FaceUp MediaTypeTray2");
+    EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0) << "the first pick's state again";
+    EXPECT_EQ(App().GetUndoSteps().size(), 1u) << "the picks are one step";
+}
+
+TEST_F(SettingsWindowTest, SaveWritesASettingsFileAndLoadBringsItsValuesBack) {
+    std::string const path = m_home.Root() + "/mine.pdcfg";
+    PdSetSettingsFileDialogs({[&](wxWindow*, wxString const&, bool) { return path; },
+                              [](wxWindow*, wxString const&) { return true; }});
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* const colour = AreaControl<PdCcChoice>(PdFeatureIdOf<DtColorMode>());
+    auto* const tray = AreaControl<PdCcChoice>(PdFeatureIdOf<DtInputSlot>());
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(tray, nullptr);
+    Pick(colour, PdColorMode_e::kGrayScale);
+    Pick(tray, PdInputSlot_e::kTray1);
+    guitest::Click(dialog->FindWindow("MAIN_BTN_SAVE"));
+    ASSERT_TRUE(fs::exists(path));
+    std::ifstream file(path, std::ios::binary);
+    std::optional<PdSettingsFileContent> const saved = PdReadSettingsFile(
+        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(saved->record.Member<DtColorMode>() == PdColorMode_e::kGrayScale);
+    EXPECT_TRUE(saved->record.Member<DtInputSlot>() == PdInputSlot_e::kTray1);
+
+    Pick(colour, PdColorMode_e::kColor);
+    Pick(tray, PdInputSlot_e::kTray2);
+    guitest::Click(dialog->FindWindow("MAIN_BTN_LOAD"));
+    PdCoreData const& record = App().GetCoreData();
+    EXPECT_TRUE(record.Member<DtColorMode>() == PdColorMode_e::kGrayScale);
+    EXPECT_TRUE(record.Member<DtInputSlot>() == PdInputSlot_e::kTray1);
+    EXPECT_TRUE(guitest::WaitUntil([&] {
+        return colour->GetSelection() == colour->FindIndexByValue(PdColorMode_e::kGrayScale) &&
+               tray->GetSelection() == tray->FindIndexByValue(PdInputSlot_e::kTray1);
+    })) << "the page shows what was loaded";
+    PdSetSettingsFileDialogs({});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "wxUI/testing/foreign_windows.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -125,6 +126,20 @@ void ClickOnScreen(wxPoint point) {
     XTestFakeMotionEvent(display, DefaultScreen(display), point.x, point.y, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    WaitForIdle();
+}
+
+void WheelOnScreen(wxPoint point, int notches) {
+    ::Display* const display = XDisplay();
+    XTestFakeMotionEvent(display, DefaultScreen(display), point.x, point.y, CurrentTime);
+    XSync(display, False);
+    WaitForIdle();
+    unsigned int const button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+    }
     XSync(display, False);
     WaitForIdle();
 }

@@ -27,5 +27,7 @@ bool FocusForeignWindow(ForeignWindow window);
 void CloseForeignWindow(ForeignWindow window);
 // A click with the left button at a point of the screen.
 void ClickOnScreen(wxPoint point);
+// Wheel notches at a point of the screen: positive turns up, negative down.
+void WheelOnScreen(wxPoint point, int notches);
 
 }  // namespace guitest
