@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The settings window end to end: corvalith-print --settings starts the wx settings program on a
-# queue of a private cupsd whose device is a file; the driver works the window with real input
-# and presses OK; the front-end prints, and the printed job carries the window's change and the
-# front-end's record.
+# queue of a private cupsd whose device is a file; the driver picks GrayScale on the window's
+# General page with real input and presses OK, or clicks the 1-sided quick-print button; the
+# front-end prints, and the printed job carries the change and the front-end's record.
 set -euo pipefail
 xvfb_run=$(realpath "$1")
 driver=$(realpath "$2")
@@ -30,14 +30,31 @@ cupsd_settings_road "$root" "$source_dir" "$filter" "$queue" "$module" "$setting
 export CORVALITH_TEST_PRINT=$print CORVALITH_TEST_QUEUE=$queue
 export CORVALITH_TEST_JOB=$source_dir/examples/jobs/one-page.ps CORVALITH_SOURCE_DIR=$source_dir
 
-# On a private X server, with the script's configuration folder, where the front-end keeps its
-# ticket for the check below.
-out=$("$xvfb_run" env "XDG_CONFIG_HOME=$XDG_CONFIG_HOME" "$driver") || fail "the driver failed: $out"
-id=$(sed -n "s/^front-end: request id is $queue-\([0-9]*\)$/\1/p" <<<"$out")
-[ -n "$id" ] || fail "nothing was printed: $out"
-cupsd_wait_for_job "$queue" "$id"
-[ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
-"$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
-pjl=$(sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r')
-grep -qx '@PJL SET DUPLEX=ON' <<<"$pjl" || fail "the job lacks the window's settings: $pjl"
+# Runs one test of the driver on a private X server, with the script's configuration folder
+# (where the front-end keeps its ticket), and waits for the job it printed; the job's PJL.
+print_by() {
+    local out id
+    rm -f "$root/out/job.prn"
+    out=$("$xvfb_run" env "XDG_CONFIG_HOME=$XDG_CONFIG_HOME" "$driver" \
+        --gtest_filter="SettingsWindowRoad.$1") || fail "the driver failed: $out"
+    id=$(sed -n "s/^front-end: request id is $queue-\([0-9]*\)$/\1/p" <<<"$out")
+    [ -n "$id" ] || fail "nothing was printed: $out"
+    cupsd_wait_for_job "$queue" "$id"
+    [ -s "$root/out/job.prn" ] ||
+        fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
+    "$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
+    sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r'
+}
+
+# GrayScale and OK: the job's PostScript takes the printer's grey mode; its PJL is 2-sided.
+pjl=$(print_by GrayScaleThenOkGoesToThePrintedJob)
+grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "the job lacks the window's GrayScale"
+grep -qx '@PJL SET DUPLEX=ON' <<<"$pjl" || fail "the job is not 2-sided: $pjl"
+
+# The next run starts from the kept record; its 1-sided quick print reaches the job's PJL.
+pjl=$(print_by TheOneSidedQuickPrintEndsTheWindowAndPrints)
+grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the quick print's preset is not in the job: $pjl"
+grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "the kept GrayScale was lost"
 echo "settings window under cupsd: passed"

@@ -1,7 +1,9 @@
 // The user of tests/settings_window_cups_test.sh: corvalith-print --settings starts the settings
 // program on the script's queue, and this test works its window as a user does, with real input
-// at the places the same window, made in this process for the same queue, has its controls. OK
-// hands the changed record to the front-end, which prints; the script checks the printed job.
+// at the places the same window, made in this process for the same queue, has its controls: the
+// wheel over the General page's colour mode picks GrayScale and OK hands the changed record to
+// the front-end, which prints; the 1-sided quick-print button ends the window the same way with
+// its preset applied. The script checks each printed job.
 //
 //   CORVALITH_TEST_PRINT  corvalith-print
 //   CORVALITH_TEST_QUEUE  the queue (CUPS_SERVER names the script's cupsd)
@@ -18,6 +20,9 @@
 #include <string>
 
 #include "app/testing/temp_config_home.h"
+#include "core/model/feature_id.h"
+#include "wxUI/binding/choice.h"
+#include "wxUI/panels/generic_panel.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/foreign_windows.h"
 #include "wxUI/testing/gui_harness.h"
@@ -31,10 +36,21 @@ std::string Environment(char const* name) {
     return value != nullptr ? value : "";
 }
 
-// Where the window has its controls, from its top-left corner.
+// Where the window has its controls, from its top-left corner; how far the colour-mode choice
+// is from GrayScale, and how it looks before.
 struct WindowPlaces {
     wxPoint ok;
+    wxRect colourMode;
+    int notchesToGrayScale = 0;
+    wxImage colourModeLook;
+    wxImage grayScaleLook;
+    // The 1-sided quick-print button's label, above its picture.
+    wxRect simplexLabel;
+    wxImage simplexLabelLook;
 };
+
+// The strip of a quick-print button that holds its label.
+constexpr int kButtonLabelHeight = 24;
 
 // The places in the window this process makes for the queue, which the settings program makes
 // alike: the same layouts, fonts, theme and printer. Its configuration goes to a folder of its
@@ -43,16 +59,43 @@ WindowPlaces MeasureWindow(std::string const& queue) {
     PdTempConfigHome const scratch;
     PdSettingsWindowOnQueue window;
     MainDialog* const dialog = window.Open(queue);
-    if (dialog == nullptr) return {};
+    auto* const colour = window.AreaControl<PdCcChoice>(PdFeatureIdOf<DtColorMode>());
+    wxWindow* const ok = dialog != nullptr ? dialog->FindWindow(wxID_OK) : nullptr;
+    GenericPanel* const general = window.General();
+    wxWindow* const simplex = general != nullptr ? general->GetSimplexButton() : nullptr;
+    if (ok == nullptr || colour == nullptr || simplex == nullptr) return {};
     guitest::ForeignWindow const own =
         guitest::FindForeignWindow([](long pid) { return pid == getpid(); });
     wxPoint const origin = guitest::ForeignOrigin(own);
-    auto place = [&](wxWindow* control) {
-        return control != nullptr
-                   ? control->GetScreenRect().GetPosition() - origin + guitest::CentreOf(control)
-                   : wxPoint();
-    };
-    return WindowPlaces{place(dialog->FindWindow(wxID_OK))};
+    WindowPlaces places;
+    places.ok = ok->GetScreenRect().GetPosition() - origin + guitest::CentreOf(ok);
+    places.colourMode = colour->GetScreenRect();
+    places.colourMode.Offset(-origin);
+    // A notch down is the next item.
+    places.notchesToGrayScale =
+        colour->GetSelection() - colour->FindIndexByValue(PdColorMode_e::kGrayScale);
+    places.colourModeLook = guitest::CaptureWindow(colour);
+    guitest::Wheel(colour, guitest::CentreOf(colour), places.notchesToGrayScale);
+    // Away from the choice, as the program's pointer will be when it is captured.
+    guitest::MoveMouse(ok, guitest::CentreOf(ok));
+    places.grayScaleLook = guitest::CaptureWindow(colour);
+    wxRect const label(simplex->GetScreenPosition(),
+                       wxSize(simplex->GetSize().x, kButtonLabelHeight));
+    places.simplexLabelLook = guitest::CaptureScreen(label);
+    places.simplexLabel = label;
+    places.simplexLabel.Offset(-origin);
+    return places;
+}
+
+// Whether two pictures of a control agree but for a few pixels (a hover shade, a caret).
+bool LooksAlike(wxImage const& a, wxImage const& b) {
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return false;
+    int unlike = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (!guitest::ColourNear(guitest::PixelAt(a, x, y), guitest::PixelAt(b, x, y)))
+                ++unlike;
+    return unlike * 50 <= a.GetWidth() * a.GetHeight();
 }
 
 class FrontEnd {
@@ -115,25 +158,64 @@ private:
     pid_t m_pid = 0;
 };
 
-TEST(SettingsWindowRoad, OkHandsTheChangedRecordToTheFrontEndWhichPrintsIt) {
-    std::string const queue = Environment("CORVALITH_TEST_QUEUE");
-    ASSERT_FALSE(queue.empty()) << "run by tests/settings_window_cups_test.sh";
-    WindowPlaces const places = MeasureWindow(queue);
-    ASSERT_NE(places.ok, wxPoint()) << "no OK button in the window made here";
+// The front-end with its settings program shown on the queue, and where its window is.
+class SettingsWindowRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(m_queue.empty()) << "run by tests/settings_window_cups_test.sh";
+        m_places = MeasureWindow(m_queue);
+        ASSERT_TRUE(m_places.colourModeLook.IsOk() && m_places.simplexLabelLook.IsOk())
+            << "the window made here lacks OK, the colour mode or the quick-print buttons";
+        ASSERT_TRUE(m_front.Started());
+        guitest::ForeignWindow const window = m_front.WaitForSettingsWindow();
+        ASSERT_NE(window, 0u) << "the settings program showed no window";
+        EXPECT_EQ(guitest::ForeignTitle(window), m_queue) << "the window is the queue's";
+        ASSERT_TRUE(guitest::FocusForeignWindow(window));
+        m_origin = guitest::ForeignOrigin(window);
+    }
 
-    FrontEnd front(queue, Environment("CORVALITH_TEST_JOB"));
-    ASSERT_TRUE(front.Started());
-    guitest::ForeignWindow const window = front.WaitForSettingsWindow();
-    ASSERT_NE(window, 0u) << "the settings program showed no window";
-    EXPECT_EQ(guitest::ForeignTitle(window), queue) << "the window is the queue's";
-    ASSERT_TRUE(guitest::FocusForeignWindow(window));
-    wxPoint const origin = guitest::ForeignOrigin(window);
+    // The screen rectangle of a place of the window.
+    wxRect OnScreen(wxRect const& place) const {
+        return wxRect(place.GetPosition() + m_origin, place.GetSize());
+    }
+    // Waits until the program shows at the place what the window made here showed.
+    bool WaitForLook(wxRect const& place, wxImage const& look) const {
+        return guitest::WaitUntil(
+            [&] { return LooksAlike(guitest::CaptureScreen(OnScreen(place)), look); });
+    }
+    // The front-end's end: 0 and the request line, which the script takes the job's number from.
+    void ExpectPrinted() {
+        ASSERT_EQ(m_front.Wait(), 0) << m_front.Output();
+        std::printf("front-end: %s", m_front.Output().c_str());
+        EXPECT_NE(m_front.Output().find("request id is " + m_queue + "-"), std::string::npos);
+    }
 
-    guitest::ClickOnScreen(origin + places.ok);
-    ASSERT_EQ(front.Wait(), 0) << front.Output();
-    // The script takes the job's number from here.
-    std::printf("front-end: %s", front.Output().c_str());
-    EXPECT_NE(front.Output().find("request id is " + queue + "-"), std::string::npos);
+    std::string const m_queue = Environment("CORVALITH_TEST_QUEUE");
+    WindowPlaces m_places;
+    FrontEnd m_front{m_queue, Environment("CORVALITH_TEST_JOB")};
+    wxPoint m_origin;
+};
+
+TEST_F(SettingsWindowRoad, GrayScaleThenOkGoesToThePrintedJob) {
+    ASSERT_NE(m_places.notchesToGrayScale, 0) << "GrayScale is the colour mode already";
+    ASSERT_TRUE(WaitForLook(m_places.colourMode, m_places.colourModeLook))
+        << "the program's General page never showed the colour mode where it is here";
+    wxRect const colour = OnScreen(m_places.colourMode);
+    guitest::WheelOnScreen(colour.GetPosition() + wxPoint(colour.width / 2, colour.height / 2),
+                           m_places.notchesToGrayScale);
+    guitest::MoveMouseOnScreen(m_origin + m_places.ok);
+    ASSERT_TRUE(WaitForLook(m_places.colourMode, m_places.grayScaleLook))
+        << "the program's colour mode does not show GrayScale";
+    guitest::ClickOnScreen(m_origin + m_places.ok);
+    ExpectPrinted();
+}
+
+TEST_F(SettingsWindowRoad, TheOneSidedQuickPrintEndsTheWindowAndPrints) {
+    ASSERT_TRUE(WaitForLook(m_places.simplexLabel, m_places.simplexLabelLook))
+        << "the program never showed the 1-sided button where it is here";
+    wxRect const label = OnScreen(m_places.simplexLabel);
+    guitest::ClickOnScreen(wxPoint(label.x + label.width / 2, label.y + label.height * 3));
+    ExpectPrinted();
 }
 
 }  // namespace

@@ -121,9 +121,16 @@ void CloseForeignWindow(ForeignWindow window) {
     XSync(display, False);
 }
 
-void ClickOnScreen(wxPoint point) {
+void MoveMouseOnScreen(wxPoint point) {
     ::Display* const display = XDisplay();
     XTestFakeMotionEvent(display, DefaultScreen(display), point.x, point.y, CurrentTime);
+    XSync(display, False);
+    WaitForIdle();
+}
+
+void ClickOnScreen(wxPoint point) {
+    MoveMouseOnScreen(point);
+    ::Display* const display = XDisplay();
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
@@ -131,10 +138,8 @@ void ClickOnScreen(wxPoint point) {
 }
 
 void WheelOnScreen(wxPoint point, int notches) {
+    MoveMouseOnScreen(point);
     ::Display* const display = XDisplay();
-    XTestFakeMotionEvent(display, DefaultScreen(display), point.x, point.y, CurrentTime);
-    XSync(display, False);
-    WaitForIdle();
     unsigned int const button = notches > 0 ? 4 : 5;
     for (int i = 0; i < std::abs(notches); ++i) {
         XTestFakeButtonEvent(display, button, True, CurrentTime);

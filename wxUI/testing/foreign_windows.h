@@ -25,6 +25,8 @@ std::string ForeignTitle(ForeignWindow window);
 bool FocusForeignWindow(ForeignWindow window);
 // Asks the window to close, as a window manager's close box does.
 void CloseForeignWindow(ForeignWindow window);
+// Moves the pointer to a point of the screen.
+void MoveMouseOnScreen(wxPoint point);
 // A click with the left button at a point of the screen.
 void ClickOnScreen(wxPoint point);
 // Wheel notches at a point of the screen: positive turns up, negative down.

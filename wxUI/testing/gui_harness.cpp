@@ -258,10 +258,14 @@ bool MemoryResources::Load(const wxString& objects) {
 
 wxImage CaptureWindow(wxWindow* window) {
     if (!window || !WaitForPaint(window)) return wxImage();
+    return CaptureScreen(window->GetScreenRect());
+}
+
+wxImage CaptureScreen(const wxRect& rect) {
     Display* display = XDisplay();
     const wxRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
                         DisplayHeight(display, DefaultScreen(display)));
-    const wxRect area = window->GetScreenRect().Intersect(screen);
+    const wxRect area = rect.Intersect(screen);
     if (area.IsEmpty()) return wxImage();
     XImage* pixels = XGetImage(display, DefaultRootWindow(display), area.x, area.y,
                                static_cast<unsigned>(area.width),
