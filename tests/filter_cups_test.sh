@@ -13,14 +13,7 @@ job_record_fields=$(realpath "$5")
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
 
-root=$(mktemp -d /tmp/corvalith-cupsd-XXXXXX)
-chmod 755 "$root"
-cupsd_pid=
-cleanup() {
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
-    rm -rf "$root"
-}
-trap cleanup EXIT
+cupsd_temp_root corvalith-cupsd
 
 cupsd_prepare "$root" "$source_dir"
 mkdir -p "$root"/{capture,out}

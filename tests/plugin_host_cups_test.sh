@@ -11,35 +11,15 @@ source_dir=$(realpath "$4")
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
 
-root=$(mktemp -d /tmp/corvalith-plugin-XXXXXX)
-chmod 755 "$root"
-cupsd_pid=
-cleanup() {
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
-    rm -rf "$root"
-}
-trap cleanup EXIT
-
-cupsd_prepare "$root" "$source_dir"
-mkdir -p "$root"/{out,config,runtime}
-chmod 777 "$root/out"
-chmod 700 "$root/runtime"
-cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
-cupsd_start "$root"
-export XDG_CONFIG_HOME=$root/config CORVALITH_RUNTIME_DIR=$root/runtime
-export CORVALITH_SETTINGS_PROGRAM=$settings CORVALITH_SETTINGS_SCRIPT=wait
-export CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses CORVALITH_PPD_DIR=$source_dir/ppd
+cupsd_temp_root corvalith-plugin
 
 queue=Corvalith_Test
-lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" ||
-    fail "lpadmin could not make the queue"
+cupsd_settings_road "$root" "$source_dir" "$filter" "$queue" "" "$settings"
+export CORVALITH_SETTINGS_SCRIPT=wait CORVALITH_PPD_DIR=$source_dir/ppd
 id=$(lp -d "$queue" -t "Title" -o media=A4 -o landscape \
     "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
 [ -n "$id" ] || fail "lp did not queue the job"
-for _ in $(seq 300); do
-    lpstat -o "$queue" 2>/dev/null | grep -q "^$queue-$id " || break
-    sleep 0.1
-done
+cupsd_wait_for_job "$queue" "$id"
 job=$root/out/job.prn
 [ -s "$job" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
 grep -aq '^@PJL SET ORIENTATION=LANDSCAPE' "$job" || fail "the filter did not write the job's setting"

@@ -15,14 +15,7 @@ source_dir=$(realpath "$6")
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
 
-root=$(mktemp -d /tmp/corvalith-print-XXXXXX)
-chmod 755 "$root"
-cupsd_pid=
-cleanup() {
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
-    rm -rf "$root"
-}
-trap cleanup EXIT
+cupsd_temp_root corvalith-print
 
 cupsd_prepare "$root" "$source_dir"
 mkdir -p "$root"/{out,config}

@@ -1,6 +1,20 @@
 # A private cupsd for the end-to-end tests (sourced): a temporary ServerRoot, a Unix-socket
 # Listen, no browsing, the driver's operation policy and the file device.
 
+# Makes the temporary folder $root (its name begins with $1) for a server, and a trap that stops
+# the server and removes the folder when the script ends.
+cupsd_temp_root() {
+    root=$(mktemp -d "/tmp/$1-XXXXXX")
+    chmod 755 "$root"
+    cupsd_pid=
+    trap 'cupsd_stop' EXIT
+}
+
+cupsd_stop() {
+    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+    rm -rf "$root"
+}
+
 # Makes the server's folders and configuration under $1 and links the filters, backends and
 # helpers CUPS brings; the caller adds ours under $1/bin/filter.
 cupsd_prepare() {

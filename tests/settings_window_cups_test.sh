@@ -16,14 +16,7 @@ source_dir=$(realpath "$8")
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
 
-root=$(mktemp -d /tmp/corvalith-window-XXXXXX)
-chmod 755 "$root"
-cupsd_pid=
-cleanup() {
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
-    rm -rf "$root"
-}
-trap cleanup EXIT
+cupsd_temp_root corvalith-window
 
 queue=Corvalith_Window
 cupsd_settings_road "$root" "$source_dir" "$filter" "$queue" "$module" "$settings"
