@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "app/testing/temp_config_home.h"
@@ -166,8 +167,11 @@ protected:
         m_places = MeasureWindow(m_queue);
         ASSERT_TRUE(m_places.colourModeLook.IsOk() && m_places.simplexLabelLook.IsOk())
             << "the window made here lacks OK, the colour mode or the quick-print buttons";
-        ASSERT_TRUE(m_front.Started());
-        guitest::ForeignWindow const window = m_front.WaitForSettingsWindow();
+        // Started once the window made here is gone, so that no input meant for one reaches the
+        // other.
+        m_front.emplace(m_queue, Environment("CORVALITH_TEST_JOB"));
+        ASSERT_TRUE(m_front->Started());
+        guitest::ForeignWindow const window = m_front->WaitForSettingsWindow();
         ASSERT_NE(window, 0u) << "the settings program showed no window";
         EXPECT_EQ(guitest::ForeignTitle(window), m_queue) << "the window is the queue's";
         ASSERT_TRUE(guitest::FocusForeignWindow(window));
@@ -185,14 +189,14 @@ protected:
     }
     // The front-end's end: 0 and the request line, which the script takes the job's number from.
     void ExpectPrinted() {
-        ASSERT_EQ(m_front.Wait(), 0) << m_front.Output();
-        std::printf("front-end: %s", m_front.Output().c_str());
-        EXPECT_NE(m_front.Output().find("request id is " + m_queue + "-"), std::string::npos);
+        ASSERT_EQ(m_front->Wait(), 0) << m_front->Output();
+        std::printf("front-end: %s", m_front->Output().c_str());
+        EXPECT_NE(m_front->Output().find("request id is " + m_queue + "-"), std::string::npos);
     }
 
     std::string const m_queue = Environment("CORVALITH_TEST_QUEUE");
     WindowPlaces m_places;
-    FrontEnd m_front{m_queue, Environment("CORVALITH_TEST_JOB")};
+    std::optional<FrontEnd> m_front;
     wxPoint m_origin;
 };
 
