@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The settings window end to end: corvalith-print --settings starts the wx settings program on a
 # queue of a private cupsd whose device is a file; the driver picks GrayScale on the window's
-# General page with real input and presses OK, or clicks the 1-sided quick-print button; the
-# front-end prints, and the printed job carries the change and the front-end's record.
+# General page with real input and presses OK, clicks the 1-sided quick-print button, or makes a
+# change and cancels; the front-end prints, and the printed job carries what the window sent back
+# and the front-end's record.
 set -euo pipefail
 xvfb_run=$(realpath "$1")
 driver=$(realpath "$2")
@@ -50,4 +51,10 @@ pjl=$(print_by TheOneSidedQuickPrintEndsTheWindowAndPrints)
 grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the quick print's preset is not in the job: $pjl"
 grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
     fail "the kept GrayScale was lost"
+
+# A change cancelled with Escape: the job prints the kept settings.
+pjl=$(print_by EscapeDropsTheWindowsChangeAndPrintsTheKeptSettings)
+grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "cancel changed the job: $pjl"
+grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "cancel kept the window's change"
 echo "settings window under cupsd: passed"

@@ -3,7 +3,7 @@
 // at the places the same window, made in this process for the same queue, has its controls: the
 // wheel over the General page's colour mode picks GrayScale and OK hands the changed record to
 // the front-end, which prints; the 1-sided quick-print button ends the window the same way with
-// its preset applied. The script checks each printed job.
+// its preset applied; Escape drops a change. The script checks each printed job.
 //
 //   CORVALITH_TEST_PRINT  corvalith-print
 //   CORVALITH_TEST_QUEUE  the queue (CUPS_SERVER names the script's cupsd)
@@ -219,6 +219,20 @@ TEST_F(SettingsWindowRoad, TheOneSidedQuickPrintEndsTheWindowAndPrints) {
         << "the program never showed the 1-sided button where it is here";
     wxRect const label = OnScreen(m_places.simplexLabel);
     guitest::ClickOnScreen(wxPoint(label.x + label.width / 2, label.y + label.height * 3));
+    ExpectPrinted();
+}
+
+// Run after the first: the window opens on its GrayScale, a change is made and Escape cancels.
+TEST_F(SettingsWindowRoad, EscapeDropsTheWindowsChangeAndPrintsTheKeptSettings) {
+    ASSERT_TRUE(WaitForLook(m_places.colourMode, m_places.grayScaleLook))
+        << "the program's colour mode does not show the kept GrayScale";
+    wxRect const colour = OnScreen(m_places.colourMode);
+    guitest::WheelOnScreen(colour.GetPosition() + wxPoint(colour.width / 2, colour.height / 2), 1);
+    guitest::MoveMouseOnScreen(m_origin + m_places.ok);
+    ASSERT_TRUE(guitest::WaitUntil([&] {
+        return !LooksAlike(guitest::CaptureScreen(colour), m_places.grayScaleLook);
+    })) << "the wheel left the colour mode as it was";
+    guitest::PressKey(WXK_ESCAPE);
     ExpectPrinted();
 }
 
