@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "util/atomic_file.h"
+
 namespace {
 
 // A descriptor closed when it goes.
@@ -44,17 +46,6 @@ bool MakeFolders(std::string const& folder) {
     if (errno != ENOENT || folder == "/") return false;
     if (!MakeFolders(ParentFolder(folder))) return false;
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-bool WriteAll(int fd, std::string const& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t const written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 }  // namespace
@@ -120,7 +111,7 @@ bool PdWriteConfigText(std::string const& path, std::string const& text, bool ke
     std::string temporary = path + ".XXXXXX";
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.Get() < 0) return false;
-    bool const ok = ::fchmod(fd.Get(), mode) == 0 && WriteAll(fd.Get(), text) &&
+    bool const ok = ::fchmod(fd.Get(), mode) == 0 && TvWriteAll(fd.Get(), text) &&
                     ::fsync(fd.Get()) == 0 && ::close(fd.Release()) == 0 &&
                     ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());

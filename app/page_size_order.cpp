@@ -1,5 +1,10 @@
 #include "app/page_size_order.h"
 
+#include <wx/string.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "app/field_text.h"
 #include "core/model/setting_enums.h"
 
@@ -17,11 +22,33 @@ int OrderGroup(PdPageSizeData const& entry) {
     }
 }
 
+// What the order compares of an entry.
+struct SortKey {
+    explicit SortKey(PdPageSizeData const& entry)
+        : group(OrderGroup(entry)), name(PdFieldText(entry.name, sizeof entry.name)) {}
+    bool operator<(SortKey const& other) const {
+        if (group != other.group) return group < other.group;
+        return name.CmpNoCase(other.name) < 0;
+    }
+
+    int group;
+    wxString name;
+};
+
 }  // namespace
 
 bool PdPageSizeDataLess(PdPageSizeData const& a, PdPageSizeData const& b) {
-    int const groupA = OrderGroup(a);
-    int const groupB = OrderGroup(b);
-    if (groupA != groupB) return groupA < groupB;
-    return PdFieldText(a.name, sizeof a.name).CmpNoCase(PdFieldText(b.name, sizeof b.name)) < 0;
+    return SortKey(a) < SortKey(b);
+}
+
+void PdSortPageSizes(std::list<PdPageSizeData>& list) {
+    using Entry = std::pair<SortKey, std::list<PdPageSizeData>::iterator>;
+    std::vector<Entry> entries;
+    entries.reserve(list.size());
+    for (auto at = list.begin(); at != list.end(); ++at) entries.emplace_back(SortKey(*at), at);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](Entry const& a, Entry const& b) { return a.first < b.first; });
+    std::list<PdPageSizeData> sorted;
+    for (Entry const& entry : entries) sorted.splice(sorted.end(), list, entry.second);
+    list.swap(sorted);
 }

@@ -5,11 +5,11 @@
 
 #include "app/page_size_order.h"
 #include "app/printer_driver_app.h"
+#include "app/size_texts.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_papers.h"
 #include "core/model/final_page_size.h"
 #include "core/model/printer_ppd.h"
-#include "util/fixed_point.h"
 #include "util/printer.h"
 #include "util/utf8_text.h"
 
@@ -19,15 +19,6 @@ constexpr unsigned long kCustomTextId = 870;
 constexpr unsigned long kMillimetreTextId = 681;
 constexpr unsigned long kInchTextId = 697;
 constexpr unsigned int kMicrometres = 1000;
-
-// A length in micrometres in millimetres with one decimal or inches with two; never under the
-// process locale.
-wxString FormatLength(unsigned int micrometres, bool inches) {
-    unsigned int const decimals = inches ? 2 : 1;
-    std::string text;
-    TvFormatFixedPoint(text, micrometres, 1, inches ? 25400 : 1000, decimals, decimals);
-    return wxString::FromAscii(text.c_str());
-}
 
 }  // namespace
 
@@ -40,7 +31,7 @@ void PrinterDriverApp::LoadPageSizes(std::list<PdPageSizeData>& list) {
     }
     if (!fromQueue) LoadBuiltInPageSizes(list);
     ReadCustomPaperSizes(list);
-    list.sort(PdPageSizeDataLess);
+    PdSortPageSizes(list);
 }
 
 void PrinterDriverApp::LoadBuiltInPageSizes(std::list<PdPageSizeData>& list) const {
@@ -93,8 +84,9 @@ wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned in
     }
     if (form == 0 || form == 2) {
         bool const inches = m_preferences.measureUnit.Val() == kMeasureUnitImperial;
-        text += FormatLength(width, inches) + "x" + FormatLength(height, inches) + " " +
-                LocalizeFeature(inches ? kInchTextId : kMillimetreTextId);
+        text += FormatSizePair(width, height, kMicrometres,
+                               inches ? kDisplayUnitInch : kDisplayUnitMillimetre, "", "x",
+                               " " + LocalizeFeature(inches ? kInchTextId : kMillimetreTextId));
     }
     return text;
 }

@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/page_size_order.h"
 #include "app/testing/app_fixture.h"
@@ -64,6 +66,23 @@ TEST_F(PageSizes, BuiltInWithoutAQueueThenTheCustomPapers) {
     EXPECT_EQ(sizes.back().width, 500000u);
     EXPECT_EQ(&app.GetTrimPageSizes(), &app.GetTrimLinePageSizes());
     EXPECT_EQ(app.GetTrimPageSizes().size(), sizes.size());
+}
+
+TEST(PageSizeOrder, StandardSizesThenPrinterUserAndBuiltInCustomOnesEachByNameWhateverTheCase) {
+    PdPageSizeData standard = Custom("zz", 1, 1, 0);
+    standard.pageSize = static_cast<PdPageSize_e>(1);
+    std::list<PdPageSizeData> list = {
+        Custom("b", 1, 1, 2),    Custom("B", 2, 2, 0), Custom("a", 3, 3, 0), standard,
+        Custom("\xFF", 4, 4, 1), Custom("b", 5, 5, 0), Custom("Q", 6, 6, 1),
+    };
+    PdSortPageSizes(list);
+    std::vector<std::pair<std::string, unsigned int>> order;
+    for (PdPageSizeData const& entry : list) order.emplace_back(entry.name, entry.width);
+    std::vector<std::pair<std::string, unsigned int>> const expected = {
+        {"zz", 1}, {"Q", 6}, {"\xFF", 4}, {"a", 3}, {"B", 2}, {"b", 5}, {"b", 1},
+    };
+    EXPECT_EQ(order, expected) << "names equal but for case keep their order";
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), PdPageSizeDataLess));
 }
 
 // A private cupsd with a queue made from the printer's own PPD.

@@ -1,12 +1,15 @@
 // The settings application core: a full-refresh dispatch of every setting to 500 listeners, the
 // undo-step builder putting back a record that differs in every setting, the undo values of
 // all settings made and asked, and the set with undo: one user change, a setting changed
-// again and again, and a value for the whole history, also on a full undo stack.
+// again and again, and a value for the whole history, also on a full undo stack. The sort of a
+// paper-size list by group and name, each name decoded once and decoded at every comparison.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 
+#include "app/page_size_order.h"
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
 
@@ -195,5 +198,39 @@ void BM_TrayListEditWithProfileResetOnAFullStack(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(world.app.GetUndoSteps().size());
 }
 BENCHMARK(BM_TrayListEditWithProfileResetOnAFullStack)->Unit(benchmark::kMicrosecond);
+
+// The standard sizes and 200 custom ones of the three origins, in an order the sort must change.
+std::list<PdPageSizeData> PaperSizeList() {
+    std::list<PdPageSizeData> list;
+    for (unsigned i = 0; i < 260; ++i) {
+        PdPageSizeData entry;
+        entry.pageSize = i < 60 ? static_cast<PdPageSize_e>(i) : sc_nNoPageSize;
+        entry.type = static_cast<PdPageSizeType_e>(i % 3);
+        const std::string name = "Paper " + std::to_string((i * 7919) % 1000);
+        std::strncpy(entry.name, name.c_str(), sizeof entry.name - 1);
+        list.push_front(entry);
+    }
+    return list;
+}
+
+void BM_SortPaperSizesDecodingOnce(benchmark::State& state) {
+    const std::list<PdPageSizeData> unsorted = PaperSizeList();
+    for (auto _ : state) {
+        std::list<PdPageSizeData> list = unsorted;
+        PdSortPageSizes(list);
+        benchmark::DoNotOptimize(list.front());
+    }
+}
+BENCHMARK(BM_SortPaperSizesDecodingOnce)->Unit(benchmark::kMicrosecond);
+
+void BM_SortPaperSizesDecodingPerComparison(benchmark::State& state) {
+    const std::list<PdPageSizeData> unsorted = PaperSizeList();
+    for (auto _ : state) {
+        std::list<PdPageSizeData> list = unsorted;
+        list.sort(PdPageSizeDataLess);
+        benchmark::DoNotOptimize(list.front());
+    }
+}
+BENCHMARK(BM_SortPaperSizesDecodingPerComparison)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,11 +13,10 @@ job_record_fields=$(realpath "$5")
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
 
-cupsd_temp_root corvalith-cupsd
-
+cupsd_make_root cupsd
 cupsd_prepare "$root" "$source_dir"
-mkdir -p "$root"/{capture,out}
-chmod 777 "$root/capture" "$root/out"
+mkdir -p "$root/capture"
+chmod 777 "$root/capture"
 # Our filter behind a wrapper that keeps its arguments and input so that the test can run the
 # filter alone on exactly the same.
 cp "$filter" "$root/bin/pstoCorvalith_4080"
@@ -32,18 +31,7 @@ WRAP
 chmod 755 "$root/bin/filter/pstoCorvalith_4080"
 cupsd_start "$root"
 
-queue=Corvalith_Test
-lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
-    -o printer-op-policy=corvalith || fail "lpadmin could not make the queue"
-
-# Waits for job $1 to finish and the device file to hold its bytes.
-wait_job() {
-    for _ in $(seq 300); do
-        if ! lpstat -o "$queue" 2>/dev/null | grep -q "^$queue-$1 "; then return 0; fi
-        sleep 0.1
-    done
-    fail "job $1 did not finish: $(tail -5 "$root/log/error_log")"
-}
+cupsd_add_queue -o printer-op-policy=corvalith
 
 # Job file | lp options. "VUOpDefaultDuplex=Off" makes the filter change a setting and replace
 # its feature; "settings" stands for the record in T_PCD parts as the print dialog stores it.
@@ -55,7 +43,7 @@ while IFS='|' read -r job options; do
     id=$(lp -d "$queue" -t "Title" -o document-format=application/vnd.cups-postscript $options \
         "$source_dir/examples/jobs/$job" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
     [ -n "$id" ] || fail "$job: lp did not queue the job"
-    wait_job "$id"
+    cupsd_wait_job "$id"
     [ -s "$root/out/job.prn" ] || fail "$job: nothing reached the device: $(tail -5 "$root/log/error_log")"
     cmp -s "$root/capture/input.$id" "$source_dir/examples/jobs/$job" ||
         fail "$job: the filter did not get the job unchanged"
@@ -89,7 +77,7 @@ while IFS='|' read -r options pjl fields features; do
     id=$(lp -d "$queue" -t "Quarterly report" -o media=A4 $options \
         "$source_dir/examples/jobs/three-pages-crlf.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
     [ -n "$id" ] || fail "$options: lp did not queue the job"
-    wait_job "$id"
+    cupsd_wait_job "$id"
     [ -s "$root/out/job.prn" ] || fail "$options: nothing reached the device: $(tail -5 "$root/log/error_log")"
     tr -d '\r' <"$root/out/job.prn" >"$root/job.txt"
     IFS=';' read -ra lines <<<"$pjl"
@@ -123,7 +111,7 @@ if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
     id=$(lp -d "$queue" -t "Private" -o media=A4 $settings "$source_dir/examples/jobs/one-page.ps" |
         sed -n 's/.*-\([0-9]*\) .*/\1/p')
     [ -n "$id" ] || fail "private job: lp did not queue the job"
-    wait_job "$id"
+    cupsd_wait_job "$id"
     [ -s "$root/out/job.prn" ] || fail "private job: the owner's job did not print"
     runuser -u nobody -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "$id" >"$root/other.txt" ||
         fail "private job: another user got no answer"

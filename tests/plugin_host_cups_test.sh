@@ -11,15 +11,15 @@ source_dir=$(realpath "$4")
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
 
-cupsd_temp_root corvalith-plugin
-
-queue=Corvalith_Test
-cupsd_settings_road "$root" "$source_dir" "$filter" "$queue" "" "$settings"
+cupsd_start_with_filter plugin "$filter"
+cupsd_settings_environment "" "$settings"
 export CORVALITH_SETTINGS_SCRIPT=wait CORVALITH_PPD_DIR=$source_dir/ppd
+
+cupsd_add_queue
 id=$(lp -d "$queue" -t "Title" -o media=A4 -o landscape \
     "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
 [ -n "$id" ] || fail "lp did not queue the job"
-cupsd_wait_for_job "$queue" "$id"
+cupsd_wait_job "$id"
 job=$root/out/job.prn
 [ -s "$job" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
 grep -aq '^@PJL SET ORIENTATION=LANDSCAPE' "$job" || fail "the filter did not write the job's setting"

@@ -15,18 +15,11 @@ source_dir=$(realpath "$6")
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
 
-cupsd_temp_root corvalith-print
-
-cupsd_prepare "$root" "$source_dir"
-mkdir -p "$root"/{out,config}
-chmod 777 "$root/out"
-cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
-cupsd_start "$root"
+cupsd_start_with_filter print "$filter"
+mkdir -p "$root/config"
 export XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$module
 
-queue=Corvalith_Test
-lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
-    -o printer-op-policy=corvalith || fail "lpadmin could not make the queue"
+cupsd_add_queue -o printer-op-policy=corvalith
 sed 's/^\*Manufacturer: .*/*Manufacturer: "Someone Else"/' "$source_dir/ppd/LYN4080_.ppd" \
     >"$root/other.ppd"
 lpadmin -p Other_Maker -E -v "file://$root/out/other.prn" -P "$root/other.ppd" ||
@@ -76,10 +69,7 @@ done
 id=$("$print" -d "$queue" -o media=Letter -o InputSlot=Tray2 -o orientation-requested=4 \
     "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
 [ -n "$id" ] || fail "corvalith-print did not queue the job"
-for _ in $(seq 300); do
-    lpstat -o "$queue" 2>/dev/null | grep -q "^$queue-$id " || break
-    sleep 0.1
-done
+cupsd_wait_job "$id"
 [ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
 "$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
 pjl=$(sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r')

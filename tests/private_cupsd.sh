@@ -1,25 +1,32 @@
-# A private cupsd for the end-to-end tests (sourced): a temporary ServerRoot, a Unix-socket
-# Listen, no browsing, the driver's operation policy and the file device.
+# A private cupsd for the end-to-end tests (sourced after filter_job_common.sh, with source_dir
+# set): a temporary ServerRoot, a Unix-socket Listen, no browsing, the driver's operation policy
+# and the file device. The usual order:
+#   cupsd_make_root NAME; cupsd_prepare "$root" "$source_dir"; (our filters into
+#   $root/bin/filter); cupsd_start "$root"; cupsd_add_queue; ... cupsd_wait_job ID
+# or cupsd_start_with_filter NAME FILTER for the first four steps.
 
-# Makes the temporary folder $root (its name begins with $1) for a server, and a trap that stops
-# the server and removes the folder when the script ends.
-cupsd_temp_root() {
-    root=$(mktemp -d "/tmp/$1-XXXXXX")
+# Makes the server's folder /tmp/corvalith-NAME-*, sets root, and stops the server and removes
+# the folder when the script exits. A script with more to end sets its own EXIT trap and calls
+# cupsd_cleanup from it.
+cupsd_make_root() {
+    root=$(mktemp -d "/tmp/corvalith-$1-XXXXXX")
     chmod 755 "$root"
     cupsd_pid=
-    trap 'cupsd_stop' EXIT
+    trap cupsd_cleanup EXIT
 }
 
-cupsd_stop() {
+cupsd_cleanup() {
     [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
     rm -rf "$root"
 }
 
 # Makes the server's folders and configuration under $1 and links the filters, backends and
-# helpers CUPS brings; the caller adds ours under $1/bin/filter.
+# helpers CUPS brings; the caller adds ours under $1/bin/filter. The file device writes into
+# $1/out, which the filters' user can write.
 cupsd_prepare() {
     local root=$1 source_dir=$2 f
-    mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend}
+    mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend,out}
+    chmod 777 "$root/out"
     for f in /usr/lib/cups/filter/*; do ln -s "$f" "$root/bin/filter/"; done
     for f in /usr/lib/cups/backend/*; do ln -s "$f" "$root/bin/backend/"; done
     ln -s /usr/lib/cups/daemon "$root/bin/daemon"
@@ -48,29 +55,38 @@ cupsd_start() {
     export CUPS_SERVER=$root/cups.sock
 }
 
-# The settings window's road on a fake printer (the demo and its test): the server under $1 with
-# the filter $3 and the queue $4 of the shipped English PPD, whose device is the file
-# $1/out/job.prn; corvalith-print loads the extension $5 and starts the settings program $6. The
-# settings, the runtime socket and the printer address file stay under $1: no printer is known,
-# so nothing asks a device on the network.
-cupsd_settings_road() {
-    local root=$1 source_dir=$2 filter=$3 queue=$4
+# cupsd_make_root, cupsd_prepare and cupsd_start with our filter $2 in the server's filters.
+cupsd_start_with_filter() {
+    cupsd_make_root "$1"
     cupsd_prepare "$root" "$source_dir"
-    mkdir -p "$root"/{out,config,runtime}
-    chmod 777 "$root/out"
-    chmod 700 "$root/runtime"
-    cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
+    cp "$2" "$root/bin/filter/pstoCorvalith_4080"
     cupsd_start "$root"
-    export XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$5 CORVALITH_SETTINGS_PROGRAM=$6
-    export CORVALITH_RUNTIME_DIR=$root/runtime CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses
-    lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
-        -o printer-op-policy=corvalith 2>/dev/null || fail "lpadmin could not make the queue"
 }
 
-# Waits until the job $2 of the queue $1 has left the queue.
-cupsd_wait_for_job() {
+# Makes the queue Corvalith_Test on our PPD, printing into $root/out/job.prn, with the further
+# lpadmin arguments given; sets queue.
+cupsd_add_queue() {
+    queue=Corvalith_Test
+    lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" "$@" ||
+        fail "lpadmin could not make the queue"
+}
+
+# Waits until job $1 has left the queue.
+cupsd_wait_job() {
     for _ in $(seq 300); do
-        lpstat -o "$1" 2>/dev/null | grep -q "^$1-$2 " || return 0
+        lpstat -o "$queue" 2>/dev/null | grep -q "^$queue-$1 " || return 0
         sleep 0.1
     done
+    fail "job $1 did not finish: $(tail -5 "$root/log/error_log")"
+}
+
+# What corvalith-print and the settings program $2 (through the extension $1; none for a plug-in
+# host) keep under $root: the user's settings, the runtime socket and the printer address file.
+# The queue's device is a file, so no printer is known and nothing asks a device on the network.
+cupsd_settings_environment() {
+    mkdir -p "$root"/{config,runtime}
+    chmod 700 "$root/runtime"
+    export XDG_CONFIG_HOME=$root/config CORVALITH_RUNTIME_DIR=$root/runtime
+    export CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses CORVALITH_SETTINGS_PROGRAM=$2
+    [ -z "$1" ] || export CORVALITH_PDE_LIBRARY=$1
 }

@@ -14,20 +14,13 @@ source_dir=$(realpath "$6")
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
 
-root=$(mktemp -d /tmp/corvalith-settings-XXXXXX)
-chmod 755 "$root"
-cupsd_pid=
 front_pid=
-cleanup() {
-    [ -n "$front_pid" ] && kill "$front_pid" 2>/dev/null
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
-    rm -rf "$root"
-}
-trap cleanup EXIT
-
-queue=Corvalith_Test
-cupsd_settings_road "$root" "$source_dir" "$filter" "$queue" "$module" "$settings"
+cupsd_start_with_filter settings "$filter"
+trap '[ -n "$front_pid" ] && kill "$front_pid" 2>/dev/null; cupsd_cleanup' EXIT
+cupsd_settings_environment "$module" "$settings"
 export CORVALITH_SETTINGS_REPORT=$root/report
+
+cupsd_add_queue
 
 # Prints with the script's settings run and waits for the job; the job's PJL.
 print_with() {
@@ -36,7 +29,7 @@ print_with() {
     id=$(CORVALITH_SETTINGS_SCRIPT=$1 "$print" -d "$queue" --settings \
         "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
     [ -n "$id" ] || fail "corvalith-print did not queue the job"
-    cupsd_wait_for_job "$queue" "$id"
+    cupsd_wait_job "$id"
     [ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
     "$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
     sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r'

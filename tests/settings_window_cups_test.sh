@@ -17,10 +17,9 @@ source_dir=$(realpath "$8")
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
 
-cupsd_temp_root corvalith-window
-
-queue=Corvalith_Window
-cupsd_settings_road "$root" "$source_dir" "$filter" "$queue" "$module" "$settings"
+cupsd_start_with_filter window "$filter"
+cupsd_settings_environment "$module" "$settings"
+cupsd_add_queue -o printer-op-policy=corvalith
 export CORVALITH_TEST_PRINT=$print CORVALITH_TEST_QUEUE=$queue
 export CORVALITH_TEST_JOB=$source_dir/examples/jobs/one-page.ps CORVALITH_SOURCE_DIR=$source_dir
 
@@ -33,7 +32,7 @@ print_by() {
         --gtest_filter="SettingsWindowRoad.$1") || fail "the driver failed: $out"
     id=$(sed -n "s/^front-end: request id is $queue-\([0-9]*\)$/\1/p" <<<"$out")
     [ -n "$id" ] || fail "nothing was printed: $out"
-    cupsd_wait_for_job "$queue" "$id"
+    cupsd_wait_job "$id"
     [ -s "$root/out/job.prn" ] ||
         fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
     "$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"

@@ -4,24 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
-namespace {
-
-bool WriteAll(int fd, std::string const& bytes) {
+bool TvWriteAll(int fd, std::string const& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t const written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         done += static_cast<std::size_t>(written);
     }
     return true;
 }
-
-}  // namespace
 
 bool TvWriteFileAtomically(std::string const& path, std::string const& bytes) {
     std::string pattern = path + ".XXXXXX";
@@ -34,7 +32,7 @@ bool TvWriteFileAtomically(std::string const& path, std::string const& bytes) {
     umask(mask);
     struct stat old {};
     fchmod(fd, stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask));
-    bool const written = WriteAll(fd, bytes) && fsync(fd) == 0;
+    bool const written = TvWriteAll(fd, bytes) && fsync(fd) == 0;
     bool const closed = close(fd) == 0;
     if (written && closed && std::rename(name.data(), path.c_str()) == 0) return true;
     unlink(name.data());
@@ -53,6 +51,7 @@ bool TvReadFileCapped(std::string const& path, std::size_t maxSize, std::string&
         std::size_t done = 0;
         while (ok && done < content.size()) {
             ssize_t const got = read(fd, content.data() + done, content.size() - done);
+            if (got < 0 && errno == EINTR) continue;
             ok = got > 0;
             if (ok) done += static_cast<std::size_t>(got);
         }

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <string>
 
+// Writes every byte to the descriptor, going on after partial and interrupted writes; false at
+// the first error.
+bool TvWriteAll(int fd, std::string const& bytes);
+
 // Writes the bytes to a temporary file beside `path`, flushes and syncs it and renames it over
 // `path`. On failure the old file is left whole and no temporary file remains.
 bool TvWriteFileAtomically(std::string const& path, std::string const& bytes);

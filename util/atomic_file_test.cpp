@@ -1,10 +1,17 @@
 #include "util/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -56,6 +63,63 @@ TEST_F(AtomicFileTest, ReadsRefuseLargeAndOddFiles) {
     EXPECT_EQ(bytes.size(), 101u);
     EXPECT_FALSE(TvReadFileCapped(m_dir.string(), 100, bytes)) << "a folder";
     EXPECT_FALSE(TvReadFileCapped((m_dir / "none").string(), 100, bytes));
+}
+
+std::atomic<int> g_interruptions{0};
+void CountInterruption(int) { ++g_interruptions; }
+
+// Whether the thread is waiting in a write call now.
+bool WaitsInWrite(pid_t tid) {
+    std::ifstream state("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    long call = -1;
+    return static_cast<bool>(state >> call) && call == SYS_write;
+}
+
+TEST(TvWriteAll, AWriteInterruptedBySignalGoesOn) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    // A full pipe, so the writer waits inside write until the pipe is read.
+    ASSERT_EQ(fcntl(fds[1], F_SETFL, O_NONBLOCK), 0);
+    std::string const chunk(4096, 'f');
+    std::size_t filled = 0;
+    for (ssize_t n; (n = write(fds[1], chunk.data(), chunk.size())) > 0;)
+        filled += static_cast<std::size_t>(n);
+    ASSERT_EQ(fcntl(fds[1], F_SETFL, 0), 0);
+    struct sigaction interrupting {};
+    struct sigaction previous {};
+    interrupting.sa_handler = CountInterruption;  // no SA_RESTART: the call fails with EINTR
+    sigemptyset(&interrupting.sa_mask);
+    ASSERT_EQ(sigaction(SIGUSR1, &interrupting, &previous), 0);
+
+    std::string const payload(100000, 'p');
+    std::atomic<pid_t> tid{0};
+    bool written = false;
+    std::thread writer([&] {
+        tid = gettid();
+        written = TvWriteAll(fds[1], payload);
+        close(fds[1]);
+    });
+    while (tid == 0) std::this_thread::yield();
+    // Without the writer's system call in sight the test fails, but still lets the writer end.
+    const bool visible =
+        static_cast<bool>(std::ifstream("/proc/self/task/" + std::to_string(tid) + "/syscall"));
+    EXPECT_TRUE(visible) << "the writer's system call cannot be seen";
+    if (visible) {
+        while (!WaitsInWrite(tid)) std::this_thread::yield();
+        const int before = g_interruptions;
+        pthread_kill(writer.native_handle(), SIGUSR1);
+        while (g_interruptions == before) std::this_thread::yield();
+    }
+    std::string received;
+    char buffer[65536];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<std::size_t>(n));
+    writer.join();
+    close(fds[0]);
+    sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(received.size(), filled + payload.size());
+    EXPECT_EQ(received.substr(filled), payload);
 }
 
 }  // namespace

@@ -2,19 +2,11 @@
 
 #include <cstring>
 
+#include "util/utf8_code_point.h"
+
 namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The length of the sequence a lead byte starts, 0 for a byte that cannot start one.
-size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead < 0xC2) return 0;
-    if (lead < 0xE0) return 2;
-    if (lead < 0xF0) return 3;
-    if (lead < 0xF5) return 4;
-    return 0;
-}
 
 // The structure of UTF-8 only: overlong three- and four-byte forms, surrogates and values above
 // U+10FFFF with the right structure pass.
@@ -22,31 +14,13 @@ bool IsValidUTF8(const char* text) {
     if (text == nullptr) return false;
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     while (*p != 0) {
-        const size_t length = SequenceLength(*p++);
+        const size_t length = TvUtf8SequenceLength(*p++);
         if (length == 0) return false;
         for (size_t i = 1; i < length; ++i) {
             if (!IsContinuation(*p++)) return false;
         }
     }
     return true;
-}
-
-// The next code point of well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF),
-// or -1.
-long NextCodePoint(const unsigned char*& p) {
-    const size_t length = SequenceLength(*p);
-    if (length == 0) return -1;
-    static const unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    static const long kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    long value = *p++ & kLeadMask[length];
-    for (size_t i = 1; i < length; ++i, ++p) {
-        if (!IsContinuation(*p)) return -1;
-        value = (value << 6) | (*p & 0x3F);
-    }
-    if (value < kMinimum[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        return -1;
-    }
-    return value;
 }
 
 }  // namespace
@@ -60,7 +34,7 @@ char* TvUtf8Copy(char* destination, const char* source, size_t size) {
     size_t i = 0;
     if (IsValidUTF8(source)) {
         while (source[i] != '\0') {
-            const size_t length = SequenceLength(static_cast<unsigned char>(source[i]));
+            const size_t length = TvUtf8SequenceLength(static_cast<unsigned char>(source[i]));
             if (i + length > limit) break;
             std::memcpy(destination + i, source + i, length);
             i += length;
@@ -94,7 +68,7 @@ std::string TvUtf8ToLatin1(const std::string& text) {
     std::string latin1;
     const auto* p = reinterpret_cast<const unsigned char*>(text.c_str());
     while (*p != 0) {
-        const long value = NextCodePoint(p);
+        const long value = TvNextCodePoint(p);
         if (value < 0 || value > 0xFF) return text;
         latin1.push_back(static_cast<char>(value));
     }

@@ -9,6 +9,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -254,6 +255,24 @@ TEST_F(TabListBoxTest, ClicksAndForwardedKeysSelectAndRowsTurnRedWhileTabsAreNot
     EXPECT_TRUE(list->IsSelected(5));
     EXPECT_EQ(*forwarded, (std::vector<int>{WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_HOME, WXK_END, WXK_UP,
                                             WXK_SPACE}));
+}
+
+// The columns are read in screen coordinates at every paint, the headers' and the list's alike:
+// a moved window draws the same tree.
+TEST_F(TabListBoxTest, AMovedWindowDrawsTheSameTree) {
+    MakeTree(ThreePages());
+    Repaint();
+    const wxImage before = guitest::CaptureWindow(list);
+    ASSERT_TRUE(before.IsOk());
+    const wxPoint origin = list->GetScreenPosition();
+    Frame()->Move(Frame()->GetPosition() + wxPoint(70, 50));
+    ASSERT_TRUE(guitest::WaitUntil([&] { return list->GetScreenPosition() != origin; }));
+    Repaint();
+    const wxImage after = guitest::CaptureWindow(list);
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    EXPECT_EQ(std::memcmp(after.GetData(), before.GetData(),
+                          static_cast<std::size_t>(before.GetWidth() * before.GetHeight() * 3)),
+              0);
 }
 
 TEST_F(TabListBoxTest, WithoutHeaderWindowsConnectorsLeftOfTheListAreSkipped) {

@@ -102,14 +102,11 @@ void PdCcTextCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
         if (nowFrom != from || nowTo != to) PlaceSelection(from, to);
     }
     if (TvGetUtf32Length(converted) >= GetMinLength() && converted != current) {
-        std::string const bytes = converted.utf8_string();
-        if (bytes != setting.GetText(*app)) {
-            wxWeakRef<wxWindow> const self(this);
-            setting.SetText(*app, bytes);
-            if (!PdShowRecordAfterSet(
-                    self, data, [&](PrinterDriverApp& now) { ShowSettingText(now, setting); }))
-                return;
-        }
+        wxWeakRef<wxWindow> const self(this);
+        setting.SetText(*app, converted.utf8_string());
+        if (!PdShowRecordAfterSet(self, data,
+                                  [&](PrinterDriverApp& now) { ShowSettingText(now, setting); }))
+            return;
     }
     Show(IsShown());
 }

@@ -187,19 +187,27 @@ TEST_F(CaptionWrapTest, ShortAndNarrowLabelsStay) {
     EXPECT_EQ(ShownLabel(narrow), kGerman);
 }
 
+// The column's layout gives the button its width, as a panel's would; a size set on the button
+// alone lasts only until the next layout, and its wrapping with it.
 TEST_F(CaptionWrapTest, RadioButtonsWrapUntilTurnedOff) {
     auto* radio = Place<TvCcRadioButton>(kGerman);
+    wxWindow* column = radio->GetParent();
+    const auto widen = [column, radio](int width) {
+        column->SetSize(width, column->GetSize().y);
+        column->Layout();
+        guitest::WaitForIdle();
+        return radio->GetSize().x;
+    };
     ASSERT_TRUE(guitest::WaitUntil([radio] { return ShownLabel(radio).Contains("\n"); }));
     EXPECT_EQ(radio->GetBestSize().x, PlainBestSize<wxRadioButton>(kGerman).x);
     radio->EnableWrapping(false);
     const wxString shown = ShownLabel(radio);
     const wxSize minimum = radio->GetMinSize();
-    radio->SetSize(400, radio->GetSize().y);
-    guitest::WaitForIdle();
+    ASSERT_EQ(widen(400), 400);
     EXPECT_EQ(ShownLabel(radio), shown);
     EXPECT_EQ(radio->GetMinSize(), minimum);
     radio->EnableWrapping(true);
-    radio->SetSize(900, radio->GetSize().y);
+    ASSERT_EQ(widen(900), 900);
     EXPECT_TRUE(guitest::WaitUntil([radio] { return ShownLabel(radio) == kGerman; }))
         << "one line at the next size event";
 }

@@ -32,7 +32,6 @@ public:
     ~CustomizePanelOrderDialog() override;
 
     bool IsCreated() const { return m_bCreated; }
-    PrinterDriverApp* GetApp() const { return m_pApp; }
 
     // Every row's panel and check state, hidden rows included, first row first; empty without
     // list, application or main dialog.

@@ -16,73 +16,11 @@
 #include "wxUI/panels/custom_control_row.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/testing/area_test_panel.h"
 
 // Last: the X headers define names (None, Bool) that the project's headers use.
 #include <X11/XKBlib.h>
 #include <gdk/gdkx.h>
-
-namespace {
-
-// One feature a test panel offers: a plain window of the given height on the area, or (height
-// 0) a choice of the installed stapler.
-struct TestFeature {
-    unsigned long featureId;
-    int height;
-};
-
-}  // namespace
-
-// A panel standing in a row of the main dialog's table, offering features whose controls have
-// known heights.
-class AreaTestPanel : public Base4Panels {
-public:
-    AreaTestPanel() = default;
-    AreaTestPanel(wxString name, std::vector<TestFeature> features)
-        : m_name(std::move(name)), m_features(std::move(features)) {}
-
-    void GetPanelFeatures(std::list<PanelFeatureEntry>& features,
-                          PdPanelFeatureListFlags request) override {
-        if (!request.IsSet(kPanelFeaturesCustomizable)) return;
-        for (TestFeature const& feature : m_features) {
-            PdDataTrait const* const setting =
-                PdFindFeatureTrait(GetApp()->GetCoreData(), feature.featureId);
-            features.push_back(
-                {m_name, feature.featureId, GetApp()->GetUiState().IsShown(*setting)});
-        }
-    }
-    PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
-                                 std::list<PanelFeatureEntry> const&) override {
-        PanelControlData data;
-        for (TestFeature const& feature : m_features) {
-            if (feature.featureId != featureId || otherParent == nullptr) continue;
-            bound.push_back(featureId);
-            if (feature.height == 0) {
-                auto* const choice = new PdCcChoice;
-                choice->Create(otherParent, wxID_ANY, wxDefaultPosition, wxSize(200, -1));
-                choice->BindToSetting(PdBoundSetting::Of<DtStapler>(), GetApp(), nullptr);
-                data.control = choice;
-            } else {
-                data.control = new wxWindow(otherParent, wxID_ANY, wxDefaultPosition,
-                                            wxSize(120, feature.height));
-                data.control->SetMinSize(wxSize(120, feature.height));
-            }
-            // A further window and an extra item, as real panels give them.
-            data.AddWindow(new wxWindow(otherParent, wxID_ANY, wxDefaultPosition, wxSize(4, 4)));
-            data.AddSizerItem(new wxWindow(otherParent, wxID_ANY, wxDefaultPosition, wxSize(8, 8)));
-        }
-        return data;
-    }
-
-    std::vector<unsigned long> bound;
-
-private:
-    wxString m_name;
-    std::vector<TestFeature> m_features;
-
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(AreaTestPanel);
-};
-
-wxIMPLEMENT_DYNAMIC_CLASS(AreaTestPanel, Base4Panels);
 
 namespace {
 
@@ -157,13 +95,7 @@ protected:
 
     // A test panel in the table's row of `className`.
     AreaTestPanel* Install(wxString const& className, std::vector<TestFeature> features) {
-        MainDialog::PanelEntry* const entry = m_dialog->FindPanelEntry(className);
-        auto* const panel = new AreaTestPanel(className, std::move(features));
-        panel->SetMainDialog(m_dialog);
-        panel->Create(m_dialog->GetClientPanel());
-        panel->Hide();
-        entry->panel = panel;
-        return panel;
+        return PdInstallAreaTestPanel(m_dialog, className, std::move(features));
     }
     // Entries of the test panel in the Layout row, one per height, ids from 400 on.
     static Entries Rows(std::vector<int> const& heights) {

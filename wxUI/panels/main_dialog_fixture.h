@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/config_file.h"
 #include "app/printer_driver_app.h"
 #include "app/testing/temp_config_home.h"
+#include "util/base64.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/panels/main_dialog.h"
@@ -68,6 +70,25 @@ protected:
             for (MainDialog::PanelEntry const& entry : dialog->GetPanels())
                 if (entry.button.get() == item->GetWindow()) names.push_back(entry.className);
         return names;
+    }
+
+    static std::vector<wxString> BuiltInOrder() {
+        std::vector<wxString> names;
+        for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels)
+            names.push_back(row.szClassName);
+        return names;
+    }
+    // Stores items 0 .. names.size() - 1 of a panel order, all shown, and the count.
+    void StorePanelOrder(std::vector<wxString> const& names, long count) {
+        TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
+        ASSERT_NE(config.Get(), nullptr);
+        PdConfigKey const* const keys = gc_pdPanelOrderConfigKeys;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            config->Write(TvBase64Encode(names[i].utf8_string()), keys[1], kPdNoConfigIndex, i,
+                          true);
+            config->Write(true, keys[2], kPdNoConfigIndex, i);
+        }
+        config->Write(count, keys[0], kPdNoConfigIndex, kPdNoConfigIndex);
     }
 
     PdTempConfigHome home;

@@ -4,6 +4,7 @@
 
 #include "app/printer_driver_app.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/panels/main_dialog.h"
 
@@ -23,8 +24,10 @@ void OptionsPanel::PreInitialize() {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
     if (wxWindow* button =
-            TvCcFindWindow("OPTIONS_BTN_CUSTOMIZEGENERALPANEL", this, wxCLASSINFO(wxButton)))
+            TvCcFindWindow("OPTIONS_BTN_CUSTOMIZEGENERALPANEL", this, wxCLASSINFO(wxButton))) {
         app->LocalizeWindow(button, kCustomizeGeneralPanelTextId);
+        button->Bind(wxEVT_BUTTON, &OptionsPanel::OnCustomizeGeneralPanel, this);
+    }
     if (wxWindow* button =
             TvCcFindWindow("OPTIONS_BTN_CUSTOMIZEPANELORDER", this, wxCLASSINFO(wxButton))) {
         app->LocalizeWindow(button, kCustomizePanelOrderTextId);
@@ -44,6 +47,10 @@ int OptionsPanel::RunCustomizeDialog(int (*show)(PrinterDriverApp*)) {
     if (MainDialog::PanelEntry const* entry = dialog->FindPanelEntry(previous))
         dialog->SelectPanelEntry(entry);
     return result;
+}
+
+void OptionsPanel::OnCustomizeGeneralPanel(wxCommandEvent&) {
+    RunCustomizeDialog(ShowCustomizeGeneralPanelDialog);
 }
 
 void OptionsPanel::OnCustomizePanelOrder(wxCommandEvent&) {

@@ -22,6 +22,7 @@ public:
     int RunCustomizeDialog(int (*show)(PrinterDriverApp*));
 
 private:
+    void OnCustomizeGeneralPanel(wxCommandEvent& event);
     void OnCustomizePanelOrder(wxCommandEvent& event);
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(OptionsPanel);

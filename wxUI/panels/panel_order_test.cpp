@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "app/config_file.h"
-#include "util/base64.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 
 namespace {
@@ -13,33 +11,15 @@ class PanelOrderTest : public MainDialogTest {
 protected:
     PdConfigKey const& Key(int k) const { return gc_pdPanelOrderConfigKeys[k]; }
 
-    // Stores items 0 .. names.size() - 1 and the count.
-    void Store(std::vector<wxString> const& names, long count) {
-        TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
-        ASSERT_NE(config.Get(), nullptr);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            config->Write(TvBase64Encode(names[i].utf8_string()), Key(1), kPdNoConfigIndex, i,
-                          true);
-            config->Write(true, Key(2), kPdNoConfigIndex, i);
-        }
-        config->Write(count, Key(0), kPdNoConfigIndex, kPdNoConfigIndex);
-    }
     bool Stored(int k, unsigned long index) {
         return app.GetConfig(0)->HasEntry(Key(k), kPdNoConfigIndex, index);
-    }
-
-    static std::vector<wxString> BuiltIn() {
-        std::vector<wxString> names;
-        for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels)
-            names.push_back(row.szClassName);
-        return names;
     }
 };
 
 TEST_F(PanelOrderTest, AStoredReverseOrderMovesTableAndButtons) {
-    std::vector<wxString> reversed = BuiltIn();
+    std::vector<wxString> reversed = BuiltInOrder();
     std::reverse(reversed.begin(), reversed.end());
-    Store(reversed, 22);
+    StorePanelOrder(reversed, 22);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TableOrder(dialog), reversed);
@@ -48,10 +28,10 @@ TEST_F(PanelOrderTest, AStoredReverseOrderMovesTableAndButtons) {
 
     // A reorder keeps the current panel where it went.
     PanelOrderList order;
-    for (wxString const& name : BuiltIn()) order.push_back({name, true});
+    for (wxString const& name : BuiltInOrder()) order.push_back({name, true});
     dialog->ApplyPanelOrder(order);
-    EXPECT_EQ(TableOrder(dialog), BuiltIn());
-    EXPECT_EQ(ButtonOrder(dialog), BuiltIn());
+    EXPECT_EQ(TableOrder(dialog), BuiltInOrder());
+    EXPECT_EQ(ButtonOrder(dialog), BuiltInOrder());
     EXPECT_EQ(dialog->GetCurrentEntry()->className, "AboutPanel");
     EXPECT_EQ(dialog->GetCurrentPanel(), dialog->FindPanelEntry("AboutPanel")->Panel());
     EXPECT_EQ(dialog->FindPanelEntry("GenericPanel"), &dialog->GetPanels().front());
@@ -63,7 +43,7 @@ TEST_F(PanelOrderTest, AStoredReverseOrderMovesTableAndButtons) {
 }
 
 TEST_F(PanelOrderTest, TheBuiltInOrderIsNotStoredAndAUserHideIs) {
-    Store(BuiltIn(), 22);
+    StorePanelOrder(BuiltInOrder(), 22);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     dialog->SavePanelOrder();
@@ -120,7 +100,7 @@ TEST_F(PanelOrderTest, StoredCountsAndNamesAreBounded) {
         long count;
         bool applied;
     };
-    std::vector<wxString> reversed = BuiltIn();
+    std::vector<wxString> reversed = BuiltInOrder();
     std::reverse(reversed.begin(), reversed.end());
     Case const cases[] = {
         {"a huge count reads 64 items at most", 2000000000L, true},
@@ -129,7 +109,7 @@ TEST_F(PanelOrderTest, StoredCountsAndNamesAreBounded) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        Store(reversed, c.count);
+        StorePanelOrder(reversed, c.count);
         MainDialog* const dialog = Open();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(TableOrder(dialog) == reversed, c.applied);
@@ -140,13 +120,13 @@ TEST_F(PanelOrderTest, StoredCountsAndNamesAreBounded) {
     // A negative count deletes no item, and no name decodes past its bound.
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    Store({}, -1);
+    StorePanelOrder({}, -1);
     dialog->SavePanelOrder();
     EXPECT_TRUE(Stored(1, 0));
     EXPECT_FALSE(Stored(0, kPdNoConfigIndex));
     std::vector<wxString> overlong = reversed;
     overlong[3] = wxString('A', 300);
-    Store(overlong, 22);
+    StorePanelOrder(overlong, 22);
     EXPECT_FALSE(dialog->LoadPanelOrder());
 }
 

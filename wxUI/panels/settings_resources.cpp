@@ -6,6 +6,7 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
 #include "wxUI/binding/tools_scroller.h"
@@ -13,6 +14,7 @@
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
+#include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/favorites_combo_box.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
@@ -37,6 +39,8 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(pd_stand_in::OptionsPanel),
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcStaticText),
+    wxCLASSINFO(PdCcRadioButton),
+    wxCLASSINFO(CustomizeGeneralPanelDialog),
 };
 
 void PdInitSettingsResources() {

@@ -21,13 +21,11 @@ wxWindow* PdBindIllustrationWindow(Base4Panels& panel, const char* name,
         const PdCoreData& core = app->GetCoreData();
         PdPaintIllustration(event, *row, core, caption ? caption(core) : PdIllustrationCaption{});
     });
-    const PdIllustrationTraits traits = row->traits;
     panel.RefreshWindowOnFeatures(
-        [traits, owner](const PdCoreData& core, PdTraitList& settings, wxWindow*) {
-            traits(core, settings);
-            // The preview also follows the settings the paper size is chosen by.
+        [row, owner](const PdCoreData& core, PdTraitList& settings, wxWindow*) {
+            row->traits(core, settings);
             PrinterDriverApp* app = owner->GetApp();
-            if (traits == AddPrintPreviewTraits && app) app->AddPageSizeTraits(core, settings);
+            if (row->followsPageSize && app) app->AddPageSizeTraits(core, settings);
         },
         window);
     return window;

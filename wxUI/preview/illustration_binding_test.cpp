@@ -113,6 +113,11 @@ TEST_F(IllustrationBindingTest, ThePreviewFollowsItsSettings) {
     EXPECT_TRUE(repaintedBy([&] { App().SetValueWithUndo<DtNUpCount>(PdNUpCount_e::k4); }));
     EXPECT_TRUE(
         repaintedBy([&] { App().SetValueWithUndo<DtColorMode>(PdColorMode_e::kGrayScale); }));
+    // The user sets the main profile's width only with other settings: its change is announced.
+    EXPECT_TRUE(repaintedBy([&] {
+        App().DispatchCoreDataUpdate({App().GetCoreData().Member<DtMainPaperProfileWidth>()},
+                                     kCoreDataValueChanged, nullptr);
+    })) << "a setting the paper size is chosen by";
     EXPECT_FALSE(repaintedBy([&] {
         App().SetValueWithUndo<DtPosterPrint>(PdPosterPrint_e::kCentral);
     })) << "not a setting of the preview";

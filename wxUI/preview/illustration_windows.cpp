@@ -51,9 +51,9 @@ const PdIllustrationWindow kWindows[] = {
      0,
      {0, 0}},
     {"MARKS_IMG_CUTMARKS", CreateCutMarksImage, AddCutMarksTraits, true, kRightBottom, {0, -3}},
-    {"LAYOUT_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}},
-    {"FINISHING_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}},
-    {"FOLD_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}},
+    {"LAYOUT_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}, true},
+    {"FINISHING_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}, true},
+    {"FOLD_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}, true},
 };
 
 struct PaintData {

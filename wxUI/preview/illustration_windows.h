@@ -25,6 +25,8 @@ struct PdIllustrationWindow {
     bool withCaption;             // painted with a caption line (TvCcPaintImageWithCaption)
     unsigned flags;               // the caption's alignment
     wxPoint offset;               // of the caption and of its icon
+    // Also repainted when a setting the paper size is chosen by changes.
+    bool followsPageSize = false;
 };
 
 // The image windows of the panels, each panel's in layout order.

@@ -13,6 +13,7 @@
 #include "wxUI/controls/parent_drawn_panel.h"
 #include "wxUI/preview/cut_marks_image.h"
 #include "wxUI/preview/illustration_pattern.h"
+#include "wxUI/preview/print_preview.h"
 #include "wxUI/testing/gui_harness.h"
 
 namespace {
@@ -81,6 +82,8 @@ TEST_F(IllustrationWindowsTest, TheTableNamesFifteenWindowsOnce) {
     EXPECT_EQ(PdIllustrationWindows().size(), 15u);
     for (const PdIllustrationWindow& row : PdIllustrationWindows()) {
         EXPECT_EQ(PdFindIllustrationWindow(row.window), &row);
+        EXPECT_EQ(row.followsPageSize, row.image == PrintPreviewImage)
+            << row.window << ": the print preview fits its strips to the paper";
     }
     EXPECT_EQ(PdFindIllustrationWindow("LAYOUT_IMG_NOTHING"), nullptr);
     EXPECT_EQ(PdFindIllustrationWindow("MARKS_IMG_CUTMARKS")->flags,

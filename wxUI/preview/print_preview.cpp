@@ -197,7 +197,6 @@ PrintPreviewFacts GetPrintPreviewFacts(const PrintPreviewImageKey& key) {
     const bool bound =
         facts.layout == PdLayout_e::kBooklet || facts.layout == PdLayout_e::kAdhBinding;
     facts.reverseOrder = bound ? facts.binding == PdBinding_e::kRight : IsReverseNUp(facts.nup);
-    facts.sides = facts.twoSided ? 6 : 3;
     return facts;
 }
 

@@ -120,17 +120,22 @@ Mark RingMark(const PrintPreviewFacts& facts) {
     return {rings, kAlignLeft, Where::kWholeSheet};
 }
 
-void PlaceOnStack(const Mark& mark, const PrintPreviewFacts& facts,
-                  const PrintPreviewSheets& stack) {
-    for (wxImage* sheet : {stack.front, stack.middle, stack.back}) {
-        wxRect cell = ImageRect(*sheet);
-        if (mark.where == Where::kMargin) {
-            cell = GetShiftingContentRect(*sheet, PdLayout_e::kNone, PdNUpCount_e::k1);
-        } else if (mark.where == Where::kContent) {
-            cell = GetShiftingContentRect(*sheet, facts.layout, facts.nup);
-        }
-        PlaceImageInCell(mark.strip, *sheet, cell, mark.alignment, false);
+// The three sheets share one size, and the page area is the content of the key's layout.
+wxRect MarkCell(Where where, const PrintPreviewSheets& stack) {
+    switch (where) {
+        case Where::kMargin:
+            return GetShiftingContentRect(*stack.front, PdLayout_e::kNone, PdNUpCount_e::k1);
+        case Where::kContent:
+            return *stack.pageArea;
+        default:
+            return ImageRect(*stack.front);
     }
+}
+
+void PlaceOnStack(const Mark& mark, const PrintPreviewSheets& stack) {
+    const wxRect cell = MarkCell(mark.where, stack);
+    for (wxImage* sheet : {stack.front, stack.middle, stack.back})
+        PlaceImageInCell(mark.strip, *sheet, cell, mark.alignment, false);
 }
 
 }  // namespace
@@ -140,17 +145,15 @@ void AddPrintPreviewMarks(const PrintPreviewImageKey& key, const PrintPreviewFac
     const PdPunch_e punch = key.Get<DtPunch>().Enum();
     if (punch != PdPunch_e::kNone) {
         PlaceOnStack({PunchStrip(punch, facts, core), EdgeAlignment(facts.binding), Where::kMargin},
-                     facts, stack);
-    }
-    const PdStaple_e staple = key.Get<DtStaple>().Enum();
-    if (staple != PdStaple_e::kNone) PlaceOnStack(StapleMark(staple, facts, core), facts, stack);
-    const PdStitch_e stitch = key.Get<DtStitch>().Enum();
-    if (stitch != PdStitch_e::kNone) {
-        PlaceOnStack({StitchStrip(stitch, facts, core), kAlignCentre, Where::kContent}, facts,
                      stack);
     }
-    if (key.Get<DtRingBinding>() == PdRingBinding_e::kTrue)
-        PlaceOnStack(RingMark(facts), facts, stack);
+    const PdStaple_e staple = key.Get<DtStaple>().Enum();
+    if (staple != PdStaple_e::kNone) PlaceOnStack(StapleMark(staple, facts, core), stack);
+    const PdStitch_e stitch = key.Get<DtStitch>().Enum();
+    if (stitch != PdStitch_e::kNone) {
+        PlaceOnStack({StitchStrip(stitch, facts, core), kAlignCentre, Where::kContent}, stack);
+    }
+    if (key.Get<DtRingBinding>() == PdRingBinding_e::kTrue) PlaceOnStack(RingMark(facts), stack);
 }
 
 void FitStripToPaper(wxImage& strip, const PdCoreData& core) {

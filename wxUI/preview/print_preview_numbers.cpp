@@ -94,7 +94,7 @@ NumberPlan PlanFromTable(const PrintPreviewFacts& facts, const Grid& grid) {
     plan.cells = static_cast<unsigned>(n);
     plan.smallCentred = n == 16;
     PageOrderTable table;
-    BuildPageOrderTable(table, grid.rows, grid.columns, facts.sides,
+    BuildPageOrderTable(table, grid.rows, grid.columns, facts.Sides(),
                         facts.reverseOrder ? grid.reverse : kPageOrderLeftToRight);
     const auto page = [&](unsigned long side, unsigned long cell) {
         return PageAtPosition(table, (side - 1) * n + cell);

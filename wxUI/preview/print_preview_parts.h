@@ -18,8 +18,9 @@ struct PrintPreviewFacts {
     bool blankFront;  // ring-bound front that shows its unprinted side
     bool blankBack;
     bool reverseOrder;
-    unsigned long sides;
     bool TurnedCorners() const { return twoSided || blankFront || blankBack; }
+    // Both faces of the three sheets when two-sided, else their fronts.
+    unsigned long Sides() const { return twoSided ? 6 : 3; }
 };
 
 PrintPreviewFacts GetPrintPreviewFacts(const PrintPreviewImageKey& key);

@@ -1,0 +1,80 @@
+// The customise-General-panel dialog over the real main dialog: building it, which fills its
+// feature list from every offering panel (with the sixteen offering panels' 245 entries against
+// the General panel's nine alone), collecting the chosen list, and a preview on the General panel.
+// Runs on a private X server like the GUI tests.
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+
+#include "app/printer_driver_app.h"
+#include "app/testing/temp_config_home.h"
+#include "bench/wx_bench_main.h"
+#include "wxUI/binding/list_ctrl.h"
+#include "wxUI/panels/customize_general_panel_dialog.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/settings_ui.h"
+#include "wxUI/panels/testing/area_test_panel.h"
+
+namespace {
+
+struct World {
+    explicit World(bool offering) {
+        ui.SetApp(&app);
+        app.GetPrinterId() = "q";
+        app.SetConfigNames("App", "Vendor", "", 1);
+        ui.CreateMainDialog();
+        if (offering) PdInstallOfferingTestPanels(ui.GetMainDialog(), 20);
+    }
+    ~World() {
+        ui.DestroyMainDialog();
+        wxTheApp->ProcessIdle();
+        ui.SetApp(nullptr);
+    }
+    CustomizeGeneralPanelDialog* Build() {
+        return new CustomizeGeneralPanelDialog(ui.GetMainDialog(), &app);
+    }
+    PdTempConfigHome home;
+    PdSettingsUi ui;
+    PrinterDriverApp app{ui};
+};
+
+void Destroy(CustomizeGeneralPanelDialog* dialog) {
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+void BM_BuildAndFill(benchmark::State& state) {
+    World world(state.range(0) != 0);
+    std::uint64_t rows = 0;
+    for (auto _ : state) {
+        CustomizeGeneralPanelDialog* const dialog = world.Build();
+        benchmark::DoNotOptimize(dialog->IsCreated());
+        state.PauseTiming();
+        rows = dialog->GetList()->GetRowCount();
+        Destroy(dialog);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_BuildAndFill)->ArgName("offering")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CollectChosen(benchmark::State& state) {
+    World world(true);
+    CustomizeGeneralPanelDialog* const dialog = world.Build();
+    for (auto _ : state) benchmark::DoNotOptimize(dialog->CollectChosenFeatures());
+    Destroy(dialog);
+}
+BENCHMARK(BM_CollectChosen)->Unit(benchmark::kMicrosecond);
+
+void BM_Preview(benchmark::State& state) {
+    World world(true);
+    CustomizeGeneralPanelDialog* const dialog = world.Build();
+    for (auto _ : state) dialog->UpdateGeneralPanel(CustomizeGeneralPanelDialog::kUpdatePreview);
+    Destroy(dialog);
+}
+BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return TvRunWxBenchmarks(argc, argv, true, PdInitSettingsResources);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Decoding UTF-8 one character at a time.
+
+#include <cstddef>
+
+// The length of the sequence a lead byte starts, 0 for a byte that cannot start one.
+std::size_t TvUtf8SequenceLength(unsigned char lead);
+
+// The code point of the well-formed UTF-8 sequence at `p` (no overlong form, no surrogate, at most
+// U+10FFFF), `p` moved past it; -1 for a byte that starts none, `p` then moved somewhere inside.
+// The text must end in a NUL.
+long TvNextCodePoint(const unsigned char*& p);

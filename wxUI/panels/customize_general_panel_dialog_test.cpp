@@ -1,0 +1,304 @@
+// The customise dialog over the real main dialog: what opening does to the main dialog, OK and
+// Cancel, the General panel's button, placement and size, and the refused second opening.
+
+#include <wx/settings.h>
+#include <wx/statbox.h>
+
+#include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/customize_general_panel_fixture.h"
+
+namespace {
+
+TEST(CustomizeDialogPlacement, LeftOfThePanelWhenItStaysOnTheSameSideAndBandElseRight) {
+    struct Case {
+        char const* what;
+        wxPoint panel;
+        int screenWidth;
+        wxPoint expected;
+    };
+    wxSize const dialog(300, 400);
+    Case const cases[] = {
+        {"fits on the left", {500, 40}, 1600, {200, 40}},
+        {"left edge exactly at 0", {300, 40}, 1600, {0, 40}},
+        {"would cross 0", {299, 40}, 1600, {299 + 700 + 2, 40}},
+        {"second screen, fits", {2000, 10}, 1600, {1700, 10}},
+        {"would reach back into the first screen", {1700, 10}, 1600, {1700 + 700 + 2, 10}},
+        {"left of 0 stays left of 0", {-100, 10}, 1600, {-400, 10}},
+        {"screen of one pixel: no bands", {1700, 10}, 1, {1400, 10}},
+        {"screen of one pixel, would cross 0", {100, 10}, 1, {802, 10}},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(PlaceCustomizeDialog(c.panel, 700, dialog, c.screenWidth), c.expected) << c.what;
+}
+
+TEST_F(CustomizeDialogTest, ABuildWithoutApplicationOrMadeByNameIsRefused) {
+    EXPECT_EQ(ShowCustomizeGeneralPanelDialog(nullptr), wxID_CANCEL);
+    EXPECT_EQ(ShowCustomizeGeneralPanelDialog(&app), wxID_CANCEL) << "no main dialog yet";
+    wxObject* const made = wxCreateDynamicObject("CustomizeGeneralPanelDialog");
+    auto* const dialog = dynamic_cast<CustomizeGeneralPanelDialog*>(made);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsCreated());
+    EXPECT_EQ(dialog->GetApp(), nullptr);
+    delete dialog;
+}
+
+TEST_F(CustomizeDialogTest, TheOptionsPanelsButtonOpensItAndOkLeavesTheGeneralPanelCurrent) {
+    MainDialog* const main = Open();
+    ASSERT_NE(main, nullptr);
+    MainDialog::PanelEntry* const options = main->FindPanelEntry("OptionsPanel");
+    ASSERT_NE(options, nullptr);
+    wxWindow* const button = options->Panel()->FindWindow("OPTIONS_BTN_CUSTOMIZEGENERALPANEL");
+    ASSERT_NE(button, nullptr);
+    for (int const end : {wxID_CANCEL, wxID_OK}) {
+        ASSERT_TRUE(main->SelectPanelEntry(options));
+        guitest::WaitForPaint(main);
+        auto opened = std::make_shared<bool>(false);
+        guitest::ModalScript const script([opened, end](wxDialog* shown) {
+            *opened = wxDynamicCast(shown, CustomizeGeneralPanelDialog) != nullptr;
+            guitest::Click(shown->FindWindow(end));
+        });
+        guitest::Click(button);
+        ASSERT_TRUE(guitest::WaitUntil([&] { return *opened; })) << end;
+        guitest::WaitForIdle();
+        EXPECT_EQ(main->GetCurrentEntry()->className,
+                  end == wxID_OK ? "GenericPanel" : "OptionsPanel");
+    }
+}
+
+TEST_F(CustomizeDialogTest, BuildsItsWindowsTextsAndColumnsAndSizesToTheGeneralPanel) {
+    MainDialog* const main = Open();
+    ASSERT_NE(main, nullptr);
+    // Room on the left, so that the whole dialog is on the screen.
+    main->Move(700, 20);
+    ASSERT_TRUE(guitest::WaitUntil([&] { return main->GetScreenPosition().x == 700; }));
+    int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
+        ASSERT_TRUE(dialog.IsCreated());
+        EXPECT_EQ(dialog.GetApp(), &app);
+        EXPECT_EQ(dialog.GetTitle(), "Configure General Panel");
+        struct Text {
+            wxWindow* window;
+            char const* text;
+        };
+        for (Text const& t :
+             {Text{dialog.GetUpButton(), "Up"}, Text{dialog.GetDownButton(), "Down"},
+              Text{dialog.GetClearAllButton(), "Clear All"}, Text{dialog.GetOkButton(), "OK"},
+              Text{dialog.GetCancelButton(), "Cancel"}, Text{dialog.GetShowRadioButton(), "Show"},
+              Text{dialog.GetHideRadioButton(), "Hide"},
+              Text{TvCcFindWindow("CUSTOMIZEGENERALPANEL_LBL_GENERALPANEL", &dialog, nullptr),
+                   "General Panel"},
+              Text{TvCcFindWindow("CUSTOMIZEGENERALPANEL_GRP_FEATURES", &dialog, nullptr),
+                   "Feature List"},
+              Text{TvCcFindWindow("CUSTOMIZEGENERALPANEL_LBL_INFO", &dialog, nullptr),
+                   "Please select the features which you want to see in the General panel."}}) {
+            ASSERT_NE(t.window, nullptr) << t.text;
+            EXPECT_EQ(t.window->GetLabel(), t.text);
+        }
+        PdCcListCtrl* const list = dialog.GetList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetColumnCount(0), 3u);
+        EXPECT_EQ(list->GetColumnTitle(dialog.GetGroupColumn()), "    ");
+        EXPECT_EQ(list->GetColumnTitle(dialog.GetShowColumn()), "Show");
+        EXPECT_EQ(list->GetSelectionMode(), 1);
+        EXPECT_FALSE(list->IsHeaderSortable());
+        EXPECT_TRUE(list->GetLastColumnFill());
+        for (std::uint64_t column = 0; column < 3; ++column)
+            EXPECT_FALSE(list->IsColumnResizable(column)) << column;
+
+        GenericPanel* const general = dialog.GetGeneralPanel();
+        ASSERT_EQ(general, General());
+        EXPECT_EQ(ui.GetMainDialog()->GetCurrentPanel(), general);
+        wxSize const minimum = dialog.GetMinSize();
+        EXPECT_GE(minimum.GetWidth(), 250);
+        EXPECT_EQ(minimum.GetHeight(), general->GetClientSize().GetHeight());
+        EXPECT_EQ(dialog.GetSize(), dialog.GetEffectiveMinSize()) << "opens at its minimum";
+        guitest::SaveScreenshot("customize-general-panel-dialog", &dialog);
+        guitest::Click(dialog.GetCancelButton());
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+TEST_F(CustomizeDialogTest, SitsLeftOfTheGeneralPanelWhereItFitsElseRightOfIt) {
+    MainDialog* const main = Open();
+    ASSERT_NE(main, nullptr);
+    for (int const x : {700, 0}) {
+        main->Move(x, 20);
+        ASSERT_TRUE(guitest::WaitUntil([&] { return main->GetScreenPosition().x == x; }));
+        RunDialog([x](CustomizeGeneralPanelDialog& dialog) {
+            SCOPED_TRACE(x);
+            GenericPanel* const general = dialog.GetGeneralPanel();
+            ASSERT_NE(general, nullptr);
+            wxPoint const panel = general->GetScreenPosition();
+            wxRect const frame = dialog.GetScreenRect();
+            EXPECT_EQ(
+                frame.GetPosition(),
+                PlaceCustomizeDialog(panel, general->GetClientSize().GetWidth(), frame.GetSize(),
+                                     wxSystemSettings::GetMetric(wxSYS_SCREEN_X)));
+            if (x == 0)
+                EXPECT_EQ(frame.x, panel.x + general->GetClientSize().GetWidth() + 2) << "right";
+            else
+                EXPECT_EQ(frame.GetRight() + 1, panel.x) << "left, touching";
+            EXPECT_EQ(frame.y, panel.y);
+            guitest::Click(dialog.GetCancelButton());
+        });
+    }
+}
+
+TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelAndClose) {
+    MainDialog* const main = Open();
+    ASSERT_NE(main, nullptr);
+    enum End { kOk, kCancel, kClose };
+    struct Case {
+        char const* what;
+        bool shownBefore;
+        bool pickShow;
+        End end;
+        bool shownAfter;
+    };
+    Case const cases[] = {
+        {"hidden, Cancel hides it again", false, true, kCancel, false},
+        {"hidden, closed: hidden again", false, true, kClose, false},
+        {"hidden, Show and OK: shown", false, true, kOk, true},
+        {"hidden, OK: hidden", false, false, kOk, false},
+        {"shown, Hide and OK: hidden", true, false, kOk, false},
+        {"shown, Hide and Cancel: shown", true, false, kCancel, true},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->ShowPanel("GenericPanel", c.shownBefore, 1);
+        main->SelectPanelEntry(main->FindPanelEntry("LayoutPanel"));
+        ASSERT_EQ(main->IsGeneralPanelButtonShown(), c.shownBefore);
+        int const result = RunDialog([&](CustomizeGeneralPanelDialog& dialog) {
+            EXPECT_TRUE(ui.GetMainDialog()->IsGeneralPanelButtonShown()) << "shown while open";
+            EXPECT_EQ(ui.GetMainDialog()->GetCurrentPanel(), dialog.GetGeneralPanel());
+            EXPECT_EQ(dialog.GetShowRadioButton()->GetValue(), c.shownBefore);
+            EXPECT_EQ(dialog.GetHideRadioButton()->GetValue(), !c.shownBefore);
+            guitest::Click(c.pickShow ? dialog.GetShowRadioButton() : dialog.GetHideRadioButton());
+            EXPECT_EQ(dialog.GetShowRadioButton()->GetValue(), c.pickShow);
+            if (c.end == kOk) guitest::Click(dialog.GetOkButton());
+            if (c.end == kCancel) guitest::Click(dialog.GetCancelButton());
+            if (c.end == kClose) dialog.Close();
+        });
+        EXPECT_EQ(result, c.end == kOk ? wxID_OK : wxID_CANCEL);
+        EXPECT_EQ(main->IsGeneralPanelButtonShown(), c.shownAfter);
+    }
+}
+
+TEST_F(CustomizeDialogTest, OpenedWithNothingStoredOkStoresNothingAndKeepsTheDefaults) {
+    ASSERT_NE(Open(), nullptr);
+    std::list<PanelFeatureEntry> const before = CustomFeatures();
+    int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
+        std::list<PanelFeatureEntry> defaults;
+        dialog.GetGeneralPanel()->GetPanelFeatures(defaults, kPanelFeaturesCustomizable);
+        for (PanelFeatureEntry const& entry : defaults) {
+            std::uint64_t const row = FeatureRow(dialog, "GenericPanel", entry.featureId);
+            ASSERT_NE(row, TvCcListModel::kNone) << entry.featureId;
+            EXPECT_TRUE(IsChecked(dialog, row)) << entry.featureId;
+            EXPECT_EQ(dialog.GetList()->IsRowShown(row), entry.shown) << entry.featureId;
+        }
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), Ids(defaults));
+        EXPECT_FALSE(HasStoredCustomFeatures());
+        guitest::Click(dialog.GetOkButton());
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_FALSE(HasStoredCustomFeatures());
+    EXPECT_EQ(Ids(CustomFeatures()), Ids(before));
+}
+
+TEST_F(CustomizeDialogTest, UpAndDownMoveBetweenChosenFeaturesOnlyAndPreviewTheOrder) {
+    ASSERT_NE(Open(), nullptr);
+    int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
+        // The defaults: page size 0, orientation 1, tray 2, staple 3, punch 4, colour 5,
+        // copies 6, the notice 7 and the quick-print group 8.
+        struct Case {
+            unsigned long id;
+            bool up;
+            bool down;
+        };
+        for (Case const& c : {Case{4, false, true}, Case{9, true, true}, Case{54, true, false},
+                              Case{1, false, false}}) {
+            std::uint64_t const row = FeatureRow(dialog, "GenericPanel", c.id);
+            ASSERT_NE(row, TvCcListModel::kNone);
+            ClickLabel(dialog, row);
+            EXPECT_EQ(dialog.GetList()->GetFirstRow(TvCcListModel::kSelectedRows), row);
+            EXPECT_EQ(dialog.GetUpButton()->IsEnabled(), c.up) << c.id;
+            EXPECT_EQ(dialog.GetDownButton()->IsEnabled(), c.down) << c.id;
+        }
+        // Without a finisher the rules hide staple and punch: Up passes over their rows, and
+        // every order from the target's up to the moved one's grows by one.
+        for (unsigned long const hidden : {46UL, 47UL})
+            ASSERT_FALSE(dialog.GetList()->IsRowShown(FeatureRow(dialog, "GenericPanel", hidden)));
+        ClickLabel(dialog, FeatureRow(dialog, "GenericPanel", 270));
+        guitest::Click(dialog.GetUpButton());
+        EXPECT_EQ(Orders(dialog), (std::vector<std::size_t>{0, 1, 3, 4, 5, 2, 6, 7, 8}));
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
+                  (std::vector<unsigned long>{4, 9, 270, 10, 46, 47, 54, 2, 1}));
+        ClickLabel(dialog, FeatureRow(dialog, "GenericPanel", 4));
+        guitest::Click(dialog.GetDownButton());
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
+                  (std::vector<unsigned long>{9, 4, 270, 10, 46, 47, 54, 2, 1}));
+        guitest::Click(dialog.GetCancelButton());
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_FALSE(HasStoredCustomFeatures()) << "moves only previewed";
+}
+
+TEST_F(CustomizeDialogTest, ClearAllUnchecksEveryRowAndOkThenGivesTheDefaultsWithNoKeys) {
+    ASSERT_NE(Open(), nullptr);
+    GenericPanel* const general = General();
+    ASSERT_NE(general, nullptr);
+    general->BuildCustomControls({{"GenericPanel", 54, true}, {"GenericPanel", 4, true}}, false,
+                                 nullptr);
+    ASSERT_TRUE(HasStoredCustomFeatures());
+    int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), (std::vector<unsigned long>{54, 4}));
+        guitest::Click(dialog.GetClearAllButton());
+        EXPECT_TRUE(dialog.CollectChosenFeatures().empty());
+        std::vector<std::size_t> expected(Orders(dialog).size());
+        for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+        EXPECT_EQ(Orders(dialog), expected) << "renumbered in row order";
+        EXPECT_FALSE(dialog.GetUpButton()->IsEnabled());
+        EXPECT_FALSE(dialog.GetDownButton()->IsEnabled());
+        EXPECT_TRUE(HasStoredCustomFeatures()) << "a preview stores nothing";
+        guitest::Click(dialog.GetOkButton());
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_FALSE(HasStoredCustomFeatures());
+    EXPECT_EQ(Ids(CustomFeatures()), Ids(general->GetDefaultFeatures()));
+}
+
+TEST_F(CustomizeDialogTest, ASecondOpeningWhileOneIsOpenIsRefusedAndBuildsNothing) {
+    ASSERT_NE(Open(), nullptr);
+    int result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
+        EXPECT_EQ(ShowCustomizeGeneralPanelDialog(&app), wxID_CANCEL);
+        // As a request served by the modal loop would ask.
+        std::optional<int> posted;
+        wxTheApp->CallAfter([this, &posted] { posted = ShowCustomizeGeneralPanelDialog(&app); });
+        ASSERT_TRUE(guitest::WaitUntil([&] { return posted.has_value(); }));
+        EXPECT_EQ(*posted, wxID_CANCEL);
+        EXPECT_EQ(OpenDialogs().size(), 1u) << "nothing built";
+        guitest::Click(dialog.GetOkButton());
+    });
+    EXPECT_EQ(result, wxID_OK);
+    result = RunDialog([](CustomizeGeneralPanelDialog& dialog) { dialog.Close(); });
+    EXPECT_EQ(result, wxID_CANCEL) << "opens again once closed";
+}
+
+TEST_F(CustomizeDialogTest, ABuildFailingAfterShowingTheButtonPutsItBackAndFreesTheFlag) {
+    MainDialog* const main = Open();
+    ASSERT_NE(main, nullptr);
+    main->ShowPanel("GenericPanel", false, 1);
+    MainDialog::PanelEntry* const entry = main->FindPanelEntry("GenericPanel");
+    ASSERT_NE(entry, nullptr);
+    Base4Panels* const general = entry->Panel();
+    entry->panel = nullptr;
+    EXPECT_EQ(ShowCustomizeGeneralPanelDialog(&app), wxID_CANCEL) << "no General panel";
+    EXPECT_FALSE(entry->Button()->IsShown()) << "hidden again";
+    EXPECT_TRUE(OpenDialogs().empty());
+    entry->panel = general;
+    main->ShowPanel("GenericPanel", true, 1);
+    int const result = RunDialog(
+        [](CustomizeGeneralPanelDialog& dialog) { guitest::Click(dialog.GetCancelButton()); });
+    EXPECT_EQ(result, wxID_CANCEL) << "the failed build left the flag clear";
+}
+
+}  // namespace
