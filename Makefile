@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
 
-.PHONY: all deps build test test-release test-asan fuzz fuzz-long format-check bench demo screenshots format clean
+.PHONY: all deps build test test-release test-asan fuzz fuzz-long format-check bench demo demo-ui screenshots format clean
 
 all: build
 
@@ -56,6 +56,10 @@ bench: build
 
 demo: build
 	bash scripts/demo build/release
+
+# The settings window on a fake printer of a private cupsd; needs a display.
+demo-ui: build
+	bash scripts/demo-ui build/release
 
 # PNGs of the windows the GUI tests show, written into build/screenshots/ for review.
 screenshots: build

@@ -55,9 +55,10 @@ PdLanguage_e GetLanguageFromLangId(std::uint16_t langId);
 // data.
 void PreparePluginCoreData(VaskCallData const* data, PdCoreData& record, int mode);
 
-// The end of a display for a plug-in host: with OK the record (setCoreData:) and then its
-// settings text (uiFinished:cancel: NO), with Cancel only uiFinished:cancel: YES. The window
-// goes; the application keeps serving the host.
+// The answer to a plug-in host at the end of a display: with OK the record (setCoreData:) and
+// then its settings text (uiFinished:cancel: NO), with Cancel only uiFinished:cancel: YES.
+void PdAnswerPluginUi(PrinterDriverApp& app, bool cancel);
+// The answer, and the window goes; the application keeps serving the host.
 void PdEndPluginUi(PrinterDriverApp& app, bool cancel);
 
 // Prepares the running application (in plug-in mode) for the call's printer with the record

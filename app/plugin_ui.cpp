@@ -69,14 +69,19 @@ bool StartPluginUi(PrinterDriverApp*& app, bool noWindow, VaskCallData const* da
     return true;
 }
 
-void PdEndPluginUi(PrinterDriverApp& app, bool cancel) {
+void PdAnswerPluginUi(PrinterDriverApp& app, bool cancel) {
     if (cancel) {
         PdUiFinished(nullptr, 0, true);
-    } else {
-        app.SendCoreDataToPeer();
-        std::string text = ExportCoreDataAsText(app.GetCoreData());
-        text.push_back('\0');
-        PdUiFinished(reinterpret_cast<unsigned char const*>(text.data()), text.size(), false);
+        return;
     }
+    app.SendCoreDataToPeer();
+    // The host takes the text with its terminating zero.
+    std::string text = ExportCoreDataAsText(app.GetCoreData());
+    text.push_back('\0');
+    PdUiFinished(reinterpret_cast<unsigned char const*>(text.data()), text.size(), false);
+}
+
+void PdEndPluginUi(PrinterDriverApp& app, bool cancel) {
+    PdAnswerPluginUi(app, cancel);
     app.GetUi().DestroyMainDialog();
 }

@@ -468,6 +468,10 @@ public:
     bool OnInit(int argc, char const* const* argv);
     // Prepares the record and all application data for editing.
     void InitFromPdeParameters(StartupParameters p);
+    // The print dialog's start-up once its data arrived: the queue's printer, name and address,
+    // and the record with the dialog's own values (null: none arrived).
+    void InitForPrinter(std::string const& printerId, PdCoreData const& record,
+                        PdPlatformData const* platform);
     // With the preference on: paper and colour profiles, the colour record, the authentication
     // screen (not for a manual address) and the trays' paper, in this order.
     void GatherOnStartup();

@@ -87,10 +87,6 @@ bool PrinterDriverApp::OnInit(int argc, char const* const* argv) {
 
     std::string printerId;
     PdUiGetPrinterId(printerId);
-    TvPrinter const printer(printerId);
-    std::wstring const id = Wide(printerId);
-    std::wstring const name = Wide(printer.GetName());
-    std::wstring const address = Wide(PdGetPrinterAddress(printer));
     // Print-dialog data that did not arrive is not merged: a default block would reset the
     // paper, orientation and tray the record holds.
     PdPlatformData platform;
@@ -98,16 +94,24 @@ bool PrinterDriverApp::OnInit(int argc, char const* const* argv) {
     PdCoreData record;
     PdUiGetCoreData(record);
     if (PdUiConnectionHasDied()) return false;
+    InitForPrinter(printerId, record, platformArrived ? &platform : nullptr);
+    return !PdUiConnectionHasDied();
+}
 
+void PrinterDriverApp::InitForPrinter(std::string const& printerId, PdCoreData const& record,
+                                      PdPlatformData const* platform) {
+    TvPrinter const printer(printerId);
+    std::wstring const id = Wide(printerId);
+    std::wstring const name = Wide(printer.GetName());
+    std::wstring const address = Wide(PdGetPrinterAddress(printer));
     StartupParameters p;
     p.coreData = &record;
-    p.platformData = platformArrived ? &platform : nullptr;
+    p.platformData = platform;
     p.printerId = &id;
     p.printerName = &name;
     p.deviceAddress = &address;
     p.storageFlags = 1;
     InitFromPdeParameters(p);
-    return !PdUiConnectionHasDied();
 }
 
 void PrinterDriverApp::InitFromPdeParameters(StartupParameters p) {

@@ -12,11 +12,8 @@ source_dir=$(realpath "$4")
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
 
 cupsd_start_with_filter plugin "$filter"
-mkdir -p "$root"/{config,runtime}
-chmod 700 "$root/runtime"
-export XDG_CONFIG_HOME=$root/config CORVALITH_RUNTIME_DIR=$root/runtime
-export CORVALITH_SETTINGS_PROGRAM=$settings CORVALITH_SETTINGS_SCRIPT=wait
-export CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses CORVALITH_PPD_DIR=$source_dir/ppd
+cupsd_settings_environment "" "$settings"
+export CORVALITH_SETTINGS_SCRIPT=wait CORVALITH_PPD_DIR=$source_dir/ppd
 
 cupsd_add_queue
 id=$(lp -d "$queue" -t "Title" -o media=A4 -o landscape \

@@ -79,3 +79,14 @@ cupsd_wait_job() {
     done
     fail "job $1 did not finish: $(tail -5 "$root/log/error_log")"
 }
+
+# What corvalith-print and the settings program $2 (through the extension $1; none for a plug-in
+# host) keep under $root: the user's settings, the runtime socket and the printer address file.
+# The queue's device is a file, so no printer is known and nothing asks a device on the network.
+cupsd_settings_environment() {
+    mkdir -p "$root"/{config,runtime}
+    chmod 700 "$root/runtime"
+    export XDG_CONFIG_HOME=$root/config CORVALITH_RUNTIME_DIR=$root/runtime
+    export CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses CORVALITH_SETTINGS_PROGRAM=$2
+    [ -z "$1" ] || export CORVALITH_PDE_LIBRARY=$1
+}

@@ -17,11 +17,8 @@ source_dir=$(realpath "$6")
 front_pid=
 cupsd_start_with_filter settings "$filter"
 trap '[ -n "$front_pid" ] && kill "$front_pid" 2>/dev/null; cupsd_cleanup' EXIT
-mkdir -p "$root"/{config,runtime}
-chmod 700 "$root/runtime"
-export XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$module
-export CORVALITH_SETTINGS_PROGRAM=$settings CORVALITH_RUNTIME_DIR=$root/runtime
-export CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses CORVALITH_SETTINGS_REPORT=$root/report
+cupsd_settings_environment "$module" "$settings"
+export CORVALITH_SETTINGS_REPORT=$root/report
 
 cupsd_add_queue
 

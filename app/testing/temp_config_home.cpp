@@ -10,11 +10,20 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr char const* kVariables[] = {"CORVALITH_USER_CONFIG_DIR", "CORVALITH_SYSTEM_CONFIG_DIR",
+                                      "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+
+}  // namespace
+
 PdTempConfigHome::PdTempConfigHome() {
     std::string pattern = (fs::temp_directory_path() / "corvalith-config-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return;
     m_root = pattern;
     ::mkdir(SystemFolder().c_str(), 0755);
+    for (char const* name : kVariables)
+        if (char const* value = std::getenv(name)) m_previous.emplace_back(name, value);
     ::setenv("CORVALITH_USER_CONFIG_DIR", UserFolder().c_str(), 1);
     ::setenv("CORVALITH_SYSTEM_CONFIG_DIR", SystemFolder().c_str(), 1);
     ::setenv("XDG_DATA_HOME", DataFolder().c_str(), 1);
@@ -23,10 +32,8 @@ PdTempConfigHome::PdTempConfigHome() {
 
 PdTempConfigHome::~PdTempConfigHome() {
     if (m_root.empty()) return;
-    ::unsetenv("CORVALITH_USER_CONFIG_DIR");
-    ::unsetenv("CORVALITH_SYSTEM_CONFIG_DIR");
-    ::unsetenv("XDG_DATA_HOME");
-    ::unsetenv("XDG_CONFIG_HOME");
+    for (char const* name : kVariables) ::unsetenv(name);
+    for (auto const& [name, value] : m_previous) ::setenv(name.c_str(), value.c_str(), 1);
     std::error_code ignored;
     fs::remove_all(m_root, ignored);
 }

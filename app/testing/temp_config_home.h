@@ -1,9 +1,12 @@
 #pragma once
 // A fresh home for a test's configuration files and keychain: the user's configuration folder,
 // the system-wide one, the keychain's data folder and the platform preferences ($XDG_CONFIG_HOME,
-// the custom papers) all lie in one temporary folder, removed again at the end.
+// the custom papers) all lie in one temporary folder, removed again at the end, when the
+// variables get back what they held.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class PdTempConfigHome {
 public:
@@ -25,4 +28,5 @@ public:
 
 private:
     std::string m_root;
+    std::vector<std::pair<std::string, std::string>> m_previous;
 };

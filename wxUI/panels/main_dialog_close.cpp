@@ -4,10 +4,9 @@
 #include <string>
 
 #include "app/global_settings.h"
-#include "app/pde_endpoint.h"
+#include "app/plugin_operations.h"
 #include "app/printer_driver_app.h"
 #include "core/model/defaults.h"
-#include "core/text/core_data_text.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/secure_print_prompt.h"
 
@@ -78,18 +77,15 @@ bool MainDialog::CheckSecurePrintPassword() {
 
 void MainDialog::Finish(bool cancelled) {
     if (m_pApp == nullptr) return;
-    if (!cancelled) m_pApp->SendCoreDataToPeer();
     if (m_pApp->GetLaunchMode() != PrinterDriverApp::RunVask) {
+        if (!cancelled) m_pApp->SendCoreDataToPeer();
         m_pApp->GetUi().ExitMainLoop();
         return;
     }
-    if (cancelled) {
-        PdUiFinished(nullptr, 0, true);
+    // The host's display ends; the window only hides, ready for its next call.
+    PdAnswerPluginUi(*m_pApp, cancelled);
+    if (cancelled)
         EndDialog(0);
-        return;
-    }
-    std::string const text = ExportCoreDataAsText(m_pApp->GetCoreData());
-    // The host takes the text with its terminating zero.
-    PdUiFinished(reinterpret_cast<unsigned char const*>(text.c_str()), text.size() + 1, false);
-    AcceptAndClose();
+    else
+        AcceptAndClose();
 }

@@ -1,5 +1,7 @@
 #include "wxUI/testing/gui_harness.h"
 
+#include "wxUI/testing/foreign_windows.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -195,13 +197,7 @@ void TypeText(const char* text) {
 
 void Wheel(wxWindow* window, wxPoint point, int notches) {
     MoveMouse(window, point);
-    Display* display = XDisplay();
-    const unsigned int button = notches > 0 ? 4 : 5;
-    for (int i = 0; i < std::abs(notches); ++i) {
-        XTestFakeButtonEvent(display, button, True, CurrentTime);
-        XTestFakeButtonEvent(display, button, False, CurrentTime);
-    }
-    WaitForIdle();
+    WheelOnScreen(window->ClientToScreen(point), notches);
 }
 
 wxImage MakeTestImage(wxSize size, const wxColour& colour) {
@@ -262,10 +258,14 @@ bool MemoryResources::Load(const wxString& objects) {
 
 wxImage CaptureWindow(wxWindow* window) {
     if (!window || !WaitForPaint(window)) return wxImage();
+    return CaptureScreen(window->GetScreenRect());
+}
+
+wxImage CaptureScreen(const wxRect& rect) {
     Display* display = XDisplay();
     const wxRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
                         DisplayHeight(display, DefaultScreen(display)));
-    const wxRect area = window->GetScreenRect().Intersect(screen);
+    const wxRect area = rect.Intersect(screen);
     if (area.IsEmpty()) return wxImage();
     XImage* pixels = XGetImage(display, DefaultRootWindow(display), area.x, area.y,
                                static_cast<unsigned>(area.width),

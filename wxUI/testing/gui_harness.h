@@ -134,6 +134,8 @@ private:
 
 // The pixels of the window's on-screen rectangle as the X server holds them (after a paint).
 wxImage CaptureWindow(wxWindow* window);
+// The pixels of a rectangle of the screen as the X server holds them (any client's windows).
+wxImage CaptureScreen(const wxRect& rect);
 
 // Writes the window's pixels as <name>.png into $CORVALITH_SCREENSHOT_DIR, else into the build's
 // test-artifact folder; returns the path, or an empty string when nothing was written.

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The settings window end to end: corvalith-print --settings starts the wx settings program on a
+# queue of a private cupsd whose device is a file; the driver picks GrayScale on the window's
+# General page with real input and presses OK, clicks the 1-sided quick-print button, or makes a
+# change and cancels; the front-end prints, and the printed job carries what the window sent back
+# and the front-end's record.
+set -euo pipefail
+xvfb_run=$(realpath "$1")
+driver=$(realpath "$2")
+print=$(realpath "$3")
+module=$(realpath "$4")
+filter=$(realpath "$5")
+check=$(realpath "$6")
+settings=$(realpath "$7")
+source_dir=$(realpath "$8")
+. "$source_dir/tests/filter_job_common.sh"
+. "$source_dir/tests/private_cupsd.sh"
+[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+
+cupsd_start_with_filter window "$filter"
+cupsd_settings_environment "$module" "$settings"
+cupsd_add_queue -o printer-op-policy=corvalith
+export CORVALITH_TEST_PRINT=$print CORVALITH_TEST_QUEUE=$queue
+export CORVALITH_TEST_JOB=$source_dir/examples/jobs/one-page.ps CORVALITH_SOURCE_DIR=$source_dir
+
+# Runs one test of the driver on a private X server, with the script's configuration folder
+# (where the front-end keeps its ticket), and waits for the job it printed; the job's PJL.
+print_by() {
+    local out id
+    rm -f "$root/out/job.prn"
+    out=$("$xvfb_run" env "XDG_CONFIG_HOME=$XDG_CONFIG_HOME" "$driver" \
+        --gtest_filter="SettingsWindowRoad.$1") || fail "the driver failed: $out"
+    id=$(sed -n "s/^front-end: request id is $queue-\([0-9]*\)$/\1/p" <<<"$out")
+    [ -n "$id" ] || fail "nothing was printed: $out"
+    cupsd_wait_job "$id"
+    [ -s "$root/out/job.prn" ] ||
+        fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
+    "$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
+    sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r'
+}
+
+# GrayScale and OK: the job's PostScript takes the printer's grey mode; its PJL is 2-sided.
+pjl=$(print_by GrayScaleThenOkGoesToThePrintedJob)
+grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "the job lacks the window's GrayScale"
+grep -qx '@PJL SET DUPLEX=ON' <<<"$pjl" || fail "the job is not 2-sided: $pjl"
+
+# The next run starts from the kept record; its 1-sided quick print reaches the job's PJL.
+pjl=$(print_by TheOneSidedQuickPrintEndsTheWindowAndPrints)
+grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the quick print's preset is not in the job: $pjl"
+grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "the kept GrayScale was lost"
+
+# A change cancelled with Escape: the job prints the kept settings.
+pjl=$(print_by EscapeDropsTheWindowsChangeAndPrintsTheKeptSettings)
+grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "cancel changed the job: $pjl"
+grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "cancel kept the window's change"
+echo "settings window under cupsd: passed"
