@@ -1,8 +1,11 @@
 // The application's tool strip and notebook, as the layouts make them.
 #include "wxUI/binding/tools_scroller.h"
 
+#include <gtk/gtk.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
+
+#include <vector>
 
 #include "wxUI/binding/notebook.h"
 #include "wxUI/controls/bitmap_button.h"
@@ -40,8 +43,9 @@ TEST_F(ToolsScrollerTest, TheMainLayoutsStripScrollsItsButtonsByTheWheel) {
         wxXmlResource::Get()->LoadObject(Panel(), "MAIN_PNL_TOOLSSCROLLER", "wxScrolledWindow"));
     ASSERT_NE(tools, nullptr);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
+    std::vector<TvCcBitmapButton*> buttons;
     for (int i = 0; i < 6; ++i) {
-        auto* button = new TvCcBitmapButton;
+        auto* button = buttons.emplace_back(new TvCcBitmapButton);
         button->Create(tools, wxID_ANY, wxBitmap(guitest::MakeTestImage(wxSize(40, 40), *wxBLUE)),
                        wxDefaultPosition, wxSize(62, 80));
         button->SetMinSize(wxSize(62, 80));
@@ -52,6 +56,9 @@ TEST_F(ToolsScrollerTest, TheMainLayoutsStripScrollsItsButtonsByTheWheel) {
     tools->Layout();
     guitest::WaitForIdle();
     EXPECT_EQ(tools->CountToolsFitting(), 3);
+    TvCcBitmapButton* const hidden = buttons[1];
+    hidden->Hide();
+    tools->Layout();
 
     // The strip's own (empty) event table leaves the wheel to the control it extends.
     guitest::Wheel(tools, wxPoint(100, 40), -2);
@@ -59,6 +66,17 @@ TEST_F(ToolsScrollerTest, TheMainLayoutsStripScrollsItsButtonsByTheWheel) {
     int y = 0;
     tools->GetViewStart(&x, &y);
     EXPECT_EQ(x, 2);
+
+    // A hidden button scrolls along unseen (GTK is never asked to place it) and shows at its
+    // place in the scrolled strip.
+    guitest::WaitForIdle();
+    EXPECT_FALSE(gtk_widget_get_mapped(hidden->GetHandle()));
+    hidden->Show();
+    tools->Layout();
+    EXPECT_TRUE(
+        guitest::WaitUntil([hidden] { return gtk_widget_get_mapped(hidden->GetHandle()); }));
+    EXPECT_EQ(hidden->GetPosition().x, 62 - 2);
+    EXPECT_EQ(hidden->GetScreenPosition().x, buttons[0]->GetScreenPosition().x + 62);
 }
 
 TEST_F(ToolsScrollerTest, TheLayoutsNotebookHoldsItsPages) {

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "wxUI/controls/bitmap_button.h"
 
@@ -33,6 +34,25 @@ void TvCcToolsScroller::AdjustScrollbars() {
     gtk_scrolled_window_get_policy(window, &horizontal, &vertical);
     if (horizontal != GTK_POLICY_EXTERNAL || vertical != GTK_POLICY_EXTERNAL) {
         gtk_scrolled_window_set_policy(window, GTK_POLICY_EXTERNAL, GTK_POLICY_EXTERNAL);
+    }
+}
+
+void TvCcToolsScroller::ScrollWindow(int dx, int dy, const wxRect* rect) {
+    // wx moves the allocation of every child widget by the offset, and GTK refuses (with a
+    // critical) to allocate a hidden one. For that moment a hidden child counts as shown to GTK
+    // but is kept unmapped, so nothing of it appears.
+    std::vector<GtkWidget*> hidden;
+    for (wxWindow* child : GetChildren()) {
+        GtkWidget* widget = child->GetHandle();
+        if (!widget || gtk_widget_get_visible(widget)) continue;
+        gtk_widget_set_child_visible(widget, FALSE);
+        gtk_widget_show(widget);
+        hidden.push_back(widget);
+    }
+    wxScrolledWindow::ScrollWindow(dx, dy, rect);
+    for (GtkWidget* widget : hidden) {
+        gtk_widget_hide(widget);
+        gtk_widget_set_child_visible(widget, TRUE);
     }
 }
 

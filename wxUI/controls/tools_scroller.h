@@ -18,6 +18,9 @@ public:
     // The bars keep their ranges, so that the strip can scroll, but are never shown: nothing to
     // drag. (GTK's scroll helper sets its bars here, not through SetScrollbar.)
     void AdjustScrollbars() override;
+    // Scrolls the strip's shown children; hidden ones (a hidden button, a panel's constraint
+    // icon) are placed afresh when they show.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
     // The shown image buttons left of the scroll position, counted from the first.
     long CountToolsScrolledOut() const;

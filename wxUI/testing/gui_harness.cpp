@@ -37,6 +37,12 @@ void FailTestOnAssert(const wxString& file, int line, const wxString& function,
         << " " << message.utf8_str().data();
 }
 
+// GTK reports a widget misused (sized while hidden, given a negative size) with a critical and
+// carries on: the running test fails with its message.
+void FailTestOnGtkCritical(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer) {
+    ADD_FAILURE() << domain << "-CRITICAL: " << message;
+}
+
 Display* XDisplay() { return gdk_x11_get_default_xdisplay(); }
 
 void DestroyTopLevelWindows() {
@@ -72,6 +78,7 @@ int RunAllTests(int argc, char** argv) {
     // Messages go to the test output, never into a modal dialog.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailTestOnAssert);
+    g_log_set_handler("Gtk", G_LOG_LEVEL_CRITICAL, FailTestOnGtkCritical, nullptr);
     wxInitAllImageHandlers();
     wxFileSystem::AddHandler(new wxMemoryFSHandler);
     wxXmlResource::Get()->InitAllHandlers();

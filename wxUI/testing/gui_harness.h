@@ -20,7 +20,8 @@
 
 namespace guitest {
 
-// Starts wx (a wx assert fails the running test), runs every test and shuts wx down.
+// Starts wx (a wx assert or a GTK critical fails the running test), runs every test and shuts
+// wx down.
 int RunAllTests(int argc, char** argv);
 
 // ---------------------------------------------------------------------------------------------
