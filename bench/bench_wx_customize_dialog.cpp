@@ -5,36 +5,31 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include "app/printer_driver_app.h"
-#include "app/testing/temp_config_home.h"
 #include "bench/wx_bench_main.h"
+#include "bench/wx_settings_world.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/settings_resources.h"
-#include "wxUI/panels/settings_ui.h"
 #include "wxUI/panels/testing/area_test_panel.h"
 
 namespace {
 
+// The shared settings world with its main dialog open.
 struct World {
     explicit World(bool offering) {
-        ui.SetApp(&app);
-        app.GetPrinterId() = "q";
-        app.SetConfigNames("App", "Vendor", "", 1);
-        ui.CreateMainDialog();
-        if (offering) PdInstallOfferingTestPanels(ui.GetMainDialog(), 20);
+        settings.ui.CreateMainDialog();
+        if (offering) PdInstallOfferingTestPanels(settings.ui.GetMainDialog(), 20);
     }
     ~World() {
-        ui.DestroyMainDialog();
+        settings.ui.DestroyMainDialog();
         wxTheApp->ProcessIdle();
-        ui.SetApp(nullptr);
     }
+    World(World const&) = delete;
+    World& operator=(World const&) = delete;
     CustomizeGeneralPanelDialog* Build() {
-        return new CustomizeGeneralPanelDialog(ui.GetMainDialog(), &app);
+        return new CustomizeGeneralPanelDialog(settings.ui.GetMainDialog(), &settings.app);
     }
-    PdTempConfigHome home;
-    PdSettingsUi ui;
-    PrinterDriverApp app{ui};
+    PdBenchSettingsWorld settings;
 };
 
 void Destroy(CustomizeGeneralPanelDialog* dialog) {

@@ -15,6 +15,7 @@
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/dialog_open_flag.h"
 #include "wxUI/panels/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
@@ -59,13 +60,6 @@ T* FindNamed(wxString const& name, wxWindow* root) {
 }
 
 }  // namespace
-
-wxPoint PlaceCustomizeDialog(wxPoint panel, int panelClientWidth, wxSize dialog, int screenWidth) {
-    int const left = panel.x - dialog.GetWidth();
-    bool const sameBand = screenWidth < 2 || panel.x / screenWidth == left / screenWidth;
-    if (sameBand && (left < 0) == (panel.x < 0)) return {left, panel.y};
-    return {panel.x + panelClientWidth + 2, panel.y};
-}
 
 int ShowCustomizeGeneralPanelDialog(PrinterDriverApp* app) {
     if (app == nullptr) return wxID_CANCEL;

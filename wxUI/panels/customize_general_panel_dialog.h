@@ -40,10 +40,6 @@ void RestoreGeneralPanel(GenericPanel* panel);
 // No entry has its shown flag.
 bool AreAllFeaturesHidden(std::list<PanelFeatureEntry> const& features);
 bool IsRowOrderLess(PanelFeatureRowData const* a, PanelFeatureRowData const* b);
-// Where the dialog goes beside the General panel (screen coordinates): left of it, tops aligned,
-// when that keeps the left edge on the same side of 0 and in the same screen-width band as the
-// panel's; else 2 pixels right of it.
-wxPoint PlaceCustomizeDialog(wxPoint panel, int panelClientWidth, wxSize dialog, int screenWidth);
 
 class CustomizeGeneralPanelDialog : public wxDialog {
 public:

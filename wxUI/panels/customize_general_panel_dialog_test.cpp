@@ -5,6 +5,7 @@
 #include <wx/statbox.h>
 
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/customize_general_panel_fixture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/dialog_open_flag.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_ui.h"
@@ -139,18 +140,9 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent) {
     return true;
 }
 
-// Left of the panel, tops aligned, unless that crosses 0 or, on a display wider than a pixel,
-// another display width's band than the panel's left edge; then 2 pixels right of it.
 void CustomizePanelOrderDialog::PlaceBeside(wxWindow* panel) {
-    wxPoint const origin = panel->GetScreenPosition();
-    int const left = origin.x - GetSize().x;
-    int const screen = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
-    bool const sameBand = screen < 2 || origin.x / screen == left / screen;
-    if (sameBand && (left < 0) == (origin.x < 0)) {
-        Move(left, origin.y);
-        return;
-    }
-    Move(origin.x + panel->GetClientSize().x + 2, origin.y);
+    Move(PlaceCustomizeDialog(panel->GetScreenPosition(), panel->GetClientSize().x, GetSize(),
+                              wxSystemSettings::GetMetric(wxSYS_SCREEN_X)));
 }
 
 void CustomizePanelOrderDialog::FillPanelList() {

@@ -10,13 +10,14 @@
 
 void GenericPanel::OnSize(wxSizeEvent&) {
     if (m_bRebuilding) return;
+    // The rows are fitted into the general group as the new size makes it, also when the
+    // rebuild waits for the dispatch: nothing else lays the page out meanwhile.
+    Layout();
     PrinterDriverApp* const app = GetApp();
     if (app != nullptr && app->IsDispatchingUpdate()) {
         RequestCustomControlsRebuild();
         return;
     }
-    // The rows are fitted into the general group as the new size makes it.
-    Layout();
     RebuildCustomControls();
 }
 

@@ -491,6 +491,40 @@ TEST_F(GenericPanelAreaTest, ASizeChangeFitsTheRowsAgain) {
     EXPECT_EQ(m_general->GetCustomControlsHeight(false), full);
 }
 
+// A size change that comes during a dispatch (the tool bar laid out again as the rules hide a
+// panel, say) builds the rows after it, fitted to the height the new size gives.
+TEST_F(GenericPanelAreaTest, ASizeChangeDuringADispatchFitsTheRowsToTheNewSizeAfterIt) {
+    int const full = m_general->GetCustomControlsHeight(false);
+    InstallRows(std::vector<int>(5, full / 4 - kCellBorders));
+    m_general->BuildCustomControls(Rows(std::vector<int>(5, 0)), false, nullptr);
+    auto columns = [&] {
+        std::vector<int> used;
+        for (Cell const& cell : Cells()) used.push_back(cell.column);
+        return used;
+    };
+    ASSERT_EQ(columns(), (std::vector<int>{0, 0, 0, 1, 1}));
+
+    class Grow final : public SecondaryCoreDataListener {
+    public:
+        explicit Grow(GenericPanel* panel) : m_panel(panel) {}
+        void GetTargetObjects(std::list<void const*>&) const override {}
+        void OnCoreDataUpdate(PdUpdateFlags) override {
+            m_panel->SetSize(m_panel->GetSize() + wxSize(0, 200));
+        }
+
+    private:
+        GenericPanel* m_panel;
+    };
+    PdDataTrait const& duplex = app.GetCoreData().Member<DtDuplex>();
+    unsigned long const id = app.AddSecondaryCoreDataListener(
+        duplex, TvSharedPointer<SecondaryCoreDataListener>(new Grow(m_general)));
+    app.DispatchCoreDataUpdate({duplex}, kCoreDataValueChanged, nullptr);
+    app.RemoveListener(id);
+    guitest::WaitForIdle();
+    EXPECT_GE(m_general->GetCustomControlsHeight(false), full + 150);
+    EXPECT_EQ(columns(), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
 // Every window a build makes goes at the next: rows, labels, extra items, further windows and
 // the constraint icons of the bound quick settings.
 TEST_F(GenericPanelAreaTest, ARebuildLeavesNoWindowBehind) {
