@@ -121,7 +121,11 @@ bool MainDialog::LoadPanelOrder() {
          PdStoredEntryIndexes(*config, CountKey(), kMaxStoredItems, {&NameKey(), &ShownKey()})) {
         wxString const name = PdReadStoredClassName(*config, NameKey(), index);
         if (name.empty()) continue;
-        order.push_back({name, config->Read(true, ShownKey(), kPdNoConfigIndex, index)});
+        // The Options panel opens the panel-order dialog: a stored order never hides it, or
+        // nothing could show it again.
+        bool const shown =
+            name == "OptionsPanel" || config->Read(true, ShownKey(), kPdNoConfigIndex, index);
+        order.push_back({name, shown});
     }
     if (order.size() != sc_nPanels) return false;
     ApplyPanelOrder(order);

@@ -68,6 +68,18 @@ TEST_F(PanelOrderTest, TheBuiltInOrderIsNotStoredAndAUserHideIs) {
     EXPECT_EQ(again->GetCurrentEntry()->className, "LayoutPanel") << "first shown panel";
 }
 
+TEST_F(PanelOrderTest, AStoredOrderNeverHidesTheOptionsPanel) {
+    StorePanelOrder(BuiltInOrder(), 22);
+    std::vector<wxString> const names = BuiltInOrder();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        app.GetConfig(0)->Write(false, Key(2), kPdNoConfigIndex, i);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->FindPanelEntry("OptionsPanel")->Button()->IsShown())
+        << "the only way to the panel-order dialog";
+    EXPECT_FALSE(dialog->FindPanelEntry("LayoutPanel")->Button()->IsShown());
+}
+
 TEST_F(PanelOrderTest, AProgramHideOutlastsAUserShow) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
