@@ -65,9 +65,10 @@ public:
     virtual void MakeKeyAndOrderFront(void const*) {}
     // Brings the application to the front (true), or lets another one be active.
     virtual void ActivateApplication(bool) {}
-    // The starter's connection joins the event loop: when the descriptor is readable, the loop
-    // calls `dispatch`, which returns false once the connection has died. Null stops watching.
-    virtual void WatchStarterConnection(int, std::function<bool()>) {}
+    // The starter's connection joins the event loop: when the descriptor is readable, or
+    // `waiting` says whole requests already sit read in the connection, the loop calls
+    // `dispatch`, which returns false once the connection has died. Null stops watching.
+    virtual void WatchStarterConnection(int, std::function<bool()>, std::function<bool()>) {}
     // Creates the main window and shows it.
     virtual void CreateMainDialog() {}
     // Runs the event loop until OK, Cancel or ExitMainLoop; returns its exit code.

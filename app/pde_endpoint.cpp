@@ -110,9 +110,12 @@ bool PdUiConnect(std::string const& serviceName) {
     if (!g_endpoint) return false;
     PdSetPdeUserNameSource(PdUiGetUserName);
     if (g_pUi != nullptr) {
-        g_pUi->WatchStarterConnection(g_endpoint->server().Fd(), [] {
-            return g_endpoint && g_endpoint->server().DispatchReady();
-        });
+        // A call of our own may read the starter's next request with its reply: the socket is
+        // then quiet while the request waits in the connection.
+        g_pUi->WatchStarterConnection(
+            g_endpoint->server().Fd(),
+            [] { return g_endpoint && g_endpoint->server().DispatchReady(); },
+            [] { return g_endpoint && g_endpoint->server().CanServe(); });
     }
     return true;
 }
@@ -123,7 +126,7 @@ void PdUiSetMaxFrameSize(std::size_t size) {
 
 void PdUiRelease() {
     if (!g_endpoint) return;
-    if (g_pUi != nullptr) g_pUi->WatchStarterConnection(-1, nullptr);
+    if (g_pUi != nullptr) g_pUi->WatchStarterConnection(-1, nullptr, nullptr);
     PdSetPdeUserNameSource(nullptr);
     g_endpoint.reset();
 }

@@ -94,7 +94,9 @@ void PdHeadlessUi::ActivateApplication(bool activate) {
     ++(activate ? m_nActivations : m_nDeactivations);
 }
 
-void PdHeadlessUi::WatchStarterConnection(int fd, std::function<bool()> dispatch) {
+// The script's loop serves what is read already before each step.
+void PdHeadlessUi::WatchStarterConnection(int fd, std::function<bool()> dispatch,
+                                          std::function<bool()>) {
     m_nStarterFd = fd;
     m_starterDispatch = std::move(dispatch);
 }

@@ -68,7 +68,8 @@ public:
     void SetWindowLevel(void const* window, long level) override;
     void MakeKeyAndOrderFront(void const* window) override;
     void ActivateApplication(bool activate) override;
-    void WatchStarterConnection(int fd, std::function<bool()> dispatch) override;
+    void WatchStarterConnection(int fd, std::function<bool()> dispatch,
+                                std::function<bool()> waiting) override;
     void CreateMainDialog() override;
     void DestroyMainDialog() override;
     int RunMainLoop() override;

@@ -1,6 +1,5 @@
 #include "wxUI/panels/settings_ui.h"
 
-#include <glib-unix.h>
 #include <wx/app.h>
 
 #include <cstdio>
@@ -12,7 +11,7 @@ MainDialog* PdGetMainDialog(PrinterDriverApp* app) {
     return ui != nullptr ? ui->GetMainDialog() : nullptr;
 }
 
-PdSettingsUi::~PdSettingsUi() { WatchStarterConnection(-1, nullptr); }
+PdSettingsUi::~PdSettingsUi() { WatchStarterConnection(-1, nullptr, nullptr); }
 
 void PdSettingsUi::SetApp(PrinterDriverApp* app) {
     m_pApp = app;
@@ -63,20 +62,60 @@ void PdSettingsUi::ActivateApplication(bool activate) {
     if (activate && m_dialog.get() != nullptr && m_dialog->IsShown()) m_dialog->Raise();
 }
 
-void PdSettingsUi::WatchStarterConnection(int fd, std::function<bool()> dispatch) {
-    if (m_nStarterSource != 0) g_source_remove(m_nStarterSource);
-    m_nStarterSource = 0;
+// The starter's descriptor, and the requests a call of our own already read from it.
+struct PdSettingsUi::StarterSource {
+    GSource base;
+    PdSettingsUi* ui;
+    gpointer tag;
+};
+
+GSourceFuncs const PdSettingsUi::s_starterFuncs = {&PdSettingsUi::StarterPrepare,
+                                                   &PdSettingsUi::StarterCheck,
+                                                   &PdSettingsUi::StarterDispatch,
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr};
+
+void PdSettingsUi::WatchStarterConnection(int fd, std::function<bool()> dispatch,
+                                          std::function<bool()> waiting) {
+    if (m_pStarterSource != nullptr) {
+        g_source_destroy(m_pStarterSource);
+        g_source_unref(m_pStarterSource);
+    }
+    m_pStarterSource = nullptr;
     m_starterDispatch = std::move(dispatch);
+    m_starterWaiting = std::move(waiting);
     if (fd < 0 || !m_starterDispatch) return;
+    GSource* const source =
+        g_source_new(const_cast<GSourceFuncs*>(&s_starterFuncs), sizeof(StarterSource));
+    auto* const starter = reinterpret_cast<StarterSource*>(source);
+    starter->ui = this;
     auto const conditions = static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR);
-    m_nStarterSource = g_unix_fd_add(fd, conditions, &PdSettingsUi::OnStarterReadable, this);
+    starter->tag = g_source_add_unix_fd(source, fd, conditions);
+    g_source_attach(source, nullptr);
+    m_pStarterSource = source;
 }
 
-gboolean PdSettingsUi::OnStarterReadable(gint, GIOCondition, gpointer data) {
-    auto* const ui = static_cast<PdSettingsUi*>(data);
+gboolean PdSettingsUi::StarterPrepare(GSource* source, gint* timeout) {
+    *timeout = -1;
+    PdSettingsUi const* const ui = reinterpret_cast<StarterSource*>(source)->ui;
+    return ui->m_starterWaiting && ui->m_starterWaiting();
+}
+
+gboolean PdSettingsUi::StarterCheck(GSource* source) {
+    auto* const starter = reinterpret_cast<StarterSource*>(source);
+    gint timeout;
+    return g_source_query_unix_fd(source, starter->tag) != 0 || StarterPrepare(source, &timeout);
+}
+
+gboolean PdSettingsUi::StarterDispatch(GSource* source, GSourceFunc, gpointer) {
+    PdSettingsUi* const ui = reinterpret_cast<StarterSource*>(source)->ui;
     if (ui->m_starterDispatch()) return G_SOURCE_CONTINUE;
-    // GLib drops the source itself.
-    ui->m_nStarterSource = 0;
+    // GLib drops the source from the loop once this returns.
+    if (ui->m_pStarterSource == source) {
+        g_source_unref(source);
+        ui->m_pStarterSource = nullptr;
+    }
     return G_SOURCE_REMOVE;
 }
 

@@ -33,22 +33,28 @@ public:
     bool IsWindowShown(void const* window) const override;
     void MakeKeyAndOrderFront(void const* window) override;
     void ActivateApplication(bool activate) override;
-    void WatchStarterConnection(int fd, std::function<bool()> dispatch) override;
+    void WatchStarterConnection(int fd, std::function<bool()> dispatch,
+                                std::function<bool()> waiting) override;
     void CreateMainDialog() override;
     int RunMainLoop() override;
     bool ExitMainLoop() override;
     void DestroyMainDialog() override;
 
 private:
-    static gboolean OnStarterReadable(gint fd, GIOCondition condition, gpointer data);
+    struct StarterSource;
+    static gboolean StarterPrepare(GSource* source, gint* timeout);
+    static gboolean StarterCheck(GSource* source);
+    static gboolean StarterDispatch(GSource* source, GSourceFunc, gpointer);
+    static GSourceFuncs const s_starterFuncs;
 
     PrinterDriverApp* m_pApp = nullptr;
     wxWeakRef<MainDialog> m_dialog;
     bool m_bFailed = false;
     int m_nExitRequests = 0;
     int m_nFavoriteUpdates = 0;
-    unsigned int m_nStarterSource = 0;
+    GSource* m_pStarterSource = nullptr;
     std::function<bool()> m_starterDispatch;
+    std::function<bool()> m_starterWaiting;
 };
 
 // The main dialog of the application's wx program; null without application, without the

@@ -126,13 +126,7 @@ public:
     bool Started() const { return m_pid > 0; }
     // The settings program's window, once it is mapped; 0 when it never is.
     guitest::ForeignWindow WaitForSettingsWindow() const {
-        guitest::ForeignWindow window = 0;
-        guitest::WaitUntil([&] {
-            window = guitest::FindForeignWindow(
-                [&](long pid) { return guitest::ParentProcessOf(pid) == m_pid; });
-            return window != 0;
-        });
-        return window;
+        return guitest::WaitForChildWindow(m_pid);
     }
     // The exit status once it ended (-1 when it did not in time) and what it wrote.
     int Wait() {

@@ -70,6 +70,15 @@ long ParentProcessOf(long pid) {
     return parent;
 }
 
+ForeignWindow WaitForChildWindow(long parent) {
+    ForeignWindow window = 0;
+    WaitUntil([&] {
+        window = FindForeignWindow([&](long pid) { return ParentProcessOf(pid) == parent; });
+        return window != 0;
+    });
+    return window;
+}
+
 wxPoint ForeignOrigin(ForeignWindow window) {
     ::Display* const display = XDisplay();
     int x = 0;

@@ -17,6 +17,9 @@ using ForeignWindow = unsigned long;
 ForeignWindow FindForeignWindow(const std::function<bool(long pid)>& process);
 // The parent of a process; 0 when it is gone.
 long ParentProcessOf(long pid);
+// The window of a child of the process (a program it started), once it is mapped; 0 when none
+// is in time.
+ForeignWindow WaitForChildWindow(long parent);
 // The window's top-left corner on the screen.
 wxPoint ForeignOrigin(ForeignWindow window);
 // The window's title as the program set it (UTF-8).

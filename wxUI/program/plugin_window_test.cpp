@@ -1,0 +1,113 @@
+// The settings program started by a plug-in host on the test's X server: the host's show call
+// puts up the window, and OK or Escape answer the host, which then ends the program.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "app/testing/temp_config_home.h"
+#include "platform/rpc_test_support.h"
+#include "wxUI/program/settings_window_fixture.h"
+#include "wxUI/testing/foreign_windows.h"
+#include "wxUI/testing/gui_harness.h"
+
+extern char** environ;
+
+namespace {
+
+// Where the window has its OK button, from its top-left corner, measured on the same window
+// made in this process.
+wxPoint MeasureOk() {
+    PdTempConfigHome const scratch;
+    PdSettingsWindowOnQueue window;
+    MainDialog* const dialog = window.Open("");
+    wxWindow* const ok = dialog != nullptr ? dialog->FindWindow(wxID_OK) : nullptr;
+    if (ok == nullptr) return wxDefaultPosition;
+    guitest::ForeignWindow const own =
+        guitest::FindForeignWindow([](long pid) { return pid == getpid(); });
+    return ok->GetScreenRect().GetPosition() - guitest::ForeignOrigin(own) + guitest::CentreOf(ok);
+}
+
+class PluginHostWindow : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (m_pid > 0) {
+            kill(m_pid, SIGINT);
+            waitpid(m_pid, nullptr, 0);
+        }
+        unlink(m_output.c_str());
+    }
+
+    // Starts the host with the show call and waits for the program's window.
+    guitest::ForeignWindow Show() {
+        char const* const argv[] = {CORVALITH_PLUGIN_HOST, "--model",
+                                    "ORVANE QUIRA Corvalith V4080", "show", nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, m_output.c_str(),
+                                         O_WRONLY | O_TRUNC, 0600);
+        bool const started =
+            posix_spawn(&m_pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        return started ? guitest::WaitForChildWindow(m_pid) : 0;
+    }
+
+    // What the host printed once it ended; empty when it did not end in time.
+    std::string HostOutput() {
+        int status = 0;
+        if (!guitest::WaitUntil([&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; }))
+            return {};
+        m_pid = 0;
+        std::ifstream in(m_output);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static std::string MakeOutputFile() {
+        char name[] = "/tmp/corvalith-plugin-host-XXXXXX";
+        int const fd = mkstemp(name);
+        if (fd >= 0) close(fd);
+        return name;
+    }
+
+    PdTempConfigHome m_home;
+    TvTestScopedEnv m_program{"CORVALITH_SETTINGS_PROGRAM", CORVALITH_SETTINGS_UI};
+    TvTestScopedEnv m_ppds{"CORVALITH_PPD_DIR", CORVALITH_PPD_FOLDER};
+    std::string const m_output = MakeOutputFile();
+    pid_t m_pid = 0;
+};
+
+TEST_F(PluginHostWindow, OkAnswersTheHostWithTheSettings) {
+    wxPoint const ok = MeasureOk();
+    ASSERT_NE(ok, wxDefaultPosition) << "the window made here has no OK button";
+    guitest::ForeignWindow const window = Show();
+    ASSERT_NE(window, 0u) << "the host's show call put up no window";
+    guitest::ClickOnScreen(guitest::ForeignOrigin(window) + ok);
+    std::string const output = HostOutput();
+    EXPECT_NE(output.find("ShowPluginAndGetChangedSettings: answer=YES result=01\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("uiFinished: cancel=NO\nsettings: "), std::string::npos) << output;
+    EXPECT_NE(output.find("application: exit 0\n"), std::string::npos) << output;
+}
+
+TEST_F(PluginHostWindow, EscapeAnswersTheHostWithCancel) {
+    guitest::ForeignWindow const window = Show();
+    ASSERT_NE(window, 0u) << "the host's show call put up no window";
+    ASSERT_TRUE(guitest::FocusForeignWindow(window));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    guitest::PressKey(WXK_ESCAPE);
+    std::string const output = HostOutput();
+    EXPECT_NE(output.find("uiFinished: cancel=YES\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("application: exit 0\n"), std::string::npos) << output;
+}
+
+}  // namespace
