@@ -12,14 +12,19 @@ namespace {
 
 using namespace snmptest;
 
-// Suffixes are object ids below the printer's private subtree, served by the snmpd fixture on
-// 127.0.0.1; none of them is a network address.
-std::string Oid(std::string const& suffix) { return "1.3.6.1.4.1.8817253.1.1.1." + suffix; }
+// Arcs below the printer's private subtree, served by the snmpd fixture on 127.0.0.1.
+using OidSuffix = std::vector<int>;
 
-void Add(SnmpdConfig& config, std::string const& suffix, long long value) {
+std::string Oid(OidSuffix const& suffix) {
+    std::string oid = "1.3.6.1.4.1.8817253.1.1.1";
+    for (int const arc : suffix) oid += "." + std::to_string(arc);
+    return oid;
+}
+
+void Add(SnmpdConfig& config, OidSuffix const& suffix, long long value) {
     config.objects.push_back(SnmpdInteger(Oid(suffix), value));
 }
-void AddText(SnmpdConfig& config, std::string const& suffix, std::string const& text) {
+void AddText(SnmpdConfig& config, OidSuffix const& suffix, std::string const& text) {
     config.objects.push_back(SnmpdText(Oid(suffix), text));
 }
 
@@ -30,37 +35,35 @@ class ProfileQueries : public ::testing::Test {
 // Colour configuration row r: index v, type, third column (negative: not reported), name.
 void AddConfiguration(SnmpdConfig& config, int row, int index, int type, int third,
                       char const* name) {
-    std::string const v = std::to_string(index);
-    Add(config, "1.6.5.16.1.1.1." + std::to_string(row), index);
-    Add(config, "1.6.5.16.1.2.1." + v, type);
-    if (third >= 0) Add(config, "1.6.5.16.1.3.1." + v, third);
-    if (name != nullptr) AddText(config, "1.6.5.16.1.4.1." + v, name);
+    Add(config, {1, 6, 5, 16, 1, 1, 1, row}, index);
+    Add(config, {1, 6, 5, 16, 1, 2, 1, index}, type);
+    if (third >= 0) Add(config, {1, 6, 5, 16, 1, 3, 1, index}, third);
+    if (name != nullptr) AddText(config, {1, 6, 5, 16, 1, 4, 1, index}, name);
 }
 
 // Profile row r: index v, class, colour space (negative: not reported), name.
 void AddProfile(SnmpdConfig& config, int row, int index, int profileClass, int space,
                 char const* name) {
-    std::string const v = std::to_string(index);
-    Add(config, "1.6.13.1.1.1.1." + std::to_string(row), index);
-    AddText(config, "1.6.13.1.1.3.1." + v, name);
-    Add(config, "1.6.13.1.1.5.1." + v, profileClass);
-    if (space >= 0) Add(config, "1.6.13.1.1.6.1." + v, space);
+    Add(config, {1, 6, 13, 1, 1, 1, 1, row}, index);
+    AddText(config, {1, 6, 13, 1, 1, 3, 1, index}, name);
+    Add(config, {1, 6, 13, 1, 1, 5, 1, index}, profileClass);
+    if (space >= 0) Add(config, {1, 6, 13, 1, 1, 6, 1, index}, space);
 }
 
 SnmpdConfig ColorPrinter() {
     SnmpdConfig config = BaseConfig();
-    Add(config, "1.6.16.1.1.1.1.2", 40);
-    AddText(config, "1.6.16.1.1.2.1.2", "Curve A");
-    Add(config, "1.6.16.1.1.1.1.5", 41);  // no name
-    Add(config, "1.6.16.1.1.1.1.7", 42);
-    AddText(config, "1.6.16.1.1.2.1.7", "");  // not valid
+    Add(config, {1, 6, 16, 1, 1, 1, 1, 2}, 40);
+    AddText(config, {1, 6, 16, 1, 1, 2, 1, 2}, "Curve A");
+    Add(config, {1, 6, 16, 1, 1, 1, 1, 5}, 41);  // no name
+    Add(config, {1, 6, 16, 1, 1, 1, 1, 7}, 42);
+    AddText(config, {1, 6, 16, 1, 1, 2, 1, 7}, "");  // not valid
     AddConfiguration(config, 1, 7, 1, 5, "Office");
     AddConfiguration(config, 2, 3, 3, 0, "Custom");
-    Add(config, "1.6.5.16.1.1.1.3", 7);  // the same configuration again
+    Add(config, {1, 6, 5, 16, 1, 1, 1, 3}, 7);  // the same configuration again
     AddConfiguration(config, 4, 9, 2, 1, "Hidden");
     AddConfiguration(config, 5, 11, 1, -1, "Half");
     AddConfiguration(config, 6, 12, 3, 1, "");
-    Add(config, "1.6.5.16.1.1.1.7", 0);
+    Add(config, {1, 6, 5, 16, 1, 1, 1, 7}, 0);
     AddConfiguration(config, 8, 13, 1, 1, "");  // selectable without a name: not valid
     AddProfile(config, 1, 4, 1, 10, "Sim");
     AddProfile(config, 2, 5, 1, 6, "sRGB");
@@ -136,21 +139,21 @@ TEST_F(ProfileQueries, APrinterThatFailsTheCheckChangesNothing) {
 
 SnmpdConfig ColorRecordPrinter(std::string const& presetName) {
     SnmpdConfig config = BaseConfig();
-    Add(config, "1.6.5.17.1.3.1.7", 2);    // pure black of 7
-    Add(config, "1.6.5.17.1.4.1.7", 3);    // spot colour of 7: no such code
-    Add(config, "1.6.5.22.1.2.1.7.1", 6);  // grey replacement RGB of 7
-    AddText(config, "1.6.16.3.1.3.1.7.1", "Curve A");
-    Add(config, "1.6.5.17.1.5.1.3", 2);    // black overprint of the custom mode
-    Add(config, "1.6.5.24.1.2.1.3.2", 1);  // embedded CMYK profile of the custom mode
-    Add(config, "1.6.5.17.1.3.1.5", 2);    // configuration 5 is not listed
-    Add(config, "1.6.5.6.1.1.1", 2);       // paper simulation
-    Add(config, "1.6.5.9.1.5.1", 3);       // CMYK conversion: 3 is not mapped
-    Add(config, "1.6.5.8.1.2.1", 1);       // rendering intent image: 1 is not mapped
-    Add(config, "1.6.5.8.1.3.1", 4);       // rendering intent text
-    Add(config, "1.6.5.8.1.5.1", 3);       // RGB conversion
-    AddText(config, "1.6.5.8.1.1.1", "sRGB");
-    AddText(config, "1.6.5.10.1.1.1", std::string(200, 'd'));
-    AddText(config, "1.6.5.11.1.1.1", presetName);
+    Add(config, {1, 6, 5, 17, 1, 3, 1, 7}, 2);     // pure black of 7
+    Add(config, {1, 6, 5, 17, 1, 4, 1, 7}, 3);     // spot colour of 7: no such code
+    Add(config, {1, 6, 5, 22, 1, 2, 1, 7, 1}, 6);  // grey replacement RGB of 7
+    AddText(config, {1, 6, 16, 3, 1, 3, 1, 7, 1}, "Curve A");
+    Add(config, {1, 6, 5, 17, 1, 5, 1, 3}, 2);     // black overprint of the custom mode
+    Add(config, {1, 6, 5, 24, 1, 2, 1, 3, 2}, 1);  // embedded CMYK profile of the custom mode
+    Add(config, {1, 6, 5, 17, 1, 3, 1, 5}, 2);     // configuration 5 is not listed
+    Add(config, {1, 6, 5, 6, 1, 1, 1}, 2);         // paper simulation
+    Add(config, {1, 6, 5, 9, 1, 5, 1}, 3);         // CMYK conversion: 3 is not mapped
+    Add(config, {1, 6, 5, 8, 1, 2, 1}, 1);         // rendering intent image: 1 is not mapped
+    Add(config, {1, 6, 5, 8, 1, 3, 1}, 4);         // rendering intent text
+    Add(config, {1, 6, 5, 8, 1, 5, 1}, 3);         // RGB conversion
+    AddText(config, {1, 6, 5, 8, 1, 1, 1}, "sRGB");
+    AddText(config, {1, 6, 5, 10, 1, 1, 1}, std::string(200, 'd'));
+    AddText(config, {1, 6, 5, 11, 1, 1, 1}, presetName);
     return config;
 }
 
@@ -236,10 +239,8 @@ struct PaperRow {
 };
 
 void AddPaper(SnmpdConfig& config, PaperRow const& p) {
-    auto column = [&](int c) {
-        return "1.6.17.1.1." + std::to_string(c) + ".1." + std::to_string(p.row);
-    };
-    Add(config, "1.6.17.1.1.1.1." + std::to_string(p.row), p.index);
+    auto column = [&](int c) { return OidSuffix{1, 6, 17, 1, 1, c, 1, p.row}; };
+    Add(config, {1, 6, 17, 1, 1, 1, 1, p.row}, p.index);
     if (p.name != nullptr) AddText(config, column(2), p.name);
     if (p.colorName != nullptr) AddText(config, column(11), p.colorName);
     int const numbers[][2] = {{3, p.color}, {4, p.unit},       {5, p.weight},
@@ -281,7 +282,7 @@ TEST_F(ProfileQueries, PaperProfilesOfTheValidRowsInRowOrder) {
     AddPaper(config, {6, 9, nullptr, 1});
     AddPaper(config, {7, 3, ""});
     AddPaper(config, {8, 4, "Negative", -1, nullptr, -1, -1, -1, -1, 0x0104});
-    config.objects.push_back(SnmpdInteger(Oid("1.6.17.1.1.9.1.8"), -5));
+    config.objects.push_back(SnmpdInteger(Oid({1, 6, 17, 1, 1, 9, 1, 8}), -5));
     SNMPTEST_START(snmpd, config);
     PdPaperProfiles_t profiles;
     profiles.emplace_back();
