@@ -39,6 +39,8 @@ struct PanelFeatureEntry {
     wxString panelName;  // the listing panel's class name
     unsigned long featureId = 0;
     bool shown = true;  // whether the UI state shows the setting now
+
+    bool operator==(PanelFeatureEntry const&) const = default;
 };
 
 // Whether the window is the General panel (or derives from it).

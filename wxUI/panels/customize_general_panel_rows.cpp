@@ -22,14 +22,6 @@ constexpr unsigned long kFirstMovableId = 4;
 // The first feature id that counts as a neighbour in the order.
 constexpr unsigned long kFirstNeighbourId = 3;
 
-bool SameEntry(PanelFeatureEntry const& a, PanelFeatureEntry const& b) {
-    return a.panelName == b.panelName && a.featureId == b.featureId && a.shown == b.shown;
-}
-
-bool SameFeatures(std::list<PanelFeatureEntry> const& a, std::list<PanelFeatureEntry> const& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameEntry);
-}
-
 }  // namespace
 
 bool AreAllFeaturesHidden(std::list<PanelFeatureEntry> const& features) {
@@ -123,7 +115,7 @@ void CustomizeGeneralPanelDialog::UpdateGeneralPanel(int mode) {
     std::list<PanelFeatureEntry> chosen = CollectChosenFeatures();
     std::list<PanelFeatureEntry> defaults;
     AppendDefaultFeatures(defaults);
-    bool const isDefault = SameFeatures(chosen, defaults);
+    bool const isDefault = chosen == defaults;
     if (mode == kUpdateBuilt && (chosen.empty() || isDefault)) return;
     if (mode == kUpdateOk && isDefault) chosen.clear();
     std::list<PanelFeatureEntry> dropped;
@@ -134,9 +126,8 @@ void CustomizeGeneralPanelDialog::UpdateGeneralPanel(int mode) {
     for (std::uint64_t row = 0; row < rows; ++row) {
         PanelFeatureRowData const* const data = RowData(row);
         if (data == nullptr) continue;
-        bool const wasDropped = std::any_of(
-            dropped.begin(), dropped.end(),
-            [data](PanelFeatureEntry const& entry) { return SameEntry(entry, data->entry); });
+        bool const wasDropped =
+            std::find(dropped.begin(), dropped.end(), data->entry) != dropped.end();
         m_pList->SetRowColour(row, wasDropped ? wxColour(255, 0, 0) : background);
     }
 }

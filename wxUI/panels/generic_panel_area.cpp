@@ -25,20 +25,15 @@ bool IsSetting(PanelFeatureEntry const& entry) {
     return entry.featureId >= kPdFirstFeatureId && entry.featureId <= kPdLastFeatureId;
 }
 
-bool SameEntry(PanelFeatureEntry const& a, PanelFeatureEntry const& b) {
-    return a.panelName == b.panelName && a.featureId == b.featureId && a.shown == b.shown;
-}
-
 // Entries whose panel offers them stay; another panel's offer of the id takes an entry's place;
 // entries nobody offers leave.
 std::list<PanelFeatureEntry> FilterCustomFeatures(std::list<PanelFeatureEntry> working,
                                                   std::list<PanelFeatureEntry> const& available) {
     for (auto entry = working.begin(); entry != working.end();) {
-        auto const same = [&](PanelFeatureEntry const& a) { return SameEntry(a, *entry); };
         auto const sameId = [&](PanelFeatureEntry const& a) {
             return a.featureId == entry->featureId;
         };
-        if (std::any_of(available.begin(), available.end(), same)) {
+        if (std::find(available.begin(), available.end(), *entry) != available.end()) {
             ++entry;
         } else if (auto const offer = std::find_if(available.begin(), available.end(), sameId);
                    offer != available.end()) {

@@ -54,12 +54,7 @@ void GenericPanel::SaveCustomFeatures() {
         config->DeleteEntry(NameKey(), kPdNoConfigIndex, static_cast<unsigned long>(i));
     }
     config->DeleteEntry(CountKey(), kPdNoConfigIndex, kPdNoConfigIndex);
-    auto const same = [](PanelFeatureEntry const& a, PanelFeatureEntry const& b) {
-        return a.panelName == b.panelName && a.featureId == b.featureId && a.shown == b.shown;
-    };
-    if (std::equal(m_customFeatures.begin(), m_customFeatures.end(), m_defaultFeatures.begin(),
-                   m_defaultFeatures.end(), same))
-        return;
+    if (m_customFeatures == m_defaultFeatures) return;
     config->Write(static_cast<long>(m_customFeatures.size()), CountKey(), kPdNoConfigIndex,
                   kPdNoConfigIndex);
     unsigned long index = 0;
