@@ -86,9 +86,8 @@ void GenericPanel::OnQuickPrintButtonSize(wxSizeEvent& event) {
     event.Skip();
     auto* const window = wxDynamicCast(event.GetEventObject(), wxWindow);
     if (window == nullptr) return;
-    auto const [recorded, added] = m_buttonSizes.try_emplace(window, wxSize(0, 0));
-    static_cast<void>(added);
-    if (recorded->second == event.GetSize()) return;
-    recorded->second = event.GetSize();
+    wxSize& recorded = m_buttonSizes.try_emplace(window, wxSize(0, 0)).first->second;
+    if (recorded == event.GetSize()) return;
+    recorded = event.GetSize();
     RefreshQuickPrintPreviews(PdUpdateFlags(kCoreDataValueChanged));
 }

@@ -1,8 +1,6 @@
 // The General panel's custom features in the printer's configuration store ("CustomPanel":
 // "Count", "Feature%%%", "Name%%%").
 
-#include <algorithm>
-
 #include "app/config_file.h"
 #include "app/config_indexed_entries.h"
 #include "app/printer_driver_app.h"
