@@ -58,3 +58,16 @@ std::string GetFeatureKeyword(PdJobLine const& line) {
     return std::string(line.bytes + match[1].rm_so,
                        static_cast<std::size_t>(match[1].rm_eo - match[1].rm_so));
 }
+
+std::string GetFeatureChoice(PdJobLine const& line) {
+    if (line.bytes == nullptr) return {};
+    std::string_view const text(line.bytes, line.length);
+    std::size_t const star = text.find('*');
+    if (star == std::string_view::npos) return {};
+    std::size_t const blank = text.find(' ', star);
+    if (blank == std::string_view::npos) return {};
+    std::size_t const begin = text.find_first_not_of(' ', blank);
+    if (begin == std::string_view::npos) return {};
+    std::size_t const end = text.find_first_of(" \r\n", begin);
+    return std::string(text.substr(begin, end == std::string_view::npos ? end : end - begin));
+}

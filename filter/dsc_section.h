@@ -32,3 +32,7 @@ int MatchDscSection(DscSectionRule& rule, PdJobLine const& line);
 // The text after the line's first "*" up to the next blank (the line end included when no blank
 // follows); empty when there is none.
 std::string GetFeatureKeyword(PdJobLine const& line);
+
+// The choice of a feature line "*keyword choice": the text after the keyword's blank up to the
+// next blank or line end; empty when there is none.
+std::string GetFeatureChoice(PdJobLine const& line);

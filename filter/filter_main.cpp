@@ -75,7 +75,11 @@ int main(int argc, char* argv[]) {
     std::list<PdDataTraitReference> changed;
     PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd, &changed);
     ApplyMediaOption(job.orientation, job.media, record, changed);
-    if (!settings) ApplyJobChoices(record, ppd, count, options, changed);
+    if (!settings) {
+        // Said once in the job's log, so that the user learns why the job prints otherwise.
+        for (std::string const& refused : ApplyJobChoices(record, ppd, count, options, changed))
+            std::fprintf(stderr, "WARNING: %s\n", refused.c_str());
+    }
     PdPpdCodePairs_t codes;
     PdConvertToPpdCode(record, codes, &changed);
 

@@ -4,9 +4,11 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/constraints/constrained_set.h"
+#include "core/model/defaults.h"
 #include "core/pdl/ppd_choice_value.h"
 #include "core/pdl/ppd_code.h"
 
@@ -18,6 +20,20 @@ struct MarkedChoice {
     float order;
     char const* keyword;
     char const* choice;
+};
+
+using StatedChoices = std::map<std::string, std::string, std::less<>>;
+
+StatedChoices ChoicesOf(PdCoreData const& record) {
+    PdPpdCodePairs_t pairs;
+    PdConvertToPpdCode(record, pairs, nullptr);
+    return StatedChoices(pairs.begin(), pairs.end());
+}
+
+// A standard attribute or PPD option the job (or its queue) asked for, and what it asked.
+struct Asked {
+    std::string name;
+    std::string value;
 };
 
 void SetChoice(PdCoreData& record, PdPpdChoiceValue const& value,
@@ -46,13 +62,22 @@ std::vector<ppd_option_t*> UserOptions(ppd_file_t* ppd) {
     return options;
 }
 
-// Splits the marked choices into the queue's defaults that differ from the record and the
-// choices the job names, each in order dependency.
+// A default of the queue's PPD that an administrator changed: taken into the driver's default
+// record, which the shipped PPD restates, it changes the record.
+bool IsQueueDefault(MarkedChoice const& marked) {
+    auto const value = PdFindPpdChoiceValue(marked.keyword, marked.choice);
+    if (!value) return false;
+    PdCoreData record = PdGetCoreDefaults();
+    std::list<PdDataTraitReference> changed;
+    SetChoice(record, *value, changed);
+    return std::memcmp(&record, &PdGetCoreDefaults(), sizeof(record)) != 0;
+}
+
+// Splits the marked choices into the queue's defaults and the choices the job names, each in
+// order dependency.
 void CollectMarked(ppd_file_t* ppd, PdCoreData const& record, int count, cups_option_t* options,
                    std::vector<MarkedChoice>& queue, std::vector<MarkedChoice>& job) {
-    PdPpdCodePairs_t pairs;
-    PdConvertToPpdCode(record, pairs, nullptr);
-    std::map<std::string, std::string, std::less<>> const stated(pairs.begin(), pairs.end());
+    StatedChoices const stated = ChoicesOf(record);
     for (ppd_option_t* option : UserOptions(ppd)) {
         ppd_choice_t const* marked = ppdFindMarkedChoice(ppd, option->keyword);
         if (marked == nullptr) continue;
@@ -62,9 +87,10 @@ void CollectMarked(ppd_file_t* ppd, PdCoreData const& record, int count, cups_op
         MarkedChoice const entry{option->order, option->keyword, marked->choice};
         if (cupsGetOption(option->keyword, count, options) != nullptr) {
             if (!restates) job.push_back(entry);
-        } else if (statedChoice != stated.end() && !restates) {
-            queue.push_back(entry);
+            continue;
         }
+        if (statedChoice != stated.end() && !restates && IsQueueDefault(entry))
+            queue.push_back(entry);
     }
     auto const byOrder = [](MarkedChoice const& a, MarkedChoice const& b) {
         return a.order < b.order;
@@ -74,18 +100,36 @@ void CollectMarked(ppd_file_t* ppd, PdCoreData const& record, int count, cups_op
 }
 
 void ApplyMarked(PdCoreData& record, std::vector<MarkedChoice> const& choices,
-                 std::list<PdDataTraitReference>& changed) {
+                 std::list<PdDataTraitReference>& changed, std::vector<Asked>& asked) {
     for (MarkedChoice const& marked : choices) {
         if (auto const value = PdFindPpdChoiceValue(marked.keyword, marked.choice)) {
             SetChoice(record, *value, changed);
+            asked.push_back({marked.keyword, marked.choice});
         }
     }
+}
+
+bool IsPortrait(PdCoreData const& record) {
+    return record.Member<DtOrientation>().Val() == PdOrientation_e::kPort;
+}
+
+// The "sides" value the record prints with.
+std::string SidesOf(PdCoreData const& record) {
+    if (record.Member<DtDuplex>().Val() == PdDuplex_e::kFalse) return "one-sided";
+    bool const left = record.Member<DtBinding>().Val() == PdBinding_e::kLeft ||
+                      record.Member<DtBinding>().Val() == PdBinding_e::kRight;
+    return left == IsPortrait(record) ? "two-sided-long-edge" : "two-sided-short-edge";
+}
+
+std::string ColorModeOf(PdCoreData const& record) {
+    return record.Member<DtColorMode>().Val() == PdColorMode_e::kGrayScale ? "monochrome"
+                                                                            : "color";
 }
 
 // Long-edge binding of a portrait page is at its left, of a landscape page at its top.
 void ApplySides(PdCoreData& record, char const* sides, std::list<PdDataTraitReference>& changed) {
     if (sides == nullptr) return;
-    bool const portrait = record.Member<DtOrientation>().Val() == PdOrientation_e::kPort;
+    bool const portrait = IsPortrait(record);
     if (std::strcmp(sides, "one-sided") == 0) {
         PdConstrainedSet<DtDuplex>(record, PdDuplex_e::kFalse, &changed, nullptr,
                                    PdConstrainedSetFlagsNone, nullptr);
@@ -110,15 +154,70 @@ void ApplyColorMode(PdCoreData& record, char const* mode,
                                   PdConstrainedSetFlagsNone, nullptr);
 }
 
+// The printer options that say more exactly what a standard attribute says.
+struct AttributeOptions {
+    std::string_view attribute;
+    std::string_view options[2];
+};
+constexpr AttributeOptions sc_attributeOptions[] = {
+    {"sides", {"VUDuplex", "VUBinding"}},
+    {"print-color-mode", {"VUColorMode", {}}},
+};
+
+// Whether a later choice overrides an earlier one: the same name, or a printer option over the
+// standard attribute it details.
+bool Overrides(Asked const& later, Asked const& earlier) {
+    if (later.name == earlier.name) return true;
+    for (auto const& row : sc_attributeOptions) {
+        if (row.attribute != earlier.name) continue;
+        for (std::string_view const option : row.options)
+            if (!option.empty() && option == later.name) return true;
+    }
+    return false;
+}
+
+// What the record states in the end for an attribute or option asked for; empty when it
+// states none.
+std::string StatedValue(PdCoreData const& record, StatedChoices const& stated,
+                        std::string const& name) {
+    if (name == "sides") return SidesOf(record);
+    if (name == "print-color-mode") return ColorModeOf(record);
+    auto const found = stated.find(name);
+    return found != stated.end() ? found->second : std::string();
+}
+
 }  // namespace
 
-void ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count, cups_option_t* options,
-                     std::list<PdDataTraitReference>& changed) {
+std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count,
+                                         cups_option_t* options,
+                                         std::list<PdDataTraitReference>& changed) {
     std::vector<MarkedChoice> queue;
     std::vector<MarkedChoice> job;
+    std::vector<Asked> asked;
     if (ppd != nullptr) CollectMarked(ppd, record, count, options, queue, job);
-    ApplyMarked(record, queue, changed);
-    ApplySides(record, cupsGetOption("sides", count, options), changed);
-    ApplyColorMode(record, cupsGetOption("print-color-mode", count, options), changed);
-    ApplyMarked(record, job, changed);
+    ApplyMarked(record, queue, changed, asked);
+    char const* sides = cupsGetOption("sides", count, options);
+    ApplySides(record, sides, changed);
+    if (sides != nullptr && (std::strcmp(sides, "one-sided") == 0 ||
+                             std::strcmp(sides, "two-sided-long-edge") == 0 ||
+                             std::strcmp(sides, "two-sided-short-edge") == 0))
+        asked.push_back({"sides", sides});
+    char const* mode = cupsGetOption("print-color-mode", count, options);
+    ApplyColorMode(record, mode, changed);
+    if (mode != nullptr && std::strcmp(mode, "monochrome") == 0)
+        asked.push_back({"print-color-mode", mode});
+    ApplyMarked(record, job, changed, asked);
+
+    StatedChoices const stated = ChoicesOf(record);
+    std::vector<std::string> refused;
+    for (auto entry = asked.rbegin(); entry != asked.rend(); ++entry) {
+        bool const overridden = std::any_of(
+            asked.rbegin(), entry, [&](Asked const& later) { return Overrides(later, *entry); });
+        std::string const result = StatedValue(record, stated, entry->name);
+        // A choice the record does not state (the tray) cannot be told apart.
+        if (overridden || result.empty() || result == entry->value) continue;
+        refused.insert(refused.begin(),
+                       entry->name + ": " + entry->value + " changed by the rules to " + result);
+    }
+    return refused;
 }

@@ -7,14 +7,20 @@
 #include <cups/ppd.h>
 
 #include <list>
+#include <string>
+#include <vector>
 
 #include "core/model/core_data.h"
 #include "core/model/data_trait.h"
 
 // The marked choices of the PPD (installable options aside) that the record does not already
-// state, in the PPD's order dependency: first the queue's defaults, then the standard
-// attributes "sides" and "print-color-mode" (its "monochrome"), last the PPD choices the job
-// names itself. A choice the job names that only restates the record asks for nothing. Choices
-// that no setting stands for are passed over; the rules repair what they refuse.
-void ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count, cups_option_t* options,
-                     std::list<PdDataTraitReference>& changed);
+// state, in the PPD's order dependency: first the queue's defaults (the defaults of the queue's
+// PPD that differ from the driver's), then the standard attributes "sides" and
+// "print-color-mode" (its "monochrome"), last the PPD choices the job names itself. A choice the
+// job names that only restates the record asks for nothing. Choices that no setting stands for
+// are passed over; the rules repair what they refuse. Returns one line for each choice asked
+// for that the record does not state in the end ("VULayout: Booklet changed by the rules to
+// None").
+std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count,
+                                         cups_option_t* options,
+                                         std::list<PdDataTraitReference>& changed);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
 #include "core/model/verify.h"
 
@@ -53,9 +54,11 @@ struct PpdCloser {
     void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
 };
 
-// The record a job without one gets from its options, the PPD marked as the filter marks it.
+// The record a job without one gets from its options, the PPD marked and the queue's default
+// duplex taken as the filter does; `refused` gets the choices the record does not state.
 PdCoreData RecordFor(std::string const& ppdPath, std::string const& optionText,
-                     PdOrientation_e orientation = PdOrientation_e::kPort) {
+                     PdOrientation_e orientation = PdOrientation_e::kPort,
+                     std::vector<std::string>* refused = nullptr) {
     std::unique_ptr<ppd_file_t, PpdCloser> const ppd(ppdOpenFile(ppdPath.c_str()));
     EXPECT_NE(ppd, nullptr) << ppdPath;
     cups_option_t* options = nullptr;
@@ -65,7 +68,9 @@ PdCoreData RecordFor(std::string const& ppdPath, std::string const& optionText,
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtOrientation>().SetVal(orientation);
     std::list<PdDataTraitReference> changed;
-    ApplyJobChoices(record, ppd.get(), count, options, changed);
+    PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd.get(), &changed);
+    std::vector<std::string> const lines = ApplyJobChoices(record, ppd.get(), count, options, changed);
+    if (refused != nullptr) *refused = lines;
     cupsFreeOptions(count, options);
     return record;
 }
@@ -136,12 +141,42 @@ TEST(ApplyJobChoices, StandardAttributesAndPpdChoices) {
 
 TEST(ApplyJobChoices, TheRulesRepairWhatTheyRefuse) {
     // A booklet needs both sides; the one-sided choice comes later and wins.
-    PdCoreData const booklet = RecordFor(ShippedPpdPath(), "VULayout=Booklet VUDuplex=False");
+    std::vector<std::string> refused;
+    PdCoreData const booklet = RecordFor(ShippedPpdPath(), "VULayout=Booklet VUDuplex=False",
+                                         PdOrientation_e::kPort, &refused);
     EXPECT_EQ(booklet.Member<DtLayout>().Val(), PdLayout_e::kNone);
     EXPECT_EQ(booklet.Member<DtDuplex>().Val(), PdDuplex_e::kFalse);
-    PdCoreData const alone = RecordFor(ShippedPpdPath(), "VULayout=Booklet");
+    EXPECT_EQ(refused, std::vector<std::string>{"VULayout: Booklet changed by the rules to None"});
+    PdCoreData const alone =
+        RecordFor(ShippedPpdPath(), "VULayout=Booklet", PdOrientation_e::kPort, &refused);
     EXPECT_EQ(alone.Member<DtLayout>().Val(), PdLayout_e::kBooklet);
     EXPECT_EQ(alone.Member<DtDuplex>().Val(), PdDuplex_e::kTrue);
+    EXPECT_TRUE(refused.empty());
+}
+
+TEST(ApplyJobChoices, OnlyChoicesTheRulesChangeAreReported) {
+    struct Case {
+        char const* options;
+        std::vector<std::string> refused;
+    } const kCases[] = {
+        {"", {}},
+        {"sides=one-sided print-color-mode=monochrome VUTonerSave=None", {}},
+        // Toner saving prints in colour.
+        {"print-color-mode=monochrome VUTonerSave=Medium",
+         {"print-color-mode: monochrome changed by the rules to color"}},
+        // The job's own printer option details the attribute: nothing is refused.
+        {"VUDuplex=False sides=two-sided-long-edge", {}},
+        {"VUColorMode=Color print-color-mode=monochrome", {}},
+        // The booklet comes later and needs both sides.
+        {"VULayout=Booklet sides=one-sided",
+         {"sides: one-sided changed by the rules to two-sided-long-edge"}},
+        {"VUDuplex=Sometimes sides=sideways print-color-mode=purple", {}},
+    };
+    for (auto const& c : kCases) {
+        std::vector<std::string> refused;
+        RecordFor(ShippedPpdPath(), c.options, PdOrientation_e::kPort, &refused);
+        EXPECT_EQ(refused, c.refused) << c.options;
+    }
 }
 
 TEST(ApplyJobChoices, QueueDefaultsComeFirstAndTheJobOverridesThem) {
@@ -155,4 +190,19 @@ TEST(ApplyJobChoices, QueueDefaultsComeFirstAndTheJobOverridesThem) {
                  {D::kTrue, B::kTop, C::kAuto}, "sides over the queue");
     ExpectRecord(RecordFor(queue.Path(), "VUDuplex=True"), {D::kTrue, B::kLeft, C::kAuto},
                  "choice over the queue");
+}
+
+// The default duplex of the installed options decides for jobs that ask nothing else; the
+// driver's own default of the printer option, which the queue's PPD still shows, undoes nothing.
+TEST(ApplyJobChoices, TheQueuesDefaultDuplexHolds) {
+    QueuePpd const queue("*DefaultVUOpDefaultDuplex: On", "*DefaultVUOpDefaultDuplex: Off");
+    ASSERT_FALSE(queue.Path().empty());
+    using D = PdDuplex_e;
+    using B = PdBinding_e;
+    using C = PdColorMode_e;
+    ExpectRecord(RecordFor(queue.Path(), ""), {D::kFalse, B::kLeft, C::kAuto}, "queue");
+    ExpectRecord(RecordFor(ShippedPpdPath(), "VUOpDefaultDuplex=Off"),
+                 {D::kFalse, B::kLeft, C::kAuto}, "as a job option (a -default of the queue)");
+    ExpectRecord(RecordFor(queue.Path(), "sides=two-sided-long-edge"),
+                 {D::kTrue, B::kLeft, C::kAuto}, "the job's sides over it");
 }

@@ -1,6 +1,7 @@
 #include "filter/process_postscript.h"
 
 #include <charconv>
+#include <map>
 #include <string_view>
 
 #include "core/serial/job_settings_comments.h"
@@ -15,7 +16,18 @@ namespace {
 constexpr std::size_t sc_nFeatureRow = 0;
 
 // Lines that cannot belong to a feature: a feature being replaced ends at the first of them.
-constexpr std::string_view sc_featureBounds[] = {"%%EndSetup", "%%Page:", "%%Trailer", "%%EOF"};
+constexpr std::string_view sc_featureBounds[] = {"%%EndSetup", "%%EndPageSetup", "%%Page:",
+                                                 "%%Trailer", "%%EOF"};
+
+using RecordChoices = std::map<std::string, std::string, std::less<>>;
+
+// The choice the record states for each PPD keyword; none without a PPD to write them with.
+RecordChoices MakeRecordChoices(PdCoreData const& record, ppd_file_t* ppd) {
+    if (ppd == nullptr) return {};
+    PdPpdCodePairs_t pairs;
+    PdConvertToPpdCode(record, pairs, nullptr);
+    return RecordChoices(pairs.begin(), pairs.end());
+}
 
 class JobRewriter {
 public:
@@ -25,6 +37,7 @@ public:
           m_record(record),
           m_codes(std::move(codes)),
           m_ppd(ppd),
+          m_recordChoices(MakeRecordChoices(record, ppd)),
           m_reader(input, out),
           m_pageSetup(record, false),
           m_pageEndCode(MakePageTrailerCode() + "\n"),
@@ -50,7 +63,7 @@ private:
         Handler handle;
     };
     // The top-level comments where the filter adds code, in the order they are examined.
-    static TopLevelComment const sc_topLevel[6];
+    static TopLevelComment const sc_topLevel[7];
 
     // The line goes out now, before the code that follows it; its bytes are gone afterwards.
     void WriteLineNow() {
@@ -109,13 +122,19 @@ private:
         return false;
     }
 
-    // A feature of the setup whose setting the filter changed is replaced by the record's choice.
     void BeginFeature(PdJobLine const& line) {
-        if (!m_bSetupBegun || m_bSetupEnded || m_codes.empty()) return;
+        if (ReplaceChangedFeature(line)) return;
+        ReplaceDifferingFeature(line);
+    }
+
+    // A feature of the setup whose setting the filter changed is replaced by the record's choice.
+    // True when the line is dealt with.
+    bool ReplaceChangedFeature(PdJobLine const& line) {
+        if (!m_bSetupBegun || m_bSetupEnded || m_codes.empty()) return false;
         if (m_ppd == nullptr) {
             m_section->depth = 0;
             m_section = nullptr;
-            return;
+            return true;
         }
         std::string const keyword = GetFeatureKeyword(line);
         if (keyword == "PageSize") {
@@ -124,19 +143,50 @@ private:
                     m_out, choice, key, m_ppd,
                     ReplacedFeatureBegin | ReplacedFeatureEnd | ReplacedFeatureStopped);
             m_codes.clear();
-            return;
+            return false;
         }
         for (auto pair = m_codes.begin(); pair != m_codes.end(); ++pair) {
             if (pair->first != keyword) continue;
             // A pair the PPD cannot express leaves the job's own feature in place.
-            if (!HasPpdChoice(m_ppd, keyword, pair->second)) return;
+            if (!HasPpdChoice(m_ppd, keyword, pair->second)) return false;
             WriteReplacedFeature(m_out, pair->second, keyword, m_ppd,
                                  ReplacedFeatureBegin | ReplacedFeatureComment);
             m_codes.erase(pair);
             SuppressLine();
             m_bReplacing = true;
-            return;
+            return true;
         }
+        return false;
+    }
+
+    // The record's choice of a PPD option that differs from the feature's, when the PPD has it;
+    // null otherwise.
+    std::string const* DifferingChoice(PdJobLine const& line) const {
+        if (m_recordChoices.empty()) return nullptr;
+        auto const found = m_recordChoices.find(GetFeatureKeyword(line));
+        if (found == m_recordChoices.end()) return nullptr;
+        if (GetFeatureChoice(line) == found->second) return nullptr;
+        return HasPpdChoice(m_ppd, found->first, found->second) ? &found->second : nullptr;
+    }
+
+    // Any feature of the job, in the setup or a page, says the record's choice: a default an
+    // earlier filter wrote must not contradict the PJL header.
+    void ReplaceDifferingFeature(PdJobLine const& line) {
+        std::string const* choice = DifferingChoice(line);
+        if (choice == nullptr) return;
+        WriteReplacedFeature(m_out, *choice, GetFeatureKeyword(line), m_ppd,
+                             ReplacedFeatureBegin | ReplacedFeatureComment);
+        SuppressLine();
+        m_bReplacing = true;
+    }
+
+    // A feature the job only names is written whole with the record's choice where that differs.
+    void IncludeFeature(PdJobLine const& line) {
+        std::string const* choice = DifferingChoice(line);
+        if (choice == nullptr) return;
+        WriteReplacedFeature(m_out, *choice, GetFeatureKeyword(line), m_ppd,
+                             ReplacedFeatureBegin | ReplacedFeatureEnd | ReplacedFeatureComment);
+        SuppressLine();
     }
 
     // The settings record goes into the header comments, before their end.
@@ -193,6 +243,7 @@ private:
     PdCoreData const& m_record;
     PdPpdCodePairs_t m_codes;
     ppd_file_t* m_ppd;
+    RecordChoices const m_recordChoices;
     LineReader m_reader;
     PdPageSetupCodes m_pageSetup;
     std::string const m_pageEndCode;
@@ -216,6 +267,7 @@ constexpr JobRewriter::TopLevelComment JobRewriter::sc_topLevel[] = {
     {"%%PageTrailer", &JobRewriter::PageTrailer},
     {"%%Page:", &JobRewriter::Page},
     {"%%Trailer", &JobRewriter::Trailer},
+    {"%%IncludeFeature:", &JobRewriter::IncludeFeature},
 };
 
 }  // namespace

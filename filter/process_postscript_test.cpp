@@ -138,7 +138,7 @@ constexpr char kPpd[] =
     "*OpenUI *VUStaple: PickOne\n*DefaultVUStaple: None\n*VUStaple None: \"\"\n"
     "*VUStaple Front: \"/VUStaple (Front) def\"\n*CloseUI: *VUStaple\n"
     "*OpenUI *VUPunch: PickOne\n*DefaultVUPunch: Off\n*VUPunch Off: \"/VUPunch false def\"\n"
-    "*CloseUI: *VUPunch\n"
+    "*VUPunch None: \"/VUPunch null def\"\n*CloseUI: *VUPunch\n"
     "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"<</PageSize [595 842]>> "
     "setpagedevice\"\n*CloseUI: *PageSize\n";
 
@@ -215,6 +215,59 @@ TEST_F(ProcessPostScriptTest, FeatureLeftOpenEndsWhereItCannotContinue) {
         EXPECT_EQ(Run(begin + c.rest, {{"VUStaple", "Front"}}, ppd), Wrapped(replaced + c.expected))
             << c.name;
     }
+    ppdClose(ppd);
+}
+
+// The default record neither staples nor punches ("None").
+TEST_F(ProcessPostScriptTest, EveryFeatureSaysTheRecordsChoice) {
+    TemporaryFile const file(kPpd);
+    ppd_file_t* ppd = ppdOpenFile(file.Path().c_str());
+    ASSERT_NE(ppd, nullptr);
+    std::string const changed = "% The next feature was changed by the cups filter\n";
+    std::string const none = changed + "%%BeginFeature: *VUStaple None\n";
+    std::string const front = "%%BeginFeature: *VUStaple Front\nfront code\n%%EndFeature\n";
+    struct Case {
+        char const* name;
+        std::string job;
+        std::string expected;
+    } const kCases[] = {
+        {"a differing setup feature written by an earlier filter",
+         "%%BeginSetup\n[{\n" + front + "} stopped cleartomark\n%%EndSetup\n",
+         "%%BeginSetup\n" + SetupCode() + "[{\n" + none + "%%EndFeature\n} stopped cleartomark\n" +
+             EndSetup() + "%%EndSetup\n"},
+        {"page-level features of every page, CR LF lines",
+         "%%Page: 1 1\r\n%%BeginPageSetup\r\n%%BeginFeature: *VUStaple Front\r\nx\r\n"
+         "%%EndFeature\r\n%%EndPageSetup\r\n%%Page: 2 2\r\n%%BeginFeature: *VUStaple Front\r\n"
+         "%%EndFeature\r\n",
+         "%%Page: 1 1\r" + PageSetup(1) + "\n%%BeginPageSetup\r\n" + none +
+             "%%EndFeature\r\n%%EndPageSetup\r\n" + PageEnd(1, true) + "%%Page: 2 2\r" +
+             PageSetup(2) + "\n" + none + "%%EndFeature\r\n"},
+        {"a page feature left open ends at the end of the page setup",
+         "%%Page: 1 1\n%%BeginFeature: *VUStaple Front\nx\n%%EndPageSetup\ny\n",
+         "%%Page: 1 1\n" + PageSetup(1) + none + "%%EndPageSetup\ny\n"},
+        {"a feature the job only names is written whole",
+         "%%Page: 1 1\n%%IncludeFeature: *VUPunch Off\r\n",
+         "%%Page: 1 1\n" + PageSetup(1) + changed +
+             "%%BeginFeature: *VUPunch None\n/VUPunch null def\n%%EndFeature\n\n"},
+        {"a named feature whose choice has no code is left out",
+         "%%Page: 1 1\n%%IncludeFeature: *VUStaple Front\n", "%%Page: 1 1\n" + PageSetup(1)},
+        {"features that agree with the record and options it does not state stay",
+         "%%Page: 1 1\n%%BeginFeature: *VUStaple None\nx\n%%EndFeature\n"
+         "%%IncludeFeature: *VUStaple None\n%%BeginFeature: *VUOther Front\n%%EndFeature\n"
+         "%%BeginFeature: *PageSize Custom.100x200\n%%EndFeature\n",
+         "%%Page: 1 1\n" + PageSetup(1) +
+             "%%BeginFeature: *VUStaple None\nx\n%%EndFeature\n%%IncludeFeature: *VUStaple None\n"
+             "%%BeginFeature: *VUOther Front\n%%EndFeature\n"
+             "%%BeginFeature: *PageSize Custom.100x200\n%%EndFeature\n"},
+        {"features inside an embedded document are its own",
+         "%%BeginDocument: a\n" + front + "%%EndDocument\n",
+         "%%BeginDocument: a\n" + front + "%%EndDocument\n"},
+    };
+    for (auto const& c : kCases) EXPECT_EQ(Run(c.job, {}, ppd), Wrapped(c.expected)) << c.name;
+    std::string const job = "%%Page: 1 1\n%%IncludeFeature: *VUPunch Off\n";
+    EXPECT_EQ(Run(job, {}, nullptr), Wrapped("%%Page: 1 1\n" + PageSetup(1) +
+                                             "%%IncludeFeature: *VUPunch Off\n"))
+        << "no PPD: nothing replaced";
     ppdClose(ppd);
 }
 
