@@ -7,6 +7,7 @@
 #include "core/features/feature_catalogue.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/setting_enums.h"
 #include "util/string_convert.h"
 #include "util/utf8_converter.h"
 #include "util/utf8_text.h"
@@ -70,6 +71,7 @@ private:
     void WriteGeneralOptions(std::vector<Option> const& options);
     void WritePageSizes(PdEnumFeature const& pageSize);
     void WriteOption(Option const& option, std::string const& keyword, int order);
+    void WriteStandardAttributeMaps();
     void Line(std::string_view text);
 
     std::string Translation(unsigned long id, std::string const& fallback) const;
@@ -110,6 +112,7 @@ std::string PpdWriter::Write() {
     }
     WriteInstallableOptions(installable);
     WriteGeneralOptions(general);
+    WriteStandardAttributeMaps();
     Line("*% End of " + PdGetPrinterPpdFileName(m_language));
     return m_text;
 }
@@ -224,6 +227,38 @@ void PpdWriter::WriteOption(Option const& option, std::string const& keyword, in
     Line("*CloseUI: *" + keyword);
 }
 
+// "*keyword choice" of an option of the definition, as a PPD attribute value names it.
+std::string Mark(PdEnumFeature const& feature, unsigned int value) {
+    return std::string("*") + feature.entries.ppd + " " + feature.options[value].entries.ppd;
+}
+
+// An IPP "finishings" value and the printer's choices that make it.
+struct FinishingMap {
+    int finishing;
+    char const* name;
+    PdEnumFeature const& feature;
+    unsigned int value;
+    int binding;  // the edge; none for a corner staple, whose binding the rules decide
+};
+
+constexpr int kCorner = -1;
+constexpr FinishingMap kFinishings[] = {
+    {20, "staple-top-left", gc_dfStaple, PdStaple_e::k1StapleLeft, kCorner},
+    {22, "staple-top-right", gc_dfStaple, PdStaple_e::k1StapleRight, kCorner},
+    {28, "staple-dual-left", gc_dfStaple, PdStaple_e::k2Staples, PdBinding_e::kLeft},
+    {29, "staple-dual-top", gc_dfStaple, PdStaple_e::k2Staples, PdBinding_e::kTop},
+    {30, "staple-dual-right", gc_dfStaple, PdStaple_e::k2Staples, PdBinding_e::kRight},
+    {74, "punch-dual-left", gc_dfPunch, PdPunch_e::k2Holes, PdBinding_e::kLeft},
+    {75, "punch-dual-top", gc_dfPunch, PdPunch_e::k2Holes, PdBinding_e::kTop},
+    {76, "punch-dual-right", gc_dfPunch, PdPunch_e::k2Holes, PdBinding_e::kRight},
+    {78, "punch-triple-left", gc_dfPunch, PdPunch_e::k3Holes, PdBinding_e::kLeft},
+    {79, "punch-triple-top", gc_dfPunch, PdPunch_e::k3Holes, PdBinding_e::kTop},
+    {80, "punch-triple-right", gc_dfPunch, PdPunch_e::k3Holes, PdBinding_e::kRight},
+    {82, "punch-quad-left", gc_dfPunch, PdPunch_e::k4Holes, PdBinding_e::kLeft},
+    {83, "punch-quad-top", gc_dfPunch, PdPunch_e::k4Holes, PdBinding_e::kTop},
+    {84, "punch-quad-right", gc_dfPunch, PdPunch_e::k4Holes, PdBinding_e::kRight},
+};
+
 // The option of a definition that names a PPD keyword and at least one PPD choice.
 bool PpdWriter::MakeOption(PdNamedFeature const& feature, Option& option) const {
     char const* keyword = feature.feature.Entries().ppd;
@@ -264,6 +299,25 @@ bool PpdWriter::MakeOption(PdNamedFeature const& feature, Option& option) const 
         addListed(feature.feature.AsSigned());
     }
     return !option.choices.empty();
+}
+
+// What CUPS maps a job's standard attributes onto: "print-color-mode" monochrome through a
+// preset (colour names none, so that it never overrides a choice of the queue or the job), and
+// "finishings" through the IPP values. "sides" needs an option named Duplex with CUPS's own
+// choice names, which the driver's option is not; the filter maps it.
+void PpdWriter::WriteStandardAttributeMaps() {
+    Line("*APPrinterPreset Gray/" + Translation(gc_dfColorMode.options[PdColorMode_e::kGrayScale].labelId,
+                                                "Gray Scale") +
+         ": \"" + Mark(gc_dfColorMode, PdColorMode_e::kGrayScale) +
+         " com.apple.print.preset.graphicsType General com.apple.print.preset.quality mid "
+         "com.apple.print.preset.output-mode monochrome\"");
+    for (FinishingMap const& map : kFinishings) {
+        std::string marks = Mark(map.feature, map.value);
+        if (map.binding != kCorner)
+            marks += " " + Mark(gc_dfBinding, static_cast<unsigned int>(map.binding));
+        Line("*cupsIPPFinishings " + TvConvertToString(map.finishing) + "/" + map.name + ": \"" +
+             marks + "\"");
+    }
 }
 
 std::string PpdWriter::FeatureText(PdNamedFeature const& feature) const {

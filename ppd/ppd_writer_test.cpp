@@ -169,6 +169,44 @@ TEST(PrinterPpd, LibcupsFindsEveryOptionAndChoiceOfTheDefinitions) {
     }
 }
 
+// What CUPS itself marks for the standard job attributes, as pstops does before it writes the
+// job's feature code.
+TEST(PrinterPpd, LibcupsMapsStandardAttributesOntoThePrintersOptions) {
+    struct Case {
+        char const* options;
+        char const* colorMode;
+        char const* staple;
+        char const* punch;
+        char const* binding;
+    } const kCases[] = {
+        {"print-color-mode=monochrome", "GrayScale", "None", "None", "LeftBinding"},
+        {"print-color-mode=monochrome print-quality=3", "GrayScale", "None", "None", "LeftBinding"},
+        // CUPS adds "color" to every job: it takes nothing from the queue or the job.
+        {"print-color-mode=color", "Auto", "None", "None", "LeftBinding"},
+        {"print-color-mode=monochrome VUColorMode=Color", "Color", "None", "None", "LeftBinding"},
+        {"finishings=20", "Auto", "1Staple(Left)", "None", "LeftBinding"},
+        {"finishings=29", "Auto", "2Staple", "None", "TopBinding"},
+        {"finishings=76", "Auto", "None", "2holes", "RightBinding"},
+        {"finishings=3", "Auto", "None", "None", "LeftBinding"},
+    };
+    for (PdLanguage_e language : kLanguages) {
+        PpdHandle ppd = OpenPpd(language);
+        ASSERT_TRUE(ppd);
+        for (Case const& c : kCases) {
+            SCOPED_TRACE(c.options);
+            cups_option_t* options = nullptr;
+            int const count = cupsParseOptions(c.options, 0, &options);
+            ppdMarkDefaults(ppd.get());
+            cupsMarkOptions(ppd.get(), count, options);
+            cupsFreeOptions(count, options);
+            EXPECT_TRUE(ppdIsMarked(ppd.get(), "VUColorMode", c.colorMode));
+            EXPECT_TRUE(ppdIsMarked(ppd.get(), "VUStaple", c.staple));
+            EXPECT_TRUE(ppdIsMarked(ppd.get(), "VUPunch", c.punch));
+            EXPECT_TRUE(ppdIsMarked(ppd.get(), "VUBinding", c.binding));
+        }
+    }
+}
+
 TEST(PrinterPpd, InstallableOptionsFormTheirOwnGroupWithoutCode) {
     PpdHandle ppd = OpenPpd(PdLanguage_USEnglish);
     ASSERT_TRUE(ppd);
