@@ -73,38 +73,48 @@ bool IsQueueDefault(MarkedChoice const& marked) {
     return std::memcmp(&record, &PdGetCoreDefaults(), sizeof(record)) != 0;
 }
 
-// Splits the marked choices into the queue's defaults and the choices the job names, each in
-// order dependency.
-void CollectMarked(ppd_file_t* ppd, PdCoreData const& record, int count, cups_option_t* options,
-                   std::vector<MarkedChoice>& queue, std::vector<MarkedChoice>& job) {
+// The marked choices in order dependency: the queue's defaults, those that CUPS marked for a
+// standard attribute of the job ("finishings", "print-color-mode"), and those the job names.
+struct MarkedChoices {
+    std::vector<MarkedChoice> queue;
+    std::vector<MarkedChoice> attributes;
+    std::vector<MarkedChoice> job;
+};
+
+MarkedChoices CollectMarked(ppd_file_t* ppd, PdCoreData const& record, int count,
+                            cups_option_t* options) {
+    MarkedChoices marked;
     StatedChoices const stated = ChoicesOf(record);
     for (ppd_option_t* option : UserOptions(ppd)) {
-        ppd_choice_t const* marked = ppdFindMarkedChoice(ppd, option->keyword);
-        if (marked == nullptr) continue;
+        ppd_choice_t const* choice = ppdFindMarkedChoice(ppd, option->keyword);
+        if (choice == nullptr) continue;
         auto const statedChoice = stated.find(option->keyword);
         bool const restates =
-            statedChoice != stated.end() && statedChoice->second == marked->choice;
-        MarkedChoice const entry{option->order, option->keyword, marked->choice};
+            statedChoice != stated.end() && statedChoice->second == choice->choice;
+        MarkedChoice const entry{option->order, option->keyword, choice->choice};
         if (cupsGetOption(option->keyword, count, options) != nullptr) {
-            if (!restates) job.push_back(entry);
-            continue;
+            if (!restates) marked.job.push_back(entry);
+        } else if (std::strcmp(choice->choice, option->defchoice) != 0) {
+            if (!restates) marked.attributes.push_back(entry);
+        } else if (statedChoice != stated.end() && !restates && IsQueueDefault(entry)) {
+            marked.queue.push_back(entry);
         }
-        if (statedChoice != stated.end() && !restates && IsQueueDefault(entry))
-            queue.push_back(entry);
     }
     auto const byOrder = [](MarkedChoice const& a, MarkedChoice const& b) {
         return a.order < b.order;
     };
-    std::stable_sort(queue.begin(), queue.end(), byOrder);
-    std::stable_sort(job.begin(), job.end(), byOrder);
+    for (auto* list : {&marked.queue, &marked.attributes, &marked.job})
+        std::stable_sort(list->begin(), list->end(), byOrder);
+    return marked;
 }
 
+// `asked`, when given, gets the choices applied.
 void ApplyMarked(PdCoreData& record, std::vector<MarkedChoice> const& choices,
-                 std::list<PdDataTraitReference>& changed, std::vector<Asked>& asked) {
+                 std::list<PdDataTraitReference>& changed, std::vector<Asked>* asked) {
     for (MarkedChoice const& marked : choices) {
         if (auto const value = PdFindPpdChoiceValue(marked.keyword, marked.choice)) {
             SetChoice(record, *value, changed);
-            asked.push_back({marked.keyword, marked.choice});
+            if (asked != nullptr) asked->push_back({marked.keyword, marked.choice});
         }
     }
 }
@@ -191,11 +201,12 @@ std::string StatedValue(PdCoreData const& record, StatedChoices const& stated,
 std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count,
                                          cups_option_t* options,
                                          std::list<PdDataTraitReference>& changed) {
-    std::vector<MarkedChoice> queue;
-    std::vector<MarkedChoice> job;
+    MarkedChoices const marked =
+        ppd != nullptr ? CollectMarked(ppd, record, count, options) : MarkedChoices{};
     std::vector<Asked> asked;
-    if (ppd != nullptr) CollectMarked(ppd, record, count, options, queue, job);
-    ApplyMarked(record, queue, changed, asked);
+    ApplyMarked(record, marked.queue, changed, &asked);
+    // Said through the attribute that marked them.
+    ApplyMarked(record, marked.attributes, changed, nullptr);
     char const* sides = cupsGetOption("sides", count, options);
     ApplySides(record, sides, changed);
     if (sides != nullptr && (std::strcmp(sides, "one-sided") == 0 ||
@@ -206,7 +217,7 @@ std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, in
     ApplyColorMode(record, mode, changed);
     if (mode != nullptr && std::strcmp(mode, "monochrome") == 0)
         asked.push_back({"print-color-mode", mode});
-    ApplyMarked(record, job, changed, asked);
+    ApplyMarked(record, marked.job, changed, &asked);
 
     StatedChoices const stated = ChoicesOf(record);
     std::vector<std::string> refused;

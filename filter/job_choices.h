@@ -15,7 +15,8 @@
 
 // The marked choices of the PPD (installable options aside) that the record does not already
 // state, in the PPD's order dependency: first the queue's defaults (the defaults of the queue's
-// PPD that differ from the driver's), then the standard attributes "sides" and
+// PPD that differ from the driver's), then the choices CUPS marked for the job's standard
+// attributes ("finishings", "print-color-mode") and the filter's own mapping of "sides" and
 // "print-color-mode" (its "monochrome"), last the PPD choices the job names itself. A choice the
 // job names that only restates the record asks for nothing. Choices that no setting stands for
 // are passed over; the rules repair what they refuse. Returns one line for each choice asked

@@ -119,6 +119,9 @@ TEST(ApplyJobChoices, StandardAttributesAndPpdChoices) {
         {"VUDuplex=False", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
         {"noVUDuplex", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
         {"VUBinding=RightBinding", PdOrientation_e::kPort, {D::kTrue, B::kRight, C::kAuto}},
+        // CUPS marks the printer's choices for these through the PPD.
+        {"finishings=29", PdOrientation_e::kPort, {D::kTrue, B::kTop, C::kAuto}},
+        {"finishings=3", PdOrientation_e::kPort, {D::kTrue, B::kLeft, C::kAuto}},
         // The printer's own choice is more exact than the generic attribute; one that only
         // restates the defaults asks for nothing.
         {"VUDuplex=False sides=two-sided-long-edge",
