@@ -200,11 +200,12 @@ std::string StatedValue(PdCoreData const& record, StatedChoices const& stated,
 
 std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count,
                                          cups_option_t* options,
-                                         std::list<PdDataTraitReference>& changed) {
+                                         std::list<PdDataTraitReference>& changed,
+                                         PdQueueDefaults_e queueDefaults) {
     MarkedChoices const marked =
         ppd != nullptr ? CollectMarked(ppd, record, count, options) : MarkedChoices{};
     std::vector<Asked> asked;
-    ApplyMarked(record, marked.queue, changed, &asked);
+    if (queueDefaults == PdQueueDefaults_e::Take) ApplyMarked(record, marked.queue, changed, &asked);
     // Said through the attribute that marked them.
     ApplyMarked(record, marked.attributes, changed, nullptr);
     char const* sides = cupsGetOption("sides", count, options);

@@ -13,6 +13,9 @@
 #include "core/model/core_data.h"
 #include "core/model/data_trait.h"
 
+// Whether the queue's defaults are taken: not into a record the user kept from an earlier job.
+enum class PdQueueDefaults_e { Take, Leave };
+
 // The marked choices of the PPD (installable options aside) that the record does not already
 // state, in the PPD's order dependency: first the queue's defaults (the defaults of the queue's
 // PPD that differ from the driver's), then the choices CUPS marked for the job's standard
@@ -24,4 +27,5 @@
 // None").
 std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count,
                                          cups_option_t* options,
-                                         std::list<PdDataTraitReference>& changed);
+                                         std::list<PdDataTraitReference>& changed,
+                                         PdQueueDefaults_e queueDefaults = PdQueueDefaults_e::Take);

@@ -1,9 +1,12 @@
 // corvalith-print: prints a file on a queue with the driver's print-dialog extension.
-//   corvalith-print -d queue [-o name=value]... [--settings] [--summary] [file]
-// Options: media, orientation-requested (or landscape), copies, InputSlot. The extension's
-// panel restores the queue's last settings, with --settings lets the settings application edit
-// them, shows its summary with --summary, commits, and the settings go with the job. With
-// --summary or --settings and no file, nothing is printed.
+//   corvalith-print -d queue [-o name=value]... [-t title] [-n copies] [--settings] [--summary]
+//                   [file]
+// Options: media, orientation-requested (or landscape), copies, InputSlot, sides,
+// print-color-mode and every option of the queue's PPD, as lp takes them. The extension's panel
+// restores the queue's last settings (without them: the defaults and the queue's defaults), the
+// options go into them as the filter takes a job's options, with --settings the settings
+// application edits them, --summary shows its summary, the panel commits, and the settings go
+// with the job. With --summary or --settings and no file, nothing is printed.
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "pde/core_data_parts.h"
+#include "pde/front_end_choices.h"
 #include "pde/front_end_host.h"
 #include "pde/front_end_interrupt.h"
 #include "pde/front_end_job.h"
@@ -34,6 +38,8 @@ struct Arguments {
     std::string orientationRequested;
     std::optional<unsigned> copies;
     std::optional<std::string> inputSlot;
+    PdeJobOptions choices;  // the standard attributes and PPD options, checked with the PPD
+    std::string title;
     bool summary = false;
     bool settings = false;
 };
@@ -45,7 +51,8 @@ int Fail(std::string const& message) {
 
 int Usage() {
     return Fail(
-        "usage: corvalith-print -d queue [-o name=value]... [--settings] [--summary] [file]");
+        "usage: corvalith-print -d queue [-o name=value]... [-t title] [-n copies] [--settings] "
+        "[--summary] [file]");
 }
 
 // Reads one "-o name=value"; false with the error naming the option, never its value.
@@ -77,9 +84,22 @@ bool TakeOption(std::string const& option, Arguments& arguments, std::string& er
     } else if (name == "InputSlot") {
         arguments.inputSlot = value;
     } else {
-        error = "unknown option " + name;
+        arguments.choices.emplace_back(name, value);
     }
     return error.empty();
+}
+
+// The queue's own defaults of PPD options ("lpadmin -o NAME-default=VALUE"), which CUPS adds to
+// every job that names no other value.
+PdeJobOptions QueueDefaults(std::string const& queue, ppd_file_t* ppd) {
+    PdeJobOptions defaults;
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+    if (dest == nullptr) return defaults;
+    for (int i = 0; i < dest->num_options; ++i)
+        if (ppdFindOption(ppd, dest->options[i].name) != nullptr)
+            defaults.emplace_back(dest->options[i].name, dest->options[i].value);
+    cupsFreeDests(1, dest);
+    return defaults;
 }
 
 // The extension's library: a setting of the installation, CORVALITH_PDE_LIBRARY in tests.
@@ -121,6 +141,11 @@ int main(int argc, char* argv[]) {
             arguments.queue = argv[++i];
         } else if (argument == "-o" && i + 1 < argc) {
             if (!TakeOption(argv[++i], arguments, error)) return Fail(error);
+        } else if (argument == "-t" && i + 1 < argc) {
+            arguments.title = argv[++i];
+        } else if (argument == "-n" && i + 1 < argc) {
+            if (!TakeOption(std::string("copies=") + argv[++i], arguments, error))
+                return Fail(error);
         } else if (argument == "--summary") {
             arguments.summary = true;
         } else if (argument == "--settings") {
@@ -137,6 +162,9 @@ int main(int argc, char* argv[]) {
 
     PdeFrontEndHost host(arguments.queue, OpenQueuePpd(arguments.queue));
     if (host.ppdFile() == nullptr) return Fail("the queue " + arguments.queue + " has no PPD");
+    for (auto const& [name, value] : arguments.choices)
+        if (std::string const error = PdeCheckJobChoice(host.ppdFile(), name, value); !error.empty())
+            return Fail(error);
     PdePageFormatResult paper = PdePageFormatFromMedia(host.ppdFile(), arguments.media);
     if (!paper.format) return Fail(paper.error);
     paper.format->orientation = arguments.orientation;
@@ -153,6 +181,17 @@ int main(int argc, char* argv[]) {
     if (panel) {
         host.printSettings() = PdeLoadTicket(arguments.queue);
         if (arguments.inputSlot) host.printSettings().SetText("InputSlot", *arguments.inputSlot);
+        // A kept record is the user's own; the queue's defaults only start a new one.
+        PdeJobOptions options;
+        if (PdeJoinCoreDataParts(host.printSettings()).value_or("").empty())
+            options = QueueDefaults(arguments.queue, host.ppdFile());
+        if (!arguments.media.empty()) options.emplace_back("media", arguments.media);
+        if (arguments.orientation)
+            options.emplace_back("orientation-requested", arguments.orientationRequested);
+        options.insert(options.end(), arguments.choices.begin(), arguments.choices.end());
+        for (std::string const& refused :
+             PdeApplyJobChoices(host.printSettings(), host.ppdFile(), options))
+            std::fprintf(stderr, "corvalith-print: %s\n", refused.c_str());
         panel->willShow();
         panel->restoreValuesAndReturnError();
         if (arguments.settings) {
@@ -181,7 +220,9 @@ int main(int argc, char* argv[]) {
         extra.emplace_back("orientation-requested", arguments.orientationRequested);
     if (arguments.copies) extra.emplace_back("copies", std::to_string(*arguments.copies));
     std::string error;
-    std::string const title = std::filesystem::path(arguments.file).filename().string();
+    std::string const title = !arguments.title.empty()
+                                  ? arguments.title
+                                  : std::filesystem::path(arguments.file).filename().string();
     int const job =
         PdeSubmitJob(arguments.queue, arguments.file, title, host.printSettings(), extra, error);
     if (job == 0) return Fail(error);
