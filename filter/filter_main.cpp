@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
     PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd, &changed);
     ApplyMediaOption(job.orientation, job.media, record, changed);
     if (!settings) {
+        ApplyJobCopies(record, argv[4], changed);
         // Said once in the job's log, so that the user learns why the job prints otherwise.
         for (std::string const& refused : ApplyJobChoices(record, ppd, count, options, changed))
             std::fprintf(stderr, "WARNING: %s\n", refused.c_str());

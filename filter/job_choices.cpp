@@ -1,6 +1,7 @@
 #include "filter/job_choices.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/constraints/constrained_set.h"
+#include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
 #include "core/pdl/ppd_choice_value.h"
 #include "core/pdl/ppd_code.h"
@@ -232,4 +234,17 @@ std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, in
                        entry->name + ": " + entry->value + " changed by the rules to " + result);
     }
     return refused;
+}
+
+void ApplyJobCopies(PdCoreData& record, char const* copies,
+                    std::list<PdDataTraitReference>& changed) {
+    if (copies == nullptr) return;
+    char const* end = copies + std::strlen(copies);
+    unsigned int count = 0;
+    auto const read = std::from_chars(copies, end, count);
+    if (read.ec != std::errc() || read.ptr != end || count < gc_dfNumCopies.minimum ||
+        count > gc_dfNumCopies.maximum)
+        return;
+    PdConstrainedSet<DtNumCopies>(record, static_cast<typename DtNumCopies::ConstMember_t>(count),
+                                  &changed, nullptr, PdConstrainedSetFlagsNone, nullptr);
 }

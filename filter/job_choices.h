@@ -29,3 +29,8 @@ std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, in
                                          cups_option_t* options,
                                          std::list<PdDataTraitReference>& changed,
                                          PdQueueDefaults_e queueDefaults = PdQueueDefaults_e::Take);
+
+// The number of copies CUPS gives the filter (its fourth argument): the record's number of copies
+// when it lies in the setting's range, so that the record says what the job's code makes.
+void ApplyJobCopies(PdCoreData& record, char const* copies,
+                    std::list<PdDataTraitReference>& changed);

@@ -209,3 +209,21 @@ TEST(ApplyJobChoices, TheQueuesDefaultDuplexHolds) {
     ExpectRecord(RecordFor(queue.Path(), "sides=two-sided-long-edge"),
                  {D::kTrue, B::kLeft, C::kAuto}, "the job's sides over it");
 }
+
+TEST(ApplyJobCopies, TheCopiesCupsGivesWithinTheRange) {
+    struct Case {
+        char const* copies;
+        unsigned int expected;
+    } const kCases[] = {{"2", 2}, {"9999", 9999}, {"1", 1},  {"0", 1},       {"10000", 1},
+                        {"-2", 1}, {"2x", 1},     {"", 1},   {"99999999999", 1}};
+    for (auto const& c : kCases) {
+        PdCoreData record = PdGetCoreDefaults();
+        std::list<PdDataTraitReference> changed;
+        ApplyJobCopies(record, c.copies, changed);
+        EXPECT_EQ(record.Member<DtNumCopies>().Val(), c.expected) << c.copies;
+    }
+    PdCoreData record = PdGetCoreDefaults();
+    std::list<PdDataTraitReference> changed;
+    ApplyJobCopies(record, nullptr, changed);
+    EXPECT_EQ(record.Member<DtNumCopies>().Val(), 1u);
+}
