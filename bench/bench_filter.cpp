@@ -1,11 +1,13 @@
 // The filter's throughput on generated PostScript jobs against a plain copy (what `cat` does),
 // and its time per page. Job sizes come from the environment so that `make bench` stays quick:
 // CORVALITH_BENCH_JOB_MB (short lines, default 8), CORVALITH_BENCH_LONG_LINE_MB (one line per
-// this many MiB, default 6) and CORVALITH_BENCH_PAGES (default 1000). The peak resident memory
+// this many MiB, default 6) and CORVALITH_BENCH_PAGES (default 1000, also the number of pages
+// whose page setup holds a feature the record replaces). The peak resident memory
 // of the process is reported as a counter: it stays flat whatever the job size. The whole
 // program against `cat job | cat` and pstops is bench/compare_filter.sh.
 
 #include <benchmark/benchmark.h>
+#include <cups/ppd.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -90,13 +92,27 @@ JobFile& ManyPageJob() {
     return s_job;
 }
 
+// Every page sets a feature in its page setup that says another choice than the record, so that
+// the filter replaces one feature per page.
+JobFile& PageFeatureJob() {
+    static JobFile s_job;
+    static bool const s_bWritten = [] {
+        WritePages(s_job, EnvSize("CORVALITH_BENCH_PAGES", 1000),
+                   "%%BeginPageSetup\n[{\n%%BeginFeature: *VUColorMode GrayScale\ngray code\n"
+                   "%%EndFeature\n} stopped cleartomark\n%%EndPageSetup\n72 720 moveto (x) show\n");
+        return true;
+    }();
+    static_cast<void>(s_bWritten);
+    return s_job;
+}
+
 void ReportMemory(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void RunFilter(benchmark::State& state, JobFile& job) {
+void RunFilter(benchmark::State& state, JobFile& job, ppd_file_t* ppd = nullptr) {
     PdUseFilterLocale();
     PdCoreData const& record = PdGetCoreDefaults();
     PdJobOutput out;
@@ -105,7 +121,7 @@ void RunFilter(benchmark::State& state, JobFile& job) {
     std::vector<char> buffer(128 * 1024);
     std::setvbuf(out.stream, buffer.data(), _IOFBF, buffer.size());
     for (auto _ : state)
-        ProcessPostScript(out, record, job.Rewound(), "bench", "bench", {}, nullptr);
+        ProcessPostScript(out, record, job.Rewound(), "bench", "bench", {}, ppd);
     std::fclose(out.stream);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(job.Size()));
     ReportMemory(state);
@@ -141,5 +157,21 @@ void BM_FilterPerPage(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FilterPerPage)->Unit(benchmark::kMillisecond);
+
+// The same pages, each with a feature of its page setup replaced by the record's choice.
+void BM_FilterPerPageWithFeature(benchmark::State& state) {
+    ppd_file_t* ppd = ppdOpenFile(CORVALITH_BENCH_PPD);
+    if (ppd == nullptr) {
+        state.SkipWithError("the shipped PPD does not open");
+        return;
+    }
+    RunFilter(state, PageFeatureJob(), ppd);
+    ppdClose(ppd);
+    state.counters["pages"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) *
+                               static_cast<double>(EnvSize("CORVALITH_BENCH_PAGES", 1000)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FilterPerPageWithFeature)->Unit(benchmark::kMillisecond);
 
 }  // namespace

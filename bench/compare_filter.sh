@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Whole-process comparison of the filter with a plain pipe (`cat job | cat`) and with CUPS's own
-# pstops on the same PPD, on three generated jobs: short lines (20,000 pages of 60 lines, about
-# 105 MB), one line of 100 MiB (data without line ends) and 1,000,000 pages ended by bare CRs.
-# Best wall time of five runs and peak resident memory of each; output goes to /dev/null. pstops
-# runs on the first job only (it takes minutes on the many pages).
+# pstops on the same PPD, on four generated jobs: short lines (20,000 pages of 60 lines, about
+# 105 MB), the same with a feature in the page setup of 1,000 of its pages that the filter
+# replaces by the record's choice, one line of 100 MiB (data without line ends) and 1,000,000
+# pages ended by bare CRs. Best wall time of five runs and peak resident memory of each; output
+# goes to /dev/null. pstops runs on the first two jobs only (it takes minutes on the many
+# pages).
 #   bench/compare_filter.sh [build folder, default build/release]
-# CORVALITH_BENCH_PAGES, CORVALITH_BENCH_LONG_LINE_MIB and CORVALITH_BENCH_CR_PAGES resize the jobs.
+# CORVALITH_BENCH_PAGES, CORVALITH_BENCH_FEATURE_PAGES, CORVALITH_BENCH_LONG_LINE_MIB and
+# CORVALITH_BENCH_CR_PAGES resize the jobs.
 set -euo pipefail
 build=${1:-build/release}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,9 +17,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 python3 - "$work" "${CORVALITH_BENCH_PAGES:-20000}" "${CORVALITH_BENCH_LONG_LINE_MIB:-100}" \
-    "${CORVALITH_BENCH_CR_PAGES:-1000000}" <<'PY'
+    "${CORVALITH_BENCH_CR_PAGES:-1000000}" "${CORVALITH_BENCH_FEATURE_PAGES:-1000}" <<'PY'
 import sys
-work, pages, mib, cr_pages = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+work, pages, mib, cr_pages, feature_pages = sys.argv[1], *map(int, sys.argv[2:6])
 head = b"%!PS-Adobe-3.0\n%%Pages: " + str(pages).encode() + b"\n%%EndComments\n" \
        b"%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n"
 body = b"72 720 moveto (a line of text on the page, set in the body font of the job, plain) show\n" * 60
@@ -24,6 +27,18 @@ with open(f"{work}/short-lines.ps", "wb") as f:
     f.write(head)
     for page in range(1, pages + 1):
         f.write(b"%%%%Page: %d %d\n" % (page, page) + body + b"showpage\n")
+    f.write(b"%%Trailer\n%%EOF\n")
+# The record prints in colour; every feature_pages-th part of the pages asks for grey.
+feature = b"%%BeginPageSetup\n[{\n%%BeginFeature: *VUColorMode GrayScale\n" \
+          b"userdict /TVQRFeatures known not { userdict /TVQRFeatures 100 dict put } if " \
+          b"userdict /TVQRFeatures get /VUColorMode (GrayScale) put\n%%EndFeature\n" \
+          b"} stopped cleartomark\n%%EndPageSetup\n"
+every = max(1, pages // feature_pages)
+with open(f"{work}/page-features.ps", "wb") as f:
+    f.write(head)
+    for page in range(1, pages + 1):
+        setup = feature if page % every == 0 and page // every <= feature_pages else b""
+        f.write(b"%%%%Page: %d %d\n" % (page, page) + setup + body + b"showpage\n")
     f.write(b"%%Trailer\n%%EOF\n")
 with open(f"{work}/long-line.ps", "wb") as f:
     f.write(b"%!PS-Adobe-3.0\n%%EndComments\n%%Page: 1 1\n<")
@@ -63,13 +78,13 @@ def run(command):
     return best * 1000, peak
 
 print(f"{'job':<13}{'program':<20}{'wall ms':>9}{'peak MiB':>10}")
-for job in ("short-lines", "long-line", "cr-pages"):
+for job in ("short-lines", "page-features", "long-line", "cr-pages"):
     path = f"{work}/{job}.ps"
     args = ["1", "bench", "bench", "1", "media=A4", path]
     rows = {"cat job | cat": run(["sh", "-c", 'cat "$0" | cat', path]),
             "pstoCorvalith_4080": run([filter_program] + args)}
-    # pstops takes minutes on the many pages: compared on the first job only.
-    if pstops and job == "short-lines":
+    # pstops takes minutes on the many pages: compared on the first two jobs only.
+    if pstops and job in ("short-lines", "page-features"):
         rows["pstops"] = run([pstops] + args)
     for name, (wall, peak) in rows.items():
         shown = f"{peak:>10.1f}" if name != "cat job | cat" else ""

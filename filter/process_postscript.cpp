@@ -123,20 +123,20 @@ private:
     }
 
     void BeginFeature(PdJobLine const& line) {
-        if (ReplaceChangedFeature(line)) return;
-        ReplaceDifferingFeature(line);
+        std::string const keyword = GetFeatureKeyword(line);
+        if (ReplaceChangedFeature(keyword)) return;
+        ReplaceDifferingFeature(line, keyword);
     }
 
     // A feature of the setup whose setting the filter changed is replaced by the record's choice.
     // True when the line is dealt with.
-    bool ReplaceChangedFeature(PdJobLine const& line) {
+    bool ReplaceChangedFeature(std::string const& keyword) {
         if (!m_bSetupBegun || m_bSetupEnded || m_codes.empty()) return false;
         if (m_ppd == nullptr) {
             m_section->depth = 0;
             m_section = nullptr;
             return true;
         }
-        std::string const keyword = GetFeatureKeyword(line);
         if (keyword == "PageSize") {
             for (auto const& [key, choice] : m_codes)
                 WriteReplacedFeature(
@@ -161,9 +161,9 @@ private:
 
     // The record's choice of a PPD option that differs from the feature's, when the PPD has it;
     // null otherwise.
-    std::string const* DifferingChoice(PdJobLine const& line) const {
+    std::string const* DifferingChoice(PdJobLine const& line, std::string const& keyword) const {
         if (m_recordChoices.empty()) return nullptr;
-        auto const found = m_recordChoices.find(GetFeatureKeyword(line));
+        auto const found = m_recordChoices.find(keyword);
         if (found == m_recordChoices.end()) return nullptr;
         if (GetFeatureChoice(line) == found->second) return nullptr;
         return HasPpdChoice(m_ppd, found->first, found->second) ? &found->second : nullptr;
@@ -171,10 +171,10 @@ private:
 
     // Any feature of the job, in the setup or a page, says the record's choice: a default an
     // earlier filter wrote must not contradict the PJL header.
-    void ReplaceDifferingFeature(PdJobLine const& line) {
-        std::string const* choice = DifferingChoice(line);
+    void ReplaceDifferingFeature(PdJobLine const& line, std::string const& keyword) {
+        std::string const* choice = DifferingChoice(line, keyword);
         if (choice == nullptr) return;
-        WriteReplacedFeature(m_out, *choice, GetFeatureKeyword(line), m_ppd,
+        WriteReplacedFeature(m_out, *choice, keyword, m_ppd,
                              ReplacedFeatureBegin | ReplacedFeatureComment);
         SuppressLine();
         m_bReplacing = true;
@@ -182,9 +182,10 @@ private:
 
     // A feature the job only names is written whole with the record's choice where that differs.
     void IncludeFeature(PdJobLine const& line) {
-        std::string const* choice = DifferingChoice(line);
+        std::string const keyword = GetFeatureKeyword(line);
+        std::string const* choice = DifferingChoice(line, keyword);
         if (choice == nullptr) return;
-        WriteReplacedFeature(m_out, *choice, GetFeatureKeyword(line), m_ppd,
+        WriteReplacedFeature(m_out, *choice, keyword, m_ppd,
                              ReplacedFeatureBegin | ReplacedFeatureEnd | ReplacedFeatureComment);
         SuppressLine();
     }

@@ -9,6 +9,7 @@ source_dir=$(realpath "$2")
 job_settings=$(realpath "$3")
 job_attributes=$(realpath "$4")
 job_record_fields=$(realpath "$5")
+job_feature_check=$(realpath "$6")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
@@ -66,41 +67,61 @@ three-pages-crlf.ps|-o media=A4 settings
 embedded-document.ps|-o media=Custom.200x250mm
 CASES
 
-# Jobs from ordinary applications carry no settings record: their PPD choices and standard
-# attributes reach the PJL header, the record the job carries and the feature code alike, through
-# the rules. CUPS's own pstops writes the feature code here. Cases: lp options | PJL lines that
-# must be there (";" between) | settings of the carried record | feature lines that must be there.
-while IFS='|' read -r options pjl fields features; do
-    options=${options//settings/$settings}
+# Jobs from ordinary applications carry no settings record: their PPD choices, standard
+# attributes and the queue's defaults reach the PJL header, the record the job carries and every
+# feature of the job alike, through the rules; CUPS's own pstops writes the job's feature code
+# first. The queue Defaults_Off has the default duplex "Off" set the CUPS way. Cases: queue | lp
+# options | PJL lines that must be there (";" between) | settings of the carried record |
+# feature lines that must be there | what the job's log must say.
+lpadmin -p Defaults_Off -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
+    -o VUOpDefaultDuplex-default=Off 2>/dev/null || fail "lpadmin could not make the second queue"
+while IFS='|' read -r on named pjl fields features log; do
+    options=${named//settings/$settings}
     rm -f "$root/out/job.prn"
     # shellcheck disable=SC2086
-    id=$(lp -d "$queue" -t "Quarterly report" -o media=A4 $options \
+    id=$(lp -d "$on" -t "Quarterly report" -o media=A4 $options \
         "$source_dir/examples/jobs/three-pages-crlf.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
-    [ -n "$id" ] || fail "$options: lp did not queue the job"
-    cupsd_wait_job "$id"
-    [ -s "$root/out/job.prn" ] || fail "$options: nothing reached the device: $(tail -5 "$root/log/error_log")"
+    [ -n "$id" ] || fail "$named: lp did not queue the job"
+    queue=$on cupsd_wait_job "$id"
+    [ -s "$root/out/job.prn" ] || fail "$named: nothing reached the device: $(tail -5 "$root/log/error_log")"
     tr -d '\r' <"$root/out/job.prn" >"$root/job.txt"
     IFS=';' read -ra lines <<<"$pjl"
     for line in '@PJL SET JOBNAME="Quarterly report"' "${lines[@]}"; do
-        grep -aqxF "$line" "$root/job.txt" || fail "$options: no line '$line' in the PJL header"
+        grep -aqxF "$line" "$root/job.txt" || fail "$on $named: no line '$line' in the PJL header"
     done
     IFS=';' read -ra lines <<<"$features"
     for line in "${lines[@]}"; do
-        grep -aqxF "$line" "$root/job.txt" || fail "$options: no feature line '$line'"
+        grep -aqxF "$line" "$root/job.txt" || fail "$on $named: no feature line '$line'"
     done
+    "$job_feature_check" "$root/out/job.prn" || fail "$on $named: a feature contradicts the record"
     # shellcheck disable=SC2046
     got=$("$job_record_fields" "$root/out/job.prn" $(sed 's/=[^ ]*//g' <<<"$fields") | tr '\n' ' ')
-    [ "$got" = "$fields " ] || fail "$options: the job's record has '$got', expected '$fields'"
+    [ "$got" = "$fields " ] || fail "$on $named: the job's record has '$got', expected '$fields'"
+    if [ -n "$log" ]; then
+        [ "$(grep -c "\[Job $id\] $log\$" "$root/log/error_log")" = 1 ] ||
+            fail "$on $named: the log does not say '$log' once: $(tail -3 "$root/log/error_log")"
+    fi
     strip_pjl "$root/out/job.prn" "$root/job.ps"
-    [ "$(gs_pages "$root/job.ps")" = 3 ] || fail "$options: Ghostscript pages differ"
-    echo "ok: $options"
+    [ "$(gs_pages "$root/job.ps")" = 3 ] || fail "$on $named: Ghostscript pages differ"
+    echo "ok: $on $named"
 done <<'CASES'
--o sides=one-sided|@PJL SET DUPLEX=OFF|Duplex=0|%%BeginFeature: *VUDuplex False
--o sides=two-sided-short-edge -o VUStaple=2Staple|@PJL SET DUPLEX=ON;@PJL SET BINDING=TOP|Duplex=1 Binding=2 Staple=4|%%BeginFeature: *VUBinding TopBinding;%%BeginFeature: *VUStaple 2Staple
--o print-color-mode=monochrome|@PJL SET COLORCONFIG="MANUAL"|ColorMode=2|%%BeginFeature: *VUColorMode GrayScale
--o InputSlot=Tray2 -o VUNup=4Forward|@PJL SET INFONIN1=N4|InputSlot=2 NUpCount=3|%%BeginFeature: *VUNup 4Forward
--o VULayout=Booklet -o VUDuplex=False|@PJL SET DUPLEX=OFF|Layout=0 Duplex=0|%%BeginFeature: *VULayout None
--o sides=one-sided settings|@PJL SET DUPLEX=ON|Duplex=1|
+Corvalith_Test|-o sides=one-sided|@PJL SET DUPLEX=OFF|Duplex=0|%%BeginFeature: *VUDuplex False|
+Corvalith_Test|-o sides=two-sided-long-edge|@PJL SET DUPLEX=ON;@PJL SET BINDING=LEFT|Duplex=1 Binding=0|%%BeginFeature: *VUDuplex True;%%BeginFeature: *VUBinding LeftBinding|
+Corvalith_Test|-o sides=two-sided-short-edge -o VUStaple=2Staple|@PJL SET DUPLEX=ON;@PJL SET BINDING=TOP|Duplex=1 Binding=2 Staple=4|%%BeginFeature: *VUBinding TopBinding;%%BeginFeature: *VUStaple 2Staple|
+Corvalith_Test|-o print-color-mode=monochrome|@PJL SET COLORCONFIG="MANUAL"|ColorMode=2|%%BeginFeature: *VUColorMode GrayScale|
+Corvalith_Test|-o print-color-mode=color|@PJL SET COLORCONFIG="DEVICE"|ColorMode=0|%%BeginFeature: *VUColorMode Auto|
+Corvalith_Test|-o VUDuplex=False|@PJL SET DUPLEX=OFF|Duplex=0|%%BeginFeature: *VUDuplex False|
+Corvalith_Test|-o VUColorMode=GrayScale|@PJL SET COLORCONFIG="MANUAL"|ColorMode=2|%%BeginFeature: *VUColorMode GrayScale|
+Corvalith_Test|-o VUTonerSave=Medium|@PJL SET TONERSAVE=TYPE2|TonerSave=2|%%BeginFeature: *VUTonerSave Medium|
+Corvalith_Test|-o finishings=29|@PJL SET BINDING=TOP|Staple=4 Binding=2|%%BeginFeature: *VUStaple 2Staple;%%BeginFeature: *VUBinding TopBinding|
+Corvalith_Test|-o InputSlot=Tray2 -o VUNup=4Forward|@PJL SET INFONIN1=N4|InputSlot=2 NUpCount=3|%%BeginFeature: *VUNup 4Forward|
+Corvalith_Test|-o VULayout=Booklet -o VUDuplex=False|@PJL SET DUPLEX=OFF|Layout=0 Duplex=0|%%BeginFeature: *VULayout None|VULayout: Booklet changed by the rules to None
+Corvalith_Test|-o VULayout=Booklet -o sides=one-sided|@PJL SET DUPLEX=ON|Layout=2 Duplex=1|%%BeginFeature: *VULayout Booklet;%%BeginFeature: *VUDuplex True|sides: one-sided changed by the rules to two-sided-long-edge
+Corvalith_Test|-n 2|@PJL SET DUPLEX=ON|NumCopies=2||
+Corvalith_Test|-o sides=one-sided settings|@PJL SET DUPLEX=ON|Duplex=1||
+Defaults_Off||@PJL SET DUPLEX=OFF|Duplex=0|%%BeginFeature: *VUDuplex False|
+Defaults_Off|-o sides=two-sided-long-edge|@PJL SET DUPLEX=ON|Duplex=1|%%BeginFeature: *VUDuplex True|
+Defaults_Off|-o VUDuplex=True|@PJL SET DUPLEX=ON|Duplex=1|%%BeginFeature: *VUDuplex True|
 CASES
 
 # The owner prints a job with settings; another local user asks for the job's attributes and
