@@ -77,7 +77,7 @@ def run(command):
             peak = max(peak, int(rss.read().split()[-1]) / 1024)
     return best * 1000, peak
 
-print(f"{'job':<13}{'program':<20}{'wall ms':>9}{'peak MiB':>10}")
+print(f"{'job':<15}{'program':<20}{'wall ms':>9}{'peak MiB':>10}")
 for job in ("short-lines", "page-features", "long-line", "cr-pages"):
     path = f"{work}/{job}.ps"
     args = ["1", "bench", "bench", "1", "media=A4", path]
@@ -88,9 +88,9 @@ for job in ("short-lines", "page-features", "long-line", "cr-pages"):
         rows["pstops"] = run([pstops] + args)
     for name, (wall, peak) in rows.items():
         shown = f"{peak:>10.1f}" if name != "cat job | cat" else ""
-        print(f"{job:<13}{name:<20}{wall:>9.1f}{shown}")
+        print(f"{job:<15}{name:<20}{wall:>9.1f}{shown}")
     ours = rows["pstoCorvalith_4080"][0]
-    summary = f"{job:<13}filter / pipe {ours / rows['cat job | cat'][0]:.2f}x"
+    summary = f"{job:<15}filter / pipe {ours / rows['cat job | cat'][0]:.2f}x"
     if "pstops" in rows:
         summary += f", pstops / filter {rows['pstops'][0] / ours:.2f}x"
     print(summary)

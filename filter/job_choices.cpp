@@ -134,8 +134,7 @@ std::string SidesOf(PdCoreData const& record) {
 }
 
 std::string ColorModeOf(PdCoreData const& record) {
-    return record.Member<DtColorMode>().Val() == PdColorMode_e::kGrayScale ? "monochrome"
-                                                                            : "color";
+    return record.Member<DtColorMode>().Val() == PdColorMode_e::kGrayScale ? "monochrome" : "color";
 }
 
 // Long-edge binding of a portrait page is at its left, of a landscape page at its top.
@@ -207,14 +206,15 @@ std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, in
     MarkedChoices const marked =
         ppd != nullptr ? CollectMarked(ppd, record, count, options) : MarkedChoices{};
     std::vector<Asked> asked;
-    if (queueDefaults == PdQueueDefaults_e::Take) ApplyMarked(record, marked.queue, changed, &asked);
+    if (queueDefaults == PdQueueDefaults_e::Take)
+        ApplyMarked(record, marked.queue, changed, &asked);
     // Said through the attribute that marked them.
     ApplyMarked(record, marked.attributes, changed, nullptr);
     char const* sides = cupsGetOption("sides", count, options);
     ApplySides(record, sides, changed);
-    if (sides != nullptr && (std::strcmp(sides, "one-sided") == 0 ||
-                             std::strcmp(sides, "two-sided-long-edge") == 0 ||
-                             std::strcmp(sides, "two-sided-short-edge") == 0))
+    if (sides != nullptr &&
+        (std::strcmp(sides, "one-sided") == 0 || std::strcmp(sides, "two-sided-long-edge") == 0 ||
+         std::strcmp(sides, "two-sided-short-edge") == 0))
         asked.push_back({"sides", sides});
     char const* mode = cupsGetOption("print-color-mode", count, options);
     ApplyColorMode(record, mode, changed);

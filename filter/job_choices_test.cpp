@@ -69,7 +69,8 @@ PdCoreData RecordFor(std::string const& ppdPath, std::string const& optionText,
     record.Member<DtOrientation>().SetVal(orientation);
     std::list<PdDataTraitReference> changed;
     PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd.get(), &changed);
-    std::vector<std::string> const lines = ApplyJobChoices(record, ppd.get(), count, options, changed);
+    std::vector<std::string> const lines =
+        ApplyJobChoices(record, ppd.get(), count, options, changed);
     if (refused != nullptr) *refused = lines;
     cupsFreeOptions(count, options);
     return record;
@@ -183,39 +184,58 @@ TEST(ApplyJobChoices, OnlyChoicesTheRulesChangeAreReported) {
 }
 
 TEST(ApplyJobChoices, QueueDefaultsComeFirstAndTheJobOverridesThem) {
-    QueuePpd const queue("*DefaultVUDuplex: True", "*DefaultVUDuplex: False");
-    ASSERT_FALSE(queue.Path().empty());
     using D = PdDuplex_e;
     using B = PdBinding_e;
     using C = PdColorMode_e;
-    ExpectRecord(RecordFor(queue.Path(), ""), {D::kFalse, B::kLeft, C::kAuto}, "queue default");
-    ExpectRecord(RecordFor(queue.Path(), "sides=two-sided-short-edge"),
-                 {D::kTrue, B::kTop, C::kAuto}, "sides over the queue");
-    ExpectRecord(RecordFor(queue.Path(), "VUDuplex=True"), {D::kTrue, B::kLeft, C::kAuto},
-                 "choice over the queue");
-}
-
-// The default duplex of the installed options decides for jobs that ask nothing else; the
-// driver's own default of the printer option, which the queue's PPD still shows, undoes nothing.
-TEST(ApplyJobChoices, TheQueuesDefaultDuplexHolds) {
-    QueuePpd const queue("*DefaultVUOpDefaultDuplex: On", "*DefaultVUOpDefaultDuplex: Off");
-    ASSERT_FALSE(queue.Path().empty());
-    using D = PdDuplex_e;
-    using B = PdBinding_e;
-    using C = PdColorMode_e;
-    ExpectRecord(RecordFor(queue.Path(), ""), {D::kFalse, B::kLeft, C::kAuto}, "queue");
-    ExpectRecord(RecordFor(ShippedPpdPath(), "VUOpDefaultDuplex=Off"),
-                 {D::kFalse, B::kLeft, C::kAuto}, "as a job option (a -default of the queue)");
-    ExpectRecord(RecordFor(queue.Path(), "sides=two-sided-long-edge"),
-                 {D::kTrue, B::kLeft, C::kAuto}, "the job's sides over it");
+    constexpr char kDuplexOn[] = "*DefaultVUDuplex: True";
+    constexpr char kDuplexOff[] = "*DefaultVUDuplex: False";
+    constexpr char kInstalledOn[] = "*DefaultVUOpDefaultDuplex: On";
+    constexpr char kInstalledOff[] = "*DefaultVUOpDefaultDuplex: Off";
+    struct Case {
+        char const* from;  // the queue's PPD has this default line changed
+        char const* to;
+        char const* options;
+        Expected expected;
+        char const* name;
+    } const kCases[] = {
+        {kDuplexOn, kDuplexOff, "", {D::kFalse, B::kLeft, C::kAuto}, "queue default"},
+        {kDuplexOn,
+         kDuplexOff,
+         "sides=two-sided-short-edge",
+         {D::kTrue, B::kTop, C::kAuto},
+         "sides over the queue"},
+        {kDuplexOn,
+         kDuplexOff,
+         "VUDuplex=True",
+         {D::kTrue, B::kLeft, C::kAuto},
+         "choice over the queue"},
+        // The installed default duplex decides; the printer option's driver default, which the
+        // queue's PPD still shows, undoes nothing.
+        {kInstalledOn, kInstalledOff, "", {D::kFalse, B::kLeft, C::kAuto}, "installed default"},
+        {kInstalledOn,
+         kInstalledOff,
+         "sides=two-sided-long-edge",
+         {D::kTrue, B::kLeft, C::kAuto},
+         "sides over the installed default"},
+        {"",
+         "",
+         "VUOpDefaultDuplex=Off",
+         {D::kFalse, B::kLeft, C::kAuto},
+         "installed default as a job option (a -default of the queue)"},
+    };
+    for (auto const& c : kCases) {
+        QueuePpd const queue(c.from, c.to);
+        ASSERT_FALSE(queue.Path().empty());
+        ExpectRecord(RecordFor(queue.Path(), c.options), c.expected, c.name);
+    }
 }
 
 TEST(ApplyJobCopies, TheCopiesCupsGivesWithinTheRange) {
     struct Case {
         char const* copies;
         unsigned int expected;
-    } const kCases[] = {{"2", 2}, {"9999", 9999}, {"1", 1},  {"0", 1},       {"10000", 1},
-                        {"-2", 1}, {"2x", 1},     {"", 1},   {"99999999999", 1}};
+    } const kCases[] = {{"2", 2},  {"9999", 9999}, {"1", 1}, {"0", 1},          {"10000", 1},
+                        {"-2", 1}, {"2x", 1},      {"", 1},  {"99999999999", 1}};
     for (auto const& c : kCases) {
         PdCoreData record = PdGetCoreDefaults();
         std::list<PdDataTraitReference> changed;

@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t sc_nFeatureRow = 0;
 
 // Lines that cannot belong to a feature: a feature being replaced ends at the first of them.
-constexpr std::string_view sc_featureBounds[] = {"%%EndSetup", "%%EndPageSetup", "%%Page:",
-                                                 "%%Trailer", "%%EOF"};
+constexpr std::string_view sc_featureBounds[] = {"%%EndSetup", "%%EndPageSetup",
+                                                 "%%Page:", "%%Trailer", "%%EOF"};
 
 using RecordChoices = std::map<std::string, std::string, std::less<>>;
 

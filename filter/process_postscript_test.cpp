@@ -265,8 +265,8 @@ TEST_F(ProcessPostScriptTest, EveryFeatureSaysTheRecordsChoice) {
     };
     for (auto const& c : kCases) EXPECT_EQ(Run(c.job, {}, ppd), Wrapped(c.expected)) << c.name;
     std::string const job = "%%Page: 1 1\n%%IncludeFeature: *VUPunch Off\n";
-    EXPECT_EQ(Run(job, {}, nullptr), Wrapped("%%Page: 1 1\n" + PageSetup(1) +
-                                             "%%IncludeFeature: *VUPunch Off\n"))
+    EXPECT_EQ(Run(job, {}, nullptr),
+              Wrapped("%%Page: 1 1\n" + PageSetup(1) + "%%IncludeFeature: *VUPunch Off\n"))
         << "no PPD: nothing replaced";
     ppdClose(ppd);
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     cupsMarkOptions(s_ppd, count, options);
     PdCoreData record = PdGetCoreDefaults();
     std::list<PdDataTraitReference> changed;
-    (void)ApplyJobChoices(record, s_ppd, count, options, changed);
+    ApplyJobChoices(record, s_ppd, count, options, changed);
     cupsFreeOptions(count, options);
     PdCoreData verified = record;
     if (!PdVerifyCoreData(verified) || std::memcmp(&verified, &record, sizeof(record)) != 0)

@@ -5,6 +5,7 @@
 
 #include <list>
 
+#include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
 #include "filter/job_choices.h"
 #include "filter/job_options.h"
@@ -61,6 +62,9 @@ std::vector<std::string> PdeApplyJobChoices(PdePrintSettings& settings, ppd_file
 
     PdFilterJobOptions const job = ReadJobOptions(cups.count, cups.options);
     std::list<PdDataTraitReference> changed;
+    // As the settings dialog does: the queue's default duplex first, once, and the record marked
+    // as prepared, so that the filter's own sync leaves the choices below alone.
+    PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::Dialog, ppd, &changed);
     ApplyMediaOption(job.orientation, job.media, record, changed);
     std::vector<std::string> refused =
         ApplyJobChoices(record, ppd, cups.count, cups.options, changed,

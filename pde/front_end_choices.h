@@ -15,7 +15,8 @@
 std::string PdeCheckJobChoice(ppd_file_t* ppd, std::string const& name, std::string const& value);
 
 // Takes the options (media and orientation included) into the record of the print settings:
-// the queue's defaults first when the settings hold no record yet (the defaults stand in for
-// it), then the options. Returns the choices the rules changed, one line each.
+// the queue's default duplex and, when the settings hold no record yet (the defaults stand in
+// for it), the queue's defaults first, then the options; the record is marked as prepared, as
+// the settings dialog leaves it. Returns the choices the rules changed, one line each.
 std::vector<std::string> PdeApplyJobChoices(PdePrintSettings& settings, ppd_file_t* ppd,
                                             PdeJobOptions const& options);

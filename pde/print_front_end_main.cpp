@@ -163,7 +163,8 @@ int main(int argc, char* argv[]) {
     PdeFrontEndHost host(arguments.queue, OpenQueuePpd(arguments.queue));
     if (host.ppdFile() == nullptr) return Fail("the queue " + arguments.queue + " has no PPD");
     for (auto const& [name, value] : arguments.choices)
-        if (std::string const error = PdeCheckJobChoice(host.ppdFile(), name, value); !error.empty())
+        if (std::string const error = PdeCheckJobChoice(host.ppdFile(), name, value);
+            !error.empty())
             return Fail(error);
     PdePageFormatResult paper = PdePageFormatFromMedia(host.ppdFile(), arguments.media);
     if (!paper.format) return Fail(paper.error);

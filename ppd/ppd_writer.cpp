@@ -306,8 +306,8 @@ bool PpdWriter::MakeOption(PdNamedFeature const& feature, Option& option) const 
 // "finishings" through the IPP values. "sides" needs an option named Duplex with CUPS's own
 // choice names, which the driver's option is not; the filter maps it.
 void PpdWriter::WriteStandardAttributeMaps() {
-    Line("*APPrinterPreset Gray/" + Translation(gc_dfColorMode.options[PdColorMode_e::kGrayScale].labelId,
-                                                "Gray Scale") +
+    Line("*APPrinterPreset Gray/" +
+         Translation(gc_dfColorMode.options[PdColorMode_e::kGrayScale].labelId, "Gray Scale") +
          ": \"" + Mark(gc_dfColorMode, PdColorMode_e::kGrayScale) +
          " com.apple.print.preset.graphicsType General com.apple.print.preset.quality mid "
          "com.apple.print.preset.output-mode monochrome\"");

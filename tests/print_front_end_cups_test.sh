@@ -56,7 +56,8 @@ out=$("$print" -d Other_Maker --summary)
 
 # Refused options: the message names the option, never its value.
 for option in media=SECRET-7f3a copies=SECRET-7f3a orientation-requested=SECRET-7f3a \
-    media=Custom.0x250mm media=Custom.-200x250mm media=Custom.99999x250mm; do
+    media=Custom.0x250mm media=Custom.-200x250mm media=Custom.99999x250mm sides=SECRET-7f3a \
+    print-color-mode=SECRET-7f3a VUDuplex=SECRET-7f3a NoSuchOption=1; do
     if err=$("$print" -d "$queue" -o "$option" --summary 2>&1 >/dev/null); then
         fail "$option was accepted"
     fi
@@ -78,6 +79,29 @@ grep -qx '@PJL SET PERFECTBINDPAPERSIZE="M,2159,2794"' <<<"$pjl" || fail "no Let
 strip_pjl "$root/out/job.prn" "$root/job.ps"
 grep -q '^%%BeginFeature: \*InputSlot Tray2' "$root/job.ps" || fail "no tray 2 in the job"
 [ "$(gs_pages "$root/job.ps")" = 1 ] || fail "Ghostscript pages differ"
+
+# The standard options lp takes mean the same here: they reach the record, its PJL and every
+# feature of the job; a choice the rules change is said.
+id=$("$print" -d "$queue" -o media=A4 -o sides=one-sided -o print-color-mode=monochrome \
+    -o VUTonerSave=None -t "Quarterly report" -n 2 "$source_dir/examples/jobs/three-pages-crlf.ps" |
+    sed -n 's/.*-\([0-9]*\)$/\1/p')
+[ -n "$id" ] || fail "corvalith-print did not queue the job with lp's options"
+cupsd_wait_job "$id"
+"$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
+tr -d '\r' <"$root/out/job.prn" >"$root/job.txt"
+for line in '@PJL SET DUPLEX=OFF' '@PJL SET COLORCONFIG="MANUAL"' '@PJL SET JOBNAME="Quarterly report"' \
+    '%%BeginFeature: *VUDuplex False' '%%BeginFeature: *VUColorMode GrayScale'; do
+    grep -aqxF "$line" "$root/job.txt" || fail "no line '$line' in the job with lp's options"
+done
+for line in '%%BeginFeature: *VUDuplex True' '%%BeginFeature: *VUColorMode Auto'; do
+    grep -aqxF "$line" "$root/job.txt" && fail "the job with lp's options still says '$line'"
+done
+grep -aq 'NumCopies 2' "$root/job.txt" || fail "the job does not make two copies"
+strip_pjl "$root/out/job.prn" "$root/job.ps"
+[ "$(gs_pages "$root/job.ps")" -ge 3 ] || fail "Ghostscript did not render the job with lp's options"
+err=$("$print" -d "$queue" -o VULayout=Booklet -o sides=one-sided --summary 2>&1 >/dev/null)
+[ "$err" = "corvalith-print: sides: one-sided changed by the rules to two-sided-long-edge" ] ||
+    fail "the rules' change is not said: $err"
 
 # Another local user asks for the job's attributes and gets the job, but none of its options.
 if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then

@@ -22,11 +22,12 @@ export CORVALITH_SETTINGS_REPORT=$root/report
 
 cupsd_add_queue
 
-# Prints with the script's settings run and waits for the job; the job's PJL.
+# Prints with the script's settings run and the further options and waits for the job; the job's
+# PJL.
 print_with() {
     rm -f "$root/out/job.prn" "$root/report"
     local id
-    id=$(CORVALITH_SETTINGS_SCRIPT=$1 "$print" -d "$queue" --settings \
+    id=$(CORVALITH_SETTINGS_SCRIPT=$1 "$print" -d "$queue" --settings "${@:2}" \
         "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
     [ -n "$id" ] || fail "corvalith-print did not queue the job"
     cupsd_wait_job "$id"
@@ -44,6 +45,17 @@ grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the change is not in the job: 
 # The next run starts from the kept record; cancelling it changes nothing.
 pjl=$(print_with "set:Duplex=True;cancel")
 grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "cancel changed the job: $pjl"
+
+# An option goes into the kept record before the application shows it; what the application
+# sends back is printed, and the job's feature says the same as its PJL.
+pjl=$(print_with "ok" -o sides=two-sided-long-edge)
+grep -qx '@PJL SET DUPLEX=ON' <<<"$pjl" || fail "the option did not win over the kept record: $pjl"
+grep -aqx '%%BeginFeature: \*VUDuplex True' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "the job's feature contradicts its PJL"
+pjl=$(print_with "set:Duplex=False;ok" -o sides=two-sided-long-edge)
+grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the application's choice is not the last: $pjl"
+grep -aqx '%%BeginFeature: \*VUDuplex False' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "the job's feature contradicts its PJL"
 
 # Interrupted while the application runs: the child ends, the name goes, nothing is printed.
 CORVALITH_SETTINGS_SCRIPT=wait "$print" -d "$queue" --settings \
