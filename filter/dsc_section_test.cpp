@@ -8,17 +8,25 @@ namespace {
 
 PdJobLine LineOf(char const* text) { return {text, std::strlen(text)}; }
 
-TEST(DscSectionTest, FeatureKeyword) {
+TEST(DscSectionTest, FeatureKeywordAndChoice) {
     struct Case {
         char const* line;
         char const* keyword;
+        char const* choice;
     } const kCases[] = {
-        {"%%BeginFeature: *VUStaple Front\n", "VUStaple"},
-        {"%%BeginFeature: *PageSize\n", "PageSize\n"},
-        {"%%BeginFeature: VUStaple\n", ""},
-        {"no star", ""},
+        {"%%BeginFeature: *VUStaple Front\n", "VUStaple", "Front"},
+        {"%%IncludeFeature: *VUStaple  1Staple(Left)\r", "VUStaple", "1Staple(Left)"},
+        {"%%BeginFeature: *VUStaple Front Back", "VUStaple", "Front"},
+        {"%%BeginFeature: *PageSize\n", "PageSize\n", ""},
+        {"%%BeginFeature: *PageSize \n", "PageSize", ""},
+        {"%%BeginFeature: VUStaple\n", "", ""},
+        {"no star", "", ""},
     };
-    for (auto const& c : kCases) EXPECT_EQ(GetFeatureKeyword(LineOf(c.line)), c.keyword) << c.line;
+    for (auto const& c : kCases) {
+        EXPECT_EQ(GetFeatureKeyword(LineOf(c.line)), c.keyword) << c.line;
+        EXPECT_EQ(GetFeatureChoice(LineOf(c.line)), c.choice) << c.line;
+    }
+    EXPECT_EQ(GetFeatureChoice(PdJobLine{}), "");
 }
 
 TEST(DscSectionTest, NestingCountsBeginsAndNeverGoesBelowZero) {
