@@ -301,16 +301,10 @@ bool PpdWriter::MakeOption(PdNamedFeature const& feature, Option& option) const 
     return !option.choices.empty();
 }
 
-// What CUPS maps a job's standard attributes onto: "print-color-mode" monochrome through a
-// preset (colour names none, so that it never overrides a choice of the queue or the job), and
-// "finishings" through the IPP values. "sides" needs an option named Duplex with CUPS's own
-// choice names, which the driver's option is not; the filter maps it.
+// What CUPS maps a job's standard attributes onto: "finishings" through the IPP values. "sides"
+// needs an option named Duplex with CUPS's own choice names, which the driver's option is not,
+// and a preset for "print-color-mode" leaks in libcups 2.4 on every job; the filter maps both.
 void PpdWriter::WriteStandardAttributeMaps() {
-    Line("*APPrinterPreset Gray/" +
-         Translation(gc_dfColorMode.options[PdColorMode_e::kGrayScale].labelId, "Gray Scale") +
-         ": \"" + Mark(gc_dfColorMode, PdColorMode_e::kGrayScale) +
-         " com.apple.print.preset.graphicsType General com.apple.print.preset.quality mid "
-         "com.apple.print.preset.output-mode monochrome\"");
     for (FinishingMap const& map : kFinishings) {
         std::string marks = Mark(map.feature, map.value);
         if (map.binding != kCorner)

@@ -179,11 +179,9 @@ TEST(PrinterPpd, LibcupsMapsStandardAttributesOntoThePrintersOptions) {
         char const* punch;
         char const* binding;
     } const kCases[] = {
-        {"print-color-mode=monochrome", "GrayScale", "None", "None", "LeftBinding"},
-        {"print-color-mode=monochrome print-quality=3", "GrayScale", "None", "None", "LeftBinding"},
-        // CUPS adds "color" to every job: it takes nothing from the queue or the job.
-        {"print-color-mode=color", "Auto", "None", "None", "LeftBinding"},
-        {"print-color-mode=monochrome VUColorMode=Color", "Color", "None", "None", "LeftBinding"},
+        // The filter maps the colour mode; CUPS leaves the queue's choice alone.
+        {"print-color-mode=monochrome", "Auto", "None", "None", "LeftBinding"},
+        {"print-color-mode=color VUColorMode=Color", "Color", "None", "None", "LeftBinding"},
         {"finishings=20", "Auto", "1Staple(Left)", "None", "LeftBinding"},
         {"finishings=29", "Auto", "2Staple", "None", "TopBinding"},
         {"finishings=76", "Auto", "None", "2holes", "RightBinding"},
