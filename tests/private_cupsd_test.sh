@@ -23,8 +23,7 @@ if [ -z "${CORVALITH_FILTERS_READ_ONLY:-}" ]; then
         'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec bash "$@"' \
         sh "$system_filters" "$0" "$@"
 fi
-touch "$system_filters/.corvalith-write-probe" 2>/dev/null &&
-    fail "the system's filter folder is writable in the test"
+[ ! -w "$system_filters" ] || fail "the system's filter folder is writable in the test"
 
 server=
 cupsd_make_root isolation
