@@ -71,17 +71,17 @@ int UsageError(std::string const& message) {
 }
 
 // Why the queue's PPD could not be had: the server is unreachable, the queue does not exist,
-// or it has no PPD. libcups tells the first two apart by the status of its last request.
+// or it has no PPD.
 std::string QueueError(std::string const& queue) {
     std::string const server = cupsServer();
-    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        return "cannot reach the CUPS server " + server + ": " + cupsLastErrorString();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
-    if (dest == nullptr) {
-        if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-            return "cannot reach the CUPS server " + server + ": " + cupsLastErrorString();
+    http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                30000, nullptr);
+    // libcups keeps no reason of its own for a failed connection.
+    if (http == nullptr) return "cannot reach the CUPS server " + server + " (is cupsd running?)";
+    cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr);
+    httpClose(http);
+    if (dest == nullptr)
         return "the queue " + queue + " does not exist on the CUPS server " + server;
-    }
     cupsFreeDests(1, dest);
     return "the queue " + queue + " has no PPD (it is not a queue of the driver)";
 }

@@ -65,6 +65,7 @@ for option in media=SECRET-7f3a copies=SECRET-7f3a orientation-requested=SECRET-
 done
 
 # Wrong use (status 2) and errors (status 1): one line each, naming the thing and the cause.
+lpadmin -p Raw_Queue -E -v "file://$root/out/raw.prn" 2>/dev/null || fail "no raw queue"
 # Status | the line on standard error | variables | arguments.
 while IFS='|' read -r status message variables args; do
     eval "argv=($args)"
@@ -85,7 +86,8 @@ done <<CASES
 2|corvalith-print: copies takes a number from 1 to 65535 (see|| -d $queue -o copies=0 --summary
 1|corvalith-print: cannot read $root/missing.ps: No such file or directory||-d $queue $root/missing.ps
 1|corvalith-print: the queue No_Such_Queue does not exist on the CUPS server $CUPS_SERVER||-d No_Such_Queue --summary
-1|corvalith-print: cannot reach the CUPS server $root/no-server.sock: |CUPS_SERVER=$root/no-server.sock|-d $queue --summary
+1|corvalith-print: the queue Raw_Queue has no PPD (it is not a queue of the driver)||-d Raw_Queue --summary
+1|corvalith-print: cannot reach the CUPS server $root/no-server.sock (is cupsd running?)|CUPS_SERVER=$root/no-server.sock|-d $queue --summary
 1|the settings application $root/missing-ui could not be started: No such file or directory|CORVALITH_SETTINGS_PROGRAM=$root/missing-ui|-d $queue --settings
 CASES
 echo "ok: help, wrong use and errors"
