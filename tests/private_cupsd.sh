@@ -67,7 +67,8 @@ cupsd_prepare() {
 
 # Starts the server prepared under $1; sets cupsd_pid and exports CUPS_SERVER. As root the
 # server runs in a network namespace of its own with only loopback, so that no filter of it
-# can send a packet off the machine (its clients reach it through the socket's path).
+# can send a packet off the machine (its clients reach it through the socket's path). The array
+# cupsd_trace, when set, is a command the server runs under (a tracer).
 cupsd_start() {
     local root=$1
     local start=(/usr/sbin/cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf")
