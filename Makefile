@@ -54,11 +54,15 @@ bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done
 	bash bench/compare_filter.sh build/release
 
-demo: build
+# The demos build only the programs they run.
+demo: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target demo_programs
 	bash scripts/demo build/release
 
-# The settings window on a fake printer of a private cupsd; needs a display.
-demo-ui: build
+# The settings window on a fake printer of a private cupsd; with no display (or CI=true) it
+# closes itself after the first job.
+demo-ui: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target demo_ui_programs
 	bash scripts/demo-ui build/release
 
 # PNGs of the windows the GUI tests show, written into build/screenshots/ for review.

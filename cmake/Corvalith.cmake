@@ -103,6 +103,18 @@ if(IS_ABSOLUTE "${CMAKE_INSTALL_SYSCONFDIR}")
 else()
   set(CORVALITH_CONFIG_DIR "${CMAKE_INSTALL_PREFIX}/${CORVALITH_CONFIG_INSTALL_DIR}")
 endif()
+# What a queue needs goes where CUPS looks, whatever the prefix: the filter into CUPS's filter
+# folder, the PPD files into one folder that CUPS's PPD list (lpinfo -m) covers and plug-in
+# calls read.
+execute_process(COMMAND cups-config --serverbin OUTPUT_VARIABLE CORVALITH_CUPS_SERVERBIN
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT CORVALITH_CUPS_SERVERBIN)
+  set(CORVALITH_CUPS_SERVERBIN "/usr/lib/cups")
+endif()
+set(CORVALITH_CUPS_FILTER_DIR "${CORVALITH_CUPS_SERVERBIN}/filter" CACHE PATH
+    "CUPS's filter folder, where the filter is installed")
+set(CORVALITH_PPD_INSTALL_DIR "/usr/share/ppd/corvalith" CACHE PATH
+    "Folder of the installed PPD files, listed by CUPS and read by plug-in calls")
 set(CORVALITH_KEY_GROUP "lp" CACHE STRING
     "Group that may read the driver's secrets (the CUPS filters' group)")
 

@@ -5,9 +5,11 @@
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "core/constraints/ppd_sync.h"
@@ -28,13 +30,28 @@ constexpr int sc_nStatusNoJob = 2;
 // The job goes out in writes of this size.
 constexpr std::size_t sc_nOutputBuffer = 131072;
 
-// The job's input: the named file, standard input, or none. The program name alone asks for
-// the version.
+constexpr char sc_sHelp[] =
+    "Usage: pstoCorvalith_4080 job-id user title copies options [file]\n"
+    "The CUPS filter of the Corvalith 4080 driver: turns a PostScript job (the file, or standard\n"
+    "input) into the printer's job on standard output, with the settings of the job's options\n"
+    "(the driver's record in T_PCD0001..., media, sides, the PPD's printer options) and of the\n"
+    "queue's PPD, named by the variable PPD. CUPS runs it for the queues of the driver's PPD.\n"
+    "Started without arguments it prints its version.\n"
+    "\n"
+    "Example:\n"
+    "  PPD=LYN4080_.ppd pstoCorvalith_4080 1 $USER title 1 'media=A4 sides=one-sided' job.ps "
+    ">job.prn\n";
+
+// Why the filter stops, where CUPS shows it to the user.
+int Stop(int status, char const* format, char const* what, char const* why = "") {
+    std::fprintf(stderr, format, what, why);
+    return status;
+}
+
+// The job's input: the named file, standard input, or none.
 std::FILE* OpenJobInput(int argc, char* argv[]) {
     if (argc == 7) return std::fopen(argv[6], "rb");
-    if (argc == 6) return stdin;
-    if (argc == 1) std::fputs("R1.0.96\n", stdout);
-    return nullptr;
+    return stdin;
 }
 
 }  // namespace
@@ -43,17 +60,28 @@ int main(int argc, char* argv[]) {
     static char s_outputBuffer[sc_nOutputBuffer];
     std::setvbuf(stdout, s_outputBuffer, _IOFBF, sc_nOutputBuffer);
     PdUseFilterLocale();
-    cups_option_t* options = nullptr;
-    int const count = argc > 5 ? cupsParseOptions(argv[5], 0, &options) : 0;
-    if (count == 0) {
-        if (argc == 1) OpenJobInput(argc, argv);
-        cupsFreeOptions(count, options);
+    if (argc == 1) {
+        std::fputs("R1.0.96\n", stdout);
         return sc_nStatusNoJob;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(sc_sHelp, stdout);
+        return sc_nStatusDone;
+    }
+    if (argc != 6 && argc != 7)
+        return Stop(sc_nStatusNoJob, "ERROR: %s takes 5 or 6 arguments (see --help)\n", argv[0]);
+    cups_option_t* options = nullptr;
+    int const count = cupsParseOptions(argv[5], 0, &options);
+    if (count == 0) {
+        cupsFreeOptions(count, options);
+        return Stop(sc_nStatusNoJob, "ERROR: the job has no options (argument 5 is '%s')\n",
+                    argv[5]);
     }
     std::FILE* input = OpenJobInput(argc, argv);
     if (input == nullptr) {
         cupsFreeOptions(count, options);
-        return sc_nStatusNoJob;
+        return Stop(sc_nStatusNoJob, "ERROR: cannot read the job file %s: %s\n", argv[6],
+                    std::strerror(errno));
     }
 
     PdFilterJobOptions job = ReadJobOptions(count, options);
@@ -92,6 +120,10 @@ int main(int argc, char* argv[]) {
                      static_cast<unsigned long long>(dropped));
     if (ppd != nullptr) ppdClose(ppd);
     cupsFreeOptions(count, options);
+    errno = 0;
     if (std::fflush(stdout) != 0) out.failed = true;
-    return out.failed ? sc_nStatusWriteFailed : sc_nStatusDone;
+    if (out.failed)
+        return Stop(sc_nStatusWriteFailed, "ERROR: the printer's job could not be written: %s\n",
+                    errno != 0 ? std::strerror(errno) : "standard output failed");
+    return sc_nStatusDone;
 }

@@ -11,10 +11,13 @@
 #include <cups/cups.h>
 #include <cups/ppd.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,10 +52,49 @@ int Fail(std::string const& message) {
     return 1;
 }
 
-int Usage() {
-    return Fail(
-        "usage: corvalith-print -d queue [-o name=value]... [-t title] [-n copies] [--settings] "
-        "[--summary] [file]");
+constexpr char kHelp[] =
+    "Usage: corvalith-print -d QUEUE [-o NAME=VALUE]... [-t TITLE] [-n COPIES] [--settings]\n"
+    "                       [--summary] [FILE]\n"
+    "Prints FILE (PostScript or PDF) on a queue of the Corvalith 4080 driver with the driver's\n"
+    "settings: the queue's settings from the last run, changed by the options given.\n"
+    "\n"
+    "  -d QUEUE        the CUPS queue to print on\n"
+    "  -o NAME=VALUE   media (A4, Letter, Custom.200x250mm, ...), orientation-requested\n"
+    "                  (3 portrait, 4 landscape, 5, 6) or landscape, copies (1 to 65535),\n"
+    "                  InputSlot (a tray of the queue's PPD, e.g. Tray2), sides\n"
+    "                  (one-sided, two-sided-long-edge, two-sided-short-edge),\n"
+    "                  print-color-mode (color, monochrome) or any option of the queue's PPD\n"
+    "  -t TITLE        the job's title\n"
+    "  -n COPIES       the number of copies, as -o copies=COPIES\n"
+    "  --settings      opens the settings window first: OK keeps its changes for this and\n"
+    "                  the next jobs, Cancel leaves the settings as they were\n"
+    "  --summary       shows the settings\n"
+    "  -h, --help      shows this text\n"
+    "With --settings or --summary and no FILE, nothing is printed.\n"
+    "\n"
+    "Example:\n"
+    "  corvalith-print -d Corvalith4080 -o media=A4 -o landscape report.ps\n";
+
+// Wrong use: one line saying what was wrong.
+int UsageError(std::string const& message) {
+    std::fprintf(stderr, "corvalith-print: %s (see corvalith-print --help)\n", message.c_str());
+    return 2;
+}
+
+// Why the queue's PPD could not be had: the server is unreachable, the queue does not exist,
+// or it has no PPD.
+std::string QueueError(std::string const& queue) {
+    std::string const server = cupsServer();
+    http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                30000, nullptr);
+    // libcups keeps no reason of its own for a failed connection.
+    if (http == nullptr) return "cannot reach the CUPS server " + server + " (is cupsd running?)";
+    cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr);
+    httpClose(http);
+    if (dest == nullptr)
+        return "the queue " + queue + " does not exist on the CUPS server " + server;
+    cupsFreeDests(1, dest);
+    return "the queue " + queue + " has no PPD (it is not a queue of the driver)";
 }
 
 // Reads one "-o name=value"; false with the error naming the option, never its value.
@@ -137,31 +179,43 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         std::string const argument = argv[i];
         std::string error;
-        if (argument == "-d" && i + 1 < argc) {
-            arguments.queue = argv[++i];
-        } else if (argument == "-o" && i + 1 < argc) {
-            if (!TakeOption(argv[++i], arguments, error)) return Fail(error);
-        } else if (argument == "-t" && i + 1 < argc) {
-            arguments.title = argv[++i];
-        } else if (argument == "-n" && i + 1 < argc) {
-            if (!TakeOption(std::string("copies=") + argv[++i], arguments, error))
-                return Fail(error);
+        if (argument == "-h" || argument == "--help") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (argument == "-d" || argument == "-o" || argument == "-t" || argument == "-n") {
+            if (i + 1 == argc) return UsageError(argument + " needs a value");
+            std::string const value = argv[++i];
+            if (argument == "-d")
+                arguments.queue = value;
+            else if (argument == "-t")
+                arguments.title = value;
+            else if (!TakeOption(argument == "-n" ? "copies=" + value : value, arguments, error))
+                return UsageError(error);
         } else if (argument == "--summary") {
             arguments.summary = true;
         } else if (argument == "--settings") {
             arguments.settings = true;
-        } else if (!argument.starts_with("-") && arguments.file.empty()) {
-            arguments.file = argument;
+        } else if (argument.starts_with("-") && argument != "-") {
+            return UsageError("unknown option " + argument);
+        } else if (!arguments.file.empty()) {
+            return UsageError("one file at a time, " + arguments.file + " and " + argument);
         } else {
-            return Usage();
+            arguments.file = argument;
         }
     }
-    if (arguments.queue.empty() ||
-        (arguments.file.empty() && !arguments.summary && !arguments.settings))
-        return Usage();
+    if (arguments.queue.empty()) return UsageError("no queue given (-d QUEUE)");
+    if (arguments.file.empty() && !arguments.summary && !arguments.settings)
+        return UsageError("no file to print");
+    if (!arguments.file.empty()) {
+        if (int const fd = open(arguments.file.c_str(), O_RDONLY); fd >= 0)
+            close(fd);
+        else
+            return Fail("cannot read " + arguments.file + ": " + std::strerror(errno));
+    }
 
     PdeFrontEndHost host(arguments.queue, OpenQueuePpd(arguments.queue));
-    if (host.ppdFile() == nullptr) return Fail("the queue " + arguments.queue + " has no PPD");
+    if (host.ppdFile() == nullptr) return Fail(QueueError(arguments.queue));
     for (auto const& [name, value] : arguments.choices)
         if (std::string const error = PdeCheckJobChoice(host.ppdFile(), name, value);
             !error.empty())
@@ -201,7 +255,8 @@ int main(int argc, char* argv[]) {
             bool const ran = panel->clickedSettings();
             host.SetInterruptFd(-1);
             if (interrupt.Interrupted()) return Fail("interrupted");
-            if (!ran) return Fail("the settings application could not be started");
+            // The panel has said why.
+            if (!ran) return 1;
         }
         if (arguments.summary) PrintPanel(*panel);
         panel->saveValuesAndReturnError();

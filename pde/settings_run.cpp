@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ bool com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
     TvChildProcess application;
     if (!application.Start(SettingsProgram(), {SettingsProgram()},
                            SettingsEnvironment(serviceName))) {
-        std::fprintf(stderr, "the settings application could not be started\n");
+        std::fprintf(stderr, "the settings application %s could not be started: %s\n",
+                     SettingsProgram().c_str(), std::strerror(errno));
         return false;
     }
     m_nProcessIdOfUi = application.Pid();

@@ -11,28 +11,39 @@ trap 'rm -rf "$work"' EXIT
 export CORVALITH_PRINTER_ADDRESS_FILE=$work/no-such-file
 unset PRINTER
 
-# Command lines: arguments, expected status, expected standard output.
-while IFS='|' read -r name status expected args; do
+# Command lines: arguments, expected status, expected standard output, what the one line on
+# standard error says (none: nothing there).
+while IFS='|' read -r name status expected message args; do
     eval "argv=($args)"
     set +e
-    out=$(env -u PPD "$filter" "${argv[@]}" </dev/null)
+    out=$(env -u PPD "$filter" "${argv[@]}" </dev/null 2>"$work/err")
     rc=$?
     set -e
     [ "$rc" = "$status" ] || fail "$name: status $rc, expected $status"
     [ "$out" = "$expected" ] || fail "$name: wrote '$out'"
+    if [ -z "$message" ]; then
+        [ ! -s "$work/err" ] || fail "$name: said '$(cat "$work/err")'"
+    else
+        [ "$(wc -l <"$work/err")" = 1 ] && grep -qF "$message" "$work/err" ||
+            fail "$name: said '$(cat "$work/err")', expected '$message'"
+    fi
 done <<'CASES'
-version when started alone|2|R1.0.96|
-empty options|2||1 user title 1 ""
-file that cannot be opened|2||1 user title 1 media=A4 /nonexistent/job.ps
-too many arguments|2||1 user title 1 media=A4 a b
+version when started alone|2|R1.0.96||
+empty options|2||ERROR: the job has no options|1 user title 1 ""
+file that cannot be opened|2||ERROR: cannot read the job file /nonexistent/job.ps: No such file or directory|1 user title 1 media=A4 /nonexistent/job.ps
+too many arguments|2||ERROR: |1 user title 1 media=A4 a b
+too few arguments|2||ERROR: |1 user title
 CASES
 
 # A failed write is an error, not a silently truncated job.
 set +e
-PPD=$ppd "$filter" 1 user title 1 media=A4 "$source_dir/examples/jobs/one-page.ps" >/dev/full
+PPD=$ppd "$filter" 1 user title 1 media=A4 "$source_dir/examples/jobs/one-page.ps" >/dev/full \
+    2>"$work/err"
 rc=$?
 set -e
 [ "$rc" != 0 ] || fail "write to a full device reported success"
+grep -qx "ERROR: the printer's job could not be written: No space left on device" "$work/err" ||
+    fail "a failed write without its reason: $(cat "$work/err")"
 
 # Every example job through the filter: unchanged bytes outside the insertions, renders its pages.
 for job in "$source_dir"/examples/jobs/*.ps; do

@@ -65,6 +65,34 @@ for option in media=SECRET-7f3a copies=SECRET-7f3a orientation-requested=SECRET-
     [ -n "$err" ] || fail "$option refused without a message"
 done
 
+# Wrong use (status 2) and errors (status 1): one line each, naming the thing and the cause.
+lpadmin -p Raw_Queue -E -v "file://$root/out/raw.prn" 2>/dev/null || fail "no raw queue"
+# Status | the line on standard error | variables | arguments.
+while IFS='|' read -r status message variables args; do
+    eval "argv=($args)"
+    set +e
+    # shellcheck disable=SC2086
+    env $variables "$print" "${argv[@]}" >/dev/null 2>"$root/err"
+    rc=$?
+    set -e
+    [ "$rc" = "$status" ] || fail "$args: status $rc, expected $status"
+    [ "$(wc -l <"$root/err")" = 1 ] && grep -qF "$message" "$root/err" ||
+        fail "$args: said '$(cat "$root/err")', expected '$message'"
+done <<CASES
+2|corvalith-print: no queue given (-d QUEUE) (see corvalith-print --help)||
+2|corvalith-print: -d needs a value (see corvalith-print --help)||-d
+2|corvalith-print: unknown option --bogus (see corvalith-print --help)||-d $queue --bogus
+2|corvalith-print: no file to print (see corvalith-print --help)||-d $queue
+2|corvalith-print: one file at a time, a.ps and b.ps (see corvalith-print --help)||-d $queue a.ps b.ps
+2|corvalith-print: copies takes a number from 1 to 65535 (see|| -d $queue -o copies=0 --summary
+1|corvalith-print: cannot read $root/missing.ps: No such file or directory||-d $queue $root/missing.ps
+1|corvalith-print: the queue No_Such_Queue does not exist on the CUPS server $CUPS_SERVER||-d No_Such_Queue --summary
+1|corvalith-print: the queue Raw_Queue has no PPD (it is not a queue of the driver)||-d Raw_Queue --summary
+1|corvalith-print: cannot reach the CUPS server $root/no-server.sock (is cupsd running?)|CUPS_SERVER=$root/no-server.sock|-d $queue --summary
+1|the settings application $root/missing-ui could not be started: No such file or directory|CORVALITH_SETTINGS_PROGRAM=$root/missing-ui|-d $queue --settings
+CASES
+echo "ok: help, wrong use and errors"
+
 # A printed job carries the front-end's record, the chosen orientation and paper in its PJL and
 # the chosen tray as the PPD's feature (a PostScript job's tray is not in the PJL).
 id=$("$print" -d "$queue" -o media=Letter -o InputSlot=Tray2 -o orientation-requested=4 \

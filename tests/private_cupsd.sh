@@ -20,35 +20,64 @@ cupsd_cleanup() {
     rm -rf "$root"
 }
 
-# Makes the server's folders and configuration under $1 and links the filters, backends and
-# helpers CUPS brings; the caller adds ours under $1/bin/filter. The file device writes into
-# $1/out, which the filters' user can write.
+# What the server gives every filter it runs: the driver's configuration and printer address
+# file are the test's own, so that a filter never reads the machine's (where an installed
+# driver's printer may be named) and wakes no printer the test did not name. The address file
+# is not made here; a test that wants a printer woken writes it. CUPS 2.4 honours SetEnv only
+# in cups-files.conf.
+cupsd_filter_variables() {
+    local root=$1
+    printf '%s\n' "CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses" \
+        "CORVALITH_PASSWORD_KEY_FILE=$root/etc/password-key.conf" \
+        "CORVALITH_DRIVER_DEFAULTS=$root/etc/driver-defaults.conf"
+}
+
+# Makes the server's folders and configuration under $1 with copies of the filters, backends
+# and helpers CUPS brings (copies, so that nothing put there can reach the system's folders);
+# the caller adds ours under $1/bin/filter. The driver's operation policy comes from
+# $cupsd_policy (default: the source tree's). The file device writes into $1/out, which the
+# filters' user can write. The filter variables are exported here too, so that a filter run
+# alone sees what the server's filters see.
 cupsd_prepare() {
-    local root=$1 source_dir=$2 f
-    mkdir -p "$root"/{cache,spool,log,state,bin/filter,bin/backend,out}
+    local root=$1 source_dir=$2 folder variable
+    mkdir -p "$root"/{cache,spool,log,state,bin,out,etc}
     chmod 777 "$root/out"
-    for f in /usr/lib/cups/filter/*; do ln -s "$f" "$root/bin/filter/"; done
-    for f in /usr/lib/cups/backend/*; do ln -s "$f" "$root/bin/backend/"; done
-    ln -s /usr/lib/cups/daemon "$root/bin/daemon"
-    printf '%s\n' "Listen $root/cups.sock" "LogLevel warn" \
-        "SetEnv CORVALITH_PRINTER_ADDRESS_FILE $root/no-address-file" "WebInterface No" \
-        "Browsing No" "<Location />" "Order allow,deny" "Allow all" "</Location>" \
-        >"$root/cupsd.conf"
-    cat "$source_dir/ppd/corvalith-policy.conf" >>"$root/cupsd.conf"
+    for folder in filter backend daemon; do
+        cp -RL --preserve=mode,ownership "/usr/lib/cups/$folder" "$root/bin/$folder"
+    done
+    cp "$source_dir/util/password-key.conf" "$source_dir/core/features/driver-defaults.conf" \
+        "$root/etc/"
+    chmod 644 "$root"/etc/*
+    printf '%s\n' "Listen $root/cups.sock" "LogLevel warn" "WebInterface No" "Browsing No" \
+        "<Location />" "Order allow,deny" "Allow all" "</Location>" >"$root/cupsd.conf"
+    cat "${cupsd_policy:-$source_dir/ppd/corvalith-policy.conf}" >>"$root/cupsd.conf"
     printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "CacheDir $root/cache" \
         "StateDir $root/state" "RequestRoot $root/spool" "TempDir $root/spool" \
         "ErrorLog $root/log/error_log" "AccessLog $root/log/access_log" \
         "PageLog $root/log/page_log" "FileDevice Yes" >"$root/cups-files.conf"
+    while read -r variable; do
+        printf 'SetEnv %s %s\n' "${variable%%=*}" "${variable#*=}" >>"$root/cups-files.conf"
+        export "${variable?}"
+    done < <(cupsd_filter_variables "$root")
     # Run as root, cupsd would run filters as a user that cannot reach the test's folders.
     if [ "$(id -u)" = 0 ] && getent passwd lp >/dev/null; then
         printf 'User lp\nGroup lp\n' >>"$root/cups-files.conf"
     fi
 }
 
-# Starts the server prepared under $1; sets cupsd_pid and exports CUPS_SERVER.
+# Starts the server prepared under $1; sets cupsd_pid and exports CUPS_SERVER. As root the
+# server runs in a network namespace of its own with only loopback, so that no filter of it
+# can send a packet off the machine (its clients reach it through the socket's path). The array
+# cupsd_trace, when set, is a command the server runs under (a tracer).
 cupsd_start() {
     local root=$1
-    /usr/sbin/cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
+    local start=(/usr/sbin/cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf")
+    if [ "$(id -u)" = 0 ] && unshare --net true 2>/dev/null; then
+        unshare --net sh -c 'ip link set lo up && exec "$@"' sh \
+            ${cupsd_trace[@]+"${cupsd_trace[@]}"} "${start[@]}" &
+    else
+        ${cupsd_trace[@]+"${cupsd_trace[@]}"} "${start[@]}" &
+    fi
     cupsd_pid=$!
     for _ in $(seq 100); do [ -S "$root/cups.sock" ] && break; sleep 0.1; done
     [ -S "$root/cups.sock" ] || fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"

@@ -1,15 +1,69 @@
 #include "wol/wol_client.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "platform/rpc_listener.h"
+#include "util/mac_address.h"
 #include "wol/wol_protocol.h"
 
-int PdWolClientMain() {
-    const char* mac = std::getenv("TAVROMACADDRESS");
-    if (!mac) return 0;
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: wolclient [-q]\n"
+    "Asks the driver's Wake-on-LAN service (com.tavro.pstoCorvalith_4080.wol.service) to wake\n"
+    "the printer whose MAC address is in the variable TAVROMACADDRESS, and waits at most 15\n"
+    "seconds for it. It says what it did on standard error; -q keeps it quiet. The exit status\n"
+    "is 0 whatever happened.\n"
+    "\n"
+    "Example:\n"
+    "  TAVROMACADDRESS=00:1B:2C:A0:FF:07 wolclient\n";
+
+void Say(bool quiet, std::string const& message) {
+    if (!quiet) std::fprintf(stderr, "wolclient: %s\n", message.c_str());
+}
+
+}  // namespace
+
+int PdWolClientMain(int argc, char const* const* argv) {
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view const argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (argument == "-q") quiet = true;
+    }
+    const char* text = std::getenv("TAVROMACADDRESS");
+    if (!text) {
+        Say(quiet, "TAVROMACADDRESS is not set; nothing sent");
+        return 0;
+    }
     const std::unique_ptr<TvRpcConnection> service = TvRpcConnect(kPdWolServiceName);
-    if (!service) return 0;
-    service->Call(kPdWolSendWolPacket, TvRpcValue(mac), kPdWolReplyTimeout);
+    if (!service) {
+        Say(quiet, std::string("cannot reach the Wake-on-LAN service ") + kPdWolServiceName +
+                       " (is it running?); nothing sent");
+        return 0;
+    }
+    // The service gets the text unchanged and decides; this only words the message.
+    TvMacAddress mac{};
+    const std::string address(text);
+    if (address.size() <= kPdWolMaxMacText) TvParseMacAddress(address, mac);
+    const bool answered =
+        service->Call(kPdWolSendWolPacket, TvRpcValue(address), kPdWolReplyTimeout).has_value();
+    if (!answered)
+        Say(quiet,
+            "the Wake-on-LAN service did not answer (it ended or took longer than 15 "
+            "seconds)");
+    else if (!TvIsMacAddressSet(mac))
+        Say(quiet,
+            "TAVROMACADDRESS is a malformed or all-zero MAC address (six hexadecimal "
+            "groups such as 00:1B:2C:A0:FF:07); nothing sent");
+    else
+        Say(quiet, "the wake-up for " + TvMacAddressToString(mac) +
+                       " was handed to the Wake-on-LAN service");
     return 0;
 }

@@ -1,3 +1,3 @@
 #include "wol/wol_client.h"
 
-int main() { return PdWolClientMain(); }
+int main(int argc, char* argv[]) { return PdWolClientMain(argc, argv); }

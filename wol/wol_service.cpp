@@ -26,7 +26,7 @@ std::optional<TvRpcValue> XPCMain::SendWolPacket(const TvRpcValue& macAddress) c
     TvMacAddress mac{};
     if (text->size() <= kPdWolMaxMacText) TvParseMacAddress(*text, mac);
     if (!TvIsMacAddressSet(mac)) {
-        TvLog("nothing sent for a request without a MAC address");
+        TvLog("nothing sent for a malformed or all-zero MAC address");
         return TvRpcValue();
     }
     if (!TvSendWakeOnLan(mac, 0, m_targets)) TvLog("the magic packet could not be sent");

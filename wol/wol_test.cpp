@@ -80,18 +80,27 @@ protected:
         });
     }
 
-    // Runs wolclient with TAVROMACADDRESS set to the text, or unset; returns
-    // its exit status.
-    static int RunClient(const std::optional<std::string>& mac) {
-        return TvTestWait(TvTestFork([&mac] {
+    // Runs wolclient with TAVROMACADDRESS set to the text, or unset, and the
+    // argument; returns its exit status. Its standard error goes to ClientSaid().
+    int RunClient(const std::optional<std::string>& mac, const char* argument = "ignored") {
+        const std::string log = ClientLog();
+        return TvTestWait(TvTestFork([&mac, &log, argument] {
             if (mac) {
                 setenv("TAVROMACADDRESS", mac->c_str(), 1);
             } else {
                 unsetenv("TAVROMACADDRESS");
             }
-            execl(WOL_CLIENT_PROGRAM, WOL_CLIENT_PROGRAM, "ignored", nullptr);
+            const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) != STDERR_FILENO) return 126;
+            execl(WOL_CLIENT_PROGRAM, WOL_CLIENT_PROGRAM, argument, nullptr);
             return 127;
         }));
+    }
+
+    std::string ClientLog() const { return m_dir.Path() + "/client.log"; }
+    std::string ClientSaid() const {
+        std::ifstream in(ClientLog());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     // Every datagram that has arrived. The service answers only after sending,
@@ -173,6 +182,38 @@ TEST_F(WolTest, TheClientEndsWhenTheServiceIsMissingOrDiesBeforeAnswering) {
     m_service = 0;
 }
 
+TEST_F(WolTest, TheClientSaysWhatItDidUnlessQuiet) {
+    ASSERT_FALSE(m_port.empty());
+    const std::string kNotRunning =
+        "wolclient: cannot reach the Wake-on-LAN service "
+        "com.tavro.pstoCorvalith_4080.wol.service (is it running?); "
+        "nothing sent\n";
+    EXPECT_EQ(RunClient("00:1B:2C:3D:4E:5F"), 0);
+    EXPECT_EQ(ClientSaid(), kNotRunning);
+    StartServiceOnItsSocket();
+    struct Case {
+        std::optional<std::string> mac;
+        const char* argument;
+        std::string said;
+    };
+    const Case kCases[] = {
+        {"00-1b-2c-3d-4e-5f", "ignored",
+         "wolclient: the wake-up for 00:1B:2C:3D:4E:5F was handed to the Wake-on-LAN service\n"},
+        {"printer", "ignored",
+         "wolclient: TAVROMACADDRESS is a malformed or all-zero MAC address (six hexadecimal "
+         "groups such as 00:1B:2C:A0:FF:07); nothing sent\n"},
+        {std::nullopt, "ignored", "wolclient: TAVROMACADDRESS is not set; nothing sent\n"},
+        {"00:1B:2C:3D:4E:5F", "-q", ""},
+        {"printer", "-q", ""},
+        {std::nullopt, "-q", ""},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(RunClient(c.mac, c.argument), 0) << c.mac.value_or("unset") << c.argument;
+        EXPECT_EQ(ClientSaid(), c.said) << c.mac.value_or("unset") << c.argument;
+    }
+    EXPECT_EQ(Received().size(), 20u);
+}
+
 TEST_F(WolTest, TheServiceStartedByHandRegistersItsNameOnce) {
     ASSERT_FALSE(m_port.empty());
     m_service = StartServiceByHand();
@@ -197,8 +238,9 @@ TEST_F(WolTest, TheServiceLogsToStandardErrorAndRemovesItsSocketOnSigterm) {
     EXPECT_FALSE(std::filesystem::exists(*TvRpcSocketPath(kPdWolServiceName)));
     std::ifstream in(log);
     const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* line : {"started on its own socket", "nothing sent for a request without",
-                             "stopping", "stopped"}) {
+    for (const char* line :
+         {"started on its own socket", "nothing sent for a malformed or all-zero MAC", "stopping",
+          "stopped"}) {
         EXPECT_NE(said.find(line), std::string::npos) << line << " in:\n" << said;
     }
 }

@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 
+#include "util/program_arguments.h"
 #include "wxUI/program/settings_app.h"
 
 wxIMPLEMENT_APP_NO_MAIN(PdSettingsApp);
@@ -17,7 +18,23 @@ extern "C" char const* __lsan_default_suppressions() {
 }
 #endif
 
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: Corvalith_4080_ui\n"
+    "The settings window of the Corvalith 4080 driver. Started alone, it edits the default\n"
+    "settings: OK and Cancel end it, Save and Load write and read settings files (*.pdcfg).\n"
+    "corvalith-print --settings starts it on a queue (OK: the job prints with its settings,\n"
+    "Cancel: with the settings as they were), and plug-in hosts start it with their connection\n"
+    "in the environment (TAVROPDECONNECTION, TAVROVASKCONNECTION).\n"
+    "\n"
+    "Example:\n"
+    "  corvalith-print -d Corvalith4080 --settings report.ps\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (std::optional<int> const status = TvTakeNoArguments(argc, argv, kHelp)) return *status;
     PdSettingsApp::SetArguments(argc, argv);
     return wxEntry(argc, argv);
 }

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Runs every example of the README's "Using it" section as it stands, against a private cupsd
+# whose filter folder holds the build's filter and whose PPD list (lpinfo -m) holds the driver's
+# PPD files where an install puts them: the queue's device is a file instead of the printer's
+# address, "sudo" is left out, the settings window is the headless settings program that presses
+# OK after a change, and the Wake-on-LAN service runs in a network namespace of its own. Every
+# printed job is the driver's, carries what its options asked for, and Ghostscript runs it.
+# Exits 77 (skipped) without root, which the namespaces need.
+set -euo pipefail
+filter=$(realpath "$1")
+print=$(realpath "$2")
+module=$(realpath "$3")
+settings=$(realpath "$4")
+wolclient=$(realpath "$5")
+wol_service=$(realpath "$6")
+source_dir=$(realpath "$7")
+. "$source_dir/tests/filter_job_common.sh"
+. "$source_dir/tests/private_cupsd.sh"
+[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+if [ "$(id -u)" != 0 ] || ! unshare --mount true 2>/dev/null; then
+    echo "SKIP: the installed PPD folder and the service's network namespace need root"
+    exit 77
+fi
+# Once more in a mount namespace where /usr/share/ppd holds the driver's PPD files only.
+if [ -z "${CORVALITH_README_PPDS:-}" ]; then
+    ppds=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-readme-ppd-XXXXXX")
+    trap 'rm -rf "$ppds"' EXIT
+    chmod 755 "$ppds"
+    mkdir "$ppds/corvalith"
+    cp "$source_dir"/ppd/LYN4080_.ppd "$source_dir"/ppd/LYN4080J.ppd "$ppds/corvalith/"
+    CORVALITH_README_PPDS=1 unshare --mount --propagation private bash -c \
+        'mount --bind "$1" /usr/share/ppd && shift && exec bash "$@"' sh "$ppds" "$0" "$@"
+    exit
+fi
+
+# The examples: the indented lines of the section, continuation lines joined.
+examples=$(sed -n '/^## Using it$/,/^## /p' "$source_dir/README.md" | sed -n 's/^    //p' |
+    sed -e ':a' -e '/\\$/N; s/\\\n *//; ta')
+[ "$(grep -c . <<<"$examples")" -ge 6 ] || fail "too few examples in the README: $examples"
+
+service=
+cupsd_make_root readme
+trap '[ -n "$service" ] && kill "$service" 2>/dev/null; cupsd_cleanup' EXIT
+cupsd_prepare "$root" "$source_dir"
+cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
+cupsd_start "$root"
+cupsd_settings_environment "$module" "$settings"
+export CORVALITH_SETTINGS_SCRIPT="set:Duplex=False;ok"
+mkdir -p "$root/bin/path" "$root/work"
+ln -s "$print" "$root/bin/path/corvalith-print"
+ln -s "$wolclient" "$root/bin/path/wolclient"
+export PATH=$root/bin/path:$PATH
+cp "$source_dir/examples/jobs/three-pages-crlf.ps" "$root/work/report.ps"
+ps2pdf "$root/work/report.ps" "$root/work/report.pdf"
+cd "$root/work"
+
+# Started by hand, the service registers its socket in the runtime folder.
+unshare --net "$wol_service" 2>"$root/wol.log" &
+service=$!
+for _ in $(seq 100); do [ -S "$root/runtime/com.tavro.pstoCorvalith_4080.wol.service" ] && break; sleep 0.1; done
+
+queue=Corvalith4080
+# The PJL lines an example's options must give.
+expected_pjl() {
+    case $1 in *two-sided-long-edge*) echo '@PJL SET DUPLEX=ON' ;; esac
+    case $1 in *landscape*) echo '@PJL SET ORIENTATION=LANDSCAPE' ;; esac
+    case $1 in *monochrome*) echo '@PJL SET COLORCONFIG="MANUAL"' ;; esac
+    case $1 in *--settings*) echo '@PJL SET DUPLEX=OFF' ;; esac
+}
+while read -r example; do
+    command=${example#sudo }
+    command=${command//socket:\/\/printer.example:9100/file://$root/out/job.prn}
+    rm -f "$root/out/job.prn"
+    out=$(eval "$command" 2>"$root/err") || fail "$example: $(cat "$root/err")"
+    case $command in
+    lpadmin*)
+        lpstat -p "$queue" >/dev/null || fail "$example: no queue"
+        ;;
+    wolclient* | TAVROMACADDRESS=*)
+        grep -qx 'wolclient: the wake-up for 00:1B:2C:A0:FF:07 was handed to the Wake-on-LAN service' \
+            "$root/err" || fail "$example: said '$(cat "$root/err")'"
+        ;;
+    *)
+        id=$(sed -n 's/.*-\([0-9]*\)\( .*\)\?$/\1/p' <<<"$out")
+        [ -n "$id" ] || fail "$example: nothing printed: $out"
+        cupsd_wait_job "$id"
+        [ -s "$root/out/job.prn" ] ||
+            fail "$example: nothing reached the device: $(tail -3 "$root/log/error_log")"
+        tr -d '\r' <"$root/out/job.prn" >"$root/job.txt"
+        while read -r line; do
+            [ -z "$line" ] || grep -aqxF "$line" "$root/job.txt" || fail "$example: no '$line'"
+        done < <(expected_pjl "$command")
+        strip_pjl "$root/out/job.prn" "$root/job.ps"
+        [ "$(gs_pages "$root/job.ps")" = 3 ] || fail "$example: Ghostscript pages differ"
+        ;;
+    esac
+    echo "ok: $example"
+done <<<"$examples"
+echo "README examples: all passed"
