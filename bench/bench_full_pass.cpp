@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/every_rule_change.h"
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/core_data_copy.h"
-#include "core/constraints/rule_bodies.h"
 #include "core/constraints/testing/every_value.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/trial_choosers.h"
@@ -24,24 +24,7 @@
 
 namespace {
 
-struct Change {
-    PdCoreDataMember const* member;
-    PdPassValue value;
-};
-
-std::vector<Change> const& EveryChange() {
-    static std::vector<Change> const s_changes = [] {
-        std::vector<Change> changes;
-        for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-            if (!PdHasRuleBody(member)) continue;
-            for (PdPassValue& value : PdPassValuesOf(member)) {
-                changes.push_back({&member, std::move(value)});
-            }
-        }
-        return changes;
-    }();
-    return s_changes;
-}
+using Change = PdRuleChange;
 
 PdRangeOf<PdTrayData> PageTray(unsigned char tray, unsigned short first, unsigned short last) {
     PdRangeOf<PdTrayData> entry;
@@ -68,7 +51,7 @@ PdCoreData BusyRecord() {
 
 void FullPass(benchmark::State& state, PdCoreData const& start,
               PdInstallableOptions const* options) {
-    std::vector<Change> const& changes = EveryChange();
+    std::vector<Change> const& changes = PdEveryRuleChange();
     std::vector<double> micros(changes.size());
     std::vector<std::size_t> trials(changes.size());
     std::vector<std::size_t> copies(changes.size());
