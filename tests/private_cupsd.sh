@@ -16,7 +16,10 @@ cupsd_make_root() {
 }
 
 cupsd_cleanup() {
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+    # Also under set -e, a server that has ended already leaves its folder to be removed.
+    if [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null; then
+        wait "$cupsd_pid" 2>/dev/null || true
+    fi
     rm -rf "$root"
 }
 
