@@ -16,7 +16,10 @@ cupsd_make_root() {
 }
 
 cupsd_cleanup() {
-    [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+    # Also under set -e, a server that has ended already leaves its folder to be removed.
+    if [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null; then
+        wait "$cupsd_pid" 2>/dev/null || true
+    fi
     rm -rf "$root"
 }
 
@@ -96,8 +99,9 @@ cupsd_start_with_filter() {
 # lpadmin arguments given; sets queue.
 cupsd_add_queue() {
     queue=Corvalith_Test
-    lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" "$@" ||
-        fail "lpadmin could not make the queue"
+    # lpadmin's warning that PPD files are deprecated is kept for a failure.
+    lpadmin -p "$queue" -E -v "file://$root/out/job.prn" -P "$source_dir/ppd/LYN4080_.ppd" "$@" \
+        2>"$root/log/lpadmin" || fail "lpadmin could not make the queue: $(cat "$root/log/lpadmin")"
 }
 
 # Waits until job $1 has left the queue.

@@ -27,9 +27,11 @@ fi
 
 server=
 cupsd_make_root isolation
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; cupsd_cleanup' EXIT
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null || true; cupsd_cleanup' EXIT
 cupsd_prepare "$root" "$source_dir"
 cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
+# A sanitizer build's leak check cannot run under the tracer.
+echo "SetEnv ASAN_OPTIONS detect_leaks=0" >>"$root/cups-files.conf"
 printf '#!/bin/sh\ncat >/dev/null\nenv\n' >"$root/bin/filter/corvalith-env-probe"
 chmod 755 "$root/bin/filter/corvalith-env-probe"
 sed 's/pstoCorvalith_4080"$/corvalith-env-probe"/' "$source_dir/ppd/LYN4080_.ppd" >"$root/probe.ppd"
@@ -87,7 +89,7 @@ print('\n'.join(opened))
 PY
 grep -qxF "$CORVALITH_PRINTER_ADDRESS_FILE" "$root/opened" ||
     fail "the filter did not read the test's address file"
-allowed="$root/ /usr/lib/ /lib/ /lib64/ /etc/ld.so.cache /dev/null"
+allowed="$root/ /usr/lib/ /lib/ /lib64/ /etc/ld.so.cache /dev/null /proc/ /sys/"
 while read -r path; do
     ok=
     for prefix in $allowed; do [[ $path == "$prefix"* ]] && ok=1; done

@@ -40,7 +40,7 @@ examples=$(sed -n '/^## Using it$/,/^## /p' "$source_dir/README.md" | sed -n 's/
 
 service=
 cupsd_make_root readme
-trap '[ -n "$service" ] && kill "$service" 2>/dev/null; cupsd_cleanup' EXIT
+trap '[ -z "$service" ] || kill "$service" 2>/dev/null || true; cupsd_cleanup' EXIT
 cupsd_prepare "$root" "$source_dir"
 cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
 cupsd_start "$root"
