@@ -368,6 +368,8 @@ constexpr PdUiRule sc_rules[] = {
 
 }  // namespace
 
+std::span<PdUiRule const> PdGroupUiRuleTable() { return sc_rules; }
+
 void PdApplyGroupUiRules(PdUiState& state, PdUiRuleContext const& context) {
     PdApplyUiRules(state, sc_rules, context);
 }

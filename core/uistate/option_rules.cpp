@@ -238,6 +238,8 @@ constexpr PdUiRule sc_rules[] = {
 
 }  // namespace
 
+std::span<PdUiRule const> PdInstallableOptionUiRuleTable() { return sc_rules; }
+
 void PdApplyInstallableOptionUiRules(PdUiState& state, PdCoreData const& record,
                                      PdInstallableOptions const& options,
                                      PdUiStateParams const& params) {
