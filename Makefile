@@ -22,9 +22,7 @@ build/fuzz/build.ninja: | deps
 build: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
-# A test whose process outlives its result (seen once: a GUI test passed, then its process sat
-# past the timeout) gets another run; a test that fails or hangs again still fails.
-CTEST := ctest --output-on-failure -j $(JOBS) --repeat after-timeout:2 -O ctest.log
+CTEST := ctest --output-on-failure -j $(JOBS) -O ctest.log
 
 test-release: build
 	cd build/release && $(CTEST)

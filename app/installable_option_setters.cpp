@@ -75,7 +75,8 @@ void PrinterDriverApp::SetInstallableOptionWith(PdDataTrait const& option, int m
             }
         }
     }
-    m_installableOptions.Member<DtInstallableOptionsConfigured>().SetVal(1);
+    m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(
+        PdInstallableOptionsConfigured_e::kTrue);
     if (m_pGatheredOptionChanges != nullptr) {
         m_pGatheredOptionChanges->splice(m_pGatheredOptionChanges->end(), changed);
         return;

@@ -54,7 +54,9 @@ TEST_F(InstallableOptionSetters, TheModesDecideTheUndoBookkeeping) {
                                             c.mode);
         PdInstallableOptions const& options = app.GetInstallableOptions();
         EXPECT_EQ(options.Member<DtStapler>(), PdStapler_e::kCV_FS20) << c.mode;
-        EXPECT_EQ(options.Member<DtInstallableOptionsConfigured>().Val(), 1) << c.mode;
+        EXPECT_EQ(options.Member<DtInstallableOptionsConfigured>().Enum(),
+                  PdInstallableOptionsConfigured_e::kTrue)
+            << c.mode;
         EXPECT_EQ(app.GetUndoSteps().size(), c.steps) << c.mode;
         EXPECT_EQ(checker.Refreshes().size(), 1u) << c.mode;
         PdInstallableOptions stored;
@@ -99,7 +101,8 @@ TEST_F(InstallableOptionSetters, GatheringSetsEachChangedOptionWithOneRefresh) {
     PdInstallableOptions const& options = m_app.GetInstallableOptions();
     EXPECT_EQ(options.Member<DtSaddleStitcher>(), PdSaddleStitcher_e::kCV_SD10);
     EXPECT_EQ(options.Member<DtPaperSources>(), PdPaperSources_e::kCV_PF20);
-    EXPECT_EQ(options.Member<DtInstallableOptionsConfigured>().Val(), 1);
+    EXPECT_EQ(options.Member<DtInstallableOptionsConfigured>().Enum(),
+              PdInstallableOptionsConfigured_e::kTrue);
     EXPECT_EQ(checker.Refreshes().size(), 1u);
     EXPECT_EQ(m_app.GetUndoSteps().size(), 1u) << "set mode 2 opens no step";
     PdInstallableOptions stored;

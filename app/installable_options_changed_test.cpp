@@ -30,7 +30,7 @@ TEST(InstallableOptionsChanged, ReappliesTheRulesStoresTheOptionsAndRefreshesOnc
 
     checker.Begin();
     PdInstallableOptions& options = app.GetInstallableOptions();
-    options.Member<DtFactoryDefaultModeFaceUp>().SetVal(1);
+    options.Member<DtFactoryDefaultModeFaceUp>().Set(PdFactoryDefaultModeFaceUp_e::kInstalled);
     PrinterDriverApp::TraitList changed{options.Member<DtFactoryDefaultModeFaceUp>()};
     app.OnInstallableOptionsChanged(changed);
 

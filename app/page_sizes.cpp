@@ -8,6 +8,7 @@
 #include "app/size_texts.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_papers.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/final_page_size.h"
 #include "core/model/printer_ppd.h"
 #include "util/printer.h"
@@ -69,12 +70,14 @@ wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned in
                 break;
             }
         } else if (final.m_szName[0] != '\0') {
-            bool const customTarget = data.Member<DtTargetPaperSize>().Val() == 28 &&
-                                      data.Member<DtTargetPaperSizeType>().Val() == 1;
-            bool const customPage = data.Member<DtPageSize>().Val() == sc_nNoPageSize &&
-                                    data.Member<DtTargetPaperSize>().Val() == 0 &&
-                                    data.Member<DtLayout>().Val() == 0 &&
-                                    data.Member<DtPageSizeType>().Val() == 1;
+            bool const customTarget =
+                data.Member<DtTargetPaperSize>() == sc_nCustomTargetPaperSize &&
+                data.Member<DtTargetPaperSizeType>() == PdTargetPaperSizeType_e::kFromEngine;
+            bool const customPage =
+                data.Member<DtPageSize>() == sc_nNoPageSize &&
+                data.Member<DtTargetPaperSize>() == PdTargetPaperSize_e::kAuto &&
+                data.Member<DtLayout>() == PdLayout_e::kNone &&
+                data.Member<DtPageSizeType>() == PdPageSizeType_e::kFromEngine;
             if (customTarget || customPage)
                 name = wxString::FromUTF8(final.m_szName,
                                           strnlen(final.m_szName, sizeof final.m_szName));

@@ -70,7 +70,7 @@ void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigne
     if (profile != nullptr && profile->m_nHidden != 0) return;
     PdTrayRanges_t entries;
     if (!PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
-                        entries, core.Member<DtTabImageShift>().Val() == 1, false))
+                        entries, core.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue, false))
         return;
     bool changed = false;
     for (auto& entry : entries) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/testing/headless_ui.h"
@@ -155,6 +157,85 @@ TEST_F(PaperProfileSync, PerPageTraysFollowTheirTray) {
     for (auto const& entry : PerPageTrays()) {
         EXPECT_EQ(entry.m_value.m_nPaperProfile, 0);
         EXPECT_TRUE(entry.m_value.IsPageSizeSameAsBody());
+    }
+}
+
+// One case per registration: the registration's own trigger, set through the application as the
+// user sets it, brings the profile of the tray into what that listener keeps in step. A missing
+// registration leaves its case's record unchanged.
+TEST_F(PaperProfileSync, EveryRegistrationActsOnItsOwnTrigger) {
+    app.SetInstallableOption<DtBinder>(1, 2);
+    app.SetInstallableOption<DtPostInserter>(1, 2);
+    PdPaperProfileData cover = Profile(9, 330200, 472000, 0);
+    cover.m_nPageSize = sc_nNoPageSize;
+    app.GetPaperProfiles().push_back(cover);
+    // Every tray holds a profile before any trigger, so only the trigger can bring it over.
+    core().Member<DtPaperProfileIndexTray1>().SetVal(static_cast<PdPaperProfileIndexTray1_e>(9));
+    core().Member<DtPaperProfileIndexTray2>().SetVal(static_cast<PdPaperProfileIndexTray2_e>(3));
+    core().Member<DtPaperProfileIndexPITray1>().SetVal(
+        static_cast<PdPaperProfileIndexPITray1_e>(3));
+    core().Member<DtPaperProfileIndexPITray2>().SetVal(
+        static_cast<PdPaperProfileIndexPITray2_e>(3));
+    struct Case {
+        char const* registration;
+        std::function<void()> trigger;
+        std::function<unsigned()> followed;
+        std::function<void()> prepare = [] {};
+    };
+    auto const perPage = [this](unsigned char tray, std::function<void()> set) {
+        return Case{"per-page tray", set,
+                    [this] { return unsigned{PerPageTrays().front().m_value.m_nPaperProfile}; },
+                    [this, tray] { SetPerPageTrays({tray}); }};
+    };
+    std::vector<Case> cases = {
+        {"main paper", [this] { Set<DtInputSlot>(PdInputSlot_e::kTray2); },
+         [this] { return unsigned{core().Member<DtMainPaperProfileIndex>().Val()}; }},
+        {"front cover", [this] { Set<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2); },
+         [this] { return unsigned{core().Member<DtFrontCoverPaperProfileIndex>().Val()}; }},
+        {"back cover", [this] { Set<DtBackCoverTray>(PdBackCoverTray_e::kTray2); },
+         [this] { return unsigned{core().Member<DtBackCoverPaperProfileIndex>().Val()}; }},
+        {"post-inserter front cover",
+         [this] { Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1); },
+         [this] { return unsigned{core().Member<DtPIFrontCoverPaperProfileIndex>().Val()}; }},
+        {"post-inserter back cover",
+         [this] { Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2); },
+         [this] { return unsigned{core().Member<DtPIBackCoverPaperProfileIndex>().Val()}; }},
+        {"perfect-binding cover", [this] { Set<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1); },
+         [this] { return unsigned{core().Member<DtPerfectBindPaperProfileIndex>().Val()}; }},
+    };
+    std::vector<unsigned> expected = {3, 3, 3, 3, 3, 9};
+    cases.push_back(perPage(1, [this] {
+        Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(0));
+        Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    }));
+    cases.push_back(perPage(2, [this] {
+        Set<DtPaperProfileIndexTray2>(static_cast<PdPaperProfileIndexTray2_e>(0));
+        Set<DtPaperProfileIndexTray2>(static_cast<PdPaperProfileIndexTray2_e>(3));
+    }));
+    cases.push_back(perPage(
+        3, [this] { Set<DtPaperProfileIndexTray3>(static_cast<PdPaperProfileIndexTray3_e>(3)); }));
+    cases.push_back(perPage(
+        4, [this] { Set<DtPaperProfileIndexTray4>(static_cast<PdPaperProfileIndexTray4_e>(3)); }));
+    cases.push_back(perPage(
+        5, [this] { Set<DtPaperProfileIndexTray5>(static_cast<PdPaperProfileIndexTray5_e>(3)); }));
+    cases.push_back(perPage(
+        6, [this] { Set<DtPaperProfileIndexMBT>(static_cast<PdPaperProfileIndexMBT_e>(3)); }));
+    cases.push_back(perPage(7, [this] {
+        Set<DtPaperProfileIndexPITray1>(static_cast<PdPaperProfileIndexPITray1_e>(0));
+        Set<DtPaperProfileIndexPITray1>(static_cast<PdPaperProfileIndexPITray1_e>(3));
+    }));
+    cases.push_back(perPage(8, [this] {
+        Set<DtPaperProfileIndexPITray2>(static_cast<PdPaperProfileIndexPITray2_e>(0));
+        Set<DtPaperProfileIndexPITray2>(static_cast<PdPaperProfileIndexPITray2_e>(3));
+    }));
+    expected.insert(expected.end(), 8, 3);
+    ASSERT_EQ(cases.size(), 14u) << "one case per registration";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(std::string(cases[i].registration) + " " + std::to_string(i));
+        cases[i].prepare();
+        EXPECT_NE(cases[i].followed(), expected[i]) << "before its trigger";
+        cases[i].trigger();
+        EXPECT_EQ(cases[i].followed(), expected[i]);
     }
 }
 

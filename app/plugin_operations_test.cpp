@@ -218,8 +218,10 @@ TEST_F(PluginQueue, PrepareFitsTheRecordToTheQueueAndStoredOptions) {
     PdTempConfigHome home;
     ASSERT_TRUE(home.Ok());
     PdWriteInstallableOptions(
-        PdInstallableOptionsBuilder().Set<DtFactoryDefaultModeFaceUp>(1).Build(), "CorvalithPlugin",
-        "App", "Vendor", "", 1);
+        PdInstallableOptionsBuilder()
+            .Set<DtFactoryDefaultModeFaceUp>(PdFactoryDefaultModeFaceUp_e::kInstalled)
+            .Build(),
+        "CorvalithPlugin", "App", "Vendor", "", 1);
     VaskCallData data;
     data.version = VaskCallGetVersion();
     data.printerId = L"CorvalithPlugin";

@@ -268,10 +268,4 @@ TEST(DnsSdResolution, WithoutADaemonNothingIsResolved) {
                                      std::chrono::milliseconds(2000)));
 }
 
-TEST(DnsSdResolution, ResolvesAServiceTheDaemonKnows) {
-    GTEST_SKIP() << "no avahi-daemon can be started here: a test may start one only inside a "
-                    "network namespace of its own, which this suite does not make; the name "
-                    "match and the TXT rule are tested through the lookup seams";
-}
-
 }  // namespace

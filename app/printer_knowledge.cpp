@@ -34,17 +34,19 @@ void PrinterDriverApp::RefreshMacAddress() {
 }
 
 bool PrinterDriverApp::LoadInstallableOptions() {
-    m_installableOptions.Member<DtInstallableOptionsConfigured>().SetVal(0);
+    using Configured = PdInstallableOptionsConfigured_e;
+    m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(Configured::kFalse);
     PdLoadInstallableOptions(*m_pOptionsStorage, m_installableOptions);
-    const bool quick = m_installableOptions.Member<DtInstallableOptionsConfigured>().Val() != 0 &&
-                       m_preferences.gatherOnStartup.Val() != 1;
+    const bool quick =
+        m_installableOptions.Member<DtInstallableOptionsConfigured>() != Configured::kFalse &&
+        m_preferences.gatherOnStartup.Val() != 1;
     if (!m_launchFlags.IsSet(kLaunchNoDevice)) {
         if (m_optionsReader)
             m_optionsReader(m_installableOptions, quick);
         else
             SnmpGetInstallableOptions(m_deviceAccess, &m_installableOptions, quick, IsVaskMode());
     }
-    m_installableOptions.Member<DtInstallableOptionsConfigured>().SetVal(1);
+    m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(Configured::kTrue);
     SaveInstallableOptions();
     return true;
 }

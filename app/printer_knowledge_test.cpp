@@ -123,7 +123,8 @@ TEST_F(PrinterKnowledge, InstalledOptionsAreLoadedAskedForAndStored) {
         PdMemoryTextStore store;
         if (c.stored) {
             PdInstallableOptions known;
-            known.Member<DtInstallableOptionsConfigured>().SetVal(1);
+            known.Member<DtInstallableOptionsConfigured>().Set(
+                PdInstallableOptionsConfigured_e::kTrue);
             known.Member<DtStapler>().SetVal(static_cast<PdStapler_e>(1));
             PdStoreInstallableOptions(store, known);
         }
@@ -143,7 +144,9 @@ TEST_F(PrinterKnowledge, InstalledOptionsAreLoadedAskedForAndStored) {
         EXPECT_EQ(quick, c.quick) << c.what;
         PdInstallableOptions reloaded;
         ASSERT_TRUE(PdLoadInstallableOptions(store, reloaded)) << c.what;
-        EXPECT_EQ(reloaded.Member<DtInstallableOptionsConfigured>().Val(), 1) << c.what;
+        EXPECT_EQ(reloaded.Member<DtInstallableOptionsConfigured>().Enum(),
+                  PdInstallableOptionsConfigured_e::kTrue)
+            << c.what;
         EXPECT_EQ(reloaded.Member<DtStapler>().Val(), c.stored ? 1 : 0) << c.what;
         EXPECT_EQ(reloaded.Member<DtBinder>().Val(), c.reads) << c.what;
     }

@@ -99,7 +99,7 @@ bool PrinterDriverApp::GatherPaperProfiles() {
     PdTrayRanges_t entries;
     DtPageSpecificTrays const& trays = m_coreData.Member<DtPageSpecificTrays>();
     if (!PdDecodeToList(trays.Val(), DtPageSpecificTrays::sc_nSize, entries,
-                        m_coreData.Member<DtTabImageShift>().Val() == 1, false))
+                        m_coreData.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue, false))
         return read;
     for (auto& entry : entries) RelinkTrayDataProfile(entry.m_value);
     std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);

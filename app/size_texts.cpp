@@ -123,7 +123,6 @@ wxString MakePageSizeToolTip(PdPageSizeData const* entry, PrinterDriverApp const
 }
 
 wxString GetTrimLineSizeText(PrinterDriverApp* app, unsigned int mode) {
-    constexpr unsigned int kTrimLineCustom = 26;
     constexpr unsigned int kListCustom = 27;
     if (app == nullptr) return wxString();
     PdCoreData const& record = app->GetCoreData();
@@ -135,7 +134,7 @@ wxString GetTrimLineSizeText(PrinterDriverApp* app, unsigned int mode) {
                                          gc_dfTrimLineCustomPageSizeWidth.unitFactor, 1000);
     unsigned int height = TvConvertFactor(record.Member<DtTrimLineCustomPageSizeHeight>().Val(),
                                           gc_dfTrimLineCustomPageSizeHeight.unitFactor, 1000);
-    if (value != kTrimLineCustom && value != kListCustom) {
+    if (value != PdTrimLineSize_e::kCustomSize && value != kListCustom) {
         PdPageSize_e const pageSize =
             PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(value));
         auto const& sizes = app->GetPageSizes();
@@ -153,7 +152,7 @@ wxString GetTrimLineSizeText(PrinterDriverApp* app, unsigned int mode) {
 wxString GetPerfectBindCoverSizeText(PrinterDriverApp* app, unsigned int mode) {
     if (app == nullptr) return wxString();
     PdCoreData const& record = app->GetCoreData();
-    if (record.Member<DtPerfectBindMode>().Val() == 0) return wxString();
+    if (record.Member<DtPerfectBindMode>() == PdPerfectBindMode_e::kNone) return wxString();
     static unsigned int const factor = std::max(gc_dfPerfectBindCustomPageSizeWidth.unitFactor,
                                                 gc_dfPerfectBindCustomPageSizeHeight.unitFactor);
     unsigned int const width =

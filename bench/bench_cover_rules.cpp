@@ -20,7 +20,7 @@ namespace {
 
 PdInstallableOptions FeederAndBypassInstalled() {
     PdInstallableOptions options;
-    options.Member<DtInstallableOptionsConfigured>().Set(1);
+    options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
     options.Member<DtPaperSources>().Set(pd_enum_PaperSources::kCV_LU20_MB10);
     return options;
 }

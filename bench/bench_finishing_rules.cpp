@@ -31,14 +31,14 @@ BENCHMARK(BM_TwoStaplesWhereEveryListForbidsTheSize);
 
 void BM_FourHolesWithEveryOptionInstalled(benchmark::State& state) {
     PdInstallableOptions options;
-    options.Member<DtInstallableOptionsConfigured>().Set(1);
+    options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
     options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF10);
     options.Member<DtStacker>().Set(PdStacker_e::kCV_LS10);
     options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD10);
     // Units that are there or not.
-    options.Member<DtCreasingUnit>().Set(1);
-    options.Member<DtTrimUnit>().Set(1);
-    options.Member<DtSquareFoldUnit>().Set(1);
+    options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
+    options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
+    options.Member<DtSquareFoldUnit>().Set(PdSquareFoldUnit_e::kCV_SF10);
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS20);
     options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
     options.Member<DtRingBinder>().Set(PdRingBinder_e::kCV_RB10);

@@ -11,13 +11,13 @@ namespace {
 
 PdInstallableOptions EveryOptionInstalled() {
     PdInstallableOptions options;
-    options.Member<DtInstallableOptionsConfigured>().Set(1);
+    options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
     options.Member<DtMultiFolder>().Set(pd_enum_MultiFolder::kCV_MF20);
     options.Member<DtStacker>().Set(pd_enum_Stacker::kCV_LS20);
     options.Member<DtSaddleStitcher>().Set(pd_enum_SaddleStitcher::kCV_SD20);
-    options.Member<DtCreasingUnit>().Set(1);
-    options.Member<DtTrimUnit>().Set(1);
-    options.Member<DtSquareFoldUnit>().Set(1);
+    options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
+    options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
+    options.Member<DtSquareFoldUnit>().Set(PdSquareFoldUnit_e::kCV_SF10);
     options.Member<DtStapler>().Set(pd_enum_Stapler::kCV_FS30);
     options.Member<DtBinder>().Set(pd_enum_Binder::kCV_PB10);
     options.Member<DtRingBinder>().Set(pd_enum_RingBinder::kCV_MF10_RB10);

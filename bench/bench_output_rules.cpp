@@ -77,21 +77,21 @@ void Install(PdInstallableOptions& options, unsigned int model) {
 // with every finishing option installed: the tray takes most of it back, each through its rule.
 void BM_Stacker1MainWithAllFinishingAndOptions(benchmark::State& state) {
     PdInstallableOptions options;
-    Install<DtInstallableOptionsConfigured>(options, 1);
-    Install<DtMultiFolder>(options, 1);
+    Install<DtInstallableOptionsConfigured>(options, PdInstallableOptionsConfigured_e::kTrue);
+    Install<DtMultiFolder>(options, PdMultiFolder_e::kCV_MF10);
     Install<DtStacker>(options, PdStacker_e::kCV_LS10);
     Install<DtSaddleStitcher>(options, PdSaddleStitcher_e::kCV_SD10);
-    Install<DtCreasingUnit>(options, 1);
-    Install<DtTrimUnit>(options, 1);
-    Install<DtSquareFoldUnit>(options, 1);
+    Install<DtCreasingUnit>(options, PdCreasingUnit_e::kCV_CR10);
+    Install<DtTrimUnit>(options, PdTrimUnit_e::kCV_TU10);
+    Install<DtSquareFoldUnit>(options, PdSquareFoldUnit_e::kCV_SF10);
     Install<DtStapler>(options, PdStapler_e::kCV_FS10);
-    Install<DtBinder>(options, 1);
+    Install<DtBinder>(options, PdBinder_e::kCV_PB10);
     Install<DtRingBinder>(options, PdRingBinder_e::kCV_MF10_RB10);
-    Install<DtMultiHolePunch>(options, 1);
+    Install<DtMultiHolePunch>(options, PdMultiHolePunch_e::kCV_GP10);
     Install<DtPunchUnit>(options, PdPunchUnit_e::kCV_PK10_2H);
     Install<DtPostInserter>(options, PdPostInserter_e::kCV_PI10);
-    Install<DtSaddleUnit>(options, 1);
-    Install<DtThirdPartyFinisher>(options, 1);
+    Install<DtSaddleUnit>(options, PdSaddleUnit_e::kCV_SU10);
+    Install<DtThirdPartyFinisher>(options, PdThirdPartyFinisher_e::kPresent);
     PdCoreData start = PdGetCoreDefaults();
     start.Member<DtPageSize>().Set(PdPageSize_e::kA4);
     start.Member<DtOutputBin>().Set(PdOutputBin_e::kAuto);

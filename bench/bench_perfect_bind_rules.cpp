@@ -17,7 +17,7 @@ namespace {
 
 PdInstallableOptions EveryFinisher() {
     PdInstallableOptions options;
-    options.Member<DtInstallableOptionsConfigured>().Set(1);
+    options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
     options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
     options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
     options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);

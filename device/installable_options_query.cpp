@@ -23,11 +23,6 @@ constexpr unsigned kUnits = 4;
 constexpr std::uint64_t kIntegerSize = 4;
 constexpr std::uint64_t kUnitNameSize = 32;
 
-// The plain one-byte members' options.
-constexpr unsigned char kNone = 0;
-constexpr unsigned char kInstalled = 1;
-constexpr unsigned char kSecurePrintByPrinter = 2;
-
 bool Bit(int value, unsigned n) { return (static_cast<unsigned>(value) >> n & 1u) != 0; }
 
 // For the models that come in a metric and an imperial form: 1 for the first, 2 for the second.
@@ -114,11 +109,12 @@ void SnmpGetUnitNames(DeviceAccessSettings const& settings, std::vector<std::str
 int DeviceScreenOption(int code) {
     if (code >= 1 && code <= 6) return code;        // "Dot270" to "Dot130"
     if (code >= 10 && code <= 12) return code - 3;  // "Line200" to "Line150"
-    return kNone;
+    return PdScreenTypeNameImageDot1_e::kNone;
 }
 
 int DeviceErrorDiffusionOption(int code) {
-    return code >= 20 && code <= 22 ? code - 19 : kNone;  // "FM1" to "FM3"
+    if (code >= 20 && code <= 22) return code - 19;  // "FM1" to "FM3"
+    return PdScreenTypeNameImageError_e::kNone;
 }
 
 void SnmpGetScreenOptions(DeviceAccessSettings const& settings, PdInstallableOptions* options) {
@@ -143,19 +139,20 @@ void SnmpGetScreenOptions(DeviceAccessSettings const& settings, PdInstallableOpt
 }
 
 void PdDecodeSecurePrintOption(DeviceOptionInfo const& info, PdInstallableOptions& options) {
+    using S = PdSecurePrintMandatory_e;
     auto& member = options.Member<DtSecurePrintMandatory>();
     if (Bit(info.securePrintBits, 0))
-        member.SetVal(kSecurePrintByPrinter);
-    else if (member.Val() == kSecurePrintByPrinter)
-        member.SetVal(kNone);
+        member.Set(S::kInstalled);
+    else if (member == S::kInstalled)
+        member.Set(S::kNone);
 }
 
 void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, int defaultMeasuringUnit,
                               PdInstallableOptions& options) {
-    unsigned char const securePrint = options.Member<DtSecurePrintMandatory>().Val();
+    DtSecurePrintMandatory const securePrint = options.Member<DtSecurePrintMandatory>();
     PdInstallableOptions cleared;
     options = cleared;
-    options.Member<DtSecurePrintMandatory>().SetVal(securePrint);
+    options.Member<DtSecurePrintMandatory>() = securePrint;
     int const bits = info.optionBits;
     int const finisher = info.finisherBits;
 
@@ -170,9 +167,9 @@ void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, int defaultMeasuring
                                                       : PdStacker_e::kCV_LS10);
     if (Bit(bits, 11)) options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD10);
     if (Bit(bits, 12)) options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
-    if (Bit(finisher, 15)) Put<DtSquareFoldUnit>(options, kInstalled);
-    if (Bit(finisher, 13)) Put<DtCreasingUnit>(options, kInstalled);
-    if (Bit(finisher, 14)) Put<DtTrimUnit>(options, kInstalled);
+    if (Bit(finisher, 15)) options.Member<DtSquareFoldUnit>().Set(PdSquareFoldUnit_e::kCV_SF10);
+    if (Bit(finisher, 13)) options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
+    if (Bit(finisher, 14)) options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
     if (Bit(bits, 8))
         options.Member<DtStapler>().Set(PdStapler_e::kCV_FS20);
     else if (Bit(bits, 14))
@@ -192,15 +189,22 @@ void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, int defaultMeasuring
     }
     if (Bit(bits, 16)) options.Member<DtSaddleUnit>().Set(PdSaddleUnit_e::kCV_SU10);
     if (Bit(bits, 18)) options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
-    if (Bit(info.member21Bits, 1)) Put<DtTonerSaveMode>(options, kInstalled);
-    if (Bit(info.pluginBits, 0)) Put<DtFactoryDefaultModeFaceUp>(options, kInstalled);
-    if (info.member24Value == 1 || info.member24Value == 2)
+    if (Bit(info.member21Bits, 1))
+        options.Member<DtTonerSaveMode>().Set(PdTonerSaveMode_e::kInstalled);
+    if (Bit(info.pluginBits, 0)) {
+        options.Member<DtFactoryDefaultModeFaceUp>().Set(PdFactoryDefaultModeFaceUp_e::kInstalled);
+    }
+    using Interpreter = PdAppeInterpreterEnabled_e;
+    if (info.member24Value == Interpreter::kNotInstalled ||
+        info.member24Value == Interpreter::kInstalled) {
         Put<DtAppeInterpreterEnabled>(options, info.member24Value);
+    }
     if (Bit(info.stampBits, 4))
         options.Member<DtNo2RRStampConstraints>().Set(PdNo2RRStampConstraints_e::kInstalled);
-    if (Bit(finisher, 2)) Put<DtEnvelopeFusingUnit>(options, kInstalled);
+    if (Bit(finisher, 2))
+        options.Member<DtEnvelopeFusingUnit>().Set(PdEnvelopeFusingUnit_e::kInstalled);
     if (Bit(finisher, 16)) options.Member<DtStacker>().Set(PdStacker_e::kCV_OT10);
-    if (Bit(bits, 20)) Put<DtThirdPartyFinisher>(options, kInstalled);
+    if (Bit(bits, 20)) options.Member<DtThirdPartyFinisher>().Set(PdThirdPartyFinisher_e::kPresent);
 }
 
 bool SnmpGetInstallableOptions(DeviceAccessSettings const& settings, PdInstallableOptions* options,

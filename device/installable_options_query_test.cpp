@@ -130,7 +130,7 @@ TEST(DeviceOptionDecoding, EachMemberFromItsBits) {
 TEST(DeviceOptionDecoding, TheDecodingClearsEveryMemberButSecurePrint) {
     PdInstallableOptions options;
     std::memset(static_cast<void*>(&options), 1, sizeof options);
-    options.Member<DtSecurePrintMandatory>().SetVal(1);
+    options.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kSetByUser);
     PdDecodeDeviceOptionInfo(DeviceOptionInfo(), 0, options);
     for (unsigned member = 1; member < sizeof options; ++member)
         EXPECT_EQ(MemberAt(options, member), member == 20 ? 1 : 0) << member;
@@ -218,16 +218,17 @@ TEST_F(InstallableOptionsQuery, ReadsAndDecodesTheWholeReport) {
         expected.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
         expected.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20);
         expected.Member<DtRingBinder>().Set(PdRingBinder_e::kCV_RB10);
-        expected.Member<DtCreasingUnit>().SetVal(1);
-        expected.Member<DtEnvelopeFusingUnit>().SetVal(1);
-        expected.Member<DtTonerSaveMode>().SetVal(1);
-        expected.Member<DtAppeInterpreterEnabled>().SetVal(1);
+        expected.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
+        expected.Member<DtEnvelopeFusingUnit>().Set(PdEnvelopeFusingUnit_e::kInstalled);
+        expected.Member<DtTonerSaveMode>().Set(PdTonerSaveMode_e::kInstalled);
+        expected.Member<DtAppeInterpreterEnabled>().Set(PdAppeInterpreterEnabled_e::kNotInstalled);
         expected.Member<DtNo2RRStampConstraints>().Set(PdNo2RRStampConstraints_e::kInstalled);
-        expected.Member<DtSecurePrintMandatory>().SetVal(2);
+        expected.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kInstalled);
         expected.Member<DtFactoryDefaultModeFaceUp>().SetVal(plugin ? 1 : 0);
-        expected.Member<DtScreenTypeNameImageDot1>().SetVal(8);
-        expected.Member<DtScreenTypeNameTextGraphicsDot1>().SetVal(3);
-        expected.Member<DtScreenTypeNameImageError>().SetVal(2);
+        expected.Member<DtScreenTypeNameImageDot1>().Set(PdScreenTypeNameImageDot1_e::kLine180);
+        expected.Member<DtScreenTypeNameTextGraphicsDot1>().Set(
+            PdScreenTypeNameTextGraphicsDot1_e::kDot190);
+        expected.Member<DtScreenTypeNameImageError>().Set(PdScreenTypeNameImageError_e::kFM2);
         PdCoreData scratch = PdGetCoreDefaults();
         auto const* bytes = reinterpret_cast<unsigned char const*>(&expected);
         for (unsigned member = 1; member < sizeof expected; ++member)
@@ -244,7 +245,7 @@ TEST_F(InstallableOptionsQuery, TheSecurePrintFormTouchesNothingElse) {
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
     options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_LU10);
     PdInstallableOptions expected = options;
-    expected.Member<DtSecurePrintMandatory>().SetVal(2);
+    expected.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kInstalled);
     ASSERT_TRUE(SnmpGetInstallableOptions(V1Settings(snmpd->Port()), &options, true, true));
     EXPECT_EQ(std::memcmp(&options, &expected, sizeof options), 0);
 }
@@ -258,7 +259,8 @@ TEST_F(InstallableOptionsQuery, WithoutTheOptionWordTheRecordStays) {
     EXPECT_EQ(std::memcmp(&options, &before, sizeof options), 0);
     // The secure-print form does not need it.
     EXPECT_TRUE(SnmpGetInstallableOptions(V1Settings(snmpd->Port()), &options, true, false));
-    EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Val(), 2);
+    EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Enum(),
+              PdSecurePrintMandatory_e::kInstalled);
 }
 
 TEST_F(InstallableOptionsQuery, NoPrinterOrNoRecordReadsNothing) {

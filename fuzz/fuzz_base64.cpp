@@ -22,8 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<unsigned char> part(small);
     size_t partWritten = 0;
     TvBase64Decode(text, part.data(), part.size(), &partWritten);
-    if (partWritten > small && small != 0) std::abort();
-    if (small != 0 && std::memcmp(part.data(), full.data(), partWritten) != 0) std::abort();
+    // Without a buffer (small 0) the call only measures; with one, it writes a prefix of `full`.
+    if (small != 0 && (partWritten > small || partWritten > full.size())) std::abort();
+    if (small != 0 && partWritten != 0 && std::memcmp(part.data(), full.data(), partWritten) != 0) {
+        std::abort();
+    }
 
     std::string asString;
     TvBase64Decode(text, asString);

@@ -58,7 +58,7 @@ PdConstrainedValue RandomValue(FuzzedDataProvider& input, PdCoreDataMember const
     buffer.assign(member.size + 1, 0);
     const std::vector<unsigned char> bytes = input.ConsumeBytes<unsigned char>(
         input.ConsumeIntegralInRange<std::size_t>(0, member.size));
-    std::memcpy(buffer.data(), bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer.begin());
     return {0, buffer.data()};
 }
 
@@ -128,7 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     PdInstallableOptions options;
     const std::vector<unsigned char> optionBytes =
         input.ConsumeBytes<unsigned char>(sizeof options);
-    std::memcpy(static_cast<void*>(&options), optionBytes.data(), optionBytes.size());
+    if (!optionBytes.empty()) {
+        std::memcpy(static_cast<void*>(&options), optionBytes.data(), optionBytes.size());
+    }
     PdInstallableOptions const* pOptions = input.ConsumeBool() ? &options : nullptr;
     PdPrinterDataBuilder printer;
     printer.SetVaskMode(input.ConsumeBool());

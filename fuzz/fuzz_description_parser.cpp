@@ -2,6 +2,7 @@
 // again give the text, the parser appends exactly the well-formed entries, and what it appends
 // keeps the format's promises.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,8 +19,11 @@ void Check(bool condition) {
 
 }  // namespace
 
+// Every entry kind fits in the first few kilobytes; a whole description only repeats them.
+constexpr std::size_t kMaxText = 4096;
+
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
-    const std::string text(reinterpret_cast<char const*>(data), size);
+    const std::string text(reinterpret_cast<char const*>(data), std::min(size, kMaxText));
     const std::vector<std::string> tokens = SplitAtAnyOf(text, " ");
     std::string joined;
     for (std::size_t i = 0; i < tokens.size(); ++i) joined += (i == 0 ? "" : " ") + tokens[i];

@@ -77,13 +77,20 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
 
     PdTrayRanges_t list;
     PdDecodeToList(trays.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
-    PdPaperProfiles_t profiles;
-    PdPaperProfileData profile;
-    profile.m_nIndex = 1;
-    profile.m_nPageSize = static_cast<PdPageSize_e>(23);
-    profiles.push_back(profile);
-    std::list<PdPageSizeData> sizes(1);
-    sizes.front().pageSize = static_cast<PdPageSize_e>(1);
+    // The printer's fixed lists, made once per process.
+    static PdPaperProfiles_t const profiles = [] {
+        PdPaperProfileData profile;
+        profile.m_nIndex = 1;
+        profile.m_nPageSize = static_cast<PdPageSize_e>(23);
+        PdPaperProfiles_t list;
+        list.push_back(profile);
+        return list;
+    }();
+    static std::list<PdPageSizeData> const sizes = [] {
+        std::list<PdPageSizeData> list(1);
+        list.front().pageSize = static_cast<PdPageSize_e>(1);
+        return list;
+    }();
     PdInstallableOptions const* limits = withOptions ? &options : nullptr;
     // Every kind on the first entries; the closing check below walks all of them.
     unsigned int examined = 0;
@@ -98,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
         }
     }
 
-    PdColorProfiles_t const colourProfiles;
-    BruFoPrinterData printerData(sizes, profiles, colourProfiles, false);
+    static PdColorProfiles_t const colourProfiles;
+    static BruFoPrinterData printerData(sizes, profiles, colourProfiles, false);
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, limits, core);
     if (withPrinterData) params.m_pPrinterData = &printerData;

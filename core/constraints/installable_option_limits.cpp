@@ -86,7 +86,9 @@ constexpr ForbiddenValue sc_outputBin[] = {
     {PdOutputBin_e::kStaplerSub, [](Options const& o) { return ST(o) == PdStapler_e::kNone; }},
     {PdOutputBin_e::kBinderSub, [](Options const& o) { return BI(o) == PdBinder_e::kNone; }},
     {PdOutputBin_e::kThirdPartyFinisher,
-     [](Options const& o) { return Opt<DtThirdPartyFinisher>(o) == 0; }},
+     [](Options const& o) {
+         return Opt<DtThirdPartyFinisher>(o) == PdThirdPartyFinisher_e::kNone;
+     }},
 };
 
 constexpr ForbiddenValue sc_staple[] = {
@@ -207,15 +209,19 @@ bool NoStackerNorStapler(Options const& o) {
     return SK(o) == PdStacker_e::kNone && ST(o) == PdStapler_e::kNone;
 }
 bool NoStacker(Options const& o) { return SK(o) == PdStacker_e::kNone; }
-bool NoThirdPartyFinisher(Options const& o) { return Opt<DtThirdPartyFinisher>(o) == 0; }
+bool NoThirdPartyFinisher(Options const& o) {
+    return Opt<DtThirdPartyFinisher>(o) == PdThirdPartyFinisher_e::kNone;
+}
 bool NoFolder(Options const& o) {
     return MF(o) == PdMultiFolder_e::kNone && SS(o) == PdSaddleStitcher_e::kNone &&
            ST(o) != PdStapler_e::kCV_FS30 && SU(o) == PdSaddleUnit_e::kNone;
 }
 bool NoSaddleStitcher(Options const& o) { return SS(o) == PdSaddleStitcher_e::kNone; }
-bool NoSquareFoldUnit(Options const& o) { return Opt<DtSquareFoldUnit>(o) == 0; }
-bool NoTrimUnit(Options const& o) { return Opt<DtTrimUnit>(o) == 0; }
-bool NoCreasingUnit(Options const& o) { return Opt<DtCreasingUnit>(o) == 0; }
+bool NoSquareFoldUnit(Options const& o) {
+    return Opt<DtSquareFoldUnit>(o) == PdSquareFoldUnit_e::kNone;
+}
+bool NoTrimUnit(Options const& o) { return Opt<DtTrimUnit>(o) == PdTrimUnit_e::kNone; }
+bool NoCreasingUnit(Options const& o) { return Opt<DtCreasingUnit>(o) == PdCreasingUnit_e::kNone; }
 bool NoInserter(Options const& o) {
     return MF(o) == PdMultiFolder_e::kNone && PI(o) == PdPostInserter_e::kNone;
 }
@@ -224,8 +230,12 @@ bool NoBinderOrTrimUnit(Options const& o) { return BI(o) == PdBinder_e::kNone ||
 bool NoBinderOrCreasingUnit(Options const& o) {
     return BI(o) == PdBinder_e::kNone || NoCreasingUnit(o);
 }
-bool NoTonerSaveMode(Options const& o) { return Opt<DtTonerSaveMode>(o) == 0; }
-bool InterpreterEnabled(Options const& o) { return Opt<DtAppeInterpreterEnabled>(o) == 1; }
+bool NoTonerSaveMode(Options const& o) {
+    return Opt<DtTonerSaveMode>(o) == PdTonerSaveMode_e::kNone;
+}
+bool InterpreterNotInstalled(Options const& o) {
+    return Opt<DtAppeInterpreterEnabled>(o) == PdAppeInterpreterEnabled_e::kNotInstalled;
+}
 bool NoStitcher(Options const& o) {
     return SS(o) == PdSaddleStitcher_e::kNone && ST(o) != PdStapler_e::kCV_FS30 &&
            SU(o) == PdSaddleUnit_e::kNone;
@@ -309,9 +319,9 @@ constexpr LimitedSetting sc_limitedSettings[] = {
     {PD_INDEX(Tab2Tray), nullptr, sc_trays2To5},
     {PD_INDEX(PITonerSave), NoTonerSaveMode, {}},
     {PD_INDEX(TonerSave), NoTonerSaveMode, {}},
-    {PD_INDEX(PdfRip), InterpreterEnabled, {}},
-    {PD_INDEX(UsePdfVt2FilePath), InterpreterEnabled, {}},
-    {PD_INDEX(PdfVt2FilePath), InterpreterEnabled, {}},
+    {PD_INDEX(PdfRip), InterpreterNotInstalled, {}},
+    {PD_INDEX(UsePdfVt2FilePath), InterpreterNotInstalled, {}},
+    {PD_INDEX(PdfVt2FilePath), InterpreterNotInstalled, {}},
 };
 
 #undef PD_INDEX

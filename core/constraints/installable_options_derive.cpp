@@ -14,7 +14,7 @@ int s_nLastCombination = 0;
 
 template <typename Dt>
 bool IsInstalled(PdInstallableOptions const& options) {
-    return options.Member<Dt>().Val() != 0;
+    return options.Member<Dt>() != Dt::ConstEnumMember_t::kNone;
 }
 
 template <typename Dt>
@@ -186,9 +186,9 @@ void ApplySaddleStitcherRule(PdInstallableOptions& options, void const* changedO
         SetOption<DtSaddleStitcher>(options, PdSaddleStitcher_e::kCV_SD20, changed);
         return;
     }
-    SetOption<DtCreasingUnit>(options, 0, changed);
-    SetOption<DtSquareFoldUnit>(options, 0, changed);
-    SetOption<DtTrimUnit>(options, 0, changed);
+    SetOption<DtCreasingUnit>(options, PdCreasingUnit_e::kNone, changed);
+    SetOption<DtSquareFoldUnit>(options, PdSquareFoldUnit_e::kNone, changed);
+    SetOption<DtTrimUnit>(options, PdTrimUnit_e::kNone, changed);
 }
 
 }  // namespace

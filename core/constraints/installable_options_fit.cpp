@@ -93,7 +93,7 @@ void MarkMissingTrays(PdInstallableOptions const& options, PdCoreData& core,
 
 void ForceSecurePrint(PdInstallableOptions const& options, PdCoreData& core,
                       std::list<PdDataTraitReference>& changed) {
-    if (options.Member<DtSecurePrintMandatory>().Val() == 0) return;
+    if (options.Member<DtSecurePrintMandatory>() == PdSecurePrintMandatory_e::kNone) return;
     if (core.Member<DtPrintMode>().Val() != PdPrintMode_e::kPrint)
         PdConstrainedSet<DtPrintMode>(core, PdPrintMode_e::kPrint, &changed, &options,
                                       PdConstrainedSetFlagsEdited, nullptr);

@@ -100,7 +100,7 @@ TEST(InstallableOptionsFit, ResetsForbiddenValuesInRecordOrder) {
 TEST(InstallableOptionsFit, ARecordThatFitsStaysAsItWas) {
     PdInstallableOptions options = WithPaperSources(2);
     options.Member<DtStapler>().SetVal(2);
-    options.Member<DtSecurePrintMandatory>().SetVal(1);
+    options.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kSetByUser);
     PdCoreData core = PdGetCoreDefaults();
     Set(core, "Staple", 5);
     Set(core, "InputSlot", 5);
@@ -212,7 +212,7 @@ TEST(InstallableOptionsFit, ANullListGivesTheSameRecord) {
     Set(core, "PerfectBindMode", 1);
     Set(core, "PrintMode", 3);
     PdInstallableOptions options = WithPaperSources(3);
-    options.Member<DtSecurePrintMandatory>().SetVal(2);
+    options.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kInstalled);
     PdCoreData withList = core;
     std::list<PdDataTraitReference> changed;
     PdResetConstrainedToInstallableOptions(options, withList, &changed);
@@ -251,7 +251,7 @@ TEST(InstallableOptionsFit, DerivationListsOptionsBeforeSettings) {
     PdCoreData core = PdGetCoreDefaults();
     PdResetConstrainedToInstallableOptions(options, core, nullptr);
     Set(core, "Staple", 1);
-    options.Member<DtThirdPartyFinisher>().SetVal(1);
+    options.Member<DtThirdPartyFinisher>().Set(PdThirdPartyFinisher_e::kPresent);
     std::list<PdDataTraitReference> changed;
     PdDeriveInstallableOptions(core, options, &options.Member<DtThirdPartyFinisher>(), &changed);
     EXPECT_EQ(options.Member<DtStacker>().Val(), PdStacker_e::kCV_LS10);

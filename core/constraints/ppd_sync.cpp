@@ -45,7 +45,8 @@ bool PdSyncWithPpdFile(PdCoreData& record, PdInstallableOptions const* options,
                 record, on ? PdDuplex_e::kTrue : PdDuplex_e::kFalse, options, changed);
     }
     if (mode == PdPpdSyncMode_e::PlugIn) {
-        if (options != nullptr && options->Member<DtFactoryDefaultModeFaceUp>().Val() == 1)
+        if (options != nullptr && options->Member<DtFactoryDefaultModeFaceUp>() ==
+                                      PdFactoryDefaultModeFaceUp_e::kInstalled)
             ConstrainedSetIfOther<DtFaceUp>(record, PdFaceUp_e::kTrue, options, changed);
         ConstrainedSetIfOther<DtFullBleed>(record, PdFullBleed_e::kTrue, options, changed);
     }

@@ -102,7 +102,9 @@ TEST(SyncWithPpdFile, TheQueuesDefaultDuplexAndTheInstallationsSettings) {
     PdPpdHandle_t const neither = OpenWithDefaults(PpdWithDefaultDuplex("Sometimes"));
     ASSERT_TRUE(on && off && neither);
     PdInstallableOptions const faceUpPrinter =
-        PdInstallableOptionsBuilder().Set<DtFactoryDefaultModeFaceUp>(1).Build();
+        PdInstallableOptionsBuilder()
+            .Set<DtFactoryDefaultModeFaceUp>(PdFactoryDefaultModeFaceUp_e::kInstalled)
+            .Build();
     PdInstallableOptions const plainPrinter = PdInstallableOptionsBuilder().Build();
     Start const fresh{kOff, kNew, kFaceDown, kMargins};
     struct Case {
@@ -258,7 +260,9 @@ TEST_F(SyncWithPpd, RealQueues) {
     EXPECT_EQ(fs::path(copy).parent_path(), m_tmp) << "CUPS makes its copies in TMPDIR";
     unlink(copy);
     PdInstallableOptions const faceUpPrinter =
-        PdInstallableOptionsBuilder().Set<DtFactoryDefaultModeFaceUp>(1).Build();
+        PdInstallableOptionsBuilder()
+            .Set<DtFactoryDefaultModeFaceUp>(PdFactoryDefaultModeFaceUp_e::kInstalled)
+            .Build();
     Start const fresh{kOff, kNew, kFaceDown, kMargins};
     struct Case {
         char const* queue;

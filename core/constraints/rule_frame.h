@@ -105,6 +105,13 @@ void PdRuleSet(PdCoreData& core, PdConstrainedSetExParams& params, V value) {
     ConstrainedSetExWrapper<Dt>(core, converted, params);
 }
 
+// Dt := its zero value, as a setting that copies another's value is released: no value, no length.
+template <typename Dt>
+void PdRuleClear(PdCoreData& core, PdConstrainedSetExParams& params) {
+    static_assert(!std::is_pointer_v<typename Dt::ConstMember_t>, "a text is cleared with \"\"");
+    ConstrainedSetExWrapper<Dt>(core, typename Dt::ConstMember_t{}, params);
+}
+
 // When Dt is touchable: Dt := to.
 template <typename Dt, typename To>
 void PdSetIfTouchable(PdCoreData& core, PdConstrainedSetExParams& params, To to) {

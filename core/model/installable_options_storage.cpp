@@ -8,7 +8,7 @@
 
 bool PdLoadInstallableOptions(PdInstallableOptionsStorage const& storage,
                               PdInstallableOptions& options) {
-    options.Member<DtInstallableOptionsConfigured>().SetVal(0);
+    options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kFalse);
     const std::optional<std::string> text = storage.ReadText(gc_szInstallableOptionsKey);
     if (!text) return false;
     // One byte of room beyond the record tells a longer text from an exact one.

@@ -22,8 +22,8 @@ TEST(InstallableOptions, DefaultIsTwentySevenZeroBytes) {
 
 TEST(InstallableOptions, MembersLieAtTheirBytes) {
     PdInstallableOptions options;
-    options.Member<DtInstallableOptionsConfigured>().SetVal(1);
-    options.Member<DtMultiFolder>().SetVal(2);
+    options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
+    options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
     options.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(8));
     options.Member<DtPaperSources>().SetVal(7);
     options.Member<DtNo2RRStampConstraints>().SetVal(1);
@@ -35,7 +35,7 @@ TEST(InstallableOptions, MembersLieAtTheirBytes) {
     expected[26] = 1;
     EXPECT_EQ(Bytes(options), expected);
     EXPECT_TRUE(options.Member<DtPunchUnit>() == static_cast<PdPunchUnit_e>(8));
-    EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Val(), 0);
+    EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Enum(), PdSecurePrintMandatory_e::kNone);
 }
 
 TEST(InstallableOptions, CopyAndAssignmentKeepEveryByte) {

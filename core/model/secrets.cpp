@@ -20,6 +20,13 @@ void BlankLoginValues(unsigned char* block, unsigned long size) {
 
 }  // namespace
 
+void PdCopySecrets(PdCoreData const& from, PdCoreData& to) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
+        std::memcpy(PdGetMemberBytes(to, member), PdGetMemberBytes(from, member), member.size);
+    }
+}
+
 void PdBlankSecrets(PdCoreData& record) {
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         if (member.policy.secret != PdSecretPolicy_e::Secret) continue;

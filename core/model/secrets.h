@@ -8,3 +8,7 @@ class PdCoreData;
 // Empties every secret text and the value of every relay-server login control (its type and id
 // stay, so the login screen still matches); a login block that cannot be read is zeroed whole.
 void PdBlankSecrets(PdCoreData& record);
+
+// Copies every secret of `from` into `to`: a record read back from storage carries them blank,
+// and the values in use stay.
+void PdCopySecrets(PdCoreData const& from, PdCoreData& to);

@@ -49,7 +49,6 @@ int main(int argc, char** argv) {
 #define PD_WRITE_ENUM_I32(Name)
 #define PD_WRITE_ENUM_T(Name)
 #define PD_WRITE_ENUM_B(Name)
-#define PD_WRITE_ENUM_V8(Name)
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
     PD_WRITE_ENUM_##Storage(Name)
 #include "core/model/core_data_members.def"

@@ -1,6 +1,7 @@
 #pragma once
 // What each setting's line in core_data_members.def states besides its storage: whether it yields
-// a PPD keyword, where its default comes from, how it is verified, and whether it is a secret.
+// a PPD keyword, where its default comes from, how it is verified and repaired, whether it is a
+// secret, whether it is kept per printer, and which custom size it is a side of.
 
 // Whether the PPD converters write a keyword for the setting.
 enum class PdPpdPolicy_e : unsigned char { Ppd, NoPpd };
@@ -34,16 +35,33 @@ enum class PdVerifyPolicy_e : unsigned char {
 // Whether the setting is blanked wherever a record leaves for storage (PdBlankSecrets).
 enum class PdSecretPolicy_e : unsigned char { Plain, Secret };
 
+// Whether the setting travels with the settings or is the printer's (the login to the printer).
+enum class PdScopePolicy_e : unsigned char { PerFile, PerPrinter };
+
+// What an invalid value is repaired to.
+enum class PdRepairPolicy_e : unsigned char {
+    CoreDefault,     // the record's default (PdSetCoreDefault)
+    FeatureDefault,  // the definition's default, whatever the record's default rule says
+};
+
+// The custom size whose sides the setting holds: its width, then its height in record order.
+// The verify policy of the same name checks that both are set.
+enum class PdCustomSizePolicy_e : unsigned char { NoPair, PageSize, TargetPaperSize, TrimLineSize };
+
 struct PdSettingPolicy {
     PdPpdPolicy_e ppd;
     PdDefaultPolicy_e defaultValue;
     PdVerifyPolicy_e verify;
     PdSecretPolicy_e secret;
+    PdScopePolicy_e scope;
+    PdRepairPolicy_e repair;
+    PdCustomSizePolicy_e customSize;
 };
 
-// A Policy column of core_data_members.def, (Ppd, Default, Verify, Secret), as a PdSettingPolicy.
-#define PD_SETTING_POLICY(Ppd, Default, Verify, Secret)                           \
-    PdSettingPolicy {                                                             \
-        PdPpdPolicy_e::Ppd, PdDefaultPolicy_e::Default, PdVerifyPolicy_e::Verify, \
-            PdSecretPolicy_e::Secret                                              \
+// A Policy column of core_data_members.def as a PdSettingPolicy.
+#define PD_SETTING_POLICY(Ppd, Default, Verify, Secret, Scope, Repair, CustomSize)      \
+    PdSettingPolicy {                                                                   \
+        PdPpdPolicy_e::Ppd, PdDefaultPolicy_e::Default, PdVerifyPolicy_e::Verify,       \
+            PdSecretPolicy_e::Secret, PdScopePolicy_e::Scope, PdRepairPolicy_e::Repair, \
+            PdCustomSizePolicy_e::CustomSize                                            \
     }

@@ -60,7 +60,6 @@ struct StorageOf<PdStorage_e::B, E, N> {
 #define PD_ENUM_OF_I32(Name) void
 #define PD_ENUM_OF_T(Name) void
 #define PD_ENUM_OF_B(Name) void
-#define PD_ENUM_OF_V8(Name) unsigned char
 
 #define PD_KIND_OF_E8 CoreDataSingleMember_t
 #define PD_KIND_OF_E16 CoreDataSingleMember_t
@@ -99,7 +98,6 @@ struct StorageOf<PdStorage_e::B, E, N> {
 #undef PD_ENUM_OF_I32
 #undef PD_ENUM_OF_T
 #undef PD_ENUM_OF_B
-#undef PD_ENUM_OF_V8
 #undef PD_KIND_OF_E8
 #undef PD_KIND_OF_E16
 #undef PD_KIND_OF_E32

@@ -2,12 +2,10 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
-#include "core/model/member_by_name.h"
 #include "core/model/schema_checksum.h"
 
 namespace {
@@ -53,23 +51,29 @@ bool IsByStorageValid(PdCoreData const& core, PdCoreDataMember const& member) {
     return true;
 }
 
-// Both sizes of a custom paper are set.
+// The custom size that a size check asks for.
+PdCustomSizePolicy_e CustomSizeOf(PdVerifyPolicy_e check) {
+    switch (check) {
+        case PdVerifyPolicy_e::PageSize:
+            return PdCustomSizePolicy_e::PageSize;
+        case PdVerifyPolicy_e::TargetPaperSize:
+            return PdCustomSizePolicy_e::TargetPaperSize;
+        case PdVerifyPolicy_e::TrimLineSize:
+            return PdCustomSizePolicy_e::TrimLineSize;
+        default:
+            return PdCustomSizePolicy_e::NoPair;
+    }
+}
+
+// Both sides of the custom size are set.
 bool HasCustomSize(PdCoreData const& core, PdVerifyPolicy_e check) {
-    struct Sizes {
-        PdCoreDataMember const* width;
-        PdCoreDataMember const* height;
-    };
-    static const Sizes s_sizes[] = {
-        {PdFindCoreDataMember("CustomPageSizeWidth"), PdFindCoreDataMember("CustomPageSizeHeight")},
-        {PdFindCoreDataMember("CustomTargetPaperSizeWidth"),
-         PdFindCoreDataMember("CustomTargetPaperSizeHeight")},
-        {PdFindCoreDataMember("TrimLineCustomPageSizeWidth"),
-         PdFindCoreDataMember("TrimLineCustomPageSizeHeight")},
-    };
-    Sizes const& sizes =
-        s_sizes[static_cast<int>(check) - static_cast<int>(PdVerifyPolicy_e::PageSize)];
-    return PdGetMemberNumber(core, *sizes.width) != 0 &&
-           PdGetMemberNumber(core, *sizes.height) != 0;
+    PdCustomSizePolicy_e const size = CustomSizeOf(check);
+    bool bothSet = true;
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.customSize == size)
+            bothSet = bothSet && PdGetMemberNumber(core, member) != 0;
+    }
+    return bothSet;
 }
 
 bool IsValid(PdCoreData const& core, PdCoreDataMember const& member, PdVerifyPolicy_e check) {
@@ -94,9 +98,7 @@ bool IsValid(PdCoreData const& core, PdCoreDataMember const& member, PdVerifyPol
 }
 
 void Repair(PdCoreData& core, PdCoreDataMember const& member) {
-    // The tab fonts go back to the definition's font, not to the language's.
-    const std::string_view name = member.name;
-    if (name == "Tab1FontName" || name == "Tab2FontName")
+    if (member.policy.repair == PdRepairPolicy_e::FeatureDefault)
         PdSetFeatureDefault(core, member);
     else
         PdSetCoreDefault(core, member);

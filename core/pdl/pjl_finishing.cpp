@@ -1,5 +1,6 @@
 #include "core/pdl/pjl_finishing.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "core/pdl/corner_staple.h"
@@ -37,34 +38,6 @@ void ConvertPageLoop(PdPdlLanguages const& entries, bool on, unsigned short page
     if (key != nullptr && on) PjlAddLine(out, key, TvConvertToString(pages));
 }
 
-char const* PrintTypeWord(int printType) {
-    switch (printType) {
-        case 3:
-        case 4:
-        case 5:
-            return "PRINT";
-        case 1:
-        case 2:
-            return "BLANK";
-        default:
-            return "THRU";
-    }
-}
-
-char const* DuplexWord(int printType) {
-    switch (printType) {
-        case 1:
-        case 2:
-        case 3:
-        case 5:
-            return "OFF";
-        case 4:
-            return "ON";
-        default:
-            return "THRU";
-    }
-}
-
 std::string TabField(int tab, PdCoreData const& record) {
     if (tab != 0 && tab != 1) return "NONE";
     const unsigned short count =
@@ -72,47 +45,28 @@ std::string TabField(int tab, PdCoreData const& record) {
     return count >= 2 ? "TAB" + TvConvertToString(count) : "TAB";
 }
 
-char const* StapleWord(int staple, PdCoreData const& record) {
-    switch (staple) {
-        case 1:
-            return "OFF";
-        case 2:
-            return "LEFT1POINT";
-        case 3:
-            return "RIGHT1POINT";
-        case 4:
-            return PdCornerStaple(static_cast<PdBinding_e>(PjlValue<DtBinding>(record)),
-                                  PdCornerStapleOutput_e::PerPagePjl) == PdStaple_e::k1StapleRight
-                       ? "RIGHT1POINT"
-                       : "LEFT1POINT";
-        case 5:
-            return "ANY2POINT";
-        case 6:
-            return "ANY2POINTPITCH3";
-        case 7:
-            return "ANY2POINTPITCH2";
-        case 8:
-            return "ANY2POINTPITCH1";
-        default:
-            return "THRU";
-    }
+// The per-page entry's codes as PJL words, by code; a code past a table is "THRU".
+constexpr char const* sc_printTypeWords[] = {"THRU", "BLANK", "BLANK", "PRINT", "PRINT", "PRINT"};
+constexpr char const* sc_duplexWords[] = {"THRU", "OFF", "OFF", "OFF", "ON", "OFF"};
+constexpr char const* sc_punchWords[] = {"THRU", "OFF", "2", "3", "4", "10"};
+// Code 4 is the corner staple, whose side the binding gives.
+constexpr int sc_cornerStaple = 4;
+constexpr char const* sc_stapleWords[] = {
+    "THRU",           "OFF",       "LEFT1POINT",      "RIGHT1POINT",
+    nullptr,          "ANY2POINT", "ANY2POINTPITCH3", "ANY2POINTPITCH2",
+    "ANY2POINTPITCH1"};
+
+template <std::size_t N>
+char const* WordOf(char const* const (&words)[N], int code) {
+    return code > 0 && static_cast<std::size_t>(code) < N ? words[code] : "THRU";
 }
 
-char const* PunchWord(int punch) {
-    switch (punch) {
-        case 1:
-            return "OFF";
-        case 2:
-            return "2";
-        case 3:
-            return "3";
-        case 4:
-            return "4";
-        case 5:
-            return "10";
-        default:
-            return "THRU";
-    }
+char const* StapleWord(int staple, PdCoreData const& record) {
+    if (staple != sc_cornerStaple) return WordOf(sc_stapleWords, staple);
+    return PdCornerStaple(static_cast<PdBinding_e>(PjlValue<DtBinding>(record)),
+                          PdCornerStapleOutput_e::PerPagePjl) == PdStaple_e::k1StapleRight
+               ? "RIGHT1POINT"
+               : "LEFT1POINT";
 }
 
 }  // namespace
@@ -135,11 +89,11 @@ void ConvertPjlStaple(PjlPairs const* pairs, PdCoreData* recordToSet, std::strin
                                                                 : nullptr;
     char const* stitchCount = nullptr;
     switch (PjlValue<DtStitch>(*record)) {
-        case 1:
+        case PdStitch_e::k2Positions:
             finish = "CENTER";
             stitchCount = "2";
             break;
-        case 2:
+        case PdStitch_e::k4Positions:
             finish = "CENTER4POINT";
             stitchCount = "4";
             break;
@@ -309,14 +263,14 @@ std::string PjlPerPageSetValue(int printType, char const* bindingWord, int tray,
                                PdCoreData const& record, PdMediaData const* media) {
     if (bindingWord == nullptr || *bindingWord == '\0') return {};
     if (pages == nullptr || std::strlen(pages) > sc_nMaxPerPageSetPages) return {};
-    std::string value = PrintTypeWord(printType);
+    std::string value = WordOf(sc_printTypeWords, printType);
     for (std::string const& field :
-         {std::string(bindingWord), std::string(DuplexWord(printType)), PjlTrayWord(tray),
-          PjlTrayMediaTypeWord(tray, record, media), PjlTrayMediaWeightWord(tray, record, media),
-          PjlTrayMediaColorWord(tray, record, media), PjlTrayPrepunchedWord(tray, record, media),
-          TabField(tab, record), std::string(StapleWord(staple, record)),
-          std::string(PunchWord(punch)), std::string(last == 1 ? "END" : "CONT"),
-          std::string(pages)})
+         {std::string(bindingWord), std::string(WordOf(sc_duplexWords, printType)),
+          PjlTrayWord(tray), PjlTrayMediaTypeWord(tray, record, media),
+          PjlTrayMediaWeightWord(tray, record, media), PjlTrayMediaColorWord(tray, record, media),
+          PjlTrayPrepunchedWord(tray, record, media), TabField(tab, record),
+          std::string(StapleWord(staple, record)), std::string(WordOf(sc_punchWords, punch)),
+          std::string(last == 1 ? "END" : "CONT"), std::string(pages)})
         value += "," + field;
     return value;
 }

@@ -3,6 +3,8 @@
 #include <span>
 
 #include "core/features/feature_definitions.h"
+#include "core/model/custom_target_paper_size.h"
+#include "core/model/setting_enums.h"
 
 namespace {
 
@@ -24,8 +26,6 @@ constexpr char const* sc_mediaColorWords[] = {"NOSET",  "WHITE", "BLUE",   "GOLD
                                               "GREEN",  "IVORY", "ORANGE", "PINK",      "RED",
                                               "YELLOW", "CREAM", "OTHER",  "USERDEFINE"};
 constexpr int sc_userDefinedColor = 13;
-constexpr int sc_customPageSize = 26;
-constexpr int sc_customTargetPaperSize = 28;
 
 std::string WordAt(std::span<char const* const> words, int value, char const* fallback) {
     if (value < 0 || static_cast<std::size_t>(value) >= words.size()) return fallback;
@@ -57,12 +57,12 @@ std::string PjlCustomFieldTypeWord(int type) {
 }
 
 std::string PjlPageSizeWord(int pageSize) {
-    if (pageSize == sc_customPageSize) return "CUSTOM";
+    if (pageSize == sc_nNoPageSize) return "CUSTOM";
     return OptionCodeOrCustom(gc_dfPageSize, pageSize);
 }
 
 std::string PjlTargetPaperSizeWord(int size) {
-    if (size == sc_customTargetPaperSize) return "AUTO";
+    if (size == sc_nCustomTargetPaperSize) return "AUTO";
     return OptionCodeOrCustom(gc_dfTargetPaperSize, size);
 }
 

@@ -34,14 +34,15 @@ bool ReadJobStart(wchar_t const* path, std::string& data) {
     const TvUtf8Converter utf8(path);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(utf8.c_str(), "rb"));
     if (!file) return false;
-    data.assign(sc_nCommentSearchBytes, '\0');
-    std::size_t total = 0;
-    while (total < data.size()) {
-        const std::size_t got = std::fread(data.data() + total, 1, data.size() - total, file.get());
+    // Grows with what the file holds: a short job costs no megabyte of zeros.
+    data.clear();
+    char chunk[65536];
+    while (data.size() < sc_nCommentSearchBytes) {
+        const std::size_t want = std::min(sizeof chunk, sc_nCommentSearchBytes - data.size());
+        const std::size_t got = std::fread(chunk, 1, want, file.get());
         if (got == 0) break;
-        total += got;
+        data.append(chunk, got);
     }
-    data.resize(total);
     data.resize(std::min(data.find('\0'), data.size()));
     return true;
 }

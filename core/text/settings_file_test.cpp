@@ -4,7 +4,10 @@
 
 #include <cstring>
 
+#include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
+#include "core/model/relay_login_test_util.h"
+#include "core/model/secrets.h"
 #include "core/serial/core_data_description.h"
 #include "core/serial/core_data_version_string.h"
 #include "core/text/core_data_text.h"
@@ -62,6 +65,50 @@ TEST(SettingsFile, ARecordsPasswordsAreNeverWritten) {
         PdReadSettingsFile(PdWriteSettingsFile(record, PdPlatformData()));
     ASSERT_TRUE(read.has_value());
     EXPECT_STREQ(read->record.Member<DtWaitModePassword>().Val(), "");
+}
+
+// Every setting the table calls secret, a new one included: written blank, and a file read back
+// leaves the application's value in place while every other setting comes from the file.
+TEST(SettingsFile, EverySecretIsSavedBlankAndLoadedBackWithoutTouchingTheApplicationsValue) {
+    PdCoreData app = PdGetCoreDefaults();
+    std::size_t secrets = 0;
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
+        ++secrets;
+        if (member.storage == PdStorage_e::T) {
+            std::memcpy(PdGetMemberBytes(app, member), "s3cret", 7);
+        } else {
+            relay_login_test::SetFilledLogin(app);
+        }
+    }
+    ASSERT_GT(secrets, 0u);
+    app.Member<DtZoom>().SetVal(150);
+    PdCoreData blank = app;
+    PdBlankSecrets(blank);
+    std::optional<PdSettingsFileContent> const read =
+        PdReadSettingsFile(PdWriteSettingsFile(app, PdPlatformData()));
+    ASSERT_TRUE(read.has_value());
+    PdCoreData loaded = read->record;
+    loaded.Member<DtZoom>().SetVal(80);
+    PdCoreData const fromFile = loaded;
+    app.Member<DtZoom>().SetVal(100);
+
+    PdCopySecrets(app, loaded);
+
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        SCOPED_TRACE(member.name);
+        auto const same = [&member](PdCoreData const& a, PdCoreData const& b) {
+            return std::memcmp(PdGetMemberBytes(a, member), PdGetMemberBytes(b, member),
+                               member.size) == 0;
+        };
+        if (member.policy.secret == PdSecretPolicy_e::Secret) {
+            EXPECT_TRUE(same(read->record, blank)) << "saved blank";
+            EXPECT_FALSE(same(read->record, app));
+            EXPECT_TRUE(same(loaded, app)) << "the application's value stays";
+        } else {
+            EXPECT_TRUE(same(loaded, fromFile)) << "taken from the file";
+        }
+    }
 }
 
 TEST(SettingsFile, EntriesAreFoundAtTheStartOfALineOnly) {

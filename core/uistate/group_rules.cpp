@@ -149,7 +149,9 @@ constexpr PdUiCondition_t sc_noLogin =
              sc_publicUser>;
 constexpr PdUiCondition_t sc_noAccountTrack = &PdUiIs<DtAccountTrack, PdAccountTrack_e::kFalse>;
 constexpr PdUiCondition_t sc_tabImageShift = &PdUiIs<DtTabImageShift, PdTabImageShift_e::kTrue>;
-constexpr PdUiCondition_t sc_securePrintMandatory = &PdUiIs<DtSecurePrintMandatory, 1, 2>;
+constexpr PdUiCondition_t sc_securePrintMandatory =
+    &PdUiIs<DtSecurePrintMandatory, PdSecurePrintMandatory_e::kSetByUser,
+            PdSecurePrintMandatory_e::kInstalled>;
 
 template <typename Dt>
 constexpr PdUiRule Off(PdUiCondition_t condition) {
@@ -320,7 +322,8 @@ constexpr PdUiRule sc_rules[] = {
     Off<DtFormPrintPattern>(&NoForm),
     Off<DtFormRepeatToPage>(&PdUiIs<DtFormRepeatMode, PdFormRepeatMode_e::kOff>),
     Off<DtFormRepeatMode>(&NoFormPageRanges),
-    Off<DtSecurePrintMandatory>(&PdUiIs<DtSecurePrintMandatory, 2>),
+    Off<DtSecurePrintMandatory>(
+        &PdUiIs<DtSecurePrintMandatory, PdSecurePrintMandatory_e::kInstalled>),
 
     // Option values.
     PdUiDisableValueIf<DtRGBDeviceLinkProfileText>(
@@ -364,6 +367,8 @@ constexpr PdUiRule sc_rules[] = {
 };
 
 }  // namespace
+
+std::span<PdUiRule const> PdGroupUiRuleTable() { return sc_rules; }
 
 void PdApplyGroupUiRules(PdUiState& state, PdUiRuleContext const& context) {
     PdApplyUiRules(state, sc_rules, context);

@@ -7,4 +7,9 @@
 
 #include "core/uistate/ui_rule.h"
 
+#include <span>
+
+// The rows PdApplyGroupUiRules applies, in order (for tests).
+std::span<PdUiRule const> PdGroupUiRuleTable();
+
 void PdApplyGroupUiRules(PdUiState& state, PdUiRuleContext const& context);

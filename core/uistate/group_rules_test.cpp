@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -92,12 +93,28 @@ Change Preset(char const* keyword) {
     return [keyword](Inputs& in) { in.record.Set<DtColorConfigurationPresets>(keyword); };
 }
 
-bool IsOff(Change const& change, PdUiRuleForm_e form, char const* setting, long value) {
+// The record, options and parameters of one case's inputs.
+struct Built {
+    explicit Built(Change const& change) {
+        in.params.pAuthenticationCapability = &in.capability;
+        change(in);
+        record = in.record.Build();
+        options = in.options.Build();
+    }
+    Built(Built const&) = delete;
+    Built& operator=(Built const&) = delete;
+    PdUiRuleContext Context() const { return {record, options, in.params}; }
+
     Inputs in;
-    in.params.pAuthenticationCapability = &in.capability;
-    change(in);
-    PdCoreData const& record = in.record.Build();
-    PdInstallableOptions const& options = in.options.Build();
+    PdCoreData record;
+    PdInstallableOptions options;
+};
+
+bool IsOff(Change const& change, PdUiRuleForm_e form, char const* setting, long value) {
+    Built const built(change);
+    PdCoreData const& record = built.record;
+    PdInstallableOptions const& options = built.options;
+    Inputs const& in = built.in;
     PdUiState state;
     PdApplyGroupUiRules(state, PdUiRuleContext{record, options, in.params});
     PdDataTrait const& trait = std::string_view(setting) == "SecurePrintMandatory"
@@ -116,22 +133,23 @@ bool IsOff(Change const& change, PdUiRuleForm_e form, char const* setting, long 
     return false;
 }
 
+struct Case {
+    std::vector<char const*> settings;
+    long value;
+    PdUiRuleForm_e form;
+    Change on;
+    Change off;
+};
+
 // Each rule, for every setting it names, once with its condition true and once false.
-TEST(GroupUiRules, EachRuleHoldsOnlyWithItsCondition) {
-    struct Case {
-        std::vector<char const*> settings;
-        long value;
-        PdUiRuleForm_e form;
-        Change on;
-        Change off;
-    };
+std::vector<Case> const& Cases() {
     auto const disable = PdUiRuleForm_e::Disable;
     auto const hide = PdUiRuleForm_e::Hide;
     auto const byProfile = [](char const* preset) {
         return Both(Is<DtColorManagement>(0), Preset(preset));
     };
     auto const colourDetailsOn = Both(byProfile("CUSTOM"), Is<DtUseColorConfigurationSettings>(0));
-    Case const cases[] = {
+    static std::vector<Case> const s_cases = {
         {{"PageSpecificRepeatToPage"},
          kWhole,
          disable,
@@ -447,10 +465,24 @@ TEST(GroupUiRules, EachRuleHoldsOnlyWithItsCondition) {
          disable,
          &SetParam<&PdUiStateParams::nCapabilityKnown, 0>,
          &SetParam<&PdUiStateParams::nCapabilityKnown, 1>},
+        {{"PrintMode"}, 1, disable, Is<DtSecurePrintMandatory>(1), sc_nothing},
+        {{"PrintMode"}, 2, disable, Is<DtSecurePrintMandatory>(2), sc_nothing},
+        {{"PrintMode"}, 3, disable, Is<DtSecurePrintMandatory>(1), sc_nothing},
+        {{"PrintMode"}, 4, disable, Is<DtSecurePrintMandatory>(2), sc_nothing},
+        {{"OutputMethod"}, 0, disable, Is<DtSecurePrintMandatory>(1), sc_nothing},
+        {{"OutputMethod"}, 1, disable, Is<DtSecurePrintMandatory>(2), sc_nothing},
+        {{"OutputMethod"}, 2, disable, Is<DtSecurePrintMandatory>(1), sc_nothing},
+        {{"OutputMethod"}, 3, disable, Is<DtSecurePrintMandatory>(2), sc_nothing},
+        {{"OutputMethod"}, 4, disable, Is<DtSecurePrintMandatory>(1), sc_nothing},
+        {{"OutputMethod"}, 6, disable, Is<DtSecurePrintMandatory>(2), sc_nothing},
         {{"DateStyle"}, 5, hide, sc_nothing, nullptr},
         {{"OutputMethod"}, 6, hide, &SetParam<&PdUiStateParams::bPlugInMode, 1>, sc_nothing},
     };
-    for (Case const& c : cases) {
+    return s_cases;
+}
+
+TEST(GroupUiRules, EachRuleHoldsOnlyWithItsCondition) {
+    for (Case const& c : Cases()) {
         for (char const* setting : c.settings) {
             EXPECT_TRUE(IsOff(c.on, c.form, setting, c.value)) << setting << " " << c.value;
             if (c.off) {
@@ -458,6 +490,24 @@ TEST(GroupUiRules, EachRuleHoldsOnlyWithItsCondition) {
             }
         }
     }
+}
+
+TEST(GroupUiRules, EveryRowIsReachedByACase) {
+    PdUiRowReach reach({PdGroupUiRuleTable()});
+    for (Case const& c : Cases()) {
+        Built const on(c.on);
+        std::unique_ptr<Built const> const off = c.off ? std::make_unique<Built>(c.off) : nullptr;
+        PdUiRuleContext const offContext = off ? off->Context() : on.Context();
+        for (char const* setting : c.settings) {
+            // The installed option is no member of the record: the reach names it so.
+            std::string_view const name = std::string_view(setting) == "SecurePrintMandatory"
+                                              ? "an installed option"
+                                              : setting;
+            reach.Mark(name, c.value, on.Context(), off ? &offContext : nullptr);
+        }
+    }
+    Built const none(sc_nothing);
+    EXPECT_EQ(reach.Unreached(none.Context()), "");
 }
 
 // A secure-print printer leaves only plain printing and secure output among these values.

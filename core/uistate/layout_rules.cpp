@@ -215,6 +215,9 @@ constexpr PdUiRule sc_bindingRules[] = {
 
 }  // namespace
 
+std::span<PdUiRule const> PdLayoutUiRuleTable() { return sc_rules; }
+std::span<PdUiRule const> PdLayoutBindingUiRuleTable() { return sc_bindingRules; }
+
 void PdApplyLayoutUiRules(PdUiState& state, PdUiRuleContext const& context) {
     PdApplyUiRules(state, sc_rules, context);
     if (!context.params.bPlugInMode) PdApplyUiRules(state, sc_bindingRules, context);

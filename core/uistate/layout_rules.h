@@ -4,4 +4,10 @@
 
 #include "core/uistate/ui_rule.h"
 
+#include <span>
+
+// The two tables PdApplyLayoutUiRules applies, the second outside plug-in mode (for tests).
+std::span<PdUiRule const> PdLayoutUiRuleTable();
+std::span<PdUiRule const> PdLayoutBindingUiRuleTable();
+
 void PdApplyLayoutUiRules(PdUiState& state, PdUiRuleContext const& context);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "core/constraints/testing/record_builder.h"
 #include "core/uistate/testing/ui_state_test_support.h"
@@ -19,15 +20,16 @@ bool IsOff(PdCoreData const& record, PdUiStateParams const& params, PdUiRuleForm
     return PdUiIsOff(state, form, PdUiSettingByName(record, setting), value);
 }
 
+struct ImpositionRow {
+    char const* setting;
+    long value;
+    char const* marks;  // DtLayout 0 1 2 3 4 5 6 7 8 9 10 11 12
+};
+
 // The imposition table: a mark where the setting (value) is disabled for DtLayout 0 to 12. The
 // other settings are such that no other rule disables these.
-TEST(LayoutUiRules, ImpositionTable) {
-    struct Row {
-        char const* setting;
-        long value;
-        char const* marks;  // DtLayout 0 1 2 3 4 5 6 7 8 9 10 11 12
-    };
-    Row const rows[] = {
+std::vector<ImpositionRow> const& ImpositionRows() {
+    static std::vector<ImpositionRow> const s_rows = {
         {"Gutter", kWhole, "x...xx.....xx"},
         {"CutMarkScope", kWhole, "x............"},
         {"Fold", 2, ".xx.........."},
@@ -71,18 +73,28 @@ TEST(LayoutUiRules, ImpositionTable) {
         {"Creep", kWhole, "xx.xxxxxxxxxx"},
         {"BookletBlankInsertion", kWhole, "xx.xxxxxxxxxx"},
     };
+    return s_rows;
+}
+
+constexpr unsigned kLayouts = 13;
+
+PdCoreData ImpositionRecord(unsigned layout) {
+    return PdCoreDataBuilder()
+        .Set<DtLayout>(layout)
+        .Set<DtImposQuality>(PdImposQuality_e::kHigh)
+        .Set<DtChapterMode>(PdChapterMode_e::kTrue)
+        .Set<DtBookletSplitting>(PdBookletSplitting_e::kTrue)
+        .Set<DtFold>(PdFold_e::kLetterFold)
+        .Set<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1)
+        .Set<DtBackCoverTray>(PdBackCoverTray_e::kTray1)
+        .Build();
+}
+
+TEST(LayoutUiRules, ImpositionTable) {
     PdUiStateParams const params;
-    for (unsigned layout = 0; layout <= 12; ++layout) {
-        PdCoreData const record = PdCoreDataBuilder()
-                                      .Set<DtLayout>(layout)
-                                      .Set<DtImposQuality>(PdImposQuality_e::kHigh)
-                                      .Set<DtChapterMode>(PdChapterMode_e::kTrue)
-                                      .Set<DtBookletSplitting>(PdBookletSplitting_e::kTrue)
-                                      .Set<DtFold>(PdFold_e::kLetterFold)
-                                      .Set<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1)
-                                      .Set<DtBackCoverTray>(PdBackCoverTray_e::kTray1)
-                                      .Build();
-        for (Row const& row : rows) {
+    for (unsigned layout = 0; layout < kLayouts; ++layout) {
+        PdCoreData const record = ImpositionRecord(layout);
+        for (ImpositionRow const& row : ImpositionRows()) {
             EXPECT_EQ(IsOff(record, params, PdUiRuleForm_e::Disable, row.setting, row.value),
                       row.marks[layout] == 'x')
                 << row.setting << " " << row.value << " with layout " << layout;
@@ -105,22 +117,23 @@ Change Booklet(unsigned nUp) {
     return Both(Is<DtLayout>(PdLayout_e::kBooklet), Is<DtNUpCount>(nUp));
 }
 
+struct Case {
+    char const* setting;
+    long value;
+    PdUiRuleForm_e form;
+    Change on;
+    Change off;
+};
+
 // Each rule of the other tables, once with its condition true and once false.
-TEST(LayoutUiRules, RulesOfOtherSettings) {
+std::vector<Case> const& OtherCases() {
     using L = PdLayout_e;
-    struct Case {
-        char const* setting;
-        long value;
-        PdUiRuleForm_e form;
-        Change on;
-        Change off;
-    };
     auto const disable = PdUiRuleForm_e::Disable;
     auto const hide = PdUiRuleForm_e::Hide;
     auto const gutterQuality = [](unsigned quality) {
         return Both(Is<DtLayout>(L::k2in1), Is<DtImposQuality>(quality));
     };
-    Case const cases[] = {
+    static std::vector<Case> const s_cases = {
         {"Gutter", kWhole, disable, gutterQuality(0), gutterQuality(1)},
         {"CreepInputUnit", kWhole, disable, Booklet(1), Booklet(0)},
         {"Creep", kWhole, disable, Booklet(12), Booklet(0)},
@@ -148,12 +161,30 @@ TEST(LayoutUiRules, RulesOfOtherSettings) {
         {"HorizontalOverlap", kWhole, disable, Is<DtPosterPrint>(2), Is<DtPosterPrint>(4)},
         {"VerticalOverlap", kWhole, disable, Is<DtPosterPrint>(4), Is<DtPosterPrint>(3)},
         {"FrontSheets", kWhole, disable, Is<DtFrontCoverTray>(0), Is<DtFrontCoverTray>(1)},
+        {"FrontCoverPaperProfileIndex", kWhole, disable, Is<DtFrontCoverTray>(0),
+         Is<DtFrontCoverTray>(2)},
+        {"FrontCoverPrinted", kWhole, disable, Is<DtFrontCoverTray>(0), Is<DtFrontCoverTray>(4)},
         {"FrontCoverGlossy", kWhole, disable, Is<DtFrontCoverTray>(0), Is<DtFrontCoverTray>(3)},
+        {"BackSheets", kWhole, disable, Is<DtBackCoverTray>(0), Is<DtBackCoverTray>(1)},
+        {"BackCoverPaperProfileIndex", kWhole, disable, Is<DtBackCoverTray>(0),
+         Is<DtBackCoverTray>(3)},
         {"BackCoverPrinted", kWhole, disable, Is<DtBackCoverTray>(0), Is<DtBackCoverTray>(2)},
+        {"BackCoverGlossy", kWhole, disable, Is<DtBackCoverTray>(0), Is<DtBackCoverTray>(6)},
+        {"PIFrontSheets", kWhole, disable, Is<DtPIFrontCoverTray>(0), Is<DtPIFrontCoverTray>(2)},
         {"PIFrontCoverPaperProfileIndex", kWhole, disable, Is<DtPIFrontCoverTray>(0),
          Is<DtPIFrontCoverTray>(1)},
         {"PIBackSheets", kWhole, disable, Is<DtPIBackCoverTray>(0), Is<DtPIBackCoverTray>(1)},
+        {"PIBackCoverPaperProfileIndex", kWhole, disable, Is<DtPIBackCoverTray>(0),
+         Is<DtPIBackCoverTray>(2)},
+        {"PerfectBindTrim", kWhole, disable, Is<DtPerfectBindMode>(0), Is<DtPerfectBindMode>(2)},
         {"PerfectBindTray", kWhole, disable, Is<DtPerfectBindMode>(0), Is<DtPerfectBindMode>(1)},
+        {"PerfectBindPaperProfileIndex", kWhole, disable, Is<DtPerfectBindMode>(0),
+         Is<DtPerfectBindMode>(3)},
+        {"PerfectBindPaperSize", kWhole, disable, Is<DtPerfectBindMode>(0),
+         Is<DtPerfectBindMode>(4)},
+        {"PerfectBindCrease", kWhole, disable, Is<DtPerfectBindMode>(0), Is<DtPerfectBindMode>(1)},
+        {"PerfectBindSlit", kWhole, disable, Is<DtPerfectBindMode>(0), Is<DtPerfectBindMode>(2)},
+        {"PerfectBindDuplex", kWhole, disable, Is<DtPerfectBindMode>(1), Is<DtPerfectBindMode>(2)},
         {"PerfectBindGlossy", kWhole, disable, Is<DtPerfectBindMode>(1), Is<DtPerfectBindMode>(2)},
         {"PerfectBindTrimSpine", kWhole, disable,
          Both(Is<DtPerfectBindMode>(3), Is<DtPerfectBindCrease>(0)),
@@ -163,7 +194,11 @@ TEST(LayoutUiRules, RulesOfOtherSettings) {
         {"PerfectBindSlitPositionTop", kWhole, disable,
          Both(Is<DtPerfectBindMode>(1), Is<DtPerfectBindSlit>(0)),
          Both(Is<DtPerfectBindMode>(1), Is<DtPerfectBindSlit>(1))},
+        {"PerfectBindSlitPositionBottom", kWhole, disable,
+         Both(Is<DtPerfectBindMode>(1), Is<DtPerfectBindSlit>(0)),
+         Both(Is<DtPerfectBindMode>(1), Is<DtPerfectBindSlit>(1))},
         {"SlitMargin", kWhole, disable, Is<DtSlit>(2), Is<DtSlit>(1)},
+        {"SlitPositionTop", kWhole, disable, Is<DtSlit>(0), Is<DtSlit>(1)},
         {"SlitPositionBottom", kWhole, disable, Is<DtSlit>(0), Is<DtSlit>(2)},
         {"SquareFoldStrength", kWhole, disable, Is<DtSquareFold>(0), Is<DtSquareFold>(1)},
         {"CreaseSide", kWhole, disable, Both(Is<DtCrease>(4), Is<DtFold>(8)),
@@ -192,8 +227,12 @@ TEST(LayoutUiRules, RulesOfOtherSettings) {
         {"Staple", 2, hide, Is<DtBinding>(0), Is<DtBinding>(2)},
         {"Staple", 3, hide, Is<DtBinding>(2), Is<DtBinding>(0)},
     };
+    return s_cases;
+}
+
+TEST(LayoutUiRules, RulesOfOtherSettings) {
     PdUiStateParams const params;
-    for (Case const& c : cases) {
+    for (Case const& c : OtherCases()) {
         PdCoreDataBuilder on;
         c.on(on);
         PdCoreDataBuilder off;
@@ -203,6 +242,37 @@ TEST(LayoutUiRules, RulesOfOtherSettings) {
         EXPECT_FALSE(IsOff(off.Build(), params, c.form, c.setting, c.value))
             << c.setting << " " << c.value;
     }
+}
+
+PdCoreData Built(Change const& change) {
+    PdCoreDataBuilder builder;
+    change(builder);
+    return builder.Build();
+}
+
+TEST(LayoutUiRules, EveryRowIsReachedByACase) {
+    PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
+    PdUiStateParams const params;
+    PdUiRowReach reach({PdLayoutUiRuleTable(), PdLayoutBindingUiRuleTable()});
+    for (ImpositionRow const& row : ImpositionRows()) {
+        for (unsigned on = 0; on < kLayouts; ++on) {
+            for (unsigned off = 0; off < kLayouts; ++off) {
+                if (row.marks[on] != 'x' || row.marks[off] == 'x') continue;
+                PdCoreData const onRecord = ImpositionRecord(on);
+                PdCoreData const offRecord = ImpositionRecord(off);
+                PdUiRuleContext const offContext{offRecord, options, params};
+                reach.Mark(row.setting, row.value, {onRecord, options, params}, &offContext);
+            }
+        }
+    }
+    for (Case const& c : OtherCases()) {
+        PdCoreData const on = Built(c.on);
+        PdCoreData const off = Built(c.off);
+        PdUiRuleContext const offContext{off, options, params};
+        reach.Mark(c.setting, c.value, {on, options, params}, &offContext);
+    }
+    PdCoreData const record = PdCoreDataBuilder().Build();
+    EXPECT_EQ(reach.Unreached({record, options, params}), "");
 }
 
 // A plug-in host lays out the document: no binding side is disabled for it.

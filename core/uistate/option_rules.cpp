@@ -23,9 +23,10 @@ constexpr PdUiCondition_t sc_noSaddle = &PdUiAll<sc_noSaddleStitcher, sc_noSaddl
 constexpr PdUiCondition_t sc_noFolding =
     &PdUiAll<sc_noMultiFolder, sc_noSaddle, sc_staplerWithoutSaddle>;
 constexpr PdUiCondition_t sc_noStitching = &PdUiAll<sc_noSaddle, sc_staplerWithoutSaddle>;
-constexpr PdUiCondition_t sc_noSquareFoldUnit = &PdUiIs<DtSquareFoldUnit, 0>;
-constexpr PdUiCondition_t sc_noTrimUnit = &PdUiIs<DtTrimUnit, 0>;
-constexpr PdUiCondition_t sc_noCreasingUnit = &PdUiIs<DtCreasingUnit, 0>;
+constexpr PdUiCondition_t sc_noSquareFoldUnit =
+    &PdUiIs<DtSquareFoldUnit, PdSquareFoldUnit_e::kNone>;
+constexpr PdUiCondition_t sc_noTrimUnit = &PdUiIs<DtTrimUnit, PdTrimUnit_e::kNone>;
+constexpr PdUiCondition_t sc_noCreasingUnit = &PdUiIs<DtCreasingUnit, PdCreasingUnit_e::kNone>;
 constexpr PdUiCondition_t sc_noBinder = &PdUiIs<DtBinder, PdBinder_e::kNone>;
 constexpr PdUiCondition_t sc_noRingBinder = &PdUiIs<DtRingBinder, PdRingBinder_e::kNone>;
 constexpr PdUiCondition_t sc_noMultiHolePunch =
@@ -34,7 +35,8 @@ constexpr PdUiCondition_t sc_noPunchUnit = &PdUiIs<DtPunchUnit, PdPunchUnit_e::k
 constexpr PdUiCondition_t sc_noStacker = &PdUiIs<DtStacker, Stacker::kNone>;
 constexpr PdUiCondition_t sc_noPostInsertion =
     &PdUiAll<sc_noMultiFolder, &PdUiIs<DtPostInserter, PdPostInserter_e::kNone>>;
-constexpr PdUiCondition_t sc_noThirdPartyFinisher = &PdUiIs<DtThirdPartyFinisher, 0>;
+constexpr PdUiCondition_t sc_noThirdPartyFinisher =
+    &PdUiIs<DtThirdPartyFinisher, PdThirdPartyFinisher_e::kNone>;
 constexpr PdUiCondition_t sc_noOutputBin =
     &PdUiAny<&PdUiAll<sc_noStapler, sc_noMultiFolder, sc_noMultiHolePunch, sc_noSaddleStitcher,
                       sc_noBinder, sc_noRingBinder, sc_noStacker>,
@@ -134,10 +136,12 @@ constexpr PdUiRule sc_rules[] = {
     PdUiHideIf<DtOffsetCopiesCount>(&PdUiAll<sc_noStapler, sc_noStacker>),
     PdUiHideIf<DtOffsetPagesCount>(&PdUiAll<sc_noStapler, sc_noStacker>),
     PdUiHideIf<DtPile>(sc_noStacker),
-    PdUiHideIf<DtPITonerSave>(&PdUiIs<DtTonerSaveMode, 0>),
-    PdUiHideIf<DtTonerSave>(&PdUiIs<DtTonerSaveMode, 0>),
-    PdUiHideIf<DtPdfRip>(&PdUiIs<DtAppeInterpreterEnabled, 1>),
-    PdUiHideIf<DtUsePdfVt2FilePath>(&PdUiIs<DtAppeInterpreterEnabled, 1>),
+    PdUiHideIf<DtPITonerSave>(&PdUiIs<DtTonerSaveMode, PdTonerSaveMode_e::kNone>),
+    PdUiHideIf<DtTonerSave>(&PdUiIs<DtTonerSaveMode, PdTonerSaveMode_e::kNone>),
+    PdUiHideIf<DtPdfRip>(
+        &PdUiIs<DtAppeInterpreterEnabled, PdAppeInterpreterEnabled_e::kNotInstalled>),
+    PdUiHideIf<DtUsePdfVt2FilePath>(
+        &PdUiIs<DtAppeInterpreterEnabled, PdAppeInterpreterEnabled_e::kNotInstalled>),
 
     // Media weights the paper sources and staplers cannot feed.
     PdUiHideValueIf<DtMediaWeightAuto>(W::kThick8, &PdUiIs<DtPaperSources, Sources::kNone>),
@@ -233,6 +237,8 @@ constexpr PdUiRule sc_rules[] = {
 };
 
 }  // namespace
+
+std::span<PdUiRule const> PdInstallableOptionUiRuleTable() { return sc_rules; }
 
 void PdApplyInstallableOptionUiRules(PdUiState& state, PdCoreData const& record,
                                      PdInstallableOptions const& options,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/defaults.h"
@@ -33,18 +34,20 @@ bool IsHidden(PdInstallableOptions const& options, char const* setting, long val
     return PdUiIsOff(state, PdUiRuleForm_e::Hide, PdUiSettingByName(record, setting), value);
 }
 
-// Each rule once with its condition true and once false, in the order of the rule tables.
-TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
-    struct Case {
-        char const* setting;
-        long value;
-        Options on;
-        Options off;
-    };
-    // A value counts as hidden also when its whole setting is: the off cases install what
-    // keeps the setting shown.
-    Case const cases[] = {
+struct Case {
+    char const* setting;
+    long value;
+    Options on;
+    Options off;
+};
+
+// Each rule once with its condition true and once false, in the order of the rule tables. A
+// value counts as hidden also when its whole setting is: the off cases install what keeps the
+// setting shown.
+std::vector<Case> const& Cases() {
+    static std::vector<Case> const s_cases = {
         {"Staple", kWhole, sc_nothing, Has<DtStapler>(1)},
+        {"DivideOutput", kWhole, sc_nothing, Has<DtStapler>(2)},
         {"DivideOutputPages", kWhole, sc_nothing, Has<DtStapler>(3)},
         {"Punch", kWhole, sc_nothing, Has<DtMultiHolePunch>(1)},
         {"Punch", kWhole, sc_nothing, Has<DtMultiFolder>(1)},
@@ -52,19 +55,48 @@ TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
         {"FoldDirection", kWhole, sc_nothing, Has<DtSaddleUnit>(1)},
         {"Stitch", kWhole, Has<DtMultiFolder>(1), Has<DtSaddleStitcher>(1)},
         {"Trim", kWhole, Has<DtSaddleUnit>(1), Has<DtSaddleStitcher>(2)},
+        {"SquareFold", kWhole, sc_nothing, Has<DtSquareFoldUnit>(1)},
         {"SquareFoldStrength", kWhole, sc_nothing, Has<DtSquareFoldUnit>(1)},
+        {"Slit", kWhole, sc_nothing, Has<DtTrimUnit>(1)},
+        {"SlitPositionTop", kWhole, sc_nothing, Has<DtTrimUnit>(1)},
+        {"SlitPositionBottom", kWhole, sc_nothing, Has<DtTrimUnit>(1)},
         {"SlitMargin", kWhole, sc_nothing, Has<DtTrimUnit>(1)},
+        {"Crease", kWhole, sc_nothing, Has<DtCreasingUnit>(1)},
+        {"CreaseSide", kWhole, sc_nothing, Has<DtCreasingUnit>(1)},
+        {"CreasePosition1Value", kWhole, sc_nothing, Has<DtCreasingUnit>(1)},
+        {"CreasePosition2Value", kWhole, sc_nothing, Has<DtCreasingUnit>(1)},
+        {"CreasePosition3Value", kWhole, sc_nothing, Has<DtCreasingUnit>(1)},
         {"CreasePosition4Value", kWhole, sc_nothing, Has<DtCreasingUnit>(1)},
+        {"PerfectBindMode", kWhole, sc_nothing, Has<DtBinder>(1)},
+        {"PerfectBindTrim", kWhole, sc_nothing, Has<DtBinder>(1)},
+        {"PerfectBindTrimSpine", kWhole, sc_nothing, Has<DtBinder>(1)},
+        {"PerfectBindDuplex", kWhole, sc_nothing, Has<DtBinder>(1)},
+        {"PerfectBindPaperProfileIndex", kWhole, sc_nothing, Has<DtBinder>(1)},
+        {"PerfectBindTray", kWhole, sc_nothing, Has<DtBinder>(1)},
+        {"PerfectBindGlossy", kWhole, sc_nothing, Has<DtBinder>(1)},
         {"PerfectBindPaperSize", kWhole, sc_nothing, Has<DtBinder>(1)},
         {"PerfectBindSlit", kWhole, Has<DtBinder>(1), And(Has<DtBinder>(1), Has<DtTrimUnit>(1))},
+        {"PerfectBindSlitPositionTop", kWhole, Has<DtTrimUnit>(1),
+         And(Has<DtBinder>(1), Has<DtTrimUnit>(1))},
+        {"PerfectBindSlitPositionBottom", kWhole, Has<DtBinder>(1),
+         And(Has<DtBinder>(1), Has<DtTrimUnit>(1))},
         {"PerfectBindCrease", kWhole, Has<DtCreasingUnit>(1),
          And(Has<DtBinder>(1), Has<DtCreasingUnit>(1))},
-        {"PIBackCoverTray", kWhole, sc_nothing, Has<DtPostInserter>(1)},
+        {"PIFrontCoverTray", kWhole, sc_nothing, Has<DtPostInserter>(1)},
         {"PIFrontSheets", kWhole, sc_nothing, Has<DtMultiFolder>(2)},
+        {"PIFrontCoverPaperProfileIndex", kWhole, sc_nothing, Has<DtMultiFolder>(1)},
+        {"PIBackCoverTray", kWhole, sc_nothing, Has<DtPostInserter>(1)},
+        {"PIBackSheets", kWhole, sc_nothing, Has<DtPostInserter>(1)},
+        {"PIBackCoverPaperProfileIndex", kWhole, sc_nothing, Has<DtMultiFolder>(2)},
         {"ThirdPartyFinisherMode", kWhole, sc_nothing, Has<DtThirdPartyFinisher>(1)},
+        {"RingBinding", kWhole, sc_nothing, Has<DtRingBinder>(1)},
+        {"PrintedSideFirst", kWhole, sc_nothing, Has<DtRingBinder>(3)},
         {"PrintedSideLast", kWhole, sc_nothing, Has<DtRingBinder>(2)},
         {"OutputBin", kWhole, sc_nothing, Has<DtStacker>(1)},
         {"OutputBin", kWhole, And(Has<DtStapler>(1), Has<DtStacker>(3)), Has<DtStapler>(1)},
+        {"OffsetCopies", kWhole, Has<DtBinder>(1), Has<DtStapler>(1)},
+        {"OffsetPages", kWhole, Has<DtRingBinder>(1), Has<DtStacker>(1)},
+        {"OffsetCopiesCount", kWhole, Has<DtMultiFolder>(1), Has<DtStapler>(2)},
         {"OffsetPagesCount", kWhole, Has<DtBinder>(1), Has<DtStacker>(2)},
         {"Pile", kWhole, Has<DtStapler>(1), Has<DtStacker>(1)},
         {"TonerSave", kWhole, sc_nothing, Has<DtTonerSaveMode>(1)},
@@ -77,14 +109,21 @@ TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
         {"MediaWeightTray1", 9, Has<DtPaperSources>(2), nullptr},
         {"MediaWeightTray2", 10, Has<DtPaperSources>(2), nullptr},
         {"MediaWeightPITray2", 10, Has<DtPaperSources>(2), nullptr},
+        {"MediaWeightTray1", 10, sc_nothing, nullptr},
+        {"MediaWeightTray2", 9, sc_nothing, nullptr},
+        {"MediaWeightPITray1", 10, sc_nothing, nullptr},
         {"MediaWeightTray3", 9, Has<DtPaperSources>(1), Has<DtPaperSources>(3)},
         {"MediaWeightTray3", 10, Has<DtPaperSources>(6), Has<DtPaperSources>(5)},
         {"MediaWeightTray4", 10, Has<DtPaperSources>(1), Has<DtPaperSources>(2)},
         {"MediaWeightMBT", 10, Has<DtPaperSources>(5), Has<DtPaperSources>(4)},
         {"MediaWeightPITray1", 8, Has<DtStapler>(3), Has<DtStapler>(2)},
+        {"MediaWeightPITray1", 9, Has<DtStapler>(1), Has<DtStapler>(2)},
+        {"MediaWeightPITray2", 8, Has<DtStapler>(3), Has<DtStapler>(2)},
         {"MediaWeightPITray2", 9, Has<DtStapler>(1), Has<DtStapler>(2)},
         {"Staple", 4, Has<DtStapler>(2), Has<DtStapler>(1)},
+        {"Staple", 5, Has<DtStapler>(1), Has<DtStapler>(2)},
         {"Staple", 6, Has<DtStapler>(3), Has<DtStapler>(2)},
+        {"Staple", 7, Has<DtStapler>(3), Has<DtStapler>(2)},
         {"Punch", 1, Has<DtPunchUnit>(8), Has<DtPunchUnit>(7)},
         {"Punch", 1, sc_nothing, Has<DtMultiFolder>(2)},
         {"Punch", 2, Has<DtMultiFolder>(2), Has<DtMultiFolder>(1)},
@@ -93,6 +132,9 @@ TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
         {"Punch", 3, Has<DtPunchUnit>(6), Has<DtPunchUnit>(3)},
         {"Punch", 4, Has<DtPunchUnit>(1), Has<DtMultiHolePunch>(1)},
         {"Fold", 1, Has<DtSaddleStitcher>(1), Has<DtMultiFolder>(1)},
+        {"Fold", 2, Has<DtSaddleStitcher>(1), Has<DtMultiFolder>(1)},
+        {"Fold", 4, Has<DtSaddleStitcher>(1), Has<DtMultiFolder>(2)},
+        {"Fold", 5, Has<DtSaddleStitcher>(1), Has<DtMultiFolder>(1)},
         {"Fold", 6, Has<DtStapler>(3), Has<DtMultiFolder>(2)},
         {"Fold", 3, Has<DtStapler>(2), Has<DtStapler>(3)},
         {"Fold", 7, Has<DtStapler>(3), Has<DtSaddleUnit>(1)},
@@ -120,6 +162,9 @@ TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
         {"Tab2Tray", 2, Has<DtPaperSources>(0), Has<DtPaperSources>(1)},
         {"OutputBin", 1, Has<DtStacker>(1), Has<DtStacker>(2)},
         {"OutputBin", 5, sc_nothing, Has<DtStacker>(2)},
+        {"OutputBin", 4, Has<DtStacker>(1), Has<DtStacker>(2)},
+        {"OutputBin", 2, Has<DtStapler>(1), Has<DtStacker>(1)},
+        {"OutputBin", 9, Has<DtStacker>(1), Has<DtStapler>(1)},
         {"OutputBin", 3, sc_nothing, Has<DtStacker>(1)},
         {"OutputBin", 6, sc_nothing, Has<DtMultiFolder>(1)},
         {"OutputBin", 6, And(Has<DtMultiFolder>(1), Has<DtRingBinder>(1)),
@@ -133,15 +178,37 @@ TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
         {"OutputBin", 11, sc_nothing, Has<DtBinder>(1)},
         {"OutputBin", 12, sc_nothing, And(Has<DtThirdPartyFinisher>(1), Has<DtStacker>(1))},
     };
-    for (Case const& c : cases) {
-        PdInstallableOptionsBuilder on;
-        c.on(on);
-        EXPECT_TRUE(IsHidden(on.Build(), c.setting, c.value)) << c.setting << " " << c.value;
-        if (!c.off) continue;
-        PdInstallableOptionsBuilder off;
-        c.off(off);
-        EXPECT_FALSE(IsHidden(off.Build(), c.setting, c.value)) << c.setting << " " << c.value;
+    return s_cases;
+}
+
+PdInstallableOptions Built(Options const& options) {
+    PdInstallableOptionsBuilder builder;
+    options(builder);
+    return builder.Build();
+}
+
+TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
+    for (Case const& c : Cases()) {
+        EXPECT_TRUE(IsHidden(Built(c.on), c.setting, c.value)) << c.setting << " " << c.value;
+        if (c.off) {
+            EXPECT_FALSE(IsHidden(Built(c.off), c.setting, c.value)) << c.setting << " " << c.value;
+        }
     }
+}
+
+TEST(InstallableOptionUiRules, EveryRowIsReachedByACase) {
+    PdCoreData const record = PdGetCoreDefaults();
+    PdUiStateParams const params;
+    PdUiRowReach reach({PdInstallableOptionUiRuleTable()});
+    for (Case const& c : Cases()) {
+        PdInstallableOptions const on = Built(c.on);
+        PdInstallableOptions const off = c.off ? Built(c.off) : PdInstallableOptions();
+        PdUiRuleContext const onContext{record, on, params};
+        PdUiRuleContext const offContext{record, off, params};
+        reach.Mark(c.setting, c.value, onContext, c.off ? &offContext : nullptr);
+    }
+    PdInstallableOptions const none;
+    EXPECT_EQ(reach.Unreached({record, none, params}), "");
 }
 
 TEST(InstallableOptionUiRules, APrinterWithNothingInstalled) {

@@ -133,9 +133,9 @@ void EnvelopeTrays(PdUiState& state, PdUiRuleContext const& context) {
         bool envelope;
     };
     TabTray const trays[] = {
-        {PdTab1Tray_e::kTray3, PdUiIs<DtMediaTypeTray3, PdMediaTypeAuto_e::kEnvelope>(context)},
-        {PdTab1Tray_e::kTray4, PdUiIs<DtMediaTypeTray4, PdMediaTypeAuto_e::kEnvelope>(context)},
-        {PdTab1Tray_e::kTray5, PdUiIs<DtMediaTypeTray5, PdMediaTypeAuto_e::kEnvelope>(context)},
+        {PdTab1Tray_e::kTray3, PdUiIs<DtMediaTypeTray3, PdMediaTypeTray3_e::kEnvelope>(context)},
+        {PdTab1Tray_e::kTray4, PdUiIs<DtMediaTypeTray4, PdMediaTypeTray4_e::kEnvelope>(context)},
+        {PdTab1Tray_e::kTray5, PdUiIs<DtMediaTypeTray5, PdMediaTypeTray5_e::kEnvelope>(context)},
     };
     for (TabTray const& tray : trays) {
         state.DisableValueIf(record.Member<DtTab1Tray>(), tray.value, tray.envelope);
@@ -164,15 +164,17 @@ void PaperProfileValues(PdUiState& state, PdUiRuleContext const& context) {
     }
     PdDataTrait const& bindSize = record.Member<DtPerfectBindPaperSize>();
     state.HideValueIf(bindSize, PdPerfectBindPaperSize_e::kPaperProfile, !bindable);
-    state.DisableValueIf(bindSize, PdPerfectBindPaperSize_e::kPaperProfile,
-                         record.Member<DtPerfectBindPaperProfileIndex>().Val() == 0);
+    state.DisableValueIf(
+        bindSize, PdPerfectBindPaperSize_e::kPaperProfile,
+        record.Member<DtPerfectBindPaperProfileIndex>() == PdPerfectBindPaperProfileIndex_e::kNone);
     PdDataTrait const& target = record.Member<DtTargetPaperSize>();
     state.HideValueIf(target, PdTargetPaperSize_e::kPaperProfile, !offered);
     constexpr auto sc_mainPaper = static_cast<PaperProfileFeatures_e>(0);
     bool const noSize = !PdIsPageSizeInPaperProfileRequired() &&
                         PdIsPaperProfileWithNoPageSize(sc_mainPaper, record);
-    state.DisableValueIf(target, PdTargetPaperSize_e::kPaperProfile,
-                         record.Member<DtMainPaperProfileIndex>().Val() == 0 || noSize);
+    state.DisableValueIf(
+        target, PdTargetPaperSize_e::kPaperProfile,
+        record.Member<DtMainPaperProfileIndex>() == PdMainPaperProfileIndex_e::kNone || noSize);
 }
 
 void PerfectBindTrays(PdUiState& state, PdUiRuleContext const& context) {

@@ -6,6 +6,7 @@
 //    &PdUiIs<DtLayout, PdLayout_e::kNone, PdLayout_e::k4Repeat>}
 
 #include <span>
+#include <type_traits>
 
 #include "core/constraints/is_equal.h"
 #include "core/uistate/ui_state.h"
@@ -33,9 +34,21 @@ PdDataTrait const& PdUiTarget(PdUiRuleContext const& context) {
     return PdMember<Dt>(context.record, context.options);
 }
 
+// A value of an enumerated setting is one of its own enumerators, never a number nor another
+// setting's value; a numeric setting takes numbers.
+template <typename Dt, typename V>
+constexpr bool PdUiIsValueOf() {
+    if constexpr (requires { typename Dt::ConstEnumMember_t; }) {
+        return std::is_same_v<V, typename Dt::ConstEnumMember_t>;
+    } else {
+        return true;
+    }
+}
+
 // Setting or installed option Dt holds one of the values.
 template <typename Dt, auto... Values>
 bool PdUiIs(PdUiRuleContext const& context) {
+    static_assert((PdUiIsValueOf<Dt, decltype(Values)>() && ...), "a value of another type");
     auto const value =
         static_cast<unsigned long>(PdMember<Dt>(context.record, context.options).Val());
     return ((value == static_cast<unsigned long>(Values)) || ...);

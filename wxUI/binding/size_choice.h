@@ -10,7 +10,7 @@
 #include "wxUI/binding/size_items.h"
 
 // The trim-line value that stands for the trim line's own custom size.
-inline constexpr unsigned long kTrimLineCustomSize = 26;
+inline constexpr unsigned long kTrimLineCustomSize = PdTrimLineSize_e::kCustomSize;
 
 // What the size choices share: the binding with their own listeners, the fixed items.
 class PdCcBoundSizeChoice : public PdCcChoice {

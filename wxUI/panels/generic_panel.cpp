@@ -86,8 +86,8 @@ void GenericPanel::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
     for (PanelFeatureEntry& entry : features)
         if (entry.featureId == kEnvelopeNoticeId && entry.panelName == "GenericPanel") {
             PrinterDriverApp* const app = GetApp();
-            entry.shown =
-                app != nullptr && PdBoundSetting::Of<DtEnvelopeFusingUnit>().GetNumber(*app) == 1;
+            entry.shown = app != nullptr && PdBoundSetting::Of<DtEnvelopeFusingUnit>().GetNumber(
+                                                *app) == PdEnvelopeFusingUnit_e::kInstalled;
         }
 }
 

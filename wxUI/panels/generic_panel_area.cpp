@@ -174,7 +174,8 @@ std::list<PdDataTraitReference> GenericPanel::PlaceCustomControls(
             continue;
         }
         if (entry.featureId == kEnvelopeNoticeId) {
-            noticeChosen = PdBoundSetting::Of<DtEnvelopeFusingUnit>().GetNumber(*app) == 1;
+            noticeChosen = PdBoundSetting::Of<DtEnvelopeFusingUnit>().GetNumber(*app) ==
+                           PdEnvelopeFusingUnit_e::kInstalled;
             continue;
         }
         if (!IsSetting(entry)) continue;

@@ -395,7 +395,8 @@ TEST_F(GenericPanelAreaTest, TheQuickPrintGroupAndTheNoticeTakeNoRowButTheirHeig
     EXPECT_TRUE(m_general->GetSimplexButton()->IsShown());
     EXPECT_FALSE(m_general->GetEnvelopeNotice()->IsShown()) << "no envelope fusing unit";
 
-    app.GetInstallableOptions().Member<DtEnvelopeFusingUnit>().SetVal(1);
+    app.GetInstallableOptions().Member<DtEnvelopeFusingUnit>().Set(
+        PdEnvelopeFusingUnit_e::kInstalled);
     m_general->BuildCustomControls(own, false, nullptr);
     wxStaticText* const notice = m_general->GetEnvelopeNotice();
     EXPECT_TRUE(notice->IsShown());

@@ -106,7 +106,8 @@ TEST_F(GenericPanelTest, ListsItsQuickSettingsForTheAreaAndItsOwnWindowsAlways) 
         return false;
     };
     EXPECT_FALSE(envelopeShown()) << "listed, not shown, without the fusing unit";
-    app.GetInstallableOptions().Member<DtEnvelopeFusingUnit>().SetVal(1);
+    app.GetInstallableOptions().Member<DtEnvelopeFusingUnit>().Set(
+        PdEnvelopeFusingUnit_e::kInstalled);
     EXPECT_TRUE(envelopeShown());
 }
 

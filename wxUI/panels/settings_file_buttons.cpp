@@ -6,6 +6,8 @@
 
 #include "app/printer_driver_app.h"
 #include "core/model/defaults.h"
+#include "core/model/per_printer_settings.h"
+#include "core/model/secrets.h"
 #include "core/text/settings_file.h"
 #include "util/atomic_file.h"
 #include "wxUI/controls/bell.h"
@@ -28,20 +30,6 @@ public:
 private:
     bool m_bFailed = true;
 };
-
-template <typename... Dt>
-struct SettingList {
-    static void Copy(PdCoreData const& from, PdCoreData& to) {
-        ((to.Member<Dt>() = from.Member<Dt>()), ...);
-    }
-};
-// The settings kept per printer rather than per file.
-using GlobalSettings =
-    SettingList<DtUserAuthentication, DtUserAuthenticationPublic, DtUserAuthenticationServer,
-                DtRelayServerSettings, DtRelayServerScreenId>;
-using PasswordSettings =
-    SettingList<DtAccountTrackPassword, DtWaitModePassword, DtOutputMethodFolderNamePassword,
-                DtPdfPassword, DtUserAuthenticationPassword>;
 
 // The extension the wildcard names last ("pdcfg" for the built-in one).
 wxString WildcardExtension(wxString const& wildcard) { return wildcard.AfterLast('.'); }
@@ -72,7 +60,7 @@ void PdCcFavoritesComboBox::OnSaveToFile(wxCommandEvent& event) {
     PdCoreData record(m_pApp->GetCoreData());
     // Outside a plug-in host, files never carry the settings kept per printer.
     if (!m_pApp->IsVaskMode() && m_pApp->GetConfig(0).Get() != nullptr)
-        GlobalSettings::Copy(PdGetCoreDefaults(), record);
+        PdCopyPerPrinterSettings(PdGetCoreDefaults(), record);
     std::string const bytes = PdWriteSettingsFile(record, m_pApp->GetPlatformData());
     if (TvWriteFileAtomically(name.GetFullPath().utf8_string(), bytes)) beep.Succeeded();
 }
@@ -88,8 +76,11 @@ void PdCcFavoritesComboBox::OnLoadFromFile(wxCommandEvent& event) {
     if (!TvReadFileCapped(name.GetFullPath().utf8_string(), kPdMaxSettingsFileSize, bytes)) return;
     std::optional<PdSettingsFileContent> content = PdReadSettingsFile(bytes);
     if (!content) return;
-    // A file carries no password: the application's stay.
-    PasswordSettings::Copy(m_pApp->GetCoreData(), content->record);
+    // A file carries no secret, and outside a plug-in host no per-printer setting: the
+    // application's stay.
+    PdCopySecrets(m_pApp->GetCoreData(), content->record);
+    if (!m_pApp->IsVaskMode() && m_pApp->GetConfig(0).Get() != nullptr)
+        PdCopyPerPrinterSettings(m_pApp->GetCoreData(), content->record);
     dialog->OnCoreDataLoaded(false, &content->record,
                              content->platform ? &*content->platform : nullptr);
     UpdateButtons();

@@ -142,8 +142,9 @@ pid_t StartServer(const std::string& authority, const std::string& log, int* dis
     return pid;
 }
 
-// A server that does not end on SIGTERM (seen under heavy load) must not hold the test past its
-// result: it is killed after a grace period.
+// A server that does not end on SIGTERM (seen under heavy load, when the launcher still waited
+// for it without bound: the test had passed and sat until its timeout) must not hold the test
+// past its result: it is killed after a grace period, and the log says so.
 void StopServer(pid_t pid) {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
@@ -152,6 +153,8 @@ void StopServer(pid_t pid) {
     int status;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "corvalith-xvfb-run: Xvfb ignored SIGTERM for %d s; killed\n",
+                         kServerStopSeconds);
             kill(pid, SIGKILL);
             while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
             }

@@ -50,11 +50,12 @@ PdRangeOf<PdTrayData> EntryWith(void (*change)(PdTrayData&)) {
 PdInstallableOptions const sc_none = PdInstallableOptionsBuilder().Build();
 PdInstallableOptions const sc_binder =
     PdInstallableOptionsBuilder().Set<DtBinder>(PdBinder_e::kCV_PB10).Build();
-PdInstallableOptions const sc_postInserterSaddle = PdInstallableOptionsBuilder()
-                                                       .Set<DtPostInserter>(1)
-                                                       .Set<DtSaddleStitcher>(1)
-                                                       .Set<DtRingBinder>(1)
-                                                       .Build();
+PdInstallableOptions const sc_postInserterSaddle =
+    PdInstallableOptionsBuilder()
+        .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
+        .Set<DtSaddleStitcher>(1)
+        .Set<DtRingBinder>(1)
+        .Build();
 PdInstallableOptions const sc_punchUnit =
     PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H).Build();
 PdInstallableOptions const sc_stapler = PdInstallableOptionsBuilder().Set<DtStapler>(1).Build();
@@ -318,10 +319,10 @@ TEST(PageSpecificTraysChains, ARewrittenListEndsItsChain) {
                                                         {"PIFrontCoverTray", 1}});
     start.Member<DtPageSpecificTrays>().Set(bytes.data());
     PdInstallableOptions const options = PdInstallableOptionsBuilder()
-                                             .Set<DtPostInserter>(1)
+                                             .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
                                              .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H3H)
                                              .Set<DtStapler>(1)
-                                             .Set<DtBinder>(1)
+                                             .Set<DtBinder>(PdBinder_e::kCV_PB10)
                                              .Build();
     for (PdRulePath const path : sc_rulePaths) {
         std::size_t const steps = PdGetConstrainedSetExCount();

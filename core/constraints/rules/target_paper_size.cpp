@@ -22,15 +22,15 @@ void ReleaseMainPaperProfile(PdCoreData& core, PdConstrainedSetExParams& params)
         return;
     }
     PdRuleSet<DtMainPaperProfileIndex>(core, params, PdMainPaperProfileIndex_e::kNone);
-    PdRuleSet<DtMainPaperProfileFeedDir>(core, params, 0);
-    PdRuleSet<DtMainPaperProfileMediaType>(core, params, 0);
-    PdRuleSet<DtMainPaperProfileMediaWeight>(core, params, 0);
-    PdRuleSet<DtMainPaperProfileMediaColor>(core, params, 0);
+    PdRuleClear<DtMainPaperProfileFeedDir>(core, params);
+    PdRuleClear<DtMainPaperProfileMediaType>(core, params);
+    PdRuleClear<DtMainPaperProfileMediaWeight>(core, params);
+    PdRuleClear<DtMainPaperProfileMediaColor>(core, params);
     PdRuleSet<DtMainPaperProfileCustomMediaColorName>(core, params, "");
-    PdRuleSet<DtMainPaperProfileMediaPrepunched>(core, params, 0);
-    PdRuleSet<DtMainPaperProfileWidth>(core, params, 0);
-    PdRuleSet<DtMainPaperProfileHeight>(core, params, 0);
-    PdRuleSet<DtMainPaperProfileSize>(core, params, 0);
+    PdRuleClear<DtMainPaperProfileMediaPrepunched>(core, params);
+    PdRuleClear<DtMainPaperProfileWidth>(core, params);
+    PdRuleClear<DtMainPaperProfileHeight>(core, params);
+    PdRuleClear<DtMainPaperProfileSize>(core, params);
 }
 
 // The feed direction is untouchable while a profile is chosen, so only the stack is asked. A

@@ -57,9 +57,9 @@ PdInstallableOptions PdEveryOptionInstalled() {
         .Set<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)
         .Set<DtStacker>(PdStacker_e::kCV_LS20)
         .Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20)
-        .Set<DtCreasingUnit>(1)
-        .Set<DtTrimUnit>(1)
-        .Set<DtSquareFoldUnit>(1)
+        .Set<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)
+        .Set<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)
+        .Set<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10)
         .Set<DtStapler>(PdStapler_e::kCV_FS30)
         .Set<DtBinder>(PdBinder_e::kCV_PB10)
         .Set<DtRingBinder>(PdRingBinder_e::kCV_MF10_RB10)
@@ -68,7 +68,7 @@ PdInstallableOptions PdEveryOptionInstalled() {
         .Set<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10)
         .Set<DtPaperSources>(PdPaperSources_e::kCV_PF20)
         .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H)
-        .Set<DtEnvelopeFusingUnit>(1)
-        .Set<DtAppeInterpreterEnabled>(1)
+        .Set<DtEnvelopeFusingUnit>(PdEnvelopeFusingUnit_e::kInstalled)
+        .Set<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled)
         .Build();
 }

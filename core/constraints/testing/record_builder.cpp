@@ -5,7 +5,7 @@
 PdCoreDataBuilder::PdCoreDataBuilder() : m_core(PdGetCoreDefaults()) {}
 
 PdInstallableOptionsBuilder::PdInstallableOptionsBuilder() {
-    m_options.Member<DtInstallableOptionsConfigured>().Set(1);
+    m_options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
 }
 
 PdPrinterDataBuilder::PdPrinterDataBuilder() = default;

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/core_data_members.h"
 #include "core/uistate/ui_rule.h"
@@ -33,3 +37,46 @@ inline bool PdUiIsOff(PdUiState const& state, PdUiRuleForm_e form, PdDataTrait c
     return disable ? !state.IsOptionEnabled(setting, option)
                    : !state.IsOptionShown(setting, option);
 }
+
+// Which rows of a rule table the cases of a test reach. A case about a setting (or one value of
+// it) reaches a row of that setting and value when the case's `on` context makes the row's
+// condition true and its `off` context, when it has one, false. A row that no case reaches is a
+// rule whose removal no test would notice.
+class PdUiRowReach {
+public:
+    explicit PdUiRowReach(std::initializer_list<std::span<PdUiRule const>> tables) {
+        for (std::span<PdUiRule const> table : tables)
+            for (PdUiRule const& rule : table) m_rules.push_back(&rule);
+        m_reached.assign(m_rules.size(), false);
+    }
+
+    void Mark(std::string_view setting, long value, PdUiRuleContext const& on,
+              PdUiRuleContext const* off) {
+        for (std::size_t i = 0; i < m_rules.size(); ++i) {
+            PdUiRule const& rule = *m_rules[i];
+            if (rule.value != value || TargetName(rule, on) != setting) continue;
+            if (rule.condition(on) && (off == nullptr || !rule.condition(*off)))
+                m_reached[i] = true;
+        }
+    }
+
+    // The rows no case reached, one "setting value" line each.
+    std::string Unreached(PdUiRuleContext const& context) const {
+        std::string lines;
+        for (std::size_t i = 0; i < m_rules.size(); ++i) {
+            if (m_reached[i]) continue;
+            lines += "row " + std::to_string(i) + ": " + TargetName(*m_rules[i], context) + " " +
+                     std::to_string(m_rules[i]->value) + "\n";
+        }
+        return lines;
+    }
+
+private:
+    static std::string TargetName(PdUiRule const& rule, PdUiRuleContext const& context) {
+        PdCoreDataMember const* member = PdFindCoreDataMember(context.record, rule.target(context));
+        return member != nullptr ? member->name : "an installed option";
+    }
+
+    std::vector<PdUiRule const*> m_rules;
+    std::vector<bool> m_reached;
+};
