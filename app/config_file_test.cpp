@@ -121,6 +121,42 @@ TEST_F(ConfigFileTest, ScopesFallBackToTheUsersFolder) {
     }
 }
 
+// The starter's storage flags with the system files in place, and without them, where the
+// user's files stand in (the system-wide ones are never made).
+TEST_F(ConfigFileTest, StorageFlagsReachTheirScopesFile) {
+    std::string const user = m_home.UserFolder();
+    std::string const system = m_home.SystemFolder();
+    struct Case {
+        unsigned int flags;
+        std::string withSystemFiles;
+        std::string withoutSystemFiles;
+    } const kCases[] = {
+        {6, system + "/App/Preferences", user + "/App/Preferences"},
+        {5, user + "/App/Preferences", user + "/App/Preferences"},
+        {7, system + "/App/Preferences", user + "/App/Preferences"},
+        {3, system + "/App Preferences", user + "/App Preferences"},
+        {0, system + "/App Preferences", user + "/App Preferences"},
+    };
+    for (bool const systemFiles : {true, false}) {
+        for (Case const& c : kCases) {
+            fs::remove_all(user);
+            fs::remove_all(system);
+            fs::create_directories(system);
+            if (systemFiles) {
+                WriteFile(system + "/App Preferences", "");
+                WriteFile(system + "/App/Preferences", "");
+            }
+            {
+                TvSharedPointer<PdConfigFile> const config = Printer("q", c.flags);
+                config->Write(wxString("v"), kPlain, kNone, kNone, false);
+            }
+            std::string const& file = systemFiles ? c.withSystemFiles : c.withoutSystemFiles;
+            EXPECT_NE(FileText(file).find("Plain=v"), std::string::npos)
+                << "flags " << c.flags << (systemFiles ? " with" : " without") << " system files";
+        }
+    }
+}
+
 TEST_F(ConfigFileTest, GlobalGroupAndMissingNamesUseTheBuiltInFile) {
     struct Case {
         char const* what;

@@ -37,6 +37,9 @@ TvSharedPointer<PdConfigFile> PdGetConfigFile(wxString const& printerId, int kin
         groupPath = PrinterGroupPath(printerId, baseGroup);
         if (!IsPlainGroupPath(groupPath)) return {};
     }
+    // A system-wide scope (0, 2) takes only a system file that already exists and may be
+    // written: none is ever made, as a file every local user could write would let one user
+    // change another's printer preferences. Without one the user's file serves (2 as 3, 0 as 1).
     int scope = PdConfigScopeFromStorageFlags(storageFlags);
     wxString application = applicationName;
     wxString vendor = vendorName;

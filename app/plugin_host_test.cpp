@@ -26,6 +26,7 @@
 #include "core/model/defaults.h"
 #include "core/model/printer_address_file.h"
 #include "core/text/core_data_text.h"
+#include "platform/cups_test_server.h"
 #include "platform/rpc_test_support.h"
 
 extern char** environ;
@@ -288,6 +289,65 @@ TEST_F(PluginHost, TheFeatureInfoStringOfTheHostsSettings) {
     ASSERT_NE(here, nullptr);
     ASSERT_TRUE(here->starts_with("JSIV=10;")) << *here;
     EXPECT_TRUE(Has(output, "feature-info: " + *here)) << output;
+}
+
+// The shipped English PPD with the queue's default for two-sided printing.
+std::string PpdWithDefaultDuplex(char const* choice) {
+    std::string ppd = PdReadWholeFile(SourceDir() + "/ppd/LYN4080_.ppd");
+    std::string const line = "*DefaultVUOpDefaultDuplex: ";
+    std::size_t const at = ppd.find(line);
+    if (at != std::string::npos)
+        ppd.replace(at + line.size(), ppd.find('\n', at) - at - line.size(), choice);
+    return ppd;
+}
+
+// Only two-sided printing differs from the baseline, the defaults with the queue's default
+// duplex: the host and the same call in this process give the one entry "2-Sided" with a
+// cross or a check mark. Two-sided printing is the defaults' own, so it differs only from a
+// queue defaulting to one-sided printing, and only in a record that the settings user interface
+// prepared (otherwise the queue decides its duplex, and a plug-in's record prints full bleed).
+TEST_F(PluginHost, TheFeatureInfoStringOfTwoSidedPrinting) {
+    CupsTestServer server;
+    ASSERT_EQ(server.Error(), "") << "no private CUPS server (cupsd from scripts/install-deps)";
+    ASSERT_TRUE(server.AddQueue("OneSided", "One-sided queue", PpdWithDefaultDuplex("Off")));
+    struct Case {
+        char const* name;
+        char const* queue;  // null: no queue, the defaults alone
+        std::string settings;
+        std::string featureInfo;
+    } const cases[] = {
+        {"one-sided against the defaults", nullptr, "Duplex=False\n",
+         "JSIV=10;322D5369646564=E29C98"},
+        {"two-sided against the defaults", nullptr, "Duplex=True\n", "JSIV=10;"},
+        {"two-sided against a one-sided queue", "OneSided",
+         "Duplex=True\nCoreDataLoadedFromPdUi=True\n", "JSIV=10;322D5369646564=E29C94"},
+        {"an unprepared record takes the queue's one-sided printing and full bleed", "OneSided",
+         "Duplex=True\n", "JSIV=10;46756C6C20426C656564=E29C94"},
+    };
+    for (Case const& c : cases) {
+        std::vector<std::string> options = {"--language", "0x0409"};
+        if (c.queue != nullptr) options.insert(options.end(), {"--printer-id", c.queue});
+        std::string const output =
+            Run({"info=" + Write("settings.txt", c.settings)}, "wait", options);
+        EXPECT_TRUE(Has(output, "feature-info: " + c.featureInfo)) << c.name << "\n" << output;
+
+        PdHeadlessUi ui;
+        PrinterDriverApp app(ui);
+        VaskCallData data = CallData();
+        data.languageId = 0x0409;
+        std::string const queueName = c.queue != nullptr ? c.queue : "";
+        std::wstring const queue(queueName.begin(), queueName.end());
+        if (c.queue != nullptr) data.printerId = queue.c_str();
+        std::string const text = PdHostSettingsText(c.settings);
+        TvRpcDictionary dictionary{{"1", TvRpcBytes(text.begin(), text.end())}};
+        {
+            VaskCallParameters parameters(dictionary);
+            ASSERT_TRUE(VaskCallDispatch("MakeFeatureInfoString", &parameters, &data)) << c.name;
+        }
+        std::string const* here = dictionary["2"].Text();
+        ASSERT_NE(here, nullptr) << c.name;
+        EXPECT_EQ(*here, c.featureInfo) << c.name;
+    }
 }
 
 // The host's job is the job that the same calls make in this process, byte for byte.

@@ -121,17 +121,18 @@ void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember co
         changed->insert(changed->end(), locked.begin(), locked.end());
         if (setMode != PdSetMode_e::Everywhere) AddChangesToUndoStep(mode, keyTrait, *changed);
 
-        // A given setting whose value ended as it was (the same value, or a pick the rules
-        // refused) is announced too, so that its control shows the record again; the undo step
-        // does not count it.
-        for (PdDataTraitReference const& given : *direct)
-            if (!PdIsTraitInTraits(*changed, given.Trait())) changed->push_back(given);
-
         if (m_nSetValueDepth == 1 && setMode == PdSetMode_e::NewAction) m_lastChange.Reset();
         m_nSetValueMode = mode;
         m_lastChange.m_bMerged = merged;
         m_lastChange.Add(mode, IsTopLevelSetValue(), direct, changed, putBack);
-        DispatchCoreDataUpdate(*changed, kCoreDataNoUpdate, nullptr);
+
+        // A given setting whose value ended as it was (the same value, or a pick the rules
+        // refused) is announced too, so that its control shows the record again; neither the
+        // undo step nor the last change counts it as changed.
+        TraitList announced = *changed;
+        for (PdDataTraitReference const& given : *direct)
+            if (!PdIsTraitInTraits(announced, given.Trait())) announced.push_back(given);
+        DispatchCoreDataUpdate(announced, kCoreDataNoUpdate, nullptr);
     }
     EndSetValue();
 }

@@ -46,6 +46,14 @@ public:
         auto const* list = app.GetLastChangeList(which);
         return list != nullptr && PdIsTraitInTraits(*list, setting);
     }
+    std::string ListSizes() {
+        std::string sizes;
+        for (int which = 0; which < 3; ++which) {
+            auto const* list = app.GetLastChangeList(which);
+            sizes += (which == 0 ? "" : "/") + std::to_string(list == nullptr ? 0 : list->size());
+        }
+        return sizes;
+    }
     bool TopStepIs(PdDataTrait const& setting) {
         return !steps().empty() && &steps().back().setting.Trait() == &setting;
     }
@@ -139,7 +147,9 @@ Case const kCases[] = {
          w.User<DtZoom>(w.M<DtZoom>().Val());
          EXPECT_FALSE(w.InList(0, w.M<DtImposQuality>())) << "the last change was cleared";
          EXPECT_TRUE(w.InList(0, w.M<DtZoom>()));
+         EXPECT_EQ(w.ListSizes(), "1/0/0") << "direct/changed/extra";
          EXPECT_EQ(w.steps().size(), 2u);
+         EXPECT_EQ(w.steps().back().nChangeCount, 0u);
      }},
     {"a repeat after a change that changed nothing puts nothing back",
      [](SetWorld& w) {
