@@ -37,7 +37,7 @@ PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options) {
         } else if (std::strcmp(option.name, "orientation-requested") == 0) {
             int const v = std::atoi(value);
             result.orientation = v == 4 || v == 5 ? 1 : 0;
-        } else if (Contains(option.name, "PMJobOwner")) {
+        } else if (std::strcmp(option.name, "PMJobOwner") == 0) {
             result.jobOwner = value;
         } else if (Contains(option.name, "PMJobName")) {
             result.jobName = value;

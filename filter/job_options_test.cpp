@@ -38,6 +38,8 @@ TEST(ReadJobOptionsTest, OrientationNamesAndMedia) {
     EXPECT_EQ(job.jobName, "Report");
     EXPECT_EQ(job.jobOwner, "ann");
     EXPECT_EQ(job.media, "A4");
+    for (char const* other : {"XPMJobOwnerZ=eve", "PMJobOwnerX=eve", "com.x.PMJobOwner=eve"})
+        EXPECT_EQ(Read(other).jobOwner, "") << "the owner only under its own name: " << other;
     cups_option_t const otherCase[] = {{const_cast<char*>("Media"), const_cast<char*>("A4")}};
     EXPECT_EQ(ReadJobOptions(1, otherCase).media, "");
 }

@@ -1,6 +1,9 @@
 #include "core/serial/job_settings_comments.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -10,6 +13,7 @@
 #include "core/model/verify.h"
 #include "core/serial/core_data_decoder.h"
 #include "core/serial/core_data_description.h"
+#include "util/atomic_file.h"
 #include "util/base64.h"
 #include "util/utf8_converter.h"
 
@@ -25,22 +29,21 @@ constexpr std::string_view sc_sLineBreaks = "\r\n";
 // How much of a job file is searched for a comment.
 constexpr std::size_t sc_nCommentSearchBytes = 1048576;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Up to sc_nCommentSearchBytes bytes from the start of the file, cut at the first zero byte.
+// Up to sc_nCommentSearchBytes bytes from the start of a regular file, cut at the first zero
+// byte.
 bool ReadJobStart(wchar_t const* path, std::string& data) {
     const TvUtf8Converter utf8(path);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(utf8.c_str(), "rb"));
-    if (!file) return false;
+    int const fd = TvOpenRegularFile(utf8.c_str(), nullptr);
+    if (fd < 0) return false;
     data.assign(sc_nCommentSearchBytes, '\0');
     std::size_t total = 0;
     while (total < data.size()) {
-        const std::size_t got = std::fread(data.data() + total, 1, data.size() - total, file.get());
-        if (got == 0) break;
-        total += got;
+        ssize_t const got = read(fd, data.data() + total, data.size() - total);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        total += static_cast<std::size_t>(got);
     }
+    close(fd);
     data.resize(total);
     data.resize(std::min(data.find('\0'), data.size()));
     return true;
