@@ -16,7 +16,8 @@ namespace {
 constexpr char sc_sSettingsPrefix[] = "T_PCD";
 constexpr char sc_sSecretsPrefix[] = "T_PCS";
 constexpr std::size_t sc_nSettingsPrefixLength = 5;
-// A sealed box of more than every byte of a record is none of ours.
+// The text of a box above twice a record's size is none of ours: the secrets are a small part
+// of a record.
 constexpr std::size_t sc_nMaxSecretsText =
     (sizeof(PdCoreData) * 2 + kTvSealedBoxOverhead) / 3 * 4 + 4;
 
