@@ -378,8 +378,8 @@ protected:
         if (m_printer.web == nullptr) GTEST_SKIP() << "needs the loopback web server: " << why;
         m_printer.web->Script("/Vorapi/DeviceDescription/",
                               WebOk("<?xml version=\"1.0\"?><DeviceDescription><Services>"
-                                    "<VorApiConfiguration><PortNo>" +
-                                    std::to_string(m_printer.web->HttpPort()) +
+                                    "<VorApiConfiguration><Ssl>true</Ssl><PortNo>" +
+                                    std::to_string(m_printer.web->HttpsPort()) +
                                     "</PortNo></VorApiConfiguration></Services>"
                                     "</DeviceDescription>"));
         PrinterDriverApp& app = m_app.app;

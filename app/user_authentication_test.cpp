@@ -28,8 +28,8 @@ protected:
         App().GetDeviceAccessSettings() = Access();
         Web().Script("/Vorapi/DeviceDescription/",
                      WebOk("<?xml version=\"1.0\"?><DeviceDescription><Services>"
-                           "<VorApiConfiguration><PortNo>" +
-                           std::to_string(Web().HttpPort()) +
+                           "<VorApiConfiguration><Ssl>true</Ssl><PortNo>" +
+                           std::to_string(Web().HttpsPort()) +
                            "</PortNo></VorApiConfiguration></Services></DeviceDescription>"));
     }
     PrinterDriverApp& App() { return m_app.app; }

@@ -5,7 +5,8 @@
 # replaces by the record's choice, one line of 100 MiB (data without line ends) and 1,000,000
 # pages ended by bare CRs. Best wall time of five runs and peak resident memory of each; output
 # goes to /dev/null. pstops runs on the first two jobs only (it takes minutes on the many
-# pages).
+# pages). With the build's job_secret_options the filter also runs with a record whose secrets
+# are sealed to a key.
 #   bench/compare_filter.sh [build folder, default build/release]
 # CORVALITH_BENCH_PAGES, CORVALITH_BENCH_FEATURE_PAGES, CORVALITH_BENCH_LONG_LINE_MIB and
 # CORVALITH_BENCH_CR_PAGES resize the jobs.
@@ -56,11 +57,20 @@ PY
 
 export PPD=$root/ppd/LYN4080_.ppd CORVALITH_PRINTER_ADDRESS_FILE=$work/no-address-file
 unset PRINTER
+# The job options of a record with a password, a PIN and relay logins sealed to a key of its own,
+# as corvalith-print sends them: the filter opens them before it writes the PJL.
+sealed=
+if [ -x "$build/tests/job_secret_options" ]; then
+    openssl genpkey -algorithm X25519 -out "$work/key.pem" 2>/dev/null
+    openssl pkey -in "$work/key.pem" -pubout -out "$work/key.pub.pem"
+    export CORVALITH_SECRETS_KEY_FILE=$work/key.pem CORVALITH_SECRETS_PUBLIC_KEY_FILE=$work/key.pub.pem
+    sealed="media=A4 $("$build/tests/job_secret_options" sealed | sed 's/-o //g')"
+fi
 pstops=/usr/lib/cups/filter/pstops
 [ -x "$pstops" ] || pstops=
-python3 - "$work" "$filter" "$pstops" <<'PY'
+python3 - "$work" "$filter" "$pstops" "$sealed" <<'PY'
 import os, subprocess, sys, time
-work, filter_program, pstops = sys.argv[1:4]
+work, filter_program, pstops, sealed = sys.argv[1:5]
 
 def run(command):
     """Best wall time of five runs in ms, and the peak resident memory in MiB: GNU time
@@ -83,6 +93,8 @@ for job in ("short-lines", "page-features", "long-line", "cr-pages"):
     args = ["1", "bench", "bench", "1", "media=A4", path]
     rows = {"cat job | cat": run(["sh", "-c", 'cat "$0" | cat', path]),
             "pstoCorvalith_4080": run([filter_program] + args)}
+    if sealed:
+        rows["... sealed secrets"] = run([filter_program, "1", "bench", "bench", "1", sealed, path])
     # pstops takes minutes on the many pages: compared on the first two jobs only.
     if pstops and job in ("short-lines", "page-features"):
         rows["pstops"] = run([pstops] + args)
@@ -93,5 +105,8 @@ for job in ("short-lines", "page-features", "long-line", "cr-pages"):
     summary = f"{job:<15}filter / pipe {ours / rows['cat job | cat'][0]:.2f}x"
     if "pstops" in rows:
         summary += f", pstops / filter {rows['pstops'][0] / ours:.2f}x"
+    if sealed:
+        summary += f"; with sealed secrets: filter / pipe " \
+                   f"{rows['... sealed secrets'][0] / rows['cat job | cat'][0]:.2f}x"
     print(summary)
 PY

@@ -48,7 +48,7 @@ bool DeviceGetFormBitmap(DeviceAccessSettings const& access, unsigned long jobId
 bool HttpGetImage(DeviceImage* image, std::string const& host, std::string const& path,
                   DeviceWebServiceSettings const& web);
 // The password is the encrypted one (upper-case hexadecimal); it is sent percent-encoded and
-// never over plain HTTP to a printer that has shown TLS.
+// only over verified TLS.
 bool DeviceDeleteArchiveJob(DeviceAccessSettings const& access, unsigned long jobId,
                             std::string const& password);
 bool HttpGetNoBody(std::string const& host, std::string const& path,

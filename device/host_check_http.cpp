@@ -36,7 +36,7 @@ HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path, u
     : HostCheck(host) {
     Normalized const n = Normalize(host, path, ioTimeoutMs, connectTimeoutMs, web);
     SetTrustedCertificateFile(web.trustedCertificateFile);
-    Connected(Connect(n.host, port, useTls, n.connectTimeoutMs, n.ioTimeoutMs));
+    m_connected = Connect(n.host, port, useTls, n.connectTimeoutMs, n.ioTimeoutMs);
     SetHeader("User-Agent", DriverUserAgent());
     SetHeader("Content-Type", "text/xml; charset=\"utf-8\"");
     SetHeader("SOAPAction", "\"" + web.namespaceBase + sc_sServicePath + operationName + "\"");
@@ -48,7 +48,7 @@ HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path, u
     : HostCheck(host) {
     Normalized const n = Normalize(host, path, kUnsetTimeout, kUnsetTimeout, web);
     SetTrustedCertificateFile(web.trustedCertificateFile);
-    Connected(Connect(n.host, port, useTls, n.connectTimeoutMs, n.ioTimeoutMs));
+    m_connected = Connect(n.host, port, useTls, n.connectTimeoutMs, n.ioTimeoutMs);
     SetHeader("User-Agent", DriverUserAgent());
     m_answered = SendRequest(n.path);
 }
@@ -58,22 +58,17 @@ HostCheckHttp::HostCheckHttp(std::string const& host, std::string const& path,
     : HostCheck(host) {
     Normalized const n = Normalize(host, path, kUnsetTimeout, kUnsetTimeout, web);
     SetTrustedCertificateFile(web.trustedCertificateFile);
-    if (carriesCredentials && DeviceHostHasShownTls(host)) {
-        Connected(Connect(n.host, web.httpsPort, true, n.connectTimeoutMs, n.ioTimeoutMs));
+    if (carriesCredentials) {
+        m_connected = Connect(n.host, web.httpsPort, true, n.connectTimeoutMs, n.ioTimeoutMs);
     } else {
-        Connected(ConnectHttpsOrHttp(n.host, n.connectTimeoutMs, n.ioTimeoutMs, web.httpsPort,
-                                     web.httpPort));
+        m_connected = ConnectHttpsOrHttp(n.host, n.connectTimeoutMs, n.ioTimeoutMs, web.httpsPort,
+                                         web.httpPort);
     }
     SetHeader("User-Agent", DriverUserAgent());
     m_answered = SendRequest(n.path);
 }
 
 HostCheckHttp::~HostCheckHttp() = default;
-
-void HostCheckHttp::Connected(bool connected) {
-    m_connected = connected;
-    if (connected && IsTls()) DeviceNoteTlsHost(Host());
-}
 
 void HostCheckHttp::SetHeader(std::string const& name, std::string const& value) {
     SetRequestHeader(name, value);

@@ -42,7 +42,7 @@ public:
     HostCheckHttp(std::string const& host, std::string const& path, unsigned short port,
                   bool useTls, DeviceWebServiceSettings const& web);
     // A GET over HTTPS, or over plain HTTP when the HTTPS port does not connect. A request
-    // that carries credentials never falls back to plain HTTP for a host that has shown TLS.
+    // that carries credentials goes only over HTTPS.
     HostCheckHttp(std::string const& host, std::string const& path,
                   DeviceWebServiceSettings const& web, bool carriesCredentials = false);
     ~HostCheckHttp() override;
@@ -57,8 +57,6 @@ public:
     TvHttpInputStream* GetResponseStream();
 
 private:
-    void Connected(bool connected);
-
     bool m_connected = false;
     bool m_answered = false;
 };

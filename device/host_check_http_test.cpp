@@ -74,8 +74,6 @@ TEST_F(Http, RequestsOnTheWire) {
     EXPECT_EQ(requests[2].bytes,
               "GET /wcd/cgi-bin/get_archive_jobs.cgi HTTP/1.0\r\nHost: 127.0.0.1:" + securePort +
                   "\r\n" + kAgent + "Content-Length: 0\r\n\r\n");
-    // The working HTTPS connection showed TLS; the plain ones did not.
-    EXPECT_TRUE(DeviceHostHasShownTls("127.0.0.1"));
 }
 
 TEST_F(Http, SecureFirstAndNeverUnverified) {
@@ -84,25 +82,22 @@ TEST_F(Http, SecureFirstAndNeverUnverified) {
         bool httpsListening;
         std::string trusted;
         bool credentials;
-        bool shownTls;
         bool connected;
         int plainRequests;
         int secureRequests;
     };
     std::string const ca = Web().CaFile();
     Case const kCases[] = {
-        {"HTTPS with the printer's certificate", true, ca, false, false, true, 0, 1},
-        {"certificate not trusted: no fallback", true, "", false, false, false, 0, 0},
-        {"no HTTPS listener: plain", false, ca, false, false, true, 1, 0},
-        {"no HTTPS listener, credentials, TLS not shown: plain", false, ca, true, false, true, 1,
-         0},
-        {"no HTTPS listener, credentials, TLS shown: nothing", false, ca, true, true, false, 0, 0},
+        {"HTTPS with the printer's certificate", true, ca, false, true, 0, 1},
+        {"certificate not trusted: no fallback", true, "", false, false, 0, 0},
+        {"no HTTPS listener: plain", false, ca, false, true, 1, 0},
+        {"credentials over HTTPS", true, ca, true, true, 0, 1},
+        {"credentials, certificate not trusted: nothing", true, "", true, false, 0, 0},
+        {"credentials, no HTTPS listener: nothing", false, ca, true, false, 0, 0},
     };
     unsigned short const closed = WebClosedPort("127.0.0.1");
     for (Case const& c : kCases) {
         Web().ClearRequests();
-        DeviceForgetTlsHosts();
-        if (c.shownTls) DeviceNoteTlsHost("127.0.0.1");
         DeviceWebServiceSettings web = Web().Settings();
         web.trustedCertificateFile = c.trusted;
         if (!c.httpsListening) web.httpsPort = closed;
@@ -186,8 +181,6 @@ TEST(HttpIpv6, BracketedHostKeysTheCacheAndConnectsToTheAddress) {
     EXPECT_NE(
         requests[0].bytes.find("\r\nHost: [::1]:" + std::to_string(web->HttpsPort()) + "\r\n"),
         std::string::npos);
-    EXPECT_TRUE(DeviceHostHasShownTls("[::1]"));
-    DeviceForgetTlsHosts();
 
     DeviceWebServiceSettings closed = web->Settings();
     closed.httpPort = closed.httpsPort = WebClosedPort("::1");

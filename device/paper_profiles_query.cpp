@@ -98,31 +98,40 @@ bool ReadProfile(SnmpResultIndex const& found, unsigned row, unsigned short numb
     return true;
 }
 
-}  // namespace
-
-bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings, PdPaperProfiles_t& profiles) {
-    if (!SnmpCheckDevice(settings)) return false;
-    std::vector<SnmpIndexRow> reported;
-    if (!SnmpReadIndexColumn(settings, sc_sIndexColumn, kRows, reported)) return false;
+// The reported rows with a usable index, each index once.
+std::vector<SnmpIndexRow> KeptRows(std::vector<SnmpIndexRow> const& reported) {
     std::vector<SnmpIndexRow> kept;
     std::set<int> seen;
     for (SnmpIndexRow const& row : reported)
         if (row.value >= 1 && row.value <= static_cast<int>(kRows) && seen.insert(row.value).second)
             kept.push_back(row);
+    return kept;
+}
 
+}  // namespace
+
+void PdPaperProfilesFromValues(std::vector<SnmpIndexRow> const& reported,
+                               std::vector<SnmpVb> const& results, PdPaperProfiles_t& profiles) {
+    SnmpResultIndex const found(results);
+    profiles.clear();
+    for (SnmpIndexRow const& row : KeptRows(reported)) {
+        PdPaperProfileData profile;
+        if (ReadProfile(found, row.row, static_cast<unsigned short>(row.value), profile))
+            profiles.push_back(profile);
+    }
+}
+
+bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings, PdPaperProfiles_t& profiles) {
+    if (!SnmpCheckDevice(settings)) return false;
+    std::vector<SnmpIndexRow> reported;
+    if (!SnmpReadIndexColumn(settings, sc_sIndexColumn, kRows, reported)) return false;
     std::vector<unsigned> rows;
-    for (SnmpIndexRow const& row : kept) rows.push_back(row.row);
+    for (SnmpIndexRow const& row : KeptRows(reported)) rows.push_back(row.row);
     std::vector<SnmpTableColumn> columns;
     for (Column column : sc_columns)
         columns.push_back({SnmpMakeOid(sc_sTable, column) + ".1", SizeOf(column)});
     std::vector<SnmpVb> results;
     if (!SnmpReadRows(settings, rows, columns, results)) return false;
-    SnmpResultIndex const found(results);
-    profiles.clear();
-    for (SnmpIndexRow const& row : kept) {
-        PdPaperProfileData profile;
-        if (ReadProfile(found, row.row, static_cast<unsigned short>(row.value), profile))
-            profiles.push_back(profile);
-    }
+    PdPaperProfilesFromValues(reported, results, profiles);
     return true;
 }

@@ -11,6 +11,10 @@
 #include "core/model/color_profiles.h"
 #include "core/model/paper_profile.h"
 #include "device/device_access_settings.h"
+#include "device/snmp_binding.h"
+#include "device/snmp_table.h"
+
+#include <vector>
 
 // Tone curves, colour configurations, then the device-link, source, simulation and destination
 // profiles; one default entry when the printer reports none.
@@ -25,3 +29,6 @@ bool SnmpGetColorManagementRecord(DeviceAccessSettings const& settings,
 
 // The printer's paper profiles in row order; unknown codes give 0.
 bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings, PdPaperProfiles_t& profiles);
+// The step from the reported index rows and the table's values to the profiles.
+void PdPaperProfilesFromValues(std::vector<SnmpIndexRow> const& reported,
+                               std::vector<SnmpVb> const& results, PdPaperProfiles_t& profiles);

@@ -40,8 +40,11 @@ int GetNextCallback(int operation, snmp_session*, int, snmp_pdu* pdu, void* magi
     if (batch == nullptr || !ends || !SnmpIsBatchReady(batch)) return 1;
     std::lock_guard<std::recursive_mutex> const hold(*batch->lock);
     if (*batch->pendingCount > 0) --*batch->pendingCount;
-    if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu != nullptr) {
-        SnmpCollectResponse(SnmpBindingsOf(pdu->variables), *batch->results, batch->oidPairs);
+    if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu != nullptr &&
+        !SnmpCollectResponse(pdu->errstat, SnmpBindingsOf(pdu->variables), *batch->results,
+                             batch->oidPairs) &&
+        batch->failed != nullptr) {
+        *batch->failed = true;
     }
     return 1;
 }
@@ -75,19 +78,18 @@ void ProcessEvents(void* handle, unsigned long limitMs) {
 
 }  // namespace
 
-bool SnmpCollectResponse(std::vector<SnmpVb> const& bindings, std::vector<SnmpVb>& results,
-                         std::vector<SnmpOidPair> const& pairs) {
-    if (bindings.empty()) return false;
+bool SnmpCollectResponse(long errorStatus, std::vector<SnmpVb> const& bindings,
+                         std::vector<SnmpVb>& results, std::vector<SnmpOidPair> const& pairs) {
+    if (errorStatus != SNMP_ERR_NOERROR || bindings.empty() || bindings.size() != pairs.size())
+        return false;
     results.reserve(results.size() + bindings.size());
     std::string const* previous = nullptr;
-    for (SnmpVb const& binding : bindings) {
-        if (!SnmpVbIsValid(binding)) continue;
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        SnmpVb const& binding = bindings[i];
+        if (!SnmpVbIsValid(binding) || binding.oid != pairs[i].first) continue;
         if (previous != nullptr && *previous == binding.oid) continue;
         previous = &binding.oid;
-        bool const wanted = std::any_of(pairs.begin(), pairs.end(), [&](SnmpOidPair const& pair) {
-            return pair.first == binding.oid;
-        });
-        if (wanted) results.push_back(binding);
+        results.push_back(binding);
     }
     return true;
 }
@@ -112,8 +114,15 @@ bool SnmpGet(DeviceAccessSettings const& settings, std::string const& wanted,
     PduPtr const owned(reply);
     check.SetResult(status != STAT_TIMEOUT);
     if (status == STAT_TIMEOUT) return false;
-    bindings =
-        status == STAT_SUCCESS && reply != nullptr ? SnmpBindingsOf(reply->variables) : requested;
+    bindings = status == STAT_SUCCESS && reply != nullptr ? SnmpBindingsOf(reply->variables)
+                                                          : std::vector<SnmpVb>();
+    // An error status, or bindings that are not the requested ones in their order, answer
+    // nothing.
+    bool const answers =
+        !bindings.empty() && reply->errstat == SNMP_ERR_NOERROR &&
+        std::equal(bindings.begin(), bindings.end(), requested.begin(), requested.end(),
+                   [](SnmpVb const& got, SnmpVb const& asked) { return got.oid == asked.oid; });
+    if (!answers) bindings = requested;
     return !bindings.empty();
 }
 
@@ -143,6 +152,7 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
     // The lock and the counter outlive the socket, whose end may still call back.
     std::recursive_mutex lock;
     std::uint64_t pending = 0;
+    bool unanswered = false;  // a reply that was an error or answered another request
     std::lock_guard<std::mutex> const exchange(SnmpExchangeLock());
     HostManager::HostCheckSnmp check(host);
     auto socket = std::make_unique<SnmpSocket>(*endpoint);
@@ -163,7 +173,9 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
                 snmp_sess_synch_response(socket->Handle(), newRequest(batch), &reply);
             PduPtr const owned(reply);
             if (status == STAT_SUCCESS && reply != nullptr) {
-                ok = SnmpCollectResponse(SnmpBindingsOf(reply->variables), results, batch.oidPairs);
+                ok = true;
+                missing = !SnmpCollectResponse(reply->errstat, SnmpBindingsOf(reply->variables),
+                                               results, batch.oidPairs);
             } else {
                 ok = true;  // something went out: the host is not stamped as failed
                 missing = true;
@@ -182,6 +194,7 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
                 batch.lock = &lock;
                 batch.results = &results;
                 batch.pendingCount = &pending;
+                batch.failed = &unanswered;
                 snmp_pdu* request = newRequest(batch);
                 bool sent;
                 {
@@ -224,5 +237,5 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
     check.SetResult(ok);
     // Outstanding requests end with the socket, before the batches they point to.
     socket.reset();
-    return ok && !missing;
+    return ok && !missing && !unanswered;
 }

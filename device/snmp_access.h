@@ -17,7 +17,8 @@
 // GET of one OID (1.2 s time-out, 5 retries). False when the host may not be tried, the
 // socket cannot be opened or the request timed out; otherwise true when a binding came back.
 // `bindings` then holds the reply's bindings (or, after an error, the request's own binding
-// without a value). Only a time-out counts as a host failure.
+// without a value: a reply with a non-zero error status, or with other OIDs than the request's
+// in its order, is an error). Only a time-out counts as a host failure.
 bool SnmpGet(DeviceAccessSettings const& settings, std::string const& oid,
              std::vector<SnmpVb>& bindings);
 // SnmpGet, then the integer of the first binding; `value` untouched on failure.
@@ -35,10 +36,12 @@ bool SnmpCheckDevice(DeviceAccessSettings const& settings);
 // when true, the result says nothing about single objects: look them up (snmp_binding.h).
 bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequestItem> const& items,
                    std::vector<SnmpVb>& results);
-// Appends to `results` each valid binding whose OID is the oid of one of the pairs, skipping
-// a binding that repeats the previous accepted OID. False when there is no binding.
-bool SnmpCollectResponse(std::vector<SnmpVb> const& bindings, std::vector<SnmpVb>& results,
-                         std::vector<SnmpOidPair> const& pairs);
+// Appends to `results` each valid binding whose OID is the oid of the pair at its position,
+// skipping a binding that repeats the previous accepted OID. False, nothing appended, for a reply
+// that answers no request of the pairs: a non-zero error status, no binding, or another number
+// of bindings than pairs.
+bool SnmpCollectResponse(long errorStatus, std::vector<SnmpVb> const& bindings,
+                         std::vector<SnmpVb>& results, std::vector<SnmpOidPair> const& pairs);
 
 // The most interface rows the MAC query asks for.
 inline constexpr int kSnmpMaxInterfaceRows = 512;

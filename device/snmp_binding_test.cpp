@@ -127,25 +127,44 @@ TEST(SnmpLookup, IndexAgreesWithTheWalk) {
     }
 }
 
-TEST(SnmpCollect, KeepsOnlyWantedOidsOnce) {
-    std::vector<SnmpOidPair> const pairs = {{"1.3.5", "1.3.4"}, {"1.3.9", "1.3.8"}};
-    SnmpVb invalid = Integer("1.3.9", 1);
+TEST(SnmpCollect, KeepsOnlyTheWantedOidAtItsPositionOnce) {
+    std::vector<SnmpOidPair> const pairs = {
+        {"1.3.5", "1.3.4"}, {"1.3.5", "1.3.4"}, {"1.3.9", "1.3.8"}, {"1.3.12", "1.3.11"}};
+    SnmpVb invalid = Integer("1.3.12", 1);
     invalid.syntax = kSnmpSyntaxNone;
     std::vector<SnmpVb> const bindings = {
-        Integer("1.3.4", 1),  // the request echoed
         Integer("1.3.5", 2),
         Integer("1.3.5", 3),  // a repeat
-        Integer("1.3.7", 4),  // not asked for
-        invalid,
         Integer("1.3.9", 5),
+        invalid,
     };
     std::vector<SnmpVb> results = {Integer("1.2", 0)};
-    EXPECT_TRUE(SnmpCollectResponse(bindings, results, pairs));
+    EXPECT_TRUE(SnmpCollectResponse(0, bindings, results, pairs));
     ASSERT_EQ(results.size(), 3u) << "appended, never cleared";
     EXPECT_EQ(results[1].integer, 2);
     EXPECT_EQ(results[2].oid, "1.3.9");
     EXPECT_EQ(results[2].integer, 5);
-    EXPECT_FALSE(SnmpCollectResponse({}, results, pairs));
+
+    struct Case {
+        char const* name;
+        long errorStatus;
+        std::vector<SnmpVb> bindings;
+        std::size_t kept;
+    } const kCases[] = {
+        {"no binding", 0, {}, 0},
+        {"an error status, whatever the values", 5, bindings, 0},
+        {"fewer bindings than requests", 0, {Integer("1.3.5", 2), Integer("1.3.5", 3)}, 0},
+        {"a wanted OID at another position is not its answer",
+         0,
+         {Integer("1.3.9", 5), Integer("1.3.7", 4), Integer("1.3.5", 2), Integer("1.3.12", 6)},
+         1},
+    };
+    for (Case const& c : kCases) {
+        std::vector<SnmpVb> collected;
+        EXPECT_EQ(SnmpCollectResponse(c.errorStatus, c.bindings, collected, pairs), c.kept > 0)
+            << c.name;
+        EXPECT_EQ(collected.size(), c.kept) << c.name;
+    }
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ struct SnmpRequestBatch {
     std::recursive_mutex* lock = nullptr;    // guards *pendingCount and *results
     std::vector<SnmpVb>* results = nullptr;  // the caller's result vector
     std::uint64_t* pendingCount = nullptr;   // asynchronous requests still outstanding
+    bool* failed = nullptr;                  // set by a reply that answers nothing
     std::vector<SnmpOidPair> oidPairs;       // the items' pairs, in item order
 };
 

@@ -70,7 +70,6 @@ bool VorApiGetConfiguration(DeviceAccessSettings const& access, unsigned short& 
     wxXmlNode const* const ssl = FindXmlElement(configuration, "Ssl");
     if (VorApiHasText(ssl)) {
         useTls = strcasecmp(VorApiText(ssl).c_str(), "true") == 0;
-        if (useTls) DeviceNoteTlsHost(host);
     }
     wxXmlNode const* const portNo = FindXmlElement(configuration, "PortNo");
     if (VorApiHasText(portNo)) TvConvertFromString(VorApiText(portNo), port);
@@ -84,9 +83,9 @@ bool VorApiPost(std::string& reply, DeviceAccessSettings const& access, int oper
     bool useTls = false;
     VorApiGetConfiguration(access, port, useTls);
     std::string const host = GetPrinterAddress(access);
-    // The description comes over plain HTTP: a forged one must not draw credentials out of
-    // a printer that has shown TLS.
-    if (CarriesCredentials(operation) && !useTls && DeviceHostHasShownTls(host)) return false;
+    // Credentials go only over verified TLS: the description comes over plain HTTP, and a
+    // forged or missing one must not draw them out in clear.
+    if (CarriesCredentials(operation) && !useTls) return false;
     std::string const envelope = VorApiBuildRequest(operation, arguments, web.namespaceBase);
     unsigned long const ioTimeout =
         operation == VorApiOperation_Login ? web.loginIoTimeoutMs : HostManager::kUnsetTimeout;

@@ -13,10 +13,9 @@ class wxXmlNode;
 
 // The service's port and TLS use from the device description; both untouched when the
 // description cannot be fetched, port and TLS each only when the description gives them.
-// A description that announces TLS marks the host as having shown it.
 bool VorApiGetConfiguration(DeviceAccessSettings const& access, unsigned short& port, bool& useTls);
 // One request: false when no connection was made. A Login or Logout carries credentials and
-// is never sent over plain HTTP to a host that has shown TLS.
+// goes only over verified TLS: false, nothing sent, when the description does not ask for TLS.
 bool VorApiPost(std::string& reply, DeviceAccessSettings const& access, int operation,
                 VorApiArguments const& arguments);
 // Login, then Logout with the key it returned; the text id of the message to show.

@@ -18,15 +18,16 @@ std::string Description(std::string const& inner) {
            "</VorApiConfiguration></Services></DeviceDescription>";
 }
 
-// The description sends the service to the server's plain port unless a test says otherwise.
+// The description sends the service to the server's TLS port unless a test says otherwise.
 class VorApi : public WebTest {
 protected:
     void SetUp() override {
         WebTest::SetUp();
         if (IsSkipped()) return;
-        Web().Script(
-            kDescriptionPath,
-            WebOk(Description("<PortNo>" + std::to_string(Web().HttpPort()) + "</PortNo>")));
+        Web().Script(kDescriptionPath, WebOk(Description(Secure())));
+    }
+    static std::string Secure() {
+        return "<Ssl>true</Ssl><PortNo>" + std::to_string(Web().HttpsPort()) + "</PortNo>";
     }
 };
 
@@ -86,15 +87,10 @@ TEST_F(VorApi, DescriptionChoosesPortAndTls) {
         EXPECT_EQ(VorApiGetConfiguration(Access(), port, tls), c.ok) << c.name;
         EXPECT_EQ(port, c.port) << c.name;
         EXPECT_EQ(tls, c.tls) << c.name;
-        EXPECT_EQ(DeviceHostHasShownTls("127.0.0.1"), c.tls) << c.name;
-        DeviceForgetTlsHosts();
     }
 }
 
 TEST_F(VorApi, LoginThenLogoutOnTheWire) {
-    Web().Script(kDescriptionPath,
-                 WebOk(Description("<Ssl>false</Ssl><PortNo>" + std::to_string(Web().HttpPort()) +
-                                   "</PortNo>")));
     Web().Script(kServicePath,
                  WebOk(Reply("AppResLogin", std::string(kAck) + "<AuthKey>k&amp;1</AuthKey>")));
     DeviceAccessSettings const access = Access();
@@ -106,8 +102,10 @@ TEST_F(VorApi, LoginThenLogoutOnTheWire) {
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0].target, kDescriptionPath);
     EXPECT_EQ(requests[2].target, kDescriptionPath);
+    EXPECT_TRUE(requests[1].tls);
+    EXPECT_TRUE(requests[3].tls);
     std::string const head =
-        "POST /Vorapi HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(Web().HttpPort()) +
+        "POST /Vorapi HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(Web().HttpsPort()) +
         "\r\nUser-Agent: Corvalith_4080_Printer_Driver/1.0.96\r\n";
     std::string const login =
         VorApiBuildRequest(VorApiOperation_Login, DeviceUser(), access.webService.namespaceBase);
@@ -160,29 +158,31 @@ TEST_F(VorApi, LoginOutcomes) {
     }
 }
 
-TEST_F(VorApi, CredentialsNeverGoPlainToAPrinterThatHasShownTls) {
+TEST_F(VorApi, CredentialsGoOnlyOverVerifiedTls) {
     Web().Script(kServicePath,
                  WebOk(Reply("AppResLogin", std::string(kAck) + "<AuthKey>k</AuthKey>")));
-    std::string const secure =
-        "<Ssl>true</Ssl><PortNo>" + std::to_string(Web().HttpsPort()) + "</PortNo>";
-    Web().Script(kDescriptionPath, WebOk(Description(secure)));
     unsigned long textId = 0;
     ASSERT_TRUE(VorApiLogin(Access(), DeviceUser(), textId));
     for (WebRequest const& r : Web().Requests()) {
         EXPECT_EQ(r.tls, r.method == "POST") << r.target;
     }
 
-    // A forged description now asks for plain HTTP: the login fails without a POST.
-    Web().ClearRequests();
-    Web().Script(kDescriptionPath, WebOk(Description("<Ssl>false</Ssl>")));
-    EXPECT_FALSE(VorApiLogin(Access(), DeviceUser(), textId));
-    EXPECT_EQ(textId, kVorApiTextFailure);
-    for (WebRequest const& r : Web().Requests()) EXPECT_NE(r.method, "POST");
+    // A description that asks for plain HTTP, or says nothing of TLS, gets no POST, whether
+    // or not TLS was seen before.
+    std::string const plainPort = "<PortNo>" + std::to_string(Web().HttpPort()) + "</PortNo>";
+    for (std::string const& description :
+         {"<Ssl>false</Ssl>" + plainPort, plainPort, std::string()}) {
+        Web().ClearRequests();
+        Web().Script(kDescriptionPath, WebOk(Description(description)));
+        textId = 0;
+        EXPECT_FALSE(VorApiLogin(Access(), DeviceUser(), textId)) << description;
+        EXPECT_EQ(textId, kVorApiTextFailure) << description;
+        for (WebRequest const& r : Web().Requests()) EXPECT_NE(r.method, "POST") << description;
+    }
 
     // Without the printer's certificate the TLS connection fails; nothing goes out plain.
-    DeviceForgetTlsHosts();
     Web().ClearRequests();
-    Web().Script(kDescriptionPath, WebOk(Description(secure)));
+    Web().Script(kDescriptionPath, WebOk(Description(Secure())));
     DeviceAccessSettings untrusted = Access();
     untrusted.webService.trustedCertificateFile.clear();
     EXPECT_FALSE(VorApiLogin(untrusted, DeviceUser(), textId));
@@ -315,8 +315,6 @@ TEST(VorApiIpv6, LoginOverTheIpv6Loopback) {
     EXPECT_NE(requests[0].bytes.find("\r\nHost: [::1]:" + std::to_string(web.HttpPort()) + "\r\n"),
               std::string::npos);
     EXPECT_TRUE(requests[1].tls);
-    EXPECT_TRUE(DeviceHostHasShownTls("[::1]"));
-    DeviceForgetTlsHosts();
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <mutex>
-#include <set>
 #include <string_view>
 
 namespace {
@@ -28,16 +26,6 @@ DeviceWebServiceSettings const& Shipped() {
         return loaded;
     }();
     return settings;
-}
-
-struct TlsHosts {
-    std::mutex lock;
-    std::set<std::string> hosts;
-};
-
-TlsHosts& TheTlsHosts() {
-    static TlsHosts hosts;
-    return hosts;
 }
 
 }  // namespace
@@ -64,23 +52,4 @@ bool PdLoadWebServiceConfiguration(char const* path, DeviceWebServiceSettings& s
             ReadPort(value, settings.httpsPort);
         }
     });
-}
-
-void DeviceNoteTlsHost(std::string const& host) {
-    if (host.empty()) return;
-    TlsHosts& tls = TheTlsHosts();
-    std::lock_guard<std::mutex> const hold(tls.lock);
-    tls.hosts.insert(host);
-}
-
-bool DeviceHostHasShownTls(std::string const& host) {
-    TlsHosts& tls = TheTlsHosts();
-    std::lock_guard<std::mutex> const hold(tls.lock);
-    return tls.hosts.count(host) != 0;
-}
-
-void DeviceForgetTlsHosts() {
-    TlsHosts& tls = TheTlsHosts();
-    std::lock_guard<std::mutex> const hold(tls.lock);
-    tls.hosts.clear();
 }

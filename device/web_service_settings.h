@@ -38,11 +38,3 @@ char const* PdWebServiceConfigurationPath();
 // built-in defaults; other lines and values that are not ports are skipped. False when the
 // file cannot be read.
 bool PdLoadWebServiceConfiguration(char const* path, DeviceWebServiceSettings& settings);
-
-// A host whose description announced TLS or that answered over TLS has "shown TLS": from
-// then on in this process, credentials never go to it over plain HTTP. Keyed by the host
-// text as GetPrinterAddress returns it.
-void DeviceNoteTlsHost(std::string const& host);
-bool DeviceHostHasShownTls(std::string const& host);
-// Forgets every host (tests).
-void DeviceForgetTlsHosts();

@@ -55,16 +55,4 @@ TEST(WebServiceSettings, ConfigurationOverTheBuiltInDefaults) {
     EXPECT_EQ(fromShipped.httpsPort, 443);
 }
 
-TEST(WebServiceSettings, HostsThatHaveShownTls) {
-    DeviceForgetTlsHosts();
-    EXPECT_FALSE(DeviceHostHasShownTls("[::1]"));
-    DeviceNoteTlsHost("[::1]");
-    DeviceNoteTlsHost("");
-    EXPECT_TRUE(DeviceHostHasShownTls("[::1]"));
-    EXPECT_FALSE(DeviceHostHasShownTls("::1"));
-    EXPECT_FALSE(DeviceHostHasShownTls(""));
-    DeviceForgetTlsHosts();
-    EXPECT_FALSE(DeviceHostHasShownTls("[::1]"));
-}
-
 }  // namespace

@@ -39,8 +39,7 @@ inline std::unique_ptr<Printer> StartPrinter(char const* address, bool snmp) {
     return printer;
 }
 
-// Each test starts with an empty host-failure cache, no host that has shown TLS and no
-// recorded request or scripted reply.
+// Each test starts with an empty host-failure cache and no recorded request or scripted reply.
 class WebTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_printer = StartPrinter("127.0.0.1", true).release(); }
@@ -50,10 +49,8 @@ protected:
     }
     void SetUp() override {
         if (s_printer->web == nullptr) GTEST_SKIP() << s_printer->why;
-        DeviceForgetTlsHosts();
         s_printer->web->Reset();
     }
-    void TearDown() override { DeviceForgetTlsHosts(); }
 
     static WebServerFixture& Web() { return *s_printer->web; }
     static DeviceAccessSettings Access() { return s_printer->Access(); }

@@ -89,7 +89,19 @@ int main(int argc, char* argv[]) {
     if (argv[2] != nullptr && argv[2][0] != 0) job.jobOwner = argv[2];
     // Without a name of its own, the job is called by its title.
     if (job.jobName.empty() && argv[3] != nullptr) job.jobName = argv[3];
-    std::optional<PdCoreData> const settings = DecodeJobSettings(job.settingsParts);
+    PdJobSecrets_e secrets = PdJobSecrets_e::None;
+    std::optional<PdCoreData> const settings =
+        DecodeJobSettings(job.settingsParts, job.secretsParts, &secrets);
+    if (secrets == PdJobSecrets_e::NoKey)
+        std::fputs(
+            "WARNING: the driver's secrets key cannot be read; the job's passwords are "
+            "left blank\n",
+            stderr);
+    if (secrets == PdJobSecrets_e::NotOpened)
+        std::fputs(
+            "WARNING: the job's sealed passwords do not open with this driver's key; they "
+            "are left blank\n",
+            stderr);
     PdCoreData record = settings.value_or(PdGetCoreDefaults());
 
     char const* printer = std::getenv("PRINTER");

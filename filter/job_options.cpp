@@ -6,15 +6,45 @@
 #include <functional>
 
 #include "core/model/defaults.h"
+#include "core/model/sealed_secrets.h"
 #include "filter/job_code.h"
 #include "util/base64.h"
+#include "util/sealed_box.h"
 
 namespace {
 
 constexpr char sc_sSettingsPrefix[] = "T_PCD";
+constexpr char sc_sSecretsPrefix[] = "T_PCS";
 constexpr std::size_t sc_nSettingsPrefixLength = 5;
+// The text of a box above twice a record's size is none of ours: the secrets are a small part
+// of a record.
+constexpr std::size_t sc_nMaxSecretsText =
+    (sizeof(PdCoreData) * 2 + kTvSealedBoxOverhead) / 3 * 4 + 4;
 
 bool Contains(char const* name, char const* part) { return std::strstr(name, part) != nullptr; }
+
+// The parts' values in name order, joined.
+std::string JoinParts(std::vector<cups_option_t> parts) {
+    std::sort(parts.begin(), parts.end(), CompareOptionNames);
+    std::string joined;
+    for (auto const& part : parts) joined += part.value != nullptr ? part.value : "";
+    return joined;
+}
+
+PdJobSecrets_e OpenJobSecrets(PdCoreData& record, std::vector<cups_option_t> parts) {
+    if (parts.empty()) return PdJobSecrets_e::None;
+    std::string const text = JoinParts(std::move(parts));
+    if (text.size() > sc_nMaxSecretsText) return PdJobSecrets_e::NotOpened;
+    std::string box(text.size() / 4 * 3 + 3, '\0');
+    std::size_t written = 0;
+    if (!TvBase64Decode(text, reinterpret_cast<unsigned char*>(box.data()), box.size(), &written))
+        return PdJobSecrets_e::NotOpened;
+    box.resize(written);
+    TvKey const key = TvLoadPrivateKey(TvSecretsKeyFilePath());
+    if (!key) return PdJobSecrets_e::NoKey;
+    return PdOpenSecrets(record, box, key.get()) ? PdJobSecrets_e::Opened
+                                                 : PdJobSecrets_e::NotOpened;
+}
 
 }  // namespace
 
@@ -31,13 +61,15 @@ PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options) {
         char const* value = option.value != nullptr ? option.value : "";
         if (std::strncmp(option.name, sc_sSettingsPrefix, sc_nSettingsPrefixLength) == 0) {
             result.settingsParts.push_back(option);
+        } else if (std::strncmp(option.name, sc_sSecretsPrefix, sc_nSettingsPrefixLength) == 0) {
+            result.secretsParts.push_back(option);
         } else if (Contains(option.name, "PMOrientation")) {
             int const v = std::atoi(value);
             result.orientation = v == 2 || v == 4 ? 1 : 0;
         } else if (std::strcmp(option.name, "orientation-requested") == 0) {
             int const v = std::atoi(value);
             result.orientation = v == 4 || v == 5 ? 1 : 0;
-        } else if (Contains(option.name, "PMJobOwner")) {
+        } else if (std::strcmp(option.name, "PMJobOwner") == 0) {
             result.jobOwner = value;
         } else if (Contains(option.name, "PMJobName")) {
             result.jobName = value;
@@ -50,12 +82,13 @@ PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options) {
     return result;
 }
 
-std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts) {
+std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts,
+                                            std::vector<cups_option_t> secretsParts,
+                                            PdJobSecrets_e* secrets) {
+    if (secrets != nullptr) *secrets = PdJobSecrets_e::None;
     if (parts.empty()) return std::nullopt;
     PdCoreData record = PdGetCoreDefaults();
-    std::sort(parts.begin(), parts.end(), CompareOptionNames);
-    std::string joined;
-    for (auto const& part : parts) joined += part.value != nullptr ? part.value : "";
+    std::string const joined = JoinParts(std::move(parts));
     std::size_t written = 0;
     bool const decoded = TvBase64Decode(joined, reinterpret_cast<unsigned char*>(&record),
                                         sizeof(PdCoreData), &written);
@@ -64,6 +97,9 @@ std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts) {
         record.CoreDataVersion() != PdGetCoreDefaults().CoreDataVersion()) {
         return std::nullopt;
     }
+    // The secrets go back before verification, which may repair the blanks they fill.
+    PdJobSecrets_e const opened = OpenJobSecrets(record, std::move(secretsParts));
+    if (secrets != nullptr) *secrets = opened;
     CheckCoreData(record);
     return record;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The job options the filter reads: the settings record's "T_PCD" parts, the job's name and
-// owner, the media and the orientation.
+// The job options the filter reads: the settings record's "T_PCD" parts, the parts "T_PCS" of
+// its secrets sealed to the filter's key, the job's name and owner, the media and the
+// orientation.
 
 #include <cups/cups.h>
 
@@ -12,6 +13,7 @@
 
 struct PdFilterJobOptions {
     std::vector<cups_option_t> settingsParts;
+    std::vector<cups_option_t> secretsParts;
     std::string jobName;
     std::string jobOwner;
     std::string media;
@@ -24,6 +26,17 @@ bool CompareOptionNames(cups_option_t const& a, cups_option_t const& b);
 // Examines the options in order; a later option overwrites an earlier one.
 PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options);
 
-// The record from the parts: sorted by name, joined, Base64-decoded and verified; none when
+// What became of the secrets sealed to the filter's key.
+enum class PdJobSecrets_e {
+    None,       // the job has none
+    Opened,     // they are back in the record
+    NoKey,      // the private key cannot be read: they stay blank
+    NotOpened,  // the box is changed or sealed to another key: they stay blank
+};
+
+// The record from the parts: sorted by name, joined, Base64-decoded, its sealed secrets (parts
+// joined the same way) put back with the key of TvSecretsKeyFilePath, and verified; none when
 // there are no parts or the text does not decode to exactly one record of this schema.
-std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts);
+std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts,
+                                            std::vector<cups_option_t> secretsParts = {},
+                                            PdJobSecrets_e* secrets = nullptr);

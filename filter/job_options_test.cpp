@@ -5,7 +5,11 @@
 #include <cstring>
 
 #include "core/model/defaults.h"
+#include "core/model/relay_login_test_util.h"
+#include "core/model/sealed_secrets.h"
+#include "core/model/secrets.h"
 #include "util/base64.h"
+#include "util/sealed_box_test_util.h"
 
 namespace {
 
@@ -38,6 +42,8 @@ TEST(ReadJobOptionsTest, OrientationNamesAndMedia) {
     EXPECT_EQ(job.jobName, "Report");
     EXPECT_EQ(job.jobOwner, "ann");
     EXPECT_EQ(job.media, "A4");
+    for (char const* other : {"XPMJobOwnerZ=eve", "PMJobOwnerX=eve", "com.x.PMJobOwner=eve"})
+        EXPECT_EQ(Read(other).jobOwner, "") << "the owner only under its own name: " << other;
     cups_option_t const otherCase[] = {{const_cast<char*>("Media"), const_cast<char*>("A4")}};
     EXPECT_EQ(ReadJobOptions(1, otherCase).media, "");
 }
@@ -80,6 +86,69 @@ TEST(DecodeJobSettingsTest, PartsAreJoinedInNameOrderAndVerified) {
     };
     for (auto const& c : kCases) {
         EXPECT_FALSE(DecodeJobSettings(c.parts)) << c.name;
+    }
+}
+
+std::string Base64Of(std::string const& bytes) {
+    return TvBase64Encode(reinterpret_cast<unsigned char const*>(bytes.data()), bytes.size());
+}
+
+TEST(DecodeJobSettingsTest, SealedSecretsGoBackIntoTheRecordOrStayBlank) {
+    sealed_box_test::ScopedKeyFiles const keys("corvalith-filter-secrets");
+    TvKey const otherKey = sealed_box_test::NewKey();
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtUserAuthenticationPassword>().SetVal("hunter2");
+    record.Member<DtWaitModePassword>().SetVal("4711");
+    relay_login_test::SetFilledLogin(record);
+    PdCoreData blank = record;
+    PdBlankSecrets(blank);
+    std::string const settings =
+        TvBase64Encode(reinterpret_cast<unsigned char const*>(&blank), sizeof(blank));
+    std::string const sealed = Base64Of(PdSealSecrets(record, keys.key.get()));
+    std::string const first = sealed.substr(0, 10);
+    std::string const rest = sealed.substr(10);
+    std::string const foreign = Base64Of(PdSealSecrets(record, otherKey.get()));
+    std::string changed = sealed;
+    changed[60] = changed[60] == 'A' ? 'B' : 'A';
+    struct Case {
+        char const* name;
+        std::vector<cups_option_t> secrets;
+        char const* keyFile;
+        PdJobSecrets_e status;
+    } const kCases[] = {
+        {"parts joined in name order",
+         {Part("T_PCS0002", rest.c_str()), Part("T_PCS0001", first.c_str())},
+         nullptr,
+         PdJobSecrets_e::Opened},
+        {"none", {}, nullptr, PdJobSecrets_e::None},
+        {"no private key",
+         {Part("T_PCS0001", sealed.c_str())},
+         "/nonexistent.pem",
+         PdJobSecrets_e::NoKey},
+        {"the public key is no private key",
+         {Part("T_PCS0001", sealed.c_str())},
+         keys.publicPath.c_str(),
+         PdJobSecrets_e::NoKey},
+        {"another install's key",
+         {Part("T_PCS0001", foreign.c_str())},
+         nullptr,
+         PdJobSecrets_e::NotOpened},
+        {"changed", {Part("T_PCS0001", changed.c_str())}, nullptr, PdJobSecrets_e::NotOpened},
+        {"not Base64", {Part("T_PCS0001", "!!")}, nullptr, PdJobSecrets_e::NotOpened},
+    };
+    for (Case const& c : kCases) {
+        if (c.keyFile != nullptr) setenv("CORVALITH_SECRETS_KEY_FILE", c.keyFile, 1);
+        PdJobSecrets_e status = PdJobSecrets_e::Opened;
+        auto const decoded =
+            DecodeJobSettings({Part("T_PCD0001", settings.c_str())}, c.secrets, &status);
+        setenv("CORVALITH_SECRETS_KEY_FILE", keys.privatePath.c_str(), 1);
+        ASSERT_TRUE(decoded) << c.name;
+        EXPECT_EQ(status, c.status) << c.name;
+        bool const opened = c.status == PdJobSecrets_e::Opened;
+        EXPECT_STREQ(decoded->Member<DtUserAuthenticationPassword>().Val(), opened ? "hunter2" : "")
+            << c.name;
+        EXPECT_STREQ(decoded->Member<DtWaitModePassword>().Val(), opened ? "4711" : "") << c.name;
+        if (!opened) relay_login_test::ExpectBlankLogin(*decoded);
     }
 }
 

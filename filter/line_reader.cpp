@@ -48,8 +48,32 @@ bool LineReader::Fill() {
     return true;
 }
 
+void LineReader::BeginHold() {
+    m_held.clear();
+    m_bHolding = true;
+    m_bSpilled = false;
+}
+
+void LineReader::EndHold(bool release) {
+    if (release) WriteOut(m_out, m_held);
+    m_held.clear();
+    m_held.shrink_to_fit();
+    m_bHolding = false;
+    m_bSpilled = false;
+}
+
 void LineReader::Pass(std::size_t length, bool keep) {
     if (length == 0) return;
+    if (!keep && m_bHolding && !m_bSpilled) {
+        if (m_held.size() + length <= sc_nHoldLimit) {
+            m_held.append(m_buffer.get() + m_nStart, length);
+        } else {
+            WriteOut(m_out, m_held);
+            m_held.clear();
+            m_bSpilled = true;
+        }
+    }
+    keep = keep || (m_bHolding && m_bSpilled);
     if (keep) WriteOut(m_out, m_buffer.get() + m_nStart, length);
     m_bLineStart = IsLineEnd(m_buffer[m_nStart + length - 1]);
     m_nStart += length;

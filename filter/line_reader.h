@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "filter/uel_filter.h"
 #include "filter/write_out.h"
@@ -34,11 +35,20 @@ public:
     // an unfinished one as the job around it.
     void FinishLine(bool keep);
 
+    // Bytes dropped from now on are held back, up to sc_nHoldLimit: past it they, and every
+    // byte dropped after them until EndHold, go to the output after all.
+    void BeginHold();
+    // Ends holding; with `release` the held bytes go to the output, else they stay dropped.
+    void EndHold(bool release);
+    // Whether the bytes held back outgrew the limit since BeginHold.
+    bool HoldSpilled() const { return m_bSpilled; }
+
     // UEL sequences dropped so far.
     std::uint64_t DroppedUels() const { return m_uel.Dropped(); }
 
     static constexpr std::size_t sc_nReadSize = 131072;
     static constexpr std::size_t sc_nCommentLimit = 65536;
+    static constexpr std::size_t sc_nHoldLimit = 1048576;
 
 private:
     bool Fill();
@@ -55,6 +65,9 @@ private:
     bool m_bLineStart = true;  // the byte at m_nStart begins a line
     bool m_bCut = false;       // the line returned continues beyond its bytes
     bool m_bEnd = false;
+    bool m_bHolding = false;
+    bool m_bSpilled = false;
+    std::string m_held;
 };
 
 // The position of the first CR or LF, or `count` when there is none.

@@ -1,6 +1,7 @@
 #include "filter/process_postscript.h"
 
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <string_view>
 
@@ -53,6 +54,7 @@ public:
                 TopLevel(line);
             if (!m_bFinished) m_reader.FinishLine(true);
         }
+        if (m_bReplacing) KeepOpenFeature();
         return m_reader.DroppedUels();
     }
 
@@ -88,20 +90,37 @@ private:
 
     // Inside a section only its own begin and end comments count.
     void InSection(PdJobLine const& line) {
-        if (m_bReplacing && EndsFeature(line)) {
+        if (m_bReplacing && (EndsFeature(line) || m_reader.HoldSpilled())) {
             // A feature left open must not swallow the rest of the job.
-            m_section->depth = 0;
-            m_section = nullptr;
-            m_bReplacing = false;
+            if (m_reader.HoldSpilled()) KeepOpenFeature();
+            EndReplacing();
             return TopLevel(line);
         }
         MatchDscSection(*m_section, line);
         if (m_section->depth == 0) {
-            m_section = nullptr;
-            m_bReplacing = false;
+            EndReplacing();
         } else if (m_bReplacing) {
             SuppressLine();
         }
+    }
+
+    // The job's own code of the replaced feature is dropped.
+    void EndReplacing() {
+        m_section->depth = 0;
+        m_section = nullptr;
+        if (m_bReplacing) m_reader.EndHold(false);
+        m_bReplacing = false;
+    }
+
+    // A replaced feature that nothing ends keeps what followed its begin comment: without an end
+    // the feature's code cannot be told from the pages.
+    void KeepOpenFeature() {
+        std::fputs(
+            "WARNING: a setup feature the filter replaced is not closed; the job's own code "
+            "after it is kept\n",
+            stderr);
+        m_reader.EndHold(true);
+        m_bReplacing = false;
     }
 
     static bool EndsFeature(PdJobLine const& line) {
@@ -153,6 +172,7 @@ private:
                                  ReplacedFeatureBegin | ReplacedFeatureComment);
             m_codes.erase(pair);
             SuppressLine();
+            m_reader.BeginHold();
             m_bReplacing = true;
             return true;
         }

@@ -210,6 +210,11 @@ TEST_F(ProcessPostScriptTest, FeatureLeftOpenEndsWhereItCannotContinue) {
              PageEnd(3, true) + "%%Trailer\n" + Trailer() + "%%EOF\n"},
         {"trailer", "%%Trailer\n", "%%Trailer\n" + Trailer()},
         {"end of file", "%%EOF\nafter\n", "%%EOF\nafter\n"},
+        {"nothing ends it: the job after the begin comment is kept",
+         "page 1\nshowpage\npage 2\nshowpage\n", "old code\npage 1\nshowpage\npage 2\nshowpage\n"},
+        {"more than the hold takes: the job after the begin comment is kept",
+         std::string(LineReader::sc_nHoldLimit + 1, 'x') + "\n%%EndFeature\n",
+         "old code\n" + std::string(LineReader::sc_nHoldLimit + 1, 'x') + "\n%%EndFeature\n"},
     };
     for (auto const& c : kCases) {
         EXPECT_EQ(Run(begin + c.rest, {{"VUStaple", "Front"}}, ppd), Wrapped(replaced + c.expected))

@@ -1,6 +1,7 @@
 // Agent replies as the device layer sees them: any list of bindings (any OID, syntax and value)
 // goes through the copy out of the SNMP library, the collection into a result vector and the
-// lookups. Only wanted OIDs may be kept, and no value may exceed its bound.
+// lookups. Only a reply that answers the request is collected, only wanted OIDs may be kept, and
+// no value may exceed its bound.
 #include "device/snmp_access.h"
 #include "device/snmp_binding.h"
 #include "device/snmp_endpoint.h"
@@ -57,16 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     snmp_free_varbind(list);
 
     std::vector<SnmpVb> results;
-    bool const collected = SnmpCollectResponse(bindings, results, pairs);
-    if (collected == bindings.empty() || results.size() > bindings.size()) std::abort();
+    long const errorStatus = input.ConsumeBool() ? 0 : input.ConsumeIntegral<long>();
+    bool const collected = SnmpCollectResponse(errorStatus, bindings, results, pairs);
+    bool const answers = errorStatus == 0 && !bindings.empty() && bindings.size() == pairs.size();
+    if (collected != answers || results.size() > bindings.size()) std::abort();
     for (std::size_t i = 0; i < results.size(); ++i) {
         SnmpVb const& kept = results[i];
         bool const wanted = std::any_of(pairs.begin(), pairs.end(), [&](SnmpOidPair const& pair) {
             return pair.first == kept.oid;
         });
         if (!wanted || !SnmpVbIsValid(kept)) std::abort();
-        if (i > 0 && results[i - 1].oid == kept.oid && bindings.size() == results.size())
-            std::abort();
+        if (i > 0 && results[i - 1].oid == kept.oid) std::abort();
     }
     std::vector<SnmpVb> const& kept = results;
     for (std::vector<SnmpVb> const* vector : {&bindings, &kept}) {

@@ -1,31 +1,61 @@
 #include "pde/core_data_parts.h"
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "core/model/defaults.h"
+#include "core/model/sealed_secrets.h"
 #include "core/model/secrets.h"
 #include "core/model/verify.h"
 #include "util/base64.h"
+#include "util/sealed_box.h"
 
-std::string PdeCoreDataPartKey(std::size_t part) {
+namespace {
+
+constexpr char sc_sSecretsPrefix[] = "T_PCS";
+
+std::string PartKey(char const* prefix, std::size_t part) {
     char key[32];
-    std::snprintf(key, sizeof key, "T_PCD%04zu", part);
+    std::snprintf(key, sizeof key, "%s%04zu", prefix, part);
     return key;
 }
 
-void PdeRemoveCoreDataParts(PdePrintSettings& settings) {
+void RemoveParts(PdePrintSettings& settings, std::string (*keyOf)(std::size_t)) {
     for (std::size_t part = 1;; ++part) {
-        std::string const key = PdeCoreDataPartKey(part);
+        std::string const key = keyOf(part);
         if (!settings.GetValue(key)) return;
         settings.Remove(key);
     }
 }
 
-void PdeWriteCoreDataParts(PdCoreData const& record, PdePrintSettings& settings) {
-    std::string const text =
-        TvBase64Encode(reinterpret_cast<unsigned char const*>(&record), sizeof record);
+// Every sealed-secrets part, numbered in order or not: the filter would join them all.
+void RemoveSecretsParts(PdePrintSettings& settings) {
+    std::vector<std::string> keys;
+    for (auto const& [key, value] : settings.Entries())
+        if (key.starts_with(sc_sSecretsPrefix)) keys.push_back(key);
+    for (std::string const& key : keys) settings.Remove(key);
+}
+
+void WriteParts(std::string const& text, PdePrintSettings& settings,
+                std::string (*keyOf)(std::size_t)) {
     for (std::size_t at = 0, part = 1; at < text.size(); at += kPdeCoreDataPartSize, ++part)
-        settings.SetText(PdeCoreDataPartKey(part), text.substr(at, kPdeCoreDataPartSize));
+        settings.SetText(keyOf(part), text.substr(at, kPdeCoreDataPartSize));
+}
+
+}  // namespace
+
+std::string PdeCoreDataPartKey(std::size_t part) { return PartKey("T_PCD", part); }
+
+std::string PdeSecretsPartKey(std::size_t part) { return PartKey(sc_sSecretsPrefix, part); }
+
+void PdeRemoveCoreDataParts(PdePrintSettings& settings) {
+    RemoveParts(settings, PdeCoreDataPartKey);
+}
+
+void PdeWriteCoreDataParts(PdCoreData const& record, PdePrintSettings& settings) {
+    WriteParts(TvBase64Encode(reinterpret_cast<unsigned char const*>(&record), sizeof record),
+               settings, PdeCoreDataPartKey);
 }
 
 std::optional<std::string> PdeJoinCoreDataParts(PdePrintSettings const& settings) {
@@ -66,7 +96,26 @@ PdCoreData PdeDecodeCoreData(std::string const& text) {
     return *record;
 }
 
+bool PdeSealCoreDataPartSecrets(PdePrintSettings& settings) {
+    RemoveSecretsParts(settings);
+    auto const text = PdeJoinCoreDataParts(settings);
+    std::optional<PdCoreData> record = text ? DecodeRecordBytes(*text) : std::nullopt;
+    if (!record) return true;
+    TvKey const key = TvLoadPublicKey(TvSecretsPublicKeyFilePath());
+    std::string const box = key ? PdSealSecrets(*record, key.get()) : std::string();
+    PdCoreData blank = *record;
+    PdBlankSecrets(blank);
+    bool const hadSecrets = std::memcmp(&blank, &*record, sizeof blank) != 0;
+    PdeRemoveCoreDataParts(settings);
+    PdeWriteCoreDataParts(blank, settings);
+    if (!box.empty())
+        WriteParts(TvBase64Encode(reinterpret_cast<unsigned char const*>(box.data()), box.size()),
+                   settings, PdeSecretsPartKey);
+    return !hadSecrets || !box.empty();
+}
+
 void PdeBlankCoreDataPartSecrets(PdePrintSettings& settings) {
+    RemoveSecretsParts(settings);
     auto const text = PdeJoinCoreDataParts(settings);
     std::optional<PdCoreData> record = text ? DecodeRecordBytes(*text) : std::nullopt;
     if (!record) return;

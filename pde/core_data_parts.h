@@ -32,6 +32,18 @@ std::optional<std::string> PdeJoinCoreDataParts(PdePrintSettings const& settings
 // one record.
 PdCoreData PdeDecodeCoreData(std::string const& text);
 
+// "T_PCS" and the part number with at least four digits: the parts of the record's secrets
+// sealed to the filter's key, as Base64 text.
+std::string PdeSecretsPartKey(std::size_t part);
+
+// Readies the settings for a job, whose options every local user can read: the secrets of the
+// record the parts hold move, sealed to the public key of TvSecretsPublicKeyFilePath, into
+// parts of their own (any earlier ones removed), and the record keeps them blank. False when
+// the record had secrets and the key cannot be read: they are dropped. Parts that hold no
+// record stay.
+bool PdeSealCoreDataPartSecrets(PdePrintSettings& settings);
+
 // Blanks the passwords and logins of the record the parts hold, leaving its other bytes as they
-// are, so that a ticket kept for later holds no secret. Parts that hold no record stay.
+// are, and removes sealed-secrets parts, so that a ticket kept for later holds no secret. Parts
+// that hold no record stay.
 void PdeBlankCoreDataPartSecrets(PdePrintSettings& settings);

@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "core/model/defaults.h"
+#include "core/model/sealed_secrets.h"
 #include "core/model/secrets.h"
 #include "util/base64.h"
+#include "util/sealed_box_test_util.h"
 
 namespace {
 
@@ -146,6 +148,63 @@ TEST(CoreDataParts, KeptTicketsLoseTheirSecretsAndNothingElse) {
     EXPECT_EQ(text,
               TvBase64Encode(reinterpret_cast<unsigned char const*>(&expected), sizeof expected));
     EXPECT_EQ(settings.GetValue("VUStaple")->text, "1StapleLeft");
+}
+
+std::string JoinedText(PdePrintSettings const& settings, std::string (*keyOf)(std::size_t)) {
+    std::string text;
+    for (std::size_t part = 1; settings.GetValue(keyOf(part)); ++part)
+        text += settings.GetValue(keyOf(part))->text;
+    return text;
+}
+
+TEST(CoreDataParts, AJobsSecretsGoSealedAndTheRecordBlank) {
+    sealed_box_test::ScopedKeyFiles const keys("corvalith-pde-seal");
+    PdCoreData record = ChangedRecord();
+    record.Member<DtUserAuthenticationPassword>().SetVal("hunter2");
+    record.Member<DtWaitModePassword>().SetVal("4711");
+    PdePrintSettings settings;
+    settings.SetText(PdeSecretsPartKey(3), "a stale part");
+    PdeWriteCoreDataParts(record, settings);
+
+    ASSERT_TRUE(PdeSealCoreDataPartSecrets(settings));
+
+    PdCoreData blank = record;
+    PdBlankSecrets(blank);
+    EXPECT_EQ(*PdeJoinCoreDataParts(settings),
+              TvBase64Encode(reinterpret_cast<unsigned char const*>(&blank), sizeof blank));
+    std::string const text = JoinedText(settings, PdeSecretsPartKey);
+    std::string bytes(text.size(), '\0');
+    std::size_t written = 0;
+    ASSERT_TRUE(TvBase64Decode(text, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(),
+                               &written));
+    bytes.resize(written);
+    PdCoreData opened = blank;
+    ASSERT_TRUE(PdOpenSecrets(opened, bytes, keys.key.get()));
+    EXPECT_EQ(std::memcmp(&opened, &record, sizeof record), 0);
+    EXPECT_FALSE(settings.GetValue(PdeSecretsPartKey(3))) << "no stale part stays";
+
+    PdeBlankCoreDataPartSecrets(settings);
+    EXPECT_FALSE(settings.GetValue(PdeSecretsPartKey(1))) << "a kept ticket holds no sealed part";
+}
+
+TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
+    PdCoreData record = ChangedRecord();
+    record.Member<DtPdfPassword>().SetVal("s3cret");
+    setenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE", "/nonexistent/key.pub.pem", 1);
+    PdePrintSettings settings;
+    PdeWriteCoreDataParts(record, settings);
+    EXPECT_FALSE(PdeSealCoreDataPartSecrets(settings));
+    PdCoreData blank = record;
+    PdBlankSecrets(blank);
+    EXPECT_EQ(*PdeJoinCoreDataParts(settings),
+              TvBase64Encode(reinterpret_cast<unsigned char const*>(&blank), sizeof blank));
+    EXPECT_FALSE(settings.GetValue(PdeSecretsPartKey(1)));
+
+    PdePrintSettings plain;
+    PdeWriteCoreDataParts(ChangedRecord(), plain);
+    EXPECT_TRUE(PdeSealCoreDataPartSecrets(plain)) << "nothing secret, nothing lost";
+    EXPECT_FALSE(plain.GetValue(PdeSecretsPartKey(1)));
+    unsetenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE");
 }
 
 TEST(CoreDataParts, PartsWithoutOneRecordAreKeptAsTheyAre) {

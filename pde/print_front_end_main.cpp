@@ -275,12 +275,17 @@ int main(int argc, char* argv[]) {
     if (arguments.orientation)
         extra.emplace_back("orientation-requested", arguments.orientationRequested);
     if (arguments.copies) extra.emplace_back("copies", std::to_string(*arguments.copies));
+    // Every local user can read a job's options: its secrets go sealed to the filter's key.
+    PdePrintSettings jobSettings = host.printSettings();
+    if (!PdeSealCoreDataPartSecrets(jobSettings))
+        std::fprintf(stderr,
+                     "corvalith-print: the driver's public key cannot be read; the job's "
+                     "passwords are left blank\n");
     std::string error;
     std::string const title = !arguments.title.empty()
                                   ? arguments.title
                                   : std::filesystem::path(arguments.file).filename().string();
-    int const job =
-        PdeSubmitJob(arguments.queue, arguments.file, title, host.printSettings(), extra, error);
+    int const job = PdeSubmitJob(arguments.queue, arguments.file, title, jobSettings, extra, error);
     if (job == 0) return Fail(error);
     std::printf("request id is %s-%d\n", arguments.queue.c_str(), job);
     return 0;

@@ -180,12 +180,9 @@ private:
     size_t m_pos = 0;
 };
 
-// The stored entries of the domain; an empty dictionary for a missing or malformed file.
-CFMutableDictionaryRef Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
+}  // namespace
+
+CFMutableDictionaryRef TvDecodePreferencesFile(const std::string& content) {
     if (content.compare(0, sizeof sc_sMagic - 1, sc_sMagic) == 0) {
         const std::string body = content.substr(sizeof sc_sMagic - 1);
         Decoder decoder(body);
@@ -202,13 +199,28 @@ CFMutableDictionaryRef Load(const std::filesystem::path& file) {
                                      &kCFTypeDictionaryValueCallBacks);
 }
 
+std::string TvEncodePreferencesFile(CFDictionaryRef values) {
+    std::string content = sc_sMagic;
+    Encode(values, content);
+    return content;
+}
+
+namespace {
+
+// The stored entries of the domain; an empty dictionary for a missing or malformed file.
+CFMutableDictionaryRef Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return TvDecodePreferencesFile(text.str());
+}
+
 // Writes a new file beside the old one and renames it over it.
 bool Store(const std::filesystem::path& file, CFDictionaryRef values) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) return false;
-    std::string content = sc_sMagic;
-    Encode(values, content);
+    std::string const content = TvEncodePreferencesFile(values);
     std::string temporary = file.string() + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;

@@ -6,6 +6,8 @@
 #include "platform/cf_dictionary.h"
 #include "platform/cf_string.h"
 
+#include <string>
+
 namespace cf {
 class Array;
 }
@@ -28,3 +30,9 @@ CFDictionaryRef CFPreferencesCopyMultiple(CFArrayRef keysToFetch, CFStringRef ap
 // Writes the domain's changes to its file and reads it anew. False when it cannot be written.
 Boolean CFPreferencesSynchronize(CFStringRef applicationID, CFStringRef userName,
                                  CFStringRef hostName);
+
+// The entries a domain file's bytes hold, owned by the caller; an empty dictionary for bytes
+// that are not a domain file (dictionaries nested deeper than 32 levels are not).
+CFMutableDictionaryRef TvDecodePreferencesFile(const std::string& content);
+// A domain file's bytes for the entries.
+std::string TvEncodePreferencesFile(CFDictionaryRef values);

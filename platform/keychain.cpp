@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/keychain_backend.h"
 #include "platform/keychain_store.h"
 
 struct OpaqueSecKeychainItemRef {
@@ -38,18 +39,21 @@ OSStatus SecKeychainFindGenericPassword(const void* keychainOrArray, uint32_t se
         (accountNameLength && !accountName)) {
         return errSecParam;
     }
-    KeychainStore store(KeychainStore::Access::kRead);
-    if (!store.Load()) return errSecIO;
     const std::string service = Text(serviceName, serviceNameLength);
     const std::string account = Text(accountName, accountNameLength);
-    const KeychainItem* item = store.Find(service, account);
-    if (!item) return errSecItemNotFound;
+    std::string password;
+    const OSStatus status = KeychainTheBackend().Find(service, account, password);
+    if (status != errSecSuccess) return status;
 
     if (passwordData) {
-        *passwordData = CopyOut(item->password);
-        if (!*passwordData) return errSecIO;
+        *passwordData = CopyOut(password);
+        if (!*passwordData) {
+            KeychainWipe(password);
+            return errSecIO;
+        }
     }
-    if (passwordLength) *passwordLength = static_cast<uint32_t>(item->password.size());
+    if (passwordLength) *passwordLength = static_cast<uint32_t>(password.size());
+    KeychainWipe(password);
     if (itemRef) *itemRef = new OpaqueSecKeychainItemRef{service, account};
     return errSecSuccess;
 }
@@ -62,49 +66,42 @@ OSStatus SecKeychainAddGenericPassword(SecKeychainRef keychain, uint32_t service
         (passwordLength && !passwordData)) {
         return errSecParam;
     }
-    KeychainStore store(KeychainStore::Access::kWrite);
-    if (!store.Load()) return errSecIO;
-    KeychainItem item{Text(serviceName, serviceNameLength), Text(accountName, accountNameLength),
-                      Text(passwordData, passwordLength)};
-    if (store.Find(item.service, item.account)) {
-        KeychainWipe(item.password);
-        return errSecDuplicateItem;
-    }
-    store.Items().push_back(std::move(item));
-    KeychainWipe(item.password);
-    if (!store.Save()) return errSecIO;
-    if (itemRef) {
-        const KeychainItem& added = store.Items().back();
-        *itemRef = new OpaqueSecKeychainItemRef{added.service, added.account};
-    }
+    KeychainBackend& backend = KeychainTheBackend();
+    const std::string service = Text(serviceName, serviceNameLength);
+    const std::string account = Text(accountName, accountNameLength);
+    std::string existing;
+    const OSStatus found = backend.Find(service, account, existing);
+    KeychainWipe(existing);
+    if (found == errSecSuccess) return errSecDuplicateItem;
+    if (found != errSecItemNotFound) return found;
+    std::string password = Text(passwordData, passwordLength);
+    const OSStatus stored = backend.Store(service, account, password);
+    KeychainWipe(password);
+    if (stored != errSecSuccess) return stored;
+    if (itemRef) *itemRef = new OpaqueSecKeychainItemRef{service, account};
     return errSecSuccess;
 }
 
 OSStatus SecKeychainItemModifyAttributesAndData(SecKeychainItemRef itemRef, const void* attrList,
                                                 uint32_t length, const void* data) {
     if (!itemRef || attrList) return errSecParam;
-    KeychainStore store(KeychainStore::Access::kWrite);
-    if (!store.Load()) return errSecIO;
-    KeychainItem* item = store.Find(itemRef->service, itemRef->account);
-    if (!item) return errSecInvalidItemRef;
+    KeychainBackend& backend = KeychainTheBackend();
+    std::string existing;
+    const OSStatus found = backend.Find(itemRef->service, itemRef->account, existing);
+    KeychainWipe(existing);
+    if (found == errSecItemNotFound) return errSecInvalidItemRef;
+    if (found != errSecSuccess) return found;
     if (!data) return errSecSuccess;  // no new data: nothing to change
-    KeychainWipe(item->password);
-    item->password = Text(data, length);
-    return store.Save() ? errSecSuccess : errSecIO;
+    std::string password = Text(data, length);
+    const OSStatus stored = backend.Store(itemRef->service, itemRef->account, password);
+    KeychainWipe(password);
+    return stored;
 }
 
 OSStatus SecKeychainItemDelete(SecKeychainItemRef itemRef) {
     if (!itemRef) return errSecParam;
-    KeychainStore store(KeychainStore::Access::kWrite);
-    if (!store.Load()) return errSecIO;
-    auto& items = store.Items();
-    for (auto item = items.begin(); item != items.end(); ++item) {
-        if (item->service != itemRef->service || item->account != itemRef->account) continue;
-        KeychainWipe(item->password);
-        items.erase(item);
-        return store.Save() ? errSecSuccess : errSecIO;
-    }
-    return errSecInvalidItemRef;
+    const OSStatus removed = KeychainTheBackend().Remove(itemRef->service, itemRef->account);
+    return removed == errSecItemNotFound ? errSecInvalidItemRef : removed;
 }
 
 OSStatus SecKeychainItemFreeContent(void* attrList, void* data) {

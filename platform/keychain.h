@@ -1,7 +1,8 @@
 #pragma once
-// Generic passwords of the user's keychain. The items live in one file that only
-// its owner can read (mode 0600 in a 0700 folder) under $XDG_DATA_HOME, by default
-// ~/.local/share; setting XDG_DATA_HOME moves the store, which tests use.
+// Generic passwords of the user's keychain, kept by the desktop's Secret Service when the session
+// has one (keychain_backend.h), else in one file that only its owner can read (mode 0600 in a
+// 0700 folder) under $XDG_DATA_HOME, by default ~/.local/share; setting XDG_DATA_HOME moves the
+// file store, which tests use.
 
 #include <cstdint>
 

@@ -96,6 +96,36 @@ void KeychainWipe(std::string& text) {
     text.clear();
 }
 
+bool KeychainParseItems(const std::string& data, std::vector<KeychainItem>& items) {
+    bool ok = data.compare(0, sizeof kMagic, kMagic, sizeof kMagic) == 0;
+    for (size_t pos = sizeof kMagic; ok && pos < data.size();) {
+        KeychainItem item;
+        ok = TakeField(data, pos, item.service) && TakeField(data, pos, item.account) &&
+             TakeField(data, pos, item.password);
+        if (ok) items.push_back(std::move(item));
+        KeychainWipe(item.password);
+    }
+    return ok;
+}
+
+std::string KeychainFormatItems(const std::vector<KeychainItem>& items) {
+    // Reserved up front so that no growth leaves copies of passwords behind.
+    size_t size = sizeof kMagic;
+    for (const KeychainItem& item : items) {
+        size += 12 + item.service.size() + item.account.size() + item.password.size();
+    }
+    std::string data;
+    data.reserve(size);
+    data.append(kMagic, sizeof kMagic);
+    for (const KeychainItem& item : items) {
+        for (const std::string* field : {&item.service, &item.account, &item.password}) {
+            PutLength(data, field->size());
+            data += *field;
+        }
+    }
+    return data;
+}
+
 KeychainStore::KeychainStore(Access access) {
     const std::string home = DataHome();
     if (home.empty()) return;
@@ -125,34 +155,14 @@ bool KeychainStore::Load() {
     const bool read = OwnedPrivately(fd, 0600) && ReadAll(fd, data);
     close(fd);
 
-    bool ok = read && data.compare(0, sizeof kMagic, kMagic, sizeof kMagic) == 0;
-    for (size_t pos = sizeof kMagic; ok && pos < data.size();) {
-        KeychainItem item;
-        ok = TakeField(data, pos, item.service) && TakeField(data, pos, item.account) &&
-             TakeField(data, pos, item.password);
-        if (ok) m_items.push_back(std::move(item));
-        KeychainWipe(item.password);
-    }
+    const bool ok = read && KeychainParseItems(data, m_items);
     KeychainWipe(data);
     return ok;
 }
 
 bool KeychainStore::Save() {
     if (!m_usable || m_folder < 0) return false;
-    // Reserved up front so that no growth leaves copies of passwords behind.
-    size_t size = sizeof kMagic;
-    for (const KeychainItem& item : m_items) {
-        size += 12 + item.service.size() + item.account.size() + item.password.size();
-    }
-    std::string data;
-    data.reserve(size);
-    data.append(kMagic, sizeof kMagic);
-    for (const KeychainItem& item : m_items) {
-        for (const std::string* field : {&item.service, &item.account, &item.password}) {
-            PutLength(data, field->size());
-            data += *field;
-        }
-    }
+    std::string data = KeychainFormatItems(m_items);
     const int fd =
         openat(m_folder, kTempName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool ok = fd >= 0 && OwnedPrivately(fd, 0600) && WriteAll(fd, data) && fsync(fd) == 0;

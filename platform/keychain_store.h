@@ -14,6 +14,12 @@ struct KeychainItem {
 // Clears a text that held a secret before its memory is released.
 void KeychainWipe(std::string& text);
 
+// Appends the items of the store file's bytes; false for bytes that are not a whole store (the
+// items before the damage are appended all the same).
+bool KeychainParseItems(const std::string& data, std::vector<KeychainItem>& items);
+// The store file's bytes for the items.
+std::string KeychainFormatItems(const std::vector<KeychainItem>& items);
+
 class KeychainStore {
 public:
     enum class Access { kRead, kWrite };

@@ -1,4 +1,5 @@
 #include "platform/keychain.h"
+#include "platform/keychain_backend.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,64 +9,37 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every test gets its own store under a fresh XDG_DATA_HOME.
-class KeychainTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/keychain-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_home = pattern;
-        setenv("XDG_DATA_HOME", m_home.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("XDG_DATA_HOME");
-        fs::remove_all(m_home);
-    }
+uint32_t Length(const std::string& text) { return static_cast<uint32_t>(text.size()); }
 
-    fs::path Folder() const { return fs::path(m_home) / "corvalith" / "keychain"; }
-    fs::path File() const { return Folder() / "generic-passwords"; }
+OSStatus Add(const std::string& service, const std::string& account, const std::string& password) {
+    return SecKeychainAddGenericPassword(nullptr, Length(service), service.data(), Length(account),
+                                         account.data(), Length(password), password.data(),
+                                         nullptr);
+}
 
-    static uint32_t Length(const std::string& text) { return static_cast<uint32_t>(text.size()); }
+// The stored password, or the status when there is none.
+std::string Find(const std::string& service, const std::string& account) {
+    uint32_t length = 0;
+    void* data = nullptr;
+    const OSStatus status =
+        SecKeychainFindGenericPassword(nullptr, Length(service), service.data(), Length(account),
+                                       account.data(), &length, &data, nullptr);
+    if (status != errSecSuccess) return "status " + std::to_string(status);
+    std::string password(static_cast<const char*>(data), length);
+    EXPECT_EQ(SecKeychainItemFreeContent(nullptr, data), errSecSuccess);
+    return password;
+}
 
-    static OSStatus Add(const std::string& service, const std::string& account,
-                        const std::string& password) {
-        return SecKeychainAddGenericPassword(nullptr, Length(service), service.data(),
-                                             Length(account), account.data(), Length(password),
-                                             password.data(), nullptr);
-    }
-
-    // The stored password, or the status when there is none.
-    static std::string Find(const std::string& service, const std::string& account) {
-        uint32_t length = 0;
-        void* data = nullptr;
-        const OSStatus status = SecKeychainFindGenericPassword(
-            nullptr, Length(service), service.data(), Length(account), account.data(), &length,
-            &data, nullptr);
-        if (status != errSecSuccess) return "status " + std::to_string(status);
-        std::string password(static_cast<const char*>(data), length);
-        EXPECT_EQ(SecKeychainItemFreeContent(nullptr, data), errSecSuccess);
-        return password;
-    }
-
-    static mode_t Mode(const fs::path& path) {
-        struct stat info {};
-        EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
-        return info.st_mode & 07777;
-    }
-
-    std::string m_home;
-};
-
-TEST_F(KeychainTest, AddFindModify) {
+// What every store does: items are found by exact names, added once, changed and removed.
+void ExpectAddFindModifyDelete() {
     EXPECT_EQ(Find("Service", "alice"), "status -25300");
-    EXPECT_FALSE(fs::exists(Folder())) << "a lookup creates nothing";
-
     ASSERT_EQ(Add("Service", "alice", "secret"), errSecSuccess);
     ASSERT_EQ(Add("Service", "bob", std::string("with\0nul\nand line", 17)), errSecSuccess);
     ASSERT_EQ(Add("Other", "alice", ""), errSecSuccess);
@@ -84,9 +58,51 @@ TEST_F(KeychainTest, AddFindModify) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(SecKeychainItemModifyAttributesAndData(item, nullptr, 3, "new"), errSecSuccess);
     EXPECT_EQ(SecKeychainItemModifyAttributesAndData(item, nullptr, 0, nullptr), errSecSuccess);
-    SecKeychainItemRelease(item);
     EXPECT_EQ(Find("Service", "alice"), "new");
     EXPECT_EQ(Find("Service", "bob"), std::string("with\0nul\nand line", 17));
+
+    EXPECT_EQ(SecKeychainItemDelete(item), errSecSuccess);
+    EXPECT_EQ(SecKeychainItemDelete(item), errSecInvalidItemRef) << "already gone";
+    EXPECT_EQ(SecKeychainItemModifyAttributesAndData(item, nullptr, 1, "x"), errSecInvalidItemRef);
+    SecKeychainItemRelease(item);
+    EXPECT_EQ(Find("Service", "alice"), "status -25300");
+    EXPECT_EQ(Find("Service", "bob"), std::string("with\0nul\nand line", 17));
+}
+
+// Every test gets its own store under a fresh XDG_DATA_HOME.
+class KeychainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (KeychainUsesSecretService())
+            GTEST_SKIP() << "the Secret Service answers this session; the file store is tested "
+                            "in sessions without one";
+        char pattern[] = "/tmp/keychain-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_home = pattern;
+        setenv("XDG_DATA_HOME", m_home.c_str(), 1);
+    }
+    void TearDown() override {
+        if (m_home.empty()) return;
+        unsetenv("XDG_DATA_HOME");
+        fs::remove_all(m_home);
+    }
+
+    fs::path Folder() const { return fs::path(m_home) / "corvalith" / "keychain"; }
+    fs::path File() const { return Folder() / "generic-passwords"; }
+
+    static mode_t Mode(const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    }
+
+    std::string m_home;
+};
+
+TEST_F(KeychainTest, AddFindModify) {
+    EXPECT_EQ(Find("Service", "alice"), "status -25300");
+    EXPECT_FALSE(fs::exists(Folder())) << "a lookup creates nothing";
+    ExpectAddFindModifyDelete();
 }
 
 TEST_F(KeychainTest, StoreIsPrivateToItsOwner) {
@@ -186,6 +202,53 @@ TEST_F(KeychainTest, ConcurrentWritersInOtherProcessesLoseNothing) {
             EXPECT_EQ(Find("Service", std::to_string(w) + "-" + std::to_string(i)), "p");
         }
     }
+}
+
+// A private D-Bus session with GNOME Keyring in a temporary home: the keychain test child runs
+// there against the Secret Service, after the parent left an item in the file store.
+TEST(KeychainStores, TheSecretServiceOfTheSessionKeepsThePasswords) {
+    if (std::system("command -v dbus-run-session gnome-keyring-daemon >/dev/null") != 0)
+        GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (scripts/install-deps)";
+    char pattern[] = "/tmp/keychain-session-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string const home = pattern;
+    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    std::unique_ptr<KeychainBackend> const file = KeychainMakeFileBackend();
+    ASSERT_EQ(file->Store("Moved", "ann", "from-the-file"), errSecSuccess);
+    ASSERT_EQ(file->Store("Service", "alice", "kept-by-the-service"), errSecSuccess);
+
+    std::string const command =
+        "cd '" + home + "' && HOME='" + home + "' XDG_RUNTIME_DIR='" + home +
+        "' dbus-run-session -- sh -c \"printf test | gnome-keyring-daemon --unlock "
+        "--components=secrets >/dev/null && exec /proc/" +
+        std::to_string(getpid()) +
+        "/exe --gtest_filter='KeychainSecretServiceChild.*' "
+        ">child.log 2>&1\"";
+    int const status = std::system(command.c_str());
+    std::ifstream log(home + "/child.log");
+    std::string const output{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("kept by the desktop's Secret Service"), std::string::npos) << output;
+    EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    std::string left;
+    EXPECT_EQ(file->Find("Moved", "ann", left), errSecItemNotFound) << "moved, not copied";
+    unsetenv("XDG_DATA_HOME");
+    fs::remove_all(home);
+}
+
+// Runs only as the child of the test above.
+TEST(KeychainSecretServiceChild, ItemsMoveInAndBehaveAsInTheFile) {
+    if (!KeychainUsesSecretService()) GTEST_SKIP() << "runs in its parent's D-Bus session";
+    EXPECT_EQ(Find("Moved", "ann"), "from-the-file");
+    EXPECT_EQ(Find("Service", "alice"), "kept-by-the-service");
+    SecKeychainItemRef item = nullptr;
+    ASSERT_EQ(
+        SecKeychainFindGenericPassword(nullptr, 7, "Service", 5, "alice", nullptr, nullptr, &item),
+        errSecSuccess);
+    EXPECT_EQ(SecKeychainItemDelete(item), errSecSuccess);
+    SecKeychainItemRelease(item);
+    ExpectAddFindModifyDelete();
 }
 
 }  // namespace

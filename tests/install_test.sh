@@ -6,6 +6,7 @@
 # Then the README's installation sequence runs against the staged tree: a private cupsd that
 # sees the installed filter and PPD files where CUPS looks, a queue added by the PPD's name from
 # lpinfo -m, and a job printed through it that Ghostscript runs.
+# The secrets key pair is made there once, its public half readable by everyone.
 set -euo pipefail
 build=$(realpath "$1")
 group=$2
@@ -71,7 +72,7 @@ check_install() {
     [ -f "$stage$ppd_dir/LYN4080_.ppd" ] && [ -f "$stage$ppd_dir/LYN4080J.ppd" ] ||
         fail "no PPD files in $stage$ppd_dir"
     [ "$(find "$stage" -name 'LYN4080_.ppd' | wc -l)" = 1 ] || fail "the PPD files in two folders"
-    for name in password-key.conf driver-defaults.conf; do
+    for name in password-key.conf driver-defaults.conf secrets-key.pem; do
         local file=$stage$config/$name
         [ -f "$file" ] || fail "missing: $file"
         [ "$(stat -c %a "$file")" = 640 ] || fail "$file has mode $(stat -c %a "$file")"
@@ -80,12 +81,20 @@ check_install() {
                 fail "$file belongs to $(stat -c %U:%G "$file")"
         fi
     done
+    [ "$(stat -c %a "$stage$config/secrets-key.pub.pem")" = 644 ] || fail "the public key is not 0644"
+    openssl pkey -in "$stage$config/secrets-key.pem" -noout -text | grep -q X25519 ||
+        fail "the secrets key is no X25519 key"
     echo "ok: install staged in $stage${2:+ with prefix $2}"
 }
 
 [ "$(id -u)" = 0 ] || echo "SKIP: owner and group are only set by an install as root"
 prefix=$(cache_value CMAKE_INSTALL_PREFIX)
 check_install "$work/stage" "" "$prefix/etc/corvalith"
+# A second install keeps the key pair, so jobs sealed before it still open.
+cp "$work/stage$prefix/etc/corvalith/secrets-key.pem" "$work/key-before"
+check_install "$work/stage" "" "$prefix/etc/corvalith"
+cmp -s "$work/key-before" "$work/stage$prefix/etc/corvalith/secrets-key.pem" ||
+    fail "a reinstall replaced the secrets key"
 grep -q '<Policy corvalith>' "$work/stage$prefix/share/corvalith/corvalith-policy.conf" ||
     fail "the CUPS policy was not installed"
 check_install "$work/opt" /opt/corvalith /opt/corvalith/etc/corvalith

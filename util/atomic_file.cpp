@@ -51,15 +51,27 @@ bool TvWriteFileAtomically(std::string const& path, std::string const& bytes, mo
     return ReplaceFile(path, bytes, mode, true);
 }
 
-bool TvReadFileCapped(std::string const& path, std::size_t maxSize, std::string& bytes) {
-    int const fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+int TvOpenRegularFile(char const* path, off_t* size) {
+    // Non-blocking, so that a named pipe or a device cannot hold the open up.
+    int const fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
     struct stat info {};
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-              static_cast<unsigned long long>(info.st_size) <= maxSize;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+        close(fd);
+        return -1;
+    }
+    if (size != nullptr) *size = info.st_size;
+    return fd;
+}
+
+bool TvReadFileCapped(std::string const& path, std::size_t maxSize, std::string& bytes) {
+    off_t size = 0;
+    int const fd = TvOpenRegularFile(path.c_str(), &size);
+    if (fd < 0) return false;
+    bool ok = static_cast<unsigned long long>(size) <= maxSize;
     std::string content;
     if (ok) {
-        content.resize(static_cast<std::size_t>(info.st_size));
+        content.resize(static_cast<std::size_t>(size));
         std::size_t done = 0;
         while (ok && done < content.size()) {
             ssize_t const got = read(fd, content.data() + done, content.size() - done);

@@ -19,6 +19,9 @@ bool TvWriteFileAtomically(std::string const& path, std::string const& bytes);
 // The same with the file given exactly `mode`: a mode that cannot be set fails the write.
 bool TvWriteFileAtomically(std::string const& path, std::string const& bytes, mode_t mode);
 
+// A read-only descriptor of the file, opened without waiting, and its size; -1 unless it is a
+// regular file.
+int TvOpenRegularFile(char const* path, off_t* size);
 // The file's bytes; false for a file that cannot be read, is not a regular file or is larger
 // than `maxSize` (left unread).
 bool TvReadFileCapped(std::string const& path, std::size_t maxSize, std::string& bytes);

@@ -81,6 +81,13 @@ TEST_F(AtomicFileTest, ReadsRefuseLargeAndOddFiles) {
     EXPECT_EQ(bytes.size(), 101u);
     EXPECT_FALSE(TvReadFileCapped(m_dir.string(), 100, bytes)) << "a folder";
     EXPECT_FALSE(TvReadFileCapped((m_dir / "none").string(), 100, bytes));
+    EXPECT_FALSE(TvReadFileCapped("/dev/zero", 100, bytes)) << "a device";
+    // A named pipe without a writer would hold a blocking open for ever.
+    std::string const fifo = (m_dir / "planted.pdcfg").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(TvReadFileCapped(fifo, 100, bytes)) << "a named pipe";
+    EXPECT_EQ(TvOpenRegularFile(fifo.c_str(), nullptr), -1);
+    EXPECT_EQ(bytes.size(), 101u);
 }
 
 std::atomic<int> g_interruptions{0};

@@ -1,6 +1,9 @@
 #include "core/serial/job_settings_comments.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -10,6 +13,7 @@
 #include "core/model/verify.h"
 #include "core/serial/core_data_decoder.h"
 #include "core/serial/core_data_description.h"
+#include "util/atomic_file.h"
 #include "util/base64.h"
 #include "util/utf8_converter.h"
 
@@ -25,24 +29,23 @@ constexpr std::string_view sc_sLineBreaks = "\r\n";
 // How much of a job file is searched for a comment.
 constexpr std::size_t sc_nCommentSearchBytes = 1048576;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Up to sc_nCommentSearchBytes bytes from the start of the file, cut at the first zero byte.
+// Up to sc_nCommentSearchBytes bytes from the start of a regular file, cut at the first zero
+// byte.
 bool ReadJobStart(wchar_t const* path, std::string& data) {
     const TvUtf8Converter utf8(path);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(utf8.c_str(), "rb"));
-    if (!file) return false;
+    int const fd = TvOpenRegularFile(utf8.c_str(), nullptr);
+    if (fd < 0) return false;
     // Grows with what the file holds: a short job costs no megabyte of zeros.
     data.clear();
     char chunk[65536];
     while (data.size() < sc_nCommentSearchBytes) {
-        const std::size_t want = std::min(sizeof chunk, sc_nCommentSearchBytes - data.size());
-        const std::size_t got = std::fread(chunk, 1, want, file.get());
-        if (got == 0) break;
-        data.append(chunk, got);
+        std::size_t const want = std::min(sizeof chunk, sc_nCommentSearchBytes - data.size());
+        ssize_t const got = read(fd, chunk, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        data.append(chunk, static_cast<std::size_t>(got));
     }
+    close(fd);
     data.resize(std::min(data.find('\0'), data.size()));
     return true;
 }

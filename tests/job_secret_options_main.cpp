@@ -1,0 +1,72 @@
+// Prints the job options of a record that holds a password, a secure-print PIN and relay-server
+// login values: "clear" as a job carried them before they were sealed (the record whole in its
+// "T_PCD" parts), "sealed" as corvalith-print sends them (the record blank, the secrets in
+// "T_PCS" parts sealed to the public key of CORVALITH_SECRETS_PUBLIC_KEY_FILE). With "secrets"
+// it prints the secret texts, one a line, for the tests to look for.
+//   job_secret_options clear|sealed|secrets
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/model/core_data_members.h"
+#include "core/model/defaults.h"
+#include "core/model/relay_server_settings.h"
+#include "core/model/system_lookups.h"
+#include "core/model/verify.h"
+#include "pde/core_data_parts.h"
+
+namespace {
+
+char const* const kSecrets[] = {"Pw-Hx7Lq2Vm", "739154", "relay-user-Zq8", "relay-note-Kp3"};
+
+PdAuthServerControl Control(uint32_t type, char const* id, char const* value) {
+    PdAuthServerControl control;
+    std::memset(&control, 0, sizeof control);
+    control.type = type;
+    std::strncpy(control.id, id, sizeof control.id - 1);
+    control.SetTextValue(value);
+    return control;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::string const mode = argc == 2 ? argv[1] : "";
+    if (mode == "secrets") {
+        for (char const* secret : kSecrets) std::printf("%s\n", secret);
+        return 0;
+    }
+    if (mode != "clear" && mode != "sealed") {
+        std::fprintf(stderr, "usage: job_secret_options clear|sealed|secrets\n");
+        return 2;
+    }
+    PdUseFilterLocale();
+    PdCoreData record = PdGetCoreDefaults();
+    // Relay-server authentication and secure printing put all of them into the PJL.
+    record.Member<DtUserAuthentication>().SetVal(PdUserAuthentication_e::kRelayServer);
+    record.Member<DtUserAuthenticationPassword>().SetVal(kSecrets[0]);
+    record.Member<DtOutputMethod>().SetVal(PdOutputMethod_e::kSecure);
+    record.Member<DtWaitModeSecurePrintId>().SetVal("job7");
+    record.Member<DtWaitModePassword>().SetVal(kSecrets[1]);
+    PdCoreDataMember const& relay = PdGetCoreDataMember<DtRelayServerSettings>();
+    std::vector<PdAuthServerControl> const login = {
+        Control(PdAuthControlType_Text, "user", kSecrets[2]),
+        Control(PdAuthControlType_OtherText, "note", kSecrets[3])};
+    if (!PdEncodeRelayServerSettings(login, PdGetMemberBytes(record, relay), relay.size)) return 1;
+    PdVerifyCoreData(record);
+    PdePrintSettings settings;
+    PdeWriteCoreDataParts(record, settings);
+    if (mode == "sealed" && !PdeSealCoreDataPartSecrets(settings)) {
+        std::fprintf(stderr, "job_secret_options: the public key cannot be read\n");
+        return 1;
+    }
+    char const* separator = "";
+    for (auto const& [key, value] : settings.Entries()) {
+        std::printf("%s-o %s=%s", separator, key.c_str(), value.text.c_str());
+        separator = " ";
+    }
+    std::printf("\n");
+    return 0;
+}

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# A job's secrets (a password, a secure-print PIN, relay-server login values) are sealed to the
+# filter's key: the filter alone writes the same bytes for the sealed options as for the record
+# with its secrets in clear, and without its key prints them blank with a warning. Then, while
+# 20 such jobs print through a private cupsd, another local user reads every /proc/*/cmdline and
+# environ it may and finds none of the secrets, in clear or in Base64; nor does it get the job's
+# options through IPP.
+set -euo pipefail
+filter=$(realpath "$1")
+options=$(realpath "$2")
+job_attributes=$(realpath "$3")
+source_dir=$(realpath "$4")
+. "$source_dir/tests/filter_job_common.sh"
+. "$source_dir/tests/private_cupsd.sh"
+[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+
+cupsd_make_root secrets
+cupsd_prepare "$root" "$source_dir"
+cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
+# The key pair as an install makes it: the private key readable by the filters' group only.
+keys=$root/keys
+mkdir -m 755 "$keys"
+(umask 077 && openssl genpkey -algorithm X25519 -out "$keys/secrets-key.pem" 2>/dev/null)
+openssl pkey -in "$keys/secrets-key.pem" -pubout -out "$keys/secrets-key.pub.pem"
+chmod 640 "$keys/secrets-key.pem"
+[ "$(id -u)" = 0 ] && getent group lp >/dev/null && chgrp lp "$keys/secrets-key.pem"
+# The shipped password-encryption key, where the filters' user can read it: the PJL carries the
+# secrets encrypted with it.
+cp "$source_dir/util/password-key.conf" "$keys/"
+chmod 644 "$keys/password-key.conf"
+export CORVALITH_PASSWORD_KEY_FILE=$keys/password-key.conf
+# The filters' environment is set in cups-files.conf.
+printf '%s\n' "SetEnv CORVALITH_SECRETS_KEY_FILE $keys/secrets-key.pem" \
+    "SetEnv CORVALITH_PASSWORD_KEY_FILE $CORVALITH_PASSWORD_KEY_FILE" >>"$root/cups-files.conf"
+export CORVALITH_SECRETS_PUBLIC_KEY_FILE=$keys/secrets-key.pub.pem
+cupsd_start "$root"
+cupsd_add_queue -o printer-op-policy=corvalith
+
+clear=$("$options" clear)
+sealed=$("$options" sealed)
+mapfile -t secrets < <("$options" secrets)
+grep -q -- '-o T_PCS0001=' <<<"$sealed" || fail "no sealed secrets in the options"
+
+# The filter alone on one job: $1 the lp options, $2 the private key file.
+filter_alone() {
+    PPD=$source_dir/ppd/LYN4080_.ppd CORVALITH_PRINTER_ADDRESS_FILE=/nonexistent \
+        CORVALITH_SECRETS_KEY_FILE=$2 "$filter" 1 ann Title 1 "${1//-o /}" \
+        "$source_dir/examples/jobs/one-page.ps"
+}
+filter_alone "$clear" /nonexistent >"$root/clear.prn" 2>/dev/null
+filter_alone "$sealed" "$keys/secrets-key.pem" >"$root/sealed.prn" 2>"$root/sealed.err"
+cmp -s "$root/clear.prn" "$root/sealed.prn" ||
+    fail "the sealed job differs from the one with its secrets in clear"
+[ ! -s "$root/sealed.err" ] || fail "warnings for a sealed job: $(cat "$root/sealed.err")"
+filter_alone "$sealed" /nonexistent >"$root/nokey.prn" 2>"$root/nokey.err"
+grep -q "secrets key cannot be read" "$root/nokey.err" || fail "no warning without the key"
+cmp -s "$root/clear.prn" "$root/nokey.prn" && fail "the secrets reached the PJL without the key"
+other=$(mktemp -d "$root/other-XXXXXX")
+openssl genpkey -algorithm X25519 -out "$other/key.pem" 2>/dev/null
+filter_alone "$sealed" "$other/key.pem" >"$root/other.prn" 2>"$root/other.err"
+grep -q "do not open" "$root/other.err" || fail "no warning for another install's key"
+cmp -s "$root/nokey.prn" "$root/other.prn" || fail "another key did not leave the secrets blank"
+# The PJL lines that carry the secrets.
+secret_lines=$({ diff <(grep -a '^@PJL' "$root/clear.prn") <(grep -a '^@PJL' "$root/nokey.prn") ||
+    true; } | sed -n 's/^< //p')
+[ -n "$secret_lines" ] || fail "no PJL line carries a secret"
+echo "ok: the filter opens the sealed secrets; the PJL is the same as with them in clear"
+
+if [ "$(id -u)" != 0 ] || ! getent passwd nobody >/dev/null; then
+    echo "SKIP: reading /proc as another user needs root (to run as nobody)"
+    exit 0
+fi
+
+# A longer job keeps the filter running for the watcher to see.
+job=$root/long.ps
+python3 - "$job" <<'PY'
+import sys
+with open(sys.argv[1], 'w') as out:
+    out.write('%!PS-Adobe-3.0\n%%Pages: 400\n%%EndComments\n%%BeginSetup\n%%EndSetup\n')
+    for page in range(1, 401):
+        out.write('%%%%Page: %d %d\n' % (page, page))
+        out.write(('%% filler ' + 'x' * 90 + '\n') * 200)
+        out.write('showpage\n')
+    out.write('%%Trailer\n%%EOF\n')
+PY
+
+# The other user: reads every cmdline and environ it may until told to stop, keeping each
+# distinct text once.
+watch=$root/watch
+mkdir -m 777 "$watch"
+cat >"$watch/watch.py" <<'PY'
+import os, sys
+folder = sys.argv[1]
+seen = set()
+while not os.path.exists(os.path.join(folder, 'stop')):
+    for pid in os.listdir('/proc'):
+        if not pid.isdigit():
+            continue
+        for name in ('cmdline', 'environ'):
+            try:
+                with open('/proc/%s/%s' % (pid, name), 'rb') as f:
+                    seen.add(f.read())
+            except OSError:
+                pass
+with open(os.path.join(folder, 'seen'), 'wb') as out:
+    out.write(b'\n\0\n'.join(seen))
+PY
+runuser -u nobody -- python3 "$watch/watch.py" "$watch" &
+watcher=$!
+trap 'touch "$watch/stop"; wait "$watcher" 2>/dev/null; cupsd_cleanup' EXIT
+
+ids=()
+for _ in $(seq 20); do
+    # shellcheck disable=SC2086
+    id=$(lp -d "$queue" -t Title -o document-format=application/vnd.cups-postscript $sealed \
+        "$job" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+    [ -n "$id" ] || fail "lp did not queue the job"
+    ids+=("$id")
+done
+for id in "${ids[@]}"; do cupsd_wait_job "$id"; done
+touch "$watch/stop"
+wait "$watcher"
+trap cupsd_cleanup EXIT
+[ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
+while IFS= read -r line; do
+    grep -aqxF -- "$line" "$root/out/job.prn" ||
+        fail "the printed job lacks a secret's PJL line: $(grep WARNING "$root/log/error_log")"
+done <<<"$secret_lines"
+
+python3 - "$watch/seen" "${secrets[@]}" <<'PY'
+import base64, sys
+seen = open(sys.argv[1], 'rb').read()
+if b'T_PCS0001=' not in seen:
+    sys.exit('FAIL: the other user never saw a filter at work')
+for secret in sys.argv[2:]:
+    raw = secret.encode()
+    forms = [raw]
+    # The secret's Base64 text at each of the three alignments, without the characters that
+    # the bytes around it share.
+    for shift in range(3):
+        text = base64.b64encode(b'\0' * shift + raw + b'\0' * 3)
+        start = (shift * 4 + 2) // 3
+        end = ((shift + len(raw)) * 4) // 3
+        forms.append(text[start:end])
+    for form in forms:
+        if form in seen:
+            sys.exit('FAIL: another user read a secret (%r)' % form)
+PY
+echo "ok: another user read no secret while 20 jobs printed"
+
+"$job_attributes" "${ids[0]}" | grep -q '^T_PCS0001=' || fail "the owner cannot read the job's options"
+runuser -u nobody -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "${ids[0]}" >"$root/other.txt" ||
+    fail "another user got no answer"
+grep -q "^job-id=${ids[0]}$" "$root/other.txt" || fail "another user did not get the job"
+if grep -q 'T_PC' "$root/other.txt"; then fail "another user read the job's settings"; fi
+echo "sealed secrets under cupsd: all cases passed"

@@ -1,0 +1,169 @@
+#include "util/sealed_box.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/kdf.h>
+#include <openssl/pem.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::size_t sc_nKeySize = 32;
+constexpr std::size_t sc_nNonceSize = 12;
+constexpr std::size_t sc_nTagSize = 16;
+constexpr char sc_sInfo[] = "corvalith sealed box 1";
+
+using RawKey = std::array<unsigned char, sc_nKeySize>;
+
+struct PkeyContextDeleter {
+    void operator()(EVP_PKEY_CTX* context) const { EVP_PKEY_CTX_free(context); }
+};
+using PkeyContext = std::unique_ptr<EVP_PKEY_CTX, PkeyContextDeleter>;
+struct CipherContextDeleter {
+    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
+
+// Cleared when it goes.
+struct Secret {
+    std::array<unsigned char, sc_nKeySize + sc_nNonceSize> bytes{};
+    ~Secret() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+};
+
+bool IsX25519(EVP_PKEY const* key) { return key != nullptr && EVP_PKEY_is_a(key, "X25519") == 1; }
+
+bool RawPublicKey(EVP_PKEY const* key, RawKey& raw) {
+    std::size_t length = raw.size();
+    return EVP_PKEY_get_raw_public_key(key, raw.data(), &length) == 1 && length == raw.size();
+}
+
+// The AEAD key and nonce from our private key and the peer's public one; the box's sender
+// key comes first in the salt, the recipient's second.
+bool DeriveKey(EVP_PKEY* own, EVP_PKEY* peer, RawKey const& sender, RawKey const& recipient,
+               Secret& key) {
+    Secret shared;
+    std::size_t sharedLength = sc_nKeySize;
+    PkeyContext exchange(EVP_PKEY_CTX_new(own, nullptr));
+    if (!exchange || EVP_PKEY_derive_init(exchange.get()) != 1 ||
+        EVP_PKEY_derive_set_peer(exchange.get(), peer) != 1 ||
+        EVP_PKEY_derive(exchange.get(), shared.bytes.data(), &sharedLength) != 1 ||
+        sharedLength != sc_nKeySize)
+        return false;
+    std::array<unsigned char, 2 * sc_nKeySize> salt{};
+    std::copy(sender.begin(), sender.end(), salt.begin());
+    std::copy(recipient.begin(), recipient.end(), salt.begin() + sc_nKeySize);
+    PkeyContext kdf(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
+    std::size_t keyLength = key.bytes.size();
+    return kdf && EVP_PKEY_derive_init(kdf.get()) == 1 &&
+           EVP_PKEY_CTX_set_hkdf_md(kdf.get(), EVP_sha256()) == 1 &&
+           EVP_PKEY_CTX_set1_hkdf_salt(kdf.get(), salt.data(), static_cast<int>(salt.size())) ==
+               1 &&
+           EVP_PKEY_CTX_set1_hkdf_key(kdf.get(), shared.bytes.data(),
+                                      static_cast<int>(sc_nKeySize)) == 1 &&
+           EVP_PKEY_CTX_add1_hkdf_info(kdf.get(), reinterpret_cast<unsigned char const*>(sc_sInfo),
+                                       static_cast<int>(sizeof sc_sInfo - 1)) == 1 &&
+           EVP_PKEY_derive(kdf.get(), key.bytes.data(), &keyLength) == 1 &&
+           keyLength == key.bytes.size();
+}
+
+TvKey LoadKey(std::string const& path, bool isPrivate) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    TvKey key(isPrivate ? PEM_read_PrivateKey(file, nullptr, nullptr, nullptr)
+                        : PEM_read_PUBKEY(file, nullptr, nullptr, nullptr));
+    std::fclose(file);
+    return IsX25519(key.get()) ? std::move(key) : nullptr;
+}
+
+std::string PathSetting(char const* variable, char const* installed) {
+    char const* path = std::getenv(variable);
+    return path != nullptr && *path != '\0' ? path : installed;
+}
+
+}  // namespace
+
+void TvKeyDeleter::operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+
+std::string TvSecretsKeyFilePath() {
+    return PathSetting("CORVALITH_SECRETS_KEY_FILE", CORVALITH_SECRETS_KEY_FILE);
+}
+
+std::string TvSecretsPublicKeyFilePath() {
+    return PathSetting("CORVALITH_SECRETS_PUBLIC_KEY_FILE", CORVALITH_SECRETS_PUBLIC_KEY_FILE);
+}
+
+TvKey TvLoadPrivateKey(std::string const& path) { return LoadKey(path, true); }
+
+TvKey TvLoadPublicKey(std::string const& path) { return LoadKey(path, false); }
+
+std::string TvSealBox(EVP_PKEY* publicKey, std::string_view plain) {
+    RawKey recipient{};
+    RawKey sender{};
+    if (!IsX25519(publicKey) || !RawPublicKey(publicKey, recipient)) return {};
+    TvKey const own(EVP_PKEY_Q_keygen(nullptr, nullptr, "X25519"));
+    Secret key;
+    if (!own || !RawPublicKey(own.get(), sender) ||
+        !DeriveKey(own.get(), publicKey, sender, recipient, key))
+        return {};
+    std::string box(sender.begin(), sender.end());
+    box.resize(sc_nKeySize + plain.size() + sc_nTagSize);
+    auto* out = reinterpret_cast<unsigned char*>(box.data()) + sc_nKeySize;
+    CipherContext cipher(EVP_CIPHER_CTX_new());
+    int written = 0;
+    int finished = 0;
+    bool const ok = cipher &&
+                    EVP_EncryptInit_ex(cipher.get(), EVP_chacha20_poly1305(), nullptr,
+                                       key.bytes.data(), key.bytes.data() + sc_nKeySize) == 1 &&
+                    EVP_EncryptUpdate(cipher.get(), out, &written,
+                                      reinterpret_cast<unsigned char const*>(plain.data()),
+                                      static_cast<int>(plain.size())) == 1 &&
+                    EVP_EncryptFinal_ex(cipher.get(), out + written, &finished) == 1 &&
+                    static_cast<std::size_t>(written + finished) == plain.size() &&
+                    EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_AEAD_GET_TAG,
+                                        static_cast<int>(sc_nTagSize), out + plain.size()) == 1;
+    if (!ok) {
+        OPENSSL_cleanse(box.data(), box.size());
+        return {};
+    }
+    return box;
+}
+
+bool TvOpenSealedBox(EVP_PKEY* privateKey, std::string_view box, std::string& plain) {
+    RawKey recipient{};
+    RawKey sender{};
+    if (box.size() < kTvSealedBoxOverhead || !IsX25519(privateKey) ||
+        !RawPublicKey(privateKey, recipient))
+        return false;
+    std::copy(box.begin(), box.begin() + sc_nKeySize, sender.begin());
+    TvKey const peer(
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, sender.data(), sender.size()));
+    Secret key;
+    if (!peer || !DeriveKey(privateKey, peer.get(), sender, recipient, key)) return false;
+    std::size_t const length = box.size() - kTvSealedBoxOverhead;
+    auto const* in = reinterpret_cast<unsigned char const*>(box.data()) + sc_nKeySize;
+    std::string opened(length, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(opened.data());
+    std::array<unsigned char, sc_nTagSize> tag{};
+    std::copy(in + length, in + length + sc_nTagSize, tag.begin());
+    CipherContext cipher(EVP_CIPHER_CTX_new());
+    int written = 0;
+    int finished = 0;
+    bool const ok =
+        cipher &&
+        EVP_DecryptInit_ex(cipher.get(), EVP_chacha20_poly1305(), nullptr, key.bytes.data(),
+                           key.bytes.data() + sc_nKeySize) == 1 &&
+        EVP_DecryptUpdate(cipher.get(), out, &written, in, static_cast<int>(length)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_AEAD_SET_TAG, static_cast<int>(sc_nTagSize),
+                            tag.data()) == 1 &&
+        EVP_DecryptFinal_ex(cipher.get(), out + written, &finished) == 1 &&
+        static_cast<std::size_t>(written + finished) == length;
+    if (!ok) {
+        OPENSSL_cleanse(opened.data(), opened.size());
+        return false;
+    }
+    plain = std::move(opened);
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Sealing bytes to a key pair's public half so that only the holder of the private half can
+// read them: an X25519 exchange with a new key pair per seal, HKDF-SHA256 over the shared
+// secret and both public keys, and ChaCha20-Poly1305 (OpenSSL). A sealed box is the sender's
+// 32-byte public key, the ciphertext and the 16-byte tag; it cannot be changed unnoticed.
+//
+// The driver's key pair is made at install: the private key (PEM) readable only by root and
+// the print system's group, the public key (PEM) by everyone, both beside the driver's
+// configuration.
+
+#include <openssl/types.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct TvKeyDeleter {
+    void operator()(EVP_PKEY* key) const;
+};
+using TvKey = std::unique_ptr<EVP_PKEY, TvKeyDeleter>;
+
+inline constexpr std::size_t kTvSealedBoxOverhead = 32 + 16;
+
+// The files: $CORVALITH_SECRETS_KEY_FILE and $CORVALITH_SECRETS_PUBLIC_KEY_FILE when set,
+// otherwise the installed ones.
+std::string TvSecretsKeyFilePath();
+std::string TvSecretsPublicKeyFilePath();
+
+// The X25519 key in the PEM file; null when it cannot be read or is of another kind.
+TvKey TvLoadPrivateKey(std::string const& path);
+TvKey TvLoadPublicKey(std::string const& path);
+
+// The box holding `plain` for the public key; empty when sealing fails.
+std::string TvSealBox(EVP_PKEY* publicKey, std::string_view plain);
+// The bytes the box holds; false, `plain` untouched, for a box that was changed, is cut or was
+// sealed to another key.
+bool TvOpenSealedBox(EVP_PKEY* privateKey, std::string_view box, std::string& plain);

@@ -1,0 +1,79 @@
+#include "util/sealed_box.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "util/sealed_box_test_util.h"
+
+namespace {
+
+using sealed_box_test::NewKey;
+
+TEST(SealedBox, OpensWithTheKeyItWasSealedTo) {
+    TvKey const key = NewKey();
+    ASSERT_TRUE(key);
+    for (std::string const& plain : {std::string(), std::string("p"), std::string(3000, '\x7f')}) {
+        std::string const box = TvSealBox(key.get(), plain);
+        ASSERT_EQ(box.size(), plain.size() + kTvSealedBoxOverhead);
+        EXPECT_EQ(box.find(plain.empty() ? std::string("\x01\x02") : plain), std::string::npos);
+        std::string opened = "before";
+        ASSERT_TRUE(TvOpenSealedBox(key.get(), box, opened)) << plain.size();
+        EXPECT_EQ(opened, plain);
+        EXPECT_NE(TvSealBox(key.get(), plain), box) << "each seal has its own sender key";
+    }
+}
+
+TEST(SealedBox, AChangedCutOrForeignBoxDoesNotOpen) {
+    TvKey const key = NewKey();
+    TvKey const other = NewKey();
+    std::string const box = TvSealBox(key.get(), "hunter2");
+    std::string opened = "untouched";
+    for (std::size_t at = 0; at < box.size(); ++at) {
+        std::string changed = box;
+        changed[at] = static_cast<char>(changed[at] ^ 0x20);
+        EXPECT_FALSE(TvOpenSealedBox(key.get(), changed, opened)) << "byte " << at;
+    }
+    struct Case {
+        char const* name;
+        std::string box;
+        EVP_PKEY* key;
+    } const kCases[] = {
+        {"cut by one byte", box.substr(0, box.size() - 1), key.get()},
+        {"shorter than a key and a tag", box.substr(0, kTvSealedBoxOverhead - 1), key.get()},
+        {"another install's key", box, other.get()},
+        {"no key", box, nullptr},
+        {"the public key zero", std::string(32, '\0') + box.substr(32), key.get()},
+    };
+    for (Case const& c : kCases) EXPECT_FALSE(TvOpenSealedBox(c.key, c.box, opened)) << c.name;
+    EXPECT_EQ(opened, "untouched");
+    TvKey const signing = NewKey("ED25519");
+    EXPECT_EQ(TvSealBox(signing.get(), "x"), "") << "a key of another kind";
+    EXPECT_EQ(TvSealBox(nullptr, "x"), "");
+}
+
+TEST(SealedBox, KeysComeFromPemFilesOfX25519Only) {
+    std::filesystem::path const dir = testing::TempDir() + "sealed-box-keys";
+    std::filesystem::create_directories(dir);
+    TvKey const key = NewKey();
+    ASSERT_TRUE(sealed_box_test::WriteKeyFiles(key.get(), dir / "key.pem", dir / "key.pub.pem"));
+    TvKey const own = TvLoadPrivateKey(dir / "key.pem");
+    TvKey const shared = TvLoadPublicKey(dir / "key.pub.pem");
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(shared);
+    std::string opened;
+    EXPECT_TRUE(TvOpenSealedBox(own.get(), TvSealBox(shared.get(), "pin 4711"), opened));
+    EXPECT_EQ(opened, "pin 4711");
+    EXPECT_FALSE(TvLoadPrivateKey(dir / "key.pub.pem")) << "a public key is no private key";
+
+    TvKey const signing = NewKey("ED25519");
+    ASSERT_TRUE(sealed_box_test::WriteKeyFiles(signing.get(), dir / "ed.pem", dir / "ed.pub.pem"));
+    std::ofstream(dir / "junk.pem") << "-----BEGIN PRIVATE KEY-----\nxx\n";
+    for (char const* name : {"ed.pem", "junk.pem", "missing.pem"})
+        EXPECT_FALSE(TvLoadPrivateKey(dir / name)) << name;
+    EXPECT_FALSE(TvLoadPublicKey(dir / "ed.pub.pem"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// Key pairs for tests of sealed boxes: made in memory, and written as PEM files like the ones
+// an install makes.
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "util/sealed_box.h"
+
+namespace sealed_box_test {
+
+inline TvKey NewKey(char const* type = "X25519") {
+    return TvKey(EVP_PKEY_Q_keygen(nullptr, nullptr, type));
+}
+
+// Writes the private key to `privatePath` and its public half to `publicPath`.
+inline bool WriteKeyFiles(EVP_PKEY* key, std::string const& privatePath,
+                          std::string const& publicPath) {
+    std::FILE* own = std::fopen(privatePath.c_str(), "wb");
+    if (own == nullptr) return false;
+    bool ok = PEM_write_PrivateKey(own, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    ok = std::fclose(own) == 0 && ok;
+    std::FILE* shared = std::fopen(publicPath.c_str(), "wb");
+    if (shared == nullptr) return false;
+    ok = PEM_write_PUBKEY(shared, key) == 1 && ok;
+    return std::fclose(shared) == 0 && ok;
+}
+
+// A key pair in files of a temporary folder that the driver's programs use while it lives
+// (CORVALITH_SECRETS_KEY_FILE, CORVALITH_SECRETS_PUBLIC_KEY_FILE).
+class ScopedKeyFiles {
+public:
+    explicit ScopedKeyFiles(std::string const& name)
+        : m_dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))),
+          key(NewKey()) {
+        std::filesystem::create_directories(m_dir);
+        privatePath = (m_dir / "key.pem").string();
+        publicPath = (m_dir / "key.pub.pem").string();
+        WriteKeyFiles(key.get(), privatePath, publicPath);
+        setenv("CORVALITH_SECRETS_KEY_FILE", privatePath.c_str(), 1);
+        setenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE", publicPath.c_str(), 1);
+    }
+    ~ScopedKeyFiles() {
+        unsetenv("CORVALITH_SECRETS_KEY_FILE");
+        unsetenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE");
+        std::filesystem::remove_all(m_dir);
+    }
+    ScopedKeyFiles(ScopedKeyFiles const&) = delete;
+    ScopedKeyFiles& operator=(ScopedKeyFiles const&) = delete;
+
+private:
+    std::filesystem::path m_dir;
+
+public:
+    TvKey key;
+    std::string privatePath;
+    std::string publicPath;
+};
+
+}  // namespace sealed_box_test
