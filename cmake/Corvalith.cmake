@@ -11,9 +11,18 @@ endif()
 set(CORVALITH_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
                               -fno-sanitize-recover=all)
 
+# lld links the many test, benchmark and fuzz programs in a fraction of the default linker's time.
+find_program(CORVALITH_LLD ld.lld)
+if(CORVALITH_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(CORVALITH_SANITIZE)
   add_compile_options(${CORVALITH_SANITIZER_FLAGS})
   add_link_options(${CORVALITH_SANITIZER_FLAGS})
+  # Line tables are all the sanitizers' reports need; full debug information makes this build
+  # compile and link markedly slower. It follows CMake's -g, so it wins.
+  add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
 
 # corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]):
@@ -81,6 +90,8 @@ if(CORVALITH_FUZZ)
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Every fuzz target, so that `make fuzz` builds these and what they link, nothing else.
+  add_custom_target(fuzzers)
 endif()
 
 # corvalith_fuzzer(<name> <source> DEPS <targets...>): a libFuzzer program.
@@ -90,6 +101,7 @@ function(corvalith_fuzzer name source)
   target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  add_dependencies(fuzzers ${name})
 endfunction()
 
 # The driver's machine-wide configuration goes to <sysconfdir>/corvalith: <sysconfdir> is
