@@ -58,7 +58,7 @@ phases-start:
 test: phases-start format-check test-release test-asan fuzz
 	@echo "make test: wall-clock time per phase"
 	@cat build/phase-times
-	@echo "total              $$(($$(date +%s) - $$(cat build/phase-start))) s"
+	@printf '%-18s %6d s\n' total $$(($$(date +%s) - $$(cat build/phase-start)))
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done
