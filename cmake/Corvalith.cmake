@@ -25,6 +25,14 @@ if(CORVALITH_SANITIZE)
   add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
 
+# corvalith_test_program(<program>): what every test program shares. Test programs are linked as
+# fixed-address executables: each test case runs in a process of its own, and relocating a
+# position-independent test program is a good part of that process's start, under the sanitizers
+# most. The programs that ship stay position-independent.
+function(corvalith_test_program program)
+  target_link_options(${program} PRIVATE -no-pie)
+endfunction()
+
 # corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]):
 # SUBDIRS are folders of the same library, their sources and tests taken in as the folder's own.
 function(corvalith_library name)
@@ -72,6 +80,7 @@ function(corvalith_tests library)
   target_compile_options(${program} PRIVATE ${CORVALITH_WARNINGS})
   target_link_libraries(${program} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gmock
                                            GTest::gtest_main)
+  corvalith_test_program(${program})
   gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
