@@ -1,52 +1,62 @@
 # The two entry points: `make test` and `make demo`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
+# Each phase's wall-clock time goes to build/phase-times; `make test` prints them at the end.
+TIMED := bash $(CURDIR)/scripts/timed
 
-.PHONY: all deps build test test-release test-asan fuzz fuzz-long format-check bench demo demo-ui screenshots format clean
+.PHONY: all deps phases-start build test test-release test-asan fuzz fuzz-long format-check bench demo demo-ui screenshots format clean
 
 all: build
 
 deps:
-	@bash scripts/install-deps
+	@$(TIMED) deps bash scripts/install-deps
 
 build/release/build.ninja: | deps
-	cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release
+	$(TIMED) "configure release" cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release
 
 build/asan/build.ninja: | deps
-	cmake -S . -B build/asan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_SANITIZE=ON -DCORVALITH_BENCH=OFF
+	$(TIMED) "configure asan" cmake -S . -B build/asan $(GEN) -DCMAKE_BUILD_TYPE=Debug \
+	    -DCORVALITH_SANITIZE=ON -DCORVALITH_BENCH=OFF
 
 build/fuzz/build.ninja: | deps
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug \
-	    -DCORVALITH_FUZZ=ON -DCORVALITH_TESTS=OFF -DCORVALITH_BENCH=OFF
+	CC=clang CXX=clang++ $(TIMED) "configure fuzz" cmake -S . -B build/fuzz $(GEN) \
+	    -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_FUZZ=ON -DCORVALITH_TESTS=OFF -DCORVALITH_BENCH=OFF
 
 build: build/release/build.ninja
-	cmake --build build/release -j $(JOBS)
+	$(TIMED) "build release" cmake --build build/release -j $(JOBS)
 
 CTEST := ctest --output-on-failure -j $(JOBS) -O ctest.log
 
 test-release: build
-	cd build/release && $(CTEST)
+	cd build/release && $(TIMED) "test release" $(CTEST)
 	bash scripts/check-skips build/release/ctest.log
 
 test-asan: build/asan/build.ninja
-	cmake --build build/asan -j $(JOBS)
+	$(TIMED) "build asan" cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    $(CTEST)
+	    $(TIMED) "test asan" $(CTEST)
 	bash scripts/check-skips build/asan/ctest.log
 
+# The fuzz build makes the fuzz targets and what they link, nothing else.
 fuzz: build/fuzz/build.ninja
-	cmake --build build/fuzz -j $(JOBS)
-	bash scripts/run-fuzzers build/fuzz
+	$(TIMED) "build fuzz" cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	FUZZ_JOBS=$(JOBS) $(TIMED) fuzz bash scripts/run-fuzzers build/fuzz
 
 # Each target for longer; what reaches new code is kept in fuzz/corpus/ to be committed.
 fuzz-long: build/fuzz/build.ninja
-	cmake --build build/fuzz -j $(JOBS)
-	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 bash scripts/run-fuzzers build/fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 FUZZ_JOBS=$(JOBS) bash scripts/run-fuzzers build/fuzz
 
 format-check:
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	git ls-files '*.cpp' '*.h' | $(TIMED) format-check xargs clang-format --dry-run -Werror
 
-test: format-check test-release test-asan fuzz
+phases-start:
+	@mkdir -p build && rm -f build/phase-times && date +%s >build/phase-start
+
+test: phases-start format-check test-release test-asan fuzz
+	@echo "make test: wall-clock time per phase"
+	@cat build/phase-times
+	@printf '%-18s %6d s\n' total $$(($$(date +%s) - $$(cat build/phase-start)))
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done

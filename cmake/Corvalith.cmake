@@ -11,10 +11,27 @@ endif()
 set(CORVALITH_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
                               -fno-sanitize-recover=all)
 
+# lld links the many test, benchmark and fuzz programs in a fraction of the default linker's time.
+find_program(CORVALITH_LLD ld.lld)
+if(CORVALITH_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(CORVALITH_SANITIZE)
   add_compile_options(${CORVALITH_SANITIZER_FLAGS})
   add_link_options(${CORVALITH_SANITIZER_FLAGS})
+  # Line tables are all the sanitizers' reports need; full debug information makes this build
+  # compile and link markedly slower. It follows CMake's -g, so it wins.
+  add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
+
+# corvalith_test_program(<program>): what every test program shares. Test programs are linked as
+# fixed-address executables: each test case runs in a process of its own, and relocating a
+# position-independent test program is a good part of that process's start, under the sanitizers
+# most. The programs that ship stay position-independent.
+function(corvalith_test_program program)
+  target_link_options(${program} PRIVATE -no-pie)
+endfunction()
 
 # corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]):
 # SUBDIRS are folders of the same library, their sources and tests taken in as the folder's own.
@@ -63,6 +80,7 @@ function(corvalith_tests library)
   target_compile_options(${program} PRIVATE ${CORVALITH_WARNINGS})
   target_link_libraries(${program} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gmock
                                            GTest::gtest_main)
+  corvalith_test_program(${program})
   gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
@@ -82,6 +100,8 @@ if(CORVALITH_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+  # Every fuzz target, so that `make fuzz` builds these and what they link, nothing else.
+  add_custom_target(fuzzers)
 endif()
 
 # corvalith_fuzzer(<name> <source> DEPS <targets...>): a libFuzzer program.
@@ -91,6 +111,7 @@ function(corvalith_fuzzer name source)
   target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  add_dependencies(fuzzers ${name})
 endfunction()
 
 # The driver's machine-wide configuration goes to <sysconfdir>/corvalith: <sysconfdir> is

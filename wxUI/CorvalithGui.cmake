@@ -25,6 +25,7 @@ function(corvalith_gui_test program)
   target_link_libraries(${program} PRIVATE ${ARG_DEPS} tv_gui_test_main GTest::gtest
                                            GTest::gmock)
   add_dependencies(${program} corvalith-xvfb-run)
+  corvalith_test_program(${program})
   gtest_discover_tests(
     ${program} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS gui TIMEOUT 120
@@ -52,6 +53,7 @@ function(corvalith_gui_library name)
     target_compile_options(${name}_plain_test PRIVATE ${CORVALITH_WARNINGS})
     target_link_libraries(${name}_plain_test PRIVATE ${name} GTest::gtest GTest::gmock
                                                      GTest::gtest_main)
+    corvalith_test_program(${name}_plain_test)
     gtest_discover_tests(${name}_plain_test DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
