@@ -1,75 +1,74 @@
-#include "wxUI/panels/generic_panel.h"
-
-#include <algorithm>
-#include <array>
+#include "wxUI/panels/general/generic_panel.h"
 
 #include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/page_size_text.h"
 #include "wxUI/binding/panel_option_controls.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(GenericPanel, Base4Panels);
 
 namespace {
 
-constexpr std::array<unsigned long, 7> kQuickSettingIds = {
-    PdFeatureIdOf<DtPageSize>(),  PdFeatureIdOf<DtOrientation>(), PdFeatureIdOf<DtInputSlot>(),
-    PdFeatureIdOf<DtStaple>(),    PdFeatureIdOf<DtPunch>(),       PdFeatureIdOf<DtColorMode>(),
-    PdFeatureIdOf<DtNumCopies>(),
-};
-constexpr std::array<unsigned long, 2> kOwnWindowIds = {GenericPanel::kEnvelopeNoticeId,
-                                                        GenericPanel::kQuickPrintGroupId};
-
-constexpr unsigned long kCopiesUnitTextId = 1825;
-constexpr unsigned long kGeneralGroupTextId = 1679;
-constexpr unsigned long kEnvelopeNoticeTextId = 1761;
-constexpr unsigned long kQuickPrintGroupTextId = 648;
-
 struct QuickPrintButtonLayout {
     char const* name;
-    unsigned long textId;
+    PdL10nId textId;
     PdCcBitmapButton* GenericPanel::*member;
 };
 
-// Icons sit left of the quick settings, centred on them.
-PdIconPlacement const kQuickSettingIconPlacement =
-    PdIconPlacement(kConstraintIconLeft) | PdIconPlacement(kConstraintIconCentred);
-
-template <typename C>
-PanelBindOptions<C> QuickSettingOptions(Base4Panels* panel) {
-    PanelBindOptions<C> options;
-    options.panel = panel;
-    options.otherParentPlacement = kQuickSettingIconPlacement;
-    options.ownPlacement = kQuickSettingIconPlacement;
-    return options;
-}
-
 // The paper of the dialog as text: it follows the page size through its own listener and shows
 // and hides with the setting.
-PanelControlData BindPageSizeText(Base4Panels* panel, wxString const& featureName,
-                                  PdCoreDataMember const& member, wxWindow* otherParent) {
-    PrinterDriverApp* const app = panel->GetApp();
+PanelControlData BindPageSizeText(Base4Panels& panel, PdPanelRow const& row,
+                                  wxWindow* otherParent) {
+    PrinterDriverApp* const app = panel.GetApp();
+    PdCoreDataMember const& member = PdGetCoreDataMember<DtPageSize>();
     PdDataTrait const& setting = member.trait(app->GetCoreData());
-    wxWindow* const parent = otherParent != nullptr ? otherParent : panel;
+    wxWindow* const parent = otherParent != nullptr ? otherParent : &panel;
     auto* text = new PdCcPageSizeStaticText;
     text->Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                  "staticText");
     PanelControlData data;
     data.control = text;
-    data.label = GetOrCreatePanelLabel(panel, featureName, otherParent);
+    data.label =
+        GetOrCreatePanelLabel(&panel, wxString::FromUTF8(member.name).Upper(), otherParent);
     data.sizerFlags = GetDefaultSizerFlags<PdCcStaticText>();
     if (data.label != nullptr)
         app->LocalizeWindow(data.label, PdBoundSetting::Record(member).GetLabelId());
     text->SetOptionText(gc_dfPageSize, app, 0);
     std::list<wxWindow*> windows{text};
     if (data.label != nullptr) windows.push_back(data.label);
-    panel->BindWindowsToFeatures({setting}, windows);
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(QuickSettingOptions<PdCcStaticText>(panel),
-                                                        text, setting, otherParent))
+    panel.BindWindowsToFeatures({setting}, windows);
+    PanelBindOptions<PdCcStaticText> options;
+    options.panel = &panel;
+    options.otherParentPlacement = row.otherIcon;
+    options.ownPlacement = row.ownIcon;
+    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, text, setting, otherParent))
         data.AddWindow(icon);
     return data;
+}
+
+// As text; as radio buttons in plug-in mode, 200 pixels wide on another parent.
+PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row,
+                                 wxWindow* otherParent) {
+    bool const buttons = panel.GetApp()->IsVaskMode();
+    PdPanelRow shown = row;
+    shown.control = buttons ? PdPanelControl::kRadio : PdPanelControl::kStaticText;
+    shown.compose = nullptr;
+    PanelControlData data = PdBindPanelRowControl(panel, shown, otherParent);
+    if (buttons && data.control != nullptr && otherParent != nullptr)
+        data.control->SetMinSize(wxSize(200, -1));
+    return data;
+}
+
+constexpr PdSpinUnits kCopiesUnits{{L10N_LBL_COPIESUNIT, 1, 0, 0}};
+
+template <typename Dt>
+constexpr PdPanelRow Quick(PdPanelControl control) {
+    return PdRow<Dt>(control).Icons(kIconLeftCentred).Lists(kPanelFeaturesCustomizable);
 }
 
 }  // namespace
@@ -79,10 +78,24 @@ wxString const& GenericPanel::GetPanelKey() const {
     return s_key;
 }
 
+std::span<PdPanelRow const> GenericPanel::GetPanelRows() const {
+    static constexpr PdPanelRow s_rows[] = {
+        Quick<DtPageSize>(PdPanelControl::kStaticText).Composite(BindPageSizeText),
+        Quick<DtOrientation>(PdPanelControl::kStaticText).Composite(BindOrientation),
+        Quick<DtInputSlot>(PdPanelControl::kChoice),
+        Quick<DtStaple>(PdPanelControl::kChoice),
+        Quick<DtPunch>(PdPanelControl::kChoice),
+        Quick<DtColorMode>(PdPanelControl::kChoice),
+        Quick<DtNumCopies>(PdPanelControl::kSpin).Units(kCopiesUnits),
+        PdRowOfId(kEnvelopeNoticeId, BindEnvelopeNotice),
+        PdRowOfId(kQuickPrintGroupId, BindQuickPrintGroup),
+    };
+    return s_rows;
+}
+
 void GenericPanel::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
                                     PdPanelFeatureListFlags request) {
-    AppendPanelFeatures(features, request, kQuickSettingIds, kPanelFeaturesCustomizable);
-    AppendPanelFeatures(features, request, kOwnWindowIds, kPanelFeaturesAll);
+    Base4Panels::GetPanelFeatures(features, request);
     for (PanelFeatureEntry& entry : features)
         if (entry.featureId == kEnvelopeNoticeId && entry.panelName == "GenericPanel") {
             PrinterDriverApp* const app = GetApp();
@@ -91,76 +104,49 @@ void GenericPanel::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
         }
 }
 
-PanelControlData GenericPanel::BindFeature(unsigned long featureId, wxWindow* otherParent,
-                                           std::list<PanelFeatureEntry> const&) {
+PanelControlData GenericPanel::BindQuickPrintGroup(Base4Panels& panel, PdPanelRow const&,
+                                                   wxWindow*) {
+    auto& self = static_cast<GenericPanel&>(panel);
+    if (self.m_pQuickPrintGroup == nullptr) {
+        self.m_pQuickPrintGroup = static_cast<wxStaticBox*>(
+            TvCcFindWindow("GENERIC_GRP_QUICKPRINTBUTTONS", &self, wxCLASSINFO(wxStaticBox)));
+        if (self.m_pQuickPrintGroup != nullptr)
+            self.GetApp()->LocalizeWindow(self.m_pQuickPrintGroup,
+                                          L10N_GENERIC_GRP_QUICKPRINTBUTTONS);
+    }
     PanelControlData data;
-    if (featureId == kQuickPrintGroupId) {
-        if (m_pQuickPrintGroup == nullptr) {
-            m_pQuickPrintGroup = static_cast<wxStaticBox*>(
-                TvCcFindWindow("GENERIC_GRP_QUICKPRINTBUTTONS", this, wxCLASSINFO(wxStaticBox)));
-            if (m_pQuickPrintGroup != nullptr && GetApp() != nullptr)
-                GetApp()->LocalizeWindow(m_pQuickPrintGroup, kQuickPrintGroupTextId);
-        }
-        data.control = m_pQuickPrintGroup;
-        data.sizerFlags = wxSizerFlags(0);
-        return data;
-    }
-    if (featureId == kEnvelopeNoticeId) {
-        if (m_pEnvelopeNotice == nullptr) {
-            m_pEnvelopeNotice = static_cast<wxStaticText*>(
-                TvCcFindWindow("GENERIC_LBL_ENVELOPEONLY", this, wxCLASSINFO(wxStaticText)));
-            if (m_pEnvelopeNotice != nullptr) {
-                if (GetApp() != nullptr)
-                    GetApp()->LocalizeWindow(m_pEnvelopeNotice, kEnvelopeNoticeTextId);
-                wxFont font = m_pEnvelopeNotice->GetFont();
-                font.SetPixelSize(wxSize(0, font.GetPixelSize().GetHeight() * 300 / 100));
-                font.SetWeight(wxFONTWEIGHT_BOLD);
-                m_pEnvelopeNotice->SetFont(font);
-                m_pEnvelopeNotice->SetForegroundColour(wxColour(255, 128, 0));
-            }
-        }
-        data.control = m_pEnvelopeNotice;
-        data.sizerFlags = wxSizerFlags(0);
-        return data;
-    }
-    if (std::find(kQuickSettingIds.begin(), kQuickSettingIds.end(), featureId) ==
-        kQuickSettingIds.end())
-        return data;
-    data = BindQuickSetting(featureId, otherParent);
-    PrinterDriverApp* const app = GetApp();
-    if (otherParent != nullptr && data.label != nullptr && app != nullptr) {
-        long const labelId = app->GetFeatureLabelId(featureId);
-        if (labelId != -1) app->LocalizeWindow(data.label, static_cast<unsigned long>(labelId));
-    }
-    if (featureId == PdFeatureIdOf<DtPageSize>() || featureId == PdFeatureIdOf<DtOrientation>())
-        ConnectBindingDefault(data);
+    data.control = self.m_pQuickPrintGroup;
+    data.sizerFlags = wxSizerFlags(0);
     return data;
 }
 
-PanelControlData GenericPanel::BindQuickSetting(unsigned long featureId, wxWindow* otherParent) {
-    PrinterDriverApp* const app = GetApp();
-    PdCoreDataMember const* const member = PdFindFeatureMember(featureId);
-    if (app == nullptr || member == nullptr) return {};
-    wxString const name = wxString::FromUTF8(member->name).Upper();
-    PdDataTrait const& setting = member->trait(app->GetCoreData());
-    if (featureId == PdFeatureIdOf<DtPageSize>())
-        return BindPageSizeText(this, name, *member, otherParent);
-    if (featureId == PdFeatureIdOf<DtOrientation>()) {
-        if (!app->IsVaskMode())
-            return BindPanelFeature(QuickSettingOptions<PdCcStaticText>(this), name, setting,
-                                    otherParent);
-        PanelControlData data =
-            BindPanelFeature(QuickSettingOptions<PdCcRadioPanel>(this), name, setting, otherParent);
-        if (data.control != nullptr && otherParent != nullptr)
-            data.control->SetMinSize(wxSize(200, -1));
-        return data;
+PanelControlData GenericPanel::BindEnvelopeNotice(Base4Panels& panel, PdPanelRow const&,
+                                                  wxWindow*) {
+    auto& self = static_cast<GenericPanel&>(panel);
+    if (self.m_pEnvelopeNotice == nullptr) {
+        self.m_pEnvelopeNotice = static_cast<wxStaticText*>(
+            TvCcFindWindow("GENERIC_LBL_ENVELOPEONLY", &self, wxCLASSINFO(wxStaticText)));
+        if (wxStaticText* notice = self.m_pEnvelopeNotice) {
+            self.GetApp()->LocalizeWindow(notice, L10N_GENERIC_LBL_ENVELOPEONLY);
+            wxFont font = notice->GetFont();
+            font.SetPixelSize(wxSize(0, font.GetPixelSize().GetHeight() * 300 / 100));
+            font.SetWeight(wxFONTWEIGHT_BOLD);
+            notice->SetFont(font);
+            notice->SetForegroundColour(wxColour(255, 128, 0));
+        }
     }
-    if (featureId == PdFeatureIdOf<DtNumCopies>()) {
-        PanelBindOptions<PdCcSpinCtrl> copies = QuickSettingOptions<PdCcSpinCtrl>(this);
-        copies.millimetres = PdSpinUnitSpec{kCopiesUnitTextId, 1, 0, 0};
-        return BindPanelFeature(copies, name, setting, otherParent);
-    }
-    return BindPanelFeature(QuickSettingOptions<PdCcChoice>(this), name, setting, otherParent);
+    PanelControlData data;
+    data.control = self.m_pEnvelopeNotice;
+    data.sizerFlags = wxSizerFlags(0);
+    return data;
+}
+
+PanelControlData GenericPanel::BindFeature(unsigned long featureId, wxWindow* otherParent,
+                                           std::list<PanelFeatureEntry> const& features) {
+    PanelControlData data = Base4Panels::BindFeature(featureId, otherParent, features);
+    if (featureId == PdFeatureIdOf<DtPageSize>() || featureId == PdFeatureIdOf<DtOrientation>())
+        ConnectBindingDefault(data);
+    return data;
 }
 
 void GenericPanel::Initialize() {
@@ -169,11 +155,11 @@ void GenericPanel::Initialize() {
     m_pGeneralGroup = static_cast<wxStaticBox*>(
         TvCcFindWindow("GENERIC_GRP_GENERIC", this, wxCLASSINFO(wxStaticBox)));
     if (m_pGeneralGroup != nullptr && app != nullptr)
-        app->LocalizeWindow(m_pGeneralGroup, kGeneralGroupTextId);
+        app->LocalizeWindow(m_pGeneralGroup, L10N_GENERIC_GRP_GENERIC);
     static QuickPrintButtonLayout const s_buttons[] = {
-        {"GENERIC_BTN_SIMPLEX", 649, &GenericPanel::m_pSimplexButton},
-        {"GENERIC_BTN_DUPLEX", 650, &GenericPanel::m_pDuplexButton},
-        {"GENERIC_BTN_BOOKLET", 651, &GenericPanel::m_pBookletButton},
+        {"GENERIC_BTN_SIMPLEX", L10N_GENERIC_BTN_SIMPLEX, &GenericPanel::m_pSimplexButton},
+        {"GENERIC_BTN_DUPLEX", L10N_GENERIC_BTN_DUPLEX, &GenericPanel::m_pDuplexButton},
+        {"GENERIC_BTN_BOOKLET", L10N_GENERIC_BTN_BOOKLET, &GenericPanel::m_pBookletButton},
     };
     for (QuickPrintButtonLayout const& button : s_buttons) {
         auto* const window = static_cast<PdCcBitmapButton*>(

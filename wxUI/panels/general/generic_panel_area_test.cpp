@@ -15,8 +15,8 @@
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/page_size_text.h"
-#include "wxUI/panels/custom_control_row.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/custom_control_row.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/testing/area_test_panel.h"
 

@@ -1,100 +1,67 @@
-#include "wxUI/binding/post_processing_bindings.h"
+#include "wxUI/panels/post_processing/post_processing_panel.h"
 
-#include <wx/xrc/xmlres.h>
+#include <wx/statbox.h>
 
 #include <string>
 #include <vector>
 
+#include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/binding_test_support.h"
-#include "wxUI/binding/hosted_panel.h"
-#include "wxUI/binding/panel_testing/panel_test_app.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/resources/embedded_resources.h"
+#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-enum class Kind { kChoice, kCheckBox, kSpin };
-
-struct Row {
-    unsigned long featureId;
-    char const* layoutName;
-    Kind kind;
-};
-
-// The panel's table: id, the control's layout name, its kind.
-Row const kRows[] = {
-    {407, "POSTPROCESSING_CH_DATESTAMP", Kind::kChoice},
-    {408, "POSTPROCESSING_CH_DATESTYLE", Kind::kChoice},
-    {409, "POSTPROCESSING_CH_TIMESTYLE", Kind::kChoice},
-    {410, "POSTPROCESSING_CH_DATEPOSITION", Kind::kChoice},
-    {411, "POSTPROCESSING_CH_DATEFONT", Kind::kChoice},
-    {412, "POSTPROCESSING_CHK_DATEPRINTONOUTSIDE", Kind::kCheckBox},
-    {413, "POSTPROCESSING_CH_DATECOLOR", Kind::kChoice},
-    {414, "POSTPROCESSING_CH_PAGENUMBERINGMODE", Kind::kChoice},
-    {415, "POSTPROCESSING_SPIN_PAGENUMBERINGSTARTPAGE", Kind::kSpin},
-    {416, "POSTPROCESSING_SPIN_PAGENUMBERINGSTARTINGNUMBER", Kind::kSpin},
-    {417, "POSTPROCESSING_CH_PAGENUMBERINGSTYLE", Kind::kChoice},
-    {418, "POSTPROCESSING_CH_PAGENUMBERINGPOSITION", Kind::kChoice},
-    {419, "POSTPROCESSING_CH_PAGENUMBERINGFONT", Kind::kChoice},
-    {420, "POSTPROCESSING_CHK_PAGENUMBERINGPRINTONOUTSIDE", Kind::kCheckBox},
-    {421, "POSTPROCESSING_CH_PAGENUMBERINGCOLOR", Kind::kChoice},
-    {422, "POSTPROCESSING_CH_SETNUMBERINGMODE", Kind::kChoice},
-    {423, "POSTPROCESSING_SPIN_SETNUMBERINGSTARTINGNUMBER", Kind::kSpin},
-    {424, "POSTPROCESSING_CH_SETNUMBERINGSTYLE", Kind::kChoice},
-    {425, "POSTPROCESSING_CH_SETNUMBERINGPOSITION", Kind::kChoice},
-    {426, "POSTPROCESSING_CH_SETNUMBERINGFONTSIZE", Kind::kChoice},
-    {427, "POSTPROCESSING_CHK_SETNUMBERINGPRINTONOUTSIDE", Kind::kCheckBox},
-    {428, "POSTPROCESSING_CH_SETNUMBERINGCOLOR", Kind::kChoice},
-};
-
-class PostProcessingBindings : public BoundFrameTest {
+class PostProcessingPanelTest : public BoundFrameTest {
 protected:
     void SetUp() override {
         BoundFrameTest::SetUp();
-        static bool const s_loaded = [] {
-            wxXmlResource::Get()->AddHandler(new TvCcSpinCtrlXmlHandler);
-            PdInitPanelTestResources();
-            InitMainLayoutResources();
-            return true;
-        }();
-        (void)s_loaded;
+        PdInitSettingsResources();
         // Every part of the panel in use, so that the rules leave each control enabled: the
         // three stamps on, printed outside a ring binding.
         Record().Member<DtDateStamp>().Set(PdDateStamp_e::kFrontOnly);
         Record().Member<DtPageNumberingMode>().Set(PdPageNumberingMode_e::kAllPages);
         Record().Member<DtSetNumberingMode>().Set(PdSetNumberingMode_e::kStampFor1stPage);
         Record().Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
-        // Tall enough for the whole panel.
-        ASSERT_TRUE(guitest::ShowAt(Frame(), wxRect(40, 40, 700, 1100)));
-        m_panel = new PdHostedTestPanel(&app, "POSTPROCESSING");
-        ASSERT_TRUE(wxXmlResource::Get()->LoadPanel(m_panel, Panel(), "PostProcessingPanel"));
-        m_panel->SetSize(Panel()->GetClientSize());
-        m_panel->Layout();
     }
-    PdCoreDataMember const& MemberOf(Row const& row) const {
-        return *PdFindFeatureMember(row.featureId);
+    void TearDown() override {
+        delete m_host;
+        BoundFrameTest::TearDown();
     }
-    unsigned long long Stored(Row const& row) {
-        return PdBoundSetting::Record(MemberOf(row)).GetNumber(app);
+    // The panel made by its class name and shown for the first time, as the main dialog does.
+    PostProcessingPanel* Open() {
+        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 1000));
+        auto* panel = dynamic_cast<PostProcessingPanel*>(m_host->CreatePanel("PostProcessingPanel"));
+        EXPECT_NE(panel, nullptr);
+        if (panel == nullptr) return nullptr;
+        EXPECT_TRUE(m_host->SelectPanel("PostProcessingPanel"));
+        m_panel = panel;
+        return panel;
     }
-    wxString LabelText(Row const& row) const {
-        return app.LocalizeFeature(PdBoundSetting::Record(MemberOf(row)).GetLabelId());
+    std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
+    wxWindow* ControlOf(PdPanelRow const& row) const {
+        return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
     }
+    PdBoundSetting SettingOf(PdPanelRow const& row) const {
+        return PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
+    }
+    unsigned long long Stored(PdPanelRow const& row) { return SettingOf(row).GetNumber(app); }
     // The value the control shows.
-    static unsigned long long Shown(wxWindow* control, Kind kind) {
+    static unsigned long long Shown(wxWindow* control, PdPanelControl kind) {
         switch (kind) {
-            case Kind::kChoice: {
+            case PdPanelControl::kChoice: {
                 auto* choice = static_cast<PdCcChoice*>(control);
                 return choice->GetItemValue(static_cast<unsigned>(choice->GetSelection()));
             }
-            case Kind::kCheckBox:
+            case PdPanelControl::kCheckBox:
                 return static_cast<PdCcCheckBox*>(control)->GetValue() ? 1 : 0;
-            case Kind::kSpin:
+            default:
                 return static_cast<unsigned long long>(
                     static_cast<PdCcSpinCtrl*>(control)->GetValue());
         }
-        return 0;
     }
     // Types the number into the spin control's field and confirms it.
     static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {
@@ -104,73 +71,169 @@ protected:
         guitest::TypeText(number);
         guitest::PressKey(WXK_RETURN);
     }
-    std::vector<PanelControlData> BindAll() {
-        std::vector<PanelControlData> bound;
-        for (unsigned long id : PdPostProcessingFeatureIds())
-            bound.push_back(PdBindPostProcessingFeature(m_panel, id, nullptr));
-        m_panel->Layout();
-        return bound;
+    // A user's change of the control through its command event: another option (never option
+    // 0, which turns a stamp off), the box turned over, a typed number.
+    static void Change(wxWindow* control, PdPanelControl kind) {
+        switch (kind) {
+            case PdPanelControl::kChoice: {
+                auto* choice = static_cast<PdCcChoice*>(control);
+                choice->SetSelection(choice->GetSelection() == 1 ? 2 : 1, true);
+                break;
+            }
+            case PdPanelControl::kCheckBox: {
+                auto* box = static_cast<PdCcCheckBox*>(control);
+                box->SetValue(!box->GetValue());
+                wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+                event.SetEventObject(box);
+                event.SetInt(box->GetValue() ? 1 : 0);
+                box->ProcessWindowEvent(event);
+                break;
+            }
+            default:
+                TypeNumber(static_cast<PdCcSpinCtrl*>(control), "37");
+                break;
+        }
     }
 
-    PdHostedTestPanel* m_panel = nullptr;
+    PdPanelTestHost* m_host = nullptr;
+    PostProcessingPanel* m_panel = nullptr;
 };
 
-TEST_F(PostProcessingBindings, ThePanelListsTheTablesIdsInRecordOrder) {
-    std::vector<unsigned long> const ids(PdPostProcessingFeatureIds().begin(),
-                                         PdPostProcessingFeatureIds().end());
-    ASSERT_EQ(ids.size(), std::size(kRows));
-    for (std::size_t k = 0; k < ids.size(); ++k) EXPECT_EQ(ids[k], kRows[k].featureId);
+TEST_F(PostProcessingPanelTest, ListsEveryRowForEitherRequestAndNothingForNone) {
+    ASSERT_NE(Open(), nullptr);
+    for (unsigned int request : {1u, 2u, 3u}) {
+        std::list<PanelFeatureEntry> features;
+        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
+        ASSERT_EQ(features.size(), Rows().size()) << request;
+        auto entry = features.begin();
+        for (PdPanelRow const& row : Rows()) {
+            EXPECT_EQ(entry->featureId, row.featureId);
+            EXPECT_EQ(entry->panelName, "PostProcessingPanel");
+            ++entry;
+        }
+    }
+    std::list<PanelFeatureEntry> none;
+    m_panel->GetPanelFeatures(none, kPanelFeaturesNone);
+    EXPECT_TRUE(none.empty());
+    std::list<PdDataTraitReference> related;
+    m_panel->GetRelatedTraits(related);
+    EXPECT_EQ(related.size(), Rows().size()) << "the button's icon watches every row";
 }
 
-TEST_F(PostProcessingBindings, EachBindingShowsTheRecordAndSetsTheUsersChangeWithOneUndoStep) {
-    std::vector<PanelControlData> const bound = BindAll();
-    ASSERT_TRUE(guitest::WaitForPaint(m_panel));
-    guitest::SaveScreenshot("post-processing-bound", m_panel);
-    for (std::size_t k = 0; k < std::size(kRows); ++k) {
-        Row const& row = kRows[k];
-        SCOPED_TRACE(row.layoutName);
-        PanelControlData const& data = bound[k];
-        ASSERT_EQ(data.control, wxWindow::FindWindowByName(row.layoutName, m_panel));
-        EXPECT_EQ(data.bindable, dynamic_cast<PdCcBindable*>(data.control));
-        if (row.kind == Kind::kCheckBox) {
-            EXPECT_EQ(data.label, nullptr) << "the layout has no label for a check box";
-            EXPECT_EQ(static_cast<PdCcCheckBox*>(data.control)->GetLabel(), LabelText(row));
-        } else {
-            ASSERT_NE(data.label, nullptr);
-            EXPECT_EQ(data.label->GetLabel(), LabelText(row));
-        }
-        EXPECT_EQ(Shown(data.control, row.kind), Stored(row));
+TEST_F(PostProcessingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndTheGeneralPanelsCopy) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+    guitest::SaveScreenshot("post-processing-panel-en", m_host);
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
+    for (PdPanelRow const& row : Rows()) {
+        SCOPED_TRACE(PdPanelRowControlName(*m_panel, row).ToStdString());
+        wxWindow* const control = ControlOf(row);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(Shown(control, row.control), Stored(row));
+        PanelControlData copy = m_panel->BindFeature(row.featureId, other, {});
+        ASSERT_NE(copy.control, nullptr);
+        ASSERT_EQ(copy.control->GetParent(), other);
+        for (wxSizerItem* item : copy.extraItems) delete item;
 
         app.ClearUndoSteps();
         unsigned long long const before = Stored(row);
-        switch (row.kind) {
-            case Kind::kChoice: {
-                auto* choice = static_cast<PdCcChoice*>(data.control);
-                // Never option 0, which turns a stamp off and its other controls with it.
-                int const other = choice->GetSelection() == 1 ? 2 : 1;
-                choice->SetSelection(other, true);
-                break;
-            }
-            case Kind::kCheckBox:
-                ASSERT_TRUE(guitest::WaitForPaint(data.control));
-                guitest::Click(data.control);
-                break;
-            case Kind::kSpin:
-                TypeNumber(static_cast<PdCcSpinCtrl*>(data.control), "37");
-                break;
-        }
+        Change(control, row.control);
         EXPECT_NE(Stored(row), before);
-        EXPECT_EQ(Shown(data.control, row.kind), Stored(row));
+        EXPECT_EQ(Shown(control, row.control), Stored(row));
+        EXPECT_EQ(Shown(copy.control, row.control), Stored(row)) << "the General panel's copy";
         EXPECT_EQ(app.GetUndoSteps().size(), 1u);
     }
 }
 
-TEST_F(PostProcessingBindings, UpdateFlagsActPerControlKind) {
-    std::vector<PanelControlData> const bound = BindAll();
-    auto* choice = static_cast<PdCcChoice*>(bound[0].control);
-    auto* box = static_cast<PdCcCheckBox*>(bound[5].control);
-    auto* spin = static_cast<PdCcSpinCtrl*>(bound[8].control);
-    wxWindow* const spinLabel = bound[8].label;
+TEST_F(PostProcessingPanelTest, ThePanelsButtonShowsItAndTheGroupsAreCaptionedInTheLanguage) {
+    struct Case {
+        unsigned int language;
+        char const* screenshot;
+    };
+    Case const kCases[] = {{PdLanguage_USEnglish, nullptr},
+                           {PdLanguage_German, "post-processing-panel-de"}};
+    ASSERT_NE(Open(), nullptr);
+    for (Case const& c : kCases) {
+        app.ChangeLanguage(c.language);
+        auto caption = [this](char const* box) {
+            wxWindow* window = TvCcFindWindow(box, m_panel, wxCLASSINFO(wxStaticBox));
+            return window != nullptr ? window->GetLabel() : wxString("(missing)");
+        };
+        EXPECT_EQ(caption("POSTPROCESSING_GRP_POSTPROCESSING"),
+                  app.LocalizeFeature(L10N_POSTPROCESSING_GRP_POSTPROCESSING));
+        EXPECT_FALSE(caption("POSTPROCESSING_GRP_POSTPROCESSING").empty());
+        for (char const* inner : {"POSTPROCESSING_GRP_DATETIME", "POSTPROCESSING_GRP_PAGENUMBERING",
+                                  "POSTPROCESSING_GRP_SETNUMBERING"})
+            EXPECT_TRUE(caption(inner) == "" || caption(inner) == "(missing)")
+                << inner << " has no caption";
+        if (c.screenshot == nullptr) continue;
+        m_panel->Layout();
+        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+        guitest::SaveScreenshot(c.screenshot, m_host);
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+    EXPECT_EQ(TvCcFindWindow("POSTPROCESSING_GRP_POSTPROCESSING", m_panel,
+                             wxCLASSINFO(wxStaticBox))
+                  ->GetLabel(),
+              "Stamp");
+}
+
+TEST_F(PostProcessingPanelTest, OnAnotherParentLabelsNameTheirStamp) {
+    struct Case {
+        unsigned long featureId;
+        char const* label;
+    };
+    Case const kCases[] = {
+        {PdFeatureIdOf<DtDateStyle>(), "Date"},
+        {PdFeatureIdOf<DtDatePosition>(), "(Date/Time) Position"},
+        {PdFeatureIdOf<DtDatePrintOnOutside>(), "(Date/Time) Outside Print"},
+        {PdFeatureIdOf<DtSetNumberingStartingNumber>(), "Starting Number"},
+    };
+    ASSERT_NE(Open(), nullptr);
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
+    for (Case const& c : kCases) {
+        PanelControlData data = m_panel->BindFeature(c.featureId, other, {});
+        ASSERT_NE(data.label, nullptr) << c.label;
+        EXPECT_EQ(data.label->GetLabel(), c.label);
+        EXPECT_EQ(data.extraWindows.size(), 1u) << "the constraint icon";
+        for (wxSizerItem* item : data.extraItems) delete item;
+    }
+}
+
+TEST_F(PostProcessingPanelTest, StoredValuesOutsideTheirOptionsShowTheFallbackUnwritten) {
+    Record().Member<DtSetNumberingFontSize>().Set(static_cast<PdSetNumberingFontSize_e>(7));
+    Record().Member<DtDateFont>().Set(static_cast<PdDateFont_e>(9));
+    Record().Member<DtSetNumberingStartingNumber>().Set(12000);
+    Record().Member<DtPageNumberingStartPage>().Set(0);
+    ASSERT_NE(Open(), nullptr);
+    auto shownBy = [this](unsigned long featureId) {
+        PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
+        return Shown(ControlOf(*row), row->control);
+    };
+    EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
+              gc_dfSetNumberingFontSize.defaultOption);
+    EXPECT_EQ(shownBy(PdFeatureIdOf<DtDateFont>()), 0u);
+    EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()),
+              gc_dfSetNumberingStartingNumber.defaultValue);
+    EXPECT_EQ(shownBy(PdFeatureIdOf<DtPageNumberingStartPage>()),
+              gc_dfPageNumberingStartPage.defaultValue);
+    EXPECT_EQ(static_cast<unsigned>(Record().Member<DtSetNumberingFontSize>().Val()), 7u);
+    EXPECT_EQ(static_cast<unsigned>(Record().Member<DtDateFont>().Val()), 9u);
+    EXPECT_EQ(Record().Member<DtSetNumberingStartingNumber>().Val(), 12000);
+    EXPECT_EQ(Record().Member<DtPageNumberingStartPage>().Val(), 0u);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+}
+
+TEST_F(PostProcessingPanelTest, UpdateWordsActPerControlKind) {
+    ASSERT_NE(Open(), nullptr);
+    auto rowOf = [this](unsigned long id) { return *PdFindPanelRow(Rows(), id); };
+    PdPanelRow const choiceRow = rowOf(PdFeatureIdOf<DtDateStamp>());
+    auto* choice = static_cast<PdCcChoice*>(ControlOf(choiceRow));
+    auto* box = static_cast<PdCcCheckBox*>(ControlOf(rowOf(PdFeatureIdOf<DtDatePrintOnOutside>())));
+    auto* spin =
+        static_cast<PdCcSpinCtrl*>(ControlOf(rowOf(PdFeatureIdOf<DtPageNumberingStartPage>())));
+    wxWindow* const choiceLabel = choice->GetLabelWindow();
+    wxWindow* const spinLabel = spin->GetLabelWindow();
 
     // The check box takes the per-option enable words as its own; shown words only whole.
     Announce(box, kCoreDataOptionsDisabled, {1});
@@ -188,10 +251,10 @@ TEST_F(PostProcessingBindings, UpdateFlagsActPerControlKind) {
     EXPECT_TRUE(choice->IsEnabled());
     Announce(choice, kCoreDataHidden);
     EXPECT_FALSE(choice->IsShown());
-    EXPECT_FALSE(bound[0].label->IsShown());
+    EXPECT_FALSE(choiceLabel->IsShown());
     Announce(choice, kCoreDataShown);
     EXPECT_TRUE(choice->IsShown());
-    EXPECT_TRUE(bound[0].label->IsShown());
+    EXPECT_TRUE(choiceLabel->IsShown());
 
     // The spin control ignores option words; disables and hides with its label.
     Announce(spin, kCoreDataOptionsDisabled, {1});
@@ -206,10 +269,11 @@ TEST_F(PostProcessingBindings, UpdateFlagsActPerControlKind) {
     EXPECT_FALSE(spinLabel->IsShown());
 }
 
-TEST_F(PostProcessingBindings, ADisabledChoiceEntrySetsNothing) {
-    std::vector<PanelControlData> const bound = BindAll();
-    auto* choice = static_cast<PdCcChoice*>(bound[1].control);  // date style
-    unsigned long long const stored = Stored(kRows[1]);
+TEST_F(PostProcessingPanelTest, ADisabledChoiceEntrySetsNothing) {
+    ASSERT_NE(Open(), nullptr);
+    PdPanelRow const& row = *PdFindPanelRow(Rows(), PdFeatureIdOf<DtDateStyle>());
+    auto* choice = static_cast<PdCcChoice*>(ControlOf(row));
+    unsigned long long const stored = Stored(row);
     unsigned long const refused = stored == 3 ? 4 : 3;
     Announce(choice, kCoreDataOptionsDisabled, {refused});
     app.ClearUndoSteps();
@@ -218,88 +282,42 @@ TEST_F(PostProcessingBindings, ADisabledChoiceEntrySetsNothing) {
                             TvSharedPointer<CoreDataListener>(new ProbeListener(log)));
     std::shared_ptr<int> const events = CountEvents(*choice, wxEVT_CHOICE);
     choice->SetSelection(choice->FindIndexByValue(refused), true);
-    EXPECT_EQ(Stored(kRows[1]), stored);
+    EXPECT_EQ(Stored(row), stored);
     EXPECT_TRUE(app.GetUndoSteps().empty());
     EXPECT_TRUE(log->empty()) << "no dispatch";
-    EXPECT_EQ(Shown(choice, Kind::kChoice), stored) << "the record's value is selected again";
+    EXPECT_EQ(Shown(choice, row.control), stored) << "the record's value is selected again";
     EXPECT_EQ(*events, 1) << "no second event";
 }
 
-TEST_F(PostProcessingBindings, OnAnotherParentNewControlsAreMade) {
-    auto* other = new wxPanel(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(600, 100));
-    PanelControlData const choice = PdBindPostProcessingFeature(m_panel, 407, other);
-    ASSERT_NE(choice.control, nullptr);
-    EXPECT_EQ(choice.control->GetParent(), other);
-    EXPECT_GE(choice.control->GetMinSize().x, 200);
-    EXPECT_EQ(choice.label->GetLabel(), LabelText(kRows[0]));
-    EXPECT_GT(static_cast<PdCcChoice*>(wxWindow::FindWindowByName(kRows[0].layoutName, m_panel))
-                  ->GetSize()
-                  .x,
-              0)
-        << "the layout's own choice stays";
-
-    PanelControlData const box = PdBindPostProcessingFeature(m_panel, 412, other);
-    ASSERT_NE(box.control, nullptr);
-    EXPECT_EQ(box.label, box.control) << "the check box is its own label";
-    EXPECT_EQ(static_cast<PdCcCheckBox*>(box.control)->GetLabel(), LabelText(kRows[5]));
-
-    PanelControlData const spin = PdBindPostProcessingFeature(m_panel, 423, other);
-    ASSERT_NE(spin.control, nullptr);
-    ASSERT_EQ(spin.extraItems.size(), 1u) << "the unit label stands behind the control";
-    EXPECT_EQ(spin.extraItems.front()->GetWindow()->GetLabel(),
-              app.LocalizeFeature(static_cast<unsigned long>(-1)));
-    for (wxSizerItem* item : spin.extraItems) delete item;
-
-    // The two-spec path registers the control with the unit registry.
-    PanelBindOptions<PdCcSpinCtrl> twoUnits;
-    twoUnits.panel = m_panel;
-    twoUnits.twoUnits = true;
-    std::size_t const units = app.GetUnitControls().size();
-    PanelControlData const length = BindPanelFeature(
-        twoUnits, "PAGENUMBERINGSTARTPAGE", Record().Member<DtPageNumberingStartPage>(), other);
-    for (wxSizerItem* item : length.extraItems) delete item;
-    EXPECT_EQ(app.GetUnitControls().size(), units + 1);
-}
-
-TEST_F(PostProcessingBindings, CountersAreHeldToTheirRangeNeverWrapped) {
+TEST_F(PostProcessingPanelTest, CountersAreHeldToTheirRangeNeverWrapped) {
     struct Case {
-        std::size_t row;
+        unsigned long featureId;
         char const* typed;
         unsigned long long stored;
     };
     // 70000 cut to 16 bits would be 4464, inside the set numbering's range.
     Case const kCases[] = {
-        {16, "70000", gc_dfSetNumberingStartingNumber.maximum},
-        {8, "123456", gc_dfPageNumberingStartPage.maximum},
-        {9, "0", gc_dfPageNumberingStartingNumber.minimum},
+        {PdFeatureIdOf<DtSetNumberingStartingNumber>(), "70000",
+         gc_dfSetNumberingStartingNumber.maximum},
+        {PdFeatureIdOf<DtPageNumberingStartPage>(), "123456", gc_dfPageNumberingStartPage.maximum},
+        {PdFeatureIdOf<DtPageNumberingStartingNumber>(), "0",
+         gc_dfPageNumberingStartingNumber.minimum},
     };
-    std::vector<PanelControlData> const bound = BindAll();
-    ASSERT_TRUE(guitest::WaitForPaint(m_panel));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
     for (Case const& c : kCases) {
-        SCOPED_TRACE(kRows[c.row].layoutName);
-        TypeNumber(static_cast<PdCcSpinCtrl*>(bound[c.row].control), c.typed);
-        EXPECT_EQ(Stored(kRows[c.row]), c.stored);
+        PdPanelRow const& row = *PdFindPanelRow(Rows(), c.featureId);
+        TypeNumber(static_cast<PdCcSpinCtrl*>(ControlOf(row)), c.typed);
+        EXPECT_EQ(Stored(row), c.stored) << c.typed;
     }
 }
 
-TEST_F(PostProcessingBindings, AStoredCounterOutsideTheRangeShowsTheDefaultUnwritten) {
-    Record().Member<DtSetNumberingStartingNumber>().Set(12000);
-    Record().Member<DtPageNumberingStartPage>().Set(0);
-    std::vector<PanelControlData> const bound = BindAll();
-    EXPECT_EQ(static_cast<PdCcSpinCtrl*>(bound[16].control)->GetValue(),
-              gc_dfSetNumberingStartingNumber.defaultValue);
-    EXPECT_EQ(static_cast<PdCcSpinCtrl*>(bound[8].control)->GetValue(),
-              gc_dfPageNumberingStartPage.defaultValue);
-    EXPECT_EQ(Record().Member<DtSetNumberingStartingNumber>().Val(), 12000);
-    EXPECT_EQ(Record().Member<DtPageNumberingStartPage>().Val(), 0u);
-    EXPECT_TRUE(app.GetUndoSteps().empty());
-}
-
-TEST_F(PostProcessingBindings, DestroyedControlsLeaveNoListenerBehind) {
+TEST_F(PostProcessingPanelTest, DestroyedControlsLeaveNoListenerBehind) {
     std::size_t const registered = app.GetCoreDataListenerEntries().size();
-    BindAll();
-    EXPECT_GE(app.GetCoreDataListenerEntries().size(), registered + std::size(kRows));
-    m_panel->Destroy();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_GE(app.GetCoreDataListenerEntries().size(), registered + Rows().size());
+    delete m_host;
+    m_host = nullptr;
     EXPECT_EQ(app.GetCoreDataListenerEntries().size(), registered);
     // Every setting announced once more reaches no destroyed window.
     app.SetValueWithUndo<DtDateStamp>(PdDateStamp_e::kFrontOnly);
@@ -307,10 +325,10 @@ TEST_F(PostProcessingBindings, DestroyedControlsLeaveNoListenerBehind) {
     app.SetValueWithUndo<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kTrue);
 }
 
-TEST_F(PostProcessingBindings, UnknownIdsAndMissingPanelsBindNothing) {
-    EXPECT_EQ(PdBindPostProcessingFeature(m_panel, 4, nullptr).control, nullptr);
-    EXPECT_EQ(PdBindPostProcessingFeature(m_panel, 9999, nullptr).control, nullptr);
-    EXPECT_EQ(PdBindPostProcessingFeature(nullptr, 407, nullptr).control, nullptr);
+TEST_F(PostProcessingPanelTest, IdsOutsideTheTableBindNothing) {
+    ASSERT_NE(Open(), nullptr);
+    for (unsigned long id : {4ul, Rows().front().featureId - 1, Rows().back().featureId + 1, 9999ul})
+        EXPECT_EQ(m_panel->BindFeature(id, nullptr, {}).control, nullptr) << id;
 }
 
 }  // namespace
