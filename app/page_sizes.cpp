@@ -82,9 +82,10 @@ wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned in
     }
     if (form == 0 || form == 2) {
         bool const inches = m_preferences.measureUnit.Val() == kMeasureUnitImperial;
-        text += FormatSizePair(width, height, kMicrometres,
-                               inches ? kDisplayUnitInch : kDisplayUnitMillimetre, "", "x",
-                               " " + LocalizeFeature(inches ? L10N_PAPERSIZE_TT_UNITINCH : L10N_PAPERSIZE_TT_UNITMM));
+        text += FormatSizePair(
+            width, height, kMicrometres, inches ? kDisplayUnitInch : kDisplayUnitMillimetre, "",
+            "x",
+            " " + LocalizeFeature(inches ? L10N_PAPERSIZE_TT_UNITINCH : L10N_PAPERSIZE_TT_UNITMM));
     }
     return text;
 }

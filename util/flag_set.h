@@ -11,8 +11,12 @@ public:
     constexpr std::uint32_t Get() const { return m_word; }
     constexpr bool IsEqual(const TvFlagSet& other) const { return m_word == other.m_word; }
 
-    constexpr TvFlagSet operator&(const TvFlagSet& other) const { return FromWord(m_word & other.m_word); }
-    constexpr TvFlagSet operator|(const TvFlagSet& other) const { return FromWord(m_word | other.m_word); }
+    constexpr TvFlagSet operator&(const TvFlagSet& other) const {
+        return FromWord(m_word & other.m_word);
+    }
+    constexpr TvFlagSet operator|(const TvFlagSet& other) const {
+        return FromWord(m_word | other.m_word);
+    }
     constexpr TvFlagSet operator~() const { return FromWord(~m_word); }
 
     // Every bit of `other` is set here (true for an empty `other`).
@@ -31,7 +35,9 @@ private:
     // Combined words need not be enumerators of E, so they never pass through E.
     struct FromWordTag {};
     constexpr TvFlagSet(FromWordTag, std::uint32_t word) : m_word(word) {}
-    static constexpr TvFlagSet FromWord(std::uint32_t word) { return TvFlagSet(FromWordTag{}, word); }
+    static constexpr TvFlagSet FromWord(std::uint32_t word) {
+        return TvFlagSet(FromWordTag{}, word);
+    }
 
     std::uint32_t m_word;
 };

@@ -133,7 +133,8 @@ std::vector<std::string> ReadKeys(std::string const& path) {
         std::string where = path + ":" + std::to_string(i + 1);
         if (key.rfind("L10N_", 0) != 0) throw Failure(where + ": a key begins with L10N_");
         if (!seen.insert(key).second) throw Failure(where + ": " + key + " listed twice");
-        if (key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") !=
+        if (key.find_first_not_of(
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") !=
             std::string::npos)
             throw Failure(where + ": " + key + " is not a name");
         keys.push_back(key);

@@ -213,11 +213,10 @@ void PdBindControl(C* control, PrinterDriverApp* app, PdBoundSetting const& sett
     BindablePrivateDataEx const updateData(app, control, setting);
     PdCcBindable& bindable = *control;
     bindable.Bind(app, app != nullptr ? setting.Trait(*app) : gc_invalidDataTrait,
-                  onUpdate != nullptr ? MakeCoreDataMemberListenerWithData(control, onUpdate,
-                                                                           updateData)
-                                      : MakeCoreDataMemberListenerWithData(
-                                            &bindable, &PdCcBindable::OnBoundCoreDataUpdate,
-                                            updateData),
+                  onUpdate != nullptr
+                      ? MakeCoreDataMemberListenerWithData(control, onUpdate, updateData)
+                      : MakeCoreDataMemberListenerWithData(
+                            &bindable, &PdCcBindable::OnBoundCoreDataUpdate, updateData),
                   MakeConnectAllEventsFunctorWithData(control, onEvent, eventData));
 }
 

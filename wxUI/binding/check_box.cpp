@@ -50,4 +50,3 @@ void PdCcCheckBox::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& s
                             PdBoundEnumFeature(setting)),
              false);
 }
-

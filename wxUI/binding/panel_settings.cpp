@@ -279,22 +279,14 @@ struct PanelSettings {
 };
 
 constexpr PanelSettings kPanels[] = {
-    {"LAYOUT", kLayoutIds},
-    {"FINISHING", kFinishingIds},
-    {"FOLD", kFoldIds},
-    {"PAPER", kPaperIds},
-    {"COVER", kCoverIds},
-    {"PERFECTBINDING", kPerfectBindingIds},
-    {"TRAYSPPS", kTraysPpsIds},
-    {"TABSETTINGS", kTabSettingsIds},
-    {"COLOR", kColorIds},
-    {"COLORMANAGEMENT", kColorManagementIds},
-    {"SCREEN", kScreenIds},
-    {"FORMS", kFormsIds},
-    {"SHIFTING", kShiftingIds},
-    {"MARKS", kMarksIds},
-    {"WORKFLOW", kWorkflowIds},
-    {"AUTHENTICATION", kAuthenticationIds},
+    {"LAYOUT", kLayoutIds},     {"FINISHING", kFinishingIds},
+    {"FOLD", kFoldIds},         {"PAPER", kPaperIds},
+    {"COVER", kCoverIds},       {"PERFECTBINDING", kPerfectBindingIds},
+    {"TRAYSPPS", kTraysPpsIds}, {"TABSETTINGS", kTabSettingsIds},
+    {"COLOR", kColorIds},       {"COLORMANAGEMENT", kColorManagementIds},
+    {"SCREEN", kScreenIds},     {"FORMS", kFormsIds},
+    {"SHIFTING", kShiftingIds}, {"MARKS", kMarksIds},
+    {"WORKFLOW", kWorkflowIds}, {"AUTHENTICATION", kAuthenticationIds},
 };
 
 }  // namespace

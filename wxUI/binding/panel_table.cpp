@@ -8,9 +8,8 @@
 
 namespace {
 
-using Binder = PanelControlData (*)(Base4Panels& panel, PdPanelRow const& row,
-                                    wxString const& name, PdDataTrait const& setting,
-                                    wxWindow* otherParent);
+using Binder = PanelControlData (*)(Base4Panels& panel, PdPanelRow const& row, wxString const& name,
+                                    PdDataTrait const& setting, wxWindow* otherParent);
 
 template <typename C>
 PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString const& name,
@@ -41,9 +40,8 @@ constexpr ControlKind Kind() {
 
 // By PdPanelControl.
 ControlKind const kKinds[] = {
-    Kind<PdCcChoice>(),       Kind<PdCcCheckBox>(),   Kind<PdCcSpinCtrl>(),
-    Kind<PdCcTextCtrl>(),     Kind<PdCcPasswordCtrl>(), Kind<PdCcStaticText>(),
-    Kind<PdCcRadioPanel>(),
+    Kind<PdCcChoice>(),       Kind<PdCcCheckBox>(),   Kind<PdCcSpinCtrl>(),   Kind<PdCcTextCtrl>(),
+    Kind<PdCcPasswordCtrl>(), Kind<PdCcStaticText>(), Kind<PdCcRadioPanel>(),
 };
 
 wxString RowName(PdPanelRow const& row, PdCoreDataMember const& member) {

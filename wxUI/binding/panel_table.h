@@ -51,7 +51,9 @@ struct PdPanelRow {
         return row;
     }
     // The same placement on the page and on another parent.
-    constexpr PdPanelRow Icons(PdIconPlacement placement) const { return Icons(placement, placement); }
+    constexpr PdPanelRow Icons(PdIconPlacement placement) const {
+        return Icons(placement, placement);
+    }
     constexpr PdPanelRow Icons(PdIconPlacement own, PdIconPlacement other) const {
         PdPanelRow row = *this;
         row.ownIcon = own;
@@ -86,9 +88,9 @@ struct PdPanelRow {
 };
 
 // The row of a feature id that names no setting (a window of the panel's own).
-constexpr PdPanelRow PdRowOfId(unsigned long featureId, PanelControlData (*compose)(
-                                                            Base4Panels&, PdPanelRow const&,
-                                                            wxWindow*)) {
+constexpr PdPanelRow PdRowOfId(unsigned long featureId,
+                               PanelControlData (*compose)(Base4Panels&, PdPanelRow const&,
+                                                           wxWindow*)) {
     PdPanelRow row;
     row.featureId = featureId;
     row.compose = compose;

@@ -40,11 +40,12 @@ void PdCcStaticText::BindToSetting(PdBoundSetting const& setting, PrinterDriverA
     BindablePrivateDataEx const updateData(bound, this, setting);
     PdCcBindable& bindable = *this;
     bindable.Bind(bound, bound != nullptr ? setting.Trait(*bound) : gc_invalidDataTrait,
-                  MakeCoreDataMemberListenerWithData(&bindable, &PdCcBindable::OnBoundCoreDataUpdate,
-                                                     updateData),
+                  MakeCoreDataMemberListenerWithData(
+                      &bindable, &PdCcBindable::OnBoundCoreDataUpdate, updateData),
                   {});
 }
 
 void PdCcStaticText::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
-    SetOptionText(PdBoundEnumFeature(setting), &app, static_cast<unsigned long>(setting.GetNumber(app)));
+    SetOptionText(PdBoundEnumFeature(setting), &app,
+                  static_cast<unsigned long>(setting.GetNumber(app)));
 }

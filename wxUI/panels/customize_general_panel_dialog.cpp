@@ -130,8 +130,9 @@ bool CustomizeGeneralPanelDialog::CreateWindows(wxWindow* parent) {
         char const* name;
         unsigned long textId;
     };
-    for (Text const& text : {Text{"CUSTOMIZEGENERALPANEL_LBL_INFO", L10N_CUSTOMIZEGENERALPANEL_LBL_INFO},
-                             Text{"CUSTOMIZEGENERALPANEL_GRP_FEATURES", L10N_CUSTOMIZEGENERALPANEL_GRP_FEATURES}})
+    for (Text const& text :
+         {Text{"CUSTOMIZEGENERALPANEL_LBL_INFO", L10N_CUSTOMIZEGENERALPANEL_LBL_INFO},
+          Text{"CUSTOMIZEGENERALPANEL_GRP_FEATURES", L10N_CUSTOMIZEGENERALPANEL_GRP_FEATURES}})
         if (wxWindow* const window = TvCcFindWindow(text.name, this, nullptr)) {
             m_pApp->LocalizeWindow(window, text.textId);
             TvCcRelayout(window);
@@ -176,7 +177,8 @@ bool CustomizeGeneralPanelDialog::SetUpList() {
     m_pList = FindNamed<PdCcListCtrl>("CUSTOMIZEGENERALPANEL_LIST_FEATURES", this);
     if (m_pList == nullptr) return false;
     m_nGroupColumn = m_pList->AppendColumn(wxEmptyString, 0, -1);
-    m_nShowColumn = m_pList->AppendColumn(m_pApp->LocalizeFeature(L10N_CUSTOMIZEGENERALPANEL_LIST_FEATURES_SHOW), 0, -1);
+    m_nShowColumn = m_pList->AppendColumn(
+        m_pApp->LocalizeFeature(L10N_CUSTOMIZEGENERALPANEL_LIST_FEATURES_SHOW), 0, -1);
     m_nLabelColumn = m_pList->AppendColumn(wxEmptyString, 0, -1);
     m_pList->SetSelectionMode(1);
     m_pList->SetGridLines(false);
@@ -203,8 +205,10 @@ bool CustomizeGeneralPanelDialog::FindRadioButtons() {
         FindNamed<PdCcRadioButton>("CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW", this);
     m_pHideRadioButton =
         FindNamed<PdCcRadioButton>("CUSTOMIZEGENERALPANEL_BTN_GENERALPANELHIDE", this);
-    if (m_pShowRadioButton != nullptr) m_pApp->LocalizeWindow(m_pShowRadioButton, L10N_CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW);
-    if (m_pHideRadioButton != nullptr) m_pApp->LocalizeWindow(m_pHideRadioButton, L10N_CUSTOMIZEGENERALPANEL_BTN_GENERALPANELHIDE);
+    if (m_pShowRadioButton != nullptr)
+        m_pApp->LocalizeWindow(m_pShowRadioButton, L10N_CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW);
+    if (m_pHideRadioButton != nullptr)
+        m_pApp->LocalizeWindow(m_pHideRadioButton, L10N_CUSTOMIZEGENERALPANEL_BTN_GENERALPANELHIDE);
     return m_pShowRadioButton != nullptr && m_pHideRadioButton != nullptr;
 }
 

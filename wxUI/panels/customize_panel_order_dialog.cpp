@@ -75,16 +75,17 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent) {
     sizer->Add(content, 1, wxEXPAND);
     SetSizerAndFit(sizer);
 
-    for (auto [name, textId] : {std::pair{"CUSTOMIZEPANELORDER_LBL_INFO", L10N_CUSTOMIZEPANELORDER_LBL_INFO},
-                                std::pair{"CUSTOMIZEPANELORDER_GRP_PANELS", L10N_CUSTOMIZEPANELORDER_GRP_PANELS}})
+    for (auto [name, textId] :
+         {std::pair{"CUSTOMIZEPANELORDER_LBL_INFO", L10N_CUSTOMIZEPANELORDER_LBL_INFO},
+          std::pair{"CUSTOMIZEPANELORDER_GRP_PANELS", L10N_CUSTOMIZEPANELORDER_GRP_PANELS}})
         if (wxWindow* window = TvCcFindWindow(name, this, nullptr)) {
             m_pApp->LocalizeWindow(window, textId);
             TvCcRelayout(window);
         }
-    m_pUpButton =
-        FindButton("CUSTOMIZEPANELORDER_BTN_UP", L10N_CUSTOMIZEPANELORDER_BTN_UP, &CustomizePanelOrderDialog::OnUp);
-    m_pDownButton =
-        FindButton("CUSTOMIZEPANELORDER_BTN_DOWN", L10N_CUSTOMIZEPANELORDER_BTN_DOWN, &CustomizePanelOrderDialog::OnDown);
+    m_pUpButton = FindButton("CUSTOMIZEPANELORDER_BTN_UP", L10N_CUSTOMIZEPANELORDER_BTN_UP,
+                             &CustomizePanelOrderDialog::OnUp);
+    m_pDownButton = FindButton("CUSTOMIZEPANELORDER_BTN_DOWN", L10N_CUSTOMIZEPANELORDER_BTN_DOWN,
+                               &CustomizePanelOrderDialog::OnDown);
     FindButton("CUSTOMIZEPANELORDER_BTN_SHOWALL", L10N_CUSTOMIZEPANELORDER_BTN_SHOWALL,
                &CustomizePanelOrderDialog::OnShowAll);
     FindButton("CUSTOMIZEPANELORDER_BTN_DEFAULT", L10N_CUSTOMIZEPANELORDER_BTN_DEFAULT,
@@ -102,8 +103,8 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent) {
     m_pList = static_cast<PdCcListCtrl*>(
         TvCcFindWindow("CUSTOMIZEPANELORDER_LIST_PANELS", this, wxCLASSINFO(PdCcListCtrl)));
     if (m_pList == nullptr) return false;
-    m_nCheckColumn =
-        m_pList->AppendColumn(m_pApp->LocalizeFeature(L10N_CUSTOMIZEPANELORDER_LIST_SHOW), 0, kTitleWidth);
+    m_nCheckColumn = m_pList->AppendColumn(
+        m_pApp->LocalizeFeature(L10N_CUSTOMIZEPANELORDER_LIST_SHOW), 0, kTitleWidth);
     m_nNameColumn = m_pList->AppendColumn(wxString(), 0, kTitleWidth);
     m_pList->SetSelectionMode(kSingleSelection);
     m_pList->SetGridLines(false);

@@ -7,10 +7,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcSplitButton, wxButton);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcFavoritesComboBox, PdCcComboBox);
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void PdCcFavoritesComboBox::Init(PrinterDriverApp* app, wxWindow* loadButton,
                                  wxWindow* saveButton) {

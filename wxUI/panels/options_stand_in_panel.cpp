@@ -13,10 +13,7 @@ namespace pd_stand_in {
 
 wxIMPLEMENT_DYNAMIC_CLASS(OptionsPanel, PdStandInPanel);
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void OptionsPanel::PreInitialize() {
     PdStandInPanel::PreInitialize();

@@ -74,8 +74,8 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
                 continue;
             }
             ASSERT_NE(member, nullptr);
-            EXPECT_TRUE(PdPanelControlFits(row.control,
-                                           PdBoundSetting::Record(*member).GetFeature()));
+            EXPECT_TRUE(
+                PdPanelControlFits(row.control, PdBoundSetting::Record(*member).GetFeature()));
             if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
             wxString const name = PdPanelRowControlName(*panel, row);
             rowNames.insert(name);

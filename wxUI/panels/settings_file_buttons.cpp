@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // Beeps when it goes unless the operation completed.
 class FailureBeep {
 public:

@@ -52,8 +52,7 @@ PanelControlData BindPageSizeText(Base4Panels& panel, PdPanelRow const& row,
 }
 
 // As text; as radio buttons in plug-in mode, 200 pixels wide on another parent.
-PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row,
-                                 wxWindow* otherParent) {
+PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     bool const buttons = panel.GetApp()->IsVaskMode();
     PdPanelRow shown = row;
     shown.control = buttons ? PdPanelControl::kRadio : PdPanelControl::kStaticText;

@@ -34,7 +34,8 @@ protected:
     // The panel made by its class name and shown for the first time, as the main dialog does.
     PostProcessingPanel* Open() {
         m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 1000));
-        auto* panel = dynamic_cast<PostProcessingPanel*>(m_host->CreatePanel("PostProcessingPanel"));
+        auto* panel =
+            dynamic_cast<PostProcessingPanel*>(m_host->CreatePanel("PostProcessingPanel"));
         EXPECT_NE(panel, nullptr);
         if (panel == nullptr) return nullptr;
         EXPECT_TRUE(m_host->SelectPanel("PostProcessingPanel"));
@@ -172,8 +173,7 @@ TEST_F(PostProcessingPanelTest, ThePanelsButtonShowsItAndTheGroupsAreCaptionedIn
         guitest::SaveScreenshot(c.screenshot, m_host);
     }
     app.ChangeLanguage(PdLanguage_USEnglish);
-    EXPECT_EQ(TvCcFindWindow("POSTPROCESSING_GRP_POSTPROCESSING", m_panel,
-                             wxCLASSINFO(wxStaticBox))
+    EXPECT_EQ(TvCcFindWindow("POSTPROCESSING_GRP_POSTPROCESSING", m_panel, wxCLASSINFO(wxStaticBox))
                   ->GetLabel(),
               "Stamp");
 }
@@ -327,7 +327,8 @@ TEST_F(PostProcessingPanelTest, DestroyedControlsLeaveNoListenerBehind) {
 
 TEST_F(PostProcessingPanelTest, IdsOutsideTheTableBindNothing) {
     ASSERT_NE(Open(), nullptr);
-    for (unsigned long id : {4ul, Rows().front().featureId - 1, Rows().back().featureId + 1, 9999ul})
+    for (unsigned long id :
+         {4ul, Rows().front().featureId - 1, Rows().back().featureId + 1, 9999ul})
         EXPECT_EQ(m_panel->BindFeature(id, nullptr, {}).control, nullptr) << id;
 }
 
