@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/feature_info_texts.h"
+#include "core/features/l10n_ids.h"
 #include "core/model/feature_of.h"
 #include "util/fixed_point.h"
 #include "util/tv_math.h"
@@ -13,8 +14,6 @@ constexpr unsigned int kMillimetreFactor = 10;
 constexpr unsigned int kInchFactor = 254;
 
 // The creep's unit texts when it is entered per sheet, with two decimals.
-constexpr unsigned long kCreepPerSheetUnitId = 1009;      // L10N_LBL_CREEPUNITHP
-constexpr unsigned long kCreepPerSheetInchUnitId = 1015;  // L10N_LBL_CREEPUNITINCHHP
 
 PdRangeOptions MeasuringWithDecimals(PdRangeOptions const& units, std::uint64_t millimetres,
                                      std::uint64_t inches) {
@@ -35,8 +34,8 @@ wxString GutterText(PdLanguage_e language, bool inches, PdCoreData const& record
 wxString CreepText(PdLanguage_e language, bool inches, PdCoreData const& record) {
     bool const perSheet = record.Member<DtCreepInputUnit>() == PdCreepInputUnit_e::kPerSheet;
     PdRangeOptions const options =
-        perSheet ? PdRangeOptions::Measuring(kCreepPerSheetUnitId, 1, 2, 2,
-                                             kCreepPerSheetInchUnitId, 1, 3, 3)
+        perSheet ? PdRangeOptions::Measuring(L10N_LBL_CREEPUNITHP, 1, 2, 2,
+                                             L10N_LBL_CREEPUNITINCHHP, 1, 3, 3)
                  : MeasuringWithDecimals(gc_dfCreep.control, 1, 2);
     return FormatRangeValueText<int>(language, inches, record.Member<DtCreep>().Val(),
                                      gc_dfCreep.unitFactor, options);

@@ -3,6 +3,7 @@
 #include "app/feature_info_steps.h"
 #include "app/feature_info_texts.h"
 #include "app/size_texts.h"
+#include "core/features/l10n_ids.h"
 #include "core/model/color_profiles.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/feature_of.h"
@@ -11,8 +12,6 @@
 namespace {
 
 // The labels of the per-page settings and tab entries, not customised.
-constexpr unsigned long kPageSettingsTextId = 814;  // L10N_LBL_PAGESPECIFICTRAYS
-constexpr unsigned long kTabInsertionTextId = 955;  // L10N_LBL_PAGESPECIFICTABS
 
 wxString NameAndSize(wxString const& name, wxString const& size) {
     return name + " (" + size + ")";
@@ -113,12 +112,12 @@ void PageSpecificTrays(PdCoreDataMember const& member, PdFeatureInfoContext cons
     }
     wxString const check = GetCheckMarkText(0);
     if (others) {
-        wxString const label = LocalizeFeature(c.language, kPageSettingsTextId);
+        wxString const label = LocalizeFeature(c.language, L10N_LBL_PAGESPECIFICTRAYS);
         if (label.empty()) return;
         c.Append(label, check);
     }
     if (tabs) {
-        wxString const label = LocalizeFeature(c.language, kTabInsertionTextId);
+        wxString const label = LocalizeFeature(c.language, L10N_LBL_PAGESPECIFICTABS);
         if (!label.empty()) c.Append(label, check);
     }
 }

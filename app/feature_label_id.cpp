@@ -3,20 +3,14 @@
 #include "app/feature_info_texts.h"
 #include "app/printer_driver_app.h"
 #include "core/features/feature_types.h"
+#include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
 #include "core/model/feature_of.h"
 
-namespace {
-
-// The General panel's own features keep their labels as they stand.
-constexpr long kQuickPrintGroupLabelId = 648;
-constexpr long kEnvelopeNoticeLabelId = 1762;
-
-}  // namespace
-
 long PrinterDriverApp::GetFeatureLabelId(unsigned long featureId) const {
-    if (featureId == 1) return kQuickPrintGroupLabelId;
-    if (featureId == 2) return kEnvelopeNoticeLabelId;
+    // The General panel's own features keep their labels as they stand.
+    if (featureId == 1) return L10N_GENERIC_GRP_QUICKPRINTBUTTONS;
+    if (featureId == 2) return L10N_LBL_ENVELOPENOTICE;
     PdCoreDataMember const* const member = PdFindFeatureMember(featureId);
     if (member == nullptr) return -1;
     std::uint64_t const labelId = PdGetFeatureOf(*member).LabelId();

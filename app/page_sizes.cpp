@@ -7,6 +7,7 @@
 #include "app/printer_driver_app.h"
 #include "app/size_texts.h"
 #include "core/features/feature_definitions.h"
+#include "core/features/l10n_ids.h"
 #include "core/model/custom_papers.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/final_page_size.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr unsigned long kCustomTextId = 870;
-constexpr unsigned long kMillimetreTextId = 681;
-constexpr unsigned long kInchTextId = 697;
 constexpr unsigned int kMicrometres = 1000;
 
 }  // namespace
@@ -59,7 +57,7 @@ wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned in
     unsigned int height = final.m_nHeight;
     wxString text;
     if (form == 0 || form == 1) {
-        wxString name = LocalizeFeature(kCustomTextId);
+        wxString name = LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM);
         if (final.m_nPageSize != sc_nNoPageSize) {
             auto& sizes = const_cast<PrinterDriverApp*>(this)->GetPageSizes();
             for (PdPageSizeData const& entry : sizes) {
@@ -87,9 +85,10 @@ wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned in
     }
     if (form == 0 || form == 2) {
         bool const inches = m_preferences.measureUnit.Val() == kMeasureUnitImperial;
-        text += FormatSizePair(width, height, kMicrometres,
-                               inches ? kDisplayUnitInch : kDisplayUnitMillimetre, "", "x",
-                               " " + LocalizeFeature(inches ? kInchTextId : kMillimetreTextId));
+        text += FormatSizePair(
+            width, height, kMicrometres, inches ? kDisplayUnitInch : kDisplayUnitMillimetre, "",
+            "x",
+            " " + LocalizeFeature(inches ? L10N_PAPERSIZE_TT_UNITINCH : L10N_PAPERSIZE_TT_UNITMM));
     }
     return text;
 }

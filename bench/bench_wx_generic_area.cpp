@@ -9,7 +9,7 @@
 #include "bench/wx_bench_main.h"
 #include "bench/wx_settings_world.h"
 #include "core/model/feature_id.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_resources.h"
 

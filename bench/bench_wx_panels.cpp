@@ -1,7 +1,7 @@
 // The panels' constraint icons and lazy binding: one user change with 22 panel-button icons and
 // 150 control icons registered (every dispatch evaluates every icon), against the same change
-// without icons; the first display of a panel with 40 bound features; and binding the 22
-// controls of the post-processing panel's layout. Runs on a private X server like the GUI tests.
+// without icons; and the first display of a panel with 40 bound features. Runs on a private X
+// server like the GUI tests.
 #include <benchmark/benchmark.h>
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -23,7 +23,6 @@
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_testing/test_panels.h"
-#include "wxUI/binding/post_processing_bindings.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/resources/embedded_resources.h"
 
@@ -136,29 +135,6 @@ void BM_FirstDisplayOf40Features(benchmark::State& state) {
     state.counters["features"] = static_cast<double>(FortyPanel::List().size());
 }
 BENCHMARK(BM_FirstDisplayOf40Features)->Unit(benchmark::kMillisecond);
-
-// The post-processing panel's first display: its 22 controls bound, from the loaded layout.
-void BM_BindPostProcessing22(benchmark::State& state) {
-    auto world = std::make_unique<PdPanelTestApp>();
-    auto* frame =
-        new wxFrame(nullptr, wxID_ANY, "post-processing", wxPoint(0, 0), wxSize(800, 900));
-    frame->Show();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* panel = new PdHostedTestPanel(&world->app, "POSTPROCESSING");
-        wxXmlResource::Get()->LoadPanel(panel, frame, "PostProcessingPanel");
-        state.ResumeTiming();
-        for (unsigned long id : PdPostProcessingFeatureIds())
-            PdBindPostProcessingFeature(panel, id, nullptr);
-        panel->Layout();
-        state.PauseTiming();
-        delete panel;
-        state.ResumeTiming();
-    }
-    delete frame;
-    state.counters["controls"] = static_cast<double>(PdPostProcessingFeatureIds().size());
-}
-BENCHMARK(BM_BindPostProcessing22)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

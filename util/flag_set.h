@@ -6,17 +6,21 @@
 template <typename E, int N = 0>
 class TvFlagSet {
 public:
-    TvFlagSet(const E& value) : m_word(static_cast<std::uint32_t>(value)) {}
+    constexpr TvFlagSet(const E& value) : m_word(static_cast<std::uint32_t>(value)) {}
 
-    std::uint32_t Get() const { return m_word; }
-    bool IsEqual(const TvFlagSet& other) const { return m_word == other.m_word; }
+    constexpr std::uint32_t Get() const { return m_word; }
+    constexpr bool IsEqual(const TvFlagSet& other) const { return m_word == other.m_word; }
 
-    TvFlagSet operator&(const TvFlagSet& other) const { return FromWord(m_word & other.m_word); }
-    TvFlagSet operator|(const TvFlagSet& other) const { return FromWord(m_word | other.m_word); }
-    TvFlagSet operator~() const { return FromWord(~m_word); }
+    constexpr TvFlagSet operator&(const TvFlagSet& other) const {
+        return FromWord(m_word & other.m_word);
+    }
+    constexpr TvFlagSet operator|(const TvFlagSet& other) const {
+        return FromWord(m_word | other.m_word);
+    }
+    constexpr TvFlagSet operator~() const { return FromWord(~m_word); }
 
     // Every bit of `other` is set here (true for an empty `other`).
-    bool IsSet(const TvFlagSet& other) const { return (*this & other).IsEqual(other); }
+    constexpr bool IsSet(const TvFlagSet& other) const { return (*this & other).IsEqual(other); }
 
     TvFlagSet& Set(const TvFlagSet& other) {
         m_word |= other.m_word;
@@ -30,8 +34,10 @@ public:
 private:
     // Combined words need not be enumerators of E, so they never pass through E.
     struct FromWordTag {};
-    TvFlagSet(FromWordTag, std::uint32_t word) : m_word(word) {}
-    static TvFlagSet FromWord(std::uint32_t word) { return TvFlagSet(FromWordTag{}, word); }
+    constexpr TvFlagSet(FromWordTag, std::uint32_t word) : m_word(word) {}
+    static constexpr TvFlagSet FromWord(std::uint32_t word) {
+        return TvFlagSet(FromWordTag{}, word);
+    }
 
     std::uint32_t m_word;
 };

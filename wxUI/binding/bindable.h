@@ -134,11 +134,36 @@ public:
 
     // Connects the listener to each kind of user event of the control.
     virtual void BindAllEvents(TvSharedPointer<EventListener> const& listener) = 0;
+    // The one reading of a setting's update word (one word per call, combined words change
+    // nothing): the record's value, the whole control's enabled and shown state and its option
+    // values, each handed to the step below that a control class may replace. Nothing without
+    // application or on a control on its way.
+    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
+                               BindablePrivateDataEx const& data);
     // Registers the core-data listener for the setting when there is an application, then
     // connects the event listener; either may be empty.
     void Bind(PrinterDriverApp* app, PdDataTrait const& setting,
               TvSharedPointer<CoreDataListener> const& coreDataListener,
               TvSharedPointer<EventListener> const& eventListener);
+
+protected:
+    // What the option-value words act on: nothing (a count, a password), the whole control's
+    // enabled state only (a check box, whose value 1 is the box), the whole control (a text) or
+    // the single values listed (a choice, a radio button).
+    enum class OptionWords : unsigned char { kIgnored, kEnableWhole, kWhole, kPerValue };
+    virtual OptionWords GetOptionWords() const { return OptionWords::kIgnored; }
+    // Draws the record's value; nothing by default.
+    virtual void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting);
+    // The whole control; by default the window alone.
+    virtual void EnableBound(wxWindow& control, PrinterDriverApp& app,
+                             PdBoundSetting const& setting, bool enable);
+    // The whole control; by default the window and its label, laid out again when that changed.
+    virtual void ShowBound(wxWindow& control, bool show);
+    // The label that shows and hides with the control; none by default.
+    virtual wxWindow* GetBoundLabel() const { return nullptr; }
+    // The listed option values, for OptionWords::kPerValue.
+    virtual void EnableBoundValues(std::list<unsigned long> const& values, bool enable);
+    virtual void ShowBoundValues(std::list<unsigned long> const& values, bool show);
 };
 
 // The mix-in of control class C, which implements BindAllEvents.
@@ -178,17 +203,20 @@ TvSharedPointer<CoreDataListener> MakeCoreDataMemberListenerWithData(
 }
 
 // The shared steps of BindToSetting after the control showed the setting: the two listeners
-// with their data, made and bound.
+// with their data, made and bound. Updates go to `onUpdate`, or to the bindable base's reading.
 template <typename C>
 void PdBindControl(C* control, PrinterDriverApp* app, PdBoundSetting const& setting,
                    void (C::*onEvent)(wxEvent&, BindablePrivateDataEx*),
-                   PdBoundUpdateMember_t<C> onUpdate) {
+                   PdBoundUpdateMember_t<C> onUpdate = nullptr) {
     TvSharedPointer<BindablePrivateDataEx> const eventData(
         new BindablePrivateDataEx(app, control, setting));
     BindablePrivateDataEx const updateData(app, control, setting);
     PdCcBindable& bindable = *control;
     bindable.Bind(app, app != nullptr ? setting.Trait(*app) : gc_invalidDataTrait,
-                  MakeCoreDataMemberListenerWithData(control, onUpdate, updateData),
+                  onUpdate != nullptr
+                      ? MakeCoreDataMemberListenerWithData(control, onUpdate, updateData)
+                      : MakeCoreDataMemberListenerWithData(
+                            &bindable, &PdCcBindable::OnBoundCoreDataUpdate, updateData),
                   MakeConnectAllEventsFunctorWithData(control, onEvent, eventData));
 }
 

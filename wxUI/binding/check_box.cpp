@@ -32,8 +32,7 @@ void PdCcCheckBox::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp
         wxWindow* const text = label != nullptr ? label : static_cast<wxWindow*>(this);
         app->LocalizeWindow(text, setting.GetLabelId());
     }
-    PdBindControl(this, app, setting, &PdCcCheckBox::OnBoundEvent,
-                  &PdCcCheckBox::OnBoundCoreDataUpdate);
+    PdBindControl(this, app, setting, &PdCcCheckBox::OnBoundEvent);
 }
 
 void PdCcCheckBox::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
@@ -50,31 +49,4 @@ void PdCcCheckBox::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& s
     SetValue(ValueToChecked(static_cast<unsigned long>(setting.GetNumber(app)),
                             PdBoundEnumFeature(setting)),
              false);
-}
-
-void PdCcCheckBox::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
-                                         BindablePrivateDataEx const& data) {
-    PrinterDriverApp* const app = PdBoundApp(&data);
-    if (app == nullptr) return;
-    PdBoundSetting const& setting = data.GetSetting();
-    switch (flags.Get()) {
-        case kCoreDataValueChanged:
-            ShowBoundValue(*app, setting);
-            break;
-        // A check box has no option values: its value 1 stands for the whole box.
-        case kCoreDataOptionsDisabled:
-        case kCoreDataDisabled:
-            Enable(false);
-            break;
-        case kCoreDataOptionsEnabled:
-        case kCoreDataEnabled:
-            Enable(true);
-            break;
-        case kCoreDataShown:
-        case kCoreDataHidden:
-            PdShowBoundControl(this, GetLabelWindow(), flags.Get() == kCoreDataShown);
-            break;
-        default:
-            break;
-    }
 }

@@ -24,11 +24,12 @@ public:
     void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app, wxWindow* label);
     void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
-    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
-                               BindablePrivateDataEx const& data);
 
 private:
-    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting);
+    // A check box has no option values: its value 1 stands for the whole box.
+    OptionWords GetOptionWords() const override { return OptionWords::kEnableWhole; }
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
+    wxWindow* GetBoundLabel() const override { return GetLabelWindow(); }
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcCheckBox);
 };

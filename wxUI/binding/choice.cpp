@@ -71,8 +71,7 @@ void PdCcChoice::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* 
         SetOptions(feature, bound, static_cast<unsigned long>(setting.GetNumber(*bound)));
     else
         SetOptions(feature, nullptr, 0);
-    PdBindControl(this, bound, setting, &PdCcChoice::OnBoundEvent,
-                  &PdCcChoice::OnBoundCoreDataUpdate);
+    PdBindControl(this, bound, setting, &PdCcChoice::OnBoundEvent);
 }
 
 int PdCcChoice::FindBoundIndex(PrinterDriverApp& app, PdBoundSetting const& setting) {
@@ -106,43 +105,23 @@ void PdCcChoice::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     PdShowRecordAfterSet(self, data, [&](PrinterDriverApp& now) { ShowBoundValue(now, setting); });
 }
 
-void PdCcChoice::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
-                                       BindablePrivateDataEx const& data) {
-    PrinterDriverApp* const app = PdBoundApp(&data);
-    if (app == nullptr) return;
-    switch (flags.Get()) {
-        case kCoreDataValueChanged:
-            ShowBoundValue(*app, data.GetSetting());
-            break;
-        case kCoreDataOptionsDisabled:
-            for (unsigned long value : values) DisableValue(value);
-            break;
-        case kCoreDataOptionsEnabled:
-            for (unsigned long value : values) EnableValue(value);
-            break;
-        case kCoreDataOptionsShown:
-            for (unsigned long value : values) ShowValue(value);
-            break;
-        case kCoreDataOptionsHidden:
-            for (unsigned long value : values) HideValue(value);
-            break;
-        case kCoreDataEnabled:
-            EnableAllItems();
-            Enable(true);
-            break;
-        case kCoreDataDisabled:
-            Enable(false);
-            break;
-        case kCoreDataShown:
-            ShowAllItems();
-            PdShowBoundControl(this, GetLabelWindow(), true);
-            break;
-        case kCoreDataHidden:
-            PdShowBoundControl(this, GetLabelWindow(), false);
-            break;
-        default:
-            break;
-    }
+void PdCcChoice::EnableBound(wxWindow& control, PrinterDriverApp& app,
+                             PdBoundSetting const& setting, bool enable) {
+    if (enable) EnableAllItems();
+    PdCcBindable::EnableBound(control, app, setting, enable);
+}
+
+void PdCcChoice::ShowBound(wxWindow& control, bool show) {
+    if (show) ShowAllItems();
+    PdCcBindable::ShowBound(control, show);
+}
+
+void PdCcChoice::EnableBoundValues(std::list<unsigned long> const& values, bool enable) {
+    for (unsigned long value : values) enable ? EnableValue(value) : DisableValue(value);
+}
+
+void PdCcChoice::ShowBoundValues(std::list<unsigned long> const& values, bool show) {
+    for (unsigned long value : values) show ? ShowValue(value) : HideValue(value);
 }
 
 int PdCcColorChoice::AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,

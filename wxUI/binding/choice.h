@@ -45,14 +45,20 @@ public:
                                wxWindow* label);
     void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
-    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
-                               BindablePrivateDataEx const& data);
 
 private:
+    OptionWords GetOptionWords() const override { return OptionWords::kPerValue; }
+    // Enabling first enables every item again; showing first shows every hidden item again.
+    void EnableBound(wxWindow& control, PrinterDriverApp& app, PdBoundSetting const& setting,
+                     bool enable) override;
+    void ShowBound(wxWindow& control, bool show) override;
+    wxWindow* GetBoundLabel() const override { return GetLabelWindow(); }
+    void EnableBoundValues(std::list<unsigned long> const& values, bool enable) override;
+    void ShowBoundValues(std::list<unsigned long> const& values, bool show) override;
     // The item of the setting's value in the record; -1 when it has none on show.
     int FindBoundIndex(PrinterDriverApp& app, PdBoundSetting const& setting);
     // Selects that item; a value without one leaves the selection.
-    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting);
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
 
     std::set<std::pair<unsigned long, unsigned long>> m_localizedOptions;
 

@@ -7,6 +7,7 @@
 #include "app/printer_driver_app.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_host.h"
+#include "wxUI/binding/panel_table.h"
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
 
@@ -33,11 +34,21 @@ wxString const& Base4Panels::GetPanelKey() const {
     return s_none;
 }
 
-void Base4Panels::GetPanelFeatures(std::list<PanelFeatureEntry>&, PdPanelFeatureListFlags) {}
+std::span<PdPanelRow const> Base4Panels::GetPanelRows() const { return {}; }
 
-PanelControlData Base4Panels::BindFeature(unsigned long, wxWindow*,
+bool Base4Panels::IsRowListed(PdPanelRow const&) const { return true; }
+
+void Base4Panels::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
+                                   PdPanelFeatureListFlags request) {
+    for (PdPanelRow const& row : GetPanelRows())
+        if (PdRowAnswers(row.lists, request) && IsRowListed(row))
+            AppendPanelFeature(features, row.featureId);
+}
+
+PanelControlData Base4Panels::BindFeature(unsigned long featureId, wxWindow* otherParent,
                                           std::list<PanelFeatureEntry> const&) {
-    return {};
+    PdPanelRow const* const row = PdFindPanelRow(GetPanelRows(), featureId);
+    return row != nullptr ? PdBindPanelRow(*this, *row, otherParent) : PanelControlData{};
 }
 
 void Base4Panels::Initialize() {
@@ -61,19 +72,18 @@ void Base4Panels::AppendPanelFeatures(std::list<PanelFeatureEntry>& features,
                                       PdPanelFeatureListFlags request,
                                       std::span<unsigned long const> ids,
                                       PdPanelFeatureListFlags mask) {
-    bool const listed =
-        (request.IsSet(kPanelFeaturesCustomizable) && mask.IsSet(kPanelFeaturesCustomizable)) ||
-        (request.IsSet(kPanelFeaturesBound) && mask.IsSet(kPanelFeaturesBound));
-    if (!listed) return;
+    if (!PdRowAnswers(mask, request)) return;
+    for (unsigned long const id : ids) AppendPanelFeature(features, id);
+}
+
+void Base4Panels::AppendPanelFeature(std::list<PanelFeatureEntry>& features,
+                                     unsigned long featureId) {
     PrinterDriverApp* const app = GetApp();
-    wxString const name = GetClassInfo()->GetClassName();
-    for (unsigned long const id : ids) {
-        bool shown = true;
-        if (app != nullptr)
-            if (PdDataTrait const* setting = PdFindFeatureTrait(app->GetCoreData(), id))
-                shown = app->GetUiState().IsShown(*setting);
-        features.push_back({name, id, shown});
-    }
+    bool shown = true;
+    if (app != nullptr)
+        if (PdDataTrait const* setting = PdFindFeatureTrait(app->GetCoreData(), featureId))
+            shown = app->GetUiState().IsShown(*setting);
+    features.push_back({GetClassInfo()->GetClassName(), featureId, shown});
 }
 
 void Base4Panels::CollectRelatedFeatures(std::list<PanelFeatureEntry>& features) {

@@ -23,6 +23,7 @@ class PdCoreData;
 class PdInstallableOptions;
 class PdPanelHost;
 class PrinterDriverApp;
+struct PdPanelRow;
 
 // Which features a panel lists: 1 those the General panel's user area may hold, 2 those the
 // panel binds on itself, 3 both.
@@ -102,11 +103,17 @@ public:
 
     // Upper-case key, the first part of the panel's layout names; empty here.
     virtual wxString const& GetPanelKey() const;
-    // Appends the features the request asks for; nothing here.
+    // The panel's binding table (panel_table.h); none here.
+    virtual std::span<PdPanelRow const> GetPanelRows() const;
+    // Whether the panel lists a row now: the one filter of a panel's conditional rows; every
+    // row here.
+    virtual bool IsRowListed(PdPanelRow const& row) const;
+    // Appends the listed rows whose lists answer the request, in table order.
     virtual void GetPanelFeatures(std::list<PanelFeatureEntry>& features,
                                   PdPanelFeatureListFlags request);
-    // Finds (or, with an other parent, creates there) the feature's control, binds it and
-    // attaches its icon; a default PanelControlData here.
+    // Binds the feature's row (PdBindPanelRow): finds (or, with an other parent, creates there)
+    // its control, binds it and attaches its icon; a default PanelControlData for an id the
+    // table does not hold.
     virtual PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                          std::list<PanelFeatureEntry> const& features);
     // Binds every feature listed for request 2; nothing without application.
@@ -144,6 +151,8 @@ public:
     void AppendPanelFeatures(std::list<PanelFeatureEntry>& features,
                              PdPanelFeatureListFlags request, std::span<unsigned long const> ids,
                              PdPanelFeatureListFlags mask);
+    // Appends one entry, shown as the UI state says.
+    void AppendPanelFeature(std::list<PanelFeatureEntry>& features, unsigned long featureId);
 
 protected:
     // The features whose settings GetRelatedTraits lists: those bound on the panel here; the

@@ -249,30 +249,6 @@ constexpr unsigned long kMarksIds[] = {
     PdFeatureIdOf<DtTrimLineMargin>(),    PdFeatureIdOf<DtTrimLineColor>(),
     PdFeatureIdOf<DtTrimLineWidth>(),
 };
-constexpr unsigned long kPostProcessingIds[] = {
-    PdFeatureIdOf<DtDateStamp>(),
-    PdFeatureIdOf<DtDateStyle>(),
-    PdFeatureIdOf<DtTimeStyle>(),
-    PdFeatureIdOf<DtDatePosition>(),
-    PdFeatureIdOf<DtDateFont>(),
-    PdFeatureIdOf<DtDatePrintOnOutside>(),
-    PdFeatureIdOf<DtDateColor>(),
-    PdFeatureIdOf<DtPageNumberingMode>(),
-    PdFeatureIdOf<DtPageNumberingStartPage>(),
-    PdFeatureIdOf<DtPageNumberingStartingNumber>(),
-    PdFeatureIdOf<DtPageNumberingStyle>(),
-    PdFeatureIdOf<DtPageNumberingPosition>(),
-    PdFeatureIdOf<DtPageNumberingFont>(),
-    PdFeatureIdOf<DtPageNumberingPrintOnOutside>(),
-    PdFeatureIdOf<DtPageNumberingColor>(),
-    PdFeatureIdOf<DtSetNumberingMode>(),
-    PdFeatureIdOf<DtSetNumberingStartingNumber>(),
-    PdFeatureIdOf<DtSetNumberingStyle>(),
-    PdFeatureIdOf<DtSetNumberingPosition>(),
-    PdFeatureIdOf<DtSetNumberingFontSize>(),
-    PdFeatureIdOf<DtSetNumberingPrintOnOutside>(),
-    PdFeatureIdOf<DtSetNumberingColor>(),
-};
 constexpr unsigned long kWorkflowIds[] = {
     PdFeatureIdOf<DtSendEMail>(),
     PdFeatureIdOf<DtSendEMailAddress>(),
@@ -303,23 +279,14 @@ struct PanelSettings {
 };
 
 constexpr PanelSettings kPanels[] = {
-    {"LAYOUT", kLayoutIds},
-    {"FINISHING", kFinishingIds},
-    {"FOLD", kFoldIds},
-    {"PAPER", kPaperIds},
-    {"COVER", kCoverIds},
-    {"PERFECTBINDING", kPerfectBindingIds},
-    {"TRAYSPPS", kTraysPpsIds},
-    {"TABSETTINGS", kTabSettingsIds},
-    {"COLOR", kColorIds},
-    {"COLORMANAGEMENT", kColorManagementIds},
-    {"SCREEN", kScreenIds},
-    {"FORMS", kFormsIds},
-    {"SHIFTING", kShiftingIds},
-    {"MARKS", kMarksIds},
-    {"POSTPROCESSING", kPostProcessingIds},
-    {"WORKFLOW", kWorkflowIds},
-    {"AUTHENTICATION", kAuthenticationIds},
+    {"LAYOUT", kLayoutIds},     {"FINISHING", kFinishingIds},
+    {"FOLD", kFoldIds},         {"PAPER", kPaperIds},
+    {"COVER", kCoverIds},       {"PERFECTBINDING", kPerfectBindingIds},
+    {"TRAYSPPS", kTraysPpsIds}, {"TABSETTINGS", kTabSettingsIds},
+    {"COLOR", kColorIds},       {"COLORMANAGEMENT", kColorManagementIds},
+    {"SCREEN", kScreenIds},     {"FORMS", kFormsIds},
+    {"SHIFTING", kShiftingIds}, {"MARKS", kMarksIds},
+    {"WORKFLOW", kWorkflowIds}, {"AUTHENTICATION", kAuthenticationIds},
 };
 
 }  // namespace
@@ -328,4 +295,10 @@ std::span<unsigned long const> PdGetPanelSettingIds(std::string_view panelKey) {
     for (PanelSettings const& panel : kPanels)
         if (panel.key == panelKey) return panel.ids;
     return {};
+}
+
+std::vector<std::string_view> PdGetPanelSettingKeys() {
+    std::vector<std::string_view> keys;
+    for (PanelSettings const& panel : kPanels) keys.push_back(panel.key);
+    return keys;
 }

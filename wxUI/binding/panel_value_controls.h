@@ -66,6 +66,16 @@ struct PdSpinUnitSpec {
     int maxDecimals = 0;
 };
 
+// A row's units: one specification for a count, two for a length.
+struct PdSpinUnits {
+    PdSpinUnitSpec millimetres;
+    PdSpinUnitSpec inches{};
+    bool twoUnits = false;
+};
+
+// A plain count: one unit, no unit text.
+inline constexpr PdSpinUnits kPdCountUnits{{static_cast<unsigned long>(-1), 1, 0, 0}};
+
 template <>
 struct PanelBindOptions<PdCcSpinCtrl> : PanelBindOptionsBase {
     PdSpinUnitSpec millimetres;

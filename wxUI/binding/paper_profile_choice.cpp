@@ -133,8 +133,8 @@ void PdCcPaperProfileChoice::BindToSetting(PdBoundSetting const& setting, Printe
     }
     SetLabelWindow(label, app, profileSetting->feature.labelId);
     SetOptions(profileSetting->feature, app, profileSetting->feature.defaultOption);
-    PdBindControl<PdCcPaperProfileChoice>(this, app, setting, &PdCcPaperProfileChoice::OnBoundEvent,
-                                          &PdCcChoice::OnBoundCoreDataUpdate);
+    PdBindControl<PdCcPaperProfileChoice>(this, app, setting,
+                                          &PdCcPaperProfileChoice::OnBoundEvent);
     using Member = void (PdCcPaperProfileChoice::*)(PdUpdateFlags, BindablePrivateDataEx const&);
     using Listener = SecondaryCoreDataMemberListenerWithData<PdCcPaperProfileChoice, Member,
                                                              BindablePrivateDataEx>;

@@ -60,8 +60,7 @@ void PdCcPasswordCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDrive
         if (label != nullptr) bound->LocalizeWindow(label, setting.GetLabelId());
         bound->LocalizeWindow(static_cast<wxWindow*>(reentryLabel), reentryTextId);
     }
-    PdBindControl(this, bound, setting, &PdCcPasswordCtrl::OnBoundEvent,
-                  &PdCcPasswordCtrl::OnBoundCoreDataUpdate);
+    PdBindControl(this, bound, setting, &PdCcPasswordCtrl::OnBoundEvent);
     Show(IsShown());
 }
 
@@ -82,33 +81,18 @@ void PdCcPasswordCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data)
     if (bytes != setting.GetText(*app)) setting.SetText(*app, bytes);
 }
 
-void PdCcPasswordCtrl::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
-                                             BindablePrivateDataEx const& data) {
-    PrinterDriverApp* const app = PdBoundApp(&data);
-    if (app == nullptr) return;
-    switch (flags.Get()) {
-        case kCoreDataValueChanged: {
-            wxString const stored =
-                TvCcConvertText(PdGetSettingText(*app, data.GetSetting()), GetValidator());
-            if (stored != GetValue()) SetValue(stored);
-            break;
-        }
-        case kCoreDataDisabled:
-        case kCoreDataEnabled:
-            Enable(flags.Get() == kCoreDataEnabled);
-            break;
-        case kCoreDataShown:
-        case kCoreDataHidden:
-            if (!Show(flags.Get() == kCoreDataShown)) break;
-            for (wxWindow* part : {static_cast<wxWindow*>(this), m_labelWindow,
-                                   static_cast<wxWindow*>(GetConfirmationLabel()),
-                                   static_cast<wxWindow*>(GetPasswordField()),
-                                   static_cast<wxWindow*>(GetConfirmationField())})
-                TvCcRelayout(part);
-            break;
-        default:
-            break;
-    }
+void PdCcPasswordCtrl::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
+    wxString const stored = TvCcConvertText(PdGetSettingText(app, setting), GetValidator());
+    if (stored != GetValue()) SetValue(stored);
+}
+
+void PdCcPasswordCtrl::ShowBound(wxWindow&, bool show) {
+    if (!Show(show)) return;
+    for (wxWindow* part : {static_cast<wxWindow*>(this), m_labelWindow,
+                           static_cast<wxWindow*>(GetConfirmationLabel()),
+                           static_cast<wxWindow*>(GetPasswordField()),
+                           static_cast<wxWindow*>(GetConfirmationField())})
+        TvCcRelayout(part);
 }
 
 void PdCcPasswordCtrl::OnFieldChar(wxKeyEvent& event) {

@@ -40,10 +40,12 @@ public:
                        unsigned long minLength, unsigned long maxLength, wxValidator* validator,
                        unsigned long reentryTextId);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
-    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
-                               BindablePrivateDataEx const& data);
 
 private:
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
+    // Both entry fields and both labels are laid out again.
+    void ShowBound(wxWindow& control, bool show) override;
+
     void OnFieldChar(wxKeyEvent& event);
 
     std::uint64_t m_maxBytes = kNoLimit;

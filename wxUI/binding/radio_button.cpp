@@ -66,8 +66,7 @@ void PdCcRadioButton::BindToSetting(PdBoundSetting const& setting, unsigned long
         bound->LocalizeWindow(static_cast<wxWindow*>(this), textId);
         if (label != nullptr) bound->LocalizeWindow(label, setting.GetLabelId());
     }
-    PdBindControl(this, bound, setting, &PdCcRadioButton::OnBoundEvent,
-                  &PdCcRadioButton::OnBoundCoreDataUpdate);
+    PdBindControl(this, bound, setting, &PdCcRadioButton::OnBoundEvent);
 }
 
 void PdCcRadioButton::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
@@ -88,37 +87,27 @@ void PdCcRadioButton::ShowWithLabel(bool show) {
     TvCcRelayout(label);
 }
 
-void PdCcRadioButton::OnBoundCoreDataUpdate(PdUpdateFlags flags,
-                                            std::list<unsigned long> const& values,
-                                            BindablePrivateDataEx const& data) {
-    PrinterDriverApp* const app = PdBoundApp(&data);
-    if (app == nullptr) return;
-    bool const listed = std::find(values.begin(), values.end(), GetOptionValue()) != values.end();
-    switch (flags.Get()) {
-        case kCoreDataValueChanged:
-            // The checked sibling unchecks the others.
-            if (data.GetSetting().GetNumber(*app) == GetOptionValue()) SetValue(true, false);
-            break;
-        case kCoreDataOptionsDisabled:
-        case kCoreDataOptionsEnabled:
-            if (listed) Enable(flags.Get() == kCoreDataOptionsEnabled);
-            break;
-        case kCoreDataDisabled:
-        case kCoreDataEnabled:
-            EnableWithLabel(this, GetLabelWindow(), flags.Get() == kCoreDataEnabled);
-            break;
-        case kCoreDataOptionsShown:
-        case kCoreDataOptionsHidden:
-            if (listed)
-                PdShowBoundControl(this, GetLabelWindow(), flags.Get() == kCoreDataOptionsShown);
-            break;
-        case kCoreDataShown:
-        case kCoreDataHidden:
-            ShowWithLabel(flags.Get() == kCoreDataShown);
-            break;
-        default:
-            break;
-    }
+void PdCcRadioButton::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
+    if (setting.GetNumber(app) == GetOptionValue()) SetValue(true, false);
+}
+
+void PdCcRadioButton::EnableBound(wxWindow&, PrinterDriverApp&, PdBoundSetting const&,
+                                  bool enable) {
+    EnableWithLabel(this, GetLabelWindow(), enable);
+}
+
+void PdCcRadioButton::ShowBound(wxWindow&, bool show) { ShowWithLabel(show); }
+
+bool PdCcRadioButton::IsListed(std::list<unsigned long> const& values) const {
+    return std::find(values.begin(), values.end(), GetOptionValue()) != values.end();
+}
+
+void PdCcRadioButton::EnableBoundValues(std::list<unsigned long> const& values, bool enable) {
+    if (IsListed(values)) Enable(enable);
+}
+
+void PdCcRadioButton::ShowBoundValues(std::list<unsigned long> const& values, bool show) {
+    if (IsListed(values)) PdShowBoundControl(this, GetLabelWindow(), show);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,10 +32,19 @@ public:
     void BindToSetting(PdDataTrait const& setting, unsigned long optionIndex, PrinterDriverApp* app,
                        wxWindow* label);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
-    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
-                               BindablePrivateDataEx const& data);
 
 private:
+    OptionWords GetOptionWords() const override { return OptionWords::kPerValue; }
+    // The checked sibling unchecks the others.
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
+    void EnableBound(wxWindow& control, PrinterDriverApp& app, PdBoundSetting const& setting,
+                     bool enable) override;
+    void ShowBound(wxWindow& control, bool show) override;
+    wxWindow* GetBoundLabel() const override { return GetLabelWindow(); }
+    // The button acts when its own option value is listed.
+    void EnableBoundValues(std::list<unsigned long> const& values, bool enable) override;
+    void ShowBoundValues(std::list<unsigned long> const& values, bool show) override;
+    bool IsListed(std::list<unsigned long> const& values) const;
     // Shows or hides the button; with a label window that and its sizer's items follow.
     void ShowWithLabel(bool show);
 

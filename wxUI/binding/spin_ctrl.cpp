@@ -127,8 +127,7 @@ void PdCcSpinCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp
                    nullptr);
     SetValue(bound != nullptr ? ShownValue(StoredNumber(*bound, setting), range)
                               : ToInt(range.defaultValue));
-    PdBindControl(this, bound, setting, &PdCcSpinCtrl::OnBoundEvent,
-                  &PdCcSpinCtrl::OnBoundCoreDataUpdate);
+    PdBindControl(this, bound, setting, &PdCcSpinCtrl::OnBoundEvent);
 }
 
 void PdCcSpinCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
@@ -147,28 +146,6 @@ void PdCcSpinCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
 void PdCcSpinCtrl::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
     int const shown = ShownValue(StoredNumber(app, setting), RangeOf(setting));
     if (GetValue() != shown) SetValue(shown);
-}
-
-void PdCcSpinCtrl::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
-                                         BindablePrivateDataEx const& data) {
-    PrinterDriverApp* const app = PdBoundApp(&data);
-    if (app == nullptr) return;
-    switch (flags.Get()) {
-        case kCoreDataValueChanged:
-            ShowBoundValue(*app, data.GetSetting());
-            break;
-        case kCoreDataEnabled:
-        case kCoreDataDisabled:
-            Enable(flags.Get() == kCoreDataEnabled);
-            break;
-        case kCoreDataShown:
-        case kCoreDataHidden:
-            if (PdShowBoundControl(this, GetLabelWindow(), flags.Get() == kCoreDataShown))
-                TvCcRelayout(GetUnitLabelWindow());
-            break;
-        default:
-            break;
-    }
 }
 
 PdCcSlider::~PdCcSlider() { SendDestroyEvent(); }
@@ -190,4 +167,8 @@ void PdApplyControlUnit(wxWindow* window, PdUnitValues const& values, PrinterDri
     };
     spin->SetUnit(toInt(values.scale), toInt(values.first), toInt(values.second),
                   toInt(values.third), app, values.labelId);
+}
+
+void PdCcSpinCtrl::ShowBound(wxWindow& control, bool show) {
+    if (PdShowBoundControl(&control, GetLabelWindow(), show)) TvCcRelayout(GetUnitLabelWindow());
 }

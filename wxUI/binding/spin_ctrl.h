@@ -38,11 +38,12 @@ public:
                        wxWindow* unitLabel, unsigned long unitTextId, int stepDivisor,
                        int minDecimals, int maxDecimals);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
-    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
-                               BindablePrivateDataEx const& data);
 
 private:
-    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting);
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
+    // The unit label is laid out again with the control.
+    void ShowBound(wxWindow& control, bool show) override;
+    wxWindow* GetBoundLabel() const override { return GetLabelWindow(); }
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcSpinCtrl);
 };

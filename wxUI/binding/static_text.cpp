@@ -40,26 +40,12 @@ void PdCcStaticText::BindToSetting(PdBoundSetting const& setting, PrinterDriverA
     BindablePrivateDataEx const updateData(bound, this, setting);
     PdCcBindable& bindable = *this;
     bindable.Bind(bound, bound != nullptr ? setting.Trait(*bound) : gc_invalidDataTrait,
-                  MakeCoreDataMemberListenerWithData(this, &PdCcStaticText::OnBoundCoreDataUpdate,
-                                                     updateData),
+                  MakeCoreDataMemberListenerWithData(
+                      &bindable, &PdCcBindable::OnBoundCoreDataUpdate, updateData),
                   {});
 }
 
-void PdCcStaticText::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
-                                           BindablePrivateDataEx const& data) {
-    PrinterDriverApp* const app = PdBoundApp(&data);
-    if (app == nullptr) return;
-    PdBoundSetting const& setting = data.GetSetting();
-    switch (flags.Get()) {
-        case kCoreDataValueChanged:
-            SetOptionText(PdBoundEnumFeature(setting), app,
-                          static_cast<unsigned long>(setting.GetNumber(*app)));
-            break;
-        case kCoreDataShown:
-        case kCoreDataHidden:
-            PdShowBoundControl(this, GetLabelWindow(), flags.Get() == kCoreDataShown);
-            break;
-        default:
-            break;
-    }
+void PdCcStaticText::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
+    SetOptionText(PdBoundEnumFeature(setting), &app,
+                  static_cast<unsigned long>(setting.GetNumber(app)));
 }

@@ -29,9 +29,12 @@ public:
     // Without application the text shows nothing of the setting.
     void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app, wxWindow* label);
     void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label);
-    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
-                               BindablePrivateDataEx const& data);
 
 private:
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
+    // A text has no enabled state of its own.
+    void EnableBound(wxWindow&, PrinterDriverApp&, PdBoundSetting const&, bool) override {}
+    wxWindow* GetBoundLabel() const override { return GetLabelWindow(); }
+
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcStaticText);
 };

@@ -60,13 +60,12 @@ void PdCcTextCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp
     SetMinLength(std::min(minLength, maximum));
     m_maxBytes = capacity;
     if (validator != nullptr) SetValidator(*validator);
-    if (bound != nullptr) ShowSettingText(*bound, setting);
-    PdBindControl(this, bound, setting, &PdCcTextCtrl::OnBoundEvent,
-                  &PdCcTextCtrl::OnBoundCoreDataUpdate);
+    if (bound != nullptr) ShowBoundValue(*bound, setting);
+    PdBindControl(this, bound, setting, &PdCcTextCtrl::OnBoundEvent);
     Show(IsShown());
 }
 
-void PdCcTextCtrl::ShowSettingText(PrinterDriverApp& app, PdBoundSetting const& setting) {
+void PdCcTextCtrl::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
     wxString const text = TvCcConvertText(PdGetSettingText(app, setting), GetValidator());
     if (FitsLimits(text)) SetValueChecked(text, false);
 }
@@ -105,41 +104,16 @@ void PdCcTextCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
         wxWeakRef<wxWindow> const self(this);
         setting.SetText(*app, converted.utf8_string());
         if (!PdShowRecordAfterSet(self, data,
-                                  [&](PrinterDriverApp& now) { ShowSettingText(now, setting); }))
+                                  [&](PrinterDriverApp& now) { ShowBoundValue(now, setting); }))
             return;
     }
     Show(IsShown());
 }
 
-void PdCcTextCtrl::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
-                                         BindablePrivateDataEx const& data) {
-    PrinterDriverApp* const app = PdBoundApp(&data);
-    if (app == nullptr) return;
-    // A text setting has no option values: their flags act on the whole field.
-    switch (flags.Get()) {
-        case kCoreDataValueChanged:
-            ShowSettingText(*app, data.GetSetting());
-            break;
-        case kCoreDataOptionsDisabled:
-        case kCoreDataDisabled:
-            ShowSettingText(*app, data.GetSetting());
-            Enable(false);
-            break;
-        case kCoreDataOptionsEnabled:
-        case kCoreDataEnabled:
-            Enable(true);
-            break;
-        case kCoreDataOptionsShown:
-        case kCoreDataShown:
-            PdShowBoundControl(this, GetLabelWindow(), true);
-            break;
-        case kCoreDataOptionsHidden:
-        case kCoreDataHidden:
-            PdShowBoundControl(this, GetLabelWindow(), false);
-            break;
-        default:
-            break;
-    }
+void PdCcTextCtrl::EnableBound(wxWindow& control, PrinterDriverApp& app,
+                               PdBoundSetting const& setting, bool enable) {
+    if (!enable) ShowBoundValue(app, setting);
+    PdCcBindable::EnableBound(control, app, setting, enable);
 }
 
 void PdCcTextCtrl::OnByteLimitChar(wxKeyEvent& event) {

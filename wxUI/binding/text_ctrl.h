@@ -44,12 +44,16 @@ public:
     void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label,
                        unsigned long minLength, unsigned long maxLength, wxValidator* validator);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
-    void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
-                               BindablePrivateDataEx const& data);
 
 private:
+    // A text setting has no option values: their words act on the whole field.
+    OptionWords GetOptionWords() const override { return OptionWords::kWhole; }
     // Shows the setting's text, converted, when it fits the limits.
-    void ShowSettingText(PrinterDriverApp& app, PdBoundSetting const& setting);
+    void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
+    // A field being disabled shows the record's text first.
+    void EnableBound(wxWindow& control, PrinterDriverApp& app, PdBoundSetting const& setting,
+                     bool enable) override;
+    wxWindow* GetBoundLabel() const override { return GetLabelWindow(); }
     void OnByteLimitChar(wxKeyEvent& event);
 
     std::uint64_t m_maxBytes = kNoLimit;

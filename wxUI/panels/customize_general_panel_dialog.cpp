@@ -12,12 +12,13 @@
 #include <algorithm>
 
 #include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/dialog_open_flag.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_ui.h"
 
@@ -25,15 +26,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CustomizeGeneralPanelDialog, wxDialog);
 
 namespace {
 
-constexpr unsigned long kTitleTextId = 1451;
-constexpr unsigned long kInfoTextId = 1452;
-constexpr unsigned long kFeatureGroupTextId = 1453;
-constexpr unsigned long kOkTextId = 994;
-constexpr unsigned long kCancelTextId = 989;
-constexpr unsigned long kShowColumnTextId = 984;
-constexpr unsigned long kGeneralPanelLabelTextId = 1831;
-constexpr unsigned long kShowTextId = 986;
-constexpr unsigned long kHideTextId = 1832;
 constexpr int kMinWidth = 250;
 
 PdDialogOpenFlag s_openFlag;
@@ -118,7 +110,7 @@ bool CustomizeGeneralPanelDialog::Create(wxWindow* parent) {
     FillList(current);
     m_pList->SetColumnWidth(m_nLabelColumn, -1);
     UpdateMoveButtons();
-    SetTitle(m_pApp->LocalizeFeature(kTitleTextId));
+    SetTitle(m_pApp->LocalizeFeature(L10N_CUSTOMIZEGENERALPANEL_LBL_TITLE));
     FitAndPlace();
     UpdateGeneralPanel(kUpdateBuilt);
     m_bCreated = true;
@@ -138,8 +130,9 @@ bool CustomizeGeneralPanelDialog::CreateWindows(wxWindow* parent) {
         char const* name;
         unsigned long textId;
     };
-    for (Text const& text : {Text{"CUSTOMIZEGENERALPANEL_LBL_INFO", kInfoTextId},
-                             Text{"CUSTOMIZEGENERALPANEL_GRP_FEATURES", kFeatureGroupTextId}})
+    for (Text const& text :
+         {Text{"CUSTOMIZEGENERALPANEL_LBL_INFO", L10N_CUSTOMIZEGENERALPANEL_LBL_INFO},
+          Text{"CUSTOMIZEGENERALPANEL_GRP_FEATURES", L10N_CUSTOMIZEGENERALPANEL_GRP_FEATURES}})
         if (wxWindow* const window = TvCcFindWindow(text.name, this, nullptr)) {
             m_pApp->LocalizeWindow(window, text.textId);
             TvCcRelayout(window);
@@ -174,8 +167,8 @@ bool CustomizeGeneralPanelDialog::FindButtons() {
     if (m_pOkButton == nullptr || m_pCancelButton == nullptr) return false;
     m_pOkButton->Bind(wxEVT_BUTTON, &CustomizeGeneralPanelDialog::OnOK, this);
     m_pCancelButton->Bind(wxEVT_BUTTON, &CustomizeGeneralPanelDialog::OnCancel, this);
-    m_pApp->LocalizeWindow(m_pOkButton, kOkTextId);
-    m_pApp->LocalizeWindow(m_pCancelButton, kCancelTextId);
+    m_pApp->LocalizeWindow(m_pOkButton, L10N_CUSTOMPAPER_BTN_OK);
+    m_pApp->LocalizeWindow(m_pCancelButton, L10N_CUSTOMPAPER_BTN_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &CustomizeGeneralPanelDialog::OnClose, this);
     return true;
 }
@@ -184,7 +177,8 @@ bool CustomizeGeneralPanelDialog::SetUpList() {
     m_pList = FindNamed<PdCcListCtrl>("CUSTOMIZEGENERALPANEL_LIST_FEATURES", this);
     if (m_pList == nullptr) return false;
     m_nGroupColumn = m_pList->AppendColumn(wxEmptyString, 0, -1);
-    m_nShowColumn = m_pList->AppendColumn(m_pApp->LocalizeFeature(kShowColumnTextId), 0, -1);
+    m_nShowColumn = m_pList->AppendColumn(
+        m_pApp->LocalizeFeature(L10N_CUSTOMIZEGENERALPANEL_LIST_FEATURES_SHOW), 0, -1);
     m_nLabelColumn = m_pList->AppendColumn(wxEmptyString, 0, -1);
     m_pList->SetSelectionMode(1);
     m_pList->SetGridLines(false);
@@ -204,15 +198,17 @@ bool CustomizeGeneralPanelDialog::SetUpList() {
 bool CustomizeGeneralPanelDialog::FindRadioButtons() {
     if (wxWindow* const label =
             TvCcFindWindow("CUSTOMIZEGENERALPANEL_LBL_GENERALPANEL", this, nullptr)) {
-        m_pApp->LocalizeWindow(label, kGeneralPanelLabelTextId);
+        m_pApp->LocalizeWindow(label, L10N_CUSTOMIZEGENERALPANEL_LBL_GENERALPANEL);
         TvCcRelayout(label);
     }
     m_pShowRadioButton =
         FindNamed<PdCcRadioButton>("CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW", this);
     m_pHideRadioButton =
         FindNamed<PdCcRadioButton>("CUSTOMIZEGENERALPANEL_BTN_GENERALPANELHIDE", this);
-    if (m_pShowRadioButton != nullptr) m_pApp->LocalizeWindow(m_pShowRadioButton, kShowTextId);
-    if (m_pHideRadioButton != nullptr) m_pApp->LocalizeWindow(m_pHideRadioButton, kHideTextId);
+    if (m_pShowRadioButton != nullptr)
+        m_pApp->LocalizeWindow(m_pShowRadioButton, L10N_CUSTOMIZEGENERALPANEL_BTN_GENERALPANELSHOW);
+    if (m_pHideRadioButton != nullptr)
+        m_pApp->LocalizeWindow(m_pHideRadioButton, L10N_CUSTOMIZEGENERALPANEL_BTN_GENERALPANELHIDE);
     return m_pShowRadioButton != nullptr && m_pHideRadioButton != nullptr;
 }
 

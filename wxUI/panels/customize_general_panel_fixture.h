@@ -13,7 +13,7 @@
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/testing/area_test_panel.h"
 

@@ -9,7 +9,7 @@
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_ui.h"
 

@@ -11,6 +11,7 @@
 
 #include "app/feature_info_texts.h"
 #include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
@@ -23,16 +24,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CustomizePanelOrderDialog, wxDialog);
 
 namespace {
 
-constexpr unsigned long kTitleTextId = 1827;
-constexpr unsigned long kInfoTextId = 1829;
-constexpr unsigned long kPanelsGroupTextId = 1828;
-constexpr unsigned long kUpTextId = 1455;
-constexpr unsigned long kDownTextId = 1457;
-constexpr unsigned long kShowAllTextId = 1830;
-constexpr unsigned long kDefaultTextId = 1833;
-constexpr unsigned long kOkTextId = 994;
-constexpr unsigned long kCancelTextId = 989;
-constexpr unsigned long kShowColumnTextId = 985;
 constexpr int kMinWidth = 250;
 // Column width from the title's text.
 constexpr std::int64_t kTitleWidth = -2;
@@ -84,19 +75,20 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent) {
     sizer->Add(content, 1, wxEXPAND);
     SetSizerAndFit(sizer);
 
-    for (auto [name, textId] : {std::pair{"CUSTOMIZEPANELORDER_LBL_INFO", kInfoTextId},
-                                std::pair{"CUSTOMIZEPANELORDER_GRP_PANELS", kPanelsGroupTextId}})
+    for (auto [name, textId] :
+         {std::pair{"CUSTOMIZEPANELORDER_LBL_INFO", L10N_CUSTOMIZEPANELORDER_LBL_INFO},
+          std::pair{"CUSTOMIZEPANELORDER_GRP_PANELS", L10N_CUSTOMIZEPANELORDER_GRP_PANELS}})
         if (wxWindow* window = TvCcFindWindow(name, this, nullptr)) {
             m_pApp->LocalizeWindow(window, textId);
             TvCcRelayout(window);
         }
-    m_pUpButton =
-        FindButton("CUSTOMIZEPANELORDER_BTN_UP", kUpTextId, &CustomizePanelOrderDialog::OnUp);
-    m_pDownButton =
-        FindButton("CUSTOMIZEPANELORDER_BTN_DOWN", kDownTextId, &CustomizePanelOrderDialog::OnDown);
-    FindButton("CUSTOMIZEPANELORDER_BTN_SHOWALL", kShowAllTextId,
+    m_pUpButton = FindButton("CUSTOMIZEPANELORDER_BTN_UP", L10N_CUSTOMIZEPANELORDER_BTN_UP,
+                             &CustomizePanelOrderDialog::OnUp);
+    m_pDownButton = FindButton("CUSTOMIZEPANELORDER_BTN_DOWN", L10N_CUSTOMIZEPANELORDER_BTN_DOWN,
+                               &CustomizePanelOrderDialog::OnDown);
+    FindButton("CUSTOMIZEPANELORDER_BTN_SHOWALL", L10N_CUSTOMIZEPANELORDER_BTN_SHOWALL,
                &CustomizePanelOrderDialog::OnShowAll);
-    FindButton("CUSTOMIZEPANELORDER_BTN_DEFAULT", kDefaultTextId,
+    FindButton("CUSTOMIZEPANELORDER_BTN_DEFAULT", L10N_CUSTOMIZEPANELORDER_BTN_DEFAULT,
                &CustomizePanelOrderDialog::OnDefault);
 
     auto* const ok = wxDynamicCast(FindWindow(wxID_OK), wxButton);
@@ -104,15 +96,15 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent) {
     if (ok == nullptr || cancel == nullptr) return false;
     ok->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnOK, this);
     cancel->Bind(wxEVT_BUTTON, &CustomizePanelOrderDialog::OnCancel, this);
-    m_pApp->LocalizeWindow(ok, kOkTextId);
-    m_pApp->LocalizeWindow(cancel, kCancelTextId);
+    m_pApp->LocalizeWindow(ok, L10N_CUSTOMPAPER_BTN_OK);
+    m_pApp->LocalizeWindow(cancel, L10N_CUSTOMPAPER_BTN_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &CustomizePanelOrderDialog::OnClose, this);
 
     m_pList = static_cast<PdCcListCtrl*>(
         TvCcFindWindow("CUSTOMIZEPANELORDER_LIST_PANELS", this, wxCLASSINFO(PdCcListCtrl)));
     if (m_pList == nullptr) return false;
-    m_nCheckColumn =
-        m_pList->AppendColumn(m_pApp->LocalizeFeature(kShowColumnTextId), 0, kTitleWidth);
+    m_nCheckColumn = m_pList->AppendColumn(
+        m_pApp->LocalizeFeature(L10N_CUSTOMIZEPANELORDER_LIST_SHOW), 0, kTitleWidth);
     m_nNameColumn = m_pList->AppendColumn(wxString(), 0, kTitleWidth);
     m_pList->SetSelectionMode(kSingleSelection);
     m_pList->SetGridLines(false);
@@ -128,7 +120,7 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent) {
     if (panel == nullptr) return false;
     FillPanelList();
     UpdateMoveButtons();
-    SetTitle(m_pApp->LocalizeFeature(kTitleTextId));
+    SetTitle(m_pApp->LocalizeFeature(L10N_CUSTOMIZEPANELORDER_LBL_TITLE));
 
     wxSize const minimum(std::max(GetEffectiveMinSize().x, kMinWidth), panel->GetClientSize().y);
     SetMinSize(minimum);

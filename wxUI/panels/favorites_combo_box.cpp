@@ -1,17 +1,13 @@
 #include "wxUI/panels/favorites_combo_box.h"
 
 #include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
 #include "wxUI/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcSplitButton, wxButton);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcFavoritesComboBox, PdCcComboBox);
 
-namespace {
-
-constexpr unsigned long kLoadLabelId = 615;
-constexpr unsigned long kSaveLabelId = 618;
-
-}  // namespace
+namespace {}  // namespace
 
 void PdCcFavoritesComboBox::Init(PrinterDriverApp* app, wxWindow* loadButton,
                                  wxWindow* saveButton) {
@@ -19,8 +15,8 @@ void PdCcFavoritesComboBox::Init(PrinterDriverApp* app, wxWindow* loadButton,
     m_pLoadButton = wxDynamicCast(loadButton, PdCcSplitButton);
     m_pSaveButton = wxDynamicCast(saveButton, PdCcSplitButton);
     if (m_pApp != nullptr && m_pLoadButton != nullptr && m_pSaveButton != nullptr) {
-        m_pApp->LocalizeWindow(m_pLoadButton, kLoadLabelId);
-        m_pApp->LocalizeWindow(m_pSaveButton, kSaveLabelId);
+        m_pApp->LocalizeWindow(m_pLoadButton, L10N_MAIN_BTN_LOADFROMFILE);
+        m_pApp->LocalizeWindow(m_pSaveButton, L10N_MAIN_BTN_SAVETOFILE);
         m_pLoadButton->Bind(wxEVT_BUTTON, &PdCcFavoritesComboBox::OnLoadFromFile, this);
         m_pSaveButton->Bind(wxEVT_BUTTON, &PdCcFavoritesComboBox::OnSaveToFile, this);
     } else {

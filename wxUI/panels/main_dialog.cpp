@@ -8,6 +8,7 @@
 #include "app/global_settings.h"
 #include "app/pde_endpoint.h"
 #include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/window_helpers.h"
@@ -18,8 +19,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 namespace {
 
 constexpr int kButtonWidening = 10;
-constexpr unsigned long kOkLabelId = 993;
-constexpr unsigned long kCancelLabelId = 988;
 
 // The sizer, below `sizer`, that holds `item` directly.
 wxSizer* FindParentSizer(wxSizer* sizer, wxSizer const* item) {
@@ -127,8 +126,8 @@ void MainDialog::ConnectDialogButtons() {
         unsigned long labelId;
         void (MainDialog::*handler)(wxCommandEvent&);
     };
-    DialogButton const buttons[] = {{wxID_OK, kOkLabelId, &MainDialog::OnOK},
-                                    {wxID_CANCEL, kCancelLabelId, &MainDialog::OnCancel}};
+    DialogButton const buttons[] = {{wxID_OK, L10N_MAIN_BTN_OK, &MainDialog::OnOK},
+                                    {wxID_CANCEL, L10N_MAIN_BTN_CANCEL, &MainDialog::OnCancel}};
     for (DialogButton const& b : buttons) {
         wxWindow* const button = FindWindow(b.id);
         if (button == nullptr) continue;

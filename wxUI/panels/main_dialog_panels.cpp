@@ -6,6 +6,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/window_helpers.h"
@@ -18,28 +19,34 @@ constexpr unsigned int kAllKinds = 3;
 }  // namespace
 
 std::array<MainDialog::PanelRow, MainDialog::sc_nPanels> const MainDialog::sc_MainDialogPanels = {{
-    {kAllKinds, L"MAIN_BTN_GENERIC", L"GenericPanel", L"general.htm", 592},
-    {kAllKinds, L"MAIN_BTN_LAYOUT", L"LayoutPanel", L"layout.htm", 593},
-    {kAllKinds, L"MAIN_BTN_FINISHING", L"FinishingPanel", L"finishing.htm", 594},
-    {kAllKinds, L"MAIN_BTN_FOLD", L"FoldPanel", L"fold.htm", 71},
-    {kAllKinds, L"MAIN_BTN_PAPER", L"PaperPanel", L"paper.htm", 595},
-    {kAllKinds, L"MAIN_BTN_COVER", L"CoverPanel", L"cover.htm", 597},
-    {kAllKinds, L"MAIN_BTN_PERFECTBINDING", L"PerfectBindingPanel", L"perfectbinding.htm", 1759},
-    {kAllKinds, L"MAIN_BTN_TRAYSPPS", L"TraysPpsPanel", L"trays.htm", 599},
-    {kAllKinds, L"MAIN_BTN_TABSPPS", L"TabsPpsPanel", L"tabs.htm", 600},
-    {kAllKinds, L"MAIN_BTN_TABSETTINGS", L"TabSettingsPanel", L"tabsettings.htm", 601},
-    {kAllKinds, L"MAIN_BTN_COLOR", L"ColorPanel", L"colormode.htm", 1323},
-    {kAllKinds, L"MAIN_BTN_COLORMANAGEMENT", L"ColorManagementPanel", L"management.htm", 1325},
-    {kAllKinds, L"MAIN_BTN_QVSU", L"QvsuPanel", L"qvsu.htm", 1860},
-    {kAllKinds, L"MAIN_BTN_SCREEN", L"ScreenPanel", L"screening.htm", 603},
-    {kAllKinds, L"MAIN_BTN_FORMS", L"FormsPanel", L"forms.htm", 605},
-    {kAllKinds, L"MAIN_BTN_SHIFTING", L"ShiftingPanel", L"shifting.htm", 608},
-    {kAllKinds, L"MAIN_BTN_MARKS", L"MarksPanel", L"marks.htm", 1795},
-    {kAllKinds, L"MAIN_BTN_POSTPROCESSING", L"PostProcessingPanel", L"postprocessing.htm", 610},
-    {kAllKinds, L"MAIN_BTN_WORKFLOW", L"WorkflowPanel", L"workflow.htm", 611},
-    {kAllKinds, L"MAIN_BTN_AUTHENTICATION", L"AuthenticationPanel", L"authentication.htm", 1504},
-    {kAllKinds, L"MAIN_BTN_OPTIONS", L"OptionsPanel", L"options.htm", 657},
-    {kAllKinds, L"MAIN_BTN_ABOUT", L"AboutPanel", L"about.htm", 659},
+    {kAllKinds, L"MAIN_BTN_GENERIC", L"GenericPanel", L"general.htm", L10N_MAIN_BTN_GENERIC},
+    {kAllKinds, L"MAIN_BTN_LAYOUT", L"LayoutPanel", L"layout.htm", L10N_MAIN_BTN_LAYOUT},
+    {kAllKinds, L"MAIN_BTN_FINISHING", L"FinishingPanel", L"finishing.htm",
+     L10N_MAIN_BTN_FINISHING},
+    {kAllKinds, L"MAIN_BTN_FOLD", L"FoldPanel", L"fold.htm", L10N_MAIN_BTN_FOLD},
+    {kAllKinds, L"MAIN_BTN_PAPER", L"PaperPanel", L"paper.htm", L10N_MAIN_BTN_PAPER},
+    {kAllKinds, L"MAIN_BTN_COVER", L"CoverPanel", L"cover.htm", L10N_MAIN_BTN_COVER},
+    {kAllKinds, L"MAIN_BTN_PERFECTBINDING", L"PerfectBindingPanel", L"perfectbinding.htm",
+     L10N_MAIN_BTN_PERFECTBINDING},
+    {kAllKinds, L"MAIN_BTN_TRAYSPPS", L"TraysPpsPanel", L"trays.htm", L10N_MAIN_BTN_TRAYSPPS},
+    {kAllKinds, L"MAIN_BTN_TABSPPS", L"TabsPpsPanel", L"tabs.htm", L10N_MAIN_BTN_TABSPPS},
+    {kAllKinds, L"MAIN_BTN_TABSETTINGS", L"TabSettingsPanel", L"tabsettings.htm",
+     L10N_MAIN_BTN_TABSETTINGS},
+    {kAllKinds, L"MAIN_BTN_COLOR", L"ColorPanel", L"colormode.htm", L10N_MAIN_BTN_COLOR},
+    {kAllKinds, L"MAIN_BTN_COLORMANAGEMENT", L"ColorManagementPanel", L"management.htm",
+     L10N_MAIN_BTN_COLORMANAGMENT},
+    {kAllKinds, L"MAIN_BTN_QVSU", L"QvsuPanel", L"qvsu.htm", L10N_MAIN_BTN_QVSU},
+    {kAllKinds, L"MAIN_BTN_SCREEN", L"ScreenPanel", L"screening.htm", L10N_MAIN_BTN_SCREEN},
+    {kAllKinds, L"MAIN_BTN_FORMS", L"FormsPanel", L"forms.htm", L10N_MAIN_BTN_FORMS},
+    {kAllKinds, L"MAIN_BTN_SHIFTING", L"ShiftingPanel", L"shifting.htm", L10N_MAIN_BTN_SHIFTING},
+    {kAllKinds, L"MAIN_BTN_MARKS", L"MarksPanel", L"marks.htm", L10N_MAIN_BTN_MARKS},
+    {kAllKinds, L"MAIN_BTN_POSTPROCESSING", L"PostProcessingPanel", L"postprocessing.htm",
+     L10N_MAIN_BTN_POSTPROCESSING},
+    {kAllKinds, L"MAIN_BTN_WORKFLOW", L"WorkflowPanel", L"workflow.htm", L10N_MAIN_BTN_WORKFLOW},
+    {kAllKinds, L"MAIN_BTN_AUTHENTICATION", L"AuthenticationPanel", L"authentication.htm",
+     L10N_MAIN_BTN_AUTHENTICATION},
+    {kAllKinds, L"MAIN_BTN_OPTIONS", L"OptionsPanel", L"options.htm", L10N_MAIN_BTN_OPTIONS},
+    {kAllKinds, L"MAIN_BTN_ABOUT", L"AboutPanel", L"about.htm", L10N_MAIN_BTN_ABOUT},
 }};
 
 void MainDialog::PreInitializePanels() {

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 
 #include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
@@ -12,12 +13,7 @@ namespace pd_stand_in {
 
 wxIMPLEMENT_DYNAMIC_CLASS(OptionsPanel, PdStandInPanel);
 
-namespace {
-
-constexpr unsigned long kCustomizeGeneralPanelTextId = 1450;
-constexpr unsigned long kCustomizePanelOrderTextId = 1826;
-
-}  // namespace
+namespace {}  // namespace
 
 void OptionsPanel::PreInitialize() {
     PdStandInPanel::PreInitialize();
@@ -25,12 +21,12 @@ void OptionsPanel::PreInitialize() {
     if (app == nullptr) return;
     if (wxWindow* button =
             TvCcFindWindow("OPTIONS_BTN_CUSTOMIZEGENERALPANEL", this, wxCLASSINFO(wxButton))) {
-        app->LocalizeWindow(button, kCustomizeGeneralPanelTextId);
+        app->LocalizeWindow(button, L10N_OPTIONS_BTN_CUSTOMIZEGENERALPANEL);
         button->Bind(wxEVT_BUTTON, &OptionsPanel::OnCustomizeGeneralPanel, this);
     }
     if (wxWindow* button =
             TvCcFindWindow("OPTIONS_BTN_CUSTOMIZEPANELORDER", this, wxCLASSINFO(wxButton))) {
-        app->LocalizeWindow(button, kCustomizePanelOrderTextId);
+        app->LocalizeWindow(button, L10N_OPTIONS_BTN_CUSTOMIZEPANELORDER);
         button->Bind(wxEVT_BUTTON, &OptionsPanel::OnCustomizePanelOrder, this);
     }
 }

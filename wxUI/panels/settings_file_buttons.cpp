@@ -5,6 +5,7 @@
 #include <wx/toplevel.h>
 
 #include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
 #include "core/model/defaults.h"
 #include "core/model/per_printer_settings.h"
 #include "core/model/secrets.h"
@@ -16,8 +17,6 @@
 #include "wxUI/panels/settings_file_dialogs.h"
 
 namespace {
-
-constexpr unsigned long kWildcardLabelId = 619;
 
 // Beeps when it goes unless the operation completed.
 class FailureBeep {
@@ -41,7 +40,7 @@ MainDialog* PdCcFavoritesComboBox::BeginFileOperation(wxCommandEvent& event, wxS
     auto* const dialog = wxDynamicCast(wxGetTopLevelParent(this), MainDialog);
     if (m_pApp == nullptr || dialog == nullptr) return nullptr;
     dialog->CommitCurrentPanelEdits();
-    wildcard = GetSettingsFileWildcard(m_pApp->LocalizeFeature(kWildcardLabelId).wc_str());
+    wildcard = GetSettingsFileWildcard(m_pApp->LocalizeFeature(L10N_FILE_LBL_WILDCARD).wc_str());
     return dialog;
 }
 

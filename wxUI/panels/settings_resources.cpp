@@ -16,9 +16,10 @@
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/favorites_combo_box.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/options_stand_in_panel.h"
+#include "wxUI/panels/post_processing/post_processing_panel.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
 
@@ -37,6 +38,7 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcChoice),
     wxCLASSINFO(PdCcSpinCtrl),
     wxCLASSINFO(pd_stand_in::OptionsPanel),
+    wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcRadioButton),
@@ -57,8 +59,8 @@ void PdInitSettingsResources() {
         resources->AddHandler(new TvCcListCtrlXmlHandler);
         resources->AddHandler(new wxImageXmlHandler);
         resources->InitAllHandlers();
-        // The stand-in panels' classes come in with their count.
-        (void)PdStandInPanelCount();
+        // After every panel class of the program registered itself.
+        PdRegisterStandInPanels();
         InitMainLayoutResources();
         InitPanelImageResources();
         InitAboutLogoResources();

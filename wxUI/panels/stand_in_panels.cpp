@@ -1,5 +1,10 @@
 #include "wxUI/panels/stand_in_panels.h"
 
+#include <array>
+#include <utility>
+
+#include "wxUI/panels/main_dialog.h"
+
 wxIMPLEMENT_ABSTRACT_CLASS(PdStandInPanel, Base4Panels);
 
 namespace {
@@ -38,26 +43,48 @@ void PdStandInPanel::OnDialogClose() {
     Base4Panels::OnDialogClose();
 }
 
-// Each in a namespace of its own, so that the panel's real class can take the global name.
-namespace pd_stand_in {
+namespace {
 
-#define PD_STAND_IN_PANEL(Name)                \
-    class Name final : public PdStandInPanel { \
-        wxDECLARE_DYNAMIC_CLASS_NO_COPY(Name); \
-                                               \
-    public:                                    \
-        Name() = default;                      \
-    };                                         \
-    wxIMPLEMENT_DYNAMIC_CLASS(Name, PdStandInPanel);
-#include "wxUI/panels/stand_in_panels.def"
-#undef PD_STAND_IN_PANEL
+// The stand-ins' class records by the row of the main dialog's table; null for a panel with a
+// class of its own. Never freed: wx keeps them in its class table until the end.
+std::array<wxClassInfo*, MainDialog::sc_nPanels> s_standIns{};
 
-}  // namespace pd_stand_in
+// A stand-in that answers to its panel's class name.
+class NamedStandIn final : public PdStandInPanel {
+public:
+    explicit NamedStandIn(wxClassInfo* classInfo) : m_classInfo(classInfo) {}
+    wxClassInfo* GetClassInfo() const override { return m_classInfo; }
 
-std::size_t PdStandInPanelCount() {
-    std::size_t count = 0;
-#define PD_STAND_IN_PANEL(Name) ++count;
-#include "wxUI/panels/stand_in_panels.def"
-#undef PD_STAND_IN_PANEL
-    return count;
+private:
+    wxClassInfo* m_classInfo;
+};
+
+template <std::size_t Row>
+wxObject* MakeStandIn() {
+    return new NamedStandIn(s_standIns[Row]);
+}
+
+template <std::size_t... Rows>
+constexpr std::array<wxObjectConstructorFn, sizeof...(Rows)> MakeConstructors(
+    std::index_sequence<Rows...>) {
+    return {&MakeStandIn<Rows>...};
+}
+
+}  // namespace
+
+std::size_t PdRegisterStandInPanels() {
+    static std::size_t const s_count = [] {
+        constexpr auto kConstructors =
+            MakeConstructors(std::make_index_sequence<MainDialog::sc_nPanels>());
+        std::size_t count = 0;
+        for (std::size_t row = 0; row < MainDialog::sc_nPanels; ++row) {
+            wchar_t const* const name = MainDialog::sc_MainDialogPanels[row].szClassName;
+            if (wxClassInfo::FindClass(name) != nullptr) continue;
+            s_standIns[row] = new wxClassInfo(name, wxCLASSINFO(PdStandInPanel), nullptr,
+                                              sizeof(PdStandInPanel), kConstructors[row]);
+            ++count;
+        }
+        return count;
+    }();
+    return s_count;
 }

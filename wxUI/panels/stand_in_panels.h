@@ -1,7 +1,7 @@
 #pragma once
-// Stand-ins for the settings panels whose own work has not landed (stand_in_panels.def): each is
-// registered under its panel's class name, shows its stand-in layout and records the main
-// dialog's calls in order, for tests.
+// Stand-ins for the settings panels of the main dialog's table that have no class of their own
+// registered: each is registered under its panel's class name, shows its stand-in layout and
+// records the main dialog's calls in order, for tests.
 
 #include <cstddef>
 #include <string>
@@ -27,5 +27,6 @@ private:
     wxDECLARE_ABSTRACT_CLASS(PdStandInPanel);
 };
 
-// How many panels are stand-ins; naming it links them in.
-std::size_t PdStandInPanelCount();
+// Registers a stand-in under each class name of the main dialog's table that no class holds
+// yet, once; the number of stand-ins.
+std::size_t PdRegisterStandInPanels();

@@ -23,7 +23,7 @@
 #include "app/testing/temp_config_home.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/choice.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/foreign_windows.h"
 #include "wxUI/testing/gui_harness.h"

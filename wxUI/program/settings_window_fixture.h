@@ -9,7 +9,7 @@
 
 #include "app/printer_driver_app.h"
 #include "core/model/defaults.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/settings_ui.h"

@@ -21,7 +21,7 @@
 #include "core/text/settings_file.h"
 #include "platform/cups_test_server.h"
 #include "wxUI/binding/choice.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/settings_file_dialogs.h"
 #include "wxUI/program/settings_window_fixture.h"
 

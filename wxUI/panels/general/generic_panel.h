@@ -13,7 +13,7 @@
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/panel_base.h"
-#include "wxUI/panels/quick_print_presets.h"
+#include "wxUI/panels/general/quick_print_presets.h"
 
 class wxGridBagSizer;
 
@@ -41,12 +41,15 @@ public:
     }
 
     wxString const& GetPanelKey() const override;
-    // For request 1 the seven quick settings; always the envelope notice (shown with an
-    // envelope fusing unit installed) and the quick-print group.
+    // The seven quick settings, offered to the user area only; the envelope notice and the
+    // quick-print group, listed for every request.
+    std::span<PdPanelRow const> GetPanelRows() const override;
+    // The table's rows; the envelope notice shown with an envelope fusing unit installed.
     void GetPanelFeatures(std::list<PanelFeatureEntry>& features,
                           PdPanelFeatureListFlags request) override;
     // The quick settings are made on the other parent (the user area); ids 1 and 2 give the
-    // panel's own group and notice whatever the parent.
+    // panel's own group and notice whatever the parent. A page-size or orientation pick then
+    // sets the binding default.
     PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                  std::list<PanelFeatureEntry> const& features) override;
     void Initialize() override;
@@ -127,7 +130,11 @@ private:
     void OnDuplexButton(wxCommandEvent& event);
     void OnBookletButton(wxCommandEvent& event);
 
-    PanelControlData BindQuickSetting(unsigned long featureId, wxWindow* otherParent);
+    // The composite rows of the table.
+    static PanelControlData BindQuickPrintGroup(Base4Panels& panel, PdPanelRow const& row,
+                                                wxWindow* otherParent);
+    static PanelControlData BindEnvelopeNotice(Base4Panels& panel, PdPanelRow const& row,
+                                               wxWindow* otherParent);
     // Repaints the pictures when a preview setting changes or a button is resized.
     void ConnectQuickPrintPreviews();
     // The control's events reach OnPageSizeOrOrientationEvent after its own binding.

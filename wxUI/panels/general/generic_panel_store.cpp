@@ -7,7 +7,7 @@
 #include "core/model/feature_id.h"
 #include "util/base64.h"
 #include "wxUI/binding/panel_host.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/stored_class_name.h"
 
 namespace {

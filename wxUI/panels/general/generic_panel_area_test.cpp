@@ -15,8 +15,8 @@
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/page_size_text.h"
-#include "wxUI/panels/custom_control_row.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/custom_control_row.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/testing/area_test_panel.h"
 
@@ -170,6 +170,14 @@ TEST_F(GenericPanelAreaTest, TheFirstShowingBuildsTheDefaultsAndAvailableFeature
     EXPECT_TRUE(m_general->GetQuickPrintGroup()->IsShown());
     EXPECT_FALSE(m_general->GetEnvelopeNotice()->IsShown()) << "no envelope fusing unit";
 
+    std::size_t stamps = 0;
+    for (PanelFeatureEntry const& entry : m_general->GetAvailableCustomFeatures())
+        stamps += entry.panelName == "PostProcessingPanel";
+    EXPECT_EQ(stamps,
+              m_dialog->FindPanelEntry("PostProcessingPanel")->Panel()->GetPanelRows().size())
+        << "the Post-processing panel offers its rows";
+    // Only the test panels offer features here: the real Post-processing panel's button goes.
+    m_dialog->ShowPanel("PostProcessingPanel", false, 1);
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), Ids(m_general->GetDefaultFeatures()))
         << "the stand-in panels offer nothing";
     Install("FinishingPanel", {{46, 20}, {56, 20}});

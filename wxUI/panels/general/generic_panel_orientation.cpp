@@ -3,7 +3,7 @@
 
 #include "app/printer_driver_app.h"
 #include "core/constraints/binding_default.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 
 namespace {
 

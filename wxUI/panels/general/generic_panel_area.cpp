@@ -11,9 +11,9 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/custom_control_row.h"
-#include "wxUI/panels/custom_controls_fit.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/custom_control_row.h"
+#include "wxUI/panels/general/custom_controls_fit.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "wxUI/panels/quick_print_presets.h"
+#include "wxUI/panels/general/quick_print_presets.h"
 
 #include "app/printer_driver_app.h"
 #include "core/constraints/constrained_set.h"

@@ -1,7 +1,7 @@
 // The quick-print presets on a record, through the application and as tests of a record, with
 // the printer's installed options deciding what a booklet may fold, stitch and trim.
 
-#include "wxUI/panels/quick_print_presets.h"
+#include "wxUI/panels/general/quick_print_presets.h"
 
 #include <gtest/gtest.h>
 

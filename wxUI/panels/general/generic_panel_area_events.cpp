@@ -6,7 +6,7 @@
 #include <wx/scopeguard.h>
 
 #include "app/printer_driver_app.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 
 void GenericPanel::OnSize(wxSizeEvent&) {
     if (m_bRebuilding) return;

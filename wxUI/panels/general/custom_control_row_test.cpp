@@ -1,7 +1,7 @@
 // The rows of the General panel's user area: the parts' order, proportions and flags, the
 // extra items taken over, and a row that asks for no width.
 
-#include "wxUI/panels/custom_control_row.h"
+#include "wxUI/panels/general/custom_control_row.h"
 
 #include <wx/stattext.h>
 #include <wx/textctrl.h>

@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 
-#include "wxUI/panels/generic_panel_fixture.h"
-#include "wxUI/panels/quick_print_presets.h"
+#include "wxUI/panels/general/generic_panel_fixture.h"
+#include "wxUI/panels/general/quick_print_presets.h"
 
 namespace {
 

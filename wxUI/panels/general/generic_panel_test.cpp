@@ -1,7 +1,7 @@
 // The General panel in the main dialog: its layout, its features and the controls it makes for
 // its quick settings in the user area.
 
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 
 #include <wx/sizer.h>
 

@@ -4,7 +4,7 @@
 #include <wx/settings.h>
 
 #include "app/printer_driver_app.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/preview/illustration_traits.h"
 #include "wxUI/preview/print_preview.h"
 

@@ -1,7 +1,7 @@
 // The General panel's quick-print buttons: enabled state, selection, focus and clicks.
 
 #include "app/printer_driver_app.h"
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Tests of the General panel in the main dialog, which opens on it.
 
-#include "wxUI/panels/generic_panel.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 
 class GenericPanelFixture : public MainDialogTest {

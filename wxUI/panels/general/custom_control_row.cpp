@@ -1,4 +1,4 @@
-#include "wxUI/panels/custom_control_row.h"
+#include "wxUI/panels/general/custom_control_row.h"
 
 namespace {
 

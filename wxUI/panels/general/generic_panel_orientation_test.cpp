@@ -8,7 +8,7 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/static_text.h"
-#include "wxUI/panels/generic_panel_fixture.h"
+#include "wxUI/panels/general/generic_panel_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "wxUI/panels/custom_controls_fit.h"
+#include "wxUI/panels/general/custom_controls_fit.h"
 
-#include "wxUI/panels/custom_control_row.h"
+#include "wxUI/panels/general/custom_control_row.h"
 
 namespace {
 

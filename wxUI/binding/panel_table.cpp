@@ -1,0 +1,116 @@
+#include "wxUI/binding/panel_table.h"
+
+#include <type_traits>
+
+#include "app/printer_driver_app.h"
+#include "wxUI/binding/panel_option_controls.h"
+#include "wxUI/binding/panel_value_controls.h"
+
+namespace {
+
+using Binder = PanelControlData (*)(Base4Panels& panel, PdPanelRow const& row, wxString const& name,
+                                    PdDataTrait const& setting, wxWindow* otherParent);
+
+template <typename C>
+PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString const& name,
+                        PdDataTrait const& setting, wxWindow* otherParent) {
+    PanelBindOptions<C> options;
+    options.panel = &panel;
+    options.ownPlacement = row.ownIcon;
+    options.otherParentPlacement = row.otherIcon;
+    if constexpr (std::is_same_v<C, PdCcSpinCtrl>) {
+        PdSpinUnits const& units = row.units != nullptr ? *row.units : kPdCountUnits;
+        options.millimetres = units.millimetres;
+        options.inches = units.inches;
+        options.twoUnits = units.twoUnits;
+    }
+    return BindPanelFeature(options, name, setting, otherParent);
+}
+
+struct ControlKind {
+    Binder bind;
+    wxString (*prefix)();
+    wxClassInfo const* classInfo;
+};
+
+template <typename C>
+constexpr ControlKind Kind() {
+    return {BindAs<C>, PdPanelControlTraits<C>::Prefix, wxCLASSINFO(C)};
+}
+
+// By PdPanelControl.
+ControlKind const kKinds[] = {
+    Kind<PdCcChoice>(),       Kind<PdCcCheckBox>(),   Kind<PdCcSpinCtrl>(),   Kind<PdCcTextCtrl>(),
+    Kind<PdCcPasswordCtrl>(), Kind<PdCcStaticText>(), Kind<PdCcRadioPanel>(),
+};
+
+wxString RowName(PdPanelRow const& row, PdCoreDataMember const& member) {
+    return row.layoutName != nullptr ? wxString::FromUTF8(row.layoutName)
+                                     : wxString::FromUTF8(member.name).Upper();
+}
+
+}  // namespace
+
+PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
+                                       wxWindow* otherParent) {
+    PrinterDriverApp* const app = panel.GetApp();
+    PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+    auto const control = static_cast<std::size_t>(row.control);
+    if (app == nullptr || member == nullptr || control >= std::size(kKinds)) return {};
+    return kKinds[control].bind(panel, row, RowName(row, *member),
+                                member->trait(app->GetCoreData()), otherParent);
+}
+
+wxString PdPanelRowControlName(Base4Panels const& panel, PdPanelRow const& row) {
+    PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+    auto const control = static_cast<std::size_t>(row.control);
+    if (member == nullptr || control >= std::size(kKinds)) return {};
+    return MakePanelControlName(panel.GetPanelKey(), kKinds[control].prefix(),
+                                RowName(row, *member));
+}
+
+wxClassInfo const* PdPanelControlClass(PdPanelControl control) {
+    auto const index = static_cast<std::size_t>(control);
+    return index < std::size(kKinds) ? kKinds[index].classInfo : nullptr;
+}
+
+bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature) {
+    switch (control) {
+        case PdPanelControl::kChoice:
+        case PdPanelControl::kStaticText:
+        case PdPanelControl::kRadio:
+            return feature.AsEnum() != nullptr;
+        case PdPanelControl::kCheckBox:
+            return feature.AsEnum() != nullptr && feature.AsEnum()->optionCount == 2;
+        case PdPanelControl::kSpin:
+            return feature.AsUnsigned() != nullptr || feature.AsSigned() != nullptr;
+        case PdPanelControl::kText:
+        case PdPanelControl::kPassword:
+            return feature.AsString() != nullptr;
+    }
+    return false;
+}
+
+PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long featureId) {
+    for (PdPanelRow const& row : rows)
+        if (row.featureId == featureId) return &row;
+    return nullptr;
+}
+
+bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request) {
+    return (request.IsSet(kPanelFeaturesCustomizable) && lists.IsSet(kPanelFeaturesCustomizable)) ||
+           (request.IsSet(kPanelFeaturesBound) && lists.IsSet(kPanelFeaturesBound));
+}
+
+PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    PrinterDriverApp* const app = panel.GetApp();
+    if (app == nullptr) return {};
+    PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
+                                                   : PdBindPanelRowControl(panel, row, otherParent);
+    if (otherParent == nullptr || data.label == nullptr) return data;
+    long const labelId = row.otherParentLabelId == PdPanelRow::kFeatureLabel
+                             ? app->GetFeatureLabelId(row.featureId)
+                             : row.otherParentLabelId;
+    if (labelId != -1) app->LocalizeWindow(data.label, static_cast<unsigned long>(labelId));
+    return data;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The binding table of a settings panel: one row per feature that the panel binds on its page
+// or offers to the General panel's area. Base4Panels lists, binds and watches a panel's features
+// by walking its table; a row is one line, for example
+//     PdRow<DtDateStamp>(PdPanelControl::kChoice).Icons(kIconLeftCentred),
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "core/model/feature_id.h"
+#include "wxUI/binding/panel_base.h"
+
+struct PdSpinUnits;
+
+// The control class of a row: PdCcChoice, PdCcCheckBox, PdCcSpinCtrl, PdCcTextCtrl,
+// PdCcPasswordCtrl, PdCcStaticText or PdCcRadioPanel.
+enum class PdPanelControl : unsigned char {
+    kChoice,
+    kCheckBox,
+    kSpin,
+    kText,
+    kPassword,
+    kStaticText,
+    kRadio,
+};
+
+struct PdPanelRow {
+    // A composite row (a check box carrying a spin, a choice with its button, a window of the
+    // panel's own) binds itself; the table still lists it.
+    using Compose = PanelControlData (*)(Base4Panels& panel, PdPanelRow const& row,
+                                         wxWindow* otherParent);
+    // The label on another parent: the application's label of the feature (its definition's,
+    // or the "CUSTOMIZED_" variant where one exists).
+    static constexpr long kFeatureLabel = -2;
+
+    unsigned long featureId = 0;
+    PdPanelControl control = PdPanelControl::kChoice;
+    char const* layoutName = nullptr;  // upper case; null: the setting's name
+    PdIconPlacement ownIcon{kConstraintIconAtOffset};
+    PdIconPlacement otherIcon{kConstraintIconAtOffset};
+    PdSpinUnits const* units = nullptr;  // a spin control's; null: a plain count
+    PdPanelFeatureListFlags lists{kPanelFeaturesAll};
+    long otherParentLabelId = kFeatureLabel;
+    Compose compose = nullptr;
+    bool shared = false;  // another panel lists the feature too, as it should
+
+    constexpr PdPanelRow Named(char const* name) const {
+        PdPanelRow row = *this;
+        row.layoutName = name;
+        return row;
+    }
+    // The same placement on the page and on another parent.
+    constexpr PdPanelRow Icons(PdIconPlacement placement) const {
+        return Icons(placement, placement);
+    }
+    constexpr PdPanelRow Icons(PdIconPlacement own, PdIconPlacement other) const {
+        PdPanelRow row = *this;
+        row.ownIcon = own;
+        row.otherIcon = other;
+        return row;
+    }
+    constexpr PdPanelRow Units(PdSpinUnits const& spinUnits) const {
+        PdPanelRow row = *this;
+        row.units = &spinUnits;
+        return row;
+    }
+    constexpr PdPanelRow Lists(PdPanelFeatureListFlags flags) const {
+        PdPanelRow row = *this;
+        row.lists = flags;
+        return row;
+    }
+    constexpr PdPanelRow OtherParentLabel(unsigned long textId) const {
+        PdPanelRow row = *this;
+        row.otherParentLabelId = static_cast<long>(textId);
+        return row;
+    }
+    constexpr PdPanelRow Composite(Compose function) const {
+        PdPanelRow row = *this;
+        row.compose = function;
+        return row;
+    }
+    constexpr PdPanelRow Shared() const {
+        PdPanelRow row = *this;
+        row.shared = true;
+        return row;
+    }
+};
+
+// The row of a feature id that names no setting (a window of the panel's own).
+constexpr PdPanelRow PdRowOfId(unsigned long featureId,
+                               PanelControlData (*compose)(Base4Panels&, PdPanelRow const&,
+                                                           wxWindow*)) {
+    PdPanelRow row;
+    row.featureId = featureId;
+    row.compose = compose;
+    return row;
+}
+
+template <typename Dt>
+constexpr PdPanelRow PdRow(PdPanelControl control) {
+    PdPanelRow row;
+    row.featureId = PdFeatureIdOf<Dt>();
+    row.control = control;
+    return row;
+}
+
+// Left of the control, centred on it; right of it, centred.
+inline constexpr PdIconPlacement kIconLeftCentred =
+    PdIconPlacement(kConstraintIconLeft) | PdIconPlacement(kConstraintIconCentred);
+inline constexpr PdIconPlacement kIconRightCentred =
+    PdIconPlacement(kConstraintIconRight) | PdIconPlacement(kConstraintIconCentred);
+
+// The feature ids of a table, in its order.
+template <std::size_t N>
+constexpr std::array<unsigned long, N> PdPanelRowIds(PdPanelRow const (&rows)[N]) {
+    std::array<unsigned long, N> ids{};
+    for (std::size_t k = 0; k < N; ++k) ids[k] = rows[k].featureId;
+    return ids;
+}
+
+// The row of the id; null when the table has none.
+PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long featureId);
+
+// Whether a row with these lists answers the request.
+bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request);
+
+// The row's layout name on the panel: "<KEY>_<kind>_<NAME>"; empty for a row without setting.
+wxString PdPanelRowControlName(Base4Panels const& panel, PdPanelRow const& row);
+// The class of a row's control.
+wxClassInfo const* PdPanelControlClass(PdPanelControl control);
+// Whether the control class can show the feature's definition: a choice, radio buttons or a
+// text an enumeration, a check box one of two options, a spin control a range, a text field or
+// password a text.
+bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
+
+// The row's control class bound as the row says, its composite hook left aside.
+PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
+                                       wxWindow* otherParent);
+
+// Finds the row's control on the panel (or makes it on the other parent), binds it to its
+// setting, attaches its constraint icon and, on another parent, labels it as the row says. An
+// empty PanelControlData without application, setting or control.
+PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);

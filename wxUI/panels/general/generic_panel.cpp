@@ -1,0 +1,186 @@
+#include "wxUI/panels/general/generic_panel.h"
+
+#include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
+#include "core/model/feature_id.h"
+#include "wxUI/binding/bound_setting.h"
+#include "wxUI/binding/page_size_text.h"
+#include "wxUI/binding/panel_option_controls.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/window_helpers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(GenericPanel, Base4Panels);
+
+namespace {
+
+struct QuickPrintButtonLayout {
+    char const* name;
+    PdL10nId textId;
+    PdCcBitmapButton* GenericPanel::*member;
+};
+
+// The paper of the dialog as text: it follows the page size through its own listener and shows
+// and hides with the setting.
+PanelControlData BindPageSizeText(Base4Panels& panel, PdPanelRow const& row,
+                                  wxWindow* otherParent) {
+    PrinterDriverApp* const app = panel.GetApp();
+    PdCoreDataMember const& member = PdGetCoreDataMember<DtPageSize>();
+    PdDataTrait const& setting = member.trait(app->GetCoreData());
+    wxWindow* const parent = otherParent != nullptr ? otherParent : &panel;
+    auto* text = new PdCcPageSizeStaticText;
+    text->Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                 "staticText");
+    PanelControlData data;
+    data.control = text;
+    data.label =
+        GetOrCreatePanelLabel(&panel, wxString::FromUTF8(member.name).Upper(), otherParent);
+    data.sizerFlags = GetDefaultSizerFlags<PdCcStaticText>();
+    if (data.label != nullptr)
+        app->LocalizeWindow(data.label, PdBoundSetting::Record(member).GetLabelId());
+    text->SetOptionText(gc_dfPageSize, app, 0);
+    std::list<wxWindow*> windows{text};
+    if (data.label != nullptr) windows.push_back(data.label);
+    panel.BindWindowsToFeatures({setting}, windows);
+    PanelBindOptions<PdCcStaticText> options;
+    options.panel = &panel;
+    options.otherParentPlacement = row.otherIcon;
+    options.ownPlacement = row.ownIcon;
+    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, text, setting, otherParent))
+        data.AddWindow(icon);
+    return data;
+}
+
+// As text; as radio buttons in plug-in mode, 200 pixels wide on another parent.
+PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    bool const buttons = panel.GetApp()->IsVaskMode();
+    PdPanelRow shown = row;
+    shown.control = buttons ? PdPanelControl::kRadio : PdPanelControl::kStaticText;
+    shown.compose = nullptr;
+    PanelControlData data = PdBindPanelRowControl(panel, shown, otherParent);
+    if (buttons && data.control != nullptr && otherParent != nullptr)
+        data.control->SetMinSize(wxSize(200, -1));
+    return data;
+}
+
+constexpr PdSpinUnits kCopiesUnits{{L10N_LBL_COPIESUNIT, 1, 0, 0}};
+
+template <typename Dt>
+constexpr PdPanelRow Quick(PdPanelControl control) {
+    return PdRow<Dt>(control).Icons(kIconLeftCentred).Lists(kPanelFeaturesCustomizable);
+}
+
+}  // namespace
+
+wxString const& GenericPanel::GetPanelKey() const {
+    static wxString const s_key = "GENERIC";
+    return s_key;
+}
+
+std::span<PdPanelRow const> GenericPanel::GetPanelRows() const {
+    static constexpr PdPanelRow s_rows[] = {
+        Quick<DtPageSize>(PdPanelControl::kStaticText).Composite(BindPageSizeText),
+        Quick<DtOrientation>(PdPanelControl::kStaticText).Composite(BindOrientation),
+        Quick<DtInputSlot>(PdPanelControl::kChoice),
+        Quick<DtStaple>(PdPanelControl::kChoice),
+        Quick<DtPunch>(PdPanelControl::kChoice),
+        Quick<DtColorMode>(PdPanelControl::kChoice),
+        Quick<DtNumCopies>(PdPanelControl::kSpin).Units(kCopiesUnits),
+        PdRowOfId(kEnvelopeNoticeId, BindEnvelopeNotice),
+        PdRowOfId(kQuickPrintGroupId, BindQuickPrintGroup),
+    };
+    return s_rows;
+}
+
+void GenericPanel::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
+                                    PdPanelFeatureListFlags request) {
+    Base4Panels::GetPanelFeatures(features, request);
+    for (PanelFeatureEntry& entry : features)
+        if (entry.featureId == kEnvelopeNoticeId && entry.panelName == "GenericPanel") {
+            PrinterDriverApp* const app = GetApp();
+            entry.shown = app != nullptr && PdBoundSetting::Of<DtEnvelopeFusingUnit>().GetNumber(
+                                                *app) == PdEnvelopeFusingUnit_e::kInstalled;
+        }
+}
+
+PanelControlData GenericPanel::BindQuickPrintGroup(Base4Panels& panel, PdPanelRow const&,
+                                                   wxWindow*) {
+    auto& self = static_cast<GenericPanel&>(panel);
+    if (self.m_pQuickPrintGroup == nullptr) {
+        self.m_pQuickPrintGroup = static_cast<wxStaticBox*>(
+            TvCcFindWindow("GENERIC_GRP_QUICKPRINTBUTTONS", &self, wxCLASSINFO(wxStaticBox)));
+        if (self.m_pQuickPrintGroup != nullptr)
+            self.GetApp()->LocalizeWindow(self.m_pQuickPrintGroup,
+                                          L10N_GENERIC_GRP_QUICKPRINTBUTTONS);
+    }
+    PanelControlData data;
+    data.control = self.m_pQuickPrintGroup;
+    data.sizerFlags = wxSizerFlags(0);
+    return data;
+}
+
+PanelControlData GenericPanel::BindEnvelopeNotice(Base4Panels& panel, PdPanelRow const&,
+                                                  wxWindow*) {
+    auto& self = static_cast<GenericPanel&>(panel);
+    if (self.m_pEnvelopeNotice == nullptr) {
+        self.m_pEnvelopeNotice = static_cast<wxStaticText*>(
+            TvCcFindWindow("GENERIC_LBL_ENVELOPEONLY", &self, wxCLASSINFO(wxStaticText)));
+        if (wxStaticText* notice = self.m_pEnvelopeNotice) {
+            self.GetApp()->LocalizeWindow(notice, L10N_GENERIC_LBL_ENVELOPEONLY);
+            wxFont font = notice->GetFont();
+            font.SetPixelSize(wxSize(0, font.GetPixelSize().GetHeight() * 300 / 100));
+            font.SetWeight(wxFONTWEIGHT_BOLD);
+            notice->SetFont(font);
+            notice->SetForegroundColour(wxColour(255, 128, 0));
+        }
+    }
+    PanelControlData data;
+    data.control = self.m_pEnvelopeNotice;
+    data.sizerFlags = wxSizerFlags(0);
+    return data;
+}
+
+PanelControlData GenericPanel::BindFeature(unsigned long featureId, wxWindow* otherParent,
+                                           std::list<PanelFeatureEntry> const& features) {
+    PanelControlData data = Base4Panels::BindFeature(featureId, otherParent, features);
+    if (featureId == PdFeatureIdOf<DtPageSize>() || featureId == PdFeatureIdOf<DtOrientation>())
+        ConnectBindingDefault(data);
+    return data;
+}
+
+void GenericPanel::Initialize() {
+    Base4Panels::Initialize();
+    PrinterDriverApp* const app = GetApp();
+    m_pGeneralGroup = static_cast<wxStaticBox*>(
+        TvCcFindWindow("GENERIC_GRP_GENERIC", this, wxCLASSINFO(wxStaticBox)));
+    if (m_pGeneralGroup != nullptr && app != nullptr)
+        app->LocalizeWindow(m_pGeneralGroup, L10N_GENERIC_GRP_GENERIC);
+    static QuickPrintButtonLayout const s_buttons[] = {
+        {"GENERIC_BTN_SIMPLEX", L10N_GENERIC_BTN_SIMPLEX, &GenericPanel::m_pSimplexButton},
+        {"GENERIC_BTN_DUPLEX", L10N_GENERIC_BTN_DUPLEX, &GenericPanel::m_pDuplexButton},
+        {"GENERIC_BTN_BOOKLET", L10N_GENERIC_BTN_BOOKLET, &GenericPanel::m_pBookletButton},
+    };
+    for (QuickPrintButtonLayout const& button : s_buttons) {
+        auto* const window = static_cast<PdCcBitmapButton*>(
+            TvCcFindWindow(button.name, this, wxCLASSINFO(PdCcBitmapButton)));
+        this->*button.member = window;
+        if (window == nullptr) continue;
+        if (app != nullptr) app->LocalizeWindow(window, button.textId);
+        window->Bind(wxEVT_ERASE_BACKGROUND, &Base4Panels::OnEraseBackground,
+                     static_cast<Base4Panels*>(this));
+    }
+    if (m_pSimplexButton != nullptr)
+        m_pSimplexButton->Bind(wxEVT_BUTTON, &GenericPanel::OnSimplexButton, this);
+    if (m_pDuplexButton != nullptr)
+        m_pDuplexButton->Bind(wxEVT_BUTTON, &GenericPanel::OnDuplexButton, this);
+    if (m_pBookletButton != nullptr)
+        m_pBookletButton->Bind(wxEVT_BUTTON, &GenericPanel::OnBookletButton, this);
+    Bind(wxEVT_SIZE, &GenericPanel::OnSize, this);
+    ConnectQuickPrintPreviews();
+    UpdateQuickPrintButtons();
+    m_pCustomControlsPanel = static_cast<wxPanel*>(
+        TvCcFindWindow("GENERIC_PNL_CUSTOMCONTROLS", this, wxCLASSINFO(wxPanel)));
+    m_defaultFeatures.clear();
+    GetPanelFeatures(m_defaultFeatures, kPanelFeaturesCustomizable);
+    LoadCustomFeatures();
+}

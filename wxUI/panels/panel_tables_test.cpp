@@ -1,0 +1,109 @@
+// Every panel of the main dialog's table that has a class of its own, checked against its
+// binding table: each row names a setting whose kind its control class can show, finds that
+// control in the panel's layout with the row's class, and lists a feature another panel lists
+// too only when the row says it is shared; each control the layout names is some row's.
+
+#include <wx/xrc/xmlres.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "wxUI/binding/bound_setting.h"
+#include "wxUI/binding/panel_settings.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/stand_in_panels.h"
+#include "wxUI/testing/gui_harness.h"
+
+namespace {
+
+// The kinds of the layout names of bound controls.
+char const* const kControlKinds[] = {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"};
+
+void CollectNamedControls(wxWindow* window, wxString const& key, std::set<wxString>& names) {
+    for (wxWindow* child : window->GetChildren()) {
+        wxString const name = child->GetName();
+        for (char const* kind : kControlKinds)
+            if (name.StartsWith(key + "_" + kind + "_")) names.insert(name);
+        CollectNamedControls(child, key, names);
+    }
+}
+
+class PanelTablesTest : public guitest::FrameTest {
+protected:
+    void SetUp() override {
+        guitest::FrameTest::SetUp();
+        PdInitSettingsResources();
+    }
+    // The panels with a class of their own, each loaded with its layout.
+    std::vector<Base4Panels*> LoadRealPanels() {
+        std::vector<Base4Panels*> panels;
+        for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels) {
+            wxObject* const made = wxCreateDynamicObject(row.szClassName);
+            auto* const panel = dynamic_cast<Base4Panels*>(made);
+            if (panel == nullptr || dynamic_cast<PdStandInPanel*>(panel) != nullptr ||
+                !wxXmlResource::Get()->LoadPanel(panel, Panel(), row.szClassName)) {
+                delete made;
+                continue;
+            }
+            panels.push_back(panel);
+        }
+        return panels;
+    }
+};
+
+TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlHasARow) {
+    std::vector<Base4Panels*> const panels = LoadRealPanels();
+    ASSERT_GE(panels.size(), 2u) << "the General and Post-processing panels at least";
+    for (Base4Panels* panel : panels) {
+        wxString const key = panel->GetPanelKey();
+        SCOPED_TRACE(key.ToStdString());
+        EXPECT_FALSE(key.empty());
+        EXPECT_TRUE(PdGetPanelSettingIds(key.ToStdString()).empty())
+            << "a panel with a table keeps no second list of its ids";
+        std::set<wxString> rowNames;
+        for (PdPanelRow const& row : panel->GetPanelRows()) {
+            SCOPED_TRACE(row.featureId);
+            PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+            if (row.compose != nullptr && member == nullptr) {
+                EXPECT_LT(row.featureId, kPdFirstFeatureId) << "a window of the panel's own";
+                continue;
+            }
+            ASSERT_NE(member, nullptr);
+            EXPECT_TRUE(
+                PdPanelControlFits(row.control, PdBoundSetting::Record(*member).GetFeature()));
+            if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
+            wxString const name = PdPanelRowControlName(*panel, row);
+            rowNames.insert(name);
+            wxWindow* const control = wxWindow::FindWindowByName(name, panel);
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_TRUE(control->IsKindOf(PdPanelControlClass(row.control))) << name;
+        }
+        std::set<wxString> layoutNames;
+        CollectNamedControls(panel, key, layoutNames);
+        for (wxString const& name : layoutNames)
+            EXPECT_EQ(rowNames.count(name), 1u) << name << " is bound by no row";
+    }
+}
+
+TEST_F(PanelTablesTest, AFeatureOnTwoPagesIsListedAsSharedNeverByAccident) {
+    std::map<unsigned long, int> pages;
+    for (std::string_view key : PdGetPanelSettingKeys())
+        for (unsigned long id : PdGetPanelSettingIds(key)) ++pages[id];
+    std::vector<Base4Panels*> const panels = LoadRealPanels();
+    for (Base4Panels* panel : panels)
+        for (PdPanelRow const& row : panel->GetPanelRows())
+            if (row.lists.IsSet(kPanelFeaturesBound)) ++pages[row.featureId];
+    for (Base4Panels* panel : panels)
+        for (PdPanelRow const& row : panel->GetPanelRows()) {
+            if (!row.lists.IsSet(kPanelFeaturesBound)) continue;
+            EXPECT_EQ(row.shared, pages[row.featureId] > 1)
+                << panel->GetPanelKey() << " " << row.featureId;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+#include "wxUI/panels/post_processing/post_processing_panel.h"
+
+#include <wx/statbox.h>
+
+#include <string>
+#include <vector>
+
+#include "core/features/l10n_ids.h"
+#include "core/model/feature_id.h"
+#include "wxUI/binding/binding_test_support.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/panels/settings_resources.h"
+
+namespace {
+
+class PostProcessingPanelTest : public BoundFrameTest {
+protected:
+    void SetUp() override {
+        BoundFrameTest::SetUp();
+        PdInitSettingsResources();
+        // Every part of the panel in use, so that the rules leave each control enabled: the
+        // three stamps on, printed outside a ring binding.
+        Record().Member<DtDateStamp>().Set(PdDateStamp_e::kFrontOnly);
+        Record().Member<DtPageNumberingMode>().Set(PdPageNumberingMode_e::kAllPages);
+        Record().Member<DtSetNumberingMode>().Set(PdSetNumberingMode_e::kStampFor1stPage);
+        Record().Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
+    }
+    void TearDown() override {
+        delete m_host;
+        BoundFrameTest::TearDown();
+    }
+    // The panel made by its class name and shown for the first time, as the main dialog does.
+    PostProcessingPanel* Open() {
+        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 1000));
+        auto* panel =
+            dynamic_cast<PostProcessingPanel*>(m_host->CreatePanel("PostProcessingPanel"));
+        EXPECT_NE(panel, nullptr);
+        if (panel == nullptr) return nullptr;
+        EXPECT_TRUE(m_host->SelectPanel("PostProcessingPanel"));
+        m_panel = panel;
+        return panel;
+    }
+    std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
+    wxWindow* ControlOf(PdPanelRow const& row) const {
+        return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
+    }
+    PdBoundSetting SettingOf(PdPanelRow const& row) const {
+        return PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
+    }
+    unsigned long long Stored(PdPanelRow const& row) { return SettingOf(row).GetNumber(app); }
+    // The value the control shows.
+    static unsigned long long Shown(wxWindow* control, PdPanelControl kind) {
+        switch (kind) {
+            case PdPanelControl::kChoice: {
+                auto* choice = static_cast<PdCcChoice*>(control);
+                return choice->GetItemValue(static_cast<unsigned>(choice->GetSelection()));
+            }
+            case PdPanelControl::kCheckBox:
+                return static_cast<PdCcCheckBox*>(control)->GetValue() ? 1 : 0;
+            default:
+                return static_cast<unsigned long long>(
+                    static_cast<PdCcSpinCtrl*>(control)->GetValue());
+        }
+    }
+    // Types the number into the spin control's field and confirms it.
+    static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {
+        guitest::Click(spin->GetTextCtrl());
+        EXPECT_TRUE(guitest::WaitUntil([spin] { return spin->GetTextCtrl()->HasFocus(); }));
+        guitest::PressKey('A', wxMOD_CONTROL);
+        guitest::TypeText(number);
+        guitest::PressKey(WXK_RETURN);
+    }
+    // A user's change of the control through its command event: another option (never option
+    // 0, which turns a stamp off), the box turned over, a typed number.
+    static void Change(wxWindow* control, PdPanelControl kind) {
+        switch (kind) {
+            case PdPanelControl::kChoice: {
+                auto* choice = static_cast<PdCcChoice*>(control);
+                choice->SetSelection(choice->GetSelection() == 1 ? 2 : 1, true);
+                break;
+            }
+            case PdPanelControl::kCheckBox: {
+                auto* box = static_cast<PdCcCheckBox*>(control);
+                box->SetValue(!box->GetValue());
+                wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+                event.SetEventObject(box);
+                event.SetInt(box->GetValue() ? 1 : 0);
+                box->ProcessWindowEvent(event);
+                break;
+            }
+            default:
+                TypeNumber(static_cast<PdCcSpinCtrl*>(control), "37");
+                break;
+        }
+    }
+
+    PdPanelTestHost* m_host = nullptr;
+    PostProcessingPanel* m_panel = nullptr;
+};
+
+TEST_F(PostProcessingPanelTest, ListsEveryRowForEitherRequestAndNothingForNone) {
+    ASSERT_NE(Open(), nullptr);
+    for (unsigned int request : {1u, 2u, 3u}) {
+        std::list<PanelFeatureEntry> features;
+        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
+        ASSERT_EQ(features.size(), Rows().size()) << request;
+        auto entry = features.begin();
+        for (PdPanelRow const& row : Rows()) {
+            EXPECT_EQ(entry->featureId, row.featureId);
+            EXPECT_EQ(entry->panelName, "PostProcessingPanel");
+            ++entry;
+        }
+    }
+    std::list<PanelFeatureEntry> none;
+    m_panel->GetPanelFeatures(none, kPanelFeaturesNone);
+    EXPECT_TRUE(none.empty());
+    std::list<PdDataTraitReference> related;
+    m_panel->GetRelatedTraits(related);
+    EXPECT_EQ(related.size(), Rows().size()) << "the button's icon watches every row";
+}
+
+TEST_F(PostProcessingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndTheGeneralPanelsCopy) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+    guitest::SaveScreenshot("post-processing-panel-en", m_host);
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
+    for (PdPanelRow const& row : Rows()) {
+        SCOPED_TRACE(PdPanelRowControlName(*m_panel, row).ToStdString());
+        wxWindow* const control = ControlOf(row);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(Shown(control, row.control), Stored(row));
+        PanelControlData copy = m_panel->BindFeature(row.featureId, other, {});
+        ASSERT_NE(copy.control, nullptr);
+        ASSERT_EQ(copy.control->GetParent(), other);
+        for (wxSizerItem* item : copy.extraItems) delete item;
+
+        app.ClearUndoSteps();
+        unsigned long long const before = Stored(row);
+        Change(control, row.control);
+        EXPECT_NE(Stored(row), before);
+        EXPECT_EQ(Shown(control, row.control), Stored(row));
+        EXPECT_EQ(Shown(copy.control, row.control), Stored(row)) << "the General panel's copy";
+        EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+    }
+}
+
+TEST_F(PostProcessingPanelTest, ThePanelsButtonShowsItAndTheGroupsAreCaptionedInTheLanguage) {
+    struct Case {
+        unsigned int language;
+        char const* screenshot;
+    };
+    Case const kCases[] = {{PdLanguage_USEnglish, nullptr},
+                           {PdLanguage_German, "post-processing-panel-de"}};
+    ASSERT_NE(Open(), nullptr);
+    for (Case const& c : kCases) {
+        app.ChangeLanguage(c.language);
+        auto caption = [this](char const* box) {
+            wxWindow* window = TvCcFindWindow(box, m_panel, wxCLASSINFO(wxStaticBox));
+            return window != nullptr ? window->GetLabel() : wxString("(missing)");
+        };
+        EXPECT_EQ(caption("POSTPROCESSING_GRP_POSTPROCESSING"),
+                  app.LocalizeFeature(L10N_POSTPROCESSING_GRP_POSTPROCESSING));
+        EXPECT_FALSE(caption("POSTPROCESSING_GRP_POSTPROCESSING").empty());
+        for (char const* inner : {"POSTPROCESSING_GRP_DATETIME", "POSTPROCESSING_GRP_PAGENUMBERING",
+                                  "POSTPROCESSING_GRP_SETNUMBERING"})
+            EXPECT_TRUE(caption(inner) == "" || caption(inner) == "(missing)")
+                << inner << " has no caption";
+        if (c.screenshot == nullptr) continue;
+        m_panel->Layout();
+        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+        guitest::SaveScreenshot(c.screenshot, m_host);
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+    EXPECT_EQ(TvCcFindWindow("POSTPROCESSING_GRP_POSTPROCESSING", m_panel, wxCLASSINFO(wxStaticBox))
+                  ->GetLabel(),
+              "Stamp");
+}
+
+TEST_F(PostProcessingPanelTest, OnAnotherParentLabelsNameTheirStamp) {
+    struct Case {
+        unsigned long featureId;
+        char const* label;
+    };
+    Case const kCases[] = {
+        {PdFeatureIdOf<DtDateStyle>(), "Date"},
+        {PdFeatureIdOf<DtDatePosition>(), "(Date/Time) Position"},
+        {PdFeatureIdOf<DtDatePrintOnOutside>(), "(Date/Time) Outside Print"},
+        {PdFeatureIdOf<DtSetNumberingStartingNumber>(), "Starting Number"},
+    };
+    ASSERT_NE(Open(), nullptr);
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
+    for (Case const& c : kCases) {
+        PanelControlData data = m_panel->BindFeature(c.featureId, other, {});
+        ASSERT_NE(data.label, nullptr) << c.label;
+        EXPECT_EQ(data.label->GetLabel(), c.label);
+        EXPECT_EQ(data.extraWindows.size(), 1u) << "the constraint icon";
+        for (wxSizerItem* item : data.extraItems) delete item;
+    }
+}
+
+TEST_F(PostProcessingPanelTest, StoredValuesOutsideTheirOptionsShowTheFallbackUnwritten) {
+    Record().Member<DtSetNumberingFontSize>().Set(static_cast<PdSetNumberingFontSize_e>(7));
+    Record().Member<DtDateFont>().Set(static_cast<PdDateFont_e>(9));
+    Record().Member<DtSetNumberingStartingNumber>().Set(12000);
+    Record().Member<DtPageNumberingStartPage>().Set(0);
+    ASSERT_NE(Open(), nullptr);
+    auto shownBy = [this](unsigned long featureId) {
+        PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
+        return Shown(ControlOf(*row), row->control);
+    };
+    EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
+              gc_dfSetNumberingFontSize.defaultOption);
+    EXPECT_EQ(shownBy(PdFeatureIdOf<DtDateFont>()), 0u);
+    EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()),
+              gc_dfSetNumberingStartingNumber.defaultValue);
+    EXPECT_EQ(shownBy(PdFeatureIdOf<DtPageNumberingStartPage>()),
+              gc_dfPageNumberingStartPage.defaultValue);
+    EXPECT_EQ(static_cast<unsigned>(Record().Member<DtSetNumberingFontSize>().Val()), 7u);
+    EXPECT_EQ(static_cast<unsigned>(Record().Member<DtDateFont>().Val()), 9u);
+    EXPECT_EQ(Record().Member<DtSetNumberingStartingNumber>().Val(), 12000);
+    EXPECT_EQ(Record().Member<DtPageNumberingStartPage>().Val(), 0u);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+}
+
+TEST_F(PostProcessingPanelTest, UpdateWordsActPerControlKind) {
+    ASSERT_NE(Open(), nullptr);
+    auto rowOf = [this](unsigned long id) { return *PdFindPanelRow(Rows(), id); };
+    PdPanelRow const choiceRow = rowOf(PdFeatureIdOf<DtDateStamp>());
+    auto* choice = static_cast<PdCcChoice*>(ControlOf(choiceRow));
+    auto* box = static_cast<PdCcCheckBox*>(ControlOf(rowOf(PdFeatureIdOf<DtDatePrintOnOutside>())));
+    auto* spin =
+        static_cast<PdCcSpinCtrl*>(ControlOf(rowOf(PdFeatureIdOf<DtPageNumberingStartPage>())));
+    wxWindow* const choiceLabel = choice->GetLabelWindow();
+    wxWindow* const spinLabel = spin->GetLabelWindow();
+
+    // The check box takes the per-option enable words as its own; shown words only whole.
+    Announce(box, kCoreDataOptionsDisabled, {1});
+    EXPECT_FALSE(box->IsEnabled());
+    Announce(box, kCoreDataOptionsEnabled, {1});
+    EXPECT_TRUE(box->IsEnabled());
+    Announce(box, kCoreDataOptionsHidden, {1});
+    EXPECT_TRUE(box->IsShown());
+    Announce(box, kCoreDataDisabled | kCoreDataValueChanged);
+    EXPECT_TRUE(box->IsEnabled()) << "a combined word changes nothing";
+
+    // The choice acts on single option values, and on itself for the whole-control words.
+    Announce(choice, kCoreDataOptionsDisabled, {2});
+    EXPECT_TRUE(choice->IsValueDisabled(2));
+    EXPECT_TRUE(choice->IsEnabled());
+    Announce(choice, kCoreDataHidden);
+    EXPECT_FALSE(choice->IsShown());
+    EXPECT_FALSE(choiceLabel->IsShown());
+    Announce(choice, kCoreDataShown);
+    EXPECT_TRUE(choice->IsShown());
+    EXPECT_TRUE(choiceLabel->IsShown());
+
+    // The spin control ignores option words; disables and hides with its label.
+    Announce(spin, kCoreDataOptionsDisabled, {1});
+    Announce(spin, kCoreDataOptionsHidden, {1});
+    EXPECT_TRUE(spin->IsEnabled());
+    EXPECT_TRUE(spin->IsShown());
+    Announce(spin, kCoreDataDisabled);
+    EXPECT_FALSE(spin->IsEnabled());
+    EXPECT_FALSE(spinLabel->IsEnabled());
+    Announce(spin, kCoreDataHidden);
+    EXPECT_FALSE(spin->IsShown());
+    EXPECT_FALSE(spinLabel->IsShown());
+}
+
+TEST_F(PostProcessingPanelTest, ADisabledChoiceEntrySetsNothing) {
+    ASSERT_NE(Open(), nullptr);
+    PdPanelRow const& row = *PdFindPanelRow(Rows(), PdFeatureIdOf<DtDateStyle>());
+    auto* choice = static_cast<PdCcChoice*>(ControlOf(row));
+    unsigned long long const stored = Stored(row);
+    unsigned long const refused = stored == 3 ? 4 : 3;
+    Announce(choice, kCoreDataOptionsDisabled, {refused});
+    app.ClearUndoSteps();
+    auto log = std::make_shared<std::vector<unsigned>>();
+    app.AddCoreDataListener(Record().Member<DtDateStyle>(),
+                            TvSharedPointer<CoreDataListener>(new ProbeListener(log)));
+    std::shared_ptr<int> const events = CountEvents(*choice, wxEVT_CHOICE);
+    choice->SetSelection(choice->FindIndexByValue(refused), true);
+    EXPECT_EQ(Stored(row), stored);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+    EXPECT_TRUE(log->empty()) << "no dispatch";
+    EXPECT_EQ(Shown(choice, row.control), stored) << "the record's value is selected again";
+    EXPECT_EQ(*events, 1) << "no second event";
+}
+
+TEST_F(PostProcessingPanelTest, CountersAreHeldToTheirRangeNeverWrapped) {
+    struct Case {
+        unsigned long featureId;
+        char const* typed;
+        unsigned long long stored;
+    };
+    // 70000 cut to 16 bits would be 4464, inside the set numbering's range.
+    Case const kCases[] = {
+        {PdFeatureIdOf<DtSetNumberingStartingNumber>(), "70000",
+         gc_dfSetNumberingStartingNumber.maximum},
+        {PdFeatureIdOf<DtPageNumberingStartPage>(), "123456", gc_dfPageNumberingStartPage.maximum},
+        {PdFeatureIdOf<DtPageNumberingStartingNumber>(), "0",
+         gc_dfPageNumberingStartingNumber.minimum},
+    };
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+    for (Case const& c : kCases) {
+        PdPanelRow const& row = *PdFindPanelRow(Rows(), c.featureId);
+        TypeNumber(static_cast<PdCcSpinCtrl*>(ControlOf(row)), c.typed);
+        EXPECT_EQ(Stored(row), c.stored) << c.typed;
+    }
+}
+
+TEST_F(PostProcessingPanelTest, DestroyedControlsLeaveNoListenerBehind) {
+    std::size_t const registered = app.GetCoreDataListenerEntries().size();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_GE(app.GetCoreDataListenerEntries().size(), registered + Rows().size());
+    delete m_host;
+    m_host = nullptr;
+    EXPECT_EQ(app.GetCoreDataListenerEntries().size(), registered);
+    // Every setting announced once more reaches no destroyed window.
+    app.SetValueWithUndo<DtDateStamp>(PdDateStamp_e::kFrontOnly);
+    app.SetValueWithUndo<DtSetNumberingStartingNumber>(5);
+    app.SetValueWithUndo<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kTrue);
+}
+
+TEST_F(PostProcessingPanelTest, IdsOutsideTheTableBindNothing) {
+    ASSERT_NE(Open(), nullptr);
+    for (unsigned long id :
+         {4ul, Rows().front().featureId - 1, Rows().back().featureId + 1, 9999ul})
+        EXPECT_EQ(m_panel->BindFeature(id, nullptr, {}).control, nullptr) << id;
+}
+
+}  // namespace
