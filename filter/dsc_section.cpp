@@ -1,10 +1,13 @@
 #include "filter/dsc_section.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "util/regex.h"
 
 namespace {
+
+constexpr std::size_t sc_nPpdLineMax = 255;
 
 TvRegEx const* FeatureKeywordExpression() {
     static TvRegEx s_expression;
@@ -50,9 +53,11 @@ int MatchDscSection(DscSectionRule& rule, PdJobLine const& line) {
 std::string GetFeatureKeyword(PdJobLine const& line) {
     TvRegEx const* expression = FeatureKeywordExpression();
     if (expression == nullptr || line.bytes == nullptr) return {};
+    // A PPD line is at most 255 bytes: a longer feature line names no option, and copying its
+    // keyword whole would make memory grow with the job.
     regmatch_t match[2];
     match[0].rm_so = 0;
-    match[0].rm_eo = static_cast<regoff_t>(line.length);
+    match[0].rm_eo = static_cast<regoff_t>(std::min(line.length, sc_nPpdLineMax));
     if (regexec(expression, line.bytes, 2, match, REG_STARTEND) != 0) return {};
     if (match[1].rm_so < 0) return {};
     return std::string(line.bytes + match[1].rm_so,
