@@ -12,6 +12,7 @@
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
@@ -42,6 +43,7 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcRadioButton),
+    wxCLASSINFO(TvCcMinHeightLikeComboBoxPanel),
     wxCLASSINFO(CustomizeGeneralPanelDialog),
 };
 
