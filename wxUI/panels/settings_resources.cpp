@@ -17,10 +17,8 @@
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/favorites_combo_box.h"
-#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/options_stand_in_panel.h"
-#include "wxUI/panels/post_processing/post_processing_panel.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
 
@@ -34,12 +32,10 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcFavoritesComboBox),
     wxCLASSINFO(PdCcSplitButton),
     wxCLASSINFO(PdStandInPanel),
-    wxCLASSINFO(GenericPanel),
     wxCLASSINFO(PdCcCheckBox),
     wxCLASSINFO(PdCcChoice),
     wxCLASSINFO(PdCcSpinCtrl),
     wxCLASSINFO(pd_stand_in::OptionsPanel),
-    wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcRadioButton),
