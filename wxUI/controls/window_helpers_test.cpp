@@ -1,4 +1,5 @@
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/controls/work_area.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -204,3 +205,22 @@ TEST(WindowHelpers, CaseInsensitiveOrder) {
 }
 
 }  // namespace
+
+TEST(WorkArea, AWindowIsMovedJustFarEnoughToLieInside) {
+    struct Case {
+        char const* what;
+        wxRect window;
+        wxPoint expected;
+    };
+    wxRect const area(0, 0, 1024, 768);
+    Case const cases[] = {
+        {"inside stays", {100, 100, 300, 200}, {100, 100}},
+        {"past the right edge", {900, 100, 400, 200}, {624, 100}},
+        {"past the bottom", {100, 700, 300, 200}, {100, 568}},
+        {"left of and above", {-50, -20, 300, 200}, {0, 0}},
+        {"wider and taller than the area: its corner at the area's", {500, 400, 1200, 900}, {0, 0}},
+    };
+    for (Case const& c : cases) EXPECT_EQ(TvCcClampIntoArea(c.window, area), c.expected) << c.what;
+    EXPECT_EQ(TvCcClampIntoArea({-10, 5, 100, 100}, {1024, 0, 1920, 1080}), wxPoint(1024, 5))
+        << "on a second display";
+}

@@ -16,6 +16,7 @@
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/controls/work_area.h"
 #include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/dialog_open_flag.h"
 #include "wxUI/panels/general/generic_panel.h"
@@ -222,6 +223,7 @@ void CustomizeGeneralPanelDialog::FitAndPlace() {
     Move(PlaceCustomizeDialog(m_pGeneralPanel->GetScreenPosition(),
                               m_pGeneralPanel->GetClientSize().GetWidth(), GetSize(),
                               wxSystemSettings::GetMetric(wxSYS_SCREEN_X)));
+    TvCcKeepInWorkArea(this);
 }
 
 void CustomizeGeneralPanelDialog::AppendDefaultFeatures(std::list<PanelFeatureEntry>& features) {

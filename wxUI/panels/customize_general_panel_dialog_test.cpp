@@ -1,10 +1,12 @@
 // The customise dialog over the real main dialog: what opening does to the main dialog, OK and
 // Cancel, the General panel's button, placement and size, and the refused second opening.
 
+#include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
 
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/controls/work_area.h"
 #include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/customize_general_panel_fixture.h"
 
@@ -121,7 +123,8 @@ TEST_F(CustomizeDialogTest, BuildsItsWindowsTextsAndColumnsAndSizesToTheGeneralP
 TEST_F(CustomizeDialogTest, SitsLeftOfTheGeneralPanelWhereItFitsElseRightOfIt) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    for (int const x : {700, 0}) {
+    // Left of the screen the rule would put the dialog off it: it comes back to the left edge.
+    for (int const x : {700, 0, -100}) {
         main->Move(x, 20);
         ASSERT_TRUE(guitest::WaitUntil([&] { return main->GetScreenPosition().x == x; }));
         RunDialog([x](CustomizeGeneralPanelDialog& dialog) {
@@ -130,11 +133,14 @@ TEST_F(CustomizeDialogTest, SitsLeftOfTheGeneralPanelWhereItFitsElseRightOfIt) {
             ASSERT_NE(general, nullptr);
             wxPoint const panel = general->GetScreenPosition();
             wxRect const frame = dialog.GetScreenRect();
-            EXPECT_EQ(
-                frame.GetPosition(),
+            wxPoint const placed =
                 PlaceCustomizeDialog(panel, general->GetClientSize().GetWidth(), frame.GetSize(),
-                                     wxSystemSettings::GetMetric(wxSYS_SCREEN_X)));
-            if (x == 0)
+                                     wxSystemSettings::GetMetric(wxSYS_SCREEN_X));
+            EXPECT_EQ(frame.GetPosition(), TvCcClampIntoArea(wxRect(placed, frame.GetSize()),
+                                                             wxDisplay(0u).GetClientArea()));
+            if (x < 0)
+                EXPECT_EQ(frame.x, 0) << "the work area's left edge";
+            else if (x == 0)
                 EXPECT_EQ(frame.x, panel.x + general->GetClientSize().GetWidth() + 2) << "right";
             else
                 EXPECT_EQ(frame.GetRight() + 1, panel.x) << "left, touching";

@@ -15,6 +15,7 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/controls/work_area.h"
 #include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/dialog_open_flag.h"
 #include "wxUI/panels/main_dialog.h"
@@ -135,6 +136,7 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent) {
 void CustomizePanelOrderDialog::PlaceBeside(wxWindow* panel) {
     Move(PlaceCustomizeDialog(panel->GetScreenPosition(), panel->GetClientSize().x, GetSize(),
                               wxSystemSettings::GetMetric(wxSYS_SCREEN_X)));
+    TvCcKeepInWorkArea(this);
 }
 
 void CustomizePanelOrderDialog::FillPanelList() {

@@ -3,6 +3,7 @@
 // it back, one dialog at a time, its size and place.
 
 #include <wx/button.h>
+#include <wx/display.h>
 
 #include <algorithm>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "app/config_file.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/controls/work_area.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 
@@ -138,6 +140,7 @@ TEST_F(PanelOrderDialogTest, SitsLeftOfTheCurrentPanelUnlessThatCrossesZeroOrADi
     Case const cases[] = {
         {"room on the left", 900, true},
         {"left would be negative", 10, false},
+        // ... and right of the panel is off the display: it comes back to the display's edge.
         {"left would be in the display width below the panel's", 1650, false},
     };
     MainDialog* const main = Open();
@@ -151,10 +154,13 @@ TEST_F(PanelOrderDialogTest, SitsLeftOfTheCurrentPanelUnlessThatCrossesZeroOrADi
         ASSERT_TRUE(guitest::WaitUntil([&] { return panel->GetScreenPosition().x == c.panelX; }));
         wxPoint const origin = panel->GetScreenPosition();
         Run([&](CustomizePanelOrderDialog* dialog) {
-            wxPoint const expected =
-                c.left ? wxPoint(origin.x - dialog->GetSize().x, origin.y)
-                       : wxPoint(origin.x + panel->GetClientSize().x + 2, origin.y);
-            EXPECT_EQ(dialog->GetPosition(), expected);
+            wxPoint const placed = c.left
+                                       ? wxPoint(origin.x - dialog->GetSize().x, origin.y)
+                                       : wxPoint(origin.x + panel->GetClientSize().x + 2, origin.y);
+            wxRect const area = wxDisplay(0u).GetClientArea();
+            EXPECT_EQ(dialog->GetPosition(),
+                      TvCcClampIntoArea(wxRect(placed, dialog->GetSize()), area));
+            EXPECT_TRUE(area.Contains(dialog->GetScreenRect()));
             dialog->EndModal(wxID_CANCEL);
         });
     }
