@@ -56,6 +56,12 @@ void TvCcToolsScroller::ScrollWindow(int dx, int dy, const wxRect* rect) {
     }
 }
 
+bool TvCcToolsScroller::ShouldScrollToChildOnFocus(wxWindow* child) {
+    // Children sit where the strip shows them, scrolled.
+    return !GetClientRect().Intersects(child->GetRect()) &&
+           wxScrolledWindow::ShouldScrollToChildOnFocus(child);
+}
+
 long TvCcToolsScroller::CountToolsScrolledOut() const {
     const wxSizer* sizer = GetSizer();
     if (!sizer) return 0;

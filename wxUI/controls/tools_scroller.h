@@ -22,6 +22,10 @@ public:
     // icon) are placed afresh when they show.
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
+    // Focus scrolls only a button that does not show at all into view: one that shows in part
+    // may be under the pointer, and moving it before the release would lose the click.
+    bool ShouldScrollToChildOnFocus(wxWindow* child) override;
+
     // The shown image buttons left of the scroll position, counted from the first.
     long CountToolsScrolledOut() const;
     // The image buttons, shown or not, whose widths fit the client width one after the other.

@@ -173,6 +173,31 @@ TEST_F(MainDialogTest, PagingStopsAtTheLastButtonAndTheWheelScrollsTheToolBar) {
     EXPECT_EQ(ViewStart(dialog), 2);
 }
 
+TEST_F(MainDialogTest, AClickOnThePartOfAButtonThatShowsSelectsItsPanel) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ScrollToolsTo(0);
+    TvCcToolsScroller* const strip = dialog->GetToolsScroller();
+    wxRect const shown = strip->GetScreenRect();
+    MainDialog::PanelEntry* cut = nullptr;
+    for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
+        wxRect const button = entry.Button()->GetScreenRect();
+        if (entry.Button()->IsShown() && button.x < shown.GetRight() &&
+            button.GetRight() > shown.GetRight()) {
+            cut = &entry;
+            break;
+        }
+    }
+    if (cut == nullptr) GTEST_SKIP() << "no button is cut by the strip's edge at this size";
+    long const before = ViewStart(dialog);
+    wxRect const button = cut->Button()->GetScreenRect();
+    wxPoint const inside((button.x + shown.GetRight()) / 2, button.y + button.height / 2);
+    guitest::Click(cut->Button(), cut->Button()->ScreenToClient(inside));
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == cut->Panel(); }))
+        << cut->className;
+    EXPECT_EQ(ViewStart(dialog), before) << "the strip stays where it was";
+}
+
 TEST_F(MainDialogTest, ScreenshotsShowEachPanelCurrent) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
