@@ -568,6 +568,9 @@ protected:
     struct State {
         Stack stack{.height = 2000, .count = 2};
         int clicks = 0;
+        int orientation = 2;
+        const char* font = "Helvetica";
+        std::string text;  // empty: the current tab's number
     };
 
     void SetUp() override {
@@ -588,11 +591,12 @@ protected:
         });
         m_tab->Bind(wxEVT_PAINT, [state, tab = m_tab](wxPaintEvent&) {
             wxBufferedPaintDC dc(tab);
-            const std::string text = "Tab " + std::to_string(state->stack.current);
-            DrawTabPreviewOrientationAndPosition(dc, wxRect(tab->GetClientSize()), 2, 1,
-                                                 state->stack.pageSize, state->stack.factor, 1.0,
-                                                 12, state->stack.height / 10, 0, true, false,
-                                                 "Helvetica", kTextRed, text, kTabPreviewWithPaper);
+            const std::string text =
+                state->text.empty() ? "Tab " + std::to_string(state->stack.current) : state->text;
+            DrawTabPreviewOrientationAndPosition(dc, wxRect(tab->GetClientSize()),
+                                                 state->orientation, 1, state->stack.pageSize,
+                                                 state->stack.factor, 1.0, 12, 200, 0, true, false,
+                                                 state->font, kTextRed, text, kTabPreviewWithPaper);
         });
         // A second click at the same point arrives as a double click.
         const auto click = [state, stack = m_stack, tab = m_tab](wxMouseEvent& e) {
@@ -633,6 +637,22 @@ TEST_F(TabPreviewWindows, RealClicksStepThroughTheTabsUnderThePointer) {
     EXPECT_EQ(pulled[0].colour, sc_tabPreviewBrushes[0].GetColour());
     EXPECT_GT(RedPixels(guitest::CaptureWindow(m_tab), kTabBox), 50);
     guitest::SaveScreenshot("tab_previews", Frame());
+}
+
+// For review: fifteen tabs with the fifth pulled out, and the magnified tab in each orientation
+// with two lines of Japanese text.
+TEST_F(TabPreviewWindows, ScreenshotsOfEveryOrientation) {
+    m_state->stack = Stack{.count = 15, .current = 5};
+    m_state->font = "Ryumin-Light";
+    m_state->text = "\xe7\xac\xac\xe4\xb8\x80\xe7\xab\xa0\r\xe6\xa6\x82\xe8\xa6\x81";
+    for (const int orientation : {0, 1, 2, 3}) {
+        m_state->orientation = orientation;
+        m_stack->Refresh();
+        m_tab->Refresh();
+        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+        EXPECT_GT(RedPixels(guitest::CaptureWindow(m_tab), kTabBox), 50) << orientation;
+        guitest::SaveScreenshot("tab_previews_orientation_" + std::to_string(orientation), Frame());
+    }
 }
 
 }  // namespace
