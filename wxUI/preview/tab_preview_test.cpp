@@ -540,6 +540,32 @@ TEST(TabPreviewScreenFace, LatinRowsShowTheirLabelAndJapaneseRowsAFreeFace) {
     EXPECT_EQ(gothic, "IPAGothic");
 }
 
+// The font the view leaves selected in the DC: the row's screen face in the chosen style. (GTK
+// fonts draw Unicode whatever encoding they are made with: a Latin row's text is ISO 8859-1
+// through its conversion.)
+TEST(DrawTabPreviewOrientationAndPosition, TheFontIsTheScreenFaceInTheChosenStyle) {
+    const struct {
+        const char* font;
+    } kCases[] = {{"Helvetica"}, {"Ryumin-Light"}, {"GothicBBB-Medium"}};
+    for (const auto& c : kCases) {
+        wxFont font;
+        Render(kTabWindow, [&](wxDC& dc) {
+            DrawTabPreviewOrientationAndPosition(dc, wxRect(kTabWindow), 2, 1,
+                                                 PdPageSize_e::kQRA4Tab1, 10, 1.0, 12, 200, 0, true,
+                                                 true, c.font, kTextRed, "A", kTabPreviewWithPaper);
+            font = dc.GetFont();
+        });
+        ASSERT_TRUE(font.IsOk()) << c.font;
+        // A Japanese face that is not installed leaves the default: the glyph test below skips.
+        const wxString face = TabPreviewScreenFace(c.font);
+        if (!face.empty()) {
+            EXPECT_EQ(font.GetFaceName(), face) << c.font;
+        }
+        EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD) << c.font;
+        EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_ITALIC) << c.font;
+    }
+}
+
 TEST(TabPreviewScreenFace, TheJapaneseFontsDrawTheirOwnGlyphs) {
     if (TabPreviewScreenFace("Ryumin-Light").empty() ||
         TabPreviewScreenFace("GothicBBB-Medium").empty()) {
