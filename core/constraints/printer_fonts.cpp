@@ -85,12 +85,17 @@ TabPreviewFontInfo const* FindTabPreviewFont(char const* name) {
     return nullptr;
 }
 
-bool IsJapanesePrinterFont(char const* name) {
+bool IsDoubleByteTabFont(char const* name) {
     TabPreviewFontInfo const* font = FindTabPreviewFont(name);
     return font && (font->kind == 1 || font->kind == 2);
 }
 
-std::string GetVerticalTabFont() {
+bool IsJapaneseTabPreviewFont(char const* name) {
+    TabPreviewFontInfo const* font = FindTabPreviewFont(name);
+    return font && (font == &sc_printerFonts[0] || font == &sc_printerFonts[1]);
+}
+
+std::string GetDefaultDoubleByteTabFont() {
     std::string font = PdGetDefaultTabFont(static_cast<PdLanguage_e>(9));
-    return IsJapanesePrinterFont(font.c_str()) ? font : sc_printerFonts[0].name;
+    return IsDoubleByteTabFont(font.c_str()) ? font : sc_printerFonts[0].name;
 }

@@ -18,9 +18,12 @@ std::span<TabPreviewFontInfo const> GetTabPreviewFonts();
 // The row of the font `name` (exact comparison); null for a null or unknown name.
 TabPreviewFontInfo const* FindTabPreviewFont(char const* name);
 
-// Whether `name` is a Japanese (double-byte) printer font: only those print vertical tab text.
-bool IsJapanesePrinterFont(char const* name);
+// Whether `name` is a double-byte printer font: only those print vertical tab text.
+bool IsDoubleByteTabFont(char const* name);
+
+// Whether `name` is one of the two Japanese fonts, "Ryumin-Light" or "GothicBBB-Medium".
+bool IsJapaneseTabPreviewFont(char const* name);
 
 // The font vertical tab text switches to: the automatic language's default tab font when that is
-// Japanese, else "Ryumin-Light".
-std::string GetVerticalTabFont();
+// double-byte, else "Ryumin-Light".
+std::string GetDefaultDoubleByteTabFont();

@@ -25,7 +25,7 @@ TEST(PrinterFonts, TwoJapaneseFontsThenSixtyLatinOnes) {
     }
 }
 
-TEST(IsJapanesePrinterFont, OnlyTheTwoJapaneseFonts) {
+TEST(IsDoubleByteTabFont, OnlyTheTwoJapaneseFonts) {
     struct Case {
         char const* name;
         bool japanese;
@@ -38,14 +38,16 @@ TEST(IsJapanesePrinterFont, OnlyTheTwoJapaneseFonts) {
         {nullptr, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsJapanesePrinterFont(c.name), c.japanese) << (c.name ? c.name : "(null)");
+        const char* shown = c.name ? c.name : "(null)";
+        EXPECT_EQ(IsDoubleByteTabFont(c.name), c.japanese) << shown;
+        EXPECT_EQ(IsJapaneseTabPreviewFont(c.name), c.japanese) << shown;
     }
     EXPECT_EQ(FindTabPreviewFont(nullptr), nullptr);
 }
 
 // Either the default tab font is Japanese, and that is "Ryumin-Light", or it is not.
-TEST(GetVerticalTabFont, RyuminWhateverTheLanguage) {
-    EXPECT_EQ(GetVerticalTabFont(), "Ryumin-Light");
+TEST(GetDefaultDoubleByteTabFont, RyuminWhateverTheLanguage) {
+    EXPECT_EQ(GetDefaultDoubleByteTabFont(), "Ryumin-Light");
 }
 
 }  // namespace

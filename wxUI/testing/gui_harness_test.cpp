@@ -56,7 +56,7 @@ TEST(GuiHarness, FontconfigAdmitsOnlyTheThreeFamilies) {
     EXPECT_TRUE(families.count("WenQuanYi Zen Hei"));
     for (const std::string& family : families) {
         const bool admitted = family.rfind("DejaVu", 0) == 0 || family == "IPAGothic" ||
-                              family.rfind("WenQuanYi Zen Hei", 0) == 0;
+                              family == "IPAMincho" || family.rfind("WenQuanYi Zen Hei", 0) == 0;
         EXPECT_TRUE(admitted) << family;
     }
 }

@@ -32,7 +32,7 @@ constexpr int kServerStopSeconds = 5;
 
 // Families the private fontconfig admits; the generic names resolve to them in this order.
 constexpr const char* kFontFamilies[] = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif",
-                                         "IPAGothic", "WenQuanYi Zen Hei"};
+                                         "IPAGothic",   "IPAMincho",        "WenQuanYi Zen Hei"};
 
 pid_t g_child = -1;
 

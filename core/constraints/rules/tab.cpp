@@ -12,7 +12,7 @@ constexpr unsigned int kVertical = 3;
 
 template <typename Font, typename Orientation>
 void CheckTab(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (IsJapanesePrinterFont(core.Member<Font>().Val()) ||
+    if (IsDoubleByteTabFont(core.Member<Font>().Val()) ||
         core.Member<Orientation>().Val() != kVertical) {
         return;
     }
@@ -20,7 +20,7 @@ void CheckTab(PdCoreData& core, PdConstrainedSetExParams& params) {
         PdRuleSet<Orientation>(core, params, kNormal);
         return;
     }
-    const std::string font = GetVerticalTabFont();
+    const std::string font = GetDefaultDoubleByteTabFont();
     PdRuleSet<Font>(core, params, font.c_str());
 }
 
