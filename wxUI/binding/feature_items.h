@@ -74,13 +74,11 @@ void PdEndFeatureFill(C& control, int selection, bool enableEvents) {
     if (enableEvents) control.SetEvtHandlerEnabled(true);
 }
 
-// Gives the option's item the label of the text id in the current language; a hidden value
-// keeps it for its return. The selected item stays selected under its new label.
+// Gives the option's item the text; a hidden value keeps it for its return. The selected item
+// stays selected under its new text.
 template <class C>
-void PdRelabelFeatureItem(C& control, PrinterDriverApp* app, unsigned long textId,
-                          unsigned long value) {
-    if (app == nullptr || control.IsBeingDeleted()) return;
-    wxString const text = app->LocalizeFeature(textId);
+void PdSetFeatureItemText(C& control, unsigned long value, wxString const& text) {
+    if (control.IsBeingDeleted()) return;
     if (control.IsValueHidden(value)) {
         typename C::HiddenMap::iterator hidden;
         if (control.FindHiddenValue(value, hidden)) hidden->second.label = text;
@@ -92,4 +90,12 @@ void PdRelabelFeatureItem(C& control, PrinterDriverApp* app, unsigned long textI
     control.SetString(static_cast<unsigned>(index), text);
     // By index: another option may carry the same text.
     if (index == selection) control.SetSelection(selection, false);
+}
+
+// The same with the label of the text id in the current language.
+template <class C>
+void PdRelabelFeatureItem(C& control, PrinterDriverApp* app, unsigned long textId,
+                          unsigned long value) {
+    if (app == nullptr) return;
+    PdSetFeatureItemText(control, value, app->LocalizeFeature(textId));
 }

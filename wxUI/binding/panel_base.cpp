@@ -47,7 +47,9 @@ void Base4Panels::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
 
 PanelControlData Base4Panels::BindFeature(unsigned long featureId, wxWindow* otherParent,
                                           std::list<PanelFeatureEntry> const&) {
-    PdPanelRow const* const row = PdFindPanelRow(GetPanelRows(), featureId);
+    PdPanelRow const* const row =
+        PdFindPanelRow(GetPanelRows(), featureId,
+                       otherParent != nullptr ? kPanelFeaturesCustomizable : kPanelFeaturesBound);
     return row != nullptr ? PdBindPanelRow(*this, *row, otherParent) : PanelControlData{};
 }
 

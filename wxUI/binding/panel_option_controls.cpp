@@ -4,6 +4,13 @@
 
 #include "app/printer_driver_app.h"
 
+namespace {
+
+// As wide as a choice beside the General panel's other controls.
+constexpr int kOtherParentRadioWidth = 200;
+
+}  // namespace
+
 wxString AppendPanelControlNameSuffix(wxString const& featureName, char const* optionName) {
     if (optionName == nullptr || *optionName == '\0') return featureName;
     return featureName + "_" + wxString::FromUTF8(optionName).Upper();
@@ -35,6 +42,7 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcRadioPanel> const& option
     return PdBindPanelControl<PdCcRadioPanel>(
         options, featureName, setting, otherParent,
         [&](PdCcRadioPanel& panel, PanelControlData const& data) {
+            if (otherParent != nullptr) panel.SetMinSize(wxSize(kOtherParentRadioWidth, -1));
             panel.BindToSetting(setting, options.panel->GetApp(), data.label);
         });
 }

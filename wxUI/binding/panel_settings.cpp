@@ -201,44 +201,11 @@ constexpr unsigned long kColorManagementIds[] = {
     PdFeatureIdOf<DtRGBSimulation>(),
     PdFeatureIdOf<DtPdfxOutputIntent>(),
 };
-constexpr unsigned long kScreenIds[] = {
-    PdFeatureIdOf<DtResolution>(),
-    PdFeatureIdOf<DtScreenTypeImage>(),
-    PdFeatureIdOf<DtScreenTypeTextGraphics>(),
-    PdFeatureIdOf<DtScreenDotCyan>(),
-    PdFeatureIdOf<DtScreenDotMagenta>(),
-    PdFeatureIdOf<DtScreenDotYellow>(),
-    PdFeatureIdOf<DtScreenDotBlack>(),
-    PdFeatureIdOf<DtScreenFreqCyan>(),
-    PdFeatureIdOf<DtScreenFreqMagenta>(),
-    PdFeatureIdOf<DtScreenFreqYellow>(),
-    PdFeatureIdOf<DtScreenFreqBlack>(),
-    PdFeatureIdOf<DtScreenAngleCyan>(),
-    PdFeatureIdOf<DtScreenAngleMagenta>(),
-    PdFeatureIdOf<DtScreenAngleYellow>(),
-    PdFeatureIdOf<DtScreenAngleBlack>(),
-    PdFeatureIdOf<DtThinning>(),
-    PdFeatureIdOf<DtSmoothing>(),
-    PdFeatureIdOf<DtBlurPrevention>(),
-    PdFeatureIdOf<DtEnhancement>(),
-    PdFeatureIdOf<DtAutoTrapping>(),
-    PdFeatureIdOf<DtOutlineMode>(),
-    PdFeatureIdOf<DtDotLineEmphasis>(),
-    PdFeatureIdOf<DtUseCieColor>(),
-    PdFeatureIdOf<DtGlossy>(),
-    PdFeatureIdOf<DtTonerSave>(),
-    PdFeatureIdOf<DtPdfRip>(),
-};
 constexpr unsigned long kFormsIds[] = {
     PdFeatureIdOf<DtJobForm>(),
     PdFeatureIdOf<DtFormPrintPattern>(),
     PdFeatureIdOf<DtPrepend>(),
     PdFeatureIdOf<DtAppend>(),
-};
-constexpr unsigned long kShiftingIds[] = {
-    PdFeatureIdOf<DtImageShiftType>(),    PdFeatureIdOf<DtHorizontalShift>(),
-    PdFeatureIdOf<DtVerticalShift>(),     PdFeatureIdOf<DtHorizontalShiftBack>(),
-    PdFeatureIdOf<DtVerticalShiftBack>(), PdFeatureIdOf<DtPrintPosition>(),
 };
 constexpr unsigned long kMarksIds[] = {
     PdFeatureIdOf<DtCutMarks>(),          PdFeatureIdOf<DtCutMarkScope>(),
@@ -284,8 +251,7 @@ constexpr PanelSettings kPanels[] = {
     {"COVER", kCoverIds},       {"PERFECTBINDING", kPerfectBindingIds},
     {"TRAYSPPS", kTraysPpsIds}, {"TABSETTINGS", kTabSettingsIds},
     {"COLOR", kColorIds},       {"COLORMANAGEMENT", kColorManagementIds},
-    {"SCREEN", kScreenIds},     {"FORMS", kFormsIds},
-    {"SHIFTING", kShiftingIds}, {"MARKS", kMarksIds},
+    {"FORMS", kFormsIds},       {"MARKS", kMarksIds},
     {"WORKFLOW", kWorkflowIds}, {"AUTHENTICATION", kAuthenticationIds},
 };
 

@@ -27,9 +27,7 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
         {"COLOR", 33, PdFeatureIdOf<DtColorMode>(), PdFeatureIdOf<DtPIComment>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
-        {"SCREEN", 26, PdFeatureIdOf<DtResolution>(), PdFeatureIdOf<DtPdfRip>()},
         {"FORMS", 4, PdFeatureIdOf<DtJobForm>(), PdFeatureIdOf<DtAppend>()},
-        {"SHIFTING", 6, PdFeatureIdOf<DtImageShiftType>(), PdFeatureIdOf<DtPrintPosition>()},
         {"MARKS", 13, PdFeatureIdOf<DtCutMarks>(), PdFeatureIdOf<DtTrimLineWidth>()},
         {"WORKFLOW", 15, PdFeatureIdOf<DtSendEMail>(), PdFeatureIdOf<DtAddShowpage>()},
         {"AUTHENTICATION", 8, PdFeatureIdOf<DtUserAuthentication>(),
@@ -47,7 +45,7 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 }
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
-    for (char const* key :
-         {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING", "", "layout"})
+    for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING",
+                            "SCREEN", "SHIFTING", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

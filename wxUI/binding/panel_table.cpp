@@ -97,6 +97,13 @@ PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long
     return nullptr;
 }
 
+PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long featureId,
+                                 PdPanelFeatureListFlags request) {
+    for (PdPanelRow const& row : rows)
+        if (row.featureId == featureId && PdRowAnswers(row.lists, request)) return &row;
+    return PdFindPanelRow(rows, featureId);
+}
+
 bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request) {
     return (request.IsSet(kPanelFeaturesCustomizable) && lists.IsSet(kPanelFeaturesCustomizable)) ||
            (request.IsSet(kPanelFeaturesBound) && lists.IsSet(kPanelFeaturesBound));

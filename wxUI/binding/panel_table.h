@@ -121,6 +121,10 @@ constexpr std::array<unsigned long, N> PdPanelRowIds(PdPanelRow const (&rows)[N]
 
 // The row of the id; null when the table has none.
 PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long featureId);
+// A feature shown by another control on another parent has a row for each place: the row of the
+// id whose lists answer the request, else its first row.
+PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long featureId,
+                                 PdPanelFeatureListFlags request);
 
 // Whether a row with these lists answers the request.
 bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request);

@@ -33,6 +33,22 @@ void CollectNamedControls(wxWindow* window, wxString const& key, std::set<wxStri
     }
 }
 
+// A layout's button for one option of a row's setting, "<KEY>_RB_<NAME>_<OPTION>", which the
+// panel binds itself.
+bool OptionButtonOfARow(Base4Panels const& panel, wxString const& name) {
+    for (PdPanelRow const& row : panel.GetPanelRows()) {
+        PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+        if (member == nullptr) continue;
+        PdEnumFeature const* const feature = PdBoundSetting::Record(*member).GetFeature().AsEnum();
+        if (feature == nullptr) continue;
+        for (unsigned long option = 0; option < feature->optionCount; ++option)
+            if (name == panel.GetPanelKey() + "_RB_" + wxString::FromUTF8(member->name).Upper() +
+                            "_" + wxString::FromUTF8(feature->options[option].name).Upper())
+                return true;
+    }
+    return false;
+}
+
 class PanelTablesTest : public guitest::FrameTest {
 protected:
     void SetUp() override {
@@ -86,7 +102,8 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         std::set<wxString> layoutNames;
         CollectNamedControls(panel, key, layoutNames);
         for (wxString const& name : layoutNames)
-            EXPECT_EQ(rowNames.count(name), 1u) << name << " is bound by no row";
+            EXPECT_EQ(rowNames.count(name) + (OptionButtonOfARow(*panel, name) ? 1 : 0), 1u)
+                << name << " is bound by no row";
     }
 }
 

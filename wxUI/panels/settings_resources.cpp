@@ -6,6 +6,7 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/panels.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
@@ -40,6 +41,8 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcRadioButton),
     wxCLASSINFO(TvCcMinHeightLikeComboBoxPanel),
+    wxCLASSINFO(PdCcRadioPanel),
+    wxCLASSINFO(PdCcParentDrawnPanel),
     wxCLASSINFO(CustomizeGeneralPanelDialog),
 };
 

@@ -88,3 +88,12 @@ void PdInstallOfferingTestPanels(MainDialog* dialog, int height) {
         PdInstallAreaTestPanel(dialog, className, std::move(features));
     }
 }
+
+void PdHideTablePanels(MainDialog* dialog) {
+    for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels) {
+        PdPanelEntry* const entry = dialog->FindPanelEntry(row.szClassName);
+        Base4Panels* const panel = entry != nullptr ? entry->panel.get() : nullptr;
+        if (panel == nullptr || PdIsGenericPanel(panel) || panel->GetPanelRows().empty()) continue;
+        dialog->ShowPanel(row.szClassName, false, 1);
+    }
+}

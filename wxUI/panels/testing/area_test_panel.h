@@ -50,3 +50,7 @@ std::vector<std::pair<wchar_t const*, std::vector<unsigned long>>> const& PdOffe
 // A test panel offering its features in each row of PdOfferingPanels, every control `height`
 // pixels high.
 void PdInstallOfferingTestPanels(MainDialog* dialog, int height);
+
+// Hides the buttons of the real panels besides the General panel that offer features from a
+// binding table of their own, so that only test panels offer features.
+void PdHideTablePanels(MainDialog* dialog);

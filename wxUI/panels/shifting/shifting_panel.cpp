@@ -1,0 +1,85 @@
+#include "wxUI/panels/shifting/shifting_panel.h"
+
+#include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/window_helpers.h"
+#include "wxUI/preview/illustration_binding.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ShiftingPanel, Base4Panels);
+
+namespace {
+
+// A tenth of a millimetre or a hundredth of an inch a step.
+constexpr PdSpinUnits Length(PdL10nId millimetres, PdL10nId inches) {
+    return {{millimetres, 10, 1, 1}, {inches, 100, 2, 2}, true};
+}
+
+constexpr PdSpinUnits kHorizontal =
+    Length(L10N_LBL_HORIZONTALSHIFTUNIT, L10N_LBL_HORIZONTALSHIFTUNITINCH);
+constexpr PdSpinUnits kVertical =
+    Length(L10N_LBL_VERTICALSHIFTUNIT, L10N_LBL_VERTICALSHIFTUNITINCH);
+constexpr PdSpinUnits kHorizontalBack =
+    Length(L10N_LBL_HORIZONTALSHIFTBACKUNIT, L10N_LBL_HORIZONTALSHIFTBACKUNITINCH);
+constexpr PdSpinUnits kVerticalBack =
+    Length(L10N_LBL_VERTICALSHIFTBACKUNIT, L10N_LBL_VERTICALSHIFTBACKUNITINCH);
+
+template <typename Dt>
+constexpr PdPanelRow Shift(PdSpinUnits const& units) {
+    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
+}
+// Radio buttons on the page, a choice on another parent.
+template <typename Dt>
+constexpr PdPanelRow Radio() {
+    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred).Lists(kPanelFeaturesBound);
+}
+template <typename Dt>
+constexpr PdPanelRow Choice() {
+    return PdRow<Dt>(PdPanelControl::kChoice)
+        .Icons(kIconLeftCentred)
+        .Lists(kPanelFeaturesCustomizable);
+}
+
+constexpr PdPanelRow kRows[] = {
+    Radio<DtImageShiftType>(),
+    Choice<DtImageShiftType>(),
+    Shift<DtHorizontalShift>(kHorizontal),
+    Shift<DtVerticalShift>(kVertical),
+    Shift<DtHorizontalShiftBack>(kHorizontalBack),
+    Shift<DtVerticalShiftBack>(kVerticalBack),
+    Radio<DtPrintPosition>(),
+    Choice<DtPrintPosition>(),
+};
+
+struct Caption {
+    char const* window;
+    PdL10nId textId;
+};
+
+constexpr Caption kCaptions[] = {
+    {"SHIFTING_GRP_IMAGESHIFT", L10N_SHIFTING_GRP_IMAGESHIFT},
+    {"SHIFTING_GRP_PREVIEW", L10N_SHIFTING_GRP_PREVIEW},
+    {"SHIFTING_LBL_PRVSHIFTING", L10N_SHIFTING_LBL_PRVSHIFTING},
+    {"SHIFTING_LBL_PRVPRINTPOSITION", L10N_SHIFTING_LBL_PRVPRINTPOSITION},
+};
+
+}  // namespace
+
+wxString const& ShiftingPanel::GetPanelKey() const {
+    static wxString const s_key = "SHIFTING";
+    return s_key;
+}
+
+std::span<PdPanelRow const> ShiftingPanel::GetPanelRows() const { return kRows; }
+
+void ShiftingPanel::Initialize() {
+    Base4Panels::Initialize();
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr) return;
+    for (Caption const& caption : kCaptions)
+        if (wxWindow* window = TvCcFindWindow(caption.window, this, nullptr))
+            app->LocalizeWindow(window, caption.textId);
+    PdBindIllustrationWindow(*this, "SHIFTING_IMG_PREVIEW");
+    PdBindIllustrationWindow(*this, "SHIFTING_IMG_PRINTPOSITION");
+}
