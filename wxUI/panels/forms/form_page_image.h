@@ -1,0 +1,27 @@
+#pragma once
+// A page of a form stored on the printer, as the printer sends it: TIFF, PNG or JPEG. A small
+// body can describe a huge picture, so the size its header states is read first and a picture of
+// more than 64 megapixels is refused before any decoder runs.
+
+#include <wx/image.h>
+
+#include <optional>
+#include <string_view>
+
+inline constexpr unsigned long long kPdMaxFormPagePixels = 64000000;
+
+struct PdImageHeaderSize {
+    unsigned long long width = 0;
+    unsigned long long height = 0;
+
+    bool operator==(PdImageHeaderSize const&) const = default;
+};
+
+// The width and height the header of a TIFF (its first picture), PNG or JPEG states; none for
+// other bytes, a header cut short, or a zero side.
+std::optional<PdImageHeaderSize> PdReadImageHeaderSize(std::string_view bytes);
+
+// Decodes the page (as TIFF, then as any known type, then PNG, then JPEG: the first that
+// reads); false with the image empty when the header states no size, more than 64 megapixels,
+// or no decoder reads the bytes. Decoders log nothing.
+bool PdDecodeFormPage(std::string_view bytes, wxImage& image);
