@@ -2,8 +2,6 @@
 
 #include <wx/statbox.h>
 
-#include <algorithm>
-
 #include "app/printer_driver_app.h"
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"

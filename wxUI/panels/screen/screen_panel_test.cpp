@@ -2,6 +2,7 @@
 
 #include <wx/statbox.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,22 @@ TEST_F(ScreenPanelTest, AResolutionChangeMovesThe100And120LpiFrequenciesInItsUnd
             EXPECT_EQ(PdIsTraitInTraits(step.changed, *moved), c.before != c.after)
                 << "the moved frequencies joined the step";
     }
+}
+
+// As the user meets it: a real click on the 600 dpi button of the panel on screen.
+TEST_F(ScreenPanelTest, AClickOn600DpiMovesThe120LpiFrequencies) {
+    Put<DtScreeningMode>(1);
+    Put<DtResolution>(1);
+    Put<DtScreenFreqMagenta>(kFreq120);
+    Put<DtScreenFreqYellow>(kFreq133);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    PdCcRadioButton* const button = Button("SCREEN_RB_RESOLUTION_600DPI");
+    guitest::Click(button, wxPoint(8, button->GetSize().GetHeight() / 2));
+    ASSERT_TRUE(guitest::WaitUntil([this] { return Value<DtResolution>() == 0; }));
+    EXPECT_EQ(Value<DtScreenFreqMagenta>(), kFreq100);
+    EXPECT_EQ(Value<DtScreenFreqYellow>(), kFreq133);
+    EXPECT_EQ(app.GetUndoSteps().size(), 1u);
 }
 
 // The handler hears every event of the resolution buttons; only the one whose own set changed
