@@ -136,6 +136,30 @@ TEST_F(PaperExtensionsDialogTest, EachModeShowsItsOnePageUnderItsTitleWithoutTab
     }
 }
 
+TEST_F(PaperExtensionsDialogTest, InGermanEveryTextFitsItsPage) {
+    app.ChangeLanguage(PdLanguage_German);
+    for (int mode : {PaperExtensions_AddCustomSize, PaperExtensions_PerfectBindCover,
+                     PaperExtensions_TrimLine}) {
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(Run(mode, [&](PaperExtensionsDialog* dialog) {
+            EXPECT_EQ(Label(dialog, "wxID_CANCEL"), "Abbrechen");
+            wxWindow* const page = dialog->GetChildren().front();
+            for (wxWindow* label : {dialog->FindWindow("ADDCUSTOMSIZE_LBL_PAPERNAME"),
+                                    dialog->FindWindow("PERFECT_LBL_WIDTH"),
+                                    dialog->FindWindow("TRIMLINE_LBL_HEIGHTUNIT")}) {
+                if (label == nullptr) continue;
+                EXPECT_GE(label->GetSize().x, label->GetBestSize().x) << label->GetName();
+                EXPECT_LE(label->GetScreenRect().GetRight(), page->GetScreenRect().GetRight());
+            }
+            guitest::SaveScreenshot("paper_extensions_mode" + std::to_string(mode) + "_de", dialog);
+        }));
+    }
+    EXPECT_TRUE(Run(PaperExtensions_PerfectBindCover, [&](PaperExtensionsDialog* dialog) {
+        EXPECT_EQ(dialog->GetTitle(), "Benutzerdefiniertes Umschlagformat");
+        EXPECT_EQ(Label(dialog, "PERFECT_LBL_WIDTH"), "Breite");
+    }));
+}
+
 TEST_F(PaperExtensionsDialogTest, OtherModesShowNothingAndASecondRequestIsIgnored) {
     for (int mode : {0, 1, 5, -1}) EXPECT_FALSE(Run(mode, [](PaperExtensionsDialog*) {})) << mode;
     int nested = 0;
