@@ -11,6 +11,7 @@
 #include "app/custom_papers_added.h"
 #include "app/printer_driver_app.h"
 #include "core/features/feature_definitions.h"
+#include "core/model/feature_of.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/system_lookups.h"
 #include "util/utf8_text.h"
@@ -93,6 +94,28 @@ TvDimension TrimLineStartSize(PrinterDriverApp& app) {
                                    kCustomSizeLengthFactor);
     return PdGetPaperSizeExtensions(code, kCustomSizeLengthFactor,
                                     static_cast<PdGetPaperSizeAccuracy_e>(2));
+}
+
+// A custom length of the record in 1/5000 mm; 0 without an application.
+template <typename Dt>
+unsigned int RecordLength(PrinterDriverApp* app) {
+    return app != nullptr ? FromRecord(app->GetCoreData().Member<Dt>().Val()) : 0;
+}
+
+// The size setting with its custom width and height (in the record's unit), one user change.
+template <typename Group>
+void ApplyCustomSize(PrinterDriverApp& app,
+                     typename Group::template Setting_t<0>::ConstMember_t size,
+                     TvDimension entered) {
+    using WidthDt = typename Group::template Setting_t<1>;
+    using HeightDt = typename Group::template Setting_t<2>;
+    Group const values(
+        size,
+        TvConvertFactor(entered.width, kCustomSizeLengthFactor, PdGetFeature<WidthDt>().unitFactor),
+        TvConvertFactor(entered.height, kCustomSizeLengthFactor,
+                        PdGetFeature<HeightDt>().unitFactor),
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    app.SetValuesWithUndo(PdSetMode_e::NewAction, values);
 }
 
 }  // namespace
@@ -321,13 +344,11 @@ void AddCustomSizePanel::Apply(int returnCode) {
 }
 
 unsigned int PerfectBindCustomSizePanel::GetInitialWidth() const {
-    if (GetApp() == nullptr) return 0;
-    return FromRecord(GetApp()->GetCoreData().Member<DtPerfectBindCustomPageSizeWidth>().Val());
+    return RecordLength<DtPerfectBindCustomPageSizeWidth>(GetApp());
 }
 
 unsigned int PerfectBindCustomSizePanel::GetInitialHeight() const {
-    if (GetApp() == nullptr) return 0;
-    return FromRecord(GetApp()->GetCoreData().Member<DtPerfectBindCustomPageSizeHeight>().Val());
+    return RecordLength<DtPerfectBindCustomPageSizeHeight>(GetApp());
 }
 
 TvDimension PerfectBindCustomSizePanel::GetMinimumSize() const {
@@ -340,36 +361,20 @@ TvDimension PerfectBindCustomSizePanel::GetMaximumSize() const {
 
 void PerfectBindCustomSizePanel::Apply(int returnCode) {
     if (returnCode != wxID_OK || !HasSizeControls() || GetApp() == nullptr || !IsActive()) return;
-    TvDimension const size = GetEnteredSize();
-    PdPerfectBindSizeGroup_t const values(
-        PdPerfectBindPaperSize_e::kCustomSize,
-        TvConvertFactor(size.width, kCustomSizeLengthFactor,
-                        gc_dfPerfectBindCustomPageSizeWidth.unitFactor),
-        TvConvertFactor(size.height, kCustomSizeLengthFactor,
-                        gc_dfPerfectBindCustomPageSizeHeight.unitFactor),
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    GetApp()->SetValuesWithUndo(PdSetMode_e::NewAction, values);
+    ApplyCustomSize<PdPerfectBindSizeGroup_t>(*GetApp(), PdPerfectBindPaperSize_e::kCustomSize,
+                                              GetEnteredSize());
 }
 
 unsigned int TrimLineCustomSizePanel::GetInitialWidth() const {
-    if (GetApp() == nullptr) return 0;
-    return FromRecord(GetApp()->GetCoreData().Member<DtTrimLineCustomPageSizeWidth>().Val());
+    return RecordLength<DtTrimLineCustomPageSizeWidth>(GetApp());
 }
 
 unsigned int TrimLineCustomSizePanel::GetInitialHeight() const {
-    if (GetApp() == nullptr) return 0;
-    return FromRecord(GetApp()->GetCoreData().Member<DtTrimLineCustomPageSizeHeight>().Val());
+    return RecordLength<DtTrimLineCustomPageSizeHeight>(GetApp());
 }
 
 void TrimLineCustomSizePanel::Apply(int returnCode) {
     if (returnCode != wxID_OK || !HasSizeControls() || GetApp() == nullptr || !IsActive()) return;
-    TvDimension const size = GetEnteredSize();
-    PdTrimLineSizeGroup_t const values(
-        PdTrimLineSize_e::kCustomSize,
-        TvConvertFactor(size.width, kCustomSizeLengthFactor,
-                        gc_dfTrimLineCustomPageSizeWidth.unitFactor),
-        TvConvertFactor(size.height, kCustomSizeLengthFactor,
-                        gc_dfTrimLineCustomPageSizeHeight.unitFactor),
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    GetApp()->SetValuesWithUndo(PdSetMode_e::NewAction, values);
+    ApplyCustomSize<PdTrimLineSizeGroup_t>(*GetApp(), PdTrimLineSize_e::kCustomSize,
+                                           GetEnteredSize());
 }
