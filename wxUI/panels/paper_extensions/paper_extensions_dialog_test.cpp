@@ -259,6 +259,21 @@ TEST_F(PaperExtensionsDialogUsTest, TheAddPageStartsWithTheLocalesDefaultPaper) 
     }));
 }
 
+TEST_F(PaperExtensionsDialogTest, APaperListWithoutTheDefaultPaperStillGivesAValidStart) {
+    PdPageSizeData only;
+    only.pageSize = sc_nNoPageSize;
+    only.width = 100000;
+    only.height = 150000;
+    std::strcpy(only.name, "Only");
+    std::list<PdPageSizeData> list{only};
+    app.GetPageSizes().swap(list);
+    EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
+        EXPECT_EQ(Part<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH")->GetValue(),
+                  static_cast<int>(210 * kPageUnitsPerMillimetre));
+        EXPECT_EQ(Label(dialog, "ADDCUSTOMSIZE_LBL_CURRENTINMM"), "(210.0 x 297.0)");
+    }));
+}
+
 TEST_F(PaperExtensionsDialogTest, AddStaysDisabledForAnEmptyOrBuiltInName) {
     PdPageSizeData own;
     own.pageSize = sc_nNoPageSize;
