@@ -31,7 +31,7 @@ PdPageSizeData Paper(std::string const& name, unsigned int width, unsigned int h
 }
 
 // Name to "width x height" in micrometres, as a separate process reads the user's file: the
-// writer's in-memory state plays no part.
+// writer's in-memory state is not consulted.
 std::map<std::string, std::string> ReadInAnotherProcess() {
     int fds[2];
     if (pipe(fds) != 0) return {};

@@ -62,14 +62,14 @@ protected:
     }
 
     template <typename T = wxWindow>
-    static T* Part(wxWindow* dialog, wxString const& name) {
+    static T* Find(wxWindow* dialog, wxString const& name) {
         return dynamic_cast<T*>(dialog->FindWindow(name));
     }
     static wxString Label(wxWindow* dialog, wxString const& name) {
         wxWindow* const window = dialog->FindWindow(name);
         return window != nullptr ? window->GetLabel() : "<missing " + name + ">";
     }
-    static wxButton* Ok(wxWindow* dialog) { return Part<wxButton>(dialog, "wxID_OK"); }
+    static wxButton* Ok(wxWindow* dialog) { return Find<wxButton>(dialog, "wxID_OK"); }
 
     // Replaces the field's text by typing, the field keeping the focus.
     static void TypeInto(wxWindow* field, char const* text) {
@@ -117,14 +117,14 @@ TEST_F(PaperExtensionsDialogTest, EachModeShowsItsOnePageUnderItsTitleWithoutTab
         EXPECT_TRUE(Run(c.mode, [&](PaperExtensionsDialog* dialog) {
             EXPECT_EQ(dialog->GetTitle(), c.title);
             EXPECT_EQ(dialog->GetParent(), ui.GetMainDialog());
-            auto* const notebook = Part<wxNotebook>(dialog, "CUSTOMSIZE_NTB_CUSTOMSIZES");
+            auto* const notebook = Find<wxNotebook>(dialog, "CUSTOMSIZE_NTB_CUSTOMSIZES");
             ASSERT_NE(notebook, nullptr);
             EXPECT_FALSE(notebook->IsShown());
             EXPECT_EQ(notebook->GetPageCount(), 0u);
             for (char const* page : pages)
                 EXPECT_EQ(dialog->FindWindow(page) != nullptr, std::strcmp(page, c.page) == 0)
                     << page;
-            auto* const page = Part<CustomSizePanel>(dialog, c.page);
+            auto* const page = Find<CustomSizePanel>(dialog, c.page);
             ASSERT_NE(page, nullptr);
             EXPECT_TRUE(page->IsShownOnScreen());
             EXPECT_TRUE(page->IsActive());
@@ -179,7 +179,7 @@ TEST_F(PaperExtensionsDialogTest, OtherModesShowNothingAndASecondRequestIsIgnore
 
 TEST_F(PaperExtensionsDialogTest, UnitLabelsAndSizesFollowTheUnitWhichStaysPerPageClass) {
     EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
-        EXPECT_TRUE(Part<PdCcRadioButton>(dialog, "ADDCUSTOMSIZE_RB_MM")->GetValue());
+        EXPECT_TRUE(Find<PdCcRadioButton>(dialog, "ADDCUSTOMSIZE_RB_MM")->GetValue());
         EXPECT_EQ(Label(dialog, "ADDCUSTOMSIZE_LBL_PAPERNAME"), "Custom Paper Size Name");
         struct Case {
             char const* button;
@@ -198,14 +198,14 @@ TEST_F(PaperExtensionsDialogTest, UnitLabelsAndSizesFollowTheUnitWhichStaysPerPa
         };
         for (Case const& unit : units) {
             SCOPED_TRACE(unit.button);
-            guitest::Click(Part(dialog, unit.button));
+            guitest::Click(Find(dialog, unit.button));
             for (Case const& other : units)
-                EXPECT_EQ(Part<PdCcRadioButton>(dialog, other.button)->GetValue(),
+                EXPECT_EQ(Find<PdCcRadioButton>(dialog, other.button)->GetValue(),
                           std::strcmp(other.button, unit.button) == 0);
             EXPECT_EQ(Label(dialog, "ADDCUSTOMSIZE_LBL_WIDTHUNIT"), wxString::FromUTF8(unit.width));
             EXPECT_EQ(Label(dialog, "ADDCUSTOMSIZE_LBL_HEIGHTUNIT"),
                       wxString::FromUTF8(unit.height));
-            auto* const width = Part<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH");
+            auto* const width = Find<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH");
             EXPECT_EQ(width->GetTextCtrl()->GetValue(), unit.widthText);
             EXPECT_EQ(width->GetValue(), static_cast<int>(210 * kPageUnitsPerMillimetre))
                 << "a unit switch never changes the size";
@@ -215,15 +215,15 @@ TEST_F(PaperExtensionsDialogTest, UnitLabelsAndSizesFollowTheUnitWhichStaysPerPa
             EXPECT_EQ(Label(dialog, "ADDCUSTOMSIZE_LBL_CURRENTINPT"), "(595 x 842)");
         }
         guitest::SaveScreenshot("paper_extensions_add_inch", dialog);
-        guitest::Click(Part(dialog, "wxID_CANCEL"));
+        guitest::Click(Find(dialog, "wxID_CANCEL"));
     }));
     EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
-        EXPECT_TRUE(Part<PdCcRadioButton>(dialog, "ADDCUSTOMSIZE_RB_INCH")->GetValue());
+        EXPECT_TRUE(Find<PdCcRadioButton>(dialog, "ADDCUSTOMSIZE_RB_INCH")->GetValue());
         EXPECT_EQ(Label(dialog, "ADDCUSTOMSIZE_LBL_WIDTHUNIT"),
                   wxString::FromUTF8("inch [3.543\u202613.00]"));
     }));
     EXPECT_TRUE(Run(PaperExtensions_PerfectBindCover, [&](PaperExtensionsDialog* dialog) {
-        EXPECT_TRUE(Part<PdCcRadioButton>(dialog, "PERFECT_RB_MM")->GetValue())
+        EXPECT_TRUE(Find<PdCcRadioButton>(dialog, "PERFECT_RB_MM")->GetValue())
             << "another page class keeps its own unit";
         EXPECT_EQ(Label(dialog, "PERFECT_LBL_WIDTHUNIT"),
                   wxString::FromUTF8("mm [139.0\u2026330.2]"));
@@ -235,14 +235,14 @@ TEST_F(PaperExtensionsDialogTest, UnitLabelsAndSizesFollowTheUnitWhichStaysPerPa
 TEST_F(PaperExtensionsDialogTest, TheFirstOpeningFollowsTheMeasuringUnit) {
     app.GetPreferences().measureUnit.SetVal(kMeasureUnitImperial);
     EXPECT_TRUE(Run(PaperExtensions_TrimLine, [&](PaperExtensionsDialog* dialog) {
-        EXPECT_TRUE(Part<PdCcRadioButton>(dialog, "TRIMLINE_RB_INCH")->GetValue());
+        EXPECT_TRUE(Find<PdCcRadioButton>(dialog, "TRIMLINE_RB_INCH")->GetValue());
         EXPECT_EQ(Label(dialog, "TRIMLINE_LBL_WIDTHUNIT"),
                   wxString::FromUTF8("inch [3.543\u202613.00]"));
         guitest::SaveScreenshot("paper_extensions_trimline_inch", dialog);
     }));
     app.GetPreferences().measureUnit.SetVal(kMeasureUnitMetric);
     EXPECT_TRUE(Run(PaperExtensions_PerfectBindCover, [&](PaperExtensionsDialog* dialog) {
-        EXPECT_TRUE(Part<PdCcRadioButton>(dialog, "PERFECT_RB_INCH")->GetValue())
+        EXPECT_TRUE(Find<PdCcRadioButton>(dialog, "PERFECT_RB_INCH")->GetValue())
             << "every page class took its unit at the first opening";
     }));
 }
@@ -268,7 +268,7 @@ TEST_F(PaperExtensionsDialogTest, APaperListWithoutTheDefaultPaperStillGivesAVal
     std::list<PdPageSizeData> list{only};
     app.GetPageSizes().swap(list);
     EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
-        EXPECT_EQ(Part<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH")->GetValue(),
+        EXPECT_EQ(Find<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH")->GetValue(),
                   static_cast<int>(210 * kPageUnitsPerMillimetre));
         EXPECT_EQ(Label(dialog, "ADDCUSTOMSIZE_LBL_CURRENTINMM"), "(210.0 x 297.0)");
     }));
@@ -300,7 +300,7 @@ TEST_F(PaperExtensionsDialogTest, AddStaysDisabledForAnEmptyOrBuiltInName) {
     };
     EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
         EXPECT_FALSE(Ok(dialog)->IsEnabled()) << "no name yet";
-        auto* const name = Part<PdCcTextCtrl>(dialog, "ADDCUSTOMSIZE_TXT_PAPERNAME");
+        auto* const name = Find<PdCcTextCtrl>(dialog, "ADDCUSTOMSIZE_TXT_PAPERNAME");
         for (Case const& c : cases) {
             SCOPED_TRACE(c.name);
             TypeInto(name, c.name.utf8_string().c_str());
@@ -316,7 +316,7 @@ TEST_F(PaperExtensionsDialogTest, AddStaysDisabledForAnEmptyOrBuiltInName) {
 
 TEST_F(PaperExtensionsDialogTest, TheNameTakesAtMost127BytesOfUtf8) {
     EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
-        auto* const name = Part<PdCcTextCtrl>(dialog, "ADDCUSTOMSIZE_TXT_PAPERNAME");
+        auto* const name = Find<PdCcTextCtrl>(dialog, "ADDCUSTOMSIZE_TXT_PAPERNAME");
         std::string const a125(125, 'a');
         // Each three-byte character would end at byte 128 and is refused whole.
         TypeInto(name, (a125 + "\xe7\xb4\x99"
@@ -344,9 +344,9 @@ TEST_F(PaperExtensionsDialogTest, TheNameTakesAtMost127BytesOfUtf8) {
 TEST_F(PaperExtensionsDialogTest, AddWritesThePaperAndMakesItTheTargetInOneUndoStep) {
     std::size_t const steps = UndoSteps();
     EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
-        TypeInto(Part(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH"), "250");
-        TypeInto(Part(dialog, "ADDCUSTOMSIZE_SPIN_HEIGHT"), "400.5");
-        TypeInto(Part(dialog, "ADDCUSTOMSIZE_TXT_PAPERNAME"), "Poster 250");
+        TypeInto(Find(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH"), "250");
+        TypeInto(Find(dialog, "ADDCUSTOMSIZE_SPIN_HEIGHT"), "400.5");
+        TypeInto(Find(dialog, "ADDCUSTOMSIZE_TXT_PAPERNAME"), "Poster 250");
         ClickOk(dialog);
         EXPECT_FALSE(dialog->IsModal());
     }));
@@ -368,10 +368,10 @@ TEST_F(PaperExtensionsDialogTest, AddWritesThePaperAndMakesItTheTargetInOneUndoS
     EXPECT_EQ(UndoSteps(), steps + 1);
 
     EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
-        EXPECT_EQ(Part<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH")->GetValue(),
+        EXPECT_EQ(Find<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH")->GetValue(),
                   static_cast<int>(250 * kPageUnitsPerMillimetre))
             << "the last confirmed size for the rest of the run";
-        EXPECT_TRUE(Part<PdCcTextCtrl>(dialog, "ADDCUSTOMSIZE_TXT_PAPERNAME")->IsEmpty());
+        EXPECT_TRUE(Find<PdCcTextCtrl>(dialog, "ADDCUSTOMSIZE_TXT_PAPERNAME")->IsEmpty());
     }));
 }
 
@@ -389,14 +389,14 @@ TEST_F(PaperExtensionsDialogTest, ConfirmedCoverAndTrimLineSetThreeSettingsInOne
         std::size_t const steps = UndoSteps();
         EXPECT_TRUE(Run(c.mode, [&](PaperExtensionsDialog* dialog) {
             wxString const prefix(c.prefix);
-            TypeInto(Part(dialog, prefix + "_SPIN_WIDTH"), "300");
-            TypeInto(Part(dialog, prefix + "_SPIN_HEIGHT"), "420");
+            TypeInto(Find(dialog, prefix + "_SPIN_WIDTH"), "300");
+            TypeInto(Find(dialog, prefix + "_SPIN_HEIGHT"), "420");
             if (c.viaEnter) {
                 guitest::PressKey(WXK_RETURN);
             } else {
                 // The button's click while the field keeps the focus, as a shortcut gives it.
                 ASSERT_EQ(wxWindow::FindFocus(),
-                          Part<TvCcSpinCtrl>(dialog, prefix + "_SPIN_HEIGHT")->GetTextCtrl());
+                          Find<TvCcSpinCtrl>(dialog, prefix + "_SPIN_HEIGHT")->GetTextCtrl());
                 wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
                 click.SetEventObject(Ok(dialog));
                 Ok(dialog)->ProcessWindowEvent(click);
@@ -444,12 +444,12 @@ TEST_F(PaperExtensionsDialogTest, CancelAndTheCloseBoxChangeNothing) {
             wxString const prefix(c.prefix);
             if (wxWindow* name = dialog->FindWindow(prefix + "_TXT_PAPERNAME"))
                 TypeInto(name, "Never Added");
-            TypeInto(Part(dialog, prefix + "_SPIN_WIDTH"), "310");
-            TypeInto(Part(dialog, prefix + "_SPIN_HEIGHT"), "450");
+            TypeInto(Find(dialog, prefix + "_SPIN_WIDTH"), "310");
+            TypeInto(Find(dialog, prefix + "_SPIN_HEIGHT"), "450");
             if (c.closeBox)
                 dialog->Close();
             else
-                guitest::Click(Part(dialog, "wxID_CANCEL"));
+                guitest::Click(Find(dialog, "wxID_CANCEL"));
             EXPECT_TRUE(guitest::WaitUntil([dialog] { return !dialog->IsModal(); }));
         }));
     }
@@ -458,7 +458,7 @@ TEST_F(PaperExtensionsDialogTest, CancelAndTheCloseBoxChangeNothing) {
     EXPECT_TRUE(StoredPapers().empty());
     EXPECT_FALSE(IsCustomPaperAddedInSession("Never Added"));
     EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
-        EXPECT_NE(Part<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH")->GetValue(),
+        EXPECT_NE(Find<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH")->GetValue(),
                   static_cast<int>(310 * kPageUnitsPerMillimetre))
             << "a cancelled size is not remembered";
     }));
@@ -491,7 +491,7 @@ TEST_F(PaperExtensionsDialogTest, TheTrimLinePageStartsFromTheTrimLineAndTakesTh
                                                               kRecordUnitsPerMillimetre);
         PdCoreData const before = record;
         EXPECT_TRUE(Run(PaperExtensions_TrimLine, [&](PaperExtensionsDialog* dialog) {
-            EXPECT_EQ(Part<PdCcSpinCtrl>(dialog, "TRIMLINE_SPIN_WIDTH")->GetValue(), c.startWidth);
+            EXPECT_EQ(Find<PdCcSpinCtrl>(dialog, "TRIMLINE_SPIN_WIDTH")->GetValue(), c.startWidth);
             EXPECT_EQ(Label(dialog, "TRIMLINE_LBL_HEIGHTUNIT"), wxString::FromUTF8(c.heightLabel));
         }));
         EXPECT_EQ(std::memcmp(&before, &app.GetCoreData(), sizeof before), 0)
