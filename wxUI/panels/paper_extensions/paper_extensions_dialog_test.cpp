@@ -84,6 +84,15 @@ protected:
     static void ClickOk(wxWindow* dialog) { guitest::Click(Ok(dialog)); }
 
     std::size_t UndoSteps() { return app.GetUndoSteps().size(); }
+    // Width and height in micrometres.
+    static PdPageSizeData CustomPaper(char const* name, unsigned int width, unsigned int height) {
+        PdPageSizeData paper;
+        paper.pageSize = sc_nNoPageSize;
+        paper.width = width;
+        paper.height = height;
+        std::strncpy(paper.name, name, sizeof paper.name - 1);
+        return paper;
+    }
     static std::list<PdPageSizeData> StoredPapers() {
         std::list<PdPageSizeData> papers;
         ReadCustomPaperSizes(papers);
@@ -260,12 +269,7 @@ TEST_F(PaperExtensionsDialogUsTest, TheAddPageStartsWithTheLocalesDefaultPaper) 
 }
 
 TEST_F(PaperExtensionsDialogTest, APaperListWithoutTheDefaultPaperStillGivesAValidStart) {
-    PdPageSizeData only;
-    only.pageSize = sc_nNoPageSize;
-    only.width = 100000;
-    only.height = 150000;
-    std::strcpy(only.name, "Only");
-    std::list<PdPageSizeData> list{only};
+    std::list<PdPageSizeData> list{CustomPaper("Only", 100000, 150000)};
     app.GetPageSizes().swap(list);
     EXPECT_TRUE(Run(PaperExtensions_AddCustomSize, [&](PaperExtensionsDialog* dialog) {
         EXPECT_EQ(Find<PdCcSpinCtrl>(dialog, "ADDCUSTOMSIZE_SPIN_WIDTH")->GetValue(),
@@ -275,12 +279,7 @@ TEST_F(PaperExtensionsDialogTest, APaperListWithoutTheDefaultPaperStillGivesAVal
 }
 
 TEST_F(PaperExtensionsDialogTest, AddStaysDisabledForAnEmptyOrBuiltInName) {
-    PdPageSizeData own;
-    own.pageSize = sc_nNoPageSize;
-    own.width = 100000;
-    own.height = 200000;
-    std::strcpy(own.name, "Own Paper");
-    ASSERT_TRUE(WriteCustomPaperSize(own));
+    ASSERT_TRUE(WriteCustomPaperSize(CustomPaper("Own Paper", 100000, 200000)));
     app.ResetPageSizes();
     wxString const a4 = BuiltInName(1);
     ASSERT_FALSE(a4.empty());
