@@ -25,8 +25,14 @@ bool PointsToMicrometres(double points, unsigned int& micrometres) {
 
 double MicrometresToPoints(unsigned int micrometres) { return micrometres * 72.0 / 25.4 / 1000.0; }
 
+bool HasNumber(CFDictionaryRef paper, CFStringRef key) {
+    return CFGetTypeID(CFDictionaryGetValue(paper, key)) == CFNumberGetTypeID();
+}
+
+// An entry without a number for each side is not a paper.
 bool ReadCustomPaper(CFDictionaryRef paper, PdPageSizeData& entry) {
-    if (!PointsToMicrometres(CFDictionaryGetDoubleValue(paper, CFSTR("width")), entry.width) ||
+    if (!HasNumber(paper, CFSTR("width")) || !HasNumber(paper, CFSTR("height")) ||
+        !PointsToMicrometres(CFDictionaryGetDoubleValue(paper, CFSTR("width")), entry.width) ||
         !PointsToMicrometres(CFDictionaryGetDoubleValue(paper, CFSTR("height")), entry.height)) {
         return false;
     }

@@ -94,17 +94,40 @@ TEST_F(CustomPapers, SizesOutsideTheRangeAreRefused) {
     StorePaper("Huge", 1e12, 100, false);
     StorePaper("Infinite", std::numeric_limits<double>::infinity(), 100, false);
     StorePaper("NoWidth", nan, 100, true);
+    StorePaper("NoHeight", 100, nan, false);
+    StorePaper("Engine", 100, 100, true);
     std::list<PdPageSizeData> list;
     EXPECT_TRUE(ReadCustomPaperSizes(list));
     ASSERT_EQ(list.size(), 2u);
+    list.sort([](const PdPageSizeData& a, const PdPageSizeData& b) {
+        return std::strcmp(a.name, b.name) > 0;
+    });
     EXPECT_STREQ(list.front().name, "Rounded");
     EXPECT_EQ(list.front().width, 210002u);
     EXPECT_EQ(list.front().height, 297000u);
     EXPECT_EQ(static_cast<unsigned>(list.front().type), 0u);
-    EXPECT_STREQ(list.back().name, "NoWidth");
-    EXPECT_EQ(list.back().width, 0u);
+    EXPECT_STREQ(list.back().name, "Engine");
+    EXPECT_EQ(list.back().width, 35278u);
     EXPECT_EQ(list.back().height, 35278u);
     EXPECT_EQ(static_cast<unsigned>(list.back().type), 1u);
+}
+
+TEST_F(CustomPapers, EntriesWithoutNumericSizesOrNotDictionariesAreLeftOut) {
+    StorePaper("Good", 100, 200, false);
+    TvCfReleaser<CFMutableDictionaryRef> textSizes(CFDictionaryCreateMutable(
+        nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
+    CFDictionarySetValue(textSizes.Get(), CFSTR("width"), CFSTR("100"));
+    CFDictionarySetValue(textSizes.Get(), CFSTR("height"), CFSTR("200"));
+    CFPreferencesSetValue(CFSTR("TextSizes"), textSizes.Get(), kDomain, kCFPreferencesCurrentUser,
+                          kCFPreferencesAnyHost);
+    CFPreferencesSetValue(CFSTR("NotADictionary"), CFSTR("A4"), kDomain, kCFPreferencesCurrentUser,
+                          kCFPreferencesAnyHost);
+    ASSERT_TRUE(
+        CFPreferencesSynchronize(kDomain, kCFPreferencesCurrentUser, kCFPreferencesAnyHost));
+    std::list<PdPageSizeData> list;
+    EXPECT_TRUE(ReadCustomPaperSizes(list));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_STREQ(list.front().name, "Good");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "wxUI/binding/page_size_choice.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include "app/custom_papers_added.h"
 #include "app/field_text.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/platform_data.h"
@@ -108,10 +110,15 @@ void PdCcPageSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
 
 void PdCcPageSizeChoice::NoteCustomValues() {
     m_customValues.clear();
-    for (unsigned k = 0; k < GetItemCount(); ++k)
-        if (PdPageSizeData const* entry = PdGetSizeItemEntry(*this, k);
-            entry != nullptr && PdIsCustomEntry(*entry))
-            m_customValues.push_back(static_cast<unsigned long>(GetItemContainer(k)->GetValue()));
+    m_addedCustomValues.clear();
+    for (unsigned k = 0; k < GetItemCount(); ++k) {
+        PdPageSizeData const* entry = PdGetSizeItemEntry(*this, k);
+        if (entry == nullptr || !PdIsCustomEntry(*entry)) continue;
+        auto const value = static_cast<unsigned long>(GetItemContainer(k)->GetValue());
+        m_customValues.push_back(value);
+        if (IsCustomPaperAddedInSession(PdEntryName(*entry).c_str()))
+            m_addedCustomValues.push_back(value);
+    }
 }
 
 void PdCcPageSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
@@ -128,15 +135,19 @@ void PdCcPageSizeChoice::ApplySelection(PrinterDriverApp& app, unsigned index) {
     app.SelectPageSize(&chosen);
 }
 
-std::list<unsigned long> PdCcPageSizeChoice::ItemValues(PdUpdateFlags,
+std::list<unsigned long> PdCcPageSizeChoice::ItemValues(PdUpdateFlags flags,
                                                         std::list<unsigned long> const& values) {
+    bool const enabling = flags.IsSet(PdUpdateFlags(kCoreDataOptionsEnabled));
     std::list<unsigned long> items;
     for (unsigned long value : values) {
         if (value <= kLastStandardValue) {
             items.push_back(value);
             continue;
         }
-        items.insert(items.end(), m_customValues.begin(), m_customValues.end());
+        for (unsigned long custom : m_customValues)
+            if (!enabling || std::find(m_addedCustomValues.begin(), m_addedCustomValues.end(),
+                                       custom) == m_addedCustomValues.end())
+                items.push_back(custom);
     }
     return items;
 }

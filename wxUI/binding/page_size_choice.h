@@ -33,7 +33,8 @@ protected:
     void RefreshSizes(PrinterDriverApp& app, bool force) override;
     void ShowRecordSize(PrinterDriverApp& app) override;
     void ApplySelection(PrinterDriverApp& app, unsigned index) override;
-    // A custom size's value stands for every custom item's own value.
+    // A custom size's value stands for every custom item's own value; enabling leaves out the
+    // custom papers the user added in this run.
     std::list<unsigned long> ItemValues(PdUpdateFlags flags,
                                         std::list<unsigned long> const& values) override;
 
@@ -42,6 +43,7 @@ private:
     void NoteCustomValues();
 
     std::vector<unsigned long> m_customValues;
+    std::vector<unsigned long> m_addedCustomValues;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcPageSizeChoice);
 };

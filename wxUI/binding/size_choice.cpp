@@ -5,6 +5,7 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/features/option_label.h"
+#include "wxUI/binding/custom_size_limits.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(PdCcBoundSizeChoice, PdCcChoice);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetPaperSizeChoice, PdCcBoundSizeChoice);
@@ -337,19 +338,15 @@ int InsertTrimLineCustomSizeItem(PdCcTrimLineSizeChoice* choice, PrinterDriverAp
     if (choice == nullptr || app == nullptr) return -1;
     int const inserted =
         choice->InsertOptionItem(gc_dfTrimLineSize, kTrimLineCustomSize, index, *app, listen);
-    // 90 x 148 mm up to 330.2 x 1200 mm, or 1600 x 2100 mm for a plug-in host.
     unsigned int const factor = gc_dfTrimLineCustomPageSizeHeight.unitFactor;
-    auto const length = [factor](unsigned int micrometres) {
-        return TvConvertFactor(micrometres, 1000, factor);
-    };
-    bool const vask = app->IsVaskMode();
+    TvDimension const minimum = PdGetTrimLineCustomSizeMin(factor);
+    TvDimension const maximum = app->IsVaskMode() ? PdGetTrimLineCustomSizeMaxForPlugIn(factor)
+                                                  : PdGetTrimLineCustomSizeMax(factor);
     PdCoreData const& record = app->GetCoreData();
     unsigned int const width = record.Member<DtTrimLineCustomPageSizeWidth>().Val();
     unsigned int const height = record.Member<DtTrimLineCustomPageSizeHeight>().Val();
-    unsigned int const clampedWidth =
-        std::clamp(width, length(90000), length(vask ? 1600000 : 330200));
-    unsigned int const clampedHeight =
-        std::clamp(height, length(148000), length(vask ? 2100000 : 1200000));
+    unsigned int const clampedWidth = std::clamp(width, minimum.width, maximum.width);
+    unsigned int const clampedHeight = std::clamp(height, minimum.height, maximum.height);
     if (clampedWidth != width || clampedHeight != height) {
         PdTrimLineCustomSizeGroup_t const values(clampedWidth, clampedHeight, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/custom_papers_added.h"
 #include "app/size_texts.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/platform_data.h"
@@ -354,6 +355,30 @@ TEST_F(SizeChoice, PageSizeChoiceOwnsCopiesAndGivesEachCustomItemItsOwnValue) {
     EXPECT_STREQ(app.GetPlatformData().m_PageSizeName.Val(), "Banner");
     EXPECT_EQ(app.GetPlatformData().GetWidth(1000), 300000u);
     EXPECT_EQ(Selected(choice), "Banner");
+}
+
+TEST_F(SizeChoice, EnablingTheCustomSizeLeavesOutThePapersAddedInThisRun) {
+    // "Poster" added now, and not "Banner": which one counts goes by the name alone.
+    ASSERT_TRUE(AddCustomPaper(&app, Custom("Poster", 300000, 400000)));
+    SetSizes(BuiltList());
+    auto* choice = Bound<PdCcPageSizeChoice>(Record().Member<DtPageSize>());
+    AnnounceSizes();  // a rebuild gives each custom item its own value
+    std::vector<std::uint64_t> banner;
+    std::vector<std::uint64_t> posters;
+    for (unsigned k = 0; k < choice->GetCount(); ++k) {
+        std::string const name = PdGetSizeItemEntry(*choice, k)->name;
+        if (name == "Banner") banner.push_back(choice->GetItemValue(k));
+        if (name == "Poster") posters.push_back(choice->GetItemValue(k));
+    }
+    ASSERT_EQ(banner.size(), 1u);
+    ASSERT_EQ(posters.size(), 2u);
+    BindablePrivateDataEx const data(&app, choice, PdBoundSetting::Of<DtPageSize>());
+    choice->OnSizeUpdate(PdUpdateFlags(kCoreDataOptionsDisabled), {26}, data);
+    for (std::uint64_t value : {banner[0], posters[0], posters[1]})
+        EXPECT_TRUE(choice->IsValueDisabled(value)) << "disabling reaches every custom item";
+    choice->OnSizeUpdate(PdUpdateFlags(kCoreDataOptionsEnabled), {26}, data);
+    EXPECT_FALSE(choice->IsValueDisabled(banner[0]));
+    for (std::uint64_t value : posters) EXPECT_TRUE(choice->IsValueDisabled(value));
 }
 
 TEST_F(SizeChoice, PerPageCellEditor) {

@@ -6,10 +6,12 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/notebook.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
+#include "wxUI/binding/text_ctrl.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
@@ -44,6 +46,8 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcRadioPanel),
     wxCLASSINFO(PdCcParentDrawnPanel),
     wxCLASSINFO(CustomizeGeneralPanelDialog),
+    wxCLASSINFO(PdCcNotebook),
+    wxCLASSINFO(PdCcTextCtrl),
 };
 
 void PdInitSettingsResources() {
