@@ -4,6 +4,12 @@
 
 #include "app/printer_driver_app.h"
 
+namespace {
+
+constexpr int kOtherParentRadioWidth = 200;
+
+}  // namespace
+
 wxString AppendPanelControlNameSuffix(wxString const& featureName, char const* optionName) {
     if (optionName == nullptr || *optionName == '\0') return featureName;
     return featureName + "_" + wxString::FromUTF8(optionName).Upper();
@@ -35,7 +41,13 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcRadioPanel> const& option
     return PdBindPanelControl<PdCcRadioPanel>(
         options, featureName, setting, otherParent,
         [&](PdCcRadioPanel& panel, PanelControlData const& data) {
-            panel.BindToSetting(setting, options.panel->GetApp(), data.label);
+            PrinterDriverApp* const app = options.panel->GetApp();
+            // Beside the General panel's 200-pixel choices: never wider, the labels wrapped.
+            if (otherParent != nullptr) {
+                panel.SetMaxSize(wxSize(kOtherParentRadioWidth, -1));
+                panel.SetMinSize(wxSize(kOtherParentRadioWidth, -1));
+            }
+            panel.BindToSetting(setting, app, data.label);
         });
 }
 

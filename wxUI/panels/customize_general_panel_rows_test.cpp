@@ -9,8 +9,9 @@ namespace {
 
 TEST_F(CustomizeDialogTest, CollapsingAGroupHidesItsRowsAndExpandingShowsAllOfThemAgain) {
     ASSERT_NE(Open(), nullptr);
-    // Only the test panels offer features here: the real Post-processing panel's button goes.
+    // Only the test panels offer features here: the real panels' buttons go.
     ui.GetMainDialog()->ShowPanel("PostProcessingPanel", false, 1);
+    ui.GetMainDialog()->ShowPanel("FinishingPanel", false, 1);
     int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
         PdCcListCtrl* const list = dialog.GetList();
         std::uint64_t const group = 0;

@@ -6,16 +6,19 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/panels.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/favorites_combo_box.h"
+#include "wxUI/panels/finishing/finishing_panel.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/options_stand_in_panel.h"
@@ -43,6 +46,10 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcRadioButton),
     wxCLASSINFO(CustomizeGeneralPanelDialog),
+    wxCLASSINFO(FinishingPanel),
+    wxCLASSINFO(PdCcRadioPanel),
+    wxCLASSINFO(PdCcParentDrawnPanel),
+    wxCLASSINFO(TvCcMinHeightLikeComboBoxPanel),
 };
 
 void PdInitSettingsResources() {

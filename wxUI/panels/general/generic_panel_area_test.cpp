@@ -178,8 +178,11 @@ TEST_F(GenericPanelAreaTest, TheFirstShowingBuildsTheDefaultsAndAvailableFeature
         << "the Post-processing panel offers its rows";
     // Only the test panels offer features here: the real Post-processing panel's button goes.
     m_dialog->ShowPanel("PostProcessingPanel", false, 1);
-    EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), Ids(m_general->GetDefaultFeatures()))
-        << "the stand-in panels offer nothing";
+    // The real Finishing panel gives way to a test panel below.
+    std::vector<unsigned long> offered;
+    for (PanelFeatureEntry const& entry : m_general->GetAvailableCustomFeatures())
+        if (entry.panelName != "FinishingPanel") offered.push_back(entry.featureId);
+    EXPECT_EQ(offered, Ids(m_general->GetDefaultFeatures())) << "the stand-in panels offer nothing";
     Install("FinishingPanel", {{46, 20}, {56, 20}});
     Install("LayoutPanel", {{22, 20}});
     std::vector<unsigned long> const all{4, 9, 10, 46, 47, 270, 54, 2, 1, 22, 46, 56};
