@@ -20,11 +20,6 @@ TEST_F(FinishingInMainDialogTest, TheButtonLeavesTheBarOnlyWhileTheFinishingSett
         {kCoreDataHidden | kCoreDataShown, true},
         {kCoreDataEnabled | kCoreDataShown, true},
     };
-    PdInstallableOptions& options = app.GetInstallableOptions();
-    options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
-    options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
-    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
-    options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("FinishingPanel");
@@ -38,9 +33,18 @@ TEST_F(FinishingInMainDialogTest, TheButtonLeavesTheBarOnlyWhileTheFinishingSett
             PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(c.flags)));
         EXPECT_EQ(entry->Button()->IsShown(), c.shown);
     }
-    panel->OnFinishingFeaturesUpdate(PdUpdateFlags(kCoreDataShown));
+}
 
-    // The page as the user meets it, in two languages.
+TEST_F(FinishingInMainDialogTest, ThePageAsTheUserMeetsItInTwoLanguages) {
+    PdInstallableOptions& options = app.GetInstallableOptions();
+    options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
+    options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
+    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
+    options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("FinishingPanel");
+    Base4Panels* const panel = entry->Panel();
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
     ASSERT_TRUE(dialog->SelectPanel(entry));
     EXPECT_TRUE(entry->initialized);

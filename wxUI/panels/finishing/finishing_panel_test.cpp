@@ -494,3 +494,30 @@ TEST_F(FinishingPanelTest, EachPictureRepaintsOnceForASettingItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FinishingPanelTest, APageWithoutItsWindowsSkipsWhatItLacks) {
+    ASSERT_NE(Open(), nullptr);
+    // A panel of the class without its layout; first without main dialog either.
+    auto* bare = new FinishingPanel;
+    ASSERT_TRUE(bare->Create(m_host->GetPanelArea(), wxID_ANY));
+    bare->PreInitialize();
+    bare->UpdateToolBarImages(true, true);
+    EXPECT_EQ(bare->GetToolBarState(), 0) << "no main dialog: nothing applied";
+    bare->SetMainDialog(m_host);
+    bare->PreInitialize();
+    bare->Initialize();
+    bare->OnFoldPanelFeaturesUpdate(PdUpdateFlags(kCoreDataShown));
+    EXPECT_TRUE(bare->IsFoldingHidden());
+    EXPECT_EQ(bare->GetToolBarState(), 1);
+    for (PdPanelRow const& row : bare->GetPanelRows()) {
+        PanelControlData const data = bare->BindFeature(row.featureId, nullptr, {});
+        EXPECT_EQ(data.control, nullptr) << row.featureId;
+        EXPECT_TRUE(data.extraWindows.empty()) << row.featureId;
+    }
+    app.SetValueWithUndo<DtCollate>(PdCollate_e::kGroup);
+    EXPECT_EQ(Stored(55), PdCollate_e::kGroup);
+}
+
+}  // namespace
