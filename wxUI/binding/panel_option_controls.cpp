@@ -6,7 +6,6 @@
 
 namespace {
 
-// As wide as a choice beside the General panel's other controls.
 constexpr int kOtherParentRadioWidth = 200;
 
 }  // namespace
@@ -42,8 +41,13 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcRadioPanel> const& option
     return PdBindPanelControl<PdCcRadioPanel>(
         options, featureName, setting, otherParent,
         [&](PdCcRadioPanel& panel, PanelControlData const& data) {
-            if (otherParent != nullptr) panel.SetMinSize(wxSize(kOtherParentRadioWidth, -1));
-            panel.BindToSetting(setting, options.panel->GetApp(), data.label);
+            PrinterDriverApp* const app = options.panel->GetApp();
+            // Beside the General panel's 200-pixel choices: never wider, the labels wrapped.
+            if (otherParent != nullptr) {
+                panel.SetMaxSize(wxSize(kOtherParentRadioWidth, -1));
+                panel.SetMinSize(wxSize(kOtherParentRadioWidth, -1));
+            }
+            panel.BindToSetting(setting, app, data.label);
         });
 }
 

@@ -26,31 +26,6 @@ constexpr unsigned long kLayoutIds[] = {
     PdFeatureIdOf<DtFullBleed>(),
     PdFeatureIdOf<DtRotate180>(),
 };
-constexpr unsigned long kFinishingIds[] = {
-    PdFeatureIdOf<DtBinding>(),
-    PdFeatureIdOf<DtStaple>(),
-    PdFeatureIdOf<DtDivideOutput>(),
-    PdFeatureIdOf<DtPunch>(),
-    PdFeatureIdOf<DtRingBinding>(),
-    PdFeatureIdOf<DtPrintedSideFirst>(),
-    PdFeatureIdOf<DtPrintedSideLast>(),
-    PdFeatureIdOf<DtFold>(),
-    PdFeatureIdOf<DtFoldDirection>(),
-    PdFeatureIdOf<DtStitch>(),
-    PdFeatureIdOf<DtTrim>(),
-    PdFeatureIdOf<DtOutputBin>(),
-    PdFeatureIdOf<DtFeedDir>(),
-    PdFeatureIdOf<DtFaceUp>(),
-    PdFeatureIdOf<DtNTo1>(),
-    PdFeatureIdOf<DtNumCopies>(),
-    PdFeatureIdOf<DtCollate>(),
-    PdFeatureIdOf<DtOffsetCopies>(),
-    PdFeatureIdOf<DtOffsetCopiesCount>(),
-    PdFeatureIdOf<DtOffsetPages>(),
-    PdFeatureIdOf<DtOffsetPagesCount>(),
-    PdFeatureIdOf<DtPile>(),
-    PdFeatureIdOf<DtThirdPartyFinisherMode>(),
-};
 constexpr unsigned long kFoldIds[] = {
     PdFeatureIdOf<DtFold>(),
     PdFeatureIdOf<DtFoldDirection>(),
@@ -246,13 +221,19 @@ struct PanelSettings {
 };
 
 constexpr PanelSettings kPanels[] = {
-    {"LAYOUT", kLayoutIds},     {"FINISHING", kFinishingIds},
-    {"FOLD", kFoldIds},         {"PAPER", kPaperIds},
-    {"COVER", kCoverIds},       {"PERFECTBINDING", kPerfectBindingIds},
-    {"TRAYSPPS", kTraysPpsIds}, {"TABSETTINGS", kTabSettingsIds},
-    {"COLOR", kColorIds},       {"COLORMANAGEMENT", kColorManagementIds},
-    {"FORMS", kFormsIds},       {"MARKS", kMarksIds},
-    {"WORKFLOW", kWorkflowIds}, {"AUTHENTICATION", kAuthenticationIds},
+    {"LAYOUT", kLayoutIds},
+    {"FOLD", kFoldIds},
+    {"PAPER", kPaperIds},
+    {"COVER", kCoverIds},
+    {"PERFECTBINDING", kPerfectBindingIds},
+    {"TRAYSPPS", kTraysPpsIds},
+    {"TABSETTINGS", kTabSettingsIds},
+    {"COLOR", kColorIds},
+    {"COLORMANAGEMENT", kColorManagementIds},
+    {"FORMS", kFormsIds},
+    {"MARKS", kMarksIds},
+    {"WORKFLOW", kWorkflowIds},
+    {"AUTHENTICATION", kAuthenticationIds},
 };
 
 }  // namespace

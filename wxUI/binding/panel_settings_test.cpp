@@ -15,7 +15,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
     };
     Case const kCases[] = {
         {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
-        {"FINISHING", 23, PdFeatureIdOf<DtBinding>(), PdFeatureIdOf<DtThirdPartyFinisherMode>()},
         {"FOLD", 16, PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtCreasePosition4Value>()},
         {"PAPER", 2, PdFeatureIdOf<DtInputSlot>(), PdFeatureIdOf<DtMainPaperProfileIndex>()},
         {"COVER", 25, PdFeatureIdOf<DtHeaderPage>(),
@@ -46,6 +45,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING",
-                            "SCREEN", "SHIFTING", "", "layout"})
+                            "FINISHING", "SCREEN", "SHIFTING", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

@@ -88,7 +88,7 @@ TEST_F(MainDialogCloseTest, StandAloneOkAndCancelEndTheRunAndTellInitialisedPane
     ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
     EXPECT_TRUE(m_starter.Calls().empty()) << "nothing goes to any peer";
     EXPECT_EQ(StandIn(dialog, "LayoutPanel")->GetCalls().back(), "OnDialogClose");
-    EXPECT_EQ(StandIn(dialog, "FinishingPanel")->GetCalls(),
+    EXPECT_EQ(StandIn(dialog, "TabsPpsPanel")->GetCalls(),
               std::vector<std::string>{"PreInitialize"})
         << "panels never shown are not told";
 

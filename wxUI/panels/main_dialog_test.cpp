@@ -75,9 +75,9 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->FindPanelEntry("GenericPanel")->initialized) << "the first page, shown";
     PdStandInPanel* const layout = StandIn(dialog, "LayoutPanel");
-    PdStandInPanel* const finishing = StandIn(dialog, "FinishingPanel");
+    PdStandInPanel* const tabs = StandIn(dialog, "TabsPpsPanel");
     ASSERT_NE(layout, nullptr);
-    ASSERT_NE(finishing, nullptr);
+    ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(layout->GetCalls(), std::vector<std::string>{"PreInitialize"});
 
     int const dispatches = ui.GetFavoriteUpdates();
@@ -91,8 +91,8 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     EXPECT_TRUE(dialog->FindPanelEntry("LayoutPanel")->Button()->IsSelected());
     EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Button()->IsSelected());
 
-    guitest::Click(dialog->FindPanelEntry("FinishingPanel")->Button());
-    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == finishing; }));
+    guitest::Click(dialog->FindPanelEntry("TabsPpsPanel")->Button());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == tabs; }));
     EXPECT_EQ(layout->GetCalls().back(), "OnPanelLeave");
     guitest::Click(dialog->FindPanelEntry("LayoutPanel")->Button());
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == layout; }));
@@ -153,7 +153,7 @@ TEST_F(MainDialogTest, PagingStopsAtTheLastButtonAndTheWheelScrollsTheToolBar) {
     EXPECT_FALSE(dialog->GetPrevButton()->IsEnabled());
 
     // A real notch over a panel button.
-    wxWindow* const button = dialog->FindPanelEntry("FinishingPanel")->Button();
+    wxWindow* const button = dialog->FindPanelEntry("TabsPpsPanel")->Button();
     guitest::Wheel(button, guitest::CentreOf(button), -1);
     ASSERT_TRUE(guitest::WaitUntil([&] { return ViewStart(dialog) == 1; }));
 

@@ -5,6 +5,7 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -82,6 +83,9 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         EXPECT_TRUE(PdGetPanelSettingIds(key.ToStdString()).empty())
             << "a panel with a table keeps no second list of its ids";
         std::set<wxString> rowNames;
+        // A composite row binds the layout's controls named after its feature, with or without
+        // a suffix ("DIVIDEOUTPUT" and "DIVIDEOUTPUTPAGES").
+        std::vector<wxString> compositeNames;
         for (PdPanelRow const& row : panel->GetPanelRows()) {
             SCOPED_TRACE(row.featureId);
             PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
@@ -92,6 +96,10 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
             ASSERT_NE(member, nullptr);
             EXPECT_TRUE(
                 PdPanelControlFits(row.control, PdBoundSetting::Record(*member).GetFeature()));
+            if (row.compose != nullptr)
+                compositeNames.push_back(
+                    wxString::FromUTF8(row.layoutName != nullptr ? row.layoutName : member->name)
+                        .Upper());
             if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
             wxString const name = PdPanelRowControlName(*panel, row);
             rowNames.insert(name);
@@ -101,9 +109,15 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         }
         std::set<wxString> layoutNames;
         CollectNamedControls(panel, key, layoutNames);
-        for (wxString const& name : layoutNames)
-            EXPECT_EQ(rowNames.count(name) + (OptionButtonOfARow(*panel, name) ? 1 : 0), 1u)
-                << name << " is bound by no row";
+        for (wxString const& name : layoutNames) {
+            wxString const feature = name.AfterFirst('_').AfterFirst('_');
+            bool const composite =
+                std::any_of(compositeNames.begin(), compositeNames.end(),
+                            [&](wxString const& stem) { return feature.StartsWith(stem); });
+            std::size_t const rows =
+                rowNames.count(name) + (OptionButtonOfARow(*panel, name) ? 1 : 0);
+            EXPECT_TRUE(rows == 1 || composite) << name << " is bound by no row";
+        }
     }
 }
 

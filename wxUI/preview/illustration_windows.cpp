@@ -52,7 +52,13 @@ const PdIllustrationWindow kWindows[] = {
      {0, 0}},
     {"MARKS_IMG_CUTMARKS", CreateCutMarksImage, AddCutMarksTraits, true, kRightBottom, {0, -3}},
     {"LAYOUT_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}, true},
-    {"FINISHING_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}, true},
+    {"FINISHING_IMG_PREVIEW",
+     PrintPreviewImage,
+     AddPrintPreviewTraits,
+     true,
+     kRightBottom,
+     {0, 0},
+     true},
     {"FOLD_IMG_PREVIEW", PrintPreviewImage, AddPrintPreviewTraits, true, 0, {0, 0}, true},
 };
 
