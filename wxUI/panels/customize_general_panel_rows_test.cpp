@@ -229,10 +229,10 @@ TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
 }
 
 TEST_F(CustomizeRowsTest, APanelOfHiddenFeaturesHasAHiddenGroupAndOneOfferingNoneNoGroup) {
-    // Only the test panels offer features here.
-    PdHideTablePanels(m_main);
     PdInstallAreaTestPanel(m_main, "FinishingPanel", {{46, 20}, {47, 20}});
     PdInstallAreaTestPanel(m_main, "LayoutPanel", {{22, 20}});
+    // Only the test panels offer features here.
+    PdHideTablePanels(m_main);
     int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
         PdCcListCtrl* const list = dialog.GetList();
         std::vector<wxString> groups;
