@@ -249,23 +249,6 @@ constexpr unsigned long kMarksIds[] = {
     PdFeatureIdOf<DtTrimLineMargin>(),    PdFeatureIdOf<DtTrimLineColor>(),
     PdFeatureIdOf<DtTrimLineWidth>(),
 };
-constexpr unsigned long kWorkflowIds[] = {
-    PdFeatureIdOf<DtSendEMail>(),
-    PdFeatureIdOf<DtSendEMailAddress>(),
-    PdFeatureIdOf<DtPrintMode>(),
-    PdFeatureIdOf<DtOutputMethod>(),
-    PdFeatureIdOf<DtOutputMethodFolderName>(),
-    PdFeatureIdOf<DtOutputMethodFolderNamePassword>(),
-    PdFeatureIdOf<DtOutputMethodUserBoxName>(),
-    PdFeatureIdOf<DtWaitModeSecurePrintId>(),
-    PdFeatureIdOf<DtWaitModePassword>(),
-    PdFeatureIdOf<DtFileName>(),
-    PdFeatureIdOf<DtUsePdfVt2FilePath>(),
-    PdFeatureIdOf<DtPdfVt2FilePath>(),
-    PdFeatureIdOf<DtEncryptPdf>(),
-    PdFeatureIdOf<DtPdfPassword>(),
-    PdFeatureIdOf<DtAddShowpage>(),
-};
 constexpr unsigned long kAuthenticationIds[] = {
     PdFeatureIdOf<DtUserAuthentication>(),         PdFeatureIdOf<DtUserAuthenticationServer>(),
     PdFeatureIdOf<DtUserAuthenticationPublic>(),   PdFeatureIdOf<DtUserAuthenticationUserName>(),
@@ -279,14 +262,21 @@ struct PanelSettings {
 };
 
 constexpr PanelSettings kPanels[] = {
-    {"LAYOUT", kLayoutIds},     {"FINISHING", kFinishingIds},
-    {"FOLD", kFoldIds},         {"PAPER", kPaperIds},
-    {"COVER", kCoverIds},       {"PERFECTBINDING", kPerfectBindingIds},
-    {"TRAYSPPS", kTraysPpsIds}, {"TABSETTINGS", kTabSettingsIds},
-    {"COLOR", kColorIds},       {"COLORMANAGEMENT", kColorManagementIds},
-    {"SCREEN", kScreenIds},     {"FORMS", kFormsIds},
-    {"SHIFTING", kShiftingIds}, {"MARKS", kMarksIds},
-    {"WORKFLOW", kWorkflowIds}, {"AUTHENTICATION", kAuthenticationIds},
+    {"LAYOUT", kLayoutIds},
+    {"FINISHING", kFinishingIds},
+    {"FOLD", kFoldIds},
+    {"PAPER", kPaperIds},
+    {"COVER", kCoverIds},
+    {"PERFECTBINDING", kPerfectBindingIds},
+    {"TRAYSPPS", kTraysPpsIds},
+    {"TABSETTINGS", kTabSettingsIds},
+    {"COLOR", kColorIds},
+    {"COLORMANAGEMENT", kColorManagementIds},
+    {"SCREEN", kScreenIds},
+    {"FORMS", kFormsIds},
+    {"SHIFTING", kShiftingIds},
+    {"MARKS", kMarksIds},
+    {"AUTHENTICATION", kAuthenticationIds},
 };
 
 }  // namespace

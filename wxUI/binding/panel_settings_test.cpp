@@ -31,7 +31,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
         {"FORMS", 4, PdFeatureIdOf<DtJobForm>(), PdFeatureIdOf<DtAppend>()},
         {"SHIFTING", 6, PdFeatureIdOf<DtImageShiftType>(), PdFeatureIdOf<DtPrintPosition>()},
         {"MARKS", 13, PdFeatureIdOf<DtCutMarks>(), PdFeatureIdOf<DtTrimLineWidth>()},
-        {"WORKFLOW", 15, PdFeatureIdOf<DtSendEMail>(), PdFeatureIdOf<DtAddShowpage>()},
         {"AUTHENTICATION", 8, PdFeatureIdOf<DtUserAuthentication>(),
          PdFeatureIdOf<DtAccountTrackPassword>()},
     };
@@ -47,7 +46,7 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 }
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
-    for (char const* key :
-         {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING", "", "layout"})
+    for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING",
+                            "WORKFLOW", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

@@ -5,6 +5,8 @@
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/text_converters.h"
+#include "wxUI/controls/text_validator.h"
 
 namespace {
 
@@ -24,6 +26,14 @@ PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString cons
         options.inches = units.inches;
         options.twoUnits = units.twoUnits;
     }
+    if constexpr (std::is_same_v<C, PdCcTextCtrl> || std::is_same_v<C, PdCcPasswordCtrl>) {
+        options.minLength = row.text.minLength;
+        if (row.text.maxLength != 0) options.maxLength = row.text.maxLength;
+        if (row.text.filterKind >= 0)
+            options.validator = TvCcGetTextConverter(static_cast<unsigned>(row.text.filterKind));
+    }
+    if constexpr (std::is_same_v<C, PdCcPasswordCtrl>)
+        options.reentryTextId = static_cast<unsigned long>(row.text.reentryTextId);
     return BindPanelFeature(options, name, setting, otherParent);
 }
 

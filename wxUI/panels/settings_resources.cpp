@@ -5,13 +5,17 @@
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
+#include "wxUI/binding/keychain_button.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/password_ctrl.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
+#include "wxUI/binding/text_ctrl.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
@@ -21,6 +25,7 @@
 #include "wxUI/panels/options_stand_in_panel.h"
 #include "wxUI/panels/post_processing/post_processing_panel.h"
 #include "wxUI/panels/stand_in_panels.h"
+#include "wxUI/panels/workflow/workflow_panel.h"
 #include "wxUI/resources/embedded_resources.h"
 
 // The classes the layouts create by name. Naming them in an object the program keeps links
@@ -43,6 +48,12 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcRadioButton),
     wxCLASSINFO(CustomizeGeneralPanelDialog),
+    wxCLASSINFO(WorkflowPanel),
+    wxCLASSINFO(PdCcTextCtrl),
+    wxCLASSINFO(PdCcPasswordCtrl),
+    wxCLASSINFO(PdCcRadioPanel),
+    wxCLASSINFO(PdCcKeyChainButton),
+    wxCLASSINFO(TvCcMinHeightLikeComboBoxPanel),
 };
 
 void PdInitSettingsResources() {
