@@ -57,7 +57,6 @@ bool PasswordDialog::Build(PasswordDialogRequest const& request) {
     m_pPassword->FocusPassword();
 
     m_pUserId->Bind(wxEVT_TEXT, &PasswordDialog::OnUserIdEvent, this);
-    m_pUserId->Bind(wxEVT_TEXT_ENTER, &PasswordDialog::OnUserIdEvent, this);
     m_pUserId->Bind(wxEVT_KILL_FOCUS, &PasswordDialog::OnUserIdEvent, this);
     m_pUserId->SetMinLength(request.userIdMinLength);
     m_pUserId->SetMaxLength(request.userIdMaxLength);
