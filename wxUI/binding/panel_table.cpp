@@ -1,5 +1,7 @@
 #include "wxUI/binding/panel_table.h"
 
+#include <wx/statbox.h>
+
 #include <type_traits>
 
 #include "app/printer_driver_app.h"
@@ -7,6 +9,7 @@
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
+#include "wxUI/controls/window_helpers.h"
 
 namespace {
 
@@ -123,4 +126,12 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
                              : row.otherParentLabelId;
     if (labelId != -1) app->LocalizeWindow(data.label, static_cast<unsigned long>(labelId));
     return data;
+}
+
+void PdCaptionPanelBoxes(Base4Panels& panel, std::span<PdPanelCaption const> captions) {
+    PrinterDriverApp* const app = panel.GetApp();
+    if (app == nullptr) return;
+    for (PdPanelCaption const& caption : captions)
+        if (wxWindow* box = TvCcFindWindow(caption.box, &panel, wxCLASSINFO(wxStaticBox)))
+            app->LocalizeWindow(box, caption.textId);
 }

@@ -157,3 +157,11 @@ PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row
 // setting, attaches its constraint icon and, on another parent, labels it as the row says. An
 // empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
+
+// A group box of the panel's layout and the text it shows in the user interface's language.
+struct PdPanelCaption {
+    char const* box;
+    unsigned long textId;
+};
+// Captions the group boxes; a box the layout lacks is skipped; nothing without application.
+void PdCaptionPanelBoxes(Base4Panels& panel, std::span<PdPanelCaption const> captions);

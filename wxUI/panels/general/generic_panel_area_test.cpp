@@ -176,8 +176,9 @@ TEST_F(GenericPanelAreaTest, TheFirstShowingBuildsTheDefaultsAndAvailableFeature
     EXPECT_EQ(stamps,
               m_dialog->FindPanelEntry("PostProcessingPanel")->Panel()->GetPanelRows().size())
         << "the Post-processing panel offers its rows";
-    // Only the test panels offer features here: the real Post-processing panel's button goes.
+    // Only the test panels offer features here: the real panels' buttons go.
     m_dialog->ShowPanel("PostProcessingPanel", false, 1);
+    m_dialog->ShowPanel("WorkflowPanel", false, 1);
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), Ids(m_general->GetDefaultFeatures()))
         << "the stand-in panels offer nothing";
     Install("FinishingPanel", {{46, 20}, {56, 20}});

@@ -1,7 +1,5 @@
 #include "wxUI/panels/workflow/workflow_panel.h"
 
-#include <wx/statbox.h>
-
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
@@ -68,12 +66,7 @@ constexpr PdPanelRow kRows[] = {
     Box<DtAddShowpage>(),
 };
 
-struct Caption {
-    char const* box;
-    PdL10nId textId;
-};
-
-constexpr Caption kCaptions[] = {
+constexpr PdPanelCaption kCaptions[] = {
     {"WORKFLOW_GRP_WORKFLOW", L10N_WORKFLOW_GRP_WORKFLOW},
     {"WORKFLOW_GRP_SENDEMAIL", L10N_WORKFLOW_GRP_SENDEMAIL},
     {"WORKFLOW_GRP_PRINTMODE", L10N_WORKFLOW_GRP_PRINTMODE},
@@ -109,11 +102,8 @@ PanelControlData WorkflowPanel::BindFeature(unsigned long featureId, wxWindow* o
 
 void WorkflowPanel::Initialize() {
     Base4Panels::Initialize();
-    PrinterDriverApp* const app = GetApp();
-    if (app == nullptr) return;
-    for (Caption const& caption : kCaptions)
-        if (wxWindow* box = TvCcFindWindow(caption.box, this, wxCLASSINFO(wxStaticBox)))
-            app->LocalizeWindow(box, caption.textId);
+    if (GetApp() == nullptr) return;
+    PdCaptionPanelBoxes(*this, kCaptions);
     SetUpKeyChainButtons();
     for (char const* hidden : {"WORKFLOW_LBL_SENDTOSERVER", "WORKFLOW_CH_SENDTOSERVER"})
         TvCcShow(TvCcFindWindow(hidden, this, nullptr), false);
