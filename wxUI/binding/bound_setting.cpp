@@ -227,7 +227,8 @@ void PdBoundSetting::SetNumber(PrinterDriverApp& app, unsigned long long value) 
     }
 }
 
-void PdBoundSetting::SetText(PrinterDriverApp& app, std::string const& text) const {
+void PdBoundSetting::SetText(PrinterDriverApp& app, std::string const& text,
+                             PdSetMode_e mode) const {
     if (!IsText()) return;
     if (m_kind == Kind::Preference) {
         (app.*FindTextPreference(m_nIndex)->set)(text);
@@ -236,5 +237,5 @@ void PdBoundSetting::SetText(PrinterDriverApp& app, std::string const& text) con
     PdConstrainedSlots slots;
     slots.slots[0] = PdConstrainedSlot{m_pMember, {0, text.c_str()}};
     slots.nCount = 1;
-    app.SetSlotsWithUndo(PdSetMode_e::NewAction, *m_pMember, slots);
+    app.SetSlotsWithUndo(mode, *m_pMember, slots);
 }

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "app/config_keys.h"
+#include "app/update_flags.h"
 #include "core/features/feature_catalogue.h"
 #include "core/model/core_data_members.h"
 #include "core/model/installable_options.h"
@@ -58,7 +59,9 @@ public:
     std::string GetText(PrinterDriverApp& app) const;
     // A user's change under the rules, with its undo step and dispatch.
     void SetNumber(PrinterDriverApp& app, unsigned long long value) const;
-    void SetText(PrinterDriverApp& app, std::string const& text) const;
+    // The same; a record's text also in another set mode (a repair joins no step of its own).
+    void SetText(PrinterDriverApp& app, std::string const& text,
+                 PdSetMode_e mode = PdSetMode_e::NewAction) const;
 
 private:
     Kind m_kind = Kind::None;

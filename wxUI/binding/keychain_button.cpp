@@ -4,8 +4,10 @@
 #include "platform/keychain_store.h"
 #include "util/keychain.h"
 #include "wxUI/binding/password_ctrl.h"
+#include "wxUI/binding/size_items.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/images.h"
+#include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/utf32_length.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcKeyChainButton, PdCcBitmapButton);
@@ -47,10 +49,10 @@ private:
     Member_t m_pMember;
 };
 
-// The setting's text written as the user's change when it differs from the password.
-void WriteSetting(PrinterDriverApp& app, PdBoundSetting const& setting,
-                  std::string const& password) {
-    if (setting.GetText(app) != password) setting.SetText(app, password);
+// The setting's text written in the mode when it differs from the password.
+void WriteSetting(PrinterDriverApp& app, PdBoundSetting const& setting, std::string const& password,
+                  PdSetMode_e mode) {
+    if (setting.GetText(app) != password) setting.SetText(app, password, mode);
 }
 
 }  // namespace
@@ -117,10 +119,13 @@ OSStatus PdCcKeyChainButton::FindPassword(wxString& password) const {
     OSStatus const status = m_access.find(m_service, UserName(), bytes);
     if (status == errSecSuccess) {
         password = wxString::FromUTF8(bytes);
-        // Data the password control cannot hold whole, or that is no UTF-8, is not a password.
-        bool const fits = bytes.size() <= m_password->GetMaxBytes() &&
-                          TvGetUtf32Length(password) <= m_password->GetMaxLength() &&
-                          bytes.find('\0') == std::string::npos;
+        // Data the password control cannot hold whole, that is no UTF-8 or that its filter would
+        // change, is not a password: it is never cut or converted into another one.
+        std::uint64_t const length = TvGetUtf32Length(password);
+        bool const fits =
+            bytes.size() <= m_password->GetMaxBytes() && length <= m_password->GetMaxLength() &&
+            length >= m_password->GetMinLength() && bytes.find('\0') == std::string::npos &&
+            TvCcConvertText(password, m_password->GetValidator()) == password;
         if (!fits || (password.empty() && !bytes.empty())) {
             password.clear();
             KeychainWipe(bytes);
@@ -179,13 +184,13 @@ void PdCcKeyChainButton::ShowImage(wxBitmap const& image) {
     if (image.IsOk()) SetBitmapLabel(image);
 }
 
-bool PdCcKeyChainButton::LookUpPassword(PdBoundSetting const& setting) {
+bool PdCcKeyChainButton::LookUpPassword(PdBoundSetting const& setting, PdSetMode_e mode) {
     if (m_pApp == nullptr || !IsUsable() || !KeyChainOn()) return false;
     wxString found;
     if (FindPassword(found) != errSecSuccess) return false;
     m_password->SetValue(found);
     std::string bytes = found.utf8_string();
-    WriteSetting(*m_pApp, setting, bytes);
+    WriteSetting(*m_pApp, setting, bytes, mode);
     KeychainWipe(bytes);
     return true;
 }
@@ -195,7 +200,7 @@ bool PdCcKeyChainButton::StorePassword(PdBoundSetting const& setting) {
     std::string password = m_password->GetValue().utf8_string();
     bool const stored = password.size() <= setting.GetTextCapacity() &&
                         m_access.store(m_service, UserName(), password);
-    if (stored) WriteSetting(*m_pApp, setting, password);
+    if (stored) WriteSetting(*m_pApp, setting, password, PdSetMode_e::NewAction);
     KeychainWipe(password);
     return stored;
 }
@@ -205,8 +210,10 @@ void PdCcKeyChainButton::ConnectButton(PdDataTrait const& setting) {
 }
 
 void PdCcKeyChainButton::ConnectButton(PdBoundSetting const& setting) {
-    // With the keychain off the field and the setting keep the record's password.
-    if (KeyChainOn()) SetState(LookUpPassword(setting) ? kFound : kNotFound);
+    // With the keychain off the field and the setting keep the record's password. No user asked
+    // for this fill: it is a repair, with no undo step of its own.
+    if (KeyChainOn() && m_pApp != nullptr)
+        SetState(LookUpPassword(setting, PdRepairSetMode(*m_pApp)) ? kFound : kNotFound);
     Bind(wxEVT_BUTTON, [this, setting](wxCommandEvent& event) { OnButton(event, setting); });
 }
 
@@ -214,7 +221,7 @@ void PdCcKeyChainButton::OnButton(wxEvent& event, PdBoundSetting const& setting)
     event.Skip();
     if (!IsUsable()) return;
     if (m_state == kCanLookUp) {
-        SetState(LookUpPassword(setting) ? kFound : kNotFound);
+        SetState(LookUpPassword(setting, PdSetMode_e::NewAction) ? kFound : kNotFound);
     } else if (m_state == kCanStore) {
         ShowImage(m_addKeySelected);
         SetState(StorePassword(setting) ? kStored : kStoreFailed);

@@ -133,12 +133,14 @@ protected:
 TEST_F(KeyChainButton, WalksItsStatesWithTheKeychain) {
     app.SetKeyChain(1);
     ASSERT_TRUE(TvKeychainSetPassword(kService, "dept", "pw12"));
+    std::size_t const steps = app.GetUndoSteps().size();
     Connect("dept", "");
     EXPECT_EQ(m_button->GetState(), PdCcKeyChainButton::kFound);
     EXPECT_TRUE(Shows("KEYCHAIN_IMG_FOUND"));
     EXPECT_FALSE(m_button->IsEnabled());
     EXPECT_EQ(m_password->GetPasswordField()->GetValue(), "pw12") << "the look-up fills the field";
     EXPECT_EQ(RecordPassword(), "pw12") << "and the setting";
+    EXPECT_EQ(app.GetUndoSteps().size(), steps) << "a fill no user asked for is a repair";
 
     TypeUserName("sales");
     EXPECT_EQ(m_button->GetState(), PdCcKeyChainButton::kCanLookUp);
@@ -188,7 +190,8 @@ TEST_F(KeyChainButton, WithTheKeychainOffNothingIsReadAndTheRecordsPasswordStays
     EXPECT_EQ(g_finds, 0);
     EXPECT_EQ(m_button->GetState(), PdCcKeyChainButton::kNothingToDo);
     EXPECT_FALSE(m_button->IsEnabled());
-    EXPECT_FALSE(m_button->LookUpPassword(PdBoundSetting::Of<DtAccountTrackPassword>()));
+    EXPECT_FALSE(m_button->LookUpPassword(PdBoundSetting::Of<DtAccountTrackPassword>(),
+                                          PdSetMode_e::NewAction));
     EXPECT_FALSE(m_button->StorePassword(PdBoundSetting::Of<DtAccountTrackPassword>()));
     EXPECT_EQ(StoredPassword("sales"), "");
 }
@@ -234,6 +237,7 @@ TEST_F(KeyChainButton, UnusableItemsCountAsNotFound) {
         {"no UTF-8", "ab\xFF\xFE"},
         {"more than the field holds", "abcdefghi"},
         {"a terminator inside", std::string("ab\0cd", 5)},
+        {"outside the field's filter", "ab-c"},
     };
     Connect("dept", "rec1");
     for (Case const& c : kCases) {
@@ -251,7 +255,8 @@ TEST_F(KeyChainButton, UnusableItemsCountAsNotFound) {
 TEST_F(KeyChainButton, WithoutApplicationOrFieldsSetupDoesNothing) {
     m_button->Setup(nullptr, m_userName, m_password, kService, "KEYCHAIN_IMG_ACCOUNTTRACK");
     m_button->Setup(&app, nullptr, m_password, kService, "KEYCHAIN_IMG_ACCOUNTTRACK");
-    EXPECT_FALSE(m_button->LookUpPassword(PdBoundSetting::Of<DtAccountTrackPassword>()));
+    EXPECT_FALSE(m_button->LookUpPassword(PdBoundSetting::Of<DtAccountTrackPassword>(),
+                                          PdSetMode_e::NewAction));
     EXPECT_FALSE(m_button->StorePassword(PdBoundSetting::Of<DtAccountTrackPassword>()));
     EXPECT_TRUE(m_button->IsEnabled()) << "left as it was made";
 }

@@ -191,23 +191,6 @@ constexpr unsigned long kMarksIds[] = {
     PdFeatureIdOf<DtTrimLineMargin>(),    PdFeatureIdOf<DtTrimLineColor>(),
     PdFeatureIdOf<DtTrimLineWidth>(),
 };
-constexpr unsigned long kWorkflowIds[] = {
-    PdFeatureIdOf<DtSendEMail>(),
-    PdFeatureIdOf<DtSendEMailAddress>(),
-    PdFeatureIdOf<DtPrintMode>(),
-    PdFeatureIdOf<DtOutputMethod>(),
-    PdFeatureIdOf<DtOutputMethodFolderName>(),
-    PdFeatureIdOf<DtOutputMethodFolderNamePassword>(),
-    PdFeatureIdOf<DtOutputMethodUserBoxName>(),
-    PdFeatureIdOf<DtWaitModeSecurePrintId>(),
-    PdFeatureIdOf<DtWaitModePassword>(),
-    PdFeatureIdOf<DtFileName>(),
-    PdFeatureIdOf<DtUsePdfVt2FilePath>(),
-    PdFeatureIdOf<DtPdfVt2FilePath>(),
-    PdFeatureIdOf<DtEncryptPdf>(),
-    PdFeatureIdOf<DtPdfPassword>(),
-    PdFeatureIdOf<DtAddShowpage>(),
-};
 constexpr unsigned long kAuthenticationIds[] = {
     PdFeatureIdOf<DtUserAuthentication>(),         PdFeatureIdOf<DtUserAuthenticationServer>(),
     PdFeatureIdOf<DtUserAuthenticationPublic>(),   PdFeatureIdOf<DtUserAuthenticationUserName>(),
@@ -232,7 +215,6 @@ constexpr PanelSettings kPanels[] = {
     {"COLORMANAGEMENT", kColorManagementIds},
     {"FORMS", kFormsIds},
     {"MARKS", kMarksIds},
-    {"WORKFLOW", kWorkflowIds},
     {"AUTHENTICATION", kAuthenticationIds},
 };
 

@@ -28,7 +28,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
          PdFeatureIdOf<DtPdfxOutputIntent>()},
         {"FORMS", 4, PdFeatureIdOf<DtJobForm>(), PdFeatureIdOf<DtAppend>()},
         {"MARKS", 13, PdFeatureIdOf<DtCutMarks>(), PdFeatureIdOf<DtTrimLineWidth>()},
-        {"WORKFLOW", 15, PdFeatureIdOf<DtSendEMail>(), PdFeatureIdOf<DtAddShowpage>()},
         {"AUTHENTICATION", 8, PdFeatureIdOf<DtUserAuthentication>(),
          PdFeatureIdOf<DtAccountTrackPassword>()},
     };
@@ -45,6 +44,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING",
-                            "FINISHING", "SCREEN", "SHIFTING", "", "layout"})
+                            "FINISHING", "SCREEN", "SHIFTING", "WORKFLOW", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

@@ -1,10 +1,15 @@
 #include "wxUI/binding/panel_table.h"
 
+#include <wx/statbox.h>
+
 #include <type_traits>
 
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/text_converters.h"
+#include "wxUI/controls/text_validator.h"
+#include "wxUI/controls/window_helpers.h"
 
 namespace {
 
@@ -24,6 +29,14 @@ PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString cons
         options.inches = units.inches;
         options.twoUnits = units.twoUnits;
     }
+    if constexpr (std::is_same_v<C, PdCcTextCtrl> || std::is_same_v<C, PdCcPasswordCtrl>) {
+        options.minLength = row.text.minLength;
+        if (row.text.maxLength != 0) options.maxLength = row.text.maxLength;
+        if (row.text.filterKind >= 0)
+            options.validator = TvCcGetTextConverter(static_cast<unsigned>(row.text.filterKind));
+    }
+    if constexpr (std::is_same_v<C, PdCcPasswordCtrl>)
+        options.reentryTextId = static_cast<unsigned long>(row.text.reentryTextId);
     return BindPanelFeature(options, name, setting, otherParent);
 }
 
@@ -120,4 +133,12 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
                              : row.otherParentLabelId;
     if (labelId != -1) app->LocalizeWindow(data.label, static_cast<unsigned long>(labelId));
     return data;
+}
+
+void PdCaptionPanelBoxes(Base4Panels& panel, std::span<PdPanelCaption const> captions) {
+    PrinterDriverApp* const app = panel.GetApp();
+    if (app == nullptr) return;
+    for (PdPanelCaption const& caption : captions)
+        if (wxWindow* box = TvCcFindWindow(caption.box, &panel, wxCLASSINFO(wxStaticBox)))
+            app->LocalizeWindow(box, caption.textId);
 }

@@ -25,6 +25,15 @@ enum class PdPanelControl : unsigned char {
     kRadio,
 };
 
+// A text or password row's limits in characters and filter (a shared text converter kind, -1
+// none); a password row also names its re-entry label.
+struct PdTextLimits {
+    unsigned long minLength = 0;
+    unsigned long maxLength = 0;  // 0: the control's own limit
+    int filterKind = -1;
+    long reentryTextId = -1;
+};
+
 struct PdPanelRow {
     // A composite row (a check box carrying a spin, a choice with its button, a window of the
     // panel's own) binds itself; the table still lists it.
@@ -44,6 +53,7 @@ struct PdPanelRow {
     long otherParentLabelId = kFeatureLabel;
     Compose compose = nullptr;
     bool shared = false;  // another panel lists the feature too, as it should
+    PdTextLimits text{};
 
     constexpr PdPanelRow Named(char const* name) const {
         PdPanelRow row = *this;
@@ -63,6 +73,11 @@ struct PdPanelRow {
     constexpr PdPanelRow Units(PdSpinUnits const& spinUnits) const {
         PdPanelRow row = *this;
         row.units = &spinUnits;
+        return row;
+    }
+    constexpr PdPanelRow Text(PdTextLimits limits) const {
+        PdPanelRow row = *this;
+        row.text = limits;
         return row;
     }
     constexpr PdPanelRow Lists(PdPanelFeatureListFlags flags) const {
@@ -146,3 +161,11 @@ PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row
 // setting, attaches its constraint icon and, on another parent, labels it as the row says. An
 // empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
+
+// A group box of the panel's layout and the text it shows in the user interface's language.
+struct PdPanelCaption {
+    char const* box;
+    unsigned long textId;
+};
+// Captions the group boxes; a box the layout lacks is skipped; nothing without application.
+void PdCaptionPanelBoxes(Base4Panels& panel, std::span<PdPanelCaption const> captions);

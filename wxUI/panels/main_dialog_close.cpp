@@ -64,7 +64,7 @@ bool MainDialog::PrepareClose(int kind, bool notifyPanels) {
 bool MainDialog::CheckSecurePrintPassword() {
     bool const askEveryTime = m_pApp->GetPreferences().securePrintPwDialog.Val() != 0;
     if (!IsSecurePrintPasswordNeeded(m_pApp->GetCoreData(), askEveryTime)) return true;
-    PdSecurePrintAnswer const answer = PdAskSecurePrintPassword(this);
+    PdSecurePrintAnswer const answer = PdAskSecurePrintPassword(m_pApp, this);
     if (!answer.accepted) return false;
     std::string const id = FirstCharacters(answer.id, kSecurePrintTextCharacters);
     std::string const password = FirstCharacters(answer.password, kSecurePrintTextCharacters);

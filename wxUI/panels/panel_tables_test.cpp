@@ -25,8 +25,10 @@ namespace {
 // The kinds of the layout names of bound controls.
 char const* const kControlKinds[] = {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"};
 
+// A control the layout itself hides belongs to no setting.
 void CollectNamedControls(wxWindow* window, wxString const& key, std::set<wxString>& names) {
     for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown()) continue;
         wxString const name = child->GetName();
         for (char const* kind : kControlKinds)
             if (name.StartsWith(key + "_" + kind + "_")) names.insert(name);

@@ -2,7 +2,18 @@
 
 #include <utility>
 
+#include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
+#include "wxUI/controls/text_converters.h"
+#include "wxUI/controls/text_validator.h"
+#include "wxUI/panels/password_dialog.h"
+
 namespace {
+
+// Letters, digits and the space, full-width forms folded.
+constexpr unsigned kSecurePrintConverter = 6;
+constexpr unsigned kSecurePrintMinLength = 1;
+constexpr unsigned kSecurePrintMaxLength = 8;
 
 PdSecurePrintPrompt& Prompt() {
     static PdSecurePrintPrompt s_prompt;
@@ -11,8 +22,22 @@ PdSecurePrintPrompt& Prompt() {
 
 }  // namespace
 
-PdSecurePrintAnswer PdAskSecurePrintPassword(wxWindow* parent) {
-    return Prompt() ? Prompt()(parent) : PdSecurePrintAnswer{};
+PdSecurePrintAnswer PdAskSecurePrintPassword(PrinterDriverApp* app, wxWindow* parent) {
+    if (Prompt()) return Prompt()(parent);
+    if (app == nullptr) return {};
+    PasswordDialogRequest request;
+    request.title = app->LocalizeFeature(L10N_PASSWORDPANEL_LBL_TITLE);
+    request.info = app->LocalizeFeature(L10N_PASSWORDPANEL_LBL_INFO);
+    request.userIdLabel = app->LocalizeFeature(L10N_PASSWORDPANEL_LBL_USERID);
+    request.passwordLabel = app->LocalizeFeature(L10N_PASSWORDPANEL_LBL_PASSWORD);
+    request.confirmationLabel = app->LocalizeFeature(L10N_LBL_WAITMODEPASSWORDAGAIN);
+    request.userIdValidator = TvCcGetTextConverter(kSecurePrintConverter);
+    request.passwordValidator = TvCcGetTextConverter(kSecurePrintConverter);
+    request.userIdMinLength = request.passwordMinLength = kSecurePrintMinLength;
+    request.userIdMaxLength = request.passwordMaxLength = kSecurePrintMaxLength;
+    PasswordDialogResult const result = ShowPasswordDialog(app, parent, request);
+    if (result.accepted != 1) return {};
+    return {true, result.userId.utf8_string(), result.enteredPassword.utf8_string()};
 }
 
 void PdSetSecurePrintPrompt(PdSecurePrintPrompt prompt) { Prompt() = std::move(prompt); }

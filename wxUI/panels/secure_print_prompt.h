@@ -1,10 +1,11 @@
 #pragma once
-// The secure-print prompt that OK raises: the ID and the password, each 1 to 8 characters. Until
-// the password dialog exists a needed prompt is not accepted; tests answer it themselves.
+// The secure-print prompt that OK raises: the password dialog asks for the ID and the password,
+// each 1 to 8 letters, digits or spaces. Tests may answer it themselves.
 
 #include <functional>
 #include <string>
 
+class PrinterDriverApp;
 class wxWindow;
 
 struct PdSecurePrintAnswer {
@@ -15,6 +16,8 @@ struct PdSecurePrintAnswer {
 
 using PdSecurePrintPrompt = std::function<PdSecurePrintAnswer(wxWindow* parent)>;
 
-PdSecurePrintAnswer PdAskSecurePrintPassword(wxWindow* parent);
-// Replaces the prompt; an empty function restores the built-in one.
+// The password dialog over the parent, its texts in the application's language; a prompt set
+// by PdSetSecurePrintPrompt answers instead.
+PdSecurePrintAnswer PdAskSecurePrintPassword(PrinterDriverApp* app, wxWindow* parent);
+// Replaces the prompt; an empty function restores the password dialog.
 void PdSetSecurePrintPrompt(PdSecurePrintPrompt prompt);

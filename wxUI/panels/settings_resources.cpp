@@ -5,9 +5,11 @@
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
+#include "wxUI/binding/keychain_button.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/notebook.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/binding/password_ctrl.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
@@ -48,6 +50,8 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(CustomizeGeneralPanelDialog),
     wxCLASSINFO(PdCcNotebook),
     wxCLASSINFO(PdCcTextCtrl),
+    wxCLASSINFO(PdCcPasswordCtrl),
+    wxCLASSINFO(PdCcKeyChainButton),
 };
 
 void PdInitSettingsResources() {

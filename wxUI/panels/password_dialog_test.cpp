@@ -1,0 +1,195 @@
+#include "wxUI/panels/password_dialog.h"
+
+#include <wx/button.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/model/core_data_members.h"
+#include "wxUI/binding/password_ctrl.h"
+#include "wxUI/binding/text_ctrl.h"
+#include "wxUI/controls/text_converters.h"
+#include "wxUI/controls/text_validator.h"
+#include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/secure_print_prompt.h"
+
+namespace {
+
+class PasswordDialogTest : public MainDialogTest {
+protected:
+    using Script = std::function<void(PasswordDialog*)>;
+
+    // The secure-print request: letters, digits and the space, 1 to 8 of each.
+    static PasswordDialogRequest Request() {
+        PasswordDialogRequest request;
+        request.title = "Secure Print";
+        request.info = "Enter both.";
+        request.userIdLabel = "ID";
+        request.passwordLabel = "Password";
+        request.confirmationLabel = "Reenter";
+        request.userIdValidator = request.passwordValidator = TvCcGetTextConverter(6);
+        request.userIdMinLength = request.passwordMinLength = 1;
+        request.userIdMaxLength = request.passwordMaxLength = 8;
+        return request;
+    }
+    // Arms the script for the next password dialog: it runs inside the dialog's modal loop once
+    // the dialog is on the screen; a dialog the script leaves open is ended with wxID_ABORT.
+    static std::unique_ptr<guitest::ModalScript> Arm(Script const& script) {
+        return std::make_unique<guitest::ModalScript>([script](wxDialog* shown) {
+            auto* const dialog = wxDynamicCast(shown, PasswordDialog);
+            EXPECT_NE(dialog, nullptr);
+            EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
+            guitest::WaitForPaint(shown);
+            if (dialog != nullptr) script(dialog);
+            if (shown->IsModal()) shown->EndModal(wxID_ABORT);
+        });
+    }
+    PasswordDialogResult Run(Script const& script) {
+        MainDialog* const main = Open();
+        EXPECT_NE(main, nullptr);
+        auto const hook = Arm(script);
+        return ShowPasswordDialog(&app, main, Request());
+    }
+
+    static PdCcTextCtrl* UserId(wxWindow* dialog) {
+        return dynamic_cast<PdCcTextCtrl*>(dialog->FindWindow("PASSWORDPANEL_TXT_USERID"));
+    }
+    static PdCcPasswordCtrl* Password(wxWindow* dialog) {
+        return dynamic_cast<PdCcPasswordCtrl*>(dialog->FindWindow("PASSWORDPANEL_PW_PASSWORD"));
+    }
+    static void TypeInto(wxTextCtrl* field, char const* text) {
+        guitest::Click(field);
+        EXPECT_TRUE(guitest::WaitUntil([field] { return field->HasFocus(); }));
+        guitest::PressKey('A', wxMOD_CONTROL);
+        guitest::TypeText(text);
+    }
+    // Types the identifier, then the password into both entries (the second one once it shows).
+    static void Fill(wxWindow* dialog, char const* id, char const* password, char const* again) {
+        if (*id != '\0') TypeInto(UserId(dialog), id);
+        if (*password == '\0') return;
+        TypeInto(Password(dialog)->GetPasswordField(), password);
+        wxWindow* const reentry = Password(dialog)->GetConfirmationField();
+        ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
+        ASSERT_TRUE(guitest::WaitForPaint(reentry));
+        TypeInto(Password(dialog)->GetConfirmationField(), again);
+    }
+};
+
+TEST_F(PasswordDialogTest, OkOnlyForAnIdAndTwoEqualPasswordsWithinTheLimits) {
+    struct Case {
+        char const* what;
+        char const* id;
+        char const* password;
+        char const* again;
+        bool ok;
+        char const* shownId;
+        char const* shownPassword;
+    };
+    Case const kCases[] = {
+        {"nothing typed", "", "", "", false, "", ""},
+        {"no identifier", "", "pw1", "pw1", false, "", "pw1"},
+        {"entries differ", "id1", "pw1", "pw2", false, "id1", "pw1"},
+        {"both equal", "id1", "pw1", "pw1", true, "id1", "pw1"},
+        {"a ninth character cannot be typed", "id1234567", "abcdefghi", "abcdefgh", true,
+         "id123456", "abcdefgh"},
+        {"only letters, digits and spaces", "i-d:1", "p_w 1", "pw 1", true, "id1", "pw 1"},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        PasswordDialogResult const result = Run([&c](PasswordDialog* dialog) {
+            wxWindow* const ok = dialog->FindWindow(wxID_OK);
+            EXPECT_FALSE(ok->IsEnabled()) << "at first";
+            Fill(dialog, c.id, c.password, c.again);
+            EXPECT_EQ(UserId(dialog)->GetValue(), c.shownId);
+            EXPECT_EQ(Password(dialog)->GetPasswordField()->GetValue(), c.shownPassword);
+            EXPECT_EQ(ok->IsEnabled(), c.ok);
+            if (ok->IsEnabled()) guitest::Click(ok);
+        });
+        EXPECT_EQ(result.accepted, c.ok ? 1 : 0);
+        EXPECT_EQ(result.userId, c.ok ? c.shownId : "");
+        EXPECT_EQ(result.enteredPassword, c.ok ? c.shownPassword : "");
+        ui.DestroyMainDialog();
+    }
+}
+
+TEST_F(PasswordDialogTest, CancelAndTheCloseBoxReturnNothing) {
+    struct Case {
+        char const* what;
+        void (*leave)(PasswordDialog*);
+    };
+    Case const kCases[] = {
+        {"Cancel", [](PasswordDialog* d) { guitest::Click(d->FindWindow(wxID_CANCEL)); }},
+        {"the close box", [](PasswordDialog* d) { d->Close(); }},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        int code = 0;
+        PasswordDialogResult const result = Run([&](PasswordDialog* dialog) {
+            Fill(dialog, "id1", "pw1", "pw1");
+            c.leave(dialog);
+            code = dialog->IsModal() ? -1 : dialog->GetReturnCode();
+        });
+        EXPECT_EQ(code, wxID_CANCEL);
+        EXPECT_EQ(result.accepted, 0);
+        EXPECT_TRUE(result.userId.empty());
+        EXPECT_TRUE(result.enteredPassword.empty());
+        ui.DestroyMainDialog();
+    }
+}
+
+TEST_F(PasswordDialogTest, ASecondRequestWhileOneIsOpenIsRefusedAtOnce) {
+    PrinterDriverApp* const application = &app;
+    PasswordDialogResult const result = Run([application](PasswordDialog* dialog) {
+        PasswordDialogResult const second =
+            ShowPasswordDialog(application, dialog, PasswordDialogTest::Request());
+        EXPECT_EQ(second.accepted, 0);
+        int dialogs = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (wxDynamicCast(window, PasswordDialog) != nullptr) ++dialogs;
+        EXPECT_EQ(dialogs, 1);
+        guitest::Click(dialog->FindWindow(wxID_CANCEL));
+    });
+    EXPECT_EQ(result.accepted, 0);
+    EXPECT_EQ(ShowPasswordDialog(nullptr, nullptr, Request()).accepted, 0) << "no application";
+}
+
+TEST_F(PasswordDialogTest, AcceptedOnTheMainWindowSetsTheFourSettingsInOneUndoStep) {
+    MainDialog* const main = Open();
+    ASSERT_NE(main, nullptr);
+    PdCoreData& record = app.GetCoreData();
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    record.Member<DtPrintMode>().Set(PdPrintMode_e::kProofMode);
+    record.Member<DtWaitModePassword>().SetVal("");
+    std::size_t const steps = app.GetUndoSteps().size();
+
+    // Cancelled: the window stays open and nothing changes.
+    {
+        auto const hook =
+            Arm([](PasswordDialog* dialog) { guitest::Click(dialog->FindWindow(wxID_CANCEL)); });
+        guitest::Click(main->FindWindow(wxID_OK));
+        guitest::WaitForIdle();
+    }
+    EXPECT_EQ(ui.GetExitRequests(), 0);
+    EXPECT_TRUE(main->IsShown());
+    EXPECT_EQ(app.GetUndoSteps().size(), steps);
+    EXPECT_TRUE(record.Member<DtPrintMode>() == PdPrintMode_e::kProofMode);
+
+    auto const hook = Arm([](PasswordDialog* dialog) {
+        Fill(dialog, "id42", "pw42", "pw42");
+        guitest::WaitForPaint(dialog);
+        guitest::SaveScreenshot("password-dialog-en", dialog);
+        guitest::Click(dialog->FindWindow(wxID_OK));
+    });
+    guitest::Click(main->FindWindow(wxID_OK));
+    ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
+    ASSERT_EQ(app.GetUndoSteps().size(), steps + 1);
+    EXPECT_TRUE(record.Member<DtOutputMethod>() == PdOutputMethod_e::kSecure);
+    EXPECT_TRUE(record.Member<DtPrintMode>() == PdPrintMode_e::kPrint);
+    EXPECT_STREQ(record.Member<DtWaitModeSecurePrintId>().Val(), "id42");
+    EXPECT_STREQ(record.Member<DtWaitModePassword>().Val(), "pw42");
+    PdCoreData const& before = app.GetUndoSteps().back().snapshot;
+    EXPECT_TRUE(before.Member<DtPrintMode>() == PdPrintMode_e::kProofMode) << "one undo: all four";
+    EXPECT_STREQ(before.Member<DtWaitModePassword>().Val(), "");
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "wxUI/panels/workflow/workflow_panel.h"
+
+#include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/window_helpers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(WorkflowPanel, Base4Panels);
+
+namespace {
+
+// Text filters: the shared converter kinds.
+constexpr int kNoQuotesOrBreaks = 0;
+constexpr int kPathCharacters = 2;
+constexpr int kLettersDigitsSpace = 6;
+constexpr int kPrintableAscii = 8;
+constexpr int kAsciiWithoutSpaceOrQuote = 11;
+
+template <typename Dt>
+constexpr PdPanelRow Choice() {
+    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Box() {
+    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Text(unsigned long minLength, unsigned long maxLength, int filter) {
+    return PdRow<Dt>(PdPanelControl::kText)
+        .Icons(kIconLeftCentred)
+        .Text({minLength, maxLength, filter, -1});
+}
+template <typename Dt>
+constexpr PdPanelRow Password(unsigned long minLength, unsigned long maxLength, int filter,
+                              PdL10nId reentry) {
+    return PdRow<Dt>(PdPanelControl::kPassword)
+        .Icons(kIconLeftCentred)
+        .Text({minLength, maxLength, filter, static_cast<long>(reentry)});
+}
+
+// Radio buttons side by side on the page, a drop-down list elsewhere.
+PanelControlData BindSendEMail(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    PdPanelRow shown = row;
+    shown.control = otherParent != nullptr ? PdPanelControl::kChoice : PdPanelControl::kRadio;
+    return PdBindPanelRowControl(panel, shown, otherParent);
+}
+
+constexpr PdPanelRow kRows[] = {
+    PdRow<DtSendEMail>(PdPanelControl::kRadio).Icons(kIconLeftCentred).Composite(BindSendEMail),
+    Text<DtSendEMailAddress>(0, 250, kAsciiWithoutSpaceOrQuote),
+    Choice<DtPrintMode>(),
+    Choice<DtOutputMethod>(),
+    Text<DtOutputMethodFolderName>(1, 64, kNoQuotesOrBreaks),
+    Password<DtOutputMethodFolderNamePassword>(0, 64, kLettersDigitsSpace,
+                                               L10N_LBL_WAITMODEPASSWORDAGAIN),
+    Text<DtOutputMethodUserBoxName>(0, 20, kNoQuotesOrBreaks),
+    Text<DtWaitModeSecurePrintId>(1, 8, kLettersDigitsSpace),
+    Password<DtWaitModePassword>(1, 8, kLettersDigitsSpace, L10N_LBL_WAITMODEPASSWORDAGAIN),
+    Text<DtFileName>(0, 63, kNoQuotesOrBreaks),
+    Box<DtUsePdfVt2FilePath>(),
+    // Never offered on its own for the General panel: it comes with its check box.
+    Text<DtPdfVt2FilePath>(0, 193, kPathCharacters).Lists(kPanelFeaturesBound),
+    Box<DtEncryptPdf>(),
+    Password<DtPdfPassword>(1, 32, kPrintableAscii, L10N_LBL_PDFPASSWORDAGAIN),
+    Box<DtAddShowpage>(),
+};
+
+constexpr PdPanelCaption kCaptions[] = {
+    {"WORKFLOW_GRP_WORKFLOW", L10N_WORKFLOW_GRP_WORKFLOW},
+    {"WORKFLOW_GRP_SENDEMAIL", L10N_WORKFLOW_GRP_SENDEMAIL},
+    {"WORKFLOW_GRP_PRINTMODE", L10N_WORKFLOW_GRP_PRINTMODE},
+    {"WORKFLOW_GRP_OUTPUTMETHOD", L10N_WORKFLOW_GRP_OUTPUTMETHOD},
+};
+
+}  // namespace
+
+wxString const& WorkflowPanel::GetPanelKey() const {
+    static wxString const s_key = "WORKFLOW";
+    return s_key;
+}
+
+std::span<PdPanelRow const> WorkflowPanel::GetPanelRows() const { return kRows; }
+
+PanelControlData WorkflowPanel::BindFeature(unsigned long featureId, wxWindow* otherParent,
+                                            std::list<PanelFeatureEntry> const& features) {
+    PanelControlData data = Base4Panels::BindFeature(featureId, otherParent, features);
+    if (featureId != PdFeatureIdOf<DtUsePdfVt2FilePath>() || otherParent == nullptr ||
+        data.control == nullptr)
+        return data;
+    PdPanelRow const* const pathRow = PdFindPanelRow(kRows, PdFeatureIdOf<DtPdfVt2FilePath>());
+    PanelControlData path = PdBindPanelRowControl(*this, *pathRow, otherParent);
+    if (path.control == nullptr) return data;
+    path.control->SetName(wxEmptyString);
+    if (path.label != nullptr)
+        data.extraItems.push_back(
+            new wxSizerItem(path.label, PanelControlData::GetExtraItemSizerFlags()));
+    data.extraItems.push_back(new wxSizerItem(path.control, path.sizerFlags));
+    data.extraWindows.splice(data.extraWindows.end(), path.extraWindows);
+    return data;
+}
+
+void WorkflowPanel::Initialize() {
+    Base4Panels::Initialize();
+    if (GetApp() == nullptr) return;
+    PdCaptionPanelBoxes(*this, kCaptions);
+    SetUpKeyChainButtons();
+    for (char const* hidden : {"WORKFLOW_LBL_SENDTOSERVER", "WORKFLOW_CH_SENDTOSERVER"})
+        TvCcShow(TvCcFindWindow(hidden, this, nullptr), false);
+}
