@@ -6,19 +6,25 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/notebook.h"
+#include "wxUI/binding/panels.h"
+#include "wxUI/binding/password_ctrl.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
+#include "wxUI/binding/text_ctrl.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/favorites_combo_box.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
-#include "wxUI/panels/options_stand_in_panel.h"
+#include "wxUI/panels/options/options_controls.h"
+#include "wxUI/panels/options/options_panel.h"
 #include "wxUI/panels/post_processing/post_processing_panel.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
@@ -37,12 +43,20 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcCheckBox),
     wxCLASSINFO(PdCcChoice),
     wxCLASSINFO(PdCcSpinCtrl),
-    wxCLASSINFO(pd_stand_in::OptionsPanel),
     wxCLASSINFO(PostProcessingPanel),
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcRadioButton),
     wxCLASSINFO(CustomizeGeneralPanelDialog),
+    wxCLASSINFO(OptionsPanel),
+    wxCLASSINFO(PdCcLanguageChoice),
+    wxCLASSINFO(PdCcSecurePrintMandatoryCheckBox),
+    wxCLASSINFO(PdCcNotebook),
+    wxCLASSINFO(PdCcSuccessFailurePanel),
+    wxCLASSINFO(PdCcRadioPanel),
+    wxCLASSINFO(PdCcTextCtrl),
+    wxCLASSINFO(PdCcPasswordCtrl),
+    wxCLASSINFO(TvCcMinHeightLikeComboBoxPanel),
 };
 
 void PdInitSettingsResources() {
