@@ -26,6 +26,7 @@
 #include "wxUI/panels/options/options_controls.h"
 #include "wxUI/panels/options/options_panel.h"
 #include "wxUI/panels/post_processing/post_processing_panel.h"
+#include "wxUI/panels/qvsu/qvsu_panel.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
 
@@ -57,6 +58,7 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcTextCtrl),
     wxCLASSINFO(PdCcPasswordCtrl),
     wxCLASSINFO(TvCcMinHeightLikeComboBoxPanel),
+    wxCLASSINFO(QvsuPanel),
 };
 
 void PdInitSettingsResources() {
