@@ -1,6 +1,7 @@
 #include "device/device_access_settings.h"
 
 #include "core/features/feature_definitions.h"
+#include "util/host_address_text.h"
 #include "util/utf8_text.h"
 
 #include <cstring>
@@ -40,5 +41,7 @@ std::string GetPrinterAddress(DeviceAccessSettings const& settings) {
                           strnlen(settings.manualPrinterIp, sizeof settings.manualPrinterIp));
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    // A hand-edited configuration may hold anything: only a host reaches a request.
+    if (!TvIsHostAddressText(text)) return {};
     return std::string(text);
 }

@@ -45,6 +45,10 @@ TEST(DeviceAccessSettings, PrinterAddressFollowsTheTargetMode) {
     EXPECT_EQ(GetPrinterAddress(settings), "192.0.2.7");
     settings.SetManualPrinterIp("   ");
     EXPECT_EQ(GetPrinterAddress(settings), "");
+    for (char const* refused : {"user@printer", "http://printer", "printer/x", "a b"}) {
+        settings.SetManualPrinterIp(refused);
+        EXPECT_EQ(GetPrinterAddress(settings), "") << refused;
+    }
 }
 
 TEST(SnmpEndpoint, AddressTextAndFamily) {

@@ -100,7 +100,8 @@ void PdCcTextCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
         GetSelection(&nowFrom, &nowTo);
         if (nowFrom != from || nowTo != to) PlaceSelection(from, to);
     }
-    if (TvGetUtf32Length(converted) >= GetMinLength() && converted != current) {
+    if (TvGetUtf32Length(converted) >= GetMinLength() && converted != current &&
+        (!m_storeFilter || m_storeFilter(converted))) {
         wxWeakRef<wxWindow> const self(this);
         setting.SetText(*app, converted.utf8_string());
         if (!PdShowRecordAfterSet(self, data,

@@ -9,6 +9,7 @@
 // exceeds the field's capacity; a character that would not fit whole is refused with the bell.
 
 #include <cstdint>
+#include <functional>
 
 #include "wxUI/binding/bindable.h"
 #include "wxUI/controls/text_ctrl.h"
@@ -35,6 +36,11 @@ public:
     std::uint64_t GetMaxBytes() const { return m_maxBytes; }
     // Within the character limits and the byte limit.
     bool FitsLimits(wxString const& text) const;
+    // What the field stores beyond its limits (a host text, say): a text it refuses stays in the
+    // field unstored, like one below the minimum length. Any text without a filter.
+    void SetStoreFilter(std::function<bool(wxString const&)> filter) {
+        m_storeFilter = std::move(filter);
+    }
 
     // Limits the lengths (the maximum to the setting's capacity), takes the converter, shows the
     // setting's text and binds; without application the field shows nothing of the setting and
@@ -57,6 +63,7 @@ private:
     void OnByteLimitChar(wxKeyEvent& event);
 
     std::uint64_t m_maxBytes = kNoLimit;
+    std::function<bool(wxString const&)> m_storeFilter;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcTextCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -79,12 +79,11 @@ void TvCcWrappingLabel<Base>::OnSize(wxSizeEvent& event) {
     dc.SetFont(this->GetFont());
     const int height = std::max(dc.GetMultiLineTextExtent(wrapped).y, TvCcGetMarkHeight(this));
     const wxSize minimum = this->GetMinSize();
-    if (minimum.y != height) {
-        this->SetMinSize(wxSize(minimum.x, height));
-        TvCcRelayout(this);
-    } else if (changed) {
-        TvCcRelayout(this);
-    }
+    const bool relayout = changed || minimum.y != height;
+    if (minimum.y != height) this->SetMinSize(wxSize(minimum.x, height));
+    // From the event loop: a layout within this handler would size the control again inside
+    // its own size event, which wx does not allow once a handler of it was unbound.
+    if (relayout) this->CallAfter([this] { TvCcRelayout(this); });
     // The layout measured the wrapped label; later layouts ask for the full one again.
     if (changed) this->InvalidateBestSize();
 }

@@ -2,6 +2,8 @@
 // Cancel, the General panel's button, placement and size, and the refused second opening.
 
 #include <wx/display.h>
+#include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
 
@@ -54,6 +56,13 @@ TEST_F(CustomizeDialogTest, TheOptionsPanelsButtonOpensItAndOkLeavesTheGeneralPa
     ASSERT_NE(button, nullptr);
     for (int const end : {wxID_CANCEL, wxID_OK}) {
         ASSERT_TRUE(main->SelectPanelEntry(options));
+        // The button is on the Options panel's Driver page.
+        if (auto* pages =
+                dynamic_cast<wxNotebook*>(options->Panel()->FindWindow("OPTIONS_NTB_OPTIONS")))
+            pages->ChangeSelection(1);
+        if (auto* page =
+                dynamic_cast<wxScrolledWindow*>(options->Panel()->FindWindow("OPTIONS_PNL_DRIVER")))
+            page->Scroll(0, page->GetVirtualSize().y);
         guitest::WaitForPaint(main);
         auto opened = std::make_shared<bool>(false);
         guitest::ModalScript const script([opened, end](wxDialog* shown) {

@@ -50,7 +50,8 @@ TEST_F(PanelOrderTest, TheBuiltInOrderIsNotStoredAndAUserHideIs) {
     EXPECT_FALSE(Stored(0, kPdNoConfigIndex)) << "the built-in order deletes the stored one";
     EXPECT_FALSE(Stored(1, 0));
 
-    EXPECT_TRUE(dialog->ShowPanel("QvsuPanel", false, 0)) << "a program hide";
+    // The colour-care panel hides its own row when the main window is built.
+    EXPECT_FALSE(dialog->FindPanelEntry("QvsuPanel")->Button()->IsShown()) << "a program hide";
     dialog->SavePanelOrder();
     EXPECT_FALSE(Stored(0, kPdNoConfigIndex)) << "a program hide is not the user's order";
 

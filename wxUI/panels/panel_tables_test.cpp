@@ -109,6 +109,9 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
             ASSERT_NE(control, nullptr) << name;
             EXPECT_TRUE(control->IsKindOf(PdPanelControlClass(row.control))) << name;
         }
+        // A panel whose settings are no record members (the Options panel) checks its layout
+        // against its own table.
+        if (panel->GetPanelRows().empty()) continue;
         std::set<wxString> layoutNames;
         CollectNamedControls(panel, key, layoutNames);
         for (wxString const& name : layoutNames) {

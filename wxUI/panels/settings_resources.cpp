@@ -23,7 +23,6 @@
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/favorites_combo_box.h"
 #include "wxUI/panels/main_dialog.h"
-#include "wxUI/panels/options_stand_in_panel.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/resources/embedded_resources.h"
 
@@ -40,7 +39,6 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcCheckBox),
     wxCLASSINFO(PdCcChoice),
     wxCLASSINFO(PdCcSpinCtrl),
-    wxCLASSINFO(pd_stand_in::OptionsPanel),
     wxCLASSINFO(PdCcListCtrl),
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcRadioButton),
@@ -52,6 +50,7 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcTextCtrl),
     wxCLASSINFO(PdCcPasswordCtrl),
     wxCLASSINFO(PdCcKeyChainButton),
+    wxCLASSINFO(PdCcSuccessFailurePanel),
 };
 
 void PdInitSettingsResources() {

@@ -1,32 +1,42 @@
-// The Options panel's stand-in: its customise buttons, the panel-order dialog opened by a real
+// The Options panel's customise buttons, the panel-order dialog opened by a real
 // click, and which panel is current once a customise dialog has ended.
 
 #include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/scrolwin.h>
 
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/panels/main_dialog_fixture.h"
-#include "wxUI/panels/options_stand_in_panel.h"
+#include "wxUI/panels/options/options_panel.h"
 
 namespace {
 
-class OptionsPanelTest : public MainDialogTest {
+class OptionsCustomizeTest : public MainDialogTest {
 protected:
     // The dialog open, with the Options panel current.
-    pd_stand_in::OptionsPanel* OpenOptions() {
+    OptionsPanel* OpenOptions() {
         MainDialog* const dialog = Open();
         if (dialog == nullptr) return nullptr;
         MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("OptionsPanel");
         EXPECT_TRUE(dialog->SelectPanelEntry(entry));
+        auto* const panel = dynamic_cast<OptionsPanel*>(entry->Panel());
+        // The buttons are on the Driver page.
+        if (auto* pages = dynamic_cast<wxNotebook*>(dialog->FindWindow("OPTIONS_NTB_OPTIONS")))
+            pages->ChangeSelection(1);
+        // At the page's end, scrolled to.
+        if (auto* page = dynamic_cast<wxScrolledWindow*>(dialog->FindWindow("OPTIONS_PNL_DRIVER")))
+            page->Scroll(0, page->GetVirtualSize().y);
         guitest::WaitForPaint(dialog);
-        return dynamic_cast<pd_stand_in::OptionsPanel*>(entry->Panel());
+        guitest::SaveScreenshot("options-panel-driver-main-dialog", dialog);
+        return panel;
     }
     static wxButton* Button(wxWindow* panel, char const* name) {
         return dynamic_cast<wxButton*>(panel->FindWindow(name));
     }
 };
 
-TEST_F(OptionsPanelTest, TheOrderButtonOpensThePanelOrderDialogAndTheOptionsPanelStaysCurrent) {
-    pd_stand_in::OptionsPanel* const options = OpenOptions();
+TEST_F(OptionsCustomizeTest, TheOrderButtonOpensThePanelOrderDialogAndTheOptionsPanelStaysCurrent) {
+    OptionsPanel* const options = OpenOptions();
     ASSERT_NE(options, nullptr);
     wxButton* const general = Button(options, "OPTIONS_BTN_CUSTOMIZEGENERALPANEL");
     wxButton* const order = Button(options, "OPTIONS_BTN_CUSTOMIZEPANELORDER");
@@ -55,7 +65,7 @@ int SelectGeneralPanel(PrinterDriverApp* app) {
     return kResult;
 }
 
-TEST_F(OptionsPanelTest, TheGeneralPanelStaysCurrentOnlyAfterOKWithItsButtonShown) {
+TEST_F(OptionsCustomizeTest, TheGeneralPanelStaysCurrentOnlyAfterOKWithItsButtonShown) {
     struct Case {
         char const* name;
         int (*show)(PrinterDriverApp*);
@@ -69,7 +79,7 @@ TEST_F(OptionsPanelTest, TheGeneralPanelStaysCurrentOnlyAfterOKWithItsButtonShow
         {"Cancel, button shown", SelectGeneralPanel<wxID_CANCEL>, wxID_CANCEL, true,
          "OptionsPanel"},
     };
-    pd_stand_in::OptionsPanel* const options = OpenOptions();
+    OptionsPanel* const options = OpenOptions();
     ASSERT_NE(options, nullptr);
     MainDialog* const dialog = ui.GetMainDialog();
     for (Case const& c : cases) {

@@ -1,0 +1,16 @@
+#include "wxUI/panels/qvsu/qvsu_panel.h"
+
+#include "wxUI/panels/main_dialog.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(QvsuPanel, Base4Panels);
+
+wxString const& QvsuPanel::GetPanelKey() const {
+    static wxString const s_key = "QVSU";
+    return s_key;
+}
+
+void QvsuPanel::PreInitialize() {
+    Base4Panels::PreInitialize();
+    if (auto* dialog = dynamic_cast<MainDialog*>(GetMainDialog()))
+        dialog->ShowPanel(GetClassInfo()->GetClassName(), false, 0);
+}
