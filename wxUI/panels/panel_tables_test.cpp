@@ -24,6 +24,11 @@ namespace {
 // The kinds of the layout names of bound controls.
 char const* const kControlKinds[] = {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"};
 
+// Controls named like bound ones that a panel fills itself, bound to no setting.
+char const* const kOwnControls[] = {
+    "TABSETTINGS_CH_TAB1CURRENTSET", "TABSETTINGS_CH_TAB1CURRENTTAB",
+    "TABSETTINGS_CH_TAB2CURRENTSET", "TABSETTINGS_CH_TAB2CURRENTTAB"};
+
 void CollectNamedControls(wxWindow* window, wxString const& key, std::set<wxString>& names) {
     for (wxWindow* child : window->GetChildren()) {
         wxString const name = child->GetName();
@@ -76,15 +81,17 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
             ASSERT_NE(member, nullptr);
             EXPECT_TRUE(
                 PdPanelControlFits(row.control, PdBoundSetting::Record(*member).GetFeature()));
-            if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
+            if (!row.lists.IsSet(kPanelFeaturesBound)) continue;
             wxString const name = PdPanelRowControlName(*panel, row);
             rowNames.insert(name);
+            if (row.compose != nullptr) continue;
             wxWindow* const control = wxWindow::FindWindowByName(name, panel);
             ASSERT_NE(control, nullptr) << name;
             EXPECT_TRUE(control->IsKindOf(PdPanelControlClass(row.control))) << name;
         }
         std::set<wxString> layoutNames;
         CollectNamedControls(panel, key, layoutNames);
+        for (char const* own : kOwnControls) layoutNames.erase(own);
         for (wxString const& name : layoutNames)
             EXPECT_EQ(rowNames.count(name), 1u) << name << " is bound by no row";
     }
