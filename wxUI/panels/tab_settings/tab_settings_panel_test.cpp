@@ -280,6 +280,37 @@ TEST_F(TabSettingsPanelTest, PerPageTabsFillTheChoicesAndPickTheTextAndColour) {
     }
 }
 
+TEST_F(TabSettingsPanelTest, BadTabTextsShowReplacedAndPaintWithoutHarm) {
+    std::string const controls = "a\x01\x02\r\r\n\tb";
+    std::string const invalid = "ok\xff\xfe end";
+    std::string const longText(2000, 'W');
+    PdTrayRanges_t list;
+    list.push_back(TabOnPage(1, controls.c_str(), 0));
+    list.push_back(TabOnPage(2, invalid.c_str(), 200));
+    list.push_back(TabOnPage(3, longText.c_str(), 0));
+    Record().Member<DtTab1NumOfTabs>().SetVal(3);
+    auto& member = Record().Member<DtPageSpecificTrays>();
+    ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    auto* tabs = static_cast<PdCcChoice*>(
+        wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1CURRENTTAB", m_panel));
+    for (int tab = 1; tab <= 3; ++tab) {
+        SCOPED_TRACE(tab);
+        tabs->SetSelection(tab, true);
+        wxString const shown = m_panel->GetTabSet(0).previewText.text;
+        EXPECT_FALSE(shown.empty());
+        if (tab == 2) {
+            EXPECT_TRUE(shown.StartsWith("ok")) << shown;
+            EXPECT_TRUE(shown.EndsWith(" end")) << shown;
+            EXPECT_EQ(m_panel->GetTabSet(0).previewText.colour, *wxBLACK)
+                << "an invalid colour option takes the default option's colour";
+        }
+        m_panel->GetTabSet(0).previewOrientationAndPosition->Refresh();
+        EXPECT_TRUE(guitest::WaitForPaint(m_panel->GetTabSet(0).previewOrientationAndPosition));
+    }
+}
+
 TEST_F(TabSettingsPanelTest, ColourCodesOfOtherShapesGiveBlack) {
     struct Case {
         char const* code;

@@ -145,13 +145,16 @@ TabSettingsPanel::TabText TabSettingsPanel::GetPreviewTabText(unsigned int tabSe
         return result;
     }
     if (numberOfTabs == 0) return result;
-    WalkTabSets(*app, setIndex,
-                [&](PdTabSubData const& tab, unsigned int set, unsigned int position) {
-                    if (set != setSelection + 1 || position != tabSelection) return false;
-                    result.text = wxString::FromUTF8(tab.GetTabText());
-                    result.colour = PdTabColourFromCode(PdGetTabTextColorRgb(tab.m_nTextColor));
-                    return true;
-                });
+    WalkTabSets(
+        *app, setIndex, [&](PdTabSubData const& tab, unsigned int set, unsigned int position) {
+            if (set != setSelection + 1 || position != tabSelection) return false;
+            // Bytes that are not UTF-8 show as escapes instead of emptying the text.
+            std::string const text = tab.GetTabText();
+            result.text = wxString(
+                text.c_str(), wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_OCTAL), text.size());
+            result.colour = PdTabColourFromCode(PdGetTabTextColorRgb(tab.m_nTextColor));
+            return true;
+        });
     return result;
 }
 
