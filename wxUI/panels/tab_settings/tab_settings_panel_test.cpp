@@ -311,6 +311,32 @@ TEST_F(TabSettingsPanelTest, BadTabTextsShowReplacedAndPaintWithoutHarm) {
     }
 }
 
+TEST_F(TabSettingsPanelTest, PreviewsShowTheTabBrushesAndTheChosenTabsTextInItsColour) {
+    StoreFiveTabs();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    TabSettingsPanel::TabSet const& set = m_panel->GetTabSet(0);
+    auto count = [](wxWindow* window, wxColour const& colour, int tolerance) {
+        EXPECT_TRUE(guitest::WaitForPaint(window));
+        wxImage const image = guitest::CaptureWindow(window);
+        return guitest::CountPixels(image, wxRect(image.GetSize()), [&](wxColour const& pixel) {
+            return guitest::ColourNear(pixel, colour, tolerance);
+        });
+    };
+    EXPECT_GT(count(set.previewGeneric, sc_tabPreviewBrushes[0].GetColour(), 4), 20)
+        << "the first tab in the first brush";
+    wxColour const fuchsia(0xFF, 0x00, 0xFF);
+    EXPECT_EQ(count(set.previewOrientationAndPosition, fuchsia, 60), 0) << "Sample in black";
+    static_cast<PdCcChoice*>(wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1CURRENTSET", m_panel))
+        ->SetSelection(1, true);
+    static_cast<PdCcChoice*>(wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1CURRENTTAB", m_panel))
+        ->SetSelection(2, true);
+    ASSERT_EQ(set.previewText.text, "five");
+    set.previewOrientationAndPosition->Update();
+    EXPECT_GT(count(set.previewOrientationAndPosition, fuchsia, 60), 5)
+        << "the tab's text in its colour";
+}
+
 TEST_F(TabSettingsPanelTest, ColourCodesOfOtherShapesGiveBlack) {
     struct Case {
         char const* code;
