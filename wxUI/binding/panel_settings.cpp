@@ -92,24 +92,6 @@ constexpr unsigned long kPerfectBindingIds[] = {
 constexpr unsigned long kTraysPpsIds[] = {
     PdFeatureIdOf<DtChapterMode>(),
 };
-constexpr unsigned long kTabSettingsIds[] = {
-    PdFeatureIdOf<DtTab1Tray>(),         PdFeatureIdOf<DtTab2Tray>(),
-    PdFeatureIdOf<DtTabImageShift>(),    PdFeatureIdOf<DtTabImageShiftRange>(),
-    PdFeatureIdOf<DtTabEject>(),         PdFeatureIdOf<DtTab1PageSize>(),
-    PdFeatureIdOf<DtTab2PageSize>(),     PdFeatureIdOf<DtTab1NumOfTabs>(),
-    PdFeatureIdOf<DtTab2NumOfTabs>(),    PdFeatureIdOf<DtTab1SpaceAbove>(),
-    PdFeatureIdOf<DtTab2SpaceAbove>(),   PdFeatureIdOf<DtTab1Height>(),
-    PdFeatureIdOf<DtTab2Height>(),       PdFeatureIdOf<DtTab1SpaceBelow>(),
-    PdFeatureIdOf<DtTab2SpaceBelow>(),   PdFeatureIdOf<DtTab1FontName>(),
-    PdFeatureIdOf<DtTab2FontName>(),     PdFeatureIdOf<DtTab1FontBold>(),
-    PdFeatureIdOf<DtTab2FontBold>(),     PdFeatureIdOf<DtTab1FontItalic>(),
-    PdFeatureIdOf<DtTab2FontItalic>(),   PdFeatureIdOf<DtTab1LineSpacing>(),
-    PdFeatureIdOf<DtTab2LineSpacing>(),  PdFeatureIdOf<DtTab1Orientation>(),
-    PdFeatureIdOf<DtTab2Orientation>(),  PdFeatureIdOf<DtTab1Position>(),
-    PdFeatureIdOf<DtTab2Position>(),     PdFeatureIdOf<DtTab1TextPosition>(),
-    PdFeatureIdOf<DtTab2TextPosition>(), PdFeatureIdOf<DtTab1FontSize>(),
-    PdFeatureIdOf<DtTab2FontSize>(),
-};
 constexpr unsigned long kColorIds[] = {
     PdFeatureIdOf<DtColorMode>(),
     PdFeatureIdOf<DtCyanMapping>(),
@@ -210,7 +192,6 @@ constexpr PanelSettings kPanels[] = {
     {"COVER", kCoverIds},
     {"PERFECTBINDING", kPerfectBindingIds},
     {"TRAYSPPS", kTraysPpsIds},
-    {"TABSETTINGS", kTabSettingsIds},
     {"COLOR", kColorIds},
     {"COLORMANAGEMENT", kColorManagementIds},
     {"FORMS", kFormsIds},

@@ -22,7 +22,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
         {"PERFECTBINDING", 12, PdFeatureIdOf<DtPerfectBindMode>(),
          PdFeatureIdOf<DtPerfectBindCrease>()},
         {"TRAYSPPS", 1, PdFeatureIdOf<DtChapterMode>(), PdFeatureIdOf<DtChapterMode>()},
-        {"TABSETTINGS", 31, PdFeatureIdOf<DtTab1Tray>(), PdFeatureIdOf<DtTab2FontSize>()},
         {"COLOR", 33, PdFeatureIdOf<DtColorMode>(), PdFeatureIdOf<DtPIComment>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
@@ -43,7 +42,8 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 }
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
-    for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING",
-                            "FINISHING", "SCREEN", "SHIFTING", "WORKFLOW", "", "layout"})
+    for (char const* key :
+         {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING", "FINISHING", "SCREEN",
+          "SHIFTING", "WORKFLOW", "TABSETTINGS", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

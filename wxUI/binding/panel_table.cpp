@@ -90,6 +90,8 @@ wxClassInfo const* PdPanelControlClass(PdPanelControl control) {
 bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature) {
     switch (control) {
         case PdPanelControl::kChoice:
+            // A text setting's choice offers its keywords.
+            return feature.AsEnum() != nullptr || feature.AsString() != nullptr;
         case PdPanelControl::kStaticText:
         case PdPanelControl::kRadio:
             return feature.AsEnum() != nullptr;

@@ -25,6 +25,11 @@ namespace {
 // The kinds of the layout names of bound controls.
 char const* const kControlKinds[] = {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"};
 
+// Controls named like bound ones that a panel fills itself, bound to no setting.
+char const* const kOwnControls[] = {
+    "TABSETTINGS_CH_TAB1CURRENTSET", "TABSETTINGS_CH_TAB1CURRENTTAB",
+    "TABSETTINGS_CH_TAB2CURRENTSET", "TABSETTINGS_CH_TAB2CURRENTTAB"};
+
 // A control the layout itself hides belongs to no setting.
 void CollectNamedControls(wxWindow* window, wxString const& key, std::set<wxString>& names) {
     for (wxWindow* child : window->GetChildren()) {
@@ -102,9 +107,10 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
                 compositeNames.push_back(
                     wxString::FromUTF8(row.layoutName != nullptr ? row.layoutName : member->name)
                         .Upper());
-            if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
+            if (!row.lists.IsSet(kPanelFeaturesBound)) continue;
             wxString const name = PdPanelRowControlName(*panel, row);
             rowNames.insert(name);
+            if (row.compose != nullptr) continue;
             wxWindow* const control = wxWindow::FindWindowByName(name, panel);
             ASSERT_NE(control, nullptr) << name;
             EXPECT_TRUE(control->IsKindOf(PdPanelControlClass(row.control))) << name;
@@ -114,6 +120,7 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         if (panel->GetPanelRows().empty()) continue;
         std::set<wxString> layoutNames;
         CollectNamedControls(panel, key, layoutNames);
+        for (char const* own : kOwnControls) layoutNames.erase(own);
         for (wxString const& name : layoutNames) {
             wxString const feature = name.AfterFirst('_').AfterFirst('_');
             bool const composite =

@@ -1,0 +1,15 @@
+#pragma once
+// The tab font choices: the printer's tab fonts by label, the PostScript name stored; a stored
+// name the list lacks becomes the language's default font, written as a repair.
+
+#include "wxUI/binding/panel_table.h"
+
+// Binds "<KEY>_CH_<NAME>" on the panel itself; nothing on another parent.
+PanelControlData PdBindTabFontChoiceOf(Base4Panels& panel, PdPanelRow const& row,
+                                       wxWindow* otherParent);
+
+template <typename Dt>
+PanelControlData PdBindTabFontChoice(Base4Panels& panel, PdPanelRow const& row,
+                                     wxWindow* otherParent) {
+    return PdBindTabFontChoiceOf(panel, row, otherParent);
+}

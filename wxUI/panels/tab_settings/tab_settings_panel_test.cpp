@@ -1,0 +1,480 @@
+#include "wxUI/panels/tab_settings/tab_settings_panel.h"
+
+#include <gdk/gdk.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/features/l10n_ids.h"
+#include "core/model/feature_id.h"
+#include "core/model/paper_conversions.h"
+#include "core/model/tray_lists.h"
+#include "wxUI/binding/binding_test_support.h"
+#include "wxUI/binding/notebook.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/binding/panels.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/tab_settings/tab_set_settings.h"
+#include "wxUI/preview/tab_preview.h"
+
+namespace {
+
+using Entry = PdRangeOf<PdTrayData>;
+
+// A tab sheet on `page` with its text and text colour option.
+Entry TabOnPage(unsigned short page, char const* text, unsigned char colour) {
+    Entry e;
+    e.m_value.m_nPrintType = 5;
+    e.m_value.m_tabData.SetTabText(text);
+    e.m_value.m_tabData.m_nTextColor = colour;
+    e.m_ranges.emplace_back(page, page);
+    return e;
+}
+
+class TabSettingsPanelTest : public BoundFrameTest {
+protected:
+    void SetUp() override {
+        BoundFrameTest::SetUp();
+        PdInitSettingsResources();
+    }
+    void TearDown() override {
+        delete m_host;
+        BoundFrameTest::TearDown();
+    }
+    TabSettingsPanel* Open() {
+        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
+        auto* panel = dynamic_cast<TabSettingsPanel*>(m_host->CreatePanel("TabSettingsPanel"));
+        EXPECT_NE(panel, nullptr);
+        if (panel == nullptr) return nullptr;
+        EXPECT_TRUE(m_host->SelectPanel("TabSettingsPanel"));
+        m_panel = panel;
+        return panel;
+    }
+    // Five tab sheets of tab set 1 on three positions: sets (1, 2, 3) and (1, 2).
+    void StoreFiveTabs() {
+        Record().Member<DtTab1NumOfTabs>().SetVal(3);
+        PdTrayRanges_t list;
+        char const* const texts[] = {"one", "two", "three", "four", "five"};
+        for (unsigned short page = 1; page <= 5; ++page)
+            list.push_back(TabOnPage(page, texts[page - 1], page == 5 ? 6 : 0));
+        auto& member = Record().Member<DtPageSpecificTrays>();
+        ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+    }
+    std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
+    wxWindow* ControlOf(PdPanelRow const& row) const {
+        return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
+    }
+    PdBoundSetting SettingOf(PdPanelRow const& row) const {
+        return PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
+    }
+    // The notebook page that holds the window comes to the front.
+    void ShowPageOf(wxWindow* window) {
+        auto* notebook = static_cast<PdCcNotebook*>(
+            wxWindow::FindWindowByName("TABSETTINGS_NTB_TABSETTING", m_panel));
+        ASSERT_NE(notebook, nullptr);
+        for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
+            if (notebook->GetPage(page)->IsDescendant(window)) notebook->SetSelection(page);
+        EXPECT_TRUE(guitest::WaitUntil([window] { return window->IsShownOnScreen(); }));
+        guitest::WaitForPaint(window);
+    }
+    static std::string Shown(wxWindow* control, PdPanelControl kind) {
+        switch (kind) {
+            case PdPanelControl::kChoice: {
+                auto* choice = static_cast<PdCcChoice*>(control);
+                return choice->GetSelection() < 0
+                           ? std::string("(none)")
+                           : std::to_string(choice->GetItemValue(
+                                 static_cast<unsigned>(choice->GetSelection()))) +
+                                 ":" +
+                                 choice->GetItemKeyword(
+                                     static_cast<unsigned>(choice->GetSelection()));
+            }
+            case PdPanelControl::kCheckBox:
+                return static_cast<PdCcCheckBox*>(control)->GetValue() ? "1" : "0";
+            default:
+                return std::to_string(static_cast<PdCcSpinCtrl*>(control)->GetValue());
+        }
+    }
+    std::string Stored(PdPanelRow const& row) {
+        PdBoundSetting const setting = SettingOf(row);
+        return setting.IsText() ? setting.GetText(app) : std::to_string(setting.GetNumber(app));
+    }
+    // A user's change: the first item, or the second from the first (the second A4 tab paper
+    // takes the spaces and height from the paper and would leave them disabled).
+    static void Change(wxWindow* control, PdPanelControl kind) {
+        switch (kind) {
+            case PdPanelControl::kChoice: {
+                auto* choice = static_cast<PdCcChoice*>(control);
+                choice->SetSelection(choice->GetSelection() == 0 ? 1 : 0, true);
+                break;
+            }
+            case PdPanelControl::kCheckBox: {
+                auto* box = static_cast<PdCcCheckBox*>(control);
+                box->SetValue(!box->GetValue());
+                wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+                event.SetEventObject(box);
+                event.SetInt(box->GetValue() ? 1 : 0);
+                box->ProcessWindowEvent(event);
+                break;
+            }
+            default: {
+                // One step up through the button's "+" half.
+                wxWindow* const button = static_cast<PdCcSpinCtrl*>(control)->GetSpinButton();
+                wxSize const size = button->GetSize();
+                guitest::Click(button, wxPoint(size.x * 3 / 4, size.y / 2));
+                guitest::WaitForIdle();
+                break;
+            }
+        }
+    }
+    wxString ChoiceText(char const* name) {
+        auto* choice = static_cast<PdCcChoice*>(wxWindow::FindWindowByName(name, m_panel));
+        return choice != nullptr && choice->GetSelection() >= 0
+                   ? choice->GetString(static_cast<unsigned>(choice->GetSelection()))
+                   : wxString("(none)");
+    }
+    std::vector<wxString> Items(char const* name) {
+        auto* choice = static_cast<PdCcChoice*>(wxWindow::FindWindowByName(name, m_panel));
+        std::vector<wxString> items;
+        if (choice != nullptr)
+            for (unsigned k = 0; k < choice->GetCount(); ++k) items.push_back(choice->GetString(k));
+        return items;
+    }
+
+    PdPanelTestHost* m_host = nullptr;
+    TabSettingsPanel* m_panel = nullptr;
+};
+
+TEST_F(TabSettingsPanelTest, ListsItsFeaturesForItsOwnPageAndNoneForTheGeneralPanel) {
+    ASSERT_NE(Open(), nullptr);
+    std::list<PanelFeatureEntry> general;
+    m_panel->GetPanelFeatures(general, kPanelFeaturesCustomizable);
+    EXPECT_TRUE(general.empty()) << "no tab setting on the General panel";
+    for (PanelFeatureListFlags_e request : {kPanelFeaturesBound, kPanelFeaturesAll}) {
+        std::list<PanelFeatureEntry> features;
+        m_panel->GetPanelFeatures(features, request);
+        ASSERT_EQ(features.size(), 31u);
+        EXPECT_EQ(features.front().featureId, PdFeatureIdOf<DtTab1Tray>());
+        EXPECT_EQ(features.back().featureId, PdFeatureIdOf<DtTab2FontSize>());
+        for (PanelFeatureEntry const& entry : features)
+            EXPECT_EQ(entry.panelName, "TabSettingsPanel");
+    }
+}
+
+TEST_F(TabSettingsPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndACopyElsewhere) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    EXPECT_TRUE(app.GetUndoSteps().empty()) << "opening the panel changes nothing";
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
+    for (PdPanelRow const& row : Rows()) {
+        SCOPED_TRACE(PdPanelRowControlName(*m_panel, row).ToStdString());
+        wxWindow* const control = ControlOf(row);
+        ASSERT_NE(control, nullptr);
+        ShowPageOf(control);
+        EXPECT_EQ(Shown(control, row.control).substr(0, Shown(control, row.control).find(':')),
+                  row.control == PdPanelControl::kChoice && SettingOf(row).IsText()
+                      ? Shown(control, row.control).substr(0, Shown(control, row.control).find(':'))
+                      : Stored(row));
+        PanelControlData copy = m_panel->BindFeature(row.featureId, other, {});
+        bool const ownOnly = row.compose != nullptr;
+        if (ownOnly)
+            EXPECT_EQ(copy.control, nullptr) << "the font choice is bound on its own page only";
+        else
+            ASSERT_NE(copy.control, nullptr);
+        for (wxSizerItem* item : copy.extraItems) delete item;
+
+        app.ClearUndoSteps();
+        std::string const before = Stored(row);
+        Change(control, row.control);
+        EXPECT_NE(Stored(row), before);
+        EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+        if (!ownOnly && row.control != PdPanelControl::kChoice) {
+            EXPECT_EQ(Shown(copy.control, row.control), Stored(row)) << "the copy follows";
+        }
+        // The image shift, on for its range, takes the tab sets' layout over: off again.
+        if (row.featureId == PdFeatureIdOf<DtTabImageShiftRange>())
+            Change(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtTabImageShift>())),
+                   PdPanelControl::kCheckBox);
+    }
+}
+
+TEST_F(TabSettingsPanelTest, OpeningRepairsHeightAndUnknownFontWithoutAnUndoStep) {
+    Record().Member<DtTab1Height>().SetVal(2800000);  // 280 mm: beyond the usable edge
+    char const unknown[] = "NoSuchFont";
+    std::memcpy(Record().Member<DtTab2FontName>().Data(), unknown, sizeof unknown);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+    // The usable edge: the paper's length less the spaces above and below.
+    unsigned int const length =
+        PdGetPaperSizeExtensions(PdConvertPageSize(Record().Member<DtTab1PageSize>().Enum()), 10000,
+                                 static_cast<PdGetPaperSizeAccuracy_e>(0))
+            .height;
+    EXPECT_EQ(Record().Member<DtTab1Height>().Val(), length - 2 * 340000u);
+    EXPECT_STREQ(Record().Member<DtTab2FontName>().Val(), "ArialMT");
+    EXPECT_EQ(ChoiceText("TABSETTINGS_CH_TAB2FONTNAME"), "Arial");
+}
+
+TEST_F(TabSettingsPanelTest, PageSizeChangeMovesOnlyTheOtherPapersDefaultHeight) {
+    struct Case {
+        char const* name;
+        unsigned int height;
+        unsigned int expected;
+    };
+    Case const kCases[] = {
+        {"A4 default becomes the Letter default", 403000, 343000},
+        {"another height stays", 380000, 380000},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        delete m_host;
+        m_host = nullptr;
+        Record().Member<DtTab1PageSize>().Set(static_cast<PdTab1PageSize_e>(0));
+        Record().Member<DtTab1Height>().SetVal(c.height);
+        ASSERT_NE(Open(), nullptr);
+        app.ClearUndoSteps();
+        auto* choice = static_cast<PdCcChoice*>(
+            wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1PAGESIZE", m_panel));
+        ASSERT_NE(choice, nullptr);
+        choice->SetSelection(choice->FindIndexByValue(2), true);
+        EXPECT_EQ(static_cast<unsigned>(Record().Member<DtTab1PageSize>().Val()), 2u);
+        EXPECT_EQ(Record().Member<DtTab1Height>().Val(), c.expected);
+        EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "the follow-up joins the user's step";
+    }
+}
+
+TEST_F(TabSettingsPanelTest, PerPageTabsFillTheChoicesAndPickTheTextAndColour) {
+    StoreFiveTabs();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Items("TABSETTINGS_CH_TAB1CURRENTSET"), (std::vector<wxString>{" 1 / 2", " 2 / 2"}));
+    EXPECT_EQ(Items("TABSETTINGS_CH_TAB1CURRENTTAB").size(), 4u);
+    EXPECT_EQ(Items("TABSETTINGS_CH_TAB2CURRENTSET"), (std::vector<wxString>{"No Setting"}));
+    EXPECT_FALSE(wxWindow::FindWindowByName("TABSETTINGS_CH_TAB2CURRENTSET", m_panel)->IsEnabled());
+    EXPECT_EQ(m_panel->GetTabSet(0).previewText.text, "Sample");
+
+    struct Case {
+        int set;
+        int tab;
+        char const* text;
+        wxColour colour;
+    };
+    Case const kCases[] = {
+        {0, 1, "one", *wxBLACK},
+        {0, 3, "three", *wxBLACK},
+        {1, 2, "five", wxColour(0xFF, 0x00, 0xFF)},
+        {1, 3, "", *wxBLACK},
+    };
+    auto* sets = static_cast<PdCcChoice*>(
+        wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1CURRENTSET", m_panel));
+    auto* tabs = static_cast<PdCcChoice*>(
+        wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1CURRENTTAB", m_panel));
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.text);
+        sets->SetSelection(c.set, true);
+        tabs->SetSelection(c.tab, true);
+        EXPECT_EQ(m_panel->GetTabSet(0).currentTab, static_cast<unsigned>(c.tab));
+        EXPECT_EQ(m_panel->GetTabSet(0).previewText.text, c.text);
+        EXPECT_EQ(m_panel->GetTabSet(0).previewText.colour, c.colour);
+    }
+}
+
+TEST_F(TabSettingsPanelTest, BadTabTextsShowReplacedAndPaintWithoutHarm) {
+    std::string const controls = "a\x01\x02\r\r\n\tb";
+    std::string const invalid = "ok\xff\xfe end";
+    std::string const longText(2000, 'W');
+    PdTrayRanges_t list;
+    list.push_back(TabOnPage(1, controls.c_str(), 0));
+    list.push_back(TabOnPage(2, invalid.c_str(), 200));
+    list.push_back(TabOnPage(3, longText.c_str(), 0));
+    Record().Member<DtTab1NumOfTabs>().SetVal(3);
+    auto& member = Record().Member<DtPageSpecificTrays>();
+    ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    auto* tabs = static_cast<PdCcChoice*>(
+        wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1CURRENTTAB", m_panel));
+    for (int tab = 1; tab <= 3; ++tab) {
+        SCOPED_TRACE(tab);
+        tabs->SetSelection(tab, true);
+        wxString const shown = m_panel->GetTabSet(0).previewText.text;
+        EXPECT_FALSE(shown.empty());
+        if (tab == 2) {
+            EXPECT_TRUE(shown.StartsWith("ok")) << shown;
+            EXPECT_TRUE(shown.EndsWith(" end")) << shown;
+            EXPECT_EQ(m_panel->GetTabSet(0).previewText.colour, *wxBLACK)
+                << "an invalid colour option takes the default option's colour";
+        }
+        m_panel->GetTabSet(0).previewOrientationAndPosition->Refresh();
+        EXPECT_TRUE(guitest::WaitForPaint(m_panel->GetTabSet(0).previewOrientationAndPosition));
+    }
+}
+
+TEST_F(TabSettingsPanelTest, PreviewsShowTheTabBrushesAndTheChosenTabsTextInItsColour) {
+    StoreFiveTabs();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    TabSettingsPanel::TabSet const& set = m_panel->GetTabSet(0);
+    auto count = [](wxWindow* window, wxColour const& colour, int tolerance) {
+        EXPECT_TRUE(guitest::WaitForPaint(window));
+        wxImage const image = guitest::CaptureWindow(window);
+        return guitest::CountPixels(image, wxRect(image.GetSize()), [&](wxColour const& pixel) {
+            return guitest::ColourNear(pixel, colour, tolerance);
+        });
+    };
+    EXPECT_GT(count(set.previewGeneric, sc_tabPreviewBrushes[0].GetColour(), 4), 20)
+        << "the first tab in the first brush";
+    wxColour const fuchsia(0xFF, 0x00, 0xFF);
+    EXPECT_EQ(count(set.previewOrientationAndPosition, fuchsia, 60), 0) << "Sample in black";
+    static_cast<PdCcChoice*>(wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1CURRENTSET", m_panel))
+        ->SetSelection(1, true);
+    static_cast<PdCcChoice*>(wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1CURRENTTAB", m_panel))
+        ->SetSelection(2, true);
+    ASSERT_EQ(set.previewText.text, "five");
+    set.previewOrientationAndPosition->Update();
+    EXPECT_GT(count(set.previewOrientationAndPosition, fuchsia, 60), 5)
+        << "the tab's text in its colour";
+}
+
+TEST_F(TabSettingsPanelTest, ColourCodesOfOtherShapesGiveBlack) {
+    struct Case {
+        char const* code;
+        wxColour colour;
+    };
+    Case const kCases[] = {
+        {"FF00ff", wxColour(255, 0, 255)},
+        {"12345", *wxBLACK},
+        {"1234567", *wxBLACK},
+        {"", *wxBLACK},
+        {nullptr, *wxBLACK},
+        {"GG0010", wxColour(0, 0, 16)},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(PdTabColourFromCode(c.code), c.colour) << (c.code ? c.code : "(null)");
+}
+
+TEST_F(TabSettingsPanelTest, ClicksInTheStackStepThroughOverlappingTabsWithAHandCursor) {
+    StoreFiveTabs();
+    Record().Member<DtTab1NumOfTabs>().SetVal(15);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    PdCcParentDrawnPanel* const stack = m_panel->GetTabSet(0).previewGeneric;
+    ASSERT_NE(stack, nullptr);
+    ShowPageOf(stack);
+    wxSize const size = stack->GetSize();
+    // A point on the stack's tabs, where two of them overlap.
+    PdTabSetValues const v = PdReadTabSet(Record(), 0);
+    wxPoint point(-1, -1);
+    for (int x = 0; x < size.x && point.x < 0; ++x)
+        for (int y = 0; y < size.y && point.x < 0; ++y) {
+            unsigned int const first =
+                HitTestTabPreview(size, v.pageSize, v.factor, v.spaceAbove, v.spaceBelow, v.height,
+                                  v.numberOfTabs, wxPoint(x, y), 0);
+            if (first != 0 &&
+                HitTestTabPreview(size, v.pageSize, v.factor, v.spaceAbove, v.spaceBelow, v.height,
+                                  v.numberOfTabs, wxPoint(x, y), first) != first)
+                point = wxPoint(x, y);
+        }
+    ASSERT_GE(point.x, 0) << "fifteen tabs overlap somewhere";
+    auto cursorType = [stack] {
+        wxCursor const cursor = stack->GetCursor();
+        return cursor.IsOk() && cursor.GetCursor() != nullptr
+                   ? gdk_cursor_get_cursor_type(cursor.GetCursor())
+                   : GDK_CURSOR_IS_PIXMAP;
+    };
+    guitest::MoveMouse(stack, point);
+    EXPECT_TRUE(guitest::WaitUntil([&] { return cursorType() == GDK_HAND2; }))
+        << "a hand over a tab";
+    guitest::MoveMouse(stack, wxPoint(2, 2));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return cursorType() == GDK_LEFT_PTR; }))
+        << "the arrow beside the tabs";
+    std::vector<unsigned int> picked;
+    for (int click = 0; click < 3; ++click) {
+        unsigned int const before = m_panel->GetTabSet(0).currentTab;
+        guitest::Click(stack, point);
+        guitest::WaitUntil([&] { return m_panel->GetTabSet(0).currentTab != before; });
+        picked.push_back(m_panel->GetTabSet(0).currentTab);
+        EXPECT_EQ(ChoiceText("TABSETTINGS_CH_TAB1CURRENTTAB"),
+                  wxString::Format(" %u / 15", picked.back()));
+    }
+    ASSERT_EQ(picked.size(), 3u);
+    EXPECT_NE(picked[0], 0u) << "the right edge of the stack shows tabs";
+    EXPECT_NE(picked[0], picked[1]) << "a second click takes the next tab under the point";
+    guitest::Click(stack, wxPoint(2, 2));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return m_panel->GetTabSet(0).currentTab == 0; }))
+        << "beside the tabs no tab";
+}
+
+TEST_F(TabSettingsPanelTest, FontSizeStepsByHalfPointsBelowEightPoints) {
+    struct Case {
+        unsigned short stored;  // tenths of a point
+        int button;             // +1 the "+" half, -1 the "-" half
+        unsigned short expected;
+    };
+    Case const kCases[] = {
+        {75, +1, 80}, {75, -1, 70}, {80, +1, 90}, {80, -1, 75}, {120, -1, 110}, {90, -1, 80},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.stored);
+        delete m_host;
+        m_host = nullptr;
+        Record().Member<DtTab1FontSize>().SetVal(c.stored);
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+        auto* spin = static_cast<PdCcSpinCtrl*>(
+            wxWindow::FindWindowByName("TABSETTINGS_SPIN_TAB1FONTSIZE", m_panel));
+        ASSERT_NE(spin, nullptr);
+        wxWindow* const button = spin->GetSpinButton();
+        wxSize const size = button->GetSize();
+        guitest::Click(button, wxPoint(c.button > 0 ? size.x * 3 / 4 : size.x / 4, size.y / 2));
+        EXPECT_TRUE(guitest::WaitUntil([&] {
+            return Record().Member<DtTab1FontSize>().Val() == c.expected;
+        })) << Record().Member<DtTab1FontSize>().Val();
+    }
+}
+
+TEST_F(TabSettingsPanelTest, PlugInModeHidesTheMagnifiedViewsAndLocksTheTabToShow) {
+    app.SetLaunchFlags(kLaunchVask);
+    StoreFiveTabs();
+    ASSERT_NE(Open(), nullptr);
+    for (unsigned int set = 0; set < 2; ++set) {
+        TabSettingsPanel::TabSet const& tabSet = m_panel->GetTabSet(set);
+        ASSERT_NE(tabSet.previewOrientationAndPosition, nullptr);
+        EXPECT_FALSE(tabSet.previewOrientationAndPosition->IsShown());
+        EXPECT_FALSE(tabSet.currentTabChoice->IsEnabled());
+        EXPECT_FALSE(tabSet.currentSetChoice->IsEnabled());
+    }
+}
+
+TEST_F(TabSettingsPanelTest, PagesAndCaptionsFollowTheLanguageWithAScreenshotPerTabSet) {
+    struct Case {
+        unsigned int language;
+        char const* name;
+    };
+    Case const kCases[] = {{PdLanguage_USEnglish, "en"}, {8, "ja"}};
+    StoreFiveTabs();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    auto* notebook = static_cast<PdCcNotebook*>(
+        wxWindow::FindWindowByName("TABSETTINGS_NTB_TABSETTING", m_panel));
+    ASSERT_NE(notebook, nullptr);
+    for (Case const& c : kCases) {
+        app.ChangeLanguage(c.language);
+        EXPECT_EQ(notebook->GetPageText(0), app.LocalizeFeature(L10N_TABSETTINGS_PNL_TAB1PANEL));
+        EXPECT_EQ(notebook->GetPageText(1), app.LocalizeFeature(L10N_TABSETTINGS_PNL_TAB2PANEL));
+        m_panel->Layout();
+        for (std::size_t page = 0; page < 2; ++page) {
+            notebook->SetSelection(page);
+            guitest::WaitForPaint(notebook);
+            guitest::SaveScreenshot(
+                std::string("tab-settings-panel-tab") + std::to_string(page + 1) + "-" + c.name,
+                m_host);
+        }
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+    EXPECT_EQ(notebook->GetPageText(0), "Tab 1");
+    EXPECT_EQ(notebook->GetPageText(1), "Tab 2");
+}
+
+}  // namespace
