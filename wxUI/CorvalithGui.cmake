@@ -54,8 +54,8 @@ function(corvalith_gui_library name)
     target_link_libraries(${name}_plain_test PRIVATE ${name} GTest::gtest GTest::gmock
                                                      GTest::gtest_main)
     corvalith_test_program(${name}_plain_test)
-    gtest_discover_tests(${name}_plain_test DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    corvalith_batched_tests(${name}_plain_test
+                            PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
   if(tests)
     corvalith_gui_test(${name}_test SOURCES ${tests} DEPS ${name})
