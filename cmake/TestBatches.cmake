@@ -15,10 +15,10 @@ execute_process(
   WORKING_DIRECTORY "${TEST_WORKING_DIR}"
   TIMEOUT 60
   OUTPUT_VARIABLE listing
-  ERROR_VARIABLE listing
+  ERROR_VARIABLE errors
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${TEST_EXECUTABLE} --gtest_list_tests failed (${status}):\n${listing}")
+  message(FATAL_ERROR "${TEST_EXECUTABLE} --gtest_list_tests failed (${status}):\n${listing}${errors}")
 endif()
 
 file(STRINGS "${ALLOWED_SKIPS}" allowed REGEX "^[^# ]")
