@@ -26,11 +26,40 @@ if(CORVALITH_SANITIZE)
 endif()
 
 # corvalith_test_program(<program>): what every test program shares. Test programs are linked as
-# fixed-address executables: each test case runs in a process of its own, and relocating a
-# position-independent test program is a good part of that process's start, under the sanitizers
-# most. The programs that ship stay position-independent.
+# fixed-address executables: ctest starts them many times (a batch of cases, a GUI case each), and
+# relocating a position-independent test program is a good part of a process's start, under the
+# sanitizers most. The programs that ship stay position-independent.
 function(corvalith_test_program program)
   target_link_options(${program} PRIVATE -no-pie)
+endfunction()
+
+# corvalith_batched_tests(<program> [TEST_PREFIX <prefix>] [PROPERTIES <name> <value>...]): adds
+# a plain GoogleTest program to ctest in batches of whole test suites (cmake/TestBatches.cmake),
+# named <prefix><program>/<first suite>; the output of a failed batch names the failed case. GUI
+# programs keep a process per case.
+set(CORVALITH_TEST_BATCHES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestBatches.cmake)
+function(corvalith_batched_tests program)
+  cmake_parse_arguments(ARG "" "TEST_PREFIX" "PROPERTIES" ${ARGN})
+  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches.cmake)
+  set(allowed_skips ${PROJECT_SOURCE_DIR}/tests/allowed-skips.txt)
+  # The list is made after linking: the program links again when the list's inputs change.
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${CORVALITH_TEST_BATCHES_SCRIPT}
+                                                              ${allowed_skips})
+  add_custom_command(
+    TARGET ${program} POST_BUILD
+    BYPRODUCTS ${tests_file}
+    COMMAND
+      ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${program}>
+      -D TEST_NAME=${ARG_TEST_PREFIX}${program} -D TEST_PREFIX=${ARG_TEST_PREFIX}
+      -D TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -D "TEST_PROPERTIES=${ARG_PROPERTIES}"
+      -D ALLOWED_SKIPS=${allowed_skips} -D BATCH_CASES=40
+      -D CTEST_FILE=${tests_file} -P ${CORVALITH_TEST_BATCHES_SCRIPT}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches_include.cmake)
+  file(WRITE ${include_file}
+       "if(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nelse()\n"
+       "  add_test(${program}_NOT_BUILT ${program}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]):
@@ -81,8 +110,8 @@ function(corvalith_tests library)
   target_link_libraries(${program} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gmock
                                            GTest::gtest_main)
   corvalith_test_program(${program})
-  gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  corvalith_batched_tests(${program} PROPERTIES ENVIRONMENT
+                                               "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # corvalith_program(<name> SOURCES <files...> DEPS <targets...>)

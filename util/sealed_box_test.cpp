@@ -17,7 +17,10 @@ TEST(SealedBox, OpensWithTheKeyItWasSealedTo) {
     for (std::string const& plain : {std::string(), std::string("p"), std::string(3000, '\x7f')}) {
         std::string const box = TvSealBox(key.get(), plain);
         ASSERT_EQ(box.size(), plain.size() + kTvSealedBoxOverhead);
-        EXPECT_EQ(box.find(plain.empty() ? std::string("\x01\x02") : plain), std::string::npos);
+        // A one-byte text turns up among the box's random bytes by chance, one run in ten.
+        if (plain.size() != 1) {
+            EXPECT_EQ(box.find(plain.empty() ? std::string("\x01\x02") : plain), std::string::npos);
+        }
         std::string opened = "before";
         ASSERT_TRUE(TvOpenSealedBox(key.get(), box, opened)) << plain.size();
         EXPECT_EQ(opened, plain);

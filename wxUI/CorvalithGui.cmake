@@ -4,16 +4,18 @@
 #   A GoogleTest program with the GUI test main (wxUI/testing/gui_test_main.cpp): it parses the
 #   test flags first (listing opens no display), re-runs itself under corvalith-xvfb-run, starts
 #   wx and makes every wx assert fail the running test. ctest runs each test case in a process of
-#   its own, so each has its own private Xvfb, theme, fonts, locale and XDG folders, and ctest -j
-#   never shares a display. The helpers of wxUI/testing/gui_harness.h come with it; SaveScreenshot
-#   writes into <build>/test-artifacts (or $CORVALITH_SCREENSHOT_DIR, see `make screenshots`).
-#   Tests carry the label "gui".
+#   its own, so each has its own theme, fonts, locale and XDG folders and an Xvfb of the build's
+#   pool that no other process uses meanwhile and that has reset to its first state (see
+#   wxUI/testing/display_pool.h). The helpers of wxUI/testing/gui_harness.h come with it;
+#   SaveScreenshot writes into <build>/test-artifacts (or $CORVALITH_SCREENSHOT_DIR, see
+#   `make screenshots`). Tests carry the label "gui".
 #
 # corvalith_gui_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]
 #                       [PLAIN <files...>])
 #   A wxUI folder's library, as corvalith_library, whose *_test.cpp files (and those of its
 #   SUBDIRS) form the GUI test program <name>_test. The PLAIN test files need no display: they
-#   form the plain GoogleTest program <name>_plain_test instead, which costs no X server.
+#   form the plain GoogleTest program <name>_plain_test instead, which costs no X server and runs
+#   in batches of test suites (corvalith_batched_tests).
 
 function(corvalith_gui_test program)
   if(NOT CORVALITH_TESTS)
@@ -54,8 +56,8 @@ function(corvalith_gui_library name)
     target_link_libraries(${name}_plain_test PRIVATE ${name} GTest::gtest GTest::gmock
                                                      GTest::gtest_main)
     corvalith_test_program(${name}_plain_test)
-    gtest_discover_tests(${name}_plain_test DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    corvalith_batched_tests(${name}_plain_test
+                            PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
   if(tests)
     corvalith_gui_test(${name}_test SOURCES ${tests} DEPS ${name})

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    if (!TvEnsurePrivateDisplay(arguments)) return 1;
+    // Each test case runs in a process of its own: a server from the pool spares it the start.
+    if (!TvEnsurePrivateDisplay(arguments, true)) return 1;
     return guitest::RunAllTests(argc, argv);
 }

@@ -1,34 +1,35 @@
-// corvalith-xvfb-run <program> [arguments...]
+// corvalith-xvfb-run [--shared] <program> [arguments...]
 //
 // Runs one GUI program on an X server of its own: a private Xvfb (found through -displayfd, no
 // TCP, a fresh authorisation cookie) and a fixed environment (theme, fonts, locale, input method,
 // temporary XDG folders), so that parallel test processes never share focus, input or settings
 // and text metrics are the same on every machine. The server and the folders go when the program
 // ends; the program's exit status is the launcher's.
+//
+// With --shared the server comes from the build's pool of displays (display_pool.h): no other
+// program uses it meanwhile, and it is in its first state, but it was started before and stays
+// for the next program. The folders are the program's own either way.
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
-#include <vector>
+
+#include "wxUI/testing/display_pool.h"
+#include "wxUI/testing/xvfb_server.h"
 
 namespace {
-
-constexpr int kServerStartSeconds = 30;
-constexpr int kServerStopSeconds = 5;
 
 // Families the private fontconfig admits; the generic names resolve to them in this order.
 constexpr const char* kFontFamilies[] = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif",
@@ -74,101 +75,12 @@ std::string FontsConf(const std::string& cacheDir) {
     return text;
 }
 
-// One MIT-MAGIC-COOKIE-1 entry for any address and display: the display number is only known
-// once the server runs, and the server reads its cookies from the same file.
-bool WriteAuthority(const std::string& path) {
-    unsigned char cookie[16];
-    if (getrandom(cookie, sizeof cookie, 0) != static_cast<ssize_t>(sizeof cookie)) return false;
-    std::string bytes;
-    auto field = [&bytes](const void* data, std::size_t size) {
-        bytes += static_cast<char>(size >> 8);
-        bytes += static_cast<char>(size & 0xFF);
-        bytes.append(static_cast<const char*>(data), size);
-    };
-    bytes += "\xFF\xFF";  // FamilyWild
-    field("", 0);
-    field("", 0);
-    field("MIT-MAGIC-COOKIE-1", 18);
-    field(cookie, sizeof cookie);
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return false;
-    const bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    return close(fd) == 0 && ok;
-}
-
-// Reads the display number that Xvfb writes once it accepts connections; -1 on failure.
-int ReadDisplayNumber(int fd) {
-    std::string text;
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(kServerStartSeconds);
-    while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return -1;
-        pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return -1;
-        char buffer[32];
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) return -1;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    char* end = nullptr;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    return end != text.c_str() && number >= 0 && number < 65536 ? static_cast<int>(number) : -1;
-}
-
-pid_t StartServer(const std::string& authority, const std::string& log, int* display) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(fds[1], 3);  // dup2 clears close-on-exec on the copy
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (out >= 0) {
-            dup2(out, 1);
-            dup2(out, 2);
-        }
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1600x1200x24", "-dpi", "96",
-               "-nolisten", "tcp", "-extension", "GLX", "-auth", authority.c_str(), "-noreset",
-               nullptr);
-        _exit(127);
-    }
-    close(fds[1]);
-    *display = pid > 0 ? ReadDisplayNumber(fds[0]) : -1;
-    close(fds[0]);
-    return pid;
-}
-
-// A server that does not end on SIGTERM (seen under heavy load, when the launcher still waited
-// for it without bound: the test had passed and sat until its timeout) must not hold the test
-// past its result: it is killed after a grace period, and the log says so.
-void StopServer(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(kServerStopSeconds);
-    int status;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr, "corvalith-xvfb-run: Xvfb ignored SIGTERM for %d s; killed\n",
-                         kServerStopSeconds);
-            kill(pid, SIGKILL);
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-            return;
-        }
-        usleep(20000);
-    }
-}
-
-void SetEnvironment(const std::filesystem::path& root, int display, const char* suppressions) {
+void SetEnvironment(const std::filesystem::path& root, int display, const std::string& authority,
+                    const char* suppressions) {
     const auto path = [&root](const char* name) { return (root / name).string(); };
     const std::pair<const char*, std::string> values[] = {
         {"DISPLAY", ":" + std::to_string(display)},
-        {"XAUTHORITY", path("Xauthority")},
+        {"XAUTHORITY", authority},
         {"GDK_BACKEND", "x11"},
         {"GTK_THEME", "Adwaita"},
         {"NO_AT_BRIDGE", "1"},
@@ -202,9 +114,13 @@ void SetEnvironment(const std::filesystem::path& root, int display, const char* 
     }
 }
 
-int RunProgram(char** argv) {
+// The program dies with the launcher, and holds the shared display's slot (lock) as long as it
+// lives.
+int RunProgram(char** argv, int lock) {
     g_child = fork();
     if (g_child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (lock >= 0) fcntl(lock, F_SETFD, 0);
         execvp(argv[0], argv);
         std::fprintf(stderr, "corvalith-xvfb-run: cannot run %s: %s\n", argv[0],
                      std::strerror(errno));
@@ -229,9 +145,20 @@ bool MakeFolders(const std::filesystem::path& root) {
 
 }  // namespace
 
+// The shared displays of a build live beside its launcher.
+std::filesystem::path PoolFolder() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return {};
+    self[n] = '\0';
+    return std::filesystem::path(self).parent_path() / "shared-displays";
+}
+
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: corvalith-xvfb-run <program> [arguments...]\n");
+    const bool shared = argc > 1 && std::strcmp(argv[1], "--shared") == 0;
+    char** program = argv + 1 + (shared ? 1 : 0);
+    if (*program == nullptr) {
+        std::fprintf(stderr, "usage: corvalith-xvfb-run [--shared] <program> [arguments...]\n");
         return 2;
     }
     std::string pattern =
@@ -241,27 +168,37 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path root = pattern;
+    const std::string ownAuthority = (root / "Xauthority").string();
     int status = 1;
-    int display = -1;
+    PoolDisplay pooled;
     pid_t server = -1;
-    if (!MakeFolders(root) || !WriteAuthority((root / "Xauthority").string())) {
+    int display = -1;
+    if (!MakeFolders(root)) {
         std::fprintf(stderr, "corvalith-xvfb-run: cannot prepare %s\n", root.c_str());
-    } else if ((server = StartServer((root / "Xauthority").string(), (root / "Xvfb.log").string(),
-                                     &display)) <= 0 ||
+    } else if (shared && AcquirePoolDisplay(PoolFolder(), &pooled)) {
+        display = pooled.display;
+    } else if (!WriteXAuthority(ownAuthority)) {
+        std::fprintf(stderr, "corvalith-xvfb-run: cannot prepare %s\n", root.c_str());
+    } else if ((server = StartXvfb(ownAuthority, (root / "Xvfb.log").string(), false, &display)) <=
+                   0 ||
                display < 0) {
         std::fprintf(stderr, "corvalith-xvfb-run: Xvfb did not start (is it installed?)\n");
         std::ifstream log(root / "Xvfb.log");
         std::fprintf(stderr, "%s", std::string(std::istreambuf_iterator<char>(log), {}).c_str());
-    } else {
-        SetEnvironment(root, display, CORVALITH_GUI_LSAN_SUPPRESSIONS);
+        display = -1;
+    }
+    if (display >= 0) {
+        SetEnvironment(root, display, pooled.lock >= 0 ? pooled.authority : ownAuthority,
+                       CORVALITH_GUI_LSAN_SUPPRESSIONS);
         struct sigaction action {};
         action.sa_handler = ForwardSignal;
         sigaction(SIGTERM, &action, nullptr);
         sigaction(SIGINT, &action, nullptr);
         sigaction(SIGHUP, &action, nullptr);
-        status = RunProgram(argv + 1);
+        status = RunProgram(program, pooled.lock);
     }
-    StopServer(server);
+    if (pooled.lock >= 0) ReleasePoolDisplay(&pooled);
+    StopXvfb(server);
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
     return status;
