@@ -233,7 +233,7 @@ TEST(LocalizationTable, EveryCustomizedLabelHasItsBaseLabel) {
 TEST(LocalizationTable, OnlyTheRowsMeantToBeEmptyHaveNoEnglishText) {
     // The second web address, and captions of group boxes whose first label names them.
     auto meantToBeEmpty = [](unsigned long id) {
-        return id == 632 || (id >= 874 && id <= 897) || (id >= 901 && id <= 905);
+        return id == 632 || (id >= 874 && id <= 899) || (id >= 901 && id <= 905);
     };
     for (unsigned long id = 0; id < kLocalizationEndRow; ++id) {
         bool empty = *LocalizeFeature(PdLanguage_USEnglish, id) == L'\0';

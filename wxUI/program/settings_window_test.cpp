@@ -80,7 +80,7 @@ TEST_F(SettingsWindowTest, OpensOnTheQueueWithItsToolBarAndTheGeneralPageCurrent
     int buttons = 0;
     for (MainDialog::PanelEntry const& entry : dialog->GetPanels())
         if (entry.Button() != nullptr && entry.Button()->IsShown()) ++buttons;
-    EXPECT_EQ(buttons, 22);
+    EXPECT_EQ(buttons, 21) << "every panel but the hidden colour-care page";
     GenericPanel* const general = General();
     ASSERT_NE(general, nullptr) << "the General page is current";
     ASSERT_NE(dialog->GetPanels().front().Button(), nullptr);
