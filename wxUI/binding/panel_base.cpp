@@ -1,5 +1,6 @@
 #include "wxUI/binding/panel_base.h"
 
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include <vector>
@@ -47,7 +48,7 @@ void Base4Panels::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
 
 PanelControlData Base4Panels::BindFeature(unsigned long featureId, wxWindow* otherParent,
                                           std::list<PanelFeatureEntry> const&) {
-    PdPanelRow const* const row = PdFindPanelRow(GetPanelRows(), featureId);
+    PdPanelRow const* const row = PdFindPanelRow(GetPanelRows(), featureId, otherParent);
     return row != nullptr ? PdBindPanelRow(*this, *row, otherParent) : PanelControlData{};
 }
 
@@ -56,6 +57,14 @@ void Base4Panels::Initialize() {
     std::list<PanelFeatureEntry> features;
     GetPanelFeatures(features, kPanelFeaturesBound);
     for (PanelFeatureEntry const& entry : features) BindFeature(entry.featureId, nullptr, features);
+}
+
+void Base4Panels::CaptionGroupBoxes(std::span<PdGroupCaption const> captions) {
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr) return;
+    for (PdGroupCaption const& caption : captions)
+        if (wxWindow* box = TvCcFindWindow(caption.box, this, wxCLASSINFO(wxStaticBox)))
+            app->LocalizeWindow(box, caption.textId);
 }
 
 void Base4Panels::OnPanelLeave() { EndPendingEdits(); }

@@ -47,6 +47,12 @@ struct PanelFeatureEntry {
 // Whether the window is the General panel (or derives from it).
 bool PdIsGenericPanel(wxWindow const* window);
 
+// A group box of a panel's layout and the localisation text that captions it.
+struct PdGroupCaption {
+    char const* box;
+    unsigned long textId;
+};
+
 class Base4Panels : public wxPanel {
 public:
     // Computes the enable and show flags of windows whose state is not one setting's state.
@@ -111,9 +117,9 @@ public:
     // Appends the listed rows whose lists answer the request, in table order.
     virtual void GetPanelFeatures(std::list<PanelFeatureEntry>& features,
                                   PdPanelFeatureListFlags request);
-    // Binds the feature's row (PdBindPanelRow): finds (or, with an other parent, creates there)
-    // its control, binds it and attaches its icon; a default PanelControlData for an id the
-    // table does not hold.
+    // Binds the feature's row for the place (PdFindPanelRow, PdBindPanelRow): finds (or, with an
+    // other parent, creates there) its control, binds it and attaches its icon; a default
+    // PanelControlData for an id the table does not hold.
     virtual PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                          std::list<PanelFeatureEntry> const& features);
     // Binds every feature listed for request 2; nothing without application.
@@ -130,6 +136,9 @@ public:
     virtual void PreInitialize();
     // Appends the settings the panel shows.
     virtual void GetRelatedTraits(std::list<PdDataTraitReference>& settings);
+    // Captions the group boxes in the current language and keeps them following it; a box the
+    // layout lacks is skipped; nothing without application.
+    void CaptionGroupBoxes(std::span<PdGroupCaption const> captions);
 
     // Handles the event without erasing: for windows that paint their whole area.
     void OnEraseBackground(wxEraseEvent& event);

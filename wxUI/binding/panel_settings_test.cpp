@@ -24,7 +24,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
          PdFeatureIdOf<DtPerfectBindCrease>()},
         {"TRAYSPPS", 1, PdFeatureIdOf<DtChapterMode>(), PdFeatureIdOf<DtChapterMode>()},
         {"TABSETTINGS", 31, PdFeatureIdOf<DtTab1Tray>(), PdFeatureIdOf<DtTab2FontSize>()},
-        {"COLOR", 33, PdFeatureIdOf<DtColorMode>(), PdFeatureIdOf<DtPIComment>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
         {"SCREEN", 26, PdFeatureIdOf<DtResolution>(), PdFeatureIdOf<DtPdfRip>()},
@@ -47,7 +46,7 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 }
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
-    for (char const* key :
-         {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING", "", "layout"})
+    for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING",
+                            "COLOR", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

@@ -5,6 +5,8 @@
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/text_converters.h"
+#include "wxUI/controls/text_validator.h"
 
 namespace {
 
@@ -23,6 +25,14 @@ PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString cons
         options.millimetres = units.millimetres;
         options.inches = units.inches;
         options.twoUnits = units.twoUnits;
+    }
+    if constexpr (std::is_same_v<C, PdCcTextCtrl>) {
+        if (row.text != nullptr) {
+            options.minLength = row.text->minLength;
+            options.maxLength = row.text->maxLength;
+            if (row.text->converterKind != PdTextLimits::kNoConverter)
+                options.validator = TvCcGetTextConverter(row.text->converterKind);
+        }
     }
     return BindPanelFeature(options, name, setting, otherParent);
 }
@@ -95,6 +105,15 @@ PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long
     for (PdPanelRow const& row : rows)
         if (row.featureId == featureId) return &row;
     return nullptr;
+}
+
+PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long featureId,
+                                 wxWindow const* otherParent) {
+    PdPanelFeatureListFlags const place =
+        otherParent != nullptr ? kPanelFeaturesCustomizable : kPanelFeaturesBound;
+    for (PdPanelRow const& row : rows)
+        if (row.featureId == featureId && row.lists.IsSet(place)) return &row;
+    return PdFindPanelRow(rows, featureId);
 }
 
 bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request) {

@@ -13,6 +13,15 @@
 
 struct PdSpinUnits;
 
+// A text field's length limits in characters and its converter kind (TvCcGetTextConverter).
+struct PdTextLimits {
+    static constexpr unsigned kNoConverter = ~0u;
+
+    unsigned long minLength = 0;
+    unsigned long maxLength = ~0UL;
+    unsigned converterKind = kNoConverter;
+};
+
 // The control class of a row: PdCcChoice, PdCcCheckBox, PdCcSpinCtrl, PdCcTextCtrl,
 // PdCcPasswordCtrl, PdCcStaticText or PdCcRadioPanel.
 enum class PdPanelControl : unsigned char {
@@ -40,6 +49,7 @@ struct PdPanelRow {
     PdIconPlacement ownIcon{kConstraintIconAtOffset};
     PdIconPlacement otherIcon{kConstraintIconAtOffset};
     PdSpinUnits const* units = nullptr;  // a spin control's; null: a plain count
+    PdTextLimits const* text = nullptr;  // a text field's; null: any length, no converter
     PdPanelFeatureListFlags lists{kPanelFeaturesAll};
     long otherParentLabelId = kFeatureLabel;
     Compose compose = nullptr;
@@ -63,6 +73,11 @@ struct PdPanelRow {
     constexpr PdPanelRow Units(PdSpinUnits const& spinUnits) const {
         PdPanelRow row = *this;
         row.units = &spinUnits;
+        return row;
+    }
+    constexpr PdPanelRow Text(PdTextLimits const& limits) const {
+        PdPanelRow row = *this;
+        row.text = &limits;
         return row;
     }
     constexpr PdPanelRow Lists(PdPanelFeatureListFlags flags) const {
@@ -121,6 +136,10 @@ constexpr std::array<unsigned long, N> PdPanelRowIds(PdPanelRow const (&rows)[N]
 
 // The row of the id; null when the table has none.
 PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long featureId);
+// The row that binds the id at the place: on the page a row the panel binds, on another parent
+// one it offers there; else the id's first row.
+PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long featureId,
+                                 wxWindow const* otherParent);
 
 // Whether a row with these lists answers the request.
 bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request);

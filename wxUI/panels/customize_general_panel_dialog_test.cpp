@@ -207,8 +207,9 @@ TEST_F(CustomizeDialogTest, OpenedWithNothingStoredOkStoresNothingAndKeepsTheDef
 
 TEST_F(CustomizeDialogTest, UpAndDownMoveBetweenChosenFeaturesOnlyAndPreviewTheOrder) {
     ASSERT_NE(Open(), nullptr);
-    // Only the test panels offer features here: the real Post-processing panel's button goes.
+    // Only the test panels offer features here: the real panels' buttons go.
     ui.GetMainDialog()->ShowPanel("PostProcessingPanel", false, 1);
+    ui.GetMainDialog()->ShowPanel("ColorPanel", false, 1);
     int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
         // The defaults: page size 0, orientation 1, tray 2, staple 3, punch 4, colour 5,
         // copies 6, the notice 7 and the quick-print group 8.

@@ -9,8 +9,9 @@ namespace {
 
 TEST_F(CustomizeDialogTest, CollapsingAGroupHidesItsRowsAndExpandingShowsAllOfThemAgain) {
     ASSERT_NE(Open(), nullptr);
-    // Only the test panels offer features here: the real Post-processing panel's button goes.
+    // Only the test panels offer features here: the real panels' buttons go.
     ui.GetMainDialog()->ShowPanel("PostProcessingPanel", false, 1);
+    ui.GetMainDialog()->ShowPanel("ColorPanel", false, 1);
     int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
         PdCcListCtrl* const list = dialog.GetList();
         std::uint64_t const group = 0;
@@ -229,8 +230,9 @@ TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
 }
 
 TEST_F(CustomizeRowsTest, APanelOfHiddenFeaturesHasAHiddenGroupAndOneOfferingNoneNoGroup) {
-    // Only the test panels offer features here: the real Post-processing panel's button goes.
+    // Only the test panels offer features here: the real panels' buttons go.
     m_main->ShowPanel("PostProcessingPanel", false, 1);
+    m_main->ShowPanel("ColorPanel", false, 1);
     PdInstallAreaTestPanel(m_main, "FinishingPanel", {{46, 20}, {47, 20}});
     PdInstallAreaTestPanel(m_main, "LayoutPanel", {{22, 20}});
     int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {

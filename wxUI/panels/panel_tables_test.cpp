@@ -76,7 +76,7 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
             ASSERT_NE(member, nullptr);
             EXPECT_TRUE(
                 PdPanelControlFits(row.control, PdBoundSetting::Record(*member).GetFeature()));
-            if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
+            if (!row.lists.IsSet(kPanelFeaturesBound)) continue;
             wxString const name = PdPanelRowControlName(*panel, row);
             rowNames.insert(name);
             wxWindow* const control = wxWindow::FindWindowByName(name, panel);

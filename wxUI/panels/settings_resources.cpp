@@ -9,11 +9,14 @@
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
+#include "wxUI/binding/text_ctrl.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
+#include "wxUI/panels/color/color_panel.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/favorites_combo_box.h"
 #include "wxUI/panels/general/generic_panel.h"
@@ -43,6 +46,10 @@ wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(PdCcStaticText),
     wxCLASSINFO(PdCcRadioButton),
     wxCLASSINFO(CustomizeGeneralPanelDialog),
+    wxCLASSINFO(ColorPanel),
+    wxCLASSINFO(PdCcRadioPanel),
+    wxCLASSINFO(PdCcTextCtrl),
+    wxCLASSINFO(TvCcMinHeightLikeComboBoxPanel),
 };
 
 void PdInitSettingsResources() {

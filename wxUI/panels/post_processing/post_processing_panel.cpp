@@ -1,11 +1,7 @@
 #include "wxUI/panels/post_processing/post_processing_panel.h"
 
-#include <wx/statbox.h>
-
-#include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PostProcessingPanel, Base4Panels);
 
@@ -50,12 +46,7 @@ constexpr PdPanelRow kRows[] = {
     Choice<DtSetNumberingColor>(),
 };
 
-struct Caption {
-    char const* box;
-    PdL10nId textId;
-};
-
-constexpr Caption kCaptions[] = {
+constexpr PdGroupCaption kCaptions[] = {
     {"POSTPROCESSING_GRP_POSTPROCESSING", L10N_POSTPROCESSING_GRP_POSTPROCESSING},
     {"POSTPROCESSING_GRP_DATETIME", L10N_POSTPROCESSING_GRP_DATETIME},
     {"POSTPROCESSING_GRP_PAGENUMBERING", L10N_POSTPROCESSING_GRP_PAGENUMBERING},
@@ -73,9 +64,5 @@ std::span<PdPanelRow const> PostProcessingPanel::GetPanelRows() const { return k
 
 void PostProcessingPanel::Initialize() {
     Base4Panels::Initialize();
-    PrinterDriverApp* const app = GetApp();
-    if (app == nullptr) return;
-    for (Caption const& caption : kCaptions)
-        if (wxWindow* box = TvCcFindWindow(caption.box, this, wxCLASSINFO(wxStaticBox)))
-            app->LocalizeWindow(box, caption.textId);
+    CaptionGroupBoxes(kCaptions);
 }
