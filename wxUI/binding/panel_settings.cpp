@@ -92,7 +92,6 @@ constexpr unsigned long kPerfectBindingIds[] = {
 constexpr unsigned long kTraysPpsIds[] = {
     PdFeatureIdOf<DtChapterMode>(),
 };
-};
 constexpr unsigned long kColorManagementIds[] = {
     PdFeatureIdOf<DtColorConfigurationPresets>(),
     PdFeatureIdOf<DtRGBDeviceLinkProfileImage>(),

@@ -13,15 +13,6 @@
 
 struct PdSpinUnits;
 
-// A text field's length limits in characters and its converter kind (TvCcGetTextConverter).
-struct PdTextLimits {
-    static constexpr unsigned kNoConverter = ~0u;
-
-    unsigned long minLength = 0;
-    unsigned long maxLength = ~0UL;
-    unsigned converterKind = kNoConverter;
-};
-
 // The control class of a row: PdCcChoice, PdCcCheckBox, PdCcSpinCtrl, PdCcTextCtrl,
 // PdCcPasswordCtrl, PdCcStaticText or PdCcRadioPanel.
 enum class PdPanelControl : unsigned char {
@@ -58,7 +49,6 @@ struct PdPanelRow {
     PdIconPlacement ownIcon{kConstraintIconAtOffset};
     PdIconPlacement otherIcon{kConstraintIconAtOffset};
     PdSpinUnits const* units = nullptr;  // a spin control's; null: a plain count
-    PdTextLimits const* text = nullptr;  // a text field's; null: any length, no converter
     PdPanelFeatureListFlags lists{kPanelFeaturesAll};
     long otherParentLabelId = kFeatureLabel;
     Compose compose = nullptr;

@@ -14,7 +14,7 @@ namespace {
 // A quarter of the fields' bytes, so that a full text fits even at four bytes a character.
 // Colour names refuse the characters of file names and lists; the comment only line breaks
 // and double quotes.
-constexpr unsigned kColorNameConverter = 3;
+constexpr int kColorNameConverter = 3;
 constexpr PdTextLimits kColorName{0, 62, kColorNameConverter};
 constexpr PdTextLimits kComment{0, 200, 0};
 
@@ -59,7 +59,8 @@ PanelControlData BindMapping(Base4Panels& panel, PdPanelRow const& row, wxWindow
     PrinterDriverApp* const app = panel.GetApp();
     text->SetMaxSize(wxSize(gc_nOtherParentTextWidth, -1));
     text->BindToSetting(member.trait(app->GetCoreData()), app, nullptr, kColorName.minLength,
-                        kColorName.maxLength, TvCcGetTextConverter(kColorName.converterKind));
+                        kColorName.maxLength,
+                        TvCcGetTextConverter(static_cast<unsigned>(kColorName.filterKind)));
     PanelControlData pair;
     pair.control = text;
     pair.bindable = text;
