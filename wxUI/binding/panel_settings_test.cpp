@@ -22,7 +22,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
         {"PERFECTBINDING", 12, PdFeatureIdOf<DtPerfectBindMode>(),
          PdFeatureIdOf<DtPerfectBindCrease>()},
         {"TRAYSPPS", 1, PdFeatureIdOf<DtChapterMode>(), PdFeatureIdOf<DtChapterMode>()},
-        {"COLOR", 33, PdFeatureIdOf<DtColorMode>(), PdFeatureIdOf<DtPIComment>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
         {"FORMS", 4, PdFeatureIdOf<DtJobForm>(), PdFeatureIdOf<DtAppend>()},
@@ -44,6 +43,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key :
          {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING", "FINISHING", "SCREEN",
-          "SHIFTING", "WORKFLOW", "TABSETTINGS", "", "layout"})
+          "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

@@ -65,9 +65,17 @@ void PdCcTextCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp
     Show(IsShown());
 }
 
+wxString PdCcTextCtrl::GetShownText(PrinterDriverApp& app, PdBoundSetting const& setting) {
+    wxString text = TvCcConvertText(PdGetSettingText(app, setting), GetValidator());
+    // wxString holds one code point per character here, so a cut never splits one.
+    if (TvGetUtf32Length(text) > GetMaxLength())
+        text.Truncate(static_cast<std::size_t>(GetMaxLength()));
+    while (!FitsLimits(text)) text.RemoveLast();
+    return text;
+}
+
 void PdCcTextCtrl::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
-    wxString const text = TvCcConvertText(PdGetSettingText(app, setting), GetValidator());
-    if (FitsLimits(text)) SetValueChecked(text, false);
+    SetValueChecked(GetShownText(app, setting), false);
 }
 
 void PdCcTextCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
@@ -76,7 +84,9 @@ void PdCcTextCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     if (app == nullptr) return;
     PdBoundSetting const& setting = data->GetSetting();
     wxString const typed = GetValue();
-    wxString const current = PdGetSettingText(*app, setting);
+    // What the field shows of the stored text: leaving the field or Enter writes nothing
+    // unless the user changed that.
+    wxString const current = GetShownText(*app, setting);
     long from = 0;
     long to = 0;
     GetSelection(&from, &to);

@@ -54,7 +54,9 @@ public:
 private:
     // A text setting has no option values: their words act on the whole field.
     OptionWords GetOptionWords() const override { return OptionWords::kWhole; }
-    // Shows the setting's text, converted, when it fits the limits.
+    // The setting's text converted, and cut on a character boundary to the limits: a longer
+    // stored text (a loaded record's) shows what fits, and stays stored until the user edits.
+    wxString GetShownText(PrinterDriverApp& app, PdBoundSetting const& setting);
     void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
     // A field being disabled shows the record's text first.
     void EnableBound(wxWindow& control, PrinterDriverApp& app, PdBoundSetting const& setting,

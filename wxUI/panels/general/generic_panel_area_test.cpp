@@ -102,6 +102,8 @@ protected:
         m_dialog = dialog;
         m_general = dynamic_cast<GenericPanel*>(dialog->GetCurrentPanel());
         ASSERT_NE(m_general, nullptr);
+        // Of the real panels only the Post-processing panel offers features here.
+        dialog->ShowPanel("ColorPanel", false, 1);
     }
 
     // A test panel in the table's row of `className`.

@@ -1,0 +1,136 @@
+#include "wxUI/panels/color/color_panel.h"
+
+#include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/text_converters.h"
+#include "wxUI/controls/text_validator.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ColorPanel, Base4Panels);
+
+namespace {
+
+// A quarter of the fields' bytes, so that a full text fits even at four bytes a character.
+// Colour names refuse the characters of file names and lists; the comment only line breaks
+// and double quotes.
+constexpr int kColorNameConverter = 3;
+constexpr PdTextLimits kColorName{0, 62, kColorNameConverter};
+constexpr PdTextLimits kComment{0, 200, 0};
+
+constexpr PdSpinUnits kLinesUnits{{L10N_LBL_NUMLINESUNIT, 1, 0, 0}};
+constexpr PdSpinUnits kPointsUnits{{L10N_LBL_JOBCHARSIZEUNIT, 1, 0, 0}};
+
+// Left of the multi-line comment, level with its first line.
+constexpr PdIconPlacement kIconLeftTop{kConstraintIconLeft};
+
+template <typename Dt>
+constexpr PdPanelRow Box() {
+    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Choice() {
+    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Count(PdSpinUnits const& units) {
+    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
+}
+template <typename Dt>
+constexpr PdPanelRow ColorName() {
+    return PdRow<Dt>(PdPanelControl::kText)
+        .Icons(kIconLeftCentred)
+        .Text(kColorName)
+        .Lists(kPanelFeaturesBound);
+}
+
+// On another parent a mapping switch brings its colour name: the box takes the label's place
+// and keeps its icon, the name field takes the control's.
+template <typename Name>
+PanelControlData BindMapping(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    PdPanelRow box = row;
+    box.compose = nullptr;
+    PanelControlData data = PdBindPanelRowControl(panel, box, otherParent);
+    if (otherParent == nullptr || data.control == nullptr) return data;
+    PdCoreDataMember const& member = PdGetCoreDataMember<Name>();
+    auto* text = GetOrCreatePanelControl<PdCcTextCtrl>(
+        &panel, wxString::FromUTF8(member.name).Upper(), otherParent);
+    if (text == nullptr) return data;
+    PrinterDriverApp* const app = panel.GetApp();
+    text->SetMaxSize(wxSize(gc_nOtherParentTextWidth, -1));
+    text->BindToSetting(member.trait(app->GetCoreData()), app, nullptr, kColorName.minLength,
+                        kColorName.maxLength,
+                        TvCcGetTextConverter(static_cast<unsigned>(kColorName.filterKind)));
+    PanelControlData pair;
+    pair.control = text;
+    pair.bindable = text;
+    pair.label = data.control;
+    pair.sizerFlags = GetDefaultSizerFlags<PdCcTextCtrl>();
+    pair.extraWindows = data.extraWindows;
+    return pair;
+}
+
+template <typename Dt, typename Name>
+constexpr PdPanelRow Mapping() {
+    return Box<Dt>().Composite(BindMapping<Name>);
+}
+
+// In the order the panel lists them: the printed items by the columns of their grid, the
+// toner-save item behind screening.
+constexpr PdPanelRow kRows[] = {
+    PdRow<DtColorMode>(PdPanelControl::kRadio).Icons(kIconLeftCentred).Lists(kPanelFeaturesBound),
+    Choice<DtColorMode>().Lists(kPanelFeaturesCustomizable),
+    Mapping<DtCyanMapping, DtCyanMappingColor>(),
+    ColorName<DtCyanMappingColor>(),
+    Mapping<DtMagentaMapping, DtMagentaMappingColor>(),
+    ColorName<DtMagentaMappingColor>(),
+    Mapping<DtYellowMapping, DtYellowMappingColor>(),
+    ColorName<DtYellowMappingColor>(),
+    Mapping<DtBlackMapping, DtBlackMappingColor>(),
+    ColorName<DtBlackMappingColor>(),
+    Box<DtSeparation>(),
+    Choice<DtColorPatch>(),
+    Choice<DtJobInfo>(),
+    Count<DtNumLines>(kLinesUnits),
+    Count<DtJobCharSize>(kPointsUnits),
+    Box<DtBackgroundTransparency>(),
+    Box<DtPIDateTime>(),
+    Box<DtPIJobName>(),
+    Box<DtPIUserName>(),
+    Box<DtPIPrinterAndDeviceName>(),
+    Box<DtPIRomVersion>(),
+    Box<DtPILastCalDate>(),
+    Box<DtPIRGBProcess>(),
+    Box<DtPICMYKProcess>(),
+    Box<DtPIToneCurve>(),
+    Box<DtPIPureBlack>(),
+    Box<DtPIBlackOverprint>(),
+    Box<DtPISpotColor>(),
+    Box<DtPIAltColor>(),
+    Box<DtPIScreen>(),
+    Box<DtPITonerSave>(),
+    Box<DtPIDocumentId>(),
+    Box<DtPIPdfCreationDate>(),
+    PdRow<DtPIComment>(PdPanelControl::kText).Icons(kIconLeftTop, kIconLeftCentred).Text(kComment),
+};
+
+constexpr PdPanelCaption kCaptions[] = {
+    {"COLOR_GRP_COLOR", L10N_COLOR_GRP_COLOR},
+    {"COLOR_GRP_COLORMAPPING", L10N_COLOR_GRP_COLORMAPPING},
+    {"COLOR_GRP_CONTROLBAR", L10N_COLOR_GRP_CONTROLBAR},
+    {"COLOR_GRP_PRINTEDITEMS", L10N_COLOR_GRP_PRINTEDITEMS},
+};
+
+}  // namespace
+
+wxString const& ColorPanel::GetPanelKey() const {
+    static wxString const s_key = "COLOR";
+    return s_key;
+}
+
+std::span<PdPanelRow const> ColorPanel::GetPanelRows() const { return kRows; }
+
+void ColorPanel::Initialize() {
+    Base4Panels::Initialize();
+    PdCaptionPanelBoxes(*this, kCaptions);
+}
