@@ -1,16 +1,15 @@
 #include "core/constraints/platform_data_merge.h"
 
 #include "core/constraints/constrained_set.h"
+#include "core/model/core_data_members.h"
 
 #include <algorithm>
 
-namespace {}  // namespace
+namespace {
 
-void PlatformData2CoreData(PdCoreData* record, const PdPlatformData* platform,
-                           const PdInstallableOptions* options, InputSlotHandling_e handling,
-                           std::list<PdDataTraitReference>* changed,
-                           const std::list<PdPageSizeData>* customPapers) {
-    if (record == nullptr || platform == nullptr) return;
+void Merge(PdCoreData* record, const PdPlatformData* platform, const PdInstallableOptions* options,
+           InputSlotHandling_e handling, std::list<PdDataTraitReference>* changed,
+           const std::list<PdPageSizeData>* customPapers) {
     // The platform record comes from another process: only values within their ranges are
     // merged.
     const unsigned slot = platform->m_InputSlot.Val();
@@ -47,4 +46,27 @@ void PlatformData2CoreData(PdCoreData* record, const PdPlatformData* platform,
                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     PdConstrainedSet<decltype(values)>(*record, values, changed, options,
                                        PdConstrainedSetFlagsEdited, nullptr);
+}
+
+}  // namespace
+
+void PlatformData2CoreData(PdCoreData* record, const PdPlatformData* platform,
+                           const PdInstallableOptions* options, InputSlotHandling_e handling,
+                           std::list<PdDataTraitReference>* changed,
+                           const std::list<PdPageSizeData>* customPapers) {
+    if (record == nullptr || platform == nullptr) return;
+    if (changed == nullptr) {
+        Merge(record, platform, options, handling, nullptr, customPapers);
+        return;
+    }
+    // The tray, the orientation and the paper are set one after another: a later set may put
+    // back what an earlier one moved, and the list names only what differs in the end.
+    const PdCoreData before = *record;
+    std::list<PdDataTraitReference> merged;
+    Merge(record, platform, options, handling, &merged, customPapers);
+    for (PdDataTraitReference const& entry : merged) {
+        PdCoreDataMember const* const member = PdFindCoreDataMember(*record, entry.Trait());
+        if (member == nullptr || !PdMemberValuesEqual(before, *record, *member))
+            changed->push_back(entry);
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/model/core_data_members.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iterator>
 
@@ -47,6 +48,14 @@ unsigned char const* PdGetMemberBytes(PdCoreData const& record, PdCoreDataMember
 
 unsigned char* PdGetMemberBytes(PdCoreData& record, PdCoreDataMember const& member) {
     return reinterpret_cast<unsigned char*>(&record) + member.offset;
+}
+
+bool PdMemberValuesEqual(PdCoreData const& left, PdCoreData const& right,
+                         PdCoreDataMember const& member) {
+    char const* a = reinterpret_cast<char const*>(PdGetMemberBytes(left, member));
+    char const* b = reinterpret_cast<char const*>(PdGetMemberBytes(right, member));
+    if (member.storage == PdStorage_e::T) return std::strncmp(a, b, member.size) == 0;
+    return std::memcmp(a, b, member.size) == 0;
 }
 
 long long PdGetMemberNumber(PdCoreData const& record, PdCoreDataMember const& member) {

@@ -34,6 +34,9 @@ PdCoreDataMember const* PdFindCoreDataMember(PdCoreData const& record, PdDataTra
 // The stored bytes of a member, as they lie in the record.
 unsigned char const* PdGetMemberBytes(PdCoreData const& record, PdCoreDataMember const& member);
 unsigned char* PdGetMemberBytes(PdCoreData& record, PdCoreDataMember const& member);
+// Whether the member holds the same value in both records (a text up to its end).
+bool PdMemberValuesEqual(PdCoreData const& left, PdCoreData const& right,
+                         PdCoreDataMember const& member);
 
 // The value of an enumerated or numeric member in the processor's order (signed for I32);
 // 0 for a text or block.

@@ -7,13 +7,6 @@
 namespace {
 
 // Equal as the setting's own comparison sees it: a text up to its end, all bytes otherwise.
-bool MembersEqual(PdCoreData const& left, PdCoreData const& right, PdCoreDataMember const& member) {
-    char const* a = reinterpret_cast<char const*>(PdGetMemberBytes(left, member));
-    char const* b = reinterpret_cast<char const*>(PdGetMemberBytes(right, member));
-    if (member.storage == PdStorage_e::T) return std::strncmp(a, b, member.size) == 0;
-    return std::memcmp(a, b, member.size) == 0;
-}
-
 void AddFault(std::string& faults, std::string const& fault) {
     faults += fault;
     faults += '\n';
@@ -40,7 +33,7 @@ int PdCountInTraits(std::list<PdDataTraitReference> const& list, PdDataTrait con
 std::string PdDescribeDifferences(PdCoreData const& before, PdCoreData const& after) {
     std::string text;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        if (MembersEqual(before, after, member)) continue;
+        if (PdMemberValuesEqual(before, after, member)) continue;
         text += text.empty() ? "" : " ";
         text += member.name;
     }
@@ -65,7 +58,7 @@ std::string PdCheckConstrainedChange(PdCoreData const& before, PdCoreData const&
         }
     }
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        const bool bDiffers = !MembersEqual(before, after, member);
+        const bool bDiffers = !PdMemberValuesEqual(before, after, member);
         const bool bListed = PdCountInTraits(changed, member.trait(after)) > 0;
         if (bDiffers && !bListed) AddFault(faults, std::string(member.name) + " changed, unlisted");
         if (!bDiffers && bListed) AddFault(faults, std::string(member.name) + " listed, unchanged");
