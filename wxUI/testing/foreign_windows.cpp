@@ -72,10 +72,13 @@ long ParentProcessOf(long pid) {
 
 ForeignWindow WaitForChildWindow(long parent) {
     ForeignWindow window = 0;
-    WaitUntil([&] {
-        window = FindForeignWindow([&](long pid) { return ParentProcessOf(pid) == parent; });
-        return window != 0;
-    });
+    // A whole program starting, under the sanitizers on a busy machine: longer than one step.
+    WaitUntil(
+        [&] {
+            window = FindForeignWindow([&](long pid) { return ParentProcessOf(pid) == parent; });
+            return window != 0;
+        },
+        std::chrono::seconds(120));
     return window;
 }
 
