@@ -12,6 +12,7 @@
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/secure_print_prompt.h"
+#include "wxUI/testing/typing.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ protected:
         return dynamic_cast<PdCcPasswordCtrl*>(dialog->FindWindow("PASSWORDPANEL_PW_PASSWORD"));
     }
     static void TypeInto(wxTextCtrl* field, char const* text) {
-        guitest::Click(field);
-        EXPECT_TRUE(guitest::WaitUntil([field] { return field->HasFocus(); }));
-        guitest::PressKey('A', wxMOD_CONTROL);
+        EXPECT_TRUE(guitest::FocusAndSelectAll(field));
         guitest::TypeText(text);
     }
     // Types the identifier, then the password into both entries (the second one once it shows).

@@ -9,51 +9,24 @@
 #include "app/update_flags.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
-#include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/command_events.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
 
-// The constraint icon attached to the control, among the window's descendants.
-PdCcConstraintIcon* IconOf(wxWindow* window, wxWindow const* control) {
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(child);
-            icon != nullptr && icon->GetControl() == control)
-            return icon;
-        if (PdCcConstraintIcon* icon = IconOf(child, control)) return icon;
-    }
-    return nullptr;
-}
-
-class ColorPanelTest : public BoundFrameTest {
+class ColorPanelTest : public PdPanelTest<ColorPanel> {
 protected:
     void SetUp() override {
-        BoundFrameTest::SetUp();
-        PdInitSettingsResources();
+        PdPanelTest::SetUp();
         // The job information on, so that the rules leave the printed items enabled.
         Record().Member<DtJobInfo>().Set(PdJobInfo_e::kBottom);
     }
-    void TearDown() override {
-        delete m_host;
-        BoundFrameTest::TearDown();
-    }
-    // The panel made by its class name and shown for the first time, as the main dialog does.
-    ColorPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-        auto* panel = dynamic_cast<ColorPanel*>(m_host->CreatePanel("ColorPanel"));
-        EXPECT_NE(panel, nullptr);
-        if (panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("ColorPanel"));
-        m_panel = panel;
-        return panel;
-    }
-    std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
+    ColorPanel* Open() { return OpenPanel("ColorPanel"); }
     // The rows the panel binds on its page.
     std::vector<PdPanelRow> PageRows() const {
         std::vector<PdPanelRow> rows;
@@ -64,13 +37,6 @@ protected:
     template <typename Dt>
     PdPanelRow const& RowOf() const {
         return *PdFindPanelRow(Rows(), PdFeatureIdOf<Dt>(), kPanelFeaturesBound);
-    }
-    template <typename C>
-    C* Find(wxString const& name) const {
-        return dynamic_cast<C*>(wxWindow::FindWindowByName(name, m_panel));
-    }
-    wxWindow* ControlOf(PdPanelRow const& row) const {
-        return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
     }
     template <typename Dt>
     std::string TextOf() {
@@ -88,26 +54,11 @@ protected:
     std::string StoredText(bool comment) {
         return comment ? TextOf<DtPIComment>() : TextOf<DtCyanMappingColor>();
     }
-    // A real click on the box, or a check-box event where the box is off screen.
-    static void Toggle(PdCcCheckBox* box) {
-        box->SetValue(!box->GetValue());
-        wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-        event.SetEventObject(box);
-        event.SetInt(box->GetValue() ? 1 : 0);
-        box->ProcessWindowEvent(event);
-    }
-    // Gives the field the keyboard focus with its text selected.
-    static void Focus(wxTextCtrl* text) {
-        guitest::Click(text);
-        EXPECT_TRUE(guitest::WaitUntil([text] { return text->HasFocus(); }));
-        guitest::PressKey('A', wxMOD_CONTROL);
-    }
+    // The box turned over through its check-box event, which reaches it off screen too.
+    static void Toggle(PdCcCheckBox* box) { SendCheckEvent(box, !box->GetValue()); }
     PdCcRadioButton* ColorModeButton(char const* option) const {
         return Find<PdCcRadioButton>(wxString("COLOR_RB_COLORMODE_") + option);
     }
-
-    PdPanelTestHost* m_host = nullptr;
-    ColorPanel* m_panel = nullptr;
 };
 
 TEST_F(ColorPanelTest, ListsPerRequestInTheRuleOrder) {
@@ -233,7 +184,7 @@ TEST_F(ColorPanelTest, EveryPageControlShowsItsSettingAndAChangeIsOneUndoStepFol
                 auto* spin = static_cast<PdCcSpinCtrl*>(control);
                 EXPECT_EQ(static_cast<unsigned long long>(spin->GetValue()),
                           setting.GetNumber(app));
-                Focus(spin->GetTextCtrl());
+                EXPECT_TRUE(guitest::FocusAndSelectAll(spin->GetTextCtrl()));
                 guitest::TypeText("4");
                 guitest::PressKey(WXK_RETURN);
                 EXPECT_EQ(setting.GetNumber(app), 4u);
@@ -243,7 +194,7 @@ TEST_F(ColorPanelTest, EveryPageControlShowsItsSettingAndAChangeIsOneUndoStepFol
             default: {
                 auto* text = static_cast<PdCcTextCtrl*>(control);
                 EXPECT_EQ(text->GetValue(), wxString::FromUTF8(setting.GetText(app)));
-                Focus(text);
+                EXPECT_TRUE(guitest::FocusAndSelectAll(text));
                 guitest::TypeText("Red");
                 EXPECT_EQ(setting.GetText(app), "Red");
                 EXPECT_EQ(static_cast<PdCcTextCtrl*>(copy.control)->GetValue(), "Red");
@@ -361,7 +312,7 @@ TEST_F(ColorPanelTest, IconsSitAsTheControlKindSaysOnThePage) {
     for (Case const& c : kCases) {
         wxWindow* const control = Find<wxWindow>(c.control);
         ASSERT_NE(control, nullptr) << c.control;
-        PdCcConstraintIcon* const found = IconOf(m_panel, control);
+        PdCcConstraintIcon* const found = PdConstraintIconOf(m_panel, control);
         ASSERT_NE(found, nullptr) << c.control;
         EXPECT_EQ(found->GetPlacement().Get(), c.placement.Get()) << c.control;
     }
@@ -461,7 +412,7 @@ TEST_F(ColorPanelTest, TextFieldsKeepTheirLengthsAndFiltersAndBeepOnWhatTheyRefu
         SCOPED_TRACE(c.name);
         PdCcTextCtrl* const text = TextField(c.comment);
         ASSERT_NE(text, nullptr);
-        Focus(text);
+        EXPECT_TRUE(guitest::FocusAndSelectAll(text));
         guitest::PressKey(WXK_DELETE);
         std::size_t const rings = TvCcBellCount();
         guitest::TypeText(c.typed.c_str());
@@ -474,7 +425,7 @@ TEST_F(ColorPanelTest, TextFieldsKeepTheirLengthsAndFiltersAndBeepOnWhatTheyRefu
 TEST_F(ColorPanelTest, ARefusedCharacterInsideTheNameKeepsTheCaretWhereItWas) {
     ASSERT_TRUE(OpenWithCyanName());
     PdCcTextCtrl* const text = TextField(false);
-    Focus(text);
+    EXPECT_TRUE(guitest::FocusAndSelectAll(text));
     guitest::TypeText("Redd");
     guitest::PressKey(WXK_LEFT);
     guitest::PressKey(WXK_LEFT);
@@ -618,7 +569,7 @@ TEST_F(ColorPanelTest, ALoadedTextLongerThanItsFieldShowsCutAndStaysStoredUntilE
         EXPECT_EQ(text->GetValue(), wxString::FromUTF8(c.shown)) << "cut, not the old text";
 
         // Entering and leaving the field writes nothing; a refused character neither.
-        Focus(text);
+        EXPECT_TRUE(guitest::FocusAndSelectAll(text));
         guitest::PressKey(WXK_END);
         std::size_t const rings = TvCcBellCount();
         guitest::TypeText("z");
@@ -628,7 +579,7 @@ TEST_F(ColorPanelTest, ALoadedTextLongerThanItsFieldShowsCutAndStaysStoredUntilE
         EXPECT_TRUE(app.GetUndoSteps().empty());
 
         // The user's edit writes what the field shows.
-        Focus(text);
+        EXPECT_TRUE(guitest::FocusAndSelectAll(text));
         guitest::PressKey(WXK_END);
         guitest::PressKey(WXK_BACK);
         std::string edited = c.shown;

@@ -14,6 +14,8 @@
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
 #include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/command_events.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 #include "wxUI/testing/gui_harness.h"
 
 class FinishingPanelTest : public guitest::FrameTest {
@@ -72,16 +74,6 @@ protected:
         return ids;
     }
 
-    // The constraint icon attached to the control; null when none.
-    static PdCcConstraintIcon* IconOf(wxWindow* root, wxWindow* control) {
-        for (wxWindow* child : root->GetChildren()) {
-            if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(child);
-                icon != nullptr && icon->GetControl() == control)
-                return icon;
-            if (PdCcConstraintIcon* icon = IconOf(child, control)) return icon;
-        }
-        return nullptr;
-    }
     static std::vector<PdCcRadioButton*> ButtonsOf(wxWindow* radioPanel) {
         std::vector<PdCcRadioButton*> buttons;
         for (wxWindow* child : radioPanel->GetChildren())
@@ -105,13 +97,9 @@ protected:
         if (auto* choice = dynamic_cast<PdCcChoice*>(control)) {
             choice->SetSelection(choice->GetSelection() == 1 ? 2 : 1, true);
         } else if (auto* box = dynamic_cast<PdCcCheckBox*>(control)) {
-            box->SetValue(!box->GetValue());
-            wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-            event.SetEventObject(box);
-            event.SetInt(box->GetValue() ? 1 : 0);
-            box->ProcessWindowEvent(event);
+            SendCheckEvent(box, !box->GetValue());
         } else if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(control)) {
-            TypeNumber(spin, spin->GetValue() == 7 ? "8" : "7");
+            PdTypeNumber(spin, spin->GetValue() == 7 ? "8" : "7");
         } else {
             for (PdCcRadioButton* button : ButtonsOf(control)) {
                 if (button->GetValue()) continue;
@@ -119,13 +107,6 @@ protected:
                 break;
             }
         }
-    }
-    static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {
-        guitest::Click(spin->GetTextCtrl());
-        EXPECT_TRUE(guitest::WaitUntil([spin] { return spin->GetTextCtrl()->HasFocus(); }));
-        guitest::PressKey('A', wxMOD_CONTROL);
-        guitest::TypeText(number);
-        guitest::PressKey(WXK_RETURN);
     }
 
     PdPanelTestApp world;

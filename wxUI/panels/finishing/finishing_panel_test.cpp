@@ -192,7 +192,7 @@ TEST_F(FinishingPanelTest, ACollateClickThatFlipsThePerPagePermissionLightsItsIc
     Record().Member<DtPageSpecificTrays>().SetVal(field.data());
     ASSERT_NE(Open(), nullptr);
     wxWindow* const collate = Named("FINISHING_PNL_COLLATE");
-    PdCcConstraintIcon* const icon = IconOf(m_panel, collate);
+    PdCcConstraintIcon* const icon = PdConstraintIconOf(m_panel, collate);
     ASSERT_NE(icon, nullptr);
     std::vector<PdCcRadioButton*> const buttons = ButtonsOf(collate);
     ASSERT_EQ(buttons.size(), 2u);

@@ -8,39 +8,28 @@
 #include <string>
 
 #include "app/config_file.h"
-#include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/password_ctrl.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/options/options_panel.h"
 #include "wxUI/panels/options/options_rows.h"
-#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
-class OptionsPanelTest : public BoundFrameTest {
+class OptionsPanelTest : public PdPanelTest<OptionsPanel> {
 protected:
     enum Page { kDevice = 0, kDriver = 1, kSnmp = 2 };
 
     void SetUp() override {
-        BoundFrameTest::SetUp();
+        PdPanelTest::SetUp();
         ASSERT_TRUE(home.Ok());
-        PdInitSettingsResources();
-    }
-    void TearDown() override {
-        delete m_host;
-        BoundFrameTest::TearDown();
     }
 
     // The panel made and brought up for the first time, as the main dialog does (its refresh
     // comes before the window shows on screen), then shown.
     OptionsPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 1000));
-        m_panel = dynamic_cast<OptionsPanel*>(m_host->CreatePanel("OptionsPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("OptionsPanel"));
+        if (OpenPanel("OptionsPanel", wxRect(0, 0, 1000, 1000)) == nullptr) return nullptr;
         EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
         EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }));
         guitest::WaitForIdle();
@@ -135,7 +124,7 @@ protected:
                 ClickRadio(control, std::stoul(value));
                 break;
             case PdPanelControl::kText:
-                Focus(control);
+                EXPECT_TRUE(guitest::FocusAndSelectAll(control));
                 guitest::TypeText(value.c_str());
                 break;
             case PdPanelControl::kPassword:
@@ -145,22 +134,16 @@ protected:
                 break;
         }
     }
-    // Focus on the field, its text selected.
-    void Focus(wxWindow* field) {
-        guitest::Click(field);
-        EXPECT_TRUE(guitest::WaitUntil([field] { return field->HasFocus(); }));
-        guitest::PressKey('A', wxMOD_CONTROL);
-    }
     // Types the password, then (when given) the re-entry, then leaves the control.
     void EnterPassword(wxWindow* control, char const* typed, char const* reentry) {
         auto* password = static_cast<PdCcPasswordCtrl*>(control);
-        Focus(password->GetPasswordField());
+        EXPECT_TRUE(guitest::FocusAndSelectAll(password->GetPasswordField()));
         guitest::TypeText(typed);
         if (reentry != nullptr) {
             wxWindow* const field = password->GetConfirmationField();
             EXPECT_TRUE(guitest::WaitUntil([field] { return field->IsShownOnScreen(); }));
             EXPECT_TRUE(guitest::WaitForPaint(field));
-            Focus(field);
+            EXPECT_TRUE(guitest::FocusAndSelectAll(field));
             guitest::TypeText(reentry);
         }
         Leave();
@@ -178,7 +161,4 @@ protected:
     bool HasKey(int kind, PdAppConfigKey_e key) {
         return HasKey(kind, gc_pdApplicationConfigKeys[key]);
     }
-
-    PdPanelTestHost* m_host = nullptr;
-    OptionsPanel* m_panel = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/paper_extensions/custom_size_pages.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/testing/typing.h"
 
 namespace {
 
@@ -75,9 +76,7 @@ protected:
     static void TypeInto(wxWindow* field, char const* text) {
         ASSERT_NE(field, nullptr);
         if (auto* spin = dynamic_cast<TvCcSpinCtrl*>(field)) field = spin->GetTextCtrl();
-        guitest::Click(field);
-        ASSERT_TRUE(guitest::WaitUntil([field] { return wxWindow::FindFocus() == field; }));
-        guitest::PressKey('A', wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::FocusAndSelectAll(field));
         guitest::PressKey(WXK_DELETE);
         guitest::TypeText(text);
     }

@@ -18,6 +18,7 @@
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/testing/gui_harness.h"
+#include "wxUI/testing/typing.h"
 
 extern char** environ;
 
@@ -86,20 +87,15 @@ TEST_F(PaperExtensionsQueueTest, ThePaperJustAddedBecomesTheTargetNotThePrinters
         shown = true;
         EXPECT_TRUE(guitest::WaitUntil([dialog] { return dialog->IsShownOnScreen(); }));
         guitest::WaitForPaint(dialog);
-        auto const type = [](wxWindow* field, char const* text) {
-            guitest::Click(field);
-            guitest::PressKey('A', wxMOD_CONTROL);
-            guitest::TypeText(text);
-        };
         auto* const width =
             dynamic_cast<TvCcSpinCtrl*>(dialog->FindWindow("ADDCUSTOMSIZE_SPIN_WIDTH"));
         auto* const height =
             dynamic_cast<TvCcSpinCtrl*>(dialog->FindWindow("ADDCUSTOMSIZE_SPIN_HEIGHT"));
         ASSERT_NE(width, nullptr);
         ASSERT_NE(height, nullptr);
-        type(width->GetTextCtrl(), "300");
-        type(height->GetTextCtrl(), "400");
-        type(dialog->FindWindow("ADDCUSTOMSIZE_TXT_PAPERNAME"), "Hall");
+        guitest::TypeOver(width->GetTextCtrl(), "300");
+        guitest::TypeOver(height->GetTextCtrl(), "400");
+        guitest::TypeOver(dialog->FindWindow("ADDCUSTOMSIZE_TXT_PAPERNAME"), "Hall");
         wxWindow* const add = dialog->FindWindow(wxID_OK);
         EXPECT_TRUE(add->IsEnabled()) << "a printer's custom paper's name may be taken";
         guitest::Click(add);

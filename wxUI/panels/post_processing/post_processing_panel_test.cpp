@@ -7,19 +7,17 @@
 
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
-#include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/command_events.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
 
-class PostProcessingPanelTest : public BoundFrameTest {
+class PostProcessingPanelTest : public PdPanelTest<PostProcessingPanel> {
 protected:
     void SetUp() override {
-        BoundFrameTest::SetUp();
-        PdInitSettingsResources();
+        PdPanelTest::SetUp();
         // Every part of the panel in use, so that the rules leave each control enabled: the
         // three stamps on, printed outside a ring binding.
         Record().Member<DtDateStamp>().Set(PdDateStamp_e::kFrontOnly);
@@ -27,24 +25,8 @@ protected:
         Record().Member<DtSetNumberingMode>().Set(PdSetNumberingMode_e::kStampFor1stPage);
         Record().Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
     }
-    void TearDown() override {
-        delete m_host;
-        BoundFrameTest::TearDown();
-    }
-    // The panel made by its class name and shown for the first time, as the main dialog does.
     PostProcessingPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 1000));
-        auto* panel =
-            dynamic_cast<PostProcessingPanel*>(m_host->CreatePanel("PostProcessingPanel"));
-        EXPECT_NE(panel, nullptr);
-        if (panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("PostProcessingPanel"));
-        m_panel = panel;
-        return panel;
-    }
-    std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
-    wxWindow* ControlOf(PdPanelRow const& row) const {
-        return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
+        return OpenPanel("PostProcessingPanel", wxRect(0, 0, 1000, 1000));
     }
     PdBoundSetting SettingOf(PdPanelRow const& row) const {
         return PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
@@ -64,14 +46,6 @@ protected:
                     static_cast<PdCcSpinCtrl*>(control)->GetValue());
         }
     }
-    // Types the number into the spin control's field and confirms it.
-    static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {
-        guitest::Click(spin->GetTextCtrl());
-        EXPECT_TRUE(guitest::WaitUntil([spin] { return spin->GetTextCtrl()->HasFocus(); }));
-        guitest::PressKey('A', wxMOD_CONTROL);
-        guitest::TypeText(number);
-        guitest::PressKey(WXK_RETURN);
-    }
     // A user's change of the control through its command event: another option (never option
     // 0, which turns a stamp off), the box turned over, a typed number.
     static void Change(wxWindow* control, PdPanelControl kind) {
@@ -83,21 +57,14 @@ protected:
             }
             case PdPanelControl::kCheckBox: {
                 auto* box = static_cast<PdCcCheckBox*>(control);
-                box->SetValue(!box->GetValue());
-                wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-                event.SetEventObject(box);
-                event.SetInt(box->GetValue() ? 1 : 0);
-                box->ProcessWindowEvent(event);
+                SendCheckEvent(box, !box->GetValue());
                 break;
             }
             default:
-                TypeNumber(static_cast<PdCcSpinCtrl*>(control), "37");
+                PdTypeNumber(static_cast<PdCcSpinCtrl*>(control), "37");
                 break;
         }
     }
-
-    PdPanelTestHost* m_host = nullptr;
-    PostProcessingPanel* m_panel = nullptr;
 };
 
 TEST_F(PostProcessingPanelTest, ListsEveryRowForEitherRequestAndNothingForNone) {
@@ -307,7 +274,7 @@ TEST_F(PostProcessingPanelTest, CountersAreHeldToTheirRangeNeverWrapped) {
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
     for (Case const& c : kCases) {
         PdPanelRow const& row = *PdFindPanelRow(Rows(), c.featureId);
-        TypeNumber(static_cast<PdCcSpinCtrl*>(ControlOf(row)), c.typed);
+        PdTypeNumber(static_cast<PdCcSpinCtrl*>(ControlOf(row)), c.typed);
         EXPECT_EQ(Stored(row), c.stored) << c.typed;
     }
 }

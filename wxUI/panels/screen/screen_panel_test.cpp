@@ -9,12 +9,10 @@
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
-#include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
-#include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/testing/command_events.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
 
@@ -22,29 +20,9 @@ constexpr unsigned char kFreq100 = 18;
 constexpr unsigned char kFreq120 = 20;
 constexpr unsigned char kFreq133 = 21;
 
-class ScreenPanelTest : public BoundFrameTest {
+class ScreenPanelTest : public PdPanelTest<ScreenPanel> {
 protected:
-    void SetUp() override {
-        BoundFrameTest::SetUp();
-        PdInitSettingsResources();
-    }
-    void TearDown() override {
-        delete m_host;
-        BoundFrameTest::TearDown();
-    }
-    // The panel made by its class name and shown for the first time, as the main dialog does.
-    ScreenPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-        m_panel = dynamic_cast<ScreenPanel*>(m_host->CreatePanel("ScreenPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("ScreenPanel"));
-        return m_panel;
-    }
-    template <typename C = wxWindow>
-    C* Find(wxString const& name) const {
-        return dynamic_cast<C*>(wxWindow::FindWindowByName(name, m_panel));
-    }
+    ScreenPanel* Open() { return OpenPanel("ScreenPanel"); }
     PdCcRadioButton* Button(char const* name) { return Find<PdCcRadioButton>(name); }
     // Another parent, as the General panel's area is.
     wxWindow* OtherParent() {
@@ -77,16 +55,6 @@ protected:
             text << " (" << app.LocalizeFeature(static_cast<unsigned long>(addition)) << ")";
         return text;
     }
-    std::vector<unsigned long> Ids(PdPanelFeatureListFlags request) {
-        std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, request);
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
-        return ids;
-    }
-
-    PdPanelTestHost* m_host = nullptr;
-    ScreenPanel* m_panel = nullptr;
 };
 
 // The screen settings in the order the panel offers them.
@@ -126,7 +94,7 @@ TEST_F(ScreenPanelTest, ListsTheScreeningModeForTheGeneralPanelOnlyAndTheOutline
             for (std::size_t k = 0; k < kOrder.size(); ++k)
                 if (std::find(c.leftOut.begin(), c.leftOut.end(), k) == c.leftOut.end())
                     expected.push_back(kOrder[k]);
-        EXPECT_EQ(Ids(static_cast<PanelFeatureListFlags_e>(c.request)), expected) << c.name;
+        EXPECT_EQ(Listed(c.request), expected) << c.name;
     }
 }
 

@@ -8,40 +8,19 @@
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
-#include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/testing/command_events.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
 
 constexpr int kMostShift = 2500000;  // 250 mm in 1/10,000 mm
 
-class ShiftingPanelTest : public BoundFrameTest {
+class ShiftingPanelTest : public PdPanelTest<ShiftingPanel> {
 protected:
-    void SetUp() override {
-        BoundFrameTest::SetUp();
-        PdInitSettingsResources();
-    }
-    void TearDown() override {
-        delete m_host;
-        BoundFrameTest::TearDown();
-    }
-    ShiftingPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-        m_panel = dynamic_cast<ShiftingPanel*>(m_host->CreatePanel("ShiftingPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("ShiftingPanel"));
-        return m_panel;
-    }
-    template <typename C = wxWindow>
-    C* Find(wxString const& name) const {
-        return dynamic_cast<C*>(wxWindow::FindWindowByName(name, m_panel));
-    }
+    ShiftingPanel* Open() { return OpenPanel("ShiftingPanel"); }
     PdCcSpinCtrl* Spin(char const* name) {
         return Find<PdCcSpinCtrl>(wxString("SHIFTING_SPIN_") + name);
     }
@@ -57,25 +36,6 @@ protected:
         return {Value<DtHorizontalShift>(), Value<DtVerticalShift>(),
                 Value<DtHorizontalShiftBack>(), Value<DtVerticalShiftBack>()};
     }
-    std::vector<unsigned long> Ids(unsigned request) {
-        std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
-        return ids;
-    }
-    // Counts the paints of the window; the painting itself still runs.
-    static std::shared_ptr<int> CountPaints(wxWindow* window) {
-        auto count = std::make_shared<int>(0);
-        window->Bind(wxEVT_PAINT, [count](wxPaintEvent& event) {
-            ++*count;
-            event.Skip();
-        });
-        return count;
-    }
-
-    PdPanelTestHost* m_host = nullptr;
-    ShiftingPanel* m_panel = nullptr;
 };
 
 TEST_F(ShiftingPanelTest, ListsTheSixFeaturesForEitherRequestAndTheChoiceFormsForBoth) {
@@ -96,7 +56,7 @@ TEST_F(ShiftingPanelTest, ListsTheSixFeaturesForEitherRequestAndTheChoiceFormsFo
     both.push_back(position);
     Case const kCases[] = {{1, six}, {2, six}, {3, both}, {0, {}}};
     ASSERT_NE(Open(), nullptr);
-    for (Case const& c : kCases) EXPECT_EQ(Ids(c.request), c.ids) << c.request;
+    for (Case const& c : kCases) EXPECT_EQ(Listed(c.request), c.ids) << c.request;
 }
 
 TEST_F(ShiftingPanelTest, OnTheGeneralPanelTheModesAreChoicesAndTheShiftsCarryTheirUnit) {
@@ -287,8 +247,8 @@ TEST_F(ShiftingPanelTest, EachPreviewRepaintsOnItsOwnSettingsOnly) {
     wxWindow* const shift = Find("SHIFTING_IMG_PREVIEW");
     wxWindow* const position = Find("SHIFTING_IMG_PRINTPOSITION");
     ASSERT_TRUE(shift != nullptr && position != nullptr);
-    std::shared_ptr<int> const shiftPaints = CountPaints(shift);
-    std::shared_ptr<int> const positionPaints = CountPaints(position);
+    std::shared_ptr<int> const shiftPaints = PdCountPaints(shift);
+    std::shared_ptr<int> const positionPaints = PdCountPaints(position);
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(guitest::WaitForPaint(m_host));

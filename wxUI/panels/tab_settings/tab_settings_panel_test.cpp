@@ -10,14 +10,13 @@
 #include "core/model/feature_id.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/tray_lists.h"
-#include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/notebook.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/panels.h"
-#include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/tab_settings/tab_set_settings.h"
+#include "wxUI/panels/testing/command_events.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 #include "wxUI/preview/tab_preview.h"
 
 namespace {
@@ -34,25 +33,9 @@ Entry TabOnPage(unsigned short page, char const* text, unsigned char colour) {
     return e;
 }
 
-class TabSettingsPanelTest : public BoundFrameTest {
+class TabSettingsPanelTest : public PdPanelTest<TabSettingsPanel> {
 protected:
-    void SetUp() override {
-        BoundFrameTest::SetUp();
-        PdInitSettingsResources();
-    }
-    void TearDown() override {
-        delete m_host;
-        BoundFrameTest::TearDown();
-    }
-    TabSettingsPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-        auto* panel = dynamic_cast<TabSettingsPanel*>(m_host->CreatePanel("TabSettingsPanel"));
-        EXPECT_NE(panel, nullptr);
-        if (panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("TabSettingsPanel"));
-        m_panel = panel;
-        return panel;
-    }
+    TabSettingsPanel* Open() { return OpenPanel("TabSettingsPanel"); }
     // Five tab sheets of tab set 1 on three positions: sets (1, 2, 3) and (1, 2).
     void StoreFiveTabs() {
         Record().Member<DtTab1NumOfTabs>().SetVal(3);
@@ -62,10 +45,6 @@ protected:
             list.push_back(TabOnPage(page, texts[page - 1], page == 5 ? 6 : 0));
         auto& member = Record().Member<DtPageSpecificTrays>();
         ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
-    }
-    std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
-    wxWindow* ControlOf(PdPanelRow const& row) const {
-        return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
     }
     PdBoundSetting SettingOf(PdPanelRow const& row) const {
         return PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
@@ -113,11 +92,7 @@ protected:
             }
             case PdPanelControl::kCheckBox: {
                 auto* box = static_cast<PdCcCheckBox*>(control);
-                box->SetValue(!box->GetValue());
-                wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-                event.SetEventObject(box);
-                event.SetInt(box->GetValue() ? 1 : 0);
-                box->ProcessWindowEvent(event);
+                SendCheckEvent(box, !box->GetValue());
                 break;
             }
             default: {
@@ -143,9 +118,6 @@ protected:
             for (unsigned k = 0; k < choice->GetCount(); ++k) items.push_back(choice->GetString(k));
         return items;
     }
-
-    PdPanelTestHost* m_host = nullptr;
-    TabSettingsPanel* m_panel = nullptr;
 };
 
 TEST_F(TabSettingsPanelTest, ListsItsFeaturesForItsOwnPageAndNoneForTheGeneralPanel) {

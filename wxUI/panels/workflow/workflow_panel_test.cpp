@@ -9,64 +9,35 @@
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
 #include "util/keychain.h"
-#include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/keychain_button.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/images.h"
-#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
 
 constexpr char kWaitModeService[] = "CorvalithV4080_WaitMode";
 constexpr char kFolderService[] = "CorvalithV4080_FolderName";
 
-class WorkflowPanelTest : public BoundFrameTest {
+class WorkflowPanelTest : public PdPanelTest<WorkflowPanel> {
 protected:
-    void SetUp() override {
-        BoundFrameTest::SetUp();
-        PdInitSettingsResources();
-    }
-    void TearDown() override {
-        delete m_host;
-        BoundFrameTest::TearDown();
-    }
-    // The panel made by its class name and shown for the first time, as the main dialog does.
     WorkflowPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 900));
-        m_panel = dynamic_cast<WorkflowPanel*>(m_host->CreatePanel("WorkflowPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("WorkflowPanel"));
+        if (OpenPanel("WorkflowPanel", wxRect(0, 0, 1000, 900)) == nullptr) return nullptr;
         EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 900)));
         return m_panel;
     }
     // In the plug-in mode, which shows the PDF settings too.
     void PlugInMode() { app.SetLaunchFlags(kLaunchVask); }
-    template <typename C = wxWindow>
-    C* Find(char const* name) const {
-        return dynamic_cast<C*>(wxWindow::FindWindowByName(name, m_panel));
-    }
     PdCcKeyChainButton* Button(char const* name) const { return Find<PdCcKeyChainButton>(name); }
-    // Types into the field after selecting its text; Delete for an empty text.
-    static void TypeInto(wxTextCtrl* field, char const* text) {
-        guitest::Click(field);
-        EXPECT_TRUE(guitest::WaitUntil([field] { return field->HasFocus(); }));
-        guitest::PressKey('A', wxMOD_CONTROL);
-        if (*text == '\0')
-            guitest::PressKey(WXK_DELETE);
-        else
-            guitest::TypeText(text);
-    }
     // Types the password into both entries and leaves them for the panel's group box.
     void TypePassword(PdCcPasswordCtrl* password, char const* first, char const* second) {
-        TypeInto(password->GetPasswordField(), first);
+        guitest::TypeOver(password->GetPasswordField(), first);
         wxWindow* const reentry = password->GetConfirmationField();
         ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
         ASSERT_TRUE(guitest::WaitForPaint(reentry));
-        TypeInto(password->GetConfirmationField(), second);
+        guitest::TypeOver(password->GetConfirmationField(), second);
         guitest::Click(Find("WORKFLOW_TXT_FILENAME"));
     }
     static bool Shows(PdCcKeyChainButton* button, char const* image) {
@@ -78,9 +49,6 @@ protected:
                std::memcmp(got.GetData(), expected.GetData(),
                            static_cast<std::size_t>(got.GetWidth() * got.GetHeight() * 3)) == 0;
     }
-
-    PdPanelTestHost* m_host = nullptr;
-    WorkflowPanel* m_panel = nullptr;
 };
 
 TEST_F(WorkflowPanelTest, ListsThePathOnlyForItsOwnPageAndEveryOtherRowForBoth) {
@@ -160,7 +128,7 @@ TEST_F(WorkflowPanelTest, TypedTextPassesTheFieldsFilterAndLimitsBeforeItIsStore
         ASSERT_NE(field, nullptr);
         ASSERT_TRUE(field->IsEnabled());
         std::size_t const bells = TvCcBellCount();
-        TypeInto(field, c.typed);
+        guitest::TypeOver(field, c.typed);
         guitest::WaitForIdle();
         EXPECT_EQ(field->GetValue().utf8_string(), c.shown);
         PdCoreDataMember const* member = nullptr;
@@ -327,7 +295,7 @@ TEST_F(WorkflowPanelTest, KeychainButtonsLookUpAndStoreUnderTheTypedName) {
     auto* const password = Find<PdCcPasswordCtrl>("WORKFLOW_PW_OUTPUTMETHODFOLDERNAMEPASSWORD");
     EXPECT_EQ(button->GetState(), PdCcKeyChainButton::kNotFound) << "none for NoName";
 
-    TypeInto(name, "jobs");
+    guitest::TypeOver(name, "jobs");
     EXPECT_EQ(button->GetState(), PdCcKeyChainButton::kCanLookUp);
     EXPECT_TRUE(Shows(button, "KEYCHAIN_IMG_QUERY"));
     app.ClearUndoSteps();
@@ -337,7 +305,7 @@ TEST_F(WorkflowPanelTest, KeychainButtonsLookUpAndStoreUnderTheTypedName) {
     EXPECT_STREQ(app.GetCoreData().Member<DtOutputMethodFolderNamePassword>().Val(), "folder pw");
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "a click's fill is the user's change";
 
-    TypeInto(name, "other");
+    guitest::TypeOver(name, "other");
     guitest::Click(button);
     EXPECT_EQ(button->GetState(), PdCcKeyChainButton::kNotFound);
     EXPECT_TRUE(Shows(button, "KEYCHAIN_IMG_NOTFOUND"));
@@ -352,7 +320,7 @@ TEST_F(WorkflowPanelTest, KeychainButtonsLookUpAndStoreUnderTheTypedName) {
     EXPECT_EQ(TvKeychainFindPassword(kFolderService, "other", stored, nullptr), errSecSuccess);
     EXPECT_EQ(stored, "new pw");
 
-    TypeInto(name, "");
+    guitest::TypeOver(name, "");
     EXPECT_EQ(button->GetState(), PdCcKeyChainButton::kNothingToDo);
 }
 
@@ -376,12 +344,12 @@ TEST_F(WorkflowPanelTest, KeychainItemsThePasswordFieldCannotHoldAreNotApplied) 
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(TvKeychainSetPassword(kWaitModeService, "user1", c.item));
-        TypeInto(id, "user1");
+        guitest::TypeOver(id, "user1");
         ASSERT_EQ(button->GetState(), PdCcKeyChainButton::kCanLookUp);
         guitest::Click(button);
         EXPECT_EQ(button->GetState(), PdCcKeyChainButton::kNotFound);
         EXPECT_STREQ(app.GetCoreData().Member<DtWaitModePassword>().Val(), "rec12345");
-        TypeInto(id, "x");
+        guitest::TypeOver(id, "x");
     }
 }
 
@@ -409,7 +377,7 @@ TEST_F(WorkflowPanelTest, OnTheGeneralPanelEachSettingKeepsItsLimitsAndFilter) {
     other->Layout();
     ASSERT_TRUE(guitest::WaitForPaint(path));
     std::size_t const bells = TvCcBellCount();
-    TypeInto(path, "a\"b:c");
+    guitest::TypeOver(path, "a\"b:c");
     EXPECT_EQ(path->GetValue(), "abc");
     EXPECT_GT(TvCcBellCount(), bells);
     EXPECT_STREQ(app.GetCoreData().Member<DtPdfVt2FilePath>().Val(), "abc");
@@ -437,7 +405,7 @@ TEST_F(WorkflowPanelTest, OnTheGeneralPanelEachSettingKeepsItsLimitsAndFilter) {
 TEST_F(WorkflowPanelTest, MegabytesPastedAreCutToTheFieldBeforeTheyAreStored) {
     ASSERT_NE(Open(), nullptr);
     auto* const field = Find<PdCcTextCtrl>("WORKFLOW_TXT_FILENAME");
-    TypeInto(field, "kept");
+    guitest::TypeOver(field, "kept");
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(new wxTextDataObject(wxString(2 * 1024 * 1024, 'p')));
     wxTheClipboard->Close();
