@@ -2,7 +2,7 @@
 // The binding table of a settings panel: one row per feature that the panel binds on its page
 // or offers to the General panel's area. Base4Panels lists, binds and watches a panel's features
 // by walking its table; a row is one line, for example
-//     PdRow<DtDateStamp>(PdPanelControl::kChoice).Icons(kIconLeftCentred),
+//     PdChoiceRow<DtDateStamp>(),
 
 #include <array>
 #include <cstddef>
@@ -125,6 +125,21 @@ inline constexpr PdIconPlacement kIconLeftCentred =
     PdIconPlacement(kConstraintIconLeft) | PdIconPlacement(kConstraintIconCentred);
 inline constexpr PdIconPlacement kIconRightCentred =
     PdIconPlacement(kConstraintIconRight) | PdIconPlacement(kConstraintIconCentred);
+
+// Rows of the three common kinds, the constraint icon centred beside the control: left of a
+// choice or of radio buttons, right of a check box (whose label is on its right).
+template <typename Dt>
+constexpr PdPanelRow PdChoiceRow() {
+    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow PdRadioRow() {
+    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow PdCheckBoxRow() {
+    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
+}
 
 // The feature ids of a table, in its order.
 template <std::size_t N>

@@ -25,14 +25,6 @@ constexpr PdSpinUnits kPointsUnits{{L10N_LBL_JOBCHARSIZEUNIT, 1, 0, 0}};
 constexpr PdIconPlacement kIconLeftTop{kConstraintIconLeft};
 
 template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
 constexpr PdPanelRow Count(PdSpinUnits const& units) {
     return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
 }
@@ -72,14 +64,14 @@ PanelControlData BindMapping(Base4Panels& panel, PdPanelRow const& row, wxWindow
 
 template <typename Dt, typename Name>
 constexpr PdPanelRow Mapping() {
-    return Box<Dt>().Composite(BindMapping<Name>);
+    return PdCheckBoxRow<Dt>().Composite(BindMapping<Name>);
 }
 
 // In the order the panel lists them: the printed items by the columns of their grid, the
 // toner-save item behind screening.
 constexpr PdPanelRow kRows[] = {
     PdRow<DtColorMode>(PdPanelControl::kRadio).Icons(kIconLeftCentred).Lists(kPanelFeaturesBound),
-    Choice<DtColorMode>().Lists(kPanelFeaturesCustomizable),
+    PdChoiceRow<DtColorMode>().Lists(kPanelFeaturesCustomizable),
     Mapping<DtCyanMapping, DtCyanMappingColor>(),
     ColorName<DtCyanMappingColor>(),
     Mapping<DtMagentaMapping, DtMagentaMappingColor>(),
@@ -88,29 +80,29 @@ constexpr PdPanelRow kRows[] = {
     ColorName<DtYellowMappingColor>(),
     Mapping<DtBlackMapping, DtBlackMappingColor>(),
     ColorName<DtBlackMappingColor>(),
-    Box<DtSeparation>(),
-    Choice<DtColorPatch>(),
-    Choice<DtJobInfo>(),
+    PdCheckBoxRow<DtSeparation>(),
+    PdChoiceRow<DtColorPatch>(),
+    PdChoiceRow<DtJobInfo>(),
     Count<DtNumLines>(kLinesUnits),
     Count<DtJobCharSize>(kPointsUnits),
-    Box<DtBackgroundTransparency>(),
-    Box<DtPIDateTime>(),
-    Box<DtPIJobName>(),
-    Box<DtPIUserName>(),
-    Box<DtPIPrinterAndDeviceName>(),
-    Box<DtPIRomVersion>(),
-    Box<DtPILastCalDate>(),
-    Box<DtPIRGBProcess>(),
-    Box<DtPICMYKProcess>(),
-    Box<DtPIToneCurve>(),
-    Box<DtPIPureBlack>(),
-    Box<DtPIBlackOverprint>(),
-    Box<DtPISpotColor>(),
-    Box<DtPIAltColor>(),
-    Box<DtPIScreen>(),
-    Box<DtPITonerSave>(),
-    Box<DtPIDocumentId>(),
-    Box<DtPIPdfCreationDate>(),
+    PdCheckBoxRow<DtBackgroundTransparency>(),
+    PdCheckBoxRow<DtPIDateTime>(),
+    PdCheckBoxRow<DtPIJobName>(),
+    PdCheckBoxRow<DtPIUserName>(),
+    PdCheckBoxRow<DtPIPrinterAndDeviceName>(),
+    PdCheckBoxRow<DtPIRomVersion>(),
+    PdCheckBoxRow<DtPILastCalDate>(),
+    PdCheckBoxRow<DtPIRGBProcess>(),
+    PdCheckBoxRow<DtPICMYKProcess>(),
+    PdCheckBoxRow<DtPIToneCurve>(),
+    PdCheckBoxRow<DtPIPureBlack>(),
+    PdCheckBoxRow<DtPIBlackOverprint>(),
+    PdCheckBoxRow<DtPISpotColor>(),
+    PdCheckBoxRow<DtPIAltColor>(),
+    PdCheckBoxRow<DtPIScreen>(),
+    PdCheckBoxRow<DtPITonerSave>(),
+    PdCheckBoxRow<DtPIDocumentId>(),
+    PdCheckBoxRow<DtPIPdfCreationDate>(),
     PdRow<DtPIComment>(PdPanelControl::kText).Icons(kIconLeftTop, kIconLeftCentred).Text(kComment),
 };
 

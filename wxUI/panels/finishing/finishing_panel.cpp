@@ -13,18 +13,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(FinishingPanel, Base4Panels);
 namespace {
 
 template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Radio() {
-    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
-}
-template <typename Dt>
 constexpr PdPanelRow Count(PdSpinUnits const& units, PdIconPlacement icon) {
     return PdRow<Dt>(PdPanelControl::kSpin).Icons(icon).Units(units);
 }
@@ -106,31 +94,31 @@ PanelControlData BindOffsetWithCount(Base4Panels& panel, PdPanelRow const& row,
 
 // In the order the panel lists them; the fold group is rows 7 to 10.
 constexpr PdPanelRow kRows[] = {
-    Choice<DtBinding>().Shared(),
-    Choice<DtStaple>(),
-    Box<DtDivideOutput>().Composite(BindDivideOutput),
-    Choice<DtPunch>().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
-    Box<DtRingBinding>(),
-    Radio<DtPrintedSideFirst>().Composite(BindRadioOrChoice),
-    Radio<DtPrintedSideLast>().Composite(BindRadioOrChoice),
-    Choice<DtFold>().Shared().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
-    Radio<DtFoldDirection>().Shared().Composite(BindRadioOrChoice),
-    Choice<DtStitch>().Shared(),
-    Box<DtTrim>().Shared(),
-    Choice<DtOutputBin>(),
-    Choice<DtFeedDir>(),
-    Box<DtFaceUp>(),
-    Box<DtNTo1>(),
+    PdChoiceRow<DtBinding>().Shared(),
+    PdChoiceRow<DtStaple>(),
+    PdCheckBoxRow<DtDivideOutput>().Composite(BindDivideOutput),
+    PdChoiceRow<DtPunch>().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdCheckBoxRow<DtRingBinding>(),
+    PdRadioRow<DtPrintedSideFirst>().Composite(BindRadioOrChoice),
+    PdRadioRow<DtPrintedSideLast>().Composite(BindRadioOrChoice),
+    PdChoiceRow<DtFold>().Shared().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdRadioRow<DtFoldDirection>().Shared().Composite(BindRadioOrChoice),
+    PdChoiceRow<DtStitch>().Shared(),
+    PdCheckBoxRow<DtTrim>().Shared(),
+    PdChoiceRow<DtOutputBin>(),
+    PdChoiceRow<DtFeedDir>(),
+    PdCheckBoxRow<DtFaceUp>(),
+    PdCheckBoxRow<DtNTo1>(),
     Count<DtNumCopies>(kCopiesUnits, kIconLeftCentred),
-    Radio<DtCollate>().Composite(BindWithPermissionIcon<PpsAllowedIconPreShowFunctor>),
-    Box<DtOffsetCopies>().Composite(
+    PdRadioRow<DtCollate>().Composite(BindWithPermissionIcon<PpsAllowedIconPreShowFunctor>),
+    PdCheckBoxRow<DtOffsetCopies>().Composite(
         BindOffsetWithCount<DtOffsetCopiesCount, L10N_LBL_OFFSETCOPIESCOUNTUNIT>),
     Count<DtOffsetCopiesCount>(kOffsetCopiesUnits, kIconRightCentred).Lists(kPanelFeaturesBound),
-    Box<DtOffsetPages>().Composite(
+    PdCheckBoxRow<DtOffsetPages>().Composite(
         BindOffsetWithCount<DtOffsetPagesCount, L10N_LBL_OFFSETPAGESCOUNTUNIT>),
     Count<DtOffsetPagesCount>(kOffsetPagesUnits, kIconRightCentred).Lists(kPanelFeaturesBound),
-    Box<DtPile>(),
-    Box<DtThirdPartyFinisherMode>(),
+    PdCheckBoxRow<DtPile>(),
+    PdCheckBoxRow<DtThirdPartyFinisherMode>(),
 };
 
 bool IsFoldRow(PdPanelRow const& row) {

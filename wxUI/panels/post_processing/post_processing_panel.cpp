@@ -9,41 +9,33 @@ namespace {
 
 // Choices and counts carry their icon on the left, check boxes on the right.
 template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
 constexpr PdPanelRow Count() {
     return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred);
 }
-template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
-}
 
 constexpr PdPanelRow kRows[] = {
-    Choice<DtDateStamp>(),
-    Choice<DtDateStyle>(),
-    Choice<DtTimeStyle>(),
-    Choice<DtDatePosition>(),
-    Choice<DtDateFont>(),
-    Box<DtDatePrintOnOutside>(),
-    Choice<DtDateColor>(),
-    Choice<DtPageNumberingMode>(),
+    PdChoiceRow<DtDateStamp>(),
+    PdChoiceRow<DtDateStyle>(),
+    PdChoiceRow<DtTimeStyle>(),
+    PdChoiceRow<DtDatePosition>(),
+    PdChoiceRow<DtDateFont>(),
+    PdCheckBoxRow<DtDatePrintOnOutside>(),
+    PdChoiceRow<DtDateColor>(),
+    PdChoiceRow<DtPageNumberingMode>(),
     Count<DtPageNumberingStartPage>(),
     Count<DtPageNumberingStartingNumber>(),
-    Choice<DtPageNumberingStyle>(),
-    Choice<DtPageNumberingPosition>(),
-    Choice<DtPageNumberingFont>(),
-    Box<DtPageNumberingPrintOnOutside>(),
-    Choice<DtPageNumberingColor>(),
-    Choice<DtSetNumberingMode>(),
+    PdChoiceRow<DtPageNumberingStyle>(),
+    PdChoiceRow<DtPageNumberingPosition>(),
+    PdChoiceRow<DtPageNumberingFont>(),
+    PdCheckBoxRow<DtPageNumberingPrintOnOutside>(),
+    PdChoiceRow<DtPageNumberingColor>(),
+    PdChoiceRow<DtSetNumberingMode>(),
     Count<DtSetNumberingStartingNumber>(),
-    Choice<DtSetNumberingStyle>(),
-    Choice<DtSetNumberingPosition>(),
-    Choice<DtSetNumberingFontSize>(),
-    Box<DtSetNumberingPrintOnOutside>(),
-    Choice<DtSetNumberingColor>(),
+    PdChoiceRow<DtSetNumberingStyle>(),
+    PdChoiceRow<DtSetNumberingPosition>(),
+    PdChoiceRow<DtSetNumberingFontSize>(),
+    PdCheckBoxRow<DtSetNumberingPrintOnOutside>(),
+    PdChoiceRow<DtSetNumberingColor>(),
 };
 
 constexpr PdPanelCaption kCaptions[] = {

@@ -15,50 +15,37 @@ wxIMPLEMENT_DYNAMIC_CLASS(ScreenPanel, Base4Panels);
 
 namespace {
 
-template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Radio() {
-    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
-}
-
 // The screening mode is two buttons of the layout here (bound by Initialize) and a choice on
 // another parent; the outline mode radio buttons here and a choice there.
 constexpr PdPanelRow kRows[] = {
-    Radio<DtResolution>(),
-    Choice<DtScreeningMode>().Lists(kPanelFeaturesCustomizable),
-    Choice<DtScreenTypeImage>(),
-    Choice<DtScreenTypeTextGraphics>(),
-    Choice<DtScreenDotCyan>(),
-    Choice<DtScreenDotMagenta>(),
-    Choice<DtScreenDotYellow>(),
-    Choice<DtScreenDotBlack>(),
-    Choice<DtScreenFreqCyan>(),
-    Choice<DtScreenFreqMagenta>(),
-    Choice<DtScreenFreqYellow>(),
-    Choice<DtScreenFreqBlack>(),
-    Choice<DtScreenAngleCyan>(),
-    Choice<DtScreenAngleMagenta>(),
-    Choice<DtScreenAngleYellow>(),
-    Choice<DtScreenAngleBlack>(),
-    Box<DtThinning>(),
-    Box<DtSmoothing>(),
-    Box<DtBlurPrevention>(),
-    Box<DtEnhancement>(),
-    Box<DtAutoTrapping>(),
-    Radio<DtOutlineMode>().Lists(kPanelFeaturesBound),
-    Choice<DtOutlineMode>().Lists(kPanelFeaturesCustomizable),
-    Box<DtDotLineEmphasis>(),
-    Box<DtUseCieColor>(),
-    Box<DtGlossy>(),
-    Choice<DtTonerSave>(),
-    Radio<DtPdfRip>(),
+    PdRadioRow<DtResolution>(),
+    PdChoiceRow<DtScreeningMode>().Lists(kPanelFeaturesCustomizable),
+    PdChoiceRow<DtScreenTypeImage>(),
+    PdChoiceRow<DtScreenTypeTextGraphics>(),
+    PdChoiceRow<DtScreenDotCyan>(),
+    PdChoiceRow<DtScreenDotMagenta>(),
+    PdChoiceRow<DtScreenDotYellow>(),
+    PdChoiceRow<DtScreenDotBlack>(),
+    PdChoiceRow<DtScreenFreqCyan>(),
+    PdChoiceRow<DtScreenFreqMagenta>(),
+    PdChoiceRow<DtScreenFreqYellow>(),
+    PdChoiceRow<DtScreenFreqBlack>(),
+    PdChoiceRow<DtScreenAngleCyan>(),
+    PdChoiceRow<DtScreenAngleMagenta>(),
+    PdChoiceRow<DtScreenAngleYellow>(),
+    PdChoiceRow<DtScreenAngleBlack>(),
+    PdCheckBoxRow<DtThinning>(),
+    PdCheckBoxRow<DtSmoothing>(),
+    PdCheckBoxRow<DtBlurPrevention>(),
+    PdCheckBoxRow<DtEnhancement>(),
+    PdCheckBoxRow<DtAutoTrapping>(),
+    PdRadioRow<DtOutlineMode>().Lists(kPanelFeaturesBound),
+    PdChoiceRow<DtOutlineMode>().Lists(kPanelFeaturesCustomizable),
+    PdCheckBoxRow<DtDotLineEmphasis>(),
+    PdCheckBoxRow<DtUseCieColor>(),
+    PdCheckBoxRow<DtGlossy>(),
+    PdChoiceRow<DtTonerSave>(),
+    PdRadioRow<DtPdfRip>(),
 };
 
 struct Caption {

@@ -32,13 +32,11 @@ constexpr PdPanelRow Shift(PdSpinUnits const& units) {
 // Radio buttons on the page, a choice on another parent.
 template <typename Dt>
 constexpr PdPanelRow Radio() {
-    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred).Lists(kPanelFeaturesBound);
+    return PdRadioRow<Dt>().Lists(kPanelFeaturesBound);
 }
 template <typename Dt>
 constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice)
-        .Icons(kIconLeftCentred)
-        .Lists(kPanelFeaturesCustomizable);
+    return PdChoiceRow<Dt>().Lists(kPanelFeaturesCustomizable);
 }
 
 constexpr PdPanelRow kRows[] = {

@@ -27,11 +27,11 @@ constexpr PdPanelRow Row(PdPanelControl control, PdIconPlacement icon) {
 }
 template <typename Dt>
 constexpr PdPanelRow Choice() {
-    return Row<Dt>(PdPanelControl::kChoice, kIconLeftCentred);
+    return PdChoiceRow<Dt>().Lists(kPanelFeaturesBound);
 }
 template <typename Dt>
 constexpr PdPanelRow Box() {
-    return Row<Dt>(PdPanelControl::kCheckBox, kIconRightCentred);
+    return PdCheckBoxRow<Dt>().Lists(kPanelFeaturesBound);
 }
 template <typename Dt>
 constexpr PdPanelRow Spin(PdSpinUnits const& units, PdIconPlacement icon = kIconLeftCentred) {

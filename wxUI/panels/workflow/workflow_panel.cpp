@@ -18,14 +18,6 @@ constexpr int kPrintableAscii = 8;
 constexpr int kAsciiWithoutSpaceOrQuote = 11;
 
 template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
-}
-template <typename Dt>
 constexpr PdPanelRow Text(unsigned long minLength, unsigned long maxLength, int filter) {
     return PdRow<Dt>(PdPanelControl::kText)
         .Icons(kIconLeftCentred)
@@ -49,8 +41,8 @@ PanelControlData BindSendEMail(Base4Panels& panel, PdPanelRow const& row, wxWind
 constexpr PdPanelRow kRows[] = {
     PdRow<DtSendEMail>(PdPanelControl::kRadio).Icons(kIconLeftCentred).Composite(BindSendEMail),
     Text<DtSendEMailAddress>(0, 250, kAsciiWithoutSpaceOrQuote),
-    Choice<DtPrintMode>(),
-    Choice<DtOutputMethod>(),
+    PdChoiceRow<DtPrintMode>(),
+    PdChoiceRow<DtOutputMethod>(),
     Text<DtOutputMethodFolderName>(1, 64, kNoQuotesOrBreaks),
     Password<DtOutputMethodFolderNamePassword>(0, 64, kLettersDigitsSpace,
                                                L10N_LBL_WAITMODEPASSWORDAGAIN),
@@ -58,12 +50,12 @@ constexpr PdPanelRow kRows[] = {
     Text<DtWaitModeSecurePrintId>(1, 8, kLettersDigitsSpace),
     Password<DtWaitModePassword>(1, 8, kLettersDigitsSpace, L10N_LBL_WAITMODEPASSWORDAGAIN),
     Text<DtFileName>(0, 63, kNoQuotesOrBreaks),
-    Box<DtUsePdfVt2FilePath>(),
+    PdCheckBoxRow<DtUsePdfVt2FilePath>(),
     // Never offered on its own for the General panel: it comes with its check box.
     Text<DtPdfVt2FilePath>(0, 193, kPathCharacters).Lists(kPanelFeaturesBound),
-    Box<DtEncryptPdf>(),
+    PdCheckBoxRow<DtEncryptPdf>(),
     Password<DtPdfPassword>(1, 32, kPrintableAscii, L10N_LBL_PDFPASSWORDAGAIN),
-    Box<DtAddShowpage>(),
+    PdCheckBoxRow<DtAddShowpage>(),
 };
 
 constexpr PdPanelCaption kCaptions[] = {
