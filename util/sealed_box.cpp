@@ -5,9 +5,12 @@
 #include <openssl/kdf.h>
 #include <openssl/pem.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <span>
 
 namespace {
 
@@ -69,13 +72,43 @@ bool DeriveKey(EVP_PKEY* own, EVP_PKEY* peer, RawKey const& sender, RawKey const
            keyLength == key.bytes.size();
 }
 
+// The DER forms OpenSSL writes for an X25519 key, PKCS#8 and SubjectPublicKeyInfo: a fixed
+// header, then the 32 raw bytes. Making the key from those bytes spares the job the general
+// decoder, which costs about ten million instructions to find the format.
+constexpr unsigned char sc_aPrivateHeader[] = {0x30, 0x2e, 0x02, 0x01, 0x00, 0x30, 0x05, 0x06,
+                                               0x03, 0x2b, 0x65, 0x6e, 0x04, 0x22, 0x04, 0x20};
+constexpr unsigned char sc_aPublicHeader[] = {0x30, 0x2a, 0x30, 0x05, 0x06, 0x03,
+                                              0x2b, 0x65, 0x6e, 0x03, 0x21, 0x00};
+
+struct PemBlock {
+    char* name = nullptr;
+    char* header = nullptr;
+    unsigned char* data = nullptr;
+    long length = 0;
+    ~PemBlock() {
+        OPENSSL_free(name);
+        OPENSSL_free(header);
+        OPENSSL_clear_free(data, static_cast<std::size_t>(length));
+    }
+};
+
 TvKey LoadKey(std::string const& path, bool isPrivate) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
-    TvKey key(isPrivate ? PEM_read_PrivateKey(file, nullptr, nullptr, nullptr)
-                        : PEM_read_PUBKEY(file, nullptr, nullptr, nullptr));
+    PemBlock block;
+    int const read = PEM_read(file, &block.name, &block.header, &block.data, &block.length);
     std::fclose(file);
-    return IsX25519(key.get()) ? std::move(key) : nullptr;
+    std::span<unsigned char const> const expected =
+        isPrivate ? std::span<unsigned char const>(sc_aPrivateHeader)
+                  : std::span<unsigned char const>(sc_aPublicHeader);
+    if (read != 1 || std::strcmp(block.name, isPrivate ? "PRIVATE KEY" : "PUBLIC KEY") != 0 ||
+        block.length != static_cast<long>(expected.size() + sc_nKeySize) ||
+        !std::equal(expected.begin(), expected.end(), block.data))
+        return nullptr;
+    unsigned char const* const raw = block.data + expected.size();
+    return TvKey(isPrivate
+                     ? EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, raw, sc_nKeySize)
+                     : EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, raw, sc_nKeySize));
 }
 
 std::string PathSetting(char const* variable, char const* installed) {
