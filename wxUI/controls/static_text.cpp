@@ -1,6 +1,7 @@
 #include "wxUI/controls/static_text.h"
 
 #include "wxUI/controls/native_glue.h"
+#include "wxUI/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TvCcStaticText, wxStaticText);
 
@@ -56,6 +57,10 @@ void TvCcStaticText::OnSize(wxSizeEvent& event) {
     m_inSizeHandler = true;
     // Wrapped at the current width with unbounded height; the minimum width stays.
     const wxSize needed = TvCcGetCellSizeForBounds(this, 1);
+    const bool changed = GetMinSize().y != needed.y;
     SetMinSize(wxSize(GetMinSize().x, needed.y));
     m_inSizeHandler = false;
+    // A first layout at a squeezed width leaves the row as tall as one character a line until
+    // the sizer hears of the new height; from the event loop, not inside this size event.
+    if (changed) CallAfter([this] { TvCcRelayout(this); });
 }

@@ -1,5 +1,7 @@
 #include "wxUI/controls/static_text.h"
 
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
 #include <memory>
@@ -72,6 +74,27 @@ TEST_F(StaticTextTest, NarrowingRaisesTheMinimumHeightToTheWrappedLines) {
     text->SetMinSize(wxSize(40, -1));
     text->SetSize(full / 3 + 20, oneLine);
     EXPECT_EQ(text->GetMinSize(), wxSize(40, 3 * oneLine));
+}
+
+TEST_F(StaticTextTest, ARowLaidOutSqueezedFirstShrinksBackOnceWidened) {
+    // A page of its own that no other layout touches, laid out first at a sliver of its width,
+    // then once when it is widened.
+    auto* page = new wxPanel(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(12, 400));
+    auto* text = new TvCcStaticText;
+    text->Create(page, wxID_ANY, wxEmptyString);
+    text->SetLabel("Output colour of the whole job");
+    auto* below = new wxPanel(page, wxID_ANY, wxDefaultPosition, wxSize(20, 20));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(text, 0, wxEXPAND);
+    sizer->Add(below, 0);
+    page->SetSizer(sizer);
+    const int oneLine = TvCcStaticText::GetTextSize(text, "O").y;
+    page->Layout();
+    guitest::WaitForIdle();
+    page->SetSize(600, 400);
+    EXPECT_TRUE(guitest::WaitUntil([&] { return text->GetSize().y == oneLine; }))
+        << text->GetSize().y;
+    EXPECT_EQ(below->GetPosition().y, oneLine);
 }
 
 TEST_F(StaticTextTest, LabelWindowFollowsShowAndEnable) {
