@@ -123,12 +123,6 @@ constexpr unsigned long kColorManagementIds[] = {
     PdFeatureIdOf<DtRGBSimulation>(),
     PdFeatureIdOf<DtPdfxOutputIntent>(),
 };
-constexpr unsigned long kFormsIds[] = {
-    PdFeatureIdOf<DtJobForm>(),
-    PdFeatureIdOf<DtFormPrintPattern>(),
-    PdFeatureIdOf<DtPrepend>(),
-    PdFeatureIdOf<DtAppend>(),
-};
 constexpr unsigned long kMarksIds[] = {
     PdFeatureIdOf<DtCutMarks>(),          PdFeatureIdOf<DtCutMarkScope>(),
     PdFeatureIdOf<DtCutMarkDuplex>(),     PdFeatureIdOf<DtCutMarkType>(),
@@ -158,7 +152,6 @@ constexpr PanelSettings kPanels[] = {
     {"PERFECTBINDING", kPerfectBindingIds},
     {"TRAYSPPS", kTraysPpsIds},
     {"COLORMANAGEMENT", kColorManagementIds},
-    {"FORMS", kFormsIds},
     {"MARKS", kMarksIds},
     {"AUTHENTICATION", kAuthenticationIds},
 };
