@@ -31,10 +31,11 @@ typename Dt::ConstMember_t ValueOf(unsigned long long number) {
     return static_cast<typename Dt::ConstMember_t>(number);
 }
 
-// The group's five settings from the form; no form stores -1, 0, 2, 2 and 3. The id only when
-// it changes, so that picking the same form again refreshes its details alone.
+// The group's five settings from the form as one change; no form stores -1, 0, 2, 2 and 3. The
+// id goes with the others also when it stays: a change of the details alone leaves the rules
+// without the form they belong to, and they drop it.
 template <typename Group>
-void SetFormGroup(PrinterDriverApp& app, DeviceForm const* form, bool setId) {
+void SetFormGroup(PrinterDriverApp& app, DeviceForm const* form) {
     using Id = typename Group::template Setting_t<0>;
     using Pages = typename Group::template Setting_t<1>;
     using Resolution = typename Group::template Setting_t<2>;
@@ -47,14 +48,13 @@ void SetFormGroup(PrinterDriverApp& app, DeviceForm const* form, bool setId) {
                  ValueOf<Screening>(none ? 2u : static_cast<unsigned int>(form->customScreen)),
                  ValueOf<Colour>(none ? 3u : static_cast<unsigned int>(form->colorMode)), nullptr,
                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (!setId) PdSetMultiValueMemberValid<Group, Id>(values, false);
     app.SetValuesWithUndo(PdSetMode_e::NewAction, values);
 }
 
 struct FormSetting {
     PdCoreDataMember const& member;
     unsigned long noFormTextId;
-    void (*set)(PrinterDriverApp& app, DeviceForm const* form, bool setId);
+    void (*set)(PrinterDriverApp& app, DeviceForm const* form);
 };
 
 FormSetting const* FindFormSetting(PdBoundSetting const& setting) {
@@ -272,8 +272,7 @@ void PdCcFormChoice::OnFormSelected(wxEvent& event, BindablePrivateDataEx* data)
             // The item may go while the change is dispatched: the set works on a copy.
             std::unique_ptr<DeviceForm> const form =
                 chosen != nullptr ? std::make_unique<DeviceForm>(*chosen) : nullptr;
-            auto const stored = static_cast<unsigned int>(data->GetSetting().GetNumber(*app));
-            setting->set(*app, form.get(), PdFormId(form.get()) != stored);
+            setting->set(*app, form.get());
         }
         if (!PdShowRecordAfterSet(self, data, [&](PrinterDriverApp& now) {
                 SelectForm(static_cast<unsigned int>(data->GetSetting().GetNumber(now)));
@@ -284,7 +283,13 @@ void PdCcFormChoice::OnFormSelected(wxEvent& event, BindablePrivateDataEx* data)
 }
 
 void PdCcFormChoice::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
-    SelectForm(static_cast<unsigned int>(setting.GetNumber(app)));
+    auto const id = static_cast<unsigned int>(setting.GetNumber(app));
+    // The update may come before the refill of a new list: the items follow the list first,
+    // so that no form falls back for want of its item.
+    if (FormsPanel* const panel = GetFormsPanel())
+        FillForms(panel->GetDeviceForms(), id);
+    else
+        SelectForm(id);
     if (FormsPanel* const panel = GetFormsPanel()) panel->ShowPreview(GetSelectedForm(), this);
 }
 

@@ -80,7 +80,7 @@ PanelControlData BindFormChoice(Base4Panels& panel, PdPanelRow const& row, wxWin
         if (target.get() != nullptr) target->OnGather(event);
     });
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(button, wxSizerFlags().Expand().CentreVertical());
+    sizer->Add(button, wxSizerFlags().Expand());
     data.extraItems.push_back(new wxSizerItem(sizer, PanelControlData::GetExtraItemSizerFlags()));
     return data;
 }

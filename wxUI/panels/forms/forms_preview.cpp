@@ -29,7 +29,8 @@ namespace {
 
 constexpr int kGridStep = 20;
 
-// The printer's list in id order, one form per id (the first listed).
+// The printer's list in id order, one form per id (the first listed); no form takes the no-form
+// id or counts its pages below zero.
 std::list<DeviceForm> UniqueForms(std::vector<DeviceForm>& fetched) {
     std::stable_sort(fetched.begin(), fetched.end());
     auto const end = std::unique(
@@ -37,7 +38,7 @@ std::list<DeviceForm> UniqueForms(std::vector<DeviceForm>& fetched) {
         [](DeviceForm const& a, DeviceForm const& b) { return PdFormId(&a) == PdFormId(&b); });
     std::list<DeviceForm> forms;
     for (auto it = fetched.begin(); it != end; ++it)
-        if (PdFormId(&*it) != kPdNoFormId) forms.push_back(std::move(*it));
+        if (PdFormId(&*it) != kPdNoFormId && it->pageCount >= 0) forms.push_back(std::move(*it));
     return forms;
 }
 
