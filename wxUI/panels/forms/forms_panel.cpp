@@ -236,7 +236,10 @@ void FormsPanel::InitializePreview(PrinterDriverApp& app) {
     }
     if ((m_pPreviewScroller = Find<wxScrolledWindow>(this, "FORMS_SCROLL_PREVIEW"))) {
         m_pPreviewScroller->SetScrollRate(1, 1);
-        m_pPreviewScroller->Bind(wxEVT_ERASE_BACKGROUND, &FormsPanel::OnPreviewBackground, this);
+        // The grid is painted, not erased: an erase handler's drawing lands on the siblings.
+        m_pPreviewScroller->Bind(wxEVT_PAINT, &FormsPanel::OnPreviewBackground, this);
+        m_pPreviewScroller->Bind(wxEVT_ERASE_BACKGROUND, &Base4Panels::OnEraseBackground,
+                                 static_cast<Base4Panels*>(this));
     }
     if ((m_pPreviewImage = TvCcFindWindow("FORMS_IMG_PREVIEW", this, nullptr))) {
         m_pPreviewImage->Bind(wxEVT_PAINT, &FormsPanel::OnPreviewPaint, this);

@@ -110,7 +110,7 @@ private:
     void OnChoiceFocus(wxFocusEvent& event);
     void OnPageSlider(wxEvent& event);
     void OnPreviewPaint(wxPaintEvent& event);
-    void OnPreviewBackground(wxEraseEvent& event);
+    void OnPreviewBackground(wxPaintEvent& event);
     void OnPasswordText(wxCommandEvent& event);
     void OnPageFormsMouse(wxMouseEvent& event);
     void OnPageTextEditor(TvCcListCtrlEvent& event);

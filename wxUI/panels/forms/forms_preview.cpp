@@ -226,11 +226,9 @@ void FormsPanel::OnPreviewPaint(wxPaintEvent&) {
         dc.DrawBitmap(wxBitmap(*m_preview.pImage), 0, 0, true);
 }
 
-void FormsPanel::OnPreviewBackground(wxEraseEvent& event) {
+void FormsPanel::OnPreviewBackground(wxPaintEvent&) {
     if (m_pPreviewScroller == nullptr) return;
-    wxClientDC client(m_pPreviewScroller);
-    wxBufferedDC dc(event.GetDC() != nullptr ? event.GetDC() : &client,
-                    m_pPreviewScroller->GetClientSize());
+    wxBufferedPaintDC dc(m_pPreviewScroller);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     wxSize const size = m_pPreviewScroller->GetClientSize();

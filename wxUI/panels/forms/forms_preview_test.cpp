@@ -64,6 +64,8 @@ TEST_F(FormPreviewTest, AFormPagesWithTheSliderAndShowsItsDetails) {
     EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTPAGENUMBERVALUE")), "3 / 25");
     EXPECT_EQ(Find<wxStaticText>("FORMS_LBL_CURRENTPAGENUMBERVALUE")->GetMinSize(), widest)
         << "the label keeps the width of \"25 / 25\"";
+    m_host->Refresh();
+    guitest::WaitForIdle();
     guitest::SaveScreenshot("forms-panel-en", m_host);
 
     PickJobForm(1);
