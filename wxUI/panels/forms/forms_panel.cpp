@@ -271,19 +271,15 @@ void FormsPanel::InitializeRepeat(PrinterDriverApp& app) {
 
 void FormsPanel::RefreshPanel(bool firstTime) {
     Base4Panels::RefreshPanel(firstTime);
-    PrinterDriverApp* const app = GetApp();
     if (m_pPageFormsList != nullptr && !bColumnsSized && m_nFormsColumn != std::size_t(-1)) {
         bColumnsSized = true;
         int const width = m_pPageFormsList->GetClientSize().GetWidth();
         m_pPageFormsList->SetColumnWidth(m_nFormsColumn, width / 2);
         m_pPageFormsList->SetColumnWidth(m_nPagesColumn, width / 2 - 2);
     }
+    // Read-only and plug-in mode disable the list's cells as the rows are made.
     RefreshForms(true);
     if (firstTime) PreviewFirstSelectedForm();
-    if (app != nullptr && m_pPageFormsList != nullptr && (app->IsReadOnly() || app->IsVaskMode()))
-        for (std::uint64_t row = 0; row < m_pPageFormsList->GetRowCount(); ++row)
-            for (std::size_t column : {m_nFormsColumn, m_nPagesColumn})
-                m_pPageFormsList->EnableCell(row, column, false);
 }
 
 void FormsPanel::OnCoreDataLoaded(bool loaded) {

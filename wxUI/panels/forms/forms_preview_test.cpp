@@ -67,6 +67,12 @@ TEST_F(FormPreviewTest, AFormPagesWithTheSliderAndShowsItsDetails) {
     m_host->Refresh();
     guitest::WaitForIdle();
     guitest::SaveScreenshot("forms-panel-en", m_host);
+    app.ChangeLanguage(PdLanguage_German);
+    m_host->Layout();
+    guitest::WaitForIdle();
+    guitest::SaveScreenshot("forms-panel-de", m_host);
+    EXPECT_NE(Label(Find<wxStaticText>("FORMS_LBL_CURRENTRESOLUTIONVALUE")), "") << "relabelled";
+    app.ChangeLanguage(PdLanguage_USEnglish);
 
     PickJobForm(1);
     EXPECT_FALSE(slider->IsEnabled()) << "a form of one page";

@@ -140,6 +140,10 @@ void FormsPanel::ApplyPageForms(PrinterDriverApp& app) {
     }
     while (list.GetRowCount() > row) DeleteFormRow(list.GetRowCount() - 1);
     bool const editable = !app.IsReadOnly() && !app.IsVaskMode();
+    if (!editable)
+        for (Row disabled = 0; disabled < list.GetRowCount(); ++disabled)
+            for (std::size_t column : {m_nFormsColumn, m_nPagesColumn})
+                list.EnableCell(disabled, column, false);
     list.SetAppendRowMode(
         editable ? kHintAppendRow : TvCcListModel::kNoAppendRow,
         editable ? app.LocalizeFeature(L10N_FORMS_HINT_FORMSPERPAGESETTINGS) : wxString());
