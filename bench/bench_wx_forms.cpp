@@ -65,15 +65,16 @@ std::string FormList(int n) {
 // One page for each of the first forms, as many entries as the record's field holds.
 unsigned long StorePageForms(PdCoreData& record) {
     PdFormRanges_t list;
-    for (unsigned short id = 1; id <= 200; ++id) {
+    for (unsigned short id = 1;; ++id) {
         PdRangeOf<unsigned int>& entry = list.emplace_back();
         entry.m_value = id;
         entry.m_ranges.emplace_back(id, id);
+        if (!PdEncodeFromList(list, nullptr, DtPageSpecificForms::sc_nSize, nullptr)) break;
     }
-    PdFormRanges_t::const_iterator next;
+    list.pop_back();
     PdEncodeFromList(list, record.Member<DtPageSpecificForms>().Data(),
-                     DtPageSpecificForms::sc_nSize, &next);
-    return static_cast<unsigned long>(std::distance(list.cbegin(), next));
+                     DtPageSpecificForms::sc_nSize, nullptr);
+    return static_cast<unsigned long>(list.size());
 }
 
 void BM_RefreshForms(benchmark::State& state) {
@@ -96,7 +97,10 @@ void BM_RefreshForms(benchmark::State& state) {
     if (panel->GetDeviceForms().size() != static_cast<std::size_t>(forms) ||
         choice->GetCount() != static_cast<unsigned>(forms) + 1 ||
         panel->GetPageFormsList()->GetRowCount() != entries) {
-        state.SkipWithError("the panel did not take the printer's list");
+        std::string const why = "the panel took " + std::to_string(panel->GetDeviceForms().size()) +
+                                " forms, " + std::to_string(choice->GetCount()) + " items, " +
+                                std::to_string(panel->GetPageFormsList()->GetRowCount()) + " rows";
+        state.SkipWithError(why.c_str());
     }
     for (auto _ : state) panel->RefreshForms(false);
     state.counters["rows"] = static_cast<double>(panel->GetPageFormsList()->GetRowCount());
