@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -18,14 +19,16 @@ Clock::time_point ReplyDeadline(DeviceWebServiceSettings const& web) {
     return Clock::now() + std::chrono::milliseconds(web.replyTimeLimitMs);
 }
 
-// A whole field as a base-10 long, stored as int.
+// A whole field as a base-10 number of 32 bits, stored as int.
 bool ReadNumber(std::string_view field, int& number) {
     long value = 0;
     char const* const end = field.data() + field.size();
     char const* begin = field.data();
     if (begin != end && *begin == '+') ++begin;
     auto const [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop != end) return false;
+    // A number beyond 32 bits would wrap to another form's id.
+    if (error != std::errc() || stop != end || value < INT32_MIN || value > long{UINT32_MAX})
+        return false;
     number = static_cast<int>(value);
     return true;
 }
@@ -188,6 +191,8 @@ bool HttpGetText(std::string& text, std::string const& host, std::string const& 
     HostManager::HostCheckHttp request(host, path, web);
     TvHttpInputStream* const stream = request.IsConnected() ? request.GetResponseStream() : nullptr;
     if (!request.SetResult(stream != nullptr)) return false;
+    // An error page is no list: reading it as one would empty the printer's list.
+    if (request.GetStatusCode() / 100 != 2) return false;
     return ReadResponseText(text, stream, request.GetHeader("Content-Type"),
                             request.GetHeader("charset"), ReplyDeadline(web));
 }

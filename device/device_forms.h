@@ -18,6 +18,7 @@ struct ArchiveJobInfo {
     int customScreen = 0;  // 1: custom screen, 0: fixed screen
     int pageCount = 0;
 
+    bool operator==(ArchiveJobInfo const&) const = default;
     // Ids compare as unsigned numbers.
     bool operator<(ArchiveJobInfo const& other) const {
         return static_cast<unsigned>(id) < static_cast<unsigned>(other.id);

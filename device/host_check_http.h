@@ -48,6 +48,7 @@ public:
     ~HostCheckHttp() override;
 
     bool IsConnected() const { return m_connected; }
+    using TvHttp::GetStatusCode;
     using TvHttp::IsTls;
     void SetHeader(std::string const& name, std::string const& value);
     // The response header's value, empty when absent or not valid UTF-8.

@@ -82,12 +82,6 @@ constexpr unsigned long kColorManagementIds[] = {
     PdFeatureIdOf<DtRGBSimulation>(),
     PdFeatureIdOf<DtPdfxOutputIntent>(),
 };
-constexpr unsigned long kFormsIds[] = {
-    PdFeatureIdOf<DtJobForm>(),
-    PdFeatureIdOf<DtFormPrintPattern>(),
-    PdFeatureIdOf<DtPrepend>(),
-    PdFeatureIdOf<DtAppend>(),
-};
 constexpr unsigned long kMarksIds[] = {
     PdFeatureIdOf<DtCutMarks>(),          PdFeatureIdOf<DtCutMarkScope>(),
     PdFeatureIdOf<DtCutMarkDuplex>(),     PdFeatureIdOf<DtCutMarkType>(),
@@ -115,7 +109,6 @@ constexpr PanelSettings kPanels[] = {
     {"PAPER", kPaperIds},
     {"TRAYSPPS", kTraysPpsIds},
     {"COLORMANAGEMENT", kColorManagementIds},
-    {"FORMS", kFormsIds},
     {"MARKS", kMarksIds},
     {"AUTHENTICATION", kAuthenticationIds},
 };

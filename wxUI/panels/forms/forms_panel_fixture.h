@@ -1,0 +1,145 @@
+#pragma once
+// The Forms panel in a test host against the loopback printer: a real snmpd answers the
+// reachability check and the loopback web server plays the printer's form store, whose list and
+// page images each test scripts.
+
+#include <wx/mstream.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "device/host_manager.h"
+#include "device/web_test_support.h"
+#include "wxUI/binding/binding_test_support.h"
+#include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/panels/forms/form_choice.h"
+#include "wxUI/panels/forms/forms_panel.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/testing/gui_harness.h"
+
+namespace formstest {
+
+inline constexpr char kListPath[] = "/wcd/cgi-bin/get_archive_jobs.cgi";
+inline constexpr char kPagePath[] = "/wcd/cgi-bin/get_bitmap.cgi";
+inline constexpr char kDeletePath[] = "/wcd/cgi-bin/delete_archive_job.cgi";
+
+// A picture of the size in one colour, encoded by the real encoder of the type.
+inline std::string EncodedPage(wxBitmapType type, wxSize size) {
+    wxImage image(size);
+    image.SetRGB(wxRect(size), 40, 90, 200);
+    wxMemoryOutputStream out;
+    EXPECT_TRUE(image.SaveFile(out, type));
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+class FormsPanelTest : public BoundFrameTest {
+protected:
+    static void SetUpTestSuite() { s_printer = webtest::StartPrinter("127.0.0.1", true).release(); }
+    static void TearDownTestSuite() {
+        delete s_printer;
+        s_printer = nullptr;
+    }
+    void SetUp() override {
+        BoundFrameTest::SetUp();
+        PdInitSettingsResources();
+        if (s_printer->web == nullptr) GTEST_SKIP() << s_printer->why;
+        s_printer->web->Reset();
+        app.GetDeviceAccessSettings() = s_printer->Access();
+        // A job in 1200 dpi, fixed screening, automatic colour.
+        Record().Member<DtResolution>().Set(PdResolution_e::k1200dpi);
+        Record().Member<DtScreeningMode>().Set(PdScreeningMode_e::kFixed);
+        Record().Member<DtColorMode>().Set(PdColorMode_e::kAuto);
+    }
+    void TearDown() override {
+        delete m_host;
+        BoundFrameTest::TearDown();
+    }
+
+    static WebServerFixture& Web() { return *s_printer->web; }
+    static void ServeList(std::string const& text) {
+        HostManager::SetHostState("127.0.0.1", true);
+        Web().Script(kListPath, WebOk(text, "text/plain; charset=utf-8"));
+    }
+    // The list answers with an error page.
+    static void FailList() {
+        HostManager::SetHostState("127.0.0.1", true);
+        Web().Script(kListPath, WebRaw("HTTP/1.0 503 Service Unavailable\r\n\r\n"));
+    }
+    // The web server stops answering: its ports are closed to the panel.
+    void StopPrinter() {
+        HostManager::SetHostState("127.0.0.1", true);
+        app.GetDeviceAccessSettings().webService.httpPort = WebClosedPort("127.0.0.1");
+        app.GetDeviceAccessSettings().webService.httpsPort = WebClosedPort("127.0.0.1");
+    }
+    void RestartPrinter() {
+        HostManager::SetHostState("127.0.0.1", true);
+        app.GetDeviceAccessSettings() = s_printer->Access();
+    }
+    static std::size_t RequestsTo(std::string const& path) {
+        std::size_t count = 0;
+        for (WebRequest const& request : Web().Requests())
+            if (request.target.rfind(path, 0) == 0) ++count;
+        return count;
+    }
+    static std::string LastRequestTo(std::string const& path) {
+        std::string last;
+        for (WebRequest const& request : Web().Requests())
+            if (request.target.rfind(path, 0) == 0) last = request.target;
+        return last;
+    }
+
+    // The panel made by its class name and shown as the main dialog does.
+    FormsPanel* Open() {
+        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 760));
+        m_panel = dynamic_cast<FormsPanel*>(m_host->CreatePanel("FormsPanel"));
+        EXPECT_NE(m_panel, nullptr);
+        if (m_panel != nullptr) {
+            EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 760)));
+            EXPECT_TRUE(m_host->SelectPanel("FormsPanel"));
+        }
+        return m_panel;
+    }
+    template <typename W>
+    W* Find(char const* name) const {
+        return dynamic_cast<W*>(wxWindow::FindWindowByName(name, m_panel));
+    }
+    PdCcFormChoice* Choice(char const* name) const { return Find<PdCcFormChoice>(name); }
+    static std::string Label(wxWindow* label) {
+        return label != nullptr ? label->GetLabel().ToStdString(wxConvUTF8) : "<none>";
+    }
+
+    static inline webtest::Printer* s_printer = nullptr;
+    PdPanelTestHost* m_host = nullptr;
+    FormsPanel* m_panel = nullptr;
+
+private:
+    HostManager::ScopedClockForTesting m_clock{[] { return HostManager::Clock::now(); }};
+};
+
+// The test's own key material for the password encryption, for the fixture's lifetime.
+class ScopedPasswordKey {
+public:
+    ScopedPasswordKey() {
+        m_path = std::filesystem::temp_directory_path() /
+                 ("forms-key-" + std::to_string(::getpid()) + ".conf");
+        std::ofstream(m_path) << "values = 03 0E 19 24 2F 3A 45 50 5B 66 71 7C 87 92 9D A8 B3 BE "
+                                 "C9 D4\npositions = 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 "
+                                 "3 2 1 0\n";
+        ::setenv("CORVALITH_PASSWORD_KEY_FILE", m_path.c_str(), 1);
+    }
+    ~ScopedPasswordKey() {
+        ::unsetenv("CORVALITH_PASSWORD_KEY_FILE");
+        std::filesystem::remove(m_path);
+    }
+    ScopedPasswordKey(ScopedPasswordKey const&) = delete;
+    ScopedPasswordKey& operator=(ScopedPasswordKey const&) = delete;
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace formstest
