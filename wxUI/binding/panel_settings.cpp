@@ -44,10 +44,6 @@ constexpr unsigned long kFoldIds[] = {
     PdFeatureIdOf<DtCreasePosition3Value>(),
     PdFeatureIdOf<DtCreasePosition4Value>(),
 };
-constexpr unsigned long kPaperIds[] = {
-    PdFeatureIdOf<DtInputSlot>(),
-    PdFeatureIdOf<DtMainPaperProfileIndex>(),
-};
 constexpr unsigned long kCoverIds[] = {
     PdFeatureIdOf<DtHeaderPage>(),
     PdFeatureIdOf<DtPIFrontCoverTray>(),
@@ -153,7 +149,6 @@ struct PanelSettings {
 constexpr PanelSettings kPanels[] = {
     {"LAYOUT", kLayoutIds},
     {"FOLD", kFoldIds},
-    {"PAPER", kPaperIds},
     {"COVER", kCoverIds},
     {"PERFECTBINDING", kPerfectBindingIds},
     {"TRAYSPPS", kTraysPpsIds},
