@@ -125,6 +125,7 @@ void PaperPanel::CreateProfileColumns() {
             column < 0 ? TvCcListModel::kNone : static_cast<std::uint64_t>(column);
     }
     m_pProfileList->SetSelectionMode(1);
+    m_pProfileList->ShowHeader(true);
     for (std::size_t c = 0; c < kProfileColumnCount; ++c) {
         if (m_profileColumns[c] == TvCcListModel::kNone) continue;
         if (kProfileColumns[c].sorter != nullptr)

@@ -49,7 +49,16 @@ wxString PdPaperLengthText(unsigned long micrometres, bool inches) {
 
 wxString PdPaperFieldText(char const* field, std::size_t size) {
     if (field == nullptr || size == 0) return wxString();
-    std::string const bytes(field, strnlen(field, size));
+    std::size_t length = strnlen(field, size - 1);
+    // A character cut off at the field's end goes whole.
+    std::size_t lead = length;
+    while (lead > 0 && (static_cast<unsigned char>(field[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead > 0) {
+        auto const first = static_cast<unsigned char>(field[lead - 1]);
+        std::size_t const needed = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        if (length - (lead - 1) < needed) length = lead - 1;
+    }
+    std::string const bytes(field, length);
     std::vector<char> text(bytes.size() + 1);
     TvUtf8Copy(text.data(), bytes.c_str(), text.size());
     return wxString::FromUTF8(text.data());

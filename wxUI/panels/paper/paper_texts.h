@@ -20,6 +20,7 @@ wxString PdPaperWeightText(PrinterDriverApp& app, PdEnumFeature const& weightFea
                            unsigned long unit);
 // A length in micrometres as millimetres with one decimal, or as inches with two; empty for 0.
 wxString PdPaperLengthText(unsigned long micrometres, bool inches);
-// A text field of `size` bytes as the printer sent it: up to its terminator or its end, cut on a
-// character boundary, any byte of text that is not UTF-8 shown as "?".
+// A text field of `size` bytes (its terminator included) as the printer sent it: up to its
+// terminator or `size` - 1 bytes, a character cut off at the end left out, any byte of text that
+// is not UTF-8 shown as "?".
 wxString PdPaperFieldText(char const* field, std::size_t size);

@@ -178,6 +178,7 @@ void PaperPanel::CreateTrayColumns() {
         m_trayColumns[c] = column < 0 ? TvCcListModel::kNone : static_cast<std::uint64_t>(column);
     }
     m_pTrayList->SetDropDownArrowMode(1);
+    m_pTrayList->ShowHeader(true);
     m_pTrayList->SetSelectionMode(0);
     for (std::size_t c = 0; c < kTrayColumnCount; ++c) {
         if (m_trayColumns[c] == TvCcListModel::kNone) continue;
