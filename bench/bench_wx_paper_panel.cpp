@@ -44,7 +44,8 @@ void BM_FillProfileList1000Sorted(benchmark::State& state) {
     for (unsigned k = 1; k <= kProfiles; ++k) {
         PdPaperProfileData profile;
         profile.m_nIndex = static_cast<unsigned short>(k);
-        std::snprintf(profile.m_szName, sizeof profile.m_szName, "Profile %u", (k * 7919) % kProfiles);
+        std::snprintf(profile.m_szName, sizeof profile.m_szName, "Profile %u",
+                      (k * 7919) % kProfiles);
         profile.m_nPageSize = static_cast<PdPageSize_e>(26);
         profile.m_nWidth = 100000 + k;
         profile.m_nHeight = 200000 + k;
@@ -104,8 +105,8 @@ void BM_TrayGatherFromSnmpd(benchmark::State& state) {
     access.snmpVersion = kDeviceSnmpV1;
     access.SetSnmpV12ReadCommunityName("bench");
     for (auto _ : state) w.panel->Gather(PaperGatherFlags(kPaperGatherTrays));
-    state.counters["requests"] =
-        benchmark::Counter(static_cast<double>(snmpd->RequestCount()), benchmark::Counter::kAvgIterations);
+    state.counters["requests"] = benchmark::Counter(static_cast<double>(snmpd->RequestCount()),
+                                                    benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TrayGatherFromSnmpd)->Unit(benchmark::kMillisecond);
 

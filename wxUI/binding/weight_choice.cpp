@@ -23,10 +23,9 @@ int PdCcWeightChoice::AppendFeatureOptions(PdEnumFeature const& feature, Printer
         unsigned long const textId = mapped == kPdNoLocalizationId ? ownId : mapped;
         wxString const label =
             m_localizedWeights.insert({textId, k}).second
-                ? app->AddLocalizationListener(
-                      TvSharedPointer<LocalizationListener>(
-                          new Listener(this, &PdCcChoice::OnOptionLanguageChange, k)),
-                      false, textId)
+                ? app->AddLocalizationListener(TvSharedPointer<LocalizationListener>(new Listener(
+                                                   this, &PdCcChoice::OnOptionLanguageChange, k)),
+                                               false, textId)
                 : app->LocalizeFeature(textId);
         int const index =
             AppendItem(label, CreateItemData(k, PdGetOptionKeyword(feature, k), wxString()));

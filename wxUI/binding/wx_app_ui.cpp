@@ -67,7 +67,8 @@ long PdWxAppUi::AddListCtrlColumn(void const* target, wxString const& header, in
 
 bool PdWxAppUi::SetListCtrlColumnHeader(void const* target, long column, wxString const& header) {
     TvCcListCtrl* const list = ListOf(target);
-    if (list == nullptr || column < 0 || static_cast<std::uint64_t>(column) >= list->GetColumnCount())
+    if (list == nullptr || column < 0 ||
+        static_cast<std::uint64_t>(column) >= list->GetColumnCount())
         return false;
     list->SetColumnTitle(static_cast<std::uint64_t>(column), header);
     return true;

@@ -45,7 +45,8 @@ bool MakeUniqueCustomSizeName(PdPaperProfileData const* profile,
                               std::list<PdPageSizeData> const& papers, std::string& name) {
     name.clear();
     if (profile == nullptr) return false;
-    std::string const field(profile->m_szName, strnlen(profile->m_szName, sizeof profile->m_szName));
+    std::string const field(profile->m_szName,
+                            strnlen(profile->m_szName, sizeof profile->m_szName));
     std::string const base = Cut(field, kPdCustomSizeNameBytes);
     bool sameSize = false;
     if (!IsListed(base, papers, *profile, sameSize)) {

@@ -65,9 +65,9 @@ TEST_F(PaperGatherTest, TheButtonReadsEverythingAndRebuildsTheTraysOnceAtTheEnd)
     std::vector<bool> seen;
     std::list<PdDataTraitReference> traySettings;
     PdAppendTraySettingTraits(Record(), traySettings);
-    app.AddSecondaryCoreDataListener(
-        traySettings, TvSharedPointer<SecondaryCoreDataListener>(
-                          new MarkProbe([this] { return Marked(); }, &seen)));
+    app.AddSecondaryCoreDataListener(traySettings,
+                                     TvSharedPointer<SecondaryCoreDataListener>(
+                                         new MarkProbe([this] { return Marked(); }, &seen)));
     Mark();
     guitest::Click(Button("PAPER_BTN_GATHER"));
     EXPECT_TRUE(guitest::WaitUntil([this] { return Result() != 0; }));
@@ -97,7 +97,8 @@ TEST_F(PaperGatherTest, TheButtonReadsEverythingAndRebuildsTheTraysOnceAtTheEnd)
     changed.reset();
     Mark();
     guitest::Click(Button("PAPER_BTN_GATHER"));
-    EXPECT_TRUE(guitest::WaitUntil([this] { return Result() == TvCcSuccessFailurePanel::kFailure; }));
+    EXPECT_TRUE(
+        guitest::WaitUntil([this] { return Result() == TvCcSuccessFailurePanel::kFailure; }));
     EXPECT_TRUE(Button("PAPER_BTN_GATHER")->IsEnabled());
     EXPECT_EQ(ProfileNames(), Texts{"Satin"});
     EXPECT_EQ(Record().Member<DtMediaTypeTray1>(), PdMediaTypeTray1_e::kMatteLaser);
@@ -112,7 +113,8 @@ TEST_F(PaperGatherTest, ALoadedBlockGetsThePrintersTraysOnlyAfterASuccessfulTray
     EXPECT_EQ(snmpd->RequestCount(), 0u) << "nothing gathered yet";
 
     guitest::Click(Button("PAPER_BTN_GATHER"));
-    EXPECT_TRUE(guitest::WaitUntil([this] { return Result() == TvCcSuccessFailurePanel::kSuccess; }));
+    EXPECT_TRUE(
+        guitest::WaitUntil([this] { return Result() == TvCcSuccessFailurePanel::kSuccess; }));
     // A settings block with another paper in tray 1 is merged.
     PdCoreData loaded = Record();
     loaded.Member<DtMediaTypeTray1>().SetVal(PdMediaTypeTray1_e::kPlain);

@@ -105,10 +105,11 @@ void PaperPanel::Initialize() {
     using LanguageListener =
         LocalizationMemberListener<PaperPanel,
                                    void (PaperPanel::*)(PrinterDriverApp*, unsigned long)>;
-    app->AddLocalizationListener(TvSharedPointer<LocalizationListener>(new LanguageListener(
-                                     this, &PaperPanel::OnLocalizationChange)),
+    app->AddLocalizationListener(TvSharedPointer<LocalizationListener>(
+                                     new LanguageListener(this, &PaperPanel::OnLocalizationChange)),
                                  true, static_cast<unsigned long>(-1));
-    using Listener = SecondaryCoreDataMemberListener<PaperPanel, void (PaperPanel::*)(PdUpdateFlags)>;
+    using Listener =
+        SecondaryCoreDataMemberListener<PaperPanel, void (PaperPanel::*)(PdUpdateFlags)>;
     auto const listen = [this, app](std::list<PdDataTraitReference> const& settings,
                                     void (PaperPanel::*member)(PdUpdateFlags)) {
         app->AddSecondaryCoreDataListener(
@@ -170,8 +171,8 @@ void PaperPanel::OnLocalizationChange(PrinterDriverApp*, unsigned long) {
 
 void PaperPanel::OnInstallableOptionsChange(PdUpdateFlags flags) {
     bool const shownOrHidden = flags.IsSet(kCoreDataOptionsShown) ||
-                               flags.IsSet(kCoreDataOptionsHidden) ||
-                               flags.IsSet(kCoreDataShown) || flags.IsSet(kCoreDataHidden);
+                               flags.IsSet(kCoreDataOptionsHidden) || flags.IsSet(kCoreDataShown) ||
+                               flags.IsSet(kCoreDataHidden);
     if (shownOrHidden && !m_bInTrayListEvent) FillTrayList();
 }
 

@@ -90,9 +90,7 @@ public:
     PdCcListCtrl* GetTrayList() const { return m_pTrayList; }
     PdCcListCtrl* GetProfileList() const { return m_pProfileList; }
     std::uint64_t TrayColumn(TrayColumn_e column) const { return m_trayColumns[column]; }
-    std::uint64_t ProfileColumn(ProfileColumn_e column) const {
-        return m_profileColumns[column];
-    }
+    std::uint64_t ProfileColumn(ProfileColumn_e column) const { return m_profileColumns[column]; }
 
 private:
     void CreateTrayColumns();

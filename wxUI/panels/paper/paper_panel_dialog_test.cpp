@@ -41,10 +41,10 @@ TEST_F(PaperInMainDialogTest, ThePageFitsInTwoLanguages) {
         dialog->Layout();
         guitest::WaitForIdle();
         wxRect const area = panel->GetScreenRect();
-        for (char const* window : {"PAPER_LIST_TRAYSETTINGS", "PAPER_LIST_PAPERPROFILES",
-                                   "PAPER_BTN_GATHER", "PAPER_BTN_SELECT",
-                                   "PAPER_BTN_REGISTERASCUSTOM", "PAPER_CH_INPUTSLOT",
-                                   "PAPER_CH_MAINPAPERPROFILEINDEX"}) {
+        for (char const* window :
+             {"PAPER_LIST_TRAYSETTINGS", "PAPER_LIST_PAPERPROFILES", "PAPER_BTN_GATHER",
+              "PAPER_BTN_SELECT", "PAPER_BTN_REGISTERASCUSTOM", "PAPER_CH_INPUTSLOT",
+              "PAPER_CH_MAINPAPERPROFILEINDEX"}) {
             wxWindow* const found = wxWindow::FindWindowByName(window, panel);
             ASSERT_NE(found, nullptr) << window;
             EXPECT_TRUE(area.Contains(found->GetScreenRect())) << window;

@@ -135,7 +135,8 @@ protected:
         return app.GetPaperProfiles().back();
     }
     int Result() const {
-        auto* result = dynamic_cast<TvCcSuccessFailurePanel*>(m_panel->FindWindow("PAPER_PNL_RESULT"));
+        auto* result =
+            dynamic_cast<TvCcSuccessFailurePanel*>(m_panel->FindWindow("PAPER_PNL_RESULT"));
         return result != nullptr ? result->GetState() : -1;
     }
     wxButton* Button(char const* name) const {

@@ -58,12 +58,12 @@ public:
         PdPaperProfileData const* const pb = ProfileOf(b);
         if (pb == nullptr) return false;
         if (pa == nullptr) return true;
-        return std::string_view(pa->m_szCustomMediaColorName,
-                                strnlen(pa->m_szCustomMediaColorName,
-                                        sizeof pa->m_szCustomMediaColorName)) <
-               std::string_view(pb->m_szCustomMediaColorName,
-                                strnlen(pb->m_szCustomMediaColorName,
-                                        sizeof pb->m_szCustomMediaColorName));
+        return std::string_view(
+                   pa->m_szCustomMediaColorName,
+                   strnlen(pa->m_szCustomMediaColorName, sizeof pa->m_szCustomMediaColorName)) <
+               std::string_view(
+                   pb->m_szCustomMediaColorName,
+                   strnlen(pb->m_szCustomMediaColorName, sizeof pb->m_szCustomMediaColorName));
     }
 };
 
@@ -180,10 +180,9 @@ void PaperPanel::FillProfileList() {
                 PdPaperOptionLabel(*app, gc_dfMediaTypeAuto,
                                    static_cast<unsigned long>(profile.m_nMediaType)));
             set(kProfileMediaWeight,
-                PdPaperWeightText(*app, gc_dfMediaWeightAuto,
-                                  static_cast<unsigned long>(profile.m_nMediaWeight),
-                                  gc_dfWeightUnitAuto,
-                                  static_cast<unsigned long>(profile.m_nWeightUnit)));
+                PdPaperWeightText(
+                    *app, gc_dfMediaWeightAuto, static_cast<unsigned long>(profile.m_nMediaWeight),
+                    gc_dfWeightUnitAuto, static_cast<unsigned long>(profile.m_nWeightUnit)));
             set(kProfileWeightUnit,
                 PdPaperOptionLabel(*app, gc_dfWeightUnitAuto,
                                    static_cast<unsigned long>(profile.m_nWeightUnit)));

@@ -30,8 +30,8 @@ protected:
         return Profiles()->GetCellText(ProfileRow(index), ProfileColumn(column)).utf8_string();
     }
     void SelectProfile(unsigned short index) {
-        guitest::Click(Profiles(), CellCentre(Profiles(), ProfileRow(index),
-                                              ProfileColumn(P::kProfileName)));
+        guitest::Click(Profiles(),
+                       CellCentre(Profiles(), ProfileRow(index), ProfileColumn(P::kProfileName)));
         guitest::WaitForIdle();
         EXPECT_TRUE(guitest::WaitUntil([this, index] {
             return Profiles()->IsRowSelected(ProfileRow(index)) &&
@@ -107,7 +107,8 @@ TEST_F(ProfileListTest, ShowBoxesDecideWhatTheChoicesOfferAndUseMakesTheMainPape
     ASSERT_TRUE(Offered(4));
     EXPECT_FALSE(Button("PAPER_BTN_SELECT")->IsEnabled()) << "nothing selected";
 
-    guitest::Click(Profiles(), CellCentre(Profiles(), ProfileRow(4), ProfileColumn(P::kProfileShow)));
+    guitest::Click(Profiles(),
+                   CellCentre(Profiles(), ProfileRow(4), ProfileColumn(P::kProfileShow)));
     guitest::WaitForIdle();
     EXPECT_EQ(app.GetPaperProfiles().find(4)->m_nHidden, 1);
     EXPECT_FALSE(Offered(4)) << "a hidden profile leaves the choice";
@@ -184,20 +185,39 @@ TEST(MakeUniqueCustomSizeName, BuildsTheStoredFormAndTriesSuffixes) {
         bool sameSize;
     } const kCases[] = {
         {"a free name stays", "Plain", 210000, {Paper("Other", 1, 1)}, "Plain", false},
-        {"the same size to a tenth", "Plain", 210000, {Paper("Plain", 210040, 297000)}, "Plain (2)",
+        {"the same size to a tenth",
+         "Plain",
+         210000,
+         {Paper("Plain", 210040, 297000)},
+         "Plain (2)",
          true},
         {"another size", "Plain", 210000, {Paper("Plain", 210060, 297000)}, "Plain (2)", false},
-        {"names compare exactly", "Plain", 210000, {Paper("plain", 210000, 297000)}, "Plain",
+        {"names compare exactly",
+         "Plain",
+         210000,
+         {Paper("plain", 210000, 297000)},
+         "Plain",
          false},
-        {"the next free suffix", "Plain", 210000,
-         {Paper("Plain", 1, 1), Paper("Plain (2)", 1, 1)}, "Plain (3)", false},
+        {"the next free suffix",
+         "Plain",
+         210000,
+         {Paper("Plain", 1, 1), Paper("Plain (2)", 1, 1)},
+         "Plain (3)",
+         false},
         {"a long name is stored as 127 bytes", long200, 210000, {}, long127, false},
-        {"a suffix fits the stored form", long200, 210000, {Paper(long127.c_str(), 1, 1)},
-         std::string(123, 'a') + " (2)", false},
-        {"cut on a character boundary", accents, 210000, {},
-         accents.substr(0, 126), false},
-        {"the suffix cuts a whole character", accents, 210000,
-         {Paper(accents.substr(0, 126).c_str(), 1, 1)}, accents.substr(0, 122) + " (2)", false},
+        {"a suffix fits the stored form",
+         long200,
+         210000,
+         {Paper(long127.c_str(), 1, 1)},
+         std::string(123, 'a') + " (2)",
+         false},
+        {"cut on a character boundary", accents, 210000, {}, accents.substr(0, 126), false},
+        {"the suffix cuts a whole character",
+         accents,
+         210000,
+         {Paper(accents.substr(0, 126).c_str(), 1, 1)},
+         accents.substr(0, 122) + " (2)",
+         false},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -93,9 +93,7 @@ public:
         : m_pApp(app), m_field(field) {}
 
 private:
-    bool Less(SortItem const& a, SortItem const& b) override {
-        return Value(a) < Value(b);
-    }
+    bool Less(SortItem const& a, SortItem const& b) override { return Value(a) < Value(b); }
     long long Value(SortItem const& item) const {
         PdPaperTray const* const tray = PdGetPaperTray(static_cast<unsigned>(item.tag));
         if (tray == nullptr || m_pApp == nullptr) return 0;
@@ -121,7 +119,8 @@ constexpr TrayColumnEntry kTrayColumns[] = {
     {L10N_PAPER_LIST_TRAYSETTINGS_PROFILENAME, 0, TvCcListModel::kCellText, nullptr},
     {L10N_PAPER_LIST_TRAYSETTINGS_PAPERSIZE, 0, TvCcListModel::kCellText, nullptr},
     {L10N_PAPER_LIST_TRAYSETTINGS_DIRECTION, 0, TvCcListModel::kCellText, nullptr},
-    {L10N_PAPER_LIST_TRAYSETTINGS_MEDIATYPE, 0, TvCcListModel::kCellChoice, &PdPaperTray::mediaType},
+    {L10N_PAPER_LIST_TRAYSETTINGS_MEDIATYPE, 0, TvCcListModel::kCellChoice,
+     &PdPaperTray::mediaType},
     {L10N_PAPER_LIST_TRAYSETTINGS_MEDIAWEIGHT, 2, TvCcListModel::kCellChoice,
      &PdPaperTray::mediaWeight},
     {L10N_PAPER_LIST_TRAYSETTINGS_WEIGHTUNIT, 0, TvCcListModel::kCellChoice,
@@ -203,19 +202,18 @@ void PaperPanel::FillTrayList() {
         bool const postInserter =
             PdGetFirstAvailablePostInserter(options, nullptr) != kNoPostInserter;
         for (unsigned tag = 0; tag < kTrayCount; ++tag) {
-            bool const installed =
-                tag < kFirstPostInserterTray
-                    ? !IsConstrainedToInstallableOptions<DtInputSlot>(
-                          static_cast<PdInputSlot_e>(tag), options)
-                    : postInserter;
+            bool const installed = tag < kFirstPostInserterTray
+                                       ? !IsConstrainedToInstallableOptions<DtInputSlot>(
+                                             static_cast<PdInputSlot_e>(tag), options)
+                                       : postInserter;
             if (!installed) continue;
             std::uint64_t const row = m_pTrayList->AppendRow(nullptr);
             m_pTrayList->SetRowTag(row, tag);
             UpdateTrayRow(tag);
         }
     }
-    std::size_t const rows = std::clamp<std::size_t>(m_pTrayList->GetRowCount(), kMinShownRows,
-                                                     kMaxShownRows);
+    std::size_t const rows =
+        std::clamp<std::size_t>(m_pTrayList->GetRowCount(), kMinShownRows, kMaxShownRows);
     int const height = m_pTrayList->GetHeaderHeight() +
                        static_cast<int>(rows) * m_pTrayList->GetRowHeight(0) + kListHeightMargin;
     m_pTrayList->SetMinSize(wxSize(-1, height));
@@ -250,12 +248,15 @@ void PaperPanel::UpdateTrayRow(unsigned tag) {
                                   ? wxString()
                                   : PdPaperFieldText(profile->m_szName, sizeof profile->m_szName));
         unsigned long const size = Number(*app, tray->targetPaperSize);
-        set(kTrayPaperSize, size == 0                   ? wxString()
-                            : size == kCustomTargetSize ? app->LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM)
-                                                        : PdPaperOptionLabel(*app, FeatureOf(*tray->targetPaperSize), size));
+        set(kTrayPaperSize,
+            size == 0 ? wxString()
+            : size == kCustomTargetSize
+                ? app->LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM)
+                : PdPaperOptionLabel(*app, FeatureOf(*tray->targetPaperSize), size));
         unsigned long const feed = Number(*app, tray->feedDir);
-        set(kTrayFeedDir,
-            feed == kNoFeedDir ? wxString() : PdPaperOptionLabel(*app, FeatureOf(*tray->feedDir), feed));
+        set(kTrayFeedDir, feed == kNoFeedDir
+                              ? wxString()
+                              : PdPaperOptionLabel(*app, FeatureOf(*tray->feedDir), feed));
     }
     set(kTrayMediaType,
         PdPaperOptionLabel(*app, FeatureOf(*tray->mediaType), Number(*app, tray->mediaType)));
@@ -271,8 +272,8 @@ void PaperPanel::UpdateTrayRow(unsigned tag) {
     }
     unsigned long const color = Number(*app, tray->mediaColor);
     set(kTrayMediaColor, PdPaperOptionLabel(*app, FeatureOf(*tray->mediaColor), color));
-    auto const* const name = reinterpret_cast<char const*>(
-        PdGetMemberBytes(app->GetCoreData(), *tray->colorName));
+    auto const* const name =
+        reinterpret_cast<char const*>(PdGetMemberBytes(app->GetCoreData(), *tray->colorName));
     wxString const nameText = PdPaperFieldText(name, tray->colorName->size);
     set(kTrayColorName, nameText);
     std::uint64_t const nameColumn = m_trayColumns[kTrayColorName];
@@ -333,7 +334,8 @@ void PaperPanel::OnTrayChoiceEvent(TvCcListCtrlEvent& event, unsigned tag) {
     }
     int const selection = choice->GetSelection();
     if (selection == wxNOT_FOUND) return;
-    auto const value = static_cast<unsigned>(choice->GetItemValue(static_cast<unsigned>(selection)));
+    auto const value =
+        static_cast<unsigned>(choice->GetItemValue(static_cast<unsigned>(selection)));
     if (choice->IsValueDisabled(value)) return;
     ApplyTrayEdit(tag, column, value);
 }
@@ -370,8 +372,7 @@ void PaperPanel::OnTrayTextEvent(TvCcListCtrlEvent& event, unsigned tag) {
         return;
     }
     if (type != TVCC_EVT_LIST_TEXT_EDIT_DONE || !colorName) return;
-    std::string const typed =
-        TvCcConvertText(text->GetValue(), text->GetValidator()).utf8_string();
+    std::string const typed = TvCcConvertText(text->GetValue(), text->GetValidator()).utf8_string();
     wxWeakRef<PaperPanel> const self(this);
     GetApp()->EndTrayListEdit(tag, typed);
     if (self.get() == nullptr) return;

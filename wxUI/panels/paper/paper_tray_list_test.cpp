@@ -14,8 +14,8 @@ namespace {
 
 using Tray = PaperPanel;
 
-constexpr unsigned kAuto = 0, kTray1 = 1, kTray2 = 2, kTray3 = 3, kTray4 = 4, kTray5 = 5,
-                   kMbt = 6, kPiTray1 = 7, kPiTray2 = 8;
+constexpr unsigned kAuto = 0, kTray1 = 1, kTray2 = 2, kTray3 = 3, kTray4 = 4, kTray5 = 5, kMbt = 6,
+                   kPiTray1 = 7, kPiTray2 = 8;
 
 class TrayListTest : public PaperPanelTest {
 protected:
@@ -37,13 +37,21 @@ TEST_F(TrayListTest, OneRowPerInstalledTrayAndThreeToSixRowsHigh) {
         PdPostInserter_e inserter;
         std::vector<unsigned> tags;
     } const kCases[] = {
-        {"the main unit alone", PdPaperSources_e::kNone, PdPostInserter_e::kNone,
+        {"the main unit alone",
+         PdPaperSources_e::kNone,
+         PdPostInserter_e::kNone,
          {kAuto, kTray1, kTray2}},
-        {"with a post inserter both of its trays", PdPaperSources_e::kNone,
-         PdPostInserter_e::kCV_PI10, {kAuto, kTray1, kTray2, kPiTray1, kPiTray2}},
-        {"a large unit and the bypass tray", PdPaperSources_e::kCV_LU20_MB10,
-         PdPostInserter_e::kNone, {kAuto, kTray1, kTray2, kTray3, kMbt}},
-        {"every paper feeder", PdPaperSources_e::kCV_PF20, PdPostInserter_e::kCV_PI10,
+        {"with a post inserter both of its trays",
+         PdPaperSources_e::kNone,
+         PdPostInserter_e::kCV_PI10,
+         {kAuto, kTray1, kTray2, kPiTray1, kPiTray2}},
+        {"a large unit and the bypass tray",
+         PdPaperSources_e::kCV_LU20_MB10,
+         PdPostInserter_e::kNone,
+         {kAuto, kTray1, kTray2, kTray3, kMbt}},
+        {"every paper feeder",
+         PdPaperSources_e::kCV_PF20,
+         PdPostInserter_e::kCV_PI10,
          {kAuto, kTray1, kTray2, kTray3, kTray4, kTray5, kPiTray1, kPiTray2}},
     };
     ASSERT_NE(Open(), nullptr);
@@ -97,9 +105,11 @@ TEST_F(TrayListTest, EverySortKeepsAutoOnTop) {
         std::vector<unsigned> ascending;
     } const kOrders[] = {
         {"by tray", Tray::kTrayName, {kAuto, kTray1, kTray2, kTray3, kTray4, kTray5}},
-        {"by number: empty counts as 0, 9 before 10", Tray::kTrayProfileNumber,
+        {"by number: empty counts as 0, 9 before 10",
+         Tray::kTrayProfileNumber,
          {kAuto, kTray3, kTray4, kTray5, kTray2, kTray1}},
-        {"by type value, equal keys keep their order", Tray::kTrayMediaType,
+        {"by type value, equal keys keep their order",
+         Tray::kTrayMediaType,
          {kAuto, kTray3, kTray1, kTray2, kTray5, kTray4}},
     };
     for (Order const& order : kOrders) {
@@ -120,8 +130,7 @@ TEST_F(TrayListTest, AChoiceEditChangesTheSettingWithItsStepAndRefreshesOnlyItsR
     ASSERT_EQ(app.GetUndoSteps().size(), 1u);
     EXPECT_EQ(&app.GetUndoSteps().back().setting.Trait(), &Record().Member<DtMediaTypeTray1>());
     EXPECT_EQ(app.GetUndoSteps().back().snapshot.Member<DtMediaTypeTray1>().Val(), before);
-    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaType),
-              OptionText(gc_dfMediaTypeTray1, 1));
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaType), OptionText(gc_dfMediaTypeTray1, 1));
     EXPECT_TRUE(Marked(kTray2)) << "an edit in the list refreshes only its row";
 
     // Undone by taking the step's record back: a change from outside rebuilds the list.
@@ -130,8 +139,7 @@ TEST_F(TrayListTest, AChoiceEditChangesTheSettingWithItsStepAndRefreshesOnlyItsR
     guitest::WaitForIdle();
     EXPECT_EQ(ValueOf<DtMediaTypeTray1>(), before);
     EXPECT_FALSE(Marked(kTray2));
-    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaType),
-              OptionText(gc_dfMediaTypeTray1, before));
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaType), OptionText(gc_dfMediaTypeTray1, before));
 
     Mark(kTray2);
     app.SetValueWithUndo<DtMediaColorTray1>(static_cast<PdMediaColorTray1_e>(2));
@@ -145,8 +153,7 @@ TEST_F(TrayListTest, TheWeightEditorListsTheTraysUnit) {
     Record().Member<DtMediaWeightTray1>().SetVal(1);
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaWeight), "62-74") << "the unit's text cut off";
-    EXPECT_EQ(TrayCell(kTray2, Tray::kTrayWeightUnit),
-              OptionText(gc_dfWeightUnitTray2, 1));
+    EXPECT_EQ(TrayCell(kTray2, Tray::kTrayWeightUnit), OptionText(gc_dfWeightUnitTray2, 1));
     auto seen = std::make_shared<std::vector<std::string>>();
     Trays()->Bind(TVCC_EVT_LIST_CHOICE_EDIT_DONE, [seen](TvCcListCtrlEvent& event) {
         event.Skip();
@@ -217,7 +224,8 @@ TEST_F(TrayListTest, TheColorNameIsTypedInPlaceThroughItsConverter) {
     std::uint64_t const row = RowOf(kTray1);
     std::uint64_t const name = TrayColumn(Tray::kTrayColorName);
     EXPECT_TRUE(Trays()->IsCellEnabled(row, name));
-    EXPECT_EQ(Trays()->GetCellColour(row, name), wxColour(255, 0, 0)) << "a user colour needs a name";
+    EXPECT_EQ(Trays()->GetCellColour(row, name), wxColour(255, 0, 0))
+        << "a user colour needs a name";
     EXPECT_FALSE(Trays()->IsCellEnabled(RowOf(kTray2), name));
 
     app.ClearUndoSteps();

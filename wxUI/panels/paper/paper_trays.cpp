@@ -12,8 +12,8 @@ constexpr unsigned kTrayCount = 9;
 
 // By tag.
 constexpr unsigned long kLabels[kTrayCount] = {
-    L10N_PAPER_LBL_AUTO,  L10N_PAPER_LBL_TRAY1, L10N_PAPER_LBL_TRAY2,
-    L10N_PAPER_LBL_TRAY3, L10N_PAPER_LBL_TRAY4, L10N_PAPER_LBL_TRAY5,
+    L10N_PAPER_LBL_AUTO,  L10N_PAPER_LBL_TRAY1,   L10N_PAPER_LBL_TRAY2,
+    L10N_PAPER_LBL_TRAY3, L10N_PAPER_LBL_TRAY4,   L10N_PAPER_LBL_TRAY5,
     L10N_PAPER_LBL_MBT,   L10N_PAPER_LBL_PITRAY1, L10N_PAPER_LBL_PITRAY2,
 };
 
@@ -64,7 +64,8 @@ void PdAppendTraySettingTraits(PdCoreData& record, std::list<PdDataTraitReferenc
     for (PdPaperTray const& tray : Trays()) {
         AppendMedia(record, tray, traits);
         if (tray.profileIndex == nullptr) continue;
-        for (PdCoreDataMember const* member : {tray.profileIndex, tray.targetPaperSize, tray.feedDir})
+        for (PdCoreDataMember const* member :
+             {tray.profileIndex, tray.targetPaperSize, tray.feedDir})
             traits.push_back(member->trait(record));
     }
 }
