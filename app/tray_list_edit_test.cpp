@@ -80,8 +80,8 @@ TEST_F(TrayList, TheReportDecidesWhetherTheProfileGoes) {
         {"post-inserter tray 1", 7, Field::MediaColor, 2, true, 1, kProfile, true, 0},
         {"post-inserter tray 2, prepunched", 8, Field::MediaPrepunched, 1, true, 0, kProfile, true,
          0},
-        {"an excluded weight: the profile still goes", 1, Field::MediaWeight, 9, true, 1, kProfile,
-         false, 0},
+        {"an excluded weight keeps the profile: the pair goes whole or not at all", 1,
+         Field::MediaWeight, 9, true, 1, kProfile, false, kProfile},
         {"tray 5 takes every weight", 5, Field::MediaWeight, 10, true, 1, kProfile, true, 0},
         {"post-inserter weight 10 is refused", 7, Field::MediaWeight, 10, false, 1, kProfile, false,
          kProfile},
@@ -98,7 +98,7 @@ TEST_F(TrayList, TheReportDecidesWhetherTheProfileGoes) {
         Reported(c.row) = {};
         Reported(c.row).*
             kReportedFields[static_cast<std::size_t>(c.field)] = {c.reported, c.reportedValue};
-        bool const pair = c.reported && c.reportedValue != c.value;
+        bool const pair = c.reported && c.reportedValue != c.value && c.stored;
 
         // Stored or refused, the attribute is announced.
         PdSetChecker::Settings given{&Trait(attribute)};

@@ -44,10 +44,6 @@ constexpr unsigned long kFoldIds[] = {
     PdFeatureIdOf<DtCreasePosition3Value>(),
     PdFeatureIdOf<DtCreasePosition4Value>(),
 };
-constexpr unsigned long kPaperIds[] = {
-    PdFeatureIdOf<DtInputSlot>(),
-    PdFeatureIdOf<DtMainPaperProfileIndex>(),
-};
 constexpr unsigned long kTraysPpsIds[] = {
     PdFeatureIdOf<DtChapterMode>(),
 };
@@ -106,7 +102,6 @@ struct PanelSettings {
 constexpr PanelSettings kPanels[] = {
     {"LAYOUT", kLayoutIds},
     {"FOLD", kFoldIds},
-    {"PAPER", kPaperIds},
     {"TRAYSPPS", kTraysPpsIds},
     {"COLORMANAGEMENT", kColorManagementIds},
     {"MARKS", kMarksIds},

@@ -16,11 +16,9 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
     Case const kCases[] = {
         {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
         {"FOLD", 16, PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtCreasePosition4Value>()},
-        {"PAPER", 2, PdFeatureIdOf<DtInputSlot>(), PdFeatureIdOf<DtMainPaperProfileIndex>()},
         {"TRAYSPPS", 1, PdFeatureIdOf<DtChapterMode>(), PdFeatureIdOf<DtChapterMode>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
-        {"FORMS", 4, PdFeatureIdOf<DtJobForm>(), PdFeatureIdOf<DtAppend>()},
         {"MARKS", 13, PdFeatureIdOf<DtCutMarks>(), PdFeatureIdOf<DtTrimLineWidth>()},
         {"AUTHENTICATION", 8, PdFeatureIdOf<DtUserAuthentication>(),
          PdFeatureIdOf<DtAccountTrackPassword>()},
@@ -37,8 +35,8 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 }
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
-    for (char const* key :
-         {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING", "FINISHING", "SCREEN",
-          "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR", "COVER", "PERFECTBINDING", "", "layout"})
+    for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING",
+                            "FINISHING", "SCREEN", "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR",
+                            "COVER", "PERFECTBINDING", "PAPER", "FORMS", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

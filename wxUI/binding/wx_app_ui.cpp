@@ -4,6 +4,7 @@
 
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/spin_ctrl.h"
+#include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
 
 // Shared with the destroy handlers, which outlive the UI when windows do.
@@ -48,6 +49,33 @@ void PdWxAppUi::RelayoutWindow(void const* target) {
     if (window == nullptr) return;
     if (!TvCcRelayout(window)) window->Layout();
     window->Refresh();
+}
+
+namespace {
+
+TvCcListCtrl* ListOf(void const* target) { return dynamic_cast<TvCcListCtrl*>(PdWindowOf(target)); }
+
+}  // namespace
+
+bool PdWxAppUi::IsListCtrl(void const* window) const { return ListOf(window) != nullptr; }
+
+long PdWxAppUi::AddListCtrlColumn(void const* target, wxString const& header, int style) {
+    TvCcListCtrl* const list = ListOf(target);
+    if (list == nullptr) return -1;
+    return static_cast<long>(list->AppendColumn(header, style, -1));
+}
+
+bool PdWxAppUi::SetListCtrlColumnHeader(void const* target, long column, wxString const& header) {
+    TvCcListCtrl* const list = ListOf(target);
+    if (list == nullptr || column < 0 ||
+        static_cast<std::uint64_t>(column) >= list->GetColumnCount())
+        return false;
+    list->SetColumnTitle(static_cast<std::uint64_t>(column), header);
+    return true;
+}
+
+void PdWxAppUi::UpdateListCtrlColumnWidths(void const* target) {
+    if (TvCcListCtrl* const list = ListOf(target)) list->UpdateColumnWidths();
 }
 
 std::size_t PdWxAppUi::GetWatchedCount() const { return m_state->watched.size(); }

@@ -28,12 +28,13 @@ public:
     bool IsWindowAlive(void const* window) const override;
     void SetWindowLabel(void const* window, wxString const& label) override;
     void RelayoutWindow(void const* window) override;
-    bool IsListCtrl(void const*) const override { return false; }
+    bool IsListCtrl(void const* window) const override;
     void SetListCtrlTitle(void const*, wxString const&) override {}
     void SetListCtrlTitleStyle(void const*, int) override {}
-    long AddListCtrlColumn(void const*, wxString const&, int) override { return -1; }
-    bool SetListCtrlColumnHeader(void const*, long, wxString const&) override { return false; }
-    void UpdateListCtrlColumnWidths(void const*) override {}
+    // A column of automatic width; the style is its alignment (0 left, 1 centred, 2 right).
+    long AddListCtrlColumn(void const* list, wxString const& header, int style) override;
+    bool SetListCtrlColumnHeader(void const* list, long column, wxString const& header) override;
+    void UpdateListCtrlColumnWidths(void const* list) override;
     void ApplyControlUnit(void const* control, PdUnitValues const& values) override;
     bool BeginLanguageChange() override { return false; }
     void EndLanguageChange() override {}

@@ -1,0 +1,148 @@
+#pragma once
+// The Paper panel's tests: the real application in a temporary home, the panel made by its class
+// name from the embedded layout and shown as the main dialog shows it, and what a user sees in
+// and does to its two lists.
+
+#include <wx/button.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/features/option_label.h"
+#include "wxUI/binding/binding_test_support.h"
+#include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/panels.h"
+#include "wxUI/controls/list_editor.h"
+#include "wxUI/panels/paper/paper_panel.h"
+#include "wxUI/panels/settings_resources.h"
+
+class PaperPanelTest : public BoundFrameTest {
+protected:
+    using Texts = std::vector<std::string>;
+
+    void SetUp() override {
+        BoundFrameTest::SetUp();
+        ASSERT_TRUE(home.Ok());
+        PdInitSettingsResources();
+    }
+    void TearDown() override {
+        delete m_host;
+        BoundFrameTest::TearDown();
+    }
+
+    PaperPanel* Open() {
+        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 900));
+        m_panel = dynamic_cast<PaperPanel*>(m_host->CreatePanel("PaperPanel"));
+        EXPECT_NE(m_panel, nullptr);
+        if (m_panel == nullptr) return nullptr;
+        EXPECT_TRUE(m_host->SelectPanel("PaperPanel"));
+        EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 900)));
+        EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }));
+        guitest::WaitForIdle();
+        return m_panel;
+    }
+
+    PdCcListCtrl* Trays() const { return m_panel->GetTrayList(); }
+    PdCcListCtrl* Profiles() const { return m_panel->GetProfileList(); }
+    std::uint64_t TrayColumn(PaperPanel::TrayColumn_e column) const {
+        return m_panel->TrayColumn(column);
+    }
+    std::uint64_t ProfileColumn(PaperPanel::ProfileColumn_e column) const {
+        return m_panel->ProfileColumn(column);
+    }
+    // The rows' tags from the top.
+    std::vector<unsigned> Tags() const {
+        std::vector<unsigned> tags;
+        for (std::uint64_t row = 0; row < Trays()->GetRowCount(); ++row)
+            tags.push_back(static_cast<unsigned>(Trays()->GetRowTag(row)));
+        return tags;
+    }
+    std::uint64_t RowOf(unsigned tag) const {
+        for (std::uint64_t row = 0; row < Trays()->GetRowCount(); ++row)
+            if (Trays()->GetRowTag(row) == tag) return row;
+        return TvCcListModel::kNone;
+    }
+    std::string TrayCell(unsigned tag, PaperPanel::TrayColumn_e column) const {
+        return Trays()->GetCellText(RowOf(tag), TrayColumn(column)).utf8_string();
+    }
+    static Texts Column(TvCcListCtrl* list, std::uint64_t column) {
+        Texts texts;
+        for (std::uint64_t row = 0; row < list->GetRowCount(); ++row)
+            texts.push_back(list->GetCellText(row, column).utf8_string());
+        return texts;
+    }
+    // The centre of the cell, scrolled sideways into view.
+    static wxPoint CellCentre(TvCcListCtrl* list, std::uint64_t row, std::uint64_t column) {
+        wxRect cell;
+        EXPECT_TRUE(list->GetCellRect(row, column, cell));
+        if (cell.x < 0 || cell.GetRight() >= list->GetClientSize().x) {
+            list->SetHorizontalOffset(std::max(0, list->GetScrollPos(wxHORIZONTAL) + cell.x));
+            guitest::WaitForIdle();
+            EXPECT_TRUE(list->GetCellRect(row, column, cell));
+        }
+        return cell.GetPosition() + cell.GetSize() / 2;
+    }
+    // A real click on a column's header, scrolled into view.
+    static void ClickHeader(TvCcListCtrl* list, std::uint64_t column) {
+        wxPoint const centre = CellCentre(list, 0, column);
+        guitest::Click(list, wxPoint(centre.x, list->GetHeaderHeight() / 2));
+        guitest::WaitForIdle();
+    }
+    // The option's label in the user's language, as the definition names it.
+    std::string OptionText(PdEnumFeature const& feature, unsigned long value) {
+        return app.LocalizeFeature(PdGetOptionLabelId(feature, value)).utf8_string();
+    }
+    // A real click on a choice cell, then `downs` presses of Down and Return in the menu it opens
+    // (the first Down highlights the menu's first entry).
+    void PickInCell(unsigned tag, PaperPanel::TrayColumn_e column, int downs) {
+        auto const armed = std::make_shared<bool>(true);
+        auto const keys = [armed, downs](TvCcListCtrlEvent& event) {
+            event.Skip();
+            if (!*armed) return;
+            *armed = false;
+            // Runs in the menu's own loop.
+            static_cast<wxWindow*>(event.GetEventObject())->CallAfter([downs] {
+                for (int k = 0; k < downs; ++k) guitest::PressKey(WXK_DOWN);
+                guitest::PressKey(WXK_RETURN);
+            });
+        };
+        Trays()->Bind(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, keys);
+        guitest::Click(Trays(), CellCentre(Trays(), RowOf(tag), TrayColumn(column)));
+        EXPECT_TRUE(guitest::WaitUntil([this] { return Trays()->GetCurrentEditor() == nullptr; }));
+        Trays()->Unbind(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, keys);
+        guitest::WaitForIdle();
+    }
+    // A profile of the printer, as the gather leaves it.
+    PdPaperProfileData& AddProfile(unsigned short index, char const* name, unsigned width,
+                                   unsigned height) {
+        PdPaperProfileData profile;
+        profile.m_nIndex = index;
+        std::strncpy(profile.m_szName, name, sizeof profile.m_szName - 1);
+        profile.m_nPageSize = static_cast<PdPageSize_e>(26);
+        profile.m_nWidth = width;
+        profile.m_nHeight = height;
+        profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
+        profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(2);
+        profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(1);
+        profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(0);
+        profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(0);
+        profile.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(0);
+        app.GetPaperProfiles().push_back(profile);
+        return app.GetPaperProfiles().back();
+    }
+    int Result() const {
+        auto* result =
+            dynamic_cast<TvCcSuccessFailurePanel*>(m_panel->FindWindow("PAPER_PNL_RESULT"));
+        return result != nullptr ? result->GetState() : -1;
+    }
+    wxButton* Button(char const* name) const {
+        return dynamic_cast<wxButton*>(m_panel->FindWindow(name));
+    }
+
+    PdPanelTestHost* m_host = nullptr;
+    PaperPanel* m_panel = nullptr;
+};
