@@ -26,24 +26,6 @@ constexpr unsigned long kLayoutIds[] = {
     PdFeatureIdOf<DtFullBleed>(),
     PdFeatureIdOf<DtRotate180>(),
 };
-constexpr unsigned long kFoldIds[] = {
-    PdFeatureIdOf<DtFold>(),
-    PdFeatureIdOf<DtFoldDirection>(),
-    PdFeatureIdOf<DtStitch>(),
-    PdFeatureIdOf<DtTrim>(),
-    PdFeatureIdOf<DtSquareFold>(),
-    PdFeatureIdOf<DtSquareFoldStrength>(),
-    PdFeatureIdOf<DtSlit>(),
-    PdFeatureIdOf<DtSlitPositionTop>(),
-    PdFeatureIdOf<DtSlitPositionBottom>(),
-    PdFeatureIdOf<DtSlitMargin>(),
-    PdFeatureIdOf<DtCrease>(),
-    PdFeatureIdOf<DtCreaseSide>(),
-    PdFeatureIdOf<DtCreasePosition1Value>(),
-    PdFeatureIdOf<DtCreasePosition2Value>(),
-    PdFeatureIdOf<DtCreasePosition3Value>(),
-    PdFeatureIdOf<DtCreasePosition4Value>(),
-};
 constexpr unsigned long kPaperIds[] = {
     PdFeatureIdOf<DtInputSlot>(),
     PdFeatureIdOf<DtMainPaperProfileIndex>(),
@@ -152,7 +134,6 @@ struct PanelSettings {
 
 constexpr PanelSettings kPanels[] = {
     {"LAYOUT", kLayoutIds},
-    {"FOLD", kFoldIds},
     {"PAPER", kPaperIds},
     {"COVER", kCoverIds},
     {"PERFECTBINDING", kPerfectBindingIds},

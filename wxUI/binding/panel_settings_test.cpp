@@ -15,7 +15,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
     };
     Case const kCases[] = {
         {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
-        {"FOLD", 16, PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtCreasePosition4Value>()},
         {"PAPER", 2, PdFeatureIdOf<DtInputSlot>(), PdFeatureIdOf<DtMainPaperProfileIndex>()},
         {"COVER", 25, PdFeatureIdOf<DtHeaderPage>(),
          PdFeatureIdOf<DtPerfectBindPaperProfileIndex>()},
@@ -43,6 +42,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key :
          {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING", "FINISHING", "SCREEN",
-          "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR", "", "layout"})
+          "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR", "FOLD", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }
