@@ -18,28 +18,31 @@
 #include "wxUI/panels/fold/crease_spin_ctrl.h"
 #include "wxUI/panels/fold/fold_panel.h"
 #include "wxUI/panels/settings_resources.h"
-#include "wxUI/testing/gui_harness.h"
+#include "wxUI/panels/testing/bound_panel_test.h"
 
-class FoldPanelTest : public guitest::FrameTest {
+class FoldPanelTest : public PdBoundPanelTest {
 protected:
     void SetUp() override {
-        guitest::FrameTest::SetUp();
+        PdBoundPanelTest::SetUp();
         PdInitSettingsResources();
         PdInitPanelTestResources();
+        InstallFoldUnits();
+        // Millimetres show every stored length as it is; the tests that want inches switch.
+        app.SetMeasureUnit(kMeasureUnitMetric);
+        app.ClearUndoSteps();
+    }
+    void InstallFoldUnits() {
         PdInstallableOptions& options = app.GetInstallableOptions();
         options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
         options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
         options.Member<DtSquareFoldUnit>().Set(PdSquareFoldUnit_e::kCV_SF10);
         options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
         options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
-        // Millimetres show every stored length as it is; the tests that want inches switch.
-        app.SetMeasureUnit(kMeasureUnitMetric);
-        app.ClearUndoSteps();
     }
     void TearDown() override {
         delete m_host;
         m_host = nullptr;
-        guitest::FrameTest::TearDown();
+        PdBoundPanelTest::TearDown();
     }
     PdCoreData& Record() { return app.GetCoreData(); }
 
@@ -84,33 +87,6 @@ protected:
         return std::memcmp(&Record(), &other, sizeof(PdCoreData)) == 0;
     }
 
-    // The constraint icon attached to the control; null when none.
-    static PdCcConstraintIcon* IconOf(wxWindow* root, wxWindow* control) {
-        for (wxWindow* child : root->GetChildren()) {
-            if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(child);
-                icon != nullptr && icon->GetControl() == control)
-                return icon;
-            if (PdCcConstraintIcon* icon = IconOf(child, control)) return icon;
-        }
-        return nullptr;
-    }
-    static std::vector<PdCcRadioButton*> ButtonsOf(wxWindow* radioPanel) {
-        std::vector<PdCcRadioButton*> buttons;
-        for (wxWindow* child : radioPanel->GetChildren())
-            if (auto* button = dynamic_cast<PdCcRadioButton*>(child)) buttons.push_back(button);
-        return buttons;
-    }
-    // The value the control shows.
-    static unsigned long long Shown(wxWindow* control) {
-        if (auto* choice = dynamic_cast<PdCcChoice*>(control))
-            return choice->GetItemValue(static_cast<unsigned>(choice->GetSelection()));
-        if (auto* box = dynamic_cast<PdCcCheckBox*>(control)) return box->GetValue() ? 1 : 0;
-        if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(control))
-            return static_cast<unsigned long long>(spin->GetValue());
-        for (PdCcRadioButton* button : ButtonsOf(control))
-            if (button->GetValue()) return button->GetOptionValue();
-        return ~0ull;
-    }
     // A user's change through the control: the next option picked, the box clicked, the other
     // radio button clicked, a spin stepped by its arrow key.
     static void Change(wxWindow* control) {
@@ -144,14 +120,6 @@ protected:
                 if (button->GetOptionValue() == value)
                     guitest::Click(button, wxPoint(8, button->GetSize().y / 2));
         }
-        guitest::WaitForIdle();
-    }
-    static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {
-        guitest::Click(spin->GetTextCtrl());
-        EXPECT_TRUE(guitest::WaitUntil([spin] { return spin->GetTextCtrl()->HasFocus(); }));
-        guitest::PressKey('A', wxMOD_CONTROL);
-        guitest::TypeText(number);
-        guitest::PressKey(WXK_RETURN);
         guitest::WaitForIdle();
     }
 

@@ -1,5 +1,6 @@
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -78,15 +79,11 @@ TEST_F(FoldPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralPanels
         PanelControlData copy = m_panel->BindFeature(row.featureId, other, {});
         ASSERT_NE(copy.control, nullptr);
         EXPECT_EQ(copy.control->GetParent(), other);
-        app.ClearUndoSteps();
-        unsigned long long const before = Stored(row.featureId);
-        Change(control);
-        EXPECT_NE(Stored(row.featureId), before);
-        EXPECT_EQ(Shown(control), Stored(row.featureId));
+        // A check box is its own label there.
         wxWindow* const copied =
             dynamic_cast<PdCcCheckBox*>(copy.label) != nullptr ? copy.label : copy.control;
-        EXPECT_EQ(Shown(copied), Stored(row.featureId)) << "the copy";
-        EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+        ExpectChangedInOneStep(
+            app, control, copied, [&] { return Stored(row.featureId); }, Change);
         for (wxSizerItem* item : copy.extraItems) delete item;
     }
 }
@@ -220,16 +217,6 @@ TEST_F(FoldPanelTest, CreasePositionsReadShortAndIconRightOnThePageCustomisedAnd
     }
 }
 
-// The functor a row's icon holds, put back after the look.
-TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> FunctorOf(PanelControlData const& row) {
-    auto* icon = dynamic_cast<PdCcConstraintIcon*>(row.extraWindows.front());
-    if (icon == nullptr) return {};
-    TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> const functor =
-        icon->SetPreShowFunctor(TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>());
-    icon->SetPreShowFunctor(functor);
-    return functor;
-}
-
 TEST_F(FoldPanelTest, FoldSlitAndCreaseIconsWatchTheTabPermissionOnBothParents) {
     ASSERT_NE(Open(), nullptr);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
@@ -348,6 +335,87 @@ TEST_F(FoldPanelTest, CaptionsFollowTheLanguageAndTheSlitAndCreaseBoxesKeepNone)
         guitest::SaveScreenshot(c.screenshot, m_host);
     }
     app.ChangeLanguage(PdLanguage_USEnglish);
+}
+
+TEST_F(FoldPanelTest, EachFoldKindShowsItsPicture) {
+    struct Case {
+        unsigned long fold;
+        char const* image;
+    };
+    // Folded inside, without staples.
+    Case const kCases[] = {
+        {PdFold_e::kCenterFold, "FOLDPREVIEW_IMG_TWOINSIDE"},
+        {PdFold_e::kZFold, "FOLDPREVIEW_IMG_ZLEFTINSIDE"},
+        {PdFold_e::kLetterFold, "FOLDPREVIEW_IMG_LETTERINSIDE"},
+        {PdFold_e::kZigZag, "FOLDPREVIEW_IMG_ZIGZAGINSIDE"},
+        {PdFold_e::kDoubleParallel, "FOLDPREVIEW_IMG_DOUBLEPARALLELINSIDE"},
+        {PdFold_e::kGateFold, "FOLDPREVIEW_IMG_GATEINSIDE"},
+        {PdFold_e::kMultiLetterFold, "FOLDPREVIEW_IMG_MULTILETTERINSIDE"},
+        {PdFold_e::kMultiCenterFold, "FOLDPREVIEW_IMG_HALFINSIDE"},
+        {PdFold_e::kNone, "FOLDPREVIEW_IMG_NOFOLD"},
+    };
+    ASSERT_NE(Open(), nullptr);
+    wxWindow* const picture = Named("FOLD_IMG_FOLD");
+    ASSERT_NE(picture, nullptr);
+    wxWindow* const choice = Named("FOLD_CH_FOLD");
+    std::map<std::string, wxColour> seen;
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.image);
+        Pick(choice, c.fold);
+        ASSERT_EQ(Stored(PdFeatureIdOf<DtFold>()), c.fold);
+        ASSERT_EQ(Stored(PdFeatureIdOf<DtStitch>()), PdStitch_e::kNone);
+        picture->Update();
+        guitest::WaitForIdle();
+        wxImage const expected = TvCcLoadImage(c.image);
+        ASSERT_TRUE(expected.IsOk());
+        // The picture is drawn centred at its own size: its middle is the image's fill.
+        wxImage const shown = guitest::CaptureWindow(picture);
+        wxColour const middle =
+            guitest::PixelAt(shown, shown.GetWidth() / 2, shown.GetHeight() / 2);
+        EXPECT_TRUE(guitest::ColourNear(
+            middle, guitest::PixelAt(expected, expected.GetWidth() / 2, expected.GetHeight() / 2),
+            2));
+        seen.emplace(c.image, middle);
+    }
+    EXPECT_EQ(seen.size(), std::size(kCases));
+}
+
+TEST_F(FoldPanelTest, TheSlitCreaseAndHalfFoldGroupsFollowTheirSettings) {
+    struct Case {
+        char const* what;
+        void (*remove)(PdInstallableOptions&);
+        std::vector<char const*> hidden;
+    };
+    Case const kCases[] = {
+        {"every unit", [](PdInstallableOptions&) {}, {}},
+        {"no trim unit",
+         [](PdInstallableOptions& o) { o.Member<DtTrimUnit>().Set(PdTrimUnit_e::kNone); },
+         {"FOLD_GRP_SLIT"}},
+        {"no creasing unit",
+         [](PdInstallableOptions& o) { o.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone); },
+         {"FOLD_GRP_CREASE", "FOLD_GRP_CREASEPOSITION"}},
+        {"no saddle stitcher",
+         [](PdInstallableOptions& o) {
+             o.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kNone);
+         },
+         {"FOLD_GRP_HALFFOLDEXTRA"}},
+    };
+    char const* const kGroups[] = {"FOLD_GRP_SLIT", "FOLD_GRP_CREASE", "FOLD_GRP_CREASEPOSITION",
+                                   "FOLD_GRP_HALFFOLDEXTRA"};
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        InstallFoldUnits();
+        c.remove(app.GetInstallableOptions());
+        ASSERT_NE(Open(), nullptr);
+        app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
+        for (char const* group : kGroups) {
+            bool const hidden = std::find(c.hidden.begin(), c.hidden.end(),
+                                          std::string_view(group)) != c.hidden.end();
+            EXPECT_EQ(Named(group)->IsShown(), !hidden) << group;
+        }
+        delete m_host;
+        m_host = nullptr;
+    }
 }
 
 }  // namespace
