@@ -26,24 +26,6 @@ constexpr unsigned long kLayoutIds[] = {
     PdFeatureIdOf<DtFullBleed>(),
     PdFeatureIdOf<DtRotate180>(),
 };
-constexpr unsigned long kFoldIds[] = {
-    PdFeatureIdOf<DtFold>(),
-    PdFeatureIdOf<DtFoldDirection>(),
-    PdFeatureIdOf<DtStitch>(),
-    PdFeatureIdOf<DtTrim>(),
-    PdFeatureIdOf<DtSquareFold>(),
-    PdFeatureIdOf<DtSquareFoldStrength>(),
-    PdFeatureIdOf<DtSlit>(),
-    PdFeatureIdOf<DtSlitPositionTop>(),
-    PdFeatureIdOf<DtSlitPositionBottom>(),
-    PdFeatureIdOf<DtSlitMargin>(),
-    PdFeatureIdOf<DtCrease>(),
-    PdFeatureIdOf<DtCreaseSide>(),
-    PdFeatureIdOf<DtCreasePosition1Value>(),
-    PdFeatureIdOf<DtCreasePosition2Value>(),
-    PdFeatureIdOf<DtCreasePosition3Value>(),
-    PdFeatureIdOf<DtCreasePosition4Value>(),
-};
 constexpr unsigned long kTraysPpsIds[] = {
     PdFeatureIdOf<DtChapterMode>(),
 };
@@ -101,7 +83,6 @@ struct PanelSettings {
 
 constexpr PanelSettings kPanels[] = {
     {"LAYOUT", kLayoutIds},
-    {"FOLD", kFoldIds},
     {"TRAYSPPS", kTraysPpsIds},
     {"COLORMANAGEMENT", kColorManagementIds},
     {"MARKS", kMarksIds},

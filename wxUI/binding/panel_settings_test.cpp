@@ -15,7 +15,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
     };
     Case const kCases[] = {
         {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
-        {"FOLD", 16, PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtCreasePosition4Value>()},
         {"TRAYSPPS", 1, PdFeatureIdOf<DtChapterMode>(), PdFeatureIdOf<DtChapterMode>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
@@ -37,6 +36,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING",
                             "FINISHING", "SCREEN", "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR",
-                            "COVER", "PERFECTBINDING", "PAPER", "FORMS", "", "layout"})
+                            "FOLD", "COVER", "PERFECTBINDING", "PAPER", "FORMS", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

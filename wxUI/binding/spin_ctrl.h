@@ -39,8 +39,10 @@ public:
                        int minDecimals, int maxDecimals);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
 
-private:
+protected:
     void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
+
+private:
     // The unit label is laid out again with the control.
     void ShowBound(wxWindow& control, bool show) override;
     wxWindow* GetBoundLabel() const override { return GetLabelWindow(); }

@@ -159,10 +159,15 @@ int TvCcSpinCtrl::TextToPosition() const {
     return number.ScaleToInt(PositionsPerUnit());
 }
 
-int TvCcSpinCtrl::PositionToText(int position, bool noTextUpdate) {
+std::string TvCcSpinCtrl::FormatPosition(int position) const {
     std::string shown;
     TvFormatFixedPoint(shown, PositionToValue(position), 1, m_displayFactor, m_minDecimals,
                        m_maxDecimals);
+    return shown;
+}
+
+int TvCcSpinCtrl::PositionToText(int position, bool noTextUpdate) {
+    const std::string shown = FormatPosition(position);
     const wxString text = wxString::FromAscii(shown.c_str());
     if (!noTextUpdate && m_text && m_text->GetValue() != text) m_text->SetText(text, false);
     TvCcParsedDecimal number;
@@ -173,6 +178,9 @@ int TvCcSpinCtrl::PositionToText(int position, bool noTextUpdate) {
 void TvCcSpinCtrl::CommitText() {
     if (!m_button) return;
     const int old = m_button->GetValue();
+    // The text as shown stands for the value, also one finer than the display: leaving a field
+    // the user did not edit keeps the value.
+    if (m_text && m_text->GetValue() == wxString::FromAscii(FormatPosition(old).c_str())) return;
     m_button->SetValue(TextToPosition());
     const int shown = PositionToText(m_button->GetValue(), false);
     if (shown == old) return;

@@ -14,6 +14,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <cstdint>
+#include <string>
 
 #include "wxUI/controls/text_ctrl.h"
 
@@ -112,7 +113,8 @@ public:
     // Shows the position's value (unless noTextUpdate) and returns the position the shown text
     // stands for.
     int PositionToText(int position, bool noTextUpdate);
-    // Takes the typed text over; TVCC_EVT_SPINCTRL_CHANGED only when the position changed.
+    // Takes the typed text over, unless it still shows the value; TVCC_EVT_SPINCTRL_CHANGED
+    // only when the position changed.
     void CommitText();
     // Shows the button's position and puts the shown one back; unless textOnly, then sends
     // TVCC_EVT_SPINCTRL_CHANGED, also when nothing changed.
@@ -145,6 +147,8 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    // The value of the position as the text shows it.
+    std::string FormatPosition(int position) const;
     // Positions per shown unit: position factor x display factor.
     std::uint64_t PositionsPerUnit() const;
 

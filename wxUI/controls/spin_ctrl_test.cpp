@@ -291,6 +291,23 @@ TEST_F(SpinCtrlTest, FormatsCommitsAndStepsInDisplayUnits) {
         spin->Destroy();
     }
 
+    // A value finer than the display keeps its precision while its text stays untouched; a
+    // text typed over it, even the same digits, is taken.
+    {
+        TvCcSpinCtrl* spin = MakeSpin(0, 3000, Scaling{100, 1, 1, 1, 1}, 0);
+        spin->SetValue(1234);
+        ASSERT_EQ(spin->GetTextCtrl()->GetValue(), "12.3");
+        m_events.Clear();
+        spin->CommitText();
+        EXPECT_EQ(spin->GetValue(), 1234);
+        EXPECT_EQ(m_events.changed, 0);
+        spin->GetTextCtrl()->ChangeValue("12.30");
+        spin->CommitText();
+        EXPECT_EQ(spin->GetValue(), 1230);
+        EXPECT_EQ(m_events.changed, 1);
+        spin->Destroy();
+    }
+
     // Steps from the text, committed or not: scaled to display units, snapped to their grid,
     // limited by the range. Each sends one change and its spin events.
     struct StepCase {

@@ -6,7 +6,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/panels/finishing/shared_fold_rows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FinishingPanel, Base4Panels);
 
@@ -20,25 +20,6 @@ constexpr PdPanelRow Count(PdSpinUnits const& units, PdIconPlacement icon) {
 constexpr PdSpinUnits kCopiesUnits{{L10N_LBL_COPIESUNIT, 1, 0, 0}};
 constexpr PdSpinUnits kOffsetCopiesUnits{{L10N_LBL_OFFSETCOPIESCOUNTUNIT, 1, 0, 0}};
 constexpr PdSpinUnits kOffsetPagesUnits{{L10N_LBL_OFFSETPAGESCOUNTUNIT, 1, 0, 0}};
-
-using Functor = TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>;
-
-// Radio buttons on the page, a choice of the same options on another parent.
-PanelControlData BindRadioOrChoice(Base4Panels& panel, PdPanelRow const& row,
-                                   wxWindow* otherParent) {
-    PdPanelRow form = row;
-    if (otherParent != nullptr) form.control = PdPanelControl::kChoice;
-    return PdBindPanelRowControl(panel, form, otherParent);
-}
-
-// The row's icon also lights when the user's change flips a per-page or tab permission.
-template <typename F>
-PanelControlData BindWithPermissionIcon(Base4Panels& panel, PdPanelRow const& row,
-                                        wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    PdInstallIconPreShowFunctor(data, Functor(new F(panel.GetApp())));
-    return data;
-}
 
 // The "Divide Output" box carries the pages-per-section spin. On another parent the spin is the
 // row's control and the box its label; the box's icon stays the row's first window.
@@ -97,20 +78,20 @@ constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtBinding>().Shared(),
     PdChoiceRow<DtStaple>(),
     PdCheckBoxRow<DtDivideOutput>().Composite(BindDivideOutput),
-    PdChoiceRow<DtPunch>().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdChoiceRow<DtPunch>().Composite(PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
     PdCheckBoxRow<DtRingBinding>(),
-    PdRadioRow<DtPrintedSideFirst>().Composite(BindRadioOrChoice),
-    PdRadioRow<DtPrintedSideLast>().Composite(BindRadioOrChoice),
-    PdChoiceRow<DtFold>().Shared().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
-    PdRadioRow<DtFoldDirection>().Shared().Composite(BindRadioOrChoice),
-    PdChoiceRow<DtStitch>().Shared(),
-    PdCheckBoxRow<DtTrim>().Shared(),
+    PdRadioRow<DtPrintedSideFirst>().Composite(PdBindRadioOrChoice),
+    PdRadioRow<DtPrintedSideLast>().Composite(PdBindRadioOrChoice),
+    kPdSharedFoldRows[0],
+    kPdSharedFoldRows[1],
+    kPdSharedFoldRows[2],
+    kPdSharedFoldRows[3],
     PdChoiceRow<DtOutputBin>(),
     PdChoiceRow<DtFeedDir>(),
     PdCheckBoxRow<DtFaceUp>(),
     PdCheckBoxRow<DtNTo1>(),
     Count<DtNumCopies>(kCopiesUnits, kIconLeftCentred),
-    PdRadioRow<DtCollate>().Composite(BindWithPermissionIcon<PpsAllowedIconPreShowFunctor>),
+    PdRadioRow<DtCollate>().Composite(PdBindWithPermissionIcon<PpsAllowedIconPreShowFunctor>),
     PdCheckBoxRow<DtOffsetCopies>().Composite(
         BindOffsetWithCount<DtOffsetCopiesCount, L10N_LBL_OFFSETCOPIESCOUNTUNIT>),
     Count<DtOffsetCopiesCount>(kOffsetCopiesUnits, kIconRightCentred).Lists(kPanelFeaturesBound),

@@ -14,14 +14,13 @@
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
 #include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/bound_panel_test.h"
 #include "wxUI/panels/testing/command_events.h"
-#include "wxUI/panels/testing/panel_fixture.h"
-#include "wxUI/testing/gui_harness.h"
 
-class FinishingPanelTest : public guitest::FrameTest {
+class FinishingPanelTest : public PdBoundPanelTest {
 protected:
     void SetUp() override {
-        guitest::FrameTest::SetUp();
+        PdBoundPanelTest::SetUp();
         PdInitSettingsResources();
         PdInitPanelTestResources();
         PdInstallableOptions& options = app.GetInstallableOptions();
@@ -36,7 +35,7 @@ protected:
     void TearDown() override {
         delete m_host;
         m_host = nullptr;
-        guitest::FrameTest::TearDown();
+        PdBoundPanelTest::TearDown();
     }
     PdCoreData& Record() { return app.GetCoreData(); }
 
@@ -74,23 +73,6 @@ protected:
         return ids;
     }
 
-    static std::vector<PdCcRadioButton*> ButtonsOf(wxWindow* radioPanel) {
-        std::vector<PdCcRadioButton*> buttons;
-        for (wxWindow* child : radioPanel->GetChildren())
-            if (auto* button = dynamic_cast<PdCcRadioButton*>(child)) buttons.push_back(button);
-        return buttons;
-    }
-    // The value the control shows.
-    static unsigned long long Shown(wxWindow* control) {
-        if (auto* choice = dynamic_cast<PdCcChoice*>(control))
-            return choice->GetItemValue(static_cast<unsigned>(choice->GetSelection()));
-        if (auto* box = dynamic_cast<PdCcCheckBox*>(control)) return box->GetValue() ? 1 : 0;
-        if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(control))
-            return static_cast<unsigned long long>(spin->GetValue());
-        for (PdCcRadioButton* button : ButtonsOf(control))
-            if (button->GetValue()) return button->GetOptionValue();
-        return ~0ull;
-    }
     // A user's change through the control's command event: another option, the box turned
     // over, the other radio button, a number typed.
     static void Change(wxWindow* control) {

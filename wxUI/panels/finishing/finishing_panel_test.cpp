@@ -65,18 +65,11 @@ TEST_F(FinishingPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralP
             ASSERT_NE(copy.control, nullptr);
             EXPECT_EQ(copy.control->GetParent(), other);
         }
-        app.ClearUndoSteps();
-        unsigned long long const before = Stored(row.featureId);
-        Change(control);
-        EXPECT_NE(Stored(row.featureId), before);
-        EXPECT_EQ(Shown(control), Stored(row.featureId));
         // The divided output's copy is its page spin with the box as its label.
         wxWindow* const copied =
             row.featureId == PdFeatureIdOf<DtDivideOutput>() ? copy.label : copy.control;
-        if (copied != nullptr) {
-            EXPECT_EQ(Shown(copied), Stored(row.featureId)) << "the copy";
-        }
-        EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+        ExpectChangedInOneStep(
+            app, control, copied, [&] { return Stored(row.featureId); }, Change);
         for (wxSizerItem* item : copy.extraItems) delete item;
     }
     // The ring binder shows the fold page's settings, so the folding section steps aside; the
@@ -141,17 +134,6 @@ TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
     for (wxSizerItem* item : offset.extraItems) delete item;
     for (unsigned long id : {57ul, 3ul, 68ul, 999ul})
         EXPECT_EQ(m_panel->BindFeature(id, other, {}).control, nullptr) << id;
-}
-
-// The functor a row's icon holds, put back after the look.
-TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> FunctorOf(PanelControlData const& row) {
-    if (row.extraWindows.empty()) return {};
-    auto* icon = dynamic_cast<PdCcConstraintIcon*>(row.extraWindows.front());
-    if (icon == nullptr) return {};
-    TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> const functor =
-        icon->SetPreShowFunctor(TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>());
-    icon->SetPreShowFunctor(functor);
-    return functor;
 }
 
 TEST_F(FinishingPanelTest, PunchFoldAndCollateIconsWatchThePerPagePermissionsOnBothParents) {

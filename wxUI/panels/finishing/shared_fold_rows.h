@@ -1,0 +1,30 @@
+#pragma once
+// The rows of the folding settings that the Finishing page shares with the Fold page, and the
+// binders of rows that both pages use: one binding each, so that a change on either page shows
+// on the other at once.
+
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/panels/finishing/permission_icons.h"
+
+// Radio buttons on the page, a choice of the same options on another parent.
+PanelControlData PdBindRadioOrChoice(Base4Panels& panel, PdPanelRow const& row,
+                                     wxWindow* otherParent);
+
+// The row's icon also lights when the user's change flips a per-page or tab permission.
+template <typename F>
+PanelControlData PdBindWithPermissionIcon(Base4Panels& panel, PdPanelRow const& row,
+                                          wxWindow* otherParent) {
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
+    PdInstallIconPreShowFunctor(
+        data, TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new F(panel.GetApp())));
+    return data;
+}
+
+// Fold, folding direction, fold and staple, trim.
+inline constexpr PdPanelRow kPdSharedFoldRows[] = {
+    PdChoiceRow<DtFold>().Shared().Composite(
+        PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdRadioRow<DtFoldDirection>().Shared().Composite(PdBindRadioOrChoice),
+    PdChoiceRow<DtStitch>().Shared(),
+    PdCheckBoxRow<DtTrim>().Shared(),
+};

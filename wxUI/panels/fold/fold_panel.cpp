@@ -1,0 +1,94 @@
+#include "wxUI/panels/fold/fold_panel.h"
+
+#include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/panels/finishing/shared_fold_rows.h"
+#include "wxUI/panels/fold/crease_spin_ctrl.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(FoldPanel, Base4Panels);
+
+namespace {
+
+template <typename Dt>
+constexpr PdPanelRow Choice() {
+    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Length(PdSpinUnits const& units) {
+    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
+}
+
+constexpr PdSpinUnits kSlitTopUnits{{L10N_LBL_SLITPOSITIONTOPUNITMM, 10, 1, 1},
+                                    {L10N_LBL_SLITPOSITIONTOPUNITINCH, 100, 2, 2},
+                                    true};
+constexpr PdSpinUnits kSlitBottomUnits{{L10N_LBL_SLITPOSITIONBOTTOMUNITMM, 10, 1, 1},
+                                       {L10N_LBL_SLITPOSITIONBOTTOMUNITINCH, 100, 2, 2},
+                                       true};
+constexpr PdSpinUnits kSlitMarginUnits{
+    {L10N_LBL_SLITMARGINUNITMM, 10, 1, 1}, {L10N_LBL_SLITMARGINUNITINCH, 100, 2, 2}, true};
+constexpr PdSpinUnits kCreaseUnits[] = {
+    {{L10N_LBL_CREASEPOSITION1UNITMM, 10, 1, 1},
+     {L10N_LBL_CREASEPOSITION1UNITINCH, 100, 2, 2},
+     true},
+    {{L10N_LBL_CREASEPOSITION2UNITMM, 10, 1, 1},
+     {L10N_LBL_CREASEPOSITION2UNITINCH, 100, 2, 2},
+     true},
+    {{L10N_LBL_CREASEPOSITION3UNITMM, 10, 1, 1},
+     {L10N_LBL_CREASEPOSITION3UNITINCH, 100, 2, 2},
+     true},
+    {{L10N_LBL_CREASEPOSITION4UNITMM, 10, 1, 1},
+     {L10N_LBL_CREASEPOSITION4UNITINCH, 100, 2, 2},
+     true},
+};
+
+// The page's crease spin also follows the measuring unit; a copy on another parent is a plain
+// spin control.
+PanelControlData BindCreasePosition(Base4Panels& panel, PdPanelRow const& row,
+                                    wxWindow* otherParent) {
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
+    PrinterDriverApp* const app = panel.GetApp();
+    auto* const crease = dynamic_cast<PdCcCreaseSpinCtrl*>(data.control);
+    if (crease == nullptr || app == nullptr) return data;
+    PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+    crease->FollowMeasureUnit(BindablePrivateDataEx(app, crease, PdBoundSetting::Record(*member)));
+    return data;
+}
+
+template <typename Dt, std::size_t kIndex>
+constexpr PdPanelRow CreasePosition() {
+    return PdRow<Dt>(PdPanelControl::kSpin)
+        .Icons(kIconRightCentred, kIconLeftCentred)
+        .Units(kCreaseUnits[kIndex])
+        .Composite(BindCreasePosition);
+}
+
+using TabsIcon = TabsAllowedIconPreShowFunctor;
+
+constexpr PdPanelRow kRows[] = {
+    kPdSharedFoldRows[0],
+    kPdSharedFoldRows[1],
+    kPdSharedFoldRows[2],
+    kPdSharedFoldRows[3],
+    PdRow<DtSquareFold>(PdPanelControl::kCheckBox).Icons(kIconRightCentred),
+    Choice<DtSquareFoldStrength>(),
+    Choice<DtSlit>().Composite(PdBindWithPermissionIcon<TabsIcon>),
+    Length<DtSlitPositionTop>(kSlitTopUnits),
+    Length<DtSlitPositionBottom>(kSlitBottomUnits),
+    Length<DtSlitMargin>(kSlitMarginUnits),
+    Choice<DtCrease>().Composite(PdBindWithPermissionIcon<TabsIcon>),
+    PdRow<DtCreaseSide>(PdPanelControl::kRadio).Icons(kIconLeftCentred),
+    CreasePosition<DtCreasePosition1Value, 0>(),
+    CreasePosition<DtCreasePosition2Value, 1>(),
+    CreasePosition<DtCreasePosition3Value, 2>(),
+    CreasePosition<DtCreasePosition4Value, 3>(),
+};
+
+}  // namespace
+
+wxString const& FoldPanel::GetPanelKey() const {
+    static wxString const s_key = "FOLD";
+    return s_key;
+}
+
+std::span<PdPanelRow const> FoldPanel::GetPanelRows() const { return kRows; }
