@@ -169,7 +169,9 @@ TEST_F(PanelOrderDialogTest, SitsLeftOfTheCurrentPanelUnlessThatCrossesZeroOrADi
 TEST_F(PanelOrderDialogTest, AMoveReachesTheToolBarAtOnceSkippingHiddenRowsWhichKeepTheirPlace) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->ShowPanel("FoldPanel", false, 0)) << "the program hides Fold";
+    // The program hides Fold (it does already while no folder is installed).
+    main->ShowPanel("FoldPanel", false, 0);
+    EXPECT_FALSE(main->FindPanelEntry("FoldPanel")->Button()->IsShown());
     Run([&](CustomizePanelOrderDialog* dialog) {
         PdCcListCtrl* const list = List(dialog);
         ASSERT_NE(list, nullptr);
@@ -236,8 +238,11 @@ TEST_F(PanelOrderDialogTest, ChecksShowAndHideButtonsAtOnceButTheOptionsPanelSta
 TEST_F(PanelOrderDialogTest, ShowAllChecksEveryRowButProgramHiddenPanelsStayHidden) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->ShowPanel("FoldPanel", false, 1));
-    EXPECT_FALSE(main->ShowPanel("FoldPanel", false, 0)) << "also hidden by the program";
+    // Hidden by the user and by the program (which does so already while no folder is
+    // installed).
+    main->ShowPanel("FoldPanel", false, 1);
+    main->ShowPanel("FoldPanel", false, 0);
+    EXPECT_FALSE(main->FindPanelEntry("FoldPanel")->Button()->IsShown());
     Run([&](CustomizePanelOrderDialog* dialog) {
         PdCcListCtrl* const list = List(dialog);
         ASSERT_NE(list, nullptr);
