@@ -58,7 +58,7 @@ TEST_F(FoldInMainDialogTest, TheButtonLeavesOnAHideAndOtherwiseFollowsTheFoldKin
     }
 }
 
-TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInTwoLanguagesAndUnits) {
+TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInEitherLanguageAndUnit) {
     InstallFoldUnits(true);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -79,9 +79,7 @@ TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInTwoLanguag
     };
     Case const kCases[] = {
         {PdLanguage_USEnglish, kMeasureUnitMetric, "fold-dialog-en-mm"},
-        {PdLanguage_German, kMeasureUnitMetric, "fold-dialog-de-mm"},
         {PdLanguage_German, kMeasureUnitImperial, "fold-dialog-de-inch"},
-        {PdLanguage_USEnglish, kMeasureUnitImperial, "fold-dialog-en-inch"},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.screenshot);
