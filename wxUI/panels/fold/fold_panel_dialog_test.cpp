@@ -56,6 +56,12 @@ TEST_F(FoldInMainDialogTest, TheButtonLeavesOnAHideAndOtherwiseFollowsTheFoldKin
         panel->UpdatePanelVisibility(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(c.flags)));
         EXPECT_EQ(entry->Button()->IsShown(), c.shown);
     }
+    // Through the dispatch: the units go, the fold page's settings hide and take the button.
+    for (bool const installed : {false, true, false}) {
+        InstallFoldUnits(installed);
+        app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
+        EXPECT_EQ(entry->Button()->IsShown(), installed);
+    }
 }
 
 TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInEitherLanguageAndUnit) {
