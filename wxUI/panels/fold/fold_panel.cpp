@@ -19,27 +19,22 @@ constexpr PdPanelRow Length(PdSpinUnits const& units) {
     return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
 }
 
-constexpr PdSpinUnits kSlitTopUnits{{L10N_LBL_SLITPOSITIONTOPUNITMM, 10, 1, 1},
-                                    {L10N_LBL_SLITPOSITIONTOPUNITINCH, 100, 2, 2},
-                                    true};
-constexpr PdSpinUnits kSlitBottomUnits{{L10N_LBL_SLITPOSITIONBOTTOMUNITMM, 10, 1, 1},
-                                       {L10N_LBL_SLITPOSITIONBOTTOMUNITINCH, 100, 2, 2},
-                                       true};
-constexpr PdSpinUnits kSlitMarginUnits{
-    {L10N_LBL_SLITMARGINUNITMM, 10, 1, 1}, {L10N_LBL_SLITMARGINUNITINCH, 100, 2, 2}, true};
+// Every length shows tenths of a millimetre or hundredths of an inch.
+constexpr PdSpinUnits Lengths(PdL10nId millimetres, PdL10nId inches) {
+    return {{millimetres, 10, 1, 1}, {inches, 100, 2, 2}, true};
+}
+
+constexpr PdSpinUnits kSlitTopUnits =
+    Lengths(L10N_LBL_SLITPOSITIONTOPUNITMM, L10N_LBL_SLITPOSITIONTOPUNITINCH);
+constexpr PdSpinUnits kSlitBottomUnits =
+    Lengths(L10N_LBL_SLITPOSITIONBOTTOMUNITMM, L10N_LBL_SLITPOSITIONBOTTOMUNITINCH);
+constexpr PdSpinUnits kSlitMarginUnits =
+    Lengths(L10N_LBL_SLITMARGINUNITMM, L10N_LBL_SLITMARGINUNITINCH);
 constexpr PdSpinUnits kCreaseUnits[] = {
-    {{L10N_LBL_CREASEPOSITION1UNITMM, 10, 1, 1},
-     {L10N_LBL_CREASEPOSITION1UNITINCH, 100, 2, 2},
-     true},
-    {{L10N_LBL_CREASEPOSITION2UNITMM, 10, 1, 1},
-     {L10N_LBL_CREASEPOSITION2UNITINCH, 100, 2, 2},
-     true},
-    {{L10N_LBL_CREASEPOSITION3UNITMM, 10, 1, 1},
-     {L10N_LBL_CREASEPOSITION3UNITINCH, 100, 2, 2},
-     true},
-    {{L10N_LBL_CREASEPOSITION4UNITMM, 10, 1, 1},
-     {L10N_LBL_CREASEPOSITION4UNITINCH, 100, 2, 2},
-     true},
+    Lengths(L10N_LBL_CREASEPOSITION1UNITMM, L10N_LBL_CREASEPOSITION1UNITINCH),
+    Lengths(L10N_LBL_CREASEPOSITION2UNITMM, L10N_LBL_CREASEPOSITION2UNITINCH),
+    Lengths(L10N_LBL_CREASEPOSITION3UNITMM, L10N_LBL_CREASEPOSITION3UNITINCH),
+    Lengths(L10N_LBL_CREASEPOSITION4UNITMM, L10N_LBL_CREASEPOSITION4UNITINCH),
 };
 
 // The page's crease spin also follows the measuring unit; a copy on another parent is a plain

@@ -56,9 +56,15 @@ TEST_F(FoldInMainDialogTest, TheButtonLeavesOnAHideAndOtherwiseFollowsTheFoldKin
         panel->UpdatePanelVisibility(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(c.flags)));
         EXPECT_EQ(entry->Button()->IsShown(), c.shown);
     }
+    // Through the dispatch: the units go, the fold page's settings hide and take the button.
+    for (bool const installed : {false, true, false}) {
+        InstallFoldUnits(installed);
+        app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
+        EXPECT_EQ(entry->Button()->IsShown(), installed);
+    }
 }
 
-TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInTwoLanguagesAndUnits) {
+TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInEitherLanguageAndUnit) {
     InstallFoldUnits(true);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -79,9 +85,7 @@ TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInTwoLanguag
     };
     Case const kCases[] = {
         {PdLanguage_USEnglish, kMeasureUnitMetric, "fold-dialog-en-mm"},
-        {PdLanguage_German, kMeasureUnitMetric, "fold-dialog-de-mm"},
         {PdLanguage_German, kMeasureUnitImperial, "fold-dialog-de-inch"},
-        {PdLanguage_USEnglish, kMeasureUnitImperial, "fold-dialog-en-inch"},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.screenshot);

@@ -334,6 +334,13 @@ TEST_F(FoldPanelTest, CaptionsFollowTheLanguageAndTheSlitAndCreaseBoxesKeepNone)
         guitest::WaitForIdle();
         guitest::SaveScreenshot(c.screenshot, m_host);
     }
+    for (unsigned int language = PdLanguage_USEnglish; language <= PdLanguage_Japanese;
+         ++language) {
+        app.ChangeLanguage(language);
+        EXPECT_TRUE(Named("FOLD_GRP_SLIT")->GetLabel().empty()) << language;
+        EXPECT_TRUE(Named("FOLD_GRP_CREASE")->GetLabel().empty()) << language;
+        EXPECT_FALSE(Named("FOLD_GRP_CREASEPOSITION")->GetLabel().empty()) << language;
+    }
     app.ChangeLanguage(PdLanguage_USEnglish);
 }
 
