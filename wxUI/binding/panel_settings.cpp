@@ -89,9 +89,6 @@ constexpr unsigned long kPerfectBindingIds[] = {
     PdFeatureIdOf<DtPerfectBindSlitPositionBottom>(),
     PdFeatureIdOf<DtPerfectBindCrease>(),
 };
-constexpr unsigned long kTraysPpsIds[] = {
-    PdFeatureIdOf<DtChapterMode>(),
-};
 constexpr unsigned long kColorManagementIds[] = {
     PdFeatureIdOf<DtColorConfigurationPresets>(),
     PdFeatureIdOf<DtRGBDeviceLinkProfileImage>(),
@@ -156,7 +153,6 @@ constexpr PanelSettings kPanels[] = {
     {"PAPER", kPaperIds},
     {"COVER", kCoverIds},
     {"PERFECTBINDING", kPerfectBindingIds},
-    {"TRAYSPPS", kTraysPpsIds},
     {"COLORMANAGEMENT", kColorManagementIds},
     {"FORMS", kFormsIds},
     {"MARKS", kMarksIds},

@@ -21,7 +21,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
          PdFeatureIdOf<DtPerfectBindPaperProfileIndex>()},
         {"PERFECTBINDING", 12, PdFeatureIdOf<DtPerfectBindMode>(),
          PdFeatureIdOf<DtPerfectBindCrease>()},
-        {"TRAYSPPS", 1, PdFeatureIdOf<DtChapterMode>(), PdFeatureIdOf<DtChapterMode>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
         {"FORMS", 4, PdFeatureIdOf<DtJobForm>(), PdFeatureIdOf<DtAppend>()},
@@ -43,6 +42,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key :
          {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING", "FINISHING", "SCREEN",
-          "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR", "", "layout"})
+          "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR", "TRAYSPPS", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

@@ -28,7 +28,8 @@ char const* const kControlKinds[] = {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"};
 // Controls named like bound ones that a panel fills itself, bound to no setting.
 char const* const kOwnControls[] = {
     "TABSETTINGS_CH_TAB1CURRENTSET", "TABSETTINGS_CH_TAB1CURRENTTAB",
-    "TABSETTINGS_CH_TAB2CURRENTSET", "TABSETTINGS_CH_TAB2CURRENTTAB"};
+    "TABSETTINGS_CH_TAB2CURRENTSET", "TABSETTINGS_CH_TAB2CURRENTTAB",
+    "TRAYSPPS_TXT_CHAPTERPAGES",     "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE"};
 
 // A control the layout itself hides belongs to no setting.
 void CollectNamedControls(wxWindow* window, wxString const& key, std::set<wxString>& names) {
