@@ -10,6 +10,7 @@
 #include "core/constraints/per_page_availability.h"
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
+#include "core/model/core_data_members.h"
 #include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
@@ -135,6 +136,24 @@ constexpr PdPanelCaption kCaptions[] = {
 
 wxString const kRepeatMode = "PAGESPECIFICREPEATMODE";
 
+// Every installed option but the one that says whether the options were configured.
+PrinterDriverApp::TraitList OptionsButConfigured(PdInstallableOptions const& options) {
+    PrinterDriverApp::TraitList list;
+#define PD_INSTALLABLE_OPTION(Index, Name, Storage) \
+    if constexpr ((Index) != 0) list.push_back(options.Member<Dt##Name>());
+#include "core/model/installable_options_members.def"
+    return list;
+}
+
+// Every setting of the record but the per-page list, which the panel writes itself.
+PrinterDriverApp::TraitList SettingsButPerPageList(PdCoreData const& record) {
+    PrinterDriverApp::TraitList list;
+    PdCoreDataMember const& own = PdGetCoreDataMember<DtPageSpecificTrays>();
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+        if (&member != &own) list.push_back(member.trait(record));
+    return list;
+}
+
 }  // namespace
 
 void PdChapterPagesFromText(std::string const& text, unsigned char (&buffer)[122]) {
@@ -177,17 +196,12 @@ void TraysPpsPanel::PreInitialize() {
     if (app == nullptr) return;
     using Member = void (TraysPpsPanel::*)(PdUpdateFlags);
     using Listener = SecondaryCoreDataMemberListener<TraysPpsPanel, Member>;
-    PrinterDriverApp::TraitList const configured{
-        app->GetInstallableOptions().Member<DtInstallableOptionsConfigured>()};
-    app->AddSecondaryCoreDataListener(3,
+    app->AddSecondaryCoreDataListener(OptionsButConfigured(app->GetInstallableOptions()),
                                       TvSharedPointer<SecondaryCoreDataListener>(new Listener(
-                                          this, &TraysPpsPanel::OnInstallableOptionsChanged)),
-                                      &configured);
-    PrinterDriverApp::TraitList const ownList{app->GetCoreData().Member<DtPageSpecificTrays>()};
-    app->AddSecondaryCoreDataListener(2,
+                                          this, &TraysPpsPanel::OnInstallableOptionsChanged)));
+    app->AddSecondaryCoreDataListener(SettingsButPerPageList(app->GetCoreData()),
                                       TvSharedPointer<SecondaryCoreDataListener>(
-                                          new Listener(this, &TraysPpsPanel::OnSettingsChanged)),
-                                      &ownList);
+                                          new Listener(this, &TraysPpsPanel::OnSettingsChanged)));
     PdInstallTraysPpsButtonIcon(*this);
     m_pList = static_cast<PdCcListCtrl*>(
         TvCcFindWindow("TRAYSPPS_LIST_PAGES", this, wxCLASSINFO(PdCcListCtrl)));

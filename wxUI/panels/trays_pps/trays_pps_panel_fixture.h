@@ -12,6 +12,7 @@
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/controls/list_ctrl_event.h"
+#include "wxUI/controls/list_editor.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 #include "wxUI/testing/gui_harness.h"
@@ -132,12 +133,14 @@ protected:
         editor->Destroy();
         return offer;
     }
-    // Types into the page cell's editor, opened by a real double click, and presses Enter.
+    // Types into the page cell's editor, opened by real clicks (the first selects the row, the
+    // second edits the cell), and presses Enter.
     void TypePages(std::uint64_t row, char const* text) {
         PdCcListCtrl* const list = List();
         wxRect cell;
         ASSERT_TRUE(list->GetCellRect(row, Column(kPpsColumnPages), cell));
-        guitest::DoubleClick(list, cell.GetPosition() + wxPoint(8, cell.height / 2));
+        guitest::Click(list, cell.GetPosition() + wxPoint(8, cell.height / 2));
+        guitest::Click(list, cell.GetPosition() + wxPoint(20, cell.height / 2));
         ASSERT_TRUE(guitest::WaitUntil([list] { return list->GetCurrentEditor() != nullptr; }));
         auto* editor = dynamic_cast<wxTextCtrl*>(list->GetCurrentEditor()->GetEditor());
         ASSERT_NE(editor, nullptr);
