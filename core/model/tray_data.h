@@ -59,9 +59,6 @@ public:
 
     PdTrayData();
 
-    // Every field, the tab data and the inserted sheets.
-    bool operator==(PdTrayData const&) const = default;
-
     bool IsTab() const { return m_nPrintType >= 5 && m_nPrintType <= 7; }
     bool IsBlankInsert() const { return m_nPrintType == 1 || m_nPrintType == 2; }
     bool IsPITray() const { return m_nTray == 7 || m_nTray == 8; }

@@ -15,6 +15,7 @@
 #include "core/model/final_page_size.h"
 #include "core/model/media_data.h"
 #include "core/model/paper_conversions.h"
+#include "core/uistate/paper_profile_checks.h"
 #include "util/string_convert.h"
 #include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/paper_profile_choice.h"
@@ -39,30 +40,6 @@ PdPageRanges_t PagesOfText(wxString const& text, PdTrayData const& data) {
     PdPageRanges_t ranges;
     PdNormalizePageRangeText(text.ToStdString(), &ranges, PageLimitOf(data), 65535, 1);
     return ranges;
-}
-
-// The profile index the record keeps for a per-page tray (1 to 8); 0 for Auto and others.
-unsigned short TrayProfileIndex(PdCoreData const& core, unsigned char tray) {
-    switch (tray) {
-        case 1:
-            return core.Member<DtPaperProfileIndexTray1>().Val();
-        case 2:
-            return core.Member<DtPaperProfileIndexTray2>().Val();
-        case 3:
-            return core.Member<DtPaperProfileIndexTray3>().Val();
-        case 4:
-            return core.Member<DtPaperProfileIndexTray4>().Val();
-        case 5:
-            return core.Member<DtPaperProfileIndexTray5>().Val();
-        case 6:
-            return core.Member<DtPaperProfileIndexMBT>().Val();
-        case 7:
-            return core.Member<DtPaperProfileIndexPITray1>().Val();
-        case 8:
-            return core.Member<DtPaperProfileIndexPITray2>().Val();
-        default:
-            return 0;
-    }
 }
 
 // The size list that limits the tray's sizes (none for the post inserter's trays).
@@ -434,8 +411,8 @@ PdCheckPpsConstraints_e TraysPpsPanel::ApplyChoice(PdRangeOf<PdTrayData>& entry,
             data.m_nTray = byte;
             if (byte == 0) return PdCheckPpsInputSlot;
             PdPaperProfileData const* profile = nullptr;
-            if (unsigned short const index = TrayProfileIndex(app->GetCoreData(), byte); index != 0)
-                profile = app->GetPaperProfiles().find(index);
+            GetTrayPaperProfile(app->GetCoreData(), app->GetPaperProfiles(),
+                                PdConvertTray(static_cast<PdPPSInputSlot_e>(byte)), &profile);
             if (profile != nullptr)
                 data.SetToPaperProfile(profile);
             else if (data.IsPageSizeByPaperProfile() ||

@@ -5,16 +5,9 @@
 #include <memory>
 #include <string>
 
-namespace {
+#include "wxUI/panels/trays_pps/trays_pps_panel_fixture.h"
 
-PdRangeOf<PdTrayData> Entry(unsigned char printType, PdPageRanges_t ranges,
-                            unsigned char tray = 1) {
-    PdRangeOf<PdTrayData> entry;
-    entry.m_value.m_nPrintType = printType;
-    entry.m_value.m_nTray = tray;
-    entry.m_ranges = std::move(ranges);
-    return entry;
-}
+namespace {
 
 std::string Text(PdPageRanges_t const& ranges) { return PdRangesToString(ranges); }
 
@@ -29,30 +22,30 @@ TEST(PpsRowConflict, TheEditedRowTakesItsPagesUnlessTheRowsMayShareThem) {
         char const* remaining;  // null: no conflict
     };
     Case const kCases[] = {
-        {"shortened", Entry(kPpsTypeSingleSided, {{5, 10}}), false,
-         Entry(kPpsTypeSingleSided, {{8, 12}}), false, "11-12"},
-        {"deleted", Entry(kPpsTypeSingleSided, {{5, 10}}), false,
-         Entry(kPpsTypeSingleSided, {{8, 9}}), false, ""},
-        {"split", Entry(kPpsTypeSingleSided, {{5, 10}}), false,
-         Entry(kPpsTypeSingleSided, {{1, 20}}), false, "1-4,11-20"},
-        {"no shared page", Entry(kPpsTypeSingleSided, {{5, 10}}), false,
-         Entry(kPpsTypeDoubleSided, {{11, 12}}), false, nullptr},
-        {"a page and a blank sheet after it", Entry(kPpsTypeSingleSided, {{5, 5}}), false,
-         Entry(kPpsTypeBlankSheet, {{5, 5}}), false, nullptr},
-        {"two blank sheets from normal trays", Entry(kPpsTypeBlankSheet, {{5, 5}}), false,
-         Entry(kPpsTypeBlankSheet, {{5, 6}}), false, "6"},
-        {"two blank sheets, one from the post inserter", Entry(kPpsTypeBlankSheet, {{5, 5}}), false,
-         Entry(kPpsTypeBlankSheet, {{5, 5}}, kPI), false, nullptr},
-        {"two blank sheets from the post inserter", Entry(kPpsTypeBlankSheet, {{5, 5}}, kPI), false,
-         Entry(kPpsTypeBlankSheet, {{5, 5}}, kPI), false, ""},
-        {"a tab and its inserted sheet", Entry(kPpsTypeTab, {{3, 3}}), false,
-         Entry(kPpsTypeTabAfter, {{3, 3}}), false, nullptr},
-        {"a tab printed on the body beside a page", Entry(kPpsTypeTab, {{3, 3}}), true,
-         Entry(kPpsTypeSingleSided, {{1, 5}}), false, nullptr},
-        {"a page beside a tab printed on the body", Entry(kPpsTypeSingleSided, {{1, 5}}), false,
-         Entry(kPpsTypeTab, {{3, 3}}), true, nullptr},
-        {"a tab printed on the tab beside a page", Entry(kPpsTypeTab, {{3, 3}}), false,
-         Entry(kPpsTypeSingleSided, {{1, 5}}), false, "1-2,4-5"},
+        {"shortened", PpsEntry(kPpsTypeSingleSided, {{5, 10}}), false,
+         PpsEntry(kPpsTypeSingleSided, {{8, 12}}), false, "11-12"},
+        {"deleted", PpsEntry(kPpsTypeSingleSided, {{5, 10}}), false,
+         PpsEntry(kPpsTypeSingleSided, {{8, 9}}), false, ""},
+        {"split", PpsEntry(kPpsTypeSingleSided, {{5, 10}}), false,
+         PpsEntry(kPpsTypeSingleSided, {{1, 20}}), false, "1-4,11-20"},
+        {"no shared page", PpsEntry(kPpsTypeSingleSided, {{5, 10}}), false,
+         PpsEntry(kPpsTypeDoubleSided, {{11, 12}}), false, nullptr},
+        {"a page and a blank sheet after it", PpsEntry(kPpsTypeSingleSided, {{5, 5}}), false,
+         PpsEntry(kPpsTypeBlankSheet, {{5, 5}}), false, nullptr},
+        {"two blank sheets from normal trays", PpsEntry(kPpsTypeBlankSheet, {{5, 5}}), false,
+         PpsEntry(kPpsTypeBlankSheet, {{5, 6}}), false, "6"},
+        {"two blank sheets, one from the post inserter", PpsEntry(kPpsTypeBlankSheet, {{5, 5}}),
+         false, PpsEntry(kPpsTypeBlankSheet, {{5, 5}}, kPI), false, nullptr},
+        {"two blank sheets from the post inserter", PpsEntry(kPpsTypeBlankSheet, {{5, 5}}, kPI),
+         false, PpsEntry(kPpsTypeBlankSheet, {{5, 5}}, kPI), false, ""},
+        {"a tab and its inserted sheet", PpsEntry(kPpsTypeTab, {{3, 3}}), false,
+         PpsEntry(kPpsTypeTabAfter, {{3, 3}}), false, nullptr},
+        {"a tab printed on the body beside a page", PpsEntry(kPpsTypeTab, {{3, 3}}), true,
+         PpsEntry(kPpsTypeSingleSided, {{1, 5}}), false, nullptr},
+        {"a page beside a tab printed on the body", PpsEntry(kPpsTypeSingleSided, {{1, 5}}), false,
+         PpsEntry(kPpsTypeTab, {{3, 3}}), true, nullptr},
+        {"a tab printed on the tab beside a page", PpsEntry(kPpsTypeTab, {{3, 3}}), false,
+         PpsEntry(kPpsTypeSingleSided, {{1, 5}}), false, "1-2,4-5"},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -85,15 +78,17 @@ TEST(PpsOutputLines, PageTextsArePackedIntoLinesOf130Characters) {
     };
     Case const kCases[] = {
         {"nothing", {}, 0},
-        {"an entry without pages", {Entry(kPpsTypeBlankBeforeFstPage, {})}, 1},
-        {"a short page list", {Entry(kPpsTypeSingleSided, {{1, 3}, {7, 7}})}, 1},
-        {"131 characters", {Entry(kPpsTypeSingleSided, eleven)}, 2},
-        {"311 characters", {Entry(kPpsTypeSingleSided, many)}, 3},
-        {"entries add up", {Entry(kPpsTypeSingleSided, eleven), Entry(kPpsTypeBlankSheet, {})}, 3},
+        {"an entry without pages", {PpsEntry(kPpsTypeBlankBeforeFstPage, {})}, 1},
+        {"a short page list", {PpsEntry(kPpsTypeSingleSided, {{1, 3}, {7, 7}})}, 1},
+        {"131 characters", {PpsEntry(kPpsTypeSingleSided, eleven)}, 2},
+        {"311 characters", {PpsEntry(kPpsTypeSingleSided, many)}, 3},
+        {"entries add up",
+         {PpsEntry(kPpsTypeSingleSided, eleven), PpsEntry(kPpsTypeBlankSheet, {})},
+         3},
     };
     for (Case const& c : kCases)
         EXPECT_EQ(PdCountPpsOutputLines(c.entries, 200), c.lines) << c.name;
-    PdTrayRanges_t const endless(500, Entry(kPpsTypeBlankSheet, {}));
+    PdTrayRanges_t const endless(500, PpsEntry(kPpsTypeBlankSheet, {}));
     EXPECT_EQ(PdCountPpsOutputLines(endless, 10), 11u) << "counting stops past the limit";
 }
 
@@ -103,6 +98,30 @@ TEST(PpsOutputLines, EachCoverTrayInUseTakesOneLine) {
     record->Member<DtFrontCoverTray>().SetVal(static_cast<PdFrontCoverTray_e>(1));
     record->Member<DtBackCoverTray>().SetVal(static_cast<PdBackCoverTray_e>(1));
     EXPECT_EQ(PdPpsOutputLineLimit(*record), 198u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PpsEntries, EqualEntriesStoreTheSameFieldsSheetsAndPages) {
+    PdRangeOf<PdTrayData> const base = PpsEntry(kPpsTypeTab, {{4, 4}});
+    auto changed = [&base](auto change) {
+        PdRangeOf<PdTrayData> copy = base;
+        change(copy);
+        return copy;
+    };
+    EXPECT_TRUE(PdArePpsEntriesEqual(base, base));
+    PdRangeOf<PdTrayData> const others[] = {
+        changed([](auto& e) {
+            e.m_ranges = {{5, 5}};
+        }),
+        changed([](auto& e) { e.m_value.m_nGlossy = 2; }),
+        changed([](auto& e) { e.m_value.m_tabData.SetTabText("A"); }),
+        changed([](auto& e) { e.m_value.m_insertedSheets.emplace_back(); }),
+    };
+    for (PdRangeOf<PdTrayData> const& other : others)
+        EXPECT_FALSE(PdArePpsEntriesEqual(base, other));
 }
 
 }  // namespace

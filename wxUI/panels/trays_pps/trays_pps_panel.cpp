@@ -345,8 +345,8 @@ void TraysPpsPanel::AdoptTabsSelection() {
         PdRangeOf<PdTrayData> const* data = GetRowData(row);
         if (data == nullptr) continue;
         auto const match = std::find_if(wanted.begin(), wanted.end(), [&](auto const& candidate) {
-            return candidate.m_value == data->m_value &&
-                   PdAreRangesEqual(candidate.m_ranges, data->m_ranges);
+            return PdAreRangesEqual(candidate.m_ranges, data->m_ranges) &&
+                   PdArePpsEntriesEqual(candidate, *data);
         });
         if (match == wanted.end()) continue;
         list->SelectRow(row, 1, false);

@@ -3,6 +3,7 @@
 // list written into the record and read back, and the list's cells found by column.
 
 #include <wx/button.h>
+#include <wx/textctrl.h>
 
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 
 #include "core/constraints/per_page_availability.h"
 #include "core/features/feature_definitions.h"
+#include "core/features/l10n_ids.h"
 #include "core/features/option_label.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_table.h"
@@ -383,12 +384,87 @@ TEST_F(TraysPpsPanelTest, ASelectedTabRowIsHandedOverAsATabEntry) {
     EXPECT_FALSE(m_panel->GetSelectedRanges(handed)) << "the flag is cleared";
 }
 
+TEST_F(TraysPpsPanelTest, GarbageFromALoadedRecordIsShownBoundedAndNeverWrittenBack) {
+    struct Case {
+        char const* name;
+        unsigned char fill;
+        std::size_t truncateAt;  // bytes of a valid list kept, the rest the fill
+    };
+    PdTrayRanges_t valid;
+    for (unsigned short k = 1; k <= 40; ++k)
+        valid.push_back(PpsEntry(kPpsTypeSingleSided, {{k, k}}));
+    Case const kCases[] = {
+        {"all bits set: a count beyond the block", 0xFF, 0},
+        {"a count and then zeros", 0x00, 2},
+        {"entries cut off in the middle", 0xFF, 700},
+        {"a pattern", 0x5A, 0},
+    };
+    ASSERT_NE(Open(), nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        StoreEntries(valid);
+        auto& field = Record().Member<DtPageSpecificTrays>();
+        std::fill(field.Data() + c.truncateAt, field.Data() + DtPageSpecificTrays::sc_nSize,
+                  c.fill);
+        if (c.truncateAt == 2) field.Data()[1] = 0xFF;
+        auto& chapter = Record().Member<DtChapterPages>();
+        std::fill(chapter.Data(), chapter.Data() + DtChapterPages::sc_nSize, c.fill);
+        PdCoreData const before = Record();
+        app.ClearUndoSteps();
+        m_host->OnCoreDataLoaded(true);
+        m_panel->RefreshPanel(false);
+        EXPECT_LE(List()->GetRowCount(), DtPageSpecificTrays::sc_nSize / 4);
+        EXPECT_EQ(std::memcmp(&Record(), &before, sizeof before), 0);
+        EXPECT_TRUE(app.GetUndoSteps().empty());
+    }
+}
+
+TEST_F(TraysPpsPanelTest, MegabytesOfPageTextAreReducedBeforeTheyAreStored) {
+    StoreEntries({PpsEntry(kPpsTypeSingleSided, {{1, 1}})});
+    Record().Member<DtChapterMode>().SetVal(static_cast<PdChapterMode_e>(1));
+    ASSERT_NE(Open(), nullptr);
+    std::string huge;
+    for (unsigned k = 0; huge.size() < (1u << 20); ++k) huge += std::to_string(k % 70000) + ",x;";
+    auto* text = dynamic_cast<PdCcTextCtrl*>(Named("TRAYSPPS_TXT_CHAPTERPAGES"));
+    ASSERT_NE(text, nullptr);
+    text->SetValue(wxString::FromUTF8(huge));
+    PdPageRanges_t chapters;
+    unsigned long position = 0;
+    EXPECT_TRUE(PdReadRangeFromBuffer(Record().Member<DtChapterPages>().Val(),
+                                      DtChapterPages::sc_nSize, position, chapters));
+    unsigned long pages = 0;
+    for (PdPageRange const& range : chapters) pages += range.m_nTo - range.m_nFrom + 1u;
+    EXPECT_EQ(pages, 30u) << "the highest 30 pages";
+
+    PdCcListCtrl* const list = List();
+    wxRect cell;
+    ASSERT_TRUE(list->GetCellRect(0, Column(kPpsColumnPages), cell));
+    guitest::Click(list, cell.GetPosition() + wxPoint(8, cell.height / 2));
+    guitest::Click(list, cell.GetPosition() + wxPoint(20, cell.height / 2));
+    ASSERT_TRUE(guitest::WaitUntil([list] { return list->GetCurrentEditor() != nullptr; }));
+    auto* editor = dynamic_cast<wxTextCtrl*>(list->GetCurrentEditor()->GetEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->ChangeValue(wxString::FromUTF8(huge));
+    list->EndEdit(1);
+    ASSERT_EQ(StoredEntries().size(), 1u);
+    PdPageRanges_t const stored = StoredEntries().front().m_ranges;
+    ASSERT_EQ(stored.size(), 1u) << "the pages read, each once, joined";
+    EXPECT_EQ(stored.front().m_nFrom, 1u);
+}
+
 TEST_F(TraysPpsPanelTest, Screenshot) {
     PdRangeOf<PdTrayData> profiled = PpsEntry(kPpsTypeDoubleSided, {{2, 6}, {9, 9}}, 2);
     StoreEntries({PpsEntry(kPpsTypeBlankBeforeFstPage, {}, 3), profiled,
                   PpsEntry(kPpsTypeSingleSided, {}), TabEntry(12, 0, 2, 2)});
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(guitest::SaveScreenshot("trays_pps_panel", m_host).empty());
+    app.ChangeLanguage(PdLanguage_German);
+    guitest::WaitForIdle();
+    EXPECT_EQ(List()->GetColumnTitle(Column(kPpsColumnType)),
+              app.LocalizeFeature(L10N_TRAYSPPS_LIST_PPSTRAYS_PPSPRINTTYPE))
+        << "the titles follow the language";
+    EXPECT_EQ(List()->GetRowCount(), 6u) << "the rows are filled again";
+    EXPECT_FALSE(guitest::SaveScreenshot("trays_pps_panel_de", m_host).empty());
 }
 
 }  // namespace
