@@ -423,6 +423,8 @@ void TraysPpsPanel::OnLocalizationChange(PrinterDriverApp*, unsigned long) {
     if (PrinterDriverApp* app = GetApp(); app != nullptr && list->HasAppendRow())
         list->SetAppendRowMode(2, app->LocalizeFeature(L10N_TRAYSPPS_HINT_TRAYSPERPAGESETTINGS));
     RefillFromRecord();
+    // The new titles and texts have other widths.
+    list->AutoSizeColumns();
 }
 
 void TraysPpsPanel::OnChapterPagesEvent(wxEvent& event) {

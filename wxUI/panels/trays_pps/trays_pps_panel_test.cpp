@@ -222,6 +222,21 @@ TEST_F(TraysPpsPanelTest, AnEditThatDoesNotFitStoresNothingBeepsOnceAndShowsTheR
     EXPECT_TRUE(app.GetUndoSteps().empty());
     EXPECT_EQ(List()->GetRowCount(), rows) << "the list shows the record again";
 
+    // More pages typed into the first row push a later row out: it shows red until they go.
+    PdRangeOf<PdTrayData> typed = *m_panel->GetRowData(0);
+    typed.m_ranges.clear();
+    for (unsigned short page = 1001; page < 5001; page = static_cast<unsigned short>(page + 2))
+        typed.m_ranges.emplace_back(page, page);
+    m_panel->ValidateRows(0, &typed);
+    std::vector<int> const states = States();
+    auto const pushedOut = std::find(states.begin(), states.end(), kPpsRowDoesNotFit);
+    ASSERT_NE(pushedOut, states.end());
+    EXPECT_EQ(List()->GetRowColour(static_cast<std::uint64_t>(pushedOut - states.begin())), *wxRED);
+    EXPECT_EQ(states.front(), kPpsRowValid);
+    m_panel->ValidateRows(TvCcListModel::kNone, nullptr);
+    std::vector<int> const after = States();
+    EXPECT_EQ(std::count(after.begin(), after.end(), kPpsRowDoesNotFit), 0);
+
     ASSERT_TRUE(ChooseInCell(0, kPpsColumnGlossy, 2));
     EXPECT_EQ(TvCcBellCount(), bells + 1);
     EXPECT_EQ(StoredEntries().front().m_value.m_nGlossy, 2) << "an edit that fits is stored";
