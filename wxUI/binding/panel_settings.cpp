@@ -26,9 +26,6 @@ constexpr unsigned long kLayoutIds[] = {
     PdFeatureIdOf<DtFullBleed>(),
     PdFeatureIdOf<DtRotate180>(),
 };
-constexpr unsigned long kTraysPpsIds[] = {
-    PdFeatureIdOf<DtChapterMode>(),
-};
 constexpr unsigned long kColorManagementIds[] = {
     PdFeatureIdOf<DtColorConfigurationPresets>(),
     PdFeatureIdOf<DtRGBDeviceLinkProfileImage>(),
@@ -83,7 +80,6 @@ struct PanelSettings {
 
 constexpr PanelSettings kPanels[] = {
     {"LAYOUT", kLayoutIds},
-    {"TRAYSPPS", kTraysPpsIds},
     {"COLORMANAGEMENT", kColorManagementIds},
     {"MARKS", kMarksIds},
     {"AUTHENTICATION", kAuthenticationIds},

@@ -15,7 +15,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
     };
     Case const kCases[] = {
         {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
-        {"TRAYSPPS", 1, PdFeatureIdOf<DtChapterMode>(), PdFeatureIdOf<DtChapterMode>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
         {"MARKS", 13, PdFeatureIdOf<DtCutMarks>(), PdFeatureIdOf<DtTrimLineWidth>()},
@@ -34,8 +33,9 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 }
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
-    for (char const* key : {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING",
-                            "FINISHING", "SCREEN", "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR",
-                            "FOLD", "COVER", "PERFECTBINDING", "PAPER", "FORMS", "", "layout"})
+    for (char const* key : {"ABOUT",          "OPTIONS",   "TABSPPS",  "QVSU",     "GENERIC",
+                            "POSTPROCESSING", "FINISHING", "SCREEN",   "SHIFTING", "WORKFLOW",
+                            "TABSETTINGS",    "COLOR",     "TRAYSPPS", "FOLD",     "COVER",
+                            "PERFECTBINDING", "PAPER",     "FORMS",    "",         "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

@@ -26,9 +26,13 @@ namespace {
 char const* const kControlKinds[] = {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"};
 
 // Controls named like bound ones that a panel fills itself, bound to no setting.
-char const* const kOwnControls[] = {
-    "TABSETTINGS_CH_TAB1CURRENTSET", "TABSETTINGS_CH_TAB1CURRENTTAB",
-    "TABSETTINGS_CH_TAB2CURRENTSET", "TABSETTINGS_CH_TAB2CURRENTTAB", "FORMS_TXT_PASSWORD"};
+char const* const kOwnControls[] = {"TABSETTINGS_CH_TAB1CURRENTSET",
+                                    "TABSETTINGS_CH_TAB1CURRENTTAB",
+                                    "TABSETTINGS_CH_TAB2CURRENTSET",
+                                    "TABSETTINGS_CH_TAB2CURRENTTAB",
+                                    "FORMS_TXT_PASSWORD",
+                                    "TRAYSPPS_TXT_CHAPTERPAGES",
+                                    "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE"};
 
 // A control the layout itself hides belongs to no setting.
 void CollectNamedControls(wxWindow* window, wxString const& key, std::set<wxString>& names) {

@@ -1,0 +1,159 @@
+#pragma once
+// The Trays per-page panel's tests: the panel made by its class name on a test host, the per-page
+// list written into the record and read back, and the list's cells found by column.
+
+#include <wx/button.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/printer_driver_app.h"
+#include "wxUI/binding/choice.h"
+#include "wxUI/binding/panel_testing/panel_test_app.h"
+#include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/controls/list_ctrl_event.h"
+#include "wxUI/controls/list_editor.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/trays_pps/trays_pps_panel.h"
+#include "wxUI/testing/gui_harness.h"
+
+inline PdRangeOf<PdTrayData> PpsEntry(unsigned char printType, PdPageRanges_t ranges,
+                                      unsigned char tray = 1) {
+    PdRangeOf<PdTrayData> entry;
+    entry.m_value.m_nPrintType = printType;
+    entry.m_value.m_nTray = tray;
+    entry.m_ranges = std::move(ranges);
+    return entry;
+}
+
+class TraysPpsPanelTest : public guitest::FrameTest {
+protected:
+    void SetUp() override {
+        guitest::FrameTest::SetUp();
+        PdInitSettingsResources();
+        PdInitPanelTestResources();
+    }
+    void TearDown() override {
+        delete m_host;
+        m_host = nullptr;
+        guitest::FrameTest::TearDown();
+    }
+    PdCoreData& Record() { return app.GetCoreData(); }
+
+    // Writes the list into the record without an undo step, as a loaded record would hold it.
+    void StoreEntries(PdTrayRanges_t const& entries) {
+        auto& field = Record().Member<DtPageSpecificTrays>();
+        std::fill(field.Data(), field.Data() + DtPageSpecificTrays::sc_nSize, 0);
+        ASSERT_TRUE(
+            PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+    }
+    PdTrayRanges_t StoredEntries() {
+        PdTrayRanges_t entries;
+        PdDecodeToList(Record().Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
+                       entries, false, false);
+        return entries;
+    }
+    // The pages of each stored entry, as text.
+    std::vector<std::string> StoredPages() {
+        std::vector<std::string> pages;
+        for (auto const& entry : StoredEntries()) pages.push_back(PdRangesToString(entry.m_ranges));
+        return pages;
+    }
+
+    TraysPpsPanel* Open(bool show = true) {
+        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
+        m_panel = dynamic_cast<TraysPpsPanel*>(m_host->CreatePanel("TraysPpsPanel"));
+        EXPECT_NE(m_panel, nullptr);
+        if (m_panel != nullptr && show) {
+            EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+            EXPECT_TRUE(m_host->SelectPanel("TraysPpsPanel"));
+            guitest::WaitForIdle();
+        }
+        return m_panel;
+    }
+    PdCcListCtrl* List() const { return m_panel->GetPageList(); }
+    std::uint64_t Column(PdPpsColumn_e column) const {
+        return static_cast<std::uint64_t>(m_panel->GetColumn(column));
+    }
+    wxString Cell(std::uint64_t row, PdPpsColumn_e column) const {
+        return List()->GetCellText(row, Column(column));
+    }
+    std::vector<int> States() const {
+        std::vector<int> states;
+        for (std::uint64_t row = 0; row < List()->GetRowCount(); ++row)
+            states.push_back(m_panel->GetRowState(row));
+        return states;
+    }
+    wxWindow* Named(char const* name) const { return wxWindow::FindWindowByName(name, m_panel); }
+
+    // A choice edit of the cell as the list runs it: the editor is made, filled by the panel's
+    // handler, the value is picked and the edit reported done. False when the value is not
+    // offered (hidden or absent).
+    bool ChooseInCell(std::uint64_t row, PdPpsColumn_e column, unsigned long value) {
+        PdCcListCtrl* const list = List();
+        TvCcListCtrlEvent begin(TVCC_EVT_LIST_CHOICE_EDIT_BEGIN, row, Column(column));
+        begin.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(begin);
+        wxChoice* made = dynamic_cast<wxChoice*>(begin.GetChoiceEditor());
+        if (made == nullptr) made = list->CreateChoiceEditor(row, Column(column));
+        made->Create(list, wxID_ANY, wxPoint(0, 0), wxSize(150, -1));
+        auto* const editor = dynamic_cast<PdCcChoice*>(made);
+        EXPECT_NE(editor, nullptr);
+        TvCcListCtrlEvent started(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, row, Column(column), made);
+        started.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(started);
+        int const index = editor->FindIndexByValue(value);
+        if (index >= 0) {
+            editor->SetSelection(index);
+            TvCcListCtrlEvent done(TVCC_EVT_LIST_CHOICE_EDIT_DONE, row, Column(column), made);
+            done.SetEventObject(list);
+            list->GetEventHandler()->ProcessEvent(done);
+        }
+        made->Destroy();
+        return index >= 0;
+    }
+    // The values a row's choice editor offers, and which of them are disabled.
+    struct Offer {
+        std::vector<unsigned long> shown;
+        std::vector<unsigned long> disabled;
+    };
+    Offer Offered(std::uint64_t row, PdPpsColumn_e column) {
+        PdCcListCtrl* const list = List();
+        auto* editor = new PdCcChoice;
+        editor->Create(list, wxID_ANY, wxPoint(0, 0), wxSize(150, -1));
+        TvCcListCtrlEvent started(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, row, Column(column), editor);
+        started.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(started);
+        Offer offer;
+        for (unsigned k = 0; k < editor->GetItemCount(); ++k) {
+            unsigned long const value = static_cast<unsigned long>(editor->GetItemValue(k));
+            offer.shown.push_back(value);
+            if (editor->IsValueDisabled(value)) offer.disabled.push_back(value);
+        }
+        editor->Destroy();
+        return offer;
+    }
+    // Types into the page cell's editor, opened by real clicks (the first selects the row, the
+    // second edits the cell), and presses Enter.
+    void TypePages(std::uint64_t row, char const* text) {
+        PdCcListCtrl* const list = List();
+        wxRect cell;
+        ASSERT_TRUE(list->GetCellRect(row, Column(kPpsColumnPages), cell));
+        guitest::Click(list, cell.GetPosition() + wxPoint(8, cell.height / 2));
+        guitest::Click(list, cell.GetPosition() + wxPoint(20, cell.height / 2));
+        ASSERT_TRUE(guitest::WaitUntil([list] { return list->GetCurrentEditor() != nullptr; }));
+        auto* editor = dynamic_cast<wxTextCtrl*>(list->GetCurrentEditor()->GetEditor());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(guitest::WaitUntil([editor] { return editor->HasFocus(); }));
+        guitest::PressKey('A', wxMOD_CONTROL);
+        guitest::TypeText(text);
+        guitest::PressKey(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitUntil([list] { return list->GetCurrentEditor() == nullptr; }));
+    }
+
+    PdPanelTestApp world;
+    PrinterDriverApp& app = world.app;
+    PdPanelTestHost* m_host = nullptr;
+    TraysPpsPanel* m_panel = nullptr;
+};
