@@ -121,6 +121,9 @@ TEST_F(PageFormsTest, TheLastEditedRangeTakesItsPagesAndOffDeletesTheRow) {
     ChooseForm(hint, 5);
     EXPECT_EQ(Rows(), (std::vector<Row>{{"Letterhead", "1-10"}, {"Cover", ""}}));
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+    EXPECT_TRUE(guitest::WaitUntil([this] { return List()->GetCurrentEditor() != nullptr; }))
+        << "the new row's pages open for typing";
+    List()->EndEdit(2);
 
     TypePages(RowOf("Cover"), "5");
     EXPECT_EQ(Rows(), (std::vector<Row>{{"Letterhead", "1-4,6-10"}, {"Cover", "5"}}));
