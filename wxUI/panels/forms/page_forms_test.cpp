@@ -214,6 +214,22 @@ TEST_F(PageFormsTest, ListsTooLongForTheirTextFormTurnRedAndCorruptFieldsReadAsF
     EXPECT_EQ(Rows().at(0), (Row{"Letterhead", "1-3"}));
 }
 
+TEST_F(PageFormsTest, AClickedRowIsPreviewedAndARefetchPreviewsTheLastRowWithPages) {
+    ServeList(kForms);
+    Store({{5, "4"}, {7, "1-3"}});
+    ASSERT_NE(Open(), nullptr);
+    auto const previewed = [this] {
+        return m_panel->GetPreview().pForm != nullptr ? m_panel->GetPreview().pForm->id : -1;
+    };
+    EXPECT_EQ(previewed(), 7) << "the first display previews the last row with pages";
+    List()->ClickCell(RowOf("Cover"), m_panel->GetPagesColumn());
+    EXPECT_TRUE(guitest::WaitUntil([&] { return previewed() == 5; }));
+    List()->EndEdit(2);
+    m_panel->RefreshForms(true);
+    EXPECT_EQ(previewed(), 7);
+    EXPECT_EQ(m_panel->GetPreview().pSource.get(), List());
+}
+
 TEST_F(PageFormsTest, ReadOnlyHasNoHintRowAndNoEditableCell) {
     ServeList(kForms);
     Store({{7, "1-3"}});
