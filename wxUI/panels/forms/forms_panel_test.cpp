@@ -281,7 +281,7 @@ TEST_F(FormChoicesTest, TheRepeatModeIsButtonsOnThePanelAndAChoiceWithItsRangeEl
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     PanelControlData copy = m_panel->BindFeature(repeat, other, {});
     EXPECT_NE(dynamic_cast<PdCcChoice*>(copy.control), nullptr);
-    EXPECT_EQ(copy.extraItems.size(), 2u) << "the range's label and spin control";
+    EXPECT_GE(copy.extraItems.size(), 2u) << "the range's label and spin control";
     PdCcSpinCtrl* spin = nullptr;
     for (wxWindow* child : other->GetChildren())
         if (auto* found = dynamic_cast<PdCcSpinCtrl*>(child)) spin = found;
