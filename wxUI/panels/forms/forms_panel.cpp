@@ -104,6 +104,8 @@ PanelControlData BindRepeatMode(Base4Panels& panel, PdPanelRow const& row, wxWin
         data.AddSizerItem(range.label);
     }
     if (range.control != nullptr) data.AddSizerItem(range.control);
+    // The range's own items (its unit) follow it; whoever places the row owns them.
+    data.extraItems.insert(data.extraItems.end(), range.extraItems.begin(), range.extraItems.end());
     for (wxWindow* window : range.extraWindows) data.AddWindow(window);
     return data;
 }

@@ -2,9 +2,12 @@
 
 #include <wx/button.h>
 
+#include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/binding/radio_button.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/panels/forms/forms_panel_fixture.h"
 #include "wxUI/testing/gui_harness.h"
 
@@ -251,6 +254,41 @@ TEST_F(FormChoicesTest, TheGeneralPanelsCopyHasTheRefreshButtonAndFollowsThePane
     EXPECT_EQ(choice->GetCount(), 3u) << "the button fetches and refills every choice";
     EXPECT_EQ(Choice("FORMS_CH_APPEND")->GetCount(), 3u);
     EXPECT_EQ(choice->GetSelection(), 2);
+}
+
+TEST_F(FormChoicesTest, TheRepeatModeIsButtonsOnThePanelAndAChoiceWithItsRangeElsewhere) {
+    ServeList(kThreeForms);
+    ASSERT_NE(Open(), nullptr);
+    for (char const* name :
+         {"FORMS_RB_FORMREPEATMODE_OFF", "FORMS_RB_FORMREPEATMODE_ON",
+          "FORMS_RB_FORMPRINTPATTERN_REPEATED", "FORMS_RB_FORMPRINTPATTERN_ONCE"})
+        EXPECT_NE(Find<PdCcRadioButton>(name), nullptr) << name;
+    unsigned long const repeat = PdFeatureIdOf<DtFormRepeatMode>();
+    struct Case {
+        PanelFeatureListFlags_e request;
+        bool listed;
+    };
+    for (Case const c :
+         {Case{kPanelFeaturesCustomizable, true}, Case{kPanelFeaturesBound, false}}) {
+        std::list<PanelFeatureEntry> features;
+        m_panel->GetPanelFeatures(features, c.request);
+        bool const listed =
+            std::any_of(features.begin(), features.end(),
+                        [&](PanelFeatureEntry const& e) { return e.featureId == repeat; });
+        EXPECT_EQ(listed, c.listed) << c.request;
+    }
+    Record().Member<DtFormRepeatToPage>().SetVal(60000);
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
+    PanelControlData copy = m_panel->BindFeature(repeat, other, {});
+    EXPECT_NE(dynamic_cast<PdCcChoice*>(copy.control), nullptr);
+    EXPECT_GE(copy.extraItems.size(), 2u) << "the range's label and spin control";
+    PdCcSpinCtrl* spin = nullptr;
+    for (wxWindow* child : other->GetChildren())
+        if (auto* found = dynamic_cast<PdCcSpinCtrl*>(child)) spin = found;
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->GetValue(), static_cast<int>(gc_dfFormRepeatToPage.defaultValue))
+        << "a stored range outside the feature's shows its default";
+    for (wxSizerItem* item : copy.extraItems) delete item;
 }
 
 TEST_F(FormChoicesTest, TheOffItemFollowsTheLanguage) {

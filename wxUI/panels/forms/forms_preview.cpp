@@ -176,7 +176,8 @@ void FormsPanel::OnPageSlider(wxEvent& event) {
     event.Skip();
     if (m_pPageSlider == nullptr) return;
     int const value = m_pPageSlider->GetValue();
-    int const maximum = m_pPageSlider->GetMax();
+    // The toolkit's slider keeps its maximum above its minimum: one page reads as two.
+    int const maximum = m_preview.HasForm() ? std::max(1, m_preview.pForm->pageCount) : 1;
     LoadPreviewPage(value);
     if (m_pPageNumberLabel == nullptr) return;
     SetText(m_pPageNumberLabel, FormatPageOfPages(value, maximum));

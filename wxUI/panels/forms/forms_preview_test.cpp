@@ -76,6 +76,7 @@ TEST_F(FormPreviewTest, AFormPagesWithTheSliderAndShowsItsDetails) {
 
     PickJobForm(1);
     EXPECT_FALSE(slider->IsEnabled()) << "a form of one page";
+    EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTPAGENUMBERVALUE")), "1 / 1");
     EXPECT_EQ(slider->GetPageSize(), 1);
     PickJobForm(0);
     EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTFORMNAME")), "");

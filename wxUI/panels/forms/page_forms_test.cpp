@@ -121,6 +121,9 @@ TEST_F(PageFormsTest, TheLastEditedRangeTakesItsPagesAndOffDeletesTheRow) {
     ChooseForm(hint, 5);
     EXPECT_EQ(Rows(), (std::vector<Row>{{"Letterhead", "1-10"}, {"Cover", ""}}));
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+    EXPECT_TRUE(guitest::WaitUntil([this] { return List()->GetCurrentEditor() != nullptr; }))
+        << "the new row's pages open for typing";
+    List()->EndEdit(2);
 
     TypePages(RowOf("Cover"), "5");
     EXPECT_EQ(Rows(), (std::vector<Row>{{"Letterhead", "1-4,6-10"}, {"Cover", "5"}}));
@@ -209,6 +212,22 @@ TEST_F(PageFormsTest, ListsTooLongForTheirTextFormTurnRedAndCorruptFieldsReadAsF
     field[second + 5] = 0xFF;
     m_panel->RefreshForms(false);
     EXPECT_EQ(Rows().at(0), (Row{"Letterhead", "1-3"}));
+}
+
+TEST_F(PageFormsTest, AClickedRowIsPreviewedAndARefetchPreviewsTheLastRowWithPages) {
+    ServeList(kForms);
+    Store({{5, "4"}, {7, "1-3"}});
+    ASSERT_NE(Open(), nullptr);
+    auto const previewed = [this] {
+        return m_panel->GetPreview().pForm != nullptr ? m_panel->GetPreview().pForm->id : -1;
+    };
+    EXPECT_EQ(previewed(), 7) << "the first display previews the last row with pages";
+    List()->ClickCell(RowOf("Cover"), m_panel->GetPagesColumn());
+    EXPECT_TRUE(guitest::WaitUntil([&] { return previewed() == 5; }));
+    List()->EndEdit(2);
+    m_panel->RefreshForms(true);
+    EXPECT_EQ(previewed(), 7);
+    EXPECT_EQ(m_panel->GetPreview().pSource.get(), List());
 }
 
 TEST_F(PageFormsTest, ReadOnlyHasNoHintRowAndNoEditableCell) {
