@@ -129,15 +129,6 @@ constexpr unsigned long kFormsIds[] = {
     PdFeatureIdOf<DtPrepend>(),
     PdFeatureIdOf<DtAppend>(),
 };
-constexpr unsigned long kMarksIds[] = {
-    PdFeatureIdOf<DtCutMarks>(),          PdFeatureIdOf<DtCutMarkScope>(),
-    PdFeatureIdOf<DtCutMarkDuplex>(),     PdFeatureIdOf<DtCutMarkType>(),
-    PdFeatureIdOf<DtCutLength>(),         PdFeatureIdOf<DtCutMarkHoriShift>(),
-    PdFeatureIdOf<DtCutMarkVertShift>(),  PdFeatureIdOf<DtTrimLine>(),
-    PdFeatureIdOf<DtTrimUsePdfTrimBox>(), PdFeatureIdOf<DtTrimLineSize>(),
-    PdFeatureIdOf<DtTrimLineMargin>(),    PdFeatureIdOf<DtTrimLineColor>(),
-    PdFeatureIdOf<DtTrimLineWidth>(),
-};
 constexpr unsigned long kAuthenticationIds[] = {
     PdFeatureIdOf<DtUserAuthentication>(),         PdFeatureIdOf<DtUserAuthenticationServer>(),
     PdFeatureIdOf<DtUserAuthenticationPublic>(),   PdFeatureIdOf<DtUserAuthenticationUserName>(),
@@ -159,7 +150,6 @@ constexpr PanelSettings kPanels[] = {
     {"TRAYSPPS", kTraysPpsIds},
     {"COLORMANAGEMENT", kColorManagementIds},
     {"FORMS", kFormsIds},
-    {"MARKS", kMarksIds},
     {"AUTHENTICATION", kAuthenticationIds},
 };
 
