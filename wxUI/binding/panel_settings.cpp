@@ -57,15 +57,6 @@ constexpr unsigned long kColorManagementIds[] = {
     PdFeatureIdOf<DtRGBSimulation>(),
     PdFeatureIdOf<DtPdfxOutputIntent>(),
 };
-constexpr unsigned long kMarksIds[] = {
-    PdFeatureIdOf<DtCutMarks>(),          PdFeatureIdOf<DtCutMarkScope>(),
-    PdFeatureIdOf<DtCutMarkDuplex>(),     PdFeatureIdOf<DtCutMarkType>(),
-    PdFeatureIdOf<DtCutLength>(),         PdFeatureIdOf<DtCutMarkHoriShift>(),
-    PdFeatureIdOf<DtCutMarkVertShift>(),  PdFeatureIdOf<DtTrimLine>(),
-    PdFeatureIdOf<DtTrimUsePdfTrimBox>(), PdFeatureIdOf<DtTrimLineSize>(),
-    PdFeatureIdOf<DtTrimLineMargin>(),    PdFeatureIdOf<DtTrimLineColor>(),
-    PdFeatureIdOf<DtTrimLineWidth>(),
-};
 constexpr unsigned long kAuthenticationIds[] = {
     PdFeatureIdOf<DtUserAuthentication>(),         PdFeatureIdOf<DtUserAuthenticationServer>(),
     PdFeatureIdOf<DtUserAuthenticationPublic>(),   PdFeatureIdOf<DtUserAuthenticationUserName>(),
@@ -81,7 +72,6 @@ struct PanelSettings {
 constexpr PanelSettings kPanels[] = {
     {"LAYOUT", kLayoutIds},
     {"COLORMANAGEMENT", kColorManagementIds},
-    {"MARKS", kMarksIds},
     {"AUTHENTICATION", kAuthenticationIds},
 };
 

@@ -17,7 +17,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
         {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
-        {"MARKS", 13, PdFeatureIdOf<DtCutMarks>(), PdFeatureIdOf<DtTrimLineWidth>()},
         {"AUTHENTICATION", 8, PdFeatureIdOf<DtUserAuthentication>(),
          PdFeatureIdOf<DtAccountTrackPassword>()},
     };
@@ -33,9 +32,10 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 }
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
-    for (char const* key : {"ABOUT",          "OPTIONS",   "TABSPPS",  "QVSU",     "GENERIC",
-                            "POSTPROCESSING", "FINISHING", "SCREEN",   "SHIFTING", "WORKFLOW",
-                            "TABSETTINGS",    "COLOR",     "TRAYSPPS", "FOLD",     "COVER",
-                            "PERFECTBINDING", "PAPER",     "FORMS",    "",         "layout"})
+    for (char const* key :
+         {"ABOUT",     "OPTIONS",  "TABSPPS",  "QVSU",     "GENERIC",        "POSTPROCESSING",
+          "FINISHING", "SCREEN",   "SHIFTING", "WORKFLOW", "TABSETTINGS",    "COLOR",
+          "MARKS",     "TRAYSPPS", "FOLD",     "COVER",    "PERFECTBINDING", "PAPER",
+          "FORMS",     "",         "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

@@ -29,6 +29,8 @@ bool PdSettingsApp::OnInit() {
     return true;
 }
 
+wxAppTraits* PdSettingsApp::CreateTraits() { return new PrinterDriverTraits; }
+
 int PdSettingsApp::OnRun() { return m_app.OnRun(); }
 
 void PdSettingsApp::CleanUp() {

@@ -3,6 +3,7 @@
 // runs the core's start-up, run and clean-up inside the toolkit's.
 
 #include <wx/app.h>
+#include <wx/apptrait.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 
 class PdSettingsApp : public wxApp {
 public:
+    // The program's traits object: the toolkit's own for a GUI program.
+    class PrinterDriverTraits : public wxGUIAppTraits {};
+
     PdSettingsApp();
 
     bool OnInit() override;
@@ -20,6 +24,10 @@ public:
 
     // The command line as main received it; the core parses it.
     static void SetArguments(int argc, char** argv);
+
+protected:
+    // A new PrinterDriverTraits; the toolkit owns it.
+    wxAppTraits* CreateTraits() override;
 
 private:
     PdSettingsUi m_ui;

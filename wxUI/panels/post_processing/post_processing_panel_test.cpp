@@ -2,6 +2,9 @@
 
 #include <wx/statbox.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -189,6 +192,95 @@ TEST_F(PostProcessingPanelTest, StoredValuesOutsideTheirOptionsShowTheFallbackUn
     EXPECT_EQ(Record().Member<DtSetNumberingStartingNumber>().Val(), 12000);
     EXPECT_EQ(Record().Member<DtPageNumberingStartPage>().Val(), 0u);
     EXPECT_TRUE(app.GetUndoSteps().empty());
+}
+
+// Each stamp's mode enables the rest of its group; printing outside needs a ring binding, an
+// adhesive binding or a booklet.
+TEST_F(PostProcessingPanelTest, EachStampsModeAndTheBindingEnableItsGroup) {
+    struct Case {
+        char const* name;
+        bool stampsOn;
+        PdRingBinding_e ring;
+        PdLayout_e layout;
+        bool outside;  // the "Outside Print" boxes of the stamps that are on
+    };
+    Case const kCases[] = {
+        {"stamps off", false, PdRingBinding_e::kTrue, PdLayout_e::kBooklet, false},
+        {"ring binding", true, PdRingBinding_e::kTrue, PdLayout_e::kNone, true},
+        {"no binding", true, PdRingBinding_e::kFalse, PdLayout_e::kNone, false},
+        {"adhesive binding", true, PdRingBinding_e::kFalse, PdLayout_e::kAdhBinding, true},
+        {"booklet", true, PdRingBinding_e::kFalse, PdLayout_e::kBooklet, true},
+        {"two up", true, PdRingBinding_e::kFalse, PdLayout_e::k2in1, false},
+    };
+    // A group is its mode's row and the rows up to the next mode.
+    unsigned long const kModes[] = {PdFeatureIdOf<DtDateStamp>(),
+                                    PdFeatureIdOf<DtPageNumberingMode>(),
+                                    PdFeatureIdOf<DtSetNumberingMode>()};
+    unsigned long const kOutside[] = {PdFeatureIdOf<DtDatePrintOnOutside>(),
+                                      PdFeatureIdOf<DtPageNumberingPrintOnOutside>(),
+                                      PdFeatureIdOf<DtSetNumberingPrintOnOutside>()};
+    ASSERT_NE(Open(), nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        // As loaded: the binding rules of other pages stay out of it.
+        Record().Member<DtRingBinding>().Set(c.ring);
+        Record().Member<DtLayout>().Set(c.layout);
+        for (unsigned long mode : kModes) {
+            auto* choice = static_cast<PdCcChoice*>(ControlOf(*PdFindPanelRow(Rows(), mode)));
+            choice->SetSelection(choice->FindIndexByValue(c.stampsOn ? 1 : 0), true);
+        }
+        for (PdPanelRow const& row : Rows()) {
+            if (std::find(std::begin(kModes), std::end(kModes), row.featureId) != std::end(kModes))
+                continue;
+            bool const outside = std::find(std::begin(kOutside), std::end(kOutside),
+                                           row.featureId) != std::end(kOutside);
+            EXPECT_EQ(ControlOf(row)->IsEnabled(), c.stampsOn && (!outside || c.outside))
+                << PdPanelRowControlName(*m_panel, row);
+        }
+    }
+}
+
+// The date style's sixth option is never offered, on the page or on the General panel.
+TEST_F(PostProcessingPanelTest, TheDateStyleNeverOffersItsNoneOption) {
+    ASSERT_NE(Open(), nullptr);
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
+    PdPanelRow const& row = *PdFindPanelRow(Rows(), PdFeatureIdOf<DtDateStyle>());
+    PanelControlData const copy = m_panel->BindFeature(row.featureId, other, {});
+    // As the General panel refreshes what it placed.
+    app.DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
+    for (wxWindow* window : {ControlOf(row), copy.control}) {
+        auto* choice = static_cast<PdCcChoice*>(window);
+        int const none = choice->FindIndexByValue(PdDateStyle_e::kNone);
+        EXPECT_TRUE(none == wxNOT_FOUND || choice->IsValueHidden(PdDateStyle_e::kNone));
+        EXPECT_EQ(choice->GetCount() - (none == wxNOT_FOUND ? 0u : 1u), 5u);
+    }
+    for (wxSizerItem* item : copy.extraItems) delete item;
+}
+
+// A fallback shown for a bad stored value stays a display: a language or unit switch redraws
+// it and writes nothing.
+TEST_F(PostProcessingPanelTest, FallbacksSurviveLanguageAndUnitSwitchesUnwritten) {
+    Record().Member<DtSetNumberingFontSize>().Set(static_cast<PdSetNumberingFontSize_e>(9));
+    Record().Member<DtDateFont>().Set(static_cast<PdDateFont_e>(8));
+    Record().Member<DtPageNumberingStartingNumber>().Set(100000);
+    Record().Member<DtSetNumberingStartingNumber>().Set(0);
+    ASSERT_NE(Open(), nullptr);
+    PdCoreData const before = Record();
+    auto shownBy = [this](unsigned long featureId) {
+        PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
+        return Shown(ControlOf(*row), row->control);
+    };
+    for (unsigned language : {PdLanguage_German, PdLanguage_Japanese, PdLanguage_USEnglish}) {
+        app.ChangeLanguage(language);
+        app.SetMeasureUnit(language == PdLanguage_German ? kMeasureUnitImperial
+                                                         : kMeasureUnitMetric);
+        EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
+                  gc_dfSetNumberingFontSize.defaultOption);
+        EXPECT_EQ(shownBy(PdFeatureIdOf<DtDateFont>()), 0u);
+        EXPECT_EQ(shownBy(PdFeatureIdOf<DtPageNumberingStartingNumber>()), 1u);
+        EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()), 1u);
+        EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0) << language;
+    }
 }
 
 TEST_F(PostProcessingPanelTest, UpdateWordsActPerControlKind) {
