@@ -34,15 +34,11 @@ protected:
         BoundFrameTest::TearDown();
     }
 
+    // The panel made and shown as the main dialog shows it.
     PaperPanel* Open() {
         m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 900));
-        m_panel = dynamic_cast<PaperPanel*>(m_host->CreatePanel("PaperPanel"));
+        m_panel = dynamic_cast<PaperPanel*>(m_host->OpenPanel("PaperPanel"));
         EXPECT_NE(m_panel, nullptr);
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("PaperPanel"));
-        EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 900)));
-        EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }));
-        guitest::WaitForIdle();
         return m_panel;
     }
 
