@@ -28,15 +28,15 @@ protected:
         BoundFrameTest::SetUp();
         ASSERT_TRUE(home.Ok());
         PdInitSettingsResources();
+        m_host = std::make_unique<PdPanelTestHost>(&app, wxRect(0, 0, 1000, 900));
     }
     void TearDown() override {
-        delete m_host;
+        m_host.reset();
         BoundFrameTest::TearDown();
     }
 
     // The panel made and shown as the main dialog shows it.
     PaperPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 900));
         m_panel = dynamic_cast<PaperPanel*>(m_host->OpenPanel("PaperPanel"));
         EXPECT_NE(m_panel, nullptr);
         return m_panel;
@@ -107,6 +107,8 @@ protected:
             });
         };
         Trays()->Bind(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, keys);
+        // Apart from any click before, so that the toolkit sees no double click.
+        wxMilliSleep(600);
         guitest::Click(Trays(), CellCentre(Trays(), RowOf(tag), TrayColumn(column)));
         EXPECT_TRUE(guitest::WaitUntil([this] { return Trays()->GetCurrentEditor() == nullptr; }));
         Trays()->Unbind(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, keys);
@@ -139,6 +141,6 @@ protected:
         return dynamic_cast<wxButton*>(m_panel->FindWindow(name));
     }
 
-    PdPanelTestHost* m_host = nullptr;
+    std::unique_ptr<PdPanelTestHost> m_host;
     PaperPanel* m_panel = nullptr;
 };
