@@ -6,12 +6,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/printer_driver_app.h"
-#include "wxUI/testing/gui_harness.h"
 
 PdPanelTestHost::PdPanelTestHost(PrinterDriverApp* app, wxRect const& screenRect)
     : wxFrame(nullptr, wxID_ANY, "Panels", screenRect.GetPosition(), screenRect.GetSize()),
-      m_pApp(app),
-      m_screenRect(screenRect) {
+      m_pApp(app) {
     auto* root = new wxPanel(this);
     m_pBar = new wxPanel(root, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "MAIN_PNL_BAR");
     m_pBar->SetSizer(new wxBoxSizer(wxVERTICAL));
@@ -21,15 +19,6 @@ PdPanelTestHost::PdPanelTestHost(PrinterDriverApp* app, wxRect const& screenRect
     sizer->Add(m_pBar, wxSizerFlags(0).Expand().Border(wxALL, 4));
     sizer->Add(m_pArea, wxSizerFlags(1).Expand());
     root->SetSizer(sizer);
-}
-
-Base4Panels* PdPanelTestHost::OpenPanel(wxString const& className) {
-    Base4Panels* const panel = CreatePanel(className);
-    if (panel == nullptr || !SelectPanel(className) || !guitest::ShowAt(this, m_screenRect) ||
-        !guitest::WaitUntil([panel] { return panel->IsShownOnScreen(); }))
-        return nullptr;
-    guitest::WaitForIdle();
-    return panel;
 }
 
 Base4Panels* PdPanelTestHost::CreatePanel(wxString const& className) {

@@ -22,9 +22,6 @@ public:
     Base4Panels* CreatePanel(wxString const& className);
     // Shows the panel as the main dialog does; false for a class without panel.
     bool SelectPanel(wxString const& className);
-    // Makes and selects the panel, then waits until it shows on screen at the frame's place;
-    // null when it cannot be made or does not show.
-    Base4Panels* OpenPanel(wxString const& className);
     // The current panel is left; then every initialised panel closes (`accepted`), or the
     // current one refreshes.
     void CloseDialog(bool accepted);
@@ -46,5 +43,4 @@ private:
     wxWindow* m_pArea;
     std::list<PdPanelEntry> m_entries;  // rows stay where they are
     PdPanelEntry* m_pCurrent = nullptr;
-    wxRect m_screenRect;
 };

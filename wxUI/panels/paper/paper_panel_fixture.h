@@ -37,8 +37,14 @@ protected:
 
     // The panel made and shown as the main dialog shows it.
     PaperPanel* Open() {
-        m_panel = dynamic_cast<PaperPanel*>(m_host->OpenPanel("PaperPanel"));
-        EXPECT_NE(m_panel, nullptr);
+        m_panel = dynamic_cast<PaperPanel*>(m_host->CreatePanel("PaperPanel"));
+        if (m_panel == nullptr || !m_host->SelectPanel("PaperPanel") ||
+            !guitest::ShowAt(m_host.get(), wxRect(0, 0, 1000, 900)) ||
+            !guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); })) {
+            ADD_FAILURE() << "the panel does not show";
+            return nullptr;
+        }
+        guitest::WaitForIdle();
         return m_panel;
     }
 
