@@ -28,20 +28,22 @@ protected:
         BoundFrameTest::SetUp();
         ASSERT_TRUE(home.Ok());
         PdInitSettingsResources();
+        m_host = std::make_unique<PdPanelTestHost>(&app, wxRect(0, 0, 1000, 900));
     }
     void TearDown() override {
-        delete m_host;
+        m_host.reset();
         BoundFrameTest::TearDown();
     }
 
+    // The panel made and shown as the main dialog shows it.
     PaperPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 900));
         m_panel = dynamic_cast<PaperPanel*>(m_host->CreatePanel("PaperPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("PaperPanel"));
-        EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 900)));
-        EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }));
+        if (m_panel == nullptr || !m_host->SelectPanel("PaperPanel") ||
+            !guitest::ShowAt(m_host.get(), wxRect(0, 0, 1000, 900)) ||
+            !guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); })) {
+            ADD_FAILURE() << "the panel does not show";
+            return nullptr;
+        }
         guitest::WaitForIdle();
         return m_panel;
     }
@@ -111,6 +113,8 @@ protected:
             });
         };
         Trays()->Bind(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, keys);
+        // Apart from any click before, so that the toolkit sees no double click.
+        wxMilliSleep(600);
         guitest::Click(Trays(), CellCentre(Trays(), RowOf(tag), TrayColumn(column)));
         EXPECT_TRUE(guitest::WaitUntil([this] { return Trays()->GetCurrentEditor() == nullptr; }));
         Trays()->Unbind(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, keys);
@@ -143,6 +147,6 @@ protected:
         return dynamic_cast<wxButton*>(m_panel->FindWindow(name));
     }
 
-    PdPanelTestHost* m_host = nullptr;
+    std::unique_ptr<PdPanelTestHost> m_host;
     PaperPanel* m_panel = nullptr;
 };

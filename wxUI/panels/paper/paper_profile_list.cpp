@@ -23,47 +23,47 @@ PdPaperProfileData const* ProfileOf(SortItem const& item) {
     return static_cast<PdPaperProfileData const*>(item.data);
 }
 
-// Rows without a profile come first; then the field's option values, signed.
-template <auto Field>
-class ProfileFieldSort final : public TvCcListModel::UserSort {
+// Rows without a profile come first.
+class ProfileSort : public TvCcListModel::UserSort {
 public:
-    bool IsLess(SortItem const& a, SortItem const& b, bool) override {
+    bool IsLess(SortItem const& a, SortItem const& b, bool) final {
         PdPaperProfileData const* const pa = ProfileOf(a);
         PdPaperProfileData const* const pb = ProfileOf(b);
         if (pb == nullptr) return false;
         if (pa == nullptr) return true;
-        return static_cast<int>(pa->*Field) < static_cast<int>(pb->*Field);
+        return Less(*pa, *pb);
+    }
+
+private:
+    virtual bool Less(PdPaperProfileData const& a, PdPaperProfileData const& b) const = 0;
+};
+
+// The field's option values, signed.
+template <auto Field>
+class ProfileFieldSort final : public ProfileSort {
+    bool Less(PdPaperProfileData const& a, PdPaperProfileData const& b) const override {
+        return static_cast<int>(a.*Field) < static_cast<int>(b.*Field);
     }
 };
 
 // Within one feed direction the larger page-size codes first.
-class FeedDirSorter final : public TvCcListModel::UserSort {
-public:
-    bool IsLess(SortItem const& a, SortItem const& b, bool) override {
-        PdPaperProfileData const* const pa = ProfileOf(a);
-        PdPaperProfileData const* const pb = ProfileOf(b);
-        if (pb == nullptr) return false;
-        if (pa == nullptr) return true;
-        if (pa->m_nFeedDir != pb->m_nFeedDir)
-            return static_cast<int>(pa->m_nFeedDir) < static_cast<int>(pb->m_nFeedDir);
-        return static_cast<int>(pa->m_nPageSize) >= static_cast<int>(pb->m_nPageSize);
+class FeedDirSorter final : public ProfileSort {
+    bool Less(PdPaperProfileData const& a, PdPaperProfileData const& b) const override {
+        if (a.m_nFeedDir != b.m_nFeedDir)
+            return static_cast<int>(a.m_nFeedDir) < static_cast<int>(b.m_nFeedDir);
+        return static_cast<int>(a.m_nPageSize) >= static_cast<int>(b.m_nPageSize);
     }
 };
 
-// By the names' bytes, so that a name's order does not depend on the language.
-class CustomMediaColorNameSorter final : public TvCcListModel::UserSort {
-public:
-    bool IsLess(SortItem const& a, SortItem const& b, bool) override {
-        PdPaperProfileData const* const pa = ProfileOf(a);
-        PdPaperProfileData const* const pb = ProfileOf(b);
-        if (pb == nullptr) return false;
-        if (pa == nullptr) return true;
-        return std::string_view(
-                   pa->m_szCustomMediaColorName,
-                   strnlen(pa->m_szCustomMediaColorName, sizeof pa->m_szCustomMediaColorName)) <
-               std::string_view(
-                   pb->m_szCustomMediaColorName,
-                   strnlen(pb->m_szCustomMediaColorName, sizeof pb->m_szCustomMediaColorName));
+std::string_view ColorName(PdPaperProfileData const& profile) {
+    return {profile.m_szCustomMediaColorName,
+            strnlen(profile.m_szCustomMediaColorName, sizeof profile.m_szCustomMediaColorName)};
+}
+
+// By the names' bytes, so that the order does not depend on the language.
+class CustomMediaColorNameSorter final : public ProfileSort {
+    bool Less(PdPaperProfileData const& a, PdPaperProfileData const& b) const override {
+        return ColorName(a) < ColorName(b);
     }
 };
 

@@ -259,4 +259,26 @@ TEST_F(TrayListTest, PrepunchedIsTickedByARealClick) {
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
 }
 
+TEST_F(TrayListTest, ValuesPastTheOptionsShowTheDefaultLabels) {
+    Record().Member<DtMediaTypeTray1>().SetVal(200);
+    Record().Member<DtWeightUnitTray1>().SetVal(99);
+    Record().Member<DtMediaWeightTray1>().SetVal(99);
+    Record().Member<DtTargetPaperSizeTray1>().SetVal(200);
+    Record().Member<DtFeedDirTray1>().SetVal(3);
+    Record().Member<DtPaperProfileIndexTray1>().SetVal(77);  // names no profile
+    Record().Member<DtTargetPaperSizeTray2>().SetVal(28);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaType),
+              OptionText(gc_dfMediaTypeTray1, gc_dfMediaTypeTray1.defaultOption));
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayWeightUnit),
+              OptionText(gc_dfWeightUnitTray1, gc_dfWeightUnitTray1.defaultOption));
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayPaperSize),
+              OptionText(gc_dfTargetPaperSizeTray1, gc_dfTargetPaperSizeTray1.defaultOption));
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayFeedDir), "") << "3 is no feed direction";
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayProfileNumber), "77");
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayProfileName), "");
+    EXPECT_EQ(TrayCell(kTray2, Tray::kTrayPaperSize), "Custom") << "one past the sizes";
+    EXPECT_EQ(TrayCell(kTray2, Tray::kTrayProfileNumber), "") << "0 names no profile";
+}
+
 }  // namespace
