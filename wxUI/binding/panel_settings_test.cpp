@@ -17,10 +17,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
         {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
         {"FOLD", 16, PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtCreasePosition4Value>()},
         {"PAPER", 2, PdFeatureIdOf<DtInputSlot>(), PdFeatureIdOf<DtMainPaperProfileIndex>()},
-        {"COVER", 25, PdFeatureIdOf<DtHeaderPage>(),
-         PdFeatureIdOf<DtPerfectBindPaperProfileIndex>()},
-        {"PERFECTBINDING", 12, PdFeatureIdOf<DtPerfectBindMode>(),
-         PdFeatureIdOf<DtPerfectBindCrease>()},
         {"TRAYSPPS", 1, PdFeatureIdOf<DtChapterMode>(), PdFeatureIdOf<DtChapterMode>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
@@ -43,6 +39,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key :
          {"ABOUT", "OPTIONS", "TABSPPS", "QVSU", "GENERIC", "POSTPROCESSING", "FINISHING", "SCREEN",
-          "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR", "", "layout"})
+          "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR", "COVER", "PERFECTBINDING", "", "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

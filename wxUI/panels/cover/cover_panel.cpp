@@ -1,0 +1,167 @@
+#include "wxUI/panels/cover/cover_panel.h"
+
+#include "app/printer_driver_app.h"
+#include "core/model/paper_conversions.h"
+#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CoverPanel, Base4Panels);
+
+namespace {
+
+template <typename Dt>
+constexpr PdPanelRow Choice() {
+    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Profile() {
+    return Choice<Dt>().Composite(PdBindPaperProfileChoice);
+}
+// Sheet counts, Printed and Glossy come along with their tray on another parent.
+template <typename Dt>
+constexpr PdPanelRow Box() {
+    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred).Lists(kPanelFeaturesBound);
+}
+template <typename Dt>
+constexpr PdPanelRow Sheets(PdSpinUnits const& units) {
+    return PdRow<Dt>(PdPanelControl::kSpin)
+        .Icons(kIconLeftCentred)
+        .Units(units)
+        .Lists(kPanelFeaturesBound);
+}
+
+constexpr PdSpinUnits kPIFrontSheetsUnits{{L10N_LBL_PIFRONTSHEETSUNIT, 1, 0, 0}};
+constexpr PdSpinUnits kFrontSheetsUnits{{L10N_LBL_FRONTSHEETSUNIT, 1, 0, 0}};
+constexpr PdSpinUnits kBackSheetsUnits{{L10N_LBL_BACKSHEETSUNIT, 1, 0, 0}};
+constexpr PdSpinUnits kPIBackSheetsUnits{{L10N_LBL_PIBACKSHEETSUNIT, 1, 0, 0}};
+
+// A new sheet count with its unit text on the other parent, bound and appended to the row.
+template <typename DtSheets>
+PdCcSpinCtrl* AddSheets(PanelControlData& data, Base4Panels& panel, PdL10nId unitText,
+                        wxWindow* otherParent) {
+    PrinterDriverApp* const app = panel.GetApp();
+    auto* spin = PdPanelControlTraits<PdCcSpinCtrl>::Create(otherParent);
+    wxWindow* const unit = GetOrCreatePanelUnitLabel(&panel, wxEmptyString, otherParent);
+    spin->BindToSetting(app->GetCoreData().Member<DtSheets>(), app, nullptr, unit, unitText, 1, 0,
+                        0);
+    data.AddSizerItem(spin);
+    data.AddSizerItem(unit);
+    return spin;
+}
+
+// A post-inserter tray brings its sheet count onto another parent.
+template <typename DtSheets, PdL10nId kUnitText>
+PanelControlData BindPostInserterTray(Base4Panels& panel, PdPanelRow const& row,
+                                      wxWindow* otherParent) {
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
+    if (otherParent != nullptr && data.control != nullptr && panel.GetApp() != nullptr)
+        AddSheets<DtSheets>(data, panel, kUnitText, otherParent);
+    return data;
+}
+
+// A cover tray brings its sheet count, Printed and Glossy onto another parent; on either page
+// the sheet count's maximum follows the tray.
+template <typename DtSheets, PdL10nId kUnitText, typename DtPrinted, typename DtGlossy,
+          void (CoverPanel::*kRange)(PdUpdateFlags, Base4Panels::NeedUiUpdateData const&)>
+PanelControlData BindCoverTray(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
+    PrinterDriverApp* const app = panel.GetApp();
+    auto* const cover = dynamic_cast<CoverPanel*>(&panel);
+    if (app == nullptr || cover == nullptr || data.control == nullptr) return data;
+    PdCoreData& core = app->GetCoreData();
+    PdCcSpinCtrl* spin = nullptr;
+    if (otherParent != nullptr) {
+        spin = AddSheets<DtSheets>(data, panel, kUnitText, otherParent);
+        PdDataTrait const* const boxes[] = {&core.Member<DtPrinted>(), &core.Member<DtGlossy>()};
+        for (PdDataTrait const* box : boxes) {
+            PdCcCheckBox* const check = PdPanelControlTraits<PdCcCheckBox>::Create(otherParent);
+            check->BindToSetting(*box, app, nullptr);
+            data.AddSizerItem(check);
+        }
+    } else {
+        spin = GetOrCreatePanelControl<PdCcSpinCtrl>(
+            &panel, wxString::FromUTF8(PdGetCoreDataMember<DtSheets>().name).Upper(), nullptr);
+    }
+    using Listener = SecondaryCoreDataMemberListenerWithData<
+        CoverPanel, void (CoverPanel::*)(PdUpdateFlags, Base4Panels::NeedUiUpdateData const&),
+        Base4Panels::NeedUiUpdateData>;
+    PdDataTrait const& tray = PdFindFeatureMember(row.featureId)->trait(core);
+    app->AddSecondaryCoreDataListener(
+        tray, TvSharedPointer<SecondaryCoreDataListener>(
+                  new Listener(cover, kRange, Base4Panels::NeedUiUpdateData(app, spin))));
+    return data;
+}
+
+constexpr PdPanelRow kCoverRows[] = {
+    Choice<DtHeaderPage>(),
+    Choice<DtPIFrontCoverTray>().Composite(
+        BindPostInserterTray<DtPIFrontSheets, L10N_LBL_PIFRONTSHEETSUNIT>),
+    Sheets<DtPIFrontSheets>(kPIFrontSheetsUnits),
+    Profile<DtPIFrontCoverPaperProfileIndex>(),
+    Choice<DtFrontCoverTray>().Composite(
+        BindCoverTray<DtFrontSheets, L10N_LBL_FRONTSHEETSUNIT, DtFrontCoverPrinted,
+                      DtFrontCoverGlossy, &CoverPanel::UpdateFrontSheetsRange>),
+    Sheets<DtFrontSheets>(kFrontSheetsUnits),
+    Profile<DtFrontCoverPaperProfileIndex>(),
+    Box<DtFrontCoverPrinted>(),
+    Box<DtFrontCoverGlossy>(),
+    Choice<DtBackCoverTray>().Composite(
+        BindCoverTray<DtBackSheets, L10N_LBL_BACKSHEETSUNIT, DtBackCoverPrinted, DtBackCoverGlossy,
+                      &CoverPanel::UpdateBackSheetsRange>),
+    Sheets<DtBackSheets>(kBackSheetsUnits),
+    Profile<DtBackCoverPaperProfileIndex>(),
+    Box<DtBackCoverPrinted>(),
+    Box<DtBackCoverGlossy>(),
+    Choice<DtPIBackCoverTray>().Composite(
+        BindPostInserterTray<DtPIBackSheets, L10N_LBL_PIBACKSHEETSUNIT>),
+    Sheets<DtPIBackSheets>(kPIBackSheetsUnits),
+    Profile<DtPIBackCoverPaperProfileIndex>(),
+};
+
+constexpr auto kRows = PdJoinPanelRows(kCoverRows, kPdPerfectBindingRows);
+
+bool IsPerfectBindingRow(PdPanelRow const& row) {
+    for (PdPanelRow const& shared : kPdPerfectBindingRows)
+        if (shared.featureId == row.featureId) return true;
+    return false;
+}
+
+// The bypass tray in the universal numbering.
+constexpr int kUniversalBypassTray = 6;
+constexpr int kBypassCoverSheets = 250;
+constexpr int kCoverSheets = 500;
+
+}  // namespace
+
+int GetMaxCoverSheets(int universalTray) {
+    return universalTray == kUniversalBypassTray ? kBypassCoverSheets : kCoverSheets;
+}
+
+wxString const& CoverPanel::GetPanelKey() const {
+    static wxString const s_key = "COVER";
+    return s_key;
+}
+
+std::span<PdPanelRow const> CoverPanel::GetPanelRows() const { return kRows; }
+
+bool CoverPanel::IsRowListed(PdPanelRow const& row) const {
+    return !IsPerfectBindingRow(row) || !IsInitialized() || !m_bPerfectBindingHidden;
+}
+
+template <typename DtTray>
+void CoverPanel::UpdateSheetsRange(PdUpdateFlags flags, NeedUiUpdateData const& data) {
+    if (!flags.IsSet(kCoreDataValueChanged) || data.m_windows.empty()) return;
+    auto* const spin = dynamic_cast<PdCcSpinCtrl*>(data.m_windows.front().get());
+    PrinterDriverApp* const app = data.GetApp();
+    if (spin == nullptr || app == nullptr) return;
+    int const most = GetMaxCoverSheets(
+        static_cast<int>(PdConvertTray(app->GetCoreData().Member<DtTray>().Enum())));
+    if (spin->GetMax() != most) spin->SetRange(spin->GetMin(), most);
+}
+
+void CoverPanel::UpdateFrontSheetsRange(PdUpdateFlags flags, NeedUiUpdateData const& data) {
+    UpdateSheetsRange<DtFrontCoverTray>(flags, data);
+}
+
+void CoverPanel::UpdateBackSheetsRange(PdUpdateFlags flags, NeedUiUpdateData const& data) {
+    UpdateSheetsRange<DtBackCoverTray>(flags, data);
+}

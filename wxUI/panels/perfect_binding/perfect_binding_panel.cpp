@@ -1,0 +1,80 @@
+#include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
+
+#include "app/printer_driver_app.h"
+#include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindingPanel, Base4Panels);
+
+namespace {
+
+constexpr PdSpinUnits kSlitTopUnits{{L10N_LBL_PERFECTBINDSLITPOSITIONTOPUNITMM, 10, 1, 1},
+                                    {L10N_LBL_PERFECTBINDSLITPOSITIONTOPUNITINCH, 100, 2, 2},
+                                    true};
+constexpr PdSpinUnits kSlitBottomUnits{{L10N_LBL_PERFECTBINDSLITPOSITIONBOTTOMUNITMM, 10, 1, 1},
+                                       {L10N_LBL_PERFECTBINDSLITPOSITIONBOTTOMUNITINCH, 100, 2, 2},
+                                       true};
+
+constexpr PdPanelRow kOwnRows[] = {
+    PdRow<DtPerfectBindSlit>(PdPanelControl::kCheckBox).Icons(kIconRightCentred),
+    PdRow<DtPerfectBindSlitPositionTop>(PdPanelControl::kSpin)
+        .Icons(kIconLeftCentred)
+        .Units(kSlitTopUnits),
+    PdRow<DtPerfectBindSlitPositionBottom>(PdPanelControl::kSpin)
+        .Icons(kIconLeftCentred)
+        .Units(kSlitBottomUnits),
+    PdRow<DtPerfectBindCrease>(PdPanelControl::kChoice).Icons(kIconLeftCentred),
+};
+
+constexpr auto kRows = PdJoinPanelRows(kPdPerfectBindingRows, kOwnRows);
+
+constexpr PdPanelCaption kCaptions[] = {
+    {"PERFECTBINDING_GRP_PERFECTBINDING", L10N_PERFECTBINDING_GRP_PERFECTBINDING},
+    {"PERFECTBINDING_GRP_PREVIEW", L10N_PERFECTBINDING_GRP_PREVIEW},
+};
+
+}  // namespace
+
+wxString const& PerfectBindingPanel::GetPanelKey() const {
+    static wxString const s_key = "PERFECTBINDING";
+    return s_key;
+}
+
+std::span<PdPanelRow const> PerfectBindingPanel::GetPanelRows() const { return kRows; }
+
+void PerfectBindingPanel::Initialize() {
+    Base4Panels::Initialize();
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr) return;
+    PdBindPerfectBindingPreview(*this, "PERFECTBINDING_IMG_PERFECTBINDINGPREVIEW");
+    PdCaptionPanelBoxes(*this, kCaptions);
+    if (wxWindow* label = TvCcFindWindow("PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW", this, nullptr))
+        app->LocalizeWindow(label, L10N_PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW);
+}
+
+void PerfectBindingPanel::PreInitialize() {
+    Base4Panels::PreInitialize();
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr) return;
+    PdCoreData const& core = app->GetCoreData();
+    using Member = void (PerfectBindingPanel::*)(PdUpdateFlags);
+    app->AddSecondaryCoreDataListener(
+        {core.Member<DtPerfectBindSlit>(), core.Member<DtPerfectBindSlitPositionTop>(),
+         core.Member<DtPerfectBindSlitPositionBottom>(), core.Member<DtPerfectBindCrease>(),
+         core.Member<DtPIFrontCoverTray>(), core.Member<DtPIBackCoverTray>()},
+        TvSharedPointer<SecondaryCoreDataListener>(
+            new SecondaryCoreDataMemberListener<PerfectBindingPanel, Member>(
+                this, &PerfectBindingPanel::UpdatePanelVisibility)));
+}
+
+void PerfectBindingPanel::UpdatePanelVisibility(PdUpdateFlags flags) {
+    if (flags.Get() == kCoreDataValueChanged) return;
+    PrinterDriverApp* const app = GetApp();
+    bool const hide = flags.IsSet(kCoreDataHidden) && !flags.IsSet(kCoreDataShown) &&
+                      !flags.IsSet(kCoreDataOptionsShown);
+    bool const show = !hide && app != nullptr &&
+                      app->GetInstallableOptions().Member<DtBinder>() != PdBinder_e::kNone;
+    if (auto* dialog = dynamic_cast<MainDialog*>(GetMainDialog()))
+        dialog->ShowPanel(GetClassInfo()->GetClassName(), show, 0);
+}

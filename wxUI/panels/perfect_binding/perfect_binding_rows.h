@@ -1,0 +1,75 @@
+#pragma once
+// The perfect binder's eight cover settings as rows, shared by the Cover panel and the Perfect
+// binding panel: both bind the same settings through these rows, so a change on one page shows
+// at once on the other. Also the preview caption and the cover-size button both pages carry.
+
+#include <array>
+#include <cstddef>
+
+#include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_value_controls.h"
+
+class PrinterDriverApp;
+
+// On another parent the mode brings its Glossy box along; on either page its icon also lights
+// when the change flips whether tab paper is allowed.
+PanelControlData PdBindPerfectBindMode(Base4Panels& panel, PdPanelRow const& row,
+                                       wxWindow* otherParent);
+// The cover-size choice and its "Custom Size..." button, which follows the size's state and
+// opens the custom cover size page.
+PanelControlData PdBindPerfectBindPaperSize(Base4Panels& panel, PdPanelRow const& row,
+                                            wxWindow* otherParent);
+// A paper-profile place's choice: the page's own, or a new one on another parent.
+PanelControlData PdBindPaperProfileChoice(Base4Panels& panel, PdPanelRow const& row,
+                                          wxWindow* otherParent);
+
+inline constexpr PdSpinUnits kPdPerfectBindSpineUnits{
+    {L10N_LBL_PERFECTBINDTRIMSPINEUNIT, 10, 1, 1},
+    {L10N_LBL_PERFECTBINDTRIMSPINEUNITINCH, 100, 2, 2},
+    true};
+
+// Mode, glossy, trim, spine width, duplex, tray, size, profile: in the order both pages list
+// them.
+inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
+    PdRow<DtPerfectBindMode>(PdPanelControl::kChoice)
+        .Icons(kIconLeftCentred)
+        .Shared()
+        .Composite(PdBindPerfectBindMode),
+    PdRow<DtPerfectBindGlossy>(PdPanelControl::kCheckBox)
+        .Icons(kIconRightCentred)
+        .Shared()
+        .Lists(kPanelFeaturesBound),
+    PdRow<DtPerfectBindTrim>(PdPanelControl::kCheckBox).Icons(kIconRightCentred).Shared(),
+    PdRow<DtPerfectBindTrimSpine>(PdPanelControl::kSpin)
+        .Icons(kIconLeftCentred)
+        .Units(kPdPerfectBindSpineUnits)
+        .Shared(),
+    PdRow<DtPerfectBindDuplex>(PdPanelControl::kCheckBox).Icons(kIconRightCentred).Shared(),
+    PdRow<DtPerfectBindTray>(PdPanelControl::kChoice).Icons(kIconLeftCentred).Shared(),
+    PdRow<DtPerfectBindPaperSize>(PdPanelControl::kChoice)
+        .Icons(kIconLeftCentred)
+        .Shared()
+        .Composite(PdBindPerfectBindPaperSize),
+    PdRow<DtPerfectBindPaperProfileIndex>(PdPanelControl::kChoice)
+        .Icons(kIconLeftCentred)
+        .Shared()
+        .Composite(PdBindPaperProfileChoice),
+};
+
+// The rows of both tables, one after the other.
+template <std::size_t A, std::size_t B>
+constexpr std::array<PdPanelRow, A + B> PdJoinPanelRows(PdPanelRow const (&first)[A],
+                                                        PdPanelRow const (&second)[B]) {
+    std::array<PdPanelRow, A + B> rows{};
+    for (std::size_t k = 0; k < A; ++k) rows[k] = first[k];
+    for (std::size_t k = 0; k < B; ++k) rows[A + k] = second[k];
+    return rows;
+}
+
+// "Cover Size", a line break and the custom cover size in the user's unit; empty while perfect
+// binding is off.
+wxString PdPerfectBindingPreviewCaption(PrinterDriverApp* app);
+
+// Binds the panel's perfect-binding picture with its caption; null without it.
+wxWindow* PdBindPerfectBindingPreview(Base4Panels& panel, char const* window);
