@@ -150,13 +150,17 @@ TEST_F(PaperProfileApply, LengthsAndNamesFromThePrinterStayWithinTheirFields) {
     }
 }
 
-TEST_F(PaperProfileApply, AnIndexThatTheOptionsExcludeLeavesTheOtherNine) {
+TEST_F(PaperProfileApply, AnIndexThatTheOptionsExcludeAppliesNoneOfThePlace) {
     app.SetInstallableOption<DtPostInserter>(0, 2);
+    app.ClearUndoSteps();
     PdPaperProfileData const profile = Profile();
     Group const& group = kGroups[3];
     app.SetPIFrontCoverPaperProfile(7, &profile, PdSetMode_e::NewAction);
     EXPECT_EQ(Number(Record(), group, "Index"), 0);
-    EXPECT_EQ(Number(Record(), group, "Width"), 2100000);
+    EXPECT_EQ(Number(Record(), group, "Width"), 0)
+        << "the nine land with their index or not at all";
+    EXPECT_EQ(Number(Record(), group, "FeedDir"), 0);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/constraints/installable_option_limits.h"
 #include "core/model/tray_lists.h"
+#include "core/uistate/mode_traits.h"
 #include "util/tv_math.h"
 #include "util/utf8_text.h"
 
@@ -128,7 +130,26 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
         slots.slots[k] = {members[k], {numbers[k], nullptr}};
     slots.slots[5].value.pData = colorName;
     slots.nCount = members.size();
-    app.SetSlotsWithUndo(mode, indexMember, slots);
+    // A place applies whole or not at all: a value the installed options refuse or the mode locks
+    // would leave the others orphaned. Its settings are announced, so their controls show the
+    // record again.
+    PdCoreData const& core = app.GetCoreData();
+    PrinterDriverApp::TraitList const locked =
+        PdGetLockedTraits(core, app.MakeUiStateParams().Get());
+    PrinterDriverApp::TraitList place;
+    bool held = false;
+    for (std::size_t k = 0; k < slots.nCount; ++k) {
+        PdDataTrait const& trait = members[k]->trait(core);
+        place.push_back(trait);
+        held = held ||
+               PdIsConstrainedToInstallableOptions(*members[k], slots.slots[k].value,
+                                                   app.GetInstallableOptions()) ||
+               PdIsTraitInTraits(locked, trait);
+    }
+    if (held)
+        app.DispatchCoreDataUpdate(place, kCoreDataNoUpdate, nullptr);
+    else
+        app.SetSlotsWithUndo(mode, indexMember, slots);
 }
 
 void PrinterDriverApp::RegisterPaperProfileListeners() {

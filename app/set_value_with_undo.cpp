@@ -70,12 +70,15 @@ void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember co
     TraitList const lockedByMode = PdGetLockedTraits(m_coreData, params.Get());
     PdTraitListPointer const direct(new TraitList);
     TraitList locked;
+    TraitList refused;
     PdConstrainedSlots applied;
     for (std::size_t k = 0; k < slots.nCount; ++k) {
         PdConstrainedSlot const& slot = slots.slots[k];
-        if (PdIsConstrainedToInstallableOptions(*slot.pMember, slot.value, m_installableOptions))
-            continue;
         PdDataTrait const& trait = slot.pMember->trait(m_coreData);
+        if (PdIsConstrainedToInstallableOptions(*slot.pMember, slot.value, m_installableOptions)) {
+            refused.push_back(trait);
+            continue;
+        }
         direct->push_back(trait);
         if (PdIsTraitInTraits(lockedByMode, trait))
             locked.push_back(trait);
@@ -126,12 +129,13 @@ void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember co
         m_lastChange.m_bMerged = merged;
         m_lastChange.Add(mode, IsTopLevelSetValue(), direct, changed, putBack);
 
-        // A given setting whose value ended as it was (the same value, or a pick the rules
-        // refused) is announced too, so that its control shows the record again; neither the
-        // undo step nor the last change counts it as changed.
+        // A given setting whose value ended as it was (the same value, or a pick the rules or
+        // the installed options refused) is announced too, so that its control shows the record
+        // again; neither the undo step nor the last change counts it as changed.
         TraitList announced = *changed;
-        for (PdDataTraitReference const& given : *direct)
-            if (!PdIsTraitInTraits(announced, given.Trait())) announced.push_back(given);
+        for (TraitList const* given : {direct.Get(), &refused})
+            for (PdDataTraitReference const& setting : *given)
+                if (!PdIsTraitInTraits(announced, setting.Trait())) announced.push_back(setting);
         DispatchCoreDataUpdate(announced, kCoreDataNoUpdate, nullptr);
     }
     EndSetValue();

@@ -277,16 +277,17 @@ Case const kCases[] = {
          EXPECT_TRUE(w.M<DtMediaTypeTray1>() == w.original.Member<DtMediaTypeTray1>());
          EXPECT_FALSE(w.InList(0, w.M<DtMediaTypeTray1>()));
      }},
-    {"a value the installed options exclude is skipped, the others apply",
+    {"a value the installed options exclude is skipped and announced, the others apply",
      [](SetWorld& w) {
          PdMultiVals<DtZoom, DtInputSlot> const values(130, PdInputSlot_e::kTray5, nullptr, nullptr,
                                                        nullptr, nullptr, nullptr, nullptr, nullptr,
                                                        nullptr, nullptr, nullptr, nullptr);
-         w.Call({&w.M<DtZoom>()}, [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, values); });
+         w.Call({&w.M<DtZoom>(), &w.M<DtInputSlot>()},
+                [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, values); });
          EXPECT_EQ(w.M<DtZoom>().Val(), 130);
          EXPECT_TRUE(w.M<DtInputSlot>() == w.original.Member<DtInputSlot>());
          EXPECT_FALSE(w.InList(0, w.M<DtInputSlot>()));
-         w.Call({},
+         w.Call({&w.M<DtMediaWeightTray1>()},
                 [&] { w.app.SetValueWithUndo<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick8); });
          EXPECT_TRUE(w.M<DtMediaWeightTray1>() == w.original.Member<DtMediaWeightTray1>());
          EXPECT_TRUE(w.TopStepIs(w.M<DtMediaWeightTray1>()));

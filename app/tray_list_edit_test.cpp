@@ -100,8 +100,8 @@ TEST_F(TrayList, TheReportDecidesWhetherTheProfileGoes) {
             kReportedFields[static_cast<std::size_t>(c.field)] = {c.reported, c.reportedValue};
         bool const pair = c.reported && c.reportedValue != c.value;
 
-        PdSetChecker::Settings given;
-        if (c.stored) given.insert(&Trait(attribute));
+        // Stored or refused, the attribute is announced.
+        PdSetChecker::Settings given{&Trait(attribute)};
         if (pair) given.insert(&Trait(index));
         checker.Begin();
         app.EndTrayListEdit(c.row, c.field, c.value);

@@ -87,6 +87,20 @@ wxString WeightValue(PdPaperProfileData const& profile, PrinterDriverApp& app) {
     return weightText + " (" + unitText + ")";
 }
 
+// Refills the choice from the profiles and selects the record's value, without event.
+void RefillAndShowRecord(PdCcPaperProfileChoice& choice, PrinterDriverApp& app,
+                         ProfileSetting const& setting) {
+    auto const value =
+        static_cast<unsigned long>(PdBoundSetting::Record(setting.member).GetNumber(app));
+    {
+        PdCcPaperProfileChoice::UpdateLock const lock(&choice);
+        choice.SetOptions(setting.feature, &app, value);
+    }
+    int const index = choice.FindIndexByValue(value);
+    if (index >= 0 && index != choice.GetSelection()) choice.SetSelection(index);
+    choice.UpdateToolTip();
+}
+
 }  // namespace
 
 wxString PdCcPaperProfileChoice::MakeProfileDescription(PdPaperProfileData const* profile,
@@ -185,10 +199,24 @@ void PdCcPaperProfileChoice::OnBoundEvent(wxEvent& event, BindablePrivateDataEx*
     if (app == nullptr || selection < 0 || selection >= static_cast<int>(GetCount())) return;
     ProfileSetting const* const setting = FindProfileSetting(data->GetSetting());
     if (setting == nullptr) return;
-    auto const index =
-        static_cast<unsigned short>(GetItemValue(static_cast<unsigned>(selection)) & 0xFFFF);
-    (app->*setting->apply)(index, app->GetPaperProfiles().find(index), PdSetMode_e::NewAction);
-    UpdateToolTip();
+    std::uint64_t const value = GetItemValue(static_cast<unsigned>(selection));
+    PdPaperProfileData const* const profile =
+        value < setting->feature.optionCount
+            ? nullptr
+            : app->GetPaperProfiles().find(static_cast<unsigned short>(value & 0xFFFF));
+    bool const offered =
+        value < setting->feature.optionCount ||
+        (profile != nullptr && profile->m_nIndex == value && profile->m_nHidden == 0 &&
+         IsPaperProfileSizeAllowed(setting->feature, profile));
+    if (IsValueDisabled(value) || !offered) {
+        // A greyed item, or one whose profile went since the list was filled: nothing is set,
+        // the list catches up with the profiles and the record's value comes back.
+        RefillAndShowRecord(*this, *app, *setting);
+        return;
+    }
+    wxWeakRef<wxWindow> const self(this);
+    (app->*setting->apply)(static_cast<unsigned short>(value), profile, PdSetMode_e::NewAction);
+    if (self.get() != nullptr) UpdateToolTip();
 }
 
 void PdCcPaperProfileChoice::OnProfilesUpdate(PdUpdateFlags flags,

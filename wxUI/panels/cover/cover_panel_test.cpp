@@ -1,0 +1,306 @@
+// The Cover panel on a test host: its lists, its page's rows against the record, the sheet
+// maximum that follows the cover tray, the perfect-binding group that steps aside, the rows it
+// brings onto the General panel's area and its pictures.
+
+#include <wx/button.h>
+#include <wx/statbox.h>
+
+#include "core/features/l10n_ids.h"
+#include "wxUI/binding/cover_size_choice.h"
+#include "wxUI/panels/cover/cover_panels_fixture.h"
+#include "wxUI/panels/finishing/permission_icons.h"
+
+namespace {
+
+using CoverPanelTest = CoverPanelsTest;
+
+constexpr unsigned long kCustomizable[] = {158, 159, 161, 171, 173, 185, 187, 199,
+                                           201, 211, 213, 214, 215, 216, 221, 224};
+constexpr unsigned long kBound[] = {158, 159, 160, 161, 171, 172, 173, 183, 184, 185, 186, 187, 197,
+                                    198, 199, 200, 201, 211, 212, 213, 214, 215, 216, 221, 224};
+
+TEST_F(CoverPanelTest, ListsItsFeaturesAndLeavesPerfectBindingOutOnlyOnceInitialisedWithItHidden) {
+    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    std::vector<unsigned long> const customizable(std::begin(kCustomizable),
+                                                  std::end(kCustomizable));
+    std::vector<unsigned long> const bound(std::begin(kBound), std::end(kBound));
+    EXPECT_EQ(Listed(m_cover, 1), customizable);
+    EXPECT_EQ(Listed(m_cover, 2), bound);
+    EXPECT_EQ(Listed(m_cover, 3), bound);
+    EXPECT_TRUE(Listed(m_cover, 0).empty());
+
+    m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
+    EXPECT_EQ(Listed(m_cover, 2), bound) << "before the first display the group counts";
+    ASSERT_NO_FATAL_FAILURE(Show("CoverPanel"));
+    m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
+    std::vector<unsigned long> const listed = Listed(m_cover, 3);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back(), 201u) << "the list stops at the post inserter's back cover";
+}
+
+TEST_F(CoverPanelTest, EachEntryIsShownAsTheUiStateSaysNow) {
+    app.GetInstallableOptions().Member<DtPostInserter>().Set(PdPostInserter_e::kNone);
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    std::list<PanelFeatureEntry> features;
+    m_cover->GetPanelFeatures(features, kPanelFeaturesCustomizable);
+    for (PanelFeatureEntry const& entry : features) {
+        SCOPED_TRACE(entry.featureId);
+        EXPECT_EQ(entry.panelName, "CoverPanel");
+        EXPECT_EQ(entry.shown, app.GetUiState().IsShown(SettingOf(entry.featureId).Trait(app)));
+        if (entry.featureId == 159 || entry.featureId == 199) {
+            EXPECT_FALSE(entry.shown) << "a post-inserter tray without inserter";
+        }
+    }
+}
+
+TEST_F(CoverPanelTest, EveryPlainRowOnThePageReachesTheRecordWithOneUndoStep) {
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    // The rules need a cover tray for the sheets and boxes, and the binder's mode on.
+    Pick(Named<PdCcChoice>(m_cover, "COVER_CH_FRONTCOVERTRAY"), 1);
+    Pick(Named<PdCcChoice>(m_cover, "COVER_CH_BACKCOVERTRAY"), 1);
+    Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PIFRONTCOVERTRAY"), 1);
+    Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PIBACKCOVERTRAY"), 1);
+    Show("PerfectBindingPanel");
+    Show("CoverPanel");
+    EXPECT_TRUE(m_cover->IsPerfectBindingHidden()) << "with inserter, trim unit and creaser";
+    for (PdPanelRow const& row : m_cover->GetPanelRows()) {
+        if (row.compose != nullptr && row.featureId != 159 && row.featureId != 171 &&
+            row.featureId != 185 && row.featureId != 199 && row.featureId != 211)
+            continue;  // the profile and size choices have tests of their own
+        wxString const name = PdPanelRowControlName(*m_cover, row);
+        SCOPED_TRACE(name.ToStdString());
+        wxWindow* const control = Named(m_cover, name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(Shown(control), Stored(row.featureId));
+        if (!control->IsShownOnScreen()) continue;  // perfect binding, on its own panel here
+        app.ClearUndoSteps();
+        unsigned long long const before = Stored(row.featureId);
+        if (auto* choice = dynamic_cast<PdCcChoice*>(control))
+            choice->SetSelection(choice->GetSelection() == 2 ? 1 : 2, true);
+        else if (auto* box = dynamic_cast<PdCcCheckBox*>(control))
+            Click(box);
+        else if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(control))
+            TypeNumber(spin, spin->GetValue() == 7 ? "8" : "7");
+        EXPECT_NE(Stored(row.featureId), before);
+        EXPECT_EQ(Shown(control), Stored(row.featureId));
+        EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+    }
+}
+
+TEST_F(CoverPanelTest, TheSheetMaximumFollowsTheCoverTrayAndTheRulesKeepTheCountWithinIt) {
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    struct Case {
+        char const* tray;
+        char const* sheets;
+        unsigned long option;  // of the tray
+        int maximum;
+    };
+    // Tray 1, then the bypass tray, then off: 500, 250, 500.
+    Case const kCases[] = {
+        {"COVER_CH_FRONTCOVERTRAY", "COVER_SPIN_FRONTSHEETS", 1, 500},
+        {"COVER_CH_FRONTCOVERTRAY", "COVER_SPIN_FRONTSHEETS", 6, 250},
+        {"COVER_CH_FRONTCOVERTRAY", "COVER_SPIN_FRONTSHEETS", 0, 500},
+        {"COVER_CH_BACKCOVERTRAY", "COVER_SPIN_BACKSHEETS", 6, 250},
+        {"COVER_CH_BACKCOVERTRAY", "COVER_SPIN_BACKSHEETS", 2, 500},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(std::string(c.tray) + " " + std::to_string(c.option));
+        Pick(Named<PdCcChoice>(m_cover, c.tray), c.option);
+        EXPECT_EQ(Named<PdCcSpinCtrl>(m_cover, c.sheets)->GetMax(), c.maximum);
+    }
+    EXPECT_EQ(GetMaxCoverSheets(6), 250);
+    EXPECT_EQ(GetMaxCoverSheets(1), 500);
+    EXPECT_EQ(GetMaxCoverSheets(10), 500) << "no tray";
+
+    // 400 sheets from tray 1, then the bypass tray: the rules cut the count, the spin follows.
+    Pick(Named<PdCcChoice>(m_cover, "COVER_CH_FRONTCOVERTRAY"), 1);
+    auto* sheets = Named<PdCcSpinCtrl>(m_cover, "COVER_SPIN_FRONTSHEETS");
+    TypeNumber(sheets, "400");
+    ASSERT_EQ(Record().Member<DtFrontSheets>().Val(), 400u);
+    Pick(Named<PdCcChoice>(m_cover, "COVER_CH_FRONTCOVERTRAY"), 6);
+    EXPECT_EQ(Record().Member<DtFrontSheets>().Val(), 250u);
+    EXPECT_EQ(sheets->GetValue(), 250);
+    TypeNumber(sheets, "300");
+    EXPECT_LE(Record().Member<DtFrontSheets>().Val(), 250u) << "typed past the bypass maximum";
+    EXPECT_EQ(static_cast<unsigned>(sheets->GetValue()), Record().Member<DtFrontSheets>().Val());
+
+    // A post-inserter tray never narrows its count.
+    auto* piSheets = Named<PdCcSpinCtrl>(m_cover, "COVER_SPIN_PIFRONTSHEETS");
+    Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PIFRONTCOVERTRAY"), 1);
+    EXPECT_EQ(piSheets->GetMax(), 500);
+}
+
+TEST_F(CoverPanelTest, AStoredSheetCountOutOfRangeShowsTheDefaultAndStaysStored) {
+    Record().Member<DtFrontSheets>().Set(9000);
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    EXPECT_EQ(Named<PdCcSpinCtrl>(m_cover, "COVER_SPIN_FRONTSHEETS")->GetValue(), 1);
+    EXPECT_EQ(Record().Member<DtFrontSheets>().Val(), 9000u);
+}
+
+TEST_F(CoverPanelTest, PerfectBindingStepsAsideWhileTheWatchedSettingsAreShown) {
+    struct Case {
+        unsigned int flags;
+        bool hidden;
+    };
+    // From a shown group: a bare value change leaves it; 512 or 256 hide it; anything else
+    // follows the binder's mode, which the UI state shows here.
+    Case const kCases[] = {
+        {kCoreDataValueChanged, false},
+        {kCoreDataShown, true},
+        {kCoreDataHidden | kCoreDataOptionsShown, true},
+        {kCoreDataHidden, false},
+        {kCoreDataEnabled | kCoreDataValueChanged, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    wxWindow* const group = Named(m_cover, "COVER_PNL_PERFECTBINDING");
+    ASSERT_NE(group, nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.flags);
+        m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataHidden));
+        ASSERT_TRUE(group->IsShown());
+        m_cover->UpdatePerfectBindingVisibility(
+            PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(c.flags)));
+        EXPECT_EQ(m_cover->IsPerfectBindingHidden(), c.hidden);
+        EXPECT_EQ(group->IsShown(), !c.hidden);
+    }
+}
+
+TEST_F(CoverPanelTest, PerfectBindingFollowsTheInstalledOptionsThroughTheRealDispatch) {
+    InstallBinderOnly();
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_TRUE(Named(m_cover, "COVER_PNL_PERFECTBINDING")->IsShown());
+    ASSERT_TRUE(Named(m_cover, "COVER_GRP_PERFECTBINDING")->IsShown());
+
+    // A trim unit shows the cover slit: perfect binding moves to its own panel.
+    app.SetInstallableOption<DtTrimUnit>(PdTrimUnit_e::kCV_TU10, 0);
+    guitest::WaitForIdle();
+    EXPECT_TRUE(m_cover->IsPerfectBindingHidden());
+    EXPECT_FALSE(Named(m_cover, "COVER_PNL_PERFECTBINDING")->IsShown());
+    app.SetInstallableOption<DtTrimUnit>(PdTrimUnit_e::kNone, 0);
+    guitest::WaitForIdle();
+    EXPECT_FALSE(m_cover->IsPerfectBindingHidden()) << "the slit hidden again";
+    EXPECT_TRUE(Named(m_cover, "COVER_PNL_PERFECTBINDING")->IsShown());
+
+    app.SetInstallableOption<DtBinder>(PdBinder_e::kNone, 0);
+    guitest::WaitForIdle();
+    EXPECT_FALSE(Named(m_cover, "COVER_CH_PERFECTBINDMODE")->IsShown());
+    EXPECT_FALSE(Named(m_cover, "COVER_GRP_PERFECTBINDING")->IsShown());
+    EXPECT_FALSE(Named(m_cover, "COVER_IMG_PERFECTBINDINGPREVIEW")->IsShown());
+
+    // The post inserter's boxes come and go with their trays.
+    EXPECT_FALSE(Named(m_cover, "COVER_CH_PIFRONTCOVERTRAY")->IsShown());
+    EXPECT_FALSE(Named(m_cover, "COVER_GRP_PIFRONTCOVER")->IsShown());
+    app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kCV_PI10, 0);
+    guitest::WaitForIdle();
+    EXPECT_TRUE(Named(m_cover, "COVER_CH_PIFRONTCOVERTRAY")->IsShown());
+    EXPECT_TRUE(Named(m_cover, "COVER_GRP_PIBACKCOVER")->IsShown());
+    EXPECT_TRUE(m_cover->IsPerfectBindingHidden()) << "the post-inserter trays shown";
+}
+
+TEST_F(CoverPanelTest, TheButtonsIconIgnoresPerfectBindingWhileItIsEditedElsewhere) {
+    InstallBinderOnly();
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    std::list<PdDataTraitReference> related;
+    m_cover->GetRelatedTraits(related);
+    PdCoreData& core = Record();
+    CoverPanel::PanelIconPreShowFunctor functor(
+        m_cover, related, {core.Member<DtPerfectBindMode>(), core.Member<DtPerfectBindTray>()});
+    PdFeatureStateMap onlyBinding;
+    onlyBinding.emplace(core.Member<DtPerfectBindMode>(), PdFeatureState(kFeatureStateConsequence));
+    PdFeatureStateMap withHeader = onlyBinding;
+    withHeader.emplace(core.Member<DtHeaderPage>(), PdFeatureState(kFeatureStateConsequence));
+    auto const shows = [&](PdFeatureStateMap const& states) {
+        return functor.ShouldShow(true, PdUpdateFlags(kCoreDataValueChanged), states,
+                                  PdRelatedChanges(kRelatedChangeNone));
+    };
+    // Another page on screen, so that none of these settings is in view.
+    ASSERT_NE(m_host->CreatePanel("PostProcessingPanel"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Show("PostProcessingPanel"));
+    EXPECT_TRUE(shows(onlyBinding)) << "the group on the page: its settings count";
+    m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
+    EXPECT_FALSE(shows(onlyBinding));
+    EXPECT_TRUE(shows(withHeader));
+}
+
+TEST_F(CoverPanelTest, OnTheGeneralPanelACoverTrayIsOneRowWithItsSheetsAndBoxes) {
+    struct Case {
+        unsigned long featureId;
+        std::size_t extras;  // sizer items after the control
+    };
+    Case const kCases[] = {
+        {159, 2},                      // sheets, "Sheets"
+        {171, 4},                      // sheets, "Sheets", Printed, Glossy
+        {185, 4}, {199, 2}, {211, 1},  // Glossy
+        {221, 1},                      // Custom Size...
+        {158, 0},
+    };
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.featureId);
+        PanelControlData data = m_cover->BindFeature(c.featureId, other, {});
+        ASSERT_NE(data.control, nullptr);
+        EXPECT_EQ(data.control->GetParent(), other);
+        ASSERT_NE(data.label, nullptr);
+        EXPECT_EQ(
+            data.label->GetLabel(),
+            app.LocalizeFeature(static_cast<unsigned long>(app.GetFeatureLabelId(c.featureId))));
+        EXPECT_EQ(data.extraWindows.size(), 1u) << "the icon";
+        EXPECT_EQ(data.extraItems.size(), c.extras);
+        for (wxSizerItem* item : data.extraItems) {
+            ASSERT_NE(item->GetWindow(), nullptr);
+            EXPECT_EQ(item->GetWindow()->GetParent(), other);
+            delete item;
+        }
+    }
+    // The copies follow the record like the page's controls.
+    PanelControlData tray = m_cover->BindFeature(171, other, {});
+    auto* sheets = dynamic_cast<PdCcSpinCtrl*>(tray.extraItems.front()->GetWindow());
+    ASSERT_NE(sheets, nullptr);
+    Pick(Named<PdCcChoice>(m_cover, "COVER_CH_FRONTCOVERTRAY"), 6);
+    EXPECT_EQ(Shown(tray.control), 6u);
+    EXPECT_EQ(sheets->GetMax(), 250) << "the copy's count follows its tray too";
+    for (wxSizerItem* item : tray.extraItems) delete item;
+}
+
+TEST_F(CoverPanelTest, TheModesIconOnEitherPlaceWatchesTheTabPermission) {
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
+    for (wxWindow* parent : {static_cast<wxWindow*>(nullptr), static_cast<wxWindow*>(other)}) {
+        PanelControlData data = m_cover->BindFeature(211, parent, {});
+        ASSERT_FALSE(data.extraWindows.empty());
+        auto* icon = dynamic_cast<PdCcConstraintIcon*>(data.extraWindows.front());
+        ASSERT_NE(icon, nullptr);
+        TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> const installed =
+            icon->SetPreShowFunctor({});
+        EXPECT_NE(dynamic_cast<TabsAllowedIconPreShowFunctor*>(installed.Get()), nullptr);
+        for (wxSizerItem* item : data.extraItems) delete item;
+    }
+}
+
+TEST_F(CoverPanelTest, TheCustomSizeButtonFollowsTheCoverSizeOnEitherPlace) {
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
+    PanelControlData copy = m_cover->BindFeature(221, other, {});
+    ASSERT_NE(dynamic_cast<PdCcPerfectBindPaperSizeChoice*>(copy.control), nullptr);
+    auto* copyButton = dynamic_cast<wxButton*>(copy.extraItems.front()->GetWindow());
+    ASSERT_NE(copyButton, nullptr);
+    auto* button = Named<wxButton>(m_cover, "COVER_BTN_PERFECTBINDCUSTOMSIZE");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetLabel(), app.LocalizeFeature(L10N_COVER_BTN_PERFECTBINDCUSTOMSIZE));
+    EXPECT_EQ(copyButton->GetLabel(), button->GetLabel());
+    // Mode off disables the size, a mode enables it; without binder it hides.
+    for (auto mode : {PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::k2In1}) {
+        Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PERFECTBINDMODE"), mode);
+        EXPECT_EQ(copy.control->IsThisEnabled(), mode != PdPerfectBindMode_e::kNone);
+        EXPECT_EQ(button->IsThisEnabled(), copy.control->IsThisEnabled());
+        EXPECT_EQ(copyButton->IsThisEnabled(), copy.control->IsThisEnabled());
+    }
+    app.SetInstallableOption<DtBinder>(PdBinder_e::kNone, 0);
+    EXPECT_FALSE(copy.control->IsShown());
+    EXPECT_FALSE(copyButton->IsShown());
+    EXPECT_FALSE(button->IsShown());
+    for (wxSizerItem* item : copy.extraItems) delete item;
+}
+
+}  // namespace

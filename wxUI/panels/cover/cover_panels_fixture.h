@@ -1,0 +1,161 @@
+#pragma once
+// The Cover and Perfect binding panels' tests: both panels made by their class names on one test
+// host, with the perfect binder, its trim and creasing units and the post inserter installed so
+// that the rules leave their controls enabled, and user paper profiles of every kind.
+
+#include <wx/scrolwin.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/model/feature_id.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/panel_test_app.h"
+#include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/binding/paper_profile_choice.h"
+#include "wxUI/panels/cover/cover_panel.h"
+#include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/testing/gui_harness.h"
+
+// A user paper profile; the media values are arbitrary but not 0, so that a place set from it
+// differs from an empty one.
+inline PdPaperProfileData CoverTestProfile(unsigned short index, char const* name,
+                                           PdPageSize_e pageSize, unsigned int width,
+                                           unsigned int height) {
+    PdPaperProfileData profile;
+    profile.m_nIndex = index;
+    std::strncpy(profile.m_szName, name, sizeof profile.m_szName - 1);
+    profile.m_nPageSize = pageSize;
+    profile.m_nWidth = width;
+    profile.m_nHeight = height;
+    profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
+    profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(2);
+    profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(3);
+    profile.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(0);
+    profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(13);
+    std::strncpy(profile.m_szCustomMediaColorName, "Sand", sizeof profile.m_szCustomMediaColorName);
+    profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(1);
+    return profile;
+}
+
+inline constexpr auto kCoverTestA4 = static_cast<PdPageSize_e>(1);
+
+class CoverPanelsTest : public guitest::FrameTest {
+protected:
+    void SetUp() override {
+        guitest::FrameTest::SetUp();
+        PdInitSettingsResources();
+        PdInitPanelTestResources();
+        app.GetPreferences().measureUnit.Set(kMeasureUnitMetric);
+        PdInstallableOptions& options = app.GetInstallableOptions();
+        options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
+        options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
+        options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
+        options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
+        options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
+        PdPaperProfiles_t& profiles = app.GetPaperProfiles();
+        profiles.push_back(CoverTestProfile(3, "Plain", kCoverTestA4, 210000, 297000));
+        profiles.push_back(CoverTestProfile(7, "Cover board", sc_nNoPageSize, 330200, 472000));
+        profiles.push_back(CoverTestProfile(8, "Too wide", sc_nNoPageSize, 331000, 472000));
+    }
+    void TearDown() override {
+        delete m_host;
+        m_host = nullptr;
+        guitest::FrameTest::TearDown();
+    }
+    PdCoreData& Record() { return app.GetCoreData(); }
+    // The binder alone: nothing shows the six settings that take perfect binding to its own
+    // panel, so the Cover panel keeps its group.
+    void InstallBinderOnly() {
+        PdInstallableOptions& options = app.GetInstallableOptions();
+        options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kNone);
+        options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone);
+        options.Member<DtPostInserter>().Set(PdPostInserter_e::kNone);
+    }
+
+    // Both panels made by their class names; the one named is shown (and so initialised).
+    void Open(wxString const& shown) {
+        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
+        m_cover = dynamic_cast<CoverPanel*>(m_host->CreatePanel("CoverPanel"));
+        m_binding = dynamic_cast<PerfectBindingPanel*>(m_host->CreatePanel("PerfectBindingPanel"));
+        ASSERT_NE(m_cover, nullptr);
+        ASSERT_NE(m_binding, nullptr);
+        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+        ASSERT_TRUE(m_host->SelectPanel(shown));
+        guitest::WaitForIdle();
+    }
+    void Show(wxString const& panel) {
+        ASSERT_TRUE(m_host->SelectPanel(panel));
+        guitest::WaitForIdle();
+    }
+    static std::vector<unsigned long> Listed(Base4Panels* panel, unsigned int request) {
+        std::list<PanelFeatureEntry> features;
+        panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
+        std::vector<unsigned long> ids;
+        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
+        return ids;
+    }
+    template <typename C = wxWindow>
+    static C* Named(Base4Panels* panel, wxString const& name) {
+        return dynamic_cast<C*>(wxWindow::FindWindowByName(name, panel));
+    }
+    static PdBoundSetting SettingOf(unsigned long featureId) {
+        return PdBoundSetting::Record(*PdFindFeatureMember(featureId));
+    }
+    unsigned long long Stored(unsigned long featureId) {
+        return SettingOf(featureId).GetNumber(app);
+    }
+    // The value the control shows.
+    static unsigned long long Shown(wxWindow* control) {
+        if (auto* choice = dynamic_cast<PdCcChoice*>(control))
+            return choice->GetItemValue(static_cast<unsigned>(choice->GetSelection()));
+        if (auto* box = dynamic_cast<PdCcCheckBox*>(control)) return box->GetValue() ? 1 : 0;
+        if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(control))
+            return static_cast<unsigned long long>(spin->GetValue());
+        return ~0ull;
+    }
+    static void Click(PdCcCheckBox* box) {
+        box->SetValue(!box->GetValue());
+        wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+        event.SetEventObject(box);
+        event.SetInt(box->GetValue() ? 1 : 0);
+        box->ProcessWindowEvent(event);
+    }
+    static void Pick(PdCcChoice* choice, unsigned long value) {
+        int const index = choice->FindIndexByValue(value);
+        ASSERT_GE(index, 0) << "value " << value << " is not offered";
+        choice->SetSelection(index, true);
+    }
+    // Scrolls the page to the control when it lies in a scrolled page.
+    static void ScrollTo(wxWindow* control) {
+        for (wxWindow* parent = control->GetParent(); parent != nullptr;
+             parent = parent->GetParent()) {
+            auto* page = dynamic_cast<wxScrolledWindow*>(parent);
+            if (page == nullptr) continue;
+            int unit = 1;
+            page->GetScrollPixelsPerUnit(nullptr, &unit);
+            wxPoint const at = page->CalcUnscrolledPosition(control->GetScreenPosition() -
+                                                            page->GetScreenPosition());
+            page->Scroll(-1, std::max(0, at.y - 40) / std::max(unit, 1));
+            guitest::WaitForIdle();
+            return;
+        }
+    }
+    static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {
+        ScrollTo(spin);
+        guitest::Click(spin->GetTextCtrl());
+        EXPECT_TRUE(guitest::WaitUntil([spin] { return spin->GetTextCtrl()->HasFocus(); }));
+        guitest::PressKey('A', wxMOD_CONTROL);
+        guitest::TypeText(number);
+        guitest::PressKey(WXK_RETURN);
+    }
+
+    PdPanelTestApp world;
+    PrinterDriverApp& app = world.app;
+    PdPanelTestHost* m_host = nullptr;
+    CoverPanel* m_cover = nullptr;
+    PerfectBindingPanel* m_binding = nullptr;
+};
