@@ -1,0 +1,336 @@
+// The Perfect binding panel on a test host beside the Cover panel: its lists, its rows against
+// the record and their twins on the Cover panel, the refused values of the binder's slit and
+// crease, the cover paper profile's choice, the custom-size button and the preview's caption.
+
+#include <wx/button.h>
+
+#include "core/features/feature_definitions.h"
+#include "core/features/l10n_ids.h"
+#include "core/model/core_data_members.h"
+#include "wxUI/binding/cover_size_choice.h"
+#include "wxUI/panels/cover/cover_panels_fixture.h"
+#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+
+namespace {
+
+using PerfectBindingPanelTest = CoverPanelsTest;
+
+TEST_F(PerfectBindingPanelTest, ListsItsTwelveFeaturesAndGlossyOnlyForItself) {
+    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    std::vector<unsigned long> const all{211, 212, 213, 214, 215, 216,
+                                         221, 224, 217, 218, 219, 220};
+    std::vector<unsigned long> customizable = all;
+    customizable.erase(customizable.begin() + 1);
+    EXPECT_EQ(Listed(m_binding, 1), customizable);
+    EXPECT_EQ(Listed(m_binding, 2), all);
+    EXPECT_EQ(Listed(m_binding, 3), all);
+    EXPECT_TRUE(Listed(m_binding, 0).empty());
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
+    for (unsigned long id : {222ul, 223ul, 158ul, 9999ul})
+        EXPECT_EQ(m_binding->BindFeature(id, other, {}).control, nullptr) << id;
+    EXPECT_TRUE(other->GetChildren().empty()) << "nothing made for an id the panel lacks";
+}
+
+TEST_F(PerfectBindingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndShowsOnItsTwins) {
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Show("PerfectBindingPanel"));
+    // The binder on, trimming and slitting, so that every other setting is enabled.
+    Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
+         PdPerfectBindMode_e::k2In1);
+    app.SetValueWithUndo<DtPerfectBindTrim>(PdPerfectBindTrim_e::kTrue);
+    app.SetValueWithUndo<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue);
+    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
+    for (PdPanelRow const& row : m_binding->GetPanelRows()) {
+        if (row.featureId == 221 || row.featureId == 224) continue;  // tested below
+        wxString const name = PdPanelRowControlName(*m_binding, row);
+        SCOPED_TRACE(name.ToStdString());
+        wxWindow* const control = Named(m_binding, name);
+        ASSERT_NE(control, nullptr);
+        wxWindow* const twin =
+            row.shared ? Named(m_cover, PdPanelRowControlName(*m_cover, row)) : nullptr;
+        EXPECT_EQ(row.shared, twin != nullptr) << "the Cover panel binds the shared rows";
+        PanelControlData copy = m_binding->BindFeature(row.featureId, other, {});
+        ASSERT_NE(copy.control, nullptr);
+        for (wxSizerItem* item : copy.extraItems) delete item;
+
+        app.ClearUndoSteps();
+        unsigned long long const before = Stored(row.featureId);
+        if (auto* choice = dynamic_cast<PdCcChoice*>(control))
+            choice->SetSelection(choice->GetSelection() == 2 ? 1 : 2, true);
+        else if (auto* box = dynamic_cast<PdCcCheckBox*>(control))
+            Click(box);
+        else if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(control))
+            TypeNumber(spin, before == 125000 ? "13.5" : "12.5");
+        EXPECT_NE(Stored(row.featureId), before);
+        EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+        for (wxWindow* shown : {control, twin, copy.control}) {
+            if (shown == nullptr) continue;
+            EXPECT_EQ(Shown(shown), Stored(row.featureId)) << shown->GetName();
+        }
+        ASSERT_FALSE(app.GetUndoSteps().empty());
+        EXPECT_EQ(static_cast<unsigned long long>(PdGetMemberNumber(
+                      app.GetUndoSteps().back().snapshot, *PdFindFeatureMember(row.featureId))),
+                  before)
+            << "the step keeps the value before";
+        // A box or choice goes back, so that the settings it enables stay enabled for the rows
+        // after it.
+        if (auto* box = dynamic_cast<PdCcCheckBox*>(control)) Click(box);
+        if (auto* choice = dynamic_cast<PdCcChoice*>(control)) Pick(choice, before);
+        if (dynamic_cast<PdCcSpinCtrl*>(control) == nullptr) {
+            EXPECT_EQ(Stored(row.featureId), before) << "put back";
+        }
+    }
+}
+
+TEST_F(PerfectBindingPanelTest, SlitAndCreaseTakeOnlyTheirDefaultsWithoutTheirUnits) {
+    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
+         PdPerfectBindMode_e::k2In1);
+    auto* top = Named<PdCcSpinCtrl>(m_binding, "PERFECTBINDING_SPIN_PERFECTBINDSLITPOSITIONTOP");
+    auto* crease = Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDCREASE");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(crease, nullptr);
+    PdCoreData& core = Record();
+    unsigned int const topDefault = gc_dfPerfectBindSlitPositionTop.defaultValue;
+
+    app.SetInstallableOption<DtTrimUnit>(PdTrimUnit_e::kNone, 0);
+    app.SetInstallableOption<DtCreasingUnit>(PdCreasingUnit_e::kNone, 0);
+    guitest::WaitForIdle();
+    EXPECT_FALSE(top->IsShown()) << "the slit without trim unit";
+    EXPECT_FALSE(crease->IsShown()) << "the crease without creaser";
+    // The user's number still in the field when the set is refused: the field shows the record.
+    app.ClearUndoSteps();
+    top->SetValue(200);
+    app.SetValueWithUndo<DtPerfectBindSlitPositionTop>(200);
+    EXPECT_EQ(core.Member<DtPerfectBindSlitPositionTop>().Val(), topDefault);
+    EXPECT_EQ(top->GetValue(), static_cast<int>(topDefault)) << "the stored value";
+    app.SetValueWithUndo<DtPerfectBindCrease>(static_cast<PdPerfectBindCrease_e>(1));
+    EXPECT_EQ(core.Member<DtPerfectBindCrease>().Val(), gc_dfPerfectBindCrease.defaultOption);
+    app.SetValueWithUndo<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue);
+    EXPECT_EQ(core.Member<DtPerfectBindSlit>(), PdPerfectBindSlit_e::kFalse);
+    app.SetValueWithUndo<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse);
+    EXPECT_EQ(core.Member<DtPerfectBindSlit>(), PdPerfectBindSlit_e::kFalse) << "the default";
+}
+
+TEST_F(PerfectBindingPanelTest, AGreyedCreaseOptionSnapsBack) {
+    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
+         PdPerfectBindMode_e::k2In1);
+    auto* crease = Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDCREASE");
+    unsigned long long const before = Stored(220);
+    unsigned long const other = before == 1 ? 2 : 1;
+    crease->DisableValue(other);
+    app.ClearUndoSteps();
+    Pick(crease, other);
+    EXPECT_EQ(Stored(220), before);
+    EXPECT_EQ(Shown(crease), before);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+}
+
+TEST_F(PerfectBindingPanelTest, TheCoverProfileChoiceOffersCustomCoverSizesAndSetsThePlaceAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Show("PerfectBindingPanel"));
+    Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
+         PdPerfectBindMode_e::k2In1);
+    auto* choice =
+        Named<PdCcPaperProfileChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDPAPERPROFILEINDEX");
+    auto* twin = Named<PdCcPaperProfileChoice>(m_cover, "COVER_CH_PERFECTBINDPAPERPROFILEINDEX");
+    ASSERT_NE(choice, nullptr);
+    ASSERT_NE(twin, nullptr);
+    ASSERT_EQ(choice->GetCount(), 2u) << "No Setting and the one custom profile within limits";
+    EXPECT_EQ(choice->GetString(1), "Cover board");
+    EXPECT_LT(choice->FindIndexByValue(8), 0) << "331 mm wide";
+    EXPECT_LT(choice->FindIndexByValue(3), 0) << "a standard size";
+
+    app.ClearUndoSteps();
+    Pick(choice, 7);
+    PdCoreData const& core = Record();
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileIndex>().Val(), 7u);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileWidth>().Val(), 3302000u);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileHeight>().Val(), 4720000u);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileFeedDir>().Val(), 1u);
+    EXPECT_STREQ(core.Member<DtPerfectBindPaperProfileCustomMediaColorName>().Val(), "Sand");
+    EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "the ten settings in one step";
+    EXPECT_EQ(Shown(twin), 7u);
+    PdCoreData const& before = app.GetUndoSteps().back().snapshot;
+    EXPECT_EQ(before.Member<DtPerfectBindPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(before.Member<DtPerfectBindPaperProfileWidth>().Val(), 0u);
+}
+
+TEST_F(PerfectBindingPanelTest, AProfileChoiceRefusesAGreyedItemAndOneWhoseProfileWent) {
+    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
+         PdPerfectBindMode_e::k2In1);
+    auto* choice =
+        Named<PdCcPaperProfileChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDPAPERPROFILEINDEX");
+    ASSERT_NE(choice, nullptr);
+    PdCoreData const& core = Record();
+    app.ClearUndoSteps();
+
+    choice->DisableValue(7);
+    Pick(choice, 7);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileWidth>().Val(), 0u);
+    EXPECT_EQ(choice->GetSelection(), 0) << "snapped back";
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+
+    // The profile goes without the list hearing of it: the stale item sets nothing and the
+    // list catches up.
+    choice->EnableValue(7);
+    app.GetPaperProfiles().remove_if(
+        [](PdPaperProfileData const& profile) { return profile.m_nIndex == 7; });
+    Pick(choice, 7);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileFeedDir>().Val(), 0u);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+    EXPECT_EQ(choice->GetCount(), 1u) << "refilled";
+    EXPECT_EQ(choice->GetSelection(), 0);
+}
+
+TEST_F(PerfectBindingPanelTest, AProfilePlaceTheOptionsRefuseLandsNotAtAllAndItsChoiceRereads) {
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    auto* choice = Named<PdCcPaperProfileChoice>(m_cover, "COVER_CH_PIFRONTCOVERPAPERPROFILEINDEX");
+    ASSERT_NE(choice, nullptr);
+    app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kNone, 0);
+    app.ClearUndoSteps();
+    Pick(choice, 3);
+    PdCoreData const& core = Record();
+    EXPECT_EQ(core.Member<DtPIFrontCoverPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(core.Member<DtPIFrontCoverPaperProfileWidth>().Val(), 0u) << "no orphaned media";
+    EXPECT_EQ(core.Member<DtPIFrontCoverPaperProfileMediaType>().Val(), 0u);
+    EXPECT_EQ(choice->GetSelection(), 0) << "the index control shows the record";
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+}
+
+TEST_F(PerfectBindingPanelTest, ProfilesFromThePrinterWithOverlongOrBrokenFieldsAreCutNeverFatal) {
+    PdPaperProfiles_t& profiles = app.GetPaperProfiles();
+    PdPaperProfileData longName = CoverTestProfile(11, "", sc_nNoPageSize, 300000, 400000);
+    // 201 bytes with no terminator, a two-byte character across the end.
+    std::memset(longName.m_szName, 'a', sizeof longName.m_szName);
+    longName.m_szName[sizeof longName.m_szName - 1] = '\xC3';
+    std::memset(longName.m_szCustomMediaColorName, 'c', sizeof longName.m_szCustomMediaColorName);
+    profiles.push_back(longName);
+    PdPaperProfileData broken =
+        CoverTestProfile(12, "Bad \xFF\xFE name", sc_nNoPageSize, 300000, 400000);
+    profiles.push_back(broken);
+    profiles.push_back(CoverTestProfile(13, "Zero", sc_nNoPageSize, 0, 0));
+    profiles.push_back(CoverTestProfile(14, "Huge", sc_nNoPageSize, 0xFFFFFFFFu, 0xFFFFFFFFu));
+    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
+         PdPerfectBindMode_e::k2In1);
+    auto* choice =
+        Named<PdCcPaperProfileChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDPAPERPROFILEINDEX");
+    ASSERT_NE(choice, nullptr);
+    int const at = choice->FindIndexByValue(11);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(choice->GetString(static_cast<unsigned>(at)), wxString(200, 'a') + wxUniChar(0xFFFD))
+        << "the stray byte shown as such";
+    EXPECT_GE(choice->FindIndexByValue(12), 0) << "shown, not dropped";
+    EXPECT_LT(choice->FindIndexByValue(13), 0) << "outside the cover limits";
+    EXPECT_LT(choice->FindIndexByValue(14), 0) << "outside the cover limits";
+    Pick(choice, 11);
+    EXPECT_EQ(std::string(Record().Member<DtPerfectBindPaperProfileCustomMediaColorName>().Val()),
+              std::string(20, 'c'))
+        << "cut to the setting";
+    Pick(choice, 12);
+    EXPECT_EQ(Record().Member<DtPerfectBindPaperProfileIndex>().Val(), 12u);
+
+    // The same profiles applied through the application reach every length's range.
+    app.SetFrontCoverPaperProfile(14, profiles.find(14), PdSetMode_e::NewAction);
+    EXPECT_EQ(Record().Member<DtFrontCoverPaperProfileWidth>().Val(),
+              gc_dfFrontCoverPaperProfileWidth.maximum);
+    app.SetFrontCoverPaperProfile(13, profiles.find(13), PdSetMode_e::NewAction);
+    EXPECT_EQ(Record().Member<DtFrontCoverPaperProfileWidth>().Val(), 0u);
+}
+
+TEST_F(PerfectBindingPanelTest, ARecordNamingAMissingProfileWritesNothing) {
+    Record().Member<DtPerfectBindPaperProfileIndex>().Set(
+        static_cast<PdPerfectBindPaperProfileIndex_e>(42));
+    Record().Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k2In1);
+    PdCoreData const before = Record();
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Show("PerfectBindingPanel"));
+    EXPECT_EQ(Record().Member<DtPerfectBindPaperProfileIndex>().Val(), 42u);
+    EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+}
+
+TEST_F(PerfectBindingPanelTest, TheCustomSizeButtonOpensTheCoverPageAndItsOkSetsSizeAndLengths) {
+    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
+         PdPerfectBindMode_e::k2In1);
+    auto* button = Named<wxButton>(m_binding, "PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetLabel(),
+              app.LocalizeFeature(L10N_PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE));
+    app.ClearUndoSteps();
+    int opened = 0;
+    {
+        guitest::ModalScript script([&](wxDialog* dialog) {
+            ++opened;
+            EXPECT_TRUE(guitest::WaitUntil([dialog] { return dialog->IsShownOnScreen(); }));
+            guitest::WaitForPaint(dialog);
+            EXPECT_NE(dialog->FindWindow("PERFECT_SPIN_WIDTH"), nullptr) << "the cover page";
+            // A new width; the height stays as the page shows it.
+            auto* width = dynamic_cast<TvCcSpinCtrl*>(dialog->FindWindow("PERFECT_SPIN_WIDTH"));
+            ASSERT_NE(width, nullptr);
+            guitest::Click(width->GetTextCtrl());
+            ASSERT_TRUE(guitest::WaitUntil(
+                [width] { return wxWindow::FindFocus() == width->GetTextCtrl(); }));
+            guitest::PressKey('A', wxMOD_CONTROL);
+            guitest::PressKey(WXK_DELETE);
+            guitest::TypeText("300");
+            // A second click while it is open opens nothing.
+            ShowPaperExtensionsDialog(&app, PaperExtensions_PerfectBindCover);
+            guitest::SaveScreenshot("perfect-binding-custom-size", dialog);
+            guitest::PressKey(WXK_RETURN);
+            if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
+        });
+        guitest::Click(button);
+        EXPECT_TRUE(guitest::WaitUntil([&] { return opened > 0; }));
+    }
+    EXPECT_EQ(opened, 1);
+    PdCoreData const& core = Record();
+    EXPECT_EQ(core.Member<DtPerfectBindPaperSize>(), PdPerfectBindPaperSize_e::kCustomSize);
+    EXPECT_EQ(core.Member<DtPerfectBindCustomPageSizeWidth>().Val(), 3000000u);
+    EXPECT_EQ(core.Member<DtPerfectBindCustomPageSizeHeight>().Val(), 2794000u);
+    EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "size and lengths in one step";
+    EXPECT_EQ(Shown(Named(m_binding, "PERFECTBINDING_CH_PERFECTBINDPAPERSIZE")),
+              PdPerfectBindPaperSize_e::kCustomSize);
+}
+
+TEST_F(PerfectBindingPanelTest, ThePreviewCaptionShowsTheCoverSizeInTheMeasuringUnit) {
+    struct Case {
+        PdPerfectBindMode_e mode;
+        PdMeasureUnit_e unit;
+        char const* caption;
+    };
+    Case const kCases[] = {
+        {PdPerfectBindMode_e::kNone, kMeasureUnitMetric, ""},
+        {PdPerfectBindMode_e::k2In1, kMeasureUnitMetric, "Cover Size\n300.0x420.0 mm"},
+        {PdPerfectBindMode_e::k2In1, kMeasureUnitImperial, "Cover Size\n11.81x16.54 inch"},
+    };
+    Record().Member<DtPerfectBindCustomPageSizeWidth>().Set(3000000);
+    Record().Member<DtPerfectBindCustomPageSizeHeight>().Set(4200000);
+    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    wxWindow* const preview = Named(m_binding, "PERFECTBINDING_IMG_PERFECTBINDINGPREVIEW");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(Named(m_binding, "PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW")->GetLabel(),
+              app.LocalizeFeature(L10N_PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW));
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.caption);
+        app.GetPreferences().measureUnit.Set(c.unit);
+        Record().Member<DtPerfectBindMode>().Set(c.mode);
+        EXPECT_EQ(PdPerfectBindingPreviewCaption(&app), wxString::FromUTF8(c.caption));
+        preview->Refresh();
+        EXPECT_TRUE(guitest::WaitForPaint(preview));
+        wxImage const painted = guitest::CaptureWindow(preview);
+        ASSERT_TRUE(painted.IsOk());
+        wxColour const centre =
+            guitest::PixelAt(painted, painted.GetWidth() / 2, painted.GetHeight() / 2);
+        EXPECT_NE(centre, *wxWHITE) << "the bound cover's picture";
+    }
+}
+
+}  // namespace
