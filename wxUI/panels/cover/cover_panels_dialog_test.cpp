@@ -32,6 +32,7 @@ TEST_F(CoverPanelsInMainDialogTest, ThePerfectBindingButtonShowsOnlyWithABinder)
     ASSERT_NE(entry, nullptr);
     auto* const panel = dynamic_cast<PerfectBindingPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr) << "made by its class name";
+    EXPECT_FALSE(entry->Button()->IsShown()) << "no binder installed from the start";
     PdInstallableOptions& options = app.GetInstallableOptions();
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.flags);
