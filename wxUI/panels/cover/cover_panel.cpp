@@ -9,17 +9,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(CoverPanel, Base4Panels);
 namespace {
 
 template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
 constexpr PdPanelRow Profile() {
-    return Choice<Dt>().Composite(PdBindPaperProfileChoice);
+    return PdChoiceRow<Dt>().Composite(PdBindPaperProfileChoice);
 }
 // Sheet counts, Printed and Glossy come along with their tray on another parent.
 template <typename Dt>
 constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred).Lists(kPanelFeaturesBound);
+    return PdCheckBoxRow<Dt>().Lists(kPanelFeaturesBound);
 }
 template <typename Dt>
 constexpr PdPanelRow Sheets(PdSpinUnits const& units) {
@@ -92,26 +88,26 @@ PanelControlData BindCoverTray(Base4Panels& panel, PdPanelRow const& row, wxWind
 }
 
 constexpr PdPanelRow kCoverRows[] = {
-    Choice<DtHeaderPage>(),
-    Choice<DtPIFrontCoverTray>().Composite(
+    PdChoiceRow<DtHeaderPage>(),
+    PdChoiceRow<DtPIFrontCoverTray>().Composite(
         BindPostInserterTray<DtPIFrontSheets, L10N_LBL_PIFRONTSHEETSUNIT>),
     Sheets<DtPIFrontSheets>(kPIFrontSheetsUnits),
     Profile<DtPIFrontCoverPaperProfileIndex>(),
-    Choice<DtFrontCoverTray>().Composite(
+    PdChoiceRow<DtFrontCoverTray>().Composite(
         BindCoverTray<DtFrontSheets, L10N_LBL_FRONTSHEETSUNIT, DtFrontCoverPrinted,
                       DtFrontCoverGlossy, &CoverPanel::UpdateFrontSheetsRange>),
     Sheets<DtFrontSheets>(kFrontSheetsUnits),
     Profile<DtFrontCoverPaperProfileIndex>(),
     Box<DtFrontCoverPrinted>(),
     Box<DtFrontCoverGlossy>(),
-    Choice<DtBackCoverTray>().Composite(
+    PdChoiceRow<DtBackCoverTray>().Composite(
         BindCoverTray<DtBackSheets, L10N_LBL_BACKSHEETSUNIT, DtBackCoverPrinted, DtBackCoverGlossy,
                       &CoverPanel::UpdateBackSheetsRange>),
     Sheets<DtBackSheets>(kBackSheetsUnits),
     Profile<DtBackCoverPaperProfileIndex>(),
     Box<DtBackCoverPrinted>(),
     Box<DtBackCoverGlossy>(),
-    Choice<DtPIBackCoverTray>().Composite(
+    PdChoiceRow<DtPIBackCoverTray>().Composite(
         BindPostInserterTray<DtPIBackSheets, L10N_LBL_PIBACKSHEETSUNIT>),
     Sheets<DtPIBackSheets>(kPIBackSheetsUnits),
     Profile<DtPIBackCoverPaperProfileIndex>(),

@@ -32,6 +32,7 @@ TEST_F(CoverPanelsInMainDialogTest, ThePerfectBindingButtonShowsOnlyWithABinder)
     ASSERT_NE(entry, nullptr);
     auto* const panel = dynamic_cast<PerfectBindingPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr) << "made by its class name";
+    EXPECT_FALSE(entry->Button()->IsShown()) << "no binder installed from the start";
     PdInstallableOptions& options = app.GetInstallableOptions();
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.flags);
@@ -45,48 +46,41 @@ TEST_F(CoverPanelsInMainDialogTest, ThePerfectBindingButtonShowsOnlyWithABinder)
 }
 
 TEST_F(CoverPanelsInMainDialogTest, BothPagesAsTheUserMeetsThemInTwoLanguages) {
-    struct Case {
-        char const* panel;
-        bool binderOnly;  // the Cover panel then keeps its perfect-binding group
-        char const* screenshot;
-    };
-    Case const kCases[] = {
-        {"CoverPanel", true, "cover-dialog"},
-        {"CoverPanel", false, "cover-dialog-with-inserter"},
-        {"PerfectBindingPanel", false, "perfect-binding-dialog"},
-    };
-    for (Case const& c : kCases) {
-        SCOPED_TRACE(c.screenshot);
-        PdInstallableOptions& options = app.GetInstallableOptions();
-        options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
-        options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
-        if (!c.binderOnly) {
-            options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
-            options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
-            options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
-        }
-        MainDialog* const dialog = Open();
-        ASSERT_NE(dialog, nullptr);
-        MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(c.panel);
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+    // The binder alone first: the Cover panel keeps perfect binding; then the units that show
+    // the slit, the crease and the post inserter's trays take it to its own panel.
+    PdInstallableOptions& options = app.GetInstallableOptions();
+    options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
+    options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    MainDialog::PanelEntry* const coverEntry = dialog->FindPanelEntry("CoverPanel");
+    MainDialog::PanelEntry* const bindingEntry = dialog->FindPanelEntry("PerfectBindingPanel");
+    ASSERT_NE(coverEntry, nullptr);
+    ASSERT_NE(bindingEntry, nullptr);
+    auto* const cover = dynamic_cast<CoverPanel*>(coverEntry->Panel());
+    ASSERT_NE(cover, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+    auto const shoot = [&](MainDialog::PanelEntry* entry, std::string const& name) {
         ASSERT_TRUE(dialog->SelectPanel(entry));
         EXPECT_TRUE(entry->initialized);
-        Base4Panels* const panel = entry->Panel();
-        if (auto* cover = dynamic_cast<CoverPanel*>(panel)) {
-            EXPECT_EQ(cover->IsPerfectBindingHidden(), !c.binderOnly);
-        }
-        for (auto const& [language, suffix] :
-             {std::pair{PdLanguage_USEnglish, "-en"}, std::pair{PdLanguage_German, "-de"}}) {
-            app.ChangeLanguage(language);
-            dialog->Layout();
-            guitest::WaitForIdle();
-            guitest::SaveScreenshot(std::string(c.screenshot) + suffix, dialog);
-        }
-        app.ChangeLanguage(PdLanguage_USEnglish);
-        ui.DestroyMainDialog();
+        dialog->Layout();
         guitest::WaitForIdle();
-    }
+        guitest::SaveScreenshot(name, dialog);
+    };
+    shoot(coverEntry, "cover-dialog-en");
+    EXPECT_FALSE(cover->IsPerfectBindingHidden());
+    app.ChangeLanguage(PdLanguage_German);
+    shoot(coverEntry, "cover-dialog-de");
+
+    app.SetInstallableOption<DtTrimUnit>(PdTrimUnit_e::kCV_TU10, 0);
+    app.SetInstallableOption<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10, 0);
+    app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kCV_PI10, 0);
+    shoot(coverEntry, "cover-dialog-with-inserter-de");
+    EXPECT_TRUE(cover->IsPerfectBindingHidden());
+    EXPECT_TRUE(bindingEntry->Button()->IsShown());
+    shoot(bindingEntry, "perfect-binding-dialog-de");
+    app.ChangeLanguage(PdLanguage_USEnglish);
+    shoot(bindingEntry, "perfect-binding-dialog-en");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
 #include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 #include "wxUI/testing/gui_harness.h"
 
 // A user paper profile; the media values are arbitrary but not 0, so that a place set from it
@@ -146,11 +147,7 @@ protected:
     }
     static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {
         ScrollTo(spin);
-        guitest::Click(spin->GetTextCtrl());
-        EXPECT_TRUE(guitest::WaitUntil([spin] { return spin->GetTextCtrl()->HasFocus(); }));
-        guitest::PressKey('A', wxMOD_CONTROL);
-        guitest::TypeText(number);
-        guitest::PressKey(WXK_RETURN);
+        PdTypeNumber(spin, number);
     }
 
     PdPanelTestApp world;

@@ -17,14 +17,14 @@ constexpr PdSpinUnits kSlitBottomUnits{{L10N_LBL_PERFECTBINDSLITPOSITIONBOTTOMUN
                                        true};
 
 constexpr PdPanelRow kOwnRows[] = {
-    PdRow<DtPerfectBindSlit>(PdPanelControl::kCheckBox).Icons(kIconRightCentred),
+    PdCheckBoxRow<DtPerfectBindSlit>(),
     PdRow<DtPerfectBindSlitPositionTop>(PdPanelControl::kSpin)
         .Icons(kIconLeftCentred)
         .Units(kSlitTopUnits),
     PdRow<DtPerfectBindSlitPositionBottom>(PdPanelControl::kSpin)
         .Icons(kIconLeftCentred)
         .Units(kSlitBottomUnits),
-    PdRow<DtPerfectBindCrease>(PdPanelControl::kChoice).Icons(kIconLeftCentred),
+    PdChoiceRow<DtPerfectBindCrease>(),
 };
 
 constexpr auto kRows = PdJoinPanelRows(kPdPerfectBindingRows, kOwnRows);

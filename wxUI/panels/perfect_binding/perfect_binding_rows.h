@@ -32,29 +32,17 @@ inline constexpr PdSpinUnits kPdPerfectBindSpineUnits{
 // Mode, glossy, trim, spine width, duplex, tray, size, profile: in the order both pages list
 // them.
 inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
-    PdRow<DtPerfectBindMode>(PdPanelControl::kChoice)
-        .Icons(kIconLeftCentred)
-        .Shared()
-        .Composite(PdBindPerfectBindMode),
-    PdRow<DtPerfectBindGlossy>(PdPanelControl::kCheckBox)
-        .Icons(kIconRightCentred)
-        .Shared()
-        .Lists(kPanelFeaturesBound),
-    PdRow<DtPerfectBindTrim>(PdPanelControl::kCheckBox).Icons(kIconRightCentred).Shared(),
+    PdChoiceRow<DtPerfectBindMode>().Shared().Composite(PdBindPerfectBindMode),
+    PdCheckBoxRow<DtPerfectBindGlossy>().Shared().Lists(kPanelFeaturesBound),
+    PdCheckBoxRow<DtPerfectBindTrim>().Shared(),
     PdRow<DtPerfectBindTrimSpine>(PdPanelControl::kSpin)
         .Icons(kIconLeftCentred)
         .Units(kPdPerfectBindSpineUnits)
         .Shared(),
-    PdRow<DtPerfectBindDuplex>(PdPanelControl::kCheckBox).Icons(kIconRightCentred).Shared(),
-    PdRow<DtPerfectBindTray>(PdPanelControl::kChoice).Icons(kIconLeftCentred).Shared(),
-    PdRow<DtPerfectBindPaperSize>(PdPanelControl::kChoice)
-        .Icons(kIconLeftCentred)
-        .Shared()
-        .Composite(PdBindPerfectBindPaperSize),
-    PdRow<DtPerfectBindPaperProfileIndex>(PdPanelControl::kChoice)
-        .Icons(kIconLeftCentred)
-        .Shared()
-        .Composite(PdBindPaperProfileChoice),
+    PdCheckBoxRow<DtPerfectBindDuplex>().Shared(),
+    PdChoiceRow<DtPerfectBindTray>().Shared(),
+    PdChoiceRow<DtPerfectBindPaperSize>().Shared().Composite(PdBindPerfectBindPaperSize),
+    PdChoiceRow<DtPerfectBindPaperProfileIndex>().Shared().Composite(PdBindPaperProfileChoice),
 };
 
 // The rows of both tables, one after the other.
