@@ -4,28 +4,6 @@
 
 namespace {
 
-constexpr unsigned long kLayoutIds[] = {
-    PdFeatureIdOf<DtDuplex>(),
-    PdFeatureIdOf<DtLayout>(),
-    PdFeatureIdOf<DtBinding>(),
-    PdFeatureIdOf<DtImposQuality>(),
-    PdFeatureIdOf<DtGutter>(),
-    PdFeatureIdOf<DtCreepInputUnit>(),
-    PdFeatureIdOf<DtBookletBlankInsertion>(),
-    PdFeatureIdOf<DtBookletSplitting>(),
-    PdFeatureIdOf<DtMixedSize>(),
-    PdFeatureIdOf<DtNUpCount>(),
-    PdFeatureIdOf<DtPosterPrint>(),
-    PdFeatureIdOf<DtHorizontalOverlap>(),
-    PdFeatureIdOf<DtVerticalOverlap>(),
-    PdFeatureIdOf<DtPageSize>(),
-    PdFeatureIdOf<DtOrientation>(),
-    PdFeatureIdOf<DtTargetPaperSize>(),
-    PdFeatureIdOf<DtScaleToFit>(),
-    PdFeatureIdOf<DtZoom>(),
-    PdFeatureIdOf<DtFullBleed>(),
-    PdFeatureIdOf<DtRotate180>(),
-};
 constexpr unsigned long kFoldIds[] = {
     PdFeatureIdOf<DtFold>(),
     PdFeatureIdOf<DtFoldDirection>(),
@@ -151,7 +129,6 @@ struct PanelSettings {
 };
 
 constexpr PanelSettings kPanels[] = {
-    {"LAYOUT", kLayoutIds},
     {"FOLD", kFoldIds},
     {"PAPER", kPaperIds},
     {"COVER", kCoverIds},

@@ -14,7 +14,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
         unsigned long last;
     };
     Case const kCases[] = {
-        {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
         {"FOLD", 16, PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtCreasePosition4Value>()},
         {"PAPER", 2, PdFeatureIdOf<DtInputSlot>(), PdFeatureIdOf<DtMainPaperProfileIndex>()},
         {"COVER", 25, PdFeatureIdOf<DtHeaderPage>(),
