@@ -134,6 +134,13 @@ public:
 
     // Connects the listener to each kind of user event of the control.
     virtual void BindAllEvents(TvSharedPointer<EventListener> const& listener) = 0;
+    // The same behind every handler the control has, so that the listener sees the change the
+    // control's own binding applied.
+    void BindAllEventsBehind(TvSharedPointer<EventListener> const& listener) {
+        m_bBehind = true;
+        BindAllEvents(listener);
+        m_bBehind = false;
+    }
     // The one reading of a setting's update word (one word per call, combined words change
     // nothing): the record's value, the whole control's enabled and shown state and its option
     // values, each handed to the step below that a control class may replace. Nothing without
@@ -164,6 +171,9 @@ protected:
     // The listed option values, for OptionWords::kPerValue.
     virtual void EnableBoundValues(std::list<unsigned long> const& values, bool enable);
     virtual void ShowBoundValues(std::list<unsigned long> const& values, bool show);
+
+    // Set while BindAllEventsBehind connects.
+    bool m_bBehind = false;
 };
 
 // The mix-in of control class C, which implements BindAllEvents.
@@ -178,7 +188,7 @@ public:
         C* const control = dynamic_cast<C*>(this);
         if (control == nullptr) return;
         TvCcOrderedHandlers::Add(*control, type, EventListenerToWxEventHandlerWrapper(listener),
-                                 placement);
+                                 m_bBehind ? TvCcOrderedHandlers::kBack : placement);
     }
 };
 

@@ -116,5 +116,5 @@ void Base4Panels::EndPendingEdits() {
 
 void PanelBindAllEvents(Base4Panels*, PdCcBindable* bindable,
                         TvSharedPointer<PdCcBindable::EventListener> const& listener) {
-    if (bindable != nullptr) bindable->BindAllEvents(listener);
+    if (bindable != nullptr) bindable->BindAllEventsBehind(listener);
 }

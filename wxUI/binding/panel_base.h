@@ -179,7 +179,7 @@ private:
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(Base4Panels);
 };
 
-// Hands every user event of the bound control to the listener as well; nothing for a null
-// control.
+// Hands every user event of the bound control to the listener as well, behind the control's
+// own handlers; nothing for a null control.
 void PanelBindAllEvents(Base4Panels* panel, PdCcBindable* bindable,
                         TvSharedPointer<PdCcBindable::EventListener> const& listener);

@@ -4,28 +4,6 @@
 
 namespace {
 
-constexpr unsigned long kLayoutIds[] = {
-    PdFeatureIdOf<DtDuplex>(),
-    PdFeatureIdOf<DtLayout>(),
-    PdFeatureIdOf<DtBinding>(),
-    PdFeatureIdOf<DtImposQuality>(),
-    PdFeatureIdOf<DtGutter>(),
-    PdFeatureIdOf<DtCreepInputUnit>(),
-    PdFeatureIdOf<DtBookletBlankInsertion>(),
-    PdFeatureIdOf<DtBookletSplitting>(),
-    PdFeatureIdOf<DtMixedSize>(),
-    PdFeatureIdOf<DtNUpCount>(),
-    PdFeatureIdOf<DtPosterPrint>(),
-    PdFeatureIdOf<DtHorizontalOverlap>(),
-    PdFeatureIdOf<DtVerticalOverlap>(),
-    PdFeatureIdOf<DtPageSize>(),
-    PdFeatureIdOf<DtOrientation>(),
-    PdFeatureIdOf<DtTargetPaperSize>(),
-    PdFeatureIdOf<DtScaleToFit>(),
-    PdFeatureIdOf<DtZoom>(),
-    PdFeatureIdOf<DtFullBleed>(),
-    PdFeatureIdOf<DtRotate180>(),
-};
 constexpr unsigned long kColorManagementIds[] = {
     PdFeatureIdOf<DtColorConfigurationPresets>(),
     PdFeatureIdOf<DtRGBDeviceLinkProfileImage>(),
@@ -70,7 +48,6 @@ struct PanelSettings {
 };
 
 constexpr PanelSettings kPanels[] = {
-    {"LAYOUT", kLayoutIds},
     {"COLORMANAGEMENT", kColorManagementIds},
     {"AUTHENTICATION", kAuthenticationIds},
 };

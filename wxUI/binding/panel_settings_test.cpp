@@ -14,7 +14,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
         unsigned long last;
     };
     Case const kCases[] = {
-        {"LAYOUT", 20, PdFeatureIdOf<DtDuplex>(), PdFeatureIdOf<DtRotate180>()},
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
         {"AUTHENTICATION", 8, PdFeatureIdOf<DtUserAuthentication>(),
@@ -33,9 +32,9 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key :
-         {"ABOUT",     "OPTIONS",  "TABSPPS",  "QVSU",     "GENERIC",        "POSTPROCESSING",
-          "FINISHING", "SCREEN",   "SHIFTING", "WORKFLOW", "TABSETTINGS",    "COLOR",
-          "MARKS",     "TRAYSPPS", "FOLD",     "COVER",    "PERFECTBINDING", "PAPER",
-          "FORMS",     "",         "layout"})
+         {"ABOUT",     "OPTIONS", "TABSPPS",  "QVSU",     "GENERIC",     "POSTPROCESSING",
+          "FINISHING", "SCREEN",  "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR",
+          "LAYOUT",    "MARKS",   "TRAYSPPS", "FOLD",     "COVER",       "PERFECTBINDING",
+          "PAPER",     "FORMS",   "",         "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

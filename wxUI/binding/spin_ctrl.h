@@ -30,10 +30,11 @@ public:
     virtual void SetUnitLabelWindow(wxWindow* label, PrinterDriverApp* app, unsigned long textId);
 
     // Range, divisor and default from the feature; a stored value outside the range shows the
-    // default and stays in the record. Without application the control changes nothing.
-    void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app, wxWindow* label,
-                       wxWindow* unitLabel, unsigned long unitTextId, int stepDivisor,
-                       int minDecimals, int maxDecimals);
+    // default and stays in the record. Without application the control changes nothing. A
+    // control whose range follows another setting binds that one here too.
+    virtual void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app,
+                               wxWindow* label, wxWindow* unitLabel, unsigned long unitTextId,
+                               int stepDivisor, int minDecimals, int maxDecimals);
     void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label,
                        wxWindow* unitLabel, unsigned long unitTextId, int stepDivisor,
                        int minDecimals, int maxDecimals);

@@ -74,36 +74,36 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->FindPanelEntry("GenericPanel")->initialized) << "the first page, shown";
-    PdStandInPanel* const layout = StandIn(dialog, "LayoutPanel");
+    PdStandInPanel* const paper = StandIn(dialog, "PaperPanel");
     PdStandInPanel* const tabs = StandIn(dialog, "TabsPpsPanel");
-    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(paper, nullptr);
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(layout->GetCalls(), std::vector<std::string>{"PreInitialize"});
+    EXPECT_EQ(paper->GetCalls(), std::vector<std::string>{"PreInitialize"});
 
     int const dispatches = ui.GetFavoriteUpdates();
-    guitest::Click(dialog->FindPanelEntry("LayoutPanel")->Button());
-    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == layout; }));
+    guitest::Click(dialog->FindPanelEntry("PaperPanel")->Button());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == paper; }));
     EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 1)
         << "the refresh dispatch of a first selection";
     EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Panel()->IsShown());
-    EXPECT_EQ(layout->GetCalls(),
+    EXPECT_EQ(paper->GetCalls(),
               (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)"}));
-    EXPECT_TRUE(dialog->FindPanelEntry("LayoutPanel")->Button()->IsSelected());
+    EXPECT_TRUE(dialog->FindPanelEntry("PaperPanel")->Button()->IsSelected());
     EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Button()->IsSelected());
 
     guitest::Click(dialog->FindPanelEntry("TabsPpsPanel")->Button());
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == tabs; }));
-    EXPECT_EQ(layout->GetCalls().back(), "OnPanelLeave");
-    guitest::Click(dialog->FindPanelEntry("LayoutPanel")->Button());
-    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == layout; }));
+    EXPECT_EQ(paper->GetCalls().back(), "OnPanelLeave");
+    guitest::Click(dialog->FindPanelEntry("PaperPanel")->Button());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == paper; }));
     EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 2) << "no dispatch on a later selection";
-    EXPECT_EQ(layout->GetCalls(),
+    EXPECT_EQ(paper->GetCalls(),
               (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)",
                                         "OnPanelLeave", "RefreshPanel(false)"}));
 
-    std::size_t const calls = layout->GetCalls().size();
-    EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("LayoutPanel")));
-    EXPECT_EQ(layout->GetCalls().size(), calls) << "selecting the current panel does nothing";
+    std::size_t const calls = paper->GetCalls().size();
+    EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("PaperPanel")));
+    EXPECT_EQ(paper->GetCalls().size(), calls) << "selecting the current panel does nothing";
     MainDialog::PanelEntry stranger;
     EXPECT_FALSE(dialog->SelectPanelEntry(&stranger));
 }

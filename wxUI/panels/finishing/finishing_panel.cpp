@@ -4,6 +4,7 @@
 
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_box_count.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/panels/finishing/shared_fold_rows.h"
@@ -20,37 +21,6 @@ constexpr PdPanelRow Count(PdSpinUnits const& units, PdIconPlacement icon) {
 constexpr PdSpinUnits kCopiesUnits{{L10N_LBL_COPIESUNIT, 1, 0, 0}};
 constexpr PdSpinUnits kOffsetCopiesUnits{{L10N_LBL_OFFSETCOPIESCOUNTUNIT, 1, 0, 0}};
 constexpr PdSpinUnits kOffsetPagesUnits{{L10N_LBL_OFFSETPAGESCOUNTUNIT, 1, 0, 0}};
-
-// The "Divide Output" box carries the pages-per-section spin. On another parent the spin is the
-// row's control and the box its label; the box's icon stays the row's first window.
-PanelControlData BindDivideOutput(Base4Panels& panel, PdPanelRow const& row,
-                                  wxWindow* otherParent) {
-    PanelControlData const box = PdBindPanelRowControl(panel, row, otherParent);
-    PrinterDriverApp* const app = panel.GetApp();
-    static wxString const s_pages = "DIVIDEOUTPUTPAGES";
-    auto* spin = GetOrCreatePanelControl<PdCcSpinCtrl>(&panel, s_pages, otherParent);
-    if (app == nullptr || spin == nullptr) return box;
-    wxWindow* const unit = GetOrCreatePanelUnitLabel(&panel, s_pages, otherParent);
-    PdDataTrait const& pages = app->GetCoreData().Member<DtDivideOutputPages>();
-    spin->BindToSetting(pages, app, nullptr, unit, L10N_LBL_DIVIDEOUTPUTPAGESUNIT, 1, 0, 0);
-    PanelControlData data = box;
-    if (otherParent != nullptr) {
-        data = PanelControlData{};
-        data.control = spin;
-        data.bindable = spin;
-        data.label = box.control;
-        data.sizerFlags = GetDefaultSizerFlags<PdCcSpinCtrl>();
-        if (!box.extraWindows.empty()) data.AddWindow(box.extraWindows.front());
-        if (unit != nullptr) data.AddSizerItem(unit);
-    }
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    options.ownPlacement = kIconLeftCentred;
-    options.otherParentPlacement = kIconLeftCentred;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, spin, pages, otherParent))
-        data.AddWindow(icon);
-    return data;
-}
 
 // On another parent an offset box carries its count spin and unit behind it, without icon; on
 // the page the count is a row of its own.
@@ -77,7 +47,8 @@ PanelControlData BindOffsetWithCount(Base4Panels& panel, PdPanelRow const& row,
 constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtBinding>().Shared(),
     PdChoiceRow<DtStaple>(),
-    PdCheckBoxRow<DtDivideOutput>().Composite(BindDivideOutput),
+    PdCheckBoxRow<DtDivideOutput>().Composite(
+        PdBindBoxWithCount<DtDivideOutputPages, L10N_LBL_DIVIDEOUTPUTPAGESUNIT>),
     PdChoiceRow<DtPunch>().Composite(PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
     PdCheckBoxRow<DtRingBinding>(),
     PdRadioRow<DtPrintedSideFirst>().Composite(PdBindRadioOrChoice),

@@ -20,21 +20,26 @@ struct QuickPrintButtonLayout {
     PdCcBitmapButton* GenericPanel::*member;
 };
 
-// The paper of the dialog as text: it follows the page size through its own listener and shows
-// and hides with the setting.
-PanelControlData BindPageSizeText(Base4Panels& panel, PdPanelRow const& row,
-                                  wxWindow* otherParent) {
+}  // namespace
+
+PanelControlData PdBindPageSizeText(Base4Panels& panel, PdPanelRow const& row,
+                                    wxWindow* otherParent) {
     PrinterDriverApp* const app = panel.GetApp();
     PdCoreDataMember const& member = PdGetCoreDataMember<DtPageSize>();
     PdDataTrait const& setting = member.trait(app->GetCoreData());
-    wxWindow* const parent = otherParent != nullptr ? otherParent : &panel;
-    auto* text = new PdCcPageSizeStaticText;
-    text->Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                 "staticText");
+    wxString const name = wxString::FromUTF8(member.name).Upper();
+    auto* text = otherParent != nullptr ? nullptr
+                                        : static_cast<PdCcPageSizeStaticText*>(TvCcFindWindow(
+                                              MakePanelControlName(panel.GetPanelKey(), "ST", name),
+                                              &panel, wxCLASSINFO(PdCcPageSizeStaticText)));
+    if (text == nullptr) {
+        text = new PdCcPageSizeStaticText;
+        text->Create(otherParent != nullptr ? otherParent : &panel, wxID_ANY, wxEmptyString,
+                     wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    }
     PanelControlData data;
     data.control = text;
-    data.label =
-        GetOrCreatePanelLabel(&panel, wxString::FromUTF8(member.name).Upper(), otherParent);
+    data.label = GetOrCreatePanelLabel(&panel, name, otherParent);
     data.sizerFlags = GetDefaultSizerFlags<PdCcStaticText>();
     if (data.label != nullptr)
         app->LocalizeWindow(data.label, PdBoundSetting::Record(member).GetLabelId());
@@ -51,8 +56,8 @@ PanelControlData BindPageSizeText(Base4Panels& panel, PdPanelRow const& row,
     return data;
 }
 
-// As text; as radio buttons in plug-in mode, 200 pixels wide on another parent.
-PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+PanelControlData PdBindOrientation(Base4Panels& panel, PdPanelRow const& row,
+                                   wxWindow* otherParent) {
     bool const buttons = panel.GetApp()->IsVaskMode();
     PdPanelRow shown = row;
     shown.control = buttons ? PdPanelControl::kRadio : PdPanelControl::kStaticText;
@@ -62,6 +67,8 @@ PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWi
         data.control->SetMinSize(wxSize(200, -1));
     return data;
 }
+
+namespace {
 
 constexpr PdSpinUnits kCopiesUnits{{L10N_LBL_COPIESUNIT, 1, 0, 0}};
 
@@ -79,8 +86,8 @@ wxString const& GenericPanel::GetPanelKey() const {
 
 std::span<PdPanelRow const> GenericPanel::GetPanelRows() const {
     static constexpr PdPanelRow s_rows[] = {
-        Quick<DtPageSize>(PdPanelControl::kStaticText).Composite(BindPageSizeText),
-        Quick<DtOrientation>(PdPanelControl::kStaticText).Composite(BindOrientation),
+        Quick<DtPageSize>(PdPanelControl::kStaticText).Composite(PdBindPageSizeText),
+        Quick<DtOrientation>(PdPanelControl::kStaticText).Composite(PdBindOrientation),
         Quick<DtInputSlot>(PdPanelControl::kChoice),
         Quick<DtStaple>(PdPanelControl::kChoice),
         Quick<DtPunch>(PdPanelControl::kChoice),

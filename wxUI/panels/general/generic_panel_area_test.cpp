@@ -185,6 +185,7 @@ TEST_F(GenericPanelAreaTest, TheFirstShowingBuildsTheDefaultsAndAvailableFeature
     Install("FinishingPanel", {{46, 20}, {56, 20}});
     m_dialog->ShowPanel("FinishingPanel", true, 1);  // the test panel in the real one's place
     Install("LayoutPanel", {{22, 20}});
+    m_dialog->ShowPanel("LayoutPanel", true, 1);
     std::vector<unsigned long> const all{4, 9, 10, 46, 47, 270, 54, 2, 1, 22, 46, 56};
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), all) << "in tool-bar order";
     m_dialog->ShowPanel("FinishingPanel", false, 1);

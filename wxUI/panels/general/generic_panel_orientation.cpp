@@ -23,8 +23,12 @@ void GenericPanel::OnPageSizeOrOrientationEvent(wxEvent& event) {
     event.Skip();
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr || event.GetEventObject() == nullptr) return;
-    PdBinding_e const binding = PdGetBindingDefault(app->GetCoreData());
-    if (binding == kNoBindingDefault || binding == app->GetCoreData().Member<DtBinding>().Enum())
+    PdApplyBindingDefault(*app);
+}
+
+void PdApplyBindingDefault(PrinterDriverApp& app) {
+    PdBinding_e const binding = PdGetBindingDefault(app.GetCoreData());
+    if (binding == kNoBindingDefault || binding == app.GetCoreData().Member<DtBinding>().Enum())
         return;
-    app->SetValueWithUndo<DtBinding>(binding, PdSetMode_e::SameAction);
+    app.SetValueWithUndo<DtBinding>(binding, PdSetMode_e::SameAction);
 }

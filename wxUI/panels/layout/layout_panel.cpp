@@ -1,0 +1,296 @@
+#include "wxUI/panels/layout/layout_panel.h"
+
+#include <wx/button.h>
+
+#include <utility>
+
+#include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_box_count.h"
+#include "wxUI/binding/panel_option_controls.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/size_choice.h"
+#include "wxUI/controls/min_size_panel.h"
+#include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/panels/general/generic_panel.h"
+#include "wxUI/panels/layout/creep_spin.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(LayoutPanel, Base4Panels);
+
+namespace {
+
+template <typename Dt>
+constexpr PdPanelRow Choice() {
+    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Radio() {
+    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Text() {
+    return PdRow<Dt>(PdPanelControl::kStaticText).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Box() {
+    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow Spin(PdSpinUnits const& units) {
+    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
+}
+
+constexpr PdSpinUnits kGutterUnits{
+    {L10N_LBL_GUTTERUNIT, 100, 2, 2}, {L10N_LBL_GUTTERUNITINCH, 100, 2, 2}, true};
+constexpr PdSpinUnits kCreepUnits{
+    {L10N_LBL_CREEPUNIT, 10, 1, 1}, {L10N_LBL_CREEPUNITINCH, 100, 2, 2}, true};
+constexpr PdSpinUnits kHorizontalOverlapUnits{{L10N_LBL_HORIZONTALOVERLAPUNITMM, 10, 1, 1},
+                                              {L10N_LBL_HORIZONTALOVERLAPUNITINCH, 100, 2, 2},
+                                              true};
+constexpr PdSpinUnits kVerticalOverlapUnits{{L10N_LBL_VERTICALOVERLAPUNITMM, 10, 1, 1},
+                                            {L10N_LBL_VERTICALOVERLAPUNITINCH, 100, 2, 2},
+                                            true};
+constexpr PdSpinUnits kZoomUnits{{L10N_LBL_ZOOMUNIT, 1, 0, 0}};
+
+// Beside the General panel's other controls a choice is at most this wide.
+constexpr int kOtherParentChoiceWidth = 200;
+
+LayoutPanel& Self(Base4Panels& panel) { return static_cast<LayoutPanel&>(panel); }
+
+// The control's events reach the panel's handler after the control's own binding.
+void RouteEvents(Base4Panels& panel, PanelControlData const& data,
+                 void (LayoutPanel::*handler)(wxEvent&)) {
+    using Listener = PdCcBindable::ConnectAllEventsFunctorWithoutData<LayoutPanel>;
+    PanelBindAllEvents(
+        &panel, data.bindable,
+        TvSharedPointer<PdCcBindable::EventListener>(new Listener(&Self(panel), handler)));
+}
+
+// The row's icon also lights when the user's change flips a per-page or tab permission.
+template <typename F>
+PanelControlData BindWithPermissionIcon(Base4Panels& panel, PdPanelRow const& row,
+                                        wxWindow* otherParent) {
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
+    PdInstallIconPreShowFunctor(
+        data, TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new F(panel.GetApp())));
+    return data;
+}
+
+PanelControlData BindLayout(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    PanelControlData data =
+        BindWithPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>(panel, row, otherParent);
+    RouteEvents(panel, data, &LayoutPanel::OnLayoutEvent);
+    return data;
+}
+
+// The panel and the control a listener serves: it leaves with either.
+using PanelAndControl = std::pair<LayoutPanel*, wxWindow*>;
+
+void OnImposQualityChange(PdUpdateFlags flags, PanelAndControl const& target) {
+    target.first->OnImposQualityUpdate(flags);
+}
+
+// Radio buttons on the page, a choice on another parent; each binding's control carries one
+// listener that sets the gutters' units.
+PanelControlData BindImposQuality(Base4Panels& panel, PdPanelRow const& row,
+                                  wxWindow* otherParent) {
+    PdPanelRow form = row;
+    if (otherParent != nullptr) form.control = PdPanelControl::kChoice;
+    PanelControlData data = PdBindPanelRowControl(panel, form, otherParent);
+    PrinterDriverApp* const app = panel.GetApp();
+    if (app == nullptr || data.control == nullptr) return data;
+    using Listener =
+        SecondaryCoreDataStaticListenerWithData<decltype(&OnImposQualityChange), PanelAndControl>;
+    app->AddSecondaryCoreDataListener(app->GetCoreData().Member<DtImposQuality>(),
+                                      TvSharedPointer<SecondaryCoreDataListener>(new Listener(
+                                          &OnImposQualityChange, {&Self(panel), data.control})));
+    return data;
+}
+
+PanelControlData BindGutter(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
+    if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(data.control)) {
+        Self(panel).TrackGutterControl(spin, otherParent == nullptr);
+        Self(panel).OnImposQualityUpdate(PdUpdateFlags(kCoreDataValueChanged));
+    }
+    return data;
+}
+
+// The creep input unit's radio buttons and the creep spin, both on the page.
+PanelControlData BindCreepOnPage(Base4Panels& panel, PdPanelRow const& unitRow) {
+    PanelControlData data = PdBindPanelRowControl(panel, unitRow, nullptr);
+    PrinterDriverApp* const app = panel.GetApp();
+    PanelBindOptions<PdCcSpinCtrl> options;
+    options.panel = &panel;
+    options.ownPlacement = unitRow.ownIcon;
+    options.millimetres = kCreepUnits.millimetres;
+    options.inches = kCreepUnits.inches;
+    options.twoUnits = true;
+    PanelControlData const creep =
+        BindPanelFeature(options, "CREEP", app->GetCoreData().Member<DtCreep>(), nullptr);
+    if (dynamic_cast<PdCcCreepSpin*>(creep.control) != nullptr)
+        ApplyCreepUnitRange(creep.control, app);
+    return data;
+}
+
+// On another parent one panel of two rows: the creep input unit's buttons, then the creep spin
+// with its unit text. The buttons' label is the row's.
+PanelControlData BindCreepElsewhere(Base4Panels& panel, PdPanelRow const& unitRow,
+                                    wxWindow* otherParent) {
+    PrinterDriverApp* const app = panel.GetApp();
+    auto* composite = new wxPanel(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    composite->SetSizer(rows);
+    auto const addRow = [&] {
+        auto* row = new TvCcMinHeightLikeComboBoxPanel(composite, wxID_ANY, wxDefaultPosition,
+                                                       wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+        row->SetSizer(new wxBoxSizer(wxHORIZONTAL));
+        rows->Add(row, wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, 2));
+        return row;
+    };
+    wxWindow* const unitPart = addRow();
+    PanelControlData const unit = PdBindPanelRowControl(panel, unitRow, unitPart);
+    if (unit.control != nullptr)
+        unitPart->GetSizer()->Add(unit.control, wxSizerFlags().CentreVertical());
+    if (unit.label != nullptr) unit.label->Reparent(otherParent);
+
+    wxWindow* const creepPart = addRow();
+    auto* spin = new PdCcCreepSpin;
+    spin->Create(creepPart, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
+    wxWindow* const unitText = GetOrCreatePanelUnitLabel(&panel, wxEmptyString, creepPart);
+    PdDataTrait const& creep = app->GetCoreData().Member<DtCreep>();
+    spin->BindToSetting(creep, app, nullptr, unitText, kCreepUnits.millimetres.unitTextId, 1, 0, 0);
+    creepPart->GetSizer()->Add(spin, wxSizerFlags().CentreVertical());
+    creepPart->GetSizer()->Add(unitText, PanelControlData::GetExtraItemSizerFlags());
+
+    PanelControlData data;
+    data.control = composite;
+    data.bindable = spin;
+    data.label = unit.label;
+    data.sizerFlags = GetDefaultSizerFlags<PdCcRadioPanel>();
+    for (wxWindow* window : unit.extraWindows) data.AddWindow(window);
+    PanelBindOptionsBase options;
+    options.panel = &panel;
+    options.otherParentPlacement = unitRow.otherIcon;
+    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, spin, creep, creepPart))
+        data.AddWindow(icon);
+    // Registered as the page's spin is bound, so that the input unit's units replace these.
+    LayoutPanel::RegisterUnits(*app, *spin, kCreepUnits);
+    ApplyCreepUnitRange(spin, app);
+    return data;
+}
+
+PanelControlData BindCreep(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    if (panel.GetApp() == nullptr) return {};
+    PdPanelRow unitRow = row;
+    unitRow.layoutName = nullptr;
+    unitRow.compose = nullptr;
+    return otherParent == nullptr ? BindCreepOnPage(panel, unitRow)
+                                  : BindCreepElsewhere(panel, unitRow, otherParent);
+}
+
+PanelControlData BindPageSize(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    PanelControlData data = PdBindPageSizeText(panel, row, otherParent);
+    RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
+    return data;
+}
+
+// Radio buttons in plug-in mode, else the option's text; the page hides the other one.
+PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    PanelControlData data = PdBindOrientation(panel, row, otherParent);
+    if (otherParent == nullptr) {
+        bool const buttons = panel.GetApp()->IsVaskMode();
+        TvCcShow(TvCcFindWindow(buttons ? "LAYOUT_ST_ORIENTATION" : "LAYOUT_PNL_ORIENTATION",
+                                &panel, nullptr),
+                 false);
+    }
+    RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
+    return data;
+}
+
+// On another parent the choice of output sizes is made here, since the row's kind makes a plain
+// choice.
+PanelControlData BindTargetPaperSizeChoice(Base4Panels& panel, PdPanelRow const& row,
+                                           wxWindow* otherParent) {
+    if (otherParent == nullptr) return PdBindPanelRowControl(panel, row, nullptr);
+    PrinterDriverApp* const app = panel.GetApp();
+    auto* choice = new PdCcTargetPaperSizeChoice;
+    choice->Create(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                   wxDefaultValidator, "choice");
+    choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
+    PdDataTrait const& setting = app->GetCoreData().Member<DtTargetPaperSize>();
+    PanelControlData data;
+    data.control = choice;
+    data.bindable = choice;
+    data.label = GetOrCreatePanelLabel(&panel, wxEmptyString, otherParent);
+    data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
+    choice->BindToSetting(setting, app, data.label);
+    PanelBindOptionsBase options;
+    options.panel = &panel;
+    options.otherParentPlacement = row.otherIcon;
+    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, choice, setting, otherParent))
+        data.AddWindow(icon);
+    return data;
+}
+
+// The output size with its custom-size button behind it.
+PanelControlData BindTargetPaperSize(Base4Panels& panel, PdPanelRow const& row,
+                                     wxWindow* otherParent) {
+    PrinterDriverApp* const app = panel.GetApp();
+    if (app == nullptr) return {};
+    PanelControlData data = BindTargetPaperSizeChoice(panel, row, otherParent);
+    wxWindow* button = nullptr;
+    if (otherParent != nullptr) {
+        button = new wxButton(otherParent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                              wxDefaultSize, 0, wxDefaultValidator, "button");
+        data.AddSizerItem(button);
+    } else {
+        button = TvCcFindWindow("LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", &panel, wxCLASSINFO(wxButton));
+    }
+    if (button != nullptr) {
+        app->LocalizeWindow(button, L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE);
+        button->Bind(wxEVT_BUTTON, &LayoutPanel::OnCustomTargetPaperSize, &Self(panel));
+    }
+    // A plug-in call without a queue names its papers in the user's language itself.
+    if (app->GetVaskMode() == 2)
+        app->AddLocalizationListener(app->MakePageSizeLocalizationListener(), false,
+                                     static_cast<unsigned long>(-1));
+    RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
+    return data;
+}
+
+// In the order the panel lists them.
+constexpr PdPanelRow kRows[] = {
+    Box<DtDuplex>(),
+    Choice<DtLayout>().Composite(BindLayout),
+    Choice<DtBinding>().Shared(),
+    Radio<DtImposQuality>().Composite(BindImposQuality),
+    Spin<DtGutter>(kGutterUnits).Composite(BindGutter),
+    // Also the creep's spin, "LAYOUT_SPIN_CREEP".
+    Radio<DtCreepInputUnit>().Named("CREEP").Composite(BindCreep),
+    Box<DtBookletBlankInsertion>(),
+    Box<DtBookletSplitting>().Composite(
+        PdBindBoxWithCount<DtBookletSplittingPages, L10N_LBL_BOOKLETSPLITTINGPAGESUNIT>),
+    Box<DtMixedSize>(),
+    Choice<DtNUpCount>().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    Choice<DtPosterPrint>(),
+    Spin<DtHorizontalOverlap>(kHorizontalOverlapUnits),
+    Spin<DtVerticalOverlap>(kVerticalOverlapUnits),
+    Text<DtPageSize>().Composite(BindPageSize),
+    Text<DtOrientation>().Composite(BindOrientation),
+    Choice<DtTargetPaperSize>().Composite(BindTargetPaperSize),
+    Box<DtScaleToFit>(),
+    Spin<DtZoom>(kZoomUnits),
+    Box<DtFullBleed>(),
+    Box<DtRotate180>(),
+};
+
+}  // namespace
+
+wxString const& LayoutPanel::GetPanelKey() const {
+    static wxString const s_key = "LAYOUT";
+    return s_key;
+}
+
+std::span<PdPanelRow const> LayoutPanel::GetPanelRows() const { return kRows; }

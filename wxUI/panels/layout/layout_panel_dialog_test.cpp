@@ -1,0 +1,69 @@
+// The Layout panel in the real main dialog, as the user meets it: every shown row of the page
+// inside the page in English and German, in millimetres and inches.
+
+#include <wx/statbox.h>
+
+#include "wxUI/panels/layout/layout_panel.h"
+#include "wxUI/panels/main_dialog_fixture.h"
+
+namespace {
+
+class LayoutInMainDialogTest : public MainDialogTest {};
+
+// The shown windows under `root` named "LAYOUT_..." that reach past `area` (screen
+// coordinates); within the scrolled rows only sideways.
+void CollectClipped(wxWindow* root, wxRect const& area, bool scrolled,
+                    std::vector<std::string>& clipped) {
+    for (wxWindow* child : root->GetChildren()) {
+        if (!child->IsShown()) continue;
+        wxRect const rect = child->GetScreenRect();
+        bool const inside =
+            scrolled ? rect.GetLeft() >= area.GetLeft() && rect.GetRight() <= area.GetRight()
+                     : area.Contains(rect);
+        // GTK places a group box's window below its caption; its rows are checked.
+        if (child->GetName().StartsWith("LAYOUT_") && !inside &&
+            !child->IsKindOf(wxCLASSINFO(wxStaticBox)))
+            clipped.push_back(child->GetName().ToStdString());
+        CollectClipped(child, area, scrolled || child->GetName() == "LAYOUT_PNL_ROWS", clipped);
+    }
+}
+
+TEST_F(LayoutInMainDialogTest, ThePageFitsInTwoLanguagesAndBothUnits) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("LayoutPanel");
+    auto* const panel = dynamic_cast<LayoutPanel*>(entry->Panel());
+    ASSERT_NE(panel, nullptr) << "made by its class name";
+    ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+    ASSERT_TRUE(dialog->SelectPanel(entry));
+    EXPECT_TRUE(entry->initialized);
+    // A booklet shows the gutter, creep and booklet rows.
+    app.SetValueWithUndo<DtDuplex>(PdDuplex_e::kTrue);
+    app.SetValueWithUndo<DtLayout>(PdLayout_e::kBooklet);
+    struct Look {
+        PdLanguage_e language;
+        unsigned char unit;
+        char const* name;
+    };
+    Look const kLooks[] = {
+        {PdLanguage_USEnglish, kMeasureUnitMetric, "layout-dialog-en-mm"},
+        {PdLanguage_USEnglish, kMeasureUnitImperial, "layout-dialog-en-inch"},
+        {PdLanguage_German, kMeasureUnitMetric, "layout-dialog-de-mm"},
+    };
+    for (Look const& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        app.ChangeLanguage(look.language);
+        app.SetMeasureUnit(look.unit);
+        dialog->Layout();
+        guitest::WaitForIdle();
+        EXPECT_TRUE(guitest::WaitForPaint(wxWindow::FindWindowByName("LAYOUT_IMG_PREVIEW", panel)));
+        std::vector<std::string> clipped;
+        CollectClipped(panel, panel->GetScreenRect(), false, clipped);
+        EXPECT_EQ(clipped, std::vector<std::string>{});
+        guitest::SaveScreenshot(look.name, dialog);
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+    app.SetMeasureUnit(kMeasureUnitMetric);
+}
+
+}  // namespace

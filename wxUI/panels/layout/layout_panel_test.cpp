@@ -1,0 +1,474 @@
+#include <wx/button.h>
+#include <wx/stattext.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "core/features/l10n_ids.h"
+#include "core/model/feature_of.h"
+#include "wxUI/binding/size_choice.h"
+#include "wxUI/panels/layout/creep_spin.h"
+#include "wxUI/panels/layout/layout_panel_fixture.h"
+#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+
+namespace {
+
+TEST_F(LayoutPanelTest, ListsItsTwentyFeaturesInOrderForEitherRequestAndNoOtherIds) {
+    ASSERT_NE(Open(false), nullptr);
+    std::vector<unsigned long> const all{22, 21, 23, 24, 25, 26, 44, 28, 30, 31,
+                                         32, 33, 34, 4,  9,  35, 40, 41, 42, 43};
+    for (unsigned int request : {1u, 2u, 3u}) EXPECT_EQ(Listed(request), all) << request;
+    EXPECT_TRUE(Listed(0).empty());
+    std::list<PanelFeatureEntry> entries;
+    m_panel->GetPanelFeatures(entries, kPanelFeaturesBound);
+    for (PanelFeatureEntry const& entry : entries) EXPECT_EQ(entry.panelName, "LayoutPanel");
+    wxPanel* const other = OtherParent();
+    // The creep and the booklet's page count come only with their composites.
+    for (unsigned long id : {27ul, 29ul, 3ul, 45ul, 999ul}) {
+        EXPECT_EQ(m_panel->BindFeature(id, other, {}).control, nullptr) << id;
+        EXPECT_EQ(m_panel->BindFeature(id, nullptr, {}).control, nullptr) << id;
+    }
+}
+
+TEST_F(LayoutPanelTest, ABookletPickBringsTheFoldGroupIntoItsUndoStepOnlyWithAFlatCrease) {
+    struct Case {
+        char const* what;
+        PdCrease_e crease;
+        PdLayout_e layout;
+        bool follows;
+    };
+    Case const kCases[] = {
+        {"booklet without crease", PdCrease_e::kOff, PdLayout_e::kBooklet, true},
+        {"booklet with a one-piece crease", PdCrease_e::k1Piece, PdLayout_e::kBooklet, true},
+        {"two up", PdCrease_e::kOff, PdLayout_e::k2in1, false},
+        {"four repeated", PdCrease_e::k1Piece, PdLayout_e::k4Repeat, false},
+    };
+    PdInstallableOptions& options = app.GetInstallableOptions();
+    options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
+    options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
+    options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
+    ASSERT_NE(Open(), nullptr);
+    auto* layout = NamedAs<PdCcChoice>("LAYOUT_CH_LAYOUT");
+    ASSERT_NE(layout, nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Record() = PdCoreData();
+        Record().Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+        Record().Member<DtCrease>().Set(c.crease);
+        app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
+        PdCoreData const before = Record();
+        app.ClearUndoSteps();
+        Pick(layout, static_cast<unsigned long>(c.layout));
+        ASSERT_EQ(Record().Member<DtLayout>().Enum(), c.layout);
+        ASSERT_EQ(app.GetUndoSteps().size(), 1u) << "one step for the pick and its follow-up";
+        PdCoreData const& snapshot = app.GetUndoSteps().back().snapshot;
+        EXPECT_EQ(snapshot.Member<DtLayout>().Val(), before.Member<DtLayout>().Val());
+        if (!c.follows) {
+            EXPECT_EQ(Record().Member<DtFold>().Val(), before.Member<DtFold>().Val());
+            EXPECT_EQ(Record().Member<DtStitch>().Val(), before.Member<DtStitch>().Val());
+            continue;
+        }
+        EXPECT_EQ(Record().Member<DtFold>().Enum(), PdFold_e::kMultiCenterFold);
+        EXPECT_EQ(Record().Member<DtFoldDirection>().Enum(), PdFoldDirection_e::kOutside);
+        EXPECT_EQ(Record().Member<DtStitch>().Enum(), PdStitch_e::k2Positions);
+        EXPECT_EQ(Record().Member<DtTrim>().Enum(), PdTrim_e::kTrue);
+        // The step's snapshot restores all five.
+        EXPECT_EQ(snapshot.Member<DtFold>().Val(), before.Member<DtFold>().Val());
+        EXPECT_EQ(snapshot.Member<DtFoldDirection>().Val(), before.Member<DtFoldDirection>().Val());
+        EXPECT_EQ(snapshot.Member<DtStitch>().Val(), before.Member<DtStitch>().Val());
+        EXPECT_EQ(snapshot.Member<DtTrim>().Val(), before.Member<DtTrim>().Val());
+    }
+}
+
+TEST_F(LayoutPanelTest, AnOutputSizePickSetsTheBindingDefaultInItsUndoStep) {
+    ASSERT_NE(Open(), nullptr);
+    auto* target = NamedAs<PdCcChoice>("LAYOUT_CH_TARGETPAPERSIZE");
+    ASSERT_NE(target, nullptr);
+    ASSERT_GT(target->GetCount(), 2u);
+    // A binding the record's paper does not call for: some output size brings the default back
+    // within its pick's step.
+    bool changed = false;
+    for (unsigned index = 1; index < target->GetCount() && !changed; ++index) {
+        app.SetValueWithUndo<DtBinding>(PdBinding_e::kTop);
+        PdBinding_e const binding = Record().Member<DtBinding>().Enum();
+        app.ClearUndoSteps();
+        PickItem(target, static_cast<int>(index));
+        if (app.GetUndoSteps().size() != 1u) continue;
+        changed = Record().Member<DtBinding>().Enum() != binding;
+        if (changed) {
+            EXPECT_EQ(app.GetUndoSteps().back().snapshot.Member<DtBinding>().Enum(), binding);
+        }
+    }
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(LayoutPanelTest, TheGutterShowsTheImpositionQualitysStepInEitherUnit) {
+    struct Case {
+        PdMeasureUnit_e unit;
+        unsigned long quality;
+        PdL10nId text;
+        std::size_t decimals;
+    };
+    Case const kCases[] = {
+        {kMeasureUnitMetric, 0, L10N_LBL_GUTTERUNIT, 1},
+        {kMeasureUnitMetric, 1, L10N_LBL_GUTTERUNIT, 2},
+        {kMeasureUnitImperial, 0, L10N_LBL_GUTTERUNITINCH, 2},
+        {kMeasureUnitImperial, 1, L10N_LBL_GUTTERUNITINCH, 3},
+    };
+    Record().Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+    Record().Member<DtLayout>().Set(PdLayout_e::kBooklet);
+    ASSERT_NE(Open(), nullptr);
+    auto* gutter = NamedAs<PdCcSpinCtrl>("LAYOUT_SPIN_GUTTER");
+    wxWindow* const quality = Named("LAYOUT_PNL_IMPOSQUALITY");
+    wxWindow* const unitText = Named("LAYOUT_LBL_GUTTERUNIT");
+    ASSERT_NE(gutter, nullptr);
+    ASSERT_NE(quality, nullptr);
+    ASSERT_EQ(m_panel->GetGutterControl(), gutter);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.unit << " " << c.quality);
+        app.SetMeasureUnit(c.unit);
+        ClickOption(quality, c.quality == 0 ? 1 : 0);
+        ClickOption(quality, c.quality);
+        ASSERT_EQ(Record().Member<DtImposQuality>().Val(), c.quality);
+        EXPECT_EQ(unitText->GetLabel(), app.LocalizeFeature(c.text));
+        wxString const shown = gutter->GetTextCtrl()->GetValue();
+        EXPECT_EQ(shown.size() - static_cast<std::size_t>(shown.Find('.')) - 1, c.decimals)
+            << shown;
+    }
+    app.SetMeasureUnit(kMeasureUnitMetric);
+}
+
+TEST_F(LayoutPanelTest, GuttersOfRebuiltGeneralAreasLeaveWithTheirListeners) {
+    ASSERT_NE(Open(), nullptr);
+    auto const qualityListeners = [this] {
+        std::size_t count = 0;
+        for (auto const& entry : app.GetSecondaryListenerEntries())
+            for (PdDataTraitReference const& setting : entry.watched)
+                if (&setting.Trait() == &Record().Member<DtImposQuality>() && entry.Valid())
+                    ++count;
+        return count;
+    };
+    std::size_t const own = qualityListeners();
+    for (int round = 0; round < 20; ++round) {
+        wxPanel* const area = OtherParent();
+        PanelControlData const gutter = m_panel->BindFeature(25, area, {});
+        PanelControlData const quality = m_panel->BindFeature(24, area, {});
+        ASSERT_NE(gutter.control, nullptr);
+        EXPECT_EQ(m_panel->GetGutterControl(), Named("LAYOUT_SPIN_GUTTER"))
+            << "the page's gutter comes first";
+        EXPECT_EQ(qualityListeners(), own + 1);
+        for (wxSizerItem* item : gutter.extraItems) delete item;
+        delete area;
+    }
+    EXPECT_EQ(qualityListeners(), own) << "every area's listener left with its choice";
+    app.SetValueWithUndo<DtImposQuality>(PdImposQuality_e::kHigh);
+    app.SetValueWithUndo<DtImposQuality>(PdImposQuality_e::kNormal);
+    EXPECT_EQ(m_panel->GetGutterControl(), Named("LAYOUT_SPIN_GUTTER"));
+}
+
+}  // namespace
+
+namespace {
+
+// The creep in stored units of `millimetres`.
+std::int32_t CreepOf(double millimetres) {
+    return static_cast<std::int32_t>(millimetres * PdGetFeature<DtCreep>().unitFactor);
+}
+
+TEST_F(LayoutPanelTest, TheCreepSpinFollowsItsInputUnitAndTheRulesKeepTheStoredCreepWithin) {
+    struct Case {
+        PdMeasureUnit_e unit;
+        PdCreepInputUnit_e input;
+        PdL10nId text;
+        double maximumMm;
+    };
+    Case const kCases[] = {
+        {kMeasureUnitMetric, PdCreepInputUnit_e::kPerSheet, L10N_LBL_CREEPUNITHP, 5},
+        {kMeasureUnitMetric, PdCreepInputUnit_e::kAllSheets, L10N_LBL_CREEPUNIT, 50},
+        {kMeasureUnitImperial, PdCreepInputUnit_e::kPerSheet, L10N_LBL_CREEPUNITINCHHP, 5},
+        {kMeasureUnitImperial, PdCreepInputUnit_e::kAllSheets, L10N_LBL_CREEPUNITINCH, 50},
+    };
+    Record().Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+    Record().Member<DtLayout>().Set(PdLayout_e::kBooklet);
+    ASSERT_NE(Open(), nullptr);
+    auto* creep = NamedAs<PdCcCreepSpin>("LAYOUT_SPIN_CREEP");
+    wxWindow* const input = Named("LAYOUT_PNL_CREEPINPUTUNIT");
+    ASSERT_NE(creep, nullptr) << "the layout names the creep spin's class";
+    ASSERT_NE(input, nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.unit << " " << static_cast<int>(c.input));
+        app.SetMeasureUnit(c.unit);
+        app.SetValueWithUndo<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets);
+        app.SetValueWithUndo<DtCreep>(CreepOf(20));
+        ClickOption(input, static_cast<unsigned long>(c.input));
+        ASSERT_EQ(Record().Member<DtCreepInputUnit>().Enum(), c.input);
+        EXPECT_EQ(creep->GetMax(), CreepOf(c.maximumMm));
+        EXPECT_EQ(Named("LAYOUT_LBL_CREEPUNIT")->GetLabel(), app.LocalizeFeature(c.text));
+        EXPECT_LE(static_cast<std::int32_t>(Record().Member<DtCreep>().Val()), CreepOf(c.maximumMm))
+            << "the rules keep the stored creep within the unit";
+        EXPECT_EQ(creep->GetValue(), static_cast<std::int32_t>(Record().Member<DtCreep>().Val()));
+    }
+    app.SetMeasureUnit(kMeasureUnitMetric);
+}
+
+TEST_F(LayoutPanelTest, ACreepSpinBindsOnlyTheCreepAndOnlyWithAnApplication) {
+    ASSERT_NE(Open(), nullptr);
+    auto const listeners = [this] { return app.GetSecondaryListenerEntries().size(); };
+    struct Case {
+        char const* what;
+        bool withApp;
+        bool creep;
+    };
+    Case const kCases[] = {{"another setting", true, false}, {"no application", false, true}};
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::size_t const before = listeners();
+        auto* spin = new PdCcCreepSpin;
+        spin->Create(m_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
+        PdDataTrait const& setting =
+            c.creep ? static_cast<PdDataTrait const&>(Record().Member<DtCreep>())
+                    : Record().Member<DtGutter>();
+        spin->BindToSetting(setting, c.withApp ? &app : nullptr, nullptr, nullptr,
+                            L10N_LBL_CREEPUNIT, 10, 1, 1);
+        EXPECT_EQ(listeners(), before);
+        app.SetValueWithUndo<DtCreep>(CreepOf(1));
+        app.SetValueWithUndo<DtGutter>(CreepOf(1));
+        EXPECT_EQ(spin->GetValue(), 0) << "it shows no setting";
+        delete spin;
+    }
+}
+
+TEST_F(LayoutPanelTest, StoredNumbersOutsideTheirRangesShowTheDefaultUntilTheUserWrites) {
+    struct Case {
+        char const* spin;
+        unsigned long featureId;
+        long long stored;
+        char const* typed;
+    };
+    Case const kCases[] = {
+        {"LAYOUT_SPIN_GUTTER", 25, 99999999, "2"},
+        {"LAYOUT_SPIN_CREEP", 27, -5, "3"},
+        {"LAYOUT_SPIN_HORIZONTALOVERLAP", 33, 99999999, "4"},
+        {"LAYOUT_SPIN_VERTICALOVERLAP", 34, 99999999, "5"},
+    };
+    for (Case const& c : kCases) {
+        PdSetMemberNumber(Record(), *PdFindFeatureMember(c.featureId), c.stored);
+    }
+    Record().Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+    Record().Member<DtLayout>().Set(PdLayout_e::kBooklet);
+    Record().Member<DtCreepInputUnit>().Set(PdCreepInputUnit_e::kAllSheets);
+    Record().Member<DtPosterPrint>().Set(PdPosterPrint_e::kDivided);
+    ASSERT_NE(Open(), nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.spin);
+        PdCoreDataMember const& member = *PdFindFeatureMember(c.featureId);
+        auto* spin = NamedAs<PdCcSpinCtrl>(c.spin);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(PdGetMemberNumber(Record(), member), c.stored) << "the record stays";
+        PdFeatureRef const feature = PdBoundSetting::Record(member).GetFeature();
+        long long const fallback = feature.AsSigned() != nullptr
+                                       ? feature.AsSigned()->defaultValue
+                                       : static_cast<long long>(feature.AsUnsigned()->defaultValue);
+        EXPECT_EQ(spin->GetValue(), fallback);
+        if (!spin->IsShownOnScreen() || !spin->IsEnabled()) continue;
+        TypeNumber(spin, c.typed);
+        ASSERT_TRUE(
+            guitest::WaitUntil([&] { return PdGetMemberNumber(Record(), member) != c.stored; }));
+        long long const written = PdGetMemberNumber(Record(), member);
+        long long const maximum = feature.AsSigned() != nullptr
+                                      ? feature.AsSigned()->maximum
+                                      : static_cast<long long>(feature.AsUnsigned()->maximum);
+        EXPECT_LE(written, maximum) << "the first change writes a valid value";
+        EXPECT_EQ(spin->GetValue(), written);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutPanelTest, OnTheGeneralPanelRowsTakeTheirCompositeFormsAndCustomisedLabels) {
+    struct Case {
+        unsigned long featureId;
+        wxClassInfo const* control;
+        bool boxIsLabel;
+        std::size_t icons;
+        std::size_t extraItems;
+    };
+    Case const kCases[] = {
+        {22, wxCLASSINFO(PdCcCheckBox), true, 1, 0},
+        {24, wxCLASSINFO(PdCcChoice), false, 1, 0},
+        {25, wxCLASSINFO(PdCcSpinCtrl), false, 1, 1},
+        {26, wxCLASSINFO(wxPanel), false, 2, 0},
+        {28, wxCLASSINFO(PdCcSpinCtrl), true, 2, 1},
+        {35, wxCLASSINFO(PdCcTargetPaperSizeChoice), false, 1, 1},
+        {41, wxCLASSINFO(PdCcSpinCtrl), false, 1, 1},
+    };
+    ASSERT_NE(Open(), nullptr);
+    wxPanel* const other = OtherParent();
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.featureId);
+        PanelControlData data = m_panel->BindFeature(c.featureId, other, {});
+        ASSERT_NE(data.control, nullptr);
+        EXPECT_TRUE(data.control->IsKindOf(c.control));
+        EXPECT_EQ(data.control->GetParent(), other);
+        ASSERT_NE(data.label, nullptr);
+        EXPECT_EQ(data.label->GetParent(), other);
+        EXPECT_EQ(dynamic_cast<PdCcCheckBox*>(data.label) != nullptr, c.boxIsLabel);
+        EXPECT_EQ(data.extraWindows.size(), c.icons);
+        EXPECT_EQ(data.extraItems.size(), c.extraItems);
+        if (dynamic_cast<PdCcChoice*>(data.control) != nullptr) {
+            EXPECT_LE(data.control->GetMaxSize().x, 200);
+        }
+        EXPECT_EQ(
+            data.label->GetLabel(),
+            app.LocalizeFeature(static_cast<unsigned long>(app.GetFeatureLabelId(c.featureId))));
+        for (wxSizerItem* item : data.extraItems) delete item;
+    }
+    // The creep composite: the input unit's buttons, then the creep spin that follows them.
+    PanelControlData const creep = m_panel->BindFeature(26, other, {});
+    auto* spin = dynamic_cast<PdCcCreepSpin*>(creep.bindable);
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->GetParent()->GetParent(), creep.control);
+    app.SetValueWithUndo<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet);
+    EXPECT_EQ(spin->GetMax(), CreepOf(5));
+    app.SetValueWithUndo<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets);
+    EXPECT_EQ(spin->GetMax(), CreepOf(50));
+    app.SetValueWithUndo<DtCreep>(CreepOf(12));
+    EXPECT_EQ(spin->GetValue(), CreepOf(12));
+}
+
+TEST_F(LayoutPanelTest, OrientationIsRadioButtonsForAPlugInHostAndTextOtherwise) {
+    struct Case {
+        bool plugIn;
+        char const* shown;
+        char const* hidden;
+    };
+    Case const kCases[] = {{false, "LAYOUT_ST_ORIENTATION", "LAYOUT_PNL_ORIENTATION"},
+                           {true, "LAYOUT_PNL_ORIENTATION", "LAYOUT_ST_ORIENTATION"}};
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.plugIn);
+        app.SetLaunchFlags(c.plugIn ? PdLaunchFlags(kLaunchVask) : PdLaunchFlags(kLaunchNone));
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_TRUE(Named(c.shown)->IsShown());
+        EXPECT_FALSE(Named(c.hidden)->IsShown());
+        if (c.plugIn) {
+            wxWindow* const orientation = Named("LAYOUT_PNL_ORIENTATION");
+            EXPECT_EQ(ButtonsOf(orientation).size(), 2u);
+            app.SetValueWithUndo<DtBinding>(PdBinding_e::kRight);
+            app.ClearUndoSteps();
+            ClickOption(orientation, Record().Member<DtOrientation>().Val() == 0 ? 1 : 0);
+            EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+            EXPECT_NE(Record().Member<DtBinding>().Enum(), PdBinding_e::kRight)
+                << "the pick brought the binding default";
+        }
+        delete m_host;
+        m_host = nullptr;
+    }
+    app.SetLaunchFlags(PdLaunchFlags(kLaunchNone));
+}
+
+TEST_F(LayoutPanelTest, TheCustomSizeButtonOpensTheDialogOnItsAddSizePage) {
+    ASSERT_NE(Open(), nullptr);
+    auto* button = NamedAs<wxButton>("LAYOUT_BTN_CUSTOMTARGETPAPERSIZE");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetLabel(), app.LocalizeFeature(L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE));
+    bool shown = false;
+    guitest::ModalScript hook([&](wxDialog* dialog) {
+        auto* paper = wxDynamicCast(dialog, PaperExtensionsDialog);
+        shown = paper != nullptr && paper->GetAddCustomSizePage() != nullptr &&
+                paper->GetPerfectBindPage() == nullptr && paper->GetTrimLinePage() == nullptr;
+        dialog->EndModal(wxID_CANCEL);
+    });
+    guitest::Click(button);
+    EXPECT_TRUE(guitest::WaitUntil([&] { return shown; }));
+}
+
+TEST_F(LayoutPanelTest, EachPictureRepaintsOnceForASettingItShows) {
+    struct Case {
+        char const* what;
+        std::function<void(PrinterDriverApp&)> change;
+        int preview, fold, poster;
+    };
+    Case const kCases[] = {
+        // The record's poster mode changed from outside, as a loaded record does.
+        {"poster",
+         [](PrinterDriverApp& a) {
+             a.GetCoreData().Member<DtPosterPrint>().Set(PdPosterPrint_e::kDivided);
+             a.DispatchCoreDataUpdate({a.GetCoreData().Member<DtPosterPrint>()},
+                                      kCoreDataValueChanged, nullptr);
+         },
+         0, 0, 1},
+        {"n-up", [](PrinterDriverApp& a) { a.SetValueWithUndo<DtNUpCount>(PdNUpCount_e::k2); }, 1,
+         0, 0},
+        {"trim", [](PrinterDriverApp& a) { a.SetValueWithUndo<DtTrim>(PdTrim_e::kTrue); }, 0, 1, 0},
+        {"mixed size",
+         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtMixedSize>(PdMixedSize_e::kTrue); }, 0, 0,
+         0},
+    };
+    PdInstallableOptions& options = app.GetInstallableOptions();
+    options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
+    options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
+    ASSERT_NE(Open(), nullptr);
+    char const* const kPictures[] = {"LAYOUT_IMG_PREVIEW", "LAYOUT_IMG_FOLD",
+                                     "LAYOUT_IMG_POSTERPRINT"};
+    auto counts = std::make_shared<std::array<int, 3>>();
+    for (std::size_t k = 0; k < 3; ++k) {
+        wxWindow* const picture = Named(kPictures[k]);
+        ASSERT_NE(picture, nullptr);
+        picture->Bind(wxEVT_PAINT, [counts, k](wxPaintEvent& event) {
+            ++(*counts)[k];
+            event.Skip();
+        });
+    }
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        for (char const* picture : kPictures) Named(picture)->Update();
+        guitest::WaitForIdle();
+        counts->fill(0);
+        PdCoreData const before = Record();
+        c.change(app);
+        ASSERT_NE(std::memcmp(&before, &Record(), sizeof before), 0) << "the change applies";
+        for (char const* picture : kPictures) Named(picture)->Update();
+        guitest::WaitForIdle();
+        int const expected[] = {c.preview, c.fold, c.poster};
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!Named(kPictures[k])->IsShownOnScreen()) continue;
+            if (expected[k] == 1) {
+                EXPECT_EQ((*counts)[k], 1) << kPictures[k];
+            } else {
+                EXPECT_LE((*counts)[k], 1) << kPictures[k];
+            }
+        }
+    }
+}
+
+TEST_F(LayoutPanelTest, TheMeasuringUnitRelabelsEveryMeasuredRow) {
+    struct Row {
+        char const* unitText;
+        PdL10nId millimetres;
+        PdL10nId inches;
+    };
+    Row const kRows[] = {
+        {"LAYOUT_LBL_GUTTERUNIT", L10N_LBL_GUTTERUNIT, L10N_LBL_GUTTERUNITINCH},
+        {"LAYOUT_LBL_CREEPUNIT", L10N_LBL_CREEPUNIT, L10N_LBL_CREEPUNITINCH},
+        {"LAYOUT_LBL_HORIZONTALOVERLAPUNIT", L10N_LBL_HORIZONTALOVERLAPUNITMM,
+         L10N_LBL_HORIZONTALOVERLAPUNITINCH},
+        {"LAYOUT_LBL_VERTICALOVERLAPUNIT", L10N_LBL_VERTICALOVERLAPUNITMM,
+         L10N_LBL_VERTICALOVERLAPUNITINCH},
+    };
+    Record().Member<DtCreepInputUnit>().Set(PdCreepInputUnit_e::kAllSheets);
+    ASSERT_NE(Open(), nullptr);
+    for (bool inches : {true, false}) {
+        app.SetMeasureUnit(inches ? kMeasureUnitImperial : kMeasureUnitMetric);
+        for (Row const& row : kRows)
+            EXPECT_EQ(Named(row.unitText)->GetLabel(),
+                      app.LocalizeFeature(inches ? row.inches : row.millimetres))
+                << row.unitText << (inches ? " inches" : " millimetres");
+        EXPECT_EQ(Named("LAYOUT_LBL_ZOOMUNIT")->GetLabel(), app.LocalizeFeature(L10N_LBL_ZOOMUNIT));
+    }
+}
+
+}  // namespace
