@@ -152,6 +152,39 @@ void TvCcBitmapButton::SetBoldLabel(bool bold) {
     UpdateFaces();
 }
 
+void TvCcBitmapButton::SetWholeWordLabel(bool whole) {
+    if (whole == m_wholeWordLabel) return;
+    m_wholeWordLabel = whole;
+    UpdateFaces();
+}
+
+bool TvCcBitmapButton::SetFont(const wxFont& font) {
+    const bool changed = wxBitmapButton::SetFont(font);
+    if (changed) UpdateFaces();
+    return changed;
+}
+
+wxString TvCcBitmapButton::WrapLabel(wxDC& dc, int width) const {
+    const TvCcWrapFlags flags =
+        m_wholeWordLabel ? TvCcWrapFlags_e::kWholeWords : TvCcWrapFlags_e::kNone;
+    return TvCcWrapText(&dc, GetLabel(), static_cast<unsigned>(std::max(width, 0)), flags);
+}
+
+wxSize TvCcBitmapButton::GetFaceSize() const {
+    const long alignment = GetWindowStyleFlag() & kAlignment;
+    return alignment == wxBU_LEFT || alignment == wxBU_RIGHT ? GetBestSize() : GetSize();
+}
+
+wxString TvCcBitmapButton::GetShownLabel() const {
+    if (!m_hasLabel) return wxString();
+    wxClientDC dc(const_cast<TvCcBitmapButton*>(this));
+    dc.SetFont(GetFont());
+    const wxSize size = GetFaceSize();
+    if (dc.GetTextExtent(GetLabel()).x <= size.x) return GetLabel();
+    dc.SetFont(GetLabelFont(2));
+    return WrapLabel(dc, size.x);
+}
+
 wxSize TvCcBitmapButton::GetLabelSize() const {
     if (!m_hasLabel) return wxSize(0, 0);
     wxClientDC dc(const_cast<TvCcBitmapButton*>(this));
@@ -169,9 +202,7 @@ wxSize TvCcBitmapButton::GetWrappedLabelSize(wxWindow* button, int mode) const {
     if (!button) return wxSize(0, 0);
     wxClientDC dc(button);
     dc.SetFont(GetLabelFont(2));
-    const int width = button->GetClientSize().x;
-    const wxString wrapped = TvCcWrapText(
-        &dc, GetLabel(), static_cast<unsigned>(std::max(width, 0)), TvCcWrapFlags_e::kNone);
+    const wxString wrapped = WrapLabel(dc, button->GetClientSize().x);
     dc.SetFont(GetLabelFont(mode));
     return dc.GetMultiLineTextExtent(wrapped);
 }

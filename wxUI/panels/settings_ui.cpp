@@ -33,6 +33,7 @@ bool PdSettingsUi::BeginLanguageChange() {
 void PdSettingsUi::EndLanguageChange() {
     wxWindow* const top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
     if (top == nullptr) return;
+    if (MainDialog* dialog = m_dialog.get()) dialog->FitToolBarLabels();
     top->Layout();
     if (top->IsFrozen()) top->Thaw();
     if (MainDialog* dialog = m_dialog.get()) dialog->ScrollToolsTo(0);
