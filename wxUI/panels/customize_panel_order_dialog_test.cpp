@@ -331,7 +331,12 @@ TEST_F(PanelOrderDialogTest, CancelAndClosingPutTheStoredOrderBack) {
         ASSERT_NE(main, nullptr);
         Names const before = TableOrder(main);
         EXPECT_EQ(before, c.stored ? reversed : BuiltInOrder());
+        int cancelPresses = 0;
         int const result = Run([&](CustomizePanelOrderDialog* dialog) {
+            dialog->FindWindow(wxID_CANCEL)->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+                event.Skip();
+                ++cancelPresses;
+            });
             PdCcListCtrl* const list = List(dialog);
             ASSERT_NE(list, nullptr);
             ClickCell(list, 5, kNameColumn);
@@ -345,6 +350,7 @@ TEST_F(PanelOrderDialogTest, CancelAndClosingPutTheStoredOrderBack) {
                 guitest::Click(dialog->FindWindow(wxID_CANCEL));
         });
         EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_EQ(cancelPresses, c.close ? 0 : 1) << "a close puts the order back by itself, once";
         EXPECT_EQ(TableOrder(main), before);
         EXPECT_EQ(ButtonOrder(main), before);
         EXPECT_TRUE(AllShownByUser(main));
