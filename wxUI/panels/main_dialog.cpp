@@ -67,7 +67,7 @@ bool MainDialog::Create(wxWindow* parent) {
     if (m_pNextButton == nullptr) return false;
 
     ConnectPanelButtons();
-    FitToolBarLabels();
+    OnLanguageChanged();
     for (PdCcBitmapButton* button : {m_pPrevButton, m_pNextButton})
         button->SetWindowStyleFlag(button->GetWindowStyleFlag() &
                                    ~static_cast<long>(wxBU_AUTODRAW));
@@ -99,6 +99,11 @@ bool MainDialog::Create(wxWindow* parent) {
     Bind(wxEVT_SIZE, &MainDialog::OnSize, this);
     Layout();
     return true;
+}
+
+void MainDialog::OnLanguageChanged() {
+    if (m_pApp != nullptr) SetTitle(m_pApp->LocalizeFeature(L10N_MAIN_LBL_TITLE));
+    FitToolBarLabels();
 }
 
 void MainDialog::ConnectPanelButtons() {

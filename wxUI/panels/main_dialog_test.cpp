@@ -23,6 +23,7 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
     EXPECT_EQ(PdGetMainDialog(nullptr), nullptr);
     EXPECT_EQ(dialog->GetClientSize(),
               wxSize(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight));
+    EXPECT_EQ(dialog->GetTitle(), "Corvalith 4080 Printer Driver");
     wxRect const screen = wxDisplay(dialog).GetGeometry();
     wxRect const frame = dialog->GetScreenRect();
     EXPECT_NEAR(frame.x - screen.x, screen.GetRight() - frame.GetRight(), 2) << "centred";
@@ -222,11 +223,13 @@ TEST_F(MainDialogTest, ToolBarLabelsBreakOnlyBetweenWordsAndTheButtonsShareOneWi
         char const* what;
         PdLanguage_e language;
         char const* screenshot;
+        char const* title;  // the window's, which follows the language as well
     };
     Case const cases[] = {
-        {"German", PdLanguage_German, "tool-bar-labels-de"},
-        {"French", PdLanguage_French, "tool-bar-labels-fr"},
-        {"English again", PdLanguage_USEnglish, "tool-bar-labels-en"},
+        {"German", PdLanguage_German, "tool-bar-labels-de", "Corvalith 4080 Druckertreiber"},
+        {"French", PdLanguage_French, "tool-bar-labels-fr", "Pilote d'imprimante Corvalith 4080"},
+        {"English again", PdLanguage_USEnglish, "tool-bar-labels-en",
+         "Corvalith 4080 Printer Driver"},
     };
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -234,6 +237,7 @@ TEST_F(MainDialogTest, ToolBarLabelsBreakOnlyBetweenWordsAndTheButtonsShareOneWi
         SCOPED_TRACE(c.what);
         app.ChangeLanguage(c.language);
         guitest::WaitForIdle();
+        EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8(c.title));
         int const width = dialog->GetPanels().front().Button()->GetSize().x;
         int unit = 0;
         dialog->GetToolsScroller()->GetScrollPixelsPerUnit(&unit, nullptr);
