@@ -286,8 +286,8 @@ TEST_F(PanelOrderDialogTest, DefaultRestoresTheBuiltInOrderAllShownAndNothingSel
 
 TEST_F(PanelOrderDialogTest, OkStoresTheOrderAndDropsTheKeysOfALongerStoredOne) {
     Names older = BuiltInOrder();
-    older.resize(30, "AboutPanel");
-    StorePanelOrder(older, 30);  // not applied, but its keys are there
+    older.resize(100, "AboutPanel");
+    StorePanelOrder(older, 100);  // not applied, and longer than any list read back
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
     int const result = Run([&](CustomizePanelOrderDialog* dialog) {
@@ -306,9 +306,10 @@ TEST_F(PanelOrderDialogTest, OkStoresTheOrderAndDropsTheKeysOfALongerStoredOne) 
     EXPECT_EQ(config->Read(wxString(), Key(1), kPdNoConfigIndex, 0, false),
               "VDNCMGFXOXVjMUJoYm1Wcw==");
     EXPECT_TRUE(config->HasEntry(Key(2), kPdNoConfigIndex, 21));
-    EXPECT_FALSE(config->HasEntry(Key(1), kPdNoConfigIndex, 22));
-    EXPECT_FALSE(config->HasEntry(Key(1), kPdNoConfigIndex, 29));
-    EXPECT_FALSE(config->HasEntry(Key(2), kPdNoConfigIndex, 29));
+    for (unsigned long const index : {22ul, 29ul, 64ul, 99ul}) {
+        EXPECT_FALSE(config->HasEntry(Key(1), kPdNoConfigIndex, index)) << index;
+        EXPECT_FALSE(config->HasEntry(Key(2), kPdNoConfigIndex, index)) << index;
+    }
 }
 
 TEST_F(PanelOrderDialogTest, CancelAndClosingPutTheStoredOrderBack) {
