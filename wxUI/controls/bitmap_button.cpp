@@ -222,6 +222,15 @@ wxSize TvCcBitmapButton::DoGetBestSize() const {
     return best;
 }
 
+bool TvCcBitmapButton::FaceSource::operator==(const FaceSource& other) const {
+    // The image held here keeps its data alive, so the same data means the same image.
+    return image.IsSameAs(other.image) && size == other.size && label == other.label &&
+           extraText == other.extraText && extraTextFlags == other.extraTextFlags &&
+           style == other.style && font == other.font && background == other.background &&
+           hasLabel == other.hasLabel && boldLabel == other.boldLabel &&
+           wholeWordLabel == other.wholeWordLabel;
+}
+
 void TvCcBitmapButton::OnSize(wxSizeEvent& event) {
     event.Skip();
     UpdateFaces();
@@ -243,7 +252,23 @@ void TvCcBitmapButton::UpdateFaces() {
         PaintScope scope(*this);
         normal = RenderFace(false, true);
         pressed = RenderFace(true, true);
-        disabled = RenderFace(false, false);
+        const FaceSource source{DoGetBitmap(State_Normal),
+                                GetFaceSize(),
+                                GetLabel(),
+                                m_extraText,
+                                m_extraTextFlags,
+                                GetWindowStyleFlag(),
+                                GetFont(),
+                                GetBackgroundColour(),
+                                m_hasLabel,
+                                m_boldLabel,
+                                m_wholeWordLabel};
+        // Washing the image is pixel work: the face is drawn once per source.
+        if (!m_disabledFace.IsOk() || !(source == m_disabledFaceSource)) {
+            m_disabledFace = RenderFace(false, false);
+            m_disabledFaceSource = source;
+        }
+        disabled = m_disabledFace;
     }
     if (normal.IsOk()) {
         for (State state : {State_Normal, State_Current, State_Focused}) {

@@ -67,6 +67,9 @@ public:
 
     // The face shown in the state, as the native button gets it.
     wxBitmap RenderFace(bool pressed, bool enabled) const;
+    // The disabled face last handed to the native button; drawn again only when the image, size,
+    // label, fonts, colours or style it was drawn from change.
+    const wxBitmap& GetDisabledFace() const { return m_disabledFace; }
 
 protected:
     wxSize DoGetBestSize() const override;
@@ -98,6 +101,23 @@ private:
     int m_extraTextFlags = 0;
     wxString m_extraText;
     std::map<State, wxBitmap> m_givenImages;
+    // What the disabled face was drawn from.
+    struct FaceSource {
+        wxBitmap image;
+        wxSize size;
+        wxString label;
+        wxString extraText;
+        int extraTextFlags = 0;
+        long style = 0;
+        wxFont font;
+        wxColour background;
+        bool hasLabel = false;
+        bool boldLabel = false;
+        bool wholeWordLabel = false;
+        bool operator==(const FaceSource& other) const;
+    };
+    FaceSource m_disabledFaceSource;
+    wxBitmap m_disabledFace;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcBitmapButton);
 };
