@@ -178,6 +178,32 @@ bool PdConfigFile::DeleteEntry(PdConfigKey const& key, unsigned long groupIndex,
                  [&](wxString const& name) { return m_config->DeleteEntry(name); });
 }
 
+std::vector<unsigned long> PdConfigFile::FindEntryIndexes(PdConfigKey const& key,
+                                                          unsigned long groupIndex) const {
+    std::vector<unsigned long> indexes;
+    wxString const pattern(key.key != nullptr ? key.key : L"");
+    int const at = pattern.Find(L"%%%");
+    if (at == wxNOT_FOUND) return indexes;
+    wxString const prefix = pattern.Left(static_cast<std::size_t>(at));
+    wxString const suffix = pattern.Mid(static_cast<std::size_t>(at) + 3);
+    AtKey(key, groupIndex, kPdNoConfigIndex, false, [&](wxString const&) {
+        wxConfigBase& base = m_config->Config();
+        wxString name;
+        long cookie = 0;
+        for (bool more = base.GetFirstEntry(name, cookie); more;
+             more = base.GetNextEntry(name, cookie)) {
+            wxString digits;
+            if (!name.StartsWith(prefix, &digits) || !digits.EndsWith(suffix, &digits)) continue;
+            unsigned long index = 0;
+            // Only the form Fill writes: no sign, no leading zero.
+            if (!digits.ToULong(&index) || Fill(key.key, index) != name) continue;
+            indexes.push_back(index);
+        }
+        return true;
+    });
+    return indexes;
+}
+
 bool PdConfigFile::HasEntry(PdConfigKey const& key, unsigned long groupIndex,
                             unsigned long keyIndex) const {
     return AtKey(key, groupIndex, keyIndex, false,

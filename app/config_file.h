@@ -15,6 +15,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "app/config_keys.h"
 #include "app/file_config.h"
@@ -96,6 +97,9 @@ public:
     bool DeleteEntry(PdConfigKey const& key, unsigned long groupIndex, unsigned long keyIndex);
     // Whether a group or an entry of the name exists.
     bool HasEntry(PdConfigKey const& key, unsigned long groupIndex, unsigned long keyIndex) const;
+    // The indexes of the entries that exist for a key pattern with "%%%", in no set order.
+    std::vector<unsigned long> FindEntryIndexes(PdConfigKey const& key,
+                                                unsigned long groupIndex) const;
 
 private:
     // Runs `action` with the key's name while the object's path is the key's group.

@@ -23,3 +23,11 @@ std::vector<unsigned long> PdStoredEntryIndexes(PdConfigFile const& config,
     }
     return indexes;
 }
+
+void PdDeleteStoredEntries(PdConfigFile& config, PdConfigKey const& countKey,
+                           std::initializer_list<PdConfigKey const*> keys) {
+    for (PdConfigKey const* key : keys)
+        for (unsigned long const index : config.FindEntryIndexes(*key, kPdNoConfigIndex))
+            config.DeleteEntry(*key, kPdNoConfigIndex, index);
+    config.DeleteEntry(countKey, kPdNoConfigIndex, kPdNoConfigIndex);
+}

@@ -16,3 +16,8 @@ long PdReadStoredCount(PdConfigFile const& config, PdConfigKey const& countKey, 
 std::vector<unsigned long> PdStoredEntryIndexes(PdConfigFile const& config,
                                                 PdConfigKey const& countKey, long cap,
                                                 std::initializer_list<PdConfigKey const*> keys);
+
+// Removes the count and every entry of the keys, whatever its index: also entries past the
+// stored count or past any cap, which a longer list or another program may have left.
+void PdDeleteStoredEntries(PdConfigFile& config, PdConfigKey const& countKey,
+                           std::initializer_list<PdConfigKey const*> keys);

@@ -48,4 +48,41 @@ TEST(ConfigIndexedEntries, TheCountIsCappedAndOnlyCompleteEntriesAreListed) {
               (std::vector<unsigned long>{0}));
 }
 
+TEST(ConfigIndexedEntries, DeletingRemovesEveryEntryOfTheKeysWhateverTheStoredCount) {
+    PdTempConfigHome home;
+    ASSERT_TRUE(home.Ok());
+    TvSharedPointer<PdConfigFile> const config = PdGetConfigFile("q", 0, "App", "Vendor", "", 1);
+    ASSERT_NE(config.Get(), nullptr);
+    constexpr PdConfigKey kOtherList{L"Other", L"Name%%%"};
+    std::vector<unsigned long> const written = {0, 1, 2, 63, 64, 65, 999, 5000, 4294967295ul};
+    for (char const* count : {"3", "4000", "-1", "x"}) {
+        SCOPED_TRACE(count);
+        config->Write(wxString(count), kCount, kNone, kNone, false);
+        for (unsigned long index : written) {
+            config->Write(true, kName, kNone, index);
+            config->Write(true, kShown, kNone, index);
+        }
+        config->Write(true, kOtherList, kNone, 1);
+        // The raw object is valid until the next delete.
+        wxConfigBase* base = config->GetConfigBase();
+        base->SetPath(config->GetGroupPath() + L"/List");
+        char const* const lookalikes[] = {"Name", "Name03", "Name+4", "Name-1", "Name1x", "Names1"};
+        for (char const* name : lookalikes) base->Write(name, "kept");
+        base->SetPath(config->GetGroupPath());
+
+        PdDeleteStoredEntries(*config, kCount, {&kName, &kShown});
+        EXPECT_FALSE(config->HasEntry(kCount, kNone, kNone));
+        for (unsigned long index : written) {
+            EXPECT_FALSE(config->HasEntry(kName, kNone, index)) << index;
+            EXPECT_FALSE(config->HasEntry(kShown, kNone, index)) << index;
+        }
+        EXPECT_TRUE(config->HasEntry(kOtherList, kNone, 1)) << "another list's entry";
+        base = config->GetConfigBase();
+        base->SetPath(config->GetGroupPath() + L"/List");
+        for (char const* name : lookalikes) EXPECT_TRUE(base->HasEntry(name)) << name;
+        base->SetPath(config->GetGroupPath());
+    }
+    PdDeleteStoredEntries(*config, kCount, {&kName});  // nothing left to delete
+}
+
 }  // namespace

@@ -1,11 +1,12 @@
-// The main window: its creation with the 22 panels, and a switch to a panel shown for the first
-// time (initialised and refreshed by a dispatch) against one shown before. Runs on a private X
-// server like the GUI tests.
+// The main window: its creation with the 22 panels, a switch to a panel shown for the first
+// time (initialised and refreshed by a dispatch) against one shown before, and a tool-bar
+// button's repaint, enabled and disabled. Runs on a private X server like the GUI tests.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
 #include "bench/wx_bench_main.h"
 #include "bench/wx_settings_world.h"
+#include "wxUI/binding/check_box.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_resources.h"
 
@@ -45,6 +46,29 @@ void BM_SwitchPanel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SwitchPanel)->ArgName("first")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A size event draws the faces again, as a layout or a language change does; the paint follows.
+void BM_ToolBarButtonRepaint(benchmark::State& state) {
+    bool const disabled = state.range(0) != 0;
+    World world;
+    auto* dialog = new MainDialog(&world.app);
+    dialog->Create(nullptr);
+    dialog->Show();
+    PdCcBitmapButton* const button = dialog->FindPanelEntry("FinishingPanel")->Button();
+    button->Enable(!disabled);
+    wxTheApp->ProcessIdle();
+    for (auto _ : state) {
+        button->SendSizeEvent();
+        button->Update();
+    }
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_ToolBarButtonRepaint)
+    ->ArgName("disabled")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

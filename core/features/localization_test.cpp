@@ -20,7 +20,7 @@ constexpr PdLanguage_e kAllLanguages[] = {PdLanguage_USEnglish, PdLanguage_Frenc
 PdLanguage_e Language(int value) { return static_cast<PdLanguage_e>(value); }
 
 TEST(LocalizeFeature, IdsOutsideTheTextRowsGiveTheEmptyTextInEveryLanguage) {
-    for (unsigned long id : {1888UL, 1889UL, 100000UL, kNone}) {
+    for (unsigned long id : {kLocalizationEndRow, kLocalizationEndRow + 1, 100000UL, kNone}) {
         for (int language = -2; language <= 10; ++language) {
             wchar_t const* text = LocalizeFeature(Language(language), id);
             ASSERT_NE(text, nullptr) << id << " " << language;
@@ -101,14 +101,14 @@ TEST(LocalizationKey, ByIdAndBack) {
     const Case kCases[] = {
         {0, L"L10N_LBL_LANGUAGE_VERSION"}, {2, L"L10N_OPT_LANGUAGE_NATIVE"},
         {1129, L"L10N_LBL_CUTLENGTH"},     {1130, L"L10N_CUSTOMIZED_LBL_CUTLENGTH"},
-        {1887, L"L10N_OPT_LANGUAGE_KEYS"},
+        {1887, L"L10N_OPT_LANGUAGE_KEYS"}, {1889, L"L10N_FILE_LBL_REPLACEQUESTION"},
     };
     for (auto const& c : kCases) {
         EXPECT_STREQ(GetLocalizationKey(c.id), c.key) << c.id;
         EXPECT_EQ(FindLocalizationId(c.key), c.id) << c.id;
     }
-    EXPECT_EQ(GetLocalizationKey(1888), nullptr);
-    EXPECT_EQ(GetLocalizationKey(1889), nullptr);
+    EXPECT_EQ(GetLocalizationKey(kLocalizationEndRow), nullptr);
+    EXPECT_EQ(GetLocalizationKey(kLocalizationEndRow + 1), nullptr);
     EXPECT_EQ(GetLocalizationKey(kNone), nullptr);
 }
 
@@ -131,13 +131,14 @@ TEST(GetCustomizedLocalizationId, FindsTheVariantOnlyForLabelsThatHaveOne) {
         unsigned long customized;
     };
     const Case kCases[] = {
-        {1129, 1130},   // Trim Margin
-        {113, 117},     // first crease position
-        {728, 730},     // post-inserter front cover paper profile
-        {1130, kNone},  // a variant has no variant of its own
-        {1128, kNone},  // an ordinary label
-        {1888, kNone},  // the end row has no key
-        {1889, kNone}, {kNone, kNone},
+        {1129, 1130},                  // Trim Margin
+        {113, 117},                    // first crease position
+        {728, 730},                    // post-inserter front cover paper profile
+        {1130, kNone},                 // a variant has no variant of its own
+        {1128, kNone},                 // an ordinary label
+        {kLocalizationEndRow, kNone},  // the end row has no key
+        {kLocalizationEndRow + 1, kNone},
+        {kNone, kNone},
     };
     for (auto const& c : kCases) {
         EXPECT_EQ(GetCustomizedLocalizationId(c.id), c.customized) << c.id;

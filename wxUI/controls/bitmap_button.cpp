@@ -152,6 +152,39 @@ void TvCcBitmapButton::SetBoldLabel(bool bold) {
     UpdateFaces();
 }
 
+void TvCcBitmapButton::SetWholeWordLabel(bool whole) {
+    if (whole == m_wholeWordLabel) return;
+    m_wholeWordLabel = whole;
+    UpdateFaces();
+}
+
+bool TvCcBitmapButton::SetFont(const wxFont& font) {
+    const bool changed = wxBitmapButton::SetFont(font);
+    if (changed) UpdateFaces();
+    return changed;
+}
+
+wxString TvCcBitmapButton::WrapLabel(wxDC& dc, int width) const {
+    const TvCcWrapFlags flags =
+        m_wholeWordLabel ? TvCcWrapFlags_e::kWholeWords : TvCcWrapFlags_e::kNone;
+    return TvCcWrapText(&dc, GetLabel(), static_cast<unsigned>(std::max(width, 0)), flags);
+}
+
+wxSize TvCcBitmapButton::GetFaceSize() const {
+    const long alignment = GetWindowStyleFlag() & kAlignment;
+    return alignment == wxBU_LEFT || alignment == wxBU_RIGHT ? GetBestSize() : GetSize();
+}
+
+wxString TvCcBitmapButton::GetShownLabel() const {
+    if (!m_hasLabel) return wxString();
+    wxClientDC dc(const_cast<TvCcBitmapButton*>(this));
+    dc.SetFont(GetFont());
+    const wxSize size = GetFaceSize();
+    if (dc.GetTextExtent(GetLabel()).x <= size.x) return GetLabel();
+    dc.SetFont(GetLabelFont(2));
+    return WrapLabel(dc, size.x);
+}
+
 wxSize TvCcBitmapButton::GetLabelSize() const {
     if (!m_hasLabel) return wxSize(0, 0);
     wxClientDC dc(const_cast<TvCcBitmapButton*>(this));
@@ -169,9 +202,7 @@ wxSize TvCcBitmapButton::GetWrappedLabelSize(wxWindow* button, int mode) const {
     if (!button) return wxSize(0, 0);
     wxClientDC dc(button);
     dc.SetFont(GetLabelFont(2));
-    const int width = button->GetClientSize().x;
-    const wxString wrapped = TvCcWrapText(
-        &dc, GetLabel(), static_cast<unsigned>(std::max(width, 0)), TvCcWrapFlags_e::kNone);
+    const wxString wrapped = WrapLabel(dc, button->GetClientSize().x);
     dc.SetFont(GetLabelFont(mode));
     return dc.GetMultiLineTextExtent(wrapped);
 }
@@ -189,6 +220,15 @@ wxSize TvCcBitmapButton::DoGetBestSize() const {
         best.y = std::max(best.y, label.y);
     }
     return best;
+}
+
+bool TvCcBitmapButton::FaceSource::operator==(const FaceSource& other) const {
+    // The image held here keeps its data alive, so the same data means the same image.
+    return image.IsSameAs(other.image) && size == other.size && label == other.label &&
+           extraText == other.extraText && extraTextFlags == other.extraTextFlags &&
+           style == other.style && font == other.font && background == other.background &&
+           hasLabel == other.hasLabel && boldLabel == other.boldLabel &&
+           wholeWordLabel == other.wholeWordLabel;
 }
 
 void TvCcBitmapButton::OnSize(wxSizeEvent& event) {
@@ -212,7 +252,23 @@ void TvCcBitmapButton::UpdateFaces() {
         PaintScope scope(*this);
         normal = RenderFace(false, true);
         pressed = RenderFace(true, true);
-        disabled = RenderFace(false, false);
+        const FaceSource source{DoGetBitmap(State_Normal),
+                                GetFaceSize(),
+                                GetLabel(),
+                                m_extraText,
+                                m_extraTextFlags,
+                                GetWindowStyleFlag(),
+                                GetFont(),
+                                GetBackgroundColour(),
+                                m_hasLabel,
+                                m_boldLabel,
+                                m_wholeWordLabel};
+        // Washing the image is pixel work: the face is drawn once per source.
+        if (!m_disabledFace.IsOk() || !(source == m_disabledFaceSource)) {
+            m_disabledFace = RenderFace(false, false);
+            m_disabledFaceSource = source;
+        }
+        disabled = m_disabledFace;
     }
     if (normal.IsOk()) {
         for (State state : {State_Normal, State_Current, State_Focused}) {

@@ -50,6 +50,11 @@ public:
     void Deselect();
     bool IsSelected() const { return m_selected; }
     void SetBoldLabel(bool bold);
+    // Whether a wrapped label breaks only between words (see TvCcWrapFlags_e::kWholeWords).
+    void SetWholeWordLabel(bool whole);
+    bool SetFont(const wxFont& font) override;
+    // The label as the faces show it: one line when it fits the width, else wrapped.
+    wxString GetShownLabel() const;
 
     // The label's multi-line extent plus 10 in height; (0, 0) without label.
     wxSize GetLabelSize() const;
@@ -62,6 +67,9 @@ public:
 
     // The face shown in the state, as the native button gets it.
     wxBitmap RenderFace(bool pressed, bool enabled) const;
+    // The disabled face last handed to the native button; drawn again only when the image, size,
+    // label, fonts, colours or style it was drawn from change.
+    const wxBitmap& GetDisabledFace() const { return m_disabledFace; }
 
 protected:
     wxSize DoGetBestSize() const override;
@@ -70,6 +78,10 @@ protected:
 
 private:
     void DrawExtraText(wxDC& dc, const wxRect& image, bool enabled) const;
+    // The size of the faces: the best size for an image beside the label, else the button's.
+    wxSize GetFaceSize() const;
+    // The label wrapped to the width in the bold label font, which the caller selects.
+    wxString WrapLabel(wxDC& dc, int width) const;
     // Draws the faces again and hands them to the native button.
     void UpdateFaces();
     void OnSize(wxSizeEvent& event);
@@ -77,6 +89,7 @@ private:
     bool m_hasLabel = false;
     bool m_selected = false;
     bool m_boldLabel = false;
+    bool m_wholeWordLabel = false;
     bool m_styled = false;
     int m_updateLocks = 0;
     bool m_facesPending = false;
@@ -88,6 +101,23 @@ private:
     int m_extraTextFlags = 0;
     wxString m_extraText;
     std::map<State, wxBitmap> m_givenImages;
+    // What the disabled face was drawn from.
+    struct FaceSource {
+        wxBitmap image;
+        wxSize size;
+        wxString label;
+        wxString extraText;
+        int extraTextFlags = 0;
+        long style = 0;
+        wxFont font;
+        wxColour background;
+        bool hasLabel = false;
+        bool boldLabel = false;
+        bool wholeWordLabel = false;
+        bool operator==(const FaceSource& other) const;
+    };
+    FaceSource m_disabledFaceSource;
+    wxBitmap m_disabledFace;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcBitmapButton);
 };

@@ -56,8 +56,7 @@ void TvCcBitmapButton::DrawExtraText(wxDC& dc, const wxRect& image, bool enabled
 wxBitmap TvCcBitmapButton::RenderFace(bool pressed, bool enabled) const {
     const long style = GetWindowStyleFlag();
     const long alignment = style & kAlignment;
-    const bool beside = alignment == wxBU_LEFT || alignment == wxBU_RIGHT;
-    const wxSize size = beside ? GetBestSize() : GetSize();
+    const wxSize size = GetFaceSize();
     if (size.x <= 0 || size.y <= 0) return wxBitmap();
     const wxBorder border = GetBorder();
     const bool framed = (style & wxBORDER_MASK) != wxBORDER_NONE;
@@ -129,8 +128,7 @@ wxBitmap TvCcBitmapButton::RenderFace(bool pressed, bool enabled) const {
     if (alignment == wxBU_TOP) top += imageSize.y;
     const wxRect area(GetClientRect().x, top, size.x, wrappedSize.y);
     dc.SetFont(GetLabelFont(2));
-    const wxString wrapped =
-        TvCcWrapText(&dc, text, static_cast<unsigned>(area.width), TvCcWrapFlags_e::kNone);
+    const wxString wrapped = WrapLabel(dc, area.width);
     const wxSize total = dc.GetMultiLineTextExtent(wrapped);
     const wxArrayString lines = wxStringTokenize(wrapped, "\n");
     const double divisor = lines.size() >= 2 ? 2.0 : 1.0;

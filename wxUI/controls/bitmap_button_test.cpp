@@ -3,7 +3,10 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "wxUI/testing/gui_harness.h"
 
@@ -234,6 +237,43 @@ TEST_F(BitmapButtonTest, WideLabelsWrapOnAWash) {
     EXPECT_EQ(guitest::CountPixels(Face(button, false, true), wxRect(0, 0, 80, 80),
                                    [&](const wxColour& c) { return c == washed; }),
               0);
+}
+
+// The disabled face is kept while nothing it is drawn from changes, and drawn again, exactly as
+// a fresh drawing, when anything does.
+TEST_F(BitmapButtonTest, TheDisabledFaceIsDrawnOncePerSourceAndFollowsEveryChange) {
+    auto* button = Make(wxSize(80, 80), wxBU_TOP | wxBORDER_NONE, "Endverarbeitung Heftung");
+    const auto sameImage = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TvCcBitmapButton*)> change;
+    };
+    const Case cases[] = {
+        {"nothing: a repaint", [](TvCcBitmapButton*) {}},
+        {"the label", [](TvCcBitmapButton* b) { b->SetLabel("Lochung"); }},
+        {"the image",
+         [](TvCcBitmapButton* b) {
+             b->SetBitmapLabel(guitest::MakeTestImage({20, 20}, kRed));
+         }},
+        {"the size", [](TvCcBitmapButton* b) { b->SetSize(90, 80); }},
+        {"the extra text", [](TvCcBitmapButton* b) { b->SetExtraText(wxALIGN_RIGHT, "A4"); }},
+        {"a bold label", [](TvCcBitmapButton* b) { b->SetBoldLabel(true); }},
+        {"the font", [](TvCcBitmapButton* b) { b->SetFont(b->GetFont().Smaller()); }},
+        {"whole words", [](TvCcBitmapButton* b) { b->SetWholeWordLabel(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxBitmap before = button->GetDisabledFace();
+        ASSERT_TRUE(before.IsOk());
+        c.change(button);
+        button->SendSizeEvent();
+        const wxBitmap after = button->GetDisabledFace();
+        EXPECT_EQ(after.IsSameAs(before), std::string(c.what) == "nothing: a repaint");
+        EXPECT_TRUE(sameImage(after.ConvertToImage(), Face(button, false, false)));
+    }
 }
 
 TEST_F(BitmapButtonTest, ExtraTextRefreshesOnlyOnChange) {

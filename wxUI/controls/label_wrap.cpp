@@ -5,6 +5,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,46 @@ struct Word {
     wxString text;
     bool endsLine;  // the character right after the word is a line feed
 };
+
+// A piece of a word that whole-word wrapping never breaks; `hyphen` when it ends at a zero-width
+// space, so that a line ending after it shows a hyphen.
+struct Piece {
+    wxString text;
+    bool hyphen;
+};
+
+// Ideographs, kana, Hangul and full-width forms, beside which a line may break.
+bool IsBreakableScript(wxUniChar c) {
+    const auto v = static_cast<std::uint32_t>(c.GetValue());
+    return (v >= 0x1100 && v <= 0x11FF) || (v >= 0x2E80 && v <= 0x9FFF) ||
+           (v >= 0xAC00 && v <= 0xD7AF) || (v >= 0xF900 && v <= 0xFAFF) ||
+           (v >= 0xFF00 && v <= 0xFFEF) || (v >= 0x20000 && v <= 0x3FFFF);
+}
+
+std::vector<Piece> SplitPieces(const wxString& word) {
+    std::vector<Piece> pieces;
+    wxString current;
+    for (wxUniChar c : word) {
+        const bool script = IsBreakableScript(c);
+        if (script && !current.empty()) pieces.push_back({current, false});
+        if (script) current.clear();
+        current += c;
+        if (c == kZeroWidthSpace || script) {
+            pieces.push_back({current, c == kZeroWidthSpace});
+            current.clear();
+        }
+    }
+    if (!current.empty()) pieces.push_back({current, false});
+    return pieces;
+}
+
+// The text as a line ending after it shows it.
+wxString LineEnd(wxString text, bool hyphen) {
+    if (!hyphen) return text;
+    if (text.EndsWith(wxString(kZeroWidthSpace))) text.RemoveLast();
+    if (!text.EndsWith("-")) text += '-';
+    return text;
+}
 
 std::vector<Word> SplitWords(const wxString& text) {
     std::vector<Word> words;
@@ -35,17 +76,24 @@ std::vector<Word> SplitWords(const wxString& text) {
     return words;
 }
 
+wxString Normalised(const wxString& text) {
+    wxString normalised = text;
+    normalised.Replace("\r\n", "\n");
+    normalised.Replace("\r", "\n");
+    return normalised;
+}
+
 class Wrapper {
 public:
     Wrapper(std::uint64_t width, std::function<long(const wxString&)> measure)
         : m_width(width), m_measure(std::move(measure)) {}
 
-    wxString Wrap(const wxString& text, bool breakWithinLine) {
-        wxString normalised = text;
-        normalised.Replace("\r\n", "\n");
-        normalised.Replace("\r", "\n");
-        for (const Word& word : SplitWords(normalised)) {
-            if (!Place(word.text, breakWithinLine)) continue;
+    wxString Wrap(const wxString& text, TvCcWrapFlags flags) {
+        const bool whole = flags.IsSet(TvCcWrapFlags_e::kWholeWords);
+        const bool breakWithinLine = !whole && flags.IsSet(TvCcWrapFlags_e::kBreakWithinLine);
+        for (const Word& word : SplitWords(Normalised(text))) {
+            const bool placed = whole ? PlaceWhole(word.text) : Place(word.text, breakWithinLine);
+            if (!placed) continue;
             if (word.endsLine) Flush();
         }
         Flush();
@@ -68,6 +116,29 @@ private:
         if (piece.empty()) return;  // no lone space at a line's end
         if (!m_line.empty()) m_line += ' ';
         m_line += piece;
+    }
+
+    // Puts the word on the current or new lines, broken only between its pieces; false when it
+    // is ignored.
+    bool PlaceWhole(const wxString& word) {
+        const long width = m_measure(word);
+        if (width <= 0) return false;
+        if (Fits(width)) return Place(word, false);
+        Flush();
+        const std::vector<Piece> pieces = SplitPieces(word);
+        wxString line;
+        bool hyphen = false;
+        for (const Piece& piece : pieces) {
+            if (!line.empty() && !Fits(m_measure(LineEnd(line + piece.text, piece.hyphen)))) {
+                m_line = LineEnd(line, hyphen);
+                Flush();
+                line.clear();
+            }
+            line += piece.text;
+            hyphen = piece.hyphen;
+        }
+        m_line = line;
+        return true;
     }
 
     // Puts the word on the current or new lines; false when it is ignored.
@@ -135,14 +206,16 @@ private:
     wxString m_line;
 };
 
+long MeasureInContext(wxDC& dc, const wxString& text) {
+    wxCoord w = 0;
+    wxCoord h = 0;
+    dc.GetTextExtent(text, &w, &h);
+    return static_cast<long>(w);
+}
+
 wxString WrapInContext(wxDC& dc, const wxString& text, std::uint64_t width, TvCcWrapFlags flags) {
-    const auto measure = [&dc](const wxString& piece) {
-        wxCoord w = 0;
-        wxCoord h = 0;
-        dc.GetTextExtent(piece, &w, &h);
-        return static_cast<long>(w);
-    };
-    return Wrapper(width, measure).Wrap(text, flags.IsSet(TvCcWrapFlags_e::kBreakWithinLine));
+    const auto measure = [&dc](const wxString& piece) { return MeasureInContext(dc, piece); };
+    return Wrapper(width, measure).Wrap(text, flags);
 }
 
 // The room a GTK check box or radio button takes beside its label (indicator, margins and
@@ -187,6 +260,19 @@ int TvCcGetMarkWidth(wxWindow* window) {
 
 wxString TvCcWrapText(wxDC* dc, const wxString& text, unsigned width, TvCcWrapFlags flags) {
     return dc ? WrapInContext(*dc, text, width, flags) : text;
+}
+
+unsigned TvCcGetWidestWordWidth(wxDC* dc, const wxString& text) {
+    if (!dc) return 0;
+    long widest = 0;
+    for (const Word& word : SplitWords(Normalised(text))) {
+        const std::vector<Piece> pieces = SplitPieces(word.text);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const bool broken = pieces[i].hyphen && i + 1 < pieces.size();
+            widest = std::max(widest, MeasureInContext(*dc, LineEnd(pieces[i].text, broken)));
+        }
+    }
+    return static_cast<unsigned>(widest);
 }
 
 wxString TvCcWrapLabel(wxWindow* control, const wxString& text, unsigned width,

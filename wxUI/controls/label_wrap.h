@@ -22,6 +22,9 @@ enum class TvCcWrapFlags_e : std::uint32_t {
     kBreakWithinLine = 1,
     // The caller has already taken the mark's width off the width.
     kMarkWidthReserved = 2,
+    // Words break only at a zero-width space (with a hyphen) or beside a CJK character: a word
+    // wider than the width keeps a line of its own.
+    kWholeWords = 4,
 };
 using TvCcWrapFlags = TvFlagSet<TvCcWrapFlags_e, 0>;
 
@@ -38,6 +41,10 @@ int TvCcGetMarkWidth(wxWindow* window);
 // long for a line breaks between characters, at a zero-width space with a hyphen. The text
 // unchanged for a null device context.
 wxString TvCcWrapText(wxDC* dc, const wxString& text, unsigned width, TvCcWrapFlags flags);
+
+// The width of the widest piece of the text that whole-word wrapping never breaks, in the device
+// context's font; 0 for a null device context.
+unsigned TvCcGetWidestWordWidth(wxDC* dc, const wxString& text);
 
 // A check box's or radio button's label wrapped for a control of the given width (the mark's
 // width taken off) in the control's font. The text unchanged for a null control.

@@ -78,6 +78,61 @@ TEST_F(WrapTest, LongWordsBreakBetweenCharactersAndAtZeroWidthSpaces) {
     EXPECT_EQ(existing.Freq('-'), 1u) << "no second hyphen";
 }
 
+TEST_F(WrapTest, WholeWordsBreakOnlyBetweenWordsAtZeroWidthSpacesAndBesideCjk) {
+    const TvCcWrapFlags whole = TvCcWrapFlags_e::kWholeWords;
+    TvCcWrapFlags wholeWithinLine = whole;
+    wholeWithinLine.Set(TvCcWrapFlags_e::kBreakWithinLine);
+    struct Case {
+        const char* what;
+        wxString text;
+        wxString widthOf;
+        TvCcWrapFlags flags;
+        wxString expected;
+    };
+    const Case cases[] = {
+        {"a word wider than the width keeps a line of its own", "aa Endverarbeitung bb", "aa bb",
+         whole, "aa\nEndverarbeitung\nbb"},
+        {"words that fit wrap as usual", "aa bb", "aa b", whole, "aa\nbb"},
+        {"breaking within the line gives way to whole words", "aa bbbbbbbbbb", "aa bbbb",
+         wholeWithinLine, "aa\nbbbbbbbbbb"},
+        {"a zero-width space breaks with a hyphen", "Manage" + kZwsp + "ment", "Manage-", whole,
+         "Manage-\nment"},
+        {"a word that fits keeps its zero-width space", "Manage" + kZwsp + "ment",
+         "Manage" + kZwsp + "ment", whole, "Manage" + kZwsp + "ment"},
+        {"an existing hyphen gets no second one", "Post-" + kZwsp + "Verarbeitung", "Verarbeitung",
+         whole, "Post-\nVerarbeitung"},
+        {"ideographs break between characters", wxString::FromUTF8("印刷する前に用紙"),
+         wxString::FromUTF8("印刷する"), whole, wxString::FromUTF8("印刷する\n前に用紙")},
+        {"latin beside ideographs breaks only beside them", wxString::FromUTF8("abcd日本"),
+         wxString::FromUTF8("abcd日"), whole, wxString::FromUTF8("abcd日\n本")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Wrap(c.text, Width(c.widthOf), c.flags), c.expected) << c.what;
+    }
+}
+
+TEST_F(WrapTest, WidestWordIsTheWidestPieceWholeWordWrappingKeeps) {
+    struct Case {
+        const char* what;
+        wxString text;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        {"the widest of the words", "a bb ccc\r\ndd", Width("ccc")},
+        {"a zero-width space splits with its hyphen", "Mana" + kZwsp + "gement",
+         std::max(Width("Mana-"), Width("gement"))},
+        {"a trailing zero-width space adds no hyphen", "Manage" + kZwsp, Width("Manage" + kZwsp)},
+        {"ideographs one by one", wxString::FromUTF8("日本語"),
+         std::max({Width(wxString::FromUTF8("日")), Width(wxString::FromUTF8("本")),
+                   Width(wxString::FromUTF8("語"))})},
+        {"no words", " \t\n", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TvCcGetWidestWordWidth(&m_dc, c.text), c.expected) << c.what;
+    }
+    EXPECT_EQ(TvCcGetWidestWordWidth(nullptr, "word"), 0u);
+}
+
 TEST_F(WrapTest, FirstCharacterWiderThanTheWidthDropsTheWord) {
     EXPECT_EQ(Wrap("Wide", 1), "");
     EXPECT_EQ(Wrap("i Wide", Width("i")), "i");
@@ -142,7 +197,8 @@ TEST_F(WrapTest, NeverDropsOrReordersVisibleCharacters) {
         const int length = static_cast<int>(random() % 60);
         for (int i = 0; i < length; ++i) text += alphabet[random() % std::size(alphabet)];
         const unsigned width = widest + static_cast<unsigned>(random() % 80);
-        for (TvCcWrapFlags_e flag : {TvCcWrapFlags_e::kNone, TvCcWrapFlags_e::kBreakWithinLine}) {
+        for (TvCcWrapFlags_e flag : {TvCcWrapFlags_e::kNone, TvCcWrapFlags_e::kBreakWithinLine,
+                                     TvCcWrapFlags_e::kWholeWords}) {
             const wxString wrapped = Wrap(text, width, flag);
             ASSERT_EQ(visible(wrapped), visible(text))
                 << "width " << width << " text '" << text << "' gave '" << wrapped << "'";

@@ -251,9 +251,10 @@ void CustomizeGeneralPanelDialog::OnCancel(wxCommandEvent& event) {
     PutBack();
 }
 
-void CustomizeGeneralPanelDialog::OnClose(wxCloseEvent& event) {
-    event.Skip();
+// Not skipped: the dialog's default handling would press Cancel and put everything back again.
+void CustomizeGeneralPanelDialog::OnClose(wxCloseEvent&) {
     PutBack();
+    Hide();
 }
 
 void CustomizeGeneralPanelDialog::PutBack() {

@@ -183,7 +183,12 @@ TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelA
         main->ShowPanel("GenericPanel", c.shownBefore, 1);
         main->SelectPanelEntry(main->FindPanelEntry("LayoutPanel"));
         ASSERT_EQ(main->IsGeneralPanelButtonShown(), c.shownBefore);
+        int cancelPresses = 0;
         int const result = RunDialog([&](CustomizeGeneralPanelDialog& dialog) {
+            dialog.GetCancelButton()->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+                event.Skip();
+                ++cancelPresses;
+            });
             EXPECT_TRUE(ui.GetMainDialog()->IsGeneralPanelButtonShown()) << "shown while open";
             EXPECT_EQ(ui.GetMainDialog()->GetCurrentPanel(), dialog.GetGeneralPanel());
             EXPECT_EQ(dialog.GetShowRadioButton()->GetValue(), c.shownBefore);
@@ -195,6 +200,8 @@ TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelA
             if (c.end == kClose) dialog.Close();
         });
         EXPECT_EQ(result, c.end == kOk ? wxID_OK : wxID_CANCEL);
+        EXPECT_EQ(cancelPresses, c.end == kCancel ? 1 : 0)
+            << "a close puts the panel back by itself, once";
         EXPECT_EQ(main->IsGeneralPanelButtonShown(), c.shownAfter);
     }
 }

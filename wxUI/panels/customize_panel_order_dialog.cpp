@@ -260,11 +260,12 @@ void CustomizePanelOrderDialog::OnCancel(wxCommandEvent& event) {
     if (IsModal()) EndModal(wxID_CANCEL);
 }
 
-void CustomizePanelOrderDialog::OnClose(wxCloseEvent& event) {
-    event.Skip();
+// Not skipped: the dialog's default handling would press Cancel and load the order again.
+void CustomizePanelOrderDialog::OnClose(wxCloseEvent&) {
     if (MainDialog* main = GetMainDialog()) main->LoadPanelOrder();
     EndTextEditing();
     if (IsModal()) EndModal(wxID_CANCEL);
+    Hide();
 }
 
 void CustomizePanelOrderDialog::OnListSelectionChanged(wxCommandEvent&) {

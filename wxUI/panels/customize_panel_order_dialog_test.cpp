@@ -291,8 +291,8 @@ TEST_F(PanelOrderDialogTest, DefaultRestoresTheBuiltInOrderAllShownAndNothingSel
 
 TEST_F(PanelOrderDialogTest, OkStoresTheOrderAndDropsTheKeysOfALongerStoredOne) {
     Names older = BuiltInOrder();
-    older.resize(30, "AboutPanel");
-    StorePanelOrder(older, 30);  // not applied, but its keys are there
+    older.resize(100, "AboutPanel");
+    StorePanelOrder(older, 100);  // not applied, and longer than any list read back
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
     int const result = Run([&](CustomizePanelOrderDialog* dialog) {
@@ -311,9 +311,10 @@ TEST_F(PanelOrderDialogTest, OkStoresTheOrderAndDropsTheKeysOfALongerStoredOne) 
     EXPECT_EQ(config->Read(wxString(), Key(1), kPdNoConfigIndex, 0, false),
               "VDNCMGFXOXVjMUJoYm1Wcw==");
     EXPECT_TRUE(config->HasEntry(Key(2), kPdNoConfigIndex, 21));
-    EXPECT_FALSE(config->HasEntry(Key(1), kPdNoConfigIndex, 22));
-    EXPECT_FALSE(config->HasEntry(Key(1), kPdNoConfigIndex, 29));
-    EXPECT_FALSE(config->HasEntry(Key(2), kPdNoConfigIndex, 29));
+    for (unsigned long const index : {22ul, 29ul, 64ul, 99ul}) {
+        EXPECT_FALSE(config->HasEntry(Key(1), kPdNoConfigIndex, index)) << index;
+        EXPECT_FALSE(config->HasEntry(Key(2), kPdNoConfigIndex, index)) << index;
+    }
 }
 
 TEST_F(PanelOrderDialogTest, CancelAndClosingPutTheStoredOrderBack) {
@@ -336,7 +337,12 @@ TEST_F(PanelOrderDialogTest, CancelAndClosingPutTheStoredOrderBack) {
         ASSERT_NE(main, nullptr);
         Names const before = TableOrder(main);
         EXPECT_EQ(before, c.stored ? reversed : BuiltInOrder());
+        int cancelPresses = 0;
         int const result = Run([&](CustomizePanelOrderDialog* dialog) {
+            dialog->FindWindow(wxID_CANCEL)->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+                event.Skip();
+                ++cancelPresses;
+            });
             PdCcListCtrl* const list = List(dialog);
             ASSERT_NE(list, nullptr);
             ClickCell(list, 5, kNameColumn);
@@ -350,6 +356,7 @@ TEST_F(PanelOrderDialogTest, CancelAndClosingPutTheStoredOrderBack) {
                 guitest::Click(dialog->FindWindow(wxID_CANCEL));
         });
         EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_EQ(cancelPresses, c.close ? 0 : 1) << "a close puts the order back by itself, once";
         EXPECT_EQ(TableOrder(main), before);
         EXPECT_EQ(ButtonOrder(main), before);
         EXPECT_TRUE(AllShownByUser(main));

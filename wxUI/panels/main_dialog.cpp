@@ -67,6 +67,7 @@ bool MainDialog::Create(wxWindow* parent) {
     if (m_pNextButton == nullptr) return false;
 
     ConnectPanelButtons();
+    OnLanguageChanged();
     for (PdCcBitmapButton* button : {m_pPrevButton, m_pNextButton})
         button->SetWindowStyleFlag(button->GetWindowStyleFlag() &
                                    ~static_cast<long>(wxBU_AUTODRAW));
@@ -100,6 +101,11 @@ bool MainDialog::Create(wxWindow* parent) {
     return true;
 }
 
+void MainDialog::OnLanguageChanged() {
+    if (m_pApp != nullptr) SetTitle(m_pApp->LocalizeFeature(L10N_MAIN_LBL_TITLE));
+    FitToolBarLabels();
+}
+
 void MainDialog::ConnectPanelButtons() {
     int const kind = GetDescriptionFileKind();
     for (PanelEntry& entry : m_panels) {
@@ -108,12 +114,10 @@ void MainDialog::ConnectPanelButtons() {
             PdCcBitmapButton);
         entry.button = button;
         if (button == nullptr) continue;
-        wxSize const size(button->GetSize().x + kButtonWidening, button->GetSize().y);
-        button->SetMinSize(size);
-        button->SetSize(size);
-        if (m_nScrollUnit == 0 && &entry == &m_panels.front())
-            m_nScrollUnit = static_cast<unsigned int>(size.x);
+        m_nBaseButtonWidth = std::max(m_nBaseButtonWidth, button->GetSize().x + kButtonWidening);
         button->SetWindowVariant(wxWINDOW_VARIANT_MINI);
+        m_toolBarFont = button->GetFont();
+        button->SetWholeWordLabel(true);
         if (m_pApp != nullptr) m_pApp->LocalizeWindow(button, entry.nLabelId);
         button->Bind(wxEVT_BUTTON, &MainDialog::OnPanelButton, this);
         if (kind != 0 && (entry.nKinds & static_cast<unsigned int>(kind)) == 0) button->Hide();

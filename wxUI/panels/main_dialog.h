@@ -83,6 +83,12 @@ public:
     // plug-in host (the dialog then only hides).
     void Finish(bool cancelled);
     void ScrollToolsTo(int x);
+    // The title and the tool bar for the application's language (see FitToolBarLabels).
+    void OnLanguageChanged();
+    // Gives every tool-bar button one width at which no label word breaks: a label whose longest
+    // word is too wide gets the font one step smaller, and the row widens for a word still too
+    // wide.
+    void FitToolBarLabels();
     // Forwards wheel turns over the tool bar from every window of the tree to the tool bar.
     void ConnectMouseWheel(wxWindow* window);
 
@@ -147,6 +153,8 @@ private:
     PanelEntry* m_pCurrent = nullptr;
     PdCcToolsScroller* m_pToolsScroller = nullptr;
     unsigned int m_nScrollUnit = 0;
+    int m_nBaseButtonWidth = 0;
+    wxFont m_toolBarFont;
     wxPanel* m_pClientPanel = nullptr;
     PdCcBitmapButton* m_pPrevButton = nullptr;
     PdCcBitmapButton* m_pNextButton = nullptr;

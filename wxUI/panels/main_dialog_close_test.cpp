@@ -135,6 +135,34 @@ TEST_F(MainDialogCloseTest, PlugInOkSendsRecordAndTextAndOnlyHidesTheDialog) {
     EXPECT_EQ(ui.GetExitRequests(), 0);
 }
 
+TEST_F(MainDialogCloseTest, PlugInCancelEscapeAndCloseBoxEachAnswerTheHostOnceAsCancelled) {
+    struct Case {
+        char const* what;
+        void (*end)(MainDialog*);
+    };
+    Case const cases[] = {
+        {"Cancel", [](MainDialog* d) { guitest::Click(d->FindWindow(wxID_CANCEL)); }},
+        {"Escape", [](MainDialog*) { guitest::PressKey(WXK_ESCAPE); }},
+        {"close box", [](MainDialog* d) { d->Close(); }},
+    };
+    Connect(PrinterDriverApp::RunVask);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!dialog->IsShown()) dialog->Show(true);
+        ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->IsShownOnScreen(); }));
+        std::size_t const calls = m_starter.Calls().size();
+        c.end(dialog);
+        ASSERT_TRUE(guitest::WaitUntil([&] { return !dialog->IsShown(); }));
+        guitest::WaitForIdle();
+        ASSERT_EQ(m_starter.Calls().size(), calls + 1) << "one answer";
+        EXPECT_EQ(m_starter.Calls().back().method, S::uiFinished);
+        EXPECT_EQ(m_starter.Calls().back().argument, TvRpcValue(TvRpcArray{TvRpcValue(), true}));
+    }
+    EXPECT_EQ(ui.GetExitRequests(), 0);
+}
+
 TEST_F(MainDialogCloseTest, SecurePrintAsksWhenThePasswordIsEmptyOrThePreferenceSaysSo) {
     struct Case {
         char const* what;

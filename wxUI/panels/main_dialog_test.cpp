@@ -1,8 +1,12 @@
 // The main dialog as the program opens it: its window, panel switching, the tool bar's
 // navigation and wheel, and a layout it cannot wire.
 
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
+#include <wx/tokenzr.h>
+
+#include <set>
 
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/tool_bar_rules.h"
@@ -19,6 +23,7 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
     EXPECT_EQ(PdGetMainDialog(nullptr), nullptr);
     EXPECT_EQ(dialog->GetClientSize(),
               wxSize(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight));
+    EXPECT_EQ(dialog->GetTitle(), "Corvalith 4080 Printer Driver");
     wxRect const screen = wxDisplay(dialog).GetGeometry();
     wxRect const frame = dialog->GetScreenRect();
     EXPECT_NEAR(frame.x - screen.x, screen.GetRight() - frame.GetRight(), 2) << "centred";
@@ -196,6 +201,67 @@ TEST_F(MainDialogTest, AClickOnThePartOfAButtonThatShowsSelectsItsPanel) {
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == cut->Panel(); }))
         << cut->className;
     EXPECT_EQ(ViewStart(dialog), before) << "the strip stays where it was";
+}
+
+// The pieces a label may be broken into: its words, and the parts of a word between zero-width
+// spaces, with or without the hyphen a break there shows.
+std::set<wxString> UnbreakablePieces(wxString const& label) {
+    wxString const zwsp(wchar_t(0x200B));
+    std::set<wxString> pieces;
+    for (wxString const& word : wxStringTokenize(label, " \t\n")) {
+        pieces.insert(word);
+        for (wxString const& part : wxSplit(word, wchar_t(0x200B), 0)) {
+            pieces.insert(part);
+            pieces.insert(part.EndsWith("-") ? part : part + "-");
+        }
+    }
+    return pieces;
+}
+
+TEST_F(MainDialogTest, ToolBarLabelsBreakOnlyBetweenWordsAndTheButtonsShareOneWidth) {
+    struct Case {
+        char const* what;
+        PdLanguage_e language;
+        char const* screenshot;
+        char const* title;  // the window's, which follows the language as well
+    };
+    Case const cases[] = {
+        {"German", PdLanguage_German, "tool-bar-labels-de", "Corvalith 4080 Druckertreiber"},
+        {"French", PdLanguage_French, "tool-bar-labels-fr", "Pilote d'imprimante Corvalith 4080"},
+        {"English again", PdLanguage_USEnglish, "tool-bar-labels-en",
+         "Corvalith 4080 Printer Driver"},
+    };
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.ChangeLanguage(c.language);
+        guitest::WaitForIdle();
+        EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8(c.title));
+        int const width = dialog->GetPanels().front().Button()->GetSize().x;
+        int unit = 0;
+        dialog->GetToolsScroller()->GetScrollPixelsPerUnit(&unit, nullptr);
+        EXPECT_EQ(unit, width) << "the scroll unit is one button";
+        for (MainDialog::PanelEntry const& entry : dialog->GetPanels()) {
+            PdCcBitmapButton* const button = entry.Button();
+            wxString const label = button->GetLabel();
+            SCOPED_TRACE(label.utf8_string());
+            EXPECT_EQ(button->GetSize(), wxSize(width, 80));
+            std::set<wxString> const pieces = UnbreakablePieces(label);
+            wxClientDC dc(button);
+            dc.SetFont(button->GetLabelFont(0));
+            for (wxString const& line : wxSplit(button->GetShownLabel(), '\n', 0)) {
+                EXPECT_LE(dc.GetTextExtent(line).x, width) << "clipped: " << line;
+                for (wxString const& token : wxStringTokenize(line, " "))
+                    EXPECT_EQ(pieces.count(token), 1u) << "broken inside a word: " << token;
+            }
+        }
+        if (c.language == PdLanguage_USEnglish) {
+            EXPECT_EQ(width, 72) << "no English word needs more";
+        }
+        guitest::WaitForPaint(dialog);
+        guitest::SaveScreenshot(c.screenshot, dialog->GetToolsScroller());
+    }
 }
 
 TEST_F(MainDialogTest, ScreenshotsShowEachPanelCurrent) {

@@ -1,8 +1,13 @@
 // The main dialog's tool bar: scrolling by pages and wheel notches, the navigation buttons'
 // rules, and the forwarding of wheel turns that other windows receive over the tool bar.
 
+#include <wx/dcclient.h>
+
+#include <algorithm>
+
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/label_wrap.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/tool_bar_rules.h"
 
@@ -17,7 +22,43 @@ wxWindow* FindShownWindowAt(wxWindow* root, wxPoint const& screen) {
     return root;
 }
 
+// The narrowest button showing the label in the font without breaking a word: the label on one
+// line, else its widest word in the bold font the faces wrap in.
+int LabelWidth(wxWindow* button, wxString const& label, wxFont const& font) {
+    wxClientDC dc(button);
+    dc.SetFont(font);
+    int const line = dc.GetTextExtent(label).x;
+    dc.SetFont(font.Bold());
+    return std::min(line, static_cast<int>(TvCcGetWidestWordWidth(&dc, label)));
+}
+
 }  // namespace
+
+void MainDialog::FitToolBarLabels() {
+    if (m_pToolsScroller == nullptr || m_nBaseButtonWidth <= 0) return;
+    int width = m_nBaseButtonWidth;
+    for (PanelEntry const& entry : m_panels) {
+        PdCcBitmapButton* const button = entry.Button();
+        if (button == nullptr) continue;
+        wxFont font = m_toolBarFont;
+        if (LabelWidth(button, button->GetLabel(), font) > m_nBaseButtonWidth) {
+            font = font.Smaller();
+            width = std::max(width, LabelWidth(button, button->GetLabel(), font));
+        }
+        button->SetFont(font);
+    }
+    for (PanelEntry const& entry : m_panels) {
+        PdCcBitmapButton* const button = entry.Button();
+        if (button == nullptr) continue;
+        wxSize const size(width, button->GetSize().y);
+        button->SetMinSize(size);
+        button->SetSize(size);
+    }
+    m_nScrollUnit = static_cast<unsigned int>(width);
+    m_pToolsScroller->SetScrollRate(width, 0);
+    m_pToolsScroller->Layout();
+    m_pToolsScroller->FitInside();
+}
 
 void MainDialog::ScrollToolsBy(int units) {
     if (m_pToolsScroller == nullptr) return;

@@ -136,12 +136,7 @@ void MainDialog::SavePanelOrder() {
     TvSharedPointer<PdConfigFile> const config =
         m_pApp != nullptr ? m_pApp->GetConfig(0) : TvSharedPointer<PdConfigFile>();
     if (config.Get() == nullptr) return;
-    long const stored = PdReadStoredCount(*config, CountKey(), kMaxStoredItems);
-    for (long i = 0; i < stored; ++i) {
-        config->DeleteEntry(NameKey(), kPdNoConfigIndex, static_cast<unsigned long>(i));
-        config->DeleteEntry(ShownKey(), kPdNoConfigIndex, static_cast<unsigned long>(i));
-    }
-    config->DeleteEntry(CountKey(), kPdNoConfigIndex, kPdNoConfigIndex);
+    PdDeleteStoredEntries(*config, CountKey(), {&NameKey(), &ShownKey()});
     if (IsDefaultPanelOrder(m_panels)) return;
     config->Write(static_cast<long>(m_panels.size()), CountKey(), kPdNoConfigIndex,
                   kPdNoConfigIndex);

@@ -130,12 +130,13 @@ TEST_F(PanelOrderTest, StoredCountsAndNamesAreBounded) {
         guitest::WaitForIdle();
     }
 
-    // A negative count deletes no item, and no name decodes past its bound.
+    // Saving removes the stored items whatever the count says, and no name decodes past its
+    // bound.
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     StorePanelOrder({}, -1);
     dialog->SavePanelOrder();
-    EXPECT_TRUE(Stored(1, 0));
+    EXPECT_FALSE(Stored(1, 0));
     EXPECT_FALSE(Stored(0, kPdNoConfigIndex));
     std::vector<wxString> overlong = reversed;
     overlong[3] = wxString('A', 300);

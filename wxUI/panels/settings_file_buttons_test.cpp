@@ -1,6 +1,9 @@
 // The Load and Save buttons of the real main dialog, clicked, with the paths given by the test:
 // what comes back from a file, what stays, refusals and beeps, and the buttons' states.
 
+#include <gtk/gtk.h>
+#include <wx/msgdlg.h>
+
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -145,6 +148,63 @@ TEST_F(SettingsFileButtonsTest, AnExistingFileOfTheFullNameIsReplacedOnlyWhenCon
     EXPECT_EQ(m_replaceQuestions.size(), 2u) << "the name the dialog confirmed asks nothing";
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.Path()), {}), 1)
         << "no temporary file stays";
+}
+
+TEST(SettingsFileTexts, TitlesAndTheReplaceQuestionComeFromTheTableInEveryLanguage) {
+    wxString const path = wxString::FromUTF8("/home/user/Bürodruck 50%s.pdcfg");
+    wxString const englishQuestion = GetReplaceFileQuestion(PdLanguage_USEnglish, path);
+    EXPECT_EQ(englishQuestion, "\"" + path + "\" already exists. Do you want to replace it?");
+    for (int value = PdLanguage_USEnglish; value <= PdLanguage_Japanese; ++value) {
+        auto const language = static_cast<PdLanguage_e>(value);
+        SCOPED_TRACE(value);
+        EXPECT_EQ(GetSettingsFileDialogTitle(language, true), LocalizeFeature(language, 618));
+        EXPECT_EQ(GetSettingsFileDialogTitle(language, false), LocalizeFeature(language, 615));
+        wxString const question = GetReplaceFileQuestion(language, path);
+        EXPECT_EQ(question.Freq('%'), 1) << "the path once, its own % kept: " << question;
+        EXPECT_NE(question.find(path), wxString::npos) << question;
+        if (language != PdLanguage_USEnglish) {
+            EXPECT_NE(question, englishQuestion);
+        }
+    }
+}
+
+// The built-in dialogs as the toolkit shows them, in the settings window's language.
+TEST_F(MainDialogTest, TheBuiltInFileDialogsAndTheReplaceQuestionAreTitledInTheWindowsLanguage) {
+    app.ChangeLanguage(PdLanguage_German);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8("Corvalith 4080 Druckertreiber"));
+    struct Shown {
+        wxString title;
+        wxString message;
+    };
+    std::vector<Shown> shown;
+    // The title the toolkit's window shows.
+    auto const title = [](wxDialog* modal) {
+        char const* text = gtk_window_get_title(GTK_WINDOW(modal->GetHandle()));
+        return wxString::FromUTF8(text != nullptr ? text : "");
+    };
+    guitest::ModalScript const script([&](wxDialog* modal) {
+        // The file dialog's run is announced twice; the message box runs GTK's own loop.
+        if (auto* const message = dynamic_cast<wxMessageDialog*>(modal)) {
+            shown.push_back({title(modal), message->GetMessage()});
+            gtk_dialog_response(GTK_DIALOG(modal->GetHandle()), GTK_RESPONSE_NO);
+        } else if (modal->IsModal()) {
+            shown.push_back({title(modal), ""});
+            modal->EndModal(wxID_CANCEL);
+        }
+    });
+    PdSettingsFileDialogs const& dialogs = PdGetSettingsFileDialogs();
+    EXPECT_FALSE(dialogs.confirmReplace(dialog, "/tmp/a.pdcfg"));
+    EXPECT_EQ(dialogs.choosePath(dialog, "*.pdcfg|*.pdcfg", true), "");
+    EXPECT_EQ(dialogs.choosePath(dialog, "*.pdcfg|*.pdcfg", false), "");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].title, wxString::FromUTF8("In Datei speichern"));
+    EXPECT_EQ(shown[0].message,
+              wxString::FromUTF8(
+                  "„/tmp/a.pdcfg“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?"));
+    EXPECT_EQ(shown[1].title, wxString::FromUTF8("In Datei speichern"));
+    EXPECT_EQ(shown[2].title, wxString::FromUTF8("Aus Datei laden"));
 }
 
 TEST(SettingsFileWildcard, TakesALocalisedTextOnlyOfTheRightForm) {

@@ -7,11 +7,18 @@
 
 #include <functional>
 
+#include "core/features/localization.h"
+
 class wxWindow;
 
 // The file dialog's wildcard from the localised text: a text with exactly one "|" that does not
 // end with it, else the built-in "Settings files (*.pdcfg)|*.pdcfg".
 wxString GetSettingsFileWildcard(wchar_t const* localized);
+
+// The file dialog's title in the language: the Save or the Load button's text.
+wxString GetSettingsFileDialogTitle(PdLanguage_e language, bool save);
+// The question whether to replace the file at the path, in the language.
+wxString GetReplaceFileQuestion(PdLanguage_e language, wxString const& path);
 
 struct PdSettingsFileDialogs {
     // The chosen path; empty when the user cancelled.

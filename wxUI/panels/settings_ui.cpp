@@ -33,6 +33,7 @@ bool PdSettingsUi::BeginLanguageChange() {
 void PdSettingsUi::EndLanguageChange() {
     wxWindow* const top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
     if (top == nullptr) return;
+    if (MainDialog* dialog = m_dialog.get()) dialog->OnLanguageChanged();
     top->Layout();
     if (top->IsFrozen()) top->Thaw();
     if (MainDialog* dialog = m_dialog.get()) dialog->ScrollToolsTo(0);
@@ -133,10 +134,7 @@ void PdSettingsUi::CreateMainDialog() {
         return;
     }
     m_dialog = dialog;
-    if (wxTheApp != nullptr) {
-        wxTheApp->SetTopWindow(dialog);
-        if (!wxTheApp->GetAppDisplayName().empty()) dialog->SetTitle(wxTheApp->GetAppDisplayName());
-    }
+    if (wxTheApp != nullptr) wxTheApp->SetTopWindow(dialog);
     dialog->Show(true);
 }
 

@@ -46,12 +46,7 @@ void GenericPanel::LoadCustomFeatures() {
 void GenericPanel::SaveCustomFeatures() {
     TvSharedPointer<PdConfigFile> const config = PrinterConfig(GetApp());
     if (config.Get() == nullptr) return;
-    long const stored = PdReadStoredCount(*config, CountKey(), kMaxStoredEntries);
-    for (long i = 0; i < stored; ++i) {
-        config->DeleteEntry(FeatureKey(), kPdNoConfigIndex, static_cast<unsigned long>(i));
-        config->DeleteEntry(NameKey(), kPdNoConfigIndex, static_cast<unsigned long>(i));
-    }
-    config->DeleteEntry(CountKey(), kPdNoConfigIndex, kPdNoConfigIndex);
+    PdDeleteStoredEntries(*config, CountKey(), {&FeatureKey(), &NameKey()});
     if (m_customFeatures == m_defaultFeatures) return;
     config->Write(static_cast<long>(m_customFeatures.size()), CountKey(), kPdNoConfigIndex,
                   kPdNoConfigIndex);
