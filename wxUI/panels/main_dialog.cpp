@@ -102,7 +102,10 @@ bool MainDialog::Create(wxWindow* parent) {
 }
 
 void MainDialog::OnLanguageChanged() {
-    if (m_pApp != nullptr) SetTitle(m_pApp->LocalizeFeature(L10N_MAIN_LBL_TITLE));
+    // The printer's name where the window serves one, else the product's name.
+    if (m_pApp != nullptr)
+        SetTitle(m_pApp->GetPrinterName().empty() ? m_pApp->LocalizeFeature(L10N_MAIN_LBL_TITLE)
+                                                  : wxString::FromUTF8(m_pApp->GetPrinterName()));
     FitToolBarLabels();
 }
 

@@ -75,40 +75,51 @@ TEST_F(MainDialogTest, TheLayoutDocumentPassesItsLintWithEveryClassOfTheProgram)
     EXPECT_EQ(PdLintLayoutDocument(document), std::vector<std::string>{});
 }
 
+// A real click on the panel's button, the tool bar scrolled to it first.
+void ClickButton(MainDialog* dialog, char const* className) {
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(className);
+    int shownBefore = 0;
+    for (MainDialog::PanelEntry const* other = dialog->GetPanels().data(); other != entry; ++other)
+        if (other->Button() != nullptr && other->Button()->IsShown()) ++shownBefore;
+    dialog->ScrollToolsTo(shownBefore);
+    guitest::WaitForPaint(entry->Button());
+    guitest::Click(entry->Button());
+}
+
 TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->FindPanelEntry("GenericPanel")->initialized) << "the first page, shown";
-    PdStandInPanel* const paper = StandIn(dialog, "PaperPanel");
+    PdStandInPanel* const care = StandIn(dialog, "ColorManagementPanel");
     PdStandInPanel* const tabs = StandIn(dialog, "TabsPpsPanel");
-    ASSERT_NE(paper, nullptr);
+    ASSERT_NE(care, nullptr);
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(paper->GetCalls(), std::vector<std::string>{"PreInitialize"});
+    EXPECT_EQ(care->GetCalls(), std::vector<std::string>{"PreInitialize"});
 
     int const dispatches = ui.GetFavoriteUpdates();
-    guitest::Click(dialog->FindPanelEntry("PaperPanel")->Button());
-    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == paper; }));
+    ClickButton(dialog, "ColorManagementPanel");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == care; }));
     EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 1)
         << "the refresh dispatch of a first selection";
     EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Panel()->IsShown());
-    EXPECT_EQ(paper->GetCalls(),
+    EXPECT_EQ(care->GetCalls(),
               (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)"}));
-    EXPECT_TRUE(dialog->FindPanelEntry("PaperPanel")->Button()->IsSelected());
+    EXPECT_TRUE(dialog->FindPanelEntry("ColorManagementPanel")->Button()->IsSelected());
     EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Button()->IsSelected());
 
-    guitest::Click(dialog->FindPanelEntry("TabsPpsPanel")->Button());
+    ClickButton(dialog, "TabsPpsPanel");
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == tabs; }));
-    EXPECT_EQ(paper->GetCalls().back(), "OnPanelLeave");
-    guitest::Click(dialog->FindPanelEntry("PaperPanel")->Button());
-    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == paper; }));
+    EXPECT_EQ(care->GetCalls().back(), "OnPanelLeave");
+    ClickButton(dialog, "ColorManagementPanel");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == care; }));
     EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 2) << "no dispatch on a later selection";
-    EXPECT_EQ(paper->GetCalls(),
+    EXPECT_EQ(care->GetCalls(),
               (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)",
                                         "OnPanelLeave", "RefreshPanel(false)"}));
 
-    std::size_t const calls = paper->GetCalls().size();
-    EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("PaperPanel")));
-    EXPECT_EQ(paper->GetCalls().size(), calls) << "selecting the current panel does nothing";
+    std::size_t const calls = care->GetCalls().size();
+    EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
+    EXPECT_EQ(care->GetCalls().size(), calls) << "selecting the current panel does nothing";
     MainDialog::PanelEntry stranger;
     EXPECT_FALSE(dialog->SelectPanelEntry(&stranger));
 }

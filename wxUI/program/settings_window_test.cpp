@@ -77,10 +77,12 @@ TEST_F(SettingsWindowTest, OpensOnTheQueueWithItsToolBarAndTheGeneralPageCurrent
     EXPECT_EQ(App().GetPrinterName(), kDescription);
     EXPECT_EQ(App().GetLaunchMode(), PrinterDriverApp::RunStandalone)
         << "made here without a starter";
-    int buttons = 0;
+    std::vector<wxString> hidden;
     for (MainDialog::PanelEntry const& entry : dialog->GetPanels())
-        if (entry.Button() != nullptr && entry.Button()->IsShown()) ++buttons;
-    EXPECT_EQ(buttons, 21) << "every panel but the hidden colour-care page";
+        if (entry.Button() == nullptr || !entry.Button()->IsShown())
+            hidden.push_back(entry.className);
+    EXPECT_EQ(hidden, (std::vector<wxString>{"FoldPanel", "PerfectBindingPanel", "QvsuPanel"}))
+        << "the colour-care page, and the pages of a folder and a binder the queue lacks";
     GenericPanel* const general = General();
     ASSERT_NE(general, nullptr) << "the General page is current";
     ASSERT_NE(dialog->GetPanels().front().Button(), nullptr);

@@ -69,6 +69,7 @@ protected:
             EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
             EXPECT_TRUE(m_host->SelectPanel("TraysPpsPanel"));
             guitest::WaitForIdle();
+            EXPECT_TRUE(guitest::WaitForPaint(m_panel));
         }
         return m_panel;
     }
