@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/wx_bench_main.h"
+#include "bench/wx_panel_bench.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
@@ -20,16 +21,7 @@ constexpr char kPanel[] = "LayoutPanel";
 
 void BM_LayoutInitialize(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-        Base4Panels* const panel = host->CreatePanel(kPanel);
-        state.ResumeTiming();
-        panel->Initialize();
-        state.PauseTiming();
-        delete host;
-        state.ResumeTiming();
-    }
+    PdBenchPanelInitialize(state, world->app, kPanel);
 }
 BENCHMARK(BM_LayoutInitialize)->Unit(benchmark::kMillisecond);
 
