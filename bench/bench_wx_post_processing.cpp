@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/wx_bench_main.h"
+#include "bench/wx_panel_bench.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
@@ -19,19 +20,7 @@ constexpr char kPanel[] = "PostProcessingPanel";
 
 void BM_PostProcessingFirstDisplay(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 900, 720));
-        Base4Panels* const panel = host->CreatePanel(kPanel);
-        rows = panel->GetPanelRows().size();
-        state.ResumeTiming();
-        host->SelectPanel(kPanel);
-        state.PauseTiming();
-        delete host;
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    PdBenchPanelFirstSelection(state, world->app, kPanel);
 }
 BENCHMARK(BM_PostProcessingFirstDisplay)->Unit(benchmark::kMillisecond);
 

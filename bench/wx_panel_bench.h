@@ -1,8 +1,10 @@
 #pragma once
 // A settings panel's first display, timed alone: each round makes a test host and the panel by
-// its class name, times the panel's Initialize, and takes the host down untimed.
+// its class name untimed, times the step, and takes the host down untimed.
 
 #include <benchmark/benchmark.h>
+
+#include <cstddef>
 
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 
@@ -18,4 +20,22 @@ inline void PdBenchPanelInitialize(benchmark::State& state, PrinterDriverApp& ap
         delete host;
         state.ResumeTiming();
     }
+}
+
+// The same, timing the main dialog's first selection of the panel (initialise, lay out, refresh);
+// the panel's row count is reported.
+inline void PdBenchPanelFirstSelection(benchmark::State& state, PrinterDriverApp& app,
+                                       char const* panelClass) {
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 900, 720));
+        rows = host->CreatePanel(panelClass)->GetPanelRows().size();
+        state.ResumeTiming();
+        host->SelectPanel(panelClass);
+        state.PauseTiming();
+        delete host;
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
 }
