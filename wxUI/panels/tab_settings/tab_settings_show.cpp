@@ -244,9 +244,9 @@ void TabSettingsPanel::UpdateTabHeightRange(unsigned int setIndex, PdSetMode_e m
     maximum = std::min(maximum, usable);
     std::uint64_t const minimum = values.numberOfTabs >= 2 ? MinimumHeight(setIndex) : usable;
     maximum = std::max(maximum, minimum);
-    int const shown = spin->GetValue();
-    bool const outside = shown < 0 || static_cast<std::uint64_t>(shown) < minimum ||
-                         static_cast<std::uint64_t>(shown) > maximum;
+    // The record's height, not the spin's: the spin keeps its value inside its old range, so a
+    // loaded height beyond it would never be seen.
+    bool const outside = values.storedHeight < minimum || values.storedHeight > maximum;
     spin->SetRange(static_cast<int>(minimum), static_cast<int>(maximum));
     if (!outside) return;
     auto const height =
