@@ -1,19 +1,23 @@
 #include "wxUI/panels/tab_settings/tab_font_choice.h"
 
+#include <algorithm>
+
 #include "app/printer_driver_app.h"
-#include "core/constraints/multi_vals.h"
 #include "core/constraints/printer_fonts.h"
 #include "core/model/defaults.h"
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_controls.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/tab_settings/tab_set_settings.h"
+#include "wxUI/panels/tab_settings/tab_settings_panel.h"
 
 PanelControlData PdBindTabFontChoiceOf(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent) {
     PrinterDriverApp* const app = panel.GetApp();
     PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
-    if (otherParent != nullptr || app == nullptr || member == nullptr) return {};
+    auto* const tabs = dynamic_cast<TabSettingsPanel*>(&panel);
+    if (otherParent != nullptr || app == nullptr || member == nullptr || tabs == nullptr) return {};
     auto* const choice = dynamic_cast<PdCcChoice*>(
         TvCcFindWindow(PdPanelRowControlName(panel, row), &panel, nullptr));
     if (choice == nullptr) return {};
@@ -38,17 +42,19 @@ PanelControlData PdBindTabFontChoiceOf(Base4Panels& panel, PdPanelRow const& row
     if (current < 0 && choice->GetCount() > 0) {
         // The stored name is not offered: the shown default becomes the record's too, as a
         // repair that adds no undo step.
-        std::string const keyword =
-            choice->GetItemKeyword(static_cast<unsigned>(choice->GetSelection()));
-        PdConstrainedSlots slots;
-        slots.slots[0] = PdConstrainedSlot{member, {0, keyword.c_str()}};
-        slots.nCount = 1;
-        app->SetSlotsWithUndo(PdSetMode_e::Everywhere, *member, slots);
+        setting.SetText(*app, choice->GetItemKeyword(static_cast<unsigned>(choice->GetSelection())),
+                        PdSetMode_e::Everywhere);
     }
     wxWindow* const label = GetOrCreatePanelLabel(
         &panel, PdPanelRowControlName(panel, row).AfterFirst('_').AfterFirst('_'), nullptr);
     choice->SetLabelWindow(label, app, setting.GetLabelId());
-    PdBindControl(choice, app, setting, &PdCcChoice::OnBoundEvent);
+    TvSharedPointer<BindablePrivateDataEx> const eventData(
+        new BindablePrivateDataEx(app, choice, setting));
+    static_cast<PdCcBindable&>(*choice).Bind(
+        app, setting.Trait(*app),
+        MakeCoreDataMemberListenerWithData(tabs, &TabSettingsPanel::OnFontNameCoreDataUpdate,
+                                           BindablePrivateDataEx(app, choice, setting)),
+        MakeConnectAllEventsFunctorWithData(choice, &PdCcChoice::OnBoundEvent, eventData));
     PanelControlData data;
     data.control = choice;
     data.bindable = choice;
@@ -59,4 +65,50 @@ PanelControlData PdBindTabFontChoiceOf(Base4Panels& panel, PdPanelRow const& row
     options.otherParentPlacement = row.otherIcon;
     AttachConstraintIcon(options, choice, setting.Trait(*app), nullptr);
     return data;
+}
+
+void TabSettingsPanel::SelectFontByKeyword(PdCcChoice* choice, char const* keyword,
+                                           BindablePrivateDataEx const& data) {
+    PrinterDriverApp* const app = PdBoundApp(&data);
+    if (choice == nullptr || app == nullptr) return;
+    std::string const wanted = keyword != nullptr ? keyword : "";
+    int const selection = choice->GetSelection();
+    if (selection >= 0 && choice->GetItemKeyword(static_cast<unsigned>(selection)) == wanted)
+        return;
+    if (int const index = choice->FindIndexByKeyword(wanted.c_str()); index >= 0) {
+        choice->SetSelection(index, false);
+        return;
+    }
+    if (choice->GetItemCount() == 0) return;
+    int const fallback =
+        std::max(choice->FindIndexByKeyword(PdGetDefaultTabFont(app->GetLanguage()).c_str()), 0);
+    choice->SetSelection(fallback, false);
+    if (m_bWritingFontName) return;
+    m_bWritingFontName = true;
+    // Inside another change it joins that change's undo step; alone (a record loaded) it is a
+    // repair with no undo step of its own.
+    data.GetSetting().SetText(
+        *app, choice->GetItemKeyword(static_cast<unsigned>(fallback)),
+        app->GetSetValueContext().first ? PdSetMode_e::SameAction : PdSetMode_e::Everywhere);
+    m_bWritingFontName = false;
+}
+
+void TabSettingsPanel::OnFontNameCoreDataUpdate(PdUpdateFlags flags,
+                                                std::list<unsigned long> const& values,
+                                                BindablePrivateDataEx const& data) {
+    auto* const choice = dynamic_cast<PdCcChoice*>(data.GetControl());
+    PrinterDriverApp* const app = PdBoundApp(&data);
+    if (choice == nullptr || app == nullptr) return;
+    if (flags.Get() != kCoreDataValueChanged) {
+        choice->OnBoundCoreDataUpdate(flags, values, data);
+        return;
+    }
+    SelectFontByKeyword(choice, data.GetSetting().GetText(*app).c_str(), data);
+    // Without a tab chosen the sample's language depends on the font.
+    for (unsigned int s = 0; s < 2; ++s) {
+        PdBoundSetting const fontName = s == 0
+                                            ? PdBoundSetting::Of<PdTabSetSettings<0>::FontName>()
+                                            : PdBoundSetting::Of<PdTabSetSettings<1>::FontName>();
+        if (data.GetSetting() == fontName) RebuildPreviewText(s);
+    }
 }

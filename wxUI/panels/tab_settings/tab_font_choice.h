@@ -4,7 +4,8 @@
 
 #include "wxUI/binding/panel_table.h"
 
-// Binds "<KEY>_CH_<NAME>" on the panel itself; nothing on another parent.
+// Binds "<KEY>_CH_<NAME>" on the tab settings panel itself, its updates going to the panel's
+// OnFontNameCoreDataUpdate; nothing on another parent.
 PanelControlData PdBindTabFontChoiceOf(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
 

@@ -8,6 +8,7 @@
 
 #include "wxUI/binding/panel_base.h"
 
+class BindablePrivateDataEx;
 class PdCcChoice;
 class PdCcNotebook;
 class PdCcParentDrawnPanel;
@@ -42,6 +43,13 @@ public:
     void RefreshTabShow();
     // Range of the height spin and, when its value falls outside, the recorded height moved in.
     void UpdateTabHeightRange(unsigned int setIndex, PdSetMode_e mode);
+    // A font choice shows the font named by the keyword; a name it lacks gives the language's
+    // default font (else the first), which the bound setting takes too.
+    void SelectFontByKeyword(PdCcChoice* choice, char const* keyword,
+                             BindablePrivateDataEx const& data);
+    // The font choices' updates: a new name through SelectFontByKeyword, the rest as any choice.
+    void OnFontNameCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values,
+                                  BindablePrivateDataEx const& data);
 
     // Per tab set: its windows and what it shows.
     struct TabSet {
@@ -77,6 +85,9 @@ private:
 
     TabSet m_sets[2];
     PdCcNotebook* m_pTabSettingNotebook = nullptr;
+    // Set while a font name is written: a write the record refuses (a locked setting) is
+    // announced back, and must not be written again.
+    bool m_bWritingFontName = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(TabSettingsPanel);
 };

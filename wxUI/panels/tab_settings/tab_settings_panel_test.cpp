@@ -2,11 +2,14 @@
 
 #include <gdk/gdk.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/features/l10n_ids.h"
+#include "core/model/defaults.h"
 #include "core/model/feature_id.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/tray_lists.h"
@@ -104,6 +107,23 @@ protected:
                 break;
             }
         }
+    }
+    // What the control shows, in the stored form: a choice's option value or PostScript name.
+    std::string ShownAsStored(wxWindow* control, PdPanelRow const& row) const {
+        std::string const shown = Shown(control, row.control);
+        if (row.control != PdPanelControl::kChoice) return shown;
+        std::size_t const colon = shown.find(':');
+        return SettingOf(row).IsText() ? shown.substr(colon + 1) : shown.substr(0, colon);
+    }
+    // A record taken over from outside as the main dialog takes it, with the panel told.
+    void Load(PdCoreData const& record) {
+        app.MergeCoreData(nullptr, &record, PdMergeCoreDataFlags(kMergeCoreDataAll));
+        m_host->OnCoreDataLoaded(true);
+    }
+    static void SetFontName(PdCoreData& record, char const* name) {
+        auto& member = record.Member<DtTab1FontName>();
+        std::memset(member.Data(), 0, sizeof member);
+        std::memcpy(member.Data(), name, std::strlen(name));
     }
     wxString ChoiceText(char const* name) {
         auto* choice = static_cast<PdCcChoice*>(wxWindow::FindWindowByName(name, m_panel));
@@ -447,6 +467,242 @@ TEST_F(TabSettingsPanelTest, PagesAndCaptionsFollowTheLanguageWithAScreenshotPer
     app.ChangeLanguage(PdLanguage_USEnglish);
     EXPECT_EQ(notebook->GetPageText(0), "Tab 1");
     EXPECT_EQ(notebook->GetPageText(1), "Tab 2");
+}
+
+TEST_F(TabSettingsPanelTest, APlugInHostLeavesTheTwentyTwoLockedSettingsAsTheyAre) {
+    app.SetLaunchFlags(kLaunchVask);
+    app.GetPrinterId() = "Queue";
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    unsigned long const locked[] = {
+        PdFeatureIdOf<DtTab1SpaceAbove>(),   PdFeatureIdOf<DtTab2SpaceAbove>(),
+        PdFeatureIdOf<DtTab1Height>(),       PdFeatureIdOf<DtTab2Height>(),
+        PdFeatureIdOf<DtTab1SpaceBelow>(),   PdFeatureIdOf<DtTab2SpaceBelow>(),
+        PdFeatureIdOf<DtTab1FontName>(),     PdFeatureIdOf<DtTab2FontName>(),
+        PdFeatureIdOf<DtTab1FontBold>(),     PdFeatureIdOf<DtTab2FontBold>(),
+        PdFeatureIdOf<DtTab1FontItalic>(),   PdFeatureIdOf<DtTab2FontItalic>(),
+        PdFeatureIdOf<DtTab1FontSize>(),     PdFeatureIdOf<DtTab2FontSize>(),
+        PdFeatureIdOf<DtTab1LineSpacing>(),  PdFeatureIdOf<DtTab2LineSpacing>(),
+        PdFeatureIdOf<DtTab1Orientation>(),  PdFeatureIdOf<DtTab2Orientation>(),
+        PdFeatureIdOf<DtTab1Position>(),     PdFeatureIdOf<DtTab2Position>(),
+        PdFeatureIdOf<DtTab1TextPosition>(), PdFeatureIdOf<DtTab2TextPosition>(),
+    };
+    unsigned int snappedBack = 0;
+    for (PdPanelRow const& row : Rows()) {
+        SCOPED_TRACE(PdPanelRowControlName(*m_panel, row).ToStdString());
+        wxWindow* const control = ControlOf(row);
+        ASSERT_NE(control, nullptr);
+        ShowPageOf(control);
+        bool const isLocked =
+            std::find(std::begin(locked), std::end(locked), row.featureId) != std::end(locked);
+        EXPECT_EQ(control->IsEnabled(), !isLocked) << "greyed exactly when locked";
+        std::string const before = Stored(row);
+        if (!isLocked) {
+            Change(control, row.control);
+            EXPECT_NE(Stored(row), before) << "tray, paper, tab count, ejection and image shift";
+            if (row.featureId == PdFeatureIdOf<DtTabImageShiftRange>())
+                Change(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtTabImageShift>())),
+                       PdPanelControl::kCheckBox);
+            continue;
+        }
+        // A change that reaches the greyed control all the same.
+        if (row.control == PdPanelControl::kSpin) {
+            auto* spin = static_cast<PdCcSpinCtrl*>(control);
+            spin->SetValue(spin->GetValue() == spin->GetMax() ? spin->GetMin() : spin->GetMax(),
+                           true);
+        } else {
+            Change(control, row.control);
+        }
+        guitest::WaitForIdle();
+        EXPECT_EQ(Stored(row), before);
+        EXPECT_EQ(ShownAsStored(control, row), before) << "the control shows it again";
+        ++snappedBack;
+    }
+    EXPECT_EQ(snappedBack, std::size(locked));
+}
+
+TEST_F(TabSettingsPanelTest, APlugInCallWithoutAQueueRebuildsThePapersOnALanguageChange) {
+    struct Case {
+        char const* name;
+        PdLaunchFlags flags;
+        char const* printer;
+        bool rebuilt;
+    };
+    Case const kCases[] = {
+        {"plug-in call without a queue", kLaunchVask, "", true},
+        {"plug-in call for a queue", kLaunchVask, "Queue", false},
+        {"stand-alone", kLaunchNone, "", false},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        delete m_host;
+        m_host = nullptr;
+        app.SetLaunchFlags(c.flags);
+        app.GetPrinterId() = c.printer;
+        ASSERT_NE(Open(), nullptr);
+        app.GetTrimLinePageSizes().assign(1, PdPageSizeData{});
+        app.ChangeLanguage(PdLanguage_Japanese);
+        // The list as it stands; the papers are named again on their next use.
+        EXPECT_EQ(app.GetTrimLinePageSizes().empty(), c.rebuilt);
+        app.ChangeLanguage(PdLanguage_USEnglish);
+    }
+}
+
+TEST_F(TabSettingsPanelTest, AFontNameArrivingLaterIsShownOrReplacedByTheLanguagesDefault) {
+    struct Case {
+        char const* name;
+        bool load;  // else a change with undo from elsewhere
+        PdLanguage_e language;
+        char const* arriving;
+        char const* stored;
+        char const* shown;
+        std::size_t undoSteps;
+    };
+    Case const kCases[] = {
+        {"a known name is shown", false, PdLanguage_USEnglish, "Times-Roman", "Times-Roman",
+         "Times", 1},
+        {"an unknown name joins the change", false, PdLanguage_USEnglish, "NoSuchFont", "ArialMT",
+         "Arial", 1},
+        {"an empty name in Japanese", false, PdLanguage_Japanese, "", "Ryumin-Light",
+         "L リュウミン L-KL", 1},
+        {"a known name loaded", true, PdLanguage_USEnglish, "Courier", "Courier", "Courier", 0},
+        {"an unknown name loaded is a repair", true, PdLanguage_USEnglish, "NoSuchFont", "ArialMT",
+         "Arial", 0},
+        {"an unknown name loaded in Japanese", true, PdLanguage_Japanese, "NoSuchFont",
+         "Ryumin-Light", "L リュウミン L-KL", 0},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        delete m_host;
+        m_host = nullptr;
+        app.ChangeLanguage(c.language);
+        SetFontName(Record(), "Helvetica");
+        ASSERT_NE(Open(), nullptr);
+        app.ClearUndoSteps();
+        if (c.load) {
+            PdCoreData record = Record();
+            SetFontName(record, c.arriving);
+            Load(record);
+        } else {
+            app.SetValueWithUndo<DtTab1FontName>(c.arriving);
+        }
+        EXPECT_STREQ(Record().Member<DtTab1FontName>().Val(), c.stored);
+        EXPECT_EQ(ChoiceText("TABSETTINGS_CH_TAB1FONTNAME"), wxString::FromUTF8(c.shown));
+        ASSERT_EQ(app.GetUndoSteps().size(), c.undoSteps);
+        if (c.undoSteps != 0) {
+            EXPECT_STREQ(app.GetUndoSteps().back().snapshot.Member<DtTab1FontName>().Val(),
+                         "Helvetica")
+                << "undone, the name before comes back";
+        }
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+}
+
+TEST_F(TabSettingsPanelTest, ALoadedRecordsHeightIsRepairedWithoutAnUndoStep) {
+    struct Case {
+        char const* name;
+        unsigned short tabs;
+        unsigned int height;
+        unsigned int expected;
+    };
+    // A4 tab paper, 34 mm above and below: 229 mm usable.
+    Case const kCases[] = {
+        {"beyond the usable edge", 5, 2800000, 2290000},
+        {"one tab fills the edge", 1, 403000, 2290000},
+        {"inside the range", 5, 380000, 380000},
+    };
+    ASSERT_NE(Open(), nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        PdCoreData record = Record();
+        record.Member<DtTab1PageSize>().Set(static_cast<PdTab1PageSize_e>(0));
+        record.Member<DtTab1NumOfTabs>().SetVal(c.tabs);
+        record.Member<DtTab1Height>().SetVal(c.height);
+        Load(record);
+        ASSERT_EQ(static_cast<int>(Record().Member<DtTab1PageSize>().Val()), 0);
+        EXPECT_EQ(Record().Member<DtTab1Height>().Val(), c.expected);
+        EXPECT_EQ(m_panel->GetTabSet(0).heightSpin->GetValue(), static_cast<int>(c.expected));
+        EXPECT_TRUE(app.GetUndoSteps().empty());
+    }
+}
+
+TEST_F(TabSettingsPanelTest, WithoutTabPaperOrRoomForATabTheHeightRangeStays) {
+    struct Case {
+        char const* name;
+        unsigned char pageSize;
+        unsigned int above;
+        unsigned int below;
+    };
+    Case const kCases[] = {
+        {"no tab paper", 3, 340000, 340000},
+        {"a page size past every paper", 255, 340000, 340000},
+        {"spaces as long as the A4 tab paper", 0, 1500000, 1470000},
+        {"spaces longer than the Letter tab paper", 2, 1500000, 1500000},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        delete m_host;
+        m_host = nullptr;
+        Record() = PdGetCoreDefaults();
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+        PdCcSpinCtrl* const spin = m_panel->GetTabSet(0).heightSpin;
+        ASSERT_NE(spin, nullptr);
+        int const minimum = spin->GetMin();
+        int const maximum = spin->GetMax();
+        // Written past the rules, as no load through them would leave it.
+        Record().Member<DtTab1PageSize>().Set(static_cast<PdTab1PageSize_e>(c.pageSize));
+        Record().Member<DtTab1SpaceAbove>().SetVal(c.above);
+        Record().Member<DtTab1SpaceBelow>().SetVal(c.below);
+        Record().Member<DtTab1Height>().SetVal(2970000);
+        m_host->OnCoreDataLoaded(true);
+        EXPECT_EQ(spin->GetMin(), minimum);
+        EXPECT_EQ(spin->GetMax(), maximum);
+        EXPECT_EQ(Record().Member<DtTab1Height>().Val(), 2970000u) << "nothing repaired";
+        EXPECT_TRUE(app.GetUndoSteps().empty());
+        for (wxWindow* preview :
+             {static_cast<wxWindow*>(m_panel->GetTabSet(0).previewGeneric),
+              static_cast<wxWindow*>(m_panel->GetTabSet(0).previewOrientationAndPosition)}) {
+            ShowPageOf(preview);
+            preview->Refresh();
+            EXPECT_TRUE(guitest::WaitForPaint(preview));
+        }
+    }
+}
+
+TEST_F(TabSettingsPanelTest, WithoutATabChosenTheSampleIsJapaneseOnlyInAJapaneseFont) {
+    struct Case {
+        PdLanguage_e language;
+        char const* font;
+        char const* sample;
+    };
+    Case const kCases[] = {
+        {PdLanguage_USEnglish, "Ryumin-Light", "Sample"},
+        {PdLanguage_German, "ArialMT", "Muster"},
+        {PdLanguage_Japanese, "ArialMT", "Sample"},
+        {PdLanguage_Japanese, "Times-Roman", "Sample"},
+        {PdLanguage_Japanese, "Ryumin-Light", "サンプル"},
+        {PdLanguage_Japanese, "GothicBBB-Medium", "サンプル"},
+    };
+    StoreFiveTabs();
+    ASSERT_NE(Open(), nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(std::string(c.font) + " " + std::to_string(c.language));
+        app.ChangeLanguage(c.language);
+        EXPECT_EQ(m_panel->GetPreviewTabText(0, 0, 3, c.font, 0).text,
+                  wxString::FromUTF8(c.sample));
+        EXPECT_EQ(m_panel->GetPreviewTabText(0, 0, 3, c.font, 0).colour, *wxBLACK);
+    }
+    // Picking the font follows at once.
+    auto* fonts = Find<PdCcChoice>("TABSETTINGS_CH_TAB1FONTNAME");
+    ASSERT_NE(fonts, nullptr);
+    for (char const* font : {"Ryumin-Light", "ArialMT"}) {
+        fonts->SetSelection(fonts->FindIndexByKeyword(font), true);
+        ASSERT_STREQ(Record().Member<DtTab1FontName>().Val(), font);
+        EXPECT_EQ(m_panel->GetTabSet(0).previewText.text,
+                  wxString::FromUTF8(std::string_view(font) == "ArialMT" ? "Sample" : "サンプル"));
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
 }
 
 }  // namespace
