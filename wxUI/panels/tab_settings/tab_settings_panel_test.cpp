@@ -212,28 +212,85 @@ TEST_F(TabSettingsPanelTest, OpeningRepairsHeightAndUnknownFontWithoutAnUndoStep
 TEST_F(TabSettingsPanelTest, PageSizeChangeMovesOnlyTheOtherPapersDefaultHeight) {
     struct Case {
         char const* name;
+        unsigned char from;  // 0, 1 the A4 tab papers, 2 the Letter tab paper
+        unsigned char to;
         unsigned int height;
         unsigned int expected;
     };
     Case const kCases[] = {
-        {"A4 default becomes the Letter default", 403000, 343000},
-        {"another height stays", 380000, 380000},
+        {"A4 default becomes the Letter default", 0, 2, 403000, 343000},
+        {"Letter default becomes the A4 default", 2, 1, 343000, 403000},
+        {"another height stays", 0, 2, 380000, 380000},
+        {"between the two A4 papers the height stays", 0, 1, 403000, 403000},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
         delete m_host;
         m_host = nullptr;
-        Record().Member<DtTab1PageSize>().Set(static_cast<PdTab1PageSize_e>(0));
+        Record().Member<DtTab1PageSize>().Set(static_cast<PdTab1PageSize_e>(c.from));
         Record().Member<DtTab1Height>().SetVal(c.height);
         ASSERT_NE(Open(), nullptr);
         app.ClearUndoSteps();
         auto* choice = static_cast<PdCcChoice*>(
             wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1PAGESIZE", m_panel));
         ASSERT_NE(choice, nullptr);
-        choice->SetSelection(choice->FindIndexByValue(2), true);
-        EXPECT_EQ(static_cast<unsigned>(Record().Member<DtTab1PageSize>().Val()), 2u);
+        choice->SetSelection(choice->FindIndexByValue(c.to), true);
+        EXPECT_EQ(static_cast<unsigned>(Record().Member<DtTab1PageSize>().Val()), c.to);
         EXPECT_EQ(Record().Member<DtTab1Height>().Val(), c.expected);
         EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "the follow-up joins the user's step";
+    }
+}
+
+TEST_F(TabSettingsPanelTest, TheHeightRangeFollowsTabsSpacesAndPaperWithinTheUsersStep) {
+    struct Step {
+        char const* name;
+        char const* control;
+        char const* typed;  // into a spin; null: the Letter tab paper chosen
+        int minimum;
+        int maximum;
+        unsigned int height;
+    };
+    // A4 tab paper (297 mm), 34 mm above and below, 40.3 mm high.
+    Step const kSteps[] = {
+        {"one tab fills the usable edge", "TABSETTINGS_SPIN_TAB1NUMOFTABS", "1", 2290000, 2290000,
+         2290000},
+        {"two tabs free the range again", "TABSETTINGS_SPIN_TAB1NUMOFTABS", "2", 25000, 2290000,
+         2290000},
+        {"more space above shortens it", "TABSETTINGS_SPIN_TAB1SPACEABOVE", "50", 25000, 2130000,
+         2130000},
+        {"less space below lengthens it", "TABSETTINGS_SPIN_TAB1SPACEBELOW", "10", 25000, 2370000,
+         2130000},
+        {"the shorter Letter tab paper", "TABSETTINGS_CH_TAB1PAGESIZE", nullptr, 25000, 2194000,
+         2130000},
+    };
+    Record().Member<DtTab1PageSize>().Set(static_cast<PdTab1PageSize_e>(0));
+    Record().Member<DtTab1NumOfTabs>().SetVal(5);
+    Record().Member<DtTab1SpaceAbove>().SetVal(340000);
+    Record().Member<DtTab1SpaceBelow>().SetVal(340000);
+    Record().Member<DtTab1Height>().SetVal(403000);
+    app.SetMeasureUnit(kMeasureUnitMetric);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    PdCcSpinCtrl* const height = m_panel->GetTabSet(0).heightSpin;
+    ASSERT_NE(height, nullptr);
+    for (Step const& step : kSteps) {
+        SCOPED_TRACE(step.name);
+        app.ClearUndoSteps();
+        wxWindow* const control = Find(step.control);
+        ASSERT_NE(control, nullptr);
+        ShowPageOf(control);
+        if (step.typed != nullptr) {
+            PdTypeNumber(static_cast<PdCcSpinCtrl*>(control), step.typed);
+            guitest::WaitForIdle();
+        } else {
+            auto* choice = static_cast<PdCcChoice*>(control);
+            choice->SetSelection(choice->FindIndexByValue(2), true);
+        }
+        EXPECT_EQ(height->GetMin(), step.minimum);
+        EXPECT_EQ(height->GetMax(), step.maximum);
+        EXPECT_EQ(Record().Member<DtTab1Height>().Val(), step.height);
+        EXPECT_EQ(height->GetValue(), static_cast<int>(step.height));
+        EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "a repaired height joins the user's step";
     }
 }
 
