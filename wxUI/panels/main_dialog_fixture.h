@@ -3,6 +3,8 @@
 // temporary home, the embedded layouts, and the dialog made as the program makes it.
 
 #include <gtest/gtest.h>
+#include <wx/scrolwin.h>
+#include <wx/statbox.h>
 
 #include <string>
 #include <vector>
@@ -18,6 +20,25 @@
 #include "wxUI/panels/settings_ui.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/testing/gui_harness.h"
+
+// The shown windows under `root` named with `prefix` that reach past `area` (screen
+// coordinates); inside a scrolled window only past its sides. GTK places a group box's window
+// below its caption, so a box is judged by its rows.
+inline void PdCollectClippedWindows(wxWindow* root, wxRect const& area, wxString const& prefix,
+                                    std::vector<std::string>& clipped, bool scrolled = false) {
+    for (wxWindow* child : root->GetChildren()) {
+        if (!child->IsShown()) continue;
+        wxRect const rect = child->GetScreenRect();
+        bool const inside =
+            scrolled ? rect.GetLeft() >= area.GetLeft() && rect.GetRight() <= area.GetRight()
+                     : area.Contains(rect);
+        if (child->GetName().StartsWith(prefix) && !inside &&
+            !child->IsKindOf(wxCLASSINFO(wxStaticBox)))
+            clipped.push_back(child->GetName().ToStdString());
+        PdCollectClippedWindows(child, area, prefix, clipped,
+                                scrolled || dynamic_cast<wxScrolledWindow*>(child) != nullptr);
+    }
+}
 
 class MainDialogTest : public ::testing::Test {
 protected:

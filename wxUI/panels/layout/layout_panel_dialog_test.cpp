@@ -1,32 +1,12 @@
 // The Layout panel in the real main dialog, as the user meets it: every shown row of the page
 // inside the page in English and German, in millimetres and inches.
 
-#include <wx/statbox.h>
-
 #include "wxUI/panels/layout/layout_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 
 namespace {
 
 class LayoutInMainDialogTest : public MainDialogTest {};
-
-// The shown windows under `root` named "LAYOUT_..." that reach past `area` (screen
-// coordinates); within the scrolled rows only sideways.
-void CollectClipped(wxWindow* root, wxRect const& area, bool scrolled,
-                    std::vector<std::string>& clipped) {
-    for (wxWindow* child : root->GetChildren()) {
-        if (!child->IsShown()) continue;
-        wxRect const rect = child->GetScreenRect();
-        bool const inside =
-            scrolled ? rect.GetLeft() >= area.GetLeft() && rect.GetRight() <= area.GetRight()
-                     : area.Contains(rect);
-        // GTK places a group box's window below its caption; its rows are checked.
-        if (child->GetName().StartsWith("LAYOUT_") && !inside &&
-            !child->IsKindOf(wxCLASSINFO(wxStaticBox)))
-            clipped.push_back(child->GetName().ToStdString());
-        CollectClipped(child, area, scrolled || child->GetName() == "LAYOUT_PNL_ROWS", clipped);
-    }
-}
 
 TEST_F(LayoutInMainDialogTest, ThePageFitsInTwoLanguagesAndBothUnits) {
     MainDialog* const dialog = Open();
@@ -58,7 +38,7 @@ TEST_F(LayoutInMainDialogTest, ThePageFitsInTwoLanguagesAndBothUnits) {
         guitest::WaitForIdle();
         EXPECT_TRUE(guitest::WaitForPaint(wxWindow::FindWindowByName("LAYOUT_IMG_PREVIEW", panel)));
         std::vector<std::string> clipped;
-        CollectClipped(panel, panel->GetScreenRect(), false, clipped);
+        PdCollectClippedWindows(panel, panel->GetScreenRect(), "LAYOUT_", clipped);
         EXPECT_EQ(clipped, std::vector<std::string>{});
         guitest::SaveScreenshot(look.name, dialog);
     }

@@ -29,23 +29,6 @@ protected:
     }
 };
 
-// The shown windows under `root` named "TABSETTINGS_..." that reach past the sides of `area`
-// (screen coordinates); outside the scrolled pages also past its top or bottom.
-void CollectClipped(wxWindow* root, wxRect const& area, bool scrolled,
-                    std::vector<std::string>& clipped) {
-    for (wxWindow* child : root->GetChildren()) {
-        if (!child->IsShown()) continue;
-        wxRect const rect = child->GetScreenRect();
-        bool const inside =
-            scrolled ? rect.GetLeft() >= area.GetLeft() && rect.GetRight() <= area.GetRight()
-                     : area.Contains(rect);
-        if (child->GetName().StartsWith("TABSETTINGS_") && !inside)
-            clipped.push_back(child->GetName().ToStdString());
-        CollectClipped(child, area, scrolled || dynamic_cast<wxScrolledWindow*>(child) != nullptr,
-                       clipped);
-    }
-}
-
 TEST_F(TabSettingsInMainDialogTest, BothTabSetsFitSidewaysInThreeLanguages) {
     StoreTwoTabSets();
     MainDialog* const dialog = Open();
@@ -83,7 +66,7 @@ TEST_F(TabSettingsInMainDialogTest, BothTabSetsFitSidewaysInThreeLanguages) {
             EXPECT_LE(scrolled->GetVirtualSize().x, scrolled->GetClientSize().x)
                 << "nothing beyond the right edge";
             std::vector<std::string> clipped;
-            CollectClipped(panel, panel->GetScreenRect(), false, clipped);
+            PdCollectClippedWindows(panel, panel->GetScreenRect(), "TABSETTINGS_", clipped);
             EXPECT_EQ(clipped, std::vector<std::string>{});
             std::string const name =
                 std::string("tab-settings-dialog-tab") + std::to_string(page + 1) + "-" + look.name;
