@@ -11,7 +11,15 @@
 
 namespace {
 
-class TabSettingsInMainDialogTest : public MainDialogTest {
+struct Look {
+    PdLanguage_e language;
+    char const* name;
+};
+
+void PrintTo(Look const& look, std::ostream* out) { *out << look.name; }
+
+class TabSettingsInMainDialogTest : public MainDialogTest,
+                                    public ::testing::WithParamInterface<Look> {
 protected:
     // Two sets of three tabs of tab set 1 in the per-page list, so that its choices have items.
     void StoreTwoTabSets() {
@@ -29,8 +37,10 @@ protected:
     }
 };
 
-TEST_F(TabSettingsInMainDialogTest, BothTabSetsFitSidewaysInThreeLanguages) {
+TEST_P(TabSettingsInMainDialogTest, BothTabSetsFitSideways) {
+    Look const& look = GetParam();
     StoreTwoTabSets();
+    app.ChangeLanguage(look.language);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("TabSettingsPanel");
@@ -43,43 +53,38 @@ TEST_F(TabSettingsInMainDialogTest, BothTabSetsFitSidewaysInThreeLanguages) {
     auto* const notebook = dynamic_cast<PdCcNotebook*>(
         wxWindow::FindWindowByName("TABSETTINGS_NTB_TABSETTING", panel));
     ASSERT_NE(notebook, nullptr);
-    struct Look {
-        PdLanguage_e language;
-        char const* name;
-    };
-    Look const kLooks[] = {
-        {PdLanguage_USEnglish, "en"},
-        {PdLanguage_German, "de"},
-        {PdLanguage_Japanese, "ja"},
-    };
-    for (Look const& look : kLooks) {
-        app.ChangeLanguage(look.language);
-        for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
-            SCOPED_TRACE(std::string(look.name) + " tab set " + std::to_string(page + 1));
-            notebook->SetSelection(page);
-            dialog->Layout();
-            guitest::WaitForIdle();
-            TabSettingsPanel::TabSet const& set = panel->GetTabSet(static_cast<unsigned>(page));
-            EXPECT_TRUE(guitest::WaitForPaint(set.previewGeneric));
-            auto* const scrolled = dynamic_cast<wxScrolledWindow*>(notebook->GetPage(page));
-            ASSERT_NE(scrolled, nullptr);
-            EXPECT_LE(scrolled->GetVirtualSize().x, scrolled->GetClientSize().x)
-                << "nothing beyond the right edge";
-            std::vector<std::string> clipped;
-            PdCollectClippedWindows(panel, panel->GetScreenRect(), "TABSETTINGS_", clipped);
-            EXPECT_EQ(clipped, std::vector<std::string>{});
-            std::string const name =
-                std::string("tab-settings-dialog-tab") + std::to_string(page + 1) + "-" + look.name;
-            guitest::SaveScreenshot(name, dialog);
-            // The rows and the magnified tab below the first view.
-            scrolled->Scroll(0, scrolled->GetVirtualSize().y);
-            guitest::WaitForIdle();
-            EXPECT_TRUE(guitest::WaitForPaint(set.previewOrientationAndPosition));
-            guitest::SaveScreenshot(name + "-scrolled", dialog);
-            scrolled->Scroll(0, 0);
-        }
+    for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
+        SCOPED_TRACE("tab set " + std::to_string(page + 1));
+        notebook->SetSelection(page);
+        dialog->Layout();
+        guitest::WaitForIdle();
+        TabSettingsPanel::TabSet const& set = panel->GetTabSet(static_cast<unsigned>(page));
+        EXPECT_TRUE(guitest::WaitForPaint(set.previewGeneric));
+        auto* const scrolled = dynamic_cast<wxScrolledWindow*>(notebook->GetPage(page));
+        ASSERT_NE(scrolled, nullptr);
+        EXPECT_LE(scrolled->GetVirtualSize().x, scrolled->GetClientSize().x)
+            << "nothing beyond the right edge";
+        std::vector<std::string> clipped;
+        PdCollectClippedWindows(panel, panel->GetScreenRect(), "TABSETTINGS_", clipped);
+        EXPECT_EQ(clipped, std::vector<std::string>{});
+        std::string const name =
+            std::string("tab-settings-dialog-tab") + std::to_string(page + 1) + "-" + look.name;
+        guitest::SaveScreenshot(name, dialog);
+        // The rows and the magnified tab below the first view.
+        scrolled->Scroll(0, scrolled->GetVirtualSize().y);
+        guitest::WaitForIdle();
+        EXPECT_TRUE(guitest::WaitForPaint(set.previewOrientationAndPosition));
+        guitest::SaveScreenshot(name + "-scrolled", dialog);
     }
-    app.ChangeLanguage(PdLanguage_USEnglish);
 }
+
+// German has the longest labels.
+INSTANTIATE_TEST_SUITE_P(Languages, TabSettingsInMainDialogTest,
+                         ::testing::Values(Look{PdLanguage_USEnglish, "en"},
+                                           Look{PdLanguage_German, "de"},
+                                           Look{PdLanguage_Japanese, "ja"}),
+                         [](::testing::TestParamInfo<Look> const& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
