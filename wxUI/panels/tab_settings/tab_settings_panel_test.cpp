@@ -762,4 +762,22 @@ TEST_F(TabSettingsPanelTest, WithoutATabChosenTheSampleIsJapaneseOnlyInAJapanese
     app.ChangeLanguage(PdLanguage_USEnglish);
 }
 
+TEST_F(TabSettingsPanelTest, TheImageShiftGreysBothFontChoicesWithTheirLabels) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    auto* const shift = Find<PdCcCheckBox>("TABSETTINGS_CHK_TABIMAGESHIFT");
+    ASSERT_NE(shift, nullptr);
+    ASSERT_FALSE(shift->GetValue());
+    for (bool const on : {true, false}) {
+        SCOPED_TRACE(on ? "image shift on" : "image shift off");
+        SendCheckEvent(shift, on);
+        for (char const* name : {"TABSETTINGS_CH_TAB1FONTNAME", "TABSETTINGS_LBL_TAB1FONTNAME",
+                                 "TABSETTINGS_CH_TAB2FONTNAME", "TABSETTINGS_LBL_TAB2FONTNAME"}) {
+            wxWindow* const window = Find(name);
+            ASSERT_NE(window, nullptr) << name;
+            EXPECT_EQ(window->IsEnabled(), !on) << name;
+        }
+    }
+}
+
 }  // namespace
