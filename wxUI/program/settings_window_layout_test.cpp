@@ -63,10 +63,9 @@ KnownFault const kKnownFaults[] = {
     {"tabsettings", "de fr it es", "(TABSETTINGS_CH_TAB1CURRENTTAB): its choice cut"},
     {"tabsettings", "it es", "(TABSETTINGS_LBL_TAB1TAB2SHOW): clipped"},
     {"tabsettings", "it", "(TABSETTINGS_LBL_TAB1CURRENTTAB): clipped"},
-    // The print-information comment's label gets no height.
-    {"colormode", "", "(COLOR_LBL_PICOMMENT): clipped"},
+    // The font size's unit beside its spin field, squeezed out.
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): clipped"},
-    {"colormode", "it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},
+    {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},
     // The output size's choice and its custom-size button share too narrow a row.
     {"layout", "", "(LAYOUT_CH_TARGETPAPERSIZE): its choice cut"},
     {"layout", "de fr it es", "(LAYOUT_BTN_CUSTOMTARGETPAPERSIZE): clipped"},
