@@ -66,11 +66,10 @@ KnownFault const kKnownFaults[] = {
     // The font size's unit beside its spin field, squeezed out.
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): clipped"},
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},
-    // The output size's choice and its custom-size button share too narrow a row.
-    {"layout", "", "(LAYOUT_CH_TARGETPAPERSIZE): its choice cut"},
-    {"layout", "de fr it es", "(LAYOUT_BTN_CUSTOMTARGETPAPERSIZE): clipped"},
+    // Binding choices of 200 px, the Spanish item 7 px wider.
     {"layout", "es", "(LAYOUT_CH_BINDING): its choice cut"},
     {"finishing", "es", "(FINISHING_CH_BINDING): its choice cut"},
+    // A label wrapped to two lines in one line's height.
     {"workflow", "es", "(WORKFLOW_LBL_OUTPUTMETHODUSERBOXNAME): clipped"},
     // Preview captions one pixel short of the Chinese font's line.
     {"finishing", "zh-cn", "(FINISHING_LBL_IMPOSITIONANDFINISHING): clipped"},
