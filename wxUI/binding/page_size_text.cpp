@@ -37,5 +37,12 @@ void PdCcPageSizeStaticText::UpdateText(PrinterDriverApp* app) {
     if (paper.pageSize == sc_nNoPageSize && text.empty())
         text = app->LocalizeFeature(FindLocalizationId(L"L10N_OPT_PAGESIZE_CUSTOM")) + " (" +
                FormatPageSizeDimensions(&paper, app) + ")";
+    // A dialog that gave only the paper's id (or none, outside a print dialog): the list's name.
+    if (text.empty())
+        for (PdPageSizeData const& entry : app->GetPageSizes())
+            if (entry.pageSize == paper.pageSize) {
+                text = PdFieldText(entry.name, sizeof entry.name);
+                break;
+            }
     SetLabelText(text);
 }

@@ -260,6 +260,24 @@ TEST_F(SizeChoice, AUnitSwitchChangesTooltipsAndThePaperTextAtOnce) {
     EXPECT_EQ(text->GetLabelText(), "Tab & Co") << "an ampersand is shown as it is";
 }
 
+// Outside a print dialog, or from one that gives only the paper's id, the paper text names the
+// list's paper of that id; an id the list lacks leaves the text empty.
+TEST_F(SizeChoice, APaperGivenOnlyByItsIdIsNamedFromTheList) {
+    struct Case {
+        PdPageSize_e id;
+        char const* shown;
+    };
+    Case const cases[] = {{kA4, "A4"}, {kLetter, "Letter"}, {static_cast<PdPageSize_e>(99), ""}};
+    auto* text = new PdCcPageSizeStaticText;
+    text->Create(Panel(), wxID_ANY, "", wxPoint(10, 60));
+    for (Case const& c : cases) {
+        PdPageSizeData const paper = Size(c.id, 210000, 297000, 1, "");
+        app.GetPlatformData().SetPageSizeData(&paper);
+        text->UpdateText(&app);
+        EXPECT_EQ(text->GetLabel(), c.shown) << c.id;
+    }
+}
+
 TEST_F(SizeChoice, NamesFromOutsideAreShownBoundedAndReadable) {
     std::string const full(sizeof(PdPageSizeData::name), 'N');
     SetSizes({Size(kA4, 210000, 297000, 1, "A4"), Custom(full, 300000, 400000),

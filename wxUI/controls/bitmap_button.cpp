@@ -148,6 +148,7 @@ void TvCcBitmapButton::Deselect() {
 }
 
 void TvCcBitmapButton::SetBoldLabel(bool bold) {
+    if (bold == m_boldLabel) return;
     m_boldLabel = bold;
     UpdateFaces();
 }
@@ -178,7 +179,7 @@ wxSize TvCcBitmapButton::GetFaceSize() const {
 wxString TvCcBitmapButton::GetShownLabel() const {
     if (!m_hasLabel) return wxString();
     wxClientDC dc(const_cast<TvCcBitmapButton*>(this));
-    dc.SetFont(GetFont());
+    dc.SetFont(GetLabelFont(0));
     const wxSize size = GetFaceSize();
     if (dc.GetTextExtent(GetLabel()).x <= size.x) return GetLabel();
     dc.SetFont(GetLabelFont(2));

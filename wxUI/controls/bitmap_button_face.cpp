@@ -13,6 +13,16 @@ namespace {
 constexpr long kAlignment = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
 // Room between the image's edge and the extra text drawn over it.
 constexpr int kExtraTextInset = 2;
+// The selected face's frame.
+constexpr int kChosenFrameWidth = 3;
+
+// The highlight colour a fifth strong over white: the selected face's ground.
+wxColour Tint(const wxColour& highlight) {
+    const auto tint = [](int channel) {
+        return static_cast<unsigned char>(255 - (255 - channel) / 5);
+    };
+    return {tint(highlight.Red()), tint(highlight.Green()), tint(highlight.Blue())};
+}
 
 // Moves every channel of the rectangle two thirds of the way to the background colour.
 void Wash(wxMemoryDC& dc, wxBitmap& face, const wxRect& rect, const wxColour& background) {
@@ -68,14 +78,25 @@ wxBitmap TvCcBitmapButton::RenderFace(bool pressed, bool enabled) const {
     dc.Clear();
     dc.SetFont(GetFont());
 
+    // The selected button's normal face stands out as a whole: a wide frame in the highlight
+    // colour around a tint of it, as a chosen card.
+    const bool chosen = m_selected && enabled && !pressed;
     if (border == wxBORDER_RAISED) {
-        dc.SetPen(*wxLIGHT_GREY_PEN);
-        dc.SetBrush(!enabled ? *wxLIGHT_GREY_BRUSH : pressed ? wxBrush(highlight) : *wxWHITE_BRUSH);
+        dc.SetPen(chosen ? wxPen(highlight, kChosenFrameWidth) : *wxLIGHT_GREY_PEN);
+        dc.SetBrush(!enabled  ? *wxLIGHT_GREY_BRUSH
+                    : pressed ? wxBrush(highlight)
+                    : chosen  ? wxBrush(Tint(highlight))
+                              : *wxWHITE_BRUSH);
         dc.DrawRoundedRectangle(2, 2, size.x - 4, size.y - 4, 5.0);
     } else if (framed) {
-        dc.SetPen(enabled ? *wxGREY_PEN : *wxLIGHT_GREY_PEN);
-        dc.SetBrush(pressed ? wxBrush(highlight) : *wxTRANSPARENT_BRUSH);
-        dc.DrawRectangle(0, 0, size.x, size.y);
+        const int inset = chosen ? kChosenFrameWidth / 2 : 0;
+        dc.SetPen(chosen    ? wxPen(highlight, kChosenFrameWidth)
+                  : enabled ? *wxGREY_PEN
+                            : *wxLIGHT_GREY_PEN);
+        dc.SetBrush(pressed  ? wxBrush(highlight)
+                    : chosen ? wxBrush(Tint(highlight))
+                             : *wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(inset, inset, size.x - 2 * inset, size.y - 2 * inset);
     }
 
     const wxBitmap normal = DoGetBitmap(State_Normal);
@@ -106,6 +127,8 @@ wxBitmap TvCcBitmapButton::RenderFace(bool pressed, bool enabled) const {
 
     if (!m_hasLabel) return face;
     const wxString text = GetLabel();
+    // Measured in the face it is drawn in: a bold label wider than the button wraps.
+    dc.SetFont(GetLabelFont(0));
     const wxSize extent = dc.GetTextExtent(text);
     dc.SetTextForeground(enabled ? *wxBLACK : wxColour(128, 128, 128));
     if (extent.x <= size.x) {
@@ -116,7 +139,6 @@ wxBitmap TvCcBitmapButton::RenderFace(bool pressed, bool enabled) const {
         const int y = alignment == wxBU_TOP      ? spare + imageSize.y
                       : alignment == wxBU_BOTTOM ? spare
                                                  : (size.y - extent.y) / 2;
-        dc.SetFont(GetLabelFont(0));
         dc.DrawText(text, x, y);
         dc.SelectObject(wxNullBitmap);
         return face;

@@ -1,5 +1,6 @@
 #include "wxUI/controls/bitmap_button.h"
 
+#include <wx/settings.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
@@ -134,6 +135,44 @@ TEST_F(BitmapButtonTest, TheScreenShowsPressedAndSelectedLooks) {
         << "selected: " << shown().GetAsString();
     button->Deselect();
     EXPECT_TRUE(guitest::WaitUntil([&] { return guitest::ColourNear(shown(), kBlue, 8); }));
+}
+
+// The selected button is picked out as a whole, not only by its picture: a wide frame in the
+// highlight colour around a tint of it. A button without a frame (the tool bar's) keeps its face.
+TEST_F(BitmapButtonTest, TheSelectedFaceStandsOutByItsFrameAndGround) {
+    struct Case {
+        const char* what;
+        long style;
+        wxPoint frame;   // on the frame's line
+        wxPoint ground;  // inside the frame, off the image
+        bool standsOut;
+    };
+    const Case cases[] = {
+        {"raised", wxBORDER_RAISED, wxPoint(30, 3), wxPoint(10, 10), true},
+        {"simple frame", 0, wxPoint(30, 1), wxPoint(10, 10), true},
+        {"no frame", wxBORDER_NONE, wxPoint(30, 1), wxPoint(10, 10), false},
+    };
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* button = Make(wxSize(60, 60), c.style);
+        const auto shown = [button](wxPoint at) {
+            guitest::WaitForPaint(button);
+            return guitest::PixelAt(guitest::CaptureWindow(button), at.x, at.y);
+        };
+        const wxColour frame = shown(c.frame);
+        const wxColour ground = shown(c.ground);
+        EXPECT_FALSE(guitest::ColourNear(frame, highlight, 24)) << "unselected";
+        button->Select();
+        EXPECT_EQ(guitest::ColourNear(shown(c.frame), highlight, 24), c.standsOut)
+            << shown(c.frame).GetAsString();
+        EXPECT_EQ(!guitest::ColourNear(shown(c.ground), ground, 8), c.standsOut)
+            << shown(c.ground).GetAsString();
+        button->Deselect();
+        EXPECT_TRUE(guitest::ColourNear(shown(c.frame), frame, 8)) << "deselected";
+        EXPECT_TRUE(guitest::ColourNear(shown(c.ground), ground, 8)) << "deselected";
+        button->Destroy();
+    }
 }
 
 TEST_F(BitmapButtonTest, ExtraTextIsDrawnOverTheImageAtTheEdgesItsFlagsName) {

@@ -12,3 +12,6 @@ wxPoint TvCcClampIntoArea(const wxRect& window, const wxRect& area);
 // Moves the window into the work area of the display that holds most of it (the first display
 // when none does); false when it was inside already or is null.
 bool TvCcKeepInWorkArea(wxWindow* window);
+// Shrinks the window to the work area of its display where it is larger, then moves it inside;
+// false when it fitted already or is null.
+bool TvCcFitIntoWorkArea(wxWindow* window);

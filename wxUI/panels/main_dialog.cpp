@@ -12,6 +12,7 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/controls/work_area.h"
 #include "wxUI/panels/favorites_combo_box.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
@@ -170,6 +171,8 @@ bool MainDialog::IsOfferedKind(PanelEntry const& entry) const {
 void MainDialog::PrepareToShow() {
     SetClientSize(GetBestSize());
     Centre(wxBOTH);
+    // On a display smaller than the best size the window takes the work area; its pages scroll.
+    TvCcFitIntoWorkArea(this);
     UpdateFavorites(true);
     SelectFirstPanel();
     UpdateNavigationButtons();

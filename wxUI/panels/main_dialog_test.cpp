@@ -259,13 +259,20 @@ TEST_F(MainDialogTest, ToolBarLabelsBreakOnlyBetweenWordsAndTheButtonsShareOneWi
             SCOPED_TRACE(label.utf8_string());
             EXPECT_EQ(button->GetSize(), wxSize(width, 80));
             std::set<wxString> const pieces = UnbreakablePieces(label);
-            wxClientDC dc(button);
-            dc.SetFont(button->GetLabelFont(0));
-            for (wxString const& line : wxSplit(button->GetShownLabel(), '\n', 0)) {
-                EXPECT_LE(dc.GetTextExtent(line).x, width) << "clipped: " << line;
-                for (wxString const& token : wxStringTokenize(line, " "))
-                    EXPECT_EQ(pieces.count(token), 1u) << "broken inside a word: " << token;
+            bool const chosen = button->IsSelected();
+            // Plain, and bold as whichever button is chosen shows its label.
+            for (bool const bold : {false, true}) {
+                button->SetBoldLabel(bold);
+                wxClientDC dc(button);
+                dc.SetFont(button->GetLabelFont(0));
+                for (wxString const& line : wxSplit(button->GetShownLabel(), '\n', 0)) {
+                    EXPECT_LE(dc.GetTextExtent(line).x, width)
+                        << "clipped" << (bold ? " in bold: " : ": ") << line;
+                    for (wxString const& token : wxStringTokenize(line, " "))
+                        EXPECT_EQ(pieces.count(token), 1u) << "broken inside a word: " << token;
+                }
             }
+            button->SetBoldLabel(chosen);
         }
         if (c.language == PdLanguage_USEnglish) {
             EXPECT_EQ(width, 72) << "no English word needs more";

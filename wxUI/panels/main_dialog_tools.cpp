@@ -22,13 +22,13 @@ wxWindow* FindShownWindowAt(wxWindow* root, wxPoint const& screen) {
     return root;
 }
 
-// The narrowest button showing the label in the font without breaking a word: the label on one
-// line, else its widest word in the bold font the faces wrap in.
+// The narrowest button showing the label in the font without breaking a word, measured in the
+// bold face that the chosen button shows and the faces wrap in: the label on one line, else its
+// widest word.
 int LabelWidth(wxWindow* button, wxString const& label, wxFont const& font) {
     wxClientDC dc(button);
-    dc.SetFont(font);
-    int const line = dc.GetTextExtent(label).x;
     dc.SetFont(font.Bold());
+    int const line = dc.GetTextExtent(label).x;
     return std::min(line, static_cast<int>(TvCcGetWidestWordWidth(&dc, label)));
 }
 

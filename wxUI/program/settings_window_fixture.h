@@ -3,12 +3,19 @@
 // queue as the program's start-up prepares it for a print dialog that sends the default record,
 // the program's wx UI, the embedded layouts, and the main dialog shown as the program shows it.
 
+#include <gtest/gtest.h>
 #include <wx/stattext.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "app/printer_driver_app.h"
 #include "core/model/defaults.h"
+#include "platform/cups_test_server.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_resources.h"
@@ -68,4 +75,29 @@ public:
 
     PdSettingsUi ui;
     PrinterDriverApp app{ui};
+};
+
+// A private cupsd with a queue of the driver's shipped PPD whose device is a file, made once for
+// the test suite; Base is the GoogleTest fixture (a parameterised one, say).
+template <typename Base = ::testing::Test>
+class PdSettingsQueueFixture : public Base {
+public:
+    static constexpr char kQueue[] = "Corvalith_Window";
+    static constexpr char kDescription[] = "Corvalith 4080 on the test's server";
+
+    static void SetUpTestSuite() {
+        std::ifstream in(std::filesystem::path(std::getenv("CORVALITH_SOURCE_DIR")) /
+                         "ppd/LYN4080_.ppd");
+        std::string const ppd(std::istreambuf_iterator<char>(in), {});
+        s_server = std::make_unique<CupsTestServer>();
+        s_queued = s_server->Error().empty() &&
+                   s_server->AddQueue(kQueue, kDescription, ppd, "file:///dev/null");
+    }
+    static void TearDownTestSuite() { s_server.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(s_queued) << s_server->Error(); }
+
+protected:
+    static inline std::unique_ptr<CupsTestServer> s_server;
+    static inline bool s_queued = false;
 };

@@ -29,25 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kQueue[] = "Corvalith_Window";
-constexpr char kDescription[] = "Corvalith 4080 on the test's server";
-
-std::string ShippedPpd() {
-    std::ifstream in(fs::path(std::getenv("CORVALITH_SOURCE_DIR")) / "ppd/LYN4080_.ppd");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest : public PdSettingsQueueFixture<> {
 protected:
-    static void SetUpTestSuite() {
-        s_server = std::make_unique<CupsTestServer>();
-        s_queued = s_server->Error().empty() &&
-                   s_server->AddQueue(kQueue, kDescription, ShippedPpd(), "file:///dev/null");
-    }
-    static void TearDownTestSuite() { s_server.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(s_queued) << s_server->Error(); }
-
     MainDialog* Open() { return m_window.Open(kQueue); }
     PrinterDriverApp& App() { return m_window.app; }
     GenericPanel* General() { return m_window.General(); }
@@ -64,8 +47,6 @@ protected:
         ASSERT_TRUE(guitest::WaitUntil([&] { return choice->GetSelection() == index; }));
     }
 
-    static inline std::unique_ptr<CupsTestServer> s_server;
-    static inline bool s_queued = false;
     PdTempConfigHome m_home;
     PdSettingsWindowOnQueue m_window;
 };

@@ -46,10 +46,12 @@ void GenericPanel::UpdateQuickPrintSelection() {
     PdCcBitmapButton* const current = FindCurrentQuickPrintButton();
     for (QuickPrintButton const& entry : GetQuickPrintButtons()) {
         if (!IsUsable(entry.button)) continue;
+        PdCcBitmapButton::UpdateLock const lock(*entry.button);
         if (entry.button == current)
             entry.button->Select();
         else
             entry.button->Deselect();
+        entry.button->SetBoldLabel(entry.button == current);
     }
 }
 

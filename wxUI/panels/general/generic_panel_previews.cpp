@@ -1,8 +1,6 @@
 // The General panel's quick-print pictures: the print preview of the record with each button's
 // preset applied, repainted when a preview setting changes or a button changes size.
 
-#include <wx/settings.h>
-
 #include "app/printer_driver_app.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/preview/illustration_traits.h"
@@ -14,27 +12,6 @@ namespace {
 constexpr int kOverlayPlacement = wxALIGN_BOTTOM | wxALIGN_RIGHT;
 // Kept free below the label block.
 constexpr int kPictureMargin = 10;
-
-// The picture as the selected button shows it: on the highlight colour, as a pressed face is.
-wxImage SelectedLook(wxImage const& picture) {
-    if (!picture.IsOk() || !picture.HasAlpha()) return picture;
-    wxImage look = picture.Copy();
-    wxColour const highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
-    unsigned char* rgb = look.GetData();
-    unsigned char* alpha = look.GetAlpha();
-    auto const blend = [](unsigned char over, unsigned char under, unsigned char a) {
-        return static_cast<unsigned char>((over * a + under * (255 - a)) / 255);
-    };
-    std::size_t const count =
-        static_cast<std::size_t>(look.GetWidth()) * static_cast<std::size_t>(look.GetHeight());
-    for (std::size_t k = 0; k < count; ++k, rgb += 3) {
-        rgb[0] = blend(rgb[0], highlight.Red(), alpha[k]);
-        rgb[1] = blend(rgb[1], highlight.Green(), alpha[k]);
-        rgb[2] = blend(rgb[2], highlight.Blue(), alpha[k]);
-        alpha[k] = 255;
-    }
-    return look;
-}
 
 wxBitmap ToBitmap(wxImage const& image) { return image.IsOk() ? wxBitmap(image) : wxBitmap(); }
 
@@ -77,8 +54,8 @@ void GenericPanel::RefreshQuickPrintPreviews(PdUpdateFlags flags) {
         // The selected look keeps the picture it was shown with: take it back before the new one.
         button->Deselect();
         button->SetBitmapLabel(ToBitmap(picture));
-        button->SetBitmapPressed(ToBitmap(SelectedLook(picture)));
         if (button == selected) button->Select();
+        button->SetBoldLabel(button == selected);
     }
 }
 

@@ -1,6 +1,7 @@
 // The quick-print buttons' pictures: the print preview of each preset, repainted by the settings
 // it shows and by real size changes, with the paper's name on it outside plug-in mode.
 
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include <array>
@@ -34,6 +35,14 @@ protected:
         return count;
     }
     static bool IsGrey(wxColour const& c) { return c.Red() == c.Green() && c.Green() == c.Blue(); }
+    // The button on the screen: its frame's top edge in the highlight colour and its label bold.
+    static bool ShowsChosenLook(PdCcBitmapButton* button) {
+        guitest::WaitForPaint(button);
+        wxColour const edge =
+            guitest::PixelAt(guitest::CaptureWindow(button), button->GetSize().x / 2, 3);
+        return guitest::ColourNear(edge, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)) &&
+               button->GetLabelFont(0).GetWeight() == wxFONTWEIGHT_BOLD;
+    }
     static std::vector<bool> Selected(GenericPanel* general) {
         return {general->GetSimplexButton()->IsSelected(), general->GetDuplexButton()->IsSelected(),
                 general->GetBookletButton()->IsSelected()};
@@ -87,8 +96,8 @@ TEST_F(GenericPanelPreviews, AChangeOfDuplexOrLayoutMovesTheSelectionWithAFreshP
     app.SetValueWithUndo<DtDuplex>(PdDuplex_e::kTrue);
     EXPECT_EQ(Selected(general), (std::vector<bool>{false, true, false}));
     PdCcBitmapButton* const duplex = general->GetDuplexButton();
-    EXPECT_TRUE(duplex->GetBitmapLabel().IsSameAs(duplex->GetBitmapPressed()))
-        << "the selected button shows its selected look";
+    EXPECT_TRUE(ShowsChosenLook(duplex)) << "the selected button stands out";
+    EXPECT_FALSE(ShowsChosenLook(general->GetSimplexButton()));
 
     app.SetValueWithUndo<DtColorMode>(PdColorMode_e::kGrayScale);
     app.SetValueWithUndo<DtLayout>(PdLayout_e::kBooklet);

@@ -1,0 +1,178 @@
+#include "wxUI/testing/layout_check.h"
+
+#include <gtk/gtk.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/display.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/tglbtn.h>
+
+#include <sstream>
+
+namespace guitest {
+namespace {
+
+// A control may lie on its box's frame line.
+constexpr int kFrameTolerance = 1;
+// The least room beside a button's text.
+constexpr int kButtonTextMargin = 2;
+
+std::string Describe(wxWindow* window) {
+    wxString label = window->GetLabel();
+    label.Replace("\n", " ");
+    if (label.length() > 40) label = label.Left(39) + wxString::FromUTF8("…");
+    return wxString(window->GetClassInfo()->GetClassName()).utf8_string() + " \"" +
+           label.utf8_string() + "\" (" + window->GetName().utf8_string() + ")";
+}
+
+std::string SizeText(wxSize size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
+
+wxScrollHelperBase* AsScroller(wxWindow* window) {
+    return dynamic_cast<wxScrollHelperBase*>(window);
+}
+
+// Text the toolkit lays out in full: labels, buttons, check boxes and radio buttons.
+bool ShowsWholeText(wxWindow* window) {
+    return wxDynamicCast(window, wxStaticText) != nullptr ||
+           wxDynamicCast(window, wxCheckBox) != nullptr ||
+           wxDynamicCast(window, wxRadioButton) != nullptr ||
+           wxDynamicCast(window, wxToggleButton) != nullptr ||
+           (wxDynamicCast(window, wxButton) != nullptr &&
+            wxDynamicCast(window, wxBitmapButton) == nullptr);
+}
+
+// The room the text needs at the window's width, as the toolkit measures it (a wrapped label's
+// lines, a button's padding); a text that ellipsizes itself needs little.
+wxSize NeededForText(wxWindow* window) {
+    auto* const widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (widget == nullptr) return wxSize(0, 0);
+    int minWidth = 0;
+    int naturalWidth = 0;
+    gtk_widget_get_preferred_width(widget, &minWidth, &naturalWidth);
+    int minHeight = 0;
+    int naturalHeight = 0;
+    gtk_widget_get_preferred_height_for_width(widget, std::max(window->GetSize().x, minWidth),
+                                              &minHeight, &naturalHeight);
+    return wxSize(minWidth, minHeight);
+}
+
+// A choice shows its selected item: its natural width (room for the widest item) less the widest
+// item plus the selected one.
+int NeededForChoice(wxItemContainerImmutable* items, wxWindow* window) {
+    int const selection = items->GetSelection();
+    auto* const widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (selection == wxNOT_FOUND || widget == nullptr) return 0;
+    int widest = 0;
+    for (unsigned int i = 0; i < items->GetCount(); ++i)
+        widest = std::max(widest, window->GetTextExtent(items->GetString(i)).x);
+    int const selected =
+        window->GetTextExtent(items->GetString(static_cast<unsigned int>(selection))).x;
+    int minWidth = 0;
+    int naturalWidth = 0;
+    gtk_widget_get_preferred_width(widget, &minWidth, &naturalWidth);
+    return naturalWidth - widest + selected;
+}
+
+// The text a button shows, without the padding the toolkit gives up first.
+int NeededForButtonText(wxWindow* window) {
+    auto* const widget = static_cast<GtkWidget*>(window->GetHandle());
+    GtkWidget* const child =
+        widget != nullptr && GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+    if (child == nullptr) return 0;
+    int minWidth = 0;
+    int naturalWidth = 0;
+    gtk_widget_get_preferred_width(child, &minWidth, &naturalWidth);
+    return minWidth + 2 * kButtonTextMargin;
+}
+
+void CheckRoom(wxWindow* window, std::vector<std::string>& findings) {
+    wxSize const size = window->GetSize();
+    if (ShowsWholeText(window)) {
+        wxSize needed = NeededForText(window);
+        // A check mark's own padding may go, and a button's; their text may not.
+        if (wxDynamicCast(window, wxCheckBox) != nullptr ||
+            wxDynamicCast(window, wxRadioButton) != nullptr)
+            needed.y = 0;
+        if (wxDynamicCast(window, wxButton) != nullptr ||
+            wxDynamicCast(window, wxToggleButton) != nullptr)
+            needed = wxSize(NeededForButtonText(window), 0);
+        if (size.x < needed.x || size.y < needed.y)
+            findings.push_back(Describe(window) + ": clipped, " + SizeText(size) + " for " +
+                               SizeText(needed));
+        return;
+    }
+    int needed = 0;
+    if (auto* choice = wxDynamicCast(window, wxChoice)) needed = NeededForChoice(choice, window);
+    if (auto* combo = wxDynamicCast(window, wxComboBox);
+        combo != nullptr && (combo->GetWindowStyle() & wxCB_READONLY) != 0)
+        needed = NeededForChoice(combo, window);
+    if (size.x < needed)
+        findings.push_back(Describe(window) + ": its choice cut, " + std::to_string(size.x) +
+                           " px for " + std::to_string(needed));
+}
+
+// Inside the window it lies on, or inside what that window scrolls: each window is checked
+// against its own parent, so the whole chain is.
+void CheckInside(wxWindow* window, std::vector<std::string>& findings) {
+    wxWindow* const parent = window->GetParent();
+    if (parent == nullptr || window->IsTopLevel()) return;
+    wxRect rect = window->GetRect();
+    wxRect const area(parent->GetVirtualSize());
+    if (wxScrollHelperBase* const scroller = AsScroller(parent))
+        rect.SetPosition(scroller->CalcUnscrolledPosition(rect.GetPosition()));
+    int const outside =
+        std::max({area.x - rect.x, area.y - rect.y, rect.GetRight() - area.GetRight(),
+                  rect.GetBottom() - area.GetBottom()});
+    if (outside > kFrameTolerance)
+        findings.push_back(Describe(window) + ": off " + Describe(parent) + " by " +
+                           std::to_string(outside) + " px");
+}
+
+// A box's frame lies around the controls in it, which may be its siblings.
+bool MayOverlap(wxWindow* window) { return wxDynamicCast(window, wxStaticBox) != nullptr; }
+
+void CheckSiblings(wxWindow* parent, std::vector<std::string>& findings) {
+    std::vector<wxWindow*> shown;
+    for (wxWindow* child : parent->GetChildren())
+        if (child->IsShown() && !child->IsTopLevel() && !MayOverlap(child) &&
+            child->GetSize().x > 0 && child->GetSize().y > 0)
+            shown.push_back(child);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->GetRect().Intersects(shown[j]->GetRect()))
+                findings.push_back(Describe(shown[i]) + ": overlaps " + Describe(shown[j]));
+}
+
+void CheckTree(wxWindow* window, std::vector<std::string>& findings) {
+    if (!window->IsShown()) return;
+    if (auto* text = wxDynamicCast(window, wxStaticText);
+        text != nullptr && text->GetLabel().Strip(wxString::both).empty())
+        findings.push_back(Describe(window) + ": empty");
+    CheckRoom(window, findings);
+    CheckInside(window, findings);
+    CheckSiblings(window, findings);
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel()) CheckTree(child, findings);
+}
+
+}  // namespace
+
+std::vector<std::string> FindLayoutFaults(wxWindow* top) {
+    std::vector<std::string> findings;
+    if (top == nullptr || !top->IsShownOnScreen()) return {"no window shown"};
+    int const index = wxDisplay::GetFromWindow(top);
+    wxRect const area =
+        wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    if (!area.Contains(top->GetScreenRect()))
+        findings.push_back(Describe(top) + ": outside the display's work area");
+    CheckTree(top, findings);
+    return findings;
+}
+
+}  // namespace guitest
