@@ -59,10 +59,10 @@ KnownFault const kKnownFaults[] = {
     {"options", "", "(OPTIONS_PNL_DEVICE): off"},
     // The tab page is taller than the notebook shows: its scroll bar's end is cut.
     {"tabsettings", "", "(TABSETTINGS_PNL_TAB1PANEL): off"},
-    {"tabsettings", "de fr it es", "(TABSETTINGS_CH_TAB1CURRENTSET): its choice cut"},
-    {"tabsettings", "de fr it es", "(TABSETTINGS_CH_TAB1CURRENTTAB): its choice cut"},
-    {"tabsettings", "it es", "(TABSETTINGS_LBL_TAB1TAB2SHOW): clipped"},
-    {"tabsettings", "it", "(TABSETTINGS_LBL_TAB1CURRENTTAB): clipped"},
+    {"tabsettings", "de fr it", "(TABSETTINGS_CH_TAB1CURRENTSET): its choice cut"},
+    {"tabsettings", "de fr it", "(TABSETTINGS_CH_TAB1CURRENTTAB): its choice cut"},
+    // The font style row's check boxes leave the Spanish size unit no room.
+    {"tabsettings", "es", "(TABSETTINGS_LBL_TAB1FONTSIZEUNIT): clipped"},
     // The font size's unit beside its spin field, squeezed out.
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): clipped"},
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},

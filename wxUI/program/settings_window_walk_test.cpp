@@ -35,8 +35,6 @@ struct KnownWarning {
     char const* warning;
 };
 KnownWarning const kKnownWarnings[] = {
-    // Opening the page: spin fields and a check box are laid out in less than no room.
-    {"tabsettings", "gtk_box_gadget_distribute: assertion 'size >= 0' failed"},
     // Opening the page gives text fields 2 to 5 pixels.
     {"options", "Negative content width"},
 };
