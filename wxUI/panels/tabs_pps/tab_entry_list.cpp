@@ -99,7 +99,7 @@ void PdTabEntryList::ReloadTabs(PdCoreData const& record) {
 }
 
 bool PdTabEntryList::EncodeTabs(PdCoreData const& record,
-                                unsigned char (&buffer)[DtPageSpecificTrays::sc_nSize]) const {
+                                std::vector<unsigned char>& buffer) const {
     PdTrayRanges_t list = PdDecodeTabRecord(record);
     list.remove_if([](PdTabEntry const& entry) { return entry.m_value.IsTab(); });
     for (PdTabEntry& other : list) {
@@ -110,7 +110,8 @@ bool PdTabEntryList::EncodeTabs(PdCoreData const& record,
         }
     }
     list.insert(list.end(), m_entries.begin(), m_entries.end());
-    return PdEncodeFromList(list, buffer, DtPageSpecificTrays::sc_nSize, nullptr);
+    buffer.assign(DtPageSpecificTrays::sc_nSize, 0);
+    return PdEncodeFromList(list, buffer.data(), buffer.size(), nullptr);
 }
 
 unsigned long PdTabEntryList::GetRowCount() const {

@@ -42,9 +42,8 @@ public:
     void ReloadTabs(PdCoreData const& record);
     // The record's per-page list with these entries in place of its tab entries, and the pages
     // of each tab printed on a tab sheet taken from the other entries. False when it does not
-    // fit the setting; the buffer is then unusable.
-    bool EncodeTabs(PdCoreData const& record,
-                    unsigned char (&buffer)[DtPageSpecificTrays::sc_nSize]) const;
+    // fit the setting. The buffer takes the setting's size.
+    bool EncodeTabs(PdCoreData const& record, std::vector<unsigned char>& buffer) const;
     // The per-page order.
     void Sort() { m_entries.sort(); }
 

@@ -283,9 +283,9 @@ TEST(TabEntryList, StoringTakesATabsPageFromOtherEntriesUnlessPrintedOnTheBody) 
         list.Entries().push_back(
             Tab(5, c.pageMode, c.pageMode == 1 ? 1 : 0,
                 c.pageMode == 1 ? std::vector<std::string>{"s"} : std::vector<std::string>{}));
-        static unsigned char buffer[DtPageSpecificTrays::sc_nSize];
+        std::vector<unsigned char> buffer;
         ASSERT_TRUE(list.EncodeTabs(*record, buffer));
-        PdTrayRanges_t const stored = Decoded(buffer);
+        PdTrayRanges_t const stored = Decoded(buffer.data());
         ASSERT_EQ(stored.size(), 2u);
         EXPECT_EQ(PdRangesToString(stored.front().m_ranges), c.trayPages);
         EXPECT_EQ(stored.front().m_value.m_nPrintType, 3);
@@ -318,9 +318,9 @@ TEST(TabEntryList, HostileTextsAreKeptByteForByteUnlessEdited) {
     PdTabEntryList list;
     list.ReloadTabs(*record);
     ASSERT_EQ(list.Entries().size(), 3u);
-    static unsigned char buffer[DtPageSpecificTrays::sc_nSize];
+    std::vector<unsigned char> buffer;
     ASSERT_TRUE(list.EncodeTabs(*record, buffer));
-    PdTrayRanges_t const stored = Decoded(buffer);
+    PdTrayRanges_t const stored = Decoded(buffer.data());
     std::vector<std::string> texts;
     for (PdTabEntry const& entry : stored)
         if (entry.m_value.IsTab()) texts.push_back(entry.m_value.m_tabData.GetTabText());
@@ -332,7 +332,7 @@ TEST(TabEntryList, AListBeyondTheRecordsSizeIsNotEncoded) {
     std::string const text(1000, 'y');
     PdTabEntryList list;
     auto const record = RecordWith({});
-    static unsigned char buffer[DtPageSpecificTrays::sc_nSize];
+    std::vector<unsigned char> buffer;
     unsigned short page = 1;
     while (list.EncodeTabs(*record, buffer)) list.Entries().push_back(Tab(page++, 0, 0, {}, text));
     EXPECT_GT(page, 10) << "some entries fit";
