@@ -632,7 +632,9 @@ void TabsPpsPanel::OnTabTextColorChanged(wxEvent& event) {
 
 void TabsPpsPanel::OnTabTextChanged(wxEvent& event) {
     event.Skip();
-    if (m_pTabList == nullptr || m_pTabText == nullptr) return;
+    // Leaving the field changes no text; it also comes while the windows are taken down.
+    if (event.GetEventType() != wxEVT_TEXT || m_pTabList == nullptr || m_pTabText == nullptr)
+        return;
     wxString const typed = m_pTabText->GetValue();
     wxString const text = PdNormalizeTabText(typed);
     if (text != typed) {
