@@ -335,6 +335,49 @@ TEST_F(TabsPpsPanelTest, DeletingSelectsTheNeighbourAndIsRefusedWhileLocked) {
         EXPECT_FALSE(window->IsEnabled());
 }
 
+TEST_F(TabsPpsPanelTest, TabsDisabledBySettingsLockEveryEditAndTheDeleteKey) {
+    StoreEntries(ThreePages());
+    Record().Member<DtNUpCount>().Set(PdNUpCount_e::k2);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(3);
+    EXPECT_EQ(m_panel->GetSelectedRows(), (std::vector<long>{3})) << "the list still selects";
+    EXPECT_EQ(Enabled(), std::vector<bool>(8, false));
+    EXPECT_FALSE(Button("DELETE")->IsEnabled());
+    guitest::PressKey(WXK_DELETE);
+    guitest::WaitForIdle();
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"2b+2", "5", "7+1"}));
+}
+
+TEST_F(TabsPpsPanelTest, PlugInModeKeepsPageOneBehindABlankSheetBeforeTheFirstPage) {
+    PdTabEntry blank;
+    blank.m_value.m_nPrintType = 1;
+    blank.m_ranges.emplace_back(1, 1);
+    StoreEntries({blank, Tab(1, 0, 0, {}, "one"), Tab(4)});
+    app.SetLaunchFlags(kLaunchVask);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    EXPECT_TRUE(Choice("INSERT")->IsValueDisabled(1)) << "no sheet before the blank one";
+    EXPECT_FALSE(Choice("TABPOSITION")->IsEnabled());
+    EXPECT_FALSE(Text("TABTEXT")->IsEnabled());
+    EXPECT_FALSE(Choice("TABTEXTCOLOR")->IsEnabled());
+    Choose(Choice("PAGEMODE"), 1);
+    PdTrayRanges_t const stored = StoredEntries();
+    auto const tab = std::find_if(stored.begin(), stored.end(),
+                                  [](PdTabEntry const& e) { return e.m_value.IsTab(); });
+    ASSERT_NE(tab, stored.end());
+    EXPECT_EQ(tab->m_value.m_tabData.m_nPageMode, 1);
+    EXPECT_EQ(tab->m_value.m_tabData.m_nInsertion, 2) << "after the page, not before";
+
+    ClickRow(2);
+    PdCoreData const before = Record();
+    PdTypeNumber(Spin("CURRENTPAGE"), "1");
+    guitest::WaitForIdle();
+    EXPECT_EQ(std::memcmp(&Record(), &before, sizeof before), 0) << "page 1 is taken";
+    PdTypeNumber(Spin("CURRENTPAGE"), "6");
+    guitest::WaitForIdle();
+    EXPECT_EQ(Text("SECTIONS")->GetValue(), "1,6");
+}
+
 TEST_F(TabsPpsPanelTest, AListThatNoLongerFitsIsRefusedVisiblyWithOneBell) {
     // Long tab texts, then a last text that leaves less room than one inserted sheet needs.
     std::vector<unsigned char> probe(DtPageSpecificTrays::sc_nSize);
