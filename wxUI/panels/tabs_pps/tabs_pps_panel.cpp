@@ -222,9 +222,9 @@ void TabsPpsPanel::Initialize() {
     m_pPageHeading = label("PAGE");
     m_pTab1Heading = label("TAB1");
     m_pTab2Heading = label("TAB2");
-    localize(m_pPageHeading, L10N_TABSPPS_LBL_PAGE);
-    localize(m_pTab1Heading, L10N_TABSPPS_LBL_TAB1);
-    localize(m_pTab2Heading, L10N_TABSPPS_LBL_TAB2);
+    localize(m_pPageHeading.get(), L10N_TABSPPS_LBL_PAGE);
+    localize(m_pTab1Heading.get(), L10N_TABSPPS_LBL_TAB1);
+    localize(m_pTab2Heading.get(), L10N_TABSPPS_LBL_TAB2);
     UpdateControls();
 }
 
@@ -269,8 +269,8 @@ PdTabSubData const* TabsPpsPanel::GetRowTabData(long row) const {
     return m_tabEntries.FindRow(row, ref) ? ref.tab : nullptr;
 }
 
-int TabsPpsPanel::GetTab1Column() const { return PdTabColumnCentre(m_pTab1Heading, 20); }
-int TabsPpsPanel::GetTab2Column() const { return PdTabColumnCentre(m_pTab2Heading, 30); }
+int TabsPpsPanel::GetTab1Column() const { return PdTabColumnCentre(m_pTab1Heading.get(), 20); }
+int TabsPpsPanel::GetTab2Column() const { return PdTabColumnCentre(m_pTab2Heading.get(), 30); }
 
 std::vector<long> TabsPpsPanel::GetSelectedRows() const {
     std::vector<long> rows;

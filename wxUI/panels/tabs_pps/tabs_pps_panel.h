@@ -6,6 +6,7 @@
 // controls and writes the whole per-page list back after every change.
 
 #include <wx/string.h>
+#include <wx/weakref.h>
 
 #include <list>
 #include <vector>
@@ -131,9 +132,10 @@ private:
     PdCcParentDrawnPanel* m_pPreview = nullptr;
     wxButton* m_pUpdate = nullptr;
     wxButton* m_pDelete = nullptr;
-    wxWindow* m_pPageHeading = nullptr;
-    wxWindow* m_pTab1Heading = nullptr;
-    wxWindow* m_pTab2Heading = nullptr;
+    // The list reads the headings at every paint, also while the panel is taken down.
+    wxWeakRef<wxWindow> m_pPageHeading;
+    wxWeakRef<wxWindow> m_pTab1Heading;
+    wxWeakRef<wxWindow> m_pTab2Heading;
 
     PdTabEntryList m_tabEntries;
     std::list<SavedRowPosition> m_savedSelection;

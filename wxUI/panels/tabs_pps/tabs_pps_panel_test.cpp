@@ -335,6 +335,32 @@ TEST_F(TabsPpsPanelTest, DeletingSelectsTheNeighbourAndIsRefusedWhileLocked) {
         EXPECT_FALSE(window->IsEnabled());
 }
 
+TEST_F(TabsPpsPanelTest, EachTabMarkIsDrawnUnderTheHeadingOfItsTabType) {
+    PdTabEntry second = Tab(5);
+    second.m_value.m_tabData.m_nTabType = 1;
+    StoreEntries({Tab(3), second});
+    ASSERT_NE(Open(), nullptr);
+    List()->Refresh();
+    ASSERT_TRUE(guitest::WaitForPaint(List()));
+    wxImage const image = guitest::CaptureWindow(List());
+    ASSERT_TRUE(image.IsOk());
+    wxPoint const client = List()->ClientToScreen(wxPoint(0, 0));
+    wxPoint const origin = client - List()->GetScreenPosition();
+    int const columns[] = {m_panel->GetTab1Column() - client.x,
+                           m_panel->GetTab2Column() - client.x};
+    ASSERT_GT(columns[1] - columns[0], 40) << "the headings lie apart";
+    // The top of the mark, a 19 by 27 sheet centred on the column, above the row's connector.
+    auto const ink = [&](int row, int column) {
+        wxRect const mark(columns[column] - 9 + origin.x,
+                          row * PdCcTabListBox::kRowHeight + 2 + origin.y, 19, 10);
+        return guitest::CountPixels(image, mark, guitest::IsInk);
+    };
+    EXPECT_GT(ink(0, 0), 30) << "page 3 under Tab 1";
+    EXPECT_EQ(ink(0, 1), 0);
+    EXPECT_GT(ink(1, 1), 30) << "page 5 under Tab 2";
+    EXPECT_EQ(ink(1, 0), 0) << "only its connector passes under Tab 1";
+}
+
 TEST_F(TabsPpsPanelTest, TabsDisabledBySettingsLockEveryEditAndTheDeleteKey) {
     StoreEntries(ThreePages());
     Record().Member<DtNUpCount>().Set(PdNUpCount_e::k2);
