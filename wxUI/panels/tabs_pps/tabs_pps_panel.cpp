@@ -1,7 +1,6 @@
 #include "wxUI/panels/tabs_pps/tabs_pps_panel.h"
 
 #include <wx/button.h>
-#include <wx/dcbuffer.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -10,8 +9,6 @@
 #include "core/constraints/per_page_availability.h"
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
-#include "core/model/defaults.h"
-#include "core/model/paper_conversions.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_controls.h"
 #include "wxUI/binding/panel_host.h"
@@ -23,10 +20,8 @@
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/tab_settings/tab_set_settings.h"
-#include "wxUI/panels/tab_settings/tab_settings_panel.h"
+#include "wxUI/panels/tabs_pps/tabs_pps_values.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
-#include "wxUI/preview/tab_preview.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TabsPpsPanel, Base4Panels);
 
@@ -35,18 +30,12 @@ namespace {
 constexpr unsigned kPageRangeConverter = 7;
 // "65535" and a separator for each of 100 pages.
 constexpr unsigned long kSectionsTextLength = (5 + 1) * 100;
-constexpr unsigned long kSectionsPageLimit = 100;
-constexpr unsigned long kTabTextLength = 1000;
 constexpr std::size_t kTabTextLines = 3;
-constexpr unsigned char kPageOnBody = 1;
-constexpr unsigned char kInsertOff = 0;
-constexpr unsigned char kInsertBefore = 1;
-constexpr unsigned char kInsertAfter = 2;
-constexpr unsigned char kTabBeforeType = 6;
-constexpr unsigned char kTabAfterType = 7;
 constexpr unsigned char kColorModeGray = 2;
 
 using Listener = PdCcBindable::ConnectAllEventsFunctorWithoutData<TabsPpsPanel>;
+
+using namespace tabs_pps;
 
 template <typename C>
 C* FindNamed(wxWindow* panel, wxString const& name) {
@@ -84,46 +73,7 @@ void ShowCommon(PdCcSpinCtrl* spin, CommonValue<T> const& common) {
     }
 }
 
-bool PrintsBlankBeforeFirstPage(PrinterDriverApp& app) {
-    return HasBlankSheetBeforeFirstPage(app.GetCoreData());
-}
-
-bool StartsAtPageOne(PdTabEntry const& entry) {
-    return !entry.m_ranges.empty() && entry.m_ranges.front().m_nFrom == 1;
-}
-
 }  // namespace
-
-wxString PdNormalizeTabText(wxString const& text) {
-    wxString unified = text;
-    unified.Replace("\r\n", "\n");
-    unified.Replace("\r", "\n");
-    wxString result;
-    std::size_t lines = 0;
-    std::size_t start = 0;
-    while (lines < kTabTextLines) {
-        std::size_t const end = unified.find('\n', start);
-        ++lines;
-        if (end == wxString::npos) {
-            result += unified.substr(start);
-            break;
-        }
-        result += unified.substr(start, end - start + 1);
-        start = end + 1;
-    }
-    return result.Left(kTabTextLength);
-}
-
-wxString PdShownTabText(std::string const& text) {
-    wxString shown = wxString::FromUTF8(text);
-    if (shown.empty() && !text.empty()) {
-        for (char byte : text) {
-            auto const code = static_cast<unsigned char>(byte);
-            shown += code < 0x80 ? wxUniChar(code) : wxUniChar(0xFFFD);
-        }
-    }
-    return PdNormalizeTabText(shown);
-}
 
 wxString const& TabsPpsPanel::GetPanelKey() const {
     static wxString const s_key = "TABSPPS";
@@ -506,298 +456,4 @@ void TabsPpsPanel::UpdateControls() {
     RefreshPreview();
     EnableIf(m_pUpdate, !locked);
     EnableIf(m_pSections, !locked);
-}
-
-void TabsPpsPanel::FinishEntryEdit(std::list<PdTabEntry*> const& entries,
-                                   std::list<SavedRowPosition> const& before) {
-    SetRowCount(GetRowCount());
-    if (StoreTabs()) {
-        SelectRows(m_tabEntries.RowsOfEntries(entries));
-    } else {
-        SelectRows(m_tabEntries.RestoreSelection(before));
-    }
-    UpdateControls();
-}
-
-void TabsPpsPanel::FinishItemEdit(std::list<PdTrayData*> const& items,
-                                  std::list<SavedRowPosition> const& before) {
-    if (StoreTabs()) {
-        SelectRows(m_tabEntries.RowsOfItems(items));
-    } else {
-        SelectRows(m_tabEntries.RestoreSelection(before));
-    }
-    UpdateControls();
-}
-
-void TabsPpsPanel::OnPageModeChanged(wxEvent& event) {
-    event.Skip();
-    PrinterDriverApp* const app = GetApp();
-    unsigned char mode = 0;
-    if (m_pTabList == nullptr || app == nullptr || !SelectedValue(m_pPageMode, mode)) return;
-    std::vector<long> const rows = GetSelectedRows();
-    std::list<PdTabEntry*> entries = m_tabEntries.CollectSelectedEntries(rows);
-    entries.unique();
-    auto const before = m_tabEntries.SaveSelection(rows);
-    for (PdTabEntry* entry : entries) {
-        PdTabSubData& tab = entry->m_value.m_tabData;
-        tab.m_nPageMode = mode;
-        if (mode != kPageOnBody) continue;
-        if (tab.m_nInsertion == kInsertOff) {
-            bool const after =
-                app->IsVaskMode() && GetEntryPage(*entry) == 1 && PrintsBlankBeforeFirstPage(*app);
-            tab.m_nInsertion = after ? kInsertAfter : kInsertBefore;
-        }
-        if (entry->m_value.m_insertedSheets.empty()) ResizeInsertions(*entry, 1);
-        tab.m_nTabType = 0;
-    }
-    FinishEntryEdit(entries, before);
-}
-
-void TabsPpsPanel::OnInsertChanged(wxEvent& event) {
-    event.Skip();
-    PrinterDriverApp* const app = GetApp();
-    unsigned char insert = 0;
-    if (m_pTabList == nullptr || app == nullptr || !SelectedValue(m_pInsert, insert)) return;
-    std::vector<long> const rows = GetSelectedRows();
-    std::list<PdTabEntry*> entries = m_tabEntries.CollectSelectedEntries(rows);
-    entries.unique();
-    auto const before = m_tabEntries.SaveSelection(rows);
-    for (PdTabEntry* entry : entries) {
-        if (app->IsVaskMode() && insert == kInsertBefore && StartsAtPageOne(*entry) &&
-            GetInsertionCount() >= 2 && m_pInsertions != nullptr)
-            m_pInsertions->SetValue(1, false);
-        PdTabSubData& tab = entry->m_value.m_tabData;
-        tab.m_nInsertion = insert;
-        if (insert == kInsertOff) {
-            entry->m_value.m_insertedSheets.clear();
-            if (tab.m_nPageMode == kPageOnBody) tab.m_nPageMode = 0;
-        } else {
-            ResizeInsertions(*entry, GetInsertionCount());
-        }
-    }
-    FinishEntryEdit(entries, before);
-}
-
-void TabsPpsPanel::OnInsertionsChanged(wxEvent& event) {
-    event.Skip();
-    if (m_pTabList == nullptr || GetApp() == nullptr) return;
-    std::vector<long> const rows = GetSelectedRows();
-    std::list<PdTabEntry*> entries = m_tabEntries.CollectSelectedEntries(rows);
-    entries.unique();
-    auto const before = m_tabEntries.SaveSelection(rows);
-    unsigned long const count = GetInsertionCount();
-    // Each entry's own insert mode: a mixed selection shows none in the insert choice.
-    for (PdTabEntry* entry : entries) {
-        if (entry->m_value.m_tabData.m_nInsertion != kInsertOff) {
-            ResizeInsertions(*entry, count);
-        } else {
-            entry->m_value.m_insertedSheets.clear();
-        }
-    }
-    FinishEntryEdit(entries, before);
-}
-
-void TabsPpsPanel::OnTabTypeChanged(wxEvent& event) {
-    event.Skip();
-    unsigned char type = 0;
-    if (m_pTabList == nullptr || !SelectedValue(m_pTabType, type)) return;
-    std::vector<long> const rows = GetSelectedRows();
-    std::list<PdTrayData*> const items = m_tabEntries.CollectSelectedItems(rows);
-    auto const before = m_tabEntries.SaveSelection(rows);
-    for (PdTrayData* item : items) item->m_tabData.m_nTabType = type;
-    FinishItemEdit(items, before);
-}
-
-void TabsPpsPanel::OnTabPositionChanged(wxEvent& event) {
-    event.Skip();
-    unsigned char position = 0;
-    if (m_pTabList == nullptr || !SelectedValue(m_pTabPosition, position)) return;
-    std::vector<long> const rows = GetSelectedRows();
-    std::list<PdTrayData*> const items = m_tabEntries.CollectSelectedItems(rows);
-    auto const before = m_tabEntries.SaveSelection(rows);
-    for (PdTrayData* item : items) item->m_tabData.m_nTabPosition = position;
-    FinishItemEdit(items, before);
-}
-
-void TabsPpsPanel::OnTabTextColorChanged(wxEvent& event) {
-    event.Skip();
-    unsigned char colour = 0;
-    if (m_pTabList == nullptr || !SelectedValue(m_pTextColor, colour)) return;
-    std::vector<long> const rows = GetSelectedRows();
-    std::list<PdTrayData*> const items = m_tabEntries.CollectSelectedItems(rows);
-    auto const before = m_tabEntries.SaveSelection(rows);
-    for (PdTrayData* item : items) item->m_tabData.m_nTextColor = colour;
-    FinishItemEdit(items, before);
-}
-
-void TabsPpsPanel::OnTabTextChanged(wxEvent& event) {
-    event.Skip();
-    // Leaving the field changes no text; it also comes while the windows are taken down.
-    if (event.GetEventType() != wxEVT_TEXT || m_pTabList == nullptr || m_pTabText == nullptr)
-        return;
-    wxString const typed = m_pTabText->GetValue();
-    wxString const text = PdNormalizeTabText(typed);
-    if (text != typed) {
-        long from = 0;
-        long to = 0;
-        m_pTabText->GetSelection(&from, &to);
-        m_pTabText->SetText(text, false);
-        long const last = m_pTabText->GetLastPosition();
-        m_pTabText->SetSelection(std::min(from, last), std::min(to, last));
-    }
-    std::vector<long> const rows = GetSelectedRows();
-    std::list<PdTrayData*> const items = m_tabEntries.CollectSelectedItems(rows);
-    if (items.empty()) return;
-    auto const before = m_tabEntries.SaveSelection(rows);
-    std::string const utf8(text.utf8_str());
-    for (PdTrayData* item : items) item->m_tabData.SetTabText(utf8);
-    if (!StoreTabs()) {
-        SelectRows(m_tabEntries.RestoreSelection(before));
-        UpdateControls();
-    }
-    RefreshPreview();
-}
-
-void TabsPpsPanel::OnCurrentPageChanged(wxEvent& event) {
-    event.Skip();
-    if (m_pTabList == nullptr || m_pCurrentPage == nullptr) return;
-    std::vector<long> const rows = GetSelectedRows();
-    TabRowRef ref;
-    if (rows.size() != 1 || !m_tabEntries.FindRow(rows.front(), ref)) return;
-    int const value = m_pCurrentPage->GetValue();
-    if (value < 0 || value > 65535) return;
-    auto const page = static_cast<unsigned short>(value);
-    if (!IsPageFree(page)) return;
-    auto const before = m_tabEntries.SaveSelection(rows);
-    m_tabEntries.SetEntryPage(ref.entry, page);
-    m_tabEntries.Sort();
-    SetRowCount(GetRowCount());
-    if (StoreTabs()) {
-        SelectRows({m_tabEntries.FindRowOfPage(page, GetRowCount())});
-    } else {
-        SelectRows(m_tabEntries.RestoreSelection(before));
-    }
-    UpdateControls();
-    RewriteSections();
-}
-
-void TabsPpsPanel::OnUpdateClicked(wxCommandEvent& event) {
-    event.Skip();
-    if (m_pSections == nullptr) return;
-    PdPageRanges_t ranges;
-    PdNormalizePageRangeText(std::string(m_pSections->GetValue().utf8_str()), &ranges,
-                             kSectionsPageLimit, 65535, 1);
-    std::list<SavedRowPosition> saved;
-    if (m_pTabList != nullptr) saved = m_tabEntries.SaveSelection(GetSelectedRows());
-    m_tabEntries.ApplySectionPages(ranges);
-    SetRowCount(GetRowCount());
-    StoreTabs();
-    RewriteSections();
-    if (m_pTabList != nullptr) {
-        SelectRows(m_tabEntries.RestoreSelection(saved));
-        m_pTabList->Refresh();
-    }
-    UpdateControls();
-    RefreshPreview();
-}
-
-void TabsPpsPanel::DeleteSelectedRows() {
-    if (m_pTabList == nullptr || GetRowCount() == 0) return;
-    std::vector<long> const rows = GetSelectedRows();
-    if (rows.empty()) return;
-    long const first = rows.front();
-    if (!m_tabEntries.DeleteRows(rows)) return;
-    m_pTabList->DeselectAll();
-    SetRowCount(GetRowCount());
-    StoreTabs();
-    RewriteSections();
-    if (unsigned long const count = GetRowCount(); count > 0)
-        SelectRows({std::min(first, static_cast<long>(count) - 1)});
-    UpdateControls();
-    RefreshPreview();
-}
-
-void TabsPpsPanel::OnDeleteClicked(wxCommandEvent& event) {
-    event.Skip();
-    DeleteSelectedRows();
-}
-
-void TabsPpsPanel::OnListKeyDown(wxKeyEvent& event) {
-    if (m_pTabList == nullptr) return;
-    m_pTabList->ProcessKeyDown(event);
-    event.Skip(false);
-    if (event.GetKeyCode() == WXK_DELETE) {
-        if (!AreTabEditsLocked()) DeleteSelectedRows();
-    } else if (event.GetKeyCode() == 'A' && event.ControlDown()) {
-        m_pTabList->SelectAll();
-        UpdateControls();
-        m_selectionChangedByUser = true;
-    }
-}
-
-void TabsPpsPanel::OnListSelected(wxCommandEvent& event) {
-    event.Skip();
-    UpdateControls();
-    m_selectionChangedByUser = true;
-}
-
-void TabsPpsPanel::OnListDoubleClicked(wxCommandEvent& event) {
-    event.Skip();
-    long const row = event.GetInt();
-    TabRowRef ref;
-    if (row < 0 || static_cast<unsigned long>(row) >= GetRowCount() ||
-        !m_tabEntries.FindRow(row, ref) || !ref.IsMainRow())
-        return;
-    SelectRows(m_tabEntries.MainRows());
-    UpdateControls();
-}
-
-void TabsPpsPanel::OnPaintPreview(wxPaintEvent& event) {
-    auto* const window = dynamic_cast<PdCcParentDrawnPanel*>(event.GetEventObject());
-    if (window == nullptr) return;
-    wxAutoBufferedPaintDC dc(window);
-    PrinterDriverApp* const app = GetApp();
-    if (app == nullptr || m_pTabList == nullptr) return;
-    PdCoreData const& record = app->GetCoreData();
-    std::vector<long> const rows = GetSelectedRows();
-    CommonValue<unsigned char> type, position, colour;
-    CommonValue<std::string> text;
-    bool allOnTab = true;
-    bool allOnBody = true;
-    for (long row : rows) {
-        TabRowRef ref;
-        if (!m_tabEntries.FindRow(row, ref) || !ref.entry->m_value.IsTab()) continue;
-        type.Add(ref.tab->m_nTabType);
-        position.Add(ref.tab->m_nTabPosition);
-        colour.Add(ref.tab->m_nTextColor);
-        text.Add(ref.tab->GetTabText());
-        if (!ref.PrintsOnTab()) allOnTab = false;
-        if (!ref.IsMainRow() || ref.tab->m_nPageMode != kPageOnBody) allOnBody = false;
-    }
-    bool const own = GetRowCount() > 0 && !rows.empty() &&
-                     (allOnBody || (allOnTab && type.IsSingle() && position.IsSingle() &&
-                                    colour.IsSingle() && text.IsSingle()));
-    wxRect const area(window->GetClientAreaOrigin(), window->GetClientSize());
-    if (own) {
-        PdTabSetValues const v = PdReadTabSet(record, type.IsSingle() && type.Value() == 1 ? 1 : 0);
-        wxColour const textColour = colour.IsSingle()
-                                        ? PdTabColourFromCode(PdGetTabTextColorRgb(colour.Value()))
-                                        : wxNullColour;
-        std::string const shown =
-            text.IsSingle() ? std::string(PdShownTabText(text.Value()).utf8_str()) : std::string();
-        DrawTabPreviewOrientationAndPosition(
-            dc, area, v.orientation, v.position, v.pageSize, v.factor, v.lineSpacing,
-            v.fontSizePoints, v.height, v.textPosition, v.bold, v.italic, v.fontName.c_str(),
-            textColour, shown, allOnBody ? kTabPreviewEdgeOnly : kTabPreviewWithPaper);
-        return;
-    }
-    PdTabSetValues const v = PdReadTabSet(PdGetCoreDefaults(), 0);
-    std::string const font = PdGetDefaultTabFont(app->GetLanguage());
-    std::string const sample(app->LocalizeFeature(L10N_TABSETTINGS_TXT_SAMPLE).utf8_str());
-    wxColour const textColour =
-        PdTabColourFromCode(PdGetTabTextColorRgb(gc_dfTPPSTabTextColor.defaultOption));
-    DrawTabPreviewOrientationAndPosition(dc, area, v.orientation, v.position, v.pageSize, v.factor,
-                                         v.lineSpacing, v.fontSizePoints, v.height, v.textPosition,
-                                         v.bold, v.italic, font.c_str(), textColour, sample,
-                                         kTabPreviewWithPaper);
 }

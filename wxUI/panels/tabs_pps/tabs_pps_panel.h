@@ -101,6 +101,16 @@ private:
                          std::list<SavedRowPosition> const& before);
     void FinishItemEdit(std::list<PdTrayData*> const& items,
                         std::list<SavedRowPosition> const& before);
+    // The choice's value (none without a choice) applied to each selected row's entry once,
+    // then the closing steps.
+    using EntryChange = void (TabsPpsPanel::*)(PdTabEntry&, unsigned char);
+    void EditSelectedEntries(wxEvent& event, PdCcChoice const* choice, EntryChange change);
+    void SetPageMode(PdTabEntry& entry, unsigned char mode);
+    void SetInsert(PdTabEntry& entry, unsigned char insert);
+    void SetInsertions(PdTabEntry& entry, unsigned char);
+    // The choice's value into the field of every selected row's tab data.
+    void SetSelectedItems(wxEvent& event, PdCcChoice const* choice,
+                          unsigned char PdTabSubData::*field);
     // The value of the choice's selected item; false without a selection.
     static bool SelectedValue(PdCcChoice const* choice, unsigned char& value);
 
@@ -108,12 +118,24 @@ private:
     void OnListSelected(wxCommandEvent& event);
     void OnListDoubleClicked(wxCommandEvent& event);
     void OnCurrentPageChanged(wxEvent& event);
-    void OnPageModeChanged(wxEvent& event);
-    void OnInsertChanged(wxEvent& event);
-    void OnInsertionsChanged(wxEvent& event);
-    void OnTabTypeChanged(wxEvent& event);
-    void OnTabPositionChanged(wxEvent& event);
-    void OnTabTextColorChanged(wxEvent& event);
+    void OnPageModeChanged(wxEvent& event) {
+        EditSelectedEntries(event, m_pPageMode, &TabsPpsPanel::SetPageMode);
+    }
+    void OnInsertChanged(wxEvent& event) {
+        EditSelectedEntries(event, m_pInsert, &TabsPpsPanel::SetInsert);
+    }
+    void OnInsertionsChanged(wxEvent& event) {
+        EditSelectedEntries(event, nullptr, &TabsPpsPanel::SetInsertions);
+    }
+    void OnTabTypeChanged(wxEvent& event) {
+        SetSelectedItems(event, m_pTabType, &PdTabSubData::m_nTabType);
+    }
+    void OnTabPositionChanged(wxEvent& event) {
+        SetSelectedItems(event, m_pTabPosition, &PdTabSubData::m_nTabPosition);
+    }
+    void OnTabTextColorChanged(wxEvent& event) {
+        SetSelectedItems(event, m_pTextColor, &PdTabSubData::m_nTextColor);
+    }
     void OnTabTextChanged(wxEvent& event);
     void OnUpdateClicked(wxCommandEvent& event);
     void OnDeleteClicked(wxCommandEvent& event);
