@@ -16,7 +16,7 @@ void PdCcTabListBox::OnPaintStart(wxPaintEvent& event) {
 }
 
 void PdCcTabListBox::ReadTabColumns() const {
-    const auto* parent = dynamic_cast<const PdCcTabListParent*>(GetParent());
+    const auto* parent = PdFindTabListParent(this);
     if (parent == nullptr) return;
     const int origin = ClientToScreen(wxPoint(0, 0)).x;
     m_column1 = parent->GetTab1Column() - origin;

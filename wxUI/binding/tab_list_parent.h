@@ -23,5 +23,9 @@ public:
     virtual int GetTab2Column() const = 0;
 };
 
+// The nearest ancestor of the window that is a PdCcTabListParent (a layout may put the list
+// inside a static box); null when none.
+PdCcTabListParent const* PdFindTabListParent(wxWindow const* window);
+
 // The horizontal centre of the header window in screen coordinates; the fallback without one.
 int PdTabColumnCentre(wxWindow const* header, int fallback);

@@ -131,7 +131,7 @@ private:
 }  // namespace
 
 void PdCcTabListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const {
-    const auto* parent = dynamic_cast<const PdCcTabListParent*>(GetParent());
+    const auto* parent = PdFindTabListParent(this);
     if (parent == nullptr || row >= GetItemCount() || row > static_cast<size_t>(LONG_MAX)) return;
     const auto& entries = parent->GetTabEntries();
     const long index = static_cast<long>(row);

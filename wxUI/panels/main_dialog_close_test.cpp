@@ -88,8 +88,7 @@ TEST_F(MainDialogCloseTest, StandAloneOkAndCancelEndTheRunAndTellInitialisedPane
     ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
     EXPECT_TRUE(m_starter.Calls().empty()) << "nothing goes to any peer";
     EXPECT_EQ(StandIn(dialog, "ColorManagementPanel")->GetCalls().back(), "OnDialogClose");
-    EXPECT_EQ(StandIn(dialog, "TabsPpsPanel")->GetCalls(),
-              std::vector<std::string>{"PreInitialize"})
+    EXPECT_FALSE(dialog->FindPanelEntry("TabsPpsPanel")->initialized)
         << "panels never shown are not told";
 
     guitest::Click(dialog->FindWindow(wxID_CANCEL));

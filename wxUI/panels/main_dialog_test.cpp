@@ -91,7 +91,7 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->FindPanelEntry("GenericPanel")->initialized) << "the first page, shown";
     PdStandInPanel* const care = StandIn(dialog, "ColorManagementPanel");
-    PdStandInPanel* const tabs = StandIn(dialog, "TabsPpsPanel");
+    Base4Panels* const tabs = dialog->FindPanelEntry("TabsPpsPanel")->Panel();
     ASSERT_NE(care, nullptr);
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(care->GetCalls(), std::vector<std::string>{"PreInitialize"});

@@ -13,6 +13,7 @@
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
+#include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/images.h"
@@ -65,6 +66,7 @@ void PdInitSettingsResources() {
         resources->AddHandler(new TvCcSpinCtrlXmlHandler);
         resources->AddHandler(new TvCcPasswordCtrlXmlHandler);
         resources->AddHandler(new TvCcListCtrlXmlHandler);
+        resources->AddHandler(new PdCcTabListBoxXmlHandler);
         resources->AddHandler(new wxImageXmlHandler);
         resources->InitAllHandlers();
         // After every panel class of the program registered itself.

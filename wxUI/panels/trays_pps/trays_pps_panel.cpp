@@ -18,6 +18,7 @@
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
+#include "wxUI/panels/tabs_pps/tabs_pps_panel.h"
 #include "wxUI/panels/trays_pps/trays_pps_button_icon.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TraysPpsPanel, Base4Panels);
@@ -334,7 +335,7 @@ void TraysPpsPanel::AdoptTabsSelection() {
     if (list == nullptr || host == nullptr || m_bSelectionChanged) return;
     PdPanelEntry* const entry = host->FindPanelEntry("TabsPpsPanel");
     auto* const source =
-        entry != nullptr ? dynamic_cast<PdPpsSelectionSource*>(entry->panel.get()) : nullptr;
+        entry != nullptr ? dynamic_cast<TabsPpsPanel*>(entry->panel.get()) : nullptr;
     if (source == nullptr) return;
     PdTrayRanges_t wanted;
     if (source->GetSelectedEntries(wanted)) {

@@ -17,7 +17,6 @@
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/panel_base.h"
 #include "wxUI/panels/trays_pps/pps_rows.h"
-#include "wxUI/panels/trays_pps/pps_selection.h"
 
 class PdCcChoice;
 class PdCcTextCtrl;
@@ -46,7 +45,7 @@ struct PpsPageRow {
     PdRangeOf<PdTrayData> data;
 };
 
-class TraysPpsPanel : public Base4Panels, public PdPpsSelectionSource {
+class TraysPpsPanel : public Base4Panels {
 public:
     TraysPpsPanel() { m_columns.fill(-1); }
     ~TraysPpsPanel() override;
@@ -66,7 +65,6 @@ public:
     // Copies of the selected rows' entries (a tab row's as a tab entry); returns whether the
     // user changed the selection since the last call, and clears that.
     bool GetSelectedRanges(PdTrayRanges_t& entries);
-    bool GetSelectedEntries(PdTrayRanges_t& entries) override { return GetSelectedRanges(entries); }
 
     // The list and its parts, for the panel's own handlers and tests; null or -1 when absent.
     PdCcListCtrl* GetPageList() const { return m_pList.get(); }
