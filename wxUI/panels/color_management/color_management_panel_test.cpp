@@ -15,6 +15,7 @@
 #include "wxUI/binding/mismatch_panel.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/panels/color_management/color_profile_choice.h"
+#include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -326,6 +327,53 @@ TEST_F(ColorManagementPanelTest, ReadOnlyDisablesGatherAndALoadThatDiscardsDrops
     EXPECT_FALSE(Printer().RGBRenderingIntentText.IsChangedByUser());
     EXPECT_FALSE(m_panel->GetUserRecord().RGBRenderingIntentText.HasValue());
     EXPECT_EQ(Text(), PdRGBRenderingIntentText_e::kSaturation) << "re-applied";
+}
+
+class ColorManagementInMainDialogTest : public MainDialogTest {
+protected:
+    // The shown windows inside `window` that reach past `area`, by name; a group box's own
+    // rectangle starts above its caption under GTK, so only what it holds is looked at.
+    static void CollectClipped(wxWindow* window, wxRect const& area,
+                               std::vector<std::string>& clipped) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (!child->IsShownOnScreen()) continue;
+            if (dynamic_cast<wxStaticBox*>(child) == nullptr &&
+                !area.Contains(child->GetScreenRect()))
+                clipped.push_back(child->GetName().utf8_string());
+            CollectClipped(child, area, clipped);
+        }
+    }
+};
+
+TEST_F(ColorManagementInMainDialogTest, EveryPageFitsTheDialogInEnglishAndGerman) {
+    struct Case {
+        unsigned int language;
+        char const* name;
+    };
+    Case const kCases[] = {{PdLanguage_USEnglish, "en"}, {PdLanguage_German, "de"}};
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
+    Base4Panels* const panel = dialog->GetCurrentPanel();
+    ASSERT_NE(dynamic_cast<ColorManagementPanel*>(panel), nullptr);
+    auto* const notebook = dynamic_cast<wxNotebook*>(
+        wxWindow::FindWindowByName("COLORMANAGEMENT_NTB_COLORMANAGEMENT", panel));
+    ASSERT_NE(notebook, nullptr);
+    for (Case const& c : kCases) {
+        app.ChangeLanguage(c.language);
+        for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
+            notebook->ChangeSelection(page);
+            dialog->Layout();
+            guitest::WaitForPaint(notebook->GetPage(page));
+            std::vector<std::string> clipped;
+            CollectClipped(notebook->GetPage(page), notebook->GetPage(page)->GetScreenRect(),
+                           clipped);
+            EXPECT_EQ(clipped, std::vector<std::string>{}) << c.name << " page " << page;
+            guitest::SaveScreenshot(
+                "main-dialog-color-management-" + std::to_string(page + 1) + "-" + c.name, dialog);
+        }
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
 }
 
 }  // namespace
