@@ -280,6 +280,7 @@ TEST_F(ColorManagementPanelTest, GatherReadsThePrinterMarksTheResultAndAddsNoSte
     EXPECT_EQ(mark->GetState(), 0);
     ClickGather();
     EXPECT_EQ(mark->GetState(), TvCcSuccessFailurePanel::kSuccess);
+    EXPECT_TRUE(app.GetUndoSteps().empty()) << "neither opening nor reading adds a step";
     EXPECT_STREQ(Record().Member<DtColorConfigurationPresets>().Val(), "7");
     EXPECT_EQ(static_cast<int>(Record().Member<DtPureBlack>().Val()), 2) << "the printer's value";
     EXPECT_EQ(Find<PdCcColorProfileChoice>("COLORMANAGEMENT_CH_TONECURVEIMAGE")->GetItemCount(),
