@@ -4,37 +4,6 @@
 
 namespace {
 
-constexpr unsigned long kColorManagementIds[] = {
-    PdFeatureIdOf<DtColorConfigurationPresets>(),
-    PdFeatureIdOf<DtRGBDeviceLinkProfileImage>(),
-    PdFeatureIdOf<DtRGBDeviceLinkProfileGraphics>(),
-    PdFeatureIdOf<DtRGBDeviceLinkProfileText>(),
-    PdFeatureIdOf<DtRGBSourceProfile>(),
-    PdFeatureIdOf<DtRGBRenderingIntentImage>(),
-    PdFeatureIdOf<DtRGBRenderingIntentGraphics>(),
-    PdFeatureIdOf<DtRGBRenderingIntentText>(),
-    PdFeatureIdOf<DtCMYKDeviceLinkProfileImage>(),
-    PdFeatureIdOf<DtCMYKDeviceLinkProfileGraphics>(),
-    PdFeatureIdOf<DtCMYKDeviceLinkProfileText>(),
-    PdFeatureIdOf<DtCMYKSimulationProfile>(),
-    PdFeatureIdOf<DtPaperSimulation>(),
-    PdFeatureIdOf<DtDestinationProfile>(),
-    PdFeatureIdOf<DtPaperTypeLink>(),
-    PdFeatureIdOf<DtUseColorConfigurationSettings>(),
-    PdFeatureIdOf<DtToneCurveImage>(),
-    PdFeatureIdOf<DtToneCurveTextGraphics>(),
-    PdFeatureIdOf<DtPureBlack>(),
-    PdFeatureIdOf<DtBlackOverprint>(),
-    PdFeatureIdOf<DtGrayReplacementRgb>(),
-    PdFeatureIdOf<DtGrayReplacementCmyk>(),
-    PdFeatureIdOf<DtCompositeOverprint>(),
-    PdFeatureIdOf<DtSpotColor>(),
-    PdFeatureIdOf<DtAlternativeColor>(),
-    PdFeatureIdOf<DtUseEmbeddedProfileRgb>(),
-    PdFeatureIdOf<DtUseEmbeddedProfileCmyk>(),
-    PdFeatureIdOf<DtRGBSimulation>(),
-    PdFeatureIdOf<DtPdfxOutputIntent>(),
-};
 constexpr unsigned long kAuthenticationIds[] = {
     PdFeatureIdOf<DtUserAuthentication>(),         PdFeatureIdOf<DtUserAuthenticationServer>(),
     PdFeatureIdOf<DtUserAuthenticationPublic>(),   PdFeatureIdOf<DtUserAuthenticationUserName>(),
@@ -48,7 +17,6 @@ struct PanelSettings {
 };
 
 constexpr PanelSettings kPanels[] = {
-    {"COLORMANAGEMENT", kColorManagementIds},
     {"AUTHENTICATION", kAuthenticationIds},
 };
 

@@ -14,8 +14,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
         unsigned long last;
     };
     Case const kCases[] = {
-        {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
-         PdFeatureIdOf<DtPdfxOutputIntent>()},
         {"AUTHENTICATION", 8, PdFeatureIdOf<DtUserAuthentication>(),
          PdFeatureIdOf<DtAccountTrackPassword>()},
     };
@@ -32,9 +30,9 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key :
-         {"ABOUT",     "OPTIONS", "TABSPPS",  "QVSU",     "GENERIC",     "POSTPROCESSING",
-          "FINISHING", "SCREEN",  "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR",
-          "LAYOUT",    "MARKS",   "TRAYSPPS", "FOLD",     "COVER",       "PERFECTBINDING",
-          "PAPER",     "FORMS",   "",         "layout"})
+         {"ABOUT",          "COLORMANAGEMENT", "OPTIONS", "TABSPPS",  "QVSU",     "GENERIC",
+          "POSTPROCESSING", "FINISHING",       "SCREEN",  "SHIFTING", "WORKFLOW", "TABSETTINGS",
+          "COLOR",          "LAYOUT",          "MARKS",   "TRAYSPPS", "FOLD",     "COVER",
+          "PERFECTBINDING", "PAPER",           "FORMS",   "",         "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }

@@ -83,12 +83,16 @@ protected:
 TEST_F(MainDialogCloseTest, StandAloneOkAndCancelEndTheRunAndTellInitialisedPanels) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
+    PdStandInPanel* const recorder = RecordCallsIn(dialog, "ColorManagementPanel");
+    PdStandInPanel* const unshown = RecordCallsIn(dialog, "TabsPpsPanel");
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_NE(unshown, nullptr);
     ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
     guitest::Click(dialog->FindWindow(wxID_OK));
     ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
     EXPECT_TRUE(m_starter.Calls().empty()) << "nothing goes to any peer";
-    EXPECT_EQ(StandIn(dialog, "ColorManagementPanel")->GetCalls().back(), "OnDialogClose");
-    EXPECT_FALSE(dialog->FindPanelEntry("TabsPpsPanel")->initialized)
+    EXPECT_EQ(recorder->GetCalls().back(), "OnDialogClose");
+    EXPECT_EQ(unshown->GetCalls(), std::vector<std::string>{"PreInitialize"})
         << "panels never shown are not told";
 
     guitest::Click(dialog->FindWindow(wxID_CANCEL));
@@ -176,6 +180,8 @@ TEST_F(MainDialogCloseTest, SecurePrintAsksWhenThePasswordIsEmptyOrThePreference
     };
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
+    PdStandInPanel* const recorder = RecordCallsIn(dialog, "ColorManagementPanel");
+    ASSERT_NE(recorder, nullptr);
     ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,12 +195,12 @@ TEST_F(MainDialogCloseTest, SecurePrintAsksWhenThePasswordIsEmptyOrThePreference
             return PdSecurePrintAnswer{};
         });
         int const exits = ui.GetExitRequests();
-        std::size_t const calls = StandIn(dialog, "ColorManagementPanel")->GetCalls().size();
+        std::size_t const calls = recorder->GetCalls().size();
         guitest::Click(dialog->FindWindow(wxID_OK));
         guitest::WaitForIdle();
         EXPECT_EQ(prompts, c.asked ? 1 : 0);
         EXPECT_EQ(ui.GetExitRequests(), exits + (c.asked ? 0 : 1));
-        std::vector<std::string> const& log = StandIn(dialog, "ColorManagementPanel")->GetCalls();
+        std::vector<std::string> const& log = recorder->GetCalls();
         EXPECT_EQ(log.back(), c.asked ? "RefreshPanel(false)" : "OnDialogClose");
         EXPECT_EQ(log.size(), calls + 2);
     }

@@ -72,6 +72,25 @@ protected:
     PdStandInPanel* StandIn(MainDialog* dialog, wxString const& className) {
         return StandIn(dialog->FindPanelEntry(className));
     }
+    // Puts a stand-in that records the dialog's calls in the panel's place in the row of
+    // `className`, made as the dialog makes its panels (pre-initialised and hidden), so that the
+    // calls can be read whatever class the row has; null without that row. Call it right after
+    // Open, before the row's panel was shown.
+    static PdStandInPanel* RecordCallsIn(MainDialog* dialog, wxString const& className) {
+        MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(className);
+        if (entry == nullptr || entry->Panel() == nullptr) return nullptr;
+        Base4Panels* const replaced = entry->Panel();
+        auto* const recorder = new PdStandInPanel;
+        recorder->SetMainDialog(dialog);
+        recorder->Create(dialog->GetClientPanel(), wxID_ANY);
+        recorder->SetSizer(new wxBoxSizer(wxVERTICAL));
+        recorder->Hide();
+        dialog->GetClientPanel()->GetSizer()->Replace(replaced, recorder);
+        entry->panel = recorder;
+        replaced->Destroy();
+        recorder->PreInitialize();
+        return recorder;
+    }
     static int ViewStart(MainDialog* dialog) {
         int x = 0;
         int y = 0;

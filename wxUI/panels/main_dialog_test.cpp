@@ -90,7 +90,7 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->FindPanelEntry("GenericPanel")->initialized) << "the first page, shown";
-    PdStandInPanel* const care = StandIn(dialog, "ColorManagementPanel");
+    PdStandInPanel* const care = RecordCallsIn(dialog, "ColorManagementPanel");
     Base4Panels* const tabs = dialog->FindPanelEntry("TabsPpsPanel")->Panel();
     ASSERT_NE(care, nullptr);
     ASSERT_NE(tabs, nullptr);

@@ -67,6 +67,8 @@ TEST_F(SettingsFileButtonsTest, SavedSettingsComeBackButPasswordsAndFavouritesDo
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(Favorites(dialog), nullptr);
     // A panel that was shown is told of the load.
+    PdStandInPanel* const standIn = RecordCallsIn(dialog, "ColorManagementPanel");
+    ASSERT_NE(standIn, nullptr);
     ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
     // A first round brings the record to its verified form, as start-up does.
     EXPECT_EQ(Click(dialog, "MAIN_BTN_SAVE", Path("first.pdcfg")), 0u);
@@ -92,8 +94,6 @@ TEST_F(SettingsFileButtonsTest, SavedSettingsComeBackButPasswordsAndFavouritesDo
     EXPECT_EQ(record.GetFavoriteSettingsData().m_nIndex, 0);
     EXPECT_EQ(record.GetFavoriteSettingsData().m_nCrc, 0xFFFFFFFFu);
     EXPECT_TRUE(ExportCoreDataAsTextForStorage(record) == saved) << "every other setting came back";
-    PdStandInPanel* const standIn = StandIn(dialog, "ColorManagementPanel");
-    ASSERT_NE(standIn, nullptr);
     EXPECT_EQ(standIn->GetCalls().back(), "OnCoreDataLoaded(false)");
 
     record.GetFavoriteSettingsData() = {3, 0x1234};

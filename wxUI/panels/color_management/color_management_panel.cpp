@@ -1,0 +1,361 @@
+#include "wxUI/panels/color_management/color_management_panel.h"
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <array>
+
+#include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
+#include "core/model/feature_id.h"
+#include "wxUI/binding/mismatch_panel.h"
+#include "wxUI/binding/notebook.h"
+#include "wxUI/binding/panel_controls.h"
+#include "wxUI/binding/panel_option_controls.h"
+#include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panels.h"
+#include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/color_management/color_management_marks.h"
+#include "wxUI/panels/color_management/color_profile_choice.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ColorManagementPanel, Base4Panels);
+
+namespace {
+
+// On another parent a profile setting gets a profile choice of the General panel's width.
+PanelControlData BindProfileChoice(Base4Panels& panel, PdPanelRow const& row,
+                                   wxWindow* otherParent) {
+    if (otherParent == nullptr) return PdBindPanelRowControl(panel, row, nullptr);
+    PrinterDriverApp* const app = panel.GetApp();
+    PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+    if (app == nullptr || member == nullptr) return {};
+    constexpr int kOtherParentChoiceWidth = 200;
+    auto* choice = new PdCcColorProfileChoice;
+    choice->Create(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                   wxDefaultValidator, wxChoiceNameStr);
+    choice->SetMinSize(wxSize(kOtherParentChoiceWidth, -1));
+    choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
+    wxString const name = wxString::FromUTF8(member->name).Upper();
+    PanelControlData data;
+    data.control = choice;
+    data.bindable = choice;
+    data.label = GetOrCreatePanelLabel(&panel, name, otherParent);
+    data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
+    PdDataTrait const& setting = member->trait(app->GetCoreData());
+    choice->BindToSetting(setting, app, data.label);
+    PanelBindOptions<PdCcChoice> options;
+    options.panel = &panel;
+    options.ownPlacement = row.ownIcon;
+    options.otherParentPlacement = row.otherIcon;
+    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, choice, setting, otherParent))
+        data.AddWindow(icon);
+    return data;
+}
+
+template <typename Dt>
+constexpr PdPanelRow Profile() {
+    return PdChoiceRow<Dt>().Composite(BindProfileChoice);
+}
+
+// The mode and the two conversions are radio buttons here (bound by Initialize) and choices on
+// another parent; black overprint is listed between pure black and grey replacement.
+constexpr PdPanelRow kRows[] = {
+    PdChoiceRow<DtColorManagement>().Lists(kPanelFeaturesCustomizable),
+    Profile<DtColorConfigurationPresets>(),
+    PdChoiceRow<DtRGBConversion>().Lists(kPanelFeaturesCustomizable),
+    Profile<DtRGBDeviceLinkProfileImage>(),
+    Profile<DtRGBDeviceLinkProfileGraphics>(),
+    Profile<DtRGBDeviceLinkProfileText>(),
+    Profile<DtRGBSourceProfile>(),
+    PdChoiceRow<DtRGBRenderingIntentImage>(),
+    PdChoiceRow<DtRGBRenderingIntentGraphics>(),
+    PdChoiceRow<DtRGBRenderingIntentText>(),
+    PdChoiceRow<DtCMYKConversion>().Lists(kPanelFeaturesCustomizable),
+    Profile<DtCMYKDeviceLinkProfileImage>(),
+    Profile<DtCMYKDeviceLinkProfileGraphics>(),
+    Profile<DtCMYKDeviceLinkProfileText>(),
+    Profile<DtCMYKSimulationProfile>(),
+    PdCheckBoxRow<DtPaperSimulation>(),
+    Profile<DtDestinationProfile>(),
+    PdCheckBoxRow<DtPaperTypeLink>(),
+    PdCheckBoxRow<DtUseColorConfigurationSettings>(),
+    Profile<DtToneCurveImage>(),
+    Profile<DtToneCurveTextGraphics>(),
+    PdChoiceRow<DtPureBlack>(),
+    PdCheckBoxRow<DtBlackOverprint>(),
+    PdChoiceRow<DtGrayReplacementRgb>(),
+    PdChoiceRow<DtGrayReplacementCmyk>(),
+    PdChoiceRow<DtCompositeOverprint>(),
+    PdCheckBoxRow<DtSpotColor>(),
+    PdCheckBoxRow<DtAlternativeColor>(),
+    PdCheckBoxRow<DtUseEmbeddedProfileRgb>(),
+    PdCheckBoxRow<DtUseEmbeddedProfileCmyk>(),
+    PdCheckBoxRow<DtRGBSimulation>(),
+    PdCheckBoxRow<DtPdfxOutputIntent>(),
+};
+
+constexpr PdPanelCaption kCaptions[] = {
+    {"COLORMANAGEMENT_GRP_COLORMANAGEMENT", L10N_COLORMANAGEMENT_GRP_COLORMANAGEMENT},
+    {"COLORMANAGEMENT_GRP_RGBCONVERSION", L10N_COLORMANAGEMENT_GRP_RGBCONVERSION},
+    {"COLORMANAGEMENT_GRP_RENDERINGINTENT", L10N_COLORMANAGEMENT_GRP_RENDERINGINTENT},
+    {"COLORMANAGEMENT_GRP_CMYKCONVERSION", L10N_COLORMANAGEMENT_GRP_CMYKCONVERSION},
+    {"COLORMANAGEMENT_GRP_DESTINATIONPROFILE", L10N_COLORMANAGEMENT_GRP_DESTINATIONPROFILE},
+    {"COLORMANAGEMENT_GRP_GENERAL", L10N_COLORMANAGEMENT_GRP_GENERAL},
+    {"COLORMANAGEMENT_GRP_TONECURVE", L10N_COLORMANAGEMENT_GRP_TONECURVE},
+    {"COLORMANAGEMENT_GRP_GRAYREPLACEMENT", L10N_COLORMANAGEMENT_GRP_GRAYREPLACEMENT},
+};
+
+// The notebook's pages by window name, with their texts; the last is the Optional Settings page.
+struct Page {
+    char const* window;
+    PdL10nId textId;
+};
+constexpr Page kPages[] = {
+    {"COLORMANAGEMENT_PNL_RGBPANEL", L10N_COLORMANAGEMENT_PNL_RGBPANEL},
+    {"COLORMANAGEMENT_PNL_CMYKPANEL", L10N_COLORMANAGEMENT_PNL_CMYKPANEL},
+    {"COLORMANAGEMENT_PNL_DESTINATIONPROFILEPANEL",
+     L10N_COLORMANAGEMENT_PNL_DESTINATIONPROFILEPANEL},
+    {"COLORMANAGEMENT_PNL_GENERALPANEL", L10N_COLORMANAGEMENT_PNL_GENERALPANEL},
+};
+
+// The thirteen optional settings that carry a mismatch indicator, with their indicators.
+struct Indicator {
+    PdCoreDataMember const& member;
+    char const* window;
+};
+#define PD_INDICATOR(Name) \
+    Indicator { PdGetCoreDataMember<Dt##Name>(), "COLORMANAGEMENT_PNL_MISMATCH_" #Name }
+
+// The windows of the alternative colour table, which no setting backs.
+constexpr char const* kAlternativeColorTable[] = {
+    "COLORMANAGEMENT_LBL_ALTERNATIVECOLORTABLE",
+    "COLORMANAGEMENT_CH_ALTERNATIVECOLORTABLE",
+    "COLORMANAGEMENT_PNL_MISMATCH_ALTERNATIVECOLORTABLE",
+};
+
+// The result line's colours: matching, differing.
+wxColour const kMatchColour(0, 211, 0, 255);
+wxColour const kMismatchColour(255, 128, 0, 255);
+
+// One of the panel's handlers of a control's event, behind the control's own binding.
+class PanelHandler final : public PdCcBindable::EventListener {
+public:
+    using Member = void (ColorManagementPanel::*)(wxEvent&, unsigned long);
+    PanelHandler(ColorManagementPanel* panel, Member member, unsigned long featureId)
+        : m_pPanel(panel), m_member(member), m_nFeatureId(featureId) {}
+    void OnEvent(wxEvent& event) override { (m_pPanel->*m_member)(event, m_nFeatureId); }
+
+private:
+    ColorManagementPanel* m_pPanel;
+    Member m_member;
+    unsigned long m_nFeatureId;
+};
+
+void AttachHandlers(ColorManagementPanel* panel, PdCcBindable* bindable, unsigned long featureId) {
+    if (bindable == nullptr) return;
+    if (ColorManagementPanel::KeptOf(featureId) != ColorManagementPanel::Kept::kNone)
+        PanelBindAllEvents(panel, bindable,
+                           TvSharedPointer<PdCcBindable::EventListener>(new PanelHandler(
+                               panel, &ColorManagementPanel::OnSettingChanged, featureId)));
+    if (PdReappliesColorRecord(featureId))
+        PanelBindAllEvents(panel, bindable,
+                           TvSharedPointer<PdCcBindable::EventListener>(new PanelHandler(
+                               panel, &ColorManagementPanel::OnSettingReapply, featureId)));
+}
+
+}  // namespace
+
+ColorManagementPanel::ColorManagementPanel() { m_record.Reset(nullptr); }
+
+wxString const& ColorManagementPanel::GetPanelKey() const {
+    static wxString const s_key = "COLORMANAGEMENT";
+    return s_key;
+}
+
+std::span<PdPanelRow const> ColorManagementPanel::GetPanelRows() const { return kRows; }
+
+ColorManagementPanel::Kept ColorManagementPanel::KeptOf(unsigned long featureId) {
+    return PdColorChangeKept(featureId);
+}
+
+PanelControlData ColorManagementPanel::BindFeature(unsigned long featureId, wxWindow* otherParent,
+                                                   std::list<PanelFeatureEntry> const& features) {
+    PanelControlData data = Base4Panels::BindFeature(featureId, otherParent, features);
+    AttachHandlers(this, data.bindable, featureId);
+    return data;
+}
+
+void ColorManagementPanel::BindRadioGroup(char const* name, PdDataTrait const& setting,
+                                          unsigned long options, unsigned long featureId) {
+    for (unsigned long option = 0; option < options; ++option) {
+        PdCcRadioButton* const button = GetOrCreatePanelRadioButton(this, name, setting, option);
+        if (button == nullptr) continue;
+        button->EnableWrapping(false);
+        AttachHandlers(this, button, featureId);
+    }
+}
+
+void ColorManagementPanel::Initialize() {
+    Base4Panels::Initialize();
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr) return;
+    PdCoreData& record = app->GetCoreData();
+    BindRadioGroup("COLORMANAGEMENT", record.Member<DtColorManagement>(), 2,
+                   PdFeatureIdOf<DtColorManagement>());
+    app->AddSecondaryCoreDataListener(
+        record.Member<DtColorManagement>(),
+        TvSharedPointer<SecondaryCoreDataListener>(
+            new SecondaryCoreDataMemberListener<ColorManagementPanel,
+                                                void (ColorManagementPanel::*)(PdUpdateFlags)>(
+                this, &ColorManagementPanel::OnColorManagementUpdate)));
+    BindRadioGroup("RGBCONVERSION", record.Member<DtRGBConversion>(), 3,
+                   PdFeatureIdOf<DtRGBConversion>());
+    BindRadioGroup("CMYKCONVERSION", record.Member<DtCMYKConversion>(), 3,
+                   PdFeatureIdOf<DtCMYKConversion>());
+
+    m_pNotebook = static_cast<PdCcNotebook*>(
+        TvCcFindWindow("COLORMANAGEMENT_NTB_COLORMANAGEMENT", this, wxCLASSINFO(PdCcNotebook)));
+    PdCaptionPanelBoxes(*this, kCaptions);
+
+    m_pGatherButton = FindWindow("COLORMANAGEMENT_BTN_GATHER");
+    if (m_pGatherButton != nullptr) {
+        app->LocalizeWindow(m_pGatherButton, L10N_COLORMANAGEMENT_BTN_GATHER);
+        m_pGatherButton->Bind(wxEVT_BUTTON, &ColorManagementPanel::OnGather, this);
+        m_pGatherButton->Enable(!app->IsReadOnly());
+    }
+    for (char const* window : kAlternativeColorTable) TvCcShow(FindWindow(window), false);
+    m_pResultIndicator =
+        dynamic_cast<PdCcSuccessFailurePanel*>(FindWindow("COLORMANAGEMENT_PNL_RESULT"));
+    m_pResultLabel = dynamic_cast<wxStaticText*>(FindWindow("COLORMANAGEMENT_LBL_RESULT"));
+    app->AddLocalizationListener(
+        TvSharedPointer<LocalizationListener>(
+            new LocalizationMemberListener<ColorManagementPanel,
+                                           void (ColorManagementPanel::*)(PrinterDriverApp*,
+                                                                          unsigned long)>(
+                this, &ColorManagementPanel::UpdatePageTexts)),
+        true, static_cast<unsigned long>(-1));
+    UpdateDefaultsMatch();
+}
+
+void ColorManagementPanel::UpdatePageTexts(PrinterDriverApp* app, unsigned long) {
+    if (m_pNotebook == nullptr || app == nullptr) return;
+    for (std::size_t page = 0; page < m_pNotebook->GetPageCount(); ++page) {
+        wxWindow const* const window = m_pNotebook->GetPage(page);
+        for (Page const& known : kPages)
+            if (window != nullptr && window->GetName() == known.window)
+                m_pNotebook->SetPageText(page, app->LocalizeFeature(known.textId));
+    }
+}
+
+void ColorManagementPanel::OnColorManagementUpdate(PdUpdateFlags flags) {
+    if (!flags.IsSet(kCoreDataValueChanged) && !flags.IsSet(kCoreDataRefreshOnly)) return;
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr || m_pNotebook == nullptr ||
+        app->GetCoreData().Member<DtColorManagement>().Enum() != PdColorManagement_e::kByProfile)
+        return;
+    for (std::size_t page = 0; page < m_pNotebook->GetPageCount(); ++page) {
+        wxWindow const* const window = m_pNotebook->GetPage(page);
+        if (window == nullptr || window->GetName() != kPages[std::size(kPages) - 1].window)
+            continue;
+        if (m_pNotebook->GetSelection() != static_cast<int>(page))
+            m_pNotebook->ChangeSelection(page);
+        return;
+    }
+}
+
+void ColorManagementPanel::OnSettingChanged(wxEvent& event, unsigned long featureId) {
+    event.Skip();
+    PrinterDriverApp* const app = GetApp();
+    if (m_nUpdating != 0 || app == nullptr || app->GetSetValueContext().first) return;
+    PdKeepColorChange(featureId, *app, m_record);
+    // The use of the configuration's settings always re-applies, which shows the result.
+    if (KeptOf(featureId) != Kept::kEntry) UpdateDefaultsMatch();
+}
+
+void ColorManagementPanel::OnSettingReapply(wxEvent& event, unsigned long featureId) {
+    event.Skip();
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr) return;
+    if (!app->GetSetValueContext().first) PdReapplyColorRecord(featureId, *app, m_record);
+    UpdateDefaultsMatch();
+}
+
+void ColorManagementPanel::UpdateDefaultsMatch() {
+    PrinterDriverApp* const app = GetApp();
+    if (m_pResultLabel == nullptr || m_nUpdating != 0 || app == nullptr) return;
+    PdColorManagementRecord const& printer = app->GetColorManagementRecord();
+    bool const has = printer.HasAnyValue();
+    if (m_pResultLabel->IsShown() != has) {
+        m_pResultLabel->Show(has);
+        TvCcRelayout(m_pResultLabel);
+    }
+    if (!has) return;
+    std::list<PdDataTraitReference> differing;
+    bool const match = printer.MatchesCoreData(app->GetCoreData(), app->GetColorProfiles(),
+                                               app->IsVaskMode(), differing);
+    app->LocalizeWindow(m_pResultLabel, match ? L10N_COLORMANAGEMENT_LBL_DEFAULTSMATCH
+                                              : L10N_COLORMANAGEMENT_LBL_DEFAULTSMISMATCH);
+    m_pResultLabel->SetForegroundColour(match ? kMatchColour : kMismatchColour);
+    UpdateMismatchIndicators(differing);
+    TvCcRelayout(m_pResultLabel);
+}
+
+void ColorManagementPanel::UpdateMismatchIndicators(
+    std::list<PdDataTraitReference> const& differing) {
+    PrinterDriverApp* const app = GetApp();
+    static Indicator const indicators[] = {
+        PD_INDICATOR(BlackOverprint),         PD_INDICATOR(PureBlack),
+        PD_INDICATOR(CompositeOverprint),     PD_INDICATOR(ToneCurveImage),
+        PD_INDICATOR(ToneCurveTextGraphics),  PD_INDICATOR(GrayReplacementRgb),
+        PD_INDICATOR(GrayReplacementCmyk),    PD_INDICATOR(SpotColor),
+        PD_INDICATOR(AlternativeColor),       PD_INDICATOR(UseEmbeddedProfileRgb),
+        PD_INDICATOR(UseEmbeddedProfileCmyk), PD_INDICATOR(RGBSimulation),
+        PD_INDICATOR(PdfxOutputIntent),
+    };
+#undef PD_INDICATOR
+    PdCoreData const& record = app->GetCoreData();
+    bool const manual = record.Member<DtColorManagement>().Enum() == PdColorManagement_e::kManual;
+    for (Indicator const& indicator : indicators) {
+        auto* const panel =
+            dynamic_cast<PdCcMismatchPanel*>(FindWindow(wxString(indicator.window).Upper()));
+        if (panel == nullptr) continue;
+        bool const on = !manual && PdIsTraitInTraits(differing, indicator.member.trait(record));
+        panel->SetState(on ? 1 : 0, app, L10N_LBL_COLORCONFIGMISMATCHTOOLTIP);
+    }
+}
+
+void ColorManagementPanel::OnGather(wxCommandEvent&) {
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr || app->IsReadOnly()) return;
+    wxBusyCursor const busy;
+    ++m_nUpdating;
+    if (m_pGatherButton != nullptr) m_pGatherButton->Disable();
+    bool const ok = app->GatherColorProfiles();
+    m_record.Reset(nullptr);
+    if (m_pResultIndicator != nullptr)
+        m_pResultIndicator->SetState(ok ? TvCcSuccessFailurePanel::kSuccess
+                                        : TvCcSuccessFailurePanel::kFailure);
+    if (m_pGatherButton != nullptr) m_pGatherButton->Enable();
+    --m_nUpdating;
+    if (ok && app->GetColorManagementRecord().HasAnyValue())
+        app->ApplyColorManagementRecord(m_record);
+    UpdateDefaultsMatch();
+}
+
+void ColorManagementPanel::OnCoreDataLoaded(bool discard) {
+    Base4Panels::OnCoreDataLoaded(discard);
+    PrinterDriverApp* const app = GetApp();
+    if (app == nullptr) return;
+    if (discard) {
+        m_record.Reset(&app->GetColorManagementRecord());
+        app->ApplyColorManagementRecord(m_record);
+    }
+    UpdateDefaultsMatch();
+}
+
+void ColorManagementPanel::RefreshPanel(bool firstTime) {
+    Base4Panels::RefreshPanel(firstTime);
+    if (m_pResultIndicator != nullptr)
+        m_pResultIndicator->SetState(TvCcSuccessFailurePanel::kNothing);
+}
