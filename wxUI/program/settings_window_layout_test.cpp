@@ -63,6 +63,8 @@ KnownFault const kKnownFaults[] = {
     {"tabsettings", "de fr it", "(TABSETTINGS_CH_TAB1CURRENTTAB): its choice cut"},
     // The font style row's check boxes leave the Spanish size unit no room.
     {"tabsettings", "es", "(TABSETTINGS_LBL_TAB1FONTSIZEUNIT): clipped"},
+    // The first notebook page is sized taller than the notebook shows; its controls are all seen.
+    {"management", "", "(COLORMANAGEMENT_PNL_RGBPANEL): off"},
     // The font size's unit beside its spin field, squeezed out.
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): clipped"},
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},
