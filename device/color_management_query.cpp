@@ -136,8 +136,7 @@ bool IsConfiguration(PdColorProfileData const& entry) {
     return entry.kind == kColorProfilePreset && entry.index >= 1;
 }
 
-bool ReadValues(DeviceAccessSettings const& settings, PdColorManagementRecord& record,
-                PdColorProfiles_t const& profiles) {
+std::vector<SnmpRequestItem> ValueRequests(PdColorProfiles_t const& profiles) {
     std::vector<SnmpRequestItem> items;
     items.reserve(256);
     for (PdColorProfileData const& entry : profiles) {
@@ -148,10 +147,12 @@ bool ReadValues(DeviceAccessSettings const& settings, PdColorManagementRecord& r
     }
     for (Item const& item : sc_recordItems)
         SnmpAddRequest(items, ItemOid(item, nullptr), item.size);
-    std::vector<SnmpVb> results;
-    if (!SnmpGetValues(settings, items, results)) return false;
-    SnmpResultIndex const found(results);
+    return items;
+}
 
+void StoreValues(std::vector<SnmpVb> const& results, PdColorProfiles_t const& profiles,
+                 PdColorManagementRecord& record) {
+    SnmpResultIndex const found(results);
     for (PdColorProfileData const& entry : profiles) {
         if (!IsConfiguration(entry) || entry.presetRole == kColorPresetNone) continue;
         unsigned const index = static_cast<unsigned>(entry.index);
@@ -165,7 +166,6 @@ bool ReadValues(DeviceAccessSettings const& settings, PdColorManagementRecord& r
     }
     for (Item const& item : sc_recordItems)
         StoreFound(record, item.toRecord, item, ItemOid(item, nullptr), found);
-    return true;
 }
 
 // The configuration the printer names as its preset goes into the preset text by its index,
@@ -181,32 +181,46 @@ void StorePreset(PdColorManagementRecord& record, PdColorProfiles_t const& profi
     }
 }
 
-bool ReadTexts(DeviceAccessSettings const& settings, PdColorManagementRecord& record,
-               PdColorProfiles_t const& profiles) {
+std::string PresetOid() { return std::string(sc_sPrefix) + sc_sPresetNameOid; }
+
+std::vector<SnmpRequestItem> TextRequests() {
     std::vector<SnmpRequestItem> items;
     for (Item const& item : sc_textItems) SnmpAddRequest(items, ItemOid(item, nullptr), item.size);
-    std::string const presetOid = std::string(sc_sPrefix) + sc_sPresetNameOid;
-    SnmpAddRequest(items, presetOid, kPresetObjectSize);
-    std::vector<SnmpVb> results;
-    if (!SnmpGetValues(settings, items, results)) return false;
+    SnmpAddRequest(items, PresetOid(), kPresetObjectSize);
+    return items;
+}
+
+void StoreTexts(std::vector<SnmpVb> const& results, PdColorProfiles_t const& profiles,
+                PdColorManagementRecord& record) {
     SnmpResultIndex const found(results);
     for (Item const& item : sc_textItems)
         StoreFound(record, item.toRecord, item, ItemOid(item, nullptr), found);
     std::string name;
-    if (!profiles.empty() && SnmpFindText(presetOid, found, kPresetNameSize, name))
+    if (!profiles.empty() && SnmpFindText(PresetOid(), found, kPresetNameSize, name))
         StorePreset(record, profiles, name.substr(0, kPresetNameSize));
-    return true;
 }
 
 }  // namespace
+
+void PdColorManagementFromValues(PdColorProfiles_t const& profiles,
+                                 std::vector<SnmpVb> const& values,
+                                 std::vector<SnmpVb> const& texts,
+                                 PdColorManagementRecord& record) {
+    StoreValues(values, profiles, record);
+    StoreTexts(texts, profiles, record);
+}
 
 bool SnmpGetColorManagementRecord(DeviceAccessSettings const& settings,
                                   PdColorManagementRecord& record,
                                   PdColorProfiles_t const& profiles) {
     if (!SnmpCheckDevice(settings)) return false;
+    std::vector<SnmpVb> values;
+    if (!SnmpGetValues(settings, ValueRequests(profiles), values)) return false;
+    std::vector<SnmpVb> texts;
+    if (!SnmpGetValues(settings, TextRequests(), texts)) return false;
     PdColorManagementRecord read = record;
     read.Reset(&read);
-    if (!ReadValues(settings, read, profiles) || !ReadTexts(settings, read, profiles)) return false;
+    PdColorManagementFromValues(profiles, values, texts, read);
     record = std::move(read);
     return true;
 }

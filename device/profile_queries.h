@@ -27,6 +27,13 @@ bool SnmpGetColorManagementRecord(DeviceAccessSettings const& settings,
                                   PdColorManagementRecord& record,
                                   PdColorProfiles_t const& profiles);
 
+// The step from the replies to the record: `values` answers the get of the configurations' and
+// the printer's settings, `texts` the get of the profile texts and the preset's name. Stores
+// what the replies give into `record` (reset it first) and leaves the rest.
+void PdColorManagementFromValues(PdColorProfiles_t const& profiles,
+                                 std::vector<SnmpVb> const& values,
+                                 std::vector<SnmpVb> const& texts, PdColorManagementRecord& record);
+
 // The printer's paper profiles in row order; unknown codes give 0.
 bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings, PdPaperProfiles_t& profiles);
 // The step from the reported index rows and the table's values to the profiles.

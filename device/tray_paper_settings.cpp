@@ -104,8 +104,7 @@ std::string BoundedColorName(std::string const& text) {
     return field;
 }
 
-bool ReadAttributes(DeviceAccessSettings const& access, std::vector<DeviceTray> const& trays,
-                    PdDeviceTrayPaperSettings& settings) {
+std::vector<SnmpRequestItem> AttributeRequests(std::vector<DeviceTray> const& trays) {
     std::vector<SnmpRequestItem> items;
     items.reserve(90);
     for (Column const& column : sc_attributeColumns) {
@@ -118,10 +117,12 @@ bool ReadAttributes(DeviceAccessSettings const& access, std::vector<DeviceTray> 
             }
         }
     }
-    std::vector<SnmpVb> results;
-    SnmpGetValues(access, items, results);
-    SnmpResultIndex const found(results);
+    return items;
+}
 
+bool StoreAttributes(std::vector<DeviceTray> const& trays, std::vector<SnmpVb> const& results,
+                     PdDeviceTrayPaperSettings& settings) {
+    SnmpResultIndex const found(results);
     bool stored = false;
     for (Column const& column : sc_attributeColumns) {
         for (DeviceTray const& tray : trays) {
@@ -145,18 +146,19 @@ bool ReadAttributes(DeviceAccessSettings const& access, std::vector<DeviceTray> 
     return stored;
 }
 
-bool ReadProfiles(DeviceAccessSettings const& access, std::vector<DeviceTray> const& trays,
-                  PdDeviceTrayPaperSettings& settings) {
+std::vector<SnmpRequestItem> ProfileRequests(std::vector<DeviceTray> const& trays) {
     std::vector<SnmpRequestItem> items;
     items.reserve(90);
     for (DeviceTray const& tray : trays) {
         SnmpAddRequest(items, ObjectOid(tray, kProfileNameColumn), kProfileNameSize);
         SnmpAddRequest(items, ObjectOid(tray, kProfileNumberColumn), kIntegerSize);
     }
-    std::vector<SnmpVb> results;
-    SnmpGetValues(access, items, results);
-    SnmpResultIndex const found(results);
+    return items;
+}
 
+bool StoreProfiles(std::vector<DeviceTray> const& trays, std::vector<SnmpVb> const& results,
+                   PdDeviceTrayPaperSettings& settings) {
+    SnmpResultIndex const found(results);
     bool stored = false;
     for (DeviceTray const& tray : trays) {
         std::string name;
@@ -174,13 +176,25 @@ bool ReadProfiles(DeviceAccessSettings const& access, std::vector<DeviceTray> co
 
 }  // namespace
 
+bool PdTrayPaperFromValues(PdInstallableOptions const& options,
+                           std::vector<SnmpVb> const& attributes,
+                           std::vector<SnmpVb> const& profiles,
+                           PdDeviceTrayPaperSettings& settings) {
+    std::vector<DeviceTray> const trays = PresentTrays(options);
+    bool const storedAttributes = StoreAttributes(trays, attributes, settings);
+    bool const storedProfiles = StoreProfiles(trays, profiles, settings);
+    return storedAttributes || storedProfiles;
+}
+
 bool SnmpGetTrayPaperSettings(DeviceAccessSettings const& access,
                               PdInstallableOptions const& options,
                               PdDeviceTrayPaperSettings* settings) {
     if (settings == nullptr) return false;
     if (!SnmpCheckDevice(access)) return false;
     std::vector<DeviceTray> const trays = PresentTrays(options);
-    bool const attributes = ReadAttributes(access, trays, *settings);
-    bool const profiles = ReadProfiles(access, trays, *settings);
-    return attributes || profiles;
+    std::vector<SnmpVb> attributes;
+    SnmpGetValues(access, AttributeRequests(trays), attributes);
+    std::vector<SnmpVb> profiles;
+    SnmpGetValues(access, ProfileRequests(trays), profiles);
+    return PdTrayPaperFromValues(options, attributes, profiles, *settings);
 }

@@ -4,11 +4,13 @@
 #include "core/model/installable_options.h"
 #include "device/device_access_settings.h"
 #include "device/device_paper_maps.h"
+#include "device/snmp_binding.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 // One tray's report. Each field's `first` tells whether the printer reported it during the
 // call, `second` holds the value in the numbering of the tray's setting (device_paper_maps.h);
@@ -51,3 +53,11 @@ struct PdDeviceTrayPaperSettings {
 bool SnmpGetTrayPaperSettings(DeviceAccessSettings const& access,
                               PdInstallableOptions const& options,
                               PdDeviceTrayPaperSettings* settings);
+// The step from the printer's replies to the trays' paper: `attributes` answers the get of the
+// paper attributes, `profiles` the get of the paper profiles, of the trays `options` make
+// present. Values of another syntax, or not asked for, are left out. Fills the reported fields
+// as above; true when at least one field was stored.
+bool PdTrayPaperFromValues(PdInstallableOptions const& options,
+                           std::vector<SnmpVb> const& attributes,
+                           std::vector<SnmpVb> const& profiles,
+                           PdDeviceTrayPaperSettings& settings);

@@ -20,6 +20,7 @@
 #include "filter/media_option.h"
 #include "filter/process_postscript.h"
 #include "filter/wake_up_printer.h"
+#include "util/sealed_box.h"
 #include "util/utf8_converter.h"
 
 namespace {
@@ -89,6 +90,7 @@ int main(int argc, char* argv[]) {
     if (argv[2] != nullptr && argv[2][0] != 0) job.jobOwner = argv[2];
     // Without a name of its own, the job is called by its title.
     if (job.jobName.empty() && argv[3] != nullptr) job.jobName = argv[3];
+    if (!job.secretsParts.empty()) TvUseCryptoForSealedBoxesOnly();
     PdJobSecrets_e secrets = PdJobSecrets_e::None;
     std::optional<PdCoreData> const settings =
         DecodeJobSettings(job.settingsParts, job.secretsParts, &secrets);

@@ -35,6 +35,16 @@ too many arguments|2||ERROR: |1 user title 1 media=A4 a b
 too few arguments|2||ERROR: |1 user title
 CASES
 
+# CUPS starts the filter for every job: it loads only the libraries it calls (the sanitizer
+# build adds its runtimes), no TLS, GUI, SNMP or discovery stack of its own.
+while read -r library; do
+    case $library in
+    libcups.so.* | libcrypto.so.* | libz.so.* | libm.so.* | libc.so.* | ld-linux*) ;;
+    libasan.so.* | libubsan.so.* | libstdc++.so.* | libgcc_s.so.*) ;;
+    *) fail "the filter loads $library" ;;
+    esac
+done < <(readelf -d "$filter" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+
 # A failed write is an error, not a silently truncated job.
 set +e
 PPD=$ppd "$filter" 1 user title 1 media=A4 "$source_dir/examples/jobs/one-page.ps" >/dev/full \

@@ -128,6 +128,12 @@ std::string TvSecretsPublicKeyFilePath() {
     return PathSetting("CORVALITH_SECRETS_PUBLIC_KEY_FILE", CORVALITH_SECRETS_PUBLIC_KEY_FILE);
 }
 
+void TvUseCryptoForSealedBoxesOnly() {
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS |
+                            OPENSSL_INIT_NO_ADD_ALL_DIGESTS | OPENSSL_INIT_NO_ATEXIT,
+                        nullptr);
+}
+
 TvKey TvLoadPrivateKey(std::string const& path) { return LoadKey(path, true); }
 
 TvKey TvLoadPublicKey(std::string const& path) { return LoadKey(path, false); }

@@ -30,6 +30,12 @@ std::string TvSecretsPublicKeyFilePath();
 TvKey TvLoadPrivateKey(std::string const& path);
 TvKey TvLoadPublicKey(std::string const& path);
 
+// Sets OpenSSL up for a process that uses it for nothing but opening or sealing boxes: no
+// configuration file, no legacy tables of every cipher and digest name, no clean-up at exit;
+// the fetches a box needs stay. Spares a short-lived process about a third of OpenSSL's
+// start-up. Call before any other OpenSSL call of the process.
+void TvUseCryptoForSealedBoxesOnly();
+
 // The box holding `plain` for the public key; empty when sealing fails.
 std::string TvSealBox(EVP_PKEY* publicKey, std::string_view plain);
 // The bytes the box holds; false, `plain` untouched, for a box that was changed, is cut or was

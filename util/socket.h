@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-class TvSslLayer;
+class TvTlsStream;
 class TvSocket;
 struct TvBroadcastTargets;
 
@@ -142,7 +142,7 @@ protected:
 private:
     int m_descriptor;
     Kind_e m_kind;
-    std::unique_ptr<TvSslLayer> m_tls;
+    std::unique_ptr<TvTlsStream> m_tls;
 };
 
 class TvSocket4 : public TvSocket {
@@ -204,6 +204,6 @@ TvSharedPointer<TvAddressInfo> TvResolveAddress(const char* host, const char* se
 // SOCK_STREAM 2, SOCK_DGRAM 1, SOCK_RAW 3, anything else 0.
 TvSocket::Kind_e TvSocketKindFromType(int systemType);
 
-// The use count of the socket library; the first use sets up the TLS library.
+// The use count of the socket library.
 void TvSocketLibraryAcquire();
 void TvSocketLibraryRelease();

@@ -36,6 +36,14 @@ std::string TvIdentifierToLower(const char* text, size_t length) {
     return result;
 }
 
+void TvAppendIdentifierToLower(std::string& out, const char* text) {
+    if (text == nullptr) return;
+    for (; *text != '\0'; ++text) {
+        if (IsIdentifierChar(*text))
+            out.push_back(static_cast<char>(ascii::ToLower(static_cast<unsigned char>(*text))));
+    }
+}
+
 int TvCompareNoCase(const char* a, const char* b) {
     if (a == nullptr || b == nullptr) return a == b ? 0 : (a == nullptr ? -1 : 1);
     for (;; ++a, ++b) {

@@ -12,6 +12,8 @@ std::string& TvTrim(std::string& text);
 // The letters, digits and underscores of the text, letters lowered. Reads up to the first NUL or
 // `length` characters; (size_t)-1 means no limit.
 std::string TvIdentifierToLower(const char* text, size_t length);
+// The same, added to the end of `out`; nothing for null.
+void TvAppendIdentifierToLower(std::string& out, const char* text);
 
 // Compares ASCII letters without case; a null text sorts before any text.
 int TvCompareNoCase(const char* a, const char* b);

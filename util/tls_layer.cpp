@@ -90,6 +90,7 @@ void TvTlsLibraryInit() { OPENSSL_init_ssl(0, nullptr); }
 
 std::unique_ptr<TvSslLayer> TvSslLayer::Create(int descriptor, const char* host,
                                                const char* trustedFile) {
+    TvTlsLibraryInit();
     std::unique_ptr<TvSslLayer> layer(new TvSslLayer(descriptor));
     if (host == nullptr || *host == '\0' || ChannelMethod() == nullptr) return layer;
     layer->m_context = SSL_CTX_new(TLS_client_method());
@@ -183,11 +184,9 @@ bool TvSocket::StartTls(const TvSharedPointer<TvSocket>& socket, const char* hos
                         unsigned long limitMs, const char* trustedFile) {
     if (socket.Get() == nullptr || !socket->IsValid() || socket->m_tls != nullptr) return false;
     std::unique_ptr<TvSslLayer> layer = TvSslLayer::Create(socket->m_descriptor, host, trustedFile);
-    if (!layer->IsComplete()) return false;
+    if (!layer->IsComplete() || !layer->Handshake(limitMs)) return false;
     socket->m_tls = std::move(layer);
-    if (socket->m_tls->Handshake(limitMs)) return true;
-    socket->m_tls.reset();
-    return false;
+    return true;
 }
 
 bool TvSocket::GetTlsVersionText(std::string* text) const {

@@ -6,24 +6,25 @@
 #include <cstddef>
 #include <memory>
 
-class TvSslLayer {
+#include "util/tls_stream.h"
+
+class TvSslLayer final : public TvTlsStream {
 public:
     // A client context that verifies the server's chain against the system's trusted
     // certificates (and those of trustedFile, a PEM file, when given) and its name against
     // host; incomplete when the library fails or the file cannot be loaded.
     static std::unique_ptr<TvSslLayer> Create(int descriptor, const char* host,
                                               const char* trustedFile = nullptr);
-    ~TvSslLayer();
+    ~TvSslLayer() override;
     TvSslLayer(const TvSslLayer&) = delete;
     TvSslLayer& operator=(const TvSslLayer&) = delete;
 
-    bool IsComplete() const { return m_context != nullptr && m_connection != nullptr; }
+    bool IsComplete() const override { return m_context != nullptr && m_connection != nullptr; }
     // The client handshake, given up when limitMs have passed.
     bool Handshake(unsigned long limitMs);
-    // Like send and recv: bytes moved, 0 when the peer closed, negative on failure.
-    long Write(const void* data, size_t length);
-    long Read(void* buffer, size_t size);
-    bool HasBufferedData() const;
+    long Write(const void* data, size_t length) override;
+    long Read(void* buffer, size_t size) override;
+    bool HasBufferedData() const override;
 
 private:
     explicit TvSslLayer(int descriptor) : m_descriptor(descriptor) {}
@@ -34,5 +35,6 @@ private:
     bool m_established = false;
 };
 
-// The TLS library's one-time set-up; the library cleans up after itself at exit.
+// The TLS library's one-time set-up (also done by the first TvSslLayer::Create); the library
+// cleans up after itself at exit.
 void TvTlsLibraryInit();

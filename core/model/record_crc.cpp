@@ -1,9 +1,8 @@
 #include "core/model/record_crc.h"
 
 #include <array>
-#include <string>
 
-#include "util/text.h"
+#include "util/ascii.h"
 
 namespace {
 
@@ -15,6 +14,11 @@ constexpr std::array<unsigned int, 256> MakeTable() {
         table[n] = c;
     }
     return table;
+}
+
+bool IsIdentifierByte(unsigned char c) {
+    return ascii::IsDigit(static_cast<char>(c)) || (c >= 'A' && c <= 'Z') ||
+           (c >= 'a' && c <= 'z') || c == '_';
 }
 
 }  // namespace
@@ -75,11 +79,18 @@ void crc32(unsigned& crc, unsigned long long const& value) {
 
 void PdCalcCrcHtoN(unsigned& crc, unsigned value) { crc32(crc, value); }
 
+// The schema checksum feeds every name and option name at start-up: no copy, one table step
+// per kept character.
 void PdCalcCrcLowerCase(unsigned& crc, char const* text) {
     if (!text) return;
-    const std::string lower = TvIdentifierToLower(text, static_cast<size_t>(-1));
-    for (char c : lower) crc32(crc, c);
-    crc32(crc, '\0');
+    unsigned int c = ~crc;
+    for (; *text != '\0'; ++text) {
+        auto const byte = static_cast<unsigned char>(*text);
+        if (!IsIdentifierByte(byte)) continue;
+        c = (c >> 8) ^ pCRCtable[(c ^ ascii::ToLower(byte)) & 0xFF];
+    }
+    c = (c >> 8) ^ pCRCtable[c & 0xFF];
+    crc = ~c;
 }
 
 void PdCalcCrcBytes(unsigned& crc, char const* data, unsigned long length) {

@@ -13,40 +13,47 @@ namespace {
 constexpr char sc_sDescriptionFormat[] = "1";
 
 // The fields after the offset: signed flag, kind letter, then option names or display divisor.
-std::string DescribeKind(PdCoreDataMember const& member) {
+void AppendKind(std::string& text, PdCoreDataMember const& member) {
     const PdFeatureRef feature = PdGetFeatureOf(member);
     switch (member.storage) {
         case PdStorage_e::E8:
         case PdStorage_e::E16:
-        case PdStorage_e::E32: {
-            PdEnumFeature const* choices = feature.AsEnum();
-            return "0:S" + (choices != nullptr ? MakeEnumOptionsDescription(*choices) : "");
-        }
+        case PdStorage_e::E32:
+            text += "0:S";
+            if (PdEnumFeature const* choices = feature.AsEnum()) {
+                AppendEnumOptionsDescription(text, *choices);
+            }
+            return;
         case PdStorage_e::U16:
         case PdStorage_e::U32:
-            return "0:R:" + TvConvertToString(feature.AsUnsigned()->unitFactor);
+            text += "0:R:";
+            text += TvConvertToString(feature.AsUnsigned()->unitFactor);
+            return;
         case PdStorage_e::I32:
-            return "1:R:" + TvConvertToString(feature.AsSigned()->unitFactor);
+            text += "1:R:";
+            text += TvConvertToString(feature.AsSigned()->unitFactor);
+            return;
         case PdStorage_e::T:
-            return "1:A";
+            text += "1:A";
+            return;
         case PdStorage_e::B:
-            return "0:A";
+            text += "0:A";
+            return;
     }
-    return {};
 }
 
-std::string DescribeMember(PdCoreDataMember const& member) {
+// Appended in place: the filter builds this text for every job.
+void AppendMember(std::string& text, PdCoreDataMember const& member) {
     const bool isArray = member.storage == PdStorage_e::T || member.storage == PdStorage_e::B;
-    std::string entry = TvIdentifierToLower(member.name, static_cast<size_t>(-1));
-    entry += ':';
-    entry += TvConvertToString(isArray ? 1ul : member.size);
-    entry += ':';
-    entry += TvConvertToString(member.count);
-    entry += ':';
-    entry += TvConvertToString(member.offset);
-    entry += ':';
-    entry += DescribeKind(member);
-    return entry;
+    TvAppendIdentifierToLower(text, member.name);
+    text += ':';
+    text += TvConvertToString(isArray ? 1ul : member.size);
+    text += ':';
+    text += TvConvertToString(member.count);
+    text += ':';
+    text += TvConvertToString(member.offset);
+    text += ':';
+    AppendKind(text, member);
 }
 
 std::string BuildCoreDataDescription() {
@@ -57,7 +64,7 @@ std::string BuildCoreDataDescription() {
     text += TvConvertToString(static_cast<unsigned long>(sizeof(PdCoreData)));
     text += ' ';
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        text += DescribeMember(member);
+        AppendMember(text, member);
         text += ' ';
     }
     return TvBase64Encode(reinterpret_cast<unsigned char const*>(text.c_str()), text.size() + 1);

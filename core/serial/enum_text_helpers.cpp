@@ -33,11 +33,15 @@ unsigned int OptionSlots(PdEnumFeature const& feature) {
 
 std::string MakeEnumOptionsDescription(PdEnumFeature const& feature) {
     std::string text;
+    AppendEnumOptionsDescription(text, feature);
+    return text;
+}
+
+void AppendEnumOptionsDescription(std::string& text, PdEnumFeature const& feature) {
     for (unsigned int i = 0; i < OptionSlots(feature); ++i) {
         text += ':';
-        text += TvIdentifierToLower(feature.options[i].name, static_cast<size_t>(-1));
+        TvAppendIdentifierToLower(text, feature.options[i].name);
     }
-    return text;
 }
 
 std::string TranslateLegacyFeatureValue(std::string const& setting, std::string const& option,

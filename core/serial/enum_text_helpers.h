@@ -9,6 +9,8 @@
 // ":" and the lower-cased identifier of each option name, in option order; a null name gives ":"
 // alone, a definition without options the empty text.
 std::string MakeEnumOptionsDescription(PdEnumFeature const& feature);
+// The same, added to the end of `text`.
+void AppendEnumOptionsDescription(std::string& text, PdEnumFeature const& feature);
 
 // The current name of an option that an older build called otherwise ("Stitch": "False" is
 // "None", "True" is "2Positions"; setting and option compared without case); other names pass

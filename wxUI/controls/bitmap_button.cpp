@@ -58,6 +58,7 @@ TvCcBitmapButton::UpdateLock::~UpdateLock() {
 TvCcBitmapButton::TvCcBitmapButton() {
     SetBackgroundStyle(wxBG_STYLE_ERASE);
     Bind(wxEVT_SIZE, &TvCcBitmapButton::OnSize, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &TvCcBitmapButton::OnSysColourChanged, this);
 }
 
 void TvCcBitmapButton::SetExtraText(int flags, const wxString& text) {
@@ -232,6 +233,20 @@ bool TvCcBitmapButton::FaceSource::operator==(const FaceSource& other) const {
            wholeWordLabel == other.wholeWordLabel;
 }
 
+wxVisualAttributes TvCcBitmapButton::GetDefaultAttributes() const {
+    if (m_defaultAttributes) return *m_defaultAttributes;
+    const wxVisualAttributes attributes = wxBitmapButton::GetDefaultAttributes();
+    // Before the native button exists there is nothing of its own to keep.
+    if (GetHandle() != nullptr) m_defaultAttributes = attributes;
+    return attributes;
+}
+
+void TvCcBitmapButton::OnSysColourChanged(wxSysColourChangedEvent& event) {
+    event.Skip();
+    m_defaultAttributes.reset();
+    UpdateFaces();
+}
+
 void TvCcBitmapButton::OnSize(wxSizeEvent& event) {
     event.Skip();
     UpdateFaces();
@@ -245,6 +260,7 @@ void TvCcBitmapButton::UpdateFaces() {
     if (!m_styled) {
         StyleNativeButton(widget);
         m_styled = true;
+        m_defaultAttributes.reset();
     }
     wxBitmap normal;
     wxBitmap pressed;

@@ -10,6 +10,7 @@
 #include <wx/bmpbuttn.h>
 
 #include <map>
+#include <optional>
 
 class wxDC;
 
@@ -71,6 +72,10 @@ public:
     // label, fonts, colours or style it was drawn from change.
     const wxBitmap& GetDisabledFace() const { return m_disabledFace; }
 
+    // GTK works a button's default colours and font out anew on every call, and every drawing of
+    // the faces asks for them: kept until the button's style or the theme changes.
+    wxVisualAttributes GetDefaultAttributes() const override;
+
 protected:
     wxSize DoGetBestSize() const override;
     wxBitmap DoGetBitmap(State state) const override;
@@ -85,6 +90,7 @@ private:
     // Draws the faces again and hands them to the native button.
     void UpdateFaces();
     void OnSize(wxSizeEvent& event);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
 
     bool m_hasLabel = false;
     bool m_selected = false;
@@ -93,6 +99,7 @@ private:
     bool m_styled = false;
     int m_updateLocks = 0;
     bool m_facesPending = false;
+    mutable std::optional<wxVisualAttributes> m_defaultAttributes;
     wxBitmap m_savedNormal;
     wxBitmap m_savedPressed;
     wxBitmap m_savedFocused;
