@@ -374,13 +374,7 @@ TEST(InitFromPdeParameters, SecretsBlankedOnTheWayBackKeepTheValuesTypedForThatP
     };
     start(PdGetCoreDefaults());
     PdCoreData& typed = app.GetCoreData();
-    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
-        if (member.storage == PdStorage_e::T)
-            std::memcpy(PdGetMemberBytes(typed, member), "s3cret", 7);
-        else
-            relay_login_test::SetFilledLogin(typed);
-    }
+    relay_login_test::FillEverySecret(typed);
     PdCoreData const inUse = typed;
     PdCoreData readBack = inUse;
     PdBlankSecrets(readBack);

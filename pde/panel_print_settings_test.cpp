@@ -64,13 +64,7 @@ TEST_F(PanelPrintSettings, StoredRecordsRoundTripThroughRestore) {
 // holds, while a ticket that carries its own (the job's, in memory) wins.
 TEST_F(PanelPrintSettings, RestoringABlankedTicketKeepsThePanelsSecrets) {
     PdCoreData typed = PdGetCoreDefaults();
-    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
-        if (member.storage == PdStorage_e::T)
-            std::memcpy(PdGetMemberBytes(typed, member), "s3cret", 7);
-        else
-            relay_login_test::SetFilledLogin(typed);
-    }
+    relay_login_test::FillEverySecret(typed);
     typed.Member<DtNumCopies>().SetVal(4);
     panel->saveCoreData(typed, false);
     PdCoreData const inUse = panel->coreData();
