@@ -76,6 +76,9 @@ constexpr auto kNormal = PdImposQuality_e::kNormal;
 Case const kCases[] = {
     {"a locked setting is not written, still makes its step and is announced",
      [](SetWorld& w) {
+         // A refused pick of a value the setting does not hold.
+         ASSERT_NE(w.M<DtOrientation>().Enum(), PdOrientation_e::kLand);
+         ASSERT_NE(w.M<DtNumCopies>().Val(), 7);
          w.User<DtOrientation>(PdOrientation_e::kLand);
          EXPECT_TRUE(w.M<DtOrientation>() == w.original.Member<DtOrientation>());
          EXPECT_TRUE(w.TopStepIs(w.M<DtOrientation>()));
@@ -287,6 +290,7 @@ Case const kCases[] = {
          EXPECT_EQ(w.M<DtZoom>().Val(), 130);
          EXPECT_TRUE(w.M<DtInputSlot>() == w.original.Member<DtInputSlot>());
          EXPECT_FALSE(w.InList(0, w.M<DtInputSlot>()));
+         ASSERT_NE(w.M<DtMediaWeightTray1>().Enum(), PdMediaWeightTray1_e::kThick8);
          w.Call({&w.M<DtMediaWeightTray1>()},
                 [&] { w.app.SetValueWithUndo<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick8); });
          EXPECT_TRUE(w.M<DtMediaWeightTray1>() == w.original.Member<DtMediaWeightTray1>());

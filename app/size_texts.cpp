@@ -123,18 +123,17 @@ wxString MakePageSizeToolTip(PdPageSizeData const* entry, PrinterDriverApp const
 }
 
 wxString GetTrimLineSizeText(PrinterDriverApp* app, unsigned int mode) {
-    constexpr unsigned int kListCustom = 27;
     if (app == nullptr) return wxString();
     PdCoreData const& record = app->GetCoreData();
     unsigned int const value = record.Member<DtTrimLineSize>().Val();
-    wxString const label = value == kListCustom
+    wxString const label = value == sc_nNoTrimLineSize
                                ? Localize(*app, L"L10N_OPT_PAGESIZE_CUSTOM")
                                : app->LocalizeFeature(PdGetOptionLabelId(gc_dfTrimLineSize, value));
     unsigned int width = TvConvertFactor(record.Member<DtTrimLineCustomPageSizeWidth>().Val(),
                                          gc_dfTrimLineCustomPageSizeWidth.unitFactor, 1000);
     unsigned int height = TvConvertFactor(record.Member<DtTrimLineCustomPageSizeHeight>().Val(),
                                           gc_dfTrimLineCustomPageSizeHeight.unitFactor, 1000);
-    if (value != PdTrimLineSize_e::kCustomSize && value != kListCustom) {
+    if (value != PdTrimLineSize_e::kCustomSize && value != sc_nNoTrimLineSize) {
         PdPageSize_e const pageSize =
             PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(value));
         auto const& sizes = app->GetPageSizes();

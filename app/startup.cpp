@@ -14,6 +14,7 @@
 #include "core/constraints/platform_data_merge.h"
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
+#include "core/model/secrets.h"
 #include "pde/settings_protocol.h"
 #include "util/printer.h"
 #include "util/tls_layer.h"
@@ -126,6 +127,7 @@ void PrinterDriverApp::InitFromPdeParameters(StartupParameters p) {
             m_nPpdKind = PpdKindXpi;
         }
     }
+    bool const samePrinter = Utf8(p.printerId) == m_printerId;
     m_printerId = Utf8(p.printerId);
     m_title = Utf8(p.printerName);
     if (p.deviceAddress != nullptr) {
@@ -150,6 +152,9 @@ void PrinterDriverApp::InitFromPdeParameters(StartupParameters p) {
     LoadTrimPageSizes();
 
     PdCoreData merged = p.coreData != nullptr ? *p.coreData : PdGetCoreDefaults();
+    // A host's copy of the record may come back with its secrets blank: what was typed for this
+    // printer stays; another printer's never carries over.
+    if (p.coreData != nullptr && samePrinter) PdRestoreSecrets(m_coreData, merged);
     if (p.coreData != nullptr && p.platformData != nullptr)
         PlatformData2CoreData(&merged, p.platformData, nullptr, InputSlotHandling_Take, nullptr,
                               nullptr);

@@ -14,6 +14,8 @@
 #include "app/testing/app_fixture.h"
 #include "core/constraints/platform_data_merge.h"
 #include "core/model/defaults.h"
+#include "core/model/relay_login_test_util.h"
+#include "core/model/secrets.h"
 #include "core/model/system_lookups.h"
 #include "core/text/core_data_text.h"
 #include "device/host_manager.h"
@@ -354,6 +356,56 @@ TEST(InitFromPdeParameters, TakesTheStartersNamesAndAddress) {
     EXPECT_EQ(configured.app.GetDeviceAccessSettings().deviceAddress, "192.0.2.7");
     EXPECT_EQ(std::memcmp(configured.app.GetDeviceAccessSettings().macAddress, mac, 6), 0);
     EXPECT_TRUE(configured.app.GetLaunchFlags().IsSet(kLaunchNoDevice));
+}
+
+// A host hands back a record whose secrets were blanked on the way (a job's embedded record, a
+// kept ticket): for the same printer every secret typed before stays, a secret that came back
+// filled is the newer one, and another printer's call never gets them.
+TEST(InitFromPdeParameters, SecretsBlankedOnTheWayBackKeepTheValuesTypedForThatPrinter) {
+    PdConfiguredApp configured;
+    PrinterDriverApp& app = configured.app;
+    std::wstring printer = L"q";
+    auto start = [&](PdCoreData const& record) {
+        PrinterDriverApp::StartupParameters p;
+        p.printerId = &printer;
+        p.coreData = &record;
+        p.launchFlags = PdLaunchFlags(kLaunchNoDevice);
+        app.InitFromPdeParameters(p);
+    };
+    start(PdGetCoreDefaults());
+    PdCoreData& typed = app.GetCoreData();
+    relay_login_test::FillEverySecret(typed);
+    PdCoreData const inUse = typed;
+    PdCoreData readBack = inUse;
+    PdBlankSecrets(readBack);
+    readBack.Member<DtZoom>().SetVal(150);
+
+    start(readBack);
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
+        EXPECT_EQ(std::memcmp(PdGetMemberBytes(app.GetCoreData(), member),
+                              PdGetMemberBytes(inUse, member), member.size),
+                  0)
+            << member.name;
+    }
+    EXPECT_EQ(app.GetCoreData().Member<DtZoom>().Val(), 150) << "the rest came from the host";
+
+    PdCoreData newer = readBack;
+    newer.Member<DtPdfPassword>().SetVal("newer");
+    start(newer);
+    EXPECT_STREQ(app.GetCoreData().Member<DtPdfPassword>().Val(), "newer");
+    EXPECT_STREQ(app.GetCoreData().Member<DtWaitModePassword>().Val(), "s3cret");
+
+    printer = L"r";
+    start(readBack);
+    PdCoreData const& other = app.GetCoreData();
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
+        EXPECT_EQ(std::memcmp(PdGetMemberBytes(other, member), PdGetMemberBytes(readBack, member),
+                              member.size),
+                  0)
+            << member.name << " reached another printer";
+    }
 }
 
 // A printer with paper and colour profiles, tray 1's paper and an authentication screen, on

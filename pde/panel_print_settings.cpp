@@ -7,6 +7,7 @@
 #include "core/constraints/platform_data_merge.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
+#include "core/model/secrets.h"
 #include "core/pdl/ppd_code.h"
 #include "pde/core_data_parts.h"
 #include "pde/settings_panel.h"
@@ -57,6 +58,8 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::updateInputSlotFrom(PdCoreData co
 bool com_tavro_qrzv_lyn4080_96_settings_panel::restoreValuesAndReturnError() {
     auto const text = PdeJoinCoreDataParts(pdePluginCallbackObject->printSettings());
     PdCoreData record = text ? PdeDecodeCoreData(*text) : PdGetCoreDefaults();
+    // A kept ticket carries its secrets blank; the ones this panel holds stay.
+    PdRestoreSecrets(*m_coreData, record);
     saveCoreData(record, true);
     return true;
 }

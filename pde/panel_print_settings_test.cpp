@@ -1,7 +1,9 @@
 #include <cstring>
 #include <set>
 
+#include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
+#include "core/model/relay_login_test_util.h"
 #include "core/pdl/ppd_code.h"
 #include "pde/core_data_parts.h"
 #include "pde/pde_test_support.h"
@@ -56,6 +58,30 @@ TEST_F(PanelPrintSettings, StoredRecordsRoundTripThroughRestore) {
     auto other = com_tavro_qrzv_lyn4080_96_settings_panel::panelWithCallback(host.get());
     other->restoreValuesAndReturnError();
     EXPECT_EQ(std::memcmp(&other->coreData(), &stored, sizeof stored), 0);
+}
+
+// A ticket kept for the next job has its secrets blank: restoring it keeps every secret the panel
+// holds, while a ticket that carries its own (the job's, in memory) wins.
+TEST_F(PanelPrintSettings, RestoringABlankedTicketKeepsThePanelsSecrets) {
+    PdCoreData typed = PdGetCoreDefaults();
+    relay_login_test::FillEverySecret(typed);
+    typed.Member<DtNumCopies>().SetVal(4);
+    panel->saveCoreData(typed, false);
+    PdCoreData const inUse = panel->coreData();
+    PdePrintSettings kept = settings();
+    PdeBlankCoreDataPartSecrets(kept);
+    settings() = kept;
+
+    panel->restoreValuesAndReturnError();
+    EXPECT_EQ(std::memcmp(&panel->coreData(), &inUse, sizeof inUse), 0);
+
+    PdCoreData newer = inUse;
+    newer.Member<DtPdfPassword>().SetVal("newer");
+    PdeRemoveCoreDataParts(settings());
+    PdeWriteCoreDataParts(newer, settings());
+    panel->restoreValuesAndReturnError();
+    EXPECT_STREQ(panel->coreData().Member<DtPdfPassword>().Val(), "newer");
+    EXPECT_STREQ(panel->coreData().Member<DtWaitModePassword>().Val(), "s3cret");
 }
 
 TEST_F(PanelPrintSettings, RestoreTakesTheHostsTraySaveKeepsTheRecords) {

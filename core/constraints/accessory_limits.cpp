@@ -61,12 +61,12 @@ void PdGetInstallableOptionsConstrainedStaple(PdInstallableOptions const& option
     }
     switch (static_cast<unsigned int>(core.Member<DtBinding>().Val())) {
         case PdBinding_e::kTop:
-            out.push_back(static_cast<PdPPSStaple_e>(4));
+            out.push_back(PdPPSStaple_e::k1Staple);
             break;
         case PdBinding_e::kLeft:
         case PdBinding_e::kRight:
-            out.push_back(static_cast<PdPPSStaple_e>(2));
-            out.push_back(static_cast<PdPPSStaple_e>(3));
+            out.push_back(PdPPSStaple_e::k1StapleLeft);
+            out.push_back(PdPPSStaple_e::k1StapleRight);
             break;
         default:
             break;
@@ -84,7 +84,7 @@ void PdGetInstallableOptionsConstrainedPunch(PdInstallableOptions const& options
 
 void PdGetInstallableOptionsConstrainedInputSlots(PdInstallableOptions const& options,
                                                   std::list<PdUniversalTray_e>& out) {
-    for (unsigned int slot = 0; slot <= 6; ++slot) {
+    for (unsigned int slot = PdInputSlot_e::kAuto; slot <= PdInputSlot_e::kMBT; ++slot) {
         if (!IsConstrained<DtInputSlot>(slot, options)) continue;
         const PdUniversalTray_e tray = PdConvertTray(static_cast<PdInputSlot_e>(slot));
         if (static_cast<unsigned int>(tray) != 10) out.push_back(tray);
@@ -94,7 +94,7 @@ void PdGetInstallableOptionsConstrainedInputSlots(PdInstallableOptions const& op
 void PdGetAvailableInputSlots(std::list<PdInputSlot_e>& slots,
                               PdInstallableOptions const* options) {
     slots.clear();
-    for (unsigned int slot = 1; slot <= 6; ++slot) {
+    for (unsigned int slot = PdInputSlot_e::kTray1; slot <= PdInputSlot_e::kMBT; ++slot) {
         if (!options || !IsConstrained<DtInputSlot>(slot, *options)) {
             slots.push_back(static_cast<PdInputSlot_e>(slot));
         }

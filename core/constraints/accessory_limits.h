@@ -8,12 +8,6 @@
 #include "core/model/installable_options.h"
 #include "core/model/paper_conversions.h"
 
-// Per-page staple: 0 SameAsBody, 1 None, 2 1StapleLeft, 3 1StapleRight, 4 1Staple, 5 2Staples,
-// 6 2StaplesWide, 7 2StaplesNormal, 8 2StaplesNarrow.
-enum PdPPSStaple_e : unsigned int;
-// Per-page punch: 0 SameAsBody, 1 None, 2 2Holes, 3 3Holes, 4 4Holes, 5 GBCStreampunch.
-enum PdPPSPunch_e : unsigned int;
-
 // Whether any staple (any punch) can be made; true when the options are not known.
 bool PdIsStapleAllowed(PdInstallableOptions const* options);
 bool PdIsPunchAllowed(PdInstallableOptions const* options);

@@ -151,26 +151,26 @@ bool PdIsMediaDataAllowed(PdMediaData const& media, PdMediaDataConstraint_e kind
 
 bool MediaDataForCurrentTrayChanged(std::list<PdDataTraitReference> const& changed,
                                     PdCoreData const& core) {
-    switch (static_cast<unsigned int>(core.Member<DtInputSlot>().Val())) {
-        case 0:
+    switch (core.Member<DtInputSlot>().Enum()) {
+        case PdInputSlot_e::kAuto:
             return AnyChanged<DtMediaTypeAuto, DtMediaWeightAuto, DtMediaColorAuto,
                               DtMediaPrepunchedAuto>(changed, core);
-        case 1:
+        case PdInputSlot_e::kTray1:
             return AnyChanged<DtMediaTypeTray1, DtMediaWeightTray1, DtMediaColorTray1,
                               DtMediaPrepunchedTray1>(changed, core);
-        case 2:
+        case PdInputSlot_e::kTray2:
             return AnyChanged<DtMediaTypeTray2, DtMediaWeightTray2, DtMediaColorTray2,
                               DtMediaPrepunchedTray2>(changed, core);
-        case 3:
+        case PdInputSlot_e::kTray3:
             return AnyChanged<DtMediaTypeTray3, DtMediaWeightTray3, DtMediaColorTray3,
                               DtMediaPrepunchedTray3>(changed, core);
-        case 4:
+        case PdInputSlot_e::kTray4:
             return AnyChanged<DtMediaTypeTray4, DtMediaWeightTray4, DtMediaColorTray4,
                               DtMediaPrepunchedTray4>(changed, core);
-        case 5:
+        case PdInputSlot_e::kTray5:
             return AnyChanged<DtMediaTypeTray5, DtMediaWeightTray5, DtMediaColorTray5,
                               DtMediaPrepunchedTray5>(changed, core);
-        case 6:
+        case PdInputSlot_e::kMBT:
             return AnyChanged<DtMediaTypeMBT, DtMediaWeightMBT, DtMediaColorMBT,
                               DtMediaPrepunchedMBT>(changed, core);
         default:

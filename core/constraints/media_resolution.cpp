@@ -33,28 +33,28 @@ void ResetMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void ResetTrayMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdPerfectBindTray_e tray) {
-    switch (static_cast<unsigned int>(tray)) {
-        case 0:
+    switch (tray) {
+        case PdPerfectBindTray_e::kTray1:
             ResetMedia<DtMediaTypeTray1, DtMediaWeightTray1, DtMediaColorTray1,
                        DtMediaPrepunchedTray1>(core, params);
             break;
-        case 1:
+        case PdPerfectBindTray_e::kTray2:
             ResetMedia<DtMediaTypeTray2, DtMediaWeightTray2, DtMediaColorTray2,
                        DtMediaPrepunchedTray2>(core, params);
             break;
-        case 2:
+        case PdPerfectBindTray_e::kTray3:
             ResetMedia<DtMediaTypeTray3, DtMediaWeightTray3, DtMediaColorTray3,
                        DtMediaPrepunchedTray3>(core, params);
             break;
-        case 3:
+        case PdPerfectBindTray_e::kTray4:
             ResetMedia<DtMediaTypeTray4, DtMediaWeightTray4, DtMediaColorTray4,
                        DtMediaPrepunchedTray4>(core, params);
             break;
-        case 4:
+        case PdPerfectBindTray_e::kTray5:
             ResetMedia<DtMediaTypeTray5, DtMediaWeightTray5, DtMediaColorTray5,
                        DtMediaPrepunchedTray5>(core, params);
             break;
-        case 5:
+        case PdPerfectBindTray_e::kMBT:
             ResetMedia<DtMediaTypeMBT, DtMediaWeightMBT, DtMediaColorMBT, DtMediaPrepunchedMBT>(
                 core, params);
             break;

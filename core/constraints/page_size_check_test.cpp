@@ -20,7 +20,8 @@ namespace {
 
 // The rules these cases were worked out against; every other rule body is held to the generic
 // body (it stores what it is given and changes nothing else), so the cases keep their meaning as
-// the other rules land. The chain tests below run the same changes through every rule.
+// the other rules land. Their chain variants run the same changes through every rule and end
+// with the same values: on these A4 records no rule reached adds a change of its own.
 using Hold = PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
@@ -144,9 +145,7 @@ PD_RULE_TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget, Hold) {
         if (c.beingSet != nullptr) entry.emplace(params, c.beingSet->trait(core));
         std::size_t const depth = params.m_stack.size();
         CheckPageSizeConstraints(core, params);
-        if (unit) {
-            EXPECT_EQ(PdDescribeDifferences(before, core), c.differences);
-        }
+        EXPECT_EQ(PdDescribeDifferences(before, core), c.differences);
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, depth), "");
     }
 }
@@ -163,9 +162,7 @@ PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, H
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     CheckPageSizeConstraints(core, params);
-    if (unit) {
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kA3);
-    }
+    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kA3);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
@@ -177,10 +174,8 @@ PD_RULE_TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse, Hold) {
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     CheckPageSizeConstraints(core, params);
-    if (unit) {
-        EXPECT_EQ(PdDescribeDifferences(before, core), "FeedDir");
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), PdFeedDir_e::kAuto);
-    }
+    EXPECT_EQ(PdDescribeDifferences(before, core), "FeedDir");
+    EXPECT_EQ(core.Member<DtFeedDir>().Val(), PdFeedDir_e::kAuto);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
@@ -195,13 +190,11 @@ PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAM
     params.m_pPrinterData = printer.Get();
     PdSetStackEntry const envelope(params, core.Member<DtMediaTypeAuto>());
     CheckPageSizeConstraints(core, params);
-    if (unit) {
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 28);
-        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), 2100000u);
-        EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), 2970000u);
-        EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Val(), PdTargetPaperSizeType_e::kFromEngine);
-        EXPECT_STREQ(core.Member<DtTargetPaperSizeName>().Val(), "Reported");
-    }
+    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 28);
+    EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), 2100000u);
+    EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), 2970000u);
+    EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Val(), PdTargetPaperSizeType_e::kFromEngine);
+    EXPECT_STREQ(core.Member<DtTargetPaperSizeName>().Val(), "Reported");
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ using Iterator = PdTrayRanges_t::iterator;
 // The per-page tray number (1-6) of the tray a tab paper set-up feeds from.
 unsigned char GetTabTrayInputSlot(PdCoreData const& record, unsigned char tabType) {
     unsigned int tray = 0;
-    if (tabType == 0) {
+    if (tabType == PdTPPSTabType_e::kTab1) {
         tray = record.Member<DtTab1Tray>().Val();
-    } else if (tabType == 1) {
+    } else if (tabType == PdTPPSTabType_e::kTab2) {
         tray = record.Member<DtTab2Tray>().Val();
     } else {
         return 1;
@@ -29,10 +29,10 @@ struct TabCounters {
 void AssignTabPosition(PdCoreData const& record, PdTrayData& entry, TabCounters& counters) {
     unsigned char* counter = nullptr;
     unsigned int tabs = 0;
-    if (entry.m_tabData.m_nTabType == 0) {
+    if (entry.m_tabData.m_nTabType == PdTPPSTabType_e::kTab1) {
         counter = &counters.tab1;
         tabs = record.Member<DtTab1NumOfTabs>().Val();
-    } else if (entry.m_tabData.m_nTabType == 1) {
+    } else if (entry.m_tabData.m_nTabType == PdTPPSTabType_e::kTab2) {
         counter = &counters.tab2;
         tabs = record.Member<DtTab2NumOfTabs>().Val();
     } else {
@@ -75,7 +75,9 @@ bool IsMergeablePageSetting(PdTrayData const& p, PdTrayData const& c, bool a, bo
     if (!a || !b || !e) return false;
     if (p.m_nFinishStapling == 1 || c.m_nFinishStapling == 1) return false;
     if (p.m_nPrintType != c.m_nPrintType) return false;
-    if (p.m_nPrintType == 5 && p.m_tabData.m_nTabType != c.m_tabData.m_nTabType) return false;
+    if (p.m_nPrintType == PdPPSPrintType_e::kTab &&
+        p.m_tabData.m_nTabType != c.m_tabData.m_nTabType)
+        return false;
     return p.m_nTray == c.m_nTray && p.m_nPunch == c.m_nPunch && p.m_nStaple == c.m_nStaple &&
            p.m_nFeedDir == c.m_nFeedDir && p.m_nGlossy == c.m_nGlossy &&
            p.m_nPaperProfile == c.m_nPaperProfile && p.m_nPageSize == c.m_nPageSize &&
@@ -101,7 +103,7 @@ void ExpandTabs(PdCoreData const& record, PdTrayRanges_t& list, bool plugin) {
             continue;
         }
         const unsigned char insertion = t.m_tabData.m_nInsertion;
-        if (insertion == 0) {
+        if (insertion == PdTPPSInsert_e::kOff) {
             MakeTab(record, t, counters);
             if (shiftTabs) PdAddToRanges(e.m_ranges, offset);
             ++it;
@@ -112,8 +114,8 @@ void ExpandTabs(PdCoreData const& record, PdTrayRanges_t& list, bool plugin) {
             continue;
         }
         const auto n = static_cast<unsigned short>(t.m_insertedSheets.size());
-        const bool pageIsTab = t.m_tabData.m_nPageMode != 1;
-        if (insertion == 1) {
+        const bool pageIsTab = t.m_tabData.m_nPageMode != PdTPPSPageMode_e::kNoTab;
+        if (insertion == PdTPPSInsert_e::kBefore) {
             unsigned short i = 0;
             for (auto const& sheet : t.m_insertedSheets) {
                 const auto shift = static_cast<unsigned short>(offset + i++);
@@ -125,15 +127,15 @@ void ExpandTabs(PdCoreData const& record, PdTrayRanges_t& list, bool plugin) {
                 it = list.erase(it);
                 continue;
             }
-            t.m_tabData.m_nInsertion = 0;
+            t.m_tabData.m_nInsertion = PdTPPSInsert_e::kOff;
             MakeTab(record, t, counters);
             if (shiftTabs) PdAddToRanges(e.m_ranges, offset);
             ++it;
             continue;
         }
-        if (insertion == 2) {
+        if (insertion == PdTPPSInsert_e::kAfter) {
             if (pageIsTab) {
-                t.m_tabData.m_nInsertion = 0;
+                t.m_tabData.m_nInsertion = PdTPPSInsert_e::kOff;
                 MakeTab(record, t, counters);
             }
             const auto after = std::next(it);
@@ -169,14 +171,15 @@ void JoinNeighbours(PdTrayRanges_t& list, bool plugin) {
             bool d = true;
             bool sameSheets = pt.m_nSheets == ct.m_nSheets;
             if (plugin) {
-                d = pIns == ct.m_tabData.m_nInsertion && (pIns == 0 || samePages());
-                sameSheets = pIns != 0 || pt.m_nSheets == ct.m_nSheets;
+                d = pIns == ct.m_tabData.m_nInsertion &&
+                    (pIns == PdTPPSInsert_e::kOff || samePages());
+                sameSheets = pIns != PdTPPSInsert_e::kOff || pt.m_nSheets == ct.m_nSheets;
             }
             if (!IsMergeablePageSetting(pt, ct, d, sameSheets, true)) {
                 ++c;
                 continue;
             }
-            if (plugin && pt.IsTab() && pIns != 0 && samePages()) {
+            if (plugin && pt.IsTab() && pIns != PdTPPSInsert_e::kOff && samePages()) {
                 pt.m_nSheets =
                     static_cast<unsigned short>(std::max<unsigned short>(pt.m_nSheets, 1) + 1);
             }
@@ -192,9 +195,9 @@ void JoinInsertions(PdTrayRanges_t& list) {
         for (auto c = std::next(p); c != list.end();) {
             PdTrayData const& ct = c->m_value;
             const unsigned char pIns = pt.m_tabData.m_nInsertion;
-            const bool first =
-                !(pIns == 1 && !p->m_ranges.empty() && p->m_ranges.front().m_nFrom == 1);
-            const bool d = pIns == ct.m_tabData.m_nInsertion && pIns != 0;
+            const bool first = !(pIns == PdTPPSInsert_e::kBefore && !p->m_ranges.empty() &&
+                                 p->m_ranges.front().m_nFrom == 1);
+            const bool d = pIns == ct.m_tabData.m_nInsertion && pIns != PdTPPSInsert_e::kOff;
             if (IsMergeablePageSetting(pt, ct, d, pt.m_nSheets == ct.m_nSheets, first)) {
                 Absorb(*p, c, list);
             } else {
@@ -218,12 +221,16 @@ void PdExpandPageTrayRanges(PdCoreData const& record, PdTrayRanges_t& list, int 
     list.sort();
     if (!tabs || blankOnly) {
         list.remove_if([&](Entry const& e) {
-            return (!tabs && e.m_value.IsTab()) || (blankOnly && e.m_value.m_nPrintType != 1);
+            return (!tabs && e.m_value.IsTab()) ||
+                   (blankOnly &&
+                    e.m_value.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage);
         });
     }
     ExpandTabs(record, list, plugin);
-    list.remove_if(
-        [](Entry const& e) { return e.m_ranges.empty() && e.m_value.m_nPrintType != 1; });
+    list.remove_if([](Entry const& e) {
+        return e.m_ranges.empty() &&
+               e.m_value.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage;
+    });
     if (mode != 1) return;
     JoinNeighbours(list, plugin);
     if (plugin) JoinInsertions(list);

@@ -20,8 +20,8 @@ using Hold = PdHoldOtherRuleBodies<>;
 bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == PdDuplex_e::kTrue; }
 
 // A4 duplex, where the duplex list forbids A4 (target size 3). Under the hold duplex runs the
-// generic body; with every rule in force its own rules go further, and only what every change
-// leaves behind is checked.
+// generic body; with every rule in force the duplex, feed-direction and target-size rules find
+// nothing more to change on this record, so both runs end with the same values.
 PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
     struct Case {
         char const* name;
@@ -62,11 +62,9 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
                                        PdBestSizeLarge);
         }
 
-        if (unit) {
-            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-            EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -26,22 +26,22 @@ bool PdFinalPageSize::IsByPerPageSetting() const {
 
 namespace {
 
-unsigned int PagesPerSheet(unsigned int layout) {
+unsigned int PagesPerSheet(PdLayout_e layout) {
     switch (layout) {
-        case 1:
-        case 2:
-        case 3:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
+        case PdLayout_e::kAdhBinding:
+        case PdLayout_e::kBooklet:
+        case PdLayout_e::k2in1:
+        case PdLayout_e::k2Repeat:
+        case PdLayout_e::k2RepeatReverseLeft:
+        case PdLayout_e::k2RepeatReverseRight:
+        case PdLayout_e::k2RepeatReverseTop:
+        case PdLayout_e::k2RepeatReverseBottom:
             return 2;
-        case 4:
-        case 5:
-        case 11:
+        case PdLayout_e::k4in1Horizontal:
+        case PdLayout_e::k4in1Vertical:
+        case PdLayout_e::k4Repeat:
             return 4;
-        case 12:
+        case PdLayout_e::k8Repeat:
             return 8;
         default:
             return 1;
@@ -100,7 +100,7 @@ void CalculatePageSizeFromLayout(PdLayout_e layout, PdPageSize_e pageSize,
                                  PdGetPaperSizeAccuracy_e accuracy, PdPageSize_e* resultSize,
                                  TvDimension* resultDimension) {
     if (!resultSize && !resultDimension) return;
-    const unsigned int pages = PagesPerSheet(static_cast<unsigned int>(layout));
+    const unsigned int pages = PagesPerSheet(layout);
     if (pageSize == sc_nNoPageSize) {
         if (resultSize) *resultSize = sc_nNoPageSize;
         if (resultDimension) {

@@ -52,18 +52,18 @@ PdMediaData TrayMedia(PdCoreData const& record) {
 }  // namespace
 
 PdMediaData PdGetMediaData(PdInputSlot_e slot, PdCoreData const& record) {
-    switch (static_cast<unsigned int>(slot)) {
-        case 1:
+    switch (slot) {
+        case PdInputSlot_e::kTray1:
             return PD_TRAY_MEDIA(Tray1);
-        case 2:
+        case PdInputSlot_e::kTray2:
             return PD_TRAY_MEDIA(Tray2);
-        case 3:
+        case PdInputSlot_e::kTray3:
             return PD_TRAY_MEDIA(Tray3);
-        case 4:
+        case PdInputSlot_e::kTray4:
             return PD_TRAY_MEDIA(Tray4);
-        case 5:
+        case PdInputSlot_e::kTray5:
             return PD_TRAY_MEDIA(Tray5);
-        case 6:
+        case PdInputSlot_e::kMBT:
             return PD_TRAY_MEDIA(MBT);
         default:
             return PD_TRAY_MEDIA(Auto);

@@ -96,12 +96,17 @@ To Cast(From value) {
     return static_cast<To>(static_cast<unsigned>(value));
 }
 
-unsigned Flip(unsigned orientation) { return orientation == 0 ? 1 : 0; }
+PdOrientation_e Flip(PdOrientation_e orientation) {
+    return orientation == PdOrientation_e::kPort ? PdOrientation_e::kLand : PdOrientation_e::kPort;
+}
 
 // N-up values whose sheet turns: 2-up, 6-up and 8-up in either page order.
-bool TurnsSheet(unsigned nup) { return nup == 1 || nup == 2 || (nup >= 5 && nup <= 8); }
+bool TurnsSheet(PdNUpCount_e nup) {
+    return nup == PdNUpCount_e::k2 || nup == PdNUpCount_e::k2Reverse ||
+           (nup >= PdNUpCount_e::k6 && nup <= PdNUpCount_e::k8Reverse);
+}
 
-unsigned NoLayoutOrientation(unsigned nup, unsigned orientation) {
+PdOrientation_e NoLayoutOrientation(PdNUpCount_e nup, PdOrientation_e orientation) {
     return TurnsSheet(nup) ? Flip(orientation) : orientation;
 }
 
@@ -148,7 +153,7 @@ PdPageSize_e PdTargetPaperSizeToPageSize(PdTargetPaperSize_e target) {
 
 PdTrimLineSize_e PdPageSizeToTrimLineSize(PdPageSize_e pageSize) {
     PDLPageSize2Size const* row = FindPageSizeDataFor(pageSize);
-    return row != nullptr ? row->trimLineSize : static_cast<PdTrimLineSize_e>(27);
+    return row != nullptr ? row->trimLineSize : sc_nNoTrimLineSize;
 }
 
 PdPageSize_e PdTrimLineSizeToPageSize(PdTrimLineSize_e trimLine) {
@@ -181,17 +186,16 @@ TvDimension PdGetPaperSizeExtensions(PdPageSize_e pageSize, unsigned int factor,
 }
 
 bool PdIsTabPaper(PdPageSize_e pageSize) {
-    const auto value = static_cast<unsigned>(pageSize);
-    return value >= 23 && value <= 25;
+    return pageSize >= PdPageSize_e::kQRA4Tab1 && pageSize <= PdPageSize_e::kQRLetterTab;
 }
 
 PdPageSize_e PdUnTabbifyPageSize(PdPageSize_e pageSize) {
-    switch (static_cast<unsigned>(pageSize)) {
-        case 23:
-        case 24:
-            return static_cast<PdPageSize_e>(1);
-        case 25:
-            return static_cast<PdPageSize_e>(19);
+    switch (pageSize) {
+        case PdPageSize_e::kQRA4Tab1:
+        case PdPageSize_e::kQRA4Tab2:
+            return PdPageSize_e::kA4;
+        case PdPageSize_e::kQRLetterTab:
+            return PdPageSize_e::kLetter;
         default:
             return pageSize;
     }
@@ -200,9 +204,14 @@ PdPageSize_e PdUnTabbifyPageSize(PdPageSize_e pageSize) {
 // No tab paper of this printer is fed short edge first.
 bool PdIsSefTabPaper(PdPageSize_e) { return false; }
 
+// The tab sizes stand in the page sizes in the same order.
 PdPageSize_e PdConvertPageSize(PdTab1PageSize_e tabPageSize) {
-    const auto value = static_cast<unsigned>(tabPageSize);
-    return value <= 2 ? static_cast<PdPageSize_e>(23 + value) : sc_nNoPageSize;
+    static_assert(PdPageSize_e::kQRLetterTab - PdPageSize_e::kQRA4Tab1 ==
+                  PdTab1PageSize_e::kQRLetterTab - PdTab1PageSize_e::kQRA4Tab1);
+    return tabPageSize <= PdTab1PageSize_e::kQRLetterTab
+               ? static_cast<PdPageSize_e>(PdPageSize_e::kQRA4Tab1 +
+                                           static_cast<unsigned>(tabPageSize))
+               : sc_nNoPageSize;
 }
 
 PdPageSize_e PdConvertPageSize(PdTab2PageSize_e tabPageSize) {
@@ -235,35 +244,30 @@ void PdConvertTray(PdUniversalTray_e tray, PdPPSInputSlot_e& slot) {
 
 PdOrientation_e PdGetFinalOrientation(PdLayout_e layout, PdNUpCount_e nup,
                                       PdOrientation_e orientation) {
-    const auto n = static_cast<unsigned>(nup);
-    const auto o = static_cast<unsigned>(orientation);
-    switch (static_cast<unsigned>(layout)) {
-        case 0:  // None
-            return static_cast<PdOrientation_e>(NoLayoutOrientation(n, o));
-        case 2:  // Booklet
-            return static_cast<PdOrientation_e>(NoLayoutOrientation(n, Flip(o)));
-        case 4:   // 4in1Horizontal
-        case 5:   // 4in1Vertical
-        case 11:  // 4Repeat
+    switch (layout) {
+        case PdLayout_e::kNone:
+            return NoLayoutOrientation(nup, orientation);
+        case PdLayout_e::kBooklet:
+            return NoLayoutOrientation(nup, Flip(orientation));
+        case PdLayout_e::k4in1Horizontal:
+        case PdLayout_e::k4in1Vertical:
+        case PdLayout_e::k4Repeat:
             return orientation;
         default:
-            return static_cast<PdOrientation_e>(Flip(o));
+            return Flip(orientation);
     }
 }
 
 PdBinding_e PdGetBestOtherBindingSide(PdBinding_e binding, PdStaple_e staple, PdNUpCount_e nup,
                                       PdLayout_e layout) {
-    constexpr auto kLeft = static_cast<PdBinding_e>(0);
-    constexpr auto kRight = static_cast<PdBinding_e>(1);
-    constexpr auto kTop = static_cast<PdBinding_e>(2);
-    const auto b = static_cast<unsigned>(binding);
-    const auto s = static_cast<unsigned>(staple);
-    const auto n = static_cast<unsigned>(nup);
-    if (b == 0 || b == 1) return kTop;
-    if (s == 2) return kRight;  // 1StapleRight
-    const bool reverseNup = n >= 2 && n <= 12 && n % 2 == 0;
-    if (s != 1 && static_cast<unsigned>(layout) == 0 && reverseNup) return kRight;
-    return kLeft;
+    if (binding == PdBinding_e::kLeft || binding == PdBinding_e::kRight) return PdBinding_e::kTop;
+    if (staple == PdStaple_e::k1StapleRight) return PdBinding_e::kRight;
+    // The reverse page orders are the even N-up values from 2Reverse on.
+    const bool reverseNup =
+        nup >= PdNUpCount_e::k2Reverse && nup <= PdNUpCount_e::k16Reverse && nup % 2 == 0;
+    if (staple != PdStaple_e::k1StapleLeft && layout == PdLayout_e::kNone && reverseNup)
+        return PdBinding_e::kRight;
+    return PdBinding_e::kLeft;
 }
 
 // This printer's paper profiles need not carry a page size; the callers keep the question so

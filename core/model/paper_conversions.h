@@ -11,8 +11,6 @@
 
 // All trays in one numbering: 0 Auto, 1-5 Tray1-Tray5, 6 MBT, 7-8 PITray1-2, 9 PBTray; 10 none.
 enum PdUniversalTray_e : unsigned int;
-// The tray of a per-page setting: 0 Auto, 1-5 Tray1-Tray5, 6 MBT, 7-8 PITray1-2; 9 none.
-enum PdPPSInputSlot_e : unsigned int;
 // 1 and 2 give the sizes of the PostScript point dimensions, anything else the exact ones.
 enum PdGetPaperSizeAccuracy_e : unsigned int;
 // 0 main paper, 1 front cover, 2 back cover, 3 and 4 the post-inserter front and back covers.

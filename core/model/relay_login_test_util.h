@@ -45,6 +45,17 @@ inline void SetFilledLogin(PdCoreData& record) {
         PdEncodeRelayServerSettings(FilledLogin(), PdGetMemberBytes(record, member), member.size));
 }
 
+// Every setting the table calls secret given a value: texts "s3cret", the login filled.
+inline void FillEverySecret(PdCoreData& record) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
+        if (member.storage == PdStorage_e::T)
+            std::memcpy(PdGetMemberBytes(record, member), "s3cret", 7);
+        else
+            SetFilledLogin(record);
+    }
+}
+
 // The stored block still names the six controls, each with an empty value.
 inline void ExpectBlankLogin(PdCoreData const& record) {
     PdCoreDataMember const& member = PdGetCoreDataMember<DtRelayServerSettings>();

@@ -27,6 +27,17 @@ void PdCopySecrets(PdCoreData const& from, PdCoreData& to) {
     }
 }
 
+void PdRestoreSecrets(PdCoreData const& inUse, PdCoreData& readBack) {
+    PdCoreData blank = readBack;
+    PdBlankSecrets(blank);
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
+        unsigned char* bytes = PdGetMemberBytes(readBack, member);
+        if (std::memcmp(bytes, PdGetMemberBytes(blank, member), member.size) == 0)
+            std::memcpy(bytes, PdGetMemberBytes(inUse, member), member.size);
+    }
+}
+
 void PdBlankSecrets(PdCoreData& record) {
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         if (member.policy.secret != PdSecretPolicy_e::Secret) continue;

@@ -12,3 +12,9 @@ void PdBlankSecrets(PdCoreData& record);
 // Copies every secret of `from` into `to`: a record read back from storage carries them blank,
 // and the values in use stay.
 void PdCopySecrets(PdCoreData const& from, PdCoreData& to);
+
+// Fills each secret that `readBack` carries blank, as PdBlankSecrets leaves it, with the value
+// in use; a secret that came back filled is the newer one and stays. For records that return
+// through a channel that may or may not have blanked them: a job's embedded record, a kept job
+// ticket, a plug-in host's copy.
+void PdRestoreSecrets(PdCoreData const& inUse, PdCoreData& readBack);

@@ -54,6 +54,18 @@ int main(int argc, char** argv) {
 #include "core/model/core_data_members.def"
 #define PD_INSTALLABLE_OPTION(Index, Name, Storage) PD_WRITE_ENUM_##Storage(Name)
 #include "core/model/installable_options_members.def"
+    // The fields of a per-page paper setting and its tab part.
+#define PD_WRITE_FIELD_ENUM(Name) WriteEnum(out, #Name, gc_df##Name);
+    PD_WRITE_FIELD_ENUM(PPSPrintType)
+    PD_WRITE_FIELD_ENUM(PPSInputSlot)
+    PD_WRITE_FIELD_ENUM(PPSFeedDir)
+    PD_WRITE_FIELD_ENUM(PPSPunch)
+    PD_WRITE_FIELD_ENUM(PPSStaple)
+    PD_WRITE_FIELD_ENUM(PPSFinishStapling)
+    PD_WRITE_FIELD_ENUM(PPSGlossy)
+    PD_WRITE_FIELD_ENUM(TPPSPageMode)
+    PD_WRITE_FIELD_ENUM(TPPSInsert)
+    PD_WRITE_FIELD_ENUM(TPPSTabType)
     out.close();
     if (!out) {
         std::cerr << argv[1] << ": cannot write\n";

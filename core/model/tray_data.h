@@ -7,6 +7,7 @@
 
 #include "core/model/media_data.h"
 #include "core/model/page_range.h"
+#include "core/model/setting_enums.h"
 
 struct PdPaperProfileData;
 struct PdPageSizeData;
@@ -14,9 +15,9 @@ struct PdPageSizeData;
 // The tab part of a per-page setting.
 class PdTabSubData {
 public:
-    unsigned char m_nPageMode = 0;     // 0 Tab, 1 NoTab (only the inserted sheets are tabs)
-    unsigned char m_nTabType = 0;      // 0 Tab1, 1 Tab2: which tab paper set-up
-    unsigned char m_nInsertion = 0;    // 0 Off, 1 Before, 2 After
+    unsigned char m_nPageMode = 0;     // PdTPPSPageMode_e (NoTab: only inserted sheets are tabs)
+    unsigned char m_nTabType = 0;      // PdTPPSTabType_e: which tab paper set-up
+    unsigned char m_nInsertion = 0;    // PdTPPSInsert_e
     unsigned char m_nTabPosition = 0;  // 0 after the previous tab, else 1..number of tabs
     unsigned char m_nTextColor = 0;    // option of the tab text colour
 
@@ -35,7 +36,7 @@ class PdTrayData {
 public:
     enum DeselectPaperProfile_e : unsigned int { DeselectPaperProfile = 0, KeepPaperProfile = 1 };
 
-    unsigned char m_nPrintType = 0;  // 0 SameAsBody ... 5 Tab, 6 InsertTabBefore, 7 InsertTabAfter
+    unsigned char m_nPrintType = 0;  // PdPPSPrintType_e
     unsigned char m_nTray = 0;       // PdPPSInputSlot_e
     unsigned short m_nSheets = 0;
     std::string m_paperCode;  // the "SameAsBody" or "PaperProfile" code, or a paper's name
@@ -50,18 +51,26 @@ public:
     unsigned char m_nPrepunched = 0;
     unsigned char m_nPunch = 0;           // PdPPSPunch_e
     unsigned char m_nStaple = 0;          // PdPPSStaple_e
-    unsigned char m_nFinishStapling = 0;  // 0 Off, 1 On
-    unsigned char m_nFeedDir = 0;         // 0 Auto, 1 LongEdge, 2 ShortEdge
-    unsigned char m_nGlossy = 0;          // 0 SameAsBody, 1 Off, 2 On
+    unsigned char m_nFinishStapling = 0;  // PdPPSFinishStapling_e
+    unsigned char m_nFeedDir = 0;         // PdPPSFeedDir_e
+    unsigned char m_nGlossy = 0;          // PdPPSGlossy_e
     unsigned short m_nPosition = 0;       // of an inserted tab sheet within its insertion
     PdTabSubData m_tabData;
     std::list<PdTrayData> m_insertedSheets;
 
     PdTrayData();
 
-    bool IsTab() const { return m_nPrintType >= 5 && m_nPrintType <= 7; }
-    bool IsBlankInsert() const { return m_nPrintType == 1 || m_nPrintType == 2; }
-    bool IsPITray() const { return m_nTray == 7 || m_nTray == 8; }
+    bool IsTab() const {
+        return m_nPrintType >= PdPPSPrintType_e::kTab &&
+               m_nPrintType <= PdPPSPrintType_e::kInsertTabAfter;
+    }
+    bool IsBlankInsert() const {
+        return m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage ||
+               m_nPrintType == PdPPSPrintType_e::kInsertBlankSheet;
+    }
+    bool IsPITray() const {
+        return m_nTray == PdPPSInputSlot_e::kPITray1 || m_nTray == PdPPSInputSlot_e::kPITray2;
+    }
     unsigned short GetMultiInsertionCount() const { return m_nSheets; }
     bool IsPaperProfileWithNoPageSize() const;
     bool IsPageSizeSameAsBody() const;

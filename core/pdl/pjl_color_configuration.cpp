@@ -28,13 +28,13 @@ void DeviceLinks(std::string& out, std::string const& stem, std::string const& t
 
 void RgbConversion(PdCoreData const& r, std::string& out) {
     switch (PjlValue<DtRGBConversion>(r)) {
-        case 1:  // device link
+        case PdRGBConversion_e::kDeviceLink:
             PjlAddLine(out, "RGBCONVERSION", "1");
             DeviceLinks(out, "RGBDLPROFILE", PjlText<DtRGBDeviceLinkProfileText>(r),
                         PjlText<DtRGBDeviceLinkProfileImage>(r),
                         PjlText<DtRGBDeviceLinkProfileGraphics>(r));
             return;
-        case 2: {  // source profile
+        case PdRGBConversion_e::kSource: {
             PjlAddLine(out, "RGBCONVERSION", "2");
             const std::string source = PjlText<DtRGBSourceProfile>(r);
             if (Marker(gc_dfRGBSourceProfile, 0) != nullptr &&
@@ -53,13 +53,13 @@ void RgbConversion(PdCoreData const& r, std::string& out) {
 
 void CmykConversion(PdCoreData const& r, std::string& out) {
     switch (PjlValue<DtCMYKConversion>(r)) {
-        case 1:  // device link
+        case PdCMYKConversion_e::kDeviceLink:
             PjlAddLine(out, "CMYKCONVERSION", "1");
             DeviceLinks(out, "CMYKDLPROFILE", PjlText<DtCMYKDeviceLinkProfileText>(r),
                         PjlText<DtCMYKDeviceLinkProfileImage>(r),
                         PjlText<DtCMYKDeviceLinkProfileGraphics>(r));
             return;
-        case 2:  // simulation
+        case PdCMYKConversion_e::kSimulation:
             PjlAddLine(out, "CMYKCONVERSION", "2");
             PjlAddLine(out, "USSIMPROFILE", PjlText<DtCMYKSimulationProfile>(r), PjlQuoteAlways);
             return;

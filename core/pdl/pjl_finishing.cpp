@@ -39,9 +39,9 @@ void ConvertPageLoop(PdPdlLanguages const& entries, bool on, unsigned short page
 }
 
 std::string TabField(int tab, PdCoreData const& record) {
-    if (tab != 0 && tab != 1) return "NONE";
-    const unsigned short count =
-        tab == 0 ? PjlValue<DtTab1NumOfTabs>(record) : PjlValue<DtTab2NumOfTabs>(record);
+    if (tab != PdTPPSTabType_e::kTab1 && tab != PdTPPSTabType_e::kTab2) return "NONE";
+    const unsigned short count = tab == PdTPPSTabType_e::kTab1 ? PjlValue<DtTab1NumOfTabs>(record)
+                                                               : PjlValue<DtTab2NumOfTabs>(record);
     return count >= 2 ? "TAB" + TvConvertToString(count) : "TAB";
 }
 
@@ -49,8 +49,8 @@ std::string TabField(int tab, PdCoreData const& record) {
 constexpr char const* sc_printTypeWords[] = {"THRU", "BLANK", "BLANK", "PRINT", "PRINT", "PRINT"};
 constexpr char const* sc_duplexWords[] = {"THRU", "OFF", "OFF", "OFF", "ON", "OFF"};
 constexpr char const* sc_punchWords[] = {"THRU", "OFF", "2", "3", "4", "10"};
-// Code 4 is the corner staple, whose side the binding gives.
-constexpr int sc_cornerStaple = 4;
+// The corner staple's side is the binding's.
+constexpr int sc_cornerStaple = PdPPSStaple_e::k1Staple;
 constexpr char const* sc_stapleWords[] = {
     "THRU",           "OFF",       "LEFT1POINT",      "RIGHT1POINT",
     nullptr,          "ANY2POINT", "ANY2POINTPITCH3", "ANY2POINTPITCH2",
@@ -180,10 +180,10 @@ void ConvertPjlSlit(PjlPairs const* pairs, PdCoreData* recordToSet, std::string*
     const bool perfectBinding = PjlValue<DtPerfectBindMode>(*record) != PdPerfectBindMode_e::kNone;
     char const* slit = "OFF";
     switch (PjlValue<DtSlit>(*record)) {
-        case 1:
+        case PdSlit_e::kAll:
             slit = "ALLPAGES";
             break;
-        case 2:
+        case PdSlit_e::kFirstOnly:
             slit = "COVERONLY";
             break;
         default:
@@ -270,7 +270,7 @@ std::string PjlPerPageSetValue(int printType, char const* bindingWord, int tray,
           PjlTrayMediaWeightWord(tray, record, media), PjlTrayMediaColorWord(tray, record, media),
           PjlTrayPrepunchedWord(tray, record, media), TabField(tab, record),
           std::string(StapleWord(staple, record)), std::string(WordOf(sc_punchWords, punch)),
-          std::string(last == 1 ? "END" : "CONT"), std::string(pages)})
+          std::string(last == PdPPSFinishStapling_e::kOn ? "END" : "CONT"), std::string(pages)})
         value += "," + field;
     return value;
 }

@@ -158,11 +158,11 @@ void ConvertPjlOrientation(PjlPairs const* pairs, PdCoreData* recordToSet, std::
     PdCoreData const& r = *record;
     unsigned orientation = PjlValue<DtOrientation>(r);
     switch (PjlValue<DtPerfectBindMode>(r)) {
-        case 2:  // one-in-one portrait
-            orientation = 0;
+        case PdPerfectBindMode_e::k1In1Port:
+            orientation = PdOrientation_e::kPort;
             break;
-        case 3:  // one-in-one landscape
-            orientation = 1;
+        case PdPerfectBindMode_e::k1In1Land:
+            orientation = PdOrientation_e::kLand;
             break;
         default:
             if (PjlValue<DtNUpCount>(r) != PdNUpCount_e::k1)

@@ -15,9 +15,8 @@
 namespace {
 
 constexpr int sc_nBeforeFirstPageSet = 5;
-// Tab value of a sheet that is no tab.
-constexpr int sc_nNoTab = 2;
-constexpr int sc_nBeforeFirstPage = 1;
+// Tab value of a sheet that is no tab: one past the tab types.
+constexpr int sc_nNoTab = PdTPPSTabType_e::kTab2 + 1;
 
 // Micrometres to tenths of a millimetre.
 unsigned Tenths(unsigned micrometres) { return TvConvertFactor(micrometres, 1000u, 10u); }
@@ -69,25 +68,27 @@ Cover ReadCover(PdCoreData const& r, int set) {
     cover.tray = static_cast<int>(PdConvertTray(r.Member<Tray>().Enum()));
     cover.profileKind = static_cast<PaperProfileFeatures_e>(set);  // the same numbering
     cover.glossy = -1;
-    cover.printType = 2;
+    cover.printType = PdPPSPrintType_e::kInsertBlankSheet;
     return cover;
 }
 
 // The target paper size of a front or back cover's tray (1-5, 6 bypass) or of a post-inserter
 // cover's tray (1, 2).
+// Front and back cover trays are numbered alike.
 unsigned FrontBackTarget(PdCoreData const& r, unsigned tray) {
+    static_assert(static_cast<unsigned>(PdBackCoverTray_e::kMBT) == PdFrontCoverTray_e::kMBT);
     switch (tray) {
-        case 1:
+        case PdFrontCoverTray_e::kTray1:
             return PjlValue<DtTargetPaperSizeTray1>(r);
-        case 2:
+        case PdFrontCoverTray_e::kTray2:
             return PjlValue<DtTargetPaperSizeTray2>(r);
-        case 3:
+        case PdFrontCoverTray_e::kTray3:
             return PjlValue<DtTargetPaperSizeTray3>(r);
-        case 4:
+        case PdFrontCoverTray_e::kTray4:
             return PjlValue<DtTargetPaperSizeTray4>(r);
-        case 5:
+        case PdFrontCoverTray_e::kTray5:
             return PjlValue<DtTargetPaperSizeTray5>(r);
-        case 6:
+        case PdFrontCoverTray_e::kMBT:
             return PjlValue<DtTargetPaperSizeMBT>(r);
         default:
             return 0;
@@ -95,10 +96,12 @@ unsigned FrontBackTarget(PdCoreData const& r, unsigned tray) {
 }
 
 unsigned PostInserterTarget(PdCoreData const& r, unsigned tray) {
+    static_assert(static_cast<unsigned>(PdPIBackCoverTray_e::kPITray2) ==
+                  PdPIFrontCoverTray_e::kPITray2);
     switch (tray) {
-        case 1:
+        case PdPIFrontCoverTray_e::kPITray1:
             return PjlValue<DtTargetPaperSizePITray1>(r);
-        case 2:
+        case PdPIFrontCoverTray_e::kPITray2:
             return PjlValue<DtTargetPaperSizePITray2>(r);
         default:
             return 0;
@@ -106,7 +109,7 @@ unsigned PostInserterTarget(PdCoreData const& r, unsigned tray) {
 }
 
 void WriteCover(Cover const& c, PdCoreData const& r, std::string& out) {
-    if (c.traySetting == 0) return;
+    if (c.traySetting == PdFrontCoverTray_e::kNone) return;
     const bool noSize = PdIsPaperProfileWithNoPageSize(c.profileKind, r);
     const PdFinalPageSize finalSize = PdGetFinalPageSize(r);
     unsigned size = finalSize.m_nPageSize;
@@ -151,7 +154,9 @@ Cover FrontCover(PdCoreData const& r) {
                         DtFrontCoverPaperProfileMediaPrepunched, DtFrontCoverPaperProfileSize,
                         DtFrontCoverPaperProfileWidth, DtFrontCoverPaperProfileHeight>(r, 1);
     c.target = FrontBackTarget(r, c.traySetting);
-    c.printType = PjlValue<DtFrontCoverPrinted>(r) == PdFrontCoverPrinted_e::kFalse ? 2 : 0;
+    c.printType = PjlValue<DtFrontCoverPrinted>(r) == PdFrontCoverPrinted_e::kFalse
+                      ? PdPPSPrintType_e::kInsertBlankSheet
+                      : PdPPSPrintType_e::kSameAsBody;
     c.pages = "F";
     c.glossy = PjlValue<DtFrontCoverGlossy>(r);
     return c;
@@ -165,7 +170,9 @@ Cover BackCover(PdCoreData const& r) {
                         DtBackCoverPaperProfileMediaPrepunched, DtBackCoverPaperProfileSize,
                         DtBackCoverPaperProfileWidth, DtBackCoverPaperProfileHeight>(r, 2);
     c.target = FrontBackTarget(r, c.traySetting);
-    c.printType = PjlValue<DtBackCoverPrinted>(r) == PdBackCoverPrinted_e::kFalse ? 2 : 0;
+    c.printType = PjlValue<DtBackCoverPrinted>(r) == PdBackCoverPrinted_e::kFalse
+                      ? PdPPSPrintType_e::kInsertBlankSheet
+                      : PdPPSPrintType_e::kSameAsBody;
     c.pages = "B";
     c.glossy = PjlValue<DtBackCoverGlossy>(r);
     return c;
@@ -196,18 +203,20 @@ Cover PIBackCover(PdCoreData const& r) {
 }
 
 // With the index-information flag, a tab inserted before or after pages is sent as an
-// inserted sheet: before the first page (1) or among the pages (2).
+// inserted sheet: before the first page or among the pages.
 int SentPrintType(PdRangeOf<PdTrayData> const& e, int indexInfoFlag) {
     PdTrayData const& d = e.m_value;
-    if (indexInfoFlag != 1 || !d.IsTab() || d.m_tabData.m_nInsertion == 0) return d.m_nPrintType;
-    const bool beforeFirst =
-        d.m_tabData.m_nInsertion == 1 && !e.m_ranges.empty() && e.m_ranges.front().m_nFrom == 1;
-    return beforeFirst ? sc_nBeforeFirstPage : 2;
+    if (indexInfoFlag != 1 || !d.IsTab() || d.m_tabData.m_nInsertion == PdTPPSInsert_e::kOff)
+        return d.m_nPrintType;
+    const bool beforeFirst = d.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore &&
+                             !e.m_ranges.empty() && e.m_ranges.front().m_nFrom == 1;
+    return beforeFirst ? PdPPSPrintType_e::kInsertBlankBeforeFstPage
+                       : PdPPSPrintType_e::kInsertBlankSheet;
 }
 
 PdPageSize_e TabPaperSize(PdCoreData const& r, int tabType) {
-    return tabType == 0 ? PdConvertPageSize(r.Member<DtTab1PageSize>().Enum())
-                        : PdConvertPageSize(r.Member<DtTab2PageSize>().Enum());
+    return tabType == PdTPPSTabType_e::kTab1 ? PdConvertPageSize(r.Member<DtTab1PageSize>().Enum())
+                                             : PdConvertPageSize(r.Member<DtTab2PageSize>().Enum());
 }
 
 std::string IndexInfo(PdUniversalTray_e tray, PdPageSize_e size, unsigned short tabs) {
@@ -264,7 +273,7 @@ void BuildPerPageSetValues(int printType, char const* bindingWord, int tray, int
         AppendPjlPerPageSetValue(printType, bindingWord, tray, tab, staple, punch, finish, text,
                                  record, media, values);
     };
-    if (printType == sc_nBeforeFirstPage) {
+    if (printType == PdPPSPrintType_e::kInsertBlankBeforeFstPage) {
         append("F");
         return;
     }
@@ -306,12 +315,13 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
         if (n > sc_nMaxPerPageSet) return;
         PjlAddLine(out, SetKey("PERPAGESET", n), value, PjlQuoteAlways);
         const bool inserted =
-            d.IsBlankInsert() || (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.m_nInsertion != 0);
+            d.IsBlankInsert() ||
+            (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.m_nInsertion != PdTPPSInsert_e::kOff);
         if (inserted && d.GetMultiInsertionCount() > 1)
             PjlAddLine(out, SetKey("PPSINSERTPAGES", n),
                        TvConvertToString(d.GetMultiInsertionCount()));
         std::string paper;
-        if (d.IsTab() && d.m_tabData.m_nTabType <= 1)
+        if (d.IsTab() && d.m_tabData.m_nTabType < sc_nNoTab)
             paper = PjlPageSizeWord(static_cast<int>(TabPaperSize(record, d.m_tabData.m_nTabType)));
         else
             paper = sameAsBody ? "THRU" : PjlPageSizeWord(static_cast<int>(d.m_nPageSize));
@@ -323,22 +333,28 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
             PjlAddLine(out, SetKey("PPSCUSTOMPAPER", n),
                        Measured(Tenths(d.m_nWidth), Tenths(d.m_nHeight)));
         int feed = d.m_nFeedDir;
-        if (d.IsTab() && d.m_tabData.m_nPageMode == 0)
-            feed = PdIsSefTabPaper(TabPaperSize(record, d.m_tabData.m_nTabType)) ? 2 : 1;
+        if (d.IsTab() && d.m_tabData.m_nPageMode == PdTPPSPageMode_e::kTab)
+            feed = PdIsSefTabPaper(TabPaperSize(record, d.m_tabData.m_nTabType))
+                       ? PdPPSFeedDir_e::kShortEdge
+                       : PdPPSFeedDir_e::kLongEdge;
         PjlAddLine(out, SetKey("PPSFEEDDIRECTION", n), PjlFeedDirWord(feed));
         PjlAddLine(out, SetKey("PPSGLOSSYMODE", n),
-                   d.m_nGlossy == 0 ? "THRU" : PjlOnOff(d.m_nGlossy == 2));
+                   d.m_nGlossy == PdPPSGlossy_e::kSameAsBody
+                       ? "THRU"
+                       : PjlOnOff(d.m_nGlossy == PdPPSGlossy_e::kOn));
         if (PjlTrayMediaColorWord(tray, record, colorMedia) == "USERDEFINE")
             PjlAddLine(out, SetKey("PPSMEDIACOLORNAME", n),
                        PjlTrayCustomColorName(tray, record, colorMedia), PjlQuoteAlways);
         setNumber = n + 1;
         if (!d.IsTab()) continue;
-        if (d.m_tabData.m_nTabType == 1 && index2.empty())
+        if (d.m_tabData.m_nTabType == PdTPPSTabType_e::kTab2 && index2.empty())
             index2 = IndexInfo(PdConvertTray(record.Member<DtTab2Tray>().Enum()),
-                               TabPaperSize(record, 1), PjlValue<DtTab2NumOfTabs>(record));
-        if (d.m_tabData.m_nTabType == 0 && index1.empty())
+                               TabPaperSize(record, PdTPPSTabType_e::kTab2),
+                               PjlValue<DtTab2NumOfTabs>(record));
+        if (d.m_tabData.m_nTabType == PdTPPSTabType_e::kTab1 && index1.empty())
             index1 = IndexInfo(PdConvertTray(record.Member<DtTab1Tray>().Enum()),
-                               TabPaperSize(record, 0), PjlValue<DtTab1NumOfTabs>(record));
+                               TabPaperSize(record, PdTPPSTabType_e::kTab1),
+                               PjlValue<DtTab1NumOfTabs>(record));
     }
 }
 
@@ -360,7 +376,8 @@ void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
     reserved[3] = PjlValue<DtPIFrontCoverTray>(r) != PdPIFrontCoverTray_e::kNone;
     reserved[4] = PjlValue<DtPIBackCoverTray>(r) != PdPIBackCoverTray_e::kNone;
     for (auto const& e : entries)
-        if (SentPrintType(e, indexInfoFlag) == sc_nBeforeFirstPage) reserved[5] = true;
+        if (SentPrintType(e, indexInfoFlag) == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
+            reserved[5] = true;
 
     std::string index1, index2;
     bool beforeFirstWritten = false;
@@ -372,7 +389,7 @@ void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
         const PdMediaData media = EntryMedia(d);
         const int type = SentPrintType(e, indexInfoFlag);
         PdPageRanges_t pages = e.m_ranges;
-        if (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.m_nInsertion == 1)
+        if (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore)
             PdSubtractFromRanges(pages, 1);
         const int tab = d.IsTab() ? d.m_tabData.m_nTabType : sc_nNoTab;
         BuildPerPageSetValues(type, binding, EntryTray(d), tab, d.m_nStaple, d.m_nPunch,
@@ -380,7 +397,8 @@ void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
                               d.IsPageSizeByPaperProfile() ? &media : nullptr, values);
         // Only the first sheet before the first page has set 5; any further one is numbered
         // like the other entries.
-        if (type == sc_nBeforeFirstPage && !beforeFirstWritten && !values.empty()) {
+        if (type == PdPPSPrintType_e::kInsertBlankBeforeFstPage && !beforeFirstWritten &&
+            !values.empty()) {
             beforeFirstWritten = true;
             int fixed = sc_nBeforeFirstPageSet;
             WritePerPageSetLines(r, values, e, fixed, index1, index2, &media, *out, indexInfoFlag,

@@ -220,10 +220,10 @@ void ConvertPjlJobForm(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     if (form == sc_nNone) return;
     std::string value = TvConvertToString(form) + ":";
     switch (PjlValue<DtFormPrintPattern>(*record)) {
-        case 0:  // repeated
+        case PdFormPrintPattern_e::kRepeated:
             value += TvConvertToString(std::min(PjlValue<DtJobFormPageCount>(*record), 2u));
             break;
-        case 1:  // once
+        case PdFormPrintPattern_e::kOnce:
             value += "0";
             break;
         default:

@@ -83,9 +83,9 @@ std::string PjlOnOffWord(int value) { return value == 1 ? "ON" : "OFF"; }
 
 std::string PjlFeedDirWord(int feedDirection) {
     switch (feedDirection) {
-        case 1:
+        case PdPPSFeedDir_e::kLongEdge:
             return "LEF";
-        case 2:
+        case PdPPSFeedDir_e::kShortEdge:
             return "SEF";
         default:
             return "AUTO";

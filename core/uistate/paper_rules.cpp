@@ -78,7 +78,7 @@ template <typename DtTray>
 Sizes CoverTraySizes(PdUiRuleContext const& context) {
     Sizes list;
     auto const tray = context.record.Member<DtTray>().Enum();
-    if (static_cast<unsigned int>(tray) != 0)
+    if (tray != decltype(tray)::kNone)
         PdGetUnavailableTargetPaperSizesForTray(PdConvertTray(tray), list, &context.options);
     return list;
 }
