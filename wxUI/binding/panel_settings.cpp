@@ -35,12 +35,6 @@ constexpr unsigned long kColorManagementIds[] = {
     PdFeatureIdOf<DtRGBSimulation>(),
     PdFeatureIdOf<DtPdfxOutputIntent>(),
 };
-constexpr unsigned long kAuthenticationIds[] = {
-    PdFeatureIdOf<DtUserAuthentication>(),         PdFeatureIdOf<DtUserAuthenticationServer>(),
-    PdFeatureIdOf<DtUserAuthenticationPublic>(),   PdFeatureIdOf<DtUserAuthenticationUserName>(),
-    PdFeatureIdOf<DtUserAuthenticationPassword>(), PdFeatureIdOf<DtAccountTrack>(),
-    PdFeatureIdOf<DtAccountTrackDepartmentName>(), PdFeatureIdOf<DtAccountTrackPassword>(),
-};
 
 struct PanelSettings {
     std::string_view key;
@@ -49,7 +43,6 @@ struct PanelSettings {
 
 constexpr PanelSettings kPanels[] = {
     {"COLORMANAGEMENT", kColorManagementIds},
-    {"AUTHENTICATION", kAuthenticationIds},
 };
 
 }  // namespace

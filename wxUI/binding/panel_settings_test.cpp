@@ -16,8 +16,6 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
     Case const kCases[] = {
         {"COLORMANAGEMENT", 29, PdFeatureIdOf<DtColorConfigurationPresets>(),
          PdFeatureIdOf<DtPdfxOutputIntent>()},
-        {"AUTHENTICATION", 8, PdFeatureIdOf<DtUserAuthentication>(),
-         PdFeatureIdOf<DtAccountTrackPassword>()},
     };
     for (Case const& c : kCases) {
         std::span<unsigned long const> const ids = PdGetPanelSettingIds(c.key);
@@ -32,9 +30,9 @@ TEST(PanelSettings, EachPanelListsItsSettingsInOrder) {
 
 TEST(PanelSettings, PanelsWithoutSettingsAndUnknownKeysListNothing) {
     for (char const* key :
-         {"ABOUT",     "OPTIONS", "TABSPPS",  "QVSU",     "GENERIC",     "POSTPROCESSING",
-          "FINISHING", "SCREEN",  "SHIFTING", "WORKFLOW", "TABSETTINGS", "COLOR",
-          "LAYOUT",    "MARKS",   "TRAYSPPS", "FOLD",     "COVER",       "PERFECTBINDING",
-          "PAPER",     "FORMS",   "",         "layout"})
+         {"ABOUT",     "OPTIONS", "TABSPPS",        "QVSU",     "GENERIC",     "POSTPROCESSING",
+          "FINISHING", "SCREEN",  "SHIFTING",       "WORKFLOW", "TABSETTINGS", "COLOR",
+          "LAYOUT",    "MARKS",   "TRAYSPPS",       "FOLD",     "COVER",       "PERFECTBINDING",
+          "PAPER",     "FORMS",   "AUTHENTICATION", "",         "layout"})
         EXPECT_TRUE(PdGetPanelSettingIds(key).empty()) << key;
 }
