@@ -6,6 +6,10 @@
 #include "app/stored_printer_records.h"
 #include "device/vorapi_custom_screen.h"
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 bool PrinterDriverApp::GatherUserAuthenticationSettings() {
     // A printer that cannot be asked leaves the block, its stored copy and the settings alone.
     // The capability answer compares its renewal mark with the block's: the custom screen is
@@ -20,9 +24,27 @@ bool PrinterDriverApp::GatherUserAuthenticationSettings() {
     return true;
 }
 
+namespace {
+
+// The block as it may be stored: the values of masked text controls blank. The settings keep
+// them, and taking the stored block up again fills them back in from the settings.
+PdAuthServerInfo WithoutMaskedValues(PdAuthServerInfo block) {
+    std::vector<PdAuthServerControl*> controls;
+    block.GetControlPointers(controls);
+    for (PdAuthServerControl* control : controls) {
+        std::uint32_t display = 0;
+        std::memcpy(&display, control->value + CertFlexFieldLayout::kStringDisplayFlag,
+                    sizeof display);
+        if (control->type == PdAuthControlType_Text && display == 1) control->SetTextValue("");
+    }
+    return block;
+}
+
+}  // namespace
+
 void PrinterDriverApp::SaveUserAuthenticationSettings() {
     m_nAuthScreenSaved = 1;
-    PdSaveUserAuthenticationSettings(GetConfig(0), m_authScreenBlock);
+    PdSaveUserAuthenticationSettings(GetConfig(0), WithoutMaskedValues(m_authScreenBlock));
 }
 
 void PrinterDriverApp::ForgetUserAuthenticationSettings() {

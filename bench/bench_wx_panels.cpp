@@ -19,7 +19,6 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/hosted_panel.h"
 #include "wxUI/binding/panel_base.h"
-#include "wxUI/binding/panel_settings.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_testing/test_panels.h"
@@ -27,13 +26,6 @@
 #include "wxUI/resources/embedded_resources.h"
 
 namespace {
-
-char const* const kPanelKeys[] = {
-    "ABOUT",       "AUTHENTICATION", "COLORMANAGEMENT", "COLOR",          "COVER",  "FINISHING",
-    "FOLD",        "FORMS",          "GENERIC",         "QVSU",           "LAYOUT", "MARKS",
-    "OPTIONS",     "PAPER",          "PERFECTBINDING",  "POSTPROCESSING", "SCREEN", "SHIFTING",
-    "TABSETTINGS", "TABSPPS",        "TRAYSPPS",        "WORKFLOW",
-};
 
 // Toggles black overprint, which the rules answer by changing pure black.
 void ToggleOverprint(PrinterDriverApp& app) {
@@ -59,9 +51,11 @@ void BM_UserChange(benchmark::State& state) {
         ++icons;
     };
     if (withIcons) {
-        for (char const* key : kPanelKeys) {
+        // One icon per tool-bar button over a page's worth of settings, then one per control.
+        for (unsigned long page = 0; page < 22; ++page) {
             std::list<PdDataTraitReference> settings;
-            for (unsigned long const id : PdGetPanelSettingIds(key))
+            for (unsigned long id = kPdFirstFeatureId + page * 20;
+                 id < kPdFirstFeatureId + page * 20 + 20; ++id)
                 settings.push_back(*PdFindFeatureTrait(app.GetCoreData(), id));
             addIcon(settings);
         }

@@ -111,6 +111,13 @@ public:
 
     // The stored number of controls, or 0 when it is above six.
     size_t GetControlCount() const;
+    // The counts exactly as stored, which bad data may put past the lists.
+    uint64_t RawControlCount() const { return m_fields.controlCount; }
+    uint64_t RawServerCount() const { return m_fields.serverCount; }
+    // Both counts within their lists.
+    bool HasWholeLists() const {
+        return RawControlCount() <= kPdAuthMaxControls && RawServerCount() <= kPdAuthMaxServers;
+    }
     // The stored controls or servers, never more than six controls or twenty servers.
     void GetControls(std::vector<PdAuthServerControl>& controls) const;
     void GetControlPointers(std::vector<PdAuthServerControl*>& controls);

@@ -29,6 +29,12 @@ bool PdDecodeUserAuthenticationSettings(std::string const& text,
     }
     PdAuthServerInfo::Bytes_t stored;
     std::memcpy(stored.data(), decoded.data(), stored.size());
+    PdUserAuthenticationSettings taken;
+    taken = stored;
+    if (!taken.HasWholeLists()) {
+        PdResetAuthServerInfo(&block);
+        return false;
+    }
     block = stored;
     return true;
 }

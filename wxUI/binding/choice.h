@@ -46,11 +46,13 @@ public:
     void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
 
-private:
-    OptionWords GetOptionWords() const override { return OptionWords::kPerValue; }
+protected:
     // Enabling first enables every item again; showing first shows every hidden item again.
     void EnableBound(wxWindow& control, PrinterDriverApp& app, PdBoundSetting const& setting,
                      bool enable) override;
+
+private:
+    OptionWords GetOptionWords() const override { return OptionWords::kPerValue; }
     void ShowBound(wxWindow& control, bool show) override;
     wxWindow* GetBoundLabel() const override { return GetLabelWindow(); }
     void EnableBoundValues(std::list<unsigned long> const& values, bool enable) override;

@@ -104,3 +104,13 @@ void PdCcPasswordCtrl::OnFieldChar(wxKeyEvent& event) {
     }
     TvCcBell();
 }
+
+void PdCcSoapPasswordCtrl::SetMinLength(unsigned long n) {
+    for (TvCcPasswordSubCtrl* field : {GetPasswordField(), GetConfirmationField()})
+        if (field != nullptr) field->SetMinLength(n);
+}
+
+void PdCcSoapPasswordCtrl::SetMaxLength(unsigned long n) {
+    for (TvCcPasswordSubCtrl* field : {GetPasswordField(), GetConfirmationField()})
+        if (field != nullptr) field->SetMaxLength(n);
+}

@@ -54,10 +54,14 @@ private:
 };
 
 // The password control of the input screens the printer's web service describes; bound to no
-// setting. Its validator reaches both entry fields, as the base control's does.
+// setting. Its validator reaches both entry fields, as the base control's does. The length limits
+// act in the two entry fields only: the confirmation asks just that both fields agree.
 class PdCcSoapPasswordCtrl : public PdCcPasswordCtrl {
 public:
     PdCcSoapPasswordCtrl() = default;
+
+    void SetMinLength(unsigned long n) override;
+    void SetMaxLength(unsigned long n) override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcSoapPasswordCtrl);

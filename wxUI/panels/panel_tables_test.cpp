@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "wxUI/binding/bound_setting.h"
-#include "wxUI/binding/panel_settings.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_resources.h"
@@ -91,8 +90,6 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         wxString const key = panel->GetPanelKey();
         SCOPED_TRACE(key.ToStdString());
         EXPECT_FALSE(key.empty());
-        EXPECT_TRUE(PdGetPanelSettingIds(key.ToStdString()).empty())
-            << "a panel with a table keeps no second list of its ids";
         std::set<wxString> rowNames;
         // A composite row binds the layout's controls named after its feature, with or without
         // a suffix ("DIVIDEOUTPUT" and "DIVIDEOUTPUTPAGES").
@@ -139,8 +136,6 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
 
 TEST_F(PanelTablesTest, AFeatureOnTwoPagesIsListedAsSharedNeverByAccident) {
     std::map<unsigned long, int> pages;
-    for (std::string_view key : PdGetPanelSettingKeys())
-        for (unsigned long id : PdGetPanelSettingIds(key)) ++pages[id];
     std::vector<Base4Panels*> const panels = LoadRealPanels();
     for (Base4Panels* panel : panels)
         for (PdPanelRow const& row : panel->GetPanelRows())
