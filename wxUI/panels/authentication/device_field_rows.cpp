@@ -96,9 +96,12 @@ bool AuthenticationPanel::RebuildDeviceFields() {
     for (wxSizerItem* row : m_deviceFieldRows) {
         wxSizer* const rowSizer = row->GetSizer();
         if (rowSizer == nullptr) continue;
+        // A window leaves its sizer's list as it goes: collect first, destroy after the sizer.
+        std::vector<wxWindow*> windows;
         for (wxSizerItem* item : rowSizer->GetChildren())
-            if (wxWindow* window = item->GetWindow()) window->Destroy();
+            if (wxWindow* window = item->GetWindow()) windows.push_back(window);
         sizer->Remove(rowSizer);
+        for (wxWindow* window : windows) window->Destroy();
     }
     m_deviceFieldRows.clear();
     PdAuthServerInfo& answer = app->GetAuthScreenBlock();
