@@ -33,18 +33,26 @@ function(corvalith_test_program program)
   target_link_options(${program} PRIVATE -no-pie)
 endfunction()
 
-# corvalith_batched_tests(<program> [TEST_PREFIX <prefix>] [PROPERTIES <name> <value>...]): adds
-# a plain GoogleTest program to ctest in batches of whole test suites (cmake/TestBatches.cmake),
-# named <prefix><program>/<first suite>; the output of a failed batch names the failed case. GUI
-# programs keep a process per case.
+# corvalith_batched_tests(<program> [TEST_PREFIX <prefix>] [BATCH_CASES <n>] [CASE_TIMEOUT <s>]
+#                         [OWN_PROCESS_SUITES <file>] [PROPERTIES <name> <value>...]):
+# adds a GoogleTest program to ctest in batches of whole test suites of about BATCH_CASES cases
+# (40 by default; cmake/TestBatches.cmake), named <prefix><program>/<first suite>; the output of
+# a failed batch names the failed case. With CASE_TIMEOUT a batch may take that many seconds per
+# case. The cases of the suites that the file OWN_PROCESS_SUITES lists run each in a process of
+# their own.
 set(CORVALITH_TEST_BATCHES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestBatches.cmake)
 function(corvalith_batched_tests program)
-  cmake_parse_arguments(ARG "" "TEST_PREFIX" "PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_PREFIX;BATCH_CASES;CASE_TIMEOUT;OWN_PROCESS_SUITES"
+                        "PROPERTIES" ${ARGN})
+  if(NOT ARG_BATCH_CASES)
+    set(ARG_BATCH_CASES 40)
+  endif()
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches.cmake)
   set(allowed_skips ${PROJECT_SOURCE_DIR}/tests/allowed-skips.txt)
   # The list is made after linking: the program links again when the list's inputs change.
   set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${CORVALITH_TEST_BATCHES_SCRIPT}
-                                                              ${allowed_skips})
+                                                              ${allowed_skips}
+                                                              ${ARG_OWN_PROCESS_SUITES})
   add_custom_command(
     TARGET ${program} POST_BUILD
     BYPRODUCTS ${tests_file}
@@ -52,7 +60,8 @@ function(corvalith_batched_tests program)
       ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${program}>
       -D TEST_NAME=${ARG_TEST_PREFIX}${program} -D TEST_PREFIX=${ARG_TEST_PREFIX}
       -D TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -D "TEST_PROPERTIES=${ARG_PROPERTIES}"
-      -D ALLOWED_SKIPS=${allowed_skips} -D BATCH_CASES=40
+      -D ALLOWED_SKIPS=${allowed_skips} -D BATCH_CASES=${ARG_BATCH_CASES}
+      -D CASE_TIMEOUT=${ARG_CASE_TIMEOUT} -D OWN_PROCESS_SUITES=${ARG_OWN_PROCESS_SUITES}
       -D CTEST_FILE=${tests_file} -P ${CORVALITH_TEST_BATCHES_SCRIPT}
     VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches_include.cmake)

@@ -1,13 +1,16 @@
-# Run as a script after a plain test program links: lists its cases and writes CTEST_FILE, which
+# Run as a script after a test program links: lists its cases and writes CTEST_FILE, which
 # adds the program to ctest in batches of whole test suites, about BATCH_CASES cases each. A
 # process per case cost more than most cases (the loader alone, more under the sanitizers).
 #
 # A batch fails when one of its cases skips, and its output names the case; the cases that
-# ALLOWED_SKIPS lists run each on their own, so that ctest reports them as skipped.
+# ALLOWED_SKIPS lists run each on their own, so that ctest reports them as skipped. So do the
+# cases of the suites that OWN_PROCESS_SUITES lists (a file, optional): cases that need a fresh
+# process.
 #
 # Inputs: TEST_EXECUTABLE, TEST_NAME (the batches' names start with it), TEST_PREFIX (before
 # the case names in ALLOWED_SKIPS), TEST_WORKING_DIR, TEST_PROPERTIES, ALLOWED_SKIPS,
-# BATCH_CASES, CTEST_FILE.
+# BATCH_CASES, CASE_TIMEOUT (seconds a case may take; empty: ctest's default per batch),
+# OWN_PROCESS_SUITES, CTEST_FILE.
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
@@ -22,6 +25,10 @@ if(NOT status EQUAL 0)
 endif()
 
 file(STRINGS "${ALLOWED_SKIPS}" allowed REGEX "^[^# ]")
+set(own_suites "")
+if(OWN_PROCESS_SUITES)
+  file(STRINGS "${OWN_PROCESS_SUITES}" own_suites REGEX "^[^# ]")
+endif()
 
 # Parameter and type comments may hold any character; names hold none that CMake lists mind.
 string(REGEX REPLACE "[ ]+#[^\n]*" "" listing "${listing}")
@@ -48,6 +55,15 @@ function(add_entry name filter)
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 
+# timeout_for(<cases>): sets timeout to the TIMEOUT property of an entry of that many cases.
+macro(timeout_for cases)
+  set(timeout "")
+  if(CASE_TIMEOUT)
+    math(EXPR seconds "${cases} * ${CASE_TIMEOUT}")
+    set(timeout TIMEOUT ${seconds})
+  endif()
+endmacro()
+
 set(batch_suites "")
 set(batch_cases 0)
 set(own "")
@@ -60,7 +76,8 @@ macro(flush_batch)
       list(JOIN own ":" excluded)
       string(APPEND filter "-${excluded}")
     endif()
-    add_entry("${TEST_NAME}/${first}" "${filter}" FAIL_REGULAR_EXPRESSION "${skipped}")
+    timeout_for(${batch_cases})
+    add_entry("${TEST_NAME}/${first}" "${filter}" FAIL_REGULAR_EXPRESSION "${skipped}" ${timeout})
   endif()
   set(batch_suites "")
   set(batch_cases 0)
@@ -74,12 +91,20 @@ foreach(line IN LISTS lines)
       flush_batch()
     endif()
     set(suite "${CMAKE_MATCH_1}")
-    list(APPEND batch_suites "${suite}")
+    set(own_suite OFF)
+    if(suite IN_LIST own_suites)
+      set(own_suite ON)
+    else()
+      list(APPEND batch_suites "${suite}")
+    endif()
   elseif(line MATCHES "^ +(.+)$")
     set(case "${suite}.${CMAKE_MATCH_1}")
-    if("${TEST_PREFIX}${case}" IN_LIST allowed)
-      list(APPEND own "${case}")
-      add_entry("${TEST_PREFIX}${case}" "${case}" SKIP_REGULAR_EXPRESSION "${skipped}")
+    if(own_suite OR "${TEST_PREFIX}${case}" IN_LIST allowed)
+      if(NOT own_suite)
+        list(APPEND own "${case}")
+      endif()
+      timeout_for(1)
+      add_entry("${TEST_PREFIX}${case}" "${case}" SKIP_REGULAR_EXPRESSION "${skipped}" ${timeout})
     else()
       math(EXPR batch_cases "${batch_cases} + 1")
     endif()

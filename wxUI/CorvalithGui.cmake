@@ -3,10 +3,12 @@
 # corvalith_gui_test(<program> SOURCES <files...> [DEPS <targets...>])
 #   A GoogleTest program with the GUI test main (wxUI/testing/gui_test_main.cpp): it parses the
 #   test flags first (listing opens no display), re-runs itself under corvalith-xvfb-run, starts
-#   wx and makes every wx assert fail the running test. ctest runs each test case in a process of
-#   its own, so each has its own theme, fonts, locale and XDG folders and an Xvfb of the build's
-#   pool that no other process uses meanwhile and that has reset to its first state (see
-#   wxUI/testing/display_pool.h). The helpers of wxUI/testing/gui_harness.h come with it;
+#   wx and makes every wx assert fail the running test. ctest runs the cases in batches of whole
+#   suites (corvalith_batched_tests; a process start with its display cost more than most cases),
+#   each batch a process with its own theme, fonts, locale and XDG folders and an Xvfb of the
+#   build's pool that no other process uses meanwhile and that has reset to its first state (see
+#   wxUI/testing/display_pool.h). The cases of the suites in wxUI/testing/own-process-suites.txt
+#   run each in a process of its own. The helpers of wxUI/testing/gui_harness.h come with it;
 #   SaveScreenshot writes into <build>/test-artifacts (or $CORVALITH_SCREENSHOT_DIR, see
 #   `make screenshots`). Tests carry the label "gui".
 #
@@ -17,6 +19,7 @@
 #   form the plain GoogleTest program <name>_plain_test instead, which costs no X server and runs
 #   in batches of test suites (corvalith_batched_tests).
 
+set(CORVALITH_GUI_OWN_PROCESS_SUITES ${CMAKE_CURRENT_LIST_DIR}/testing/own-process-suites.txt)
 function(corvalith_gui_test program)
   if(NOT CORVALITH_TESTS)
     return()
@@ -28,11 +31,10 @@ function(corvalith_gui_test program)
                                            GTest::gmock)
   add_dependencies(${program} corvalith-xvfb-run)
   corvalith_test_program(${program})
-  gtest_discover_tests(
-    ${program} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS gui TIMEOUT 120
-               ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               # One value per property: discovery splits a list into separate arguments.
+  corvalith_batched_tests(
+    ${program} BATCH_CASES 20 CASE_TIMEOUT 120
+    OWN_PROCESS_SUITES ${CORVALITH_GUI_OWN_PROCESS_SUITES}
+    PROPERTIES LABELS gui ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "CORVALITH_TEST_ARTIFACTS=set:${PROJECT_BINARY_DIR}/test-artifacts")
 endfunction()
 

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    // Each test case runs in a process of its own: a server from the pool spares it the start.
+    // ctest starts many of these processes: a server from the pool spares each the start.
     if (!TvEnsurePrivateDisplay(arguments, true)) return 1;
     return guitest::RunAllTests(argc, argv);
 }
