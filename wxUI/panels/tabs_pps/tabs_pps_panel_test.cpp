@@ -18,6 +18,7 @@
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/panels/testing/panel_fixture.h"
+#include "wxUI/panels/testing/per_page_list.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 
 namespace {
@@ -57,18 +58,8 @@ protected:
         EXPECT_EQ(std::vector<unsigned char>(undone, undone + DtPageSpecificTrays::sc_nSize),
                   before);
     }
-    void StoreEntries(PdTrayRanges_t const& entries) {
-        auto& field = Record().Member<DtPageSpecificTrays>();
-        std::fill(field.Data(), field.Data() + DtPageSpecificTrays::sc_nSize, 0);
-        ASSERT_TRUE(
-            PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
-    }
-    PdTrayRanges_t StoredEntries() {
-        PdTrayRanges_t entries;
-        PdDecodeToList(Record().Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
-                       entries, false, false);
-        return entries;
-    }
+    void StoreEntries(PdTrayRanges_t const& entries) { PdStorePerPageList(Record(), entries); }
+    PdTrayRanges_t StoredEntries() { return PdStoredPerPageList(Record()); }
     // Each stored entry's pages, a "b" for one printed on the body, and its insertions' count.
     std::vector<std::string> Stored() {
         std::vector<std::string> shown;

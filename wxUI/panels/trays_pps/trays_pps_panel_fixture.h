@@ -15,6 +15,7 @@
 #include "wxUI/controls/list_ctrl_event.h"
 #include "wxUI/controls/list_editor.h"
 #include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/per_page_list.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 #include "wxUI/testing/gui_harness.h"
 
@@ -41,19 +42,8 @@ protected:
     }
     PdCoreData& Record() { return app.GetCoreData(); }
 
-    // Writes the list into the record without an undo step, as a loaded record would hold it.
-    void StoreEntries(PdTrayRanges_t const& entries) {
-        auto& field = Record().Member<DtPageSpecificTrays>();
-        std::fill(field.Data(), field.Data() + DtPageSpecificTrays::sc_nSize, 0);
-        ASSERT_TRUE(
-            PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
-    }
-    PdTrayRanges_t StoredEntries() {
-        PdTrayRanges_t entries;
-        PdDecodeToList(Record().Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
-                       entries, false, false);
-        return entries;
-    }
+    void StoreEntries(PdTrayRanges_t const& entries) { PdStorePerPageList(Record(), entries); }
+    PdTrayRanges_t StoredEntries() { return PdStoredPerPageList(Record()); }
     // The pages of each stored entry, as text.
     std::vector<std::string> StoredPages() {
         std::vector<std::string> pages;

@@ -1,0 +1,23 @@
+#pragma once
+// The per-page list as a loaded record holds it: written without an undo step and read back, for
+// the tests of the panels that edit it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/model/core_data.h"
+#include "core/model/tray_lists.h"
+
+inline void PdStorePerPageList(PdCoreData& record, PdTrayRanges_t const& entries) {
+    auto& field = record.Member<DtPageSpecificTrays>();
+    std::fill(field.Data(), field.Data() + DtPageSpecificTrays::sc_nSize, 0);
+    ASSERT_TRUE(PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+}
+
+inline PdTrayRanges_t PdStoredPerPageList(PdCoreData const& record) {
+    PdTrayRanges_t entries;
+    PdDecodeToList(record.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
+                   entries, false, false);
+    return entries;
+}
