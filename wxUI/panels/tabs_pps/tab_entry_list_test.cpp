@@ -8,27 +8,9 @@
 #include <vector>
 
 #include "core/model/defaults.h"
+#include "wxUI/panels/tabs_pps/tab_entry_builder.h"
 
 namespace {
-
-// A tab entry on one page: page mode (1 on the body), insert mode (1 before, 2 after) and one
-// inserted sheet per text given.
-PdTabEntry Tab(unsigned short page, unsigned char pageMode = 0, unsigned char insert = 0,
-               std::vector<std::string> const& sheets = {}, std::string const& text = {}) {
-    PdTabEntry entry;
-    entry.m_value.m_nPrintType = 5;
-    entry.m_value.m_tabData.m_nPageMode = pageMode;
-    entry.m_value.m_tabData.m_nInsertion = insert;
-    entry.m_value.m_tabData.SetTabText(text);
-    for (std::string const& sheetText : sheets) {
-        PdTrayData sheet;
-        sheet.m_nPrintType = 5;
-        sheet.m_tabData.SetTabText(sheetText);
-        entry.m_value.m_insertedSheets.push_back(sheet);
-    }
-    entry.m_ranges.emplace_back(page, page);
-    return entry;
-}
 
 PdTabEntry Other(unsigned char printType, unsigned short first, unsigned short last) {
     PdTabEntry entry;

@@ -17,30 +17,12 @@
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
+#include "wxUI/panels/tabs_pps/tab_entry_builder.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 #include "wxUI/panels/testing/per_page_list.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 
 namespace {
-
-PdTabEntry Tab(unsigned short page, unsigned char pageMode = 0, unsigned char insert = 0,
-               std::vector<std::string> const& sheets = {}, std::string const& text = {}) {
-    PdTabEntry entry;
-    entry.m_value.m_nPrintType = 5;
-    entry.m_value.m_tabData.m_nPageMode = pageMode;
-    entry.m_value.m_tabData.m_nInsertion = insert;
-    entry.m_value.m_tabData.SetTabText(text);
-    unsigned short position = 0;
-    for (std::string const& sheetText : sheets) {
-        PdTrayData sheet;
-        sheet.m_nPrintType = 5;
-        sheet.m_nPosition = position++;
-        sheet.m_tabData.SetTabText(sheetText);
-        entry.m_value.m_insertedSheets.push_back(sheet);
-    }
-    entry.m_ranges.emplace_back(page, page);
-    return entry;
-}
 
 class TabsPpsPanelTest : public PdPanelTest<TabsPpsPanel> {
 protected:
