@@ -29,12 +29,8 @@ bool PdDecodeUserAuthenticationSettings(std::string const& text,
     }
     PdAuthServerInfo::Bytes_t stored;
     std::memcpy(stored.data(), decoded.data(), stored.size());
-    PdUserAuthenticationSettings taken;
-    taken = stored;
-    if (!taken.HasWholeLists()) {
-        PdResetAuthServerInfo(&block);
-        return false;
-    }
     block = stored;
-    return true;
+    if (block.HasWholeLists()) return true;
+    PdResetAuthServerInfo(&block);
+    return false;
 }

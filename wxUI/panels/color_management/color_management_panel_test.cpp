@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/notebook.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <string>
@@ -330,21 +329,7 @@ TEST_F(ColorManagementPanelTest, ReadOnlyDisablesGatherAndALoadThatDiscardsDrops
     EXPECT_EQ(Text(), PdRGBRenderingIntentText_e::kSaturation) << "re-applied";
 }
 
-class ColorManagementInMainDialogTest : public MainDialogTest {
-protected:
-    // The shown windows inside `window` that reach past `area`, by name; a group box's own
-    // rectangle starts above its caption under GTK, so only what it holds is looked at.
-    static void CollectClipped(wxWindow* window, wxRect const& area,
-                               std::vector<std::string>& clipped) {
-        for (wxWindow* child : window->GetChildren()) {
-            if (!child->IsShownOnScreen()) continue;
-            if (dynamic_cast<wxStaticBox*>(child) == nullptr &&
-                !area.Contains(child->GetScreenRect()))
-                clipped.push_back(child->GetName().utf8_string());
-            CollectClipped(child, area, clipped);
-        }
-    }
-};
+using ColorManagementInMainDialogTest = MainDialogTest;
 
 TEST_F(ColorManagementInMainDialogTest, EveryPageFitsTheDialogInEnglishAndGerman) {
     struct Case {
@@ -367,8 +352,8 @@ TEST_F(ColorManagementInMainDialogTest, EveryPageFitsTheDialogInEnglishAndGerman
             dialog->Layout();
             guitest::WaitForPaint(notebook->GetPage(page));
             std::vector<std::string> clipped;
-            CollectClipped(notebook->GetPage(page), notebook->GetPage(page)->GetScreenRect(),
-                           clipped);
+            PdCollectClippedWindows(notebook->GetPage(page),
+                                    notebook->GetPage(page)->GetScreenRect(), "", clipped);
             EXPECT_EQ(clipped, std::vector<std::string>{}) << c.name << " page " << page;
             guitest::SaveScreenshot(
                 "main-dialog-color-management-" + std::to_string(page + 1) + "-" + c.name, dialog);

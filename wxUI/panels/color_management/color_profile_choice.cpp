@@ -167,9 +167,10 @@ void PdCcColorProfileChoice::OnProfilesUpdate(PdUpdateFlags flags,
     std::vector<PdColorProfileData const*> const entries =
         Listed(app->GetColorProfiles(), entry->kind);
     if (entries.empty()) {
-        if (m_bProfilesListed)
+        if (m_bProfilesListed) {
             SetOptionsByKeyword(feature, app, setting.GetText(*app).c_str());
-        else
+            m_bProfilesListed = false;
+        } else
             OnBoundCoreDataUpdate(flags, values, data);
         return;
     }

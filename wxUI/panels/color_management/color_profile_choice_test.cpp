@@ -97,6 +97,7 @@ TEST_F(ColorProfileChoiceTest, AnUnchangedListKeepsItsItemsAndAChangedOneIsRebui
     Profiles().push_back(Preset(2, kColorPresetSelectable, "Office"));
     Refresh();
     EXPECT_EQ(source->GetItemCount(), 2u) << "profiles gone: every option again";
+    EXPECT_FALSE(source->AreProfilesListed());
     EXPECT_EQ(source->GetSelection(), 0) << "the default option while the setting keeps C";
     EXPECT_STREQ(Record().Member<DtRGBSourceProfile>().Val(), "C");
 }
