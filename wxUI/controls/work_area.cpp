@@ -13,19 +13,15 @@ wxPoint TvCcClampIntoArea(const wxRect& window, const wxRect& area) {
             clamp(window.y, window.height, area.y, area.height)};
 }
 
-namespace {
-
-wxRect WorkAreaOf(wxWindow* window) {
+wxRect TvCcGetWorkArea(wxWindow* window) {
     int const index = wxDisplay::GetFromWindow(window);
     return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
 }
 
-}  // namespace
-
 bool TvCcKeepInWorkArea(wxWindow* window) {
     if (window == nullptr) return false;
     wxRect const frame = window->GetScreenRect();
-    wxRect const area = WorkAreaOf(window);
+    wxRect const area = TvCcGetWorkArea(window);
     wxPoint const inside = TvCcClampIntoArea(frame, area);
     if (inside == frame.GetPosition()) return false;
     window->Move(inside);
@@ -35,7 +31,7 @@ bool TvCcKeepInWorkArea(wxWindow* window) {
 bool TvCcFitIntoWorkArea(wxWindow* window) {
     if (window == nullptr) return false;
     wxSize const size = window->GetSize();
-    wxSize const area = WorkAreaOf(window).GetSize();
+    wxSize const area = TvCcGetWorkArea(window).GetSize();
     wxSize const fitting(std::min(size.x, area.x), std::min(size.y, area.y));
     bool const shrunk = fitting != size;
     if (shrunk) window->SetSize(fitting);

@@ -6,7 +6,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/display.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
@@ -14,6 +13,8 @@
 #include <wx/tglbtn.h>
 
 #include <sstream>
+
+#include "wxUI/controls/work_area.h"
 
 namespace guitest {
 namespace {
@@ -166,9 +167,7 @@ void CheckTree(wxWindow* window, std::vector<std::string>& findings) {
 std::vector<std::string> FindLayoutFaults(wxWindow* top) {
     std::vector<std::string> findings;
     if (top == nullptr || !top->IsShownOnScreen()) return {"no window shown"};
-    int const index = wxDisplay::GetFromWindow(top);
-    wxRect const area =
-        wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    wxRect const area = TvCcGetWorkArea(top);
     if (!area.Contains(top->GetScreenRect()))
         findings.push_back(Describe(top) + ": outside the display's work area");
     CheckTree(top, findings);

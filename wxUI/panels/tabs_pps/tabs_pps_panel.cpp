@@ -30,7 +30,6 @@ namespace {
 constexpr unsigned kPageRangeConverter = 7;
 // "65535" and a separator for each of 100 pages.
 constexpr unsigned long kSectionsTextLength = (5 + 1) * 100;
-constexpr std::size_t kTabTextLines = 3;
 constexpr unsigned char kColorModeGray = 2;
 
 using Listener = PdCcBindable::ConnectAllEventsFunctorWithoutData<TabsPpsPanel>;
