@@ -4,14 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsIdentifierChar(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-}  // namespace
-
 std::string& TvTrimLeft(std::string& text) {
     text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), ascii::IsSpace));
     return text;
@@ -26,21 +18,15 @@ std::string& TvTrim(std::string& text) { return TvTrimLeft(TvTrimRight(text)); }
 
 std::string TvIdentifierToLower(const char* text, size_t length) {
     std::string result;
-    if (text == nullptr) return result;
-    for (size_t i = 0; i < length && text[i] != '\0'; ++i) {
-        if (IsIdentifierChar(text[i])) {
-            result.push_back(
-                static_cast<char>(ascii::ToLower(static_cast<unsigned char>(text[i]))));
-        }
-    }
+    TvAppendIdentifierToLower(result, text, length);
     return result;
 }
 
-void TvAppendIdentifierToLower(std::string& out, const char* text) {
+void TvAppendIdentifierToLower(std::string& out, const char* text, size_t length) {
     if (text == nullptr) return;
-    for (; *text != '\0'; ++text) {
-        if (IsIdentifierChar(*text))
-            out.push_back(static_cast<char>(ascii::ToLower(static_cast<unsigned char>(*text))));
+    for (size_t i = 0; i < length && text[i] != '\0'; ++i) {
+        if (ascii::IsIdentifierChar(text[i]))
+            out.push_back(static_cast<char>(ascii::ToLower(static_cast<unsigned char>(text[i]))));
     }
 }
 

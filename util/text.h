@@ -13,7 +13,8 @@ std::string& TvTrim(std::string& text);
 // `length` characters; (size_t)-1 means no limit.
 std::string TvIdentifierToLower(const char* text, size_t length);
 // The same, added to the end of `out`; nothing for null.
-void TvAppendIdentifierToLower(std::string& out, const char* text);
+void TvAppendIdentifierToLower(std::string& out, const char* text,
+                               size_t length = static_cast<size_t>(-1));
 
 // Compares ASCII letters without case; a null text sorts before any text.
 int TvCompareNoCase(const char* a, const char* b);

@@ -16,11 +16,6 @@ constexpr std::array<unsigned int, 256> MakeTable() {
     return table;
 }
 
-bool IsIdentifierByte(unsigned char c) {
-    return ascii::IsDigit(static_cast<char>(c)) || (c >= 'A' && c <= 'Z') ||
-           (c >= 'a' && c <= 'z') || c == '_';
-}
-
 }  // namespace
 
 // Built at compile time: constant data in the program, nothing computed at start-up.
@@ -85,9 +80,8 @@ void PdCalcCrcLowerCase(unsigned& crc, char const* text) {
     if (!text) return;
     unsigned int c = ~crc;
     for (; *text != '\0'; ++text) {
-        auto const byte = static_cast<unsigned char>(*text);
-        if (!IsIdentifierByte(byte)) continue;
-        c = (c >> 8) ^ pCRCtable[(c ^ ascii::ToLower(byte)) & 0xFF];
+        if (!ascii::IsIdentifierChar(*text)) continue;
+        c = (c >> 8) ^ pCRCtable[(c ^ ascii::ToLower(static_cast<unsigned char>(*text))) & 0xFF];
     }
     c = (c >> 8) ^ pCRCtable[c & 0xFF];
     crc = ~c;
