@@ -37,13 +37,18 @@ CASES
 
 # CUPS starts the filter for every job: it loads only the libraries it calls (the sanitizer
 # build adds its runtimes), no TLS, GUI, SNMP or discovery stack of its own.
+needed=$(readelf -d "$filter" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+sanitized=
+grep -q '^libasan\.so\.' <<<"$needed" && sanitized=1
 while read -r library; do
     case $library in
     libcups.so.* | libcrypto.so.* | libz.so.* | libm.so.* | libc.so.* | ld-linux*) ;;
-    libasan.so.* | libubsan.so.* | libstdc++.so.* | libgcc_s.so.*) ;;
+    libasan.so.* | libubsan.so.*) ;;
+    libstdc++.so.* | libgcc_s.so.*)
+        [ -n "$sanitized" ] || fail "the filter loads $library (its runtime is linked in)" ;;
     *) fail "the filter loads $library" ;;
     esac
-done < <(readelf -d "$filter" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+done <<<"$needed"
 
 # A failed write is an error, not a silently truncated job.
 set +e
