@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 #include <functional>
@@ -137,11 +138,12 @@ TEST_F(PanelOrderDialogTest, SitsLeftOfTheCurrentPanelUnlessThatCrossesZeroOrADi
         int panelX;  // where the main dialog is moved so that its current panel starts here
         bool left;
     };
+    int const screenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
     Case const cases[] = {
         {"room on the left", 900, true},
         {"left would be negative", 10, false},
         // ... and right of the panel is off the display: it comes back to the display's edge.
-        {"left would be in the display width below the panel's", 1650, false},
+        {"left would be in the display width below the panel's", screenWidth + 50, false},
     };
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);

@@ -11,6 +11,8 @@
 
 #include "app/testing/temp_config_home.h"
 #include "core/features/localization.h"
+#include "wxUI/panels/customize_general_panel_dialog.h"
+#include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/layout_check.h"
 #include "wxUI/testing/screen_size.h"
@@ -145,8 +147,10 @@ TEST_F(SettingsWindowOnADisplay, LiesInsideTheWorkAreaWithOkAndCancelOnIt) {
         wxSize screen;
         wxSize window;
     };
+    wxSize const best(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight);
     Case const cases[] = {
-        {wxSize(1024, 768), wxSize(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight)},
+        {wxSize(1920, 1080), best},
+        {wxSize(1024, 768), best},
         {wxSize(640, 480), wxSize(640, 480)},
     };
     for (Case const& c : cases) {
@@ -167,6 +171,22 @@ TEST_F(SettingsWindowOnADisplay, LiesInsideTheWorkAreaWithOkAndCancelOnIt) {
             EXPECT_TRUE(screen.Contains(button->GetScreenRect())) << button->GetLabel();
         }
         guitest::SaveScreenshot("settings-window-" + std::to_string(c.screen.x), dialog);
+        // The customise dialogs, placed beside the page by their own rule, stay on the display.
+        auto const insideTheScreen = [&](wxDialog* shown) {
+            EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
+            EXPECT_TRUE(screen.Contains(shown->GetScreenRect()))
+                << shown->GetTitle() << " at " << shown->GetScreenRect().x << ","
+                << shown->GetScreenRect().y;
+            shown->EndModal(wxID_CANCEL);
+        };
+        {
+            guitest::ModalScript const hook(insideTheScreen);
+            EXPECT_EQ(ShowCustomizePanelOrderDialog(&window.app), wxID_CANCEL);
+        }
+        {
+            guitest::ModalScript const hook(insideTheScreen);
+            EXPECT_EQ(ShowCustomizeGeneralPanelDialog(&window.app), wxID_CANCEL);
+        }
     }
 }
 

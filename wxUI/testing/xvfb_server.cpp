@@ -71,7 +71,7 @@ pid_t StartXvfb(const std::string& authority, const std::string& log, bool reset
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return -1;
     std::vector<const char*> argv{"Xvfb",         "-displayfd", "3",     "-screen",        "0",
-                                  "1600x1200x24", "-dpi",       "96",    "-nolisten",      "tcp",
+                                  "1920x1200x24", "-dpi",       "96",    "-nolisten",      "tcp",
                                   "-extension",   "GLX",        "-auth", authority.c_str()};
     if (!reset) argv.push_back("-noreset");
     argv.push_back(nullptr);
