@@ -120,6 +120,15 @@ unsigned long PdTabEntryList::GetRowCount() const {
     return count;
 }
 
+std::vector<TabRowRef> PdTabEntryList::IndexRows() {
+    std::vector<TabRowRef> rows;
+    WalkRows(m_entries, [&](PdTabEntry& entry, PdTabSubData& tab, long row, int) {
+        rows.push_back({&entry, &tab, row});
+        return false;
+    });
+    return rows;
+}
+
 bool PdTabEntryList::FindRow(long row, TabRowRef& ref) {
     if (row < 0) return false;
     bool found = false;

@@ -48,6 +48,8 @@ public:
     void Sort() { m_entries.sort(); }
 
     unsigned long GetRowCount() const;
+    // Every row in row order, from one walk.
+    std::vector<TabRowRef> IndexRows();
     bool FindRow(long row, TabRowRef& ref);
     bool FindRow(long row, TabRowRef& ref) const;
     // The main row of the entry on the page, -1 when none or when it lies at `rowCount` or

@@ -208,14 +208,19 @@ void TabsPpsPanel::OnCoreDataLoaded(bool loaded) {
     RefreshPreview();
 }
 
+TabRowRef const* TabsPpsPanel::RowRef(long row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) return nullptr;
+    return &m_rows[static_cast<std::size_t>(row)];
+}
+
 PdRangeOf<PdTrayData> const* TabsPpsPanel::GetRowEntry(long row) const {
-    TabRowRef ref;
-    return m_tabEntries.FindRow(row, ref) ? ref.entry : nullptr;
+    TabRowRef const* const ref = RowRef(row);
+    return ref != nullptr ? ref->entry : nullptr;
 }
 
 PdTabSubData const* TabsPpsPanel::GetRowTabData(long row) const {
-    TabRowRef ref;
-    return m_tabEntries.FindRow(row, ref) ? ref.tab : nullptr;
+    TabRowRef const* const ref = RowRef(row);
+    return ref != nullptr ? ref->tab : nullptr;
 }
 
 int TabsPpsPanel::GetTab1Column() const { return PdTabColumnCentre(m_pTab1Heading.get(), 20); }
@@ -275,8 +280,9 @@ void TabsPpsPanel::AdoptTraysSelection() {
             if (GetRowTabData(row) != nullptr) m_pTabList->Select(static_cast<size_t>(row), false);
     }
     for (long row = 0; row < rows && !wanted.empty(); ++row) {
-        TabRowRef ref;
-        if (!m_tabEntries.FindRow(row, ref)) continue;
+        TabRowRef const* const found = RowRef(row);
+        if (found == nullptr) continue;
+        TabRowRef const& ref = *found;
         PdTabEntry shown{ref.entry->m_value, ref.entry->m_ranges};
         if (!ref.IsMainRow()) {
             for (PdTrayData const& sheet : ref.entry->m_value.m_insertedSheets)
@@ -315,6 +321,7 @@ bool TabsPpsPanel::StoreTabs() {
 }
 
 void TabsPpsPanel::SetRowCount(unsigned long count) {
+    m_rows = m_tabEntries.IndexRows();
     if (m_pTabList == nullptr) return;
     m_pTabList->Freeze();
     if (count != m_pTabList->GetItemCount()) {

@@ -81,6 +81,7 @@ public:
     // rings the bell once and shows the record's entries again; false then.
     bool StoreTabs();
     unsigned long GetRowCount() const { return m_tabEntries.GetRowCount(); }
+    // Also maps the rows to the entries anew: every change of the entries ends with it.
     void SetRowCount(unsigned long count);
     bool IsPageFree(unsigned short page) const;
     void DeleteSelectedRows();
@@ -91,6 +92,8 @@ public:
     unsigned long GetInsertionCount() const;
 
 private:
+    // The row's place in the entries; null for a row beyond them.
+    TabRowRef const* RowRef(long row) const;
     // Deselects every row, then selects the given ones, frozen.
     void SelectRows(std::vector<long> const& rows);
     void RewriteSections();
@@ -160,6 +163,8 @@ private:
     wxWeakRef<wxWindow> m_pTab2Heading;
 
     PdTabEntryList m_tabEntries;
+    // What each row shows, as of the last SetRowCount: a paint reads it for every row drawn.
+    std::vector<TabRowRef> m_rows;
     std::list<SavedRowPosition> m_savedSelection;
     bool m_selectionChangedByUser = false;
 
