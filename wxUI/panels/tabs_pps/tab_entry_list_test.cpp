@@ -29,7 +29,7 @@ std::vector<std::string> RowTexts(PdTabEntryList const& list) {
             continue;
         }
         std::string text = PdRangesToString(ref.entry->m_ranges);
-        if (!ref.IsMainRow()) text += ":" + ref.tab->GetTabText();
+        if (!ref.IsMainRow()) text += ":" + ref.Tab()->GetTabText();
         rows.push_back(text);
     }
     return rows;

@@ -220,7 +220,7 @@ PdRangeOf<PdTrayData> const* TabsPpsPanel::GetRowEntry(long row) const {
 
 PdTabSubData const* TabsPpsPanel::GetRowTabData(long row) const {
     TabRowRef const* const ref = RowRef(row);
-    return ref != nullptr ? ref->tab : nullptr;
+    return ref != nullptr ? ref->Tab() : nullptr;
 }
 
 int TabsPpsPanel::GetTab1Column() const { return PdTabColumnCentre(m_pTab1Heading.get(), 20); }
@@ -251,13 +251,12 @@ bool TabsPpsPanel::GetSelectedEntries(PdTrayRanges_t& entries) {
     for (long row : GetSelectedRows()) {
         TabRowRef ref;
         if (!m_tabEntries.FindRow(row, ref)) continue;
-        PdTabEntry copy = *ref.entry;
+        PdTabEntry copy{*ref.item, ref.entry->m_ranges};
         if (!ref.IsMainRow()) {
-            for (PdTrayData const& sheet : ref.entry->m_value.m_insertedSheets)
-                if (&sheet.m_tabData == ref.tab) copy.m_value = sheet;
-            copy.m_value.m_nPrintType = ref.entry->m_value.m_tabData.m_nInsertion == kInsertBefore
-                                            ? kTabBeforeType
-                                            : kTabAfterType;
+            copy.m_value.m_nPrintType =
+                ref.entry->m_value.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore
+                    ? PdPPSPrintType_e::kInsertTabBefore
+                    : PdPPSPrintType_e::kInsertTabAfter;
         }
         entries.push_back(copy);
     }
@@ -283,11 +282,7 @@ void TabsPpsPanel::AdoptTraysSelection() {
         TabRowRef const* const found = RowRef(row);
         if (found == nullptr) continue;
         TabRowRef const& ref = *found;
-        PdTabEntry shown{ref.entry->m_value, ref.entry->m_ranges};
-        if (!ref.IsMainRow()) {
-            for (PdTrayData const& sheet : ref.entry->m_value.m_insertedSheets)
-                if (&sheet.m_tabData == ref.tab) shown.m_value = sheet;
-        }
+        PdTabEntry const shown{*ref.item, ref.entry->m_ranges};
         auto const match = std::find_if(wanted.begin(), wanted.end(), [&](PdTabEntry const& e) {
             return e.m_value.IsTab() && PdAreRangesEqual(e.m_ranges, shown.m_ranges, false) &&
                    PdArePpsEntriesEqual(e, shown);
@@ -339,7 +334,7 @@ bool TabsPpsPanel::IsPageFree(unsigned short page) const {
     PrinterDriverApp* const app = GetApp();
     if (app != nullptr && app->IsVaskMode() && page == 1) {
         unsigned char insert = 0;
-        if (SelectedValue(m_pInsert, insert) && insert == kInsertBefore &&
+        if (SelectedValue(m_pInsert, insert) && insert == PdTPPSInsert_e::kBefore &&
             (PrintsBlankBeforeFirstPage(*app) || GetInsertionCount() > 1))
             return false;
     }
@@ -403,7 +398,7 @@ void TabsPpsPanel::UpdateControls() {
     for (long row : rows) {
         TabRowRef ref;
         if (!m_tabEntries.FindRow(row, ref) || !ref.entry->m_value.IsTab()) continue;
-        PdTabSubData const& tab = *ref.tab;
+        PdTabSubData const& tab = *ref.Tab();
         page.Add(GetEntryPage(*ref.entry));
         mode.Add(tab.m_nPageMode);
         insertMode.Add(tab.m_nInsertion);
@@ -413,10 +408,11 @@ void TabsPpsPanel::UpdateControls() {
         count.Add(ref.entry->m_value.m_insertedSheets.size());
         text.Add(PdShownTabText(tab.GetTabText()));
         if (!ref.IsMainRow()) currentPage = pageMode = insert = false;
-        if (tab.m_nInsertion == kInsertOff) insertions = false;
+        if (tab.m_nInsertion == PdTPPSInsert_e::kOff) insertions = false;
         if (!ref.PrintsOnTab()) tabType = position = colour = false;
         if (vask && page.IsSingle() && page.Value() == 1) {
-            if (insertMode.IsSingle() && insertMode.Value() == kInsertBefore) insertions = false;
+            if (insertMode.IsSingle() && insertMode.Value() == PdTPPSInsert_e::kBefore)
+                insertions = false;
             if (PrintsBlankBeforeFirstPage(*app)) beforeAllowed = false;
         }
     }
@@ -430,9 +426,9 @@ void TabsPpsPanel::UpdateControls() {
     EnableIf(m_pTextColor, colour && !locked && !vask);
     if (vask && m_pInsert != nullptr) {
         if (beforeAllowed) {
-            m_pInsert->EnableValue(kInsertBefore);
+            m_pInsert->EnableValue(PdTPPSInsert_e::kBefore);
         } else {
-            m_pInsert->DisableValue(kInsertBefore);
+            m_pInsert->DisableValue(PdTPPSInsert_e::kBefore);
         }
     }
     if (m_pTabPosition != nullptr) {
