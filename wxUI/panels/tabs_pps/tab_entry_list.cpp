@@ -317,16 +317,6 @@ std::list<PdTabEntry*> PdTabEntryList::CollectSelectedEntries(std::vector<long> 
     return entries;
 }
 
-std::vector<long> PdTabEntryList::RowsOfEntries(std::list<PdTabEntry*> const& entries) const {
-    std::vector<long> rows;
-    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTrayData const& item, long row, int) {
-        if (&item == &entry.m_value && Contains(entries, const_cast<PdTabEntry*>(&entry)))
-            rows.push_back(row);
-        return false;
-    });
-    return rows;
-}
-
 std::vector<long> PdTabEntryList::RowsOfItems(std::list<PdTrayData*> const& items) const {
     std::vector<long> rows;
     WalkRows(m_entries, [&](PdTabEntry const&, PdTrayData const& item, long row, int) {

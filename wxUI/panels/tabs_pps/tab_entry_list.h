@@ -82,7 +82,6 @@ public:
     std::list<PdTrayData*> CollectSelectedItems(std::vector<long> const& selected);
     // The owning entry of each selected row, once per row.
     std::list<PdTabEntry*> CollectSelectedEntries(std::vector<long> const& selected);
-    std::vector<long> RowsOfEntries(std::list<PdTabEntry*> const& entries) const;
     std::vector<long> RowsOfItems(std::list<PdTrayData*> const& items) const;
     std::vector<long> MainRows() const;
 

@@ -301,6 +301,7 @@ void TabsPpsPanel::ReloadTabs() {
 }
 
 bool TabsPpsPanel::StoreTabs() {
+    SetRowCount(GetRowCount());
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return false;
     std::vector<unsigned char> buffer;
@@ -311,7 +312,6 @@ bool TabsPpsPanel::StoreTabs() {
         return false;
     }
     app->SetValueWithUndo<DtPageSpecificTrays>(buffer.data(), PdSetMode_e::NewAction);
-    SetRowCount(GetRowCount());
     return true;
 }
 

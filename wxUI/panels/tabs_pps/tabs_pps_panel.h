@@ -77,8 +77,8 @@ public:
 
     // The entries from the record; the list, the preview and the pages text follow.
     void ReloadTabs();
-    // Writes the entries back with one undo step. A list that does not fit stores nothing,
-    // rings the bell once and shows the record's entries again; false then.
+    // Writes the entries back with one undo step and sets the row count. A list that does not
+    // fit stores nothing, rings the bell once and shows the record's entries again; false then.
     bool StoreTabs();
     unsigned long GetRowCount() const { return m_tabEntries.GetRowCount(); }
     // Also maps the rows to the entries anew: every change of the entries ends with it.
@@ -99,11 +99,9 @@ private:
     void RewriteSections();
     void RefreshPreview();
     void AdoptTraysSelection();
-    // The closing steps of an edit of the selected entries.
-    void FinishEntryEdit(std::list<PdTabEntry*> const& entries,
-                         std::list<SavedRowPosition> const& before);
-    void FinishItemEdit(std::list<PdTrayData*> const& items,
-                        std::list<SavedRowPosition> const& before);
+    // The closing steps of an edit of the rows' items: stored, the items' rows selected (the
+    // rows of `before` when the list was refused) and the controls filled.
+    void FinishEdit(std::list<PdTrayData*> const& items, std::list<SavedRowPosition> const& before);
     // The choice's value (none without a choice) applied to each selected row's entry once,
     // then the closing steps.
     using EntryChange = void (TabsPpsPanel::*)(PdTabEntry&, unsigned char);
