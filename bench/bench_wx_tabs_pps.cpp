@@ -1,8 +1,10 @@
-// The Tabs per-page panel: painting a screen of tab rows with 1,000 entries (each row found by
-// walking the entries), matching 100 entries to 100 typed pages, and one keystroke in the tab
-// text with a full per-page list (normalise, encode, store). Runs on a private X server like the
-// GUI tests.
+// The Tabs per-page panel: drawing a screen of tab rows with 1,000 entries (each row looked up
+// as a paint does), matching 100 entries to 100 typed pages, and one keystroke in the tab text
+// with a full per-page list (normalise, encode, store). Runs on a private X server like the GUI
+// tests.
 #include <benchmark/benchmark.h>
+
+#include <wx/dcmemory.h>
 
 #include <memory>
 #include <string>
@@ -57,8 +59,14 @@ struct Fixture {
     TabsPpsPanel* panel = nullptr;
 };
 
-// The rows at the end of the list, the farthest walk. More entries than the record holds: the
-// panel's list is filled directly.
+// Reaches the list's row drawing, which a paint calls for each row it shows. GTK paints only
+// on its frame clock, so a refresh alone would draw nothing within the loop.
+struct RowPainter : PdCcTabListBox {
+    using PdCcTabListBox::OnDrawItem;
+};
+
+// The rows at the end of the list, the farthest from the first entry, drawn into a bitmap.
+// More entries than the record holds: the panel's list is filled directly.
 void BM_PaintTabRows1000Entries(benchmark::State& state) {
     Fixture fixture(0, "");
     for (unsigned short page = 1; page <= 1000; ++page)
@@ -66,9 +74,16 @@ void BM_PaintTabRows1000Entries(benchmark::State& state) {
     fixture.panel->SetRowCount(fixture.panel->GetRowCount());
     PdCcTabListBox* const list = fixture.panel->GetTabList();
     list->ScrollToRow(list->GetItemCount());
+    wxSize const size = list->GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC dc(bitmap);
+    auto const draw = &RowPainter::OnDrawItem;
+    std::size_t const first = list->GetVisibleRowsBegin();
     for (auto _ : state) {
-        list->RefreshAll();
-        list->Update();
+        for (std::size_t row = first; row < list->GetVisibleRowsEnd(); ++row) {
+            int const top = static_cast<int>(row - first) * PdCcTabListBox::kRowHeight;
+            (list->*draw)(dc, wxRect(0, top, size.x, PdCcTabListBox::kRowHeight), row);
+        }
     }
     state.counters["entries"] = static_cast<double>(fixture.panel->TabEntries().Entries().size());
     state.counters["visible"] =

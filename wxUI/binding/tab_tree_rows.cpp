@@ -13,11 +13,6 @@ namespace {
 
 using Entry = PdRangeOf<PdTrayData>;
 
-// The page is printed on body paper; only its inserted sheets are tabs.
-constexpr unsigned char kPageOnBody = 1;
-constexpr unsigned char kInsertBefore = 1;
-constexpr unsigned char kInsertAfter = 2;
-
 // One value for every tab list box and the whole run, from the first drawing's font.
 int s_numberColumnWidth = 0;
 
@@ -55,7 +50,7 @@ public:
         if (isFirst && !isLast) Connector(m_trunk, m_middle, m_trunk, bottom);
 
         const PdTabSubData& tab = entry.m_value.m_tabData;
-        if (tab.m_nPageMode == kPageOnBody) {
+        if (tab.m_nPageMode == PdTPPSPageMode_e::kNoTab) {
             const wxRect box = Box((m_trunk + m_branch) / 2);
             const int end = entry.m_value.m_insertedSheets.empty() ? box.x : m_branch;
             Connector(m_trunk, m_middle, end, m_middle);
@@ -65,19 +60,21 @@ public:
             Connector(m_trunk, m_middle, x, m_middle);
             Sheet(Box(x), true, true);
         }
-        if (tab.m_nInsertion == kInsertAfter) Connector(m_branch, m_middle, m_branch, bottom);
-        if (tab.m_nInsertion == kInsertBefore) Connector(m_branch, m_middle, m_branch, top);
+        if (tab.m_nInsertion == PdTPPSInsert_e::kAfter)
+            Connector(m_branch, m_middle, m_branch, bottom);
+        if (tab.m_nInsertion == PdTPPSInsert_e::kBefore)
+            Connector(m_branch, m_middle, m_branch, top);
     }
 
     void DrawInserted(const Entry& entry, const PdTabSubData& tab, bool isFirst, bool isLast) {
         const unsigned char position = entry.m_value.m_tabData.m_nInsertion;
-        if (position != kInsertBefore && position != kInsertAfter) return;
+        if (position != PdTPPSInsert_e::kBefore && position != PdTPPSInsert_e::kAfter) return;
         const int top = m_rect.y;
         const int bottom = m_rect.y + m_rect.height;
         m_dc.SetPen(*wxBLACK_PEN);
         // The trunk stops at the first page's sheets before it and the last page's after it.
-        const bool trunkEnds =
-            (isLast && position == kInsertAfter) || (isFirst && position == kInsertBefore);
+        const bool trunkEnds = (isLast && position == PdTPPSInsert_e::kAfter) ||
+                               (isFirst && position == PdTPPSInsert_e::kBefore);
         if (!trunkEnds) Connector(m_trunk, top, m_trunk, bottom);
         const int x = ColumnX(tab.m_nTabType);
         Connector(m_branch, m_middle, x, m_middle);
@@ -86,11 +83,13 @@ public:
         const auto& sheets = entry.m_value.m_insertedSheets;
         const bool outermost =
             !sheets.empty() &&
-            &tab == &(position == kInsertAfter ? sheets.back() : sheets.front()).m_tabData;
+            &tab ==
+                &(position == PdTPPSInsert_e::kAfter ? sheets.back() : sheets.front()).m_tabData;
         if (!outermost) {
             Connector(m_branch, top, m_branch, bottom);
         } else {
-            Connector(m_branch, m_middle, m_branch, position == kInsertBefore ? bottom : top);
+            Connector(m_branch, m_middle, m_branch,
+                      position == PdTPPSInsert_e::kBefore ? bottom : top);
         }
     }
 

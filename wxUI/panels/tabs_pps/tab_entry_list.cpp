@@ -6,44 +6,29 @@
 
 namespace {
 
-constexpr unsigned char kTabPrintType = 5;
-constexpr unsigned char kBlankBeforeFirstPage = 1;
-constexpr unsigned char kPageOnBody = 1;
-constexpr unsigned char kInsertOff = 0;
-constexpr unsigned char kInsertBefore = 1;
-constexpr unsigned char kInsertAfter = 2;
-
-// Calls `visit(entry, tab, row, offset)` for every row in row order until it returns true.
+// Calls `visit(entry, item, row, offset)` for every row in row order until it returns true; the
+// item is the entry's own tray data for its main row, else the inserted sheet.
 template <typename List, typename Visit>
 void WalkRows(List& entries, Visit visit) {
     long row = 0;
     for (auto& entry : entries) {
         auto& sheets = entry.m_value.m_insertedSheets;
         unsigned char const insert = entry.m_value.m_tabData.m_nInsertion;
-        int offset = insert == kInsertBefore ? -static_cast<int>(sheets.size()) : 0;
-        if (insert == kInsertBefore) {
+        int offset = insert == PdTPPSInsert_e::kBefore ? -static_cast<int>(sheets.size()) : 0;
+        if (insert == PdTPPSInsert_e::kBefore) {
             for (auto& sheet : sheets)
-                if (visit(entry, sheet.m_tabData, row++, offset++)) return;
+                if (visit(entry, sheet, row++, offset++)) return;
         }
-        if (visit(entry, entry.m_value.m_tabData, row++, offset++)) return;
-        if (insert == kInsertAfter) {
+        if (visit(entry, entry.m_value, row++, offset++)) return;
+        if (insert == PdTPPSInsert_e::kAfter) {
             for (auto& sheet : sheets)
-                if (visit(entry, sheet.m_tabData, row++, offset++)) return;
+                if (visit(entry, sheet, row++, offset++)) return;
         }
     }
 }
 
 bool IsSelected(std::vector<long> const& selected, long row) {
     return std::binary_search(selected.begin(), selected.end(), row);
-}
-
-// The row item whose tab data the row shows.
-template <typename Entry, typename Tab>
-auto* ItemOf(Entry& entry, Tab& tab) {
-    if (&tab == &entry.m_value.m_tabData) return &entry.m_value;
-    for (auto& sheet : entry.m_value.m_insertedSheets)
-        if (&tab == &sheet.m_tabData) return &sheet;
-    return static_cast<decltype(&entry.m_value)>(nullptr);
 }
 
 unsigned short FirstPage(PdTabEntry const& entry) {
@@ -69,7 +54,7 @@ PdTrayRanges_t PdDecodeTabRecord(PdCoreData const& record) {
 bool HasBlankSheetBeforeFirstPage(PdCoreData const& record) {
     PdTrayRanges_t const entries = PdDecodeTabRecord(record);
     return std::any_of(entries.begin(), entries.end(), [](PdTabEntry const& entry) {
-        return entry.m_value.m_nPrintType == kBlankBeforeFirstPage;
+        return entry.m_value.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage;
     });
 }
 
@@ -83,7 +68,7 @@ void ResizeInsertions(PdTabEntry& entry, unsigned long count) {
     auto& sheets = entry.m_value.m_insertedSheets;
     while (sheets.size() < count) {
         PdTrayData sheet;
-        sheet.m_nPrintType = kTabPrintType;
+        sheet.m_nPrintType = PdPPSPrintType_e::kTab;
         sheet.m_nPosition = static_cast<unsigned short>(sheets.size());
         sheet.m_tabData.m_nTabType =
             (sheets.empty() ? entry.m_value : sheets.back()).m_tabData.m_nTabType;
@@ -104,7 +89,7 @@ bool PdTabEntryList::EncodeTabs(PdCoreData const& record,
     list.remove_if([](PdTabEntry const& entry) { return entry.m_value.IsTab(); });
     for (PdTabEntry& other : list) {
         for (PdTabEntry const& tab : m_entries) {
-            if (tab.m_value.m_tabData.m_nPageMode == kPageOnBody) continue;
+            if (tab.m_value.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab) continue;
             if (PdRangesIntersect(other.m_ranges, tab.m_ranges))
                 PdRemoveRanges(other.m_ranges, tab.m_ranges);
         }
@@ -120,12 +105,21 @@ unsigned long PdTabEntryList::GetRowCount() const {
     return count;
 }
 
+std::vector<TabRowRef> PdTabEntryList::IndexRows() {
+    std::vector<TabRowRef> rows;
+    WalkRows(m_entries, [&](PdTabEntry& entry, PdTrayData& item, long row, int) {
+        rows.push_back({&entry, &item, row});
+        return false;
+    });
+    return rows;
+}
+
 bool PdTabEntryList::FindRow(long row, TabRowRef& ref) {
     if (row < 0) return false;
     bool found = false;
-    WalkRows(m_entries, [&](PdTabEntry& entry, PdTabSubData& tab, long index, int) {
+    WalkRows(m_entries, [&](PdTabEntry& entry, PdTrayData& item, long index, int) {
         if (index != row) return false;
-        ref = {&entry, &tab, index};
+        ref = {&entry, &item, index};
         found = true;
         return true;
     });
@@ -139,8 +133,8 @@ bool PdTabEntryList::FindRow(long row, TabRowRef& ref) const {
 long PdTabEntryList::FindRowOfPage(unsigned short page, unsigned long rowCount) const {
     if (page == 0) return -1;
     long found = -1;
-    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTabSubData const& tab, long row, int) {
-        if (&tab != &entry.m_value.m_tabData || GetEntryPage(entry) != page) return false;
+    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTrayData const& item, long row, int) {
+        if (&item != &entry.m_value || GetEntryPage(entry) != page) return false;
         found = row;
         return true;
     });
@@ -248,7 +242,7 @@ void PdTabEntryList::ApplySectionPages(PdPageRanges_t const& ranges) {
     for (unsigned short page : pages) {
         if (marked(page)) continue;
         PdTabEntry& entry = m_entries.emplace_back();
-        entry.m_value.m_nPrintType = kTabPrintType;
+        entry.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
         entry.m_ranges.emplace_back(page, page);
     }
     Sort();
@@ -275,11 +269,11 @@ bool PdTabEntryList::DeleteRows(std::vector<long> const& selected) {
             continue;
         }
         if (sheets.empty()) {
-            if (entry->m_value.m_tabData.m_nPageMode == kPageOnBody) {
+            if (entry->m_value.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab) {
                 entry = m_entries.erase(entry);
                 continue;
             }
-            entry->m_value.m_tabData.m_nInsertion = kInsertOff;
+            entry->m_value.m_tabData.m_nInsertion = PdTPPSInsert_e::kOff;
         }
         ++entry;
     }
@@ -288,7 +282,7 @@ bool PdTabEntryList::DeleteRows(std::vector<long> const& selected) {
 
 std::list<SavedRowPosition> PdTabEntryList::SaveSelection(std::vector<long> const& selected) const {
     std::list<SavedRowPosition> saved;
-    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTabSubData const&, long row, int offset) {
+    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTrayData const&, long row, int offset) {
         unsigned short const page = GetEntryPage(entry);
         if (page != 0 && IsSelected(selected, row)) saved.push_back({page, offset});
         return false;
@@ -298,7 +292,7 @@ std::list<SavedRowPosition> PdTabEntryList::SaveSelection(std::vector<long> cons
 
 std::vector<long> PdTabEntryList::RestoreSelection(std::list<SavedRowPosition> const& saved) const {
     std::vector<long> rows;
-    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTabSubData const&, long row, int offset) {
+    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTrayData const&, long row, int offset) {
         if (Contains(saved, SavedRowPosition{GetEntryPage(entry), offset})) rows.push_back(row);
         return false;
     });
@@ -307,8 +301,8 @@ std::vector<long> PdTabEntryList::RestoreSelection(std::list<SavedRowPosition> c
 
 std::list<PdTrayData*> PdTabEntryList::CollectSelectedItems(std::vector<long> const& selected) {
     std::list<PdTrayData*> items;
-    WalkRows(m_entries, [&](PdTabEntry& entry, PdTabSubData& tab, long row, int) {
-        if (IsSelected(selected, row)) items.push_back(ItemOf(entry, tab));
+    WalkRows(m_entries, [&](PdTabEntry&, PdTrayData& item, long row, int) {
+        if (IsSelected(selected, row)) items.push_back(&item);
         return false;
     });
     return items;
@@ -316,27 +310,17 @@ std::list<PdTrayData*> PdTabEntryList::CollectSelectedItems(std::vector<long> co
 
 std::list<PdTabEntry*> PdTabEntryList::CollectSelectedEntries(std::vector<long> const& selected) {
     std::list<PdTabEntry*> entries;
-    WalkRows(m_entries, [&](PdTabEntry& entry, PdTabSubData&, long row, int) {
+    WalkRows(m_entries, [&](PdTabEntry& entry, PdTrayData&, long row, int) {
         if (IsSelected(selected, row)) entries.push_back(&entry);
         return false;
     });
     return entries;
 }
 
-std::vector<long> PdTabEntryList::RowsOfEntries(std::list<PdTabEntry*> const& entries) const {
-    std::vector<long> rows;
-    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTabSubData const& tab, long row, int) {
-        if (&tab == &entry.m_value.m_tabData && Contains(entries, const_cast<PdTabEntry*>(&entry)))
-            rows.push_back(row);
-        return false;
-    });
-    return rows;
-}
-
 std::vector<long> PdTabEntryList::RowsOfItems(std::list<PdTrayData*> const& items) const {
     std::vector<long> rows;
-    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTabSubData const& tab, long row, int) {
-        if (Contains(items, const_cast<PdTrayData*>(ItemOf(entry, tab)))) rows.push_back(row);
+    WalkRows(m_entries, [&](PdTabEntry const&, PdTrayData const& item, long row, int) {
+        if (Contains(items, const_cast<PdTrayData*>(&item))) rows.push_back(row);
         return false;
     });
     return rows;
@@ -344,8 +328,8 @@ std::vector<long> PdTabEntryList::RowsOfItems(std::list<PdTrayData*> const& item
 
 std::vector<long> PdTabEntryList::MainRows() const {
     std::vector<long> rows;
-    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTabSubData const& tab, long row, int) {
-        if (&tab == &entry.m_value.m_tabData) rows.push_back(row);
+    WalkRows(m_entries, [&](PdTabEntry const& entry, PdTrayData const& item, long row, int) {
+        if (&item == &entry.m_value) rows.push_back(row);
         return false;
     });
     return rows;

@@ -17,12 +17,15 @@ using PdTabEntry = PdRangeOf<PdTrayData>;
 // What a row of the tab list resolves to.
 struct TabRowRef {
     PdTabEntry* entry = nullptr;
-    PdTabSubData* tab = nullptr;  // the entry's own for its main row, else the insertion's
+    PdTrayData* item = nullptr;  // the entry's own for its main row, else the inserted sheet
     long row = -1;
 
-    bool IsMainRow() const { return entry != nullptr && tab == &entry->m_value.m_tabData; }
+    PdTabSubData* Tab() const { return &item->m_tabData; }
+    bool IsMainRow() const { return entry != nullptr && item == &entry->m_value; }
     // A main row printed on the body shows no tab of its own.
-    bool PrintsOnTab() const { return !IsMainRow() || tab->m_nPageMode == 0; }
+    bool PrintsOnTab() const {
+        return !IsMainRow() || item->m_tabData.m_nPageMode != PdTPPSPageMode_e::kNoTab;
+    }
 };
 
 // A selected row that survives a rebuild: the page of its entry and its place beside the main
@@ -48,6 +51,8 @@ public:
     void Sort() { m_entries.sort(); }
 
     unsigned long GetRowCount() const;
+    // Every row in row order, from one walk.
+    std::vector<TabRowRef> IndexRows();
     bool FindRow(long row, TabRowRef& ref);
     bool FindRow(long row, TabRowRef& ref) const;
     // The main row of the entry on the page, -1 when none or when it lies at `rowCount` or
@@ -77,7 +82,6 @@ public:
     std::list<PdTrayData*> CollectSelectedItems(std::vector<long> const& selected);
     // The owning entry of each selected row, once per row.
     std::list<PdTabEntry*> CollectSelectedEntries(std::vector<long> const& selected);
-    std::vector<long> RowsOfEntries(std::list<PdTabEntry*> const& entries) const;
     std::vector<long> RowsOfItems(std::list<PdTrayData*> const& items) const;
     std::vector<long> MainRows() const;
 

@@ -29,7 +29,7 @@ std::vector<std::string> RowTexts(PdTabEntryList const& list) {
             continue;
         }
         std::string text = PdRangesToString(ref.entry->m_ranges);
-        if (!ref.IsMainRow()) text += ":" + ref.tab->GetTabText();
+        if (!ref.IsMainRow()) text += ":" + ref.Tab()->GetTabText();
         rows.push_back(text);
     }
     return rows;
@@ -246,7 +246,9 @@ TEST(TabEntryList, SelectedItemsAndEntriesMapBackToTheirRows) {
     EXPECT_EQ(entries, (std::list<PdTabEntry*>{&list.Entries().front(), &list.Entries().front(),
                                                &list.Entries().back()}));
     EXPECT_EQ(list.RowsOfItems(items), selected);
-    EXPECT_EQ(list.RowsOfEntries(entries), (std::vector<long>{2, 4}));
+    EXPECT_EQ(list.RowsOfItems({&list.Entries().front().m_value, &list.Entries().back().m_value}),
+              (std::vector<long>{2, 4}))
+        << "an entry's own item is its main row";
     EXPECT_EQ(list.MainRows(), (std::vector<long>{2, 3, 4}));
 }
 

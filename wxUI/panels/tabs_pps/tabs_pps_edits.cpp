@@ -52,19 +52,8 @@ wxString PdShownTabText(std::string const& text) {
     return PdNormalizeTabText(shown);
 }
 
-void TabsPpsPanel::FinishEntryEdit(std::list<PdTabEntry*> const& entries,
-                                   std::list<SavedRowPosition> const& before) {
-    SetRowCount(GetRowCount());
-    if (StoreTabs()) {
-        SelectRows(m_tabEntries.RowsOfEntries(entries));
-    } else {
-        SelectRows(m_tabEntries.RestoreSelection(before));
-    }
-    UpdateControls();
-}
-
-void TabsPpsPanel::FinishItemEdit(std::list<PdTrayData*> const& items,
-                                  std::list<SavedRowPosition> const& before) {
+void TabsPpsPanel::FinishEdit(std::list<PdTrayData*> const& items,
+                              std::list<SavedRowPosition> const& before) {
     if (StoreTabs()) {
         SelectRows(m_tabEntries.RowsOfItems(items));
     } else {
@@ -83,33 +72,37 @@ void TabsPpsPanel::EditSelectedEntries(wxEvent& event, PdCcChoice const* choice,
     std::list<PdTabEntry*> entries = m_tabEntries.CollectSelectedEntries(rows);
     entries.unique();
     auto const before = m_tabEntries.SaveSelection(rows);
-    for (PdTabEntry* entry : entries) (this->*change)(*entry, value);
-    FinishEntryEdit(entries, before);
+    std::list<PdTrayData*> mainItems;
+    for (PdTabEntry* entry : entries) {
+        (this->*change)(*entry, value);
+        mainItems.push_back(&entry->m_value);
+    }
+    FinishEdit(mainItems, before);
 }
 
 void TabsPpsPanel::SetPageMode(PdTabEntry& entry, unsigned char mode) {
     PrinterDriverApp& app = *GetApp();
     PdTabSubData& tab = entry.m_value.m_tabData;
     tab.m_nPageMode = mode;
-    if (mode != kPageOnBody) return;
-    if (tab.m_nInsertion == kInsertOff) {
+    if (mode != PdTPPSPageMode_e::kNoTab) return;
+    if (tab.m_nInsertion == PdTPPSInsert_e::kOff) {
         bool const after =
             app.IsVaskMode() && GetEntryPage(entry) == 1 && PrintsBlankBeforeFirstPage(app);
-        tab.m_nInsertion = after ? kInsertAfter : kInsertBefore;
+        tab.m_nInsertion = after ? PdTPPSInsert_e::kAfter : PdTPPSInsert_e::kBefore;
     }
     if (entry.m_value.m_insertedSheets.empty()) ResizeInsertions(entry, 1);
     tab.m_nTabType = 0;
 }
 
 void TabsPpsPanel::SetInsert(PdTabEntry& entry, unsigned char insert) {
-    if (GetApp()->IsVaskMode() && insert == kInsertBefore && StartsAtPageOne(entry) &&
+    if (GetApp()->IsVaskMode() && insert == PdTPPSInsert_e::kBefore && StartsAtPageOne(entry) &&
         GetInsertionCount() >= 2 && m_pInsertions != nullptr)
         m_pInsertions->SetValue(1, false);
     PdTabSubData& tab = entry.m_value.m_tabData;
     tab.m_nInsertion = insert;
-    if (insert == kInsertOff) {
+    if (insert == PdTPPSInsert_e::kOff) {
         entry.m_value.m_insertedSheets.clear();
-        if (tab.m_nPageMode == kPageOnBody) tab.m_nPageMode = 0;
+        if (tab.m_nPageMode == PdTPPSPageMode_e::kNoTab) tab.m_nPageMode = PdTPPSPageMode_e::kTab;
     } else {
         ResizeInsertions(entry, GetInsertionCount());
     }
@@ -117,7 +110,7 @@ void TabsPpsPanel::SetInsert(PdTabEntry& entry, unsigned char insert) {
 
 // Each entry's own insert mode: a mixed selection shows none in the insert choice.
 void TabsPpsPanel::SetInsertions(PdTabEntry& entry, unsigned char) {
-    if (entry.m_value.m_tabData.m_nInsertion != kInsertOff) {
+    if (entry.m_value.m_tabData.m_nInsertion != PdTPPSInsert_e::kOff) {
         ResizeInsertions(entry, GetInsertionCount());
     } else {
         entry.m_value.m_insertedSheets.clear();
@@ -133,7 +126,7 @@ void TabsPpsPanel::SetSelectedItems(wxEvent& event, PdCcChoice const* choice,
     std::list<PdTrayData*> const items = m_tabEntries.CollectSelectedItems(rows);
     auto const before = m_tabEntries.SaveSelection(rows);
     for (PdTrayData* item : items) item->m_tabData.*field = value;
-    FinishItemEdit(items, before);
+    FinishEdit(items, before);
 }
 
 void TabsPpsPanel::OnTabTextChanged(wxEvent& event) {
@@ -177,7 +170,6 @@ void TabsPpsPanel::OnCurrentPageChanged(wxEvent& event) {
     auto const before = m_tabEntries.SaveSelection(rows);
     m_tabEntries.SetEntryPage(ref.entry, page);
     m_tabEntries.Sort();
-    SetRowCount(GetRowCount());
     if (StoreTabs()) {
         SelectRows({m_tabEntries.FindRowOfPage(page, GetRowCount())});
     } else {
@@ -193,16 +185,11 @@ void TabsPpsPanel::OnUpdateClicked(wxCommandEvent& event) {
     PdPageRanges_t ranges;
     PdNormalizePageRangeText(std::string(m_pSections->GetValue().utf8_str()), &ranges,
                              kSectionsPageLimit, 65535, 1);
-    std::list<SavedRowPosition> saved;
-    if (m_pTabList != nullptr) saved = m_tabEntries.SaveSelection(GetSelectedRows());
+    auto const saved = m_tabEntries.SaveSelection(GetSelectedRows());
     m_tabEntries.ApplySectionPages(ranges);
-    SetRowCount(GetRowCount());
     StoreTabs();
     RewriteSections();
-    if (m_pTabList != nullptr) {
-        SelectRows(m_tabEntries.RestoreSelection(saved));
-        m_pTabList->Refresh();
-    }
+    SelectRows(m_tabEntries.RestoreSelection(saved));
     UpdateControls();
     RefreshPreview();
 }
@@ -214,7 +201,6 @@ void TabsPpsPanel::DeleteSelectedRows() {
     long const first = rows.front();
     if (!m_tabEntries.DeleteRows(rows)) return;
     m_pTabList->DeselectAll();
-    SetRowCount(GetRowCount());
     StoreTabs();
     RewriteSections();
     if (unsigned long const count = GetRowCount(); count > 0)

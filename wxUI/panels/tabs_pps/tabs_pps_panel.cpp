@@ -208,14 +208,19 @@ void TabsPpsPanel::OnCoreDataLoaded(bool loaded) {
     RefreshPreview();
 }
 
+TabRowRef const* TabsPpsPanel::RowRef(long row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) return nullptr;
+    return &m_rows[static_cast<std::size_t>(row)];
+}
+
 PdRangeOf<PdTrayData> const* TabsPpsPanel::GetRowEntry(long row) const {
-    TabRowRef ref;
-    return m_tabEntries.FindRow(row, ref) ? ref.entry : nullptr;
+    TabRowRef const* const ref = RowRef(row);
+    return ref != nullptr ? ref->entry : nullptr;
 }
 
 PdTabSubData const* TabsPpsPanel::GetRowTabData(long row) const {
-    TabRowRef ref;
-    return m_tabEntries.FindRow(row, ref) ? ref.tab : nullptr;
+    TabRowRef const* const ref = RowRef(row);
+    return ref != nullptr ? ref->Tab() : nullptr;
 }
 
 int TabsPpsPanel::GetTab1Column() const { return PdTabColumnCentre(m_pTab1Heading.get(), 20); }
@@ -246,13 +251,12 @@ bool TabsPpsPanel::GetSelectedEntries(PdTrayRanges_t& entries) {
     for (long row : GetSelectedRows()) {
         TabRowRef ref;
         if (!m_tabEntries.FindRow(row, ref)) continue;
-        PdTabEntry copy = *ref.entry;
+        PdTabEntry copy{*ref.item, ref.entry->m_ranges};
         if (!ref.IsMainRow()) {
-            for (PdTrayData const& sheet : ref.entry->m_value.m_insertedSheets)
-                if (&sheet.m_tabData == ref.tab) copy.m_value = sheet;
-            copy.m_value.m_nPrintType = ref.entry->m_value.m_tabData.m_nInsertion == kInsertBefore
-                                            ? kTabBeforeType
-                                            : kTabAfterType;
+            copy.m_value.m_nPrintType =
+                ref.entry->m_value.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore
+                    ? PdPPSPrintType_e::kInsertTabBefore
+                    : PdPPSPrintType_e::kInsertTabAfter;
         }
         entries.push_back(copy);
     }
@@ -275,13 +279,10 @@ void TabsPpsPanel::AdoptTraysSelection() {
             if (GetRowTabData(row) != nullptr) m_pTabList->Select(static_cast<size_t>(row), false);
     }
     for (long row = 0; row < rows && !wanted.empty(); ++row) {
-        TabRowRef ref;
-        if (!m_tabEntries.FindRow(row, ref)) continue;
-        PdTabEntry shown{ref.entry->m_value, ref.entry->m_ranges};
-        if (!ref.IsMainRow()) {
-            for (PdTrayData const& sheet : ref.entry->m_value.m_insertedSheets)
-                if (&sheet.m_tabData == ref.tab) shown.m_value = sheet;
-        }
+        TabRowRef const* const found = RowRef(row);
+        if (found == nullptr) continue;
+        TabRowRef const& ref = *found;
+        PdTabEntry const shown{*ref.item, ref.entry->m_ranges};
         auto const match = std::find_if(wanted.begin(), wanted.end(), [&](PdTabEntry const& e) {
             return e.m_value.IsTab() && PdAreRangesEqual(e.m_ranges, shown.m_ranges, false) &&
                    PdArePpsEntriesEqual(e, shown);
@@ -300,6 +301,7 @@ void TabsPpsPanel::ReloadTabs() {
 }
 
 bool TabsPpsPanel::StoreTabs() {
+    SetRowCount(GetRowCount());
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return false;
     std::vector<unsigned char> buffer;
@@ -310,11 +312,11 @@ bool TabsPpsPanel::StoreTabs() {
         return false;
     }
     app->SetValueWithUndo<DtPageSpecificTrays>(buffer.data(), PdSetMode_e::NewAction);
-    SetRowCount(GetRowCount());
     return true;
 }
 
 void TabsPpsPanel::SetRowCount(unsigned long count) {
+    m_rows = m_tabEntries.IndexRows();
     if (m_pTabList == nullptr) return;
     m_pTabList->Freeze();
     if (count != m_pTabList->GetItemCount()) {
@@ -332,7 +334,7 @@ bool TabsPpsPanel::IsPageFree(unsigned short page) const {
     PrinterDriverApp* const app = GetApp();
     if (app != nullptr && app->IsVaskMode() && page == 1) {
         unsigned char insert = 0;
-        if (SelectedValue(m_pInsert, insert) && insert == kInsertBefore &&
+        if (SelectedValue(m_pInsert, insert) && insert == PdTPPSInsert_e::kBefore &&
             (PrintsBlankBeforeFirstPage(*app) || GetInsertionCount() > 1))
             return false;
     }
@@ -396,7 +398,7 @@ void TabsPpsPanel::UpdateControls() {
     for (long row : rows) {
         TabRowRef ref;
         if (!m_tabEntries.FindRow(row, ref) || !ref.entry->m_value.IsTab()) continue;
-        PdTabSubData const& tab = *ref.tab;
+        PdTabSubData const& tab = *ref.Tab();
         page.Add(GetEntryPage(*ref.entry));
         mode.Add(tab.m_nPageMode);
         insertMode.Add(tab.m_nInsertion);
@@ -406,10 +408,11 @@ void TabsPpsPanel::UpdateControls() {
         count.Add(ref.entry->m_value.m_insertedSheets.size());
         text.Add(PdShownTabText(tab.GetTabText()));
         if (!ref.IsMainRow()) currentPage = pageMode = insert = false;
-        if (tab.m_nInsertion == kInsertOff) insertions = false;
+        if (tab.m_nInsertion == PdTPPSInsert_e::kOff) insertions = false;
         if (!ref.PrintsOnTab()) tabType = position = colour = false;
         if (vask && page.IsSingle() && page.Value() == 1) {
-            if (insertMode.IsSingle() && insertMode.Value() == kInsertBefore) insertions = false;
+            if (insertMode.IsSingle() && insertMode.Value() == PdTPPSInsert_e::kBefore)
+                insertions = false;
             if (PrintsBlankBeforeFirstPage(*app)) beforeAllowed = false;
         }
     }
@@ -423,9 +426,9 @@ void TabsPpsPanel::UpdateControls() {
     EnableIf(m_pTextColor, colour && !locked && !vask);
     if (vask && m_pInsert != nullptr) {
         if (beforeAllowed) {
-            m_pInsert->EnableValue(kInsertBefore);
+            m_pInsert->EnableValue(PdTPPSInsert_e::kBefore);
         } else {
-            m_pInsert->DisableValue(kInsertBefore);
+            m_pInsert->DisableValue(PdTPPSInsert_e::kBefore);
         }
     }
     if (m_pTabPosition != nullptr) {

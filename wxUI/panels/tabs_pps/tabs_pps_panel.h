@@ -77,10 +77,11 @@ public:
 
     // The entries from the record; the list, the preview and the pages text follow.
     void ReloadTabs();
-    // Writes the entries back with one undo step. A list that does not fit stores nothing,
-    // rings the bell once and shows the record's entries again; false then.
+    // Writes the entries back with one undo step and sets the row count. A list that does not
+    // fit stores nothing, rings the bell once and shows the record's entries again; false then.
     bool StoreTabs();
     unsigned long GetRowCount() const { return m_tabEntries.GetRowCount(); }
+    // Also maps the rows to the entries anew: every change of the entries ends with it.
     void SetRowCount(unsigned long count);
     bool IsPageFree(unsigned short page) const;
     void DeleteSelectedRows();
@@ -91,16 +92,16 @@ public:
     unsigned long GetInsertionCount() const;
 
 private:
+    // The row's place in the entries; null for a row beyond them.
+    TabRowRef const* RowRef(long row) const;
     // Deselects every row, then selects the given ones, frozen.
     void SelectRows(std::vector<long> const& rows);
     void RewriteSections();
     void RefreshPreview();
     void AdoptTraysSelection();
-    // The closing steps of an edit of the selected entries.
-    void FinishEntryEdit(std::list<PdTabEntry*> const& entries,
-                         std::list<SavedRowPosition> const& before);
-    void FinishItemEdit(std::list<PdTrayData*> const& items,
-                        std::list<SavedRowPosition> const& before);
+    // The closing steps of an edit of the rows' items: stored, the items' rows selected (the
+    // rows of `before` when the list was refused) and the controls filled.
+    void FinishEdit(std::list<PdTrayData*> const& items, std::list<SavedRowPosition> const& before);
     // The choice's value (none without a choice) applied to each selected row's entry once,
     // then the closing steps.
     using EntryChange = void (TabsPpsPanel::*)(PdTabEntry&, unsigned char);
@@ -160,6 +161,8 @@ private:
     wxWeakRef<wxWindow> m_pTab2Heading;
 
     PdTabEntryList m_tabEntries;
+    // What each row shows, as of the last SetRowCount: a paint reads it for every row drawn.
+    std::vector<TabRowRef> m_rows;
     std::list<SavedRowPosition> m_savedSelection;
     bool m_selectionChangedByUser = false;
 

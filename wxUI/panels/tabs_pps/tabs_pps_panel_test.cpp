@@ -55,6 +55,24 @@ protected:
         return shown;
     }
 
+    // Each row of the list as a paint reads it: "page" for a main row, "page:text" for an
+    // inserted sheet, "?" for a row that maps to nothing.
+    std::vector<std::string> PaintedRows() const {
+        std::vector<std::string> rows;
+        for (long row = 0; row < static_cast<long>(List()->GetItemCount()); ++row) {
+            PdTabEntry const* const entry = m_panel->GetRowEntry(row);
+            PdTabSubData const* const tab = m_panel->GetRowTabData(row);
+            if (entry == nullptr || tab == nullptr) {
+                rows.push_back("?");
+                continue;
+            }
+            std::string text = PdRangesToString(entry->m_ranges);
+            if (tab != &entry->m_value.m_tabData) text += ":" + tab->GetTabText();
+            rows.push_back(text);
+        }
+        return rows;
+    }
+
     TabsPpsPanel* Open() {
         if (OpenPanel("TabsPpsPanel") == nullptr) return nullptr;
         EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
@@ -176,18 +194,25 @@ TEST_F(TabsPpsPanelTest, EachEditStoresTheListWithOneUndoStepAndKeepsTheInvarian
         char const* name;
         std::function<void()> edit;
         std::vector<std::string> stored;
+        std::vector<std::string> rows;  // as painted
     };
     Case const kCases[] = {
         {"a page on the body inserts a sheet before it",
          [&] { Choose(Choice("PAGEMODE"), 1); },
-         {"2b+2", "5b+1", "7+1"}},
-        {"after", [&] { Choose(Choice("INSERT"), 2); }, {"2b+2", "5b+1", "7+1"}},
+         {"2b+2", "5b+1", "7+1"},
+         {"2:a", "2:b", "2", "5:", "5", "7", "7:c"}},
+        {"after: as many rows in another order",
+         [&] { Choose(Choice("INSERT"), 2); },
+         {"2b+2", "5b+1", "7+1"},
+         {"2:a", "2:b", "2", "5", "5:", "7", "7:c"}},
         {"three insertions",
          [&] { PdTypeNumber(Spin("INSERTIONS"), "3"); },
-         {"2b+2", "5b+3", "7+1"}},
+         {"2b+2", "5b+3", "7+1"},
+         {"2:a", "2:b", "2", "5", "5:", "5:", "5:", "7", "7:c"}},
         {"no insertions: the page prints on a tab again",
          [&] { Choose(Choice("INSERT"), 0); },
-         {"2b+2", "5", "7+1"}},
+         {"2b+2", "5", "7+1"},
+         {"2:a", "2:b", "2", "5", "7", "7:c"}},
     };
     // Successive edits of the list are one undo step back to the list before them.
     std::vector<unsigned char> const original = StoredBytes();
@@ -196,6 +221,9 @@ TEST_F(TabsPpsPanelTest, EachEditStoresTheListWithOneUndoStepAndKeepsTheInvarian
         c.edit();
         guitest::WaitForIdle();
         EXPECT_EQ(Stored(), c.stored);
+        EXPECT_EQ(PaintedRows(), c.rows);
+        List()->Refresh();
+        EXPECT_TRUE(guitest::WaitForPaint(List()));
         EXPECT_EQ(app.GetUndoSteps().size(), 1u);
         ExpectUndoStepTo(original);
         TabRowRef row;
@@ -288,6 +316,7 @@ TEST_F(TabsPpsPanelTest, DeletingSelectsTheNeighbourAndIsRefusedWhileLocked) {
     guitest::WaitForIdle();
     EXPECT_EQ(Stored(), (std::vector<std::string>{"5", "7+1"}))
         << "both insertions of a body page take it";
+    EXPECT_EQ(PaintedRows(), (std::vector<std::string>{"5", "7", "7:c"}));
     EXPECT_EQ(m_panel->GetSelectedRows(), (std::vector<long>{0}));
     ClickRow(2);
     guitest::Click(Button("DELETE"));

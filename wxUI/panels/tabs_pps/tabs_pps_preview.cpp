@@ -30,12 +30,13 @@ void TabsPpsPanel::OnPaintPreview(wxPaintEvent& event) {
     for (long row : rows) {
         TabRowRef ref;
         if (!m_tabEntries.FindRow(row, ref) || !ref.entry->m_value.IsTab()) continue;
-        type.Add(ref.tab->m_nTabType);
-        position.Add(ref.tab->m_nTabPosition);
-        colour.Add(ref.tab->m_nTextColor);
-        text.Add(ref.tab->GetTabText());
+        type.Add(ref.Tab()->m_nTabType);
+        position.Add(ref.Tab()->m_nTabPosition);
+        colour.Add(ref.Tab()->m_nTextColor);
+        text.Add(ref.Tab()->GetTabText());
         if (!ref.PrintsOnTab()) allOnTab = false;
-        if (!ref.IsMainRow() || ref.tab->m_nPageMode != kPageOnBody) allOnBody = false;
+        if (!ref.IsMainRow() || ref.Tab()->m_nPageMode != PdTPPSPageMode_e::kNoTab)
+            allOnBody = false;
     }
     bool const own = GetRowCount() > 0 && !rows.empty() &&
                      (allOnBody || (allOnTab && type.IsSingle() && position.IsSingle() &&
