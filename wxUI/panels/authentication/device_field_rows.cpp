@@ -39,7 +39,6 @@ constexpr unsigned kNumberCharacters = 13;
 
 constexpr std::uint32_t kReadOnly = 3;
 constexpr int kRowIndent = 24;
-constexpr std::uint32_t kMaskedEntry = 1;
 
 template <typename T>
 T ValueAt(PdAuthServerControl const& field, std::size_t offset) {
@@ -165,7 +164,7 @@ wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl cons
             unsigned long const maxLength = field.value[L::kStringMax];
             unsigned long const minLength =
                 std::min<unsigned long>(field.value[L::kStringMin], maxLength);
-            if (ValueAt<std::uint32_t>(field, L::kStringDisplayFlag) == kMaskedEntry) {
+            if (CertFlexIsMaskedText(field)) {
                 auto* const password = new PdCcSoapPasswordCtrl;
                 password->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "text");
                 if (PrinterDriverApp* app = GetApp())
