@@ -71,8 +71,9 @@ TEST_F(Localization, RegistrationsLabelAndAreKeptOnce) {
     EXPECT_EQ(app.LocalizeWindow(&label, kCustomText), &label);
     EXPECT_EQ(label.label, app.LocalizeFeature(kCustomText));
     app.LocalizeWindow(&label, kMillimetreText);
-    ASSERT_EQ(app.GetLocalizationEntries().size(), 1u) << "the same window takes the new id";
-    EXPECT_EQ(app.GetLocalizationEntries().front().textId, kMillimetreText);
+    // Behind the application's own listener.
+    ASSERT_EQ(app.GetLocalizationEntries().size(), 2u) << "the same window takes the new id";
+    EXPECT_EQ(app.GetLocalizationEntries().back().textId, kMillimetreText);
 
     CountingListener* counting = nullptr;
     EXPECT_EQ(app.AddLocalizationListener(TvSharedPointer<LocalizationListener>(), true, 1), "");
@@ -95,7 +96,7 @@ TEST_F(Localization, RegistrationsLabelAndAreKeptOnce) {
     app.LocalizeListCtrlTitle(nullptr, kMillimetreText, 3);
     EXPECT_EQ(list.title, app.LocalizeFeature(kMillimetreText));
     EXPECT_EQ(list.nTitleStyle, 3);
-    EXPECT_EQ(app.GetLocalizationEntries().size(), 6u);
+    EXPECT_EQ(app.GetLocalizationEntries().size(), 7u);
 }
 
 TEST_F(Localization, ChangingTheLanguageRelabelsAndRescalesEverything) {
@@ -158,7 +159,7 @@ TEST_F(Localization, ADestroyedWindowLeavesEveryRegistry) {
     ui.DestroyWindow(app, label);
     ui.DestroyWindow(app, target);
     ui.DestroyWindow(app, spin);
-    EXPECT_EQ(app.GetLocalizationEntries().size(), 1u);
+    EXPECT_EQ(app.GetLocalizationEntries().size(), 2u) << "the application's own stays too";
     EXPECT_TRUE(app.GetUnitControls().empty());
     app.ChangeLanguage(PdLanguage_French);
     EXPECT_EQ(counting->calls, 0);
@@ -178,7 +179,7 @@ TEST_F(Localization, AListenerThatClosesAWindowDuringTheSwitch) {
     app.ChangeLanguage(PdLanguage_Italian);
     EXPECT_EQ(closing->calls, 2);
     EXPECT_EQ(target->calls, 0) << "its window went before it was reached";
-    EXPECT_EQ(app.GetLocalizationEntries().size(), 1u);
+    EXPECT_EQ(app.GetLocalizationEntries().size(), 2u);
 }
 
 TEST_F(Localization, UnitControlsTakeTheCurrentUnit) {

@@ -4,9 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/constraints/installable_option_limits.h"
+#include "app/held_settings.h"
 #include "core/model/tray_lists.h"
-#include "core/uistate/mode_traits.h"
 #include "util/tv_math.h"
 #include "util/utf8_text.h"
 
@@ -133,23 +132,14 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
     // A place applies whole or not at all: a value the installed options refuse or the mode locks
     // would leave the others orphaned. Its settings are announced, so their controls show the
     // record again.
-    PdCoreData const& core = app.GetCoreData();
-    PrinterDriverApp::TraitList const locked =
-        PdGetLockedTraits(core, app.MakeUiStateParams().Get());
-    PrinterDriverApp::TraitList place;
-    bool held = false;
-    for (std::size_t k = 0; k < slots.nCount; ++k) {
-        PdDataTrait const& trait = members[k]->trait(core);
-        place.push_back(trait);
-        held = held ||
-               PdIsConstrainedToInstallableOptions(*members[k], slots.slots[k].value,
-                                                   app.GetInstallableOptions()) ||
-               PdIsTraitInTraits(locked, trait);
-    }
-    if (held)
-        app.DispatchCoreDataUpdate(place, kCoreDataNoUpdate, nullptr);
-    else
+    if (!PdHeldSettings(app).HoldsAny(slots)) {
         app.SetSlotsWithUndo(mode, indexMember, slots);
+        return;
+    }
+    PrinterDriverApp::TraitList place;
+    for (PdCoreDataMember const* member : members)
+        place.push_back(member->trait(app.GetCoreData()));
+    app.DispatchCoreDataUpdate(place, kCoreDataNoUpdate, nullptr);
 }
 
 void PrinterDriverApp::RegisterPaperProfileListeners() {

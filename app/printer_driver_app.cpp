@@ -25,6 +25,10 @@ PrinterDriverApp* GetApp() { return g_pRunningApp; }
 PrinterDriverApp::PrinterDriverApp(PdAppUi& ui) : m_ui(ui), m_coreData(PdGetCoreDefaults()) {
     g_pRunningApp = this;
     InitPreferenceDefaults();
+    // Once for every panel that lists paper sizes; it acts only in a plug-in call without a
+    // queue, whose paper names the application gives in the user's language.
+    AddLocalizationListener(MakePageSizeLocalizationListener(), false,
+                            static_cast<unsigned long>(-1));
 }
 
 PrinterDriverApp::~PrinterDriverApp() {

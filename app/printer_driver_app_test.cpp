@@ -133,7 +133,7 @@ TEST_F(AppState, ALanguageChangeRebuildsPageSizesOnlyForAPlugInCallWithoutPrinte
         app.GetPrinterId() = c.printer;
         app.GetPageSizes().assign(2, PdPageSizeData{});
         app.GetTrimLinePageSizes().assign(1, PdPageSizeData{});
-        app.MakePageSizeLocalizationListener()->OnLocalizationChange(&app, 12);
+        app.ChangeLanguage(PdLanguage_German);
         // The list as it stands; GetPageSizes would fill it again.
         EXPECT_EQ(app.MakeUiStateParams()->pPageSizes->empty(), c.rebuilt) << c.printer;
         EXPECT_EQ(app.GetTrimLinePageSizes().empty(), c.rebuilt) << c.printer;

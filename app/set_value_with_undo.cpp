@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "app/held_settings.h"
 #include "app/printer_driver_app.h"
 #include "core/constraints/constrained_set.h"
-#include "core/uistate/mode_traits.h"
 #include "util/utf8_text.h"
 
 namespace {
@@ -66,8 +66,7 @@ void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember co
 
     // The given settings (valid values only), and of them the ones applied: those the current
     // mode does not lock.
-    TvSharedPointer<PdUiStateParams> const params = MakeUiStateParams();
-    TraitList const lockedByMode = PdGetLockedTraits(m_coreData, params.Get());
+    PdHeldSettings const held(*this);
     PdTraitListPointer const direct(new TraitList);
     TraitList locked;
     TraitList refused;
@@ -75,12 +74,12 @@ void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember co
     for (std::size_t k = 0; k < slots.nCount; ++k) {
         PdConstrainedSlot const& slot = slots.slots[k];
         PdDataTrait const& trait = slot.pMember->trait(m_coreData);
-        if (PdIsConstrainedToInstallableOptions(*slot.pMember, slot.value, m_installableOptions)) {
+        if (held.Refuses(*slot.pMember, slot.value)) {
             refused.push_back(trait);
             continue;
         }
         direct->push_back(trait);
-        if (PdIsTraitInTraits(lockedByMode, trait))
+        if (held.Locks(*slot.pMember))
             locked.push_back(trait);
         else
             applied.slots[applied.nCount++] = slot;

@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/held_settings.h"
 #include "app/printer_driver_app.h"
-#include "core/constraints/installable_option_limits.h"
-#include "core/uistate/mode_traits.h"
 #include "util/utf8_text.h"
 
 namespace {
@@ -36,16 +35,6 @@ constexpr std::array<FieldEntry, 5> kFields = {{
 
 constexpr unsigned int kLastRow = kPdSnmpTrayCount;
 
-// Whether the set would store the value: the installed options admit it and the current mode
-// does not lock the setting.
-bool IsStored(PrinterDriverApp& app, PdCoreDataMember const& attribute, PdConstrainedValue value) {
-    if (PdIsConstrainedToInstallableOptions(attribute, value, app.GetInstallableOptions()))
-        return false;
-    TvSharedPointer<PdUiStateParams> const params = app.MakeUiStateParams();
-    return !PdIsTraitInTraits(PdGetLockedTraits(app.GetCoreData(), params.Get()),
-                              attribute.trait(app.GetCoreData()));
-}
-
 // The user's change of `attribute`, with the profile index of `tray` (a list row's tray
 // settings) reset when `resetProfile`. The pair goes whole or not at all: a refused attribute
 // leaves the profile index too, and is announced so that its cell shows the record again.
@@ -54,7 +43,7 @@ void SetAttribute(PrinterDriverApp& app, PdCoreDataMember const& attribute,
                   bool resetProfile) {
     PdConstrainedSlots slots;
     slots.slots[slots.nCount++] = {&attribute, value};
-    if (resetProfile && IsStored(app, attribute, value))
+    if (resetProfile && !PdHeldSettings(app).Holds(attribute, value))
         slots.slots[slots.nCount++] = {(*tray)[kProfileIndexPlace], {0, nullptr}};
     app.SetSlotsWithUndo(PdSetMode_e::NewAction, attribute, slots);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "app/printer_driver_app.h"
@@ -340,13 +341,14 @@ TEST_F(UpdateDispatch, LocalizationEntriesAreUpdatedOrAppendedAndGoWithTheirWind
     EXPECT_FALSE(app.AddLocalizationEntry(listener));
     listener.listener = app.MakePageSizeLocalizationListener();
     EXPECT_FALSE(app.AddLocalizationEntry(listener));
-    ASSERT_EQ(app.GetLocalizationEntries().size(), 4u);
-    EXPECT_EQ(app.GetLocalizationEntries().front().textId, 6u);
+    // Behind the application's own listener.
+    ASSERT_EQ(app.GetLocalizationEntries().size(), 5u);
+    EXPECT_EQ(std::next(app.GetLocalizationEntries().begin())->textId, 6u);
     app.OnLocalizedWindowDestroy(&window);
     app.OnLocalizedWindowDestroy(&choice);
     app.OnLocalizedWindowDestroy(nullptr);
-    ASSERT_EQ(app.GetLocalizationEntries().size(), 1u) << "the application's own listener stays";
-    EXPECT_TRUE(app.GetLocalizationEntries().front().listener.Get() == listener.listener.Get());
+    ASSERT_EQ(app.GetLocalizationEntries().size(), 2u) << "the application's own listeners stay";
+    EXPECT_TRUE(app.GetLocalizationEntries().back().listener.Get() == listener.listener.Get());
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include "app/stored_printer_records.h"
 #include "device/vorapi_custom_screen.h"
 
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 bool PrinterDriverApp::GatherUserAuthenticationSettings() {
@@ -31,12 +29,8 @@ namespace {
 PdAuthServerInfo WithoutMaskedValues(PdAuthServerInfo block) {
     std::vector<PdAuthServerControl*> controls;
     block.GetControlPointers(controls);
-    for (PdAuthServerControl* control : controls) {
-        std::uint32_t display = 0;
-        std::memcpy(&display, control->value + CertFlexFieldLayout::kStringDisplayFlag,
-                    sizeof display);
-        if (control->type == PdAuthControlType_Text && display == 1) control->SetTextValue("");
-    }
+    for (PdAuthServerControl* control : controls)
+        if (CertFlexIsMaskedText(*control)) control->SetTextValue("");
     return block;
 }
 

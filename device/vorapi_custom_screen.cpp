@@ -31,6 +31,9 @@ void CopyText(unsigned char* at, std::string const& text, size_t size) {
     TvUtf8Copy(reinterpret_cast<char*>(at), text.c_str(), size);
 }
 
+// The display flag of a string field typed masked.
+constexpr int kMaskedDisplay = 1;
+
 template <typename T>
 void Put(PdAuthServerControl& field, size_t offset, T value) {
     std::memcpy(field.value + offset, &value, sizeof value);
@@ -109,6 +112,12 @@ struct ControlParts {
 
 }  // namespace
 
+bool CertFlexIsMaskedText(PdAuthServerControl const& field) {
+    uint32_t display = 0;
+    std::memcpy(&display, field.value + L::kStringDisplayFlag, sizeof display);
+    return field.type == PdAuthControlType_Text && display == kMaskedDisplay;
+}
+
 uint32_t CertFlexFieldKindFromType(unsigned number) {
     switch (number) {
         case 1:
@@ -147,7 +156,8 @@ bool ReadStringControl(wxXmlNode const* control, PdAuthServerControl& field, boo
     int keyboardKind = 0;
     bool const ok = WalkControl(control, [&](std::string const& name, wxXmlNode const* child) {
         if (name == "Value") value = VorApiText(child);
-        if (name == "DisplayType") displayFlag = XmlNodeValueAsInt(child, 0) == 2 ? 1 : 0;
+        if (name == "DisplayType")
+            displayFlag = XmlNodeValueAsInt(child, 0) == 2 ? kMaskedDisplay : 0;
         if (name == "KeyBoardType") {
             int const kind = XmlNodeValueAsInt(child, 0);
             keyboardKind = kind == 2 ? 1 : kind == 3 ? 2 : 0;

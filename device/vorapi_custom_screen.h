@@ -28,6 +28,8 @@ inline constexpr size_t kSelectionListType = 34;
 
 // 1, 9 and 10: string; 2 numeric; 3 toggle; 4 date and time; 6 selection; others text.
 uint32_t CertFlexFieldKindFromType(unsigned number);
+// Whether the field is a string field whose value is typed masked.
+bool CertFlexIsMaskedText(PdAuthServerControl const& field);
 
 void ReadControlCommon(wxXmlNode const* customName, wxXmlNode const* id, wxXmlNode const* usageType,
                        wxXmlNode const* editType, wxXmlNode const* icon,

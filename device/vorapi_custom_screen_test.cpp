@@ -114,6 +114,14 @@ TEST(VorApiCustomScreen, EveryKindOfControl) {
     ASSERT_EQ(f[5].OptionCount(), 2u);
     EXPECT_STREQ(f[5].Option(1).id, "b");
     EXPECT_STREQ(f[5].Option(1).name, "Beta");
+
+    std::vector<bool> masked;
+    for (PdAuthServerControl const& field : f) masked.push_back(CertFlexIsMaskedText(field));
+    EXPECT_EQ(masked, (std::vector<bool>{true, false, false, false, false, false}));
+    // Only a string field keeps the flag there: another kind's bytes mean something else.
+    PdAuthServerControl other = f[1];
+    std::memcpy(other.value + L::kStringDisplayFlag, f[0].value + L::kStringDisplayFlag, 4);
+    EXPECT_FALSE(CertFlexIsMaskedText(other));
 }
 
 TEST(VorApiCustomScreen, ControlDetails) {

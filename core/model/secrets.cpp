@@ -18,6 +18,15 @@ void BlankLoginValues(unsigned char* block, unsigned long size) {
     if (!PdEncodeRelayServerSettings(controls, block, size)) std::memset(block, 0, size);
 }
 
+// The secret's bytes as storage gets them.
+void BlankSecret(PdCoreDataMember const& member, unsigned char* bytes) {
+    if (member.storage == PdStorage_e::B) {
+        BlankLoginValues(bytes, member.size);
+    } else {
+        std::memset(bytes, 0, member.size);
+    }
+}
+
 }  // namespace
 
 void PdCopySecrets(PdCoreData const& from, PdCoreData& to) {
@@ -28,24 +37,19 @@ void PdCopySecrets(PdCoreData const& from, PdCoreData& to) {
 }
 
 void PdRestoreSecrets(PdCoreData const& inUse, PdCoreData& readBack) {
-    PdCoreData blank = readBack;
-    PdBlankSecrets(blank);
+    std::vector<unsigned char> blank;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
         unsigned char* bytes = PdGetMemberBytes(readBack, member);
-        if (std::memcmp(bytes, PdGetMemberBytes(blank, member), member.size) == 0)
+        blank.assign(bytes, bytes + member.size);
+        BlankSecret(member, blank.data());
+        if (std::memcmp(bytes, blank.data(), member.size) == 0)
             std::memcpy(bytes, PdGetMemberBytes(inUse, member), member.size);
     }
 }
 
 void PdBlankSecrets(PdCoreData& record) {
-    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
-        unsigned char* bytes = PdGetMemberBytes(record, member);
-        if (member.storage == PdStorage_e::B) {
-            BlankLoginValues(bytes, member.size);
-        } else {
-            std::memset(bytes, 0, member.size);
-        }
-    }
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+        if (member.policy.secret == PdSecretPolicy_e::Secret)
+            BlankSecret(member, PdGetMemberBytes(record, member));
 }

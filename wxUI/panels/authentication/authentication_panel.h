@@ -75,14 +75,9 @@ private:
     PdCcSoapChoice* m_pServerChoice = nullptr;
     wxWindow* m_pDeviceFieldPlaceholder = nullptr;
     std::list<wxSizerItem*> m_deviceFieldRows;
-    // A row's windows name their field by index and by the count of answers the rows were built
-    // for: an event from a row of an answer since replaced changes nothing.
-    struct FieldRef {
-        unsigned long index = 0;
-        unsigned long generation = 0;
-    };
-    std::map<wxWindow const*, FieldRef> m_rowWindows;
-    unsigned long m_nAnswerGeneration = 0;
+    // The index of the field each row window edits. Emptied before the rows of an answer go, so
+    // an event from a row of an answer since replaced finds nothing.
+    std::map<wxWindow const*, unsigned long> m_rowWindows;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(AuthenticationPanel);
 };

@@ -39,7 +39,6 @@ constexpr unsigned kNumberCharacters = 13;
 
 constexpr std::uint32_t kReadOnly = 3;
 constexpr int kRowIndent = 24;
-constexpr std::uint32_t kMaskedEntry = 1;
 
 template <typename T>
 T ValueAt(PdAuthServerControl const& field, std::size_t offset) {
@@ -92,7 +91,6 @@ bool AuthenticationPanel::RebuildDeviceFields() {
     if (sizer == nullptr || app == nullptr) return false;
     // Forgotten first: a window that loses the focus while it goes must change nothing.
     m_rowWindows.clear();
-    ++m_nAnswerGeneration;
     for (wxSizerItem* row : m_deviceFieldRows) {
         wxSizer* const rowSizer = row->GetSizer();
         if (rowSizer == nullptr) continue;
@@ -158,7 +156,6 @@ void AuthenticationPanel::AddDeviceFieldRow(PdAuthServerControl const& field, un
 
 wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl const& field,
                                                         wxWindow* parent, unsigned long index) {
-    FieldRef const ref{index, m_nAnswerGeneration};
     switch (field.type) {
         case PdAuthControlType_Text: {
             wxString const text = wxString::FromUTF8(field.TextValue());
@@ -167,7 +164,7 @@ wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl cons
             unsigned long const maxLength = field.value[L::kStringMax];
             unsigned long const minLength =
                 std::min<unsigned long>(field.value[L::kStringMin], maxLength);
-            if (ValueAt<std::uint32_t>(field, L::kStringDisplayFlag) == kMaskedEntry) {
+            if (CertFlexIsMaskedText(field)) {
                 auto* const password = new PdCcSoapPasswordCtrl;
                 password->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "text");
                 if (PrinterDriverApp* app = GetApp())
@@ -179,7 +176,7 @@ wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl cons
                 password->Bind(wxEVT_COMMAND_KILL_FOCUS, &AuthenticationPanel::OnDeviceFieldChanged,
                                this);
                 password->SetValidator(*TvCcGetTextConverter(converter));
-                m_rowWindows[password] = ref;
+                m_rowWindows[password] = index;
                 return password;
             }
             auto* const entry = new PdCcTextCtrl(parent, wxID_ANY, text, wxDefaultPosition,
@@ -189,7 +186,7 @@ wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl cons
             entry->Bind(wxEVT_TEXT, &AuthenticationPanel::OnDeviceFieldChanged, this);
             entry->Bind(wxEVT_KILL_FOCUS, &AuthenticationPanel::OnDeviceFieldChanged, this);
             entry->SetValidator(*TvCcGetTextConverter(converter));
-            m_rowWindows[entry] = ref;
+            m_rowWindows[entry] = index;
             return entry;
         }
         case PdAuthControlType_Number: {
@@ -198,7 +195,7 @@ wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl cons
                 wxDefaultPosition, wxDefaultSize, 0, *TvCcGetTextConverter(kNumberCharacters),
                 "text");
             entry->Bind(wxEVT_KILL_FOCUS, &AuthenticationPanel::OnDeviceFieldChanged, this);
-            m_rowWindows[entry] = ref;
+            m_rowWindows[entry] = index;
             return entry;
         }
         case PdAuthControlType_Toggle: {
@@ -226,7 +223,7 @@ wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl cons
                     OnDeviceFieldToggle(event, turnsOn);
                 });
                 sizer->Add(button, 1);
-                m_rowWindows[button] = ref;
+                m_rowWindows[button] = index;
             }
             return panel;
         }
@@ -246,7 +243,7 @@ wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl cons
             }
             if (count > 0) choice->SetSelection(selection, false);
             choice->Bind(wxEVT_CHOICE, &AuthenticationPanel::OnDeviceFieldChanged, this);
-            m_rowWindows[choice] = ref;
+            m_rowWindows[choice] = index;
             return choice;
         }
         default:
@@ -278,10 +275,9 @@ PdAuthServerControl* AuthenticationPanel::FieldOfEvent(wxEvent const& event) con
          window != nullptr && window != this; window = window->GetParent()) {
         auto const found = m_rowWindows.find(window);
         if (found == m_rowWindows.end()) continue;
-        if (found->second.generation != m_nAnswerGeneration) return nullptr;
         std::vector<PdAuthServerControl*> fields;
         app->GetAuthScreenBlock().GetControlPointers(fields);
-        return found->second.index < fields.size() ? fields[found->second.index] : nullptr;
+        return found->second < fields.size() ? fields[found->second] : nullptr;
     }
     return nullptr;
 }

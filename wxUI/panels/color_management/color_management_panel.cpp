@@ -269,8 +269,8 @@ void ColorManagementPanel::OnSettingChanged(wxEvent& event, unsigned long featur
     PrinterDriverApp* const app = GetApp();
     if (m_nUpdating != 0 || app == nullptr || app->GetSetValueContext().first) return;
     PdKeepColorChange(featureId, *app, m_record);
-    // The use of the configuration's settings always re-applies, which shows the result.
-    if (KeptOf(featureId) != Kept::kEntry) UpdateDefaultsMatch();
+    // A lead setting's change re-applies, which shows the result.
+    if (!PdReappliesColorRecord(featureId)) UpdateDefaultsMatch();
 }
 
 void ColorManagementPanel::OnSettingReapply(wxEvent& event, unsigned long featureId) {

@@ -252,10 +252,6 @@ PanelControlData BindTargetPaperSize(Base4Panels& panel, PdPanelRow const& row,
         app->LocalizeWindow(button, L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE);
         button->Bind(wxEVT_BUTTON, &LayoutPanel::OnCustomTargetPaperSize, &Self(panel));
     }
-    // A plug-in call without a queue names its papers in the user's language itself.
-    if (app->GetVaskMode() == 2)
-        app->AddLocalizationListener(app->MakePageSizeLocalizationListener(), false,
-                                     static_cast<unsigned long>(-1));
     RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
     return data;
 }

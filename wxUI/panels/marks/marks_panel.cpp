@@ -90,10 +90,6 @@ void BindCustomSizeButton(Base4Panels& panel, PrinterDriverApp& app, PanelContro
                 button, PanelControlData::GetExtraItemSizerFlags().Border(wxALL, 0)));
         panel.BindWindowToFeatures({app.GetCoreData().Member<DtTrimLineSize>()}, button);
     }
-    // A plug-in call without a queue lists the page sizes in the user's language.
-    if (app.GetVaskMode() == 2)
-        app.AddLocalizationListener(app.MakePageSizeLocalizationListener(), false,
-                                    static_cast<unsigned long>(-1));
 }
 
 PanelControlData BindTrimLineSize(Base4Panels& panel, PdPanelRow const& row,

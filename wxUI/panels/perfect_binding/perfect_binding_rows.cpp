@@ -97,9 +97,6 @@ PanelControlData PdBindPerfectBindPaperSize(Base4Panels& panel, PdPanelRow const
         }
         data.AddSizerItem(button);
     }
-    if (app->GetVaskMode() == 2)
-        app->AddLocalizationListener(app->MakePageSizeLocalizationListener(), false,
-                                     static_cast<unsigned long>(-1));
     return data;
 }
 

@@ -207,11 +207,6 @@ PanelControlData TabSettingsPanel::BindFeature(unsigned long featureId, wxWindow
                                      this);
             ApplyFontSizeStepRule(spin, spin->GetValue(), true);
         }
-        // A plug-in call without a queue names its papers in the user's language itself.
-        if (PrinterDriverApp* app = GetApp();
-            row.kind == FollowUp::kPageSize && app != nullptr && app->GetVaskMode() == 2)
-            app->AddLocalizationListener(app->MakePageSizeLocalizationListener(), false,
-                                         static_cast<unsigned long>(-1));
         if (otherParent != nullptr) continue;
         using Listener = PdCcBindable::ConnectAllEventsFunctorWithoutData<TabSettingsPanel>;
         // Behind the control's own binding, so that the follow-up reads the value just set.
