@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/printer_driver_app.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -22,8 +23,23 @@ constexpr SizeChoice kSizeChoices[] = {
     {"TabSettingsPanel", "TABSETTINGS_CH_TAB1PAGESIZE"},
 };
 
+int g_nSizeRefreshes = 0;
+
+void CountSizeRefresh(PdUpdateFlags flags, PrinterDriverApp*) {
+    if (flags.IsSet(kCoreDataRefreshOnly)) ++g_nSizeRefreshes;
+}
+
 class PageSizeLanguageTest : public PdPanelTest<Base4Panels> {
 protected:
+    // How often a change to German and back has the paper sizes' controls rebuilt.
+    int RefreshesOfALanguageChange() {
+        g_nSizeRefreshes = 0;
+        app.ChangeLanguage(PdLanguage_German);
+        app.ChangeLanguage(PdLanguage_USEnglish);
+        guitest::WaitForIdle();
+        return g_nSizeRefreshes;
+    }
+
     // Every panel of the table made and shown once on a new host.
     void OpenAll() {
         delete m_host;
@@ -53,7 +69,14 @@ protected:
 TEST_F(PageSizeLanguageTest, APlugInCallWithoutAQueueRenamesEveryPaperSizeChoice) {
     app.SetLaunchFlags(PdLaunchFlags(kLaunchVask));
     app.GetPrinterId() = "";
+    PrinterDriverApp* const self = &app;
+    app.AddSecondaryCoreDataListener(Record().Member<DtTrimLineSize>(),
+                                     MakeSecondaryCoreDataStaticListener(CountSizeRefresh, self));
+    int const withoutPanels = RefreshesOfALanguageChange();
+    EXPECT_GT(withoutPanels, 0) << "the application renames its papers itself";
     ASSERT_NO_FATAL_FAILURE(OpenAll());
+    EXPECT_EQ(RefreshesOfALanguageChange(), withoutPanels) << "no panel adds a rebuild of its own";
+
     std::vector<std::vector<std::string>> const english = Items();
     app.ChangeLanguage(PdLanguage_German);
     guitest::WaitForIdle();
