@@ -14,38 +14,48 @@ deps:
 build/release/build.ninja: | deps
 	$(TIMED) "configure release" cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release
 
+# One clang build serves the sanitizer tests and the fuzz targets: its objects carry both the
+# sanitizers and the fuzzers' coverage hooks, so that nothing is compiled a third time.
 build/asan/build.ninja: | deps
-	$(TIMED) "configure asan" cmake -S . -B build/asan $(GEN) -DCMAKE_BUILD_TYPE=Debug \
-	    -DCORVALITH_SANITIZE=ON -DCORVALITH_BENCH=OFF
-
-build/fuzz/build.ninja: | deps
-	CC=clang CXX=clang++ $(TIMED) "configure fuzz" cmake -S . -B build/fuzz $(GEN) \
-	    -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_FUZZ=ON -DCORVALITH_TESTS=OFF -DCORVALITH_BENCH=OFF
+	CC=clang CXX=clang++ $(TIMED) "configure asan" cmake -S . -B build/asan $(GEN) \
+	    -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_SANITIZE=ON -DCORVALITH_FUZZ=ON -DCORVALITH_BENCH=OFF
 
 build: build/release/build.ninja
 	$(TIMED) "build release" cmake --build build/release -j $(JOBS)
 
-CTEST := ctest --output-on-failure -j $(JOBS) -O ctest.log
+# ctest hands each test that keeps a core busy one of the cores (cores.json, RESOURCE_GROUPS
+# cores:1); GUI batches, which mostly wait for their X server's frames, take only a place of -j,
+# of which there are TEST_PLACES per core.
+TEST_PLACES ?= 2
+CTEST = ctest --output-on-failure -j $$(($(JOBS) * $(TEST_PLACES))) \
+    --resource-spec-file $(CURDIR)/build/cores.json -O ctest.log
 
-test-release: build
+.PHONY: build/cores.json
+build/cores.json:
+	@mkdir -p build
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
+	    $(JOBS) >$@
+
+test-release: build build/cores.json
 	cd build/release && $(TIMED) "test release" $(CTEST)
 	bash scripts/check-skips build/release/ctest.log
 
-test-asan: build/asan/build.ninja
+test-asan: build/asan/build.ninja build/cores.json
 	$(TIMED) "build asan" cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    $(TIMED) "test asan" $(CTEST)
 	bash scripts/check-skips build/asan/ctest.log
 
-# The fuzz build makes the fuzz targets and what they link, nothing else.
-fuzz: build/fuzz/build.ninja
-	$(TIMED) "build fuzz" cmake --build build/fuzz -j $(JOBS) --target fuzzers
-	FUZZ_JOBS=$(JOBS) $(TIMED) fuzz bash scripts/run-fuzzers build/fuzz
+# Alone, `make fuzz` builds the fuzz targets and what they link, nothing else; after test-asan
+# there is nothing left to build.
+fuzz: build/asan/build.ninja
+	$(TIMED) "build fuzz" cmake --build build/asan -j $(JOBS) --target fuzzers
+	FUZZ_JOBS=$(JOBS) $(TIMED) fuzz bash scripts/run-fuzzers build/asan
 
 # Each target for longer; what reaches new code is kept in fuzz/corpus/ to be committed.
-fuzz-long: build/fuzz/build.ninja
-	cmake --build build/fuzz -j $(JOBS) --target fuzzers
-	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 FUZZ_JOBS=$(JOBS) bash scripts/run-fuzzers build/fuzz
+fuzz-long: build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS) --target fuzzers
+	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 FUZZ_JOBS=$(JOBS) bash scripts/run-fuzzers build/asan
 
 format-check:
 	git ls-files '*.cpp' '*.h' | $(TIMED) format-check xargs clang-format --dry-run -Werror

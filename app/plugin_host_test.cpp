@@ -28,10 +28,15 @@
 #include "core/text/core_data_text.h"
 #include "platform/cups_test_server.h"
 #include "platform/rpc_test_support.h"
+#include "util/this_program.h"
 
 extern char** environ;
 
 namespace {
+
+// The example host and the headless settings program, beside this test program.
+const std::string g_hostProgram = TvPathFromThisProgram(CORVALITH_PLUGIN_HOST);
+const std::string g_headlessProgram = TvPathFromThisProgram(CORVALITH_SETTINGS_HEADLESS);
 
 constexpr char kModel[] = "ORVANE QUIRA Corvalith V4080";
 
@@ -49,12 +54,12 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        std::vector<std::string> all = {CORVALITH_PLUGIN_HOST};
+        std::vector<std::string> all = {g_hostProgram};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& argument : all) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, CORVALITH_PLUGIN_HOST, &actions, nullptr, argv.data(), environ) !=
+        if (posix_spawn(&m_pid, g_hostProgram.c_str(), &actions, nullptr, argv.data(), environ) !=
             0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
@@ -152,7 +157,7 @@ protected:
     PdTempConfigHome m_home;
     TvTestTempDir m_runtime;
     TvTestScopedEnv m_runtimeDir{"CORVALITH_RUNTIME_DIR", m_runtime.Path()};
-    TvTestScopedEnv m_program{"CORVALITH_SETTINGS_PROGRAM", CORVALITH_SETTINGS_HEADLESS};
+    TvTestScopedEnv m_program{"CORVALITH_SETTINGS_PROGRAM", g_headlessProgram};
     TvTestScopedEnv m_report{"CORVALITH_SETTINGS_REPORT", m_runtime.Path() + "/report"};
     TvTestScopedEnv m_ppdFolder{"CORVALITH_PPD_DIR", SourceDir() + "/ppd"};
     TvTestScopedEnv m_addressFile{"CORVALITH_PRINTER_ADDRESS_FILE",

@@ -20,9 +20,13 @@
 #include "pde/settings_protocol.h"
 #include "platform/cups_test_server.h"
 #include "platform/rpc_test_support.h"
+#include "util/this_program.h"
 #include "util/user_name.h"
 
 namespace {
+
+// The headless settings program, beside this test program.
+const std::string g_headlessProgram = TvPathFromThisProgram(CORVALITH_SETTINGS_HEADLESS);
 
 constexpr char kQueue[] = "Corvalith_Test";
 constexpr char kQueueDescription[] = "Corvalith Test Queue";
@@ -55,8 +59,8 @@ protected:
     }
 
     // Clicks the settings button with the program following the script; what it reported.
-    std::map<std::string, std::string> Run(
-        std::string const& script, std::string const& program = CORVALITH_SETTINGS_HEADLESS) {
+    std::map<std::string, std::string> Run(std::string const& script,
+                                           std::string const& program = g_headlessProgram) {
         TvTestScopedEnv const settingsProgram("CORVALITH_SETTINGS_PROGRAM", program);
         TvTestScopedEnv const steps("CORVALITH_SETTINGS_SCRIPT", script);
         std::string const reportPath = runtime.Path() + "/report";
@@ -125,10 +129,10 @@ TEST_F(SettingsLaunch, EndingsWithoutARecordLeaveThePanelsRecordUnchanged) {
         std::string script;
     };
     Case const cases[] = {
-        {"cancel", CORVALITH_SETTINGS_HEADLESS, "set:Resolution=600dpi;cancel"},
-        {"never connects", CORVALITH_SETTINGS_HEADLESS, "quit"},
+        {"cancel", g_headlessProgram, "set:Resolution=600dpi;cancel"},
+        {"never connects", g_headlessProgram, "quit"},
         {"exits at once", "/bin/false", ""},
-        {"loses its connection and goes on", CORVALITH_SETTINGS_HEADLESS,
+        {"loses its connection and goes on", g_headlessProgram,
          "set:Resolution=600dpi;drop;sleep:300;ok"},
     };
     for (Case const& c : cases) {

@@ -25,9 +25,13 @@
 #include "platform/rpc_listener.h"
 #include "platform/rpc_runtime_dir.h"
 #include "platform/rpc_test_support.h"
+#include "util/this_program.h"
 #include "util/user_name.h"
 
 namespace {
+
+// The headless settings program, beside this test program.
+const std::string g_headlessProgram = TvPathFromThisProgram(CORVALITH_SETTINGS_HEADLESS);
 
 namespace S = PdeServerProtocol;
 
@@ -90,9 +94,9 @@ public:
                                  "XDG_CONFIG_HOME", "XDG_DATA_HOME", "CUPS_SERVER"})
             if (char const* value = std::getenv(name))
                 variables.push_back(std::string(name) + "=" + value);
-        arguments.insert(arguments.begin(), CORVALITH_SETTINGS_HEADLESS);
+        arguments.insert(arguments.begin(), g_headlessProgram);
         TvChildProcess program;
-        EXPECT_TRUE(program.Start(CORVALITH_SETTINGS_HEADLESS, arguments, variables));
+        EXPECT_TRUE(program.Start(g_headlessProgram, arguments, variables));
         std::unique_ptr<TvRpcConnection> connection;
         for (bool exited = false; !exited;) {
             pollfd fds[3] = {{m_listener->Fd(), POLLIN, 0},

@@ -18,6 +18,7 @@
 #include "core/model/defaults.h"
 #include "core/model/system_lookups.h"
 #include "filter/process_postscript.h"
+#include "util/this_program.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ BENCHMARK(BM_FilterPerPage)->Unit(benchmark::kMillisecond);
 
 // The same pages, each with a feature of its page setup replaced by the record's choice.
 void BM_FilterPerPageWithFeature(benchmark::State& state) {
-    ppd_file_t* ppd = ppdOpenFile(CORVALITH_BENCH_PPD);
+    ppd_file_t* ppd = ppdOpenFile(TvPathFromThisProgram(CORVALITH_BENCH_PPD).c_str());
     if (ppd == nullptr) {
         state.SkipWithError("the shipped PPD does not open");
         return;

@@ -11,6 +11,7 @@
 
 #include "core/model/defaults.h"
 #include "filter/job_choices.h"
+#include "util/this_program.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string EveryOptionSet(ppd_file_t* ppd) {
 }
 
 void BM_JobChoicesEveryOption(benchmark::State& state) {
-    ppd_file_t* ppd = ppdOpenFile(CORVALITH_BENCH_PPD);
+    ppd_file_t* ppd = ppdOpenFile(TvPathFromThisProgram(CORVALITH_BENCH_PPD).c_str());
     if (ppd == nullptr) {
         state.SkipWithError("the shipped PPD does not open");
         return;

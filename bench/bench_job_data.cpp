@@ -26,6 +26,7 @@
 #include "core/model/system_lookups.h"
 #include "core/serial/job_settings_comments.h"
 #include "filter/process_postscript.h"
+#include "util/this_program.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void ReportMemory(benchmark::State& state) {
 // Every call of a job until it is done; the counters give the calls and the time per call.
 void RunJobCalls(benchmark::State& state, bool pageSize) {
     PdTempConfigHome home;
-    setenv("CORVALITH_PPD_DIR", CORVALITH_BENCH_PPD_DIR, 1);
+    setenv("CORVALITH_PPD_DIR", TvPathFromThisProgram(CORVALITH_BENCH_PPD_DIR).c_str(), 1);
     std::string const& path = Jobs().Get(JobMiB(state), pageSize);
     VaskCallData data;
     data.version = VaskCallGetVersion();

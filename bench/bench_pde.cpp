@@ -9,11 +9,12 @@
 #include "pde/front_end_host.h"
 #include "pde/front_end_page_format.h"
 #include "pde/settings_panel.h"
+#include "util/this_program.h"
 
 namespace {
 
 void BM_SummaryInfo(benchmark::State& state) {
-    PdeFrontEndHost host("Bench", ppdOpenFile(CORVALITH_BENCH_PPD));
+    PdeFrontEndHost host("Bench", ppdOpenFile(TvPathFromThisProgram(CORVALITH_BENCH_PPD).c_str()));
     if (host.ppdFile() == nullptr) {
         state.SkipWithError("the PPD cannot be opened");
         return;

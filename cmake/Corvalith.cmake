@@ -31,21 +31,45 @@ endif()
 # sanitizers most. The programs that ship stay position-independent.
 function(corvalith_test_program program)
   target_link_options(${program} PRIVATE -no-pie)
+  # No fuzz target links a test program's own files: they need no coverage hooks, which make
+  # their compile half as long again.
+  if(CORVALITH_FUZZ)
+    target_compile_options(${program} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
-# corvalith_batched_tests(<program> [TEST_PREFIX <prefix>] [BATCH_CASES <n>] [CASE_TIMEOUT <s>]
-#                         [OWN_PROCESS_SUITES <file>] [PROPERTIES <name> <value>...]):
+# corvalith_path_definition(<program> <source> <name> <path>): defines <name> on one source file of
+# the program as the path (a generator expression too) relative to the program's folder, which
+# TvPathFromThisProgram (util/this_program.h) makes whole again. A path of the clone compiled in
+# would keep another clone's compiler cache from answering the file.
+function(corvalith_path_definition program source name path)
+  set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS
+               ${name}="$<PATH:RELATIVE_PATH,${path},$<TARGET_FILE_DIR:${program}>>")
+endfunction()
+
+# corvalith_batched_tests(<program> [WAITS] [TEST_PREFIX <prefix>] [BATCH_CASES <n>]
+#                         [CASE_TIMEOUT <s>] [CASE_COST <n>] [OWN_PROCESS_SUITES <file>]
+#                         [PROPERTIES <name> <value>...]):
 # adds a GoogleTest program to ctest in batches of whole test suites of about BATCH_CASES cases
 # (40 by default; cmake/TestBatches.cmake), named <prefix><program>/<first suite>; the output of
 # a failed batch names the failed case. With CASE_TIMEOUT a batch may take that many seconds per
-# case. The cases of the suites that the file OWN_PROCESS_SUITES lists run each in a process of
-# their own.
+# case; CASE_COST weighs a case against other programs' cases (1 by default), so that ctest starts
+# the costliest batches first. The cases of the suites that the file OWN_PROCESS_SUITES lists run
+# each in a process of their own.
+# Each entry takes one of the cores that `make test` hands ctest (CORVALITH_TEST_TAKES_A_CORE),
+# unless WAITS says that the program mostly waits (GUI cases wait for their X server's frames):
+# those fill the places of ctest's -j, which are more than the cores.
 set(CORVALITH_TEST_BATCHES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestBatches.cmake)
+set(CORVALITH_TEST_TAKES_A_CORE RESOURCE_GROUPS cores:1)
 function(corvalith_batched_tests program)
-  cmake_parse_arguments(ARG "" "TEST_PREFIX;BATCH_CASES;CASE_TIMEOUT;OWN_PROCESS_SUITES"
+  cmake_parse_arguments(ARG "WAITS"
+                        "TEST_PREFIX;BATCH_CASES;CASE_TIMEOUT;CASE_COST;OWN_PROCESS_SUITES"
                         "PROPERTIES" ${ARGN})
   if(NOT ARG_BATCH_CASES)
     set(ARG_BATCH_CASES 40)
+  endif()
+  if(NOT ARG_WAITS)
+    list(APPEND ARG_PROPERTIES ${CORVALITH_TEST_TAKES_A_CORE})
   endif()
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches.cmake)
   set(allowed_skips ${PROJECT_SOURCE_DIR}/tests/allowed-skips.txt)
@@ -61,7 +85,8 @@ function(corvalith_batched_tests program)
       -D TEST_NAME=${ARG_TEST_PREFIX}${program} -D TEST_PREFIX=${ARG_TEST_PREFIX}
       -D TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -D "TEST_PROPERTIES=${ARG_PROPERTIES}"
       -D ALLOWED_SKIPS=${allowed_skips} -D BATCH_CASES=${ARG_BATCH_CASES}
-      -D CASE_TIMEOUT=${ARG_CASE_TIMEOUT} -D OWN_PROCESS_SUITES=${ARG_OWN_PROCESS_SUITES}
+      -D CASE_TIMEOUT=${ARG_CASE_TIMEOUT} -D CASE_COST=${ARG_CASE_COST}
+      -D OWN_PROCESS_SUITES=${ARG_OWN_PROCESS_SUITES}
       -D CTEST_FILE=${tests_file} -P ${CORVALITH_TEST_BATCHES_SCRIPT}
     VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches_include.cmake)
@@ -135,9 +160,13 @@ if(CORVALITH_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=all)
-  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+  # The libraries carry the fuzzers' coverage hooks. In the sanitizer build the test programs link
+  # the same objects, so that one build serves the sanitizer tests and the fuzzers.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  if(NOT CORVALITH_SANITIZE)
+    add_compile_options(${CORVALITH_SANITIZER_FLAGS})
+    add_link_options(${CORVALITH_SANITIZER_FLAGS})
+  endif()
   # Every fuzz target, so that `make fuzz` builds these and what they link, nothing else.
   add_custom_target(fuzzers)
 endif()

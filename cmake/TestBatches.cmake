@@ -10,7 +10,11 @@
 # Inputs: TEST_EXECUTABLE, TEST_NAME (the batches' names start with it), TEST_PREFIX (before
 # the case names in ALLOWED_SKIPS), TEST_WORKING_DIR, TEST_PROPERTIES, ALLOWED_SKIPS,
 # BATCH_CASES, CASE_TIMEOUT (seconds a case may take; empty: ctest's default per batch),
-# OWN_PROCESS_SUITES, CTEST_FILE.
+# CASE_COST (what a case weighs against other programs' cases; 1 when empty), OWN_PROCESS_SUITES,
+# CTEST_FILE.
+#
+# An entry's COST is its cases' weight: a fresh build folder has no timings yet, and ctest starts
+# the costliest entries first, so that no long batch starts last and keeps the others waiting.
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
@@ -55,12 +59,17 @@ function(add_entry name filter)
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 
-# timeout_for(<cases>): sets timeout to the TIMEOUT property of an entry of that many cases.
-macro(timeout_for cases)
-  set(timeout "")
+if(NOT CASE_COST)
+  set(CASE_COST 1)
+endif()
+# limits_for(<cases>): sets limits to the COST and TIMEOUT properties of an entry of that many
+# cases.
+macro(limits_for cases)
+  math(EXPR cost "${cases} * ${CASE_COST}")
+  set(limits COST ${cost})
   if(CASE_TIMEOUT)
     math(EXPR seconds "${cases} * ${CASE_TIMEOUT}")
-    set(timeout TIMEOUT ${seconds})
+    list(APPEND limits TIMEOUT ${seconds})
   endif()
 endmacro()
 
@@ -76,8 +85,8 @@ macro(flush_batch)
       list(JOIN own ":" excluded)
       string(APPEND filter "-${excluded}")
     endif()
-    timeout_for(${batch_cases})
-    add_entry("${TEST_NAME}/${first}" "${filter}" FAIL_REGULAR_EXPRESSION "${skipped}" ${timeout})
+    limits_for(${batch_cases})
+    add_entry("${TEST_NAME}/${first}" "${filter}" FAIL_REGULAR_EXPRESSION "${skipped}" ${limits})
   endif()
   set(batch_suites "")
   set(batch_cases 0)
@@ -103,8 +112,8 @@ foreach(line IN LISTS lines)
       if(NOT own_suite)
         list(APPEND own "${case}")
       endif()
-      timeout_for(1)
-      add_entry("${TEST_PREFIX}${case}" "${case}" SKIP_REGULAR_EXPRESSION "${skipped}" ${timeout})
+      limits_for(1)
+      add_entry("${TEST_PREFIX}${case}" "${case}" SKIP_REGULAR_EXPRESSION "${skipped}" ${limits})
     else()
       math(EXPR batch_cases "${batch_cases} + 1")
     endif()

@@ -14,9 +14,10 @@
 #include "core/model/defaults.h"
 #include "core/model/verify.h"
 #include "filter/job_choices.h"
+#include "util/this_program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
-    static ppd_file_t* const s_ppd = ppdOpenFile(CORVALITH_FUZZ_PPD);
+    static ppd_file_t* const s_ppd = ppdOpenFile(TvPathFromThisProgram(CORVALITH_FUZZ_PPD).c_str());
     if (s_ppd == nullptr) std::abort();
     std::string const text(reinterpret_cast<char const*>(data), size);
     cups_option_t* options = nullptr;

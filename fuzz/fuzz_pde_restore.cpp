@@ -16,9 +16,11 @@
 #include "pde/front_end_host.h"
 #include "pde/front_end_page_format.h"
 #include "pde/settings_panel.h"
+#include "util/this_program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static PdeFrontEndHost host("Fuzz", ppdOpenFile(CORVALITH_FUZZ_PPD));
+    static PdeFrontEndHost host("Fuzz",
+                                ppdOpenFile(TvPathFromThisProgram(CORVALITH_FUZZ_PPD).c_str()));
     static bool const ready = [] {
         if (host.ppdFile() == nullptr) std::abort();
         ppdMarkDefaults(host.ppdFile());

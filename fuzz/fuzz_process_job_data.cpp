@@ -20,6 +20,7 @@
 
 #include "app/job_data.h"
 #include "app/testing/plugin_job_host.h"
+#include "util/this_program.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string const& WorkFolder() {
         char folder[] = "/tmp/fuzz-job-data-XXXXXX";
         if (mkdtemp(folder) == nullptr) std::abort();
         setenv("XDG_CONFIG_HOME", folder, 1);
-        setenv("CORVALITH_PPD_DIR", CORVALITH_FUZZ_PPD_DIR, 1);
+        setenv("CORVALITH_PPD_DIR", TvPathFromThisProgram(CORVALITH_FUZZ_PPD_DIR).c_str(), 1);
         return std::string(folder);
     }();
     return s_folder;

@@ -18,6 +18,7 @@
 #include "app/testing/temp_config_home.h"
 #include "app/vask_call_endpoint.h"
 #include "app/vask_call_protocol.h"
+#include "util/this_program.h"
 #include "util/wake_on_lan.h"
 
 namespace {
@@ -81,7 +82,7 @@ PrinterDriverApp& RunningApp() {
         std::string const root = s_home.Root();
         setenv("CORVALITH_PRINTER_ADDRESS_FILE", (root + "/addresses").c_str(), 1);
         setenv("CUPS_SERVER", (root + "/no-cupsd").c_str(), 1);
-        setenv("CORVALITH_PPD_DIR", CORVALITH_FUZZ_PPD_DIR, 1);
+        setenv("CORVALITH_PPD_DIR", TvPathFromThisProgram(CORVALITH_FUZZ_PPD_DIR).c_str(), 1);
         static TvWakeOnLanTargets s_targets;
         s_targets.hasIpv4 = [] { return false; };
         PdSetPluginWakeOnLanTargets(&s_targets);

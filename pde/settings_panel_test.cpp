@@ -12,9 +12,13 @@
 
 #include "core/model/defaults.h"
 #include "pde/pde_test_support.h"
+#include "util/this_program.h"
 #include "util/utf8_converter.h"
 
 namespace {
+
+// The extension's module, beside this test program.
+const std::string g_pdeModule = TvPathFromThisProgram(CORVALITH_PDE_MODULE);
 
 // The shipped PPD with its manufacturer line replaced (or removed for an empty line).
 class ManufacturerPpd {
@@ -99,7 +103,7 @@ TEST(SettingsPanelTexts, SecondCopyrightLineInThePpdsLanguage) {
 }
 
 TEST(SettingsPanelLibrary, TheLoadedLibraryHandsOutPanels) {
-    void* library = dlopen(CORVALITH_PDE_MODULE, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(g_pdeModule.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     auto const factory = reinterpret_cast<PdePanelsForType_t>(dlsym(library, kPdeFactorySymbol));
     ASSERT_NE(factory, nullptr);

@@ -19,9 +19,14 @@
 #include "platform/rpc_listener.h"
 #include "platform/rpc_runtime_dir.h"
 #include "platform/rpc_test_support.h"
+#include "util/this_program.h"
 #include "wol/wol_protocol.h"
 
 namespace {
+
+// The client and the test service, beside this test program.
+const std::string g_clientProgram = TvPathFromThisProgram(WOL_CLIENT_PROGRAM);
+const std::string g_serviceProgram = TvPathFromThisProgram(WOL_TEST_SERVICE_PROGRAM);
 
 using Bytes = std::vector<unsigned char>;
 
@@ -61,7 +66,7 @@ protected:
             if (dup2(fd, 3) != 3 || fcntl(3, F_SETFD, 0) != 0) return 126;
             setenv("LISTEN_PID", std::to_string(getpid()).c_str(), 1);
             setenv("LISTEN_FDS", "1", 1);
-            execl(WOL_TEST_SERVICE_PROGRAM, WOL_TEST_SERVICE_PROGRAM, port.c_str(), nullptr);
+            execl(g_serviceProgram.c_str(), g_serviceProgram.c_str(), port.c_str(), nullptr);
             return 127;
         });
     }
@@ -75,7 +80,7 @@ protected:
                 const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
                 if (fd < 0 || dup2(fd, STDERR_FILENO) != STDERR_FILENO) return 126;
             }
-            execl(WOL_TEST_SERVICE_PROGRAM, WOL_TEST_SERVICE_PROGRAM, port.c_str(), nullptr);
+            execl(g_serviceProgram.c_str(), g_serviceProgram.c_str(), port.c_str(), nullptr);
             return 127;
         });
     }
@@ -92,7 +97,7 @@ protected:
             }
             const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             if (fd < 0 || dup2(fd, STDERR_FILENO) != STDERR_FILENO) return 126;
-            execl(WOL_CLIENT_PROGRAM, WOL_CLIENT_PROGRAM, argument, nullptr);
+            execl(g_clientProgram.c_str(), g_clientProgram.c_str(), argument, nullptr);
             return 127;
         }));
     }

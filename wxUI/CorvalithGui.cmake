@@ -10,7 +10,8 @@
 #   wxUI/testing/display_pool.h). The cases of the suites in wxUI/testing/own-process-suites.txt
 #   run each in a process of its own. The helpers of wxUI/testing/gui_harness.h come with it;
 #   SaveScreenshot writes into <build>/test-artifacts (or $CORVALITH_SCREENSHOT_DIR, see
-#   `make screenshots`). Tests carry the label "gui".
+#   `make screenshots`). Tests carry the label "gui"; under `make test` they take no core of
+#   their own (see corvalith_batched_tests).
 #
 # corvalith_gui_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]
 #                       [PLAIN <files...>])
@@ -31,8 +32,9 @@ function(corvalith_gui_test program)
                                            GTest::gmock)
   add_dependencies(${program} corvalith-xvfb-run)
   corvalith_test_program(${program})
+  # A GUI case takes about ten times a plain one, mostly waiting for its X server (WAITS).
   corvalith_batched_tests(
-    ${program} BATCH_CASES 20 CASE_TIMEOUT 120
+    ${program} WAITS BATCH_CASES 20 CASE_TIMEOUT 120 CASE_COST 10
     OWN_PROCESS_SUITES ${CORVALITH_GUI_OWN_PROCESS_SUITES}
     PROPERTIES LABELS gui ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "CORVALITH_TEST_ARTIFACTS=set:${PROJECT_BINARY_DIR}/test-artifacts")

@@ -7,14 +7,10 @@
 
 #include "core/constraints/core_data_pool.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+// The header's macros do nothing without AddressSanitizer, whichever compiler builds it.
 #include <sanitizer/asan_interface.h>
 #define PD_POISON_BUFFER(p) ASAN_POISON_MEMORY_REGION(p, sizeof(PdCoreData))
 #define PD_UNPOISON_BUFFER(p) ASAN_UNPOISON_MEMORY_REGION(p, sizeof(PdCoreData))
-#else
-#define PD_POISON_BUFFER(p) static_cast<void>(p)
-#define PD_UNPOISON_BUFFER(p) static_cast<void>(p)
-#endif
 
 namespace {
 

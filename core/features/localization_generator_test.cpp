@@ -12,7 +12,12 @@
 #include <sstream>
 #include <string>
 
+#include "util/this_program.h"
+
 namespace {
+
+// The generator, beside this test program.
+const std::string g_generatorProgram = TvPathFromThisProgram(CORVALITH_LOCALIZATION_GENERATOR);
 
 namespace fs = std::filesystem;
 
@@ -40,8 +45,8 @@ protected:
     // Runs the generator; true when it succeeded, with the generated source in `output`.
     bool Run(std::string& output) {
         fs::path table = folder_ / "table.cpp";
-        std::string command = std::string("'") + CORVALITH_LOCALIZATION_GENERATOR + "' '" +
-                              folder_.string() + "' '" + table.string() + "' 2>/dev/null";
+        std::string command = "'" + g_generatorProgram + "' '" + folder_.string() + "' '" +
+                              table.string() + "' 2>/dev/null";
         int status = std::system(command.c_str());
         if (status != 0) {
             EXPECT_FALSE(fs::exists(table));

@@ -16,6 +16,7 @@
 
 #include "app/testing/temp_config_home.h"
 #include "platform/rpc_test_support.h"
+#include "util/this_program.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/foreign_windows.h"
 #include "wxUI/testing/gui_harness.h"
@@ -23,6 +24,11 @@
 extern char** environ;
 
 namespace {
+
+// The example host, the settings program and the PPD folder, found from this test program.
+const std::string g_hostProgram = TvPathFromThisProgram(CORVALITH_PLUGIN_HOST);
+const std::string g_settingsProgram = TvPathFromThisProgram(CORVALITH_SETTINGS_UI);
+const std::string g_ppdFolder = TvPathFromThisProgram(CORVALITH_PPD_FOLDER);
 
 // Where the window has its OK button, from its top-left corner, measured on the same window
 // made in this process.
@@ -49,7 +55,7 @@ protected:
 
     // Starts the host with the show call and waits for the program's window.
     guitest::ForeignWindow Show() {
-        char const* const argv[] = {CORVALITH_PLUGIN_HOST, "--model",
+        char const* const argv[] = {g_hostProgram.c_str(), "--model",
                                     "ORVANE QUIRA Corvalith V4080", "show", nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -79,8 +85,8 @@ protected:
     }
 
     PdTempConfigHome m_home;
-    TvTestScopedEnv m_program{"CORVALITH_SETTINGS_PROGRAM", CORVALITH_SETTINGS_UI};
-    TvTestScopedEnv m_ppds{"CORVALITH_PPD_DIR", CORVALITH_PPD_FOLDER};
+    TvTestScopedEnv m_program{"CORVALITH_SETTINGS_PROGRAM", g_settingsProgram};
+    TvTestScopedEnv m_ppds{"CORVALITH_PPD_DIR", g_ppdFolder};
     std::string const m_output = MakeOutputFile();
     pid_t m_pid = 0;
 };

@@ -17,6 +17,7 @@
 
 #include "app/testing/temp_config_home.h"
 #include "pde/settings_protocol.h"
+#include "util/this_program.h"
 #include "wxUI/panels/test_starter.h"
 #include "wxUI/testing/foreign_windows.h"
 #include "wxUI/testing/gui_harness.h"
@@ -24,6 +25,9 @@
 extern char** environ;
 
 namespace {
+
+// The settings program, beside this test program.
+const std::string g_settingsProgram = TvPathFromThisProgram(CORVALITH_SETTINGS_UI);
 
 class SettingsProgramTest : public ::testing::Test {
 protected:
@@ -36,7 +40,7 @@ protected:
     // Starts the program (stand-alone unless the environment names a starter) and waits for its
     // window.
     guitest::ForeignWindow Start() {
-        char const* const argv[] = {CORVALITH_SETTINGS_UI, nullptr};
+        char const* const argv[] = {g_settingsProgram.c_str(), nullptr};
         if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
             return 0;
         guitest::ForeignWindow window = 0;

@@ -10,9 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "util/this_program.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// The generator and the layouts, found from this test program.
+const std::string g_generatorProgram = TvPathFromThisProgram(CORVALITH_RESOURCE_GENERATOR);
+const std::string g_layoutsFolder = TvPathFromThisProgram(CORVALITH_LAYOUTS_DIR);
 
 class ResourceGenerator : public ::testing::Test {
 protected:
@@ -20,14 +26,14 @@ protected:
         char pattern[] = "/tmp/resource_generator_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_folder = pattern;
-        fs::copy(CORVALITH_LAYOUTS_DIR, m_folder / "layouts");
+        fs::copy(g_layoutsFolder, m_folder / "layouts");
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
     // Runs the generator on the copied layouts; true when it succeeded, with its source.
     bool Run(std::string& source) {
         const fs::path output = m_folder / "embedded_files.cpp";
-        const std::string command = std::string("'") + CORVALITH_RESOURCE_GENERATOR + "' '" +
+        const std::string command = "'" + g_generatorProgram + "' '" +
                                     (m_folder / "layouts").string() + "' '" + output.string() +
                                     "' 2>/dev/null";
         if (std::system(command.c_str()) != 0) {
