@@ -25,12 +25,21 @@ if(CORVALITH_SANITIZE)
   add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
 
+# Test programs are compiled in unity batches of up to 16 files, one compiler run each: the
+# GoogleTest (and wxWidgets) headers that every test file reads are then read once per batch, and
+# reading them was most of a test file's compile time. A program whose files declare file-local
+# names alike compiles file by file (UNITY_BUILD OFF, with the reason, in its folder).
+# -DCORVALITH_UNITY_TESTS=OFF compiles every test file on its own, e.g. to check its includes.
+option(CORVALITH_UNITY_TESTS "Compile the test programs in unity batches" ON)
+
 # corvalith_test_program(<program>): what every test program shares. Test programs are linked as
 # fixed-address executables: ctest starts them many times (a batch of cases, a GUI case each), and
 # relocating a position-independent test program is a good part of a process's start, under the
 # sanitizers most. The programs that ship stay position-independent.
 function(corvalith_test_program program)
   target_link_options(${program} PRIVATE -no-pie)
+  set_target_properties(${program} PROPERTIES UNITY_BUILD ${CORVALITH_UNITY_TESTS}
+                                              UNITY_BUILD_BATCH_SIZE 16)
   # No fuzz target links a test program's own files: they need no coverage hooks, which make
   # their compile half as long again.
   if(CORVALITH_FUZZ)

@@ -8,18 +8,18 @@
 
 namespace {
 
-struct Read {
+struct LinesRead {
     std::vector<std::string> lines;  // the comment lines as returned
     std::string output;              // everything written, comment lines included
     std::uint64_t dropped = 0;
 };
 
 // Reads the job through, keeping everything.
-Read ReadAll(std::string const& input) {
+LinesRead ReadAll(std::string const& input) {
     CapturedOutput output;
     std::FILE* file = InputOf(input);
     LineReader reader(file, output.Out());
-    Read result;
+    LinesRead result;
     for (PdJobLine line = reader.NextCommentLine(true); line.bytes != nullptr;
          line = reader.NextCommentLine(true)) {
         result.lines.emplace_back(line.bytes, line.length);
@@ -54,7 +54,7 @@ TEST(LineReaderTest, ReturnsTheLinesStartingWithTwoPercentSigns) {
          {"%%Page: 1 1\n"}},
     };
     for (auto const& c : kCases) {
-        Read const read = ReadAll(c.input);
+        LinesRead const read = ReadAll(c.input);
         EXPECT_EQ(read.lines, c.lines) << c.name;
         EXPECT_EQ(read.output, c.input) << c.name;
     }
@@ -114,7 +114,7 @@ TEST(LineReaderTest, UelSequencesAreDroppedWherever) {
         {"line end inside", "\x1b%-12\n345X", "\x1b%-12\n345X", {}, 0},
     };
     for (auto const& c : kCases) {
-        Read const read = ReadAll(c.input);
+        LinesRead const read = ReadAll(c.input);
         EXPECT_EQ(read.output, c.output) << c.name;
         EXPECT_EQ(read.lines, c.lines) << c.name;
         EXPECT_EQ(read.dropped, c.dropped) << c.name;

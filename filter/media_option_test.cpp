@@ -9,7 +9,7 @@
 
 namespace {
 
-[[maybe_unused]] bool const s_bFilterLocale = (PdUseFilterLocale(), true);
+[[maybe_unused]] bool const s_bMediaFilterLocale = (PdUseFilterLocale(), true);
 
 TEST(SplitStringTest, KeepsEmptyPiecesBetweenSeparators) {
     struct Case {

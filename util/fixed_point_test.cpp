@@ -22,7 +22,7 @@ std::string Format(std::int64_t value, std::int64_t multiplier, std::uint64_t di
     return text;
 }
 
-struct Case {
+struct FixedPointCase {
     const char* name;
     std::int64_t value;
     std::int64_t multiplier;
@@ -33,8 +33,8 @@ struct Case {
 };
 
 template <std::size_t N>
-void ExpectTexts(const Case (&cases)[N]) {
-    for (const Case& c : cases) {
+void ExpectTexts(const FixedPointCase (&cases)[N]) {
+    for (const FixedPointCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Format(c.value, c.multiplier, c.divisor, c.minDecimals, c.maxDecimals), c.text);
     }
@@ -45,7 +45,7 @@ TEST(FixedPoint, TheLimitIsOneLessThanTheDigitsOfTheLargestUnsignedLong) {
 }
 
 TEST(FixedPoint, TextsOfTheDocumentedCases) {
-    const Case cases[] = {
+    const FixedPointCase cases[] = {
         {"1/5000 mm: one decimal fixed", 1050000, 1, 5000, 1, 1, "210.0"},
         {"1/5000 mm: open maximum drops zeros", 1050000, 1, 5000, 0, kOpen, "210"},
         {"1/5000 mm: longest form ending in a digit", 1051250, 1, 5000, 0, kOpen, "210.25"},
@@ -95,7 +95,7 @@ TEST(FixedPoint, DecimalsRoundAsPrintfDoes) {
 }
 
 TEST(FixedPoint, ExtremeValuesAndCountsStayBounded) {
-    const Case cases[] = {
+    const FixedPointCase cases[] = {
         {"largest value", kMax64, 1, 1, 0, 0, "9223372036854775807"},
         {"smallest value has a magnitude", kMin64, 1, 1, 0, 0, "-9223372036854775808"},
         {"smallest times -1 is positive", kMin64, -1, 1, 0, 0, "9223372036854775808"},

@@ -19,7 +19,7 @@
 
 namespace {
 
-sockaddr_in V4(const char* text, unsigned short port) {
+sockaddr_in SockaddrV4(const char* text, unsigned short port) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(port);
@@ -29,8 +29,8 @@ sockaddr_in V4(const char* text, unsigned short port) {
 
 // An interface address with the netmask of `prefixLength` leading one bits.
 TvInterfaceAddress Interface(const char* address, int prefixLength) {
-    const sockaddr_in a = V4(address, 0);
-    sockaddr_in m = V4("0.0.0.0", 0);
+    const sockaddr_in a = SockaddrV4(address, 0);
+    sockaddr_in m = SockaddrV4("0.0.0.0", 0);
     m.sin_addr.s_addr = htonl(prefixLength == 0 ? 0u : ~0u << (32 - prefixLength));
     return {TvSocketAddress(reinterpret_cast<const sockaddr*>(&a), sizeof a),
             TvSocketAddress(reinterpret_cast<const sockaddr*>(&m), sizeof m)};
@@ -42,7 +42,7 @@ public:
     Receiver(const char* address, unsigned short port) : m_fd(socket(AF_INET, SOCK_DGRAM, 0)) {
         const int on = 1;
         setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a = V4(address, port);
+        sockaddr_in a = SockaddrV4(address, port);
         m_bound = bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
         socklen_t length = sizeof a;
         getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &length);

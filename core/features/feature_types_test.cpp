@@ -8,7 +8,7 @@ namespace {
 
 using L = PdPdlLanguages;
 
-std::string Text(char const* s) { return s == nullptr ? "<null>" : s; }
+std::string TextOrNull(char const* s) { return s == nullptr ? "<null>" : s; }
 
 TEST(PdPdlLanguages, FactoriesFillTheirEntriesAndMode) {
     struct Case {
@@ -36,9 +36,9 @@ TEST(PdPdlLanguages, FactoriesFillTheirEntriesAndMode) {
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Text(c.made.ppd), Text(c.ppd));
-        EXPECT_EQ(Text(c.made.ps), Text(c.ps));
-        EXPECT_EQ(Text(c.made.pjl), Text(c.pjl));
+        EXPECT_EQ(TextOrNull(c.made.ppd), TextOrNull(c.ppd));
+        EXPECT_EQ(TextOrNull(c.made.ps), TextOrNull(c.ps));
+        EXPECT_EQ(TextOrNull(c.made.pjl), TextOrNull(c.pjl));
         EXPECT_EQ(c.made.pjlMode, c.mode);
     }
 }
@@ -154,7 +154,7 @@ TEST(GetPdlCode4Enums, ValuesOutsideTheOptionsGiveTheDefaultAndFalse) {
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Text(c.result.first), Text(c.code));
+        EXPECT_EQ(TextOrNull(c.result.first), TextOrNull(c.code));
         EXPECT_EQ(c.result.second, c.valid);
     }
 }
@@ -183,7 +183,7 @@ TEST(GetPdlCode4Enums, TextValuesAreTakenAsTheyAre) {
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Text(c.result.first), Text(c.code));
+        EXPECT_EQ(TextOrNull(c.result.first), TextOrNull(c.code));
         EXPECT_EQ(c.result.second, c.valid);
     }
 }

@@ -19,7 +19,7 @@ constexpr auto JobComment = Plain<ConvertPjlJobComment, gc_dfPIComment>;
 constexpr auto PdfVt2FilePath = Plain<ConvertPjlPdfVt2FilePath, gc_dfPdfVt2FilePath>;
 constexpr auto PdfPassword = Plain<ConvertPjlPdfPassword, gc_dfPdfPassword>;
 
-const std::vector<std::pair<std::string, std::string>> kSecrets = {
+const std::vector<std::pair<std::string, std::string>> kJobSecrets = {
     {"dp", "<department password>"},    {"", "<empty password>"},     {"pdfpw", "<PDF password>"},
     {"sp1", "<secure print password>"}, {"box pw", "<box password>"},
 };
@@ -31,8 +31,8 @@ protected:
         PdCoreData record = PdGetCoreDefaults();
         c.setup(record);
         const std::string out = PjlWritten(c.convert, record, c.kind);
-        EXPECT_EQ(Masked(out, kSecrets), c.expected);
-        for (auto const& [secret, label] : kSecrets) {
+        EXPECT_EQ(Masked(out, kJobSecrets), c.expected);
+        for (auto const& [secret, label] : kJobSecrets) {
             if (!secret.empty()) {
                 EXPECT_EQ(out.find("\"" + secret + "\""), std::string::npos) << label;
             }

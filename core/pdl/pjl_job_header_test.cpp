@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kUel = sc_pjlUel;
+const std::string kJobUel = sc_pjlUel;
 
 std::string Export(char const* job, char const* user, PjlJobKind kind) {
     return ExportCoreDataAsPjl(PdGetCoreDefaults(), job, user, nullptr, kind, 1);
@@ -24,15 +24,16 @@ std::string Without(std::string text, std::string const& line) {
 }
 
 TEST(BuildPjlJobHeader, JobWithoutHeaderGetsFramedLines) {
-    EXPECT_EQ(BuildPjlJobHeader(PdGetCoreDefaults(), "", "user", "job", nullptr, 1, 1, 1),
-              kUel + "@PJL\r\n" + Export("job", "user", 1) + "@PJL ENTER LANGUAGE=POSTSCRIPT\r\n");
+    EXPECT_EQ(
+        BuildPjlJobHeader(PdGetCoreDefaults(), "", "user", "job", nullptr, 1, 1, 1),
+        kJobUel + "@PJL\r\n" + Export("job", "user", 1) + "@PJL ENTER LANGUAGE=POSTSCRIPT\r\n");
     EXPECT_EQ(
         BuildPjlJobHeader(PdGetCoreDefaults(), "%PDF-1.7\n", nullptr, nullptr, nullptr, 2, 2, 1),
-        kUel + "@PJL\r\n" + Export(nullptr, nullptr, 2) + "@PJL ENTER LANGUAGE=PDF\r\n");
+        kJobUel + "@PJL\r\n" + Export(nullptr, nullptr, 2) + "@PJL ENTER LANGUAGE=PDF\r\n");
 }
 
 TEST(BuildPjlJobHeader, ReplacesKnownKeysInPlaceAndKeepsTheRest) {
-    const std::string header = kUel +
+    const std::string header = kJobUel +
                                "@PJL JOB NAME=\"x\"\n"
                                "@PJL COMMENT kept\n"
                                "@PJL SET DUPLEX=OFF\n"
@@ -43,43 +44,43 @@ TEST(BuildPjlJobHeader, ReplacesKnownKeysInPlaceAndKeepsTheRest) {
     const std::string generated = Export("job", "user", 2);
     const std::string duplex = "@PJL SET DUPLEX=ON\r\n";
     EXPECT_EQ(BuildPjlJobHeader(PdGetCoreDefaults(), header, "user", "job", nullptr, 2, 1, 1),
-              kUel + "@PJL JOB NAME=\"x\"\r\n@PJL COMMENT kept\r\n" + duplex +
+              kJobUel + "@PJL JOB NAME=\"x\"\r\n@PJL COMMENT kept\r\n" + duplex +
                   "@PJL SET FOO = \"bar\"\r\n@PJL SET DUPLEX=OFF\r\n" + Without(generated, duplex) +
                   "@PJL ENTER LANGUAGE=PDF\r\n");
 }
 
 TEST(BuildPjlJobHeader, NamesFromTheHeaderWhenTheCallerHasNone) {
-    const std::string header = kUel +
+    const std::string header = kJobUel +
                                "@PJL\r\n@PJL SET USERNAME=\"anna\"\r\n"
                                "@PJL SET JOBNAME=\"from header\"\r\n@PJL ENTER LANGUAGE=PDF\r\n";
     const std::string generated = Export("from header", "anna", 2);
     const std::string user = "@PJL SET USERNAME=\"anna\"\r\n";
     const std::string job = "@PJL SET JOBNAME=\"from header\"\r\n";
-    const std::string expected = kUel + "@PJL\r\n" + user + job +
+    const std::string expected = kJobUel + "@PJL\r\n" + user + job +
                                  Without(Without(generated, user), job) +
                                  "@PJL ENTER LANGUAGE=PDF\r\n";
     EXPECT_EQ(BuildPjlJobHeader(PdGetCoreDefaults(), header, nullptr, nullptr, nullptr, 2, 0, 1),
               expected);
     // An empty name counts as none: the export then writes no USERNAME line of its own.
     const std::string noNames =
-        kUel + "@PJL\r\n@PJL SET USERNAME=\"\"\r\n@PJL ENTER LANGUAGE=PDF\r\n";
+        kJobUel + "@PJL\r\n@PJL SET USERNAME=\"\"\r\n@PJL ENTER LANGUAGE=PDF\r\n";
     EXPECT_EQ(BuildPjlJobHeader(PdGetCoreDefaults(), noNames, "", nullptr, nullptr, 2, 0, 1),
-              kUel + "@PJL\r\n@PJL SET USERNAME=\"\"\r\n" + Export(nullptr, nullptr, 2) +
+              kJobUel + "@PJL\r\n@PJL SET USERNAME=\"\"\r\n" + Export(nullptr, nullptr, 2) +
                   "@PJL ENTER LANGUAGE=PDF\r\n");
 }
 
 TEST(BuildPjlJobHeader, LanguageSwitchWithoutEqualsSignStaysLast) {
     const std::string header =
-        kUel + "@PJL\r\n@PJL ENTER LANGUAGE POSTSCRIPT\r\n%!PS-Adobe-3.0\r\n";
+        kJobUel + "@PJL\r\n@PJL ENTER LANGUAGE POSTSCRIPT\r\n%!PS-Adobe-3.0\r\n";
     const std::string merged =
         BuildPjlJobHeader(PdGetCoreDefaults(), header, "u", "j", nullptr, 1, 1, 1);
     EXPECT_EQ(merged,
-              kUel + "@PJL\r\n" + Export("j", "u", 1) + "@PJL ENTER LANGUAGE POSTSCRIPT\r\n");
+              kJobUel + "@PJL\r\n" + Export("j", "u", 1) + "@PJL ENTER LANGUAGE POSTSCRIPT\r\n");
 }
 
 TEST(BuildPjlJobHeader, LinesEndWithCarriageReturnAndLineFeed) {
     const std::string merged = BuildPjlJobHeader(
-        PdGetCoreDefaults(), kUel + "@PJL\n@PJL SET X=1\n@PJL ENTER LANGUAGE=PCL\n", nullptr,
+        PdGetCoreDefaults(), kJobUel + "@PJL\n@PJL SET X=1\n@PJL ENTER LANGUAGE=PCL\n", nullptr,
         nullptr, nullptr, 2, 0, 1);
     std::size_t start = 0;
     while (start < merged.size()) {

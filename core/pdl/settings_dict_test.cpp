@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string const kPrelude =
+std::string const kDictPrelude =
     "\r\nuserdict /TVQRFeatures known not { userdict /TVQRFeatures 100 dict put } if\r\n";
 
 char const* const kTrays[] = {"Tray1", "Tray2", "Tray3", "Tray4", "Tray5", "MBT"};
@@ -66,7 +66,7 @@ std::string ValueOf(std::string const& text, std::string const& key) {
 
 TEST(WritePostScriptSettingsDict, OverridesModeIsZoomAndTraysExactly) {
     EXPECT_EQ(WritePostScriptSettingsDict(PlainRecord(), 1),
-              kPrelude + "TVQRFeatures /Zoom 100 put\r\n" + TrayStatement(PlainTrayLines()));
+              kDictPrelude + "TVQRFeatures /Zoom 100 put\r\n" + TrayStatement(PlainTrayLines()));
     EXPECT_EQ(WritePostScriptSettingsDict(PlainRecord(), 2), "");
     EXPECT_EQ(WritePostScriptSettingsDict(PlainRecord(), 99), "");
 }
@@ -85,7 +85,7 @@ TEST(WritePostScriptSettingsDict, FullModeOrderAndNupBlock) {
     record.Member<DtColorConfigurationPresets>().Set("DEVICE");
     bool nupFlag = true;
     std::string const expected =
-        kPrelude + "TVQRFeatures /PDVersion (" + GetCoreDataVersionString() + ") put\r\n" +
+        kDictPrelude + "TVQRFeatures /PDVersion (" + GetCoreDataVersionString() + ") put\r\n" +
         "TVQRFeatures /TAVROPDOS (MacX) put\r\n" + "TVQRFeatures /TVQRPBMode /1in1L put\r\n" +
         WritePostScriptNupProcs(nupFlag, record) + "TVQRFeatures /Zoom 100 put\r\n" +
         "TVQRFeatures /TVQRMixedOriginalMode true put\r\n" +
@@ -209,7 +209,7 @@ TEST(WritePostScriptSettingsDict, TrayMediaFromTraysAndTheMainPaperProfile) {
                              TrayLine("Tray4", "NoSet", "NoSet", "NoSet", "false") +
                              TrayLine("Tray5", "NoSet", "NoSet", "NoSet", "false") +
                              TrayLine("MBT", "NoSet", "NoSet", "Custom", "false");
-    std::string const prefix = kPrelude + "TVQRFeatures /Zoom 100 put\r\n";
+    std::string const prefix = kDictPrelude + "TVQRFeatures /Zoom 100 put\r\n";
     EXPECT_EQ(WritePostScriptSettingsDict(record, 1), prefix + TrayStatement(ownTrays + rest));
 
     record.Member<DtMainPaperProfileIndex>().SetVal(3);

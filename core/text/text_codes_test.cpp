@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kPrefix = ".#*_\"//";
+const std::string kCodesPrefix = ".#*_\"//";
 
 // The line of setting `name` in a zero record whose field starts with `bytes`.
 std::string LineOf(std::string const& name, std::vector<unsigned char> const& bytes) {
@@ -33,27 +33,29 @@ TEST(TextCodes, EnumeratedSettings) {
     const Case cases[] = {
         {"Orientation", {0}, "Orientation=Port\n"},
         {"Orientation", {1}, "Orientation=Land\n"},
-        {"Orientation", {2}, "Orientation=" + kPrefix + "2\n"},
-        {"Orientation", {255}, "Orientation=" + kPrefix + "255\n"},
+        {"Orientation", {2}, "Orientation=" + kCodesPrefix + "2\n"},
+        {"Orientation", {255}, "Orientation=" + kCodesPrefix + "255\n"},
         {"PageSize", {1}, "PageSize=A4\n"},
         {"Staple", {1}, "Staple=1StapleLeft\n"},
         {"Stitch", {1}, "Stitch=2Positions\n"},
-        {"FeedDirTray1", {0}, "FeedDirTray1=" + kPrefix + "0\n"},
+        {"FeedDirTray1", {0}, "FeedDirTray1=" + kCodesPrefix + "0\n"},
         {"MainPaperProfileIndex", {0, 0}, "MainPaperProfileIndex=None\n"},
-        {"MainPaperProfileIndex", {0, 1}, "MainPaperProfileIndex=" + kPrefix + "1\n"},
-        {"MainPaperProfileIndex", {1, 2}, "MainPaperProfileIndex=" + kPrefix + "258\n"},
-        {"MainPaperProfileIndex", {0xFF, 0xFF}, "MainPaperProfileIndex=" + kPrefix + "65535\n"},
+        {"MainPaperProfileIndex", {0, 1}, "MainPaperProfileIndex=" + kCodesPrefix + "1\n"},
+        {"MainPaperProfileIndex", {1, 2}, "MainPaperProfileIndex=" + kCodesPrefix + "258\n"},
+        {"MainPaperProfileIndex",
+         {0xFF, 0xFF},
+         "MainPaperProfileIndex=" + kCodesPrefix + "65535\n"},
         {"PerfectBindDuplex", {1}, "PerfectBindDuplex=True\n"},
-        {"PerfectBindDuplex", {2}, "PerfectBindDuplex=" + kPrefix + "2\n"},
+        {"PerfectBindDuplex", {2}, "PerfectBindDuplex=" + kCodesPrefix + "2\n"},
         {"PerfectBindPaperProfileIndex",
          {1, 0x2C},
-         "PerfectBindPaperProfileIndex=" + kPrefix + "300\n"},
-        {"JobForm", {0, 1, 0x11, 0x70}, "JobForm=" + kPrefix + "70000\n"},
-        {"JobForm", {0xFF, 0xFF, 0xFF, 0xFF}, "JobForm=" + kPrefix + "4294967295\n"},
-        {"JobForm", {0, 0, 0, 3}, "JobForm=" + kPrefix + "3\n"},
-        {"Append", {0, 0, 0, 0}, "Append=" + kPrefix + "0\n"},
+         "PerfectBindPaperProfileIndex=" + kCodesPrefix + "300\n"},
+        {"JobForm", {0, 1, 0x11, 0x70}, "JobForm=" + kCodesPrefix + "70000\n"},
+        {"JobForm", {0xFF, 0xFF, 0xFF, 0xFF}, "JobForm=" + kCodesPrefix + "4294967295\n"},
+        {"JobForm", {0, 0, 0, 3}, "JobForm=" + kCodesPrefix + "3\n"},
+        {"Append", {0, 0, 0, 0}, "Append=" + kCodesPrefix + "0\n"},
         {"ScreenFreqCyan", {26}, "ScreenFreqCyan=300\n"},
-        {"ScreenFreqCyan", {27}, "ScreenFreqCyan=" + kPrefix + "27\n"},
+        {"ScreenFreqCyan", {27}, "ScreenFreqCyan=" + kCodesPrefix + "27\n"},
         {"CoreDataLoadedFromPdUi", {1}, "CoreDataLoadedFromPdUi=True\n"},
     };
     for (Case const& c : cases) EXPECT_EQ(LineOf(c.name, c.bytes), c.line) << c.name;
@@ -102,10 +104,10 @@ TEST(TextCodes, OptionWithoutNameOrBeyondCountTakesTheIndexForm) {
     feature.options[0].name = "Off";
     feature.options[2].name = "";
     EXPECT_EQ(GetTextCode4Enums(feature, 0), "Off");
-    EXPECT_EQ(GetTextCode4Enums(feature, 1), kPrefix + "1");
+    EXPECT_EQ(GetTextCode4Enums(feature, 1), kCodesPrefix + "1");
     EXPECT_EQ(GetTextCode4Enums(feature, 2), "");
-    EXPECT_EQ(GetTextCode4Enums(feature, 3), kPrefix + "3");
-    EXPECT_EQ(GetTextCode4Enums(feature, 4294967295UL), kPrefix + "4294967295");
+    EXPECT_EQ(GetTextCode4Enums(feature, 3), kCodesPrefix + "3");
+    EXPECT_EQ(GetTextCode4Enums(feature, 4294967295UL), kCodesPrefix + "4294967295");
 }
 
 TEST(TextCodes, TypedFormattersNameTheirSetting) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr auto kA4 = static_cast<PdPageSize_e>(1);
+constexpr auto kPageA4 = static_cast<PdPageSize_e>(1);
 constexpr auto kLetter = static_cast<PdPageSize_e>(19);
 constexpr unsigned int kTenthMicrometres = 10;  // record units per micrometre
 
@@ -41,9 +41,9 @@ PdPageSizeData Custom(std::string const& name, unsigned int width, unsigned int 
 
 // Standard sizes, then custom sizes of every kind, with duplicates by name and by size.
 std::list<PdPageSizeData> BuiltList() {
-    return {Size(kA4, 210000, 297000, 1, "A4"),  Size(kLetter, 215900, 279400, 1, "Letter"),
-            Custom("Banner", 300000, 400000, 1), Custom("Poster", 300000, 400000, 0),
-            Custom("Poster", 500000, 700000, 0), Custom("Cover", 200000, 300000, 2)};
+    return {Size(kPageA4, 210000, 297000, 1, "A4"), Size(kLetter, 215900, 279400, 1, "Letter"),
+            Custom("Banner", 300000, 400000, 1),    Custom("Poster", 300000, 400000, 0),
+            Custom("Poster", 500000, 700000, 0),    Custom("Cover", 200000, 300000, 2)};
 }
 
 class SizeChoice : public BoundFrameTest {
@@ -205,7 +205,7 @@ TEST_F(SizeChoice, TrimLineInsertsItsCustomItemAndRepairsItsSizeOnce) {
     EXPECT_EQ(r.Member<DtTrimLineCustomPageSizeWidth>().Val(), 3000000u);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
     Pick(choice, "A4");
-    EXPECT_EQ(r.Member<DtTrimLineSize>().Val(), PdPageSizeToTrimLineSize(kA4));
+    EXPECT_EQ(r.Member<DtTrimLineSize>().Val(), PdPageSizeToTrimLineSize(kPageA4));
     EXPECT_EQ(r.Member<DtTrimLineCustomPageSizeWidth>().Val(), 3000000u);
 }
 
@@ -267,7 +267,8 @@ TEST_F(SizeChoice, APaperGivenOnlyByItsIdIsNamedFromTheList) {
         PdPageSize_e id;
         char const* shown;
     };
-    Case const cases[] = {{kA4, "A4"}, {kLetter, "Letter"}, {static_cast<PdPageSize_e>(99), ""}};
+    Case const cases[] = {
+        {kPageA4, "A4"}, {kLetter, "Letter"}, {static_cast<PdPageSize_e>(99), ""}};
     auto* text = new PdCcPageSizeStaticText;
     text->Create(Panel(), wxID_ANY, "", wxPoint(10, 60));
     for (Case const& c : cases) {
@@ -280,7 +281,7 @@ TEST_F(SizeChoice, APaperGivenOnlyByItsIdIsNamedFromTheList) {
 
 TEST_F(SizeChoice, NamesFromOutsideAreShownBoundedAndReadable) {
     std::string const full(sizeof(PdPageSizeData::name), 'N');
-    SetSizes({Size(kA4, 210000, 297000, 1, "A4"), Custom(full, 300000, 400000),
+    SetSizes({Size(kPageA4, 210000, 297000, 1, "A4"), Custom(full, 300000, 400000),
               Custom("bad\xFF\xFE", 300000, 400000), Custom("R&D", 300000, 400000)});
     auto* choice = Bound<PdCcTargetPaperSizeChoice>(Record().Member<DtTargetPaperSize>());
     ASSERT_EQ(choice->GetCount(), 6u);
@@ -290,7 +291,7 @@ TEST_F(SizeChoice, NamesFromOutsideAreShownBoundedAndReadable) {
 }
 
 TEST_F(SizeChoice, CoverListsOnlyCoverSizesAndFollowsItsProfile) {
-    SetSizes({Size(kA4, 210000, 297000, 1, "A4"), Custom("Narrow", 138999, 300000),
+    SetSizes({Size(kPageA4, 210000, 297000, 1, "A4"), Custom("Narrow", 138999, 300000),
               Custom("Smallest", 139000, 279000), Custom("Largest", 330200, 472000),
               Custom("High", 200000, 472001)});
     PdPaperProfileData profile;

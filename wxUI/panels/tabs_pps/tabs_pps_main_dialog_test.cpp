@@ -8,7 +8,8 @@
 
 namespace {
 
-PdTabEntry Tab(unsigned short page, unsigned char pageMode, unsigned char insert, unsigned sheets) {
+PdTabEntry SheetsTab(unsigned short page, unsigned char pageMode, unsigned char insert,
+                     unsigned sheets) {
     PdTabEntry entry;
     entry.m_value.m_nPrintType = 5;
     entry.m_value.m_tabData.m_nPageMode = pageMode;
@@ -21,8 +22,9 @@ PdTabEntry Tab(unsigned short page, unsigned char pageMode, unsigned char insert
 
 TEST_F(MainDialogTest, TheTabsPageFitsTheDialogInEnglishAndGerman) {
     auto& field = app.GetCoreData().Member<DtPageSpecificTrays>();
-    ASSERT_TRUE(PdEncodeFromList({Tab(2, 1, 1, 2), Tab(5, 0, 0, 0), Tab(7, 0, 2, 1)}, field.Data(),
-                                 DtPageSpecificTrays::sc_nSize, nullptr));
+    ASSERT_TRUE(
+        PdEncodeFromList({SheetsTab(2, 1, 1, 2), SheetsTab(5, 0, 0, 0), SheetsTab(7, 0, 2, 1)},
+                         field.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
