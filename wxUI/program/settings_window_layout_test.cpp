@@ -55,11 +55,6 @@ KnownFault const kKnownFaults[] = {
     {"forms", "", "(FORMS_LBL_CURRENTSCREENTYPEVALUE): empty"},
     // The device's web engine, unknown until the device was asked.
     {"about", "", "(ABOUT_LBL_HTTPENGINE): empty"},
-    // The tab page's choices of the tab to show, too narrow for their texts.
-    {"tabsettings", "de fr it", "(TABSETTINGS_CH_TAB1CURRENTSET): its choice cut"},
-    {"tabsettings", "de fr it", "(TABSETTINGS_CH_TAB1CURRENTTAB): its choice cut"},
-    // The font style row's check boxes leave the Spanish size unit no room.
-    {"tabsettings", "es", "(TABSETTINGS_LBL_TAB1FONTSIZEUNIT): clipped"},
     // The font size's unit beside its spin field, squeezed out.
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): clipped"},
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},
