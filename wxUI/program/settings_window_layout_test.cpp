@@ -55,9 +55,6 @@ KnownFault const kKnownFaults[] = {
     {"forms", "", "(FORMS_LBL_CURRENTSCREENTYPEVALUE): empty"},
     // The device's web engine, unknown until the device was asked.
     {"about", "", "(ABOUT_LBL_HTTPENGINE): empty"},
-    // The font size's unit beside its spin field, squeezed out.
-    {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): clipped"},
-    {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},
     // Binding choices of 200 px, the Spanish item 7 px wider.
     {"layout", "es", "(LAYOUT_CH_BINDING): its choice cut"},
     {"finishing", "es", "(FINISHING_CH_BINDING): its choice cut"},
