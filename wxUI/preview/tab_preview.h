@@ -34,16 +34,19 @@ unsigned int HitTestTabPreview(wxSize windowSize, PdPageSize_e pageSize, unsigne
 // text alone in the rectangle (the per-page tab panel), or the sheet's edge only.
 enum TabPreviewMode { kTabPreviewWithPaper = 0, kTabPreviewTextOnly = 1, kTabPreviewEdgeOnly = 2 };
 
+// How the magnified view shows its text: a tab's own text as the printer font prints it (a Latin
+// font's ISO 8859-1), or the window's own text (the sample) as the toolkit shows a label, in the
+// font's face with the toolkit's fallback for the characters the face lacks.
+enum class TabPreviewText { kAsPrinted, kAsLabel };
+
 // One magnified tab with its UTF-8 `text` in the printer font `fontName`. Orientation 0 reads
 // downwards, 1 upwards, 2 across, 3 stacked; position 0 top, 2 bottom, others middle; the text
 // position shifts it across. Lengths in units of 1/`factor` mm.
-void DrawTabPreviewOrientationAndPosition(wxDC& dc, const wxRect& rect, int orientation,
-                                          int position, PdPageSize_e pageSize, unsigned int factor,
-                                          double lineSpacing, double fontSizePoints,
-                                          unsigned int tabHeight, int textPosition, bool bold,
-                                          bool italic, const char* fontName,
-                                          const wxColour& textColour, const std::string& text,
-                                          int mode);
+void DrawTabPreviewOrientationAndPosition(
+    wxDC& dc, const wxRect& rect, int orientation, int position, PdPageSize_e pageSize,
+    unsigned int factor, double lineSpacing, double fontSizePoints, unsigned int tabHeight,
+    int textPosition, bool bold, bool italic, const char* fontName, const wxColour& textColour,
+    const std::string& text, int mode, TabPreviewText shownAs = TabPreviewText::kAsPrinted);
 
 // The widest of the text's characters in the DC's font.
 int GetMaxCharWidth(wxDC& dc, const wxString& text);

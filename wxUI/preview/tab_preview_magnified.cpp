@@ -194,7 +194,7 @@ void DrawTabPreviewOrientationAndPosition(wxDC& dc, const wxRect& rect, int orie
                                           unsigned int tabHeight, int textPosition, bool bold,
                                           bool italic, const char* fontName,
                                           const wxColour& textColour, const std::string& text,
-                                          int mode) {
+                                          int mode, TabPreviewText shownAs) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     if (!PdIsTabPaper(pageSize) || !fontName || tabHeight == 0 || !(fontSizePoints > 0)) return;
@@ -245,7 +245,9 @@ void DrawTabPreviewOrientationAndPosition(wxDC& dc, const wxRect& rect, int orie
     dc.SetTextBackground(mode == kTabPreviewTextOnly ? *wxWHITE : kPaperColour);
 
     std::vector<wxString> lines;
-    SplitTabTextLines(TabTextForFont(text, latin), lines);
+    SplitTabTextLines(shownAs == TabPreviewText::kAsLabel ? wxString::FromUTF8(text)
+                                                          : TabTextForFont(text, latin),
+                      lines);
     const bool clip = mode != kTabPreviewTextOnly;
     if (clip) dc.SetClippingRegion(wxRect(box.c3, box.c1));
     wxSize block;

@@ -297,13 +297,15 @@ struct Magnified {
     wxColour colour = kTextRed;
     std::string text = "HH";
     int mode = kTabPreviewWithPaper;
+    TabPreviewText shownAs = TabPreviewText::kAsPrinted;
 };
 
 wxImage DrawMagnified(const Magnified& m, wxSize size = kTabWindow) {
     return Render(kTabWindow, [&](wxDC& dc) {
-        DrawTabPreviewOrientationAndPosition(
-            dc, wxRect(size), m.orientation, m.position, m.pageSize, m.factor, m.lineSpacing,
-            m.points, m.height, m.textPosition, m.bold, m.italic, m.font, m.colour, m.text, m.mode);
+        DrawTabPreviewOrientationAndPosition(dc, wxRect(size), m.orientation, m.position,
+                                             m.pageSize, m.factor, m.lineSpacing, m.points,
+                                             m.height, m.textPosition, m.bold, m.italic, m.font,
+                                             m.colour, m.text, m.mode, m.shownAs);
     });
 }
 
@@ -583,6 +585,48 @@ TEST(TabPreviewScreenFace, TheJapaneseFontsDrawTheirOwnGlyphs) {
     EXPECT_GT(std::abs(minchoInk - gothicInk), minchoInk / 20) << "two different faces";
     // Two characters in a Japanese face, six Latin-1 characters in a Latin one.
     EXPECT_GT(InkBox(latin, IsRedInk).width, InkBox(mincho, IsRedInk).width);
+}
+
+// The window's own text in a script that a Latin face lacks shows the script's glyphs, as the
+// toolkit shows a label of that text in that face; as printed its bytes show instead, the
+// controls among them as the toolkit's boxes of hexadecimal digits.
+TEST(DrawTabPreviewOrientationAndPosition, TheSampleShowsItsScriptInALatinFace) {
+    const struct {
+        const char* language;
+        const char* text;
+    } kCases[] = {{"Korean", "\xec\x83\x98\xed\x94\x8c"},
+                  {"Simplified Chinese", "\xe7\xa4\xba\xe4\xbe\x8b"},
+                  {"Traditional Chinese", "\xe7\xaf\x84\xe4\xbe\x8b"},
+                  {"Japanese", "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab"}};
+    constexpr int kPixels = 24;
+    const char* const font = "Helvetica";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.language);
+        const auto ink = [&](TabPreviewText shownAs) {
+            return InkBox(DrawMagnified(Magnified{.points = kPixels,
+                                                  .font = font,
+                                                  .text = c.text,
+                                                  .mode = kTabPreviewTextOnly,
+                                                  .shownAs = shownAs}),
+                          IsRedInk);
+        };
+        const wxRect label =
+            InkBox(Render(kTabWindow,
+                          [&](wxDC& dc) {
+                              dc.SetFont(wxFont(wxSize(0, kPixels), wxFONTFAMILY_DEFAULT,
+                                                wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                                                TabPreviewScreenFace(font)));
+                              dc.SetTextForeground(kTextRed);
+                              dc.DrawText(wxString::FromUTF8(c.text), 0, 0);
+                          }),
+                   IsRedInk);
+        ASSERT_FALSE(label.IsEmpty());
+        // A pixel apart at most: the view places its text by its own rounding.
+        const wxRect shown = ink(TabPreviewText::kAsLabel);
+        EXPECT_NEAR(shown.width, label.width, 1);
+        EXPECT_NEAR(shown.height, label.height, 1);
+        EXPECT_GT(ink(TabPreviewText::kAsPrinted).width, label.width + kPixels / 2);
+    }
 }
 
 // ------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/bmpbuttn.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -118,12 +119,26 @@ void CheckRoom(wxWindow* window, std::vector<std::string>& findings) {
                            " px for " + std::to_string(needed));
 }
 
+// The window's rectangle on its parent. The toolkit places a notebook's pages itself and gives
+// their place on the notebook's own parent: a page is measured from its notebook.
+wxRect RectOnParent(wxWindow* window, wxWindow* parent) {
+    wxRect rect = window->GetRect();
+    if (wxDynamicCast(parent, wxBookCtrlBase) == nullptr) return rect;
+    int x = 0;
+    int y = 0;
+    if (gtk_widget_translate_coordinates(static_cast<GtkWidget*>(window->GetHandle()),
+                                         static_cast<GtkWidget*>(parent->GetHandle()), 0, 0, &x,
+                                         &y))
+        rect.SetPosition(wxPoint(x, y));
+    return rect;
+}
+
 // Inside the window it lies on, or inside what that window scrolls: each window is checked
 // against its own parent, so the whole chain is.
 void CheckInside(wxWindow* window, std::vector<std::string>& findings) {
     wxWindow* const parent = window->GetParent();
     if (parent == nullptr || window->IsTopLevel()) return;
-    wxRect rect = window->GetRect();
+    wxRect rect = RectOnParent(window, parent);
     wxRect const area(parent->GetVirtualSize());
     if (wxScrollHelperBase* const scroller = AsScroller(parent))
         rect.SetPosition(scroller->CalcUnscrolledPosition(rect.GetPosition()));

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include "wxUI/binding/panel_base.h"
+#include "wxUI/preview/tab_preview.h"
 
 class BindablePrivateDataEx;
 class PdCcChoice;
@@ -21,6 +22,8 @@ public:
     struct TabText {
         wxColour colour = *wxBLACK;
         wxString text;
+        // The sample is the window's own text, a tab's text the job's.
+        TabPreviewText shownAs = TabPreviewText::kAsPrinted;
     };
 
     TabSettingsPanel() = default;

@@ -727,6 +727,8 @@ TEST_F(TabSettingsPanelTest, WithoutTabPaperOrRoomForATabTheHeightRangeStays) {
     }
 }
 
+// The sample is the window's own text, shown as a label in any script; a tab's text shows as
+// the printer font prints it.
 TEST_F(TabSettingsPanelTest, WithoutATabChosenTheSampleIsJapaneseOnlyInAJapaneseFont) {
     struct Case {
         PdLanguage_e language;
@@ -736,6 +738,9 @@ TEST_F(TabSettingsPanelTest, WithoutATabChosenTheSampleIsJapaneseOnlyInAJapanese
     Case const kCases[] = {
         {PdLanguage_USEnglish, "Ryumin-Light", "Sample"},
         {PdLanguage_German, "ArialMT", "Muster"},
+        {PdLanguage_Korean, "ArialMT", "샘플"},
+        {PdLanguage_SimplifiedChinese, "ArialMT", "示例"},
+        {PdLanguage_TraditionalChinese, "ArialMT", "範例"},
         {PdLanguage_Japanese, "ArialMT", "Sample"},
         {PdLanguage_Japanese, "Times-Roman", "Sample"},
         {PdLanguage_Japanese, "Ryumin-Light", "サンプル"},
@@ -749,6 +754,9 @@ TEST_F(TabSettingsPanelTest, WithoutATabChosenTheSampleIsJapaneseOnlyInAJapanese
         EXPECT_EQ(m_panel->GetPreviewTabText(0, 0, 3, c.font, 0).text,
                   wxString::FromUTF8(c.sample));
         EXPECT_EQ(m_panel->GetPreviewTabText(0, 0, 3, c.font, 0).colour, *wxBLACK);
+        EXPECT_EQ(m_panel->GetPreviewTabText(0, 0, 3, c.font, 0).shownAs, TabPreviewText::kAsLabel);
+        EXPECT_EQ(m_panel->GetPreviewTabText(1, 0, 3, c.font, 0).shownAs,
+                  TabPreviewText::kAsPrinted);
     }
     // Picking the font follows at once.
     auto* fonts = Find<PdCcChoice>("TABSETTINGS_CH_TAB1FONTNAME");

@@ -142,6 +142,7 @@ TabSettingsPanel::TabText TabSettingsPanel::GetPreviewTabText(unsigned int tabSe
         if (static_cast<int>(language) == 8 && !IsJapaneseTabPreviewFont(fontName.c_str()))
             language = static_cast<PdLanguage_e>(0);
         result.text = LocalizeFeature(language, L10N_TABSETTINGS_TXT_SAMPLE);
+        result.shownAs = TabPreviewText::kAsLabel;
         return result;
     }
     if (numberOfTabs == 0) return result;
@@ -306,7 +307,7 @@ void TabSettingsPanel::OnOrientationPreviewPaint(wxPaintEvent&, unsigned int set
         dc, wxRect(window->GetClientAreaOrigin(), window->GetSize()), v.orientation, v.position,
         v.pageSize, v.factor, v.lineSpacing, v.fontSizePoints, v.height, v.textPosition, v.bold,
         v.italic, v.fontName.c_str(), text.colour, std::string(text.text.utf8_str()),
-        kTabPreviewWithPaper);
+        kTabPreviewWithPaper, text.shownAs);
 }
 
 void TabSettingsPanel::OnPreviewClick(wxMouseEvent& event, unsigned int setIndex) {

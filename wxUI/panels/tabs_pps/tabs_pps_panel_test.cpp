@@ -524,6 +524,57 @@ TEST_F(TabsPpsPanelTest, ThePreviewDrawsTheSelectedTabsColour) {
     EXPECT_GT(reds(), 0);
 }
 
+// Without a selected row the preview shows the sample in the window's language: two Korean or
+// Chinese glyphs run shorter than the six letters of the German one, where the bytes of a Latin
+// printer font (controls drawn as boxes) would run longer.
+TEST_F(TabsPpsPanelTest, ThePreviewsSampleShowsTheLanguagesGlyphs) {
+    ASSERT_NE(Open(), nullptr);
+    auto* const preview = Find<PdCcParentDrawnPanel>("TABSPPS_IMG_TABPREVIEW");
+    ASSERT_NE(preview, nullptr);
+    // The length along the tab of the dark pixels inside the paper, clear of its edges and of
+    // the dotted sheet edge beside the paper strip.
+    auto sampleLength = [&](PdLanguage_e language) {
+        app.ChangeLanguage(language);
+        preview->Refresh();
+        EXPECT_TRUE(guitest::WaitForPaint(preview));
+        wxImage const image = guitest::CaptureWindow(preview);
+        wxColour const paper(255, 251, 240);
+        // The paper's columns, its rows in a column beside the text, then the dark rows between.
+        int left = image.GetWidth();
+        int right = -1;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (guitest::PixelAt(image, x, y) == paper) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        int paperTop = image.GetHeight();
+        int paperBottom = -1;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            if (right > 2 && guitest::PixelAt(image, right - 2, y) == paper) {
+                paperTop = std::min(paperTop, y);
+                paperBottom = std::max(paperBottom, y);
+            }
+        int top = image.GetHeight();
+        int bottom = -1;
+        for (int y = paperTop + 1; y < paperBottom; ++y)
+            for (int x = left + 8; x < right - 2; ++x)
+                if (guitest::ColourNear(guitest::PixelAt(image, x, y), *wxBLACK, 100)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top;
+    };
+    int const german = sampleLength(PdLanguage_German);
+    EXPECT_GT(german, 0);
+    for (PdLanguage_e const language :
+         {PdLanguage_Korean, PdLanguage_SimplifiedChinese, PdLanguage_TraditionalChinese}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        EXPECT_LT(sampleLength(language), german * 4 / 5);
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+}
+
 TEST_F(TabsPpsPanelTest, TheSelectionFollowsTheTraysPanelBothWays) {
     StoreEntries(ThreePages());
     ASSERT_NE(Open(), nullptr);

@@ -63,5 +63,5 @@ void TabsPpsPanel::OnPaintPreview(wxPaintEvent& event) {
     DrawTabPreviewOrientationAndPosition(dc, area, v.orientation, v.position, v.pageSize, v.factor,
                                          v.lineSpacing, v.fontSizePoints, v.height, v.textPosition,
                                          v.bold, v.italic, font.c_str(), textColour, sample,
-                                         kTabPreviewWithPaper);
+                                         kTabPreviewWithPaper, TabPreviewText::kAsLabel);
 }

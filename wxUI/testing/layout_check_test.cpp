@@ -1,0 +1,55 @@
+#include "wxUI/testing/layout_check.h"
+
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "wxUI/testing/gui_harness.h"
+
+namespace {
+
+using LayoutCheck = guitest::FrameTest;
+
+bool AnyNames(std::vector<std::string> const& findings, std::string const& part) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [&](std::string const& f) { return f.find(part) != std::string::npos; });
+}
+
+std::string Lines(std::vector<std::string> const& findings) {
+    std::string text;
+    for (std::string const& finding : findings) text += "\n  " + finding;
+    return text;
+}
+
+// A page lies where the toolkit shows it, inside its notebook wherever the notebook sits on its
+// own parent; a control past the page's edge is still found.
+TEST_F(LayoutCheck, MeasuresANotebookPageInItsNotebook) {
+    for (int const notebookTop : {0, 60}) {
+        SCOPED_TRACE(notebookTop);
+        Panel()->DestroyChildren();
+        auto* const notebook = new wxNotebook(Panel(), wxID_ANY);
+        auto* const page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       wxTAB_TRAVERSAL, "PAGE");
+        notebook->AddPage(page, "Page");
+        auto* const sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->AddSpacer(notebookTop);
+        sizer->Add(notebook, 1, wxEXPAND);
+        Panel()->SetSizer(sizer);
+        Panel()->Layout();
+        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+        auto* const below = new wxButton(page, wxID_ANY, "Below", wxDefaultPosition, wxDefaultSize,
+                                         0, wxDefaultValidator, "BELOW");
+        below->SetSize(wxRect(wxPoint(4, page->GetSize().y + 20), below->GetBestSize()));
+        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_FALSE(AnyNames(findings, "(PAGE): ")) << Lines(findings);
+        EXPECT_TRUE(AnyNames(findings, "(BELOW): off")) << Lines(findings);
+    }
+}
+
+}  // namespace
