@@ -14,11 +14,13 @@ deps:
 build/release/build.ninja: | deps
 	$(TIMED) "configure release" cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release
 
-# One clang build serves the sanitizer tests and the fuzz targets: its objects carry both the
-# sanitizers and the fuzzers' coverage hooks, so that nothing is compiled a third time.
 build/asan/build.ninja: | deps
-	CC=clang CXX=clang++ $(TIMED) "configure asan" cmake -S . -B build/asan $(GEN) \
-	    -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_SANITIZE=ON -DCORVALITH_FUZZ=ON -DCORVALITH_BENCH=OFF
+	$(TIMED) "configure asan" cmake -S . -B build/asan $(GEN) -DCMAKE_BUILD_TYPE=Debug \
+	    -DCORVALITH_SANITIZE=ON -DCORVALITH_BENCH=OFF
+
+build/fuzz/build.ninja: | deps
+	CC=clang CXX=clang++ $(TIMED) "configure fuzz" cmake -S . -B build/fuzz $(GEN) \
+	    -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_FUZZ=ON -DCORVALITH_TESTS=OFF -DCORVALITH_BENCH=OFF
 
 build: build/release/build.ninja
 	$(TIMED) "build release" cmake --build build/release -j $(JOBS)
@@ -46,16 +48,15 @@ test-asan: build/asan/build.ninja build/cores.json
 	    $(TIMED) "test asan" $(CTEST)
 	bash scripts/check-skips build/asan/ctest.log
 
-# Alone, `make fuzz` builds the fuzz targets and what they link, nothing else; after test-asan
-# there is nothing left to build.
-fuzz: build/asan/build.ninja
-	$(TIMED) "build fuzz" cmake --build build/asan -j $(JOBS) --target fuzzers
-	FUZZ_JOBS=$(JOBS) $(TIMED) fuzz bash scripts/run-fuzzers build/asan
+# The fuzz build makes the fuzz targets and what they link, nothing else.
+fuzz: build/fuzz/build.ninja
+	$(TIMED) "build fuzz" cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	FUZZ_JOBS=$(JOBS) $(TIMED) fuzz bash scripts/run-fuzzers build/fuzz
 
 # Each target for longer; what reaches new code is kept in fuzz/corpus/ to be committed.
-fuzz-long: build/asan/build.ninja
-	cmake --build build/asan -j $(JOBS) --target fuzzers
-	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 FUZZ_JOBS=$(JOBS) bash scripts/run-fuzzers build/asan
+fuzz-long: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 FUZZ_JOBS=$(JOBS) bash scripts/run-fuzzers build/fuzz
 
 format-check:
 	git ls-files '*.cpp' '*.h' | $(TIMED) format-check xargs clang-format --dry-run -Werror
