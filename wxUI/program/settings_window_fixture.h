@@ -22,6 +22,11 @@
 #include "wxUI/panels/settings_ui.h"
 #include "wxUI/testing/gui_harness.h"
 
+// The page's short name: its help page's, "general" for "general.htm".
+inline std::string PdPageName(MainDialog::PanelEntry const& entry) {
+    return wxString(entry.szHelpPage).BeforeLast('.').utf8_string();
+}
+
 class PdSettingsWindowOnQueue {
 public:
     PdSettingsWindowOnQueue() { ui.SetApp(&app); }

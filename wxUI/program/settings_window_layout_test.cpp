@@ -34,11 +34,6 @@ Language const kLanguages[] = {
     {PdLanguage_Japanese, "ja"},
 };
 
-// The page's short name: its help page's, "general" for "general.htm".
-std::string PageName(MainDialog::PanelEntry const& entry) {
-    return wxString(entry.szHelpPage).BeforeLast('.').utf8_string();
-}
-
 // Faults the check finds today, each to be mended where it is said: a listed fault the check no
 // longer finds fails the walk too, so that the list cannot go stale. `languages` lists codes, or
 // is empty for all nine.
@@ -103,7 +98,7 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
         // The pages a user can open here: a queue without a folder or binder hides their pages,
         // whose controls the rules hide as well.
         if (entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
-        std::string const page = PageName(entry);
+        std::string const page = PdPageName(entry);
         SCOPED_TRACE(page + "-" + language.code);
         ASSERT_NE(entry.Panel(), nullptr);
         ASSERT_TRUE(dialog->SelectPanel(&entry));

@@ -23,11 +23,6 @@
 
 namespace {
 
-// The page's short name: its help page's, "general" for "general.htm".
-std::string PageName(MainDialog::PanelEntry const& entry) {
-    return wxString(entry.szHelpPage).BeforeLast('.').utf8_string();
-}
-
 // Warnings the walk hears today, each to be mended on its page; one no longer heard fails the
 // walk, so that the list cannot go stale.
 struct KnownWarning {
@@ -129,7 +124,7 @@ TEST_F(SettingsWindowWalk, EveryPageByItsButtonAChangeOfEachKindSaveLoadAndOk) {
     for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
         PdCcBitmapButton* const button = entry.Button();
         if (button == nullptr || !button->IsShown()) continue;
-        std::string const page = PageName(entry);
+        std::string const page = PdPageName(entry);
         SCOPED_TRACE(page);
         step(page, [&] {
             BringIntoSight(dialog, button);
