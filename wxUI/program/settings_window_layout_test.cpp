@@ -47,14 +47,6 @@ struct KnownFault {
 };
 
 KnownFault const kKnownFaults[] = {
-    // The values of a form, empty until a form is picked.
-    {"forms", "", "(FORMS_LBL_CURRENTFORMNAME): empty"},
-    {"forms", "", "(FORMS_LBL_CURRENTPAGESIZEVALUE): empty"},
-    {"forms", "", "(FORMS_LBL_CURRENTRESOLUTIONVALUE): empty"},
-    {"forms", "", "(FORMS_LBL_CURRENTCOLORMODEVALUE): empty"},
-    {"forms", "", "(FORMS_LBL_CURRENTSCREENTYPEVALUE): empty"},
-    // The device's web engine, unknown until the device was asked.
-    {"about", "", "(ABOUT_LBL_HTTPENGINE): empty"},
     // The device page lies 4 px below the notebook's page area.
     {"options", "", "(OPTIONS_PNL_DEVICE): off"},
     // The tab page is taller than the notebook shows: its scroll bar's end is cut.
