@@ -47,16 +47,11 @@ struct KnownFault {
 };
 
 KnownFault const kKnownFaults[] = {
-    // The device page lies 4 px below the notebook's page area.
-    {"options", "", "(OPTIONS_PNL_DEVICE): off"},
-    // The tab page is taller than the notebook shows: its scroll bar's end is cut.
-    {"tabsettings", "", "(TABSETTINGS_PNL_TAB1PANEL): off"},
+    // The tab preview's choices, narrower than their items in these languages.
     {"tabsettings", "de fr it", "(TABSETTINGS_CH_TAB1CURRENTSET): its choice cut"},
     {"tabsettings", "de fr it", "(TABSETTINGS_CH_TAB1CURRENTTAB): its choice cut"},
     // The font style row's check boxes leave the Spanish size unit no room.
     {"tabsettings", "es", "(TABSETTINGS_LBL_TAB1FONTSIZEUNIT): clipped"},
-    // The first notebook page is sized taller than the notebook shows; its controls are all seen.
-    {"management", "", "(COLORMANAGEMENT_PNL_RGBPANEL): off"},
     // The font size's unit beside its spin field, squeezed out.
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): clipped"},
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/bmpbuttn.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -124,6 +125,10 @@ void CheckInside(wxWindow* window, std::vector<std::string>& findings) {
     wxWindow* const parent = window->GetParent();
     if (parent == nullptr || window->IsTopLevel()) return;
     wxRect rect = window->GetRect();
+    // A notebook's pages keep the toolkit's coordinates, which count from the notebook's own
+    // parent: their place in the notebook is read on the screen.
+    if (wxDynamicCast(parent, wxBookCtrlBase) != nullptr)
+        rect.SetPosition(window->GetScreenPosition() - parent->GetScreenPosition());
     wxRect const area(parent->GetVirtualSize());
     if (wxScrollHelperBase* const scroller = AsScroller(parent))
         rect.SetPosition(scroller->CalcUnscrolledPosition(rect.GetPosition()));
