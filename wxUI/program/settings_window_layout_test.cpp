@@ -55,9 +55,6 @@ KnownFault const kKnownFaults[] = {
     // The font size's unit beside its spin field, squeezed out.
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): clipped"},
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},
-    // Binding choices of 200 px, the Spanish item 7 px wider.
-    {"layout", "es", "(LAYOUT_CH_BINDING): its choice cut"},
-    {"finishing", "es", "(FINISHING_CH_BINDING): its choice cut"},
     // A label wrapped to two lines in one line's height.
     {"workflow", "es", "(WORKFLOW_LBL_OUTPUTMETHODUSERBOXNAME): clipped"},
     // Preview captions one pixel short of the Chinese font's line.
