@@ -55,13 +55,6 @@ KnownFault const kKnownFaults[] = {
     // The font size's unit beside its spin field, squeezed out.
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): clipped"},
     {"colormode", "fr it es", "(COLOR_LBL_JOBCHARSIZEUNIT): off"},
-    // A label wrapped to two lines in one line's height.
-    {"workflow", "es", "(WORKFLOW_LBL_OUTPUTMETHODUSERBOXNAME): clipped"},
-    // Preview captions one pixel short of the Chinese font's line.
-    {"finishing", "zh-cn", "(FINISHING_LBL_IMPOSITIONANDFINISHING): clipped"},
-    {"marks", "zh-cn", "(MARKS_LBL_PRVCUTMARKS): clipped"},
-    {"shifting", "zh-cn", "(SHIFTING_LBL_PRVSHIFTING): clipped"},
-    {"shifting", "zh-cn", "(SHIFTING_LBL_PRVPRINTPOSITION): clipped"},
 };
 
 bool Lists(char const* languages, std::string const& code) {
