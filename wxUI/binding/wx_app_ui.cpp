@@ -1,10 +1,14 @@
 #include "wxUI/binding/wx_app_ui.h"
 
+#include <wx/stattext.h>
+
+#include <algorithm>
 #include <set>
 
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/native_glue.h"
 #include "wxUI/controls/window_helpers.h"
 
 // Shared with the destroy handlers, which outlive the UI when windows do.
@@ -41,7 +45,16 @@ bool PdWxAppUi::IsWindowAlive(void const* target) const {
 
 void PdWxAppUi::SetWindowLabel(void const* target, wxString const& label) {
     wxWindow* const window = PdWindowOf(target);
-    if (window != nullptr && window->GetLabel() != label) window->SetLabel(label);
+    if (window == nullptr || window->GetLabel() == label) return;
+    window->SetLabel(label);
+    // A text of fixed size keeps its width but takes the height of its new text: a line of some
+    // languages' fonts is taller than one of the text the layout made it with.
+    if (auto* text = wxDynamicCast(window, wxStaticText);
+        text != nullptr && text->HasFlag(wxST_NO_AUTORESIZE)) {
+        wxSize min = text->GetMinSize();
+        min.y = std::max(min.y, TvCcGetTextCellSize(text, label).y);
+        text->SetMinSize(min);
+    }
 }
 
 void PdWxAppUi::RelayoutWindow(void const* target) {

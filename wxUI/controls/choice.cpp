@@ -1,6 +1,24 @@
 #include "wxUI/controls/choice.h"
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(TvCcChoice, wxChoice);
+
+void TvCcChoice::FitWidestItem() { m_fitsWidestItem = true; }
+
+wxSize TvCcChoice::GetMinSize() const {
+    wxSize size = TvCcValueItems<wxChoice>::GetMinSize();
+    auto* const widget = static_cast<GtkWidget*>(GetHandle());
+    if (!m_fitsWidestItem || widget == nullptr) return size;
+    // The toolkit's own width for the widest item: wx's estimate falls a few pixels short.
+    int minimum = 0;
+    int natural = 0;
+    gtk_widget_get_preferred_width(widget, &minimum, &natural);
+    size.x = std::max(size.x, natural);
+    return size;
+}
 
 void TvCcChoice::SetLabelWindow(wxWindow* window) {
     m_labelWindow = window;

@@ -47,6 +47,13 @@ public:
     void EnableAllItems() { EnableAll(); }
     void ShowAllItems() { ShowAll(); }
 
+    // Never narrower than its widest item, whatever width the layout gave it: a translation
+    // longer than the layout's width widens the choice instead of being cut.
+    void FitWidestItem();
+    wxSize GetMinSize() const override;
+
 private:
+    bool m_fitsWidestItem = false;
+
     wxDECLARE_DYNAMIC_CLASS(TvCcChoice);
 };

@@ -1,5 +1,6 @@
 #include "wxUI/controls/choice.h"
 
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -69,6 +70,40 @@ TEST_F(ChoiceTest, TheLabelWindowFollowsAtOnce) {
     choice->Show(false);
     EXPECT_TRUE(label->IsShown()) << "unlinked";
     EXPECT_EQ(choice->GetLabelWindow(), nullptr);
+}
+
+// A layout's width holds items up to it; one that fits its widest item widens for a longer one,
+// the others keep the layout's width.
+TEST_F(ChoiceTest, OnlyAChoiceThatFitsItsWidestItemWidensForIt) {
+    struct Case {
+        char const* item;
+        bool fits;
+        bool widens;
+    };
+    Case const cases[] = {
+        {"Short", true, false},
+        {"An item far longer than the choice the layout made", true, true},
+        {"An item far longer than the choice the layout made", false, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* choice = new TvCcChoice;
+        choice->Create(Panel(), wxID_ANY, wxDefaultPosition, wxSize(200, -1));
+        choice->Append(c.item);
+        choice->SetSelection(0);
+        if (c.fits) choice->FitWidestItem();
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(choice, 0, wxALIGN_CENTER_VERTICAL);
+        Panel()->SetSizer(row);
+        Panel()->Layout();
+        ASSERT_TRUE(guitest::WaitForPaint(choice));
+        EXPECT_EQ(choice->GetSize().x > 200, c.widens);
+        if (c.widens) {
+            EXPECT_GT(choice->GetSize().x, choice->GetTextExtent(c.item).x);
+        }
+        Panel()->SetSizer(nullptr);
+        choice->Destroy();
+    }
 }
 
 TEST_F(ChoiceTest, CreatedFromResourcesByClassName) {

@@ -8,6 +8,11 @@ class TvCcNotebook : public wxNotebook {
 public:
     TvCcNotebook() = default;
 
+    // The page starts at least at its best size: the toolkit sizes it only when it first shows
+    // the notebook, and a layout before that would squeeze its rows into wx's default size.
+    bool InsertPage(size_t index, wxWindow* page, const wxString& text, bool select = false,
+                    int imageId = NO_IMAGE) override;
+
 private:
     wxDECLARE_DYNAMIC_CLASS(TvCcNotebook);
 };

@@ -3,8 +3,6 @@
 // each page's picture is kept as <page>-<language>.png (see `make screenshots`). The walk takes
 // whatever panels the window has, so a new one is checked without a change here.
 
-#include <wx/tokenzr.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -34,43 +32,6 @@ Language const kLanguages[] = {
     {PdLanguage_Japanese, "ja"},
 };
 
-// Faults the check finds today, each to be mended where it is said: a listed fault the check no
-// longer finds fails the walk too, so that the list cannot go stale. `languages` lists codes, or
-// is empty for all nine.
-struct KnownFault {
-    char const* page;
-    char const* languages;
-    char const* finding;  // a part of the finding's line
-};
-
-KnownFault const kKnownFaults[] = {
-    // The values of a form, empty until a form is picked.
-    {"forms", "", "(FORMS_LBL_CURRENTFORMNAME): empty"},
-    {"forms", "", "(FORMS_LBL_CURRENTPAGESIZEVALUE): empty"},
-    {"forms", "", "(FORMS_LBL_CURRENTRESOLUTIONVALUE): empty"},
-    {"forms", "", "(FORMS_LBL_CURRENTCOLORMODEVALUE): empty"},
-    {"forms", "", "(FORMS_LBL_CURRENTSCREENTYPEVALUE): empty"},
-    // The device's web engine, unknown until the device was asked.
-    {"about", "", "(ABOUT_LBL_HTTPENGINE): empty"},
-    // Binding choices of 200 px, the Spanish item 7 px wider.
-    {"layout", "es", "(LAYOUT_CH_BINDING): its choice cut"},
-    {"finishing", "es", "(FINISHING_CH_BINDING): its choice cut"},
-    // A label wrapped to two lines in one line's height.
-    {"workflow", "es", "(WORKFLOW_LBL_OUTPUTMETHODUSERBOXNAME): clipped"},
-    // Preview captions one pixel short of the Chinese font's line.
-    {"finishing", "zh-cn", "(FINISHING_LBL_IMPOSITIONANDFINISHING): clipped"},
-    {"marks", "zh-cn", "(MARKS_LBL_PRVCUTMARKS): clipped"},
-    {"shifting", "zh-cn", "(SHIFTING_LBL_PRVSHIFTING): clipped"},
-    {"shifting", "zh-cn", "(SHIFTING_LBL_PRVPRINTPOSITION): clipped"},
-};
-
-bool Lists(char const* languages, std::string const& code) {
-    if (*languages == '\0') return true;
-    for (wxString const& listed : wxStringTokenize(languages, " "))
-        if (listed.utf8_string() == code) return true;
-    return false;
-}
-
 class SettingsWindowLayout : public PdSettingsQueueFixture<::testing::TestWithParam<Language>> {
 protected:
     PdTempConfigHome m_home;
@@ -90,9 +51,6 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
     MainDialog* const dialog = m_window.Open(kQueue);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(m_window.app.GetLanguage(), language.language);
-    std::vector<KnownFault const*> expected;
-    for (KnownFault const& known : kKnownFaults)
-        if (Lists(known.languages, language.code)) expected.push_back(&known);
     std::vector<MainDialog::PanelEntry>& panels = dialog->GetPanels();
     for (MainDialog::PanelEntry& entry : panels) {
         // The pages a user can open here: a queue without a folder or binder hides their pages,
@@ -104,22 +62,12 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
         ASSERT_TRUE(dialog->SelectPanel(&entry));
         dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
         ASSERT_TRUE(guitest::WaitForPaint(dialog));
-        std::string unexpected;
-        for (std::string const& finding : guitest::FindLayoutFaults(dialog)) {
-            auto const known = std::find_if(expected.begin(), expected.end(), [&](auto* k) {
-                return k->page == page && finding.find(k->finding) != std::string::npos;
-            });
-            if (known == expected.end())
-                unexpected += "\n  " + finding;
-            else
-                expected.erase(known);
-        }
-        EXPECT_EQ(unexpected, "");
+        std::string faults;
+        for (std::string const& finding : guitest::FindLayoutFaults(dialog))
+            faults += "\n  " + finding;
+        EXPECT_EQ(faults, "");
         EXPECT_NE(guitest::SaveScreenshot(page + "-" + language.code, dialog), "");
     }
-    for (KnownFault const* known : expected)
-        ADD_FAILURE() << "no longer found, take it off the list: " << known->page << " "
-                      << known->finding;
 }
 
 // On a display smaller than its best size the window takes the display's work area, its OK and

@@ -23,17 +23,6 @@
 
 namespace {
 
-// Warnings the walk hears today, each to be mended on its page; one no longer heard fails the
-// walk, so that the list cannot go stale.
-struct KnownWarning {
-    char const* step;
-    char const* warning;
-};
-KnownWarning const kKnownWarnings[] = {
-    // Opening the page gives text fields 2 to 5 pixels.
-    {"options", "Negative content width"},
-};
-
 bool SameRecord(PdCoreData const& a, PdCoreData const& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -63,21 +52,16 @@ TEST_F(SettingsWindowWalk, EveryPageByItsButtonAChangeOfEachKindSaveLoadAndOk) {
     std::string const path = m_home.Root() + "/walk.pdcfg";
     PdSetSettingsFileDialogs({[&](wxWindow*, wxString const&, bool) { return path; },
                               [](wxWindow*, wxString const&) { return true; }});
-    // What the toolkit says on standard error, step by step; the known warnings are seen.
+    // What the toolkit says on standard error, step by step.
     std::string said;
-    std::vector<bool> seen(std::size(kKnownWarnings), false);
     auto const step = [&](std::string const& what, std::function<void()> const& run) {
         testing::internal::CaptureStderr();
         run();
         guitest::WaitForIdle();
         for (wxString const& line :
              wxSplit(wxString::FromUTF8(testing::internal::GetCapturedStderr()), '\n', 0)) {
-            if (!line.Contains("WARNING") && !line.Contains("CRITICAL")) continue;
-            bool known = false;
-            for (std::size_t k = 0; k < std::size(kKnownWarnings); ++k)
-                if (what == kKnownWarnings[k].step && line.Contains(kKnownWarnings[k].warning))
-                    known = seen[k] = true;
-            if (!known) said += what + ": " + line.utf8_string() + "\n";
+            if (line.Contains("WARNING") || line.Contains("CRITICAL"))
+                said += what + ": " + line.utf8_string() + "\n";
         }
     };
     MainDialog* dialog = nullptr;
@@ -158,9 +142,6 @@ TEST_F(SettingsWindowWalk, EveryPageByItsButtonAChangeOfEachKindSaveLoadAndOk) {
     EXPECT_TRUE(guitest::WaitUntil([&] { return m_window.ui.GetExitRequests() == 1; }))
         << "OK ends the run";
     EXPECT_EQ(said, "") << "the toolkit warned";
-    for (std::size_t k = 0; k < std::size(kKnownWarnings); ++k)
-        EXPECT_TRUE(seen[k]) << "no longer said, take it off the list: " << kKnownWarnings[k].step
-                             << " " << kKnownWarnings[k].warning;
     PdSetSettingsFileDialogs({});
 }
 

@@ -88,10 +88,12 @@ void AboutPanel::Initialize() {
     if (m_pCopyright2 != nullptr)
         app->LocalizeWindow(m_pCopyright2, L10N_ABOUT_LBL_COPYRIGHT2_FOVANE);
     bool const pages = !PrinterPages(*this).empty();
-    if (pages) {
-        m_pLink = TvCcFindWindow("ABOUT_LBL_HTTPENGINE", this, nullptr);
-        if (m_pLink != nullptr) app->LocalizeWindow(m_pLink, L10N_ABOUT_LBL_HTTPENGINE);
+    if (wxWindow* const link = TvCcFindWindow("ABOUT_LBL_HTTPENGINE", this, nullptr)) {
+        // Without the printer's address the panel keeps no link: not even an empty line.
+        link->Show(pages);
+        if (pages) m_pLink = link;
     }
+    if (m_pLink != nullptr) app->LocalizeWindow(m_pLink, L10N_ABOUT_LBL_HTTPENGINE);
     if (m_pVersion != nullptr)
         app->AddLocalizationListener(
             TvSharedPointer<LocalizationListener>(new VersionListener(this, m_pVersion)), true,

@@ -108,6 +108,7 @@ TEST_F(AboutPanelTest, ThePrinterLinkOnlyForAHostAddress) {
         ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 900, 600)));
         wxWindow* const link = Find("ABOUT_LBL_HTTPENGINE");
         ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->IsShown(), c.opened != nullptr);
         if (c.opened == nullptr) {
             EXPECT_TRUE(link->GetLabel().empty());
             EXPECT_FALSE(link->GetFont().GetUnderlined());

@@ -10,6 +10,7 @@
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
@@ -142,6 +143,10 @@ void FinishingPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "FINISHING_IMG_FOLD");
+    // Some translations of its sides are wider than the layout's choice.
+    if (auto* binding =
+            dynamic_cast<TvCcChoice*>(TvCcFindWindow("FINISHING_CH_BINDING", this, nullptr)))
+        binding->FitWidestItem();
     for (Caption const& caption : kCaptions)
         if (wxWindow* window = TvCcFindWindow(caption.window, this, caption.classInfo))
             app->LocalizeWindow(window, caption.textId);

@@ -57,6 +57,14 @@ void SetText(wxStaticText* label, wxString const& text) {
     if (label != nullptr && label->GetLabel() != text) label->SetLabel(text);
 }
 
+// A value the preview lacks (no form, or one the printer did not state) reads as the dash the
+// table gives an unstated colour, so that no title stands beside an empty field.
+void SetValue(wxStaticText* label, PrinterDriverApp* app, wxString const& value) {
+    SetText(label, value.empty() && app != nullptr
+                       ? app->LocalizeFeature(L10N_FORMS_LBL_COLORMODE_AUTO)
+                       : value);
+}
+
 }  // namespace
 
 wxString FormsPanel::FormatPageOfPages(int n, int m) { return wxString::Format("%d / %d", n, m); }
@@ -121,7 +129,7 @@ void FormsPanel::ShowPreview(DeviceForm const* form, wxWindow* source) {
         form != nullptr ? std::make_unique<DeviceForm>(*form) : nullptr;
     SetPreviewForm(copy.get(), source);
     PrinterDriverApp* const app = GetApp();
-    SetText(m_pFormNameLabel, copy != nullptr ? wxString::FromUTF8(copy->name) : wxString());
+    SetValue(m_pFormNameLabel, app, copy != nullptr ? wxString::FromUTF8(copy->name) : wxString());
     if (m_pCopyButton != nullptr) m_pCopyButton->Enable(m_preview.HasForm());
     ShowPreviewDetails(app);
     if (m_pPageSlider != nullptr) m_pPageSlider->SetValue(1, true);
@@ -137,10 +145,10 @@ void FormsPanel::ShowPreviewDetails(PrinterDriverApp* app) {
         m_pPageSlider->Enable(pages > 1);
     }
     bool const details = form != nullptr && app != nullptr;
-    SetText(m_pPageSizeLabel, details ? wxString::FromUTF8(form->pageSize) : wxString());
-    SetText(m_pResolutionLabel, details ? PdFormResolutionText(*app, form->resolution) : "");
-    SetText(m_pColorModeLabel, details ? PdFormColorText(*app, form->colorMode) : "");
-    SetText(m_pScreenTypeLabel, details ? PdFormScreenText(*app, form->customScreen) : "");
+    SetValue(m_pPageSizeLabel, app, details ? wxString::FromUTF8(form->pageSize) : wxString());
+    SetValue(m_pResolutionLabel, app, details ? PdFormResolutionText(*app, form->resolution) : "");
+    SetValue(m_pColorModeLabel, app, details ? PdFormColorText(*app, form->colorMode) : "");
+    SetValue(m_pScreenTypeLabel, app, details ? PdFormScreenText(*app, form->customScreen) : "");
 }
 
 void FormsPanel::PreviewFirstSelectedForm() {

@@ -3,6 +3,9 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
+#include <string>
+#include <vector>
+
 #include "util/qr_encrypt.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
@@ -25,6 +28,16 @@ protected:
     }
     PdCcSlider* Slider() const { return Find<PdCcSlider>("FORMS_SLID_CURRENTPAGE"); }
     wxWindow* Picture() const { return wxWindow::FindWindowByName("FORMS_IMG_PREVIEW", m_panel); }
+    // The previewed form's name and details, as the preview shows them.
+    std::vector<std::string> Values() const {
+        std::vector<std::string> values;
+        for (char const* name :
+             {"FORMS_LBL_CURRENTFORMNAME", "FORMS_LBL_CURRENTPAGESIZEVALUE",
+              "FORMS_LBL_CURRENTRESOLUTIONVALUE", "FORMS_LBL_CURRENTCOLORMODEVALUE",
+              "FORMS_LBL_CURRENTSCREENTYPEVALUE"})
+            values.push_back(Label(Find<wxStaticText>(name)));
+        return values;
+    }
     void ServePage(std::string const& bytes, char const* type) {
         HostManager::SetHostState("127.0.0.1", true);
         Web().Script(kPagePath, WebOk(bytes, type));
@@ -34,20 +47,23 @@ protected:
 TEST_F(FormPreviewTest, AFormPagesWithTheSliderAndShowsItsDetails) {
     ServeList(
         "4\tSingle\t1\tA5\t1200\t8\tColor\n"
-        "5\tBrochure\t25\tA4\t1200\t8\tColor\n");
+        "5\tBrochure\t25\tA4\t1200\t8\tColor\n"
+        "6\tBare\t1\n");
     ServePage(EncodedPage(wxBITMAP_TYPE_PNG, wxSize(30, 20)), "image/png");
     ASSERT_NE(Open(), nullptr);
     PdCcSlider* slider = Slider();
     ASSERT_NE(slider, nullptr);
     EXPECT_FALSE(slider->IsEnabled()) << "nothing previewed";
     EXPECT_FALSE(Find<wxButton>("FORMS_BTN_COPYTOCLIPBOARD")->IsEnabled());
+    std::vector<std::string> const none(5, "-");
+    EXPECT_EQ(Values(), none) << "nothing previewed";
 
+    PickJobForm(3);
+    EXPECT_EQ(Values(), (std::vector<std::string>{"Bare", "-", "1200 dpi", "-", "Fixed Screen"}))
+        << "the values the printer did not state";
     PickJobForm(2);
-    EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTFORMNAME")), "Brochure");
-    EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTPAGESIZEVALUE")), "A4");
-    EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTRESOLUTIONVALUE")), "1200 dpi");
-    EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTCOLORMODEVALUE")), "Color");
-    EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTSCREENTYPEVALUE")), "Fixed Screen");
+    EXPECT_EQ(Values(),
+              (std::vector<std::string>{"Brochure", "A4", "1200 dpi", "Color", "Fixed Screen"}));
     EXPECT_TRUE(slider->IsEnabled());
     EXPECT_EQ(slider->GetMax(), 25);
     EXPECT_EQ(slider->GetPageSize(), 2);
@@ -79,8 +95,7 @@ TEST_F(FormPreviewTest, AFormPagesWithTheSliderAndShowsItsDetails) {
     EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTPAGENUMBERVALUE")), "1 / 1");
     EXPECT_EQ(slider->GetPageSize(), 1);
     PickJobForm(0);
-    EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTFORMNAME")), "");
-    EXPECT_EQ(Label(Find<wxStaticText>("FORMS_LBL_CURRENTPAGESIZEVALUE")), "");
+    EXPECT_EQ(Values(), none);
     EXPECT_FALSE(Picture()->IsShown());
 }
 

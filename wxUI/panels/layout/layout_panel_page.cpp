@@ -10,6 +10,7 @@
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_of.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/layout/layout_panel.h"
@@ -58,6 +59,10 @@ void LayoutPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "LAYOUT_IMG_FOLD");
+    // Some translations of its sides are wider than the layout's choice.
+    if (auto* binding =
+            dynamic_cast<TvCcChoice*>(TvCcFindWindow("LAYOUT_CH_BINDING", this, nullptr)))
+        binding->FitWidestItem();
     PdCaptionPanelBoxes(*this, kCaptions);
     for (Label const& label : kLabels)
         if (wxWindow* window = TvCcFindWindow(label.window, this, wxCLASSINFO(wxStaticText)))
