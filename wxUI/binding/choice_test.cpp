@@ -3,6 +3,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "core/features/feature_definitions.h"
@@ -252,23 +253,26 @@ TEST_F(BoundChoice, AKeywordWithoutTerminatorIsReadWithinItsMember) {
 TEST_F(BoundChoice, WithoutApplicationTheChoiceStaysEmptyAndInert) {
     PdCcChoice* const choice = NewChoice(wxPoint(10, 10));
     wxStaticText* const label = NewLabel(wxPoint(240, 10));
+    // The application's own entries stay; the choice adds none.
+    std::size_t const entries = app.GetLocalizationEntries().size();
     choice->BindToSetting(PdBoundSetting::Of<DtStaple>(), nullptr, label);
     EXPECT_EQ(choice->GetCount(), 0u);
     EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(label->GetLabel(), "label");
     EXPECT_EQ(ListenersOf(choice), 0u);
-    EXPECT_TRUE(app.GetLocalizationEntries().empty());
+    EXPECT_EQ(app.GetLocalizationEntries().size(), entries);
 }
 
 TEST_F(BoundChoice, ADestroyedChoiceLeavesNothingRegistered) {
     PdCcChoice* const choice = NewChoice(wxPoint(10, 10));
     wxStaticText* const label = NewLabel(wxPoint(240, 10));
+    std::size_t const entries = app.GetLocalizationEntries().size();
     choice->BindToSetting(Record().Member<DtStaple>(), &app, label);
-    EXPECT_FALSE(app.GetLocalizationEntries().empty());
+    EXPECT_GT(app.GetLocalizationEntries().size(), entries);
     choice->Destroy();
     label->Destroy();
     EXPECT_EQ(ListenersOf(choice), 0u);
-    EXPECT_TRUE(app.GetLocalizationEntries().empty());
+    EXPECT_EQ(app.GetLocalizationEntries().size(), entries);
     EXPECT_EQ(ui.GetWatchedCount(), 0u);
     app.ChangeLanguage(PdLanguage_German);
 }
