@@ -27,9 +27,12 @@ build: build/release/build.ninja
 
 # ctest hands each test that keeps a core busy one of the cores (cores.json, RESOURCE_GROUPS
 # cores:1); GUI batches, which mostly wait for their X server's frames, take only a place of -j,
-# of which there are TEST_PLACES per core.
+# of which there are TEST_PLACES per core. Under the sanitizers a GUI batch keeps its core busy
+# (a settings program started by a test took over 20 s to show its window with two batches a
+# core), so that run has ASAN_TEST_PLACES.
 TEST_PLACES ?= 2
-CTEST = ctest --output-on-failure -j $$(($(JOBS) * $(TEST_PLACES))) \
+ASAN_TEST_PLACES ?= 1
+CTEST = ctest --output-on-failure -j $$(($(JOBS) * $(1))) \
     --resource-spec-file $(CURDIR)/build/cores.json -O ctest.log
 
 .PHONY: build/cores.json
@@ -39,13 +42,13 @@ build/cores.json:
 	    $(JOBS) >$@
 
 test-release: build build/cores.json
-	cd build/release && $(TIMED) "test release" $(CTEST)
+	cd build/release && $(TIMED) "test release" $(call CTEST,$(TEST_PLACES))
 	bash scripts/check-skips build/release/ctest.log
 
 test-asan: build/asan/build.ninja build/cores.json
 	$(TIMED) "build asan" cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    $(TIMED) "test asan" $(CTEST)
+	    $(TIMED) "test asan" $(call CTEST,$(ASAN_TEST_PLACES))
 	bash scripts/check-skips build/asan/ctest.log
 
 # The fuzz build makes the fuzz targets and what they link, nothing else.
