@@ -3,12 +3,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/rpc_runtime_dir.h"
 #include "platform/rpc_test_support.h"
@@ -68,12 +75,59 @@ TEST_F(RpcListenerTest, KeepsAFileThatIsNoSocket) {
     EXPECT_TRUE(Exists(path));
 }
 
+// A uid that this process's user namespace maps but no account holds, so that no process of
+// the machine's users can be the peer.
+std::optional<uid_t> UnusedMappedUid() {
+    constexpr uid_t kCandidates = 65536;
+    std::ifstream map("/proc/self/uid_map");
+    for (uid_t inside = 0, outside = 0, count = 0; map >> inside >> outside >> count;) {
+        for (uid_t uid = std::max<uid_t>(inside, 1); uid - inside < std::min(count, kCandidates);
+             ++uid) {
+            if (uid != geteuid() && getpwuid(uid) == nullptr) return uid;
+        }
+    }
+    return std::nullopt;
+}
+
+// Runs `command` with its standard error joined to its output; the exit status, or -1.
+int RunCapturing(const std::string& command, std::string& output) {
+    FILE* const pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return -1;
+    output.clear();
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to run a peer as another user";
+    if (geteuid() != 0) {
+        // A second uid for a user: root of a user namespace that also maps the user's
+        // subordinate uids (newuidmap, /etc/subuid), where this test runs once more.
+        const std::string kInNamespace = "unshare --map-root-user --map-auto ";
+        std::string output;
+        if (RunCapturing(kInNamespace + "true", output) != 0) {
+            GTEST_SKIP() << "no second uid: not root, and no user namespace with subordinate "
+                            "uids here ("
+                         << output.substr(0, output.find('\n')) << ")";
+        }
+        char self[4096] = {};
+        ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+        EXPECT_EQ(RunCapturing(kInNamespace + "'" + self +
+                                   "' --gtest_filter=RpcListenerTest."
+                                   "RefusesPeersOfAnotherUserOnBothSides",
+                               output),
+                  0)
+            << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        return;
+    }
     // A folder and a socket that the other user may reach, unlike the runtime
     // folder: only the peer check is left to keep them out.
     ASSERT_EQ(chmod(m_dir.Path().c_str(), 01777), 0);
-    const uid_t kOther = 65534;
+    const std::optional<uid_t> other = UnusedMappedUid();
+    ASSERT_TRUE(other) << "no uid without an account in this user namespace";
+    const uid_t kOther = *other;
 
     // Our service, their client: connected at socket level, then dropped.
     auto listener = TvRpcListener::Bind(m_dir.Path() + "/ours");
