@@ -3,17 +3,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -75,20 +72,6 @@ TEST_F(RpcListenerTest, KeepsAFileThatIsNoSocket) {
     EXPECT_TRUE(Exists(path));
 }
 
-// A uid that this process's user namespace maps but no account holds, so that no process of
-// the machine's users can be the peer.
-std::optional<uid_t> UnusedMappedUid() {
-    constexpr uid_t kCandidates = 65536;
-    std::ifstream map("/proc/self/uid_map");
-    for (uid_t inside = 0, outside = 0, count = 0; map >> inside >> outside >> count;) {
-        for (uid_t uid = std::max<uid_t>(inside, 1); uid - inside < std::min(count, kCandidates);
-             ++uid) {
-            if (uid != geteuid() && getpwuid(uid) == nullptr) return uid;
-        }
-    }
-    return std::nullopt;
-}
-
 // Runs `command` with its standard error joined to its output; the exit status, or -1.
 int RunCapturing(const std::string& command, std::string& output) {
     FILE* const pipe = popen((command + " 2>&1").c_str(), "r");
@@ -125,7 +108,7 @@ TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
     // A folder and a socket that the other user may reach, unlike the runtime
     // folder: only the peer check is left to keep them out.
     ASSERT_EQ(chmod(m_dir.Path().c_str(), 01777), 0);
-    const std::optional<uid_t> other = UnusedMappedUid();
+    const std::optional<uid_t> other = TvTestUnusedUid();
     ASSERT_TRUE(other) << "no uid without an account in this user namespace";
     const uid_t kOther = *other;
 

@@ -78,7 +78,8 @@ TEST(RpcRuntimeDir, RefusesAFolderOthersCouldReachOrPlant) {
         {"owned by another user",
          [](const std::string& p) {
              mkdir(p.c_str(), 0700);
-             if (chown(p.c_str(), 65534, 65534) != 0) rmdir(p.c_str());
+             const std::optional<uid_t> other = TvTestUnusedUid();
+             if (!other || chown(p.c_str(), *other, static_cast<gid_t>(-1)) != 0) rmdir(p.c_str());
          }},
     };
     for (const Case& c : kCases) {

@@ -1,10 +1,12 @@
 #pragma once
 // Helpers for the tests that run an RPC peer in a second process.
 
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +104,20 @@ inline TvTestUsage TvTestUsageOf(pid_t pid = 0) {
 
 // Starts the peak resident size of this process afresh.
 inline void TvTestResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A uid other than ours that this process's user namespace maps and no account of the machine
+// holds.
+inline std::optional<uid_t> TvTestUnusedUid() {
+    constexpr uid_t kCandidates = 65536;
+    std::ifstream map("/proc/self/uid_map");
+    for (uid_t inside = 0, outside = 0, count = 0; map >> inside >> outside >> count;) {
+        for (uid_t uid = std::max<uid_t>(inside, 1); uid - inside < std::min(count, kCandidates);
+             ++uid) {
+            if (uid != geteuid() && getpwuid(uid) == nullptr) return uid;
+        }
+    }
+    return std::nullopt;
+}
 
 // Ends a child that serves for ever.
 inline void TvTestKill(pid_t pid) {
