@@ -236,7 +236,8 @@ private:
         EndPage();
         WriteLineNow();
         ++m_nPages;
-        WriteCode(m_pageSetup.ForPage(m_nPages));
+        m_piece.assign(m_pageSetup.ForPage(m_nPages)) += '\n';
+        WriteOut(m_out, m_piece);
     }
 
     void Trailer(PdJobLine const&) {
@@ -249,14 +250,16 @@ private:
     void EndPage() {
         if (m_nPages == 0 || m_nEndedPage == m_nPages) return;
         m_nEndedPage = m_nPages;
+        m_piece.clear();
         if (!m_bPageTrailerSeen) {
             char number[16];
             auto const written = std::to_chars(number, number + sizeof(number), m_nPages);
-            WriteOut(m_out, "(%%[Page ");
-            WriteOut(m_out, number, static_cast<std::size_t>(written.ptr - number));
-            WriteOut(m_out, "]%%) = \n%%PageTrailer\n");
+            m_piece += "(%%[Page ";
+            m_piece.append(number, written.ptr);
+            m_piece += "]%%) = \n%%PageTrailer\n";
         }
-        WriteOut(m_out, m_pageEndCode);
+        m_piece += m_pageEndCode;
+        WriteOut(m_out, m_piece);
     }
 
     PdJobOutput& m_out;
@@ -267,6 +270,9 @@ private:
     LineReader m_reader;
     PdPageSetupCodes m_pageSetup;
     std::string const m_pageEndCode;
+    // The code added at a page's start or end, written at once: a job of many short pages
+    // spends its time in the writes' calls.
+    std::string m_piece;
     std::string const m_trailerCode;
     std::array<DscSectionRule, 10> m_rules = MakeDscSectionRules();
     DscSectionRule* m_section = nullptr;
