@@ -3,8 +3,6 @@
 //   pstoCorvalith_4080 job-id user title copies options [file]
 
 #include <cups/cups.h>
-#include <cups/ppd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include "core/model/system_lookups.h"
 #include "filter/job_choices.h"
 #include "filter/job_options.h"
+#include "filter/job_ppd.h"
 #include "filter/media_option.h"
 #include "filter/process_postscript.h"
 #include "filter/wake_up_printer.h"
@@ -109,18 +108,16 @@ int main(int argc, char* argv[]) {
     char const* printer = std::getenv("PRINTER");
     if (printer != nullptr) PdWakeUpPrinter(TvUtf8Converter(printer));
 
-    char const* ppdPath = std::getenv("PPD");
-    ppd_file_t* ppd = ppdPath != nullptr ? ppdOpenFile(ppdPath) : nullptr;
-    ppdMarkDefaults(ppd);
-    cupsMarkOptions(ppd, count, options);
-
+    PdJobPpd ppd(std::getenv("PPD"), count, options);
     std::list<PdDataTraitReference> changed;
-    PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd, &changed);
+    if (PdNeedsPpdSync(record))
+        PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd.Get(), &changed);
     ApplyMediaOption(job.orientation, job.media, record, changed);
     if (!settings) {
         ApplyJobCopies(record, argv[4], changed);
         // Said once in the job's log, so that the user learns why the job prints otherwise.
-        for (std::string const& refused : ApplyJobChoices(record, ppd, count, options, changed))
+        for (std::string const& refused :
+             ApplyJobChoices(record, ppd.Get(), count, options, changed))
             std::fprintf(stderr, "WARNING: %s\n", refused.c_str());
     }
     PdPpdCodePairs_t codes;
@@ -132,7 +129,6 @@ int main(int argc, char* argv[]) {
     if (dropped > 0)
         std::fprintf(stderr, "WARNING: %llu printer-language exits (UEL) removed from the job\n",
                      static_cast<unsigned long long>(dropped));
-    if (ppd != nullptr) ppdClose(ppd);
     cupsFreeOptions(count, options);
     errno = 0;
     if (std::fflush(stdout) != 0) out.failed = true;

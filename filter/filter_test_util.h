@@ -53,3 +53,16 @@ public:
 private:
     std::string m_path;
 };
+
+// A small PPD: VUStaple (None, Front with code), VUPunch (Off, None) and PageSize A4.
+inline constexpr char kTestPpd[] =
+    "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+    "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
+    "*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n*ModelName: \"Test\"\n*ShortNickName: "
+    "\"Test\"\n*NickName: \"Test\"\n*PSVersion: \"(3010.000) 0\"\n"
+    "*OpenUI *VUStaple: PickOne\n*DefaultVUStaple: None\n*VUStaple None: \"\"\n"
+    "*VUStaple Front: \"/VUStaple (Front) def\"\n*CloseUI: *VUStaple\n"
+    "*OpenUI *VUPunch: PickOne\n*DefaultVUPunch: Off\n*VUPunch Off: \"/VUPunch false def\"\n"
+    "*VUPunch None: \"/VUPunch null def\"\n*CloseUI: *VUPunch\n"
+    "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"<</PageSize [595 842]>> "
+    "setpagedevice\"\n*CloseUI: *PageSize\n";

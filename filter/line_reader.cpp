@@ -1,14 +1,23 @@
 #include "filter/line_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
-// The read buffer: a comment line not yet ended, a read, and the UEL bytes held before and
-// released after it.
-constexpr std::size_t sc_nBufferSize =
-    LineReader::sc_nCommentLimit + LineReader::sc_nReadSize + 2 * UelFilter::sc_nHeldLimit;
+// Every read goes to a boundary of this many bytes: the kernel copies into a buffer that is not
+// on one about four times as slowly.
+constexpr std::size_t sc_nReadAlignment = 64;
+// The read buffer: room to align the read, a comment line not yet ended, a read, and the UEL
+// bytes held before and released after it.
+constexpr std::size_t sc_nBufferSize = sc_nReadAlignment + LineReader::sc_nCommentLimit +
+                                       LineReader::sc_nReadSize + 2 * UelFilter::sc_nHeldLimit;
+
+char* AlignedStart(char* storage) {
+    auto const address = reinterpret_cast<std::uintptr_t>(storage);
+    return storage + (sc_nReadAlignment - address % sc_nReadAlignment) % sc_nReadAlignment;
+}
 
 bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
 
@@ -31,20 +40,26 @@ std::size_t FindLineEnd(char const* bytes, std::size_t count) {
 }
 
 LineReader::LineReader(std::FILE* input, PdJobOutput& out)
-    : m_input(input), m_out(out), m_buffer(new char[sc_nBufferSize]) {}
+    : m_input(input),
+      m_out(out),
+      m_storage(new char[sc_nBufferSize + sc_nReadAlignment - 1]),
+      m_buffer(AlignedStart(m_storage.get())) {}
 
 bool LineReader::Fill() {
     if (m_bEnd) return false;
     std::size_t const unread = m_nEnd - m_nStart;
-    if (unread > 0 && m_nStart > 0) std::memmove(m_buffer.get(), m_buffer.get() + m_nStart, unread);
-    m_nStart = 0;
-    m_nEnd = unread;
     // The held UEL bytes go before the new ones when they turn out to be job bytes.
-    char* const at = m_buffer.get() + m_nEnd + m_uel.Held();
+    std::size_t const front =
+        (sc_nReadAlignment - (unread + m_uel.Held()) % sc_nReadAlignment) % sc_nReadAlignment;
+    if (unread > 0 && m_nStart != front)
+        std::memmove(m_buffer + front, m_buffer + m_nStart, unread);
+    m_nStart = front;
+    m_nEnd = front + unread;
+    char* const at = m_buffer + m_nEnd + m_uel.Held();
     std::size_t const got = std::fread(at, 1, sc_nReadSize, m_input);
     if (got == 0 || std::feof(m_input) || std::ferror(m_input)) m_bEnd = true;
-    m_nEnd += m_uel.Filter(m_buffer.get() + m_nEnd, at, got);
-    if (m_bEnd) m_nEnd += m_uel.Release(m_buffer.get() + m_nEnd);
+    m_nEnd += m_uel.Filter(m_buffer + m_nEnd, at, got);
+    if (m_bEnd) m_nEnd += m_uel.Release(m_buffer + m_nEnd);
     return true;
 }
 
@@ -66,7 +81,7 @@ void LineReader::Pass(std::size_t length, bool keep) {
     if (length == 0) return;
     if (!keep && m_bHolding && !m_bSpilled) {
         if (m_held.size() + length <= sc_nHoldLimit) {
-            m_held.append(m_buffer.get() + m_nStart, length);
+            m_held.append(m_buffer + m_nStart, length);
         } else {
             WriteOut(m_out, m_held);
             m_held.clear();
@@ -74,7 +89,7 @@ void LineReader::Pass(std::size_t length, bool keep) {
         }
     }
     keep = keep || (m_bHolding && m_bSpilled);
-    if (keep) WriteOut(m_out, m_buffer.get() + m_nStart, length);
+    if (keep) WriteOut(m_out, m_buffer + m_nStart, length);
     m_bLineStart = IsLineEnd(m_buffer[m_nStart + length - 1]);
     m_nStart += length;
 }
@@ -92,8 +107,8 @@ char const* LineReader::FindCommentStart(char const* begin, char const* end) con
 PdJobLine LineReader::NextCommentLine(bool keep) {
     if (m_nLine > 0) FinishLine(keep);
     for (;;) {
-        char const* const begin = m_buffer.get() + m_nStart;
-        char const* const end = m_buffer.get() + m_nEnd;
+        char const* const begin = m_buffer + m_nStart;
+        char const* const end = m_buffer + m_nEnd;
         char const* const start = FindCommentStart(begin, end);
         Pass(static_cast<std::size_t>(start - begin), keep);
         std::size_t const available = static_cast<std::size_t>(end - start);
@@ -130,7 +145,7 @@ void LineReader::FinishLine(bool keep) {
     for (;;) {
         if (m_nStart == m_nEnd && !Fill()) return;
         std::size_t const unread = m_nEnd - m_nStart;
-        std::size_t const lineEnd = FindLineEnd(m_buffer.get() + m_nStart, unread);
+        std::size_t const lineEnd = FindLineEnd(m_buffer + m_nStart, unread);
         Pass(std::min(lineEnd + 1, unread), keep);
         if (lineEnd < unread) return;
     }

@@ -58,7 +58,8 @@ private:
     std::FILE* m_input;
     PdJobOutput& m_out;
     UelFilter m_uel;
-    std::unique_ptr<char[]> m_buffer;
+    std::unique_ptr<char[]> m_storage;
+    char* m_buffer;            // in m_storage, aligned for reads
     std::size_t m_nStart = 0;  // the first byte not yet passed on
     std::size_t m_nEnd = 0;    // the end of the bytes read
     std::size_t m_nLine = 0;   // the length of the line returned and not yet finished

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "core/serial/job_settings_comments.h"
@@ -22,9 +23,8 @@ constexpr std::string_view sc_featureBounds[] = {"%%EndSetup", "%%EndPageSetup",
 
 using RecordChoices = std::map<std::string, std::string, std::less<>>;
 
-// The choice the record states for each PPD keyword; none without a PPD to write them with.
-RecordChoices MakeRecordChoices(PdCoreData const& record, ppd_file_t* ppd) {
-    if (ppd == nullptr) return {};
+// The choice the record states for each PPD keyword.
+RecordChoices MakeRecordChoices(PdCoreData const& record) {
     PdPpdCodePairs_t pairs;
     PdConvertToPpdCode(record, pairs, nullptr);
     return RecordChoices(pairs.begin(), pairs.end());
@@ -32,13 +32,12 @@ RecordChoices MakeRecordChoices(PdCoreData const& record, ppd_file_t* ppd) {
 
 class JobRewriter {
 public:
-    JobRewriter(PdJobOutput& out, PdCoreData const& record, PdPpdCodePairs_t codes, ppd_file_t* ppd,
+    JobRewriter(PdJobOutput& out, PdCoreData const& record, PdPpdCodePairs_t codes, PdJobPpd& ppd,
                 std::FILE* input)
         : m_out(out),
           m_record(record),
           m_codes(std::move(codes)),
           m_ppd(ppd),
-          m_recordChoices(MakeRecordChoices(record, ppd)),
           m_reader(input, out),
           m_pageSetup(record, false),
           m_pageEndCode(MakePageTrailerCode() + "\n"),
@@ -151,7 +150,7 @@ private:
     // True when the line is dealt with.
     bool ReplaceChangedFeature(std::string const& keyword) {
         if (!m_bSetupBegun || m_bSetupEnded || m_codes.empty()) return false;
-        if (m_ppd == nullptr) {
+        if (m_ppd.Get() == nullptr) {
             m_section->depth = 0;
             m_section = nullptr;
             return true;
@@ -159,7 +158,7 @@ private:
         if (keyword == "PageSize") {
             for (auto const& [key, choice] : m_codes)
                 WriteReplacedFeature(
-                    m_out, choice, key, m_ppd,
+                    m_out, choice, key, m_ppd.Get(),
                     ReplacedFeatureBegin | ReplacedFeatureEnd | ReplacedFeatureStopped);
             m_codes.clear();
             return false;
@@ -167,8 +166,8 @@ private:
         for (auto pair = m_codes.begin(); pair != m_codes.end(); ++pair) {
             if (pair->first != keyword) continue;
             // A pair the PPD cannot express leaves the job's own feature in place.
-            if (!HasPpdChoice(m_ppd, keyword, pair->second)) return false;
-            WriteReplacedFeature(m_out, pair->second, keyword, m_ppd,
+            if (!HasPpdChoice(m_ppd.Get(), keyword, pair->second)) return false;
+            WriteReplacedFeature(m_out, pair->second, keyword, m_ppd.Get(),
                                  ReplacedFeatureBegin | ReplacedFeatureComment);
             m_codes.erase(pair);
             SuppressLine();
@@ -180,13 +179,13 @@ private:
     }
 
     // The record's choice of a PPD option that differs from the feature's, when the PPD has it;
-    // null otherwise.
-    std::string const* DifferingChoice(PdJobLine const& line, std::string const& keyword) const {
-        if (m_recordChoices.empty()) return nullptr;
-        auto const found = m_recordChoices.find(keyword);
-        if (found == m_recordChoices.end()) return nullptr;
+    // null otherwise. The PPD is read only for a choice that differs.
+    std::string const* DifferingChoice(PdJobLine const& line, std::string const& keyword) {
+        if (!m_recordChoices) m_recordChoices = MakeRecordChoices(m_record);
+        auto const found = m_recordChoices->find(keyword);
+        if (found == m_recordChoices->end()) return nullptr;
         if (GetFeatureChoice(line) == found->second) return nullptr;
-        return HasPpdChoice(m_ppd, found->first, found->second) ? &found->second : nullptr;
+        return HasPpdChoice(m_ppd.Get(), found->first, found->second) ? &found->second : nullptr;
     }
 
     // Any feature of the job, in the setup or a page, says the record's choice: a default an
@@ -194,7 +193,7 @@ private:
     void ReplaceDifferingFeature(PdJobLine const& line, std::string const& keyword) {
         std::string const* choice = DifferingChoice(line, keyword);
         if (choice == nullptr) return;
-        WriteReplacedFeature(m_out, *choice, keyword, m_ppd,
+        WriteReplacedFeature(m_out, *choice, keyword, m_ppd.Get(),
                              ReplacedFeatureBegin | ReplacedFeatureComment);
         SuppressLine();
         m_bReplacing = true;
@@ -205,7 +204,7 @@ private:
         std::string const keyword = GetFeatureKeyword(line);
         std::string const* choice = DifferingChoice(line, keyword);
         if (choice == nullptr) return;
-        WriteReplacedFeature(m_out, *choice, keyword, m_ppd,
+        WriteReplacedFeature(m_out, *choice, keyword, m_ppd.Get(),
                              ReplacedFeatureBegin | ReplacedFeatureEnd | ReplacedFeatureComment);
         SuppressLine();
     }
@@ -237,7 +236,8 @@ private:
         EndPage();
         WriteLineNow();
         ++m_nPages;
-        WriteCode(m_pageSetup.ForPage(m_nPages));
+        m_piece.assign(m_pageSetup.ForPage(m_nPages)) += '\n';
+        WriteOut(m_out, m_piece);
     }
 
     void Trailer(PdJobLine const&) {
@@ -250,24 +250,29 @@ private:
     void EndPage() {
         if (m_nPages == 0 || m_nEndedPage == m_nPages) return;
         m_nEndedPage = m_nPages;
+        m_piece.clear();
         if (!m_bPageTrailerSeen) {
             char number[16];
             auto const written = std::to_chars(number, number + sizeof(number), m_nPages);
-            WriteOut(m_out, "(%%[Page ");
-            WriteOut(m_out, number, static_cast<std::size_t>(written.ptr - number));
-            WriteOut(m_out, "]%%) = \n%%PageTrailer\n");
+            m_piece += "(%%[Page ";
+            m_piece.append(number, written.ptr);
+            m_piece += "]%%) = \n%%PageTrailer\n";
         }
-        WriteOut(m_out, m_pageEndCode);
+        m_piece += m_pageEndCode;
+        WriteOut(m_out, m_piece);
     }
 
     PdJobOutput& m_out;
     PdCoreData const& m_record;
     PdPpdCodePairs_t m_codes;
-    ppd_file_t* m_ppd;
-    RecordChoices const m_recordChoices;
+    PdJobPpd& m_ppd;
+    std::optional<RecordChoices> m_recordChoices;
     LineReader m_reader;
     PdPageSetupCodes m_pageSetup;
     std::string const m_pageEndCode;
+    // The code added at a page's start or end, written at once: a job of many short pages
+    // spends its time in the writes' calls.
+    std::string m_piece;
     std::string const m_trailerCode;
     std::array<DscSectionRule, 10> m_rules = MakeDscSectionRules();
     DscSectionRule* m_section = nullptr;
@@ -295,10 +300,17 @@ constexpr JobRewriter::TopLevelComment JobRewriter::sc_topLevel[] = {
 
 std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
                                 std::string const& jobName, std::string const& jobOwner,
-                                PdPpdCodePairs_t codes, ppd_file_t* ppd) {
+                                PdPpdCodePairs_t codes, PdJobPpd& ppd) {
     std::string const pjl = MakePjlHeaderBody(record, jobName, jobOwner);
     if (!pjl.empty()) WritePjlJobHeader(out, pjl);
     std::uint64_t const dropped = JobRewriter(out, record, std::move(codes), ppd, input).Run();
     if (!pjl.empty()) WritePjlJobEnd(out);
     return dropped;
+}
+
+std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
+                                std::string const& jobName, std::string const& jobOwner,
+                                PdPpdCodePairs_t codes, ppd_file_t* ppd) {
+    PdJobPpd opened(ppd);
+    return ProcessPostScript(out, record, input, jobName, jobOwner, std::move(codes), opened);
 }

@@ -14,9 +14,15 @@
 
 #include "core/model/core_data.h"
 #include "core/pdl/ppd_code.h"
+#include "filter/job_ppd.h"
 #include "filter/write_out.h"
 
-// Returns the number of UEL sequences dropped from the job.
+// Returns the number of UEL sequences dropped from the job. The PPD is read only when a feature
+// of the job is to be replaced.
+std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
+                                std::string const& jobName, std::string const& jobOwner,
+                                PdPpdCodePairs_t codes, PdJobPpd& ppd);
+// The same with a PPD already open and marked, or none.
 std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
                                 std::string const& jobName, std::string const& jobOwner,
                                 PdPpdCodePairs_t codes, ppd_file_t* ppd);

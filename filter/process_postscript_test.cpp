@@ -130,20 +130,8 @@ TEST_F(ProcessPostScriptTest, BadInputIsWrittenThrough) {
     for (auto const& c : kCases) EXPECT_EQ(Run(c.job), Wrapped(c.expected)) << c.name;
 }
 
-constexpr char kPpd[] =
-    "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
-    "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n"
-    "*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n*ModelName: \"Test\"\n*ShortNickName: "
-    "\"Test\"\n*NickName: \"Test\"\n*PSVersion: \"(3010.000) 0\"\n"
-    "*OpenUI *VUStaple: PickOne\n*DefaultVUStaple: None\n*VUStaple None: \"\"\n"
-    "*VUStaple Front: \"/VUStaple (Front) def\"\n*CloseUI: *VUStaple\n"
-    "*OpenUI *VUPunch: PickOne\n*DefaultVUPunch: Off\n*VUPunch Off: \"/VUPunch false def\"\n"
-    "*VUPunch None: \"/VUPunch null def\"\n*CloseUI: *VUPunch\n"
-    "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"<</PageSize [595 842]>> "
-    "setpagedevice\"\n*CloseUI: *PageSize\n";
-
 TEST_F(ProcessPostScriptTest, SetupFeaturesAreReplacedOnlyWithWhatThePpdHas) {
-    TemporaryFile const file(kPpd);
+    TemporaryFile const file(kTestPpd);
     ppd_file_t* ppd = ppdOpenFile(file.Path().c_str());
     ASSERT_NE(ppd, nullptr);
     std::string const staple = "%%BeginFeature: *VUStaple None\nold code\n%%EndFeature\n";
@@ -189,7 +177,7 @@ TEST_F(ProcessPostScriptTest, SetupFeaturesAreReplacedOnlyWithWhatThePpdHas) {
 }
 
 TEST_F(ProcessPostScriptTest, FeatureLeftOpenEndsWhereItCannotContinue) {
-    TemporaryFile const file(kPpd);
+    TemporaryFile const file(kTestPpd);
     ppd_file_t* ppd = ppdOpenFile(file.Path().c_str());
     ASSERT_NE(ppd, nullptr);
     std::string const begin = "%%BeginSetup\n%%BeginFeature: *VUStaple None\nold code\n";
@@ -225,7 +213,7 @@ TEST_F(ProcessPostScriptTest, FeatureLeftOpenEndsWhereItCannotContinue) {
 
 // The default record neither staples nor punches ("None").
 TEST_F(ProcessPostScriptTest, EveryFeatureSaysTheRecordsChoice) {
-    TemporaryFile const file(kPpd);
+    TemporaryFile const file(kTestPpd);
     ppd_file_t* ppd = ppdOpenFile(file.Path().c_str());
     ASSERT_NE(ppd, nullptr);
     std::string const changed = "% The next feature was changed by the cups filter\n";
@@ -274,6 +262,45 @@ TEST_F(ProcessPostScriptTest, EveryFeatureSaysTheRecordsChoice) {
               Wrapped("%%Page: 1 1\n" + PageSetup(1) + "%%IncludeFeature: *VUPunch Off\n"))
         << "no PPD: nothing replaced";
     ppdClose(ppd);
+}
+
+// Reading the PPD costs more than the rest of a small job: only a feature to replace reads it.
+TEST_F(ProcessPostScriptTest, ThePpdIsReadOnlyForAFeatureToReplace) {
+    TemporaryFile const file(kTestPpd);
+    std::string const setup = "%%BeginSetup\n[{\n%%BeginFeature: *VUStaple None\n%%EndFeature\n";
+    struct Case {
+        char const* name;
+        std::string job;
+        PdPpdCodePairs_t codes;
+        bool read;
+    } const kCases[] = {
+        {"no feature", "%%Page: 1 1\nshowpage\n", {}, false},
+        {"a feature that says the record's choice",
+         "%%Page: 1 1\n%%BeginFeature: *VUStaple None\n%%EndFeature\n"
+         "%%IncludeFeature: *VUStaple None\n",
+         {},
+         false},
+        {"a feature of an option the record does not state",
+         "%%Page: 1 1\n%%BeginFeature: *VUOther Front\n%%EndFeature\n",
+         {},
+         false},
+        {"a feature that says another choice",
+         "%%Page: 1 1\n%%BeginFeature: *VUStaple Front\n%%EndFeature\n",
+         {},
+         true},
+        {"a setup feature the filter changed", setup, {{"VUStaple", "Front"}}, true},
+    };
+    for (auto const& c : kCases) {
+        PdJobPpd ppd(file.Path().c_str(), 0, nullptr);
+        CapturedOutput output;
+        std::FILE* input = InputOf(c.job);
+        ProcessPostScript(output.Out(), Record(), input, "title", "owner", c.codes, ppd);
+        std::fclose(input);
+        EXPECT_EQ(ppd.IsRead(), c.read) << c.name;
+        ppd_file_t* opened = ppdOpenFile(file.Path().c_str());
+        EXPECT_EQ(output.Text(), Run(c.job, c.codes, opened)) << c.name;
+        ppdClose(opened);
+    }
 }
 
 TEST(WriteOutTest, FailedWriteIsRemembered) {

@@ -9,7 +9,8 @@ constexpr char sc_sUel[] = "\x1b%-12345X";
 bool WriteOut(PdJobOutput& out, char const* bytes, std::size_t length) {
     if (bytes == nullptr) return false;
     if (length == 0) return true;
-    bool const ok = std::fwrite(bytes, 1, length, out.stream) == length;
+    // The job's output has one writer, and a job of many pages makes many small writes.
+    bool const ok = fwrite_unlocked(bytes, 1, length, out.stream) == length;
     if (!ok) out.failed = true;
     return ok;
 }

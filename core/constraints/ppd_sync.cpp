@@ -29,12 +29,16 @@ bool ConstrainedSetIfOther(PdCoreData& record, typename Dt::ConstMember_t value,
 
 }  // namespace
 
+bool PdNeedsPpdSync(PdCoreData const& record) {
+    return record.Member<DtCoreDataLoadedFromPdUi>() != PdCoreDataLoadedFromPdUi_e::kTrue;
+}
+
 bool PdSyncWithPpdFile(PdCoreData& record, PdInstallableOptions const* options,
                        PdPpdSyncMode_e mode, ppd_file_t* ppd,
                        std::list<PdDataTraitReference>* changed) {
-    auto& prepared = record.Member<DtCoreDataLoadedFromPdUi>();
-    if (prepared == PdCoreDataLoadedFromPdUi_e::kTrue) return false;
-    if (mode != PdPpdSyncMode_e::DuplexOnly) prepared.Set(PdCoreDataLoadedFromPdUi_e::kTrue);
+    if (!PdNeedsPpdSync(record)) return false;
+    if (mode != PdPpdSyncMode_e::DuplexOnly)
+        record.Member<DtCoreDataLoadedFromPdUi>().Set(PdCoreDataLoadedFromPdUi_e::kTrue);
 
     bool duplexChanged = false;
     if (ppd != nullptr) {

@@ -18,6 +18,10 @@ typedef struct ppd_file_s ppd_file_t;
 // prepared, so that no later sync touches it.
 enum class PdPpdSyncMode_e : int { DuplexOnly = 0, PlugIn = 1, Dialog = 2 };
 
+// Whether PdSyncWithPpdFile would look at the PPD: not for a record already prepared by the
+// settings dialog.
+bool PdNeedsPpdSync(PdCoreData const& record);
+
 // The sync on an opened PPD whose defaults and options are marked (`ppd` and `options` may be
 // null). A record already prepared by the settings dialog is left alone. `changed`, when
 // given, collects the changed settings. True when DtDuplex changed.

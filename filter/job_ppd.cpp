@@ -1,0 +1,21 @@
+#include "filter/job_ppd.h"
+
+PdJobPpd::PdJobPpd(char const* path, int count, cups_option_t* options)
+    : m_path(path), m_nOptions(count), m_options(options), m_bOwned(true) {}
+
+PdJobPpd::PdJobPpd(ppd_file_t* opened) : m_ppd(opened), m_bRead(true) {}
+
+PdJobPpd::~PdJobPpd() {
+    if (m_bOwned && m_ppd != nullptr) ppdClose(m_ppd);
+}
+
+ppd_file_t* PdJobPpd::Get() {
+    if (m_bRead) return m_ppd;
+    m_bRead = true;
+    if (m_path == nullptr) return nullptr;
+    m_ppd = ppdOpenFile(m_path);
+    if (m_ppd == nullptr) return nullptr;
+    ppdMarkDefaults(m_ppd);
+    cupsMarkOptions(m_ppd, m_nOptions, m_options);
+    return m_ppd;
+}
