@@ -43,10 +43,10 @@ function(corvalith_test_program program)
   target_compile_options(${program} PRIVATE $<$<CONFIG:Release>:-O1>)
   set_target_properties(${program} PROPERTIES UNITY_BUILD ${CORVALITH_UNITY_TESTS}
                                               UNITY_BUILD_BATCH_SIZE 16)
-  # No fuzz target links a test program's own files: they need no coverage hooks, which make
-  # their compile half as long again.
+  # No fuzz target links a test program's own files: they need neither coverage hooks, which make
+  # their compile half as long again, nor the fuzzers' optimisation.
   if(CORVALITH_FUZZ)
-    target_compile_options(${program} PRIVATE -fno-sanitize=fuzzer-no-link)
+    target_compile_options(${program} PRIVATE -fno-sanitize=fuzzer-no-link -O0)
   endif()
 endfunction()
 
@@ -175,6 +175,9 @@ if(CORVALITH_FUZZ)
   # The libraries carry the fuzzers' coverage hooks. In the sanitizer build the test programs link
   # the same objects, so that one build serves the sanitizer tests and the fuzzers.
   add_compile_options(-fsanitize=fuzzer-no-link)
+  # Unoptimised, every std::string and iterator call is a call with its coverage hooks: the
+  # readers ran several times slower per input.
+  add_compile_options(-O1)
   if(NOT CORVALITH_SANITIZE)
     add_compile_options(${CORVALITH_SANITIZER_FLAGS})
     add_link_options(${CORVALITH_SANITIZER_FLAGS})

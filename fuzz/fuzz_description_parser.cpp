@@ -26,7 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     const std::string text(reinterpret_cast<char const*>(data), std::min(size, kMaxText));
     const std::vector<std::string> tokens = SplitAtAnyOf(text, " ");
     std::string joined;
-    for (std::size_t i = 0; i < tokens.size(); ++i) joined += (i == 0 ? "" : " ") + tokens[i];
+    joined.reserve(text.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (i != 0) joined += ' ';
+        joined += tokens[i];
+    }
     if (!text.empty() && text.back() == ' ') joined += ' ';
     Check(joined == text);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/text/core_data_text.h"
+#include "fuzz/first_seen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     const std::string text(reinterpret_cast<char const*>(data), size);
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     PdCoreData checked = record;
     if (!VerifyCoreDataEx(checked, nullptr)) std::abort();
     if (std::memcmp(&checked, &record, sizeof record) != 0) std::abort();
+    if (!fuzz_memo::FirstSeen(record)) return 0;
     const std::string exported = ExportCoreDataAsText(record);
     PdCoreData again;
     if (ImportCoreDataFromText(exported, again)) std::abort();

@@ -9,6 +9,7 @@
 
 #include "core/model/verify.h"
 #include "core/text/settings_file.h"
+#include "fuzz/first_seen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     std::string const bytes(reinterpret_cast<char const*>(data), size);
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     PdCoreData checked = content->record;
     PdVerifyCoreData(checked);
     if (std::memcmp(&checked, &content->record, sizeof checked) != 0) std::abort();
-    if (!content->platform) return 0;
+    if (!content->platform || !fuzz_memo::FirstSeen(content->record, *content->platform)) return 0;
     std::optional<PdSettingsFileContent> const again =
         PdReadSettingsFile(PdWriteSettingsFile(content->record, *content->platform));
     if (!again || !again->platform) std::abort();

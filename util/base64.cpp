@@ -78,6 +78,19 @@ int NextValue(const Inverter& inverse, DecodeMapper& mapper, size_t& p) {
 
 bool IsAlphabetOrPad(char c) { return c == '=' || Base64Inverse()[c] >= 0; }
 
+// The bits of the four characters from p on when all are in the alphabet and before `end`, p then
+// moved past them: most of a long text reads this way, without the mapper's checks.
+bool TakeWholeQuartet(const Inverter& inverse, const std::string& text, size_t end, size_t& p,
+                      unsigned int& bits) {
+    if (end - p < 4) return false;
+    const int a = inverse[text[p]], b = inverse[text[p + 1]];
+    const int c = inverse[text[p + 2]], d = inverse[text[p + 3]];
+    if ((a | b | c | d) < 0) return false;
+    bits = static_cast<unsigned int>(a << 18 | b << 12 | c << 6 | d);
+    p += 4;
+    return true;
+}
+
 bool DecodeClean(const std::string& text, ByteSink& sink) {
     const size_t length = text.size();
     const size_t pad = text[length - 1] != '=' ? 0 : (text[length - 2] == '=' ? 2 : 1);
@@ -99,10 +112,12 @@ bool DecodeClean(const std::string& text, ByteSink& sink) {
     }
     while (p < length - pad) {
         unsigned int bits = 0;
-        for (int i = 0; i < 4; ++i) {
-            bits = (bits << 6) | static_cast<unsigned int>(NextValue(inverse, mapper, p));
+        if (!TakeWholeQuartet(inverse, text, length - pad, p, bits)) {
+            for (int i = 0; i < 4; ++i) {
+                bits = (bits << 6) | static_cast<unsigned int>(NextValue(inverse, mapper, p));
+            }
+            if (!mapper.IsValid()) return false;
         }
-        if (!mapper.IsValid()) return false;
         sink.Produce(static_cast<unsigned char>(bits >> 16));
         if (p < length - pad || pad < 2) sink.Produce(static_cast<unsigned char>(bits >> 8));
         if (p < length - pad || pad == 0) sink.Produce(static_cast<unsigned char>(bits));

@@ -1,16 +1,24 @@
 #include "util/hex.h"
 
+#include <array>
+
 namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
 
-// The digit's value, or -1 for any other character.
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+// The value of every digit, -1 for any other character: one look-up per character of a long
+// text.
+constexpr std::array<signed char, 256> kValues = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 16; ++i) {
+        values[static_cast<unsigned char>(kDigits[i])] = static_cast<signed char>(i);
+        values[static_cast<unsigned char>("0123456789abcdef"[i])] = static_cast<signed char>(i);
+    }
+    return values;
+}();
+
+int HexValue(char c) { return kValues[static_cast<unsigned char>(c)]; }
 
 void AppendByte(std::string& text, unsigned int byte) {
     text.push_back(kDigits[(byte >> 4) & 0xF]);
@@ -20,10 +28,14 @@ void AppendByte(std::string& text, unsigned int byte) {
 }  // namespace
 
 std::string TvConvertToHexString(const unsigned char* data, size_t length) {
-    std::string text;
-    if (data == nullptr) return text;
-    text.reserve(length * 2);
-    for (size_t i = 0; i < length; ++i) AppendByte(text, data[i]);
+    if (data == nullptr) return {};
+    // Written in place: a record's blocks run to thousands of bytes.
+    std::string text(length * 2, '\0');
+    char* out = text.data();
+    for (size_t i = 0; i < length; ++i) {
+        out[2 * i] = kDigits[data[i] >> 4];
+        out[2 * i + 1] = kDigits[data[i] & 0xF];
+    }
     return text;
 }
 
@@ -57,8 +69,9 @@ unsigned long long TvConvertFromHexString(const std::string& text, bool* ok) {
 size_t TvConvertFromHexString(const std::string& text, unsigned char* output, size_t size) {
     size_t count = 0;
     int high = -1;
-    for (char c : text) {
-        const int digit = HexValue(c);
+    const char* const end = text.data() + text.size();
+    for (const char* c = text.data(); c != end; ++c) {
+        const int digit = HexValue(*c);
         if (digit < 0) continue;
         if (high < 0) {
             high = digit;

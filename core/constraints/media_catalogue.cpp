@@ -103,6 +103,7 @@ constexpr Rule sc_rules[] = {
     {35, M16},
     {36, M1},
 };
+static_assert(pd_catalogue::IsOrderedByKind(sc_rules));
 
 // The media settings of the tray each input slot uses: Auto, Tray1 ... Tray5, MBT.
 template <typename Type, typename Weight, typename Color, typename Prepunched>

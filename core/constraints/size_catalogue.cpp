@@ -228,6 +228,7 @@ constexpr Rule sc_rules[] = {
     {61, S12},
     {62, S61, Is(ST, {1, 3})},
 };
+static_assert(pd_catalogue::IsOrderedByKind(sc_rules));
 
 }  // namespace
 

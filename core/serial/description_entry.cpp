@@ -1,5 +1,6 @@
 #include "core/serial/description_entry.h"
 
+#include <algorithm>
 #include <array>
 
 #include "util/string_convert.h"
@@ -7,7 +8,12 @@
 std::vector<std::string> SplitAtAnyOf(std::string const& text, std::string const& delimiters) {
     std::array<bool, 256> isDelimiter{};
     for (char c : delimiters) isDelimiter[static_cast<unsigned char>(c)] = true;
+    // Room for every piece at once: a description has hundreds of entries.
+    const auto breaks = std::count_if(text.begin(), text.end(), [&isDelimiter](char c) {
+        return isDelimiter[static_cast<unsigned char>(c)];
+    });
     std::vector<std::string> pieces;
+    pieces.reserve(static_cast<std::size_t>(breaks) + 1);
     std::string::size_type start = 0;
     for (std::string::size_type i = 0; i < text.size(); ++i) {
         if (!isDelimiter[static_cast<unsigned char>(text[i])]) continue;

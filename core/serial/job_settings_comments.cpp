@@ -59,9 +59,16 @@ std::size_t FindAtLineStart(std::string_view data, std::string_view text) {
     return std::string_view::npos;
 }
 
+// The position of the first CR or LF from `at` on, or the data's size. Two searches for one
+// character each: a search for either character tries both at every position of a long value.
+std::size_t FindLineBreak(std::string_view data, std::size_t at) {
+    const std::size_t feed = std::min(data.find('\n', at), data.size());
+    return std::min(data.substr(0, feed).find('\r', at), feed);
+}
+
 // The characters from `at` to the next CR or LF; `at` moves past the line breaks that follow.
 std::string_view TakeLine(std::string_view data, std::size_t& at) {
-    const std::size_t end = std::min(data.find_first_of(sc_sLineBreaks, at), data.size());
+    const std::size_t end = FindLineBreak(data, at);
     const std::string_view line = data.substr(at, end - at);
     at = std::min(data.find_first_not_of(sc_sLineBreaks, end), data.size());
     return line;
