@@ -10,18 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/app_fixture.h"
 #include "app/testing/headless_ui.h"
 #include "app/testing/set_checker.h"
 #include "core/model/tray_lists.h"
 
 namespace {
 
+// The listeners come from the application's own start-up, without the printer.
 class PaperProfileSync : public ::testing::Test {
 protected:
     void SetUp() override {
+        PrinterDriverApp::StartupParameters p;
+        p.launchFlags = PdLaunchFlags(kLaunchNoDevice);
+        app.InitFromPdeParameters(p);
         app.GetPaperProfiles().push_back(Profile(3, 210000, 297000, 0));
         app.GetPaperProfiles().push_back(Profile(5, 100000, 150000, 1));
-        app.RegisterPaperProfileListeners();
     }
     static PdPaperProfileData Profile(unsigned short index, unsigned width, unsigned height,
                                       unsigned char hidden) {
@@ -67,8 +71,9 @@ protected:
         return entries;
     }
 
-    PdHeadlessUi ui;
-    PrinterDriverApp app{ui};
+    PdConfiguredApp configured;
+    PdHeadlessUi& ui = configured.ui;
+    PrinterDriverApp& app = configured.app;
     PdSetChecker checker{app};
 };
 

@@ -144,6 +144,21 @@ Case const kCases[] = {
          EXPECT_TRUE(w.TopStepIs(w.M<DtZoom>()));
          EXPECT_EQ(w.steps().back().nChangeCount, 0u) << "the announcement is not counted";
      }},
+    {"a pick the rules refuse is announced and makes a step while the record stays",
+     [](SetWorld& w) {
+         // The whole-offset creep's maximum, held; a larger creep is cut back to it.
+         constexpr unsigned kMaximum = 500000;
+         w.User<DtCreep>(kMaximum + 1);
+         ASSERT_EQ(w.M<DtCreepInputUnit>().Enum(), PdCreepInputUnit_e::kAllSheets);
+         ASSERT_EQ(w.M<DtCreep>().Val(), kMaximum);
+         w.User<DtZoom>(150);
+         PdCoreData const before = w.core();
+         w.User<DtCreep>(kMaximum + 100000);
+         EXPECT_EQ(std::memcmp(&w.core(), &before, sizeof before), 0);
+         EXPECT_TRUE(w.TopStepIs(w.M<DtCreep>()));
+         EXPECT_EQ(w.steps().back().nChangeCount, 0u);
+         EXPECT_TRUE(w.InList(0, w.M<DtCreep>()));
+     }},
     {"a value already held clears the last change and lists only the setting",
      [](SetWorld& w) {
          w.User<DtImposQuality>(kHigh);

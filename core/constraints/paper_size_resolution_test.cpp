@@ -70,80 +70,91 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
 }
 
 // The punch's instances on an A4 job with the punch being set; only the lists a case names
-// forbid A4.
+// forbid A4. Under the hold a fallback's trial runs generic bodies, so dropping duplex or the
+// staple leaves the page size as it is. With every rule in force a larger target size (A3) runs
+// the target-size rule, whose page-size check moves the binding to the top: a punched portrait
+// page bound at the side feeds A3 long edge first, which the automatic tray cannot feed. The
+// duplex fallback's trial there also sees the duplex rule choose A3, so duplex stays and the
+// target size changes instead.
 PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList, Hold) {
+    struct After {
+        unsigned duplex, staple, target, binding;
+        char const* changed;
+    };
     struct Case {
         char const* name;
         unsigned punch, duplex, staple;
         std::vector<PdPaperSizeConstraint_e> forbidA4;
         bool bTargetOnStack;
-        unsigned duplexAfter, stapleAfter, targetAfter;
+        After held, chain;
     };
+    constexpr auto kTop = PdBinding_e::kTop;
+    constexpr auto kA3 = PdTargetPaperSize_e::kA3;
     const Case cases[] = {
-        {"two holes duplex off", 1, 1, 0, {PdPaperSizeConstraintPunch2HolesDuplex}, false, 0, 0, 0},
+        {"two holes duplex off",
+         1,
+         1,
+         0,
+         {PdPaperSizeConstraintPunch2HolesDuplex},
+         false,
+         {0, 0, 0, 0, "Duplex"},
+         {0, 0, 0, 0, "Duplex"}},
         {"two holes duplex off and on again",
          1,
          1,
          0,
          {PdPaperSizeConstraintPunch2HolesDuplex, PdPaperSizeConstraintPunch2HolesSimplex},
          false,
-         1,
-         0,
-         0},
+         {1, 0, 0, 0, ""},
+         {1, 0, kA3, kTop, "Binding TargetPaperSize"}},
         {"two holes staple dropped",
          1,
          0,
          2,
          {PdPaperSizeConstraintPunch2HolesStaple},
          false,
-         0,
-         0,
-         0},
+         {0, 0, 0, 0, "Staple"},
+         {0, 0, 0, 0, "Staple"}},
         {"three holes two staples dropped",
          2,
          0,
          4,
          {PdPaperSizeConstraintPunch3Holes2Staples},
          false,
-         0,
-         0,
-         0},
+         {0, 0, 0, 0, "Staple"},
+         {0, 0, 0, 0, "Staple"}},
         {"three holes one-staple list",
          2,
          0,
          4,
          {PdPaperSizeConstraintPunch3Holes1Staple},
          false,
-         0,
-         4,
-         0},
+         {0, 4, 0, 0, ""},
+         {0, 4, 0, 0, ""}},
         {"four holes: larger target size",
          3,
          0,
          0,
          {PdPaperSizeConstraintPunch4Holes},
          false,
-         0,
-         0,
-         2},
+         {0, 0, kA3, 0, "TargetPaperSize"},
+         {0, 0, kA3, kTop, "Binding TargetPaperSize"}},
         {"four holes while the target size is set",
          3,
          0,
          0,
          {PdPaperSizeConstraintPunch4Holes},
          true,
-         0,
-         0,
-         0},
+         {0, 0, 0, 0, ""},
+         {0, 0, 0, 0, ""}},
         {"comb punch: larger target size",
          4,
          0,
          0,
          {PdPaperSizeConstraintGBCStreampunch},
          false,
-         0,
-         0,
-         2},
+         {0, 0, kA3, 0, "TargetPaperSize"},
+         {0, 0, kA3, kTop, "Binding TargetPaperSize"}},
     };
     std::list<PdPaperSizeCatalogueOverride> allowAll;
     for (unsigned kind = PdPaperSizeConstraintPunch2HolesSimplex;
@@ -169,11 +180,12 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList, Hold)
 
         ResolvePunchPaperSizeConstraints(core, params);
 
-        if (unit) {
-            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-            EXPECT_EQ(core.Member<DtStaple>().Val(), c.stapleAfter) << c.name;
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        }
+        After const& after = unit ? c.held : c.chain;
+        EXPECT_EQ(core.Member<DtDuplex>().Val(), after.duplex) << c.name;
+        EXPECT_EQ(core.Member<DtStaple>().Val(), after.staple) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), after.target) << c.name;
+        EXPECT_EQ(core.Member<DtBinding>().Val(), after.binding) << c.name;
+        EXPECT_EQ(PdDescribeDifferences(before, core), after.changed) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

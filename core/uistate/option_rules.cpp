@@ -1,5 +1,7 @@
 #include "core/uistate/option_rules.h"
 
+#include <array>
+
 #include "core/uistate/ui_rule.h"
 
 namespace {
@@ -236,20 +238,26 @@ constexpr PdUiRule sc_rules[] = {
     PdUiHideValueIf<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher, sc_noThirdPartyFinisher),
 };
 
+// Every tray setting hides the values of the trays its paper sources leave out.
+constexpr auto sc_trayRules = [] {
+    std::array<PdUiRule, std::size(sc_traySettings) * std::size(sc_trayAbsent)> rules{};
+    std::size_t row = 0;
+    for (TraySetting const& setting : sc_traySettings)
+        for (std::size_t tray = 0; tray < std::size(sc_trayAbsent); ++tray)
+            rules[row++] = {setting.target, setting.values[tray], PdUiRuleForm_e::Hide,
+                            sc_trayAbsent[tray]};
+    return rules;
+}();
+
 }  // namespace
 
 std::span<PdUiRule const> PdInstallableOptionUiRuleTable() { return sc_rules; }
+std::span<PdUiRule const> PdInstallableOptionTrayUiRuleTable() { return sc_trayRules; }
 
 void PdApplyInstallableOptionUiRules(PdUiState& state, PdCoreData const& record,
                                      PdInstallableOptions const& options,
                                      PdUiStateParams const& params) {
     PdUiRuleContext const context{record, options, params};
     PdApplyUiRules(state, sc_rules, context);
-    // Trays the paper sources leave out, in every tray setting.
-    for (TraySetting const& setting : sc_traySettings) {
-        for (std::size_t tray = 0; tray < std::size(sc_trayAbsent); ++tray)
-            state.HideValueIf(setting.target(context),
-                              static_cast<unsigned long>(setting.values[tray]),
-                              sc_trayAbsent[tray](context));
-    }
+    PdApplyUiRules(state, sc_trayRules, context);
 }

@@ -7,8 +7,9 @@
 
 #include "core/uistate/ui_rule.h"
 
-// The rows PdApplyInstallableOptionUiRules applies before the tray rows, in order (for tests).
+// The two tables PdApplyInstallableOptionUiRules applies, the tray rows second (for tests).
 std::span<PdUiRule const> PdInstallableOptionUiRuleTable();
+std::span<PdUiRule const> PdInstallableOptionTrayUiRuleTable();
 
 void PdApplyInstallableOptionUiRules(PdUiState& state, PdCoreData const& record,
                                      PdInstallableOptions const& options,

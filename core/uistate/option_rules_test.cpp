@@ -41,9 +41,38 @@ struct Case {
     Options off;
 };
 
+// The trays each paper-source model has, of tray 3, tray 4, tray 5 and the bypass tray.
+constexpr unsigned kPaperSourceModels = 8;
+constexpr bool sc_trayPresent[kPaperSourceModels][4] = {
+    {false, false, false, false}, {true, true, false, false},  {true, true, true, false},
+    {true, false, false, false},  {true, false, false, false}, {false, false, false, true},
+    {true, false, false, true},   {true, false, false, true},
+};
+
+// A tray setting with its values for tray 3, tray 4, tray 5 and the bypass tray, and what keeps
+// the whole setting shown.
+struct TraySetting {
+    char const* setting;
+    long values[4];
+    Options shown;
+};
+
+std::vector<TraySetting> const& TraySettings() {
+    static std::vector<TraySetting> const s_settings = {
+        {"PerfectBindTray", {2, 3, 4, 5}, Has<DtBinder>(1)},
+        {"FrontCoverTray", {3, 4, 5, 6}, sc_nothing},
+        {"BackCoverTray", {3, 4, 5, 6}, sc_nothing},
+        {"InputSlot", {3, 4, 5, 6}, sc_nothing},
+        {"HeaderPage", {4, 5, 6, 7}, sc_nothing},
+        {"Tab1Tray", {2, 3, 4, 5}, sc_nothing},
+        {"Tab2Tray", {2, 3, 4, 5}, sc_nothing},
+    };
+    return s_settings;
+}
+
 // Each rule once with its condition true and once false, in the order of the rule tables. A
-// value counts as hidden also when its whole setting is: the off cases install what keeps the
-// setting shown.
+// value counts as hidden also when its whole setting is: the cases install what keeps the whole
+// setting shown, so that only the value's own rule can hide it.
 std::vector<Case> const& Cases() {
     static std::vector<Case> const s_cases = {
         {"Staple", kWhole, sc_nothing, Has<DtStapler>(1)},
@@ -136,9 +165,9 @@ std::vector<Case> const& Cases() {
         {"Fold", 4, Has<DtSaddleStitcher>(1), Has<DtMultiFolder>(2)},
         {"Fold", 5, Has<DtSaddleStitcher>(1), Has<DtMultiFolder>(1)},
         {"Fold", 6, Has<DtStapler>(3), Has<DtMultiFolder>(2)},
-        {"Fold", 3, Has<DtStapler>(2), Has<DtStapler>(3)},
+        {"Fold", 3, Has<DtSaddleStitcher>(1), Has<DtStapler>(3)},
         {"Fold", 7, Has<DtStapler>(3), Has<DtSaddleUnit>(1)},
-        {"Fold", 8, Has<DtStapler>(2), Has<DtStapler>(3)},
+        {"Fold", 8, Has<DtMultiFolder>(1), Has<DtStapler>(3)},
         {"Stitch", 2, Has<DtSaddleStitcher>(1), Has<DtSaddleStitcher>(2)},
         {"Stitch", 2, Has<DtStapler>(3), Has<DtSaddleStitcher>(2)},
         {"PerfectBindTray", 2, Has<DtPaperSources>(5),
@@ -149,8 +178,8 @@ std::vector<Case> const& Cases() {
          And(Has<DtBinder>(1), Has<DtPaperSources>(2))},
         {"PerfectBindTray", 5, Has<DtPaperSources>(4),
          And(Has<DtBinder>(1), Has<DtPaperSources>(6))},
-        {"PerfectBindTray", 6, sc_nothing, And(Has<DtBinder>(1), Has<DtMultiFolder>(1))},
-        {"PerfectBindTray", 7, sc_nothing, And(Has<DtBinder>(1), Has<DtMultiFolder>(2))},
+        {"PerfectBindTray", 6, Has<DtBinder>(1), And(Has<DtBinder>(1), Has<DtMultiFolder>(1))},
+        {"PerfectBindTray", 7, Has<DtBinder>(1), And(Has<DtBinder>(1), Has<DtMultiFolder>(2))},
         {"FrontCoverTray", 3, Has<DtPaperSources>(5), Has<DtPaperSources>(3)},
         {"BackCoverTray", 4, Has<DtPaperSources>(3), Has<DtPaperSources>(1)},
         {"InputSlot", 5, Has<DtPaperSources>(6), Has<DtPaperSources>(2)},
@@ -161,11 +190,11 @@ std::vector<Case> const& Cases() {
         {"Tab2Tray", 4, Has<DtPaperSources>(7), Has<DtPaperSources>(2)},
         {"Tab2Tray", 2, Has<DtPaperSources>(0), Has<DtPaperSources>(1)},
         {"OutputBin", 1, Has<DtStacker>(1), Has<DtStacker>(2)},
-        {"OutputBin", 5, sc_nothing, Has<DtStacker>(2)},
+        {"OutputBin", 5, Has<DtStapler>(1), Has<DtStacker>(2)},
         {"OutputBin", 4, Has<DtStacker>(1), Has<DtStacker>(2)},
         {"OutputBin", 2, Has<DtStapler>(1), Has<DtStacker>(1)},
         {"OutputBin", 9, Has<DtStacker>(1), Has<DtStapler>(1)},
-        {"OutputBin", 3, sc_nothing, Has<DtStacker>(1)},
+        {"OutputBin", 3, Has<DtStapler>(1), Has<DtStacker>(1)},
         {"OutputBin", 6, sc_nothing, Has<DtMultiFolder>(1)},
         {"OutputBin", 6, And(Has<DtMultiFolder>(1), Has<DtRingBinder>(1)),
          And(Has<DtMultiFolder>(1), Has<DtRingBinder>(2))},
@@ -173,12 +202,36 @@ std::vector<Case> const& Cases() {
          And(Has<DtMultiFolder>(1), Has<DtStapler>(1))},
         {"OutputBin", 7, And(Has<DtMultiFolder>(1), Has<DtBinder>(1)),
          And(Has<DtMultiFolder>(1), And(Has<DtBinder>(1), Has<DtStacker>(1)))},
-        {"OutputBin", 8, Has<DtSaddleUnit>(1), Has<DtSaddleStitcher>(1)},
-        {"OutputBin", 10, sc_nothing, Has<DtStapler>(2)},
-        {"OutputBin", 11, sc_nothing, Has<DtBinder>(1)},
-        {"OutputBin", 12, sc_nothing, And(Has<DtThirdPartyFinisher>(1), Has<DtStacker>(1))},
+        {"OutputBin", 8, Has<DtStapler>(1), Has<DtSaddleStitcher>(1)},
+        {"OutputBin", 10, Has<DtStacker>(1), Has<DtStapler>(2)},
+        {"OutputBin", 11, Has<DtStacker>(1), Has<DtBinder>(1)},
+        {"OutputBin", 12, Has<DtStacker>(1), And(Has<DtThirdPartyFinisher>(1), Has<DtStacker>(1))},
     };
     return s_cases;
+}
+
+// Each tray value of each tray setting with the first model that lacks the tray and the first
+// that has it.
+std::vector<Case> TrayCases() {
+    std::vector<Case> cases;
+    for (TraySetting const& s : TraySettings()) {
+        for (std::size_t tray = 0; tray < 4; ++tray) {
+            Options on, off;
+            for (unsigned model = 0; model < kPaperSourceModels; ++model) {
+                Options& first = sc_trayPresent[model][tray] ? off : on;
+                if (!first) first = And(s.shown, Has<DtPaperSources>(model));
+            }
+            cases.push_back({s.setting, s.values[tray], on, off});
+        }
+    }
+    return cases;
+}
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases = Cases();
+    std::vector<Case> const trays = TrayCases();
+    cases.insert(cases.end(), trays.begin(), trays.end());
+    return cases;
 }
 
 PdInstallableOptions Built(Options const& options) {
@@ -187,8 +240,21 @@ PdInstallableOptions Built(Options const& options) {
     return builder.Build();
 }
 
+TEST(InstallableOptionUiRules, EveryTraySettingHidesTheTraysThePaperSourcesLeaveOut) {
+    for (TraySetting const& s : TraySettings()) {
+        for (unsigned model = 0; model < kPaperSourceModels; ++model) {
+            PdInstallableOptions const options = Built(And(s.shown, Has<DtPaperSources>(model)));
+            for (std::size_t tray = 0; tray < 4; ++tray) {
+                EXPECT_EQ(IsHidden(options, s.setting, s.values[tray]),
+                          !sc_trayPresent[model][tray])
+                    << s.setting << " " << s.values[tray] << " with paper sources " << model;
+            }
+        }
+    }
+}
+
 TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
-    for (Case const& c : Cases()) {
+    for (Case const& c : AllCases()) {
         EXPECT_TRUE(IsHidden(Built(c.on), c.setting, c.value)) << c.setting << " " << c.value;
         if (c.off) {
             EXPECT_FALSE(IsHidden(Built(c.off), c.setting, c.value)) << c.setting << " " << c.value;
@@ -199,8 +265,8 @@ TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
 TEST(InstallableOptionUiRules, EveryRowIsReachedByACase) {
     PdCoreData const record = PdGetCoreDefaults();
     PdUiStateParams const params;
-    PdUiRowReach reach({PdInstallableOptionUiRuleTable()});
-    for (Case const& c : Cases()) {
+    PdUiRowReach reach({PdInstallableOptionUiRuleTable(), PdInstallableOptionTrayUiRuleTable()});
+    for (Case const& c : AllCases()) {
         PdInstallableOptions const on = Built(c.on);
         PdInstallableOptions const off = c.off ? Built(c.off) : PdInstallableOptions();
         PdUiRuleContext const onContext{record, on, params};

@@ -15,7 +15,8 @@ namespace {
 // tested here shows; the chain tests run every rule body.
 using Hold = PdHoldOtherRuleBodies<DtFeedDir>;
 
-// An A4 job.
+// An A4 job. The rules the cases reach find nothing more to change on these records, so the
+// chain run ends with the same values.
 PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, Hold) {
     struct Case {
         char const* name;
@@ -74,13 +75,9 @@ PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, Hold) {
 
         PdConstrainedSetWrapper<DtFeedDir>(core, PdFeedDir_e(c.feedDir), params);
 
-        if (unit) {
-            EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDir) << c.name;
-        }
-        if (unit) {
-            EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        }
+        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDir) << c.name;
+        EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -38,10 +38,12 @@ inline bool PdUiIsOff(PdUiState const& state, PdUiRuleForm_e form, PdDataTrait c
                    : !state.IsOptionShown(setting, option);
 }
 
-// Which rows of a rule table the cases of a test reach. A case about a setting (or one value of
-// it) reaches a row of that setting and value when the case's `on` context makes the row's
-// condition true and its `off` context, when it has one, false. A row that no case reaches is a
-// rule whose removal no test would notice.
+// Which rows of the rule tables the cases of a test reach. A case about a setting (or one value
+// of it) reaches a row of that setting and value when the case's `on` context makes the row's
+// condition true and its `off` context, when it has one, false, and when the tables without
+// that row would leave the setting (value) on in `on`: another row with the same effect would
+// hide the row's removal from the case. A row that no case reaches is a rule whose removal no
+// test would notice.
 class PdUiRowReach {
 public:
     explicit PdUiRowReach(std::initializer_list<std::span<PdUiRule const>> tables) {
@@ -55,7 +57,8 @@ public:
         for (std::size_t i = 0; i < m_rules.size(); ++i) {
             PdUiRule const& rule = *m_rules[i];
             if (rule.value != value || TargetName(rule, on) != setting) continue;
-            if (rule.condition(on) && (off == nullptr || !rule.condition(*off)))
+            if (rule.condition(on) && (off == nullptr || !rule.condition(*off)) &&
+                !IsOffWithout(rule, on))
                 m_reached[i] = true;
         }
     }
@@ -72,6 +75,14 @@ public:
     }
 
 private:
+    // Whether the tables in their order, all but `skipped`, turn its setting (value) off.
+    bool IsOffWithout(PdUiRule const& skipped, PdUiRuleContext const& context) const {
+        PdUiState state;
+        for (PdUiRule const* rule : m_rules)
+            if (rule != &skipped) PdApplyUiRules(state, {rule, 1}, context);
+        return PdUiIsOff(state, skipped.form, skipped.target(context), skipped.value);
+    }
+
     static std::string TargetName(PdUiRule const& rule, PdUiRuleContext const& context) {
         PdCoreDataMember const* member = PdFindCoreDataMember(context.record, rule.target(context));
         return member != nullptr ? member->name : "an installed option";
