@@ -1,6 +1,7 @@
 #include "core/uistate/group_rules.h"
 
 #include "core/model/auth_server_info.h"
+#include "core/model/setting_text_option_values.h"
 #include "core/model/tray_lists.h"
 
 namespace {
@@ -39,8 +40,11 @@ bool NoFormPageRanges(PdUiRuleContext const& context) {
 }
 
 bool PresetOffOrDevice(PdUiRuleContext const& context) {
-    return PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options, 0) ||
-           PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options, 1);
+    using Preset = PdColorConfigurationPresets_e;
+    return PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options,
+                                                  Preset::kNoSet) ||
+           PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options,
+                                                  Preset::kPrinterDefault);
 }
 
 bool CapabilityKnown(PdUiRuleContext const& context) {
@@ -327,12 +331,16 @@ constexpr PdUiRule sc_rules[] = {
 
     // Option values.
     PdUiDisableValueIf<DtRGBDeviceLinkProfileText>(
-        0, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
+        PdRGBDeviceLinkProfileText_e::kNoSet,
+        &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtRGBDeviceLinkProfileGraphics>(
-        0, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
+        PdRGBDeviceLinkProfileGraphics_e::kNoSet,
+        &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtRGBDeviceLinkProfileImage>(
-        0, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
-    PdUiDisableValueIf<DtRGBSourceProfile>(0, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kSource>),
+        PdRGBDeviceLinkProfileImage_e::kNoSet,
+        &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
+    PdUiDisableValueIf<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet,
+                                           &PdUiIs<DtRGBConversion, PdRGBConversion_e::kSource>),
     PdUiDisableValueIf<DtRGBRenderingIntentText>(
         PdRGBRenderingIntentText_e::kNone, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kSource>),
     PdUiDisableValueIf<DtRGBRenderingIntentGraphics>(
@@ -341,13 +349,17 @@ constexpr PdUiRule sc_rules[] = {
     PdUiDisableValueIf<DtRGBRenderingIntentImage>(
         PdRGBRenderingIntentImage_e::kNone, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kSource>),
     PdUiDisableValueIf<DtCMYKDeviceLinkProfileText>(
-        0, &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
+        PdCMYKDeviceLinkProfileText_e::kNoSet,
+        &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtCMYKDeviceLinkProfileGraphics>(
-        0, &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
+        PdCMYKDeviceLinkProfileGraphics_e::kNoSet,
+        &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtCMYKDeviceLinkProfileImage>(
-        0, &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
+        PdCMYKDeviceLinkProfileImage_e::kNoSet,
+        &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtCMYKSimulationProfile>(
-        0, &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kSimulation>),
+        PdCMYKSimulationProfile_e::kNoSet,
+        &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kSimulation>),
     PdUiDisableValueIf<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer,
                                              &CapabilityUnknown),
     PdUiDisableValueIf<DtUserAuthentication>(PdUserAuthentication_e::kRelayServer,
