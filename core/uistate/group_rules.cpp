@@ -1,5 +1,6 @@
 #include "core/uistate/group_rules.h"
 
+#include "core/model/auth_codes.h"
 #include "core/model/auth_server_info.h"
 #include "core/model/setting_text_option_values.h"
 #include "core/model/tray_lists.h"
@@ -8,19 +9,6 @@ namespace {
 
 using L = PdLayout_e;
 
-// The print type of a per-page entry printed on tab paper.
-constexpr unsigned char sc_nTabPrintType = 5;
-
-// The account-track types the printer reports.
-enum AccountTrackType_e : std::uint32_t {
-    kAccountTrackNone = 1,
-    kAccountTrackAccountPassword = 2,
-    kAccountTrackPassword = 3,
-    kAccountTrackOnWithUserAuthentication = 4,
-};
-// The public-use flag when the printer did not report "true".
-constexpr std::uint32_t sc_nPublicUseNotReported = 2;
-
 bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
     PdTrayRanges_t list;
     auto const& member = context.record.Member<DtPageSpecificTrays>();
@@ -28,7 +16,7 @@ bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
     PdDecodeToList(member.Val(), DtPageSpecificTrays::sc_nSize, list, tabImageShift, false);
     if (list.empty()) return true;
     for (auto const& entry : list)
-        if (entry.m_value.m_nPrintType == sc_nTabPrintType) return true;
+        if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kTab) return true;
     return false;
 }
 
@@ -55,7 +43,7 @@ bool CapabilityUnknown(PdUiRuleContext const& context) { return !CapabilityKnown
 
 std::uint32_t AccountTrackType(PdUiRuleContext const& context) {
     PdAuthServerInfo const* capability = context.params.pAuthenticationCapability;
-    return capability == nullptr ? 0 : capability->AccountTrackType();
+    return capability == nullptr ? PdAuthTrackType_e::kUnknown : capability->AccountTrackType();
 }
 
 template <std::uint32_t... Types>
@@ -66,7 +54,7 @@ bool AccountTrackTypeIs(PdUiRuleContext const& context) {
 
 bool PublicUseNotReported(PdUiRuleContext const& context) {
     PdAuthServerInfo const* capability = context.params.pAuthenticationCapability;
-    return capability != nullptr && capability->PublicUse() == sc_nPublicUseNotReported;
+    return capability != nullptr && capability->PublicUse() == PdAuthPublicUse_e::kFalse;
 }
 
 bool UserNameLocked(PdUiRuleContext const& context) {
@@ -291,13 +279,16 @@ constexpr PdUiRule sc_rules[] = {
                          PdUserAuthentication_e::kMainBody, PdUserAuthentication_e::kRelayServer>,
                  sc_publicUser>),
     Off<DtAccountTrack>(
-        &AccountTrackTypeIs<kAccountTrackNone, kAccountTrackAccountPassword, kAccountTrackPassword,
-                            kAccountTrackOnWithUserAuthentication>),
+        &AccountTrackTypeIs<PdAuthTrackType_e::kNone, PdAuthTrackType_e::kAccountPassword,
+                            PdAuthTrackType_e::kPassword,
+                            PdAuthTrackType_e::kOnWithUserAuthentication>),
     Off<DtAccountTrackDepartmentName>(
-        &PdUiAny<sc_noAccountTrack, &AccountTrackTypeIs<kAccountTrackPassword,
-                                                        kAccountTrackOnWithUserAuthentication>>),
+        &PdUiAny<sc_noAccountTrack,
+                 &AccountTrackTypeIs<PdAuthTrackType_e::kPassword,
+                                     PdAuthTrackType_e::kOnWithUserAuthentication>>),
     Off<DtAccountTrackPassword>(
-        &PdUiAny<sc_noAccountTrack, &AccountTrackTypeIs<kAccountTrackOnWithUserAuthentication>>),
+        &PdUiAny<sc_noAccountTrack,
+                 &AccountTrackTypeIs<PdAuthTrackType_e::kOnWithUserAuthentication>>),
     Off<DtTabImageShiftRange>(&PdUiIs<DtTabImageShift, PdTabImageShift_e::kFalse>),
     Off<DtTab1PageSize>(sc_tabImageShift),
     Off<DtTab1SpaceAbove>(sc_tabImageShift),
