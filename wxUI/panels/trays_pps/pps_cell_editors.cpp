@@ -204,16 +204,21 @@ void TraysPpsPanel::FillPunchEditor(std::uint64_t row, PdCcChoice* editor) {
     PdRangeOf<PdTrayData> const entry =
         GetRowData(row) != nullptr ? *GetRowData(row) : PdRangeOf<PdTrayData>{};
     struct Pair {
-        unsigned kind;
-        unsigned long perPage;
-        unsigned body;
+        PdMediaDataConstraint_e kind;
+        PdPPSPunch_e perPage;
+        PdPunch_e body;
     };
-    constexpr Pair kPairs[] = {{25, 2, 1}, {26, 3, 2}, {27, 4, 3}, {28, 5, 4}};
-    unsigned const body = app->GetCoreData().Member<DtPunch>().Val();
+    constexpr Pair kPairs[] = {
+        {PdMediaDataConstraintPunch2Holes, PdPPSPunch_e::k2Holes, PdPunch_e::k2Holes},
+        {PdMediaDataConstraintPunch3Holes, PdPPSPunch_e::k3Holes, PdPunch_e::k3Holes},
+        {PdMediaDataConstraintPunch4Holes, PdPPSPunch_e::k4Holes, PdPunch_e::k4Holes},
+        {PdMediaDataConstraintGBCStreampunch, PdPPSPunch_e::kGBCStreampunch,
+         PdPunch_e::kGBCStreampunch}};
+    PdPunch_e const body = app->GetCoreData().Member<DtPunch>().Enum();
     for (Pair const& pair : kPairs) {
         if (!MediaForbids(entry, pair.kind)) continue;
         editor->DisableValue(pair.perPage);
-        if (body == pair.body) editor->DisableValue(0);
+        if (body == pair.body) editor->DisableValue(PdPPSPunch_e::kSameAsBody);
     }
 }
 
