@@ -4,17 +4,9 @@
 #include <vector>
 
 #include "app/printer_driver_app.h"
+#include "core/model/auth_codes.h"
 #include "core/model/relay_server_settings.h"
 #include "util/utf8_text.h"
-
-namespace {
-
-// The printer's codes in the description.
-constexpr std::uint32_t kNoAccountTrack = 1;
-constexpr std::uint32_t kAccountTrackUnknown = 0;
-constexpr std::uint32_t kNoPublicUse = 2;
-
-}  // namespace
 
 void PdApplyAuthServerInfo(PdAuthServerInfo const& info, PrinterDriverApp* app) {
     if (app == nullptr) return;
@@ -28,16 +20,17 @@ void PdApplyAuthServerInfo(PdAuthServerInfo const& info, PrinterDriverApp* app) 
 
     PdCoreData const& core = app->GetCoreData();
     PdAccountTrack_e accountTrack = PdAccountTrack_e::kTrue;
-    if (info.AccountTrackType() == kNoAccountTrack)
+    if (info.AccountTrackType() == PdAuthTrackType_e::kNone)
         accountTrack = PdAccountTrack_e::kFalse;
-    else if (info.AccountTrackType() == kAccountTrackUnknown)
+    else if (info.AccountTrackType() == PdAuthTrackType_e::kUnknown)
         accountTrack = core.Member<DtAccountTrack>().Enum();
-    auto const authentication = static_cast<PdUserAuthentication_e>(PdAuthTypeToUserAuthentication(
-        core.Member<DtUserAuthentication>().Val(), static_cast<int>(info.AuthenticationType())));
+    PdUserAuthentication_e const authentication = PdAuthTypeToUserAuthentication(
+        core.Member<DtUserAuthentication>().Enum(), info.AuthenticationType());
 
     PdAuthenticationServerGroup_t values(
         block.data(), screenId, authentication, PdUserAuthenticationPublic_e::kFalse, accountTrack,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (info.PublicUse() != kNoPublicUse) values.SlotFor<DtUserAuthenticationPublic>().bInvalid = 1;
+    if (info.PublicUse() != PdAuthPublicUse_e::kFalse)
+        values.SlotFor<DtUserAuthenticationPublic>().bInvalid = 1;
     app->SetValuesWithUndo(PdSetMode_e::Everywhere, values);
 }

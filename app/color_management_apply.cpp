@@ -9,6 +9,7 @@
 #include "app/printer_driver_app.h"
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/text_option_codes.h"
+#include "core/model/setting_text_option_values.h"
 #include "util/string_convert.h"
 
 namespace {
@@ -24,7 +25,7 @@ typename Dt::ConstMember_t ValueOf(Dt const& value) {
 }
 
 template <typename Dt>
-std::string OptionCode(unsigned long option) {
+std::string OptionCode(PdTextOptions_t<Dt> option) {
     char const* code = PdGetTextOptionCode<Dt>(option);
     return code != nullptr ? code : "";
 }
@@ -64,7 +65,8 @@ private:
         if constexpr (sc_bNoLead) Apply<DtColorConfigurationPresets>(m_device, m_panel);
         if constexpr (sc_bPresetLead) {
             if (m_core.Member<DtColorConfigurationPresets>() ==
-                OptionCode<DtColorConfigurationPresets>(0).c_str()) {
+                OptionCode<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
+                    .c_str()) {
                 ResetProfileSettings(PdGrayReplacementCmyk_e::kOff);
                 return;
             }
@@ -144,15 +146,18 @@ private:
     // With an empty device record: the first preset of the printer's list, else its default.
     void ChoosePreset() {
         int const first = PdGetFirstColorPresetIndex(m_app.GetColorProfiles());
-        std::string const preset = first != -1 ? TvConvertToString(static_cast<unsigned int>(first))
-                                               : OptionCode<DtColorConfigurationPresets>(1);
+        std::string const preset = first != -1
+                                       ? TvConvertToString(static_cast<unsigned int>(first))
+                                       : OptionCode<DtColorConfigurationPresets>(
+                                             PdColorConfigurationPresets_e::kPrinterDefault);
         Set<DtColorConfigurationPresets>(preset.c_str());
         Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kTrue);
     }
 
     void ResetProfileSettings(PdGrayReplacementCmyk_e grayReplacementCmyk) {
-        std::string const toneCurveImage = OptionCode<DtToneCurveImage>(0);
-        std::string const toneCurveTextGraphics = OptionCode<DtToneCurveTextGraphics>(0);
+        std::string const toneCurveImage = OptionCode<DtToneCurveImage>(PdToneCurveImage_e::kNoSet);
+        std::string const toneCurveTextGraphics =
+            OptionCode<DtToneCurveTextGraphics>(PdToneCurveTextGraphics_e::kSameAsImage);
         PrinterDriverApp::ColorProfileSettingsValues const values(
             toneCurveImage.c_str(), toneCurveTextGraphics.c_str(), PdPureBlack_e::kTextGraphics,
             PdBlackOverprint_e::kFalse, PdGrayReplacementRgb_e::kTextGraphics, grayReplacementCmyk,

@@ -12,10 +12,10 @@ namespace {
 
 int OrderGroup(PdPageSizeData const& entry) {
     if (entry.pageSize != sc_nNoPageSize) return 0;
-    switch (static_cast<int>(entry.type)) {
-        case 1:
+    switch (entry.type) {
+        case PdPageSizeType_e::kFromEngine:
             return 1;  // from the printer
-        case 0:
+        case PdPageSizeType_e::kNotFromEngine:
             return 2;  // the user's
         default:
             return 3;  // built in

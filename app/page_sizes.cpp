@@ -11,6 +11,7 @@
 #include "core/model/custom_papers.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/final_page_size.h"
+#include "core/model/paper_numberings.h"
 #include "core/model/printer_ppd.h"
 #include "util/printer.h"
 #include "util/utf8_text.h"
@@ -36,10 +37,10 @@ void PrinterDriverApp::LoadPageSizes(std::list<PdPageSizeData>& list) {
 void PrinterDriverApp::LoadBuiltInPageSizes(std::list<PdPageSizeData>& list) const {
     for (std::uint32_t option = 0; option < gc_dfPageSize.optionCount; ++option) {
         auto const pageSize = static_cast<PdPageSize_e>(option);
-        TvDimension const size = PdGetPaperSizeExtensions(pageSize, kMicrometres,
-                                                          static_cast<PdGetPaperSizeAccuracy_e>(0));
+        TvDimension const size =
+            PdGetPaperSizeExtensions(pageSize, kMicrometres, PdGetPaperSizeAccuracy_Exact);
         PdPageSizeData entry;
-        entry.type = static_cast<PdPageSizeType_e>(0);
+        entry.type = PdPageSizeType_e::kNotFromEngine;
         entry.pageSize = pageSize;
         entry.width = size.width;
         entry.height = size.height;

@@ -13,8 +13,29 @@
 #include "app/testing/headless_ui.h"
 #include "app/testing/on_value_listener.h"
 #include "app/testing/set_checker.h"
+#include "core/model/setting_text_option_values.h"
 
 namespace {
+
+// Whether the set with undo of Dt takes a value of type V, alone and with a mode.
+template <typename Dt, typename V>
+constexpr bool sc_bUserSetTakes = requires(PrinterDriverApp& app, V value) {
+    app.SetValueWithUndo<Dt>(value);
+};
+template <typename Dt, typename V>
+constexpr bool sc_bModeSetTakes = requires(PrinterDriverApp& app, V value) {
+    app.SetValueWithUndo<Dt>(value, PdSetMode_e::SameAction);
+};
+
+// A setting takes its own enumeration only: never another setting's, nor a bare number.
+static_assert(sc_bUserSetTakes<DtBinding, PdBinding_e> && sc_bModeSetTakes<DtBinding, PdBinding_e>);
+static_assert(!sc_bUserSetTakes<DtBinding, PdStaple_e> && !sc_bModeSetTakes<DtBinding, PdStaple_e>);
+static_assert(!sc_bUserSetTakes<DtBinding, PdOrientation_e>);
+static_assert(!sc_bUserSetTakes<DtBinding, int> && !sc_bModeSetTakes<DtBinding, unsigned int>);
+static_assert(sc_bUserSetTakes<DtDuplex, PdDuplex_e> && !sc_bUserSetTakes<DtDuplex, PdFaceUp_e>);
+// A text setting takes its text, not the name of one of its options.
+static_assert(sc_bModeSetTakes<DtColorConfigurationPresets, char const*> &&
+              !sc_bModeSetTakes<DtColorConfigurationPresets, PdColorConfigurationPresets_e>);
 
 class SetWorld {
 public:

@@ -116,7 +116,7 @@ wxString FormatPageSizeDimensions(PdPageSizeData const* entry, PrinterDriverApp 
 wxString MakePageSizeToolTip(PdPageSizeData const* entry, PrinterDriverApp const* app) {
     wxString text = FormatPageSizeDimensions(entry, app);
     if (text.empty() || entry->pageSize != sc_nNoPageSize) return text;
-    bool const fromPrinter = static_cast<int>(entry->type) == 1;
+    bool const fromPrinter = entry->type == PdPageSizeType_e::kFromEngine;
     return text + "\n" + Localize(*app, L"L10N_PAPER_LIST_PAPERSIZES_ORIGIN") + ": " +
            Localize(*app, fromPrinter ? L"L10N_PAPER_LIST_PAPERSIZES_ENGINE"
                                       : L"L10N_PAPER_LIST_PAPERSIZES_FORM");

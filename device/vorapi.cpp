@@ -1,5 +1,6 @@
 #include "device/vorapi.h"
 
+#include "core/model/auth_codes.h"
 #include "device/host_check_http.h"
 #include "device/response_text.h"
 #include "device/snmp_access.h"
@@ -155,9 +156,11 @@ bool VorApiReadAuthCapability(wxXmlNode const* body, PdAuthServerInfo& capabilit
     capability.SetAccountTrackType(
         static_cast<uint32_t>(VorApiTrackTypeFromText(VorApiText(trackType))));
     if (!VorApiHasText(publicUse)) return false;
-    capability.SetPublicUse(strcasecmp(VorApiText(publicUse).c_str(), "true") == 0 ? 1 : 2);
+    capability.SetPublicUse(strcasecmp(VorApiText(publicUse).c_str(), "true") == 0
+                                ? PdAuthPublicUse_e::kTrue
+                                : PdAuthPublicUse_e::kFalse);
     switch (type) {
-        case 3: {
+        case PdAuthType_e::kServer: {
             if (serverList == nullptr || serverList->GetChildren() == nullptr) return false;
             std::vector<PdAuthServer> const servers = ReadServers(serverList);
             if (servers.empty()) return false;
@@ -166,7 +169,7 @@ bool VorApiReadAuthCapability(wxXmlNode const* body, PdAuthServerInfo& capabilit
             capability.ClearRenewal();
             return true;
         }
-        case 4: {
+        case PdAuthType_e::kMiddleServer: {
             unsigned int const value = XmlNodeValueAsUnsigned(renewal, capability.Renewal());
             capability.SetRenewal(static_cast<int>(value),
                                   renewal == nullptr || capability.GetControlCount() == 0);

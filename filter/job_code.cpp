@@ -69,7 +69,8 @@ std::string PagePaperArgument(PdCoreData const& record, unsigned int page,
     if (list.empty()) return {};
     unsigned int target = record.Member<DtTargetPaperSize>().Val();
     if (target >= sc_nCustomTargetSize) target = 0;
-    if (target == 1 && record.Member<DtMainPaperProfileIndex>().Val() != 0) {
+    if (target == PdTargetPaperSize_e::kPaperProfile &&
+        record.Member<DtMainPaperProfileIndex>().Val() != 0) {
         target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(
             static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val())));
         if (target == sc_nCustomTargetSize) target = 0;

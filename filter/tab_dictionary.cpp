@@ -5,6 +5,7 @@
 #include "core/constraints/page_tray_expansion.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "util/hex.h"
 #include "util/string_convert.h"
 #include "util/tv_math.h"
@@ -86,7 +87,7 @@ std::string PaperName(PdPageSize_e paper) {
 }
 
 double TabWidth(PdPageSize_e paper) {
-    auto const accuracy = static_cast<PdGetPaperSizeAccuracy_e>(0);
+    auto const accuracy = PdGetPaperSizeAccuracy_Exact;
     TvDimension const full = PdGetPaperSizeExtensions(paper, sc_nMicrometres, accuracy);
     TvDimension const body =
         PdGetPaperSizeExtensions(PdUnTabbifyPageSize(paper), sc_nMicrometres, accuracy);
@@ -176,7 +177,7 @@ void ReplaceAll(std::string const& needle, std::string& text, std::string const&
 }
 
 std::string MakeTabDictionary(PdCoreData const& record, bool expand) {
-    if (record.Member<DtTabImageShift>().Val() == 1) return {};
+    if (record.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue) return {};
     PdTrayRanges_t list;
     PdExpandPageTrayRanges(record, list, 2, expand);
     bool hasTab = false;

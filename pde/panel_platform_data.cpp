@@ -10,6 +10,7 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "core/model/printer_ppd.h"
 #include "pde/settings_panel.h"
 #include "util/tv_math.h"
@@ -82,9 +83,8 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::getPlatformData(PdPlatformData& d
     unsigned const widthFactor = gc_dfCustomPageSizeWidth.unitFactor;
     unsigned const heightFactor = gc_dfCustomPageSizeHeight.unitFactor;
     unsigned const factor = TvMax(heightFactor, widthFactor);
-    TvDimension const nominal =
-        PdGetPaperSizeExtensions(static_cast<PdPageSize_e>(data.m_PageSize.Val()), factor,
-                                 static_cast<PdGetPaperSizeAccuracy_e>(0));
+    TvDimension const nominal = PdGetPaperSizeExtensions(
+        static_cast<PdPageSize_e>(data.m_PageSize.Val()), factor, PdGetPaperSizeAccuracy_Exact);
     if (nominal.IsZero()) {
         data.m_CustomPageSizeWidth.SetVal(PointsToUnits(paper.width, widthFactor));
         data.m_CustomPageSizeHeight.SetVal(PointsToUnits(paper.height, heightFactor));

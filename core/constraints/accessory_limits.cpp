@@ -4,6 +4,8 @@
 
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/media_catalogue.h"
+#include "core/model/paper_numberings.h"
+#include "core/model/setting_markers.h"
 
 namespace {
 
@@ -37,9 +39,6 @@ bool AnyAllowed(unsigned int first, unsigned int last, PdInstallableOptions cons
     }
     return false;
 }
-
-// No tray qualifies, or any may.
-constexpr auto kAnyTray = static_cast<PdPerfectBindTray_e>(9);
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void PdGetInstallableOptionsConstrainedInputSlots(PdInstallableOptions const& op
     for (unsigned int slot = PdInputSlot_e::kAuto; slot <= PdInputSlot_e::kMBT; ++slot) {
         if (!IsConstrained<DtInputSlot>(slot, options)) continue;
         const PdUniversalTray_e tray = PdConvertTray(static_cast<PdInputSlot_e>(slot));
-        if (static_cast<unsigned int>(tray) != 10) out.push_back(tray);
+        if (tray != PdUniversalTray_None) out.push_back(tray);
     }
 }
 
@@ -112,9 +111,9 @@ PdUniversalTray_e PdGetFirstAvailablePostInserter(PdInstallableOptions const& op
             unavailable->push_back(static_cast<PdUniversalTray_e>(6 + n));
         }
     }
-    if (available[0]) return static_cast<PdUniversalTray_e>(7);
-    if (available[1]) return static_cast<PdUniversalTray_e>(8);
-    return static_cast<PdUniversalTray_e>(10);
+    if (available[0]) return PdUniversalTray_PITray1;
+    if (available[1]) return PdUniversalTray_PITray2;
+    return PdUniversalTray_None;
 }
 
 PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(PdCoreData const& core,
@@ -129,21 +128,23 @@ PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(PdCoreData const& core,
         return media.IsFullyValid() && PdIsMediaDataAllowed(media, kind, options) &&
                (!options || !IsConstrained<DtPerfectBindTray>(tray, *options));
     };
-    unsigned int candidate = kAnyTray;
+    unsigned int candidate = sc_nNoPerfectBindTray;
     for (unsigned int tray = 0; tray < PdPerfectBindTray_e::kMBT; ++tray) {
         if (!qualifies(tray)) continue;
-        if (wanted == tray || wanted == kAnyTray) return static_cast<PdPerfectBindTray_e>(tray);
-        if (candidate == kAnyTray) candidate = tray;
+        if (wanted == tray || wanted == sc_nNoPerfectBindTray)
+            return static_cast<PdPerfectBindTray_e>(tray);
+        if (candidate == sc_nNoPerfectBindTray) candidate = tray;
     }
     unsigned int result = candidate;
     if (qualifies(PdPerfectBindTray_e::kMBT)) {
-        if (wanted == PdPerfectBindTray_e::kMBT || wanted == kAnyTray || candidate == kAnyTray) {
+        if (wanted == PdPerfectBindTray_e::kMBT || wanted == sc_nNoPerfectBindTray ||
+            candidate == sc_nNoPerfectBindTray) {
             result = PdPerfectBindTray_e::kMBT;
         }
-    } else if (candidate == kAnyTray) {
+    } else if (candidate == sc_nNoPerfectBindTray) {
         result = core.Member<DtPerfectBindMode>().Val() == PdPerfectBindMode_e::kBlank
                      ? PdPerfectBindTray_e::kPBTray
-                     : kAnyTray;
+                     : sc_nNoPerfectBindTray;
     }
     return static_cast<PdPerfectBindTray_e>(result);
 }

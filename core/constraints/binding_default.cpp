@@ -1,6 +1,7 @@
 #include "core/constraints/binding_default.h"
 
 #include "core/constraints/feed_direction.h"
+#include "core/model/setting_markers.h"
 
 namespace {
 
@@ -58,5 +59,5 @@ PdBinding_e PdGetBindingDefault(PdCoreData const& record) {
                                          record.Member<DtNUpCount>().Enum(),
                                          record.Member<DtLayout>().Enum());
     }
-    return static_cast<PdBinding_e>(3);
+    return sc_nNoBinding;
 }

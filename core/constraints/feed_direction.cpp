@@ -15,10 +15,10 @@ PdAllowedFeedDirs_t Dirs(unsigned int bits) {
 
 PdAllowedFeedDirs_t PdGetAllowedFeedingDirection(PdFinalPageSize const& size) {
     if (size.IsByPaperProfile()) {
-        switch (static_cast<unsigned int>(size.m_nFeedDir)) {
-            case 1:
+        switch (size.m_nFeedDir) {
+            case PdFeedDir_e::kLongEdge:
                 return Dirs(PdAllowedFeedDirLongEdge);
-            case 2:
+            case PdFeedDir_e::kShortEdge:
                 return Dirs(PdAllowedFeedDirShortEdge);
             default:
                 return Dirs(PdAllowedFeedDirAuto);

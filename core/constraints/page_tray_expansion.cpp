@@ -73,7 +73,9 @@ Entry InsertedSheet(PdCoreData const& record, Entry const& e, PdTrayData const& 
 
 bool IsMergeablePageSetting(PdTrayData const& p, PdTrayData const& c, bool a, bool b, bool e) {
     if (!a || !b || !e) return false;
-    if (p.m_nFinishStapling == 1 || c.m_nFinishStapling == 1) return false;
+    if (p.m_nFinishStapling == PdPPSFinishStapling_e::kOn ||
+        c.m_nFinishStapling == PdPPSFinishStapling_e::kOn)
+        return false;
     if (p.m_nPrintType != c.m_nPrintType) return false;
     if (p.m_nPrintType == PdPPSPrintType_e::kTab &&
         p.m_tabData.m_nTabType != c.m_tabData.m_nTabType)

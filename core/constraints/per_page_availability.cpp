@@ -1,6 +1,7 @@
 #include "core/constraints/per_page_availability.h"
 
 #include "core/model/feature_of.h"
+#include "core/model/paper_numberings.h"
 #include "util/tv_math.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool PdIsPrintPositionAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth 
                               PdFinalPageSize const& finalSize, bool pluginMode) {
     if (pluginMode) return true;
     TvDimension page =
-        PdGetPaperSizeExtensions(pageSize.Enum(), 1000, static_cast<PdGetPaperSizeAccuracy_e>(0));
+        PdGetPaperSizeExtensions(pageSize.Enum(), 1000, PdGetPaperSizeAccuracy_Exact);
     if (page.IsZero()) {
         page.width = TvConvertFactor(customWidth.Val(),
                                      PdGetFeature<DtCustomPageSizeWidth>().unitFactor, 1000);

@@ -1,4 +1,5 @@
 #include "core/constraints/per_page_availability.h"
+#include "core/model/paper_numberings.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST(PdGetUnavailableTargetPaperSizesForTray, ReplacesWithTheTraysList) {
         EXPECT_EQ(!out.empty() && out.front().m_nTargetPaperSize == 99, c.keepsMarker) << c.name;
     }
     std::vector<PdPaperSizeConstraint> tray4;
-    PdGetUnavailableTargetPaperSizesForTray(static_cast<PdUniversalTray_e>(4), tray4, nullptr);
+    PdGetUnavailableTargetPaperSizesForTray(PdUniversalTray_Tray4, tray4, nullptr);
     ASSERT_EQ(tray4.size(), 1u);
     EXPECT_EQ(tray4[0].m_nTargetPaperSize, 22u);
     EXPECT_EQ(tray4[0].m_nForbiddenFeed, 1u);

@@ -2,6 +2,7 @@
 
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/per_page_check_steps.h"
+#include "core/constraints/tray_size_lists.h"
 
 using namespace pps;
 
@@ -101,33 +102,15 @@ bool FitTraySizes(PpsCheck& check) {
     bool changed = false;
     PdCoreData const& core = check.core;
     PdTrayData const& t = check.Tray();
-    if (t.m_nTray == sc_nSlotAuto) {
-        unsigned int const weight = Body<DtMediaWeightAuto>(core);
+    if (t.m_nTray <= sc_nSlotMBT) {
         changed |= FitPpsPageSize(
-            check, weight == PdMediaWeightAuto_e::kThick9   ? PdPaperSizeConstraintAutoTrayThick9
-                   : weight == PdMediaWeightAuto_e::kThick8 ? PdPaperSizeConstraintAutoTrayThick8
-                   : weight == PdMediaWeightAuto_e::kThick7 ? PdPaperSizeConstraintAutoTrayThick7
-                                                            : PdPaperSizeConstraintAutoTray);
+            check, PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(t.m_nTray)));
     }
-    if (t.m_nTray == sc_nSlotTray1)
-        changed |=
-            FitPpsPageSize(check, Body<DtMediaWeightTray1>(core) == PdMediaWeightTray1_e::kThick7
-                                      ? PdPaperSizeConstraintTray1Thick7
-                                      : PdPaperSizeConstraintTray1);
-    if (t.m_nTray == sc_nSlotTray2)
-        changed |=
-            FitPpsPageSize(check, Body<DtMediaWeightTray2>(core) == PdMediaWeightTray2_e::kThick7
-                                      ? PdPaperSizeConstraintTray2Thick7
-                                      : PdPaperSizeConstraintTray2);
     struct SlotSize {
         unsigned char slot;
         PdPaperSizeConstraint_e constraint;
     };
     static constexpr SlotSize kSlots[] = {
-        {sc_nSlotTray3, PdPaperSizeConstraintTray3},
-        {sc_nSlotTray4, PdPaperSizeConstraintTray4},
-        {sc_nSlotTray5, PdPaperSizeConstraintTray5},
-        {sc_nSlotMBT, PdPaperSizeConstraintMBT},
         {sc_nSlotAuto, PdPaperSizeConstraintPerPageAutoTray},
         {sc_nSlotPITray1, PdPaperSizeConstraintPITray1},
         {sc_nSlotPITray2, PdPaperSizeConstraintPITray2},

@@ -3,6 +3,7 @@
 
 #include "core/constraints/per_page_check_steps.h"
 #include "core/constraints/shared_predicates.h"
+#include "core/constraints/tray_size_lists.h"
 #include "core/model/final_page_size.h"
 
 using namespace pps;
@@ -106,13 +107,6 @@ bool FitSlot(PpsCheck& check, PdPaperSizeConstraint_e constraint, unsigned char 
     return FitLimit(check, constraint, PdCheckPpsInputSlot, [&] { check.Tray().m_nTray = slot; });
 }
 
-PdPaperSizeConstraint_e AutoTrayConstraint(unsigned int weight) {
-    if (weight == PdMediaWeightAuto_e::kThick9) return PdPaperSizeConstraintAutoTrayThick9;
-    if (weight == PdMediaWeightAuto_e::kThick8) return PdPaperSizeConstraintAutoTrayThick8;
-    if (weight == PdMediaWeightAuto_e::kThick7) return PdPaperSizeConstraintAutoTrayThick7;
-    return PdPaperSizeConstraintAutoTray;
-}
-
 bool CheckPrintTypeLimits(PpsCheck& check) {
     PdCoreData const& core = check.core;
     PdTrayData const& t = check.Tray();
@@ -188,30 +182,18 @@ bool CheckTrayLimits(PpsCheck& check) {
         if (t.m_nFeedDir == feed)
             changed |= FitLimit(check, PdPaperSizeConstraintPerPageFeedDirection, PdCheckPpsFeedDir,
                                 [&] { t.m_nFeedDir = sc_nFeedAuto; });
-    if (t.m_nTray == sc_nSlotAuto)
-        changed |= FitSlot(check, AutoTrayConstraint(Body<DtMediaWeightAuto>(core)), sc_nSlotAuto);
-    if (t.m_nTray == sc_nSlotTray1)
-        changed |= FitSlot(check,
-                           Body<DtMediaWeightTray1>(core) == PdMediaWeightTray1_e::kThick7
-                               ? PdPaperSizeConstraintTray1Thick7
-                               : PdPaperSizeConstraintTray1,
-                           sc_nSlotAuto);
-    if (t.m_nTray == sc_nSlotTray2)
-        changed |= FitSlot(check,
-                           Body<DtMediaWeightTray2>(core) == PdMediaWeightTray2_e::kThick7
-                               ? PdPaperSizeConstraintTray2Thick7
-                               : PdPaperSizeConstraintTray2,
-                           sc_nSlotAuto);
+    // A tray that cannot take the size gives way to the automatic tray.
+    if (t.m_nTray <= sc_nSlotMBT) {
+        changed |=
+            FitSlot(check, PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(t.m_nTray)),
+                    sc_nSlotAuto);
+    }
     struct SlotRow {
         unsigned char slot;
         PdPaperSizeConstraint_e constraint;
         unsigned char repair;
     };
     static constexpr SlotRow kSlots[] = {
-        {sc_nSlotTray3, PdPaperSizeConstraintTray3, sc_nSlotAuto},
-        {sc_nSlotTray4, PdPaperSizeConstraintTray4, sc_nSlotAuto},
-        {sc_nSlotTray5, PdPaperSizeConstraintTray5, sc_nSlotAuto},
-        {sc_nSlotMBT, PdPaperSizeConstraintMBT, sc_nSlotAuto},
         {sc_nSlotPITray1, PdPaperSizeConstraintPITray1, sc_nSlotAuto},
         {sc_nSlotPITray2, PdPaperSizeConstraintPITray2, sc_nSlotAuto},
         {sc_nSlotAuto, PdPaperSizeConstraintPerPageAutoTray, sc_nSlotTray1},

@@ -51,25 +51,51 @@ bool CheckPpsStapleBlock(PpsCheck& check);
 bool CheckPpsFinishStaplingBlock(PpsCheck& check);
 bool CheckPpsGlossyBlock(PpsCheck& check);
 
-// Per-page values (the job's option plus one where a per-page value follows the job's).
+// Per-page values as the entry's bytes hold them (the job's option plus one where a per-page
+// value follows the job's), by their options' names.
 namespace pps {
-inline constexpr unsigned char sc_nSameAsBody = 0;
-inline constexpr unsigned char sc_nPunchNone = 1, sc_nPunch2Holes = 2, sc_nPunch3Holes = 3,
-                               sc_nPunch4Holes = 4, sc_nPunchGBC = 5;
-inline constexpr unsigned char sc_nStapleNone = 1, sc_nStaple1Left = 2, sc_nStaple1Right = 3,
-                               sc_nStaple1 = 4, sc_nStaple2 = 5, sc_nStaple2Wide = 6,
-                               sc_nStaple2Normal = 7, sc_nStaple2Narrow = 8;
+// A per-page option value as the byte of its field.
+template <typename E>
+constexpr unsigned char Byte(E value) {
+    return static_cast<unsigned char>(value);
+}
+inline constexpr unsigned char sc_nSameAsBody = Byte(PdPPSPunch_e::kSameAsBody);
+inline constexpr unsigned char sc_nPunchNone = Byte(PdPPSPunch_e::kNone),
+                               sc_nPunch2Holes = Byte(PdPPSPunch_e::k2Holes),
+                               sc_nPunch3Holes = Byte(PdPPSPunch_e::k3Holes),
+                               sc_nPunch4Holes = Byte(PdPPSPunch_e::k4Holes),
+                               sc_nPunchGBC = Byte(PdPPSPunch_e::kGBCStreampunch);
+inline constexpr unsigned char sc_nStapleNone = Byte(PdPPSStaple_e::kNone),
+                               sc_nStaple1Left = Byte(PdPPSStaple_e::k1StapleLeft),
+                               sc_nStaple1Right = Byte(PdPPSStaple_e::k1StapleRight),
+                               sc_nStaple1 = Byte(PdPPSStaple_e::k1Staple),
+                               sc_nStaple2 = Byte(PdPPSStaple_e::k2Staples),
+                               sc_nStaple2Wide = Byte(PdPPSStaple_e::k2StaplesWide),
+                               sc_nStaple2Normal = Byte(PdPPSStaple_e::k2StaplesNormal),
+                               sc_nStaple2Narrow = Byte(PdPPSStaple_e::k2StaplesNarrow);
 // A per-page staple value: the record's value plus one, 0 meaning the body's.
 constexpr unsigned char PdPpsStaple(PdStaple_e staple) {
     return static_cast<unsigned char>(staple + 1);
 }
-inline constexpr unsigned char sc_nSingleSided = 3, sc_nDoubleSided = 4, sc_nInsertBlankBefore = 1,
-                               sc_nInsertBlankSheet = 2;
-inline constexpr unsigned char sc_nSlotAuto = 0, sc_nSlotTray1 = 1, sc_nSlotTray2 = 2,
-                               sc_nSlotTray3 = 3, sc_nSlotTray4 = 4, sc_nSlotTray5 = 5,
-                               sc_nSlotMBT = 6, sc_nSlotPITray1 = 7, sc_nSlotPITray2 = 8;
-inline constexpr unsigned char sc_nFeedAuto = 0, sc_nFeedLong = 1, sc_nFeedShort = 2;
-inline constexpr unsigned char sc_nGlossyOff = 1, sc_nGlossyOn = 2;
+inline constexpr unsigned char sc_nSingleSided = Byte(PdPPSPrintType_e::kPrintSingleSided),
+                               sc_nDoubleSided = Byte(PdPPSPrintType_e::kPrintDoubleSided),
+                               sc_nInsertBlankBefore =
+                                   Byte(PdPPSPrintType_e::kInsertBlankBeforeFstPage),
+                               sc_nInsertBlankSheet = Byte(PdPPSPrintType_e::kInsertBlankSheet);
+inline constexpr unsigned char sc_nSlotAuto = Byte(PdPPSInputSlot_e::kAuto),
+                               sc_nSlotTray1 = Byte(PdPPSInputSlot_e::kTray1),
+                               sc_nSlotTray2 = Byte(PdPPSInputSlot_e::kTray2),
+                               sc_nSlotTray3 = Byte(PdPPSInputSlot_e::kTray3),
+                               sc_nSlotTray4 = Byte(PdPPSInputSlot_e::kTray4),
+                               sc_nSlotTray5 = Byte(PdPPSInputSlot_e::kTray5),
+                               sc_nSlotMBT = Byte(PdPPSInputSlot_e::kMBT),
+                               sc_nSlotPITray1 = Byte(PdPPSInputSlot_e::kPITray1),
+                               sc_nSlotPITray2 = Byte(PdPPSInputSlot_e::kPITray2);
+inline constexpr unsigned char sc_nFeedAuto = Byte(PdPPSFeedDir_e::kAuto),
+                               sc_nFeedLong = Byte(PdPPSFeedDir_e::kLongEdge),
+                               sc_nFeedShort = Byte(PdPPSFeedDir_e::kShortEdge);
+inline constexpr unsigned char sc_nGlossyOff = Byte(PdPPSGlossy_e::kOff),
+                               sc_nGlossyOn = Byte(PdPPSGlossy_e::kOn);
 inline constexpr unsigned short sc_nMaxMBTSheets = 250;
 
 template <typename Dt>

@@ -19,11 +19,11 @@ bool IsSizeWithinBounds(unsigned int minWidth, unsigned int minHeight, unsigned 
                         unsigned int maxHeight, unsigned int width, unsigned int height,
                         PdFeedDir_e feedDir) {
     if (width == 0 || height == 0) return false;
-    switch (static_cast<unsigned int>(feedDir)) {
-        case 0:
+    switch (feedDir) {
+        case PdFeedDir_e::kAuto:
             return FitsUnturned(minWidth, minHeight, maxWidth, maxHeight, width, height) ||
                    FitsUnturned(minWidth, minHeight, maxWidth, maxHeight, height, width);
-        case 1:
+        case PdFeedDir_e::kLongEdge:
             return FitsUnturned(minWidth, minHeight, maxWidth, maxHeight, height, width);
         default:
             return FitsUnturned(minWidth, minHeight, maxWidth, maxHeight, width, height);

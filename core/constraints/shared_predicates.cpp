@@ -1,7 +1,8 @@
 #include "core/constraints/shared_predicates.h"
+#include "core/model/setting_markers.h"
 
 bool PdIsMidHeavyPaperForFaceDownAndDuplex(PdMediaWeightAuto_e weight) {
-    return weight > PdMediaWeightAuto_e::kThick4 && static_cast<unsigned int>(weight) != 11;
+    return weight > PdMediaWeightAuto_e::kThick4 && weight != sc_nNoMediaWeight;
 }
 
 bool PdIsMediaWeightThick9(PdMediaWeightAuto_e weight) {

@@ -4,6 +4,8 @@
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/size_catalogue.h"
 #include "core/model/custom_target_paper_size.h"
+#include "core/model/paper_numberings.h"
+#include "core/model/setting_markers.h"
 
 namespace {
 
@@ -99,9 +101,8 @@ bool PdIsFullBleedAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth cons
     const PdFinalPageSize document = PdGetFinalPageSize(
         pageSize.Enum(), customWidth.Val(), customHeight.Val(), nullptr, pageSizeType.Enum(),
         PdFeedDir_e::kAuto, PdTargetPaperSize_e::kAuto, 0, 0, nullptr, sc_nNoPageSize, 0, 0,
-        static_cast<PdFeedDir_e>(3), layout.Enum(), PdNUpCount_e::k1, PdOrientation_e::kPort,
-        PdBinding_e::kLeft, PdStaple_e::kNone, PdPunch_e::kNone, PdFold_e::kNone,
-        static_cast<PdGetPaperSizeAccuracy_e>(1));
+        sc_nNoFeedDir, layout.Enum(), PdNUpCount_e::k1, PdOrientation_e::kPort, PdBinding_e::kLeft,
+        PdStaple_e::kNone, PdPunch_e::kNone, PdFold_e::kNone, PdGetPaperSizeAccuracy_Points);
     // Sizes from unverified records can be huge: the zoomed lengths are held in
     // 64 bits.
     const std::uint64_t longSide =
@@ -120,7 +121,7 @@ TvDimension SafeGetPaperExtensions(std::list<PdPageSizeData> const& sizes, PdPag
     for (PdPageSizeData const& entry : sizes) {
         if (entry.pageSize == size) return TvDimension(entry.width, entry.height);
     }
-    return PdGetPaperSizeExtensions(size, 1000, static_cast<PdGetPaperSizeAccuracy_e>(0));
+    return PdGetPaperSizeExtensions(size, 1000, PdGetPaperSizeAccuracy_Exact);
 }
 
 void SetBestSizeBasedOn(PdCoreData const& core, PdInstallableOptions const* options,

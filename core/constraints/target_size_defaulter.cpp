@@ -1,4 +1,5 @@
 #include "core/constraints/target_size_defaulter.h"
+#include "core/model/paper_numberings.h"
 
 Defaulter::Defaulter() = default;
 
@@ -14,5 +15,5 @@ PdFinalPageSize Defaulter::MakeTestFinalPageSize(PdCoreData const& core,
         core.Member<DtLayout>().Enum(), core.Member<DtNUpCount>().Enum(),
         core.Member<DtOrientation>().Enum(), core.Member<DtBinding>().Enum(),
         core.Member<DtStaple>().Enum(), core.Member<DtPunch>().Enum(), core.Member<DtFold>().Enum(),
-        static_cast<PdGetPaperSizeAccuracy_e>(0));
+        PdGetPaperSizeAccuracy_Exact);
 }

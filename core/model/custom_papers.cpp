@@ -44,8 +44,8 @@ bool ReadCustomPaper(CFDictionaryRef paper, PdPageSizeData& entry) {
     const CFTypeRef fromEngine = CFDictionaryGetValue(paper, CFSTR("fromengine"));
     const bool engine = CFGetTypeID(fromEngine) == CFBooleanGetTypeID() &&
                         CFBooleanGetValue(static_cast<CFBooleanRef>(fromEngine));
-    entry.type = PdPageSizeType_e{engine ? 1u : 0u};
-    entry.pageSize = PdPageSize_e{26};
+    entry.type = engine ? PdPageSizeType_e::kFromEngine : PdPageSizeType_e::kNotFromEngine;
+    entry.pageSize = sc_nNoPageSize;
     return true;
 }
 
@@ -109,7 +109,7 @@ bool WriteCustomPaperSize(const PdPageSizeData& entry) {
     const CFStringRef key = name;
     if (key == nullptr) return false;
     TvCfReleaser<CFMutableDictionaryRef> paper(
-        CreateCustomPaperDictionary(entry, key, static_cast<unsigned>(entry.type) == 1));
+        CreateCustomPaperDictionary(entry, key, entry.type == PdPageSizeType_e::kFromEngine));
     CFPreferencesSetValue(key, paper.Get(), sc_sCustomPapersDomain, kCFPreferencesCurrentUser,
                           kCFPreferencesAnyHost);
     return CFPreferencesSynchronize(sc_sCustomPapersDomain, kCFPreferencesCurrentUser,

@@ -11,6 +11,7 @@
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "core/model/schema_checksum.h"
 #include "core/model/system_lookups.h"
 
@@ -51,7 +52,7 @@ bool IsInchRegion() { return PdGetPaperRegion(PdGetDefaultPageSize()) == 1; }
 
 TvDimension RegionPaperSize(unsigned factor) {
     const auto paper = static_cast<PdPageSize_e>(IsInchRegion() ? 19 : 1);
-    return PdGetPaperSizeExtensions(paper, factor, static_cast<PdGetPaperSizeAccuracy_e>(0));
+    return PdGetPaperSizeExtensions(paper, factor, PdGetPaperSizeAccuracy_Exact);
 }
 
 void BuildDefaults(PdCoreData& defaults) {

@@ -3,6 +3,8 @@
 #include "core/model/binding_side.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/feature_of.h"
+#include "core/model/paper_numberings.h"
+#include "core/model/setting_markers.h"
 #include "core/model/system_lookups.h"
 #include "util/tv_math.h"
 #include "util/utf8_text.h"
@@ -114,7 +116,7 @@ void CalculatePageSizeFromLayout(PdLayout_e layout, PdPageSize_e pageSize,
     const PdPageSize_e sheet = pages != 1 ? GetNupPageSize(row, pages) : pageSize;
     if (resultSize) *resultSize = sheet;
     if (!resultDimension) return;
-    if (static_cast<unsigned int>(accuracy) != 0) {
+    if (accuracy != PdGetPaperSizeAccuracy_Exact) {
         const double base = factor * 25.4;
         double w = 0;
         double h = 0;
@@ -141,7 +143,7 @@ PdFinalPageSize PdGetFinalPageSize(
     PdStaple_e staple, PdPunch_e punch, PdFold_e fold, PdGetPaperSizeAccuracy_e accuracy) {
     PdFinalPageSize result;
     result.m_nFeedDir = feedDir;
-    result.m_nOrientation = static_cast<PdOrientation_e>(2);
+    result.m_nOrientation = sc_nNoOrientation;
     result.m_nPageSize = sc_nNoPageSize;
     result.m_bBindingSideRelevant = PdIsBindingSideRelevant(staple, punch, fold);
     result.m_nBinding = binding;
@@ -152,11 +154,12 @@ PdFinalPageSize PdGetFinalPageSize(
     if (static_cast<unsigned int>(nup) <= 12 && o <= 1) {
         result.m_nOrientation = PdGetFinalOrientation(effectiveLayout, nup, orientation);
     }
-    if (static_cast<unsigned int>(feedDir) == 0 && result.m_bBindingSideRelevant) {
-        const auto final = static_cast<unsigned int>(result.m_nOrientation);
-        const bool top = static_cast<unsigned int>(binding) == 2;
-        const bool shortEdge = (final == 1 && !top) || (final == 0 && top);
-        result.m_nFeedDir = static_cast<PdFeedDir_e>(shortEdge ? 2 : 1);
+    if (feedDir == PdFeedDir_e::kAuto && result.m_bBindingSideRelevant) {
+        const PdOrientation_e final = result.m_nOrientation;
+        const bool top = binding == PdBinding_e::kTop;
+        const bool shortEdge =
+            (final == PdOrientation_e::kLand && !top) || (final == PdOrientation_e::kPort && top);
+        result.m_nFeedDir = shortEdge ? PdFeedDir_e::kShortEdge : PdFeedDir_e::kLongEdge;
     }
 
     const auto target = static_cast<unsigned int>(targetPaperSize);
@@ -192,8 +195,7 @@ PdFinalPageSize PdGetFinalPageSize(
     CalculatePageSizeFromLayout(effectiveLayout, pageSize, custom, BestFactor(), accuracy,
                                 &result.m_nPageSize, &sheet);
     SetSize(result, sheet);
-    if (pageSizeName && pageSize == sc_nNoPageSize &&
-        static_cast<unsigned int>(effectiveLayout) == 0) {
+    if (pageSizeName && pageSize == sc_nNoPageSize && effectiveLayout == PdLayout_e::kNone) {
         TvUtf8Copy(result.m_szName, pageSizeName, sizeof result.m_szName);
     }
     return result;
@@ -215,7 +217,7 @@ PdFinalPageSize PdGetFinalPageSize(PdCoreData const& record) {
         record.Member<DtLayout>().Enum(), record.Member<DtNUpCount>().Enum(),
         record.Member<DtOrientation>().Enum(), record.Member<DtBinding>().Enum(),
         record.Member<DtStaple>().Enum(), record.Member<DtPunch>().Enum(),
-        record.Member<DtFold>().Enum(), static_cast<PdGetPaperSizeAccuracy_e>(0));
+        record.Member<DtFold>().Enum(), PdGetPaperSizeAccuracy_Exact);
 }
 
 PdFinalPageSize PdGetFinalPageSize(PdCoreData const& record, PdRangeOf<PdTrayData> const& setting) {

@@ -1,4 +1,5 @@
 #include "core/model/final_page_size.h"
+#include "core/model/paper_numberings.h"
 #include "core/model/paper_profile.h"
 
 #include <gtest/gtest.h>
@@ -102,9 +103,9 @@ TEST(PdGetFinalPageSize, FeedDirectionFollowsARelevantBindingSide) {
 }
 
 TEST(PdGetFinalPageSize, PointAccuracyUsesThePostScriptSizes) {
-    const PdFinalPageSize f = PdGetFinalPageSize(
-        static_cast<PdPageSize_e>(1), 0, 0, nullptr, {}, {}, {}, 0, 0, nullptr, {}, 0, 0, {}, {},
-        {}, {}, {}, {}, {}, {}, static_cast<PdGetPaperSizeAccuracy_e>(1));
+    const PdFinalPageSize f =
+        PdGetFinalPageSize(static_cast<PdPageSize_e>(1), 0, 0, nullptr, {}, {}, {}, 0, 0, nullptr,
+                           {}, 0, 0, {}, {}, {}, {}, {}, {}, {}, {}, PdGetPaperSizeAccuracy_Points);
     EXPECT_EQ(f.m_nWidth, 209903u);   // 595 points
     EXPECT_EQ(f.m_nHeight, 297039u);  // 842 points
 }

@@ -1,5 +1,6 @@
 #include "core/model/media_data.h"
 
+#include "core/model/setting_markers.h"
 #include "util/utf8_text.h"
 
 PdMediaData::PdMediaData(PdMediaTypeAuto_e type, PdMediaWeightAuto_e weight,
@@ -27,7 +28,8 @@ PdMediaData& PdMediaData::operator=(PdMediaData const& other) {
 }
 
 bool PdMediaData::IsFullyValid() const {
-    return m_nType != 9 && m_nWeight != 11 && m_nColor != 14 && m_nPrepunched != 2;
+    return m_nType != sc_nNoMediaType && m_nWeight != sc_nNoMediaWeight &&
+           m_nColor != sc_nNoMediaColor && m_nPrepunched != sc_nNoMediaPrepunched;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_target_paper_size.h"
+#include "core/model/paper_numberings.h"
 #include "util/tv_math.h"
 #include "util/utf8_text.h"
 
@@ -78,12 +79,11 @@ constexpr unsigned trayMaps[][TrayColumnCount] = {
     {6, 3, 3, 6, 6, 6, 5, 5, 5}, {7, 1, 1, 7, 7, 7, 6, 6, 6}, {7, 2, 2, 8, 7, 7, 6, 6, 7},
     {7, 3, 3, 9, 7, 7, 6, 6, 8},
 };
-constexpr unsigned sc_nNoUniversalTray = 10;
 
 PdUniversalTray_e UniversalTray(TrayColumn_e column, unsigned value) {
     for (unsigned tray = 0; tray < std::size(trayMaps); ++tray)
         if (trayMaps[tray][column] == value) return static_cast<PdUniversalTray_e>(tray);
-    return static_cast<PdUniversalTray_e>(sc_nNoUniversalTray);
+    return PdUniversalTray_None;
 }
 
 unsigned TrayInColumn(PdUniversalTray_e tray, TrayColumn_e column, unsigned none) {
@@ -178,7 +178,7 @@ TvDimension PdGetPaperSizeExtensions(PdPageSize_e pageSize, unsigned int factor,
     PDLPageSize2Size const* row = FindPageSizeDataFor(pageSize);
     if (row == nullptr) return {};
     const auto exactness = static_cast<unsigned>(accuracy);
-    if (exactness != 1 && exactness != 2)
+    if (exactness != PdGetPaperSizeAccuracy_Points && exactness != PdGetPaperSizeAccuracy_PointsToo)
         return TvConvertFactor(TvDimension(row->width, row->height), 1000, factor);
     const double x = factor * 25.4;
     return TvDimension(TvRound<unsigned int>(row->widthPoints * x / 72),

@@ -62,7 +62,7 @@ bool PdPlatformData::SetPageSizeData(const PdPageSizeData* entry) {
     m_PageSizeName.Set(name);
     m_PageSize.Set(entry->pageSize);
     const bool sized =
-        static_cast<unsigned>(entry->type) == 1 || entry->pageSize == PdPageSize_e{26};
+        entry->type == PdPageSizeType_e::kFromEngine || entry->pageSize == sc_nNoPageSize;
     m_CustomPageSizeHeight.SetVal(sized ? PdEntryLength(entry->height, gc_dfCustomPageSizeHeight)
                                         : 0);
     m_CustomPageSizeWidth.SetVal(sized ? PdEntryLength(entry->width, gc_dfCustomPageSizeWidth) : 0);

@@ -74,7 +74,7 @@ bool PdGetPrinterPaperList(PMPrinter printer, std::list<PdPageSizeData>& list) {
         PdPageSizeData entry;
         entry.width = PointsToMicrometres(size.width);
         entry.height = PointsToMicrometres(size.length);
-        entry.pageSize = PdPageSize_e{26};
+        entry.pageSize = sc_nNoPageSize;
         TvUtf8Copy(entry.name, size.name, sizeof entry.name);
         for (std::uint32_t k = 0; k < gc_dfPageSize.optionCount; ++k) {
             const auto& option = gc_dfPageSize.options[k];

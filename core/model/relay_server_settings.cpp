@@ -1,5 +1,6 @@
 #include "core/model/relay_server_settings.h"
 
+#include "core/model/auth_codes.h"
 #include "core/model/byte_stream.h"
 #include "core/model/core_data.h"
 #include "util/string_convert.h"
@@ -11,14 +12,6 @@
 namespace {
 
 constexpr unsigned long kMaxLength = 65535;
-
-// The user-authentication choices the description maps to.
-enum UserAuthentication_e {
-    UserAuthentication_Off = 0,
-    UserAuthentication_MainBody = 1,
-    UserAuthentication_ExternalServer = 2,
-    UserAuthentication_RelayServer = 3,
-};
 
 bool WriteDateTime(const PdAuthDateTime& dateTime, unsigned char* buffer, unsigned long length,
                    unsigned long& position) {
@@ -182,33 +175,34 @@ bool PdTextToBool(const std::string& text) {
     return true;
 }
 
-int PdAuthTypeToUserAuthentication(int current, int type) {
+PdUserAuthentication_e PdAuthTypeToUserAuthentication(PdUserAuthentication_e current,
+                                                      std::uint32_t type) {
+    using Setting = PdUserAuthentication_e;
     switch (type) {
-        case 1:
-            return UserAuthentication_Off;
-        case 2:
-            return UserAuthentication_MainBody;
-        case 3:
-            return UserAuthentication_ExternalServer;
-        case 4:
-            return UserAuthentication_RelayServer;
+        case PdAuthType_e::kNone:
+            return Setting::kOff;
+        case PdAuthType_e::kDevice:
+            return Setting::kMainBody;
+        case PdAuthType_e::kServer:
+            return Setting::kExternalServer;
+        case PdAuthType_e::kMiddleServer:
+            return Setting::kRelayServer;
         default:
-            return current == UserAuthentication_Off || current == UserAuthentication_MainBody
-                       ? current
-                       : UserAuthentication_Off;
+            return current == Setting::kOff || current == Setting::kMainBody ? current
+                                                                             : Setting::kOff;
     }
 }
 
 bool PdMatchAuthServerInfo(PdAuthServerInfo& info, const PdCoreData& record) {
-    const int authentication = record.Member<DtUserAuthentication>().Val();
-    if (authentication == UserAuthentication_ExternalServer) {
+    const PdUserAuthentication_e authentication = record.Member<DtUserAuthentication>().Enum();
+    if (authentication == PdUserAuthentication_e::kExternalServer) {
         const unsigned server = record.Member<DtUserAuthenticationServer>().Val();
         std::vector<PdAuthServer> servers;
         info.GetServers(servers);
         return std::any_of(servers.begin(), servers.end(),
                            [server](const PdAuthServer& s) { return s.index == server; });
     }
-    if (authentication != UserAuthentication_RelayServer) return true;
+    if (authentication != PdUserAuthentication_e::kRelayServer) return true;
 
     const auto& stored = record.Member<DtRelayServerSettings>();
     std::vector<PdAuthServerControl> decoded;

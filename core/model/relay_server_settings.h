@@ -3,6 +3,7 @@
 // their text form, and the check that a record's authentication settings fit the printer.
 
 #include "core/model/auth_server_info.h"
+#include "core/model/setting_enums.h"
 
 #include <string>
 #include <vector>
@@ -33,9 +34,11 @@ void PdAuthControlFromString(PdAuthServerControl& control, const std::string& te
 // True only for "true" in any mix of cases.
 bool PdTextToBool(const std::string& text);
 
-// The DtUserAuthentication value for the printer's authentication type: 1 Off, 2 MainBody,
-// 3 ExternalServer, 4 RelayServer; another type keeps Off or MainBody and otherwise gives Off.
-int PdAuthTypeToUserAuthentication(int current, int type);
+// The DtUserAuthentication value for the printer's authentication type: None Off, Device
+// MainBody, Server ExternalServer, MiddleServer RelayServer; another type keeps Off or MainBody
+// and otherwise gives Off.
+PdUserAuthentication_e PdAuthTypeToUserAuthentication(PdUserAuthentication_e current,
+                                                      std::uint32_t type);
 
 // Whether the record's authentication settings still fit the description: the chosen external
 // server exists, or the stored relay-server controls have the described types, in which case

@@ -1,5 +1,6 @@
 #include "core/model/relay_server_settings.h"
 
+#include "core/model/auth_codes.h"
 #include "core/model/core_data.h"
 
 #include <gtest/gtest.h>
@@ -196,12 +197,20 @@ TEST(RelayServerSettings, TextForms) {
 }
 
 TEST(RelayServerSettings, AuthenticationTypeToSetting) {
+    using Setting = PdUserAuthentication_e;
+    using Type = PdAuthType_e;
     struct Case {
-        int current;
-        int type;
-        int expected;
-    } const kCases[] = {{3, 1, 0}, {0, 2, 1}, {0, 3, 2}, {1, 4, 3},
-                        {3, 0, 0}, {1, 0, 1}, {0, 5, 0}, {2, 9, 0}};
+        Setting current;
+        std::uint32_t type;
+        Setting expected;
+    } const kCases[] = {{Setting::kRelayServer, Type::kNone, Setting::kOff},
+                        {Setting::kOff, Type::kDevice, Setting::kMainBody},
+                        {Setting::kOff, Type::kServer, Setting::kExternalServer},
+                        {Setting::kMainBody, Type::kMiddleServer, Setting::kRelayServer},
+                        {Setting::kRelayServer, Type::kUnknown, Setting::kOff},
+                        {Setting::kMainBody, Type::kUnknown, Setting::kMainBody},
+                        {Setting::kOff, 5, Setting::kOff},
+                        {Setting::kExternalServer, 9, Setting::kOff}};
     for (const auto& c : kCases) {
         EXPECT_EQ(PdAuthTypeToUserAuthentication(c.current, c.type), c.expected)
             << c.current << "," << c.type;

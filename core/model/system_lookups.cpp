@@ -95,7 +95,7 @@ int PdGetDefaultMeasuringUnit(PdDefault_e) {
 
 PdPageSize_e PdGetDefaultPageSize(PdDefault_e) {
     return s_nLastPageSize.Get(s_csPdGetDefaultPageSize, [](PdPageSize_e& pageSize) {
-        pageSize = static_cast<PdPageSize_e>(PdGetDefaultMeasuringUnit() == 1 ? 19 : 1);
+        pageSize = PdGetDefaultMeasuringUnit() == 1 ? PdPageSize_e::kLetter : PdPageSize_e::kA4;
     });
 }
 

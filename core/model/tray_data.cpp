@@ -5,6 +5,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_profile.h"
+#include "core/model/setting_markers.h"
 
 void PdTabSubData::SetTabText(char const* text) { m_text = text ? text : ""; }
 
@@ -74,6 +75,6 @@ PdMediaData PdGetCurrentMediaData(PdCoreData const& record, PdRangeOf<PdTrayData
     if (setting.m_value.IsPITray()) return {};
     PdInputSlot_e slot;
     PdConvertTray(PdConvertTray(static_cast<PdPPSInputSlot_e>(setting.m_value.m_nTray)), slot);
-    if (static_cast<unsigned int>(slot) == 7) return {};
+    if (slot == sc_nNoInputSlot) return {};
     return PdGetMediaData(slot, record);
 }

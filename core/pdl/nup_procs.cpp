@@ -4,6 +4,7 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "core/pdl/postscript_statements.h"
 #include "util/string_convert.h"
 #include "util/tv_math.h"
@@ -43,7 +44,7 @@ std::string WritePostScriptNupProcs(bool& preludeWritten, PdCoreData const& reco
             TvConvertFactor(storedHeight, heightFeature.unitFactor, heightFeature.factors.ps));
     } else {
         size = PdGetPaperSizeExtensions(record.Member<DtPageSize>().Enum(), widthFeature.factors.ps,
-                                        static_cast<PdGetPaperSizeAccuracy_e>(0));
+                                        PdGetPaperSizeAccuracy_Exact);
     }
     std::string const points = custom ? PairText(PointsText(storedWidth, widthFeature.unitFactor),
                                                  PointsText(storedHeight, heightFeature.unitFactor))

@@ -2,6 +2,8 @@
 
 #include "core/model/final_page_size.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
+#include "core/model/setting_markers.h"
 #include "core/pdl/pjl_tray_media_words.h"
 #include "core/pdl/pjl_value_words.h"
 
@@ -27,10 +29,10 @@ void ConvertBodyMedia(PdPdlLanguages const& entries, bool testKind, PjlPairs con
 
 PdMediaData PjlMediaData(unsigned type, unsigned weight, unsigned color,
                          std::string const& customColorName, unsigned prepunched) {
-    return PdMediaData(
-        static_cast<PdMediaTypeAuto_e>(type), static_cast<PdMediaWeightAuto_e>(weight),
-        static_cast<PdMediaColorAuto_e>(color), customColorName,
-        static_cast<PdMediaPrepunchedAuto_e>(prepunched), static_cast<PdWeightUnitAuto_e>(11));
+    return PdMediaData(static_cast<PdMediaTypeAuto_e>(type),
+                       static_cast<PdMediaWeightAuto_e>(weight),
+                       static_cast<PdMediaColorAuto_e>(color), customColorName,
+                       static_cast<PdMediaPrepunchedAuto_e>(prepunched), sc_nNoWeightUnit);
 }
 
 PdMediaData GetPjlCurrentMediaData(PdCoreData const& record) {
@@ -135,7 +137,7 @@ void ConvertPjlTargetPaperSize(PjlPairs const* pairs, PdCoreData* recordToSet, s
     PdCoreData const& r = *record;
     const bool fromTarget =
         PjlValue<DtMainPaperProfileIndex>(r) == PdMainPaperProfileIndex_e::kNone ||
-        PdIsPaperProfileWithNoPageSize(static_cast<PaperProfileFeatures_e>(0), r);
+        PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_MainPaper, r);
     const unsigned size =
         fromTarget ? PjlValue<DtTargetPaperSize>(r)
                    : static_cast<unsigned>(PdPageSizeToTargetPaperSize(

@@ -11,6 +11,7 @@
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/setting_markers.h"
 #include "core/pdl/nup_procs.h"
 #include "core/pdl/postscript_statements.h"
 #include "core/serial/core_data_version_string.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr unsigned int sc_nFullMode = 0;
 constexpr unsigned int sc_nOverridesMode = 1;
-constexpr unsigned int sc_nNoTray = 7;
 
 constexpr char const* sc_perfectBindModes[] = {"/None",  "/Blank", "/1in1P",
                                                "/1in1L", "/2in1",  "/3in1"};
@@ -142,8 +142,8 @@ std::string TrayLine(PdCoreData const& record, TrayMedia const& tray, bool fromP
 std::string TrayConfiguration(PdCoreData const& record) {
     unsigned int const profileTray =
         record.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone
-            ? sc_nNoTray
-            : record.Member<DtInputSlot>().Val();
+            ? sc_nNoInputSlot
+            : record.Member<DtInputSlot>().Enum();
     std::string value = "\r\n<<\r\n";
     for (std::size_t i = 0; i < Trays().size(); ++i) {
         value += TrayLine(record, Trays()[i], profileTray == i + 1);

@@ -1,24 +1,13 @@
 #include "core/uistate/group_rules.h"
 
+#include "core/model/auth_codes.h"
 #include "core/model/auth_server_info.h"
+#include "core/model/setting_text_option_values.h"
 #include "core/model/tray_lists.h"
 
 namespace {
 
 using L = PdLayout_e;
-
-// The print type of a per-page entry printed on tab paper.
-constexpr unsigned char sc_nTabPrintType = 5;
-
-// The account-track types the printer reports.
-enum AccountTrackType_e : std::uint32_t {
-    kAccountTrackNone = 1,
-    kAccountTrackAccountPassword = 2,
-    kAccountTrackPassword = 3,
-    kAccountTrackOnWithUserAuthentication = 4,
-};
-// The public-use flag when the printer did not report "true".
-constexpr std::uint32_t sc_nPublicUseNotReported = 2;
 
 bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
     PdTrayRanges_t list;
@@ -27,7 +16,7 @@ bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
     PdDecodeToList(member.Val(), DtPageSpecificTrays::sc_nSize, list, tabImageShift, false);
     if (list.empty()) return true;
     for (auto const& entry : list)
-        if (entry.m_value.m_nPrintType == sc_nTabPrintType) return true;
+        if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kTab) return true;
     return false;
 }
 
@@ -39,8 +28,11 @@ bool NoFormPageRanges(PdUiRuleContext const& context) {
 }
 
 bool PresetOffOrDevice(PdUiRuleContext const& context) {
-    return PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options, 0) ||
-           PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options, 1);
+    using Preset = PdColorConfigurationPresets_e;
+    return PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options,
+                                                  Preset::kNoSet) ||
+           PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options,
+                                                  Preset::kPrinterDefault);
 }
 
 bool CapabilityKnown(PdUiRuleContext const& context) {
@@ -51,7 +43,7 @@ bool CapabilityUnknown(PdUiRuleContext const& context) { return !CapabilityKnown
 
 std::uint32_t AccountTrackType(PdUiRuleContext const& context) {
     PdAuthServerInfo const* capability = context.params.pAuthenticationCapability;
-    return capability == nullptr ? 0 : capability->AccountTrackType();
+    return capability == nullptr ? PdAuthTrackType_e::kUnknown : capability->AccountTrackType();
 }
 
 template <std::uint32_t... Types>
@@ -62,7 +54,7 @@ bool AccountTrackTypeIs(PdUiRuleContext const& context) {
 
 bool PublicUseNotReported(PdUiRuleContext const& context) {
     PdAuthServerInfo const* capability = context.params.pAuthenticationCapability;
-    return capability != nullptr && capability->PublicUse() == sc_nPublicUseNotReported;
+    return capability != nullptr && capability->PublicUse() == PdAuthPublicUse_e::kFalse;
 }
 
 bool UserNameLocked(PdUiRuleContext const& context) {
@@ -287,13 +279,16 @@ constexpr PdUiRule sc_rules[] = {
                          PdUserAuthentication_e::kMainBody, PdUserAuthentication_e::kRelayServer>,
                  sc_publicUser>),
     Off<DtAccountTrack>(
-        &AccountTrackTypeIs<kAccountTrackNone, kAccountTrackAccountPassword, kAccountTrackPassword,
-                            kAccountTrackOnWithUserAuthentication>),
+        &AccountTrackTypeIs<PdAuthTrackType_e::kNone, PdAuthTrackType_e::kAccountPassword,
+                            PdAuthTrackType_e::kPassword,
+                            PdAuthTrackType_e::kOnWithUserAuthentication>),
     Off<DtAccountTrackDepartmentName>(
-        &PdUiAny<sc_noAccountTrack, &AccountTrackTypeIs<kAccountTrackPassword,
-                                                        kAccountTrackOnWithUserAuthentication>>),
+        &PdUiAny<sc_noAccountTrack,
+                 &AccountTrackTypeIs<PdAuthTrackType_e::kPassword,
+                                     PdAuthTrackType_e::kOnWithUserAuthentication>>),
     Off<DtAccountTrackPassword>(
-        &PdUiAny<sc_noAccountTrack, &AccountTrackTypeIs<kAccountTrackOnWithUserAuthentication>>),
+        &PdUiAny<sc_noAccountTrack,
+                 &AccountTrackTypeIs<PdAuthTrackType_e::kOnWithUserAuthentication>>),
     Off<DtTabImageShiftRange>(&PdUiIs<DtTabImageShift, PdTabImageShift_e::kFalse>),
     Off<DtTab1PageSize>(sc_tabImageShift),
     Off<DtTab1SpaceAbove>(sc_tabImageShift),
@@ -327,12 +322,16 @@ constexpr PdUiRule sc_rules[] = {
 
     // Option values.
     PdUiDisableValueIf<DtRGBDeviceLinkProfileText>(
-        0, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
+        PdRGBDeviceLinkProfileText_e::kNoSet,
+        &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtRGBDeviceLinkProfileGraphics>(
-        0, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
+        PdRGBDeviceLinkProfileGraphics_e::kNoSet,
+        &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtRGBDeviceLinkProfileImage>(
-        0, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
-    PdUiDisableValueIf<DtRGBSourceProfile>(0, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kSource>),
+        PdRGBDeviceLinkProfileImage_e::kNoSet,
+        &PdUiIs<DtRGBConversion, PdRGBConversion_e::kDeviceLink>),
+    PdUiDisableValueIf<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet,
+                                           &PdUiIs<DtRGBConversion, PdRGBConversion_e::kSource>),
     PdUiDisableValueIf<DtRGBRenderingIntentText>(
         PdRGBRenderingIntentText_e::kNone, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kSource>),
     PdUiDisableValueIf<DtRGBRenderingIntentGraphics>(
@@ -341,13 +340,17 @@ constexpr PdUiRule sc_rules[] = {
     PdUiDisableValueIf<DtRGBRenderingIntentImage>(
         PdRGBRenderingIntentImage_e::kNone, &PdUiIs<DtRGBConversion, PdRGBConversion_e::kSource>),
     PdUiDisableValueIf<DtCMYKDeviceLinkProfileText>(
-        0, &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
+        PdCMYKDeviceLinkProfileText_e::kNoSet,
+        &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtCMYKDeviceLinkProfileGraphics>(
-        0, &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
+        PdCMYKDeviceLinkProfileGraphics_e::kNoSet,
+        &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtCMYKDeviceLinkProfileImage>(
-        0, &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
+        PdCMYKDeviceLinkProfileImage_e::kNoSet,
+        &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kDeviceLink>),
     PdUiDisableValueIf<DtCMYKSimulationProfile>(
-        0, &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kSimulation>),
+        PdCMYKSimulationProfile_e::kNoSet,
+        &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kSimulation>),
     PdUiDisableValueIf<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer,
                                              &CapabilityUnknown),
     PdUiDisableValueIf<DtUserAuthentication>(PdUserAuthentication_e::kRelayServer,

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/model/paper_numberings.h"
 #include "core/model/perfect_bind_size_limits.h"
 
 namespace {
@@ -11,21 +12,21 @@ constexpr unsigned int sc_nProfileUnitsPerMillimetre = 1000;
 // The paper-profile index of a tray; none for trays without one.
 std::optional<unsigned short> TrayProfileIndex(PdCoreData const& record, unsigned int tray) {
     switch (tray) {
-        case 1:
+        case PdUniversalTray_Tray1:
             return record.Member<DtPaperProfileIndexTray1>().Val();
-        case 2:
+        case PdUniversalTray_Tray2:
             return record.Member<DtPaperProfileIndexTray2>().Val();
-        case 3:
+        case PdUniversalTray_Tray3:
             return record.Member<DtPaperProfileIndexTray3>().Val();
-        case 4:
+        case PdUniversalTray_Tray4:
             return record.Member<DtPaperProfileIndexTray4>().Val();
-        case 5:
+        case PdUniversalTray_Tray5:
             return record.Member<DtPaperProfileIndexTray5>().Val();
-        case 6:
+        case PdUniversalTray_MBT:
             return record.Member<DtPaperProfileIndexMBT>().Val();
-        case 7:
+        case PdUniversalTray_PITray1:
             return record.Member<DtPaperProfileIndexPITray1>().Val();
-        case 8:
+        case PdUniversalTray_PITray2:
             return record.Member<DtPaperProfileIndexPITray2>().Val();
         default:
             return std::nullopt;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constraints/testing/record_builder.h"
+#include "core/model/paper_numberings.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST(PaperProfileChecks, TrayProfiles) {
         PdCoreData const bypass = PdCoreDataBuilder().Set<DtPaperProfileIndexMBT>(c.index).Build();
         PdPaperProfileData const* result = &profiles.front();
         EXPECT_TRUE(GetTrayPaperProfile(bypass, c.index == 0 ? withZero : profiles,
-                                        static_cast<PdUniversalTray_e>(6), &result))
+                                        PdUniversalTray_MBT, &result))
             << c.what;
         EXPECT_EQ(result, c.profile) << c.what;
     }

@@ -6,47 +6,24 @@
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/feed_direction.h"
 #include "core/constraints/per_page_availability.h"
+#include "core/constraints/tray_size_lists.h"
 #include "core/constraints/unavailable_paper_sizes.h"
 #include "core/model/final_page_size.h"
 #include "core/model/media_data.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
+#include "core/model/setting_markers.h"
 #include "core/uistate/paper_profile_checks.h"
 
 namespace {
 
 using Sizes = std::vector<PdPaperSizeConstraint>;
 
-// The target-size list of the tray the record feeds from; the automatic tray and trays 1 and 2
-// have lists of their own for heavy paper.
+// The target-size list of the tray the record feeds from; none past the bypass tray.
 std::optional<PdPaperSizeConstraint_e> InputSlotConstraintKind(PdCoreData const& record) {
-    using W = PdMediaWeightAuto_e;
-    switch (static_cast<unsigned int>(record.Member<DtInputSlot>().Val())) {
-        case PdInputSlot_e::kAuto: {
-            auto const weight = record.Member<DtMediaWeightAuto>().Val();
-            if (weight == W::kThick9) return PdPaperSizeConstraintAutoTrayThick9;
-            if (weight == W::kThick8) return PdPaperSizeConstraintAutoTrayThick8;
-            if (weight == W::kThick7) return PdPaperSizeConstraintAutoTrayThick7;
-            return PdPaperSizeConstraintAutoTray;
-        }
-        case PdInputSlot_e::kTray1:
-            return record.Member<DtMediaWeightTray1>().Val() == W::kThick7
-                       ? PdPaperSizeConstraintTray1Thick7
-                       : PdPaperSizeConstraintTray1;
-        case PdInputSlot_e::kTray2:
-            return record.Member<DtMediaWeightTray2>().Val() == W::kThick7
-                       ? PdPaperSizeConstraintTray2Thick7
-                       : PdPaperSizeConstraintTray2;
-        case PdInputSlot_e::kTray3:
-            return PdPaperSizeConstraintTray3;
-        case PdInputSlot_e::kTray4:
-            return PdPaperSizeConstraintTray4;
-        case PdInputSlot_e::kTray5:
-            return PdPaperSizeConstraintTray5;
-        case PdInputSlot_e::kMBT:
-            return PdPaperSizeConstraintMBT;
-        default:
-            return std::nullopt;
-    }
+    PdInputSlot_e const slot = record.Member<DtInputSlot>().Enum();
+    if (slot > PdInputSlot_e::kMBT) return std::nullopt;
+    return PdInputSlotConstraint(record, slot);
 }
 
 bool UnavailableInBothDirections(Sizes const& list, unsigned int size) {
@@ -169,7 +146,7 @@ void PaperProfileValues(PdUiState& state, PdUiRuleContext const& context) {
         record.Member<DtPerfectBindPaperProfileIndex>() == PdPerfectBindPaperProfileIndex_e::kNone);
     PdDataTrait const& target = record.Member<DtTargetPaperSize>();
     state.HideValueIf(target, PdTargetPaperSize_e::kPaperProfile, !offered);
-    constexpr auto sc_mainPaper = static_cast<PaperProfileFeatures_e>(0);
+    constexpr auto sc_mainPaper = PaperProfileFeatures_MainPaper;
     bool const noSize = !PdIsPageSizeInPaperProfileRequired() &&
                         PdIsPaperProfileWithNoPageSize(sc_mainPaper, record);
     state.DisableValueIf(
@@ -194,12 +171,10 @@ void PerfectBindTrays(PdUiState& state, PdUiRuleContext const& context) {
                                PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1})
         state.DisableValueIf(record.Member<DtPerfectBindMode>(), mode, !anyUsable);
     // No particular tray asked for; only the binder's own tray left and no post-inserter.
-    constexpr auto sc_anyTray = static_cast<PdPerfectBindTray_e>(9);
-    constexpr auto sc_noPostInserter = static_cast<PdUniversalTray_e>(10);
     bool const creaseless =
-        PdGetBestNormalPerfectBindTray(record, &context.options, sc_anyTray, true) ==
+        PdGetBestNormalPerfectBindTray(record, &context.options, sc_nNoPerfectBindTray, true) ==
             PdPerfectBindTray_e::kPBTray &&
-        PdGetFirstAvailablePostInserter(context.options, nullptr) == sc_noPostInserter;
+        PdGetFirstAvailablePostInserter(context.options, nullptr) == PdUniversalTray_None;
     state.DisableIf(record.Member<DtPerfectBindCrease>(), creaseless);
 }
 

@@ -9,13 +9,13 @@
 #include "app/size_texts.h"
 #include "core/features/feature_definitions.h"
 #include "core/features/option_label.h"
+#include "core/model/setting_markers.h"
 #include "core/uistate/paper_profile_checks.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcPaperProfileChoice, PdCcChoice);
 
 namespace {
 
-constexpr unsigned int kNoFeedDirection = 3;
 constexpr unsigned int kLastMediaType = 8;
 constexpr unsigned int kUserColor = 13;
 
@@ -113,7 +113,7 @@ wxString PdCcPaperProfileChoice::MakeProfileDescription(PdPaperProfileData const
     line(L"L10N_PAPER_LIST_PAPERPROFILES_NUMBER", wxString::Format("%u", profile->m_nIndex));
     line(L"L10N_PAPER_LIST_PAPERPROFILES_SIZE", SizeValue(*profile, *app));
     auto const feed = static_cast<unsigned int>(profile->m_nFeedDir);
-    if (feed != kNoFeedDirection)
+    if (profile->m_nFeedDir != sc_nNoFeedDir)
         line(L"L10N_PAPER_LIST_PAPERPROFILES_DIRECTION",
              !PdIsPageSizeInPaperProfileRequired() && profile->IsPaperProfileWithNoPageSize()
                  ? Text(*app, L"L10N_OPT_FEEDDIR_NOSETTING")

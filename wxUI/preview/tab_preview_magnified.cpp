@@ -9,6 +9,7 @@
 
 #include "core/constraints/printer_fonts.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "util/tv_math.h"
 #include "wxUI/preview/tab_preview.h"
 #include "wxUI/preview/tab_text.h"
@@ -200,7 +201,7 @@ void DrawTabPreviewOrientationAndPosition(wxDC& dc, const wxRect& rect, int orie
     if (!PdIsTabPaper(pageSize) || !fontName || tabHeight == 0 || !(fontSizePoints > 0)) return;
     std::int64_t availHeight = mode == kTabPreviewTextOnly ? rect.height : rect.height - 12;
     if (availHeight <= 0) return;
-    const auto accuracy = static_cast<PdGetPaperSizeAccuracy_e>(0);
+    const auto accuracy = PdGetPaperSizeAccuracy_Exact;
     const TvDimension tabPaper = PdGetPaperSizeExtensions(pageSize, factor, accuracy);
     const TvDimension body =
         PdGetPaperSizeExtensions(PdUnTabbifyPageSize(pageSize), factor, accuracy);

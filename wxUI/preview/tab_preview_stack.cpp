@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "util/tv_math.h"
 #include "wxUI/preview/tab_preview.h"
 #include "wxUI/preview/tab_shape.h"
@@ -34,7 +35,7 @@ struct StackPlacement {
 bool PlaceStack(wxSize windowSize, PdPageSize_e pageSize, unsigned int factor,
                 StackPlacement& placement) {
     if (!PdIsTabPaper(pageSize)) return false;
-    const auto accuracy = static_cast<PdGetPaperSizeAccuracy_e>(0);
+    const auto accuracy = PdGetPaperSizeAccuracy_Exact;
     placement.tabPaper = PdGetPaperSizeExtensions(pageSize, factor, accuracy);
     placement.body = PdGetPaperSizeExtensions(PdUnTabbifyPageSize(pageSize), factor, accuracy);
     if (placement.tabPaper.IsZero() || placement.body.IsZero()) return false;

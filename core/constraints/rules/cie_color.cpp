@@ -17,7 +17,8 @@ void UseCieColorRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdChangeRule<DtSeparation>(core, params, PdSeparation_e::kTrue, PdSeparation_e::kFalse);
     PdMappingReset(core, params);
     if (PdProfileIsSet<DtColorConfigurationPresets>(core, params)) {
-        PdSetIfTouchable<DtColorConfigurationPresets>(core, params, PdProfileOption_e::kNoSet);
+        PdSetIfTouchable<DtColorConfigurationPresets>(core, params,
+                                                      PdColorConfigurationPresets_e::kNoSet);
     }
     if (PdRuleIs<DtPdfRip>(core, params, PdPdfRip_e::kAppe)) {
         PdChangeRules<DtCompositeOverprint>(

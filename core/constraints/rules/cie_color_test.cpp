@@ -34,7 +34,8 @@ PD_RULE_TEST(CieColorRules, EachRule, Hold) {
         return PdCoreDataBuilder(start).Set<DtColorConfigurationPresets>(option).Build();
     };
     PdCoreData const separated = with(plain, {PdV<DtSeparation>(PdSeparation_e::kTrue)});
-    PdCoreData const withDevicePreset = preset(plain, PdProfileOption_e::kPrinterDefault);
+    PdCoreData const withDevicePreset =
+        preset(plain, PdColorConfigurationPresets_e::kPrinterDefault);
     PdCoreData const withNamedPreset = preset(plain, "Mine");
     PdCoreData const quality = with(plain, {PdV<DtCompositeOverprint>(Overprint::kQuality)});
     PdCoreData const speed = with(plain, {PdV<DtCompositeOverprint>(Overprint::kSpeed)});
@@ -49,9 +50,9 @@ PD_RULE_TEST(CieColorRules, EachRule, Hold) {
         {"separation off", Cie::kTrue, separated,
          with(separated, PdJoin(gray, {PdV<DtSeparation>(PdSeparation_e::kFalse)}))},
         {"the printer's preset is dropped", Cie::kTrue, withDevicePreset,
-         with(preset(withDevicePreset, PdProfileOption_e::kNoSet), gray)},
+         with(preset(withDevicePreset, PdColorConfigurationPresets_e::kNoSet), gray)},
         {"a named preset is dropped", Cie::kTrue, withNamedPreset,
-         with(preset(withNamedPreset, PdProfileOption_e::kNoSet), gray)},
+         with(preset(withNamedPreset, PdColorConfigurationPresets_e::kNoSet), gray)},
         {"quality overprint off under Appe", Cie::kTrue, quality,
          with(quality, PdJoin(gray, {PdV<DtCompositeOverprint>(Overprint::kOff)}))},
         {"speed overprint off under Appe", Cie::kTrue, speed,

@@ -55,7 +55,8 @@ void CmykConversionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void CmykSimulationProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    bool const bUnset = PdRuleIs<DtCMYKSimulationProfile>(core, params, PdTextOption_e::kNoSet);
+    bool const bUnset =
+        PdRuleIs<DtCMYKSimulationProfile>(core, params, PdCMYKSimulationProfile_e::kNoSet);
     if (!bUnset) PdSetUnlessHeld<DtCMYKConversion>(core, params, Conversion::kSimulation);
     if (bUnset) {
         PdChangeRule<DtCMYKConversion>(core, params, Conversion::kSimulation, Conversion::kOff);

@@ -10,7 +10,6 @@
 namespace {
 
 using Conversion = PdCMYKConversion_e;
-using Option = PdTextOption_e;
 
 PdCoreDataBuilder Links(PdCoreDataBuilder job, char const* image, char const* graphics,
                         char const* text) {
@@ -22,12 +21,13 @@ PD_RULE_TEST(CMYKConversionRules, EachConversionBringsItsProfiles,
              PdHoldOtherRuleBodies<DtCMYKConversion>) {
     PdCoreData const fromByProfile =
         Links(PdGrayscaleMapped(PdPrinterPresetJob()), "DEVICE", "Link B", "OFF").Build();
-    PdCoreData const simulatingManual = Links(PdManualColourJob(), "OFF", "Link B", "OFF")
-                                            .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
-                                            .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
-                                            .Set<DtCMYKSimulationProfile>("Press")
-                                            .Set<DtDestinationProfile>(Option::kPrinterDefault)
-                                            .Build();
+    PdCoreData const simulatingManual =
+        Links(PdManualColourJob(), "OFF", "Link B", "OFF")
+            .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
+            .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
+            .Set<DtCMYKSimulationProfile>("Press")
+            .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
+            .Build();
     auto const linked = [](PdRGBConversion_e rgb) {
         return PdManualColourJob()
             .Set<DtRGBConversion>(rgb)
@@ -40,31 +40,33 @@ PD_RULE_TEST(CMYKConversionRules, EachConversionBringsItsProfiles,
         {"simulation under ByProfile", fromByProfile, Conversion::kSimulation,
          Links(PdColourUnmapped(PdCoreDataBuilder(fromByProfile)), "OFF", "OFF", "OFF")
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
-             .Set<DtDestinationProfile>(Option::kPrinterDefault)
-             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
              .Build()},
         {"device link under Manual with RGB simulation", simulatingManual, Conversion::kDeviceLink,
          Links(PdCoreDataBuilder(simulatingManual), "DEVICE", "Link B", "DEVICE")
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
-             .Set<DtDestinationProfile>(Option::kNoSet)
-             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Build()},
         {"off beside RGB source keeps paper type link and destination profile",
          linked(PdRGBConversion_e::kSource).Build(), Conversion::kOff,
-         linked(PdRGBConversion_e::kSource).Set<DtCMYKSimulationProfile>(Option::kNoSet).Build()},
+         linked(PdRGBConversion_e::kSource)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
+             .Build()},
         {"off beside RGB off", linked(PdRGBConversion_e::kOff).Build(), Conversion::kOff,
          linked(PdRGBConversion_e::kOff)
-             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
-             .Set<DtDestinationProfile>(Option::kNoSet)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
              .Build()},
         {"off beside RGB device link", linked(PdRGBConversion_e::kDeviceLink).Build(),
          Conversion::kOff,
          linked(PdRGBConversion_e::kDeviceLink)
-             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
-             .Set<DtDestinationProfile>(Option::kNoSet)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
              .Build()},
     };
     PdCheckColourCases<DtCMYKConversion>(
@@ -130,7 +132,9 @@ PD_RULE_TEST(PaperSimulationRules, PaperSimulationNeedsAProfile,
     PdCoreDataBuilder const named = PdCoreDataBuilder(unset).Set<DtCMYKSimulationProfile>("Press");
     std::vector<PdColourCase<PdPaperSimulation_e>> const cases = {
         {"on without a simulation profile", unset.Build(), PdPaperSimulation_e::kTrue,
-         PdColourUnmapped(unset).Set<DtCMYKSimulationProfile>(Option::kPrinterDefault).Build()},
+         PdColourUnmapped(unset)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
+             .Build()},
         {"on with a simulation profile", named.Build(), PdPaperSimulation_e::kTrue,
          PdColourUnmapped(named).Build()},
         {"off", unset.Build(), PdPaperSimulation_e::kFalse, unset.Build()},
@@ -145,15 +149,17 @@ PD_RULE_TEST(PaperSimulationRules, PaperSimulationNeedsAProfile,
 PD_RULE_TEST(PaperTypeLinkRules, TheLinkNeedsASimulationAndNoDestinationProfile,
              PdHoldOtherRuleBodies<DtPaperTypeLink>) {
     PdCoreDataBuilder const byProfile =
-        PdGrayscaleMapped(PdPrinterPresetJob()).Set<DtDestinationProfile>(Option::kPrinterDefault);
-    auto const manual = [](PdRGBConversion_e rgb, Conversion cmyk, PdTextOption_e destination) {
+        PdGrayscaleMapped(PdPrinterPresetJob())
+            .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault);
+    auto const manual = [](PdRGBConversion_e rgb, Conversion cmyk,
+                           PdDestinationProfile_e destination) {
         return PdManualColourJob()
             .Set<DtRGBConversion>(rgb)
             .Set<DtCMYKConversion>(cmyk)
             .Set<DtDestinationProfile>(destination);
     };
-    constexpr auto sc_noSet = Option::kNoSet;
-    constexpr auto sc_printers = Option::kPrinterDefault;
+    constexpr auto sc_noSet = PdDestinationProfile_e::kNoSet;
+    constexpr auto sc_printers = PdDestinationProfile_e::kPrinterDefault;
     constexpr auto sc_rgbOff = PdRGBConversion_e::kOff;
     constexpr auto sc_rgbSource = PdRGBConversion_e::kSource;
     constexpr auto sc_on = PdPaperTypeLink_e::kTrue;
@@ -163,7 +169,7 @@ PD_RULE_TEST(PaperTypeLinkRules, TheLinkNeedsASimulationAndNoDestinationProfile,
          PdColourUnmapped(byProfile)
              .Set<DtCMYKConversion>(Conversion::kSimulation)
              .Set<DtDestinationProfile>(sc_noSet)
-             .Set<DtColorConfigurationPresets>(sc_noSet)
+             .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Build()},
         {"on with both device links",
@@ -208,33 +214,33 @@ PD_RULE_TEST(CMYKConversionChains, EachChangeEndsConsistent, PdColourConversionB
     PdCoreDataBuilder const paperSimulating =
         PdManualColourJob()
             .Set<DtCMYKConversion>(Conversion::kSimulation)
-            .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+            .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
             .Set<DtPaperSimulation>(PdPaperSimulation_e::kTrue)
-            .Set<DtDestinationProfile>(Option::kPrinterDefault);
+            .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault);
     std::vector<PdColourChain> const chains = {
         {"simulation from the printer's preset", PdPrinterPresetJob().Build(),
          PdRunOf<DtCMYKConversion>(Conversion::kSimulation),
          PdPrinterPresetJob()
              .Set<DtCMYKConversion>(Conversion::kSimulation)
-             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
-             .Set<DtColorConfigurationPresets>(Option::kNoSet)
+             .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
              .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse)
-             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
              .Build()},
         {"off beside RGB source keeps the paper type link",
          cmykSimulating(PdRGBConversion_e::kSource).Build(),
          PdRunOf<DtCMYKConversion>(Conversion::kOff),
          cmykSimulating(PdRGBConversion_e::kSource)
              .Set<DtCMYKConversion>(Conversion::kOff)
-             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Build()},
         {"off beside RGB off ends the paper type link",
          cmykSimulating(PdRGBConversion_e::kOff).Build(),
          PdRunOf<DtCMYKConversion>(Conversion::kOff),
          cmykSimulating(PdRGBConversion_e::kOff)
              .Set<DtCMYKConversion>(Conversion::kOff)
-             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
              .Build()},
         {"the link with both conversions off brings the simulation",
@@ -243,15 +249,15 @@ PD_RULE_TEST(CMYKConversionChains, EachChangeEndsConsistent, PdColourConversionB
          PdManualColourJob()
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
              .Set<DtCMYKConversion>(Conversion::kSimulation)
-             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
              .Build()},
         {"paper simulation brings a profile and with it the simulation",
          PdManualColourJob().Build(), PdRunOf<DtPaperSimulation>(PdPaperSimulation_e::kTrue),
          PdManualColourJob()
              .Set<DtPaperSimulation>(PdPaperSimulation_e::kTrue)
-             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
              .Set<DtCMYKConversion>(Conversion::kSimulation)
-             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
              .Build()},
         {"no simulation profile ends paper simulation and the simulation", paperSimulating.Build(),
          PdRunOf<DtCMYKSimulationProfile>("None"), PdManualColourJob().Build()},

@@ -5,13 +5,11 @@
 #include "core/constraints/pps_constraints.h"
 #include "core/constraints/rules/finishing_rows.h"
 #include "core/constraints/rules/forms.h"
+#include "core/model/setting_text_option_values.h"
 
 namespace {
 
 using Mode = PdColorMode_e;
-
-// The "NoSet" option of the preset and the destination profile, whose code a rule sets.
-constexpr unsigned int sc_nNoSetOption = 0;
 
 // One row per setting: while the job holds `mode`, each of `froms` in turn becomes `to`.
 struct ColorModeRow {
@@ -121,8 +119,8 @@ void RunRows(PdCoreData& core, PdConstrainedSetExParams& params, ColorModeRow co
 // A text setting that does not hold its "NoSet" code gets it.
 template <typename Dt>
 void ResetToNoSet(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (!PdRuleIs<Dt>(core, params, sc_nNoSetOption)) {
-        PdSetIfTouchable<Dt>(core, params, sc_nNoSetOption);
+    if (!PdRuleIs<Dt>(core, params, PdTextOptions_t<Dt>::kNoSet)) {
+        PdSetIfTouchable<Dt>(core, params, PdTextOptions_t<Dt>::kNoSet);
     }
 }
 

@@ -11,22 +11,19 @@ namespace {
 
 using Management = PdColorManagement_e;
 
-constexpr unsigned int sc_nToneCurveImageNoSet = 0;               // its code "OFF"
-constexpr unsigned int sc_nToneCurveTextGraphicsSameAsImage = 0;  // its code "_SAMEASIMAGE"
-
 bool ManagementIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Management mode) {
     return PdRuleIs<DtColorManagement>(core, params, mode);
 }
 
 bool PresetIs(PdCoreData const& core, PdConstrainedSetExParams const& params,
-              PdTextOption_e option) {
+              PdColorConfigurationPresets_e option) {
     return PdRuleIs<DtColorConfigurationPresets>(core, params, option);
 }
 
 // The printer's own presets "OFF" and "DEVICE", as opposed to one chosen by name.
 bool PresetIsPrinters(PdCoreData const& core, PdConstrainedSetExParams const& params) {
-    return PresetIs(core, params, PdTextOption_e::kNoSet) ||
-           PresetIs(core, params, PdTextOption_e::kPrinterDefault);
+    return PresetIs(core, params, PdColorConfigurationPresets_e::kNoSet) ||
+           PresetIs(core, params, PdColorConfigurationPresets_e::kPrinterDefault);
 }
 
 // P1 to P6: what a chosen preset replaces.
@@ -59,10 +56,10 @@ void PrinterPresetRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (printers() && ManagementIs(core, params, Management::kByProfile)) {
         PdSetUnlessHeld<DtRGBSimulation>(core, params, PdRGBSimulation_e::kFalse);
     }
-    if (printers()) PdSetUnlessHeld<DtToneCurveImage>(core, params, sc_nToneCurveImageNoSet);
+    if (printers()) PdSetUnlessHeld<DtToneCurveImage>(core, params, PdToneCurveImage_e::kNoSet);
     if (printers()) {
         PdSetUnlessHeld<DtToneCurveTextGraphics>(core, params,
-                                                 sc_nToneCurveTextGraphicsSameAsImage);
+                                                 PdToneCurveTextGraphics_e::kSameAsImage);
     }
     if (printers()) {
         PdSetUnlessHeld<DtGrayReplacementCmyk>(core, params, PdGrayReplacementCmyk_e::kOff);
@@ -71,7 +68,7 @@ void PrinterPresetRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 // P8 and P9: the values that differ between the two printer's presets.
 struct PrinterPresetValues {
-    PdTextOption_e preset;
+    PdColorConfigurationPresets_e preset;
     PdUseColorConfigurationSettings_e useSettings;
     PdGrayReplacementRgb_e grayReplacementRgb;
     PdPureBlack_e pureBlack;
@@ -80,10 +77,10 @@ struct PrinterPresetValues {
 };
 
 constexpr PrinterPresetValues sc_printerPresetValues[] = {
-    {PdTextOption_e::kNoSet, PdUseColorConfigurationSettings_e::kFalse,
+    {PdColorConfigurationPresets_e::kNoSet, PdUseColorConfigurationSettings_e::kFalse,
      PdGrayReplacementRgb_e::kTextGraphics, PdPureBlack_e::kTextGraphics,
      PdUseEmbeddedProfileRgb_e::kTrue, PdUseEmbeddedProfileCmyk_e::kFalse},
-    {PdTextOption_e::kPrinterDefault, PdUseColorConfigurationSettings_e::kTrue,
+    {PdColorConfigurationPresets_e::kPrinterDefault, PdUseColorConfigurationSettings_e::kTrue,
      PdGrayReplacementRgb_e::kOff, PdPureBlack_e::kOff, PdUseEmbeddedProfileRgb_e::kFalse,
      PdUseEmbeddedProfileCmyk_e::kFalse},
 };
@@ -163,7 +160,7 @@ void ColorManagementRules(PdCoreData& core, PdConstrainedSetExParams& params) {
         PdChangeRule<DtPdfxOutputIntent>(core, params, PdPdfxOutputIntent_e::kTrue,
                                          PdPdfxOutputIntent_e::kFalse);
     }
-    if (manual() && PdRuleIs<DtRGBSourceProfile>(core, params, PdTextOption_e::kNoSet)) {
+    if (manual() && PdRuleIs<DtRGBSourceProfile>(core, params, PdRGBSourceProfile_e::kNoSet)) {
         dropRgbSimulation();
     }
     if (byProfile() && PresetIsPrinters(core, params)) dropRgbSimulation();

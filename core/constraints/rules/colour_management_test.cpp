@@ -9,7 +9,6 @@
 namespace {
 
 using Management = PdColorManagement_e;
-using Option = PdTextOption_e;
 
 constexpr unsigned int sc_nToneCurveNoSet = 0;        // the image tone curve's "OFF"
 constexpr unsigned int sc_nToneCurveSameAsImage = 0;  // the other tone curve's "_SAMEASIMAGE"
@@ -47,7 +46,7 @@ PdCoreDataBuilder ContraryToPresets(PdCoreDataBuilder job, bool forOff) {
 PdCoreDataBuilder ChosenPresetApplied(PdCoreDataBuilder job) {
     job.Set<DtColorMode>(PdColorMode_e::kAuto)
         .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
-        .Set<DtDestinationProfile>(Option::kNoSet)
+        .Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
         .Set<DtRGBConversion>(PdRGBConversion_e::kOff)
         .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
         .Set<DtUseCieColor>(PdUseCieColor_e::kFalse);
@@ -135,8 +134,8 @@ PD_RULE_TEST(ColorConfigurationPresetsRules, ManualKeptFurtherOutStopsTheBlock,
     PdRuleRunInputs inputs;
     inputs.beingSet = PdMembers<DtColorManagement>();
     for (PdRulePath const path : sc_rulePaths) {
-        PdCoreData const after =
-            PdRunOnPath<DtColorConfigurationPresets>(path, start, Option::kPrinterDefault, inputs);
+        PdCoreData const after = PdRunOnPath<DtColorConfigurationPresets>(
+            path, start, PdColorConfigurationPresets_e::kPrinterDefault, inputs);
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, after), "ColorConfigurationPresets");
         }
@@ -164,7 +163,7 @@ PdCoreDataBuilder ContraryToManagement(Management management) {
 // What "ByProfile" takes back whatever the preset.
 PdCoreDataBuilder ByProfileApplied(PdCoreDataBuilder const& job) {
     PdCoreDataBuilder applied = PdColourUnmapped(job);
-    applied.Set<DtDestinationProfile>(Option::kNoSet)
+    applied.Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
         .Set<DtRGBConversion>(PdRGBConversion_e::kOff)
         .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
         .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
@@ -178,7 +177,7 @@ PD_RULE_TEST(ColorManagementRules, EachModeTakesBackWhatItExcludes,
     PdCoreDataBuilder const manual = ContraryToManagement(Management::kManual);
     auto const copy = [](PdCoreDataBuilder job) { return job; };
     auto const manualApplied = [&](PdCoreDataBuilder job) {
-        job.Set<DtColorConfigurationPresets>(Option::kNoSet)
+        job.Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
             .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse);
         return job;
     };
@@ -195,9 +194,10 @@ PD_RULE_TEST(ColorManagementRules, EachModeTakesBackWhatItExcludes,
         {"Manual keeps RGB simulation of two simulating conversions", manual.Build(),
          Management::kManual, manualApplied(manual).Build()},
         {"Manual without a source profile",
-         copy(manual).Set<DtRGBSourceProfile>(Option::kNoSet).Build(), Management::kManual,
+         copy(manual).Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet).Build(),
+         Management::kManual,
          manualApplied(manual)
-             .Set<DtRGBSourceProfile>(Option::kNoSet)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"Manual with RGB conversion off",
@@ -257,15 +257,15 @@ PD_RULE_TEST(ColorManagementChains, EachChangeEndsConsistent, PdColourConversion
         PdGrayscaleMapped(PdManualColourJob()).Set<DtColorConfigurationPresets>("DEVICE");
     std::vector<PdColourChain> const chains = {
         {"a preset under Manual manages by profile", converting.Build(),
-         PdRunOf<DtColorConfigurationPresets>(Option::kPrinterDefault),
+         PdRunOf<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault),
          PdCoreDataBuilder(converting.Build())
-             .Set<DtColorConfigurationPresets>(Option::kPrinterDefault)
+             .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault)
              .Set<DtColorManagement>(Management::kByProfile)
              .Set<DtRGBConversion>(PdRGBConversion_e::kOff)
-             .Set<DtRGBSourceProfile>(Option::kNoSet)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
-             .Set<DtCMYKSimulationProfile>(Option::kNoSet)
-             .Set<DtDestinationProfile>(Option::kNoSet)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
              .Set<DtUseCieColor>(PdUseCieColor_e::kFalse)
              .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kTrue)
@@ -276,7 +276,7 @@ PD_RULE_TEST(ColorManagementChains, EachChangeEndsConsistent, PdColourConversion
          PdRunOf<DtColorManagement>(Management::kManual),
          PdCoreDataBuilder(namedPreset.Build())
              .Set<DtColorManagement>(Management::kManual)
-             .Set<DtColorConfigurationPresets>(Option::kNoSet)
+             .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
              .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse)
              .Build()},
         {"ByProfile makes a grayscale job colour without mappings", grayscale.Build(),

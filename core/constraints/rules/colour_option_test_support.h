@@ -15,7 +15,7 @@ inline PdCoreDataBuilder PdPlainColourJob() {
     PdCoreDataBuilder builder;
     builder.Set<DtColorMode>(PdColorMode_e::kColor)
         .Set<DtColorManagement>(PdColorManagement_e::kManual)
-        .Set<DtColorConfigurationPresets>(PdProfileOption_e::kNoSet)
+        .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
         .Set<DtSpotColor>(PdSpotColor_e::kFalse);
     return builder;
 }

@@ -8,7 +8,8 @@ void PdColourWorkResets(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 bool PdIsPresetChosen(PdCoreData const& core, PdConstrainedSetExParams const& params) {
-    return !PdRuleIs<DtColorConfigurationPresets>(core, params, PdTextOption_e::kNoSet);
+    return !PdRuleIs<DtColorConfigurationPresets>(core, params,
+                                                  PdColorConfigurationPresets_e::kNoSet);
 }
 
 void PdDropPresetUnderByProfile(PdCoreData& core, PdConstrainedSetExParams& params) {

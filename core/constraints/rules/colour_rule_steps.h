@@ -1,18 +1,10 @@
 #pragma once
-// What the colour-management, conversion and paper rules share: the two options of the preset
-// and profile texts, and the rules that several of these settings repeat word for word.
+// What the colour-management, conversion and paper rules share: the rules that several of these
+// settings repeat word for word. Rules test and set a preset or profile text by an option's code
+// ("OFF" and "DEVICE" for the preset, other codes for some profiles).
 
 #include "core/constraints/rule_frame.h"
-
-// The options of the preset and profile texts; rules test and set such a text by an option's
-// code ("OFF" and "DEVICE" for the preset, other codes for some profiles).
-namespace pd_text_option {
-enum PdTextOption_e : unsigned int {
-    kNoSet = 0,
-    kPrinterDefault = 1,
-};
-}  // namespace pd_text_option
-using pd_text_option::PdTextOption_e;
+#include "core/model/setting_text_option_values.h"
 
 // Whether Dt holds one of `values`.
 template <typename Dt, typename... V>
@@ -29,13 +21,14 @@ void PdSetUnlessHeld(PdCoreData& core, PdConstrainedSetExParams& params, To to) 
 // A text that holds a name or its "PrinterDefault" code gets its "NoSet" code.
 template <typename Dt>
 void PdClearText(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdSetUnlessHeld<Dt>(core, params, PdTextOption_e::kNoSet);
+    PdSetUnlessHeld<Dt>(core, params, PdTextOptions_t<Dt>::kNoSet);
 }
 
 // A text that holds its "NoSet" code gets its "PrinterDefault" code.
 template <typename Dt>
 void PdFillText(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRule<Dt>(core, params, PdTextOption_e::kNoSet, PdTextOption_e::kPrinterDefault);
+    PdChangeRule<Dt>(core, params, PdTextOptions_t<Dt>::kNoSet,
+                     PdTextOptions_t<Dt>::kPrinterDefault);
 }
 
 // Colour work that managed colour does: the job leaves grayscale (the grayscale reset), then the

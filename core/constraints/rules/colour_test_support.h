@@ -26,7 +26,7 @@ inline PdCoreDataBuilder PdPrinterPresetJob() { return PdCoreDataBuilder(); }
 inline PdCoreDataBuilder PdManualColourJob() {
     PdCoreDataBuilder job;
     job.Set<DtColorManagement>(PdColorManagement_e::kManual)
-        .Set<DtColorConfigurationPresets>(PdTextOption_e::kNoSet)
+        .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
         .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse);
     return job;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/constraints/per_page_availability.h"
+#include "core/model/paper_numberings.h"
 
 bool PdIsCoverProfileUnavailableInTray(PdCoreData const& core, PdUniversalTray_e tray,
                                        PaperProfileFeatures_e kind, unsigned int profileIndex,
@@ -22,8 +23,7 @@ bool PdIsCoverProfileUnavailableInTray(PdCoreData const& core, PdUniversalTray_e
         PdTargetPaperSize_e::kPaperProfile, 0, 0, "", profileSize, profileWidth, profileHeight,
         profileFeedDir, PdLayout_e::kNone, PdNUpCount_e::k1, core.Member<DtOrientation>().Enum(),
         core.Member<DtBinding>().Enum(), core.Member<DtStaple>().Enum(),
-        core.Member<DtPunch>().Enum(), core.Member<DtFold>().Enum(),
-        static_cast<PdGetPaperSizeAccuracy_e>(0));
+        core.Member<DtPunch>().Enum(), core.Member<DtFold>().Enum(), PdGetPaperSizeAccuracy_Exact);
     auto const target = static_cast<std::uint32_t>(PdPageSizeToTargetPaperSize(page.m_nPageSize));
     auto const feed = static_cast<std::uint32_t>(page.m_nFeedDir);
     for (PdPaperSizeConstraint const& entry : unavailable) {

@@ -17,7 +17,8 @@ void DestinationProfileRules(PdCoreData& core, PdConstrainedSetExParams& params)
     bool const bSet = PdProfileIsSet<DtDestinationProfile>(core, params);
     if (bSet && PdRuleIs<DtColorManagement>(core, params, PdColorManagement_e::kByProfile) &&
         PdProfileIsSet<DtColorConfigurationPresets>(core, params)) {
-        PdSetIfTouchable<DtColorConfigurationPresets>(core, params, PdProfileOption_e::kNoSet);
+        PdSetIfTouchable<DtColorConfigurationPresets>(core, params,
+                                                      PdColorConfigurationPresets_e::kNoSet);
     }
     if (!bSet) {
         if (PaperTypeLinkOff(core, params)) {

@@ -19,7 +19,7 @@ PdCoreData ByProfileWithPreset() {
     return PdPlainColourJob()
         .Set<DtColorMode>(PdColorMode_e::kGrayScale)
         .Set<DtColorManagement>(Management::kByProfile)
-        .Set<DtColorConfigurationPresets>(PdProfileOption_e::kPrinterDefault)
+        .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault)
         .Set<DtRGBConversion>(Rgb::kOff)
         .Set<DtCMYKConversion>(Cmyk::kOff)
         .Set<DtPaperTypeLink>(Link::kFalse)
@@ -43,7 +43,7 @@ std::vector<PdCoreDataMember const*> Targets() {
 // The preset, management, grayscale and simulation a chosen profile brings.
 PdCoreData Chosen(PdCoreData const& start) {
     return PdCoreDataBuilder(start)
-        .Set<DtColorConfigurationPresets>(PdProfileOption_e::kNoSet)
+        .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
         .Set<DtColorManagement>(Management::kManual)
         .Set<DtColorMode>(PdColorMode_e::kAuto)
         .Set<DtCMYKConversion>(Cmyk::kSimulation)
@@ -63,7 +63,7 @@ PD_RULE_TEST(DestinationProfileRules, ChoosingAProfile, Hold) {
         CheckChoice(sc_szProfile, unit);
     }
     SCOPED_TRACE("the printer default");
-    CheckChoice(PdProfileOption_e::kPrinterDefault, unit);
+    CheckChoice(PdDestinationProfile_e::kPrinterDefault, unit);
 }
 
 PD_RULE_TEST(DestinationProfileRules, EachRule, Hold) {
@@ -75,7 +75,7 @@ PD_RULE_TEST(DestinationProfileRules, EachRule, Hold) {
     };
     PdCoreData const byProfileNoPreset =
         PdCoreDataBuilder(ByProfileWithPreset())
-            .Set<DtColorConfigurationPresets>(PdProfileOption_e::kNoSet)
+            .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
             .Build();
     Case const cases[] = {
         {"no preset to drop",
@@ -86,7 +86,7 @@ PD_RULE_TEST(DestinationProfileRules, EachRule, Hold) {
         {"a preset under manual management stays",
          sc_szProfile,
          PdCoreDataBuilder(ManualWith({}))
-             .Set<DtColorConfigurationPresets>(PdProfileOption_e::kPrinterDefault)
+             .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault)
              .Build(),
          {PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
         {"paper type link off",
@@ -124,7 +124,7 @@ PD_RULE_TEST(DestinationProfileRules, EachRule, Hold) {
         if (c.value != nullptr) {
             PdCheckRuleCase<DtDestinationProfile>(start, c.value, expected, Targets(), unit);
         } else {
-            PdCheckRuleCase<DtDestinationProfile>(start, PdProfileOption_e::kNoSet, expected,
+            PdCheckRuleCase<DtDestinationProfile>(start, PdDestinationProfile_e::kNoSet, expected,
                                                   Targets(), unit);
         }
     }

@@ -24,19 +24,22 @@ constexpr OtherProfiles sc_otherProfiles[] = {
 };
 
 struct Profile {
+    using Set_t = void (*)(PdCoreData&, PdConstrainedSetExParams&);
     bool (*isSet)(PdCoreData const&, PdConstrainedSetExParams const&);
-    void (*setIfTouchable)(PdCoreData&, PdConstrainedSetExParams&, PdProfileOption_e);
+    Set_t setNoSetIfTouchable;
+    Set_t setPrinterDefaultIfTouchable;
 };
 
-template <typename Dt>
-void SetProfileIfTouchable(PdCoreData& core, PdConstrainedSetExParams& params,
-                           PdProfileOption_e option) {
+template <typename Dt, PdTextOptions_t<Dt> option>
+void SetProfileIfTouchable(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdSetIfTouchable<Dt>(core, params, option);
 }
 
 template <typename Dt>
 constexpr Profile ProfileOf() {
-    return {PdProfileIsSet<Dt>, SetProfileIfTouchable<Dt>};
+    using Option = PdTextOptions_t<Dt>;
+    return {PdProfileIsSet<Dt>, SetProfileIfTouchable<Dt, Option::kNoSet>,
+            SetProfileIfTouchable<Dt, Option::kPrinterDefault>};
 }
 
 // A colour space: its conversion and its profiles by kind.
@@ -67,12 +70,12 @@ void DeviceLinkProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) 
     if (!bSet) PdChangeRule<Conversion>(core, params, E::kDeviceLink, E::kOff);
     for (Profile const& other : others) {
         if (!bSet && other.isSet(core, params)) {
-            other.setIfTouchable(core, params, PdProfileOption_e::kNoSet);
+            other.setNoSetIfTouchable(core, params);
         }
     }
     for (Profile const& other : others) {
         if (bSet && !other.isSet(core, params)) {
-            other.setIfTouchable(core, params, PdProfileOption_e::kPrinterDefault);
+            other.setPrinterDefaultIfTouchable(core, params);
         }
     }
 }

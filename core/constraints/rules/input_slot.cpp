@@ -4,6 +4,7 @@
 #include "core/constraints/media_data_check.h"
 #include "core/constraints/paper_size_resolution.h"
 #include "core/constraints/rules/tray_media_groups.h"
+#include "core/constraints/tray_size_lists.h"
 
 namespace {
 
@@ -21,36 +22,13 @@ void CheckEnvelopes(PdCoreData& core, PdConstrainedSetExParams& params) {
     ResolveEnvelopePaperSize<DtMediaTypeMBT>(core, params, PdInputSlot_e::kMBT);
 }
 
-PdPaperSizeConstraint_e AutoTrayKind(PdCoreData const& core) {
-    switch (core.Member<DtMediaWeightAuto>().Val()) {
-        case PdMediaWeightAuto_e::kThick9:
-            return PdPaperSizeConstraintAutoTrayThick9;
-        case PdMediaWeightAuto_e::kThick8:
-            return PdPaperSizeConstraintAutoTrayThick8;
-        case PdMediaWeightAuto_e::kThick7:
-            return PdPaperSizeConstraintAutoTrayThick7;
-        default:
-            return PdPaperSizeConstraintAutoTray;
-    }
-}
-
 void CheckTrayWeights(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const check = [&](unsigned int slot, PdPaperSizeConstraint_e kind) {
         ResolvePaperSizeConstraint(core, params, SlotIs(slot), kind, PdBestSizeLarge, false);
     };
-    check(PdInputSlot_e::kAuto, AutoTrayKind(core));
-    check(PdInputSlot_e::kTray1,
-          core.Member<DtMediaWeightTray1>().Val() == PdMediaWeightTray1_e::kThick7
-              ? PdPaperSizeConstraintTray1Thick7
-              : PdPaperSizeConstraintTray1);
-    check(PdInputSlot_e::kTray2,
-          core.Member<DtMediaWeightTray2>().Val() == PdMediaWeightTray2_e::kThick7
-              ? PdPaperSizeConstraintTray2Thick7
-              : PdPaperSizeConstraintTray2);
-    check(PdInputSlot_e::kTray3, PdPaperSizeConstraintTray3);
-    check(PdInputSlot_e::kTray4, PdPaperSizeConstraintTray4);
-    check(PdInputSlot_e::kTray5, PdPaperSizeConstraintTray5);
-    check(PdInputSlot_e::kMBT, PdPaperSizeConstraintMBT);
+    for (unsigned int slot = PdInputSlot_e::kAuto; slot <= PdInputSlot_e::kMBT; ++slot) {
+        check(slot, PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(slot)));
+    }
 }
 
 void InputSlotRules(PdCoreData& core, PdConstrainedSetExParams& params) {

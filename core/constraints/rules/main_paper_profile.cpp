@@ -4,6 +4,7 @@
 #include "core/constraints/pps_constraints.h"
 #include "core/constraints/rule_frame.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using Target = PdTargetPaperSize_e;
 constexpr unsigned int sc_nNoProfile = 0;
 
 bool MainProfileWithoutPageSize(PdCoreData const& core) {
-    return PdIsPaperProfileWithNoPageSize(static_cast<PaperProfileFeatures_e>(0), core);
+    return PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_MainPaper, core);
 }
 
 void MainPaperProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) {

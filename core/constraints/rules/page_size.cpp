@@ -4,25 +4,14 @@
 
 #include "core/constraints/page_size_check.h"
 #include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/tray_size_lists.h"
 
 namespace {
 
-PdPaperSizeConstraint_e AutoTrayKind(PdCoreData const& core, PdConstrainedSetExParams& params) {
-    if (PdRuleIs<DtMediaWeightAuto>(core, params, PdMediaWeightAuto_e::kThick9)) {
-        return PdPaperSizeConstraintAutoTrayThick9;
-    }
-    if (PdRuleIs<DtMediaWeightAuto>(core, params, PdMediaWeightAuto_e::kThick8)) {
-        return PdPaperSizeConstraintAutoTrayThick8;
-    }
-    if (PdRuleIs<DtMediaWeightAuto>(core, params, PdMediaWeightAuto_e::kThick7)) {
-        return PdPaperSizeConstraintAutoTrayThick7;
-    }
-    return PdPaperSizeConstraintAutoTray;
-}
-
 void PageSizeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckPageSizeConstraints(core, params);
-    PdPaperSizeConstraint_e const kind = AutoTrayKind(core, params);
+    PdPaperSizeConstraint_e const kind =
+        PdAutoTrayConstraint(core.Member<DtMediaWeightAuto>().Enum());
     auto const automaticTray = [&params](PdCoreData const& record) {
         return PdRuleIs<DtInputSlot>(record, params, PdInputSlot_e::kAuto);
     };

@@ -8,14 +8,12 @@
 #include "core/constraints/media_resolution.h"
 #include "core/constraints/pps_constraints.h"
 #include "core/constraints/rule_frame.h"
+#include "core/model/setting_markers.h"
 
 namespace {
 
 using Tray = PdPerfectBindTray_e;
 using Mode = PdPerfectBindMode_e;
-
-// What the best-tray search answers when no tray suits the cover: no option of the setting.
-constexpr auto sc_noSuitableTray = static_cast<PdPerfectBindTray_e>(9);
 
 // How often the cover tray's rule body runs on this chain, this run included. The public
 // constrained set's own entry for a setting it stored is not a run of the body.
@@ -51,7 +49,7 @@ Tray ChooseCoverTray(PdCoreData const& core, Tray requested,
         tray =
             PdGetBestNormalPerfectBindTray(core, params.m_pInstallableOptions, requested, crease);
     }
-    if (tray == sc_noSuitableTray) tray = Tray::kPBTray;
+    if (tray == sc_nNoPerfectBindTray) tray = Tray::kPBTray;
     if (crease && tray == Tray::kPBTray) tray = FirstPostInserterTray(params.m_pInstallableOptions);
     return tray;
 }

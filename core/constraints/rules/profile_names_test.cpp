@@ -45,12 +45,13 @@ constexpr bool sc_bIsText = std::is_pointer_v<typename Dt::ConstMember_t>;
 // The option names and codes the rules rely on.
 TEST(ProfileTexts, OptionsAndCodes) {
     auto const test = []<typename Dt>(char const* noSet, char const* printerDefault) {
+        using Option = PdTextOptions_t<Dt>;
         auto const& feature = PdGetFeature<Dt>();
         SCOPED_TRACE(PdGetCoreDataMember<Dt>().name);
-        EXPECT_STREQ(feature.options[PdProfileOption_e::kNoSet].name, "NoSet");
-        EXPECT_STREQ(feature.options[PdProfileOption_e::kPrinterDefault].name, "PrinterDefault");
-        EXPECT_STREQ(PdGetTextOptionCode<Dt>(PdProfileOption_e::kNoSet), noSet);
-        EXPECT_STREQ(PdGetTextOptionCode<Dt>(PdProfileOption_e::kPrinterDefault), printerDefault);
+        EXPECT_STREQ(feature.options[Option::kNoSet].name, "NoSet");
+        EXPECT_STREQ(feature.options[Option::kPrinterDefault].name, "PrinterDefault");
+        EXPECT_STREQ(PdGetTextOptionCode<Dt>(Option::kNoSet), noSet);
+        EXPECT_STREQ(PdGetTextOptionCode<Dt>(Option::kPrinterDefault), printerDefault);
     };
     test.operator()<DtColorConfigurationPresets>("OFF", "DEVICE");
     test.operator()<DtDestinationProfile>("\xFF", "\xFE");
@@ -75,7 +76,7 @@ PD_RULE_TEST(ProfileTexts, NamesAreProfiles, Hold) {
                 std::list<PdDataTraitReference> unused;
                 PdConstrainedSetExParams const params(unused);
                 EXPECT_TRUE(PdProfileIsSet<Dt>(after, params));
-                EXPECT_FALSE(PdRuleIs<Dt>(after, params, PdProfileOption_e::kPrinterDefault));
+                EXPECT_FALSE(PdRuleIs<Dt>(after, params, PdTextOptions_t<Dt>::kPrinterDefault));
             }
         }
     });
@@ -94,8 +95,8 @@ PD_RULE_TEST(ProfileTexts, EveryValueOverUnterminatedTexts, Hold) {
         SCOPED_TRACE(PdGetCoreDataMember<Dt>().name);
         for (PdRulePath const path : sc_rulePaths) {
             if constexpr (sc_bIsText<Dt>) {
-                for (auto const option :
-                     {PdProfileOption_e::kNoSet, PdProfileOption_e::kPrinterDefault}) {
+                using Option = PdTextOptions_t<Dt>;
+                for (auto const option : {Option::kNoSet, Option::kPrinterDefault}) {
                     PdRunOnPath<Dt>(path, start, option);
                 }
                 for (PdProfileName const& name : PdProfileNames()) {

@@ -88,7 +88,7 @@ void RenderingIntentRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void RgbSourceProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    bool const bUnset = PdRuleIs<DtRGBSourceProfile>(core, params, PdTextOption_e::kNoSet);
+    bool const bUnset = PdRuleIs<DtRGBSourceProfile>(core, params, PdRGBSourceProfile_e::kNoSet);
     if (!bUnset) PdSetUnlessHeld<DtRGBConversion>(core, params, Conversion::kSource);
     if (bUnset) PdChangeRule<DtRGBConversion>(core, params, Conversion::kSource, Conversion::kOff);
     if (bUnset && Manual(core, params)) DropRgbSimulation(core, params);

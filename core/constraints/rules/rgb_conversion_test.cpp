@@ -11,7 +11,6 @@
 namespace {
 
 using Conversion = PdRGBConversion_e;
-using Option = PdTextOption_e;
 using Image = PdRGBRenderingIntentImage_e;
 using Graphics = PdRGBRenderingIntentGraphics_e;
 using Text = PdRGBRenderingIntentText_e;
@@ -42,7 +41,7 @@ PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
               "OFF", "Link A", "OFF")
             .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
             .Set<DtRGBSourceProfile>("sRGB")
-            .Set<DtDestinationProfile>(Option::kPrinterDefault)
+            .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
             .Build();
     PdCoreData const cmykSimulating =
@@ -58,9 +57,9 @@ PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
          Links(Intents(PdColourUnmapped(PdCoreDataBuilder(fromByProfile)), Image::kSaturation,
                        Graphics::kPerceptual, Text::kSaturation),
                "OFF", "OFF", "OFF")
-             .Set<DtDestinationProfile>(Option::kPrinterDefault)
-             .Set<DtColorConfigurationPresets>(Option::kNoSet)
-             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
+             .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Build()},
         {"device link under Manual with RGB simulation", simulatingManual, Conversion::kDeviceLink,
@@ -68,27 +67,27 @@ PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
                        Text::kNone),
                "DEVICE", "Link A", "DEVICE")
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
-             .Set<DtDestinationProfile>(Option::kNoSet)
-             .Set<DtRGBSourceProfile>(Option::kNoSet)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"off beside a CMYK simulation keeps paper type link and destination profile",
          cmykSimulating, Conversion::kOff,
          Intents(PdCoreDataBuilder(cmykSimulating), Image::kNone, Graphics::kNone, Text::kNone)
-             .Set<DtRGBSourceProfile>(Option::kNoSet)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Build()},
         {"source keeps a named destination profile",
          PdManualColourJob().Set<DtDestinationProfile>("Proofer").Build(), Conversion::kSource,
          Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
              .Set<DtDestinationProfile>("Proofer")
-             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Build()},
         {"source with paper type link fills no destination profile",
          PdManualColourJob().Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue).Build(),
          Conversion::kSource,
          Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
-             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Build()},
         {"off under ByProfile keeps the preset",
          Links(PdPrinterPresetJob(), "DEVICE", "DEVICE", "Link C").Build(), Conversion::kOff,
@@ -198,7 +197,7 @@ PD_RULE_TEST(RGBSimulationRules, SimulationUnderManualAsksForBothSimulatingConve
     std::vector<PdColourCase<PdRGBSimulation_e>> const cases = {
         {"on under Manual, both conversions off", bothOff.Build(), PdRGBSimulation_e::kTrue,
          simulating(PdColourUnmapped(bothOff))
-             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Build()},
         {"on under Manual, both device links, a source profile", bothLinked.Build(),
          PdRGBSimulation_e::kTrue, simulating(PdColourUnmapped(bothLinked)).Build()},
@@ -227,7 +226,7 @@ PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBo
     auto const ended = [&](PdCoreDataBuilder job) {
         return Intents(job, Image::kNone, Graphics::kNone, Text::kNone)
             .Set<DtRGBConversion>(Conversion::kOff)
-            .Set<DtRGBSourceProfile>(Option::kNoSet);
+            .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet);
     };
     std::vector<PdColourChain> const chains = {
         // Under "ByProfile" the conversion leaves the preset "OFF", which brings its own values
@@ -237,9 +236,9 @@ PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBo
          Intents(PdPrinterPresetJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
              .Set<DtRGBConversion>(Conversion::kSource)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
-             .Set<DtColorConfigurationPresets>(Option::kNoSet)
-             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
-             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
              .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse)
              .Set<DtPureBlack>(PdPureBlack_e::kTextGraphics)
              .Set<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kTextGraphics)
@@ -251,7 +250,7 @@ PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBo
                        Text::kNone),
                "DEVICE", "DEVICE", "DEVICE")
              .Set<DtRGBConversion>(Conversion::kDeviceLink)
-             .Set<DtRGBSourceProfile>(Option::kNoSet)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Build()},
         {"one intent none ends the conversion and the other intents", sourcing.Build(),
          PdRunOf<DtRGBRenderingIntentGraphics>(Graphics::kNone),
@@ -266,10 +265,10 @@ PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBo
          Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
              .Set<DtRGBConversion>(Conversion::kSource)
-             .Set<DtRGBSourceProfile>(Option::kPrinterDefault)
+             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
-             .Set<DtCMYKSimulationProfile>(Option::kPrinterDefault)
-             .Set<DtDestinationProfile>(Option::kPrinterDefault)
+             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
+             .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
              .Build()},
     };
     PdCheckColourChains(chains, unit);

@@ -5,20 +5,15 @@
 
 #include "core/constraints/rules/forms.h"
 #include "core/constraints/rules/rule_body.h"
-
-namespace {
-
-// The tone curve option whose code is "_SAMEASIMAGE".
-constexpr unsigned int kToneCurveSameAsImage = 0;
-
-}  // namespace
+#include "core/model/setting_text_option_values.h"
 
 template <>
 void ConstrainedSetEx<DtToneCurveTextGraphics>(PdCoreData& core,
                                                DtToneCurveTextGraphics::ConstMember_t value,
                                                PdConstrainedSetExParams& params) {
     PdRuleFrame<DtToneCurveTextGraphics>(core, value, params, [&] {
-        if (!PdRuleIs<DtToneCurveTextGraphics>(core, params, kToneCurveSameAsImage)) {
+        if (!PdRuleIs<DtToneCurveTextGraphics>(core, params,
+                                               PdToneCurveTextGraphics_e::kSameAsImage)) {
             PdChangeRule<DtScreenTypeImage>(core, params, PdScreenTypeImage_e::kError,
                                             PdScreenTypeImage_e::kDot1);
         }
@@ -38,9 +33,11 @@ void ConstrainedSetEx<DtScreenTypeImage>(PdCoreData& core, DtScreenTypeImage::Co
         PdChangeRule<DtScreenTypeTextGraphics>(core, params, TextGraphics::kDot2,
                                                TextGraphics::kSameAsImage);
         if (PdRuleIs<DtScreenTypeImage>(core, params, Image::kError) &&
-            !PdRuleIs<DtToneCurveTextGraphics>(core, params, kToneCurveSameAsImage) &&
+            !PdRuleIs<DtToneCurveTextGraphics>(core, params,
+                                               PdToneCurveTextGraphics_e::kSameAsImage) &&
             params.IsTouchable<DtToneCurveTextGraphics>(core)) {
-            PdRuleSet<DtToneCurveTextGraphics>(core, params, kToneCurveSameAsImage);
+            PdRuleSet<DtToneCurveTextGraphics>(core, params,
+                                               PdToneCurveTextGraphics_e::kSameAsImage);
         }
     });
 }

@@ -6,11 +6,12 @@
 #include "core/constraints/paper_size_resolution.h"
 #include "core/constraints/pps_constraints.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 
 namespace {
 
 bool IsMainProfileWithPageSize(PdCoreData const& core) {
-    return !PdIsPaperProfileWithNoPageSize(static_cast<PaperProfileFeatures_e>(0), core);
+    return !PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_MainPaper, core);
 }
 
 // A profile with a page size of its own no longer fits a job printed on another size. The

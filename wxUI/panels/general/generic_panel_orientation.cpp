@@ -3,14 +3,8 @@
 
 #include "app/printer_driver_app.h"
 #include "core/constraints/binding_default.h"
+#include "core/model/setting_markers.h"
 #include "wxUI/panels/general/generic_panel.h"
-
-namespace {
-
-// PdGetBindingDefault's answer when no edge applies.
-constexpr auto kNoBindingDefault = static_cast<PdBinding_e>(3);
-
-}  // namespace
 
 void GenericPanel::ConnectBindingDefault(PanelControlData const& data) {
     using Listener = PdCcBindable::ConnectAllEventsFunctorWithoutData<GenericPanel>;
@@ -28,7 +22,6 @@ void GenericPanel::OnPageSizeOrOrientationEvent(wxEvent& event) {
 
 void PdApplyBindingDefault(PrinterDriverApp& app) {
     PdBinding_e const binding = PdGetBindingDefault(app.GetCoreData());
-    if (binding == kNoBindingDefault || binding == app.GetCoreData().Member<DtBinding>().Enum())
-        return;
+    if (binding == sc_nNoBinding || binding == app.GetCoreData().Member<DtBinding>().Enum()) return;
     app.SetValueWithUndo<DtBinding>(binding, PdSetMode_e::SameAction);
 }

@@ -6,6 +6,7 @@
 #include "app/custom_papers_added.h"
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
+#include "core/model/setting_markers.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/panels/paper/custom_size_name.h"
 #include "wxUI/panels/paper/paper_panel.h"
@@ -14,10 +15,6 @@
 namespace {
 
 using SortItem = TvCcListModel::SortItem;
-
-constexpr auto kCustomPageSize = static_cast<PdPageSize_e>(26);
-constexpr unsigned kNoFeedDir = 3;
-constexpr auto kCustomPaperKind = static_cast<PdPageSizeType_e>(1);
 
 PdPaperProfileData const* ProfileOf(SortItem const& item) {
     return static_cast<PdPaperProfileData const*>(item.data);
@@ -155,7 +152,7 @@ void PaperPanel::FillProfileList() {
             bool const sized = !profile.IsPaperProfileWithNoPageSize();
             set(kProfileNumber, wxString::Format("%u", profile.m_nIndex));
             set(kProfileName, PdPaperFieldText(profile.m_szName, sizeof profile.m_szName));
-            if (profile.m_nPageSize == kCustomPageSize)
+            if (profile.m_nPageSize == sc_nNoPageSize)
                 set(kProfileSize, app->LocalizeFeature(sized ? L10N_OPT_PAGESIZE_CUSTOM
                                                              : L10N_OPT_PAGESIZE_NOSETTING));
             else
@@ -164,7 +161,7 @@ void PaperPanel::FillProfileList() {
                                        static_cast<unsigned long>(profile.m_nPageSize)));
             if (!sized)
                 set(kProfileFeedDir, app->LocalizeFeature(L10N_OPT_FEEDDIR_NOSETTING));
-            else if (static_cast<unsigned>(profile.m_nFeedDir) != kNoFeedDir)
+            else if (profile.m_nFeedDir != sc_nNoFeedDir)
                 set(kProfileFeedDir,
                     PdPaperOptionLabel(*app, gc_dfFeedDir,
                                        static_cast<unsigned long>(profile.m_nFeedDir)));
@@ -192,7 +189,7 @@ void PaperPanel::FillProfileList() {
             set(kProfileColorName, PdPaperFieldText(profile.m_szCustomMediaColorName,
                                                     sizeof profile.m_szCustomMediaColorName));
             set(kProfilePrepunched,
-                app->LocalizeFeature(static_cast<unsigned>(profile.m_nPrepunched) == 1
+                app->LocalizeFeature(profile.m_nPrepunched == PdMediaPrepunchedAuto_e::kTrue
                                          ? L10N_PAPER_LIST_PAPERPROFILES_PREPUNCHED_YES
                                          : L10N_PAPER_LIST_PAPERPROFILES_PREPUNCHED_NO));
             std::uint64_t const show = m_profileColumns[kProfileShow];
@@ -219,7 +216,7 @@ void PaperPanel::UpdateProfileButtons() {
     bool registrable = false;
     for (std::uint64_t row : selected) {
         PdPaperProfileData const* const profile = RowProfile(m_pProfileList, row);
-        if (profile == nullptr || profile->m_nPageSize != kCustomPageSize) continue;
+        if (profile == nullptr || profile->m_nPageSize != sc_nNoPageSize) continue;
         std::string name;
         registrable = !MakeUniqueCustomSizeName(profile, app->GetPageSizes(), name) &&
                       !profile->IsPaperProfileWithNoPageSize() && !name.empty();
@@ -267,12 +264,12 @@ void PaperPanel::OnRegisterAsCustomSize(wxCommandEvent&) {
     bool registered = false;
     for (std::uint64_t row : selected) {
         PdPaperProfileData const* const profile = RowProfile(m_pProfileList, row);
-        if (profile == nullptr || profile->m_nPageSize != kCustomPageSize) continue;
+        if (profile == nullptr || profile->m_nPageSize != sc_nNoPageSize) continue;
         std::string name;
         MakeUniqueCustomSizeName(profile, app->GetPageSizes(), name);
         if (name.empty()) continue;
         PdPageSizeData paper;
-        paper.type = kCustomPaperKind;
+        paper.type = PdPageSizeType_e::kFromEngine;
         paper.pageSize = profile->m_nPageSize;
         paper.height = profile->m_nHeight;
         paper.width = profile->m_nWidth;

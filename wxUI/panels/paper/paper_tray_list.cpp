@@ -11,6 +11,8 @@
 #include "core/constraints/installable_option_limits.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_of.h"
+#include "core/model/paper_numberings.h"
+#include "core/model/setting_markers.h"
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/weight_choice.h"
@@ -29,7 +31,6 @@ using SortItem = TvCcListModel::SortItem;
 
 // The option beyond the target size's options: a custom size.
 constexpr unsigned kCustomTargetSize = 28;
-constexpr unsigned kNoFeedDir = 3;
 constexpr unsigned kCustomColor = 13;
 // Admits single-width letters, digits, the listed signs, space and backslash.
 constexpr unsigned kColorNameConverter = 9;
@@ -40,7 +41,6 @@ constexpr int kListHeightMargin = 8;
 // The tag of the Auto row, and the first post-inserter tray.
 constexpr unsigned kAutoTray = 0;
 constexpr unsigned kFirstPostInserterTray = 7;
-constexpr auto kNoPostInserter = static_cast<PdUniversalTray_e>(10);
 
 PdEnumFeature const& FeatureOf(PdCoreDataMember const& member) {
     return *PdGetFeatureOf(member).AsEnum();
@@ -200,7 +200,7 @@ void PaperPanel::FillTrayList() {
         m_pTrayList->DeleteAllRows();
         PdInstallableOptions const& options = app->GetInstallableOptions();
         bool const postInserter =
-            PdGetFirstAvailablePostInserter(options, nullptr) != kNoPostInserter;
+            PdGetFirstAvailablePostInserter(options, nullptr) != PdUniversalTray_None;
         for (unsigned tag = 0; tag < kTrayCount; ++tag) {
             bool const installed = tag < kFirstPostInserterTray
                                        ? !IsConstrainedToInstallableOptions<DtInputSlot>(
@@ -254,7 +254,7 @@ void PaperPanel::UpdateTrayRow(unsigned tag) {
                 ? app->LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM)
                 : PdPaperOptionLabel(*app, FeatureOf(*tray->targetPaperSize), size));
         unsigned long const feed = Number(*app, tray->feedDir);
-        set(kTrayFeedDir, feed == kNoFeedDir
+        set(kTrayFeedDir, feed == sc_nNoFeedDir
                               ? wxString()
                               : PdPaperOptionLabel(*app, FeatureOf(*tray->feedDir), feed));
     }

@@ -13,6 +13,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/model/feature_of.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "core/model/system_lookups.h"
 #include "util/utf8_text.h"
 #include "wxUI/binding/custom_size_limits.h"
@@ -67,9 +68,9 @@ void SetRadioValueQuietly(PdCcRadioButton* button, bool value) {
 void EnsureLastSize() {
     if (!s_lastCustomSize.IsZero()) return;
     PdPageSize_e size = PdGetDefaultPageSize();
-    if (size == sc_nNoPageSize) size = static_cast<PdPageSize_e>(1);
-    s_lastCustomSize = PdGetPaperSizeExtensions(size, kCustomSizeLengthFactor,
-                                                static_cast<PdGetPaperSizeAccuracy_e>(0));
+    if (size == sc_nNoPageSize) size = PdPageSize_e::kA4;
+    s_lastCustomSize =
+        PdGetPaperSizeExtensions(size, kCustomSizeLengthFactor, PdGetPaperSizeAccuracy_Exact);
 }
 
 // The name as it is stored: UTF-8 cut to the name field on a character boundary.
@@ -93,7 +94,7 @@ TvDimension TrimLineStartSize(PrinterDriverApp& app) {
             return TvConvertFactor(TvDimension(entry.width, entry.height), kMicrometres,
                                    kCustomSizeLengthFactor);
     return PdGetPaperSizeExtensions(code, kCustomSizeLengthFactor,
-                                    static_cast<PdGetPaperSizeAccuracy_e>(2));
+                                    PdGetPaperSizeAccuracy_PointsToo);
 }
 
 // A custom length of the record in 1/5000 mm; 0 without an application.
@@ -320,7 +321,7 @@ void AddCustomSizePanel::Apply(int returnCode) {
     s_lastCustomSize = GetEnteredSize();
     if (!IsActive() || GetNameControl() == nullptr) return;
     PdPageSizeData paper;
-    paper.type = static_cast<PdPageSizeType_e>(0);
+    paper.type = PdPageSizeType_e::kNotFromEngine;
     paper.pageSize = sc_nNoPageSize;
     paper.width = TvConvertFactor(s_lastCustomSize.width, kCustomSizeLengthFactor, kMicrometres);
     paper.height = TvConvertFactor(s_lastCustomSize.height, kCustomSizeLengthFactor, kMicrometres);

@@ -12,6 +12,7 @@
 #include "core/model/defaults.h"
 #include "core/model/feature_id.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/notebook.h"
 #include "wxUI/binding/panel_table.h"
@@ -202,7 +203,7 @@ TEST_F(TabSettingsPanelTest, OpeningRepairsHeightAndUnknownFontWithoutAnUndoStep
     // The usable edge: the paper's length less the spaces above and below.
     unsigned int const length =
         PdGetPaperSizeExtensions(PdConvertPageSize(Record().Member<DtTab1PageSize>().Enum()), 10000,
-                                 static_cast<PdGetPaperSizeAccuracy_e>(0))
+                                 PdGetPaperSizeAccuracy_Exact)
             .height;
     EXPECT_EQ(Record().Member<DtTab1Height>().Val(), length - 2 * 340000u);
     EXPECT_STREQ(Record().Member<DtTab2FontName>().Val(), "ArialMT");

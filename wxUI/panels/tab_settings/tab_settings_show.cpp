@@ -11,6 +11,7 @@
 #include "core/features/localization.h"
 #include "core/model/feature_of.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "util/tv_math.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panels.h"
@@ -235,7 +236,7 @@ void TabSettingsPanel::UpdateTabHeightRange(unsigned int setIndex, PdSetMode_e m
     std::uint64_t maximum =
         TvConvertFactor(GetTabPaperLength(values.pageSize), kTenthsFactor, factor);
     TvDimension const extent =
-        PdGetPaperSizeExtensions(values.pageSize, factor, static_cast<PdGetPaperSizeAccuracy_e>(0));
+        PdGetPaperSizeExtensions(values.pageSize, factor, PdGetPaperSizeAccuracy_Exact);
     if (extent.width == 0 || extent.height == 0) return;
     std::uint64_t const length = extent.height;
     std::uint64_t const above = TvConvertFactor(values.spaceAbove, values.factor, factor);

@@ -44,7 +44,7 @@ bool Contains(std::list<T> const& list, T const& value) {
 
 PdTrayRanges_t PdDecodeTabRecord(PdCoreData const& record) {
     PdTrayRanges_t entries;
-    bool const shift = record.Member<DtTabImageShift>().Val() == 1;
+    bool const shift = record.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue;
     if (!PdDecodeToList(record.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
                         entries, shift, false))
         entries.clear();

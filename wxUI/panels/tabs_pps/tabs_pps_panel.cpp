@@ -376,7 +376,7 @@ void TabsPpsPanel::UpdateControls() {
     PrinterDriverApp* const app = GetApp();
     if (m_pTabList == nullptr || app == nullptr) return;
     PdCoreData const& record = app->GetCoreData();
-    bool const shift = record.Member<DtTabImageShift>().Val() == 1;
+    bool const shift = record.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue;
     bool const vask = app->IsVaskMode();
     std::vector<long> const rows = GetSelectedRows();
     bool const any = !rows.empty();

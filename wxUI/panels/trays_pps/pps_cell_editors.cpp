@@ -10,11 +10,13 @@
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/media_catalogue.h"
 #include "core/constraints/size_catalogue.h"
+#include "core/constraints/tray_size_lists.h"
 #include "core/constraints/unavailable_paper_sizes.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/final_page_size.h"
 #include "core/model/media_data.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/setting_markers.h"
 #include "core/uistate/paper_profile_checks.h"
 #include "util/string_convert.h"
 #include "wxUI/binding/cover_size_choice.h"
@@ -28,9 +30,6 @@ namespace {
 
 constexpr unsigned kDigitsConverter = 12;
 constexpr unsigned kPageRangeConverter = 7;
-constexpr unsigned kNoPostInserter = 10;
-constexpr unsigned char kEnvelope = 8;
-constexpr unsigned char kBooklet = 2;
 constexpr unsigned char kPunchOff = 1;
 
 // One page for a tab row, any number otherwise.
@@ -44,26 +43,8 @@ PdPageRanges_t PagesOfText(wxString const& text, PdTrayData const& data) {
 
 // The size list that limits the tray's sizes (none for the post inserter's trays).
 int SizeListOfTray(PdCoreData const& core, unsigned char tray) {
-    switch (tray) {
-        case 0: {
-            unsigned const weight = core.Member<DtMediaWeightAuto>().Val();
-            return weight == 10 ? 43 : weight == 9 ? 42 : weight == 8 ? 41 : 40;
-        }
-        case 1:
-            return core.Member<DtMediaWeightTray1>().Val() == 8 ? 45 : 44;
-        case 2:
-            return core.Member<DtMediaWeightTray2>().Val() == 8 ? 47 : 46;
-        case 3:
-            return 48;
-        case 4:
-            return 49;
-        case 5:
-            return 50;
-        case 6:
-            return 51;
-        default:
-            return -1;
-    }
+    if (tray > PdPPSInputSlot_e::kMBT) return -1;
+    return static_cast<int>(PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(tray)));
 }
 
 }  // namespace
@@ -74,8 +55,7 @@ bool TraysPpsPanel::MediaForbids(PdRangeOf<PdTrayData> const& entry, unsigned ki
     PdInstallableOptions const* const options = &app->GetInstallableOptions();
     auto const constraint = static_cast<PdMediaDataConstraint_e>(kind);
     return !PdIsMediaDataAllowed(PdGetCurrentMediaData(core, entry), constraint, options) &&
-           !PdIsMediaDataAllowed(PdGetMediaData(static_cast<PdInputSlot_e>(0), core), constraint,
-                                 options);
+           !PdIsMediaDataAllowed(PdGetMediaData(PdInputSlot_e::kAuto, core), constraint, options);
 }
 
 void TraysPpsPanel::FillFromFeature(PdCcChoice* editor, PdEnumFeature const& feature,
@@ -109,7 +89,7 @@ void TraysPpsPanel::FillPrintTypeEditor(std::uint64_t row, PdCcChoice* editor) {
     PdRangeOf<PdTrayData> const entry = data != nullptr ? *data : PdRangeOf<PdTrayData>{};
     if (MediaForbids(entry, PdMediaDataConstraintDuplex)) {
         editor->DisableValue(kPpsTypeDoubleSided);
-        if (app->GetCoreData().Member<DtDuplex>().Val() == 1)
+        if (app->GetCoreData().Member<DtDuplex>() == PdDuplex_e::kTrue)
             editor->DisableValue(kPpsTypeSameAsBody);
     }
 }
@@ -122,15 +102,17 @@ void TraysPpsPanel::FillTrayEditor(std::uint64_t row, PdCcChoice* editor) {
         return;
     FillFromFeature(editor, gc_dfPPSInputSlot, row, kPpsColumnTray);
     if (IsEnvelopeBody())
-        for (unsigned long value = 0; value <= 6; ++value) editor->DisableValue(value);
+        for (unsigned long value = PdPPSInputSlot_e::kAuto; value <= PdPPSInputSlot_e::kMBT;
+             ++value)
+            editor->DisableValue(value);
     if (data != nullptr && data->m_value.m_nPrintType == kPpsTypeBlankBeforeFstPage &&
-        app->GetCoreData().Member<DtLayout>().Val() == kBooklet)
-        editor->DisableValue(0);
+        app->GetCoreData().Member<DtLayout>() == PdLayout_e::kBooklet)
+        editor->DisableValue(PdPPSInputSlot_e::kAuto);
     std::list<PdUniversalTray_e> hidden;
     PdGetInstallableOptionsConstrainedInputSlots(app->GetInstallableOptions(), hidden);
     PdGetFirstAvailablePostInserter(app->GetInstallableOptions(), &hidden);
     for (PdUniversalTray_e tray : hidden) {
-        auto slot = static_cast<PdPPSInputSlot_e>(9);
+        auto slot = sc_nNoPPSInputSlot;
         PdConvertTray(tray, slot);
         editor->HideValue(static_cast<unsigned long>(slot));
     }
@@ -222,16 +204,21 @@ void TraysPpsPanel::FillPunchEditor(std::uint64_t row, PdCcChoice* editor) {
     PdRangeOf<PdTrayData> const entry =
         GetRowData(row) != nullptr ? *GetRowData(row) : PdRangeOf<PdTrayData>{};
     struct Pair {
-        unsigned kind;
-        unsigned long perPage;
-        unsigned body;
+        PdMediaDataConstraint_e kind;
+        PdPPSPunch_e perPage;
+        PdPunch_e body;
     };
-    constexpr Pair kPairs[] = {{25, 2, 1}, {26, 3, 2}, {27, 4, 3}, {28, 5, 4}};
-    unsigned const body = app->GetCoreData().Member<DtPunch>().Val();
+    constexpr Pair kPairs[] = {
+        {PdMediaDataConstraintPunch2Holes, PdPPSPunch_e::k2Holes, PdPunch_e::k2Holes},
+        {PdMediaDataConstraintPunch3Holes, PdPPSPunch_e::k3Holes, PdPunch_e::k3Holes},
+        {PdMediaDataConstraintPunch4Holes, PdPPSPunch_e::k4Holes, PdPunch_e::k4Holes},
+        {PdMediaDataConstraintGBCStreampunch, PdPPSPunch_e::kGBCStreampunch,
+         PdPunch_e::kGBCStreampunch}};
+    PdPunch_e const body = app->GetCoreData().Member<DtPunch>().Enum();
     for (Pair const& pair : kPairs) {
         if (!MediaForbids(entry, pair.kind)) continue;
         editor->DisableValue(pair.perPage);
-        if (body == pair.body) editor->DisableValue(0);
+        if (body == pair.body) editor->DisableValue(PdPPSPunch_e::kSameAsBody);
     }
 }
 
@@ -248,12 +235,20 @@ void TraysPpsPanel::FillStapleEditor(std::uint64_t row, PdCcChoice* editor) {
     PdRangeOf<PdTrayData> const entry =
         GetRowData(row) != nullptr ? *GetRowData(row) : PdRangeOf<PdTrayData>{};
     if (!MediaForbids(entry, PdMediaDataConstraintStaple)) return;
-    constexpr std::pair<unsigned long, unsigned> kPairs[] = {{4, 3}, {2, 1}, {3, 2}, {5, 4},
-                                                             {8, 7}, {7, 6}, {6, 5}};
-    unsigned const body = app->GetCoreData().Member<DtStaple>().Val();
+    using PerPage = PdPPSStaple_e;
+    using Body = PdStaple_e;
+    constexpr std::pair<PerPage, Body> kPairs[] = {
+        {PerPage::k1Staple, Body::k1Staple},
+        {PerPage::k1StapleLeft, Body::k1StapleLeft},
+        {PerPage::k1StapleRight, Body::k1StapleRight},
+        {PerPage::k2Staples, Body::k2Staples},
+        {PerPage::k2StaplesNarrow, Body::k2StaplesNarrow},
+        {PerPage::k2StaplesNormal, Body::k2StaplesNormal},
+        {PerPage::k2StaplesWide, Body::k2StaplesWide}};
+    Body const body = app->GetCoreData().Member<DtStaple>().Enum();
     for (auto const& [perPage, staple] : kPairs) {
         editor->DisableValue(perPage);
-        if (body == staple) editor->DisableValue(0);
+        if (body == staple) editor->DisableValue(PerPage::kSameAsBody);
     }
 }
 
@@ -264,8 +259,9 @@ void TraysPpsPanel::FillGlossyEditor(std::uint64_t row, PdCcChoice* editor) {
     PdRangeOf<PdTrayData> const entry =
         GetRowData(row) != nullptr ? *GetRowData(row) : PdRangeOf<PdTrayData>{};
     if (!MediaForbids(entry, PdMediaDataConstraintGlossy)) return;
-    editor->DisableValue(2);
-    if (app->GetCoreData().Member<DtGlossy>().Val() == 1) editor->DisableValue(0);
+    editor->DisableValue(PdPPSGlossy_e::kOn);
+    if (app->GetCoreData().Member<DtGlossy>() == PdGlossy_e::kTrue)
+        editor->DisableValue(PdPPSGlossy_e::kSameAsBody);
 }
 
 void TraysPpsPanel::OnTextEditorEvent(TvCcListCtrlEvent& event) {

@@ -16,6 +16,8 @@
 #include "core/features/option_label.h"
 #include "core/model/final_page_size.h"
 #include "core/model/media_data.h"
+#include "core/model/paper_numberings.h"
+#include "core/model/setting_markers.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 
@@ -40,10 +42,6 @@ constexpr ColumnSpec kColumns[kPpsColumnCount] = {
     {L10N_TRAYSPPS_LIST_PPSTRAYS_GLOSSY, TvCcListModel::kCellChoice},
 };
 
-constexpr unsigned char kNoTray = 9;
-constexpr unsigned char kNoPageSize = 26;
-constexpr unsigned char kEnvelope = 8;
-constexpr unsigned kNoPostInserter = 10;
 constexpr int kDeleteKey = 127;
 
 wxColour ColourOfState(int state) {
@@ -68,7 +66,7 @@ PdRangeOf<PdTrayData>* DataOf(void* data) { return static_cast<PdRangeOf<PdTrayD
 // A field that ends early is shown as far as it decoded.
 void DecodeEntries(PdCoreData const& core, PdTrayRanges_t& entries) {
     PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize, entries,
-                   core.Member<DtTabImageShift>().Val() == 1, false);
+                   core.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue, false);
 }
 
 }  // namespace
@@ -78,14 +76,13 @@ bool TraysPpsPanel::IsEnvelopeBody() {
     if (app == nullptr) return false;
     PdCoreData const& core = app->GetCoreData();
     return PdGetMediaData(static_cast<PdInputSlot_e>(core.Member<DtInputSlot>().Val()), core)
-               .m_nType == kEnvelope;
+               .m_nType == PdMediaTypeAuto_e::kEnvelope;
 }
 
 bool TraysPpsPanel::HasPostInserter() {
     PrinterDriverApp* const app = GetApp();
-    return app != nullptr &&
-           PdGetFirstAvailablePostInserter(app->GetInstallableOptions(), nullptr) !=
-               static_cast<PdUniversalTray_e>(kNoPostInserter);
+    return app != nullptr && PdGetFirstAvailablePostInserter(app->GetInstallableOptions(),
+                                                             nullptr) != PdUniversalTray_None;
 }
 
 std::uint64_t TraysPpsPanel::ColumnOf(long listColumn) const {
@@ -112,8 +109,8 @@ void TraysPpsPanel::SetupColumns() {
     }
     PdInstallableOptions const& options = app->GetInstallableOptions();
     bool const envelope = IsEnvelopeBody();
-    bool const booklet = app->GetCoreData().Member<DtLayout>().Val() == 2;
-    bool const staple = app->GetCoreData().Member<DtStaple>().Val() != 0;
+    bool const booklet = app->GetCoreData().Member<DtLayout>() == PdLayout_e::kBooklet;
+    bool const staple = app->GetCoreData().Member<DtStaple>() != PdStaple_e::kNone;
     auto const set = [&](PdPpsColumn_e column, bool shown, bool enabled) {
         auto const index = static_cast<std::uint64_t>(m_columns[column]);
         list->ShowColumn(index, shown);
@@ -307,8 +304,9 @@ void TraysPpsPanel::UpdateRow(std::uint64_t row) {
     }
     cell(kPpsColumnType, type, t || tab);
 
-    wxString tray =
-        data.m_nTray == kNoTray ? wxString() : OptionLabel(*app, gc_dfPPSInputSlot, data.m_nTray);
+    wxString tray = data.m_nTray == sc_nNoPPSInputSlot
+                        ? wxString()
+                        : OptionLabel(*app, gc_dfPPSInputSlot, data.m_nTray);
     if (tabOnTab) {
         unsigned long const value =
             secondTab ? core.Member<DtTab2Tray>().Val() : core.Member<DtTab1Tray>().Val();
@@ -317,17 +315,18 @@ void TraysPpsPanel::UpdateRow(std::uint64_t row) {
     cell(kPpsColumnTray, tray, t || p);
 
     bool const bookletFirst = data.m_nPrintType == kPpsTypeBlankBeforeFstPage &&
-                              core.Member<DtLayout>().Val() == 2 && !data.IsPITray();
+                              core.Member<DtLayout>() == PdLayout_e::kBooklet && !data.IsPITray();
     cell(kPpsColumnSheets,
          data.m_nSheets == 0 ? wxString() : wxString::Format("%u", data.m_nSheets),
          t || tab || bookletFirst);
-    bool const punchUnit = app->GetInstallableOptions().Member<DtPunchUnit>().Val() != 0;
+    bool const punchUnit =
+        app->GetInstallableOptions().Member<DtPunchUnit>() != PdPunchUnit_e::kNone;
     cell(kPpsColumnPunch, OptionLabel(*app, gc_dfPPSPunch, data.m_nPunch), t || (tab && punchUnit));
     cell(kPpsColumnStaple, OptionLabel(*app, gc_dfPPSStaple, data.m_nStaple), t);
     cell(kPpsColumnFinishStapling,
          OptionLabel(*app, gc_dfPPSFinishStapling, data.m_nFinishStapling), t);
     list->SetCellCheck(row, static_cast<std::uint64_t>(m_columns[kPpsColumnFinishStapling]),
-                       data.m_nFinishStapling == 1);
+                       data.m_nFinishStapling == PdPPSFinishStapling_e::kOn);
     cell(kPpsColumnGlossy, OptionLabel(*app, gc_dfPPSGlossy, data.m_nGlossy), t);
 
     PdFinalPageSize const finalSize = PdGetFinalPageSize(core, *entry);

@@ -98,9 +98,9 @@ unsigned long PdCountPpsOutputLines(PdTrayRanges_t const& expanded, unsigned lon
 
 unsigned long PdPpsOutputLineLimit(PdCoreData const& record) {
     unsigned long limit = kMostLines;
-    if (record.Member<DtPIFrontCoverTray>().Val() != 0) --limit;
-    if (record.Member<DtFrontCoverTray>().Val() != 0) --limit;
-    if (record.Member<DtBackCoverTray>().Val() != 0) --limit;
-    if (record.Member<DtPIBackCoverTray>().Val() != 0) --limit;
+    if (record.Member<DtPIFrontCoverTray>() != PdPIFrontCoverTray_e::kNone) --limit;
+    if (record.Member<DtFrontCoverTray>() != PdFrontCoverTray_e::kNone) --limit;
+    if (record.Member<DtBackCoverTray>() != PdBackCoverTray_e::kNone) --limit;
+    if (record.Member<DtPIBackCoverTray>() != PdPIBackCoverTray_e::kNone) --limit;
     return limit;
 }

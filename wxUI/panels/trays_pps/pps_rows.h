@@ -6,16 +6,16 @@
 
 #include "core/model/tray_lists.h"
 
-// The print types of a per-page entry.
+// The print types of a per-page entry, as the byte of its field holds them.
 enum PdPpsPrintType_e : unsigned char {
-    kPpsTypeSameAsBody = 0,
-    kPpsTypeBlankBeforeFstPage = 1,
-    kPpsTypeBlankSheet = 2,
-    kPpsTypeSingleSided = 3,
-    kPpsTypeDoubleSided = 4,
-    kPpsTypeTab = 5,
-    kPpsTypeTabBefore = 6,
-    kPpsTypeTabAfter = 7,
+    kPpsTypeSameAsBody = PdPPSPrintType_e::kSameAsBody,
+    kPpsTypeBlankBeforeFstPage = PdPPSPrintType_e::kInsertBlankBeforeFstPage,
+    kPpsTypeBlankSheet = PdPPSPrintType_e::kInsertBlankSheet,
+    kPpsTypeSingleSided = PdPPSPrintType_e::kPrintSingleSided,
+    kPpsTypeDoubleSided = PdPPSPrintType_e::kPrintDoubleSided,
+    kPpsTypeTab = PdPPSPrintType_e::kTab,
+    kPpsTypeTabBefore = PdPPSPrintType_e::kInsertTabBefore,
+    kPpsTypeTabAfter = PdPPSPrintType_e::kInsertTabAfter,
 };
 
 // A row's state after validation; it gives the row's colour.
