@@ -28,8 +28,6 @@ namespace {
 
 constexpr unsigned kDigitsConverter = 12;
 constexpr unsigned kPageRangeConverter = 7;
-constexpr unsigned kNoPostInserter = 10;
-constexpr unsigned char kEnvelope = 8;
 constexpr unsigned char kBooklet = 2;
 constexpr unsigned char kPunchOff = 1;
 

@@ -41,7 +41,6 @@ constexpr ColumnSpec kColumns[kPpsColumnCount] = {
 };
 
 constexpr unsigned char kNoTray = 9;
-constexpr unsigned char kNoPageSize = 26;
 constexpr unsigned char kEnvelope = 8;
 constexpr unsigned kNoPostInserter = 10;
 constexpr int kDeleteKey = 127;
