@@ -14,13 +14,17 @@ deps:
 build/release/build.ninja: | deps
 	$(TIMED) "configure release" cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release
 
-build/asan/build.ninja: | deps
-	$(TIMED) "configure asan" cmake -S . -B build/asan $(GEN) -DCMAKE_BUILD_TYPE=Debug \
-	    -DCORVALITH_SANITIZE=ON -DCORVALITH_BENCH=OFF
+# One clang build serves the sanitizer tests and the fuzz targets: its libraries carry the
+# sanitizers and the fuzzers' coverage hooks, so that nothing is compiled a third time. A
+# build/asan of GCC from before is set up anew, since CMake keeps a folder's first compiler.
+ASAN_IS_SHARED := $(shell grep -s '^CORVALITH_FUZZ:BOOL=ON' build/asan/CMakeCache.txt)
+build/asan/build.ninja: $(if $(ASAN_IS_SHARED),,FORCE) | deps
+	rm -rf build/asan/CMakeCache.txt build/asan/CMakeFiles
+	CC=clang CXX=clang++ $(TIMED) "configure asan" cmake -S . -B build/asan $(GEN) \
+	    -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_SANITIZE=ON -DCORVALITH_FUZZ=ON -DCORVALITH_BENCH=OFF
 
-build/fuzz/build.ninja: | deps
-	CC=clang CXX=clang++ $(TIMED) "configure fuzz" cmake -S . -B build/fuzz $(GEN) \
-	    -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_FUZZ=ON -DCORVALITH_TESTS=OFF -DCORVALITH_BENCH=OFF
+.PHONY: FORCE
+FORCE:
 
 build: build/release/build.ninja
 	$(TIMED) "build release" cmake --build build/release -j $(JOBS)
@@ -51,15 +55,16 @@ test-asan: build/asan/build.ninja build/cores.json
 	    $(TIMED) "test asan" $(call CTEST,$(ASAN_TEST_PLACES))
 	bash scripts/check-skips build/asan/ctest.log
 
-# The fuzz build makes the fuzz targets and what they link, nothing else.
-fuzz: build/fuzz/build.ninja
-	$(TIMED) "build fuzz" cmake --build build/fuzz -j $(JOBS) --target fuzzers
-	FUZZ_JOBS=$(JOBS) $(TIMED) fuzz bash scripts/run-fuzzers build/fuzz
+# Alone, `make fuzz` builds the fuzz targets and what they link, nothing else; after test-asan
+# there is nothing left to build.
+fuzz: build/asan/build.ninja
+	$(TIMED) "build fuzz" cmake --build build/asan -j $(JOBS) --target fuzzers
+	FUZZ_JOBS=$(JOBS) $(TIMED) fuzz bash scripts/run-fuzzers build/asan
 
 # Each target for longer; what reaches new code is kept in fuzz/corpus/ to be committed.
-fuzz-long: build/fuzz/build.ninja
-	cmake --build build/fuzz -j $(JOBS) --target fuzzers
-	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 FUZZ_JOBS=$(JOBS) bash scripts/run-fuzzers build/fuzz
+fuzz-long: build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS) --target fuzzers
+	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 FUZZ_JOBS=$(JOBS) bash scripts/run-fuzzers build/asan
 
 format-check:
 	git ls-files '*.cpp' '*.h' | $(TIMED) format-check xargs clang-format --dry-run -Werror

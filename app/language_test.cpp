@@ -141,9 +141,9 @@ TEST_F(Localization, TheChosenLanguageIsStoredUnlessItIsTheDetectedOne) {
     PdLanguage_e const detected = PdGetAutoDetectedLanguage();
     PdLanguage_e const other =
         detected == PdLanguage_Japanese ? PdLanguage_Korean : PdLanguage_Japanese;
-    app.ChangeLanguage(other);
+    app.ChangeLanguage(static_cast<unsigned>(other));
     EXPECT_NE(GlobalFile().find("Language=" + std::to_string(other) + "\n"), std::string::npos);
-    app.ChangeLanguage(detected);
+    app.ChangeLanguage(static_cast<unsigned>(detected));
     EXPECT_EQ(GlobalFile().find("Language="), std::string::npos);
 }
 

@@ -80,7 +80,8 @@ TEST_F(MergeCoreData, AtStartUpEverySettingIsTaken) {
         EXPECT_EQ(core().Member<DtOrientation>().Val(), PdOrientation_e::kLand);
         EXPECT_STREQ(core().Member<DtPIComment>().Val(), "Insert after chapter 3");
         EXPECT_EQ(core().GetFavoriteSettingsData().m_nIndex, 3);
-        EXPECT_EQ(core().GetFavoriteSettingsData().m_nCrc, 0xABCDu);
+        // The checksum is read out first: a reference to the packed member would be misaligned.
+        EXPECT_EQ(unsigned{core().GetFavoriteSettingsData().m_nCrc}, 0xABCDu);
         EXPECT_TRUE(app.GetLastChangeInfo().GetList(0)->empty());
     }
 }
@@ -113,7 +114,7 @@ TEST_F(MergeCoreData, ASettingsFileLeavesTheLockedSettingsOfTheModeAlone) {
         EXPECT_STREQ(core().Member<DtPIComment>().Val(), "From the file");
         EXPECT_EQ(core().Member<DtRotate180>().Val(), PdRotate180_e::kTrue);
         EXPECT_EQ(core().GetFavoriteSettingsData().m_nIndex, 2) << "taken whatever the flags";
-        EXPECT_EQ(core().GetFavoriteSettingsData().m_nCrc, 0x1234u);
+        EXPECT_EQ(unsigned{core().GetFavoriteSettingsData().m_nCrc}, 0x1234u);
     }
 }
 

@@ -118,7 +118,8 @@ TEST_F(AppState, FavouriteDataIsCopiedWithoutDispatch) {
     ui.m_bMainWindow = true;
     app.SetFavoriteSettingsData({4, 0x12345678});
     EXPECT_EQ(core().GetFavoriteSettingsData().m_nIndex, 4);
-    EXPECT_EQ(core().GetFavoriteSettingsData().m_nCrc, 0x12345678u);
+    // The checksum is read out first: a reference to the packed member would be misaligned.
+    EXPECT_EQ(unsigned{core().GetFavoriteSettingsData().m_nCrc}, 0x12345678u);
     EXPECT_EQ(ui.m_nFavoriteUpdates, 0);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }

@@ -139,7 +139,7 @@ TEST_F(SizeTexts, TrimLineSummary) {
 
     // A standard size reads its size from the size list, not from the custom fields.
     auto const a4 = PdPageSizeToTrimLineSize(static_cast<PdPageSize_e>(1));
-    record().Member<DtTrimLineSize>().SetVal(a4);
+    record().Member<DtTrimLineSize>().Set(a4);
     EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 2)), "210.0x297.0 mm");
     Unit(kMeasureUnitImperial);
     EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 2)), "8.27x11.69 inch");

@@ -153,7 +153,7 @@ TEST_F(TrayList, TheAutoWeightFollowsThePaperSources) {
         for (unsigned weight : {9u, 10u}) {
             SCOPED_TRACE(testing::Message() << "sources " << sources << ", weight " << weight);
             bool const stored = weight == 9 ? sources != 0 : sources == PdPaperSources_e::kCV_PF20;
-            app.GetInstallableOptions().Member<DtPaperSources>().SetVal(
+            app.GetInstallableOptions().Member<DtPaperSources>().Set(
                 static_cast<PdPaperSources_e>(sources));
             app.GetCoreData().Member<DtMediaWeightAuto>().SetVal(PdMediaWeightAuto_e::kNormal);
             app.EndTrayListEdit(0, Field::MediaWeight, weight);
@@ -178,7 +178,7 @@ TEST_F(TrayList, PostInserterWeightsFollowTheStapler) {
         for (Case const& c : kCases) {
             SCOPED_TRACE(testing::Message()
                          << "row " << row << ", stapler " << c.stapler << ", weight " << c.weight);
-            app.GetInstallableOptions().Member<DtStapler>().SetVal(c.stapler);
+            app.GetInstallableOptions().Member<DtStapler>().Set(c.stapler);
             PdSetMemberNumber(app.GetCoreData(), weight, 1);
             app.EndTrayListEdit(row, Field::MediaWeight, c.weight);
             EXPECT_EQ(Number(weight), c.stored ? static_cast<long long>(c.weight) : 1);

@@ -66,7 +66,7 @@ PdCoreData RecordFor(std::string const& ppdPath, std::string const& optionText,
     ppdMarkDefaults(ppd.get());
     cupsMarkOptions(ppd.get(), count, options);
     PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtOrientation>().SetVal(orientation);
+    record.Member<DtOrientation>().Set(orientation);
     std::list<PdDataTraitReference> changed;
     PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd.get(), &changed);
     std::vector<std::string> const lines =

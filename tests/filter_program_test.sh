@@ -38,8 +38,9 @@ CASES
 # CUPS starts the filter for every job: it loads only the libraries it calls (the sanitizer
 # build adds its runtimes), no TLS, GUI, SNMP or discovery stack of its own.
 needed=$(readelf -d "$filter" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+# A sanitizer build is told by its runtime's entry, which GCC's build loads and clang's links in.
 sanitized=
-grep -q '^libasan\.so\.' <<<"$needed" && sanitized=1
+grep -q ' __asan_init$' <<<"$(readelf -sW "$filter")" && sanitized=1
 while read -r library; do
     case $library in
     libcups.so.* | libcrypto.so.* | libz.so.* | libm.so.* | libc.so.* | ld-linux*) ;;

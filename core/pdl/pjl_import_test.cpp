@@ -29,8 +29,8 @@ TEST(ImportCoreDataFromPjl, TextsThatSetNothing) {
         "@PJL SET duplex=OFF\r\n",
         "@PJL SET DUPLEX=\r\n",
         "@PJL DEFAULT DUPLEX=OFF\r\n",
-        "@PJL SET USERNAME=\"x\"\r\n@PJL SET JOBNAME=\"y\"\r\n@PJL SET DRIVERJOBID=\"1\"\r\n"
-        "@PJL SET STRINGCODESET=UTF8\r\n@PJL SET QRCOETYPE=2\r\n",
+        ("@PJL SET USERNAME=\"x\"\r\n@PJL SET JOBNAME=\"y\"\r\n@PJL SET DRIVERJOBID=\"1\"\r\n"
+         "@PJL SET STRINGCODESET=UTF8\r\n@PJL SET QRCOETYPE=2\r\n"),
         // The colour settings are never read back.
         "@PJL SET PUREBLACKMODE=2\r\n@PJL SET TONECURVE2=\"abc\"\r\n@PJL SET NEUGRAYRGB=ALL\r\n",
         "@PJL ENTER LANGUAGE=PDF\r\n@PJL SET DUPLEX=OFF\r\n",

@@ -91,7 +91,7 @@ protected:
     // Width and height in the record's unit.
     void SetTarget(unsigned char value, char const* name, unsigned int width, unsigned int height) {
         PdCoreData& r = Record();
-        r.Member<DtTargetPaperSize>().SetVal(static_cast<PdTargetPaperSize_e>(value));
+        r.Member<DtTargetPaperSize>().SetVal(value);
         r.Member<DtTargetPaperSizeName>().SetVal(name);
         r.Member<DtCustomTargetPaperSizeWidth>().SetVal(width);
         r.Member<DtCustomTargetPaperSizeHeight>().SetVal(height);

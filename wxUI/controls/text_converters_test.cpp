@@ -138,7 +138,8 @@ TEST(TextValidator, ClonesAndPlainCopiesKeepStyleAndLists) {
         EXPECT_EQ(converter->ConvertText(U("a\"😀\\")), shared->ConvertText(U("a\"😀\\")));
 
         std::unique_ptr<TvExtendedTextValidator> plainCopy(shared->CreatePlainCopy());
-        EXPECT_EQ(typeid(*plainCopy), typeid(TvExtendedTextValidator));
+        TvExtendedTextValidator const& plainOfShared = *plainCopy;
+        EXPECT_EQ(typeid(plainOfShared), typeid(TvExtendedTextValidator));
         EXPECT_EQ(plainCopy->GetStyle(), shared->GetStyle());
         EXPECT_EQ(plainCopy->ConvertText(U("a\"😀")), U("a\"😀"));
     }

@@ -231,7 +231,7 @@ TEST_F(CustomizeDialogTest, UpAndDownMoveBetweenChosenFeaturesOnlyAndPreviewTheO
     ASSERT_NE(Open(), nullptr);
     // Only the test panels offer features here.
     PdHideTablePanels(ui.GetMainDialog());
-    int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
+    int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
         // The defaults: page size 0, orientation 1, tray 2, staple 3, punch 4, colour 5,
         // copies 6, the notice 7 and the quick-print group 8.
         struct Case {

@@ -92,13 +92,14 @@ TEST_F(SettingsFileButtonsTest, SavedSettingsComeBackButPasswordsAndFavouritesDo
     EXPECT_EQ(record.Member<DtZoom>().Val(), 150);
     EXPECT_STREQ(record.Member<DtWaitModePassword>().Val(), "second") << "the application's";
     EXPECT_EQ(record.GetFavoriteSettingsData().m_nIndex, 0);
-    EXPECT_EQ(record.GetFavoriteSettingsData().m_nCrc, 0xFFFFFFFFu);
+    // The checksum is read out first: a reference to the packed member would be misaligned.
+    EXPECT_EQ(unsigned{record.GetFavoriteSettingsData().m_nCrc}, 0xFFFFFFFFu);
     EXPECT_TRUE(ExportCoreDataAsTextForStorage(record) == saved) << "every other setting came back";
     EXPECT_EQ(standIn->GetCalls().back(), "OnCoreDataLoaded(false)");
 
     record.GetFavoriteSettingsData() = {3, 0x1234};
     EXPECT_TRUE(dialog->PrepareClose(1, false));
-    EXPECT_EQ(record.GetFavoriteSettingsData().m_nCrc, 0xFFFFFFFFu) << "OK resets it";
+    EXPECT_EQ(unsigned{record.GetFavoriteSettingsData().m_nCrc}, 0xFFFFFFFFu) << "OK resets it";
 }
 
 TEST_F(SettingsFileButtonsTest, RefusalsAndCancelsBeepOnceAndChangeNothing) {

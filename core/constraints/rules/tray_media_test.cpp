@@ -133,7 +133,7 @@ PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, Hold) {
 class TrayMediaRule : public ::testing::Test {
 protected:
     PdTrayMediaHold const m_hold;
-    TrayMediaLists const m_lists;
+    TrayMediaLists const m_lists{};
 };
 
 // The page-size groups of the weight rules, each made to need one repair at a time by its kind

@@ -32,7 +32,7 @@ TEST_F(LayoutInMainDialogTest, ThePageFitsInTwoLanguagesAndBothUnits) {
     };
     for (Look const& look : kLooks) {
         SCOPED_TRACE(look.name);
-        app.ChangeLanguage(look.language);
+        app.ChangeLanguage(static_cast<unsigned>(look.language));
         app.SetMeasureUnit(look.unit);
         dialog->Layout();
         guitest::WaitForIdle();

@@ -412,8 +412,8 @@ TEST_F(MarksPanelTest, StoredValuesOutsideTheirRangesShowTheFallbackUnwritten) {
         {"MARKS_SPIN_TRIMLINEMARGIN", gc_dfTrimLineMargin.defaultValue},
         {"MARKS_SPIN_TRIMLINEWIDTH", gc_dfTrimLineWidth.defaultValue},
     };
-    for (unsigned language : {PdLanguage_USEnglish, PdLanguage_German}) {
-        app.ChangeLanguage(language);
+    for (PdLanguage_e language : {PdLanguage_USEnglish, PdLanguage_German}) {
+        app.ChangeLanguage(static_cast<unsigned>(language));
         app.SetMeasureUnit(language == PdLanguage_German ? kMeasureUnitImperial
                                                          : kMeasureUnitMetric);
         for (Case const& c : kCases) EXPECT_EQ(Find<PdCcSpinCtrl>(c.spin)->GetValue(), c.shown);
@@ -446,8 +446,8 @@ TEST_F(MarksPanelTest, GroupsAndThePreviewAreCaptionedInTheLanguage) {
     EnableAll();
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
-    for (unsigned language : {PdLanguage_German, PdLanguage_USEnglish}) {
-        app.ChangeLanguage(language);
+    for (PdLanguage_e language : {PdLanguage_German, PdLanguage_USEnglish}) {
+        app.ChangeLanguage(static_cast<unsigned>(language));
         for (Case const& c : kCases) {
             ASSERT_NE(Find(c.window), nullptr) << c.window;
             EXPECT_EQ(Find(c.window)->GetLabel(), app.LocalizeFeature(c.textId)) << c.window;

@@ -321,9 +321,9 @@ TEST_F(OptionsPanelTest, BoxesAndPagesAreCaptionedInTheLanguageAndFollowIt) {
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Notebook()->GetPageText(0), "Device Options");
     EXPECT_EQ(Notebook()->GetPageText(2), "SNMP Settings");
-    for (unsigned int language : {PdLanguage_German, PdLanguage_Japanese, PdLanguage_USEnglish}) {
+    for (PdLanguage_e language : {PdLanguage_German, PdLanguage_Japanese, PdLanguage_USEnglish}) {
         SCOPED_TRACE(language);
-        app.ChangeLanguage(language);
+        app.ChangeLanguage(static_cast<unsigned>(language));
         for (std::size_t k = 0; k < std::size(boxes); ++k) {
             wxWindow* const box = TvCcFindWindow(boxes[k], m_panel, wxCLASSINFO(wxStaticBox));
             ASSERT_NE(box, nullptr);

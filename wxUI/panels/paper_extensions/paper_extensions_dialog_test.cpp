@@ -484,7 +484,7 @@ TEST_F(PaperExtensionsDialogTest, TheTrimLinePageStartsFromTheTrimLineAndTakesTh
         app.SetLaunchFlags(PdLaunchFlags(c.plugIn ? kLaunchVask : kLaunchNone));
         ASSERT_EQ(app.IsVaskMode(), c.plugIn);
         PdCoreData& record = app.GetCoreData();
-        record.Member<DtTrimLineSize>().SetVal(c.size);
+        record.Member<DtTrimLineSize>().Set(c.size);
         record.Member<DtTrimLineCustomPageSizeWidth>().SetVal(c.customWidth *
                                                               kRecordUnitsPerMillimetre);
         PdCoreData const before = record;

@@ -270,8 +270,8 @@ TEST_F(PostProcessingPanelTest, FallbacksSurviveLanguageAndUnitSwitchesUnwritten
         PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
         return Shown(ControlOf(*row), row->control);
     };
-    for (unsigned language : {PdLanguage_German, PdLanguage_Japanese, PdLanguage_USEnglish}) {
-        app.ChangeLanguage(language);
+    for (PdLanguage_e language : {PdLanguage_German, PdLanguage_Japanese, PdLanguage_USEnglish}) {
+        app.ChangeLanguage(static_cast<unsigned>(language));
         app.SetMeasureUnit(language == PdLanguage_German ? kMeasureUnitImperial
                                                          : kMeasureUnitMetric);
         EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),

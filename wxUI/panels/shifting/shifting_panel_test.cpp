@@ -313,8 +313,8 @@ TEST_F(ShiftingPanelTest, TheGroupsAndPreviewsAreCaptioned) {
         {"SHIFTING_LBL_PRVPRINTPOSITION", L10N_SHIFTING_LBL_PRVPRINTPOSITION},
     };
     ASSERT_NE(Open(), nullptr);
-    for (unsigned language : {PdLanguage_USEnglish, PdLanguage_German}) {
-        app.ChangeLanguage(language);
+    for (PdLanguage_e language : {PdLanguage_USEnglish, PdLanguage_German}) {
+        app.ChangeLanguage(static_cast<unsigned>(language));
         for (Case const& c : kCases) {
             ASSERT_NE(Find(c.window), nullptr) << c.window;
             EXPECT_EQ(Find(c.window)->GetLabel(), app.LocalizeFeature(c.textId)) << c.window;

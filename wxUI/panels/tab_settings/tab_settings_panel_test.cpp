@@ -633,7 +633,7 @@ TEST_F(TabSettingsPanelTest, AFontNameArrivingLaterIsShownOrReplacedByTheLanguag
         SCOPED_TRACE(c.name);
         delete m_host;
         m_host = nullptr;
-        app.ChangeLanguage(c.language);
+        app.ChangeLanguage(static_cast<unsigned>(c.language));
         SetFontName(Record(), "Helvetica");
         ASSERT_NE(Open(), nullptr);
         app.ClearUndoSteps();
@@ -751,7 +751,7 @@ TEST_F(TabSettingsPanelTest, WithoutATabChosenTheSampleIsJapaneseOnlyInAJapanese
     ASSERT_NE(Open(), nullptr);
     for (Case const& c : kCases) {
         SCOPED_TRACE(std::string(c.font) + " " + std::to_string(c.language));
-        app.ChangeLanguage(c.language);
+        app.ChangeLanguage(static_cast<unsigned>(c.language));
         EXPECT_EQ(m_panel->GetPreviewTabText(0, 0, 3, c.font, 0).text,
                   wxString::FromUTF8(c.sample));
         EXPECT_EQ(m_panel->GetPreviewTabText(0, 0, 3, c.font, 0).colour, *wxBLACK);

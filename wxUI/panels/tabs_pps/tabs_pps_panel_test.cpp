@@ -534,7 +534,7 @@ TEST_F(TabsPpsPanelTest, ThePreviewsSampleShowsTheLanguagesGlyphs) {
     // The length along the tab of the dark pixels inside the paper, clear of its edges and of
     // the dotted sheet edge beside the paper strip.
     auto sampleLength = [&](PdLanguage_e language) {
-        app.ChangeLanguage(language);
+        app.ChangeLanguage(static_cast<unsigned>(language));
         preview->Refresh();
         EXPECT_TRUE(guitest::WaitForPaint(preview));
         wxImage const image = guitest::CaptureWindow(preview);
