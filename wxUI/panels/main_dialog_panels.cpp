@@ -61,12 +61,12 @@ void MainDialog::PreInitializePanels() {
             continue;
         }
         panel->SetMainDialog(this);
-        if (!wxXmlResource::Get()->LoadPanel(panel, m_pClientPanel, entry.className)) {
+        if (!panel->CreateFrame(m_pClientPanel, entry.className)) {
             delete panel;
             continue;
         }
         entry.panel = panel;
-        if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr) continue;
+        if (panel->GetContainingSizer() != nullptr) continue;
         m_pClientPanel->GetSizer()->Add(panel, 1, wxEXPAND);
         panel->Hide();
         panel->PreInitialize();
@@ -105,6 +105,7 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     m_pCurrent = entry;
     bool const first = !entry->initialized;
     if (first) {
+        panel->CreateContents();
         panel->Initialize();
         TvCcRelayout(panel);
         ConnectMouseWheel(panel);
