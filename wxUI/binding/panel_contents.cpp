@@ -71,8 +71,9 @@ bool Base4Panels::CreateFrame(wxWindow* parent, wxString const& layout) {
     return true;
 }
 
-void Base4Panels::CreateContents() {
-    if (m_pendingLayout.empty()) return;
+bool Base4Panels::CreateContents() {
+    if (m_pendingLayout.empty()) return false;
     wxString const layout = std::exchange(m_pendingLayout, wxString());
     PanelLayoutHandler::Load(this, GetParent(), layout, true);
+    return true;
 }

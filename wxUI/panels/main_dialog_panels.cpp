@@ -73,6 +73,25 @@ void MainDialog::PreInitializePanels() {
     }
 }
 
+// The window shows first: the other panels' controls are made after its first frame.
+void MainDialog::OnFirstClientPaint(wxPaintEvent& event) {
+    event.Skip();
+    m_pClientPanel->Unbind(wxEVT_PAINT, &MainDialog::OnFirstClientPaint, this);
+    Bind(wxEVT_IDLE, &MainDialog::OnIdleCreatePanelContents, this);
+}
+
+// One panel a round, so that a click waits for one panel at most.
+void MainDialog::OnIdleCreatePanelContents(wxIdleEvent& event) {
+    event.Skip();
+    for (PanelEntry const& entry : m_panels) {
+        if (entry.Panel() != nullptr && entry.Panel()->CreateContents()) {
+            event.RequestMore();
+            return;
+        }
+    }
+    Unbind(wxEVT_IDLE, &MainDialog::OnIdleCreatePanelContents, this);
+}
+
 void MainDialog::OnPanelButton(wxCommandEvent& event) {
     for (PanelEntry& entry : m_panels) {
         if (event.GetId() == wxXmlResource::GetXRCID(entry.szButtonName)) {
