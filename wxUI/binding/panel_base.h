@@ -93,6 +93,12 @@ public:
 
     Base4Panels() = default;
 
+    // Creates the panel from its layout's top object alone: CreateContents makes the rest.
+    bool CreateFrame(wxWindow* parent, wxString const& layout);
+    // The layout's objects below the top object in a panel CreateFrame made, once, as loading the
+    // whole layout would have made them; false when there was nothing to make.
+    bool CreateContents();
+
     // Set once, by the main dialog right after it made the panel.
     void SetMainDialog(PdPanelHost* host) { m_pMainDialog = host; }
     PdPanelHost* GetMainDialog() const { return m_pMainDialog; }
@@ -175,6 +181,7 @@ private:
                            Handler handler);
 
     PdPanelHost* m_pMainDialog = nullptr;
+    wxString m_pendingLayout;  // CreateContents's layout until it ran
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(Base4Panels);
 };

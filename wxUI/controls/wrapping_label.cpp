@@ -65,19 +65,34 @@ wxSize TvCcWrappingLabel<Base>::DoGetBestSize() const {
 }
 
 template <class Base>
+const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(int width) {
+    const wxFont font = this->GetFont();
+    const wxString& label = FullLabel();
+    if (m_lastWrap && m_lastWrap->width == width && m_lastWrap->label == label &&
+        m_lastWrap->font == font)
+        return *m_lastWrap;
+    // One device context for the wrap and its height; the size handler keeps the width past the
+    // mark's.
+    wxClientDC dc(this);
+    dc.SetFont(font);
+    const wxString text = TvCcWrapText(
+        &dc, label, static_cast<unsigned>(width - TvCcGetMarkWidth(this)), TvCcWrapFlags_e::kNone);
+    const int height = std::max(dc.GetMultiLineTextExtent(text).y, TvCcGetMarkHeight(this));
+    return m_lastWrap.emplace(Wrap{label, width, font, text, height});
+}
+
+template <class Base>
 void TvCcWrappingLabel<Base>::OnSize(wxSizeEvent& event) {
     event.Skip();
     if (m_wrapping || !WrapsLabel()) return;
     FlagScope scope(m_wrapping);
     const int width = this->GetSize().x;
     if (width <= TvCcGetMarkWidth(this)) return;
-    const wxString wrapped =
-        TvCcWrapLabel(this, FullLabel(), static_cast<unsigned>(width), TvCcWrapFlags_e::kNone);
+    const Wrap wrap = WrapTo(width);
+    const wxString& wrapped = wrap.text;
+    const int height = wrap.height;
     const bool changed = Base::GetLabel() != wrapped;
     if (changed) Base::SetLabel(wrapped);
-    wxClientDC dc(this);
-    dc.SetFont(this->GetFont());
-    const int height = std::max(dc.GetMultiLineTextExtent(wrapped).y, TvCcGetMarkHeight(this));
     const wxSize minimum = this->GetMinSize();
     const bool relayout = changed || minimum.y != height;
     if (minimum.y != height) this->SetMinSize(wxSize(minimum.x, height));

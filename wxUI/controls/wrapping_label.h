@@ -4,8 +4,11 @@
 // is always that of the full label.
 
 #include <wx/event.h>
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+
+#include <optional>
 
 template <class Base>
 class TvCcWrappingLabel : public Base {
@@ -27,6 +30,19 @@ private:
     const wxString& FullLabel() const;
     void OnSize(wxSizeEvent& event);
 
+    // The last wrap and what it was made of: layouts size the control again and again at the
+    // same width, and measuring in a device context costs more than the rest of the layout.
+    struct Wrap {
+        wxString label;
+        int width = 0;
+        wxFont font;
+        wxString text;
+        int height = 0;
+    };
+    // The label wrapped to the width and its height, from the last wrap when nothing changed.
+    const Wrap& WrapTo(int width);
+
+    std::optional<Wrap> m_lastWrap;
     mutable wxString m_fullLabel;
     mutable bool m_hasFullLabel = false;
     bool m_wrapping = false;

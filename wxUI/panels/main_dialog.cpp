@@ -79,6 +79,7 @@ bool MainDialog::Create(wxWindow* parent) {
 
     LoadPanelOrder();
     PreInitializePanels();
+    m_pClientPanel->Bind(wxEVT_PAINT, &MainDialog::OnFirstClientPaint, this);
 
     m_pFavorites = wxDynamicCast(
         TvCcFindWindow("MAIN_CB_DEVMODELIST", this, wxCLASSINFO(PdCcFavoritesComboBox)),

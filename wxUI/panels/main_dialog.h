@@ -1,9 +1,10 @@
 #pragma once
 // MainDialog: the settings application's one window. A scrolling tool bar of panel buttons on
 // top, the current settings panel in the middle, the file buttons with OK and Cancel below. It
-// creates all 22 panels by class name when it is created, makes one current at a time, keeps the
-// user's panel order per printer, and ends the run (or, for a plug-in host, the display) on OK
-// and Cancel.
+// creates all 22 panels by class name when it is created (their controls once its first frame
+// showed, one panel each idle round, or at a panel's first display), makes one current at a
+// time, keeps the user's panel order per printer, and ends the run (or, for a plug-in host, the
+// display) on OK and Cancel.
 
 #include <wx/dialog.h>
 
@@ -19,6 +20,8 @@ class PdCcToolsScroller;
 class PdCoreData;
 class PdPlatformData;
 class wxPanel;
+class wxIdleEvent;
+class wxPaintEvent;
 class wxUpdateUIEvent;
 
 // Whether OK must ask for the secure-print password: the output method is secure print and
@@ -149,6 +152,8 @@ private:
     void OnToolsScrolled(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
+    void OnFirstClientPaint(wxPaintEvent& event);
+    void OnIdleCreatePanelContents(wxIdleEvent& event);
 
     PanelEntry* m_pCurrent = nullptr;
     PdCcToolsScroller* m_pToolsScroller = nullptr;

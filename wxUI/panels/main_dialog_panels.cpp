@@ -61,16 +61,35 @@ void MainDialog::PreInitializePanels() {
             continue;
         }
         panel->SetMainDialog(this);
-        if (!wxXmlResource::Get()->LoadPanel(panel, m_pClientPanel, entry.className)) {
+        if (!panel->CreateFrame(m_pClientPanel, entry.className)) {
             delete panel;
             continue;
         }
         entry.panel = panel;
-        if (panel->GetSizer() == nullptr || panel->GetContainingSizer() != nullptr) continue;
+        if (panel->GetContainingSizer() != nullptr) continue;
         m_pClientPanel->GetSizer()->Add(panel, 1, wxEXPAND);
         panel->Hide();
         panel->PreInitialize();
     }
+}
+
+// The window shows first: the other panels' controls are made after its first frame.
+void MainDialog::OnFirstClientPaint(wxPaintEvent& event) {
+    event.Skip();
+    m_pClientPanel->Unbind(wxEVT_PAINT, &MainDialog::OnFirstClientPaint, this);
+    Bind(wxEVT_IDLE, &MainDialog::OnIdleCreatePanelContents, this);
+}
+
+// One panel a round, so that a click waits for one panel at most.
+void MainDialog::OnIdleCreatePanelContents(wxIdleEvent& event) {
+    event.Skip();
+    for (PanelEntry const& entry : m_panels) {
+        if (entry.Panel() != nullptr && entry.Panel()->CreateContents()) {
+            event.RequestMore();
+            return;
+        }
+    }
+    Unbind(wxEVT_IDLE, &MainDialog::OnIdleCreatePanelContents, this);
 }
 
 void MainDialog::OnPanelButton(wxCommandEvent& event) {
@@ -105,6 +124,7 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     m_pCurrent = entry;
     bool const first = !entry->initialized;
     if (first) {
+        panel->CreateContents();
         panel->Initialize();
         TvCcRelayout(panel);
         ConnectMouseWheel(panel);

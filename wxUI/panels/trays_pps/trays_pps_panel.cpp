@@ -204,6 +204,10 @@ void TraysPpsPanel::PreInitialize() {
                                       TvSharedPointer<SecondaryCoreDataListener>(
                                           new Listener(this, &TraysPpsPanel::OnSettingsChanged)));
     PdInstallTraysPpsButtonIcon(*this);
+}
+
+// The list comes with the panel's controls, which the main dialog makes for the first display.
+void TraysPpsPanel::AttachPageList(PrinterDriverApp& app) {
     m_pList = static_cast<PdCcListCtrl*>(
         TvCcFindWindow("TRAYSPPS_LIST_PAGES", this, wxCLASSINFO(PdCcListCtrl)));
     if (!m_pList) return;
@@ -212,12 +216,13 @@ void TraysPpsPanel::PreInitialize() {
         delete icon;
         return;
     }
-    icon->BindTrait(app->GetCoreData().Member<DtPageSpecificTrays>(), app, 255);
+    icon->BindTrait(app.GetCoreData().Member<DtPageSpecificTrays>(), &app, 255);
 }
 
 void TraysPpsPanel::Initialize() {
-    Base4Panels::Initialize();
     PrinterDriverApp* const app = GetApp();
+    if (app != nullptr) AttachPageList(*app);
+    Base4Panels::Initialize();
     if (app == nullptr) return;
     if (wxWindow* label = TvCcFindWindow("TRAYSPPS_LBL_PAGESPECIFICREPEATMODE", this, nullptr))
         app->LocalizeWindow(label, L10N_TRAYSPPS_LBL_PAGESPECIFICREPEATMODE);

@@ -117,6 +117,7 @@ public:
     void OnChapterPagesEvent(wxEvent& event);
 
 private:
+    void AttachPageList(PrinterDriverApp& app);
     bool IsCurrentPanel();
     bool IsReadOnly() const;
     void UpdateButtons();
