@@ -39,8 +39,9 @@ option(CORVALITH_UNITY_TESTS "Compile the test programs in unity batches" ON)
 function(corvalith_test_program program)
   target_link_options(${program} PRIVATE -no-pie)
   # A test program's own files check the libraries' optimised code; optimising the checks
-  # themselves made their compile a third longer and their tests no faster.
-  target_compile_options(${program} PRIVATE $<$<CONFIG:Release>:-O1>)
+  # themselves made their compile a third longer (and at -O1 GCC 12 warns falsely of
+  # uninitialised members inside std::variant's move).
+  target_compile_options(${program} PRIVATE $<$<CONFIG:Release>:-O0>)
   set_target_properties(${program} PROPERTIES UNITY_BUILD ${CORVALITH_UNITY_TESTS}
                                               UNITY_BUILD_BATCH_SIZE 16)
   # No fuzz target links a test program's own files: they need neither coverage hooks, which make
