@@ -207,27 +207,27 @@ private:
 
 }  // namespace
 
-void PrinterDriverApp::SetColorProfileSettingsWithUndo(PdSetMode_e mode,
-                                                       ColorProfileSettingsValues const& values) {
+void PdAppColorAndTrays::SetColorProfileSettingsWithUndo(PdSetMode_e mode,
+                                                         ColorProfileSettingsValues const& values) {
     SetValuesWithUndo(mode, values);
 }
 
 template <typename Dt>
-void PrinterDriverApp::ApplyColorManagementRecordWithUndo(PdColorManagementRecord& panelCopy) {
-    ColorRecordApplication<Dt>(*this, panelCopy).Run();
+void PdAppColorAndTrays::ApplyColorManagementRecordWithUndo(PdColorManagementRecord& panelCopy) {
+    ColorRecordApplication<Dt>(App(), panelCopy).Run();
 }
 
-void PrinterDriverApp::ApplyColorManagementRecord(PdColorManagementRecord& userRecord) {
-    ColorRecordApplication<void>(*this, userRecord).Run();
+void PdAppColorAndTrays::ApplyColorManagementRecord(PdColorManagementRecord& userRecord) {
+    ColorRecordApplication<void>(App(), userRecord).Run();
 }
 
-template void PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtColorManagement>(
+template void PdAppColorAndTrays::ApplyColorManagementRecordWithUndo<DtColorManagement>(
     PdColorManagementRecord&);
-template void PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtColorConfigurationPresets>(
+template void PdAppColorAndTrays::ApplyColorManagementRecordWithUndo<DtColorConfigurationPresets>(
     PdColorManagementRecord&);
-template void PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtRGBConversion>(
+template void PdAppColorAndTrays::ApplyColorManagementRecordWithUndo<DtRGBConversion>(
     PdColorManagementRecord&);
-template void PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtCMYKConversion>(
+template void PdAppColorAndTrays::ApplyColorManagementRecordWithUndo<DtCMYKConversion>(
     PdColorManagementRecord&);
-template void PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtUseColorConfigurationSettings>(
-    PdColorManagementRecord&);
+template void PdAppColorAndTrays::ApplyColorManagementRecordWithUndo<
+    DtUseColorConfigurationSettings>(PdColorManagementRecord&);

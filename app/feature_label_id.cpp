@@ -1,13 +1,13 @@
 #include <cstdint>
 
+#include "app/app_localization.h"
 #include "app/feature_info_texts.h"
-#include "app/printer_driver_app.h"
 #include "core/features/feature_types.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
 #include "core/model/feature_of.h"
 
-long PrinterDriverApp::GetFeatureLabelId(unsigned long featureId) const {
+long PdAppLocalization::GetFeatureLabelId(unsigned long featureId) const {
     // The General panel's own features keep their labels as they stand.
     if (featureId == 1) return L10N_GENERIC_GRP_QUICKPRINTBUTTONS;
     if (featureId == 2) return L10N_LBL_ENVELOPENOTICE;

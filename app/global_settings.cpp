@@ -165,9 +165,9 @@ void PdExchangeGlobalSettings(int direction, PdCoreData const* source, PrinterDr
     exchange.Run<DtRelayServerScreenId>(gc_pdGlobalSettingsConfigKeys[4]);
 }
 
-void PrinterDriverApp::ExchangeGlobalSettings(int direction, PrinterDriverApp* source,
-                                              PdCoreData* target) {
-    PdExchangeGlobalSettings(direction, source != nullptr ? &source->GetCoreData() : nullptr, this,
-                             target, wxString::FromUTF8(m_printerId), m_launchFlags,
+void PdAppConfiguration::ExchangeGlobalSettings(int direction, PrinterDriverApp* source,
+                                                PdCoreData* target) {
+    PdExchangeGlobalSettings(direction, source != nullptr ? &source->GetCoreData() : nullptr,
+                             &App(), target, wxString::FromUTF8(m_printerId), m_launchFlags,
                              m_sApplicationName, m_sVendorName, m_sBaseGroup, m_nStorageFlags);
 }

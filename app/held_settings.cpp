@@ -1,10 +1,10 @@
 #include "app/held_settings.h"
 
-#include "app/printer_driver_app.h"
+#include "app/app_records.h"
 #include "core/constraints/installable_option_limits.h"
 #include "core/uistate/mode_traits.h"
 
-PdHeldSettings::PdHeldSettings(PrinterDriverApp& app)
+PdHeldSettings::PdHeldSettings(PdAppRecords& app)
     : m_app(app), m_locked(PdGetLockedTraits(app.GetCoreData(), app.MakeUiStateParams().Get())) {}
 
 bool PdHeldSettings::Refuses(PdCoreDataMember const& member,

@@ -8,12 +8,12 @@
 #include "core/constraints/multi_vals.h"
 #include "core/model/data_trait.h"
 
-class PrinterDriverApp;
+class PdAppRecords;
 
 class PdHeldSettings {
 public:
     // Takes the mode's locked settings of the application's record as they are now.
-    explicit PdHeldSettings(PrinterDriverApp& app);
+    explicit PdHeldSettings(PdAppRecords& app);
 
     bool Refuses(PdCoreDataMember const& member, PdConstrainedValue const& value) const;
     bool Locks(PdCoreDataMember const& member) const;
@@ -24,6 +24,6 @@ public:
     bool HoldsAny(PdConstrainedSlots const& slots) const;
 
 private:
-    PrinterDriverApp& m_app;
+    PdAppRecords& m_app;
     std::list<PdDataTraitReference> m_locked;
 };

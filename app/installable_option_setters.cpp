@@ -4,13 +4,14 @@
 
 #include <array>
 
-#include "app/printer_driver_app.h"
+#include "app/app_gathering.h"
+#include "app/app_set_and_undo.h"
 #include "core/constraints/installable_options_fit.h"
 #include "device/installable_options_query.h"
 
 namespace {
 
-using Setter = void (PrinterDriverApp::*)(unsigned char, int);
+using Setter = void (PdAppGathering::*)(unsigned char, int);
 
 struct OptionMember {
     unsigned char (*get)(PdInstallableOptions const&);
@@ -28,7 +29,7 @@ constexpr OptionMember MemberOf() {
     if constexpr (PdInstallableOptionsMemberOf<Dt>::sc_nIndex == 0)
         return {nullptr, nullptr};
     else
-        return {Get<Dt>, &PrinterDriverApp::SetInstallableOption<Dt>};
+        return {Get<Dt>, &PdAppGathering::SetInstallableOption<Dt>};
 }
 
 // In record order.
@@ -40,7 +41,7 @@ constexpr std::array sc_optionMembers = {
 // The setters of a gather hand their changes to it instead of ending them one by one.
 class GatheringScope {
 public:
-    GatheringScope(PrinterDriverApp::TraitList*& slot, PrinterDriverApp::TraitList& changes)
+    GatheringScope(PdAppRecords::TraitList*& slot, PdAppRecords::TraitList& changes)
         : m_slot(slot) {
         m_slot = &changes;
     }
@@ -49,16 +50,16 @@ public:
     GatheringScope& operator=(GatheringScope const&) = delete;
 
 private:
-    PrinterDriverApp::TraitList*& m_slot;
+    PdAppRecords::TraitList*& m_slot;
 };
 
 }  // namespace
 
-void PrinterDriverApp::SetInstallableOptionWith(PdDataTrait const& option, int mode,
-                                                std::function<void(TraitList*)> const& setValue) {
+void PdAppGathering::SetInstallableOptionWith(PdDataTrait const& option, int mode,
+                                              std::function<void(TraitList*)> const& setValue) {
     TraitList changed;
     if (mode != 2) {
-        UndoFunctors functors;
+        PdAppSetAndUndo::UndoFunctors functors;
         BuildUndoStep(mode, option, &functors, nullptr);
         CollectUndoTraits(changed, functors);
     }
@@ -67,7 +68,7 @@ void PrinterDriverApp::SetInstallableOptionWith(PdDataTrait const& option, int m
         AddChangesToUndoStep(mode, option, changed);
         // Every snapshot the user may go back to is fitted to the new options.
         if (mode == 0) {
-            for (UndoStep& step : m_undoSteps) {
+            for (PdAppSetAndUndo::UndoStep& step : GetUndoSteps()) {
                 TraitList fitted;
                 PdResetConstrainedToInstallableOptions(m_installableOptions, step.snapshot,
                                                        &fitted);
@@ -84,7 +85,7 @@ void PrinterDriverApp::SetInstallableOptionWith(PdDataTrait const& option, int m
     OnInstallableOptionsChanged(changed);
 }
 
-bool PrinterDriverApp::GatherInstallableOptions() {
+bool PdAppGathering::GatherInstallableOptions() {
     PdInstallableOptions const old = m_installableOptions;
     PdInstallableOptions gathered = m_installableOptions;
     if (!SnmpGetInstallableOptions(m_deviceAccess, &gathered, false, IsVaskMode())) return false;

@@ -1,19 +1,22 @@
 // The user-interface language: loading it at start-up, the language switch, and the texts in
 // the current language.
 
-#include "app/printer_driver_app.h"
+#include "app/app_configuration.h"
+#include "app/app_listeners.h"
+#include "app/app_localization.h"
+#include "app/app_set_and_undo.h"
 #include "app/process_locale.h"
 #include "core/model/system_lookups.h"
 
-PdLanguage_e PrinterDriverApp::GetLanguage() const {
+PdLanguage_e PdAppRecords::GetLanguage() const {
     return static_cast<PdLanguage_e>(m_preferences.language.Val());
 }
 
-wxString PrinterDriverApp::LocalizeFeature(unsigned long id) const {
+wxString PdAppRecords::LocalizeFeature(unsigned long id) const {
     return wxString(::LocalizeFeature(GetLanguage(), id));
 }
 
-void PrinterDriverApp::LoadLanguage() {
+void PdAppConfiguration::LoadLanguage() {
     PdConfigKey const& languageKey = gc_pdApplicationConfigKeys[PdAppConfigKey_Language];
     PdConfigKey const& crcKey = gc_pdApplicationConfigKeys[PdAppConfigKey_LanguageCrc];
     long language = PdGetAutoDetectedLanguage();
@@ -30,9 +33,9 @@ void PrinterDriverApp::LoadLanguage() {
     PdApplyLanguageLocale(GetLanguage());
 }
 
-void PrinterDriverApp::ChangeLanguage(unsigned int language) {
+void PdAppLocalization::ChangeLanguage(unsigned int language) {
     PdDataTrait const& trait = m_preferences.language;
-    UndoFunctors functors;
+    PdAppSetAndUndo::UndoFunctors functors;
     BuildUndoStep(0, trait, &functors, nullptr);
     TraitList changed;
     CollectUndoTraits(changed, functors);

@@ -5,12 +5,12 @@
 #include <iterator>
 #include <type_traits>
 
-#include "app/printer_driver_app.h"
+#include "app/app_listeners.h"
 
 template <typename L>
-unsigned long PrinterDriverApp::Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
-                                         TvSharedPointer<L> const& listener, int kind,
-                                         TraitList exclusions) {
+unsigned long PdAppListeners::Register(std::list<PdListenerEntry<L>>& registry, TraitList watched,
+                                       TvSharedPointer<L> const& listener, int kind,
+                                       TraitList exclusions) {
     if (listener.Get() == nullptr) return 0;
     PdListenerEntry<L> entry;
     entry.id = ++m_nLastListenerId;
@@ -29,31 +29,31 @@ unsigned long PrinterDriverApp::Register(std::list<PdListenerEntry<L>>& registry
     return m_nLastListenerId;
 }
 
-unsigned long PrinterDriverApp::AddCoreDataListener(
+unsigned long PdAppListeners::AddCoreDataListener(
     PdDataTrait const& setting, TvSharedPointer<CoreDataListener> const& listener) {
     return Register(m_coreDataListeners, {setting}, listener, 0, {});
 }
 
-unsigned long PrinterDriverApp::AddSecondaryCoreDataListener(
+unsigned long PdAppListeners::AddSecondaryCoreDataListener(
     TraitList const& settings, TvSharedPointer<SecondaryCoreDataListener> const& listener,
     int kind) {
     if (kind == 0) return Register(m_secondaryListeners, settings, listener, 0, {});
     return Register(m_secondaryListeners, {}, listener, kind, settings);
 }
 
-unsigned long PrinterDriverApp::AddSecondaryCoreDataListener(
+unsigned long PdAppListeners::AddSecondaryCoreDataListener(
     PdDataTrait const& setting, TvSharedPointer<SecondaryCoreDataListener> const& listener) {
     return AddSecondaryCoreDataListener(TraitList{setting}, listener, 0);
 }
 
-unsigned long PrinterDriverApp::AddSecondaryCoreDataListener(
+unsigned long PdAppListeners::AddSecondaryCoreDataListener(
     int kind, TvSharedPointer<SecondaryCoreDataListener> const& listener,
     TraitList const* exclusions) {
     return AddSecondaryCoreDataListener(exclusions != nullptr ? *exclusions : TraitList{}, listener,
                                         kind);
 }
 
-void PrinterDriverApp::RemoveListener(unsigned long id) {
+void PdAppListeners::RemoveListener(unsigned long id) {
     if (id == 0) return;
     for (auto& entry : m_secondaryListeners)
         if (entry.id == id) {
@@ -69,7 +69,7 @@ void PrinterDriverApp::RemoveListener(unsigned long id) {
 
 // A listener may close its own window while a dispatch walks the registries: the entries of
 // the window are marked at once and erased when the outermost dispatch ends.
-void PrinterDriverApp::OnListenerWindowDestroy(void const* window) {
+void PdAppListeners::OnListenerWindowDestroy(void const* window) {
     if (window == nullptr) return;
     auto const mark = [window](auto& registry) {
         for (auto& entry : registry)
@@ -85,7 +85,7 @@ void PrinterDriverApp::OnListenerWindowDestroy(void const* window) {
     EraseInvalidEntries();
 }
 
-void PrinterDriverApp::EraseInvalidEntries() {
+void PdAppListeners::EraseInvalidEntries() {
     m_bErasePending = false;
     auto const invalid = [](auto const& entry) { return !entry.Valid(); };
     m_coreDataListeners.remove_if(invalid);
@@ -95,33 +95,7 @@ void PrinterDriverApp::EraseInvalidEntries() {
         m_coreDataIndex[&entry->watched.front().Trait()].push_back(entry);
 }
 
-bool PrinterDriverApp::AddLocalizationEntry(LocalizationEntry const& entry) {
-    for (LocalizationEntry& existing : m_localizationEntries) {
-        if (existing.kind != entry.kind || existing.window != entry.window ||
-            existing.item != entry.item || existing.listener.Get() != entry.listener.Get())
-            continue;
-        existing = entry;
-        return true;
-    }
-    m_localizationEntries.push_back(entry);
-    return false;
-}
-
-void PrinterDriverApp::OnLocalizedWindowDestroy(void const* window) {
-    if (window == nullptr) return;
-    auto const gone = [window](LocalizationEntry const& entry) {
-        return entry.window == window ||
-               (entry.listener.Get() != nullptr && entry.listener->HasTargetObject(window));
-    };
-    if (m_nRelocalizeDepth == 0) {
-        m_localizationEntries.remove_if(gone);
-        return;
-    }
-    for (LocalizationEntry& entry : m_localizationEntries)
-        if (gone(entry)) entry.kind = sc_nDroppedLocalizationKind;
-}
-
-void PrinterDriverApp::RefreshControl(void const* control) {
+void PdAppListeners::RefreshControl(void const* control) {
     if (control == nullptr) return;
     TraitList settings;
     auto const collect = [&](auto const& registry) {
@@ -136,7 +110,7 @@ void PrinterDriverApp::RefreshControl(void const* control) {
     DispatchCoreDataUpdate(settings, kCoreDataRefreshOnly, control);
 }
 
-PdUpdateFlags PrinterDriverApp::GetLastUpdateFlags(TraitList const& settings) const {
+PdUpdateFlags PdAppListeners::GetLastUpdateFlags(TraitList const& settings) const {
     unsigned int flags = 0;
     for (PdDataTraitReference const& setting : settings) {
         auto const found = m_lastUpdateFlags.find(&setting.Trait());

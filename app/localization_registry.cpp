@@ -16,7 +16,7 @@ enum : int {
 
 }  // namespace
 
-bool PrinterDriverApp::RegisterLocalization(LocalizationEntry const& entry) {
+bool PdAppLocalization::RegisterLocalization(LocalizationEntry const& entry) {
     if (entry.window != nullptr) m_ui.WatchWindowDestroy(entry.window);
     if (entry.listener.Get() != nullptr) {
         std::list<void const*> targets;
@@ -27,30 +27,30 @@ bool PrinterDriverApp::RegisterLocalization(LocalizationEntry const& entry) {
     return AddLocalizationEntry(entry);
 }
 
-void const* PrinterDriverApp::LocalizeWindow(void const* window, unsigned long id) {
+void const* PdAppLocalization::LocalizeWindow(void const* window, unsigned long id) {
     if (window == nullptr) return nullptr;
     m_ui.SetWindowLabel(window, LocalizeFeature(id));
     RegisterLocalization(LocalizationEntry{kEntryLabel, window, -1, {}, id});
     return window;
 }
 
-wxString PrinterDriverApp::AddLocalizationListener(
+wxString PdAppLocalization::AddLocalizationListener(
     TvSharedPointer<LocalizationListener> const& listener, bool callNow, unsigned long id) {
     if (listener.Get() == nullptr) return {};
     RegisterLocalization(LocalizationEntry{kEntryListener, nullptr, -1, listener, id});
-    if (callNow) listener->OnLocalizationChange(this, id);
+    if (callNow) listener->OnLocalizationChange(&App(), id);
     return LocalizeFeature(id);
 }
 
-void PrinterDriverApp::LocalizeListCtrlTitle(void const* list, unsigned long id, int titleStyle) {
+void PdAppLocalization::LocalizeListCtrlTitle(void const* list, unsigned long id, int titleStyle) {
     if (list == nullptr) return;
     m_ui.SetListCtrlTitle(list, LocalizeFeature(id));
     m_ui.SetListCtrlTitleStyle(list, titleStyle);
     RegisterLocalization(LocalizationEntry{kEntryTitle, list, -1, {}, id});
 }
 
-long PrinterDriverApp::AddLocalizedListCtrlColumn(void const* list, unsigned long id,
-                                                  int columnStyle) {
+long PdAppLocalization::AddLocalizedListCtrlColumn(void const* list, unsigned long id,
+                                                   int columnStyle) {
     if (list == nullptr) return -1;
     long const column = m_ui.AddListCtrlColumn(list, LocalizeFeature(id), columnStyle);
     if (column >= 0) RegisterLocalization(LocalizationEntry{kEntryColumn, list, column, {}, id});
@@ -59,7 +59,7 @@ long PrinterDriverApp::AddLocalizedListCtrlColumn(void const* list, unsigned lon
 
 // A listener may close windows while the registry is walked: their entries are only marked
 // then (a kind that is never live) and erased once the walk is over.
-void PrinterDriverApp::RelocalizeRegistry(std::list<void const*>& lists) {
+void PdAppLocalization::RelocalizeRegistry(std::list<void const*>& lists) {
     ++m_nRelocalizeDepth;
     for (LocalizationEntry const& entry : m_localizationEntries) {
         wxString const text = LocalizeFeature(entry.textId);
@@ -72,7 +72,7 @@ void PrinterDriverApp::RelocalizeRegistry(std::list<void const*>& lists) {
                 break;
             case kEntryListener:
                 if (entry.listener.Get() != nullptr)
-                    entry.listener->OnLocalizationChange(this, entry.textId);
+                    entry.listener->OnLocalizationChange(&App(), entry.textId);
                 break;
             case kEntryColumn:
                 if (!alive || !m_ui.IsListCtrl(entry.window) || entry.item < 0 ||
@@ -94,4 +94,30 @@ void PrinterDriverApp::RelocalizeRegistry(std::list<void const*>& lists) {
         m_localizationEntries.remove_if([](LocalizationEntry const& entry) {
             return entry.kind == sc_nDroppedLocalizationKind;
         });
+}
+
+bool PdAppLocalization::AddLocalizationEntry(LocalizationEntry const& entry) {
+    for (LocalizationEntry& existing : m_localizationEntries) {
+        if (existing.kind != entry.kind || existing.window != entry.window ||
+            existing.item != entry.item || existing.listener.Get() != entry.listener.Get())
+            continue;
+        existing = entry;
+        return true;
+    }
+    m_localizationEntries.push_back(entry);
+    return false;
+}
+
+void PdAppLocalization::OnLocalizedWindowDestroy(void const* window) {
+    if (window == nullptr) return;
+    auto const gone = [window](LocalizationEntry const& entry) {
+        return entry.window == window ||
+               (entry.listener.Get() != nullptr && entry.listener->HasTargetObject(window));
+    };
+    if (m_nRelocalizeDepth == 0) {
+        m_localizationEntries.remove_if(gone);
+        return;
+    }
+    for (LocalizationEntry& entry : m_localizationEntries)
+        if (gone(entry)) entry.kind = sc_nDroppedLocalizationKind;
 }

@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-#include "app/printer_driver_app.h"
+#include "app/app_listeners.h"
+#include "app/app_set_and_undo.h"
 #include "core/constraints/installable_options_fit.h"
 #include "core/model/defaults.h"
 #include "core/model/schema_checksum.h"
@@ -11,17 +12,12 @@
 #include "core/uistate/constrained_set_all.h"
 #include "core/uistate/mode_traits.h"
 
-TvSharedPointer<BruFoPrinterData> PrinterDriverApp::MakePrinterData() const {
-    return TvSharedPointer<BruFoPrinterData>(
-        new BruFoPrinterData(m_pageSizes, m_paperProfiles, m_colorProfiles, IsVaskMode()));
-}
-
-void PrinterDriverApp::MergeCoreData(PdPlatformData const* platform, PdCoreData const* record,
-                                     PdMergeCoreDataFlags flags) {
+void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData const* record,
+                                    PdMergeCoreDataFlags flags) {
     if (platform != nullptr && platform != &m_platformData)
         std::memmove(static_cast<void*>(&m_platformData), platform, sizeof m_platformData);
     if (record == nullptr) {
-        DispatchCoreDataUpdate({}, kCoreDataValueChanged, nullptr);
+        Listeners().DispatchCoreDataUpdate({}, kCoreDataValueChanged, nullptr);
         if (m_ui.HasMainWindow()) m_ui.UpdateFavoriteSelection(true);
         return;
     }
@@ -54,6 +50,6 @@ void PrinterDriverApp::MergeCoreData(PdPlatformData const* platform, PdCoreData 
     TraitList everySetting;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers())
         everySetting.push_back(member.trait(m_coreData));
-    DispatchCoreDataUpdate(everySetting, kCoreDataFullRefresh, nullptr);
+    Listeners().DispatchCoreDataUpdate(everySetting, kCoreDataFullRefresh, nullptr);
     if (m_ui.HasMainWindow()) m_ui.UpdateFavoriteSelection(true);
 }

@@ -22,7 +22,7 @@ constexpr unsigned int kMicrometres = 1000;
 
 }  // namespace
 
-void PrinterDriverApp::LoadPageSizes(std::list<PdPageSizeData>& list) {
+void PdAppPageSizes::LoadPageSizes(std::list<PdPageSizeData>& list) {
     list.clear();
     bool fromQueue = false;
     if (!m_printerId.empty()) {
@@ -34,7 +34,7 @@ void PrinterDriverApp::LoadPageSizes(std::list<PdPageSizeData>& list) {
     PdSortPageSizes(list);
 }
 
-void PrinterDriverApp::LoadBuiltInPageSizes(std::list<PdPageSizeData>& list) const {
+void PdAppPageSizes::LoadBuiltInPageSizes(std::list<PdPageSizeData>& list) const {
     for (std::uint32_t option = 0; option < gc_dfPageSize.optionCount; ++option) {
         auto const pageSize = static_cast<PdPageSize_e>(option);
         TvDimension const size =
@@ -51,7 +51,7 @@ void PrinterDriverApp::LoadBuiltInPageSizes(std::list<PdPageSizeData>& list) con
     }
 }
 
-wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned int form) const {
+wxString PdAppPageSizes::GetPageSizeText(PdCoreData const* record, unsigned int form) const {
     PdCoreData const& data = record != nullptr ? *record : m_coreData;
     PdFinalPageSize const final = PdGetFinalPageSize(data);
     unsigned int width = final.m_nWidth;
@@ -60,7 +60,7 @@ wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned in
     if (form == 0 || form == 1) {
         wxString name = LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM);
         if (final.m_nPageSize != sc_nNoPageSize) {
-            auto& sizes = const_cast<PrinterDriverApp*>(this)->GetPageSizes();
+            auto& sizes = const_cast<PdAppPageSizes*>(this)->GetPageSizes();
             for (PdPageSizeData const& entry : sizes) {
                 if (entry.pageSize != final.m_nPageSize) continue;
                 name = wxString::FromUTF8(entry.name, strnlen(entry.name, sizeof entry.name));
@@ -94,7 +94,7 @@ wxString PrinterDriverApp::GetPageSizeText(PdCoreData const* record, unsigned in
     return text;
 }
 
-void PrinterDriverApp::SelectPageSize(PdPageSizeData const* entry) {
+void PdAppPageSizes::SelectPageSize(PdPageSizeData const* entry) {
     if (entry == nullptr) return;
     PdPlatformData platform(m_platformData);
     platform.SetPageSizeData(entry);
@@ -109,7 +109,7 @@ void PrinterDriverApp::SelectPageSize(PdPageSizeData const* entry) {
     SetValuesWithUndo(PdSetMode_e::NewAction, values);
 }
 
-void PrinterDriverApp::SetTargetPaperSize(unsigned int value, PdPageSizeData const* entry) {
+void PdAppPageSizes::SetTargetPaperSize(unsigned int value, PdPageSizeData const* entry) {
     auto const target = static_cast<PdTargetPaperSize_e>(value);
     // Automatic (0) and the same as the page (1) carry no entry; every other size its own.
     if ((value <= 1) != (entry == nullptr)) return;
@@ -123,4 +123,36 @@ void PrinterDriverApp::SetTargetPaperSize(unsigned int value, PdPageSizeData con
         custom ? PdEntryLength(entry->height, gc_dfCustomTargetPaperSizeHeight) : 0, target,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     SetValuesWithUndo(PdSetMode_e::NewAction, values);
+}
+
+void PdAppPageSizes::AddPageSizeTraits(PdCoreData const& record, TraitList& list) const {
+    list.insert(
+        list.end(),
+        {record.Member<DtPageSize>(), record.Member<DtCustomPageSizeWidth>(),
+         record.Member<DtCustomPageSizeHeight>(), record.Member<DtPageSizeName>(),
+         record.Member<DtPageSizeType>(), record.Member<DtTargetPaperSize>(),
+         record.Member<DtCustomTargetPaperSizeWidth>(),
+         record.Member<DtCustomTargetPaperSizeHeight>(), record.Member<DtTargetPaperSizeName>(),
+         record.Member<DtTargetPaperSizeType>(), record.Member<DtMainPaperProfileSize>(),
+         record.Member<DtMainPaperProfileWidth>(), record.Member<DtMainPaperProfileHeight>(),
+         record.Member<DtMainPaperProfileIndex>(), record.Member<DtMainPaperProfileFeedDir>(),
+         record.Member<DtLayout>(), record.Member<DtNUpCount>(), record.Member<DtOrientation>(),
+         record.Member<DtBinding>()});
+}
+
+TvSharedPointer<LocalizationListener> PdAppPageSizes::MakePageSizeLocalizationListener() {
+    return MakeLocalizationMemberListener(&App(), &PdAppPageSizes::OnPageSizeLanguageChanged);
+}
+
+void PdAppPageSizes::OnPageSizeLanguageChanged(PrinterDriverApp* app, unsigned long) {
+    if (app != nullptr && app->GetVaskMode() == 2) app->ResetPageSizes();
+}
+
+void PdAppPageSizes::ResetPageSizes() {
+    m_pageSizes.clear();
+    m_trimLinePageSizes.clear();
+    DispatchCoreDataUpdate(
+        {m_coreData.Member<DtPageSize>(), m_coreData.Member<DtTargetPaperSize>(),
+         m_coreData.Member<DtPerfectBindPaperSize>(), m_coreData.Member<DtTrimLineSize>()},
+        kCoreDataRefreshOnly, nullptr);
 }

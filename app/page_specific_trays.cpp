@@ -2,10 +2,12 @@
 
 #include <vector>
 
-#include "app/printer_driver_app.h"
+#include "app/app_color_and_trays.h"
+#include "app/app_set_and_undo.h"
 #include "core/model/tray_lists.h"
 
-bool PrinterDriverApp::SetPageSpecificTraysWithUndo(PdTrayRanges_t const& list, PdSetMode_e mode) {
+bool PdAppColorAndTrays::SetPageSpecificTraysWithUndo(PdTrayRanges_t const& list,
+                                                      PdSetMode_e mode) {
     std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
     if (!PdEncodeFromList(list, block.data(), block.size(), nullptr)) return false;
     SetValueWithUndo<DtPageSpecificTrays>(block.data(), mode);

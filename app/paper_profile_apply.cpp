@@ -3,9 +3,9 @@
 #include "app/paper_profile_sync.h"
 
 #define PD_PAPER_PROFILE_APPLY(Group)                                                        \
-    void PrinterDriverApp::Set##Group##PaperProfile(                                         \
+    void PdAppGathering::Set##Group##PaperProfile(                                           \
         unsigned short index, PdPaperProfileData const* profile, PdSetMode_e mode) {         \
-        PdApplyPaperProfileGroup(*this, PdGetCoreDataMember<Dt##Group##PaperProfileIndex>(), \
+        PdApplyPaperProfileGroup(App(), PdGetCoreDataMember<Dt##Group##PaperProfileIndex>(), \
                                  index, profile, mode);                                      \
     }
 

@@ -142,9 +142,9 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
     app.DispatchCoreDataUpdate(place, kCoreDataNoUpdate, nullptr);
 }
 
-void PrinterDriverApp::RegisterPaperProfileListeners() {
+void PdAppGathering::RegisterPaperProfileListeners() {
     using Function = PdPaperProfileSync_t;
-    PrinterDriverApp* const app = this;
+    PrinterDriverApp* const app = &App();
     TraitList trays;
     for (PdCoreDataMember const* member : TrayIndexMembers())
         trays.push_back(member->trait(m_coreData));
@@ -173,7 +173,7 @@ void PrinterDriverApp::RegisterPaperProfileListeners() {
             (tray++)->Trait(), MakeSecondaryCoreDataStaticListener(function, app)));
 }
 
-void PrinterDriverApp::UnregisterPaperProfileListeners() {
+void PdAppGathering::UnregisterPaperProfileListeners() {
     for (unsigned long id : m_paperProfileListenerIds) RemoveListener(id);
     m_paperProfileListenerIds.clear();
 }

@@ -6,8 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "app/app_configuration.h"
+#include "app/app_listeners.h"
+#include "app/app_localization.h"
+#include "app/app_set_and_undo.h"
 #include "app/config_value.h"
-#include "app/printer_driver_app.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/system_lookups.h"
 #include "platform/keychain_store.h"
@@ -69,8 +72,8 @@ Place Text(char (&field)[N]) {
     return Place{nullptr, field, N};
 }
 
-Place PlaceOf(PrinterDriverApp& app, PdAppConfigKey_e key) {
-    PrinterDriverApp::Preferences& prefs = app.GetPreferences();
+Place PlaceOf(PdAppRecords& app, PdAppConfigKey_e key) {
+    PdAppRecords::Preferences& prefs = app.GetPreferences();
     DeviceAccessSettings& access = app.GetDeviceAccessSettings();
     switch (key) {
         case PdAppConfigKey_Metric:
@@ -179,7 +182,7 @@ void SaveSecret(PdConfigFile& config, Spec const& spec, std::string const& value
     config.DeleteEntry(gc_pdApplicationConfigKeys[spec.key], kPdNoConfigIndex, kPdNoConfigIndex);
 }
 
-void LoadPreference(PrinterDriverApp& app, Spec const& spec) {
+void LoadPreference(PdAppConfiguration& app, Spec const& spec) {
     TvSharedPointer<PdConfigFile> const config = app.GetConfig(spec.kind);
     Place const place = PlaceOf(app, spec.key);
     PdConfigKey const& key = gc_pdApplicationConfigKeys[spec.key];
@@ -198,7 +201,7 @@ void LoadPreference(PrinterDriverApp& app, Spec const& spec) {
     KeychainWipe(value);
 }
 
-void SavePreference(PrinterDriverApp& app, Spec const& spec) {
+void SavePreference(PdAppConfiguration& app, Spec const& spec) {
     TvSharedPointer<PdConfigFile> const config = app.GetConfig(spec.kind);
     if (config.Get() == nullptr) return;
     Place const place = PlaceOf(app, spec.key);
@@ -222,32 +225,32 @@ void SavePreference(PrinterDriverApp& app, Spec const& spec) {
 
 }  // namespace
 
-void PrinterDriverApp::SetConfigNames(wxString const& applicationName, wxString const& vendorName,
-                                      wxString const& baseGroup, unsigned int storageFlags) {
+void PdAppConfiguration::SetConfigNames(wxString const& applicationName, wxString const& vendorName,
+                                        wxString const& baseGroup, unsigned int storageFlags) {
     m_sApplicationName = applicationName;
     m_sVendorName = vendorName;
     m_sBaseGroup = baseGroup;
     m_nStorageFlags = storageFlags;
 }
 
-TvSharedPointer<PdConfigFile> PrinterDriverApp::GetConfig(int kind) const {
+TvSharedPointer<PdConfigFile> PdAppConfiguration::GetConfig(int kind) const {
     return PdGetConfigFile(wxString::FromUTF8(m_printerId), kind, m_sApplicationName, m_sVendorName,
                            m_sBaseGroup, m_nStorageFlags);
 }
 
-PdDataTrait const& PrinterDriverApp::PreferenceTrait(PdAppConfigKey_e key) const {
-    Place const place = PlaceOf(const_cast<PrinterDriverApp&>(*this), key);
+PdDataTrait const& PdAppConfiguration::PreferenceTrait(PdAppConfigKey_e key) const {
+    Place const place = PlaceOf(const_cast<PdAppConfiguration&>(*this), key);
     void const* at = place.byte != nullptr ? static_cast<void const*>(place.byte) : place.text;
     return *static_cast<PdDataTrait const*>(at);
 }
 
-void PrinterDriverApp::InitPreferenceDefaults() {
+void PdAppConfiguration::InitPreferenceDefaults() {
     m_preferences.language.SetVal(static_cast<unsigned char>(PdGetAutoDetectedLanguage()));
     for (Spec const& spec : kSpecs)
         if (spec.form == Form::Number) *PlaceOf(*this, spec.key).byte = DefaultNumber(spec);
 }
 
-void PrinterDriverApp::LoadPreferences() {
+void PdAppConfiguration::LoadPreferences() {
     LoadPreference(*this, kSpecs[0]);
     LoadPreference(*this, kSpecs[1]);
     LoadLanguage();
@@ -255,15 +258,15 @@ void PrinterDriverApp::LoadPreferences() {
 }
 
 template <typename Apply>
-void PrinterDriverApp::SetPreference(PdAppConfigKey_e key, Apply apply) {
+void PdAppConfiguration::SetPreference(PdAppConfigKey_e key, Apply apply) {
     PdDataTrait const& trait = PreferenceTrait(key);
-    UndoFunctors functors;
+    PdAppSetAndUndo::UndoFunctors functors;
     BuildUndoStep(0, trait, &functors, nullptr);
     TraitList changed;
     CollectUndoTraits(changed, functors);
     apply(PlaceOf(*this, key));
     SavePreference(*this, SpecOf(key));
-    if (key == PdAppConfigKey_Metric) ApplyMeasurementUnit(nullptr);
+    if (key == PdAppConfigKey_Metric) Localization().ApplyMeasurementUnit(nullptr);
     changed.push_back(trait);
     DispatchCoreDataUpdate(changed, kCoreDataNoUpdate, nullptr);
     AddChangesToUndoStep(0, trait, changed);
@@ -281,62 +284,62 @@ auto NumberValue(unsigned char value) {
 
 }  // namespace
 
-void PrinterDriverApp::SetSnmpV3ReadUserPrivPw(std::string const& text) {
+void PdAppConfiguration::SetSnmpV3ReadUserPrivPw(std::string const& text) {
     SetPreference(PdAppConfigKey_SnmpPrivPw, TextValue(text));
 }
 
-void PrinterDriverApp::SetSnmpV3ReadUserAuthPw(std::string const& text) {
+void PdAppConfiguration::SetSnmpV3ReadUserAuthPw(std::string const& text) {
     SetPreference(PdAppConfigKey_SnmpAuthPw, TextValue(text));
 }
 
-void PrinterDriverApp::SetSnmpV3ReadUserName(std::string const& text) {
+void PdAppConfiguration::SetSnmpV3ReadUserName(std::string const& text) {
     SetPreference(PdAppConfigKey_SnmpReadUserName, TextValue(text));
 }
 
-void PrinterDriverApp::SetSnmpV3ContextName(std::string const& text) {
+void PdAppConfiguration::SetSnmpV3ContextName(std::string const& text) {
     SetPreference(PdAppConfigKey_SnmpContextName, TextValue(text));
 }
 
-void PrinterDriverApp::SetSnmpV12ReadCommunityName(std::string const& text) {
+void PdAppConfiguration::SetSnmpV12ReadCommunityName(std::string const& text) {
     SetPreference(PdAppConfigKey_SnmpCommunity, TextValue(text));
 }
 
-void PrinterDriverApp::SetManualPrinterIp(std::string const& text) {
+void PdAppConfiguration::SetManualPrinterIp(std::string const& text) {
     SetPreference(PdAppConfigKey_ManualPrinterIp, TextValue(text));
 }
 
-void PrinterDriverApp::SetSnmpV3SecurityLevel(unsigned char value) {
+void PdAppConfiguration::SetSnmpV3SecurityLevel(unsigned char value) {
     SetPreference(PdAppConfigKey_SnmpSecurityLevel, NumberValue(value));
 }
 
-void PrinterDriverApp::SetSnmpVersion(unsigned char value) {
+void PdAppConfiguration::SetSnmpVersion(unsigned char value) {
     SetPreference(PdAppConfigKey_SnmpVersion, NumberValue(value));
 }
 
-void PrinterDriverApp::SetTargetRipMode(unsigned char value) {
+void PdAppConfiguration::SetTargetRipMode(unsigned char value) {
     SetPreference(PdAppConfigKey_TargetRipMode, NumberValue(value));
 }
 
-void PrinterDriverApp::SetGatherOnStartup(unsigned char value) {
+void PdAppConfiguration::SetGatherOnStartup(unsigned char value) {
     SetPreference(PdAppConfigKey_GatherOnStartup, NumberValue(value));
 }
 
-void PrinterDriverApp::SetAllowChangeAuthPw(unsigned char value) {
+void PdAppConfiguration::SetAllowChangeAuthPw(unsigned char value) {
     SetPreference(PdAppConfigKey_AllowChangeAuthPassword, NumberValue(value));
 }
 
-void PrinterDriverApp::SetAllowChangeUserName(unsigned char value) {
+void PdAppConfiguration::SetAllowChangeUserName(unsigned char value) {
     SetPreference(PdAppConfigKey_AllowChangeUserName, NumberValue(value));
 }
 
-void PrinterDriverApp::SetSecurePrintPwDialog(unsigned char value) {
+void PdAppConfiguration::SetSecurePrintPwDialog(unsigned char value) {
     SetPreference(PdAppConfigKey_SecurePrintPasswordDialog, NumberValue(value));
 }
 
-void PrinterDriverApp::SetKeyChain(unsigned char value) {
+void PdAppConfiguration::SetKeyChain(unsigned char value) {
     SetPreference(PdAppConfigKey_KeyChain, NumberValue(value));
 }
 
-void PrinterDriverApp::SetMeasureUnit(unsigned char value) {
+void PdAppConfiguration::SetMeasureUnit(unsigned char value) {
     SetPreference(PdAppConfigKey_Metric, NumberValue(value));
 }

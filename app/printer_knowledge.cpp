@@ -3,12 +3,16 @@
 
 #include <cstring>
 
-#include "app/printer_driver_app.h"
+#include "app/app_configuration.h"
+#include "app/app_gathering.h"
 #include "core/model/printer_address_file.h"
 #include "device/installable_options_query.h"
 #include "device/snmp_access.h"
 
-void PrinterDriverApp::LoadMacAddress() {
+PdAppGathering::PdAppGathering(PdAppUi& ui)
+    : PdAppPageSizes(ui), m_configOptionsStorage([this] { return GetConfig(0); }) {}
+
+void PdAppGathering::LoadMacAddress() {
     if (m_printerId.empty()) return;
     TvMacAddress mac{};
     if (PdGetPrinterMacAddress(m_printerId, mac))
@@ -16,13 +20,13 @@ void PrinterDriverApp::LoadMacAddress() {
 }
 
 // A file that refuses the address (no write permission) leaves it in memory for this run.
-void PrinterDriverApp::SaveMacAddress() {
+void PdAppGathering::SaveMacAddress() {
     TvMacAddress mac{};
     std::memcpy(mac.data(), m_deviceAccess.macAddress, mac.size());
     PdSetPrinterMacAddress(m_printerId, mac);
 }
 
-void PrinterDriverApp::RefreshMacAddress() {
+void PdAppGathering::RefreshMacAddress() {
     if (m_deviceAccess.connectionKind >= 1 && m_deviceAccess.connectionKind <= 5) {
         std::memset(m_deviceAccess.macAddress, 0, sizeof m_deviceAccess.macAddress);
     } else {
@@ -33,7 +37,7 @@ void PrinterDriverApp::RefreshMacAddress() {
     SaveMacAddress();
 }
 
-bool PrinterDriverApp::LoadInstallableOptions() {
+bool PdAppGathering::LoadInstallableOptions() {
     using Configured = PdInstallableOptionsConfigured_e;
     m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(Configured::kFalse);
     PdLoadInstallableOptions(*m_pOptionsStorage, m_installableOptions);
@@ -51,6 +55,6 @@ bool PrinterDriverApp::LoadInstallableOptions() {
     return true;
 }
 
-void PrinterDriverApp::SaveInstallableOptions() {
+void PdAppGathering::SaveInstallableOptions() {
     PdStoreInstallableOptions(*m_pOptionsStorage, m_installableOptions);
 }

@@ -16,7 +16,7 @@
 namespace {
 
 // The settings whose controls offer the user paper profiles.
-void DispatchPaperProfileSettings(PrinterDriverApp& app) {
+void DispatchPaperProfileSettings(PdAppListeners& app) {
     PdCoreData const& core = app.GetCoreData();
     app.DispatchCoreDataUpdate(
         {core.Member<DtMainPaperProfileIndex>(), core.Member<DtPerfectBindPaperProfileIndex>(),
@@ -38,15 +38,16 @@ PdCoreDataMember const* const sc_profileIndexMembers[] = {
 
 }  // namespace
 
-void PrinterDriverApp::LoadPaperProfiles() { m_paperProfiles = PdLoadPaperProfiles(GetConfig(0)); }
+void PdAppGathering::LoadPaperProfiles() { m_paperProfiles = PdLoadPaperProfiles(GetConfig(0)); }
 
-void PrinterDriverApp::LoadColorProfiles() { m_colorProfiles = PdLoadColorProfiles(GetConfig(0)); }
+void PdAppGathering::LoadColorProfiles() { m_colorProfiles = PdLoadColorProfiles(GetConfig(0)); }
 
-bool PrinterDriverApp::GatherColorProfiles() {
+bool PdAppGathering::GatherColorProfiles() {
     PdColorProfiles_t gathered;
     if (!SnmpGetColorProfiles(m_deviceAccess, gathered)) return false;
     m_colorProfiles = gathered;
-    SnmpGetColorManagementRecord(m_deviceAccess, m_colorManagementRecord, m_colorProfiles);
+    SnmpGetColorManagementRecord(m_deviceAccess, ColorAndTrays().GetColorManagementRecord(),
+                                 m_colorProfiles);
     PdSaveColorProfiles(GetConfig(0), m_colorProfiles);
     PdCoreData const& core = m_coreData;
     DispatchCoreDataUpdate(
@@ -60,7 +61,7 @@ bool PrinterDriverApp::GatherColorProfiles() {
     return true;
 }
 
-void PrinterDriverApp::SetPaperProfileShown(unsigned short number, bool shown) {
+void PdAppGathering::SetPaperProfileShown(unsigned short number, bool shown) {
     PdPaperProfiles_t& profiles = GetPaperProfiles();
     auto const profile = std::find_if(profiles.begin(), profiles.end(),
                                       [number](auto const& p) { return p.m_nIndex == number; });
@@ -74,7 +75,7 @@ void PrinterDriverApp::SetPaperProfileShown(unsigned short number, bool shown) {
     DispatchPaperProfileSettings(*this);
 }
 
-bool PrinterDriverApp::GatherPaperProfiles() {
+bool PdAppGathering::GatherPaperProfiles() {
     // A failed read leaves the list as it was, and that list is still stored and re-applied.
     PdPaperProfiles_t gathered = GetPaperProfiles();
     bool const read = SnmpGetPaperProfiles(m_deviceAccess, gathered);
@@ -92,7 +93,7 @@ bool PrinterDriverApp::GatherPaperProfiles() {
                                           [index](auto const& p) { return p.m_nIndex == index; });
         if (profile == m_paperProfiles.end()) continue;
         profile->m_nHidden = 0;
-        PdApplyPaperProfileGroup(*this, *member, profile->m_nIndex, &*profile,
+        PdApplyPaperProfileGroup(App(), *member, profile->m_nIndex, &*profile,
                                  PdSetMode_e::NewAction);
     }
 
@@ -110,6 +111,22 @@ bool PrinterDriverApp::GatherPaperProfiles() {
     return read;
 }
 
-void PrinterDriverApp::RelinkTrayDataProfile(PdTrayData& tray) {
+void PdAppGathering::RelinkTrayDataProfile(PdTrayData& tray) {
     if (tray.m_nPaperProfile != 0) ApplyPaperProfileToTray(&tray, tray.m_nPaperProfile);
+}
+
+void PdAppGathering::ApplyPaperProfileToTray(PdTrayData* tray, unsigned long profileId) {
+    if (tray == nullptr) return;
+    PdPaperProfileData const* profile = nullptr;
+    if (profileId != 0) {
+        if (profileId > 0xFFFF) return;
+        profile = m_paperProfiles.find(static_cast<unsigned short>(profileId));
+        if (profile == nullptr) return;
+        if (!PdIsPageSizeInPaperProfileRequired() && profile->IsPaperProfileWithNoPageSize() &&
+            tray->IsPageSizeByPaperProfile())
+            tray->SetPageSizeToSameAsBody(PdTrayData::KeepPaperProfile);
+    } else if (tray->IsPageSizeByPaperProfile()) {
+        tray->SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile);
+    }
+    tray->SetToPaperProfile(profile);
 }

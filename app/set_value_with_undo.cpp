@@ -4,8 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "app/app_gathering.h"
+#include "app/app_listeners.h"
+#include "app/app_page_sizes.h"
+#include "app/app_set_and_undo.h"
 #include "app/held_settings.h"
-#include "app/printer_driver_app.h"
 #include "core/constraints/constrained_set.h"
 #include "util/utf8_text.h"
 
@@ -47,8 +50,7 @@ private:
 
 }  // namespace
 
-void PrinterDriverApp::ApplyToSnapshots(PdConstrainedSlots const& slots,
-                                        BruFoPrinterData& printer) {
+void PdAppSetAndUndo::ApplyToSnapshots(PdConstrainedSlots const& slots, BruFoPrinterData& printer) {
     for (UndoStep& step : m_undoSteps) {
         TraitList changed;
         PdConstrainedSetSlots(step.snapshot, slots, &changed, &m_installableOptions, &printer);
@@ -56,8 +58,8 @@ void PrinterDriverApp::ApplyToSnapshots(PdConstrainedSlots const& slots,
     }
 }
 
-void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember const& key,
-                                        PdConstrainedSlots const& slots) {
+void PdAppSetAndUndo::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember const& key,
+                                       PdConstrainedSlots const& slots) {
     // A chain of listeners that keeps setting values is cut off here, leaving the record as
     // it stands.
     if (m_nSetValueDepth >= sc_nMaxSetValueDepth) return;
@@ -88,8 +90,8 @@ void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember co
 
     // Every way out, a throwing listener's included, ends the set.
     struct SetScope {
-        PrinterDriverApp& app;
-        explicit SetScope(PrinterDriverApp& a) : app(a) { ++app.m_nSetValueDepth; }
+        PdAppSetAndUndo& app;
+        explicit SetScope(PdAppSetAndUndo& a) : app(a) { ++app.m_nSetValueDepth; }
         ~SetScope() {
             app.m_lastChange.m_bMerged = false;
             --app.m_nSetValueDepth;
@@ -102,8 +104,8 @@ void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember co
         PdTraitListPointer const changed(new TraitList);
         PdTraitListPointer const putBack(new TraitList);
         UndoFunctors functors;
-        BruFoPrinterData printer(GetPageSizes(), GetPaperProfiles(), GetColorProfiles(),
-                                 IsVaskMode());
+        BruFoPrinterData printer(PageSizes().GetPageSizes(), Gathering().GetPaperProfiles(),
+                                 Gathering().GetColorProfiles(), IsVaskMode());
 
         bool merged = false;
         if (setMode == PdSetMode_e::Everywhere)
@@ -135,7 +137,7 @@ void PrinterDriverApp::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember co
         for (TraitList const* given : {direct.Get(), &refused})
             for (PdDataTraitReference const& setting : *given)
                 if (!PdIsTraitInTraits(announced, setting.Trait())) announced.push_back(setting);
-        DispatchCoreDataUpdate(announced, kCoreDataNoUpdate, nullptr);
+        Listeners().DispatchCoreDataUpdate(announced, kCoreDataNoUpdate, nullptr);
     }
     EndSetValue();
 }

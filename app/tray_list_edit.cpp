@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "app/app_color_and_trays.h"
+#include "app/app_gathering.h"
+#include "app/app_set_and_undo.h"
 #include "app/held_settings.h"
-#include "app/printer_driver_app.h"
 #include "util/utf8_text.h"
 
 namespace {
 
-using Field = PrinterDriverApp::TrayListField_e;
+using Field = PdAppColorAndTrays::TrayListField_e;
 
 // Places among a tray's nine settings (PdGetSnmpTrayMembers).
 constexpr std::size_t kProfileIndexPlace = 0;
@@ -38,9 +40,8 @@ constexpr unsigned int kLastRow = kPdSnmpTrayCount;
 // The user's change of `attribute`, with the profile index of `tray` (a list row's tray
 // settings) reset when `resetProfile`. The pair goes whole or not at all: a refused attribute
 // leaves the profile index too, and is announced so that its cell shows the record again.
-void SetAttribute(PrinterDriverApp& app, PdCoreDataMember const& attribute,
-                  PdConstrainedValue value, std::array<PdCoreDataMember const*, 9> const* tray,
-                  bool resetProfile) {
+void SetAttribute(PdAppSetAndUndo& app, PdCoreDataMember const& attribute, PdConstrainedValue value,
+                  std::array<PdCoreDataMember const*, 9> const* tray, bool resetProfile) {
     PdConstrainedSlots slots;
     slots.slots[slots.nCount++] = {&attribute, value};
     if (resetProfile && !PdHeldSettings(app).Holds(attribute, value))
@@ -50,8 +51,8 @@ void SetAttribute(PrinterDriverApp& app, PdCoreDataMember const& attribute,
 
 }  // namespace
 
-void PrinterDriverApp::EndTrayListEdit(unsigned int row, TrayListField_e field,
-                                       unsigned int value) {
+void PdAppColorAndTrays::EndTrayListEdit(unsigned int row, TrayListField_e field,
+                                         unsigned int value) {
     auto const index = static_cast<std::size_t>(field);
     if (row > kLastRow || index >= kFields.size()) return;
     FieldEntry const& entry = kFields[index];
@@ -62,12 +63,12 @@ void PrinterDriverApp::EndTrayListEdit(unsigned int row, TrayListField_e field,
         return;
     }
     auto const& tray = PdGetSnmpTrayMembers(row - 1);
-    auto const& reported = m_snmpTrayPaperSettings[row - 1].*entry.reported;
+    auto const& reported = GetSnmpTrayPaperSettings()[row - 1].*entry.reported;
     SetAttribute(*this, *tray[entry.nPlace], byte, &tray,
                  reported.first && reported.second != value);
 }
 
-void PrinterDriverApp::EndTrayListEdit(unsigned int row, std::string const& colorName) {
+void PdAppColorAndTrays::EndTrayListEdit(unsigned int row, std::string const& colorName) {
     if (row > kLastRow) return;
     std::array<char, DtCustomMediaColorNameAuto::sc_nSize> text{};
     TvUtf8Copy(text.data(), colorName.c_str(), text.size());
@@ -78,7 +79,7 @@ void PrinterDriverApp::EndTrayListEdit(unsigned int row, std::string const& colo
         return;
     }
     auto const& tray = PdGetSnmpTrayMembers(row - 1);
-    auto const& reported = m_snmpTrayPaperSettings[row - 1].customMediaColorName;
+    auto const& reported = GetSnmpTrayPaperSettings()[row - 1].customMediaColorName;
     // The record holds the printer's name cut as the user's is; compared as such, a name the
     // user leaves as it was keeps the tray's profile.
     std::array<char, DtCustomMediaColorNameAuto::sc_nSize> reportedText{};

@@ -3,7 +3,8 @@
 
 #include <cstddef>
 
-#include "app/printer_driver_app.h"
+#include "app/app_gathering.h"
+#include "app/app_set_and_undo.h"
 #include "device/tray_paper_settings.h"
 
 namespace {
@@ -62,7 +63,7 @@ bool Reported(PdDeviceTrayPaper const& tray, TrayValue const& value, PdConstrain
 
 }  // namespace
 
-bool PrinterDriverApp::GatherTrayPaperSettings() {
+bool PdAppGathering::GatherTrayPaperSettings() {
     PdDeviceTrayPaperSettings read;
     if (!SnmpGetTrayPaperSettings(m_deviceAccess, m_installableOptions, &read)) return false;
     for (std::size_t t = 0; t < kPdSnmpTrayCount; ++t)

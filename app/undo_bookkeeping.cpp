@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "app/printer_driver_app.h"
+#include "app/app_set_and_undo.h"
 
-bool PrinterDriverApp::BuildUndoStep(int mode, PdDataTrait const& setting, UndoFunctors* functors,
-                                     TraitList* putBack) {
+bool PdAppSetAndUndo::BuildUndoStep(int mode, PdDataTrait const& setting, UndoFunctors* functors,
+                                    TraitList* putBack) {
     if (m_nSetValueDepth > 1 || mode != 0) return false;
     bool result = false;
     if (!m_undoSteps.empty() && &m_undoSteps.back().setting.Trait() == &setting) {
@@ -31,8 +31,7 @@ bool PrinterDriverApp::BuildUndoStep(int mode, PdDataTrait const& setting, UndoF
     return result;
 }
 
-void PrinterDriverApp::AddChangesToUndoStep(int mode, PdDataTrait const&,
-                                            TraitList const& changed) {
+void PdAppSetAndUndo::AddChangesToUndoStep(int mode, PdDataTrait const&, TraitList const& changed) {
     if (m_nSetValueDepth > 1) mode = 1;
     if (m_undoSteps.empty()) return;
     UndoStep& top = m_undoSteps.back();
@@ -43,4 +42,10 @@ void PrinterDriverApp::AddChangesToUndoStep(int mode, PdDataTrait const&,
     } else if (mode == 0) {
         top.nChangeCount = changed.size();
     }
+}
+
+void CollectUndoTraits(std::list<PdDataTraitReference>& traits,
+                       PdAppSetAndUndo::UndoFunctors const& functors) {
+    traits.clear();
+    for (auto const& functor : functors) traits.push_back(functor->Trait());
 }

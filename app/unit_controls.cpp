@@ -1,7 +1,7 @@
 // The unit-control registry: numeric controls that show a length, rescaled when the
 // measurement unit or the language changes.
 
-#include "app/printer_driver_app.h"
+#include "app/app_localization.h"
 
 namespace {
 
@@ -9,12 +9,12 @@ constexpr double kMillimetresPerInch = 25.4;
 
 }  // namespace
 
-void PrinterDriverApp::AddUnitControl(void const* control, bool builtForMillimetres,
-                                      unsigned long scale, unsigned long millimetreLabelId,
-                                      unsigned long millimetres1, unsigned long millimetres2,
-                                      unsigned long millimetres3, unsigned long inchLabelId,
-                                      unsigned long inches1, unsigned long inches2,
-                                      unsigned long inches3) {
+void PdAppLocalization::AddUnitControl(void const* control, bool builtForMillimetres,
+                                       unsigned long scale, unsigned long millimetreLabelId,
+                                       unsigned long millimetres1, unsigned long millimetres2,
+                                       unsigned long millimetres3, unsigned long inchLabelId,
+                                       unsigned long inches1, unsigned long inches2,
+                                       unsigned long inches3) {
     if (control == nullptr) return;
     m_ui.WatchWindowDestroy(control);
     UnitControl const added{builtForMillimetres ? 0 : 1,
@@ -37,7 +37,7 @@ void PrinterDriverApp::AddUnitControl(void const* control, bool builtForMillimet
     ApplyMeasurementUnit(&last);
 }
 
-void PrinterDriverApp::ApplyMeasurementUnit(std::list<UnitControl>::iterator const* only) {
+void PdAppLocalization::ApplyMeasurementUnit(std::list<UnitControl>::iterator const* only) {
     int const unit = m_preferences.measureUnit.Val() == kMeasureUnitImperial ? 1 : 0;
     auto entry = only != nullptr ? *only : m_unitControls.begin();
     while (entry != m_unitControls.end()) {
@@ -67,7 +67,7 @@ void PrinterDriverApp::ApplyMeasurementUnit(std::list<UnitControl>::iterator con
     }
 }
 
-void PrinterDriverApp::OnUnitControlDestroy(void const* window) {
+void PdAppLocalization::OnUnitControlDestroy(void const* window) {
     if (window == nullptr) return;
     m_unitControls.remove_if(
         [window](UnitControl const& entry) { return entry.control == window; });

@@ -3,7 +3,8 @@
 
 #include <unordered_set>
 
-#include "app/printer_driver_app.h"
+#include "app/app_listeners.h"
+#include "app/app_set_and_undo.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool IsWoken(PdListenerEntry<SecondaryCoreDataListener> const& entry, bool found
 }  // namespace
 
 template <typename F>
-void PrinterDriverApp::ForEachCoreDataEntry(PdDataTrait const& setting, F call) {
+void PdAppListeners::ForEachCoreDataEntry(PdDataTrait const& setting, F call) {
     // Listeners may register more entries, which can move the index itself.
     for (std::size_t k = 0;; ++k) {
         auto const found = m_coreDataIndex.find(&setting);
@@ -39,9 +40,9 @@ void PrinterDriverApp::ForEachCoreDataEntry(PdDataTrait const& setting, F call) 
     }
 }
 
-void PrinterDriverApp::AnnounceUiState(std::list<PdUiStateEntry> const& entries,
-                                       unsigned int wholeBit, unsigned int optionBit,
-                                       void const* control, FlagMap& flags) {
+void PdAppListeners::AnnounceUiState(std::list<PdUiStateEntry> const& entries,
+                                     unsigned int wholeBit, unsigned int optionBit,
+                                     void const* control, FlagMap& flags) {
     for (PdUiStateEntry const& state : entries) {
         if (!state.setting.Valid()) continue;
         unsigned int const bit = state.values.empty() ? wholeBit : optionBit;
@@ -54,12 +55,12 @@ void PrinterDriverApp::AnnounceUiState(std::list<PdUiStateEntry> const& entries,
     }
 }
 
-void PrinterDriverApp::DispatchCoreDataUpdate(TraitList const& changed, unsigned int flags,
-                                              void const* control) {
+void PdAppListeners::DispatchCoreDataUpdate(TraitList const& changed, unsigned int flags,
+                                            void const* control) {
     ++m_nDispatchDepth;
     m_lastUpdateFlags.clear();
     FlagMap local;
-    if (flags == kCoreDataFullRefresh) m_lastChange.Reset();
+    if (flags == kCoreDataFullRefresh) GetLastChangeInfo().Reset();
     m_uiState.Clear();
     if (IsReadOnly()) {
         for (auto const& entry : m_coreDataListeners) {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-bool PrinterDriverApp::GatherUserAuthenticationSettings() {
+bool PdAppGathering::GatherUserAuthenticationSettings() {
     // A printer that cannot be asked leaves the block, its stored copy and the settings alone.
     // The capability answer compares its renewal mark with the block's: the custom screen is
     // fetched again only when it changed, else the block's own stays.
@@ -18,7 +18,7 @@ bool PrinterDriverApp::GatherUserAuthenticationSettings() {
     gathered.SetValid(true);
     m_authScreenBlock = gathered;
     SaveUserAuthenticationSettings();
-    PdApplyAuthServerInfo(m_authScreenBlock, this);
+    PdApplyAuthServerInfo(m_authScreenBlock, &App());
     return true;
 }
 
@@ -36,17 +36,17 @@ PdAuthServerInfo WithoutMaskedValues(PdAuthServerInfo block) {
 
 }  // namespace
 
-void PrinterDriverApp::SaveUserAuthenticationSettings() {
+void PdAppGathering::SaveUserAuthenticationSettings() {
     m_nAuthScreenSaved = 1;
     PdSaveUserAuthenticationSettings(GetConfig(0), WithoutMaskedValues(m_authScreenBlock));
 }
 
-void PrinterDriverApp::ForgetUserAuthenticationSettings() {
+void PdAppGathering::ForgetUserAuthenticationSettings() {
     m_nAuthScreenSaved = 0;
     PdForgetUserAuthenticationSettings(GetConfig(0));
 }
 
-bool PrinterDriverApp::LoadUserAuthenticationSettings() {
+bool PdAppGathering::LoadUserAuthenticationSettings() {
     TvSharedPointer<PdConfigFile> const config = GetConfig(0);
     if (config.Get() == nullptr ||
         !config->HasEntry(gc_pdApplicationConfigKeys[PdAppConfigKey_UserAuthenticationSettings],

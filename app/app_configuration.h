@@ -1,0 +1,63 @@
+#pragma once
+// Configuration and preferences: where the configuration store lies, the application's own
+// preferences (read at start-up, each setter one change with undo) and the per-printer global
+// settings.
+
+#include <string>
+
+#include "app/app_listeners.h"
+#include "app/config_file.h"
+#include "app/config_keys.h"
+#include "util/shared_pointer.h"
+
+class PdAppLocalization;
+class PrinterDriverApp;
+
+class PdAppConfiguration : public PdAppListeners {
+public:
+    // The names and storage flags the starter passed: with the printer id they choose the
+    // configuration file (kind 0 the printer's group, 1 the global group).
+    void SetConfigNames(wxString const& applicationName, wxString const& vendorName,
+                        wxString const& baseGroup, unsigned int storageFlags);
+    TvSharedPointer<PdConfigFile> GetConfig(int kind) const;
+    // The setting identity of a preference, by its configuration key.
+    PdDataTrait const& PreferenceTrait(PdAppConfigKey_e key) const;
+    // Reads every preference from the store, defaults where none is stored; no undo, no dispatch.
+    void LoadPreferences();
+    // The preference setters: undo step, value, store (the key deleted for the default),
+    // dispatch. Texts are UTF-8, cut to the preference's size.
+    void SetSnmpV3ReadUserPrivPw(std::string const& text);
+    void SetSnmpV3ReadUserAuthPw(std::string const& text);
+    void SetSnmpV3ReadUserName(std::string const& text);
+    void SetSnmpV3ContextName(std::string const& text);
+    void SetSnmpV12ReadCommunityName(std::string const& text);
+    void SetSnmpV3SecurityLevel(unsigned char value);
+    void SetSnmpVersion(unsigned char value);
+    void SetManualPrinterIp(std::string const& text);
+    void SetTargetRipMode(unsigned char value);
+    void SetGatherOnStartup(unsigned char value);
+    void SetAllowChangeAuthPw(unsigned char value);
+    void SetAllowChangeUserName(unsigned char value);
+    void SetSecurePrintPwDialog(unsigned char value);
+    void SetKeyChain(unsigned char value);
+    void SetMeasureUnit(unsigned char value);
+    // The five per-printer global settings in one of six directions (PdExchangeGlobalSettings).
+    void ExchangeGlobalSettings(int direction, PrinterDriverApp* source, PdCoreData* target);
+
+protected:
+    explicit PdAppConfiguration(PdAppUi& ui) : PdAppListeners(ui) {}
+    ~PdAppConfiguration() = default;
+    void InitPreferenceDefaults();
+
+private:
+    template <typename Apply>
+    void SetPreference(PdAppConfigKey_e key, Apply apply);
+    void LoadLanguage();
+    PrinterDriverApp& App();
+    PdAppLocalization& Localization();
+
+    wxString m_sApplicationName;
+    wxString m_sVendorName;
+    wxString m_sBaseGroup;
+    unsigned int m_nStorageFlags = 0;
+};
