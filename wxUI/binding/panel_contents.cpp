@@ -74,6 +74,6 @@ bool Base4Panels::CreateFrame(wxWindow* parent, wxString const& layout) {
 bool Base4Panels::CreateContents() {
     if (m_pendingLayout.empty()) return false;
     wxString const layout = std::exchange(m_pendingLayout, wxString());
-    PanelLayoutHandler::Load(this, GetParent(), layout, true);
-    return true;
+    // The resource reports a layout it cannot load, as for CreateFrame.
+    return PanelLayoutHandler::Load(this, GetParent(), layout, true);
 }

@@ -187,6 +187,37 @@ TEST_F(CaptionWrapTest, ShortAndNarrowLabelsStay) {
     EXPECT_EQ(ShownLabel(narrow), kGerman);
 }
 
+// A size event at an unchanged width reuses the last wrap only while its label and font stay.
+TEST_F(CaptionWrapTest, ANewLabelOrFontWrapsAgainAtTheSameWidth) {
+    auto* box = Place<TvCcCheckBox>(kGerman);
+    ASSERT_TRUE(guitest::WaitUntil([box] { return ShownLabel(box).Contains("\n"); }));
+    const auto resized = [box] {
+        box->SendSizeEvent();
+        guitest::WaitForIdle();
+        return box->GetSize().x;
+    };
+    const wxString german = ShownLabel(box);
+    const int germanHeight = box->GetMinSize().y;
+    ASSERT_EQ(resized(), 220);
+    EXPECT_EQ(ShownLabel(box), german) << "nothing changed";
+    EXPECT_EQ(box->GetMinSize().y, germanHeight);
+
+    box->SetLabel(kJapanese);
+    ASSERT_EQ(resized(), 220);
+    wxString joined = ShownLabel(box);
+    joined.Replace("\n", "");
+    EXPECT_EQ(joined, kJapanese) << "the new label, wrapped";
+    EXPECT_TRUE(ShownLabel(box).Contains("\n"));
+
+    box->SetLabel(kGerman);
+    ASSERT_EQ(resized(), 220);
+    EXPECT_EQ(ShownLabel(box), german);
+    box->SetFont(box->GetFont().Scaled(2.0f));
+    ASSERT_EQ(resized(), 220);
+    EXPECT_GT(ShownLabel(box).Freq('\n'), german.Freq('\n')) << "more lines in the larger font";
+    EXPECT_GT(box->GetMinSize().y, germanHeight);
+}
+
 // The column's layout gives the button its width, as a panel's would; a size set on the button
 // alone lasts only until the next layout, and its wrapping with it.
 TEST_F(CaptionWrapTest, RadioButtonsWrapUntilTurnedOff) {

@@ -88,7 +88,7 @@ void TvCcWrappingLabel<Base>::OnSize(wxSizeEvent& event) {
     FlagScope scope(m_wrapping);
     const int width = this->GetSize().x;
     if (width <= TvCcGetMarkWidth(this)) return;
-    const Wrap wrap = WrapTo(width);
+    const Wrap& wrap = WrapTo(width);
     const wxString& wrapped = wrap.text;
     const int height = wrap.height;
     const bool changed = Base::GetLabel() != wrapped;

@@ -80,10 +80,12 @@ void MainDialog::OnFirstClientPaint(wxPaintEvent& event) {
     Bind(wxEVT_IDLE, &MainDialog::OnIdleCreatePanelContents, this);
 }
 
-// One panel a round, so that a click waits for one panel at most.
+// One panel a round, so that a click waits for one panel at most. Panels without a shown button
+// are left to their selection, as SelectFirstPanel leaves them.
 void MainDialog::OnIdleCreatePanelContents(wxIdleEvent& event) {
     event.Skip();
     for (PanelEntry const& entry : m_panels) {
+        if (!entry.bShown || entry.bHidden) continue;
         if (entry.Panel() != nullptr && entry.Panel()->CreateContents()) {
             event.RequestMore();
             return;

@@ -124,6 +124,46 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     EXPECT_FALSE(dialog->SelectPanelEntry(&stranger));
 }
 
+// The window opens with the first panel's controls alone; the others' come with their selection
+// or, after the first frame, while the program is idle, except those whose button is not shown
+// or hidden.
+TEST_F(MainDialogTest, PanelsGetTheirControlsWhenSelectedOrWhileIdle) {
+    PdInitSettingsResources();
+    ui.CreateMainDialog();
+    MainDialog* const dialog = ui.GetMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<MainDialog::PanelEntry> const& entries = dialog->GetPanels();
+    EXPECT_FALSE(entries.front().Panel()->GetChildren().empty()) << entries.front().className;
+    for (MainDialog::PanelEntry const& entry : entries) {
+        if (&entry == &entries.front()) continue;
+        EXPECT_TRUE(entry.Panel()->GetChildren().empty()) << entry.className;
+    }
+
+    MainDialog::PanelEntry const& last = entries.back();
+    ASSERT_TRUE(dialog->SelectPanelEntry(&last));
+    EXPECT_FALSE(last.Panel()->GetChildren().empty()) << "made by the selection";
+    Base4Panels* const unshown = dialog->FindPanelEntry("TabsPpsPanel")->Panel();
+    dialog->ShowPanel("TabsPpsPanel", false, 1);
+
+    guitest::WaitForPaint(dialog);
+    std::vector<std::string> empty;
+    guitest::WaitUntil([&] {
+        empty.clear();
+        for (MainDialog::PanelEntry const& entry : entries)
+            if (entry.bShown && !entry.bHidden && entry.Panel()->GetChildren().empty())
+                empty.push_back(entry.className.ToStdString());
+        return empty.empty();
+    });
+    EXPECT_EQ(empty, std::vector<std::string>{})
+        << "the idle rounds make the shown panels' controls";
+    guitest::WaitForIdle();
+    EXPECT_TRUE(unshown->GetChildren().empty()) << "left to its selection";
+    for (MainDialog::PanelEntry const& entry : entries) {
+        if (!entry.bHidden) continue;
+        EXPECT_TRUE(entry.Panel()->GetChildren().empty()) << entry.className;
+    }
+}
+
 TEST(ToolBarRules, NavigationButtonsFollowWidthsAndViewStart) {
     struct Case {
         char const* what;

@@ -50,6 +50,8 @@ TEST_F(QvsuPanelTest, ItListsAndBindsNothing) {
         PanelControlData const data = panel->BindFeature(id, nullptr, {});
         EXPECT_EQ(data.control, nullptr) << id;
     }
+    // A hidden panel gets its controls only as a selection would make them.
+    panel->CreateContents();
     panel->Initialize();
     auto* const box = dynamic_cast<wxCheckBox*>(panel->FindWindow("QVSU_CHK_COLORVALIDATION"));
     auto* const choice = dynamic_cast<wxChoice*>(panel->FindWindow("QVSU_CH_REALTIMEADJUSTMENT"));
