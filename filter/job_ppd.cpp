@@ -1,7 +1,9 @@
 #include "filter/job_ppd.h"
 
 PdJobPpd::PdJobPpd(char const* path, int count, cups_option_t* options)
-    : m_path(path), m_nOptions(count), m_options(options), m_bOwned(true) {}
+    : m_nOptions(count), m_options(options), m_bOwned(true) {
+    if (path != nullptr) m_path = path;
+}
 
 PdJobPpd::PdJobPpd(ppd_file_t* opened) : m_ppd(opened), m_bRead(true) {}
 
@@ -12,8 +14,8 @@ PdJobPpd::~PdJobPpd() {
 ppd_file_t* PdJobPpd::Get() {
     if (m_bRead) return m_ppd;
     m_bRead = true;
-    if (m_path == nullptr) return nullptr;
-    m_ppd = ppdOpenFile(m_path);
+    if (!m_path) return nullptr;
+    m_ppd = ppdOpenFile(m_path->c_str());
     if (m_ppd == nullptr) return nullptr;
     ppdMarkDefaults(m_ppd);
     cupsMarkOptions(m_ppd, m_nOptions, m_options);

@@ -6,10 +6,13 @@
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
+#include <optional>
+#include <string>
+
 class PdJobPpd {
 public:
-    // The PPD file at `path` (none when null), marked with the job's `options`, which must
-    // outlive the first Get.
+    // The PPD file at `path` (none when null; copied, as the environment may change before the
+    // first Get), marked with the job's `options`, which must outlive the first Get.
     PdJobPpd(char const* path, int count, cups_option_t* options);
     // A PPD the caller opened, marked and closes; null for none.
     explicit PdJobPpd(ppd_file_t* opened);
@@ -23,7 +26,7 @@ public:
     bool IsRead() const { return m_bRead; }
 
 private:
-    char const* m_path = nullptr;
+    std::optional<std::string> m_path;
     int m_nOptions = 0;
     cups_option_t* m_options = nullptr;
     ppd_file_t* m_ppd = nullptr;

@@ -63,9 +63,10 @@ constexpr char kDnsSdService[] = R"(<?xml version="1.0" standalone='no'?>
 // run.sh <folder> <command...>: a bus and an avahi-daemon of the test's own, then the command on
 // that bus. The daemon runs in a network namespace of its own that holds only its loopback and a
 // veth pair in the documentation range, so that nothing it announces leaves the namespace, and in
-// a mount namespace where its runtime and service folders are the test's. For a user, the
-// namespace's only uid is the daemon's account, which its runtime folder must belong to. Exits 77
-// when no such namespace can be made.
+// a mount namespace where its runtime and service folders are the test's; the test's folder, which
+// may lie under /run, is bound back at its path from the shell's working folder over the empty
+// /run. For a user, the namespace's only uid is the daemon's account, which its runtime folder must
+// belong to. Exits 77 when no such namespace can be made.
 constexpr char kDnsSdScript[] = R"sh(set -eu
 dir=$1
 shift
@@ -86,7 +87,9 @@ for _ in $(seq 100); do [ -S "$dir/bus" ] && break; sleep 0.1; done
 unshare $as --net --mount sh -c 'ip link set lo up &&
     ip link add dnssd0 type veth peer name dnssd1 && ip addr add 192.0.2.1/24 dev dnssd0 &&
     ip link set dnssd0 up && ip link set dnssd1 up &&
-    mount -t tmpfs tmpfs /run && mount --bind "$1/services" /etc/avahi/services &&
+    cd "$1" && mount -t tmpfs tmpfs /run &&
+    mkdir -p "$1" && mount --no-canonicalize --bind . "$1" &&
+    mount --bind "$1/services" /etc/avahi/services &&
     exec avahi-daemon -f "$1/avahi.conf" --no-drop-root --no-chroot --no-rlimits --no-proc-title' \
     sh "$dir" 2>"$dir/daemon.log" &
 daemon=$!

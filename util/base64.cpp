@@ -97,19 +97,6 @@ bool DecodeClean(const std::string& text, ByteSink& sink) {
     const Inverter& inverse = Base64Inverse();
     DecodeMapper mapper(text, pad);
     size_t p = 0;
-    // Whole groups of four alphabet characters before the last group, the text a record makes,
-    // are read directly.
-    for (; p + 4 < length - pad; p += 4) {
-        const int v0 = inverse[text[p]];
-        const int v1 = inverse[text[p + 1]];
-        const int v2 = inverse[text[p + 2]];
-        const int v3 = inverse[text[p + 3]];
-        if ((v0 | v1 | v2 | v3) < 0) break;
-        const auto bits = static_cast<unsigned int>(v0 << 18 | v1 << 12 | v2 << 6 | v3);
-        sink.Produce(static_cast<unsigned char>(bits >> 16));
-        sink.Produce(static_cast<unsigned char>(bits >> 8));
-        sink.Produce(static_cast<unsigned char>(bits));
-    }
     while (p < length - pad) {
         unsigned int bits = 0;
         if (!TakeWholeQuartet(inverse, text, length - pad, p, bits)) {

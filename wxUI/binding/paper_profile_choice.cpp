@@ -16,7 +16,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcPaperProfileChoice, PdCcChoice);
 
 namespace {
 
-constexpr unsigned int kLastMediaType = 8;
 constexpr unsigned int kUserColor = 13;
 
 // The six profile index settings with their definitions and their groups' apply operations.
@@ -119,7 +118,7 @@ wxString PdCcPaperProfileChoice::MakeProfileDescription(PdPaperProfileData const
                  ? Text(*app, L"L10N_OPT_FEEDDIR_NOSETTING")
                  : OptionText(*app, gc_dfFeedDir, feed));
     auto const type = static_cast<unsigned int>(profile->m_nMediaType);
-    if (type <= kLastMediaType)
+    if (type <= PdMediaTypeAuto_e::kEnvelope)
         line(L"L10N_PAPER_LBL_MEDIATYPE", OptionText(*app, gc_dfMediaTypeAuto, type));
     line(L"L10N_PAPER_LBL_MEDIAWEIGHT", WeightValue(*profile, *app));
     auto const color = static_cast<unsigned int>(profile->m_nMediaColor);

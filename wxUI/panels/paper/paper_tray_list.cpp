@@ -10,6 +10,7 @@
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/installable_option_limits.h"
 #include "core/features/l10n_ids.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/feature_of.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/setting_markers.h"
@@ -29,8 +30,6 @@ namespace {
 using Field = PrinterDriverApp::TrayListField_e;
 using SortItem = TvCcListModel::SortItem;
 
-// The option beyond the target size's options: a custom size.
-constexpr unsigned kCustomTargetSize = 28;
 constexpr unsigned kCustomColor = 13;
 // Admits single-width letters, digits, the listed signs, space and backslash.
 constexpr unsigned kColorNameConverter = 9;
@@ -38,9 +37,6 @@ constexpr long kColorNameMaxLength = 20;
 constexpr std::size_t kMinShownRows = 3;
 constexpr std::size_t kMaxShownRows = 6;
 constexpr int kListHeightMargin = 8;
-// The tag of the Auto row, and the first post-inserter tray.
-constexpr unsigned kAutoTray = 0;
-constexpr unsigned kFirstPostInserterTray = 7;
 
 PdEnumFeature const& FeatureOf(PdCoreDataMember const& member) {
     return *PdGetFeatureOf(member).AsEnum();
@@ -54,8 +50,8 @@ unsigned long Number(PrinterDriverApp& app, PdCoreDataMember const* member) {
 class ExceptAutoTray : public TvCcListModel::UserSort {
 public:
     bool IsLess(SortItem const& a, SortItem const& b, bool descending) final {
-        if (a.tag == kAutoTray) return !descending;
-        if (b.tag == kAutoTray) return descending;
+        if (a.tag == PdUniversalTray_Auto) return !descending;
+        if (b.tag == PdUniversalTray_Auto) return descending;
         return Less(a, b);
     }
 
@@ -202,7 +198,7 @@ void PaperPanel::FillTrayList() {
         bool const postInserter =
             PdGetFirstAvailablePostInserter(options, nullptr) != PdUniversalTray_None;
         for (unsigned tag = 0; tag < kTrayCount; ++tag) {
-            bool const installed = tag < kFirstPostInserterTray
+            bool const installed = tag < PdUniversalTray_PITray1
                                        ? !IsConstrainedToInstallableOptions<DtInputSlot>(
                                              static_cast<PdInputSlot_e>(tag), options)
                                        : postInserter;
@@ -250,7 +246,7 @@ void PaperPanel::UpdateTrayRow(unsigned tag) {
         unsigned long const size = Number(*app, tray->targetPaperSize);
         set(kTrayPaperSize,
             size == 0 ? wxString()
-            : size == kCustomTargetSize
+            : size == sc_nCustomTargetPaperSize
                 ? app->LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM)
                 : PdPaperOptionLabel(*app, FeatureOf(*tray->targetPaperSize), size));
         unsigned long const feed = Number(*app, tray->feedDir);
@@ -265,7 +261,7 @@ void PaperPanel::UpdateTrayRow(unsigned tag) {
                           FeatureOf(*tray->weightUnit), Number(*app, tray->weightUnit)));
     set(kTrayWeightUnit,
         PdPaperOptionLabel(*app, FeatureOf(*tray->weightUnit), Number(*app, tray->weightUnit)));
-    if (tag >= kFirstPostInserterTray) {
+    if (tag >= PdUniversalTray_PITray1) {
         for (TrayColumn_e column : {kTrayMediaColor, kTrayColorName, kTrayPrepunched})
             m_pTrayList->SetCellKind(row, m_trayColumns[column], TvCcListModel::kCellNone);
         return;

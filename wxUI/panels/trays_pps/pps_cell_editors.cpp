@@ -30,7 +30,6 @@ namespace {
 
 constexpr unsigned kDigitsConverter = 12;
 constexpr unsigned kPageRangeConverter = 7;
-constexpr unsigned char kPunchOff = 1;
 
 // One page for a tab row, any number otherwise.
 unsigned long PageLimitOf(PdTrayData const& data) { return data.IsTab() ? 1 : sc_nNoPageLimit; }
@@ -505,7 +504,7 @@ void TraysPpsPanel::ResolveConflicts(std::uint64_t& row) {
         }
         bool punchChanged = false;
         // Every punching row punches the same holes.
-        if (entry->m_value.m_nPunch > kPunchOff && punch > kPunchOff &&
+        if (entry->m_value.m_nPunch > PdPPSPunch_e::kNone && punch > PdPPSPunch_e::kNone &&
             entry->m_value.m_nPunch != punch) {
             entry->m_value.m_nPunch = punch;
             punchChanged = true;
