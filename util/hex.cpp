@@ -69,9 +69,8 @@ unsigned long long TvConvertFromHexString(const std::string& text, bool* ok) {
 size_t TvConvertFromHexString(const std::string& text, unsigned char* output, size_t size) {
     size_t count = 0;
     int high = -1;
-    const char* const end = text.data() + text.size();
-    for (const char* c = text.data(); c != end; ++c) {
-        const int digit = HexValue(*c);
+    for (char c : text) {
+        const int digit = HexValue(c);
         if (digit < 0) continue;
         if (high < 0) {
             high = digit;
