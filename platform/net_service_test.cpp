@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -136,17 +135,12 @@ TEST(DnsSdResolution, ResolvesAServiceTheDaemonKnows) {
     WriteFile(folder + "/avahi.conf", kDnsSdDaemonConfig);
     WriteFile(folder + "/services/office.service", kDnsSdService);
     WriteFile(folder + "/run.sh", kDnsSdScript);
-    char self[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    const std::string command = "sh '" + folder + "/run.sh' '" + folder + "' '" + self +
-                                "' --gtest_filter=DnsSdResolution.ResolvesAServiceTheDaemonKnows "
-                                ">'" +
-                                folder + "/child.log' 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string output = ReadFile(folder + "/child.log");
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output << ReadFile(folder + "/daemon.log");
+    std::string output;
+    const int status = TvTestRunCaseAgain("sh '" + folder + "/run.sh' '" + folder + "'",
+                                          "DnsSdResolution.ResolvesAServiceTheDaemonKnows", output);
+    ASSERT_GE(status, 0) << output;
+    if (status == 77) GTEST_SKIP() << output;
+    EXPECT_EQ(status, 0) << output << ReadFile(folder + "/daemon.log");
     EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 

@@ -6,10 +6,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -72,34 +70,19 @@ TEST_F(RpcListenerTest, KeepsAFileThatIsNoSocket) {
     EXPECT_TRUE(Exists(path));
 }
 
-// Runs `command` with its standard error joined to its output; the exit status, or -1.
-int RunCapturing(const std::string& command, std::string& output) {
-    FILE* const pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return -1;
-    output.clear();
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
     if (geteuid() != 0) {
         // A second uid for a user: root of a user namespace that also maps the user's
         // subordinate uids (newuidmap, /etc/subuid), where this test runs once more.
         const std::string kInNamespace = "unshare --map-root-user --map-auto ";
         std::string output;
-        if (RunCapturing(kInNamespace + "true", output) != 0) {
+        if (TvTestRunCapturing(kInNamespace + "true", output) != 0) {
             GTEST_SKIP() << "no second uid: not root, and no user namespace with subordinate "
                             "uids here ("
                          << output.substr(0, output.find('\n')) << ")";
         }
-        char self[4096] = {};
-        ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-        EXPECT_EQ(RunCapturing(kInNamespace + "'" + self +
-                                   "' --gtest_filter=RpcListenerTest."
-                                   "RefusesPeersOfAnotherUserOnBothSides",
-                               output),
+        EXPECT_EQ(TvTestRunCaseAgain(
+                      kInNamespace, "RpcListenerTest.RefusesPeersOfAnotherUserOnBothSides", output),
                   0)
             << output;
         EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
