@@ -43,13 +43,17 @@ sanitized=
 grep -q ' __asan_init$' <<<"$(readelf -sW "$filter")" && sanitized=1
 while read -r library; do
     case $library in
-    libcups.so.* | libcrypto.so.* | libz.so.* | libm.so.* | libc.so.* | ld-linux*) ;;
+    libcups.so.* | libz.so.* | libm.so.* | libc.so.* | ld-linux*) ;;
     libasan.so.* | libubsan.so.*) ;;
     libstdc++.so.* | libgcc_s.so.*)
         [ -n "$sanitized" ] || fail "the filter loads $library (its runtime is linked in)" ;;
     *) fail "the filter loads $library" ;;
     esac
 done <<<"$needed"
+# libcrypto is opened only for a job with sealed secrets (the CUPS test of those prints one).
+PPD=$ppd LD_DEBUG=files "$filter" 1 user title 1 media=A4 "$source_dir/examples/jobs/one-page.ps" \
+    >/dev/null 2>"$work/err"
+! grep -q 'file=libcrypto' "$work/err" || fail "a job without secrets loads libcrypto"
 
 # A failed write is an error, not a silently truncated job.
 set +e

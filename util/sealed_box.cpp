@@ -1,16 +1,13 @@
 #include "util/sealed_box.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/kdf.h>
-#include <openssl/pem.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <span>
+
+#include "util/crypto_library.h"
 
 namespace {
 
@@ -21,26 +18,33 @@ constexpr char sc_sInfo[] = "corvalith sealed box 1";
 
 using RawKey = std::array<unsigned char, sc_nKeySize>;
 
+// Only reached once a public function has found the library.
+TvCryptoLibrary const& Crypto() { return *TvGetCryptoLibrary(); }
+
 struct PkeyContextDeleter {
-    void operator()(EVP_PKEY_CTX* context) const { EVP_PKEY_CTX_free(context); }
+    void operator()(EVP_PKEY_CTX* context) const { Crypto().EVP_PKEY_CTX_free(context); }
 };
 using PkeyContext = std::unique_ptr<EVP_PKEY_CTX, PkeyContextDeleter>;
 struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+    void operator()(EVP_CIPHER_CTX* context) const { Crypto().EVP_CIPHER_CTX_free(context); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 // Cleared when it goes.
 struct Secret {
     std::array<unsigned char, sc_nKeySize + sc_nNonceSize> bytes{};
-    ~Secret() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+    ~Secret() { explicit_bzero(bytes.data(), bytes.size()); }
 };
 
-bool IsX25519(EVP_PKEY const* key) { return key != nullptr && EVP_PKEY_is_a(key, "X25519") == 1; }
+bool IsX25519(EVP_PKEY const* key) {
+    return key != nullptr && TvGetCryptoLibrary() != nullptr &&
+           Crypto().EVP_PKEY_is_a(key, "X25519") == 1;
+}
 
 bool RawPublicKey(EVP_PKEY const* key, RawKey& raw) {
     std::size_t length = raw.size();
-    return EVP_PKEY_get_raw_public_key(key, raw.data(), &length) == 1 && length == raw.size();
+    return Crypto().EVP_PKEY_get_raw_public_key(key, raw.data(), &length) == 1 &&
+           length == raw.size();
 }
 
 // The AEAD key and nonce from our private key and the peer's public one; the box's sender
@@ -49,26 +53,27 @@ bool DeriveKey(EVP_PKEY* own, EVP_PKEY* peer, RawKey const& sender, RawKey const
                Secret& key) {
     Secret shared;
     std::size_t sharedLength = sc_nKeySize;
-    PkeyContext exchange(EVP_PKEY_CTX_new(own, nullptr));
-    if (!exchange || EVP_PKEY_derive_init(exchange.get()) != 1 ||
-        EVP_PKEY_derive_set_peer(exchange.get(), peer) != 1 ||
-        EVP_PKEY_derive(exchange.get(), shared.bytes.data(), &sharedLength) != 1 ||
+    PkeyContext exchange(Crypto().EVP_PKEY_CTX_new(own, nullptr));
+    if (!exchange || Crypto().EVP_PKEY_derive_init(exchange.get()) != 1 ||
+        Crypto().EVP_PKEY_derive_set_peer(exchange.get(), peer) != 1 ||
+        Crypto().EVP_PKEY_derive(exchange.get(), shared.bytes.data(), &sharedLength) != 1 ||
         sharedLength != sc_nKeySize)
         return false;
     std::array<unsigned char, 2 * sc_nKeySize> salt{};
     std::copy(sender.begin(), sender.end(), salt.begin());
     std::copy(recipient.begin(), recipient.end(), salt.begin() + sc_nKeySize);
-    PkeyContext kdf(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
+    PkeyContext kdf(Crypto().EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
     std::size_t keyLength = key.bytes.size();
-    return kdf && EVP_PKEY_derive_init(kdf.get()) == 1 &&
-           EVP_PKEY_CTX_set_hkdf_md(kdf.get(), EVP_sha256()) == 1 &&
-           EVP_PKEY_CTX_set1_hkdf_salt(kdf.get(), salt.data(), static_cast<int>(salt.size())) ==
-               1 &&
-           EVP_PKEY_CTX_set1_hkdf_key(kdf.get(), shared.bytes.data(),
-                                      static_cast<int>(sc_nKeySize)) == 1 &&
-           EVP_PKEY_CTX_add1_hkdf_info(kdf.get(), reinterpret_cast<unsigned char const*>(sc_sInfo),
-                                       static_cast<int>(sizeof sc_sInfo - 1)) == 1 &&
-           EVP_PKEY_derive(kdf.get(), key.bytes.data(), &keyLength) == 1 &&
+    return kdf && Crypto().EVP_PKEY_derive_init(kdf.get()) == 1 &&
+           Crypto().EVP_PKEY_CTX_set_hkdf_md(kdf.get(), Crypto().EVP_sha256()) == 1 &&
+           Crypto().EVP_PKEY_CTX_set1_hkdf_salt(kdf.get(), salt.data(),
+                                                static_cast<int>(salt.size())) == 1 &&
+           Crypto().EVP_PKEY_CTX_set1_hkdf_key(kdf.get(), shared.bytes.data(),
+                                               static_cast<int>(sc_nKeySize)) == 1 &&
+           Crypto().EVP_PKEY_CTX_add1_hkdf_info(kdf.get(),
+                                                reinterpret_cast<unsigned char const*>(sc_sInfo),
+                                                static_cast<int>(sizeof sc_sInfo - 1)) == 1 &&
+           Crypto().EVP_PKEY_derive(kdf.get(), key.bytes.data(), &keyLength) == 1 &&
            keyLength == key.bytes.size();
 }
 
@@ -86,17 +91,20 @@ struct PemBlock {
     unsigned char* data = nullptr;
     long length = 0;
     ~PemBlock() {
-        OPENSSL_free(name);
-        OPENSSL_free(header);
-        OPENSSL_clear_free(data, static_cast<std::size_t>(length));
+        Crypto().CRYPTO_free(name, OPENSSL_FILE, OPENSSL_LINE);
+        Crypto().CRYPTO_free(header, OPENSSL_FILE, OPENSSL_LINE);
+        Crypto().CRYPTO_clear_free(data, static_cast<std::size_t>(length), OPENSSL_FILE,
+                                   OPENSSL_LINE);
     }
 };
 
 TvKey LoadKey(std::string const& path, bool isPrivate) {
+    if (TvGetCryptoLibrary() == nullptr) return nullptr;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
     PemBlock block;
-    int const read = PEM_read(file, &block.name, &block.header, &block.data, &block.length);
+    int const read =
+        Crypto().PEM_read(file, &block.name, &block.header, &block.data, &block.length);
     std::fclose(file);
     std::span<unsigned char const> const expected =
         isPrivate ? std::span<unsigned char const>(sc_aPrivateHeader)
@@ -106,9 +114,10 @@ TvKey LoadKey(std::string const& path, bool isPrivate) {
         !std::equal(expected.begin(), expected.end(), block.data))
         return nullptr;
     unsigned char const* const raw = block.data + expected.size();
-    return TvKey(isPrivate
-                     ? EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, raw, sc_nKeySize)
-                     : EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, raw, sc_nKeySize));
+    return TvKey(
+        isPrivate
+            ? Crypto().EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, raw, sc_nKeySize)
+            : Crypto().EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, raw, sc_nKeySize));
 }
 
 std::string PathSetting(char const* variable, char const* installed) {
@@ -118,7 +127,7 @@ std::string PathSetting(char const* variable, char const* installed) {
 
 }  // namespace
 
-void TvKeyDeleter::operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+void TvKeyDeleter::operator()(EVP_PKEY* key) const { Crypto().EVP_PKEY_free(key); }
 
 std::string TvSecretsKeyFilePath() {
     return PathSetting("CORVALITH_SECRETS_KEY_FILE", CORVALITH_SECRETS_KEY_FILE);
@@ -129,9 +138,10 @@ std::string TvSecretsPublicKeyFilePath() {
 }
 
 void TvUseCryptoForSealedBoxesOnly() {
-    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS |
-                            OPENSSL_INIT_NO_ADD_ALL_DIGESTS | OPENSSL_INIT_NO_ATEXIT,
-                        nullptr);
+    if (TvGetCryptoLibrary() == nullptr) return;
+    Crypto().OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS |
+                                     OPENSSL_INIT_NO_ADD_ALL_DIGESTS | OPENSSL_INIT_NO_ATEXIT,
+                                 nullptr);
 }
 
 TvKey TvLoadPrivateKey(std::string const& path) { return LoadKey(path, true); }
@@ -142,7 +152,7 @@ std::string TvSealBox(EVP_PKEY* publicKey, std::string_view plain) {
     RawKey recipient{};
     RawKey sender{};
     if (!IsX25519(publicKey) || !RawPublicKey(publicKey, recipient)) return {};
-    TvKey const own(EVP_PKEY_Q_keygen(nullptr, nullptr, "X25519"));
+    TvKey const own(Crypto().EVP_PKEY_Q_keygen(nullptr, nullptr, "X25519"));
     Secret key;
     if (!own || !RawPublicKey(own.get(), sender) ||
         !DeriveKey(own.get(), publicKey, sender, recipient, key))
@@ -150,21 +160,22 @@ std::string TvSealBox(EVP_PKEY* publicKey, std::string_view plain) {
     std::string box(sender.begin(), sender.end());
     box.resize(sc_nKeySize + plain.size() + sc_nTagSize);
     auto* out = reinterpret_cast<unsigned char*>(box.data()) + sc_nKeySize;
-    CipherContext cipher(EVP_CIPHER_CTX_new());
+    CipherContext cipher(Crypto().EVP_CIPHER_CTX_new());
     int written = 0;
     int finished = 0;
-    bool const ok = cipher &&
-                    EVP_EncryptInit_ex(cipher.get(), EVP_chacha20_poly1305(), nullptr,
-                                       key.bytes.data(), key.bytes.data() + sc_nKeySize) == 1 &&
-                    EVP_EncryptUpdate(cipher.get(), out, &written,
-                                      reinterpret_cast<unsigned char const*>(plain.data()),
-                                      static_cast<int>(plain.size())) == 1 &&
-                    EVP_EncryptFinal_ex(cipher.get(), out + written, &finished) == 1 &&
-                    static_cast<std::size_t>(written + finished) == plain.size() &&
-                    EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_AEAD_GET_TAG,
-                                        static_cast<int>(sc_nTagSize), out + plain.size()) == 1;
+    bool const ok =
+        cipher &&
+        Crypto().EVP_EncryptInit_ex(cipher.get(), Crypto().EVP_chacha20_poly1305(), nullptr,
+                                    key.bytes.data(), key.bytes.data() + sc_nKeySize) == 1 &&
+        Crypto().EVP_EncryptUpdate(cipher.get(), out, &written,
+                                   reinterpret_cast<unsigned char const*>(plain.data()),
+                                   static_cast<int>(plain.size())) == 1 &&
+        Crypto().EVP_EncryptFinal_ex(cipher.get(), out + written, &finished) == 1 &&
+        static_cast<std::size_t>(written + finished) == plain.size() &&
+        Crypto().EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_AEAD_GET_TAG,
+                                     static_cast<int>(sc_nTagSize), out + plain.size()) == 1;
     if (!ok) {
-        OPENSSL_cleanse(box.data(), box.size());
+        explicit_bzero(box.data(), box.size());
         return {};
     }
     return box;
@@ -177,8 +188,8 @@ bool TvOpenSealedBox(EVP_PKEY* privateKey, std::string_view box, std::string& pl
         !RawPublicKey(privateKey, recipient))
         return false;
     std::copy(box.begin(), box.begin() + sc_nKeySize, sender.begin());
-    TvKey const peer(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, sender.data(), sender.size()));
+    TvKey const peer(Crypto().EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, sender.data(),
+                                                          sender.size()));
     Secret key;
     if (!peer || !DeriveKey(privateKey, peer.get(), sender, recipient, key)) return false;
     std::size_t const length = box.size() - kTvSealedBoxOverhead;
@@ -187,20 +198,21 @@ bool TvOpenSealedBox(EVP_PKEY* privateKey, std::string_view box, std::string& pl
     auto* out = reinterpret_cast<unsigned char*>(opened.data());
     std::array<unsigned char, sc_nTagSize> tag{};
     std::copy(in + length, in + length + sc_nTagSize, tag.begin());
-    CipherContext cipher(EVP_CIPHER_CTX_new());
+    CipherContext cipher(Crypto().EVP_CIPHER_CTX_new());
     int written = 0;
     int finished = 0;
     bool const ok =
         cipher &&
-        EVP_DecryptInit_ex(cipher.get(), EVP_chacha20_poly1305(), nullptr, key.bytes.data(),
-                           key.bytes.data() + sc_nKeySize) == 1 &&
-        EVP_DecryptUpdate(cipher.get(), out, &written, in, static_cast<int>(length)) == 1 &&
-        EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_AEAD_SET_TAG, static_cast<int>(sc_nTagSize),
-                            tag.data()) == 1 &&
-        EVP_DecryptFinal_ex(cipher.get(), out + written, &finished) == 1 &&
+        Crypto().EVP_DecryptInit_ex(cipher.get(), Crypto().EVP_chacha20_poly1305(), nullptr,
+                                    key.bytes.data(), key.bytes.data() + sc_nKeySize) == 1 &&
+        Crypto().EVP_DecryptUpdate(cipher.get(), out, &written, in, static_cast<int>(length)) ==
+            1 &&
+        Crypto().EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_AEAD_SET_TAG,
+                                     static_cast<int>(sc_nTagSize), tag.data()) == 1 &&
+        Crypto().EVP_DecryptFinal_ex(cipher.get(), out + written, &finished) == 1 &&
         static_cast<std::size_t>(written + finished) == length;
     if (!ok) {
-        OPENSSL_cleanse(opened.data(), opened.size());
+        explicit_bzero(opened.data(), opened.size());
         return false;
     }
     plain = std::move(opened);

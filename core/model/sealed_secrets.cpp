@@ -1,7 +1,5 @@
 #include "core/model/sealed_secrets.h"
 
-#include <openssl/crypto.h>
-
 #include <cstring>
 #include <memory>
 
@@ -27,13 +25,13 @@ std::size_t GetU16(std::string_view in, std::size_t at) {
 struct ClearedRecord {
     std::unique_ptr<PdCoreData> record;
     explicit ClearedRecord(PdCoreData const& from) : record(std::make_unique<PdCoreData>(from)) {}
-    ~ClearedRecord() { OPENSSL_cleanse(record.get(), sizeof(PdCoreData)); }
+    ~ClearedRecord() { explicit_bzero(record.get(), sizeof(PdCoreData)); }
     unsigned char* Bytes() { return reinterpret_cast<unsigned char*>(record.get()); }
 };
 
 struct ClearedText {
     std::string text;
-    ~ClearedText() { OPENSSL_cleanse(text.data(), text.size()); }
+    ~ClearedText() { explicit_bzero(text.data(), text.size()); }
 };
 
 static_assert(sizeof(PdCoreData) <= 0xFFFF, "offsets and lengths fit 16 bits");
