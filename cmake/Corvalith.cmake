@@ -169,6 +169,23 @@ function(corvalith_program name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
+# corvalith_generated_header(<target> <generator> <header> COMMENT <text> [ARGS <args...>]): the
+# header, written at build time by the generator program (with ARGS before the file name),
+# becomes one of the target's sources.
+function(corvalith_generated_header target generator header)
+  cmake_parse_arguments(ARG "" "COMMENT" "ARGS" ${ARGN})
+  get_filename_component(dir ${header} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${header}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${generator} ${ARG_ARGS} ${header}.new
+    # An unchanged header keeps its time, so a relinked generator rebuilds nothing.
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${header}.new ${header}
+    DEPENDS ${generator}
+    COMMENT ${ARG_COMMENT})
+  target_sources(${target} PRIVATE ${header})
+endfunction()
+
 if(CORVALITH_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")

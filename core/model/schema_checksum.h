@@ -3,5 +3,5 @@
 // setting its name, what its definition says about its values and how it is stored). It stands
 // big-endian in every record's first four bytes, so a reader can tell a record of another layout.
 
-// The schema checksum in host order; computed on the first call, then one atomic load.
+// The schema checksum in host order, fixed when the driver is built.
 unsigned int PdGetCoreDataVersion();
