@@ -13,22 +13,21 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 // bytes 0x80 to 0xFF are looked up inside the table like any other.
 class Inverter {
 public:
-    Inverter() {
+    constexpr Inverter() {
         m_values.fill(-1);
         for (int i = 0; i < 64; ++i) {
             m_values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
         }
     }
-    int operator[](char c) const { return m_values[static_cast<unsigned char>(c)]; }
+    constexpr int operator[](char c) const { return m_values[static_cast<unsigned char>(c)]; }
 
 private:
-    std::array<signed char, 256> m_values;
+    std::array<signed char, 256> m_values{};
 };
 
-const Inverter& Base64Inverse() {
-    static const Inverter cBase64Inv;
-    return cBase64Inv;
-}
+constexpr Inverter sc_inverse;
+
+const Inverter& Base64Inverse() { return sc_inverse; }
 
 // Reads the text by position: the padding reads as "A", and so does any position past the end,
 // which also marks the reading invalid.
@@ -61,6 +60,22 @@ public:
         if (m_pOutput != nullptr) m_pOutput[m_nCount] = byte;
         ++m_nCount;
     }
+    // The three bytes of a group of four characters.
+    void ProduceGroup(unsigned int bits) {
+        const size_t count = m_nCount;
+        if (m_nLimit - count < 3) {
+            Produce(static_cast<unsigned char>(bits >> 16));
+            Produce(static_cast<unsigned char>(bits >> 8));
+            Produce(static_cast<unsigned char>(bits));
+            return;
+        }
+        if (unsigned char* const out = m_pOutput) {
+            out[count] = static_cast<unsigned char>(bits >> 16);
+            out[count + 1] = static_cast<unsigned char>(bits >> 8);
+            out[count + 2] = static_cast<unsigned char>(bits);
+        }
+        m_nCount = count + 3;
+    }
     size_t Count() const { return m_nCount; }
 
 private:
@@ -80,7 +95,7 @@ bool IsAlphabetOrPad(char c) { return c == '=' || Base64Inverse()[c] >= 0; }
 
 // The bits of the four characters from p on when all are in the alphabet and before `end`, p then
 // moved past them: most of a long text reads this way, without the mapper's checks.
-bool TakeWholeQuartet(const Inverter& inverse, const std::string& text, size_t end, size_t& p,
+bool TakeWholeQuartet(const Inverter& inverse, const char* text, size_t end, size_t& p,
                       unsigned int& bits) {
     if (end - p < 4) return false;
     const int a = inverse[text[p]], b = inverse[text[p + 1]];
@@ -96,18 +111,23 @@ bool DecodeClean(const std::string& text, ByteSink& sink) {
     const size_t pad = text[length - 1] != '=' ? 0 : (text[length - 2] == '=' ? 2 : 1);
     const Inverter& inverse = Base64Inverse();
     DecodeMapper mapper(text, pad);
+    // Read through a pointer of its own: the stores of the bytes may not change it.
+    const char* const chars = text.data();
     size_t p = 0;
     while (p < length - pad) {
         unsigned int bits = 0;
-        if (!TakeWholeQuartet(inverse, text, length - pad, p, bits)) {
+        if (!TakeWholeQuartet(inverse, chars, length - pad, p, bits)) {
             for (int i = 0; i < 4; ++i) {
                 bits = (bits << 6) | static_cast<unsigned int>(NextValue(inverse, mapper, p));
             }
             if (!mapper.IsValid()) return false;
         }
+        if (p < length - pad || pad == 0) {
+            sink.ProduceGroup(bits);
+            continue;
+        }
         sink.Produce(static_cast<unsigned char>(bits >> 16));
-        if (p < length - pad || pad < 2) sink.Produce(static_cast<unsigned char>(bits >> 8));
-        if (p < length - pad || pad == 0) sink.Produce(static_cast<unsigned char>(bits));
+        if (pad < 2) sink.Produce(static_cast<unsigned char>(bits >> 8));
     }
     return true;
 }
@@ -132,18 +152,23 @@ bool Decode(const std::string& text, ByteSink& sink) {
 std::string TvBase64Encode(const unsigned char* data, size_t length) {
     std::string text((length + 2) / 3 * 4, '=');
     char* out = text.data();
-    for (size_t i = 0; i < length; i += 3, out += 4) {
-        const unsigned int b0 = data[i];
-        const unsigned int b1 = i + 1 < length ? data[i + 1] : 0;
-        const unsigned int b2 = i + 2 < length ? data[i + 2] : 0;
-        const unsigned int bits = (b0 << 16) | (b1 << 8) | b2;
-        out[0] = kAlphabet[(bits >> 18) & 0x3F];
+    const size_t whole = length / 3 * 3;
+    for (size_t i = 0; i < whole; i += 3, out += 4) {
+        const unsigned int bits = static_cast<unsigned int>(data[i]) << 16 |
+                                  static_cast<unsigned int>(data[i + 1]) << 8 | data[i + 2];
+        out[0] = kAlphabet[bits >> 18];
         out[1] = kAlphabet[(bits >> 12) & 0x3F];
         out[2] = kAlphabet[(bits >> 6) & 0x3F];
         out[3] = kAlphabet[bits & 0x3F];
     }
-    const size_t pad = (3 - length % 3) % 3;
-    text.replace(text.size() - pad, pad, pad, '=');
+    // The last one or two bytes, the rest of their group "=".
+    if (whole < length) {
+        const unsigned int b1 = whole + 1 < length ? data[whole + 1] : 0;
+        const unsigned int bits = static_cast<unsigned int>(data[whole]) << 16 | b1 << 8;
+        out[0] = kAlphabet[bits >> 18];
+        out[1] = kAlphabet[(bits >> 12) & 0x3F];
+        if (whole + 1 < length) out[2] = kAlphabet[(bits >> 6) & 0x3F];
+    }
     return text;
 }
 

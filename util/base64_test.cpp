@@ -93,6 +93,10 @@ TEST(Base64, OutputBeyondTheSizeIsDroppedAndNotCounted) {
     EXPECT_EQ(out[1], 'b');
     EXPECT_EQ(out[2], 0xEE);
     written = 99;
+    EXPECT_TRUE(TvBase64Decode("YWJjZGVm", out, 4, &written));  // cut inside the second group
+    EXPECT_EQ(written, 4u);
+    EXPECT_EQ(std::memcmp(out, "abcd", 4), 0);
+    written = 99;
     EXPECT_FALSE(TvBase64Decode("YWJ", out, 4, &written));
     EXPECT_EQ(written, 0u);
 }
