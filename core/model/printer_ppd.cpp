@@ -2,16 +2,11 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/model/system_lookups.h"
-#include "platform/cf_string.h"
-#include "util/tv_math.h"
-#include "util/utf8_converter.h"
-#include "util/utf8_text.h"
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -19,17 +14,6 @@ namespace {
 
 PdLanguage_e LanguageOf(const ppd_file_t* ppd) {
     return ppd == nullptr ? PdLanguage_e{} : PdGetPpdLanguage(ppd);
-}
-
-std::string PrinterId(PMPrinter printer) {
-    const TvUtf8Converter id(PMPrinterGetID(printer));
-    return id.c_str();
-}
-
-// Points to micrometres, rounded to the nearest.
-unsigned int PointsToMicrometres(double points) {
-    if (!(points > 0)) return 0;
-    return static_cast<unsigned int>(std::lround(points * 25400.0 / 72.0));
 }
 
 }  // namespace
@@ -60,32 +44,4 @@ PdLanguage_e PdGetPpdLanguage(const ppd_file_t* ppd) {
 
 PdLanguage_e PdGetPrinterPpdLanguage(const std::string& printerId) {
     return LanguageOf(PdOpenPrinterPpd(printerId).get());
-}
-
-bool PdGetPrinterPaperList(PMPrinter printer, std::list<PdPageSizeData>& list) {
-    if (printer == nullptr) return false;
-    const PdPpdHandle_t ppd = PdOpenPrinterPpd(PrinterId(printer));
-    if (ppd == nullptr || ppd->num_sizes <= 0) return false;
-    const PdLanguage_e language = LanguageOf(ppd.get());
-    list.clear();
-    for (int i = 0; i < ppd->num_sizes; ++i) {
-        const ppd_size_t& size = ppd->sizes[i];
-        if (size.name[0] == '\0') continue;
-        PdPageSizeData entry;
-        entry.width = PointsToMicrometres(size.width);
-        entry.height = PointsToMicrometres(size.length);
-        entry.pageSize = sc_nNoPageSize;
-        TvUtf8Copy(entry.name, size.name, sizeof entry.name);
-        for (std::uint32_t k = 0; k < gc_dfPageSize.optionCount; ++k) {
-            const auto& option = gc_dfPageSize.options[k];
-            const char* code = option.entries.GetPdlCode(PdPdlLanguages::PdlPpd);
-            if (code == nullptr || std::strcmp(code, size.name) != 0) continue;
-            entry.pageSize = static_cast<PdPageSize_e>(k);
-            const TvUtf8Converter label(LocalizeFeature(language, option.labelId));
-            TvUtf8Copy(entry.name, label.c_str(), sizeof entry.name);
-            break;
-        }
-        list.push_back(entry);
-    }
-    return true;
 }
