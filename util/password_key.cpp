@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string_view>
+
+#include "util/name_value_file.h"
 
 namespace {
 
@@ -58,31 +59,32 @@ std::string QRKeyFilePath() {
 
 bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize]) {
     std::memset(material, 0, kQRKeyMaterialSize);
-    std::ifstream file(QRKeyFilePath());
     unsigned values[kQRKeyMaterialSize] = {};
     unsigned positions[kQRKeyMaterialSize] = {};
     bool haveValues = false;
     bool havePositions = false;
-    bool ok = file.is_open();
-    std::string line;
-    for (size_t n = 0; ok && n < kMaxLines && std::getline(file, line); ++n) {
+    bool ok = true;
+    size_t n = 0;
+    const bool read = TvReadFileLines(QRKeyFilePath().c_str(), [&](std::string_view line) {
         const std::string_view text = Trim(line);
-        if (text.empty() || text[0] == '#') continue;
-        const size_t equals = text.find('=');
-        const std::string_view name = Trim(text.substr(0, equals));
-        const std::string_view value =
-            equals == std::string_view::npos ? std::string_view() : Trim(text.substr(equals + 1));
-        if (name == "values" && !haveValues) {
-            ok = haveValues = ParseList(value, 16, 256, values);
-        } else if (name == "positions" && !havePositions) {
-            ok = havePositions = ParseList(value, 10, kQRKeyMaterialSize, positions);
-        } else {
-            ok = false;
+        if (!text.empty() && text[0] != '#') {
+            const size_t equals = text.find('=');
+            const std::string_view name = Trim(text.substr(0, equals));
+            const std::string_view value = equals == std::string_view::npos
+                                               ? std::string_view()
+                                               : Trim(text.substr(equals + 1));
+            if (name == "values" && !haveValues) {
+                ok = haveValues = ParseList(value, 16, 256, values);
+            } else if (name == "positions" && !havePositions) {
+                ok = havePositions = ParseList(value, 10, kQRKeyMaterialSize, positions);
+            } else {
+                ok = false;
+            }
         }
-    }
-    ok = ok && haveValues && havePositions && Assemble(values, positions, material);
+        return ok && ++n < kMaxLines;
+    });
+    ok = read && ok && haveValues && havePositions && Assemble(values, positions, material);
     explicit_bzero(values, sizeof values);
-    explicit_bzero(&line[0], line.size());
     if (!ok) std::memset(material, 0, kQRKeyMaterialSize);
     return ok;
 }
