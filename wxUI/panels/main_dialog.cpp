@@ -204,6 +204,8 @@ void MainDialog::PrepareToShow() {
 
 bool MainDialog::Show(bool show) {
     if (!show) return wxDialog::Show(false);
+    // The showing lays the window out once more; the first frame comes later, from the loop.
+    HeldToolBarFaces const held(*this);
     PrepareToShow();
     PdUiRaiseToPdeLevel();
     return wxDialog::Show(true);

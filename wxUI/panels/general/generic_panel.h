@@ -92,7 +92,8 @@ public:
     // preset applied, fitted above the label, with the paper's name on it (none in plug-in
     // mode); then the selection.
     void RefreshQuickPrintPreviews(PdUpdateFlags flags);
-    // A button's real size change while the panel shows repaints its picture.
+    // A button's real size change while the panel shows, after its first refresh, repaints its
+    // picture.
     void OnQuickPrintButtonSize(wxSizeEvent& event);
     // After an orientation pick the binding takes the record's default, in the pick's undo step.
     void OnPageSizeOrOrientationEvent(wxEvent& event);
@@ -176,7 +177,10 @@ private:
     bool m_bCustomFeaturesHidden = false;
     // Windows of placed features that no sizer item holds.
     std::list<wxWeakRef<wxWindow>> m_customWindows;
+    // The size at which each quick-print button's picture was painted.
     std::map<wxWindow*, wxSize> m_buttonSizes;
+    // The first RefreshPanel painted the quick-print pictures.
+    bool m_bPicturesShown = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
 };

@@ -1,6 +1,6 @@
 // The General panel's quick-print pictures: the print preview of the record with each button's
 // preset applied, repainted when a preview setting changes, and a button's own when it changes
-// size while the panel shows.
+// size while the panel shows after its first refresh.
 
 #include "app/printer_driver_app.h"
 #include "wxUI/panels/general/generic_panel.h"
@@ -54,6 +54,7 @@ void GenericPanel::RefreshQuickPrintPreview(PrinterDriverApp& app, QuickPrintBut
     PdApplyQuickPrintPresetToRecord(entry.preset, copy, app);
     button->SetExtraText(kOverlayPlacement,
                          app.IsVaskMode() ? wxString() : app.GetPageSizeText(&copy, 1));
+    m_buttonSizes[button] = button->GetSize();
     wxSize const client = button->GetClientSize();
     wxSize const box(client.x, client.y - button->GetLabelSize().y - kPictureMargin);
     wxImage const picture = PrintPreviewImage(copy, box);
@@ -68,11 +69,10 @@ void GenericPanel::OnQuickPrintButtonSize(wxSizeEvent& event) {
     event.Skip();
     auto* const window = wxDynamicCast(event.GetEventObject(), wxWindow);
     PrinterDriverApp* const app = GetApp();
-    // A hidden panel's pictures are painted anew when it shows (RefreshPanel).
-    if (window == nullptr || app == nullptr || !IsShown()) return;
-    wxSize& recorded = m_buttonSizes.try_emplace(window, wxSize(0, 0)).first->second;
-    if (recorded == event.GetSize()) return;
-    recorded = event.GetSize();
+    // A hidden panel's pictures, and those before the first refresh, are painted by RefreshPanel.
+    if (window == nullptr || app == nullptr || !IsShown() || !m_bPicturesShown) return;
+    auto const painted = m_buttonSizes.find(window);
+    if (painted != m_buttonSizes.end() && painted->second == event.GetSize()) return;
     for (QuickPrintButton const& entry : GetQuickPrintButtons())
         if (entry.button == window)
             RefreshQuickPrintPreview(*app, entry, FindCurrentQuickPrintButton());
