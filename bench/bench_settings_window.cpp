@@ -6,7 +6,8 @@
 // folders (cold); the medians are of the others (warm).
 //   bench_settings_window            (CORVALITH_BENCH_RUNS runs, default 4)
 // Pin it for figures: taskset -c 0,1 build/release/bench/bench_settings_window
-// Google Benchmark's options (make bench passes some) are ignored.
+// Google Benchmark's options (make bench passes some) are ignored. bench/window_first_frame.sh
+// counts the instructions of its window up to the first frame.
 #include <gtk/gtk.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +34,8 @@ namespace {
 
 constexpr char kStartVariable[] = "CORVALITH_BENCH_WINDOW_EXEC_NS";
 constexpr char kReportVariable[] = "CORVALITH_BENCH_WINDOW_FD";
+// Set: the window ends at its first frame (bench/window_first_frame.sh counts up to there).
+constexpr char kFirstFrameVariable[] = "CORVALITH_BENCH_WINDOW_FIRST_FRAME";
 // A panel's display has ended once this long passed without another frame.
 constexpr double kQuietMs = 150;
 
@@ -108,6 +111,7 @@ private:
         std::ostringstream report;
         double const exec = std::strtod(std::getenv(kStartVariable), nullptr) / 1e6;
         report << "start " << m_firstFrame.wall - exec << ' ' << m_firstFrame.cpu << '\n';
+        if (std::getenv(kFirstFrameVariable) != nullptr) return report.str();
         WaitForQuiet();
         for (MainDialog::PanelEntry& entry : m_dialog->GetPanels()) {
             PdCcBitmapButton* const button = entry.Button();

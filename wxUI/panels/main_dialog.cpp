@@ -5,6 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
+#include <list>
+
 #include "app/global_settings.h"
 #include "app/pde_endpoint.h"
 #include "app/printer_driver_app.h"
@@ -30,6 +32,24 @@ wxSizer* FindParentSizer(wxSizer* sizer, wxSizer const* item) {
     }
     return nullptr;
 }
+
+// While the window is put together its tool bar is laid out again and again: each button of the
+// tool bar and the navigation draws its faces once, when this goes.
+class HeldToolBarFaces {
+public:
+    explicit HeldToolBarFaces(MainDialog const& dialog) {
+        std::vector<wxWindow*> buttons;
+        TvCcCollectWindows(dialog.GetToolsScroller(), wxCLASSINFO(TvCcBitmapButton), buttons);
+        buttons.push_back(dialog.GetPrevButton());
+        buttons.push_back(dialog.GetNextButton());
+        for (wxWindow* button : buttons)
+            if (auto* const held = wxDynamicCast(button, TvCcBitmapButton))
+                m_locks.emplace_back(*held);
+    }
+
+private:
+    std::list<TvCcBitmapButton::UpdateLock> m_locks;
+};
 
 }  // namespace
 
@@ -67,6 +87,7 @@ bool MainDialog::Create(wxWindow* parent) {
         TvCcFindWindow("MAIN_BTN_NEXT", this, wxCLASSINFO(PdCcBitmapButton)), PdCcBitmapButton);
     if (m_pNextButton == nullptr) return false;
 
+    HeldToolBarFaces const held(*this);
     ConnectPanelButtons();
     OnLanguageChanged();
     for (PdCcBitmapButton* button : {m_pPrevButton, m_pNextButton})
@@ -170,6 +191,7 @@ bool MainDialog::IsOfferedKind(PanelEntry const& entry) const {
 }
 
 void MainDialog::PrepareToShow() {
+    HeldToolBarFaces const held(*this);
     SetClientSize(GetBestSize());
     Centre(wxBOTH);
     // On a display smaller than the best size the window takes the work area; its pages scroll.
@@ -182,6 +204,8 @@ void MainDialog::PrepareToShow() {
 
 bool MainDialog::Show(bool show) {
     if (!show) return wxDialog::Show(false);
+    // The showing lays the window out once more; the first frame comes later, from the loop.
+    HeldToolBarFaces const held(*this);
     PrepareToShow();
     PdUiRaiseToPdeLevel();
     return wxDialog::Show(true);

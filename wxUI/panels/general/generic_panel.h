@@ -92,7 +92,8 @@ public:
     // preset applied, fitted above the label, with the paper's name on it (none in plug-in
     // mode); then the selection.
     void RefreshQuickPrintPreviews(PdUpdateFlags flags);
-    // A button's real size change repaints the pictures.
+    // A button's real size change while the panel shows, after its first refresh, repaints its
+    // picture.
     void OnQuickPrintButtonSize(wxSizeEvent& event);
     // After an orientation pick the binding takes the record's default, in the pick's undo step.
     void OnPageSizeOrOrientationEvent(wxEvent& event);
@@ -121,6 +122,9 @@ private:
     };
     // Booklet first: the order in which presets are matched.
     std::array<QuickPrintButton, 3> GetQuickPrintButtons() const;
+    // The button's picture, extra text and selected look for the record.
+    void RefreshQuickPrintPreview(PrinterDriverApp& app, QuickPrintButton const& entry,
+                                  PdCcBitmapButton const* selected);
     // The first preset's button the record matches; null for none.
     PdCcBitmapButton* FindCurrentQuickPrintButton() const;
     // Applies the preset with undo and ends the dialog as confirmed, after the secure-print
@@ -146,6 +150,8 @@ private:
         wxGridBagSizer* grid, std::list<PanelFeatureEntry> const& working);
     void FitCustomControls(wxGridBagSizer* grid, bool preview,
                            std::list<PanelFeatureEntry>* dropped);
+    // The general group's inside width and the height the rows may take, as they are fitted.
+    wxSize GetCustomControlsRoom() const;
     void OnSize(wxSizeEvent& event);
     void OnCustomFeaturesUpdate(PdUpdateFlags flags);
     // After the running dispatch or event; several requests make one rebuild.
@@ -165,11 +171,16 @@ private:
     unsigned long m_customListenerId = 0;
     bool m_bRebuilding = false;
     bool m_bRebuildPending = false;
+    // The room the rows were last fitted into for the custom features; none after a preview.
+    wxSize m_fittedRoom;
     // The area shows the default features because the rules hide all the custom ones.
     bool m_bCustomFeaturesHidden = false;
     // Windows of placed features that no sizer item holds.
     std::list<wxWeakRef<wxWindow>> m_customWindows;
+    // The size at which each quick-print button's picture was painted.
     std::map<wxWindow*, wxSize> m_buttonSizes;
+    // The first RefreshPanel painted the quick-print pictures.
+    bool m_bPicturesShown = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
 };

@@ -101,6 +101,11 @@ int GenericPanel::GetCustomControlsHeight(bool capQuickPrint) const {
     return height;
 }
 
+wxSize GenericPanel::GetCustomControlsRoom() const {
+    if (m_pGeneralGroup == nullptr) return wxSize();
+    return wxSize(m_pGeneralGroup->GetClientSize().GetWidth(), GetCustomControlsHeight(false));
+}
+
 void GenericPanel::BuildCustomControls(std::list<PanelFeatureEntry> const& features, bool preview,
                                        std::list<PanelFeatureEntry>* dropped) {
     PrinterDriverApp* const app = GetApp();
@@ -128,6 +133,7 @@ void GenericPanel::BuildCustomControls(std::list<PanelFeatureEntry> const& featu
 
     TearDownCustomControls(grid);
     std::list<PdDataTraitReference> watched = PlaceCustomControls(grid, working);
+    m_fittedRoom = preview ? wxSize() : GetCustomControlsRoom();
     FitCustomControls(grid, preview, dropped);
 
     if (m_bCustomFeaturesHidden) watched = hiddenChoice;

@@ -1,7 +1,7 @@
-// When the General panel's user area is built again: on a size change of the panel, and when
-// the rules hide every setting of the user's list or show one of them again. A rebuild asked
-// for while the application dispatches an update runs once the dispatch is over, so that it
-// never destroys a control whose handler is still running.
+// When the General panel's user area is built again: on a size change of the panel that changes
+// the room of the rows, and when the rules hide every setting of the user's list or show one of
+// them again. A rebuild asked for while the application dispatches an update runs once the
+// dispatch is over, so that it never destroys a control whose handler is still running.
 
 #include <wx/scopeguard.h>
 
@@ -13,6 +13,8 @@ void GenericPanel::OnSize(wxSizeEvent&) {
     // The rows are fitted into the general group as the new size makes it, also when the
     // rebuild waits for the dispatch: nothing else lays the page out meanwhile.
     Layout();
+    // Laying the window out sends the same size again and again: the rows stay as they are.
+    if (m_fittedRoom == GetCustomControlsRoom()) return;
     PrinterDriverApp* const app = GetApp();
     if (app != nullptr && app->IsDispatchingUpdate()) {
         RequestCustomControlsRebuild();

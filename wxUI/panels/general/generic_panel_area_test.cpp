@@ -504,6 +504,21 @@ TEST_F(GenericPanelAreaTest, ASizeChangeFitsTheRowsAgain) {
     EXPECT_EQ(m_general->GetCustomControlsHeight(false), full);
 }
 
+TEST_F(GenericPanelAreaTest, OnlyASizeThatChangesTheRoomBuildsTheRowsAgain) {
+    wxWindowList const& windows = m_general->GetCustomControlsPanel()->GetChildren();
+    ASSERT_FALSE(windows.empty());
+    wxWeakRef<wxWindow> const row(windows.front());
+    // What every layout of the window sends again.
+    wxSizeEvent same(m_general->GetSize());
+    same.SetEventObject(m_general);
+    m_general->GetEventHandler()->ProcessEvent(same);
+    guitest::WaitForIdle();
+    EXPECT_TRUE(row.get() != nullptr) << "the same room: the rows stay";
+    m_general->SetSize(m_general->GetSize() + wxSize(0, -1));
+    guitest::WaitForIdle();
+    EXPECT_TRUE(row.get() == nullptr) << "a lower room: the rows are built again";
+}
+
 // A size change that comes during a dispatch (the tool bar laid out again as the rules hide a
 // panel, say) builds the rows after it, fitted to the height the new size gives.
 TEST_F(GenericPanelAreaTest, ASizeChangeDuringADispatchFitsTheRowsToTheNewSizeAfterIt) {

@@ -21,6 +21,7 @@ void GenericPanel::RefreshPanel(bool firstTime) {
     if (firstTime) RebuildCustomControls();
     UpdateQuickPrintButtons();
     RefreshQuickPrintPreviews(PdUpdateFlags(kCoreDataValueChanged));
+    m_bPicturesShown = true;
 }
 
 void GenericPanel::UpdateQuickPrintButtons() {

@@ -1,5 +1,6 @@
 // The General panel's quick-print pictures: the print preview of the record with each button's
-// preset applied, repainted when a preview setting changes or a button changes size.
+// preset applied, repainted when a preview setting changes, and a button's own when it changes
+// size while the panel shows after its first refresh.
 
 #include "app/printer_driver_app.h"
 #include "wxUI/panels/general/generic_panel.h"
@@ -36,35 +37,43 @@ void GenericPanel::ConnectQuickPrintPreviews() {
 void GenericPanel::RefreshQuickPrintPreviews(PdUpdateFlags flags) {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr || !flags.IsSet(PdUpdateFlags(kCoreDataValueChanged))) return;
-    // The selection goes with each picture, so that a button draws its faces once.
     PdCcBitmapButton* const selected = FindCurrentQuickPrintButton();
     std::array<QuickPrintButton, 3> const buttons = GetQuickPrintButtons();
     // 1-sided, 2-sided, booklet.
-    for (auto entry = buttons.rbegin(); entry != buttons.rend(); ++entry) {
-        PdCcBitmapButton* const button = entry->button;
-        if (button == nullptr || button->IsBeingDeleted()) continue;
-        PdCcBitmapButton::UpdateLock const lock(*button);
-        PdCoreData copy = app->GetCoreData();
-        PdApplyQuickPrintPresetToRecord(entry->preset, copy, *app);
-        button->SetExtraText(kOverlayPlacement,
-                             app->IsVaskMode() ? wxString() : app->GetPageSizeText(&copy, 1));
-        wxSize const client = button->GetClientSize();
-        wxSize const box(client.x, client.y - button->GetLabelSize().y - kPictureMargin);
-        wxImage const picture = PrintPreviewImage(copy, box);
-        // The selected look keeps the picture it was shown with: take it back before the new one.
-        button->Deselect();
-        button->SetBitmapLabel(ToBitmap(picture));
-        if (button == selected) button->Select();
-        button->SetBoldLabel(button == selected);
-    }
+    for (auto entry = buttons.rbegin(); entry != buttons.rend(); ++entry)
+        RefreshQuickPrintPreview(*app, *entry, selected);
+}
+
+void GenericPanel::RefreshQuickPrintPreview(PrinterDriverApp& app, QuickPrintButton const& entry,
+                                            PdCcBitmapButton const* selected) {
+    PdCcBitmapButton* const button = entry.button;
+    if (button == nullptr || button->IsBeingDeleted()) return;
+    // The selection goes with the picture, so that the button draws its faces once.
+    PdCcBitmapButton::UpdateLock const lock(*button);
+    PdCoreData copy = app.GetCoreData();
+    PdApplyQuickPrintPresetToRecord(entry.preset, copy, app);
+    button->SetExtraText(kOverlayPlacement,
+                         app.IsVaskMode() ? wxString() : app.GetPageSizeText(&copy, 1));
+    m_buttonSizes[button] = button->GetSize();
+    wxSize const client = button->GetClientSize();
+    wxSize const box(client.x, client.y - button->GetLabelSize().y - kPictureMargin);
+    wxImage const picture = PrintPreviewImage(copy, box);
+    // The selected look keeps the picture it was shown with: take it back before the new one.
+    button->Deselect();
+    button->SetBitmapLabel(ToBitmap(picture));
+    if (button == selected) button->Select();
+    button->SetBoldLabel(button == selected);
 }
 
 void GenericPanel::OnQuickPrintButtonSize(wxSizeEvent& event) {
     event.Skip();
     auto* const window = wxDynamicCast(event.GetEventObject(), wxWindow);
-    if (window == nullptr) return;
-    wxSize& recorded = m_buttonSizes.try_emplace(window, wxSize(0, 0)).first->second;
-    if (recorded == event.GetSize()) return;
-    recorded = event.GetSize();
-    RefreshQuickPrintPreviews(PdUpdateFlags(kCoreDataValueChanged));
+    PrinterDriverApp* const app = GetApp();
+    // A hidden panel's pictures, and those before the first refresh, are painted by RefreshPanel.
+    if (window == nullptr || app == nullptr || !IsShown() || !m_bPicturesShown) return;
+    auto const painted = m_buttonSizes.find(window);
+    if (painted != m_buttonSizes.end() && painted->second == event.GetSize()) return;
+    for (QuickPrintButton const& entry : GetQuickPrintButtons())
+        if (entry.button == window)
+            RefreshQuickPrintPreview(*app, entry, FindCurrentQuickPrintButton());
 }
