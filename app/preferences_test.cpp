@@ -47,7 +47,9 @@ protected:
 };
 
 TEST_F(Preferences, StoredOnlyWhileTheyDifferFromTheirDefaults) {
-    unsigned char const otherUnit = PdGetDefaultMeasuringUnit() == 0 ? 1 : 0;
+    unsigned char const otherUnit = PdGetDefaultMeasuringUnit() == PdMeasureUnit_e::kMetric
+                                        ? PdMeasureUnit_e::kImperial
+                                        : PdMeasureUnit_e::kMetric;
     struct Case {
         char const* what;
         Setter set;          // a value other than the default

@@ -58,7 +58,7 @@ TEST_F(ProfileListTest, CellsFollowTheMeasuringUnitAndAProfileWithoutSizeSaysSo)
     struct Case {
         unsigned char unit;
         bool millimetres;
-    } const kCases[] = {{kMeasureUnitImperial, false}, {kMeasureUnitMetric, true}};
+    } const kCases[] = {{PdMeasureUnit_e::kImperial, false}, {PdMeasureUnit_e::kMetric, true}};
     for (Case const& c : kCases) {
         SCOPED_TRACE(int(c.unit));
         app.SetMeasureUnit(c.unit);

@@ -314,7 +314,7 @@ TEST_F(ShiftingPanelTest, TheGroupsAndPreviewsAreCaptioned) {
     };
     ASSERT_NE(Open(), nullptr);
     for (PdLanguage_e language : {PdLanguage_USEnglish, PdLanguage_German}) {
-        app.ChangeLanguage(static_cast<unsigned>(language));
+        app.ChangeLanguage(language);
         for (Case const& c : kCases) {
             ASSERT_NE(Find(c.window), nullptr) << c.window;
             EXPECT_EQ(Find(c.window)->GetLabel(), app.LocalizeFeature(c.textId)) << c.window;
