@@ -206,13 +206,15 @@ TEST_F(Localization, UnitControlsTakeTheCurrentUnit) {
 
 TEST_F(Localization, TheMeasuringUnitsDefaultIsNotStoredButStillApplied) {
     PdHeadlessWindow first, second;
-    unsigned char const defaultUnit = static_cast<unsigned char>(PdGetDefaultMeasuringUnit());
-    unsigned char const otherUnit = defaultUnit == PdMeasureUnit_e::kMetric
-                                        ? PdMeasureUnit_e::kImperial
-                                        : PdMeasureUnit_e::kMetric;
+    PdMeasureUnit_e const defaultUnit = PdGetDefaultMeasuringUnit();
+    PdMeasureUnit_e const otherUnit = defaultUnit == PdMeasureUnit_e::kMetric
+                                          ? PdMeasureUnit_e::kImperial
+                                          : PdMeasureUnit_e::kMetric;
     app.SetMeasureUnit(otherUnit);
-    app.AddUnitControl(&first, otherUnit == 0, 10, kMillimetreText, 1, 2, 3, kInchText, 4, 5, 6);
-    app.AddUnitControl(&second, otherUnit == 0, 10, kMillimetreText, 1, 2, 3, kInchText, 4, 5, 6);
+    app.AddUnitControl(&first, otherUnit == PdMeasureUnit_e::kMetric, 10, kMillimetreText, 1, 2, 3,
+                       kInchText, 4, 5, 6);
+    app.AddUnitControl(&second, otherUnit == PdMeasureUnit_e::kMetric, 10, kMillimetreText, 1, 2, 3,
+                       kInchText, 4, 5, 6);
     EXPECT_NE(GlobalFile().find("Metric="), std::string::npos);
     app.SetMeasureUnit(defaultUnit);
     EXPECT_EQ(GlobalFile().find("Metric="), std::string::npos);

@@ -188,7 +188,7 @@ bool CheckTrayLimits(PpsCheck& check) {
     PdCoreData const& core = check.core;
     PdTrayData& t = check.Tray();
     bool changed = false;
-    for (unsigned char const feed : {PdPPSFeedDir_e::kLongEdge, PdPPSFeedDir_e::kShortEdge})
+    for (PdPPSFeedDir_e const feed : {PdPPSFeedDir_e::kLongEdge, PdPPSFeedDir_e::kShortEdge})
         if (t.m_nFeedDir == feed)
             changed |= FitLimit(check, PdPaperSizeConstraintPerPageFeedDirection, PdCheckPpsFeedDir,
                                 [&] { t.m_nFeedDir = PdPPSFeedDir_e::kAuto; });

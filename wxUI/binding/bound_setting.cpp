@@ -41,7 +41,9 @@ constexpr PreferenceEntry kPreferences[] = {
          app.ChangeLanguage(static_cast<PdLanguage_e>(value));
      }},
     {PdAppConfigKey_Metric, &gc_dfMeasureUnit,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetMeasureUnit(value); }},
+     [](PrinterDriverApp& app, unsigned char value) {
+         app.SetMeasureUnit(static_cast<PdMeasureUnit_e>(value));
+     }},
     {PdAppConfigKey_KeyChain, &gc_dfKeyChain,
      [](PrinterDriverApp& app, unsigned char value) { app.SetKeyChain(value); }},
     {PdAppConfigKey_SecurePrintPasswordDialog, &gc_dfSecurePrintPwDialog,

@@ -22,7 +22,7 @@ TEST_F(LayoutInMainDialogTest, ThePageFitsInTwoLanguagesAndBothUnits) {
     app.SetValueWithUndo<DtLayout>(PdLayout_e::kBooklet);
     struct Look {
         PdLanguage_e language;
-        unsigned char unit;
+        PdMeasureUnit_e unit;
         char const* name;
     };
     Look const kLooks[] = {

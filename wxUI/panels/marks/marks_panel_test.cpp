@@ -354,7 +354,7 @@ TEST_F(MarksPanelTest, AUnitSwitchReformatsTheLengthsKeepsPointsAndNeverWrites) 
     PdCoreData const before = Record();
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
-    for (unsigned char unit : {PdMeasureUnit_e::kImperial, PdMeasureUnit_e::kMetric}) {
+    for (PdMeasureUnit_e const unit : {PdMeasureUnit_e::kImperial, PdMeasureUnit_e::kMetric}) {
         bool const inch = unit == PdMeasureUnit_e::kImperial;
         app.ClearUndoSteps();
         app.SetMeasureUnit(unit);

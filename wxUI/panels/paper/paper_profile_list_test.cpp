@@ -56,7 +56,7 @@ TEST_F(ProfileListTest, CellsFollowTheMeasuringUnitAndAProfileWithoutSizeSaysSo)
         EXPECT_EQ(Cell(2, column), "No Setting") << column;
 
     struct Case {
-        unsigned char unit;
+        PdMeasureUnit_e unit;
         bool millimetres;
     } const kCases[] = {{PdMeasureUnit_e::kImperial, false}, {PdMeasureUnit_e::kMetric, true}};
     for (Case const& c : kCases) {
