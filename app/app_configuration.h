@@ -40,7 +40,7 @@ public:
     void SetAllowChangeUserName(unsigned char value);
     void SetSecurePrintPwDialog(unsigned char value);
     void SetKeyChain(unsigned char value);
-    void SetMeasureUnit(unsigned char value);
+    void SetMeasureUnit(PdMeasureUnit_e value);
     // The five per-printer global settings in one of six directions (PdExchangeGlobalSettings).
     void ExchangeGlobalSettings(int direction, PrinterDriverApp* source, PdCoreData* target);
 

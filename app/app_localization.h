@@ -23,7 +23,7 @@ public:
     };
     // One registration of the unit-control registry.
     struct UnitControl {
-        int nAppliedUnit = 0;      // 0 millimetres, 1 inches
+        PdMeasureUnit_e nAppliedUnit = PdMeasureUnit_e::kMetric;
         unsigned long nScale = 0;  // of the control's value in millimetres
         unsigned long nMillimetreLabelId = 0;
         unsigned long millimetres[3] = {};
@@ -48,9 +48,9 @@ public:
     std::list<LocalizationEntry> const& GetLocalizationEntries() const {
         return m_localizationEntries;
     }
-    // The language set: stored (above 8 counts as 0), its locale applied, everything
-    // registered relabelled and rescaled, dispatched with an undo step.
-    void ChangeLanguage(unsigned int language);
+    // The language set: stored (one that is no language counts as US English), its locale
+    // applied, everything registered relabelled and rescaled, dispatched with an undo step.
+    void ChangeLanguage(PdLanguage_e language);
 
     void AddUnitControl(void const* control, bool builtForMillimetres, unsigned long scale,
                         unsigned long millimetreLabelId, unsigned long millimetres1,

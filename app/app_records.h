@@ -21,8 +21,6 @@
 #include "device/device_access_settings.h"
 #include "util/shared_pointer.h"
 
-enum PdMeasureUnit_e : unsigned char { kMeasureUnitMetric = 0, kMeasureUnitImperial = 1 };
-
 class PdAppRecords {
 public:
     using TraitList = std::list<PdDataTraitReference>;
@@ -30,11 +28,11 @@ public:
     // The application's own one-byte preferences.
     using DtLanguage = PdSingleFeatureDataTrait<unsigned char, PdLanguage_e>;
     using DtMeasureUnit = PdSingleFeatureDataTrait<unsigned char, PdMeasureUnit_e>;
-    using DtKeyChain = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
-    using DtSecurePrintPwDialog = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
-    using DtAllowChangeUserName = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
-    using DtAllowChangeAuthPw = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
-    using DtGatherOnStartup = PdSingleFeatureDataTrait<unsigned char, unsigned char>;
+    using DtKeyChain = PdSingleFeatureDataTrait<unsigned char, PdKeyChain_e>;
+    using DtSecurePrintPwDialog = PdSingleFeatureDataTrait<unsigned char, PdSecurePrintPwDialog_e>;
+    using DtAllowChangeUserName = PdSingleFeatureDataTrait<unsigned char, PdAllowChangeUserName_e>;
+    using DtAllowChangeAuthPw = PdSingleFeatureDataTrait<unsigned char, PdAllowChangeAuthPw_e>;
+    using DtGatherOnStartup = PdSingleFeatureDataTrait<unsigned char, PdGatherOnStartup_e>;
 
     struct Preferences {
         DtLanguage language;

@@ -46,7 +46,8 @@ wxString DefinitionText(PdLanguage_e language, PdMeasureUnit_e unit, T value,
                         Feature const& feature) {
     PdRangeOptions const& options = feature.control;
     if (options.kind == PdRangeOptions::RangeNoControl) return wxString();
-    bool const inches = unit != kMeasureUnitMetric && options.kind != PdRangeOptions::RangeCounting;
+    bool const inches =
+        unit != PdMeasureUnit_e::kMetric && options.kind != PdRangeOptions::RangeCounting;
     return FormatRangeValueText<T>(language, inches, value, feature.unitFactor, options);
 }
 
@@ -76,7 +77,7 @@ template wxString FormatRangeValueText<int>(PdLanguage_e, bool, int, unsigned in
 
 wxString GetFeatureInfoRangeValueText(PdCoreDataMember const& member, PdLanguage_e language,
                                       PdMeasureUnit_e unit, PdCoreData const& record) {
-    bool const inches = unit != kMeasureUnitMetric;
+    bool const inches = unit != PdMeasureUnit_e::kMetric;
     if (member.index == PdCoreDataMemberOf<DtGutter>::sc_nIndex)
         return GutterText(language, inches, record);
     if (member.index == PdCoreDataMemberOf<DtCreep>::sc_nIndex)

@@ -71,7 +71,7 @@ protected:
         baseline = FeatureDefaults();
         record() = baseline;
         app.GetUiState().Clear();
-        app.GetPreferences().measureUnit.Set(kMeasureUnitMetric);
+        app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
     }
 
     PdCoreData& record() { return app.GetCoreData(); }
@@ -210,7 +210,7 @@ TEST_F(FeatureInfo, CreepPairWithContinuation) {
     }
     SetNumber(record(), "CreepInputUnit", 0);
     EXPECT_EQ(Entries().back().second, "1.50 mm / Side [0.00…5.00]");
-    app.GetPreferences().measureUnit.Set(kMeasureUnitImperial);
+    app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(Entries().back().second,
               "0.059 " + Utf8(LocalizeFeature(kEnglish, 1015)));  // per sheet, inches
 }
@@ -248,12 +248,12 @@ TEST_F(FeatureInfo, EveryPair) {
         PdFeatureInfoEntries const entries = Entries();
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries.front().first, Utf8(GetFeatureInfoLabel(Member(c.first), kEnglish)));
-        EXPECT_EQ(
-            entries.front().second,
-            Utf8(GetFeatureInfoValueText(Member(c.first), kEnglish, kMeasureUnitMetric, record())));
+        EXPECT_EQ(entries.front().second,
+                  Utf8(GetFeatureInfoValueText(Member(c.first), kEnglish, PdMeasureUnit_e::kMetric,
+                                               record())));
         EXPECT_EQ(entries.back().first, "");
         EXPECT_EQ(entries.back().second,
-                  Utf8(GetFeatureInfoValueText(Member(c.second), kEnglish, kMeasureUnitMetric,
+                  Utf8(GetFeatureInfoValueText(Member(c.second), kEnglish, PdMeasureUnit_e::kMetric,
                                                record())));
         SetNumber(record(), c.first, Member(c.first).storage == PdStorage_e::E8 ? 200 : 0);
         SetNumber(baseline, c.first, 200);
@@ -575,7 +575,7 @@ TEST_F(FeatureInfo, MeasurementUnits) {
     SetNumber(baseline, "Zoom", 90);
     SetBytes(record(), "PIComment", "Note");
     PdFeatureInfoEntries const metric = Entries();
-    app.GetPreferences().measureUnit.Set(kMeasureUnitImperial);
+    app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kImperial);
     PdFeatureInfoEntries const imperial = Entries();
     EXPECT_EQ(metric, PdFeatureInfoEntries({{"Zoom", "100 % [1…1000]"},
                                             {"Crease Position (1)", "8.0 mm [7.0…290.0]"},

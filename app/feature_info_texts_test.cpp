@@ -29,7 +29,8 @@ std::string Label(char const* name, PdLanguage_e language = kEnglish) {
 }
 
 std::string Value(PdCoreData const& record, char const* name,
-                  PdMeasureUnit_e unit = kMeasureUnitMetric, PdLanguage_e language = kEnglish) {
+                  PdMeasureUnit_e unit = PdMeasureUnit_e::kMetric,
+                  PdLanguage_e language = kEnglish) {
     return GetFeatureInfoValueText(Member(name), language, unit, record).utf8_string();
 }
 
@@ -274,18 +275,20 @@ TEST(FeatureInfoTexts, NumericValues) {
         char const* text;
     };
     Case const kCases[] = {
-        {"metric length", "CreasePosition1Value", 70000, kMeasureUnitMetric, "7.0 mm [7.0…290.0]"},
-        {"inch length, rounded", "CreasePosition1Value", 70000, kMeasureUnitImperial,
+        {"metric length", "CreasePosition1Value", 70000, PdMeasureUnit_e::kMetric,
+         "7.0 mm [7.0…290.0]"},
+        {"inch length, rounded", "CreasePosition1Value", 70000, PdMeasureUnit_e::kImperial,
          "0.28 inch [0.28…11.41]"},
-        {"negative length", "HorizontalShift", -125000, kMeasureUnitMetric, "-12.5 mm [-250…250]"},
-        {"count, metric", "Zoom", 100, kMeasureUnitMetric, "100 % [1…1000]"},
-        {"count, never in inches", "Zoom", 100, kMeasureUnitImperial, "100 % [1…1000]"},
-        {"count with a decimal", "TrimLineWidth", 3, kMeasureUnitMetric, "0.3 pt [0.1…0.5]"},
-        {"count without unit text", "PageNumberingStartPage", 12, kMeasureUnitMetric, "12"},
-        {"count without unit text, inches", "PageNumberingStartPage", 12, kMeasureUnitImperial,
-         "12"},
-        {"repeat-to page", "PageSpecificRepeatToPage", 7, kMeasureUnitMetric, "7"},
-        {"no control", "CustomPageSizeWidth", 2100000, kMeasureUnitMetric, ""},
+        {"negative length", "HorizontalShift", -125000, PdMeasureUnit_e::kMetric,
+         "-12.5 mm [-250…250]"},
+        {"count, metric", "Zoom", 100, PdMeasureUnit_e::kMetric, "100 % [1…1000]"},
+        {"count, never in inches", "Zoom", 100, PdMeasureUnit_e::kImperial, "100 % [1…1000]"},
+        {"count with a decimal", "TrimLineWidth", 3, PdMeasureUnit_e::kMetric, "0.3 pt [0.1…0.5]"},
+        {"count without unit text", "PageNumberingStartPage", 12, PdMeasureUnit_e::kMetric, "12"},
+        {"count without unit text, inches", "PageNumberingStartPage", 12,
+         PdMeasureUnit_e::kImperial, "12"},
+        {"repeat-to page", "PageSpecificRepeatToPage", 7, PdMeasureUnit_e::kMetric, "7"},
+        {"no control", "CustomPageSizeWidth", 2100000, PdMeasureUnit_e::kMetric, ""},
     };
     for (Case const& c : kCases)
         EXPECT_EQ(Value(With(c.setting, c.value), c.setting, c.unit), c.text) << c.name;
@@ -303,20 +306,21 @@ TEST(FeatureInfoTexts, GutterAndCreep) {
         char const* text;
     };
     Case const kCases[] = {
-        {"gutter, normal quality", "Gutter", 15000, "ImposQuality", 0, kMeasureUnitMetric,
+        {"gutter, normal quality", "Gutter", 15000, "ImposQuality", 0, PdMeasureUnit_e::kMetric,
          "1.5 mm / Sheet [-250.0…250.0]"},
-        {"gutter, high precision", "Gutter", 15000, "ImposQuality", 1, kMeasureUnitMetric, "1.50 "},
-        {"gutter, negative, inches", "Gutter", -254000, "ImposQuality", 0, kMeasureUnitImperial,
-         "-1.00 "},
-        {"gutter, high precision inches", "Gutter", 254000, "ImposQuality", 1, kMeasureUnitImperial,
-         "1.000 "},
-        {"creep over all sheets", "Creep", 15000, "CreepInputUnit", 1, kMeasureUnitMetric,
+        {"gutter, high precision", "Gutter", 15000, "ImposQuality", 1, PdMeasureUnit_e::kMetric,
+         "1.50 "},
+        {"gutter, negative, inches", "Gutter", -254000, "ImposQuality", 0,
+         PdMeasureUnit_e::kImperial, "-1.00 "},
+        {"gutter, high precision inches", "Gutter", 254000, "ImposQuality", 1,
+         PdMeasureUnit_e::kImperial, "1.000 "},
+        {"creep over all sheets", "Creep", 15000, "CreepInputUnit", 1, PdMeasureUnit_e::kMetric,
          "1.5 mm / Side [0.0…50.0]"},
-        {"creep per sheet", "Creep", 15000, "CreepInputUnit", 0, kMeasureUnitMetric,
+        {"creep per sheet", "Creep", 15000, "CreepInputUnit", 0, PdMeasureUnit_e::kMetric,
          "1.50 mm / Side [0.00…5.00]"},
-        {"creep over all sheets, inches", "Creep", 15000, "CreepInputUnit", 1, kMeasureUnitImperial,
-         "0.06 "},
-        {"creep per sheet, inches", "Creep", 15000, "CreepInputUnit", 0, kMeasureUnitImperial,
+        {"creep over all sheets, inches", "Creep", 15000, "CreepInputUnit", 1,
+         PdMeasureUnit_e::kImperial, "0.06 "},
+        {"creep per sheet, inches", "Creep", 15000, "CreepInputUnit", 0, PdMeasureUnit_e::kImperial,
          "0.059 "},
     };
     for (Case const& c : kCases) {
@@ -325,7 +329,7 @@ TEST(FeatureInfoTexts, GutterAndCreep) {
         EXPECT_EQ(text.substr(0, std::strlen(c.text)), c.text) << c.name << ": " << text;
     }
     PdCoreData const perSheet = With("CreepInputUnit", 0, With("Creep", 254000));
-    std::string const inches = Value(perSheet, "Creep", kMeasureUnitImperial);
+    std::string const inches = Value(perSheet, "Creep", PdMeasureUnit_e::kImperial);
     std::string const unit =
         wxString(LocalizeFeature(kEnglish, 1015)).utf8_string();  // L10N_LBL_CREEPUNITINCHHP
     EXPECT_EQ(inches, "1.000 " + unit);
@@ -410,12 +414,13 @@ TEST(FeatureInfoTexts, ValueTextsInOtherLanguages) {
     PdCoreData const record = With("InputSlot", 1);
     std::string const english = Value(record, "InputSlot");
     for (int language = 1; language <= PdLanguage_Japanese; ++language) {
-        std::string const text =
-            Value(record, "InputSlot", kMeasureUnitMetric, static_cast<PdLanguage_e>(language));
+        std::string const text = Value(record, "InputSlot", PdMeasureUnit_e::kMetric,
+                                       static_cast<PdLanguage_e>(language));
         EXPECT_FALSE(text.empty()) << language;
     }
-    EXPECT_NE(Value(record, "InputSlot", kMeasureUnitMetric, PdLanguage_Japanese), english);
-    EXPECT_EQ(Value(With("Duplex", 1), "Duplex", kMeasureUnitMetric, PdLanguage_Korean), kCheck);
+    EXPECT_NE(Value(record, "InputSlot", PdMeasureUnit_e::kMetric, PdLanguage_Japanese), english);
+    EXPECT_EQ(Value(With("Duplex", 1), "Duplex", PdMeasureUnit_e::kMetric, PdLanguage_Korean),
+              kCheck);
 }
 
 }  // namespace

@@ -33,13 +33,14 @@ void PdAppConfiguration::LoadLanguage() {
     PdApplyLanguageLocale(GetLanguage());
 }
 
-void PdAppLocalization::ChangeLanguage(unsigned int language) {
+void PdAppLocalization::ChangeLanguage(PdLanguage_e language) {
     PdDataTrait const& trait = m_preferences.language;
     PdAppSetAndUndo::UndoFunctors functors;
     BuildUndoStep(0, trait, &functors, nullptr);
     TraitList changed;
     CollectUndoTraits(changed, functors);
-    if (language > PdLanguage_Japanese) language = PdLanguage_USEnglish;
+    if (language < PdLanguage_USEnglish || language > PdLanguage_Japanese)
+        language = PdLanguage_USEnglish;
     m_preferences.language.SetVal(static_cast<unsigned char>(language));
     PdApplyLanguageLocale(GetLanguage());
     if (TvSharedPointer<PdConfigFile> const config = GetConfig(1); config.Get() != nullptr) {

@@ -111,7 +111,7 @@ TEST_F(Localization, ChangingTheLanguageRelabelsAndRescalesEverything) {
     app.AddLocalizationListener(Listener(counting), false, 42);
     app.LocalizeWindow(&gone, kCustomText);
     gone.bBeingDeleted = true;
-    SetUnit(kMeasureUnitMetric);
+    SetUnit(PdMeasureUnit_e::kMetric);
     app.AddUnitControl(&spin, true, 10, kMillimetreText, 1, 2, 3, kInchText, 4, 5, 6);
     EXPECT_TRUE(spin.units.empty()) << "built for the current unit";
 
@@ -132,7 +132,11 @@ TEST_F(Localization, ChangingTheLanguageRelabelsAndRescalesEverything) {
     EXPECT_EQ(&app.GetUndoSteps().back().setting.Trait(),
               &static_cast<PdDataTrait const&>(app.GetPreferences().language));
 
-    app.ChangeLanguage(9);
+    app.ChangeLanguage(PdLanguage_French);
+    app.ChangeLanguage(static_cast<PdLanguage_e>(-1));
+    EXPECT_EQ(app.GetLanguage(), PdLanguage_USEnglish) << "below 0 counts as 0";
+    app.ChangeLanguage(PdLanguage_French);
+    app.ChangeLanguage(static_cast<PdLanguage_e>(9));
     EXPECT_EQ(app.GetLanguage(), PdLanguage_USEnglish) << "above 8 counts as 0";
     EXPECT_EQ(label.label, Text(PdLanguage_USEnglish, kCustomText));
 }
@@ -141,15 +145,15 @@ TEST_F(Localization, TheChosenLanguageIsStoredUnlessItIsTheDetectedOne) {
     PdLanguage_e const detected = PdGetAutoDetectedLanguage();
     PdLanguage_e const other =
         detected == PdLanguage_Japanese ? PdLanguage_Korean : PdLanguage_Japanese;
-    app.ChangeLanguage(static_cast<unsigned>(other));
+    app.ChangeLanguage(other);
     EXPECT_NE(GlobalFile().find("Language=" + std::to_string(other) + "\n"), std::string::npos);
-    app.ChangeLanguage(static_cast<unsigned>(detected));
+    app.ChangeLanguage(detected);
     EXPECT_EQ(GlobalFile().find("Language="), std::string::npos);
 }
 
 TEST_F(Localization, ADestroyedWindowLeavesEveryRegistry) {
     PdHeadlessWindow label, target, spin;
-    SetUnit(kMeasureUnitMetric);
+    SetUnit(PdMeasureUnit_e::kMetric);
     app.LocalizeWindow(&label, kCustomText);
     CountingListener* counting = nullptr;
     app.AddLocalizationListener(Listener(counting, &target), false, 1);
@@ -184,7 +188,7 @@ TEST_F(Localization, AListenerThatClosesAWindowDuringTheSwitch) {
 
 TEST_F(Localization, UnitControlsTakeTheCurrentUnit) {
     PdHeadlessWindow spin;
-    SetUnit(kMeasureUnitImperial);
+    SetUnit(PdMeasureUnit_e::kImperial);
     app.AddUnitControl(&spin, true, 10, kMillimetreText, 1, 2, 3, kInchText, 4, 5, 6);
     ASSERT_EQ(spin.units.size(), 1u) << "built for millimetres while the unit is inches";
     EXPECT_EQ(spin.units[0].scale, 254u);
@@ -202,11 +206,15 @@ TEST_F(Localization, UnitControlsTakeTheCurrentUnit) {
 
 TEST_F(Localization, TheMeasuringUnitsDefaultIsNotStoredButStillApplied) {
     PdHeadlessWindow first, second;
-    unsigned char const defaultUnit = static_cast<unsigned char>(PdGetDefaultMeasuringUnit());
-    unsigned char const otherUnit = defaultUnit == 0 ? 1 : 0;
+    PdMeasureUnit_e const defaultUnit = PdGetDefaultMeasuringUnit();
+    PdMeasureUnit_e const otherUnit = defaultUnit == PdMeasureUnit_e::kMetric
+                                          ? PdMeasureUnit_e::kImperial
+                                          : PdMeasureUnit_e::kMetric;
     app.SetMeasureUnit(otherUnit);
-    app.AddUnitControl(&first, otherUnit == 0, 10, kMillimetreText, 1, 2, 3, kInchText, 4, 5, 6);
-    app.AddUnitControl(&second, otherUnit == 0, 10, kMillimetreText, 1, 2, 3, kInchText, 4, 5, 6);
+    app.AddUnitControl(&first, otherUnit == PdMeasureUnit_e::kMetric, 10, kMillimetreText, 1, 2, 3,
+                       kInchText, 4, 5, 6);
+    app.AddUnitControl(&second, otherUnit == PdMeasureUnit_e::kMetric, 10, kMillimetreText, 1, 2, 3,
+                       kInchText, 4, 5, 6);
     EXPECT_NE(GlobalFile().find("Metric="), std::string::npos);
     app.SetMeasureUnit(defaultUnit);
     EXPECT_EQ(GlobalFile().find("Metric="), std::string::npos);
@@ -254,7 +262,7 @@ TEST_F(Localization, TheLocaleFollowsTheLanguageButNumbersStayC) {
     EXPECT_EQ(std::string(std::setlocale(LC_MESSAGES, nullptr)), "fr_FR.UTF-8");
     EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), "C");
     EXPECT_EQ(std::string(std::localeconv()->decimal_point), ".");
-    app.GetPreferences().measureUnit.SetVal(kMeasureUnitMetric);
+    app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kMetric);
     EXPECT_NE(app.GetPageSizeText(nullptr, 2).Find("."), wxNOT_FOUND);
     EXPECT_EQ(app.GetPageSizeText(nullptr, 2).Find(","), wxNOT_FOUND);
 

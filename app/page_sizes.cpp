@@ -85,7 +85,7 @@ wxString PdAppPageSizes::GetPageSizeText(PdCoreData const* record, unsigned int 
         if (form == 0) text += "\n";
     }
     if (form == 0 || form == 2) {
-        bool const inches = m_preferences.measureUnit.Val() == kMeasureUnitImperial;
+        bool const inches = m_preferences.measureUnit.Val() == PdMeasureUnit_e::kImperial;
         text += FormatSizePair(
             width, height, kMicrometres, inches ? kDisplayUnitInch : kDisplayUnitMillimetre, "",
             "x",
@@ -111,14 +111,17 @@ void PdAppPageSizes::SelectPageSize(PdPageSizeData const* entry) {
 
 void PdAppPageSizes::SetTargetPaperSize(unsigned int value, PdPageSizeData const* entry) {
     auto const target = static_cast<PdTargetPaperSize_e>(value);
-    // Automatic (0) and the same as the page (1) carry no entry; every other size its own.
-    if ((value <= 1) != (entry == nullptr)) return;
+    // Automatic and the paper profile's size carry no entry; every other size its own.
+    if ((value <= PdTargetPaperSize_e::kPaperProfile) != (entry == nullptr)) return;
     if (entry != nullptr && entry->pageSize != PdTargetPaperSizeToPageSize(target)) return;
     bool const custom = entry != nullptr && entry->pageSize == sc_nNoPageSize;
     char name[sizeof entry->name] = {};
     if (entry != nullptr) PdCopyEntryName(name, sizeof name, *entry);
     PdTargetPaperSizeGroup_t const values(
-        name, static_cast<PdTargetPaperSizeType_e>(custom && entry->type == 1 ? 1 : 0),
+        name,
+        custom && entry->type == PdPageSizeType_e::kFromEngine
+            ? PdTargetPaperSizeType_e::kFromEngine
+            : PdTargetPaperSizeType_e::kNotFromEngine,
         custom ? PdEntryLength(entry->width, gc_dfCustomTargetPaperSizeWidth) : 0,
         custom ? PdEntryLength(entry->height, gc_dfCustomTargetPaperSizeHeight) : 0, target,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -143,10 +143,10 @@ TEST_F(PageSizes, TheTextInBothUnits) {
         unsigned int form;
         wxString expected;
     } const kCases[] = {
-        {"name and size", kMeasureUnitMetric, 0,
+        {"name and size", PdMeasureUnit_e::kMetric, 0,
          Label(1) + "\n210.0x297.0 " + app.LocalizeFeature(681)},
-        {"name", kMeasureUnitImperial, 1, Label(1)},
-        {"size in inches", kMeasureUnitImperial, 2, "8.27x11.69 " + app.LocalizeFeature(697)},
+        {"name", PdMeasureUnit_e::kImperial, 1, Label(1)},
+        {"size in inches", PdMeasureUnit_e::kImperial, 2, "8.27x11.69 " + app.LocalizeFeature(697)},
     };
     for (Case const& c : kCases) {
         app.GetPreferences().measureUnit.SetVal(c.unit);
@@ -155,7 +155,7 @@ TEST_F(PageSizes, TheTextInBothUnits) {
 }
 
 TEST_F(PageSizes, ACustomPapersNameOnlyWhereTheRecordNamesIt) {
-    app.GetPreferences().measureUnit.SetVal(kMeasureUnitMetric);
+    app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kMetric);
     PdCoreData record = app.GetCoreData();
     record.Member<DtPageSize>().SetVal(sc_nNoPageSize);
     record.Member<DtTargetPaperSize>().SetVal(0);

@@ -225,9 +225,10 @@ void PdUiBringWindowToFront(void const* window) {
 }
 
 void PdRepairPlatformData(PdPlatformData& data) {
-    if (data.m_PageSize.Val() >= 27) data.m_PageSize.Set(PdGetDefaultPageSize());
-    if (data.m_InputSlot.Val() >= kPdPlatformInputSlotNone) data.m_InputSlot.SetVal(0);
-    if (data.m_Orientation.Val() >= kPdPlatformOrientationNone) data.m_Orientation.SetVal(0);
+    if (data.m_PageSize.Val() > sc_nNoPageSize) data.m_PageSize.Set(PdGetDefaultPageSize());
+    if (data.m_InputSlot.Val() >= sc_nNoInputSlot) data.m_InputSlot.Set(PdInputSlot_e::kAuto);
+    if (data.m_Orientation.Val() >= sc_nNoOrientation)
+        data.m_Orientation.Set(PdOrientation_e::kPort);
 }
 
 std::vector<unsigned char> PdUiStarterPeer::GetPlatformData() {

@@ -340,6 +340,6 @@ void PdAppConfiguration::SetKeyChain(unsigned char value) {
     SetPreference(PdAppConfigKey_KeyChain, NumberValue(value));
 }
 
-void PdAppConfiguration::SetMeasureUnit(unsigned char value) {
-    SetPreference(PdAppConfigKey_Metric, NumberValue(value));
+void PdAppConfiguration::SetMeasureUnit(PdMeasureUnit_e value) {
+    SetPreference(PdAppConfigKey_Metric, NumberValue(static_cast<unsigned char>(value)));
 }

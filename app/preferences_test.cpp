@@ -47,7 +47,10 @@ protected:
 };
 
 TEST_F(Preferences, StoredOnlyWhileTheyDifferFromTheirDefaults) {
-    unsigned char const otherUnit = PdGetDefaultMeasuringUnit() == 0 ? 1 : 0;
+    PdMeasureUnit_e const defaultUnit = PdGetDefaultMeasuringUnit();
+    PdMeasureUnit_e const otherUnit = defaultUnit == PdMeasureUnit_e::kMetric
+                                          ? PdMeasureUnit_e::kImperial
+                                          : PdMeasureUnit_e::kMetric;
     struct Case {
         char const* what;
         Setter set;          // a value other than the default
@@ -81,7 +84,7 @@ TEST_F(Preferences, StoredOnlyWhileTheyDifferFromTheirDefaults) {
         {"keychain", [](auto& a) { a.SetKeyChain(1); }, [](auto& a) { a.SetKeyChain(0); }, true,
          "KeyChain=1"},
         {"measuring unit", [otherUnit](auto& a) { a.SetMeasureUnit(otherUnit); },
-         [otherUnit](auto& a) { a.SetMeasureUnit(otherUnit == 0 ? 1 : 0); }, true,
+         [defaultUnit](auto& a) { a.SetMeasureUnit(defaultUnit); }, true,
          "Metric=" + std::to_string(otherUnit)},
     };
     for (Case const& c : kCases) {

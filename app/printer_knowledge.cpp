@@ -43,7 +43,7 @@ bool PdAppGathering::LoadInstallableOptions() {
     PdLoadInstallableOptions(*m_pOptionsStorage, m_installableOptions);
     const bool quick =
         m_installableOptions.Member<DtInstallableOptionsConfigured>() != Configured::kFalse &&
-        m_preferences.gatherOnStartup.Val() != 1;
+        m_preferences.gatherOnStartup != PdGatherOnStartup_e::kTrue;
     if (!m_launchFlags.IsSet(kLaunchNoDevice)) {
         if (m_optionsReader)
             m_optionsReader(m_installableOptions, quick);

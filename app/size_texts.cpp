@@ -47,17 +47,17 @@ wxString Localize(PrinterDriverApp const& app, wchar_t const* key) {
 }
 
 bool IsInches(PrinterDriverApp const& app) {
-    return app.GetMeasureUnitSetting() == kMeasureUnitImperial;
+    return app.GetMeasureUnitSetting() == PdMeasureUnit_e::kImperial;
 }
 
 // The size in the user's unit for the summaries; empty for a unit other than mm and inch.
 wxString SummarySize(PrinterDriverApp const& app, unsigned int width, unsigned int height,
                      unsigned int factor) {
     switch (app.GetMeasureUnitSetting()) {
-        case kMeasureUnitMetric:
+        case PdMeasureUnit_e::kMetric:
             return FormatSizePair(width, height, factor, kDisplayUnitMillimetre, "", "x",
                                   " " + Localize(app, L"L10N_PAPERSIZE_TT_UNITMM"));
-        case kMeasureUnitImperial:
+        case PdMeasureUnit_e::kImperial:
             return FormatSizePair(width, height, factor, kDisplayUnitInch, "", "x",
                                   " " + Localize(app, L"L10N_PAPERSIZE_TT_UNITINCH"));
         default:

@@ -99,7 +99,7 @@ class SizeTexts : public ::testing::Test, protected PdConfiguredApp {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.Ok());
-        Unit(kMeasureUnitMetric);
+        Unit(PdMeasureUnit_e::kMetric);
     }
     void Unit(int unit) {
         app.GetPreferences().measureUnit.Set(static_cast<PdMeasureUnit_e>(unit));
@@ -115,7 +115,7 @@ TEST_F(SizeTexts, EntryDimensionsAndToolTips) {
     EXPECT_EQ(Utf8(MakePageSizeToolTip(&a4, &app)), "210.0x297.0 mm");
     EXPECT_EQ(Utf8(MakePageSizeToolTip(&fromPrinter, &app)), "100.0x200.0 mm\nOrigin: Main Body");
     EXPECT_EQ(Utf8(MakePageSizeToolTip(&user, &app)), "100.0x200.0 mm\nOrigin: PC");
-    Unit(kMeasureUnitImperial);
+    Unit(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(Utf8(FormatPageSizeDimensions(&a4, &app)), "8.27x11.69 inch");
     Unit(7);
     EXPECT_EQ(Utf8(FormatPageSizeDimensions(&a4, &app)), "210.0x297.0 mm") << "other units: mm";
@@ -141,7 +141,7 @@ TEST_F(SizeTexts, TrimLineSummary) {
     auto const a4 = PdPageSizeToTrimLineSize(static_cast<PdPageSize_e>(1));
     record().Member<DtTrimLineSize>().Set(a4);
     EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 2)), "210.0x297.0 mm");
-    Unit(kMeasureUnitImperial);
+    Unit(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 2)), "8.27x11.69 inch");
     Unit(5);
     EXPECT_TRUE(GetTrimLineSizeText(&app, 2).empty()) << "no size in an unknown unit";
@@ -157,7 +157,7 @@ TEST_F(SizeTexts, CoverSummaryOnlyWhileBinding) {
     record().Member<DtPerfectBindMode>().SetVal(2);
     EXPECT_EQ(Utf8(GetPerfectBindCoverSizeText(&app, 0)), "Cover Size\n220.0x310.0 mm");
     EXPECT_EQ(Utf8(GetPerfectBindCoverSizeText(&app, 1)), "Cover Size");
-    Unit(kMeasureUnitImperial);
+    Unit(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(Utf8(GetPerfectBindCoverSizeText(&app, 2)), "8.66x12.20 inch");
     EXPECT_TRUE(GetPerfectBindCoverSizeText(nullptr, 0).empty());
 }

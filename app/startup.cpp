@@ -167,7 +167,8 @@ void PrinterDriverApp::InitFromPdeParameters(StartupParameters p) {
     PdSyncWithPpd(m_coreData, m_installableOptions, m_printerId, sync);
     ExchangeGlobalSettings(PdGlobalSettings_Read, nullptr, nullptr);
     RegisterPaperProfileListeners();
-    if (!m_launchFlags.IsSet(kLaunchNoDevice) && m_preferences.gatherOnStartup.Val() == 1)
+    if (!m_launchFlags.IsSet(kLaunchNoDevice) &&
+        m_preferences.gatherOnStartup == PdGatherOnStartup_e::kTrue)
         GatherOnStartup();
 
     if (p.coreData == nullptr) {

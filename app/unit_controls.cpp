@@ -7,6 +7,12 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
+// Any stored value but imperial shows millimetres.
+PdMeasureUnit_e ShownUnit(PdAppRecords::DtMeasureUnit const& preference) {
+    return preference == PdMeasureUnit_e::kImperial ? PdMeasureUnit_e::kImperial
+                                                    : PdMeasureUnit_e::kMetric;
+}
+
 }  // namespace
 
 void PdAppLocalization::AddUnitControl(void const* control, bool builtForMillimetres,
@@ -17,13 +23,14 @@ void PdAppLocalization::AddUnitControl(void const* control, bool builtForMillime
                                        unsigned long inches3) {
     if (control == nullptr) return;
     m_ui.WatchWindowDestroy(control);
-    UnitControl const added{builtForMillimetres ? 0 : 1,
-                            scale,
-                            millimetreLabelId,
-                            {millimetres1, millimetres2, millimetres3},
-                            inchLabelId,
-                            {inches1, inches2, inches3},
-                            control};
+    UnitControl const added{
+        builtForMillimetres ? PdMeasureUnit_e::kMetric : PdMeasureUnit_e::kImperial,
+        scale,
+        millimetreLabelId,
+        {millimetres1, millimetres2, millimetres3},
+        inchLabelId,
+        {inches1, inches2, inches3},
+        control};
     for (auto entry = m_unitControls.begin(); entry != m_unitControls.end(); ++entry) {
         if (entry->control != control) continue;
         *entry = added;
@@ -31,14 +38,13 @@ void PdAppLocalization::AddUnitControl(void const* control, bool builtForMillime
         return;
     }
     m_unitControls.push_back(added);
-    int const current = m_preferences.measureUnit.Val() == kMeasureUnitImperial ? 1 : 0;
-    if (added.nAppliedUnit == current) return;
+    if (added.nAppliedUnit == ShownUnit(m_preferences.measureUnit)) return;
     auto const last = std::prev(m_unitControls.end());
     ApplyMeasurementUnit(&last);
 }
 
 void PdAppLocalization::ApplyMeasurementUnit(std::list<UnitControl>::iterator const* only) {
-    int const unit = m_preferences.measureUnit.Val() == kMeasureUnitImperial ? 1 : 0;
+    PdMeasureUnit_e const unit = ShownUnit(m_preferences.measureUnit);
     auto entry = only != nullptr ? *only : m_unitControls.begin();
     while (entry != m_unitControls.end()) {
         if (entry->control == nullptr || !m_ui.IsWindowAlive(entry->control)) {
@@ -48,7 +54,7 @@ void PdAppLocalization::ApplyMeasurementUnit(std::list<UnitControl>::iterator co
         }
         entry->nAppliedUnit = unit;
         PdUnitValues values;
-        if (unit == 0) {
+        if (unit == PdMeasureUnit_e::kMetric) {
             values = {entry->nScale,         entry->millimetres[0],     entry->millimetres[1],
                       entry->millimetres[2], entry->nMillimetreLabelId, {}};
         } else {

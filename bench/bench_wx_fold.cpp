@@ -36,7 +36,7 @@ void BM_MeasureUnitSwitchWithFoldAndFinishingBound(benchmark::State& state) {
     bool inches = false;
     for (auto _ : state) {
         inches = !inches;
-        app.SetMeasureUnit(inches ? kMeasureUnitImperial : kMeasureUnitMetric);
+        app.SetMeasureUnit(inches ? PdMeasureUnit_e::kImperial : PdMeasureUnit_e::kMetric);
     }
     state.counters["unit controls"] = static_cast<double>(app.GetUnitControls().size());
     delete host;

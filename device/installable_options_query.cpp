@@ -26,11 +26,11 @@ constexpr std::uint64_t kUnitNameSize = 32;
 bool Bit(int value, unsigned n) { return (static_cast<unsigned>(value) >> n & 1u) != 0; }
 
 // For the models that come in a metric and an imperial form: 1 for the first, 2 for the second.
-int MetricOrImperial(int unitFlags, int defaultMeasuringUnit) {
+int MetricOrImperial(int unitFlags, PdMeasureUnit_e defaultMeasuringUnit) {
     bool const metric = Bit(unitFlags, 5);
     bool const imperial = Bit(unitFlags, 6);
     if (metric != imperial) return metric ? 1 : 2;
-    return defaultMeasuringUnit == 1 ? 1 : 2;
+    return defaultMeasuringUnit == PdMeasureUnit_e::kImperial ? 1 : 2;
 }
 
 void ReadInteger(DeviceAccessSettings const& settings, char const* oid, int& value) {
@@ -42,7 +42,7 @@ std::string ScreenOid(unsigned column, unsigned row) {
     return SnmpMakeOid((SnmpMakeOid(sc_sScreenTable, column) + ".").c_str(), row);
 }
 
-PdPunchUnit_e PunchUnit(DeviceOptionInfo const& info, int defaultMeasuringUnit) {
+PdPunchUnit_e PunchUnit(DeviceOptionInfo const& info, PdMeasureUnit_e defaultMeasuringUnit) {
     using P = PdPunchUnit_e;
     if (Bit(info.optionBits, 17)) {
         if (Bit(info.unitFlags, 4)) {
@@ -147,7 +147,7 @@ void PdDecodeSecurePrintOption(DeviceOptionInfo const& info, PdInstallableOption
         member.Set(S::kNone);
 }
 
-void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, int defaultMeasuringUnit,
+void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, PdMeasureUnit_e defaultMeasuringUnit,
                               PdInstallableOptions& options) {
     DtSecurePrintMandatory const securePrint = options.Member<DtSecurePrintMandatory>();
     PdInstallableOptions cleared;

@@ -39,9 +39,9 @@ int DeviceErrorDiffusionOption(int code);
 // falls back to 0; the user's own 0 or 1 stays.
 void PdDecodeSecurePrintOption(DeviceOptionInfo const& info, PdInstallableOptions& options);
 // Members 1 to 14 and 21 to 26 from the report (15 to 20 untouched). `defaultMeasuringUnit`
-// (0 metric, 1 imperial) decides the models that come in a metric and an imperial form when the
+// decides the models that come in a metric and an imperial form when the
 // printer does not say which.
-void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, int defaultMeasuringUnit,
+void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, PdMeasureUnit_e defaultMeasuringUnit,
                               PdInstallableOptions& options);
 
 // Reads the report and decodes it into `options`. `onlySecurePrint` reads and decodes only the

@@ -122,7 +122,7 @@ TEST(DeviceOptionDecoding, EachMemberFromItsBits) {
     };
     for (Case const& c : cases) {
         PdInstallableOptions options;
-        PdDecodeDeviceOptionInfo(c.info, c.measuringUnit, options);
+        PdDecodeDeviceOptionInfo(c.info, static_cast<PdMeasureUnit_e>(c.measuringUnit), options);
         EXPECT_EQ(MemberAt(options, c.member), c.expected) << c.what;
     }
 }
@@ -131,7 +131,7 @@ TEST(DeviceOptionDecoding, TheDecodingClearsEveryMemberButSecurePrint) {
     PdInstallableOptions options;
     std::memset(static_cast<void*>(&options), 1, sizeof options);
     options.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kSetByUser);
-    PdDecodeDeviceOptionInfo(DeviceOptionInfo(), 0, options);
+    PdDecodeDeviceOptionInfo(DeviceOptionInfo(), PdMeasureUnit_e::kMetric, options);
     for (unsigned member = 1; member < sizeof options; ++member)
         EXPECT_EQ(MemberAt(options, member), member == 20 ? 1 : 0) << member;
 }

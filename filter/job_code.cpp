@@ -6,6 +6,7 @@
 
 #include "core/constraints/page_tray_expansion.h"
 #include "core/features/feature_definitions.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/defaults.h"
 #include "core/model/final_page_size.h"
 #include "core/model/verify.h"
@@ -24,7 +25,6 @@ char const sc_sExecuteTabCode[] =
 
 namespace {
 
-constexpr unsigned int sc_nCustomTargetSize = 28;
 constexpr unsigned int sc_nLastPage = 65535;
 
 std::string const& PageTrailerMarker() {
@@ -68,12 +68,12 @@ std::string PagePaperArgument(PdCoreData const& record, unsigned int page,
     }
     if (list.empty()) return {};
     unsigned int target = record.Member<DtTargetPaperSize>().Val();
-    if (target >= sc_nCustomTargetSize) target = 0;
+    if (target >= sc_nCustomTargetPaperSize) target = PdTargetPaperSize_e::kAuto;
     if (target == PdTargetPaperSize_e::kPaperProfile &&
-        record.Member<DtMainPaperProfileIndex>().Val() != 0) {
+        record.Member<DtMainPaperProfileIndex>() != PdMainPaperProfileIndex_e::kNone) {
         target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(
             static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val())));
-        if (target == sc_nCustomTargetSize) target = 0;
+        if (target == sc_nCustomTargetPaperSize) target = PdTargetPaperSize_e::kAuto;
     }
     return PpdName(gc_dfTargetPaperSize, target);
 }

@@ -18,8 +18,8 @@ struct TabSetup {
     PdPageSize_e paper;
     unsigned int tabs;
     double spaceAbove, spaceBelow, height, textPosition;  // points
-    int orientation;
-    int position;
+    unsigned int orientation;  // both tabs number their orientations and positions alike
+    unsigned int position;
     double fontSize;     // points
     double lineSpacing;  // points
     TabSettingsFont const* font;
@@ -73,8 +73,8 @@ TabSetup ReadTabSetup(PdCoreData const& record, PdRangeFeature<unsigned int> con
                         lineSpacingDef.unitFactor, 10) /
         10.0 * sizeTenths;
     setup.font = FontOf<FontName>(record);
-    bool const bold = record.Member<Bold>().Val() == 1;
-    bool const italic = record.Member<Italic>().Val() == 1;
+    bool const bold = record.Member<Bold>() == Bold::ConstMember_t::kTrue;
+    bool const italic = record.Member<Italic>() == Italic::ConstMember_t::kTrue;
     setup.face = SelectTabFontFace(bold, setup.font, italic, {nullptr, bold, italic});
     return setup;
 }
@@ -132,12 +132,16 @@ std::string TabTextLines(std::string text, TabSettingsFont const* font) {
     return lines + "]";
 }
 
-std::string OrientText(int orientation) {
-    return orientation == 1 ? "90" : orientation == 2 ? "0" : "-90";
+std::string OrientText(unsigned int orientation) {
+    return orientation == PdTab1Orientation_e::kFlipped      ? "90"
+           : orientation == PdTab1Orientation_e::kHorizontal ? "0"
+                                                             : "-90";
 }
 
-std::string PositionText(int position) {
-    return position == 0 ? "(Top)" : position == 2 ? "(Bottom)" : "(Center)";
+std::string PositionText(unsigned int position) {
+    return position == PdTab1Position_e::kTop      ? "(Top)"
+           : position == PdTab1Position_e::kBottom ? "(Bottom)"
+                                                   : "(Center)";
 }
 
 }  // namespace
@@ -213,7 +217,7 @@ std::string MakeTabDictionary(PdCoreData const& record, bool expand) {
     code += both("TABsets_height", [](TabSetup const& t) { return Real(t.height); });
     code += both("TABsets_orient", [](TabSetup const& t) { return OrientText(t.orientation); });
     code += both("TABsets_direct", [](TabSetup const& t) {
-        return std::string(t.orientation == 3 ? "(TB)" : "(LR)");
+        return std::string(t.orientation == PdTab1Orientation_e::kVertical ? "(TB)" : "(LR)");
     });
     code += both("TABsets_pos", [](TabSetup const& t) { return PositionText(t.position); });
     code += both("TABsets_textpos", [](TabSetup const& t) { return Real(t.textPosition); });
@@ -235,13 +239,13 @@ std::string MakeTabDictionary(PdCoreData const& record, bool expand) {
             to += (to.empty() ? "" : " ") + element;
         };
         join(pages, Count(entry.m_ranges.empty() ? 0 : entry.m_ranges.front().m_nFrom));
-        join(inserts, tab.m_nInsertion != 0 ? "1" : "0");
+        join(inserts, tab.m_nInsertion != PdTPPSInsert_e::kOff ? "1" : "0");
         join(positions, Count(static_cast<unsigned char>(tab.m_nTabPosition - 1)));
-        join(sets, tab.m_nTabType == 1 ? "1" : "0");
+        join(sets, tab.m_nTabType == PdTPPSTabType_e::kTab2 ? "1" : "0");
         colors += std::string("<") + PdGetTabTextColorRgb(tab.m_nTextColor) + ">";
-        TabSettingsFont const* font = tab.m_nTabType == 0   ? tabs[0].font
-                                      : tab.m_nTabType == 1 ? tabs[1].font
-                                                            : nullptr;
+        TabSettingsFont const* font = tab.m_nTabType == PdTPPSTabType_e::kTab1   ? tabs[0].font
+                                      : tab.m_nTabType == PdTPPSTabType_e::kTab2 ? tabs[1].font
+                                                                                 : nullptr;
         join(texts, TabTextLines(tab.GetTabText(), font));
     }
     code += WritePsArrayEntry("TABpagenumbers", pages, "");

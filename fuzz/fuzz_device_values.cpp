@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        &info.pluginBits, &info.finisherBits, &info.member24Value, &info.stampBits})
         *field = input.ConsumeIntegral<int>();
     PdInstallableOptions options;
-    PdDecodeDeviceOptionInfo(info, input.ConsumeIntegralInRange(0, 1), options);
+    PdDecodeDeviceOptionInfo(info, static_cast<PdMeasureUnit_e>(input.ConsumeIntegralInRange(0, 1)),
+                             options);
     PdDecodeSecurePrintOption(info, options);
     PaperProfiles(input);
     while (input.remaining_bytes() >= sizeof(int)) {

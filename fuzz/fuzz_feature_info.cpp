@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     PrinterDriverApp app(ui);
     PdAddDifferingProfiles(app);
     app.GetCoreData() = record;
-    app.GetPreferences().measureUnit.Set((control & 0x10) != 0 ? kMeasureUnitImperial
-                                                               : kMeasureUnitMetric);
+    app.GetPreferences().measureUnit.Set((control & 0x10) != 0 ? PdMeasureUnit_e::kImperial
+                                                               : PdMeasureUnit_e::kMetric);
     if ((control & 0x20) != 0)
         app.GetUiState().Update(app.GetCoreData(), app.GetInstallableOptions(),
                                 app.MakeUiStateParams().Get());

@@ -131,7 +131,7 @@ int com_tavro_qrzv_lyn4080_96_settings_panel::getInputSlot() {
         char const* code = gc_dfInputSlot.options[i].entries.ppd;
         if (code != nullptr && value->text == code) return static_cast<int>(i);
     }
-    return kPdPlatformInputSlotNone;
+    return sc_nNoInputSlot;
 }
 
 unsigned short com_tavro_qrzv_lyn4080_96_settings_panel::getCopies() {

@@ -25,9 +25,9 @@ std::string Label(LocalizeContext const& context, std::uint64_t id) {
 }
 
 // A custom target-size dimension in centimetres or inches.
-std::string Dimension(unsigned value, unsigned unitFactor, int measuringUnit) {
+std::string Dimension(unsigned value, unsigned unitFactor, PdMeasureUnit_e measuringUnit) {
     double const micrometres = TvConvertFactor(value, unitFactor, 1000);
-    if (measuringUnit == 0)
+    if (measuringUnit == PdMeasureUnit_e::kMetric)
         return TvConvertToString(micrometres / 10000.0, 1, ConvertFloatToString_Neutral);
     return TvConvertToString(micrometres / 25400.0, 2, ConvertFloatToString_Neutral);
 }
@@ -54,7 +54,7 @@ LocalizeContext::LocalizeContext(PdSummaryLines_t& lines, PdCoreData const& core
     : LocalizeContext(lines, core, lang, PdGetDefaultMeasuringUnit()) {}
 
 LocalizeContext::LocalizeContext(PdSummaryLines_t& lines, PdCoreData const& core, PdLanguage_e lang,
-                                 int unit)
+                                 PdMeasureUnit_e unit)
     : output(&lines), record(&core), language(lang), measuringUnit(unit) {}
 
 std::pair<std::string const, bool> DoLocalize(PdLanguage_e language, unsigned long id, bool flag) {

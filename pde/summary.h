@@ -17,13 +17,14 @@ class LocalizeContext {
 public:
     // Takes the measuring unit of the user's locale.
     LocalizeContext(PdSummaryLines_t& lines, PdCoreData const& core, PdLanguage_e lang);
-    // With a measuring unit of the caller: 0 metric, 1 inches.
-    LocalizeContext(PdSummaryLines_t& lines, PdCoreData const& core, PdLanguage_e lang, int unit);
+    // With a measuring unit of the caller.
+    LocalizeContext(PdSummaryLines_t& lines, PdCoreData const& core, PdLanguage_e lang,
+                    PdMeasureUnit_e unit);
 
     PdSummaryLines_t* output;
     PdCoreData const* record;
     PdLanguage_e language;
-    int measuringUnit;
+    PdMeasureUnit_e measuringUnit;
 };
 
 // The text of an id in the language as UTF-8, and the flag passed in.

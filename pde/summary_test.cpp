@@ -20,7 +20,8 @@ class SummaryConverters : public testing::Test {
 protected:
     LocalizeContext Context(int unit = 0) {
         lines.clear();
-        return LocalizeContext(lines, record, PdLanguage_USEnglish, unit);
+        return LocalizeContext(lines, record, PdLanguage_USEnglish,
+                               static_cast<PdMeasureUnit_e>(unit));
     }
 
     PdSummaryLines_t lines;

@@ -30,7 +30,7 @@ constexpr BindingRule sc_bindingRules[] = {
 bool Holds(int kind, PdAllowedFeedDirs_t const& allowed) {
     switch (kind) {
         case 0:
-            return allowed.Get() == 7 || allowed.Get() == 1;
+            return allowed.Get() == sc_nAllFeedDirs || allowed.Get() == PdAllowedFeedDirAuto;
         case 1:
             return !allowed.IsSet(PdAllowedFeedDirShortEdge);
         default:

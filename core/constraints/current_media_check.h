@@ -28,16 +28,20 @@ void PdCheckCurrentMedia(PdCoreData& core, PdConstrainedSetExParams& params,
         PdSetFixed<DtInputSlot>(core, params);
     if (bAutomaticAllowed) return;
     // Each wish that is not allowed on its own is dropped; the sets test no touchability.
-    if (automatic.m_nType != 0 && !allowed(PdMediaData(automatic.m_nType))) {
+    if (automatic.m_nType != PdMediaTypeAuto_e::kNoSet &&
+        !allowed(PdMediaData(automatic.m_nType))) {
         PdSetFixed<DtMediaTypeAuto>(core, params);
     }
-    if (automatic.m_nWeight != 0 && !allowed(PdMediaData(automatic.m_nWeight))) {
+    if (automatic.m_nWeight != PdMediaWeightAuto_e::kNoSet &&
+        !allowed(PdMediaData(automatic.m_nWeight))) {
         PdSetFixed<DtMediaWeightAuto>(core, params);
     }
-    if (automatic.m_nColor != 0 && !allowed(PdMediaData(automatic.m_nColor))) {
+    if (automatic.m_nColor != PdMediaColorAuto_e::kNoSet &&
+        !allowed(PdMediaData(automatic.m_nColor))) {
         ConstrainedSetExWrapper<DtMediaColorAuto>(core, PdMediaColorAuto_e::kNoSet, params);
     }
-    if (automatic.m_nPrepunched != 0 && !allowed(PdMediaData(automatic.m_nPrepunched))) {
+    if (automatic.m_nPrepunched != PdMediaPrepunchedAuto_e::kFalse &&
+        !allowed(PdMediaData(automatic.m_nPrepunched))) {
         PdSetFixed<DtMediaPrepunchedAuto>(core, params);
     }
 }

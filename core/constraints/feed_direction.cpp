@@ -24,9 +24,7 @@ PdAllowedFeedDirs_t PdGetAllowedFeedingDirection(PdFinalPageSize const& size) {
                 return Dirs(PdAllowedFeedDirAuto);
         }
     }
-    constexpr unsigned int kAll =
-        PdAllowedFeedDirAuto | PdAllowedFeedDirShortEdge | PdAllowedFeedDirLongEdge;
-    if (size.m_nPageSize == sc_nNoPageSize) return Dirs(kAll);
+    if (size.m_nPageSize == sc_nNoPageSize) return Dirs(sc_nAllFeedDirs);
     const auto target = static_cast<std::uint32_t>(PdPageSizeToTargetPaperSize(size.m_nPageSize));
     PdPaperSizeConstraint const* row = GetPaperSizeConstraintsList(
         nullptr, size.IsByPerPageSetting() ? PdPaperSizeConstraintPerPageFeedDirection
@@ -42,5 +40,5 @@ PdAllowedFeedDirs_t PdGetAllowedFeedingDirection(PdFinalPageSize const& size) {
                 return Dirs(PdAllowedFeedDirAuto);
         }
     }
-    return Dirs(kAll);
+    return Dirs(sc_nAllFeedDirs);
 }

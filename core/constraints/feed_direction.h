@@ -10,6 +10,10 @@ enum PdAllowedFeedDir_e : unsigned int {
     PdAllowedFeedDirLongEdge = 4,
 };
 
+// Every feed direction.
+inline constexpr unsigned int sc_nAllFeedDirs =
+    PdAllowedFeedDirAuto | PdAllowedFeedDirShortEdge | PdAllowedFeedDirLongEdge;
+
 using PdAllowedFeedDirs_t = TvFlagSet<PdAllowedFeedDir_e, 0>;
 
 // A paper profile's own feed direction only; every direction for a custom size; otherwise what

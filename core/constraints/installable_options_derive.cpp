@@ -129,7 +129,7 @@ InstallableOptionCombination const* ChooseCombination(PdInstallableOptions const
 
 void TakeOver(InstallableOptionCombination const& row, Implied const& implied,
               PdInstallableOptions& options, std::list<PdDataTraitReference>* changed) {
-    const bool inch = PdGetDefaultMeasuringUnit() == 1;
+    const bool inch = PdGetDefaultMeasuringUnit() == PdMeasureUnit_e::kImperial;
     if (row.bMultiFolder == 0) {
         SetOption<DtMultiFolder>(options, PdMultiFolder_e::kNone, changed);
     } else if (!IsInstalled<DtMultiFolder>(options)) {

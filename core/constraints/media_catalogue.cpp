@@ -117,7 +117,8 @@ bool AnyChanged(std::list<PdDataTraitReference> const& changed, PdCoreData const
 }  // namespace
 
 bool MediaDataConstraint::IsFullyInvalid() const {
-    return m_nType == 9 && m_nWeight == 11 && m_nColor == 14 && m_nPrepunched == 2;
+    return m_nType == sc_nNoMediaType && m_nWeight == sc_nNoMediaWeight &&
+           m_nColor == sc_nNoMediaColor && m_nPrepunched == sc_nNoMediaPrepunched;
 }
 
 MediaDataConstraint const* GetMediaDataConstraintsList(PdMediaDataConstraint_e kind,

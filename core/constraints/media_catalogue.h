@@ -8,13 +8,13 @@
 #include "core/model/media_data.h"
 
 // One forbidden medium. A field holds an option index of the tray's media setting or "any", the
-// option count (type 9, weight 11, colour 14, prepunched 2); the row forbids a medium that names
-// every value the row names.
+// media marker that means not given; the row forbids a medium that names every value the row
+// names.
 struct MediaDataConstraint {
-    std::uint32_t m_nType = 9;
-    std::uint32_t m_nWeight = 11;
-    std::uint32_t m_nColor = 14;
-    std::uint32_t m_nPrepunched = 2;
+    std::uint32_t m_nType = sc_nNoMediaType;
+    std::uint32_t m_nWeight = sc_nNoMediaWeight;
+    std::uint32_t m_nColor = sc_nNoMediaColor;
+    std::uint32_t m_nPrepunched = sc_nNoMediaPrepunched;
 
     // "any" in all four fields: the end of a list.
     bool IsFullyInvalid() const;

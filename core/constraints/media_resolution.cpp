@@ -18,18 +18,19 @@ constexpr PdPerfectBindTray_e BindTray(unsigned int tray) {
     return static_cast<PdPerfectBindTray_e>(tray);
 }
 
-// Dt := 0 where it is not 0 already and may change.
+// Dt := unset where it is not so already and may change.
 template <typename Dt>
-void ResetIfSet(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (core.Member<Dt>().Val() != 0) PdSetIfTouchable<Dt>(core, params, 0);
+void ResetIfSet(PdCoreData& core, PdConstrainedSetExParams& params,
+                typename Dt::ConstMember_t unset) {
+    if (core.Member<Dt>() != unset) PdSetIfTouchable<Dt>(core, params, unset);
 }
 
 template <typename DtType, typename DtWeight, typename DtColor, typename DtPrepunched>
 void ResetMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
-    ResetIfSet<DtType>(core, params);
-    ResetIfSet<DtWeight>(core, params);
-    ResetIfSet<DtColor>(core, params);
-    ResetIfSet<DtPrepunched>(core, params);
+    ResetIfSet<DtType>(core, params, DtType::ConstMember_t::kNoSet);
+    ResetIfSet<DtWeight>(core, params, DtWeight::ConstMember_t::kNoSet);
+    ResetIfSet<DtColor>(core, params, DtColor::ConstMember_t::kNoSet);
+    ResetIfSet<DtPrepunched>(core, params, DtPrepunched::ConstMember_t::kFalse);
 }
 
 void ResetTrayMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdPerfectBindTray_e tray) {

@@ -13,6 +13,7 @@
 #include "core/constraints/trial_choosers.h"
 #include "core/model/core_data_members.h"
 #include "core/model/media_data.h"
+#include "core/model/setting_markers.h"
 
 namespace {
 
@@ -329,7 +330,7 @@ void RunPageSizeRemedy(PdCoreData& core, PdConstrainedSetExParams& params, Entry
     }
     if (bSizeChange && params.IsTouchable<DtBinding>(core) && !bDirectionChange) {
         PdBinding_e const defaultSide = PdGetBindingDefault(core);
-        if (defaultSide != PdBinding_e(3) && core.Member<DtBinding>().Enum() != defaultSide &&
+        if (defaultSide != sc_nNoBinding && core.Member<DtBinding>().Enum() != defaultSide &&
             IsBindingAllowed(core, defaultSide, params, c)) {
             PdRuleSet<DtBinding>(core, params, defaultSide);
         }

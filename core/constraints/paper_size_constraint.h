@@ -5,7 +5,7 @@
 
 struct PdPaperSizeConstraint {
     std::uint32_t m_nTargetPaperSize;  // PdTargetPaperSize_e; 0 ends a list
-    std::uint32_t m_nForbiddenFeed;    // 0 the size, 1 long-edge feed, 2 short-edge feed
+    std::uint32_t m_nForbiddenFeed;    // PdFeedDir_e: the feed, or kAuto for the size itself
     std::uint32_t m_nMinWidth;         // bounds of a custom size, micrometres
     std::uint32_t m_nMinHeight;
     std::uint32_t m_nMaxWidth;

@@ -67,11 +67,11 @@ bool FitPpsPageSize(PpsCheck& check, PdPaperSizeConstraint_e constraint) {
     PdFinalPageSize page = PdGetFinalPageSize(check.core, check.entry);
     if (PdIsPageSizeAllowed(page, constraint, check.options)) return false;
     bool changed = false;
-    if (!check.IsActive(PdCheckPpsFeedDir) && page.m_nFeedDir != pps::sc_nFeedAuto) {
+    if (!check.IsActive(PdCheckPpsFeedDir) && page.m_nFeedDir != PdFeedDir_e::kAuto) {
         PdFinalPageSize anyFeed = page;
-        anyFeed.m_nFeedDir = static_cast<PdFeedDir_e>(pps::sc_nFeedAuto);
+        anyFeed.m_nFeedDir = PdFeedDir_e::kAuto;
         if (PdIsPageSizeAllowed(anyFeed, constraint, check.options)) {
-            check.Tray().m_nFeedDir = pps::sc_nFeedAuto;
+            check.Tray().m_nFeedDir = PdPPSFeedDir_e::kAuto;
             check.Run(PdCheckPpsFeedDir);
             changed = true;
             page = PdGetFinalPageSize(check.core, check.entry);
@@ -82,8 +82,8 @@ bool FitPpsPageSize(PpsCheck& check, PdPaperSizeConstraint_e constraint) {
     PdFinalPageSize body = PdGetFinalPageSize(check.core);
     body.m_nFeedDir = static_cast<PdFeedDir_e>(check.Tray().m_nFeedDir);
     PdFinalPageSize bodyAnyFeed = body;
-    bodyAnyFeed.m_nFeedDir = static_cast<PdFeedDir_e>(pps::sc_nFeedAuto);
-    if (!check.Tray().IsPageSizeSameAsBody() && body.m_nFeedDir != pps::sc_nFeedAuto &&
+    bodyAnyFeed.m_nFeedDir = PdFeedDir_e::kAuto;
+    if (!check.Tray().IsPageSizeSameAsBody() && body.m_nFeedDir != PdFeedDir_e::kAuto &&
         !PdIsPageSizeAllowed(body, constraint, check.options) &&
         !check.IsActive(PdCheckPpsFeedDir) &&
         PdIsPageSizeAllowed(bodyAnyFeed, constraint, check.options)) {

@@ -17,14 +17,14 @@ bool FitFinishingSizes(PpsCheck& check) {
     bool changed = false;
     PdTrayData const& t = check.Tray();
     bool const duplex = IsDoubleSided(check.core, t);
-    if (Punch(check.core, t) == sc_nPunch2Holes)
+    if (Punch(check.core, t) == PdPPSPunch_e::k2Holes)
         changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintPunch2HolesDuplex
                                                 : PdPaperSizeConstraintPunch2HolesSimplex);
     for (PdStaple_e const staple : sc_staplesInCheckOrder)
         if (Staple(check.core, t) == PdPpsStaple(staple))
             changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
                                                     : PdPaperSizeConstraintStapleSimplex);
-    if (IsStapled(check.core, t) && Punch(check.core, t) == sc_nPunch2Holes)
+    if (IsStapled(check.core, t) && Punch(check.core, t) == PdPPSPunch_e::k2Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch2HolesStaple);
     if (IsDoubleSided(check.core, t)) changed |= FitPpsPageSize(check, PdPaperSizeConstraintDuplex);
     return changed;
@@ -41,42 +41,45 @@ bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
 
     if (IsPrintedPage(t)) {
         if (t.IsPITray())
-            changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+            changed |= check.Repair(PdCheckPpsInputSlot,
+                                    [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
         if (t.m_nSheets != 0)
             changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 0; });
     }
-    if (t.m_nPrintType == sc_nInsertBlankBefore && !check.entry.m_ranges.empty())
+    if (t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage &&
+        !check.entry.m_ranges.empty())
         changed |= check.Repair(PdCheckPpsPageRanges, [&](auto&) { check.entry.m_ranges.clear(); });
-    if (t.m_nPrintType == sc_nInsertBlankBefore && booklet) {
-        if (t.m_nTray == sc_nSlotAuto)
-            changed |=
-                check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotTray1; });
+    if (t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage && booklet) {
+        if (t.m_nTray == PdPPSInputSlot_e::kAuto)
+            changed |= check.Repair(PdCheckPpsInputSlot,
+                                    [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kTray1; });
         if (!t.IsPITray() && t.m_nSheets != 1)
             changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
     }
     if (t.IsBlankInsert()) {
         if (t.m_nSheets == 0)
             changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
-        if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == sc_nSlotMBT)
-            changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+        if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == PdPPSInputSlot_e::kMBT)
+            changed |= check.Repair(PdCheckPpsInputSlot,
+                                    [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
         if (IsGlossy(core, t))
             changed |=
                 check.Repair(PdCheckPpsGlossy, [&](auto& e) { e.m_nGlossy = GlossyOff(core); });
     }
-    if (firstPostInserter != sc_nSlotAuto && !t.IsPITray() && bodyEnvelope) {
+    if (firstPostInserter != PdPPSInputSlot_e::kAuto && !t.IsPITray() && bodyEnvelope) {
         t.m_nTray = firstPostInserter;
         check.Run(PdCheckPpsInputSlot);
         changed = true;
     }
     if (t.IsTab() && PunchKitInstalled(check.options)) {
         if (IsPunched(core, t)) {
-            t.m_nPunch = sc_nPunchNone;
+            t.m_nPunch = PdPPSPunch_e::kNone;
             check.Run(PdCheckPpsPunch);
             changed = true;
         }
         for (PdTrayData& sheet : t.m_insertedSheets) {
             if (IsPunched(core, sheet)) {
-                sheet.m_nPunch = sc_nPunchNone;
+                sheet.m_nPunch = PdPPSPunch_e::kNone;
                 changed = true;
             }
         }
@@ -86,10 +89,11 @@ bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
     if (IsDoubleSided(core, t))
         changed |=
             FitPpsMedia(check, PdMediaDataConstraintDuplex, PdCheckPpsPrintType, [&](auto& e) {
-                e.m_nPrintType =
-                    Body<DtDuplex>(core) == PdDuplex_e::kFalse ? sc_nSameAsBody : sc_nSingleSided;
+                e.m_nPrintType = Body<DtDuplex>(core) == PdDuplex_e::kFalse
+                                     ? PdPPSPrintType_e::kSameAsBody
+                                     : PdPPSPrintType_e::kPrintSingleSided;
             });
-    if (IsPrintedPage(t) && bodyEnvelope && firstPostInserter != sc_nSlotAuto)
+    if (IsPrintedPage(t) && bodyEnvelope && firstPostInserter != PdPPSInputSlot_e::kAuto)
         changed |=
             check.Repair(PdCheckPpsInputSlot, [&](auto& e) { e.m_nTray = firstPostInserter; });
     return changed;
@@ -102,7 +106,7 @@ bool FitTraySizes(PpsCheck& check) {
     bool changed = false;
     PdCoreData const& core = check.core;
     PdTrayData const& t = check.Tray();
-    if (t.m_nTray <= sc_nSlotMBT) {
+    if (t.m_nTray <= PdPPSInputSlot_e::kMBT) {
         changed |= FitPpsPageSize(
             check, PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(t.m_nTray)));
     }
@@ -111,9 +115,9 @@ bool FitTraySizes(PpsCheck& check) {
         PdPaperSizeConstraint_e constraint;
     };
     static constexpr SlotSize kSlots[] = {
-        {sc_nSlotAuto, PdPaperSizeConstraintPerPageAutoTray},
-        {sc_nSlotPITray1, PdPaperSizeConstraintPITray1},
-        {sc_nSlotPITray2, PdPaperSizeConstraintPITray2},
+        {PdPPSInputSlot_e::kAuto, PdPaperSizeConstraintPerPageAutoTray},
+        {PdPPSInputSlot_e::kPITray1, PdPaperSizeConstraintPITray1},
+        {PdPPSInputSlot_e::kPITray2, PdPaperSizeConstraintPITray2},
     };
     for (SlotSize const& row : kSlots)
         if (t.m_nTray == row.slot) changed |= FitPpsPageSize(check, row.constraint);
@@ -132,34 +136,39 @@ bool CheckPpsInputSlotBlock(PpsCheck& check, bool bodyEnvelope) {
     PdUniversalTray_e const tray = PdConvertTray(static_cast<PdPPSInputSlot_e>(t.m_nTray));
     for (PdUniversalTray_e const off : unavailable) {
         if (off != tray) continue;
-        t.m_nTray =
-            t.IsPITray() && firstPostInserter != sc_nSlotAuto ? firstPostInserter : sc_nSlotAuto;
+        if (t.IsPITray() && firstPostInserter != PdPPSInputSlot_e::kAuto)
+            t.m_nTray = firstPostInserter;
+        else
+            t.m_nTray = PdPPSInputSlot_e::kAuto;
         changed = true;
         break;
     }
     changed |= CheckPpsMediaDataConstraints(check);
     if (t.IsPITray()) {
         if (IsPrintedPage(t))
-            changed |= check.Repair(PdCheckPpsPrintType,
-                                    [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+            changed |= check.Repair(PdCheckPpsPrintType, [](auto& e) {
+                e.m_nPrintType = PdPPSPrintType_e::kInsertBlankSheet;
+            });
         if (t.IsPageSizeByPaperProfile())
             changed |= check.Repair(PdCheckPpsPaperSize, [](auto& e) {
                 e.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile);
             });
-        if (t.m_nPunch == sc_nPunchGBC)
-            changed |= check.Repair(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = sc_nSameAsBody; });
+        if (t.m_nPunch == PdPPSPunch_e::kGBCStreampunch)
+            changed |= check.Repair(PdCheckPpsPunch,
+                                    [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
     }
-    if (!t.IsPITray() && t.m_nPrintType == sc_nInsertBlankBefore &&
+    if (!t.IsPITray() && t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage &&
         Body<DtLayout>(check.core) == PdLayout_e::kBooklet && t.m_nSheets != 1)
         changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
-    if (t.m_nTray == sc_nSlotMBT && t.m_nSheets > sc_nMaxMBTSheets)
+    if (t.m_nTray == PdPPSInputSlot_e::kMBT && t.m_nSheets > sc_nMaxMBTSheets)
         changed |= check.Repair(PdCheckPpsMultipleInsertions,
                                 [](auto& e) { e.m_nSheets = sc_nMaxMBTSheets; });
     changed |= FitTraySizes(check);
     changed |= FitPpsFaceSizes(check);
     if (IsPrintedPage(t) && bodyEnvelope)
-        changed |= check.Repair(PdCheckPpsPrintType,
-                                [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+        changed |= check.Repair(PdCheckPpsPrintType, [](auto& e) {
+            e.m_nPrintType = PdPPSPrintType_e::kInsertBlankSheet;
+        });
     return changed;
 }
 
@@ -168,23 +177,27 @@ bool CheckPpsMultipleInsertionsBlock(PpsCheck& check) {
     PdTrayData const& t = check.Tray();
     if (t.m_nSheets != 0) {
         if (IsPrintedPage(t))
-            changed |= check.Repair(PdCheckPpsPrintType,
-                                    [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+            changed |= check.Repair(PdCheckPpsPrintType, [](auto& e) {
+                e.m_nPrintType = PdPPSPrintType_e::kInsertBlankSheet;
+            });
         if (IsGlossy(check.core, t))
             changed |= check.Repair(PdCheckPpsGlossy,
                                     [&](auto& e) { e.m_nGlossy = GlossyOff(check.core); });
     }
     if (t.m_nSheets == 0 && t.IsBlankInsert())
+        changed |= check.Repair(PdCheckPpsPrintType,
+                                [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
+    if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == PdPPSInputSlot_e::kMBT)
         changed |=
-            check.Repair(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = sc_nSameAsBody; });
-    if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == sc_nSlotMBT)
-        changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+            check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
     return changed;
 }
 
 bool CheckPpsPageRangesBlock(PpsCheck& check) {
     PdTrayData const& t = check.Tray();
-    if (check.entry.m_ranges.empty() || t.m_nPrintType != sc_nInsertBlankBefore) return false;
+    if (check.entry.m_ranges.empty() ||
+        t.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage)
+        return false;
     return check.Repair(PdCheckPpsPrintType,
-                        [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+                        [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kInsertBlankSheet; });
 }

@@ -4,49 +4,53 @@
 namespace pps {
 
 bool IsPrintedPage(PdTrayData const& t) {
-    return t.m_nPrintType == sc_nSameAsBody || t.m_nPrintType == sc_nSingleSided ||
-           t.m_nPrintType == sc_nDoubleSided;
+    return t.m_nPrintType == PdPPSPrintType_e::kSameAsBody ||
+           t.m_nPrintType == PdPPSPrintType_e::kPrintSingleSided ||
+           t.m_nPrintType == PdPPSPrintType_e::kPrintDoubleSided;
 }
 
 bool IsDoubleSided(PdCoreData const& core, PdTrayData const& t) {
-    return t.m_nPrintType == sc_nDoubleSided ||
-           (t.m_nPrintType == sc_nSameAsBody && Body<DtDuplex>(core) == PdDuplex_e::kTrue);
+    return t.m_nPrintType == PdPPSPrintType_e::kPrintDoubleSided ||
+           (t.m_nPrintType == PdPPSPrintType_e::kSameAsBody &&
+            Body<DtDuplex>(core) == PdDuplex_e::kTrue);
 }
 
 bool IsSingleSided(PdCoreData const& core, PdTrayData const& t) {
-    return t.m_nPrintType == sc_nSingleSided ||
-           (t.m_nPrintType == sc_nSameAsBody && Body<DtDuplex>(core) == PdDuplex_e::kFalse);
+    return t.m_nPrintType == PdPPSPrintType_e::kPrintSingleSided ||
+           (t.m_nPrintType == PdPPSPrintType_e::kSameAsBody &&
+            Body<DtDuplex>(core) == PdDuplex_e::kFalse);
 }
 
 unsigned int Punch(PdCoreData const& core, PdTrayData const& t) {
-    return t.m_nPunch == sc_nSameAsBody ? Body<DtPunch>(core) + 1 : t.m_nPunch;
+    return t.m_nPunch == PdPPSPunch_e::kSameAsBody ? Body<DtPunch>(core) + 1 : t.m_nPunch;
 }
 
 unsigned int Staple(PdCoreData const& core, PdTrayData const& t) {
-    return t.m_nStaple == sc_nSameAsBody ? Body<DtStaple>(core) + 1 : t.m_nStaple;
+    return t.m_nStaple == PdPPSStaple_e::kSameAsBody ? Body<DtStaple>(core) + 1 : t.m_nStaple;
 }
 
 bool IsPunched(PdCoreData const& core, PdTrayData const& t) {
-    return Punch(core, t) > sc_nPunchNone;
+    return Punch(core, t) > PdPPSPunch_e::kNone;
 }
 
 bool IsStapled(PdCoreData const& core, PdTrayData const& t) {
-    return Staple(core, t) > sc_nStapleNone;
+    return Staple(core, t) > PdPPSStaple_e::kNone;
 }
 
 bool IsCornerStaple(PdCoreData const& core, PdTrayData const& t) {
     unsigned int const s = Staple(core, t);
-    return s == sc_nStaple1 || s == sc_nStaple1Left || s == sc_nStaple1Right;
+    return s == PdPPSStaple_e::k1Staple || s == PdPPSStaple_e::k1StapleLeft ||
+           s == PdPPSStaple_e::k1StapleRight;
 }
 
 bool IsTwoPointStaple(PdCoreData const& core, PdTrayData const& t) {
     unsigned int const s = Staple(core, t);
-    return s >= sc_nStaple2 && s <= sc_nStaple2Narrow;
+    return s >= PdPPSStaple_e::k2Staples && s <= PdPPSStaple_e::k2StaplesNarrow;
 }
 
 bool IsGlossy(PdCoreData const& core, PdTrayData const& t) {
-    return t.m_nGlossy == sc_nGlossyOn ||
-           (t.m_nGlossy == sc_nSameAsBody && Body<DtGlossy>(core) == PdGlossy_e::kTrue);
+    return t.m_nGlossy == PdPPSGlossy_e::kOn ||
+           (t.m_nGlossy == PdPPSGlossy_e::kSameAsBody && Body<DtGlossy>(core) == PdGlossy_e::kTrue);
 }
 
 bool IsFaceDown(PdCoreData const& core) { return Body<DtFaceUp>(core) != PdFaceUp_e::kTrue; }
@@ -54,29 +58,33 @@ bool IsFaceDown(PdCoreData const& core) { return Body<DtFaceUp>(core) != PdFaceU
 bool IsTabPaperWithUnsuitedFeed(PdTrayData const& t) {
     auto const size = static_cast<PdPageSize_e>(t.m_nPageSize);
     if (!PdIsTabPaper(size)) return false;
-    return PdIsSefTabPaper(size) ? t.m_nFeedDir == sc_nFeedLong : t.m_nFeedDir == sc_nFeedShort;
+    return PdIsSefTabPaper(size) ? t.m_nFeedDir == PdPPSFeedDir_e::kLongEdge
+                                 : t.m_nFeedDir == PdPPSFeedDir_e::kShortEdge;
 }
 
 unsigned char PunchOff(PdCoreData const& core) {
-    return Body<DtPunch>(core) != PdPunch_e::kNone ? sc_nPunchNone : sc_nSameAsBody;
+    return Body<DtPunch>(core) != PdPunch_e::kNone ? PdPPSPunch_e::kNone
+                                                   : PdPPSPunch_e::kSameAsBody;
 }
 
 unsigned char StapleOff(PdCoreData const& core) {
-    return Body<DtStaple>(core) != PdStaple_e::kNone ? sc_nStapleNone : sc_nSameAsBody;
+    return Body<DtStaple>(core) != PdStaple_e::kNone ? PdPPSStaple_e::kNone
+                                                     : PdPPSStaple_e::kSameAsBody;
 }
 
 unsigned char GlossyOff(PdCoreData const& core) {
-    return Body<DtGlossy>(core) == PdGlossy_e::kTrue ? sc_nGlossyOff : sc_nSameAsBody;
+    return Body<DtGlossy>(core) == PdGlossy_e::kTrue ? PdPPSGlossy_e::kOff
+                                                     : PdPPSGlossy_e::kSameAsBody;
 }
 
 unsigned char FirstPostInserter(PdInstallableOptions const* options,
                                 std::list<PdUniversalTray_e>* unavailable) {
-    if (options == nullptr) return sc_nSlotAuto;
+    if (options == nullptr) return PdPPSInputSlot_e::kAuto;
     PdPPSInputSlot_e slot{};
     PdConvertTray(PdGetFirstAvailablePostInserter(*options, unavailable), slot);
-    unsigned int const n = slot;
-    return n == sc_nSlotPITray1 || n == sc_nSlotPITray2 ? static_cast<unsigned char>(n)
-                                                        : sc_nSlotAuto;
+    if (slot != PdPPSInputSlot_e::kPITray1 && slot != PdPPSInputSlot_e::kPITray2)
+        return PdPPSInputSlot_e::kAuto;
+    return static_cast<unsigned char>(slot);
 }
 
 unsigned int EntryMediaWeight(PdCoreData const& core, PdRangeOf<PdTrayData> const& entry) {

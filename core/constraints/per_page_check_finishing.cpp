@@ -22,7 +22,7 @@ bool Listed(std::list<E> const& list, unsigned int value) {
                        [&](E e) { return static_cast<unsigned int>(e) == value; });
 }
 
-// Replaces a value the options withdraw: by its neighbour when that one is left, else SameAsBody.
+// Replaces a punch the options withdraw: by its neighbour when that one is left, else SameAsBody.
 template <typename E>
 bool ReplaceWithdrawn(unsigned char& field, std::list<E> const& withdrawn, unsigned char a,
                       unsigned char b) {
@@ -32,7 +32,7 @@ bool ReplaceWithdrawn(unsigned char& field, std::list<E> const& withdrawn, unsig
     else if (field == b && !Listed(withdrawn, a))
         field = a;
     else
-        field = sc_nSameAsBody;
+        field = PdPPSPunch_e::kSameAsBody;
     return true;
 }
 
@@ -52,8 +52,8 @@ bool CheckPpsPaperSizeBlock(PpsCheck& check) {
     }
     if (PdIsTabPaper(static_cast<PdPageSize_e>(t.m_nPageSize))) {
         if (IsTabPaperWithUnsuitedFeed(t))
-            changed |=
-                check.Repair(PdCheckPpsFeedDir, [](auto& e) { e.m_nFeedDir = sc_nFeedAuto; });
+            changed |= check.Repair(PdCheckPpsFeedDir,
+                                    [](auto& e) { e.m_nFeedDir = PdPPSFeedDir_e::kAuto; });
         if (t.IsPageSizeByPaperProfile())
             changed |= check.Repair(PdCheckPpsPaperSize, [](auto& e) {
                 e.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile);
@@ -61,7 +61,8 @@ bool CheckPpsPaperSizeBlock(PpsCheck& check) {
     }
     if (t.IsPageSizeByPaperProfile()) {
         if (t.IsPITray())
-            changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+            changed |= check.Repair(PdCheckPpsInputSlot,
+                                    [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
         if (PdIsTabPaper(static_cast<PdPageSize_e>(t.m_nPageSize)) &&
             !check.IsActive(PdCheckPpsPaperSize)) {
             if (PdPageSizeData const* plain = FindPlainSize(check, t.m_nPageSize)) {
@@ -91,9 +92,9 @@ bool CheckPpsFeedDirBlock(PpsCheck& check) {
             changed = true;
         }
     }
-    if (t.m_nFeedDir == sc_nFeedLong)
+    if (t.m_nFeedDir == PdPPSFeedDir_e::kLongEdge)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPerPageFeedDirection);
-    if (t.m_nFeedDir == sc_nFeedShort)
+    if (t.m_nFeedDir == PdPPSFeedDir_e::kShortEdge)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPerPageFeedDirection);
     changed |= CheckPpsPageSizeConstraints(check);
     return changed;
@@ -107,24 +108,27 @@ bool CheckPpsPunchBlock(PpsCheck& check) {
         std::list<PdPPSPunch_e> withdrawn;
         if (check.options != nullptr)
             PdGetInstallableOptionsConstrainedPunch(*check.options, withdrawn);
-        changed |= ReplaceWithdrawn(t.m_nPunch, withdrawn, sc_nPunch3Holes, sc_nPunch4Holes);
-    } else if (t.m_nPunch > sc_nPunchNone) {
-        t.m_nPunch = sc_nSameAsBody;
+        changed |=
+            ReplaceWithdrawn(t.m_nPunch, withdrawn, PdPPSPunch_e::k3Holes, PdPPSPunch_e::k4Holes);
+    } else if (t.m_nPunch > PdPPSPunch_e::kNone) {
+        t.m_nPunch = PdPPSPunch_e::kSameAsBody;
         changed = true;
     }
-    if (Punch(core, t) == sc_nPunchGBC) {
+    if (Punch(core, t) == PdPPSPunch_e::kGBCStreampunch) {
         if (t.IsPITray())
-            changed |= check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+            changed |= check.Repair(PdCheckPpsInputSlot,
+                                    [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
         if (IsStapled(core, t))
             changed |=
                 check.Repair(PdCheckPpsStaple, [&](auto& e) { e.m_nStaple = StapleOff(core); });
-        if (t.m_nFinishStapling != 0)
-            changed |=
-                check.Repair(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
+        if (t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
+            changed |= check.Repair(PdCheckPpsFinishStapling, [](auto& e) {
+                e.m_nFinishStapling = PdPPSFinishStapling_e::kOff;
+            });
     }
     if (t.IsTab() && check.options != nullptr &&
         check.options->Member<DtPunchUnit>().Val() != PdPunchUnit_e::kNone && IsPunched(core, t)) {
-        t.m_nPrintType = sc_nSameAsBody;
+        t.m_nPrintType = PdPPSPrintType_e::kSameAsBody;
         check.Run(PdCheckPpsPrintType);
         changed = true;
     }
@@ -133,25 +137,37 @@ bool CheckPpsPunchBlock(PpsCheck& check) {
         PdPaperSizeConstraint_e constraint;
     };
     static constexpr Row kRows[] = {
-        {[](auto& c, auto& e) { return IsDoubleSided(c, e) && Punch(c, e) == sc_nPunch2Holes; },
+        {[](auto& c, auto& e) {
+             return IsDoubleSided(c, e) && Punch(c, e) == PdPPSPunch_e::k2Holes;
+         },
          PdPaperSizeConstraintPunch2HolesDuplex},
-        {[](auto& c, auto& e) { return !IsDoubleSided(c, e) && Punch(c, e) == sc_nPunch2Holes; },
+        {[](auto& c, auto& e) {
+             return !IsDoubleSided(c, e) && Punch(c, e) == PdPPSPunch_e::k2Holes;
+         },
          PdPaperSizeConstraintPunch2HolesSimplex},
-        {[](auto& c, auto& e) { return IsStapled(c, e) && Punch(c, e) == sc_nPunch2Holes; },
+        {[](auto& c, auto& e) { return IsStapled(c, e) && Punch(c, e) == PdPPSPunch_e::k2Holes; },
          PdPaperSizeConstraintPunch2HolesStaple},
-        {[](auto& c, auto& e) { return Punch(c, e) == sc_nPunch3Holes; },
+        {[](auto& c, auto& e) { return Punch(c, e) == PdPPSPunch_e::k3Holes; },
          PdPaperSizeConstraintPunch3Holes},
-        {[](auto& c, auto& e) { return Punch(c, e) == sc_nPunch4Holes; },
+        {[](auto& c, auto& e) { return Punch(c, e) == PdPPSPunch_e::k4Holes; },
          PdPaperSizeConstraintPunch4Holes},
-        {[](auto& c, auto& e) { return IsCornerStaple(c, e) && Punch(c, e) == sc_nPunch3Holes; },
+        {[](auto& c, auto& e) {
+             return IsCornerStaple(c, e) && Punch(c, e) == PdPPSPunch_e::k3Holes;
+         },
          PdPaperSizeConstraintPunch3Holes1Staple},
-        {[](auto& c, auto& e) { return IsCornerStaple(c, e) && Punch(c, e) == sc_nPunch4Holes; },
+        {[](auto& c, auto& e) {
+             return IsCornerStaple(c, e) && Punch(c, e) == PdPPSPunch_e::k4Holes;
+         },
          PdPaperSizeConstraintPunch4Holes1Staple},
-        {[](auto& c, auto& e) { return IsTwoPointStaple(c, e) && Punch(c, e) == sc_nPunch3Holes; },
+        {[](auto& c, auto& e) {
+             return IsTwoPointStaple(c, e) && Punch(c, e) == PdPPSPunch_e::k3Holes;
+         },
          PdPaperSizeConstraintPunch3Holes2Staples},
-        {[](auto& c, auto& e) { return IsTwoPointStaple(c, e) && Punch(c, e) == sc_nPunch4Holes; },
+        {[](auto& c, auto& e) {
+             return IsTwoPointStaple(c, e) && Punch(c, e) == PdPPSPunch_e::k4Holes;
+         },
          PdPaperSizeConstraintPunch4Holes2Staples},
-        {[](auto& c, auto& e) { return Punch(c, e) == sc_nPunchGBC; },
+        {[](auto& c, auto& e) { return Punch(c, e) == PdPPSPunch_e::kGBCStreampunch; },
          PdPaperSizeConstraintGBCStreampunch},
     };
     for (Row const& row : kRows)
@@ -161,10 +177,10 @@ bool CheckPpsPunchBlock(PpsCheck& check) {
         PdMediaDataConstraint_e constraint;
     };
     static constexpr MediaRow kMedia[] = {
-        {sc_nPunch2Holes, PdMediaDataConstraintPunch2Holes},
-        {sc_nPunch3Holes, PdMediaDataConstraintPunch3Holes},
-        {sc_nPunch4Holes, PdMediaDataConstraintPunch4Holes},
-        {sc_nPunchGBC, PdMediaDataConstraintGBCStreampunch},
+        {PdPPSPunch_e::k2Holes, PdMediaDataConstraintPunch2Holes},
+        {PdPPSPunch_e::k3Holes, PdMediaDataConstraintPunch3Holes},
+        {PdPPSPunch_e::k4Holes, PdMediaDataConstraintPunch4Holes},
+        {PdPPSPunch_e::kGBCStreampunch, PdMediaDataConstraintGBCStreampunch},
     };
     for (MediaRow const& row : kMedia)
         if (Punch(core, t) == row.punch)
@@ -182,37 +198,40 @@ bool CheckPpsStapleBlock(PpsCheck& check) {
         if (check.options != nullptr)
             PdGetInstallableOptionsConstrainedStaple(*check.options, core, withdrawn);
         if (Listed(withdrawn, t.m_nStaple)) {
-            bool const corner = t.m_nStaple == sc_nStaple1Left || t.m_nStaple == sc_nStaple1Right;
-            if (corner && !Listed(withdrawn, sc_nStaple1))
-                t.m_nStaple = sc_nStaple1;
-            else if (t.m_nStaple == sc_nStaple1 && !Listed(withdrawn, sc_nStaple1Left))
-                t.m_nStaple = sc_nStaple1Left;
+            bool const corner = t.m_nStaple == PdPPSStaple_e::k1StapleLeft ||
+                                t.m_nStaple == PdPPSStaple_e::k1StapleRight;
+            if (corner && !Listed(withdrawn, PdPPSStaple_e::k1Staple))
+                t.m_nStaple = PdPPSStaple_e::k1Staple;
+            else if (t.m_nStaple == PdPPSStaple_e::k1Staple &&
+                     !Listed(withdrawn, PdPPSStaple_e::k1StapleLeft))
+                t.m_nStaple = PdPPSStaple_e::k1StapleLeft;
             else
-                t.m_nStaple = sc_nSameAsBody;
+                t.m_nStaple = PdPPSStaple_e::kSameAsBody;
             changed = true;
         }
-    } else if (t.m_nStaple > sc_nStapleNone) {
-        t.m_nStaple = sc_nSameAsBody;
+    } else if (t.m_nStaple > PdPPSStaple_e::kNone) {
+        t.m_nStaple = PdPPSStaple_e::kSameAsBody;
         changed = true;
     }
-    if (IsStapled(core, t) && Punch(core, t) == sc_nPunchGBC)
+    if (IsStapled(core, t) && Punch(core, t) == PdPPSPunch_e::kGBCStreampunch)
         changed |= check.Repair(PdCheckPpsPunch, [&](auto& e) { e.m_nPunch = PunchOff(core); });
-    if (!IsStapled(core, t) && t.m_nFinishStapling != 0)
-        changed |= check.Repair(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
+    if (!IsStapled(core, t) && t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
+        changed |= check.Repair(PdCheckPpsFinishStapling,
+                                [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
     bool const duplex = IsDoubleSided(core, t);
     for (PdStaple_e const staple : sc_staplesInCheckOrder)
         if (Staple(core, t) == PdPpsStaple(staple))
             changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
                                                     : PdPaperSizeConstraintStapleSimplex);
-    if (IsStapled(core, t) && Punch(core, t) == sc_nPunch2Holes)
+    if (IsStapled(core, t) && Punch(core, t) == PdPPSPunch_e::k2Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch2HolesStaple);
-    if (IsCornerStaple(core, t) && Punch(core, t) == sc_nPunch3Holes)
+    if (IsCornerStaple(core, t) && Punch(core, t) == PdPPSPunch_e::k3Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch3Holes1Staple);
-    if (IsCornerStaple(core, t) && Punch(core, t) == sc_nPunch4Holes)
+    if (IsCornerStaple(core, t) && Punch(core, t) == PdPPSPunch_e::k4Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch4Holes1Staple);
-    if (IsTwoPointStaple(core, t) && Punch(core, t) == sc_nPunch3Holes)
+    if (IsTwoPointStaple(core, t) && Punch(core, t) == PdPPSPunch_e::k3Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch3Holes2Staples);
-    if (IsTwoPointStaple(core, t) && Punch(core, t) == sc_nPunch4Holes)
+    if (IsTwoPointStaple(core, t) && Punch(core, t) == PdPPSPunch_e::k4Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch4Holes2Staples);
     if (Body<DtFold>(core) == PdFold_e::kZFold)
         for (PdStaple_e const staple : sc_staplesInCheckOrder)
@@ -228,16 +247,17 @@ bool CheckPpsStapleBlock(PpsCheck& check) {
 bool CheckPpsFinishStaplingBlock(PpsCheck& check) {
     bool changed = false;
     PdTrayData& t = check.Tray();
-    if (!PdIsStapleAllowed(check.options) && t.m_nFinishStapling != 0) {
-        t.m_nFinishStapling = 0;
+    if (!PdIsStapleAllowed(check.options) && t.m_nFinishStapling != PdPPSFinishStapling_e::kOff) {
+        t.m_nFinishStapling = PdPPSFinishStapling_e::kOff;
         changed = true;
     }
-    if (t.m_nFinishStapling != 0) {
-        if (t.m_nPunch == sc_nPunchGBC)
-            changed |= check.Repair(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = sc_nSameAsBody; });
-        if (t.m_nStaple == sc_nStapleNone)
-            changed |=
-                check.Repair(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = sc_nSameAsBody; });
+    if (t.m_nFinishStapling != PdPPSFinishStapling_e::kOff) {
+        if (t.m_nPunch == PdPPSPunch_e::kGBCStreampunch)
+            changed |= check.Repair(PdCheckPpsPunch,
+                                    [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
+        if (t.m_nStaple == PdPPSStaple_e::kNone)
+            changed |= check.Repair(PdCheckPpsStaple,
+                                    [](auto& e) { e.m_nStaple = PdPPSStaple_e::kSameAsBody; });
     }
     return changed;
 }
@@ -248,8 +268,9 @@ bool CheckPpsGlossyBlock(PpsCheck& check) {
     PdCoreData const& core = check.core;
     if (IsGlossy(core, t)) {
         if (t.IsBlankInsert())
-            changed |=
-                check.Repair(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = sc_nSameAsBody; });
+            changed |= check.Repair(PdCheckPpsPrintType, [](auto& e) {
+                e.m_nPrintType = PdPPSPrintType_e::kSameAsBody;
+            });
         if (t.m_nSheets != 0)
             changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 0; });
     }

@@ -16,8 +16,9 @@ bool CheckPpsMediaDataConstraints(PpsCheck& check) {
     if (IsDoubleSided(core, t))
         changed |=
             FitPpsMedia(check, PdMediaDataConstraintDuplex, PdCheckPpsPrintType, [&](auto& e) {
-                e.m_nPrintType =
-                    Body<DtDuplex>(core) == PdDuplex_e::kTrue ? sc_nSingleSided : sc_nSameAsBody;
+                e.m_nPrintType = Body<DtDuplex>(core) == PdDuplex_e::kTrue
+                                     ? PdPPSPrintType_e::kPrintSingleSided
+                                     : PdPPSPrintType_e::kSameAsBody;
             });
     for (PdStaple_e const staple : sc_staplesInCheckOrder)
         if (Staple(core, t) == PdPpsStaple(staple))
@@ -28,10 +29,10 @@ bool CheckPpsMediaDataConstraints(PpsCheck& check) {
         PdMediaDataConstraint_e constraint;
     };
     static constexpr PunchRow kPunches[] = {
-        {sc_nPunch2Holes, PdMediaDataConstraintPunch2Holes},
-        {sc_nPunch3Holes, PdMediaDataConstraintPunch3Holes},
-        {sc_nPunch4Holes, PdMediaDataConstraintPunch4Holes},
-        {sc_nPunchGBC, PdMediaDataConstraintGBCStreampunch},
+        {PdPPSPunch_e::k2Holes, PdMediaDataConstraintPunch2Holes},
+        {PdPPSPunch_e::k3Holes, PdMediaDataConstraintPunch3Holes},
+        {PdPPSPunch_e::k4Holes, PdMediaDataConstraintPunch4Holes},
+        {PdPPSPunch_e::kGBCStreampunch, PdMediaDataConstraintGBCStreampunch},
     };
     for (PunchRow const& row : kPunches)
         if (Punch(core, t) == row.punch)
@@ -45,15 +46,19 @@ bool CheckPpsMediaDataConstraints(PpsCheck& check) {
 
 namespace {
 
-// The field a failed size fit turns off, and its explicit off value.
+// The field a failed size fit turns off, its SameAsBody and its explicit off value.
 struct TrialField {
     unsigned char PdTrayData::*field;
+    unsigned char sameAsBody;
     unsigned char offValue;
 };
 
-constexpr TrialField kPrintTypeTrial{&PdTrayData::m_nPrintType, sc_nSingleSided};
-constexpr TrialField kStapleTrial{&PdTrayData::m_nStaple, sc_nStapleNone};
-constexpr TrialField kPunchTrial{&PdTrayData::m_nPunch, sc_nPunchNone};
+constexpr TrialField kPrintTypeTrial{&PdTrayData::m_nPrintType, PdPPSPrintType_e::kSameAsBody,
+                                     PdPPSPrintType_e::kPrintSingleSided};
+constexpr TrialField kStapleTrial{&PdTrayData::m_nStaple, PdPPSStaple_e::kSameAsBody,
+                                  PdPPSStaple_e::kNone};
+constexpr TrialField kPunchTrial{&PdTrayData::m_nPunch, PdPPSPunch_e::kSameAsBody,
+                                 PdPPSPunch_e::kNone};
 
 // SameAsBody when a copy with SameAsBody, checked on its own, keeps the entry's size; else the
 // explicit off value. Inside such a trial the off value is taken at once, so that trials of two
@@ -65,7 +70,7 @@ void TrialRepair(PpsCheck& check, TrialField const& trial, PdCheckPpsConstraints
         return;
     }
     PdRangeOf<PdTrayData> copy = check.entry;
-    copy.m_value.*trial.field = sc_nSameAsBody;
+    copy.m_value.*trial.field = trial.sameAsBody;
     std::list<PdCheckPpsConstraints_e> active;
     PpsCheck trialCheck{check.core, check.options, check.profiles,      check.pageSizes,
                         copy,       active,        check.trialDepth + 1};
@@ -73,7 +78,7 @@ void TrialRepair(PpsCheck& check, TrialField const& trial, PdCheckPpsConstraints
     PdTrayData const& c = copy.m_value;
     bool const sameSize = c.m_nPageSize == t.m_nPageSize && c.m_paperCode == t.m_paperCode &&
                           c.m_nWidth == t.m_nWidth && c.m_nHeight == t.m_nHeight;
-    t.*trial.field = sameSize ? sc_nSameAsBody : trial.offValue;
+    t.*trial.field = sameSize ? trial.sameAsBody : trial.offValue;
 }
 
 // Fits the entry's final page to `constraint`: the feed direction first, else `repair` under
@@ -83,11 +88,11 @@ bool FitLimit(PpsCheck& check, PdPaperSizeConstraint_e constraint, PdCheckPpsCon
               Repair repair) {
     PdFinalPageSize const page = PdGetFinalPageSize(check.core, check.entry);
     if (PdIsPageSizeAllowed(page, constraint, check.options)) return false;
-    if (check.Tray().m_nFeedDir != sc_nFeedAuto && !check.IsActive(PdCheckPpsFeedDir)) {
+    if (check.Tray().m_nFeedDir != PdPPSFeedDir_e::kAuto && !check.IsActive(PdCheckPpsFeedDir)) {
         PdFinalPageSize anyFeed = page;
-        anyFeed.m_nFeedDir = static_cast<PdFeedDir_e>(sc_nFeedAuto);
+        anyFeed.m_nFeedDir = static_cast<PdFeedDir_e>(PdPPSFeedDir_e::kAuto);
         if (PdIsPageSizeAllowed(anyFeed, constraint, check.options)) {
-            check.Tray().m_nFeedDir = sc_nFeedAuto;
+            check.Tray().m_nFeedDir = PdPPSFeedDir_e::kAuto;
             check.Run(PdCheckPpsFeedDir);
             return true;
         }
@@ -127,7 +132,7 @@ bool CheckPrintTypeLimits(PpsCheck& check) {
         if (IsSingleSided(core, t))
             changed |=
                 FitLimit(check, PdPaperSizeConstraintSimplexFaceDownThick9, PdCheckPpsPrintType,
-                         [&] { check.Tray().m_nPrintType = sc_nSameAsBody; });
+                         [&] { check.Tray().m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
     }
     weight = static_cast<PdMediaWeightAuto_e>(EntryMediaWeight(core, check.entry));
     if (!faceDown && PdIsMediaWeightThick9(weight) && IsDoubleSided(core, t))
@@ -155,22 +160,27 @@ bool CheckFinishingLimits(PpsCheck& check) {
     auto punchFit = [&](PdPaperSizeConstraint_e constraint) {
         changed |= FitWithTrial(check, constraint, kPunchTrial, PdCheckPpsPunch);
     };
-    if (Punch(core, t) == sc_nPunch2Holes)
+    if (Punch(core, t) == PdPPSPunch_e::k2Holes)
         punchFit(IsDoubleSided(core, t) ? PdPaperSizeConstraintPunch2HolesDuplex
                                         : PdPaperSizeConstraintPunch2HolesSimplex);
-    if (Punch(core, t) == sc_nPunch3Holes) punchFit(PdPaperSizeConstraintPunch3Holes);
-    if (Punch(core, t) == sc_nPunch4Holes) punchFit(PdPaperSizeConstraintPunch4Holes);
-    if (IsStapled(core, t) && Punch(core, t) == sc_nPunch2Holes)
+    if (Punch(core, t) == PdPPSPunch_e::k3Holes) punchFit(PdPaperSizeConstraintPunch3Holes);
+    if (Punch(core, t) == PdPPSPunch_e::k4Holes) punchFit(PdPaperSizeConstraintPunch4Holes);
+    if (IsStapled(core, t) && Punch(core, t) == PdPPSPunch_e::k2Holes)
         punchFit(PdPaperSizeConstraintPunch2HolesStaple);
     if (IsCornerStaple(core, t)) {
-        if (Punch(core, t) == sc_nPunch3Holes) punchFit(PdPaperSizeConstraintPunch3Holes1Staple);
-        if (Punch(core, t) == sc_nPunch4Holes) punchFit(PdPaperSizeConstraintPunch4Holes1Staple);
+        if (Punch(core, t) == PdPPSPunch_e::k3Holes)
+            punchFit(PdPaperSizeConstraintPunch3Holes1Staple);
+        if (Punch(core, t) == PdPPSPunch_e::k4Holes)
+            punchFit(PdPaperSizeConstraintPunch4Holes1Staple);
     }
     if (IsTwoPointStaple(core, t)) {
-        if (Punch(core, t) == sc_nPunch3Holes) punchFit(PdPaperSizeConstraintPunch3Holes2Staples);
-        if (Punch(core, t) == sc_nPunch4Holes) punchFit(PdPaperSizeConstraintPunch4Holes2Staples);
+        if (Punch(core, t) == PdPPSPunch_e::k3Holes)
+            punchFit(PdPaperSizeConstraintPunch3Holes2Staples);
+        if (Punch(core, t) == PdPPSPunch_e::k4Holes)
+            punchFit(PdPaperSizeConstraintPunch4Holes2Staples);
     }
-    if (Punch(core, t) == sc_nPunchGBC) punchFit(PdPaperSizeConstraintGBCStreampunch);
+    if (Punch(core, t) == PdPPSPunch_e::kGBCStreampunch)
+        punchFit(PdPaperSizeConstraintGBCStreampunch);
     return changed;
 }
 
@@ -178,15 +188,15 @@ bool CheckTrayLimits(PpsCheck& check) {
     PdCoreData const& core = check.core;
     PdTrayData& t = check.Tray();
     bool changed = false;
-    for (unsigned char const feed : {sc_nFeedLong, sc_nFeedShort})
+    for (PdPPSFeedDir_e const feed : {PdPPSFeedDir_e::kLongEdge, PdPPSFeedDir_e::kShortEdge})
         if (t.m_nFeedDir == feed)
             changed |= FitLimit(check, PdPaperSizeConstraintPerPageFeedDirection, PdCheckPpsFeedDir,
-                                [&] { t.m_nFeedDir = sc_nFeedAuto; });
+                                [&] { t.m_nFeedDir = PdPPSFeedDir_e::kAuto; });
     // A tray that cannot take the size gives way to the automatic tray.
-    if (t.m_nTray <= sc_nSlotMBT) {
+    if (t.m_nTray <= PdPPSInputSlot_e::kMBT) {
         changed |=
             FitSlot(check, PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(t.m_nTray)),
-                    sc_nSlotAuto);
+                    PdPPSInputSlot_e::kAuto);
     }
     struct SlotRow {
         unsigned char slot;
@@ -194,9 +204,9 @@ bool CheckTrayLimits(PpsCheck& check) {
         unsigned char repair;
     };
     static constexpr SlotRow kSlots[] = {
-        {sc_nSlotPITray1, PdPaperSizeConstraintPITray1, sc_nSlotAuto},
-        {sc_nSlotPITray2, PdPaperSizeConstraintPITray2, sc_nSlotAuto},
-        {sc_nSlotAuto, PdPaperSizeConstraintPerPageAutoTray, sc_nSlotTray1},
+        {PdPPSInputSlot_e::kPITray1, PdPaperSizeConstraintPITray1, PdPPSInputSlot_e::kAuto},
+        {PdPPSInputSlot_e::kPITray2, PdPaperSizeConstraintPITray2, PdPPSInputSlot_e::kAuto},
+        {PdPPSInputSlot_e::kAuto, PdPaperSizeConstraintPerPageAutoTray, PdPPSInputSlot_e::kTray1},
     };
     for (SlotRow const& row : kSlots)
         if (t.m_nTray == row.slot) changed |= FitSlot(check, row.constraint, row.repair);

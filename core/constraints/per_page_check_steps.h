@@ -51,51 +51,13 @@ bool CheckPpsStapleBlock(PpsCheck& check);
 bool CheckPpsFinishStaplingBlock(PpsCheck& check);
 bool CheckPpsGlossyBlock(PpsCheck& check);
 
-// Per-page values as the entry's bytes hold them (the job's option plus one where a per-page
-// value follows the job's), by their options' names.
+// The entry's values as the check reads them: a per-page value that follows the job's is the
+// job's option plus one.
 namespace pps {
-// A per-page option value as the byte of its field.
-template <typename E>
-constexpr unsigned char Byte(E value) {
-    return static_cast<unsigned char>(value);
-}
-inline constexpr unsigned char sc_nSameAsBody = Byte(PdPPSPunch_e::kSameAsBody);
-inline constexpr unsigned char sc_nPunchNone = Byte(PdPPSPunch_e::kNone),
-                               sc_nPunch2Holes = Byte(PdPPSPunch_e::k2Holes),
-                               sc_nPunch3Holes = Byte(PdPPSPunch_e::k3Holes),
-                               sc_nPunch4Holes = Byte(PdPPSPunch_e::k4Holes),
-                               sc_nPunchGBC = Byte(PdPPSPunch_e::kGBCStreampunch);
-inline constexpr unsigned char sc_nStapleNone = Byte(PdPPSStaple_e::kNone),
-                               sc_nStaple1Left = Byte(PdPPSStaple_e::k1StapleLeft),
-                               sc_nStaple1Right = Byte(PdPPSStaple_e::k1StapleRight),
-                               sc_nStaple1 = Byte(PdPPSStaple_e::k1Staple),
-                               sc_nStaple2 = Byte(PdPPSStaple_e::k2Staples),
-                               sc_nStaple2Wide = Byte(PdPPSStaple_e::k2StaplesWide),
-                               sc_nStaple2Normal = Byte(PdPPSStaple_e::k2StaplesNormal),
-                               sc_nStaple2Narrow = Byte(PdPPSStaple_e::k2StaplesNarrow);
 // A per-page staple value: the record's value plus one, 0 meaning the body's.
 constexpr unsigned char PdPpsStaple(PdStaple_e staple) {
     return static_cast<unsigned char>(staple + 1);
 }
-inline constexpr unsigned char sc_nSingleSided = Byte(PdPPSPrintType_e::kPrintSingleSided),
-                               sc_nDoubleSided = Byte(PdPPSPrintType_e::kPrintDoubleSided),
-                               sc_nInsertBlankBefore =
-                                   Byte(PdPPSPrintType_e::kInsertBlankBeforeFstPage),
-                               sc_nInsertBlankSheet = Byte(PdPPSPrintType_e::kInsertBlankSheet);
-inline constexpr unsigned char sc_nSlotAuto = Byte(PdPPSInputSlot_e::kAuto),
-                               sc_nSlotTray1 = Byte(PdPPSInputSlot_e::kTray1),
-                               sc_nSlotTray2 = Byte(PdPPSInputSlot_e::kTray2),
-                               sc_nSlotTray3 = Byte(PdPPSInputSlot_e::kTray3),
-                               sc_nSlotTray4 = Byte(PdPPSInputSlot_e::kTray4),
-                               sc_nSlotTray5 = Byte(PdPPSInputSlot_e::kTray5),
-                               sc_nSlotMBT = Byte(PdPPSInputSlot_e::kMBT),
-                               sc_nSlotPITray1 = Byte(PdPPSInputSlot_e::kPITray1),
-                               sc_nSlotPITray2 = Byte(PdPPSInputSlot_e::kPITray2);
-inline constexpr unsigned char sc_nFeedAuto = Byte(PdPPSFeedDir_e::kAuto),
-                               sc_nFeedLong = Byte(PdPPSFeedDir_e::kLongEdge),
-                               sc_nFeedShort = Byte(PdPPSFeedDir_e::kShortEdge);
-inline constexpr unsigned char sc_nGlossyOff = Byte(PdPPSGlossy_e::kOff),
-                               sc_nGlossyOn = Byte(PdPPSGlossy_e::kOn);
 inline constexpr unsigned short sc_nMaxMBTSheets = 250;
 
 template <typename Dt>
@@ -139,7 +101,7 @@ bool FitPpsMedia(PpsCheck& check, PdMediaDataConstraint_e constraint, PdCheckPps
     if (!check.IsActive(PdCheckPpsInputSlot) &&
         PdIsMediaDataAllowed(PdGetMediaData(PdInputSlot_e::kAuto, check.core), constraint,
                              check.options)) {
-        check.Tray().m_nTray = pps::sc_nSlotAuto;
+        check.Tray().m_nTray = PdPPSInputSlot_e::kAuto;
         check.Run(PdCheckPpsInputSlot);
         return true;
     }

@@ -13,14 +13,13 @@ void Merge(PdCoreData* record, const PdPlatformData* platform, const PdInstallab
     // The platform record comes from another process: only values within their ranges are
     // merged.
     const unsigned slot = platform->m_InputSlot.Val();
-    if (handling == InputSlotHandling_Take && slot < kPdPlatformInputSlotNone &&
+    if (handling == InputSlotHandling_Take && slot < sc_nNoInputSlot &&
         slot != record->Member<DtInputSlot>().Val()) {
         PdConstrainedSet<DtInputSlot>(*record, platform->m_InputSlot.Enum(), changed, options,
                                       PdConstrainedSetFlagsEdited, nullptr);
     }
     const unsigned orientation = platform->m_Orientation.Val();
-    if (orientation < kPdPlatformOrientationNone &&
-        orientation != record->Member<DtOrientation>().Val()) {
+    if (orientation < sc_nNoOrientation && orientation != record->Member<DtOrientation>().Val()) {
         PdConstrainedSet<DtOrientation>(*record, platform->m_Orientation.Enum(), changed, options,
                                         PdConstrainedSetFlagsEdited, nullptr);
     }

@@ -53,8 +53,13 @@ bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
     PdCoreData const& core = w.core;
     PdTrayData& t = w.Tray();
     bool changed = false;
-    auto setPunch0 = [&] { changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = 0; }); };
-    auto setStaple0 = [&] { changed |= w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = 0; }); };
+    auto setPunch0 = [&] {
+        changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
+    };
+    auto setStaple0 = [&] {
+        changed |=
+            w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = PdPPSStaple_e::kSameAsBody; });
+    };
     unsigned int const layout = Body<DtLayout>(core);
     unsigned int const fold = Body<DtFold>(core);
     unsigned int const bodyPunch = Body<DtPunch>(core);
@@ -62,43 +67,46 @@ bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
     if (layout == PdLayout_e::kBooklet && IsPunched(core, t)) setPunch0();
     if (layout == PdLayout_e::kBooklet && t.m_nSheets > 1 && !t.IsPITray())
         changed |= w.Set(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
-    if (layout == PdLayout_e::kBooklet && t.m_nTray == sc_nSlotAuto &&
-        t.m_nPrintType == sc_nInsertBlankBefore)
-        changed |= w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotTray1; });
+    if (layout == PdLayout_e::kBooklet && t.m_nTray == PdPPSInputSlot_e::kAuto &&
+        t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
+        changed |=
+            w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kTray1; });
     if (In(Body<DtPosterPrint>(core), PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
            PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided) &&
-        t.m_nPrintType == sc_nInsertBlankBefore)
-        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
-    if (IsOtherFold(fold) && t.m_nPunch > sc_nPunchNone) setPunch0();
-    if (IsOtherFold(fold) && t.m_nStaple > sc_nStapleNone) setStaple0();
-    if (fold == PdFold_e::kZFold && t.m_nPunch == sc_nPunchGBC) setPunch0();
+        t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
+        changed |= w.Set(PdCheckPpsPrintType,
+                         [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
+    if (IsOtherFold(fold) && t.m_nPunch > PdPPSPunch_e::kNone) setPunch0();
+    if (IsOtherFold(fold) && t.m_nStaple > PdPPSStaple_e::kNone) setStaple0();
+    if (fold == PdFold_e::kZFold && t.m_nPunch == PdPPSPunch_e::kGBCStreampunch) setPunch0();
     unsigned char const bodyPunchPerPage = static_cast<unsigned char>(bodyPunch + 1);
-    if (bodyPunch != PdPunch_e::kNone && t.m_nPunch > sc_nPunchNone &&
+    if (bodyPunch != PdPunch_e::kNone && t.m_nPunch > PdPPSPunch_e::kNone &&
         t.m_nPunch != bodyPunchPerPage)
         changed |= w.Set(PdCheckPpsPunch, [&](auto& e) { e.m_nPunch = bodyPunchPerPage; });
     if (bodyPunch != PdPunch_e::kNone && t.IsTab())
         for (PdTrayData& sheet : t.m_insertedSheets)
-            if (sheet.m_nPunch > sc_nPunchNone && sheet.m_nPunch != bodyPunchPerPage) {
+            if (sheet.m_nPunch > PdPPSPunch_e::kNone && sheet.m_nPunch != bodyPunchPerPage) {
                 sheet.m_nPunch = bodyPunchPerPage;
                 changed = true;
             }
     if (bodyPunch != PdPunch_e::kNone && w.options != nullptr &&
         w.Option<DtPunchUnit>() != PdPunchUnit_e::kNone && t.IsTab()) {
-        if (t.m_nPunch != sc_nPunchNone)
-            changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = sc_nPunchNone; });
+        if (t.m_nPunch != PdPPSPunch_e::kNone)
+            changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kNone; });
         for (PdTrayData& sheet : t.m_insertedSheets)
-            if (sheet.m_nPunch != sc_nPunchNone) {
-                sheet.m_nPunch = sc_nPunchNone;
+            if (sheet.m_nPunch != PdPPSPunch_e::kNone) {
+                sheet.m_nPunch = PdPPSPunch_e::kNone;
                 changed = true;
             }
     }
     if ((Body<DtStaple>(core) == PdStaple_e::kNone || IsOtherFold(fold)) &&
-        t.m_nFinishStapling != 0)
-        changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
+        t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
+        changed |= w.Set(PdCheckPpsFinishStapling,
+                         [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
     if (Body<DtColorMode>(core) == PdColorMode_e::kGrayScale && t.IsTab()) {
         auto black = [&](PdTrayData& tab) {
-            if (tab.m_tabData.m_nTextColor == 0) return;
-            tab.m_tabData.m_nTextColor = 0;
+            if (tab.m_tabData.m_nTextColor == PdTPPSTabTextColor_e::kBlack) return;
+            tab.m_tabData.m_nTextColor = PdTPPSTabTextColor_e::kBlack;
             changed = true;
         };
         black(t);
@@ -113,10 +121,15 @@ bool ApplyOutputRules(EntryWalk& w) {
     PdTrayData& t = w.Tray();
     bool changed = false;
     auto slotAuto = [&] {
-        changed |= w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = sc_nSlotAuto; });
+        changed |= w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
     };
-    auto punch0 = [&] { changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = 0; }); };
-    auto staple0 = [&] { changed |= w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = 0; }); };
+    auto punch0 = [&] {
+        changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
+    };
+    auto staple0 = [&] {
+        changed |=
+            w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = PdPPSStaple_e::kSameAsBody; });
+    };
     bool const options = w.options != nullptr;
     bool const postInserter = options && w.Option<DtPostInserter>() == PdPostInserter_e::kCV_PI10;
     unsigned int const bin = Body<DtOutputBin>(core);
@@ -149,16 +162,18 @@ bool ApplyOutputRules(EntryWalk& w) {
         if (IsPunched(core, t)) punch0();
     }
     if ((Body<DtStaple>(core) != PdStaple_e::kNone || bin == PdOutputBin_e::kMultiFoldSub) &&
-        t.m_nPunch == sc_nPunchGBC)
+        t.m_nPunch == PdPPSPunch_e::kGBCStreampunch)
         punch0();
     bool const binWithoutStapling = In(
         bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
         PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
         PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub);
-    if (binWithoutStapling && t.m_nStaple > sc_nStapleNone) staple0();
-    if (binWithoutStapling && t.m_nFinishStapling != 0)
-        changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
-    if (In(t.m_nPunch, sc_nPunch2Holes, sc_nPunch3Holes, sc_nPunch4Holes) && options) {
+    if (binWithoutStapling && t.m_nStaple > PdPPSStaple_e::kNone) staple0();
+    if (binWithoutStapling && t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
+        changed |= w.Set(PdCheckPpsFinishStapling,
+                         [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
+    if (In(t.m_nPunch, PdPPSPunch_e::k2Holes, PdPPSPunch_e::k3Holes, PdPPSPunch_e::k4Holes) &&
+        options) {
         unsigned int const punchUnit = w.Option<DtPunchUnit>();
         if (w.Option<DtMultiFolder>() != PdMultiFolder_e::kNone) {
             if (bin == PdOutputBin_e::kMultiFoldSub) punch0();
@@ -174,25 +189,29 @@ bool ApplyOutputRules(EntryWalk& w) {
             bin == PdOutputBin_e::kStaplerSub)
             punch0();
     }
-    if (t.m_nPrintType == sc_nDoubleSided && Body<DtSeparation>(core) == PdSeparation_e::kTrue)
-        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
+    if (t.m_nPrintType == PdPPSPrintType_e::kPrintDoubleSided &&
+        Body<DtSeparation>(core) == PdSeparation_e::kTrue)
+        changed |= w.Set(PdCheckPpsPrintType,
+                         [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
     if (Body<DtRingBinding>(core) == PdRingBinding_e::kTrue) {
         if (t.IsPITray() && options &&
             In(w.Option<DtRingBinder>(), PdRingBinder_e::kCV_RB10, PdRingBinder_e::kCV_RB10_MF10))
             slotAuto();
-        if (t.m_nPunch > sc_nPunchNone) punch0();
-        if (t.m_nStaple > sc_nStapleNone) staple0();
-        if (t.m_nFeedDir == sc_nFeedShort)
-            changed |= w.Set(PdCheckPpsFeedDir, [](auto& e) { e.m_nFeedDir = sc_nFeedLong; });
+        if (t.m_nPunch > PdPPSPunch_e::kNone) punch0();
+        if (t.m_nStaple > PdPPSStaple_e::kNone) staple0();
+        if (t.m_nFeedDir == PdPPSFeedDir_e::kShortEdge)
+            changed |=
+                w.Set(PdCheckPpsFeedDir, [](auto& e) { e.m_nFeedDir = PdPPSFeedDir_e::kLongEdge; });
     }
     if (Body<DtPunch>(core) == PdPunch_e::kGBCStreampunch && t.IsPITray()) slotAuto();
     if ((Body<DtPIFrontCoverTray>(core) != PdPIFrontCoverTray_e::kNone ||
          Body<DtPIBackCoverTray>(core) != PdPIBackCoverTray_e::kNone) &&
-        (t.m_nPunch == sc_nPunchGBC ||
-         (t.m_nPunch == sc_nSameAsBody && Body<DtPunch>(core) == PdPunch_e::kGBCStreampunch)))
+        (t.m_nPunch == PdPPSPunch_e::kGBCStreampunch ||
+         (t.m_nPunch == PdPPSPunch_e::kSameAsBody &&
+          Body<DtPunch>(core) == PdPunch_e::kGBCStreampunch)))
         punch0();
     if (Body<DtPIFrontCoverTray>(core) != PdPIFrontCoverTray_e::kNone &&
-        t.m_nPrintType == sc_nInsertBlankBefore && t.IsPITray())
+        t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage && t.IsPITray())
         slotAuto();
     return changed;
 }
@@ -217,8 +236,9 @@ bool ApplySizeAndMediaRules(EntryWalk& w) {
     if (IsSingleSided(core, t)) {
         std::list<PdCheckPpsConstraints_e> none;
         PpsCheck check{w.core, w.options, w.profiles, w.pageSizes, w.entry, none, 0};
-        changed |= FitPpsMedia(check, PdMediaDataConstraintFaceDown, PdCheckPpsPrintType,
-                               [](auto& e) { e.m_nPrintType = sc_nInsertBlankSheet; });
+        changed |=
+            FitPpsMedia(check, PdMediaDataConstraintFaceDown, PdCheckPpsPrintType,
+                        [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kInsertBlankSheet; });
     }
     return changed;
 }
@@ -228,16 +248,25 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
     PdCoreData const& core = w.core;
     PdTrayData& t = w.Tray();
     bool changed = false;
-    if (In(t.m_nPrintType, sc_nSingleSided, sc_nDoubleSided) &&
+    if (In(t.m_nPrintType, PdPPSPrintType_e::kPrintSingleSided,
+           PdPPSPrintType_e::kPrintDoubleSided) &&
         Body<DtImposQuality>(core) == PdImposQuality_e::kHigh)
-        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
+        changed |= w.Set(PdCheckPpsPrintType,
+                         [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
     auto const bodyTray = core.Member<DtInputSlot>().Enum();
     if (PdGetMediaData(bodyTray, core).m_nType == PdMediaTypeAuto_e::kEnvelope) {
-        if (t.m_nStaple != 0) changed |= w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = 0; });
-        if (t.m_nPunch != 0) changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = 0; });
-        if (t.m_nFinishStapling != 0)
-            changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) { e.m_nFinishStapling = 0; });
-        if (t.m_nGlossy != 0) changed |= w.Set(PdCheckPpsGlossy, [](auto& e) { e.m_nGlossy = 0; });
+        if (t.m_nStaple != PdPPSStaple_e::kSameAsBody)
+            changed |=
+                w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = PdPPSStaple_e::kSameAsBody; });
+        if (t.m_nPunch != PdPPSPunch_e::kSameAsBody)
+            changed |=
+                w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
+        if (t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
+            changed |= w.Set(PdCheckPpsFinishStapling,
+                             [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
+        if (t.m_nGlossy != PdPPSGlossy_e::kSameAsBody)
+            changed |=
+                w.Set(PdCheckPpsGlossy, [](auto& e) { e.m_nGlossy = PdPPSGlossy_e::kSameAsBody; });
     }
     // Without printer data the profiles are unknown, not missing: the entry keeps its profile.
     if (printerData != nullptr && t.m_nPaperProfile != 0 &&
@@ -248,8 +277,9 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
         });
     changed |= w.Check(PdCheckPpsAll);
     if (Body<DtPageSpecificRepeatMode>(core) == PdPageSpecificRepeatMode_e::kOn &&
-        t.m_nPrintType == 5)
-        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) { e.m_nPrintType = 0; });
+        t.m_nPrintType == PdPPSPrintType_e::kTab)
+        changed |= w.Set(PdCheckPpsPrintType,
+                         [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
     return changed;
 }
 
@@ -257,14 +287,15 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
 bool IsSupersededBlankSheet(EntryWalk const& w) {
     PdCoreData const& core = w.core;
     PdTrayData const& t = w.entry.m_value;
-    if (t.m_nPrintType != sc_nInsertBlankBefore) return false;
+    if (t.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage) return false;
     if (w.options != nullptr && w.Option<DtBinder>() == PdBinder_e::kCV_PB10 &&
         (Body<DtPerfectBindTray>(core) != PdPerfectBindTray_e::kPBTray ||
          In(Body<DtPerfectBindMode>(core), PdPerfectBindMode_e::k1In1Port,
             PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
             PdPerfectBindMode_e::k3In1)))
         return true;
-    return Body<DtFrontCoverTray>(core) != PdFrontCoverTray_e::kNone && t.m_nTray <= sc_nSlotMBT;
+    return Body<DtFrontCoverTray>(core) != PdFrontCoverTray_e::kNone &&
+           t.m_nTray <= PdPPSInputSlot_e::kMBT;
 }
 
 }  // namespace
@@ -293,7 +324,7 @@ void CheckPpsConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
         EntryWalk w{core, params.m_pInstallableOptions, profiles, pageSizes, *it};
         PdTrayData const& t = it->m_value;
         if ((t.IsTab() && !tabsAllowed) ||
-            (t.m_nPrintType != sc_nInsertBlankBefore && onlyBlankBefore)) {
+            (t.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage && onlyBlankBefore)) {
             ++it;
             continue;
         }

@@ -96,6 +96,6 @@ bool IsJapaneseTabPreviewFont(char const* name) {
 }
 
 std::string GetDefaultDoubleByteTabFont() {
-    std::string font = PdGetDefaultTabFont(static_cast<PdLanguage_e>(9));
+    std::string font = PdGetDefaultTabFont(sc_nAutomaticLanguage);
     return IsDoubleByteTabFont(font.c_str()) ? font : sc_printerFonts[0].name;
 }

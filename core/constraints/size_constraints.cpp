@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr unsigned int kAllFeedDirs =
-    PdAllowedFeedDirAuto | PdAllowedFeedDirShortEdge | PdAllowedFeedDirLongEdge;
-
 PdAllowedFeedDirs_t Dirs(unsigned int bits) {
     return PdAllowedFeedDirs_t(static_cast<PdAllowedFeedDir_e>(bits));
 }
@@ -26,7 +23,7 @@ unsigned int FinishingFeedDir(PdFinalPageSize const& page) {
         case PdOrientation_e::kLand:
             return top ? PdFeedDir_e::kLongEdge : PdFeedDir_e::kShortEdge;
         default:
-            return 0;
+            return PdFeedDir_e::kAuto;
     }
 }
 
@@ -54,9 +51,10 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
         if (feed == PdFeedDir_e::kShortEdge && !allowed.IsSet(Dirs(PdAllowedFeedDirShortEdge)))
             return false;
     }
-    if (page.m_bBindingSideRelevant && !allowed.IsEqual(Dirs(kAllFeedDirs)) && feed != 0) {
+    if (page.m_bBindingSideRelevant && !allowed.IsEqual(Dirs(sc_nAllFeedDirs)) &&
+        feed != PdFeedDir_e::kAuto) {
         const unsigned int needed = FinishingFeedDir(page);
-        if (needed != 0 && feed != needed) return false;
+        if (needed != PdFeedDir_e::kAuto && feed != needed) return false;
     }
     const auto target = static_cast<std::uint32_t>(PdPageSizeToTargetPaperSize(page.m_nPageSize));
     PdPaperSizeConstraint const* row = GetPaperSizeConstraintsList(options, kind);
@@ -69,8 +67,8 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
                                   TvConvertFactor(page.m_nHeight, 1000, 1000), page.m_nFeedDir);
     }
     switch (row->m_nForbiddenFeed) {
-        case 0:
-            allowed.Unset(Dirs(kAllFeedDirs));
+        case PdFeedDir_e::kAuto:
+            allowed.Unset(Dirs(sc_nAllFeedDirs));
             break;
         case PdFeedDir_e::kShortEdge:
             allowed.Unset(Dirs(PdAllowedFeedDirShortEdge));
@@ -84,7 +82,7 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
     if ((allowed & Dirs(PdAllowedFeedDirShortEdge | PdAllowedFeedDirLongEdge)).Get() == 0) {
         return false;
     }
-    if (feed == 0) return true;
+    if (feed == PdFeedDir_e::kAuto) return true;
     return feed != row->m_nForbiddenFeed;
 }
 

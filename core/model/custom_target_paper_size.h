@@ -3,4 +3,5 @@
 
 #include "core/model/setting_enums.h"
 
-inline constexpr auto sc_nCustomTargetPaperSize = static_cast<PdTargetPaperSize_e>(28);
+inline constexpr auto sc_nCustomTargetPaperSize =
+    static_cast<PdTargetPaperSize_e>(PdTargetPaperSize_e::kQRLetterTab + 1);

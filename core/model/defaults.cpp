@@ -71,7 +71,7 @@ PdCoreData const& PdGetCoreDefaults() {
 
 std::string PdGetDefaultTabFont(PdLanguage_e language) {
     if (language == PdLanguage_Japanese) return "Ryumin-Light";
-    if (static_cast<int>(language) == 9 && PdGetAutoDetectedLanguage() == PdLanguage_Japanese)
+    if (language == sc_nAutomaticLanguage && PdGetAutoDetectedLanguage() == PdLanguage_Japanese)
         return "Ryumin-Light";
     return "ArialMT";
 }
@@ -119,7 +119,7 @@ void PdSetCoreDefault(PdCoreData& core, PdCoreDataMember const& member) {
             return;
         case PdDefaultPolicy_e::TabFont:
             SetText(PdGetMemberBytes(core, member), member.count,
-                    PdGetDefaultTabFont(static_cast<PdLanguage_e>(9)).c_str());
+                    PdGetDefaultTabFont(sc_nAutomaticLanguage).c_str());
             return;
         case PdDefaultPolicy_e::NoForm:
             PdSetMemberNumber(core, member, 0xFFFFFFFF);

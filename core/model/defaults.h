@@ -12,8 +12,12 @@
 // The shared default record, built on the first call of the process; callers copy it.
 PdCoreData const& PdGetCoreDefaults();
 
-// The PostScript font of tab texts: "Ryumin-Light" for Japanese (8, or 9 when the detected
-// language is Japanese), "ArialMT" otherwise.
+// The language of a tab font that stands for the automatically detected one: one past the
+// languages.
+inline constexpr auto sc_nAutomaticLanguage = static_cast<PdLanguage_e>(PdLanguage_Japanese + 1);
+
+// The PostScript font of tab texts: "Ryumin-Light" for Japanese (also the automatic language
+// when the detected one is Japanese), "ArialMT" otherwise.
 std::string PdGetDefaultTabFont(PdLanguage_e language);
 
 // Writes the default of one setting into `core`: its value in the default record.

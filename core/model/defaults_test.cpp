@@ -153,7 +153,8 @@ TEST(DefaultsChild, FollowTheLocale) {
     for (auto& thread : threads) thread.join();
     for (auto* record : seen) EXPECT_EQ(record, &PdGetCoreDefaults());
 
-    EXPECT_EQ(PdGetDefaultMeasuringUnit(), metric ? 0 : 1);
+    EXPECT_EQ(PdGetDefaultMeasuringUnit(),
+              metric ? PdMeasureUnit_e::kMetric : PdMeasureUnit_e::kImperial);
     const long long kMetric[] = {1, 0, 403000, 1, 2100000, 2970000};
     const long long kInch[] = {19, 2, 343000, 19, 2159000, 2794000};
     const long long* expected = metric ? kMetric : kInch;
@@ -176,7 +177,7 @@ TEST(DefaultsChild, FollowTheLocale) {
     for (const auto& c : kCases) EXPECT_EQ(DefaultNumber(c.name), expected[c.column]) << c.name;
     EXPECT_EQ(DefaultBytes("Tab1FontName"), Padded("Tab1FontName", font));
     EXPECT_EQ(DefaultBytes("Tab2FontName"), Padded("Tab2FontName", font));
-    EXPECT_EQ(PdGetDefaultTabFont(static_cast<PdLanguage_e>(9)), font);
+    EXPECT_EQ(PdGetDefaultTabFont(sc_nAutomaticLanguage), font);
 
     // Repairs follow the same locale, except the tab fonts, which go back to the definition's.
     PdCoreData core = PdGetCoreDefaults();
@@ -193,8 +194,9 @@ TEST(DefaultsChild, FollowTheLocale) {
     const PdCoreData before = PdGetCoreDefaults();
     TvOverrideLocaleMeasurementSystem(metric ? "U.S." : "Metric");
     TvOverridePreferredLanguages(std::vector<std::string>{font == "ArialMT" ? "ja" : "en"});
-    EXPECT_EQ(PdGetDefaultMeasuringUnit(), metric ? 0 : 1);
-    EXPECT_EQ(PdGetDefaultTabFont(static_cast<PdLanguage_e>(9)), font);
+    EXPECT_EQ(PdGetDefaultMeasuringUnit(),
+              metric ? PdMeasureUnit_e::kMetric : PdMeasureUnit_e::kImperial);
+    EXPECT_EQ(PdGetDefaultTabFont(sc_nAutomaticLanguage), font);
     EXPECT_EQ(std::memcmp(&before, &PdGetCoreDefaults(), sizeof before), 0);
 }
 

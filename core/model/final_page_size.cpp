@@ -165,14 +165,14 @@ PdFinalPageSize PdGetFinalPageSize(
     const auto target = static_cast<unsigned int>(targetPaperSize);
     const TvDimension profile(ToBest<DtMainPaperProfileWidth>(profileWidth),
                               ToBest<DtMainPaperProfileHeight>(profileHeight));
-    if (target == 1 && profile.width != 0 && profile.height != 0) {
+    if (target == PdTargetPaperSize_e::kPaperProfile && profile.width != 0 && profile.height != 0) {
         result.m_nSource = PdFinalPageSizeFromMainPaperProfile;
         result.m_nFeedDir = profileFeedDir;
         result.m_nPageSize = profileSize;
         SetSize(result, profile);
         return result;
     }
-    if (target != 0 && target != 1) {
+    if (target != PdTargetPaperSize_e::kAuto && target != PdTargetPaperSize_e::kPaperProfile) {
         result.m_nSource = PdFinalPageSizeFromTargetPaperSize;
         result.m_nPageSize = PdTargetPaperSizeToPageSize(targetPaperSize);
         const TvDimension size =
@@ -225,7 +225,8 @@ PdFinalPageSize PdGetFinalPageSize(PdCoreData const& record, PdRangeOf<PdTrayDat
     if (tray.IsPageSizeSameAsBody()) {
         PdFinalPageSize result = PdGetFinalPageSize(record);
         result.m_nSource = PdFinalPageSizeFromPerPageSetting;
-        if (tray.m_nFeedDir != 0) result.m_nFeedDir = static_cast<PdFeedDir_e>(tray.m_nFeedDir);
+        if (tray.m_nFeedDir != PdPPSFeedDir_e::kAuto)
+            result.m_nFeedDir = static_cast<PdFeedDir_e>(tray.m_nFeedDir);
         return result;
     }
     PdFinalPageSize result;

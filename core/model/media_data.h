@@ -5,14 +5,15 @@
 #include <string>
 
 #include "core/model/core_data.h"
+#include "core/model/setting_markers.h"
 
 struct PdMediaData {
-    PdMediaTypeAuto_e m_nType = static_cast<PdMediaTypeAuto_e>(9);
-    PdMediaWeightAuto_e m_nWeight = static_cast<PdMediaWeightAuto_e>(11);
-    PdMediaColorAuto_e m_nColor = static_cast<PdMediaColorAuto_e>(14);
+    PdMediaTypeAuto_e m_nType = sc_nNoMediaType;
+    PdMediaWeightAuto_e m_nWeight = sc_nNoMediaWeight;
+    PdMediaColorAuto_e m_nColor = sc_nNoMediaColor;
     char m_szCustomColorName[21] = {};
-    PdMediaPrepunchedAuto_e m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(2);
-    PdWeightUnitAuto_e m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(11);
+    PdMediaPrepunchedAuto_e m_nPrepunched = sc_nNoMediaPrepunched;
+    PdWeightUnitAuto_e m_nWeightUnit = sc_nNoWeightUnit;
 
     PdMediaData() = default;
     // Every other field invalid.

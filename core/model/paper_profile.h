@@ -5,6 +5,7 @@
 #include <list>
 
 #include "core/model/core_data.h"
+#include "core/model/setting_markers.h"
 
 struct PdPaperProfileData {
     unsigned short m_nIndex = 0;  // 0: no profile
@@ -12,13 +13,13 @@ struct PdPaperProfileData {
     PdPageSize_e m_nPageSize = sc_nNoPageSize;
     unsigned int m_nWidth = 0;  // micrometres
     unsigned int m_nHeight = 0;
-    PdFeedDir_e m_nFeedDir = static_cast<PdFeedDir_e>(3);
-    PdMediaTypeAuto_e m_nMediaType = static_cast<PdMediaTypeAuto_e>(9);
-    PdMediaWeightAuto_e m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(11);
-    PdMediaColorAuto_e m_nMediaColor = static_cast<PdMediaColorAuto_e>(14);
+    PdFeedDir_e m_nFeedDir = sc_nNoFeedDir;
+    PdMediaTypeAuto_e m_nMediaType = sc_nNoMediaType;
+    PdMediaWeightAuto_e m_nMediaWeight = sc_nNoMediaWeight;
+    PdMediaColorAuto_e m_nMediaColor = sc_nNoMediaColor;
     char m_szCustomMediaColorName[21] = {};
-    PdMediaPrepunchedAuto_e m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(2);
-    PdWeightUnitAuto_e m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(11);
+    PdMediaPrepunchedAuto_e m_nPrepunched = sc_nNoMediaPrepunched;
+    PdWeightUnitAuto_e m_nWeightUnit = sc_nNoWeightUnit;
     unsigned char m_nHidden = 0;
 
     // A profile is chosen whose paper has no size of its own.

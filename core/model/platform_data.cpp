@@ -21,8 +21,8 @@ PdPlatformData::PdPlatformData() { Init(); }
 void PdPlatformData::Init() {
     std::memset(static_cast<void*>(this), 0, sizeof *this);
     m_PageSize.Set(PdGetDefaultPageSize());
-    m_Orientation.SetVal(0);
-    m_InputSlot.SetVal(0);
+    m_Orientation.Set(PdOrientation_e::kPort);
+    m_InputSlot.Set(PdInputSlot_e::kAuto);
 }
 
 bool PdPlatformData::IsPageSizeEqual(const wchar_t* name) const {

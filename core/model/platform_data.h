@@ -3,16 +3,14 @@
 // record of setting members, passed between processes as raw bytes.
 
 #include "core/model/core_data.h"
+#include "core/model/setting_markers.h"
 
 struct PdPageSizeData;
-
-inline constexpr unsigned char kPdPlatformOrientationNone = 2;
-inline constexpr unsigned char kPdPlatformInputSlotNone = 7;
 
 class PdPlatformData {
 public:
     PdPlatformData();
-    // All zero, then the default page size, orientation 0 and input slot 0.
+    // All zero, then the default page size, portrait and the automatic input slot.
     void Init();
 
     // The name equals the record's paper name byte for byte (false for a null or empty name).

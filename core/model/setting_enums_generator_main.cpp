@@ -1,5 +1,5 @@
-// Writes the enumerators of every enumerated setting and installable option, one per option of
-// its feature definition, named by PdEnumeratorName:
+// Writes the enumerators of every enumerated setting, installable option and application
+// preference, one per option of its feature definition, named by PdEnumeratorName:
 //
 //   namespace pd_enum_Staple {
 //   enum PdStaple_e : unsigned int { kNone = 0, k1StapleLeft = 1, ... };
@@ -79,17 +79,25 @@ void WriteEnumHeader(std::ostream& out) {
 #define PD_INSTALLABLE_OPTION(Index, Name, Storage) PD_WRITE_ENUM_##Storage(Name)
 #include "core/model/installable_options_members.def"
     // The fields of a per-page paper setting and its tab part.
-#define PD_WRITE_FIELD_ENUM(Name) WriteEnum(out, #Name, gc_df##Name);
-    PD_WRITE_FIELD_ENUM(PPSPrintType)
-    PD_WRITE_FIELD_ENUM(PPSInputSlot)
-    PD_WRITE_FIELD_ENUM(PPSFeedDir)
-    PD_WRITE_FIELD_ENUM(PPSPunch)
-    PD_WRITE_FIELD_ENUM(PPSStaple)
-    PD_WRITE_FIELD_ENUM(PPSFinishStapling)
-    PD_WRITE_FIELD_ENUM(PPSGlossy)
-    PD_WRITE_FIELD_ENUM(TPPSPageMode)
-    PD_WRITE_FIELD_ENUM(TPPSInsert)
-    PD_WRITE_FIELD_ENUM(TPPSTabType)
+#define PD_WRITE_ENUM_OF(Name) WriteEnum(out, #Name, gc_df##Name);
+    PD_WRITE_ENUM_OF(PPSPrintType)
+    PD_WRITE_ENUM_OF(PPSInputSlot)
+    PD_WRITE_ENUM_OF(PPSFeedDir)
+    PD_WRITE_ENUM_OF(PPSPunch)
+    PD_WRITE_ENUM_OF(PPSStaple)
+    PD_WRITE_ENUM_OF(PPSFinishStapling)
+    PD_WRITE_ENUM_OF(PPSGlossy)
+    PD_WRITE_ENUM_OF(TPPSPageMode)
+    PD_WRITE_ENUM_OF(TPPSInsert)
+    PD_WRITE_ENUM_OF(TPPSTabType)
+    PD_WRITE_ENUM_OF(TPPSTabTextColor)
+    // The application's own preferences whose values no other layer names.
+    PD_WRITE_ENUM_OF(MeasureUnit)
+    PD_WRITE_ENUM_OF(KeyChain)
+    PD_WRITE_ENUM_OF(SecurePrintPwDialog)
+    PD_WRITE_ENUM_OF(AllowChangeUserName)
+    PD_WRITE_ENUM_OF(AllowChangeAuthPw)
+    PD_WRITE_ENUM_OF(GatherOnStartup)
 }
 
 }  // namespace

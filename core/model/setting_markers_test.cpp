@@ -1,13 +1,11 @@
-// Each marker is one past its setting's options, and the media and paper-profile records start
-// out with the media markers.
+// Each marker is one past its setting's options.
 
 #include "core/model/setting_markers.h"
 
 #include <gtest/gtest.h>
 
 #include "core/features/feature_definitions.h"
-#include "core/model/media_data.h"
-#include "core/model/paper_profile.h"
+#include "core/model/custom_target_paper_size.h"
 
 TEST(SettingMarkers, OnePastTheOptions) {
     struct Case {
@@ -26,22 +24,9 @@ TEST(SettingMarkers, OnePastTheOptions) {
         {"perfect-bind tray", sc_nNoPerfectBindTray, gc_dfPerfectBindTray},
         {"binding", sc_nNoBinding, gc_dfBinding},
         {"orientation", sc_nNoOrientation, gc_dfOrientation},
+        {"page size", sc_nNoPageSize, gc_dfPageSize},
+        {"trim-line size", sc_nNoTrimLineSize, gc_dfTrimLineSize},
+        {"custom target size", sc_nCustomTargetPaperSize, gc_dfTargetPaperSize},
     };
     for (Case const& c : cases) EXPECT_EQ(c.marker, c.feature.optionCount) << c.name;
-}
-
-TEST(SettingMarkers, MediaNotGivenAtFirst) {
-    PdMediaData const media;
-    EXPECT_EQ(media.m_nType, sc_nNoMediaType);
-    EXPECT_EQ(media.m_nWeight, sc_nNoMediaWeight);
-    EXPECT_EQ(media.m_nColor, sc_nNoMediaColor);
-    EXPECT_EQ(media.m_nPrepunched, sc_nNoMediaPrepunched);
-    EXPECT_EQ(media.m_nWeightUnit, sc_nNoWeightUnit);
-    PdPaperProfileData const profile;
-    EXPECT_EQ(profile.m_nFeedDir, sc_nNoFeedDir);
-    EXPECT_EQ(profile.m_nMediaType, sc_nNoMediaType);
-    EXPECT_EQ(profile.m_nMediaWeight, sc_nNoMediaWeight);
-    EXPECT_EQ(profile.m_nMediaColor, sc_nNoMediaColor);
-    EXPECT_EQ(profile.m_nPrepunched, sc_nNoMediaPrepunched);
-    EXPECT_EQ(profile.m_nWeightUnit, sc_nNoWeightUnit);
 }

@@ -16,7 +16,7 @@ long volatile s_nPageSizeSectionWord = 0;
 TvCriticalSection s_csPdGetDefaultPageSize(&s_nPageSizeSectionWord);
 
 constinit PdCachedValue<PdLanguage_e> s_nLastFoundLanguage;
-constinit PdCachedValue<int> s_nLastUnit;
+constinit PdCachedValue<PdMeasureUnit_e> s_nLastUnit;
 constinit PdCachedValue<PdPageSize_e> s_nLastPageSize;
 constinit std::atomic<bool> s_bFilterLocale{false};
 
@@ -87,15 +87,18 @@ PdLanguage_e PdGetAutoDetectedLanguage() {
     });
 }
 
-int PdGetDefaultMeasuringUnit(PdDefault_e) {
-    return s_nLastUnit.Get(s_csPdGetDefaultMeasuringUnit, [](int& unit) {
-        unit = s_bFilterLocale.load() || TvCopyLocaleMeasurementSystem() == "Metric" ? 0 : 1;
+PdMeasureUnit_e PdGetDefaultMeasuringUnit(PdDefault_e) {
+    return s_nLastUnit.Get(s_csPdGetDefaultMeasuringUnit, [](PdMeasureUnit_e& unit) {
+        unit = s_bFilterLocale.load() || TvCopyLocaleMeasurementSystem() == "Metric"
+                   ? PdMeasureUnit_e::kMetric
+                   : PdMeasureUnit_e::kImperial;
     });
 }
 
 PdPageSize_e PdGetDefaultPageSize(PdDefault_e) {
     return s_nLastPageSize.Get(s_csPdGetDefaultPageSize, [](PdPageSize_e& pageSize) {
-        pageSize = PdGetDefaultMeasuringUnit() == 1 ? PdPageSize_e::kLetter : PdPageSize_e::kA4;
+        pageSize = PdGetDefaultMeasuringUnit() == PdMeasureUnit_e::kImperial ? PdPageSize_e::kLetter
+                                                                             : PdPageSize_e::kA4;
     });
 }
 

@@ -18,9 +18,9 @@ PdLanguage_e PdDetectLanguage(std::vector<std::string> const& preferredLanguages
 
 // The user-interface language from the user's preferred languages.
 PdLanguage_e PdGetAutoDetectedLanguage();
-// 0 when the locale measures in metric units, 1 otherwise.
-int PdGetDefaultMeasuringUnit(PdDefault_e = {});
-// 19 (Letter) for measuring unit 1, 1 (A4) for 0.
+// Metric when the locale measures in metric units, imperial otherwise.
+PdMeasureUnit_e PdGetDefaultMeasuringUnit(PdDefault_e = {});
+// Letter for imperial units, A4 for metric.
 PdPageSize_e PdGetDefaultPageSize(PdDefault_e = {});
 
 // For the filter, which has no user locale: before the first lookup, makes the three lookups

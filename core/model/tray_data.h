@@ -19,7 +19,7 @@ public:
     unsigned char m_nTabType = 0;      // PdTPPSTabType_e: which tab paper set-up
     unsigned char m_nInsertion = 0;    // PdTPPSInsert_e
     unsigned char m_nTabPosition = 0;  // 0 after the previous tab, else 1..number of tabs
-    unsigned char m_nTextColor = 0;    // option of the tab text colour
+    unsigned char m_nTextColor = 0;    // PdTPPSTabTextColor_e
 
     std::string GetTabText() const { return m_text; }
     // A null text stores an empty one; the text ends at its first zero byte.

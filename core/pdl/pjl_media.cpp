@@ -1,5 +1,6 @@
 #include "core/pdl/pjl_media.h"
 
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/final_page_size.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_numberings.h"
@@ -142,9 +143,8 @@ void ConvertPjlTargetPaperSize(PjlPairs const* pairs, PdCoreData* recordToSet, s
         fromTarget ? PjlValue<DtTargetPaperSize>(r)
                    : static_cast<unsigned>(PdPageSizeToTargetPaperSize(
                          static_cast<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(r))));
-    constexpr unsigned sc_customTargetSize = 28;
     char const* code =
-        size == sc_customTargetSize ? "CUSTOM" : PjlCodeOf(gc_dfTargetPaperSize, size);
+        size == sc_nCustomTargetPaperSize ? "CUSTOM" : PjlCodeOf(gc_dfTargetPaperSize, size);
     if (code == nullptr) return;
     PjlAddLine(*out, key, code);
     if (PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs))

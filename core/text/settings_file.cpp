@@ -21,7 +21,6 @@ constexpr char kPlatform[] = "OSX";
 constexpr char kPlatformDataName[] = "PlatformData";
 // The feature range of the custom paper sizes, in micrometres.
 constexpr unsigned kMaxCustomSize = 600000000;
-constexpr unsigned kPageSizeCount = 27;
 
 // Whether the bytes up to their first NUL are valid UTF-8 and a NUL comes within them.
 bool IsTerminatedUtf8(char const* text, std::size_t size) {
@@ -46,9 +45,8 @@ bool IsHexDigit(char c) {
 }
 
 bool IsPlausible(PdPlatformData const& data) {
-    return data.m_PageSize.Val() < kPageSizeCount &&
-           data.m_InputSlot.Val() < kPdPlatformInputSlotNone &&
-           data.m_Orientation.Val() < kPdPlatformOrientationNone &&
+    return data.m_PageSize.Val() <= sc_nNoPageSize && data.m_InputSlot.Val() < sc_nNoInputSlot &&
+           data.m_Orientation.Val() < sc_nNoOrientation &&
            data.m_CustomPageSizeWidth.Val() <= kMaxCustomSize &&
            data.m_CustomPageSizeHeight.Val() <= kMaxCustomSize &&
            IsTerminatedUtf8(data.m_PageSizeName.Val(), DtPageSizeName::sc_nSize);

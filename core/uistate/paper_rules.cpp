@@ -28,7 +28,7 @@ std::optional<PdPaperSizeConstraint_e> InputSlotConstraintKind(PdCoreData const&
 
 bool UnavailableInBothDirections(Sizes const& list, unsigned int size) {
     return std::any_of(list.begin(), list.end(), [size](PdPaperSizeConstraint const& entry) {
-        return entry.m_nTargetPaperSize == size && entry.m_nForbiddenFeed == 0;
+        return entry.m_nTargetPaperSize == size && entry.m_nForbiddenFeed == PdFeedDir_e::kAuto;
     });
 }
 
@@ -199,7 +199,7 @@ bool IsPaperProfileUnavailable(std::vector<PdPaperSizeConstraint> const& list,
     auto const feed = static_cast<unsigned int>(profile.m_nFeedDir);
     return std::any_of(list.begin(), list.end(), [&](PdPaperSizeConstraint const& entry) {
         return entry.m_nTargetPaperSize == size &&
-               (entry.m_nForbiddenFeed == 0 || entry.m_nForbiddenFeed == feed);
+               (entry.m_nForbiddenFeed == PdFeedDir_e::kAuto || entry.m_nForbiddenFeed == feed);
     });
 }
 

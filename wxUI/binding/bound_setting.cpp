@@ -37,9 +37,13 @@ struct PreferenceEntry {
 // The one-byte preferences and their setters, which store and dispatch.
 constexpr PreferenceEntry kPreferences[] = {
     {PdAppConfigKey_Language, &gc_dfLanguage,
-     [](PrinterDriverApp& app, unsigned char value) { app.ChangeLanguage(value); }},
+     [](PrinterDriverApp& app, unsigned char value) {
+         app.ChangeLanguage(static_cast<PdLanguage_e>(value));
+     }},
     {PdAppConfigKey_Metric, &gc_dfMeasureUnit,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetMeasureUnit(value); }},
+     [](PrinterDriverApp& app, unsigned char value) {
+         app.SetMeasureUnit(static_cast<PdMeasureUnit_e>(value));
+     }},
     {PdAppConfigKey_KeyChain, &gc_dfKeyChain,
      [](PrinterDriverApp& app, unsigned char value) { app.SetKeyChain(value); }},
     {PdAppConfigKey_SecurePrintPasswordDialog, &gc_dfSecurePrintPwDialog,

@@ -87,7 +87,7 @@ TEST_F(ConstraintIconTest, TheTooltipComesWithThePointerInTheUserInterfacesLangu
          LocalizeFeature(PdLanguage_French, kPdConstraintInfoForInitialFeature)},
     };
     for (Case const& c : kCases) {
-        App().ChangeLanguage(static_cast<unsigned>(c.language));
+        App().ChangeLanguage(c.language);
         App().SetValueWithUndo<DtBlackOverprint>(PdBlackOverprint_e::kFalse);
         App().SetValueWithUndo<DtPureBlack>(PdPureBlack_e::kOff);
         TurnOverprintOn();

@@ -149,10 +149,12 @@ void PdCcPerfectBindPaperSizeChoice::ApplyItem(PrinterDriverApp& app, unsigned i
         static_cast<DtPerfectBindPaperSize::ConstMember_t>(value), mode);
     PdCoreData const& record = app.GetCoreData();
     if (value == kCoverCustomSize) {
-        app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(ProfileIndex(0), FollowUpMode(mode));
+        app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(
+            PdPerfectBindPaperProfileIndex_e::kNone, FollowUpMode(mode));
         return;
     }
-    if (record.Member<DtPerfectBindPaperProfileIndex>().Val() != 0) return;
+    if (record.Member<DtPerfectBindPaperProfileIndex>() != PdPerfectBindPaperProfileIndex_e::kNone)
+        return;
     if (PdPaperProfileData const* profile = CoverProfile(app, CoverSizeOf(record)))
         app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(ProfileIndex(profile->m_nIndex),
                                                              FollowUpMode(mode));

@@ -90,7 +90,7 @@ void PdCcKeyChainButton::Setup(PrinterDriverApp* app, PdCcTextCtrl* userName,
 bool PdCcKeyChainButton::IsUsable() const { return m_userName && m_password; }
 
 bool PdCcKeyChainButton::KeyChainOn() const {
-    return m_pApp == nullptr || m_pApp->GetPreferences().keyChain.Val() == 1;
+    return m_pApp == nullptr || m_pApp->GetPreferences().keyChain == PdKeyChain_e::kTrue;
 }
 
 std::string PdCcKeyChainButton::UserName() const {

@@ -65,7 +65,7 @@ wxString SizeValue(PdPaperProfileData const& profile, PrinterDriverApp& app) {
         return OptionText(app, gc_dfPageSize, static_cast<unsigned long>(profile.m_nPageSize));
     if (!PdIsPageSizeInPaperProfileRequired() && profile.IsPaperProfileWithNoPageSize())
         return Text(app, L"L10N_OPT_PAGESIZE_NOSETTING");
-    bool const inches = app.GetMeasureUnitSetting() == kMeasureUnitImperial;
+    bool const inches = app.GetMeasureUnitSetting() == PdMeasureUnit_e::kImperial;
     return Text(app, L"L10N_OPT_PAGESIZE_CUSTOM") +
            FormatSizePair(
                profile.m_nWidth, profile.m_nHeight, 1000,

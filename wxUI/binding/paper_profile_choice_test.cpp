@@ -35,7 +35,7 @@ class PaperProfileChoice : public BoundFrameTest {
 protected:
     void SetUp() override {
         BoundFrameTest::SetUp();
-        app.GetPreferences().measureUnit.Set(kMeasureUnitMetric);
+        app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
         PdPaperProfiles_t& profiles = app.GetPaperProfiles();
         profiles.push_back(Profile(3, "Plain", kA4, 210000, 297000));
         PdPaperProfileData hidden = Profile(5, "Secret", kA4, 210000, 297000);
@@ -194,7 +194,7 @@ TEST_F(PaperProfileChoice, Descriptions) {
     EXPECT_NE(custom.find("Size: Custom (215.9x279.4 mm)"), std::string::npos) << custom;
     EXPECT_NE(custom.find("(Duodecimo)"), std::string::npos) << custom;
     EXPECT_NE(custom.find("Color: Sky ("), std::string::npos) << custom;
-    app.GetPreferences().measureUnit.Set(kMeasureUnitImperial);
+    app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kImperial);
     EXPECT_NE(PdCcPaperProfileChoice::MakeProfileDescription(&letter, &app)
                   .utf8_string()
                   .find("Size: Custom (8.50x11.00 inch)"),

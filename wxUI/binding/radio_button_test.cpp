@@ -241,7 +241,7 @@ TEST_F(BoundRadio, APanelOnAnotherParentWorksWithoutNames) {
 TEST_F(BoundRadio, ThePanelKeepsItsLayoutWidthAcrossLanguages) {
     PdCcRadioPanel* const radio = BindColorMode(wxHORIZONTAL);
     EXPECT_GE(radio->GetMinSize().x, 220);
-    for (unsigned language : {1u, 0u}) {
+    for (PdLanguage_e language : {PdLanguage_French, PdLanguage_USEnglish}) {
         app.ChangeLanguage(language);
         EXPECT_GE(radio->GetMinSize().x, 220);
         EXPECT_GE(radio->GetMinSize().x, std::min(radio->GetSizer()->GetMinSize().x, 220));

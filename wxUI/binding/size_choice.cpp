@@ -5,6 +5,7 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/features/option_label.h"
+#include "core/model/custom_target_paper_size.h"
 #include "wxUI/binding/custom_size_limits.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(PdCcBoundSizeChoice, PdCcChoice);
@@ -12,11 +13,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcTargetPaperSizeChoice, PdCcBoundSizeChoice);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcTrimLineSizeChoice, PdCcBoundSizeChoice);
 
 namespace {
-
-constexpr unsigned long kTargetDefault = 0;
-constexpr unsigned long kTargetPaperProfile = 1;
-constexpr unsigned long kTargetCustom = 28;
-constexpr unsigned long kTrimLineListCustom = 27;
 
 // The record's text member as bytes, never past its field.
 template <typename Dt>
@@ -48,8 +44,10 @@ PdRecordSizeSetting TargetSize(PdCoreData const& record) {
         RecordSize<DtTargetPaperSize, DtTargetPaperSizeName, DtCustomTargetPaperSizeWidth,
                    DtCustomTargetPaperSizeHeight>(
             record, gc_dfCustomTargetPaperSizeWidth, gc_dfCustomTargetPaperSizeHeight,
-            kTargetCustom, PdTargetPaperSizeToPageSize(static_cast<PdTargetPaperSize_e>(value)));
-    size.fixedValue = size.value == kTargetDefault || size.value == kTargetPaperProfile;
+            sc_nCustomTargetPaperSize,
+            PdTargetPaperSizeToPageSize(static_cast<PdTargetPaperSize_e>(value)));
+    size.fixedValue = size.value == PdTargetPaperSize_e::kAuto ||
+                      size.value == PdTargetPaperSize_e::kPaperProfile;
     return size;
 }
 
@@ -58,7 +56,7 @@ PdRecordSizeSetting TrimLineSize(PdCoreData const& record) {
     return RecordSize<DtTrimLineSize, DtTrimLineSizeName, DtTrimLineCustomPageSizeWidth,
                       DtTrimLineCustomPageSizeHeight>(
         record, gc_dfTrimLineCustomPageSizeWidth, gc_dfTrimLineCustomPageSizeHeight,
-        kTrimLineListCustom, PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(value)));
+        sc_nNoTrimLineSize, PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(value)));
 }
 
 bool SameSize(PdPageSizeData const& entry, PdRecordSizeSetting const& size) {
@@ -219,14 +217,15 @@ int PdCcTargetPaperSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature
                                                     PrinterDriverApp* app, unsigned long value) {
     if (!IsOwnFill(feature, app)) return PdCcChoice::AppendFeatureOptions(feature, app, value);
     PdRecordSizeSetting const size = TargetSize(app->GetCoreData());
-    int const none = InsertOptionItem(feature, kTargetDefault, -1, *app, true);
-    int const profile = InsertOptionItem(feature, kTargetPaperProfile, -1, *app, true);
-    int selection = size.value == kTargetPaperProfile ? profile : none;
+    int const none = InsertOptionItem(feature, PdTargetPaperSize_e::kAuto, -1, *app, true);
+    int const profile =
+        InsertOptionItem(feature, PdTargetPaperSize_e::kPaperProfile, -1, *app, true);
+    int selection = size.value == PdTargetPaperSize_e::kPaperProfile ? profile : none;
     for (PdPageSizeData const& entry : app->GetPageSizes()) {
         int const index =
             PdAppendSizeItem(*this, *app, entry, PdPageSizeToTargetPaperSize(entry.pageSize));
         if (index < 0 || size.fixedValue) continue;
-        bool const fits = size.value == kTargetCustom
+        bool const fits = size.value == sc_nCustomTargetPaperSize
                               ? PdIsCustomEntry(entry) && SameSize(entry, size)
                               : entry.pageSize == size.pageSize;
         if (fits) selection = index;
@@ -250,7 +249,8 @@ PrinterDriverApp::TraitList PdCcTargetPaperSizeChoice::GetSizeMembers(PrinterDri
 
 void PdCcTargetPaperSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
     RefreshSizeItems(
-        this, &app, CountShownValues(kTargetDefault, kTargetPaperProfile), force,
+        this, &app,
+        CountShownValues(PdTargetPaperSize_e::kAuto, PdTargetPaperSize_e::kPaperProfile), force,
         [](PdPageSizeData const& e) { return PdPageSizeToTargetPaperSize(e.pageSize); }, nullptr);
 }
 
@@ -278,7 +278,7 @@ int PdCcTrimLineSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature,
         if (index < 0) continue;
         if (firstCustom < 0 && PdIsCustomEntry(entry)) firstCustom = index;
         if (size.value == kTrimLineCustomSize) continue;
-        bool const fits = size.value == kTrimLineListCustom
+        bool const fits = size.value == sc_nNoTrimLineSize
                               ? PdIsCustomEntry(entry) && SameSize(entry, size)
                               : entry.pageSize == size.pageSize;
         if (fits) selection = index;

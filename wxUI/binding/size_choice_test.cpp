@@ -50,7 +50,7 @@ class SizeChoice : public BoundFrameTest {
 protected:
     void SetUp() override {
         BoundFrameTest::SetUp();
-        app.GetPreferences().measureUnit.Set(kMeasureUnitMetric);
+        app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
         SetSizes(BuiltList());
     }
     // A rebuilt list: new entries (new addresses), announced as the application does.
@@ -248,7 +248,7 @@ TEST_F(SizeChoice, AUnitSwitchChangesTooltipsAndThePaperTextAtOnce) {
     text->SetOptionText(gc_dfPageSize, &app, 0);
     EXPECT_EQ(text->GetLabel(), "Custom (100.0x200.0 mm)");
     Pick(target, "A4");
-    app.SetMeasureUnit(kMeasureUnitImperial);
+    app.SetMeasureUnit(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(text->GetLabel(), "Custom (3.94x7.87 inch)");
     EXPECT_EQ(target->GetItemToolTip(static_cast<unsigned>(target->FindString("A4"))),
               "8.27x11.69 inch");

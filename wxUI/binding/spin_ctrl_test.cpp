@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         BoundFrameTest::SetUp();
         PdInitPanelTestResources();
-        app.SetMeasureUnit(kMeasureUnitMetric);
+        app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
         app.ClearUndoSteps();
         m_panel = new PdHostedTestPanel(&app, "LAYOUT");
         m_panel->Create(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(600, 400));
@@ -61,11 +61,11 @@ TEST_F(BoundSpinCtrl, ALengthFollowsTheMeasuringUnitAtOnceWithoutWriting) {
     std::shared_ptr<int> const events = CountEvents(*m_spin, TVCC_EVT_SPINCTRL_CHANGED);
     PdCoreData const before = Record();
 
-    app.SetMeasureUnit(kMeasureUnitImperial);
+    app.SetMeasureUnit(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(Shown(), "0.49");
     EXPECT_EQ(m_unit->GetLabel(), app.LocalizeFeature(gc_dfGutter.control.imperial.unitLabelId));
     EXPECT_EQ(m_spin->GetValue(), 125000);
-    app.SetMeasureUnit(kMeasureUnitMetric);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
     EXPECT_EQ(Shown(), "12.50");
     EXPECT_EQ(*events, 0);
     EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0) << "the record is unchanged";
@@ -74,7 +74,7 @@ TEST_F(BoundSpinCtrl, ALengthFollowsTheMeasuringUnitAtOnceWithoutWriting) {
                   static_cast<PdDataTrait const*>(&Record().Member<DtGutter>()));
 
     m_spin->Destroy();
-    app.SetMeasureUnit(kMeasureUnitImperial);
+    app.SetMeasureUnit(PdMeasureUnit_e::kImperial);
     EXPECT_TRUE(app.GetUnitControls().empty()) << "a destroyed control leaves the registry";
 }
 

@@ -40,7 +40,7 @@ TEST_F(BoundStaticText, ShowsTheOptionsLabelAndFollowsValueAndLanguage) {
     BindablePrivateDataEx const bound(&app, text, PdBoundSetting::Of<DtOrientation>());
     text->OnBoundCoreDataUpdate(PdUpdateFlags(kCoreDataValueChanged), {}, bound);
     EXPECT_EQ(text->GetLabel(), OptionLabel(app, 1));
-    app.ChangeLanguage(1);
+    app.ChangeLanguage(PdLanguage_French);
     EXPECT_EQ(text->GetLabel(), OptionLabel(app, 1)) << "in the new language";
 
     // Never greyed; hidden and shown with its label.

@@ -62,7 +62,8 @@ bool MainDialog::PrepareClose(int kind, bool notifyPanels) {
 }
 
 bool MainDialog::CheckSecurePrintPassword() {
-    bool const askEveryTime = m_pApp->GetPreferences().securePrintPwDialog.Val() != 0;
+    bool const askEveryTime =
+        m_pApp->GetPreferences().securePrintPwDialog != PdSecurePrintPwDialog_e::kFalse;
     if (!IsSecurePrintPasswordNeeded(m_pApp->GetCoreData(), askEveryTime)) return true;
     PdSecurePrintAnswer const answer = PdAskSecurePrintPassword(m_pApp, this);
     if (!answer.accepted) return false;

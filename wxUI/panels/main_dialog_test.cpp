@@ -286,7 +286,7 @@ TEST_F(MainDialogTest, ToolBarLabelsBreakOnlyBetweenWordsAndTheButtonsShareOneWi
     ASSERT_NE(dialog, nullptr);
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        app.ChangeLanguage(static_cast<unsigned>(c.language));
+        app.ChangeLanguage(c.language);
         guitest::WaitForIdle();
         EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8(c.title));
         int const width = dialog->GetPanels().front().Button()->GetSize().x;

@@ -47,7 +47,7 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
     Language const language = GetParam();
     ASSERT_TRUE(guitest::SetScreenSize(wxSize(1024, 768)));
     // The language a user chose before: the window opens in it.
-    m_window.app.ChangeLanguage(static_cast<unsigned>(language.language));
+    m_window.app.ChangeLanguage(language.language);
     MainDialog* const dialog = m_window.Open(kQueue);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(m_window.app.GetLanguage(), language.language);

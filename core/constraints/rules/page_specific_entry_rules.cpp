@@ -31,9 +31,10 @@ struct Entry {
     bool OwnPunchIs(unsigned char punch) const { return Tray().m_nPunch == punch; }
     bool OwnHoles() const {
         unsigned char const punch = Tray().m_nPunch;
-        return punch == sc_nPunch2Holes || punch == sc_nPunch3Holes || punch == sc_nPunch4Holes;
+        return punch == PdPPSPunch_e::k2Holes || punch == PdPPSPunch_e::k3Holes ||
+               punch == PdPPSPunch_e::k4Holes;
     }
-    bool FinishStapling() const { return Tray().m_nFinishStapling != 0; }
+    bool FinishStapling() const { return Tray().m_nFinishStapling != PdPPSFinishStapling_e::kOff; }
     template <typename Dt, typename V>
     bool Is(V value) const {
         return PdRuleIs<Dt>(core, params, value);
@@ -87,7 +88,7 @@ void PerfectBindingRules(Entry& e) {
         PdConvertTray(static_cast<PdPPSInputSlot_e>(e.Tray().m_nTray)) ==
             PdConvertTray(e.core.Member<DtPerfectBindTray>().Enum())) {
         PdSetIfTouchable<DtPerfectBindTray>(e.core, e.params,
-                                            e.Tray().m_nTray == sc_nSlotTray1
+                                            e.Tray().m_nTray == PdPPSInputSlot_e::kTray1
                                                 ? PdPerfectBindTray_e::kTray2
                                                 : PdPerfectBindTray_e::kTray1);
     }
@@ -126,7 +127,8 @@ void PerfectBindingRules(Entry& e) {
 
 void LayoutRules(Entry& e) {
     unsigned char const type = e.Tray().m_nPrintType;
-    if (type == sc_nSingleSided || type == sc_nDoubleSided) {
+    if (type == PdPPSPrintType_e::kPrintSingleSided ||
+        type == PdPPSPrintType_e::kPrintDoubleSided) {
         PdChangeRule<DtImposQuality>(e.core, e.params, PdImposQuality_e::kHigh,
                                      PdImposQuality_e::kNormal);
     }
@@ -134,7 +136,7 @@ void LayoutRules(Entry& e) {
     GiveWay<DtCollate>(e, PdCollate_e::kSort);
     if (e.TwoSided()) GiveWay<DtSeparation>(e, PdSeparation_e::kFalse);
     if (e.IsTab()) FoldOffButZ(e);
-    if (e.OwnPunchIs(sc_nPunchGBC)) GiveWay<DtFold>(e, PdFold_e::kNone);
+    if (e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch)) GiveWay<DtFold>(e, PdFold_e::kNone);
     if (e.OwnHoles()) FoldOffButZ(e);
     if (e.Staples()) FoldOffButZ(e);
     if (e.FinishStapling()) FoldOffButZ(e);
@@ -146,10 +148,10 @@ void PunchBlock(Entry& e) {
     auto const punchOff = [&e] { PdRuleSet<DtPunch>(e.core, e.params, PdPunch_e::kNone); };
     if (e.Is<DtPunch>(PdPunch_e::kGBCStreampunch) && e.IsTab()) punchOff();
     bool const punchUnitTab = e.Installed<DtPunchUnit>(PdPunchUnit_e::kNone) && e.IsTab();
-    if (punchUnitTab && e.OwnPunchIs(sc_nSameAsBody)) punchOff();
+    if (punchUnitTab && e.OwnPunchIs(PdPPSPunch_e::kSameAsBody)) punchOff();
     if (!punchUnitTab) return;
     for (PdTrayData const& sheet : e.Tray().m_insertedSheets) {
-        if (sheet.m_nPunch == sc_nSameAsBody) punchOff();
+        if (sheet.m_nPunch == PdPPSPunch_e::kSameAsBody) punchOff();
     }
 }
 
@@ -164,21 +166,22 @@ void StapleRules(Entry& e) {
             }
         }
     }
-    if (e.OwnPunchIs(sc_nPunchGBC)) GiveWay<DtStaple>(e, PdStaple_e::kNone);
+    if (e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch)) GiveWay<DtStaple>(e, PdStaple_e::kNone);
     unsigned char const staple = e.Tray().m_nStaple;
-    bool const ownStaple = staple >= sc_nStaple1Left && staple <= sc_nStaple2Narrow;
+    bool const ownStaple =
+        staple >= PdPPSStaple_e::k1StapleLeft && staple <= PdPPSStaple_e::k2StaplesNarrow;
     bool const ringBinderPostInserter =
         e.PostInserterEntry() && (e.Is<DtRingBinder>(PdRingBinder_e::kCV_RB10) ||
                                   e.Is<DtRingBinder>(PdRingBinder_e::kCV_RB10_MF10));
-    if (ringBinderPostInserter || e.OwnHoles() || e.OwnPunchIs(sc_nPunchGBC) || ownStaple ||
-        e.Tray().m_nFeedDir == sc_nFeedShort) {
+    if (ringBinderPostInserter || e.OwnHoles() || e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch) ||
+        ownStaple || e.Tray().m_nFeedDir == PdPPSFeedDir_e::kShortEdge) {
         GiveWay<DtRingBinding>(e, PdRingBinding_e::kFalse);
     }
 }
 
 void OutputBinRules(Entry& e) {
     if (!e.params.IsTouchable<DtOutputBin>(e.core)) return;
-    if (e.OwnPunchIs(sc_nPunchGBC)) {
+    if (e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch)) {
         PdChangeRule<DtOutputBin>(e.core, e.params, PdOutputBin_e::kMultiFoldSub,
                                   PdOutputBin_e::kAuto);
     }
@@ -206,7 +209,8 @@ void BodyPunchRules(Entry& e) {
         PdRuleSet<DtPunch>(e.core, e.params, PdPunch_e::kNone);
     }
     auto const follow = [&e](unsigned char punch) {
-        if (e.Is<DtPunch>(PdPunch_e::kNone) || punch < sc_nPunch2Holes || punch > sc_nPunchGBC) {
+        if (e.Is<DtPunch>(PdPunch_e::kNone) || punch < PdPPSPunch_e::k2Holes ||
+            punch > PdPPSPunch_e::kGBCStreampunch) {
             return;
         }
         // A per-page punch is the job's value plus one.
@@ -219,8 +223,8 @@ void BodyPunchRules(Entry& e) {
 }
 
 void CoverRules(Entry& e) {
-    if (e.Tray().m_nPrintType == sc_nInsertBlankBefore) {
-        if (e.Tray().m_nTray <= sc_nSlotMBT)
+    if (e.Tray().m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage) {
+        if (e.Tray().m_nTray <= PdPPSInputSlot_e::kMBT)
             GiveWay<DtFrontCoverTray>(e, PdFrontCoverTray_e::kNone);
         if (e.PostInserterEntry()) GiveWay<DtPIFrontCoverTray>(e, PdPIFrontCoverTray_e::kNone);
         if (e.Is<DtBinder>(PdBinder_e::kCV_PB10)) {
@@ -230,8 +234,8 @@ void CoverRules(Entry& e) {
         PdSetIfTouchable<DtPosterPrint>(e.core, e.params, PdPosterPrint_e::kOff);
     }
     bool const streampunch =
-        e.OwnPunchIs(sc_nPunchGBC) ||
-        (e.OwnPunchIs(sc_nSameAsBody) && e.Is<DtPunch>(PdPunch_e::kGBCStreampunch));
+        e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch) ||
+        (e.OwnPunchIs(PdPPSPunch_e::kSameAsBody) && e.Is<DtPunch>(PdPunch_e::kGBCStreampunch));
     if (streampunch) GiveWay<DtPIFrontCoverTray>(e, PdPIFrontCoverTray_e::kNone);
     if (streampunch) GiveWay<DtPIBackCoverTray>(e, PdPIBackCoverTray_e::kNone);
 }
@@ -279,9 +283,9 @@ void DuplexRules(Entry& e) {
 }
 
 void ColorAndRepeatRules(Entry& e) {
-    bool coloured = e.Tray().m_tabData.m_nTextColor != 0;
+    bool coloured = e.Tray().m_tabData.m_nTextColor != PdTPPSTabTextColor_e::kBlack;
     for (PdTrayData const& sheet : e.Tray().m_insertedSheets) {
-        coloured = coloured || sheet.m_tabData.m_nTextColor != 0;
+        coloured = coloured || sheet.m_tabData.m_nTextColor != PdTPPSTabTextColor_e::kBlack;
     }
     if (coloured) {
         PdChangeRule<DtColorMode>(e.core, e.params, PdColorMode_e::kGrayScale,

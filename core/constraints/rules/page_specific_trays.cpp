@@ -15,7 +15,7 @@ namespace {
 // be inserted, only such a sheet counts.
 bool IsSkipped(PdTrayData const& entry, bool tabsAllowed, bool onlyBlankBefore) {
     return (entry.IsTab() && !tabsAllowed) ||
-           (onlyBlankBefore && entry.m_nPrintType != pps::sc_nInsertBlankBefore);
+           (onlyBlankBefore && entry.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage);
 }
 
 void PageSpecificTraysRules(PdCoreData& core, PdConstrainedSetExParams& params) {

@@ -280,7 +280,7 @@ template <typename Dt>
 void PrintedCoverBody(PdCoreData& core, typename Dt::ConstMember_t value,
                       PdConstrainedSetExParams& params) {
     PdRuleFrame<Dt>(core, value, params, [&] {
-        if (core.Member<Dt>().Val() == 0) return;
+        if (core.Member<Dt>() == Dt::ConstMember_t::kFalse) return;
         PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k1In1Port);
         PdChangeRule<DtPerfectBindMode>(core, params, Mode::kBlank, Mode::k1In1Port);
     });

@@ -17,7 +17,8 @@ class KeyChainFunctor : public Base4Panels::UiFunctor {
 public:
     PdUpdateFlags GetUiFlags(PdCoreData const& record, PdInstallableOptions const&,
                              PrinterDriverApp* app, PdUpdateFlags) override {
-        if (app == nullptr || app->GetPreferences().keyChain.Val() != 1) return kCoreDataHidden;
+        if (app == nullptr || app->GetPreferences().keyChain != PdKeyChain_e::kTrue)
+            return kCoreDataHidden;
         return PdUpdateFlags(kCoreDataShown) |
                PdUpdateFlags(IsPasswordUsed(record) ? kCoreDataEnabled : kCoreDataDisabled);
     }

@@ -65,7 +65,7 @@ TEST_F(AuthenticationInMainDialogTest, ThePageAsTheUserMeetsItInTwoLanguages) {
     for (auto const& [language, name] :
          {std::pair{PdLanguage_USEnglish, "authentication-dialog-en"},
           std::pair{PdLanguage_German, "authentication-dialog-de"}}) {
-        app.ChangeLanguage(static_cast<unsigned>(language));
+        app.ChangeLanguage(language);
         dialog->Layout();
         guitest::WaitForIdle();
         for (unsigned long index = 0; index < 4; ++index) {

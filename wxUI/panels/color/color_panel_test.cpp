@@ -469,7 +469,7 @@ TEST_F(ColorPanelTest, TheTwoLockedItemsSnapBackOutsidePlugInCalls) {
 
 TEST_F(ColorPanelTest, GroupsAreTitledInTheLanguageAndFollowItsChange) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         char const* screenshot;
     };
     Case const kCases[] = {{PdLanguage_USEnglish, nullptr},

@@ -108,7 +108,7 @@ TEST_F(ColorManagementPanelTest, ListsItsFeaturesForEachRequestInItsOrder) {
 
 TEST_F(ColorManagementPanelTest, PagesGroupsAndTheButtonSpeakTheLanguageAndUnbackedWindowsHide) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         std::vector<wxString> pages;
         char const* screenshot;
     };
@@ -333,7 +333,7 @@ using ColorManagementInMainDialogTest = MainDialogTest;
 
 TEST_F(ColorManagementInMainDialogTest, EveryPageFitsTheDialogInEnglishAndGerman) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         char const* name;
     };
     Case const kCases[] = {{PdLanguage_USEnglish, "en"}, {PdLanguage_German, "de"}};

@@ -50,7 +50,7 @@ protected:
         guitest::FrameTest::SetUp();
         PdInitSettingsResources();
         PdInitPanelTestResources();
-        app.GetPreferences().measureUnit.Set(kMeasureUnitMetric);
+        app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
         PdInstallableOptions& options = app.GetInstallableOptions();
         options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
         options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);

@@ -50,7 +50,7 @@ TEST_F(FinishingInMainDialogTest, ThePageAsTheUserMeetsItInTwoLanguages) {
     EXPECT_TRUE(entry->initialized);
     for (auto const& [language, name] : {std::pair{PdLanguage_USEnglish, "finishing-dialog-en"},
                                          std::pair{PdLanguage_German, "finishing-dialog-de"}}) {
-        app.ChangeLanguage(static_cast<unsigned>(language));
+        app.ChangeLanguage(language);
         dialog->Layout();
         guitest::WaitForIdle();
         for (char const* picture : {"FINISHING_IMG_PREVIEW", "FINISHING_IMG_COLLATE"})

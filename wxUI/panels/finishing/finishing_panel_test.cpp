@@ -219,7 +219,7 @@ namespace {
 
 TEST_F(FinishingPanelTest, CaptionsFollowTheLanguage) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         char const* screenshot;
     };
     Case const kCases[] = {{PdLanguage_USEnglish, "finishing-panel-en"},

@@ -79,13 +79,13 @@ TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInEitherLang
         if (auto* window = dynamic_cast<wxScrolledWindow*>(child)) scrolled = window;
     ASSERT_NE(scrolled, nullptr);
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         PdMeasureUnit_e unit;
         char const* screenshot;
     };
     Case const kCases[] = {
-        {PdLanguage_USEnglish, kMeasureUnitMetric, "fold-dialog-en-mm"},
-        {PdLanguage_German, kMeasureUnitImperial, "fold-dialog-de-inch"},
+        {PdLanguage_USEnglish, PdMeasureUnit_e::kMetric, "fold-dialog-en-mm"},
+        {PdLanguage_German, PdMeasureUnit_e::kImperial, "fold-dialog-de-inch"},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.screenshot);

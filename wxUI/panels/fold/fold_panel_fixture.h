@@ -28,7 +28,7 @@ protected:
         PdInitPanelTestResources();
         InstallFoldUnits();
         // Millimetres show every stored length as it is; the tests that want inches switch.
-        app.SetMeasureUnit(kMeasureUnitMetric);
+        app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
         app.ClearUndoSteps();
     }
     void InstallFoldUnits() {

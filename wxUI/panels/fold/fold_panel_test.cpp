@@ -296,7 +296,7 @@ TEST_F(FoldPanelTest, ARecordLoadedWithTheMismatchShowsTheSignAtOnce) {
 
 TEST_F(FoldPanelTest, CaptionsFollowTheLanguageAndTheSlitAndCreaseBoxesKeepNone) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         char const* screenshot;
     };
     Case const kCases[] = {{PdLanguage_USEnglish, "fold-panel-en"},
@@ -336,7 +336,7 @@ TEST_F(FoldPanelTest, CaptionsFollowTheLanguageAndTheSlitAndCreaseBoxesKeepNone)
     }
     for (unsigned int language = PdLanguage_USEnglish; language <= PdLanguage_Japanese;
          ++language) {
-        app.ChangeLanguage(language);
+        app.ChangeLanguage(static_cast<PdLanguage_e>(language));
         EXPECT_TRUE(Named("FOLD_GRP_SLIT")->GetLabel().empty()) << language;
         EXPECT_TRUE(Named("FOLD_GRP_CREASE")->GetLabel().empty()) << language;
         EXPECT_FALSE(Named("FOLD_GRP_CREASEPOSITION")->GetLabel().empty()) << language;

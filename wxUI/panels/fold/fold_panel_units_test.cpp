@@ -74,7 +74,7 @@ TEST_F(FoldUnitsTest, InchesRelabelTheUnitsAndNarrowEachCreasePositionMillimetre
     for (int round = 0; round < 2; ++round) {
         for (bool const inches : {true, false}) {
             SCOPED_TRACE(testing::Message() << (inches ? "inches" : "millimetres") << round);
-            app.SetMeasureUnit(inches ? kMeasureUnitImperial : kMeasureUnitMetric);
+            app.SetMeasureUnit(inches ? PdMeasureUnit_e::kImperial : PdMeasureUnit_e::kMetric);
             for (UnitText const& unit : kUnitTexts)
                 EXPECT_EQ(Named(unit.label)->GetLabel(),
                           app.LocalizeFeature(inches ? unit.inches : unit.millimetres))
@@ -96,7 +96,7 @@ TEST_F(FoldUnitsTest, InchesRelabelTheUnitsAndNarrowEachCreasePositionMillimetre
     }
     EXPECT_EQ(Named("FOLD_LBL_SLITPOSITIONTOPUNIT")->GetLabel(),
               wxString::FromUTF8("mm [8.0…26.0]"));
-    app.SetMeasureUnit(kMeasureUnitImperial);
+    app.SetMeasureUnit(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(Named("FOLD_LBL_SLITPOSITIONTOPUNIT")->GetLabel(),
               wxString::FromUTF8("inch [0.31…1.02]"));
     EXPECT_EQ(Named("FOLD_LBL_CREASEPOSITION1VALUEUNIT")->GetLabel(),
@@ -130,7 +130,7 @@ TEST_F(FoldUnitsTest, TogglingTheUnitTenTimesOnlyRedrawsTheRecordAndAddsNoStepOf
     app.ClearUndoSteps();
     for (int toggle = 1; toggle <= 10; ++toggle) {
         bool const inches = toggle % 2 == 1;
-        app.SetMeasureUnit(inches ? kMeasureUnitImperial : kMeasureUnitMetric);
+        app.SetMeasureUnit(inches ? PdMeasureUnit_e::kImperial : PdMeasureUnit_e::kMetric);
         guitest::WaitForIdle();
         for (Shown const& shown : kShown)
             EXPECT_EQ(TextOf(shown.spin), inches ? shown.inches : shown.millimetres)
@@ -163,32 +163,32 @@ TEST_F(FoldUnitsTest, ATypedPositionIsStoredAsEnteredInEitherUnitAndTheRulesKeep
     // beyond its neighbour.
     Case const kCases[] = {
         {"a whole inch step",
-         kMeasureUnitImperial,
+         PdMeasureUnit_e::kImperial,
          "FOLD_SPIN_CREASEPOSITION2VALUE",
          "0.50",
          {100000, 127000, 300000, 400000}},
         {"the lowest inch step",
-         kMeasureUnitImperial,
+         PdMeasureUnit_e::kImperial,
          "FOLD_SPIN_CREASEPOSITION1VALUE",
          "0.28",
          {71120, 127000, 300000, 400000}},
         {"below the lowest step",
-         kMeasureUnitImperial,
+         PdMeasureUnit_e::kImperial,
          "FOLD_SPIN_CREASEPOSITION1VALUE",
          "0.01",
          {71120, 127000, 300000, 400000}},
         {"a comma in millimetres",
-         kMeasureUnitMetric,
+         PdMeasureUnit_e::kMetric,
          "FOLD_SPIN_CREASEPOSITION3VALUE",
          "35,5",
          {71120, 127000, 355000, 400000}},
         {"past its neighbours",
-         kMeasureUnitMetric,
+         PdMeasureUnit_e::kMetric,
          "FOLD_SPIN_CREASEPOSITION1VALUE",
          "150.0",
          {1500000, 1510000, 1520000, 1530000}},
         {"below its neighbours",
-         kMeasureUnitMetric,
+         PdMeasureUnit_e::kMetric,
          "FOLD_SPIN_CREASEPOSITION4VALUE",
          "20.0",
          {170000, 180000, 190000, 200000}},
@@ -227,10 +227,10 @@ TEST_F(FoldUnitsTest, StoredPositionsOutsideTheirRangeShowTheDefaultsUnwrittenDi
         {"FOLD_SPIN_CREASEPOSITION3VALUE", 150000}, {"FOLD_SPIN_CREASEPOSITION4VALUE", 120000},
         {"FOLD_SPIN_SLITPOSITIONBOTTOM", 80000},
     };
-    for (PdMeasureUnit_e const unit : {kMeasureUnitImperial, kMeasureUnitMetric}) {
+    for (PdMeasureUnit_e const unit : {PdMeasureUnit_e::kImperial, PdMeasureUnit_e::kMetric}) {
         app.SetMeasureUnit(unit);
         guitest::WaitForIdle();
-        if (unit == kMeasureUnitMetric) {
+        if (unit == PdMeasureUnit_e::kMetric) {
             for (Case const& c : kCases) {
                 EXPECT_EQ(Spin(c.spin)->GetValue(), c.shown) << c.spin;
             }

@@ -83,7 +83,7 @@ void ApplyCreepUnitRange(wxWindow* control, PrinterDriverApp* app) {
     if (app == nullptr || spin == nullptr) return;
     CreepUnit const& unit = UnitOf(app->GetCoreData().Member<DtCreepInputUnit>().Val());
     long long const factor = CreepFactor();
-    app->AddUnitControl(control, app->GetMeasureUnitSetting() == kMeasureUnitMetric,
+    app->AddUnitControl(control, app->GetMeasureUnitSetting() == PdMeasureUnit_e::kMetric,
                         static_cast<unsigned long>(factor), unit.millimetreText,
                         unit.millimetres[0], unit.millimetres[1], unit.millimetres[2],
                         unit.inchText, unit.inches[0], unit.inches[1], unit.inches[2]);

@@ -22,17 +22,17 @@ TEST_F(LayoutInMainDialogTest, ThePageFitsInTwoLanguagesAndBothUnits) {
     app.SetValueWithUndo<DtLayout>(PdLayout_e::kBooklet);
     struct Look {
         PdLanguage_e language;
-        unsigned char unit;
+        PdMeasureUnit_e unit;
         char const* name;
     };
     Look const kLooks[] = {
-        {PdLanguage_USEnglish, kMeasureUnitMetric, "layout-dialog-en-mm"},
-        {PdLanguage_USEnglish, kMeasureUnitImperial, "layout-dialog-en-inch"},
-        {PdLanguage_German, kMeasureUnitMetric, "layout-dialog-de-mm"},
+        {PdLanguage_USEnglish, PdMeasureUnit_e::kMetric, "layout-dialog-en-mm"},
+        {PdLanguage_USEnglish, PdMeasureUnit_e::kImperial, "layout-dialog-en-inch"},
+        {PdLanguage_German, PdMeasureUnit_e::kMetric, "layout-dialog-de-mm"},
     };
     for (Look const& look : kLooks) {
         SCOPED_TRACE(look.name);
-        app.ChangeLanguage(static_cast<unsigned>(look.language));
+        app.ChangeLanguage(look.language);
         app.SetMeasureUnit(look.unit);
         dialog->Layout();
         guitest::WaitForIdle();
@@ -43,7 +43,7 @@ TEST_F(LayoutInMainDialogTest, ThePageFitsInTwoLanguagesAndBothUnits) {
         guitest::SaveScreenshot(look.name, dialog);
     }
     app.ChangeLanguage(PdLanguage_USEnglish);
-    app.SetMeasureUnit(kMeasureUnitMetric);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
 }
 
 }  // namespace

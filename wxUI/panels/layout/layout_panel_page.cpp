@@ -147,7 +147,7 @@ void LayoutPanel::RegisterUnits(PrinterDriverApp& app, PdCcSpinCtrl& spin,
     PdSpinUnitSpec const& mm = units.millimetres;
     PdSpinUnitSpec const& in = units.inches;
     app.AddUnitControl(static_cast<wxWindow*>(&spin),
-                       app.GetMeasureUnitSetting() == kMeasureUnitMetric,
+                       app.GetMeasureUnitSetting() == PdMeasureUnit_e::kMetric,
                        static_cast<unsigned long>(spin.GetDisplayFactor()), mm.unitTextId,
                        n(mm.stepDivisor), n(mm.minDecimals), n(mm.maxDecimals), in.unitTextId,
                        n(in.stepDivisor), n(in.minDecimals), n(in.maxDecimals));

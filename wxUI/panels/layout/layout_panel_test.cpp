@@ -112,10 +112,10 @@ TEST_F(LayoutPanelTest, TheGutterShowsTheImpositionQualitysStepInEitherUnit) {
         std::size_t decimals;
     };
     Case const kCases[] = {
-        {kMeasureUnitMetric, 0, L10N_LBL_GUTTERUNIT, 1},
-        {kMeasureUnitMetric, 1, L10N_LBL_GUTTERUNIT, 2},
-        {kMeasureUnitImperial, 0, L10N_LBL_GUTTERUNITINCH, 2},
-        {kMeasureUnitImperial, 1, L10N_LBL_GUTTERUNITINCH, 3},
+        {PdMeasureUnit_e::kMetric, 0, L10N_LBL_GUTTERUNIT, 1},
+        {PdMeasureUnit_e::kMetric, 1, L10N_LBL_GUTTERUNIT, 2},
+        {PdMeasureUnit_e::kImperial, 0, L10N_LBL_GUTTERUNITINCH, 2},
+        {PdMeasureUnit_e::kImperial, 1, L10N_LBL_GUTTERUNITINCH, 3},
     };
     Record().Member<DtDuplex>().Set(PdDuplex_e::kTrue);
     Record().Member<DtLayout>().Set(PdLayout_e::kBooklet);
@@ -137,7 +137,7 @@ TEST_F(LayoutPanelTest, TheGutterShowsTheImpositionQualitysStepInEitherUnit) {
         EXPECT_EQ(shown.size() - static_cast<std::size_t>(shown.Find('.')) - 1, c.decimals)
             << shown;
     }
-    app.SetMeasureUnit(kMeasureUnitMetric);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
 }
 
 TEST_F(LayoutPanelTest, GuttersOfRebuiltGeneralAreasLeaveWithTheirListeners) {
@@ -185,10 +185,10 @@ TEST_F(LayoutPanelTest, TheCreepSpinFollowsItsInputUnitAndTheRulesKeepTheStoredC
         double maximumMm;
     };
     Case const kCases[] = {
-        {kMeasureUnitMetric, PdCreepInputUnit_e::kPerSheet, L10N_LBL_CREEPUNITHP, 5},
-        {kMeasureUnitMetric, PdCreepInputUnit_e::kAllSheets, L10N_LBL_CREEPUNIT, 50},
-        {kMeasureUnitImperial, PdCreepInputUnit_e::kPerSheet, L10N_LBL_CREEPUNITINCHHP, 5},
-        {kMeasureUnitImperial, PdCreepInputUnit_e::kAllSheets, L10N_LBL_CREEPUNITINCH, 50},
+        {PdMeasureUnit_e::kMetric, PdCreepInputUnit_e::kPerSheet, L10N_LBL_CREEPUNITHP, 5},
+        {PdMeasureUnit_e::kMetric, PdCreepInputUnit_e::kAllSheets, L10N_LBL_CREEPUNIT, 50},
+        {PdMeasureUnit_e::kImperial, PdCreepInputUnit_e::kPerSheet, L10N_LBL_CREEPUNITINCHHP, 5},
+        {PdMeasureUnit_e::kImperial, PdCreepInputUnit_e::kAllSheets, L10N_LBL_CREEPUNITINCH, 50},
     };
     Record().Member<DtDuplex>().Set(PdDuplex_e::kTrue);
     Record().Member<DtLayout>().Set(PdLayout_e::kBooklet);
@@ -210,7 +210,7 @@ TEST_F(LayoutPanelTest, TheCreepSpinFollowsItsInputUnitAndTheRulesKeepTheStoredC
             << "the rules keep the stored creep within the unit";
         EXPECT_EQ(creep->GetValue(), static_cast<std::int32_t>(Record().Member<DtCreep>().Val()));
     }
-    app.SetMeasureUnit(kMeasureUnitMetric);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
 }
 
 TEST_F(LayoutPanelTest, ACreepSpinBindsOnlyTheCreepAndOnlyWithAnApplication) {
@@ -462,7 +462,7 @@ TEST_F(LayoutPanelTest, TheMeasuringUnitRelabelsEveryMeasuredRow) {
     Record().Member<DtCreepInputUnit>().Set(PdCreepInputUnit_e::kAllSheets);
     ASSERT_NE(Open(), nullptr);
     for (bool inches : {true, false}) {
-        app.SetMeasureUnit(inches ? kMeasureUnitImperial : kMeasureUnitMetric);
+        app.SetMeasureUnit(inches ? PdMeasureUnit_e::kImperial : PdMeasureUnit_e::kMetric);
         for (Row const& row : kRows)
             EXPECT_EQ(Named(row.unitText)->GetLabel(),
                       app.LocalizeFeature(inches ? row.inches : row.millimetres))

@@ -126,7 +126,7 @@ TEST_F(MarksPanelTest, OnTheGeneralPanelTheTypeIsAChoiceAndTheSizeCarriesItsButt
 // one undo step and both controls show it.
 TEST_F(MarksPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndTheGeneralPanelsCopy) {
     EnableAll();
-    app.SetMeasureUnit(kMeasureUnitMetric);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     wxWindow* const other = OtherParent();
@@ -276,7 +276,7 @@ TEST_F(MarksPanelTest, TheCustomSizeButtonsOpenTheTrimLinePageAndOkSetsTheSizeIn
         {"General panel, OK", true, true, 250},
         {"page, Cancel", false, false, 111},
     };
-    app.SetMeasureUnit(kMeasureUnitMetric);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
     Record().Member<DtTrimLine>().Set(PdTrimLine_e::kSolidLine);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
@@ -350,12 +350,12 @@ TEST_F(MarksPanelTest, AUnitSwitchReformatsTheLengthsKeepsPointsAndNeverWrites) 
     Record().Member<DtCutLength>().Set(20 * kPerMillimetre);
     Record().Member<DtCutMarkHoriShift>().Set(-127000);
     Record().Member<DtTrimLineWidth>().Set(3);
-    app.SetMeasureUnit(kMeasureUnitMetric);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
     PdCoreData const before = Record();
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
-    for (unsigned char unit : {kMeasureUnitImperial, kMeasureUnitMetric}) {
-        bool const inch = unit == kMeasureUnitImperial;
+    for (PdMeasureUnit_e const unit : {PdMeasureUnit_e::kImperial, PdMeasureUnit_e::kMetric}) {
+        bool const inch = unit == PdMeasureUnit_e::kImperial;
         app.ClearUndoSteps();
         app.SetMeasureUnit(unit);
         for (Spin const& s : kSpins) {
@@ -413,9 +413,9 @@ TEST_F(MarksPanelTest, StoredValuesOutsideTheirRangesShowTheFallbackUnwritten) {
         {"MARKS_SPIN_TRIMLINEWIDTH", gc_dfTrimLineWidth.defaultValue},
     };
     for (PdLanguage_e language : {PdLanguage_USEnglish, PdLanguage_German}) {
-        app.ChangeLanguage(static_cast<unsigned>(language));
-        app.SetMeasureUnit(language == PdLanguage_German ? kMeasureUnitImperial
-                                                         : kMeasureUnitMetric);
+        app.ChangeLanguage(language);
+        app.SetMeasureUnit(language == PdLanguage_German ? PdMeasureUnit_e::kImperial
+                                                         : PdMeasureUnit_e::kMetric);
         for (Case const& c : kCases) EXPECT_EQ(Find<PdCcSpinCtrl>(c.spin)->GetValue(), c.shown);
         for (char const* name :
              {"MARKS_CH_CUTMARKS", "MARKS_CH_TRIMLINECOLOR", "MARKS_CH_TRIMLINE"}) {
@@ -447,7 +447,7 @@ TEST_F(MarksPanelTest, GroupsAndThePreviewAreCaptionedInTheLanguage) {
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     for (PdLanguage_e language : {PdLanguage_German, PdLanguage_USEnglish}) {
-        app.ChangeLanguage(static_cast<unsigned>(language));
+        app.ChangeLanguage(language);
         for (Case const& c : kCases) {
             ASSERT_NE(Find(c.window), nullptr) << c.window;
             EXPECT_EQ(Find(c.window)->GetLabel(), app.LocalizeFeature(c.textId)) << c.window;

@@ -139,7 +139,7 @@ TEST_F(MarksPanelTest, TheCaptionAndIconFollowTheMarksAndTheTrimLine) {
          PdTrimLine_e::kBrokenLine, PdTrimUsePdfTrimBox_e::kTrue, " ", false},
     };
     app.SetLaunchFlags(kLaunchVask);
-    app.SetMeasureUnit(kMeasureUnitMetric);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
     Record().Member<DtTrimLineSize>().Set(PdTrimLineSize_e::kA3);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));

@@ -310,7 +310,7 @@ TEST_F(OptionsPanelTest, APasswordIsStoredOnlyWhenBothEntriesAgreeWithinItsLimit
 
 TEST_F(OptionsPanelTest, BoxesAndPagesAreCaptionedInTheLanguageAndFollowIt) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
     };
     char const* const boxes[] = {"OPTIONS_GRP_OPTIONS", "OPTIONS_GRP_DEVICE", "OPTIONS_GRP_DRIVER",
                                  "OPTIONS_GRP_SNMP"};
@@ -323,7 +323,7 @@ TEST_F(OptionsPanelTest, BoxesAndPagesAreCaptionedInTheLanguageAndFollowIt) {
     EXPECT_EQ(Notebook()->GetPageText(2), "SNMP Settings");
     for (PdLanguage_e language : {PdLanguage_German, PdLanguage_Japanese, PdLanguage_USEnglish}) {
         SCOPED_TRACE(language);
-        app.ChangeLanguage(static_cast<unsigned>(language));
+        app.ChangeLanguage(language);
         for (std::size_t k = 0; k < std::size(boxes); ++k) {
             wxWindow* const box = TvCcFindWindow(boxes[k], m_panel, wxCLASSINFO(wxStaticBox));
             ASSERT_NE(box, nullptr);
@@ -336,7 +336,7 @@ TEST_F(OptionsPanelTest, BoxesAndPagesAreCaptionedInTheLanguageAndFollowIt) {
 
 TEST_F(OptionsPanelTest, EveryPageLooksRightInEnglishAndGerman) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         char const* suffix;
     };
     app.SetTargetRipMode(1);

@@ -37,7 +37,7 @@ TEST_F(PaperInMainDialogTest, ThePageFitsInTwoLanguages) {
     for (auto const& [language, name] : {std::pair{PdLanguage_USEnglish, "paper-dialog-en"},
                                          std::pair{PdLanguage_German, "paper-dialog-de"}}) {
         SCOPED_TRACE(name);
-        app.ChangeLanguage(static_cast<unsigned>(language));
+        app.ChangeLanguage(language);
         dialog->Layout();
         guitest::WaitForIdle();
         wxRect const area = panel->GetScreenRect();

@@ -196,7 +196,7 @@ void PaperPanel::FillProfileList() {
             m_pProfileList->SetCellCheck(row, show, profile.m_nHidden == 0);
             if (app->IsReadOnly()) m_pProfileList->EnableCell(row, show, false);
         }
-        bool const imperial = app->GetMeasureUnitSetting() == kMeasureUnitImperial;
+        bool const imperial = app->GetMeasureUnitSetting() == PdMeasureUnit_e::kImperial;
         for (ProfileColumn_e column : {kProfileWidthMm, kProfileHeightMm})
             m_pProfileList->ShowColumn(m_profileColumns[column], !imperial);
         for (ProfileColumn_e column : {kProfileWidthInch, kProfileHeightInch})

@@ -56,9 +56,9 @@ TEST_F(ProfileListTest, CellsFollowTheMeasuringUnitAndAProfileWithoutSizeSaysSo)
         EXPECT_EQ(Cell(2, column), "No Setting") << column;
 
     struct Case {
-        unsigned char unit;
+        PdMeasureUnit_e unit;
         bool millimetres;
-    } const kCases[] = {{kMeasureUnitImperial, false}, {kMeasureUnitMetric, true}};
+    } const kCases[] = {{PdMeasureUnit_e::kImperial, false}, {PdMeasureUnit_e::kMetric, true}};
     for (Case const& c : kCases) {
         SCOPED_TRACE(int(c.unit));
         app.SetMeasureUnit(c.unit);

@@ -307,9 +307,9 @@ TEST_F(PerfectBindingPanelTest, ThePreviewCaptionShowsTheCoverSizeInTheMeasuring
         char const* caption;
     };
     Case const kCases[] = {
-        {PdPerfectBindMode_e::kNone, kMeasureUnitMetric, ""},
-        {PdPerfectBindMode_e::k2In1, kMeasureUnitMetric, "Cover Size\n300.0x420.0 mm"},
-        {PdPerfectBindMode_e::k2In1, kMeasureUnitImperial, "Cover Size\n11.81x16.54 inch"},
+        {PdPerfectBindMode_e::kNone, PdMeasureUnit_e::kMetric, ""},
+        {PdPerfectBindMode_e::k2In1, PdMeasureUnit_e::kMetric, "Cover Size\n300.0x420.0 mm"},
+        {PdPerfectBindMode_e::k2In1, PdMeasureUnit_e::kImperial, "Cover Size\n11.81x16.54 inch"},
     };
     Record().Member<DtPerfectBindCustomPageSizeWidth>().Set(3000000);
     Record().Member<DtPerfectBindCustomPageSizeHeight>().Set(4200000);

@@ -118,7 +118,7 @@ TEST_F(PostProcessingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndTheGen
 
 TEST_F(PostProcessingPanelTest, ThePanelsButtonShowsItAndTheGroupsAreCaptionedInTheLanguage) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         char const* screenshot;
     };
     Case const kCases[] = {{PdLanguage_USEnglish, nullptr},
@@ -271,9 +271,9 @@ TEST_F(PostProcessingPanelTest, FallbacksSurviveLanguageAndUnitSwitchesUnwritten
         return Shown(ControlOf(*row), row->control);
     };
     for (PdLanguage_e language : {PdLanguage_German, PdLanguage_Japanese, PdLanguage_USEnglish}) {
-        app.ChangeLanguage(static_cast<unsigned>(language));
-        app.SetMeasureUnit(language == PdLanguage_German ? kMeasureUnitImperial
-                                                         : kMeasureUnitMetric);
+        app.ChangeLanguage(language);
+        app.SetMeasureUnit(language == PdLanguage_German ? PdMeasureUnit_e::kImperial
+                                                         : PdMeasureUnit_e::kMetric);
         EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
                   gc_dfSetNumberingFontSize.defaultOption);
         EXPECT_EQ(shownBy(PdFeatureIdOf<DtDateFont>()), 0u);

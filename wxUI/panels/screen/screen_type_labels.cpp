@@ -64,11 +64,11 @@ PdScreenTypeAddition const sc_screenTypeAdditions[12] = {
 
 long GetTextGraphicsScreenAdditionId(unsigned long option, PdInstallableOptions const& options) {
     switch (option) {
-        case 0:
+        case PdScreenTypeTextGraphics_e::kDot1:
             return FindAddition(kTextGraphicsDot1,
                                 InstalledName<DtScreenTypeNameTextGraphicsDot1>(
                                     options, gc_dfScreenTypeNameTextGraphicsDot1));
-        case 1:
+        case PdScreenTypeTextGraphics_e::kDot2:
             return FindAddition(kTextGraphicsDot2,
                                 InstalledName<DtScreenTypeNameTextGraphicsDot2>(
                                     options, gc_dfScreenTypeNameTextGraphicsDot2));
@@ -79,10 +79,10 @@ long GetTextGraphicsScreenAdditionId(unsigned long option, PdInstallableOptions 
 
 long GetImageScreenAdditionId(unsigned long option, PdInstallableOptions const& options) {
     switch (option) {
-        case 1:
+        case PdScreenTypeImage_e::kDot2:
             return FindAddition(kImageDot2, InstalledName<DtScreenTypeNameImageDot2>(
                                                 options, gc_dfScreenTypeNameImageDot2));
-        case 2:
+        case PdScreenTypeImage_e::kError:
             return FindAddition(kImageError, InstalledName<DtScreenTypeNameImageError>(
                                                  options, gc_dfScreenTypeNameImageError));
         default:

@@ -169,19 +169,21 @@ TEST_F(ShiftingPanelTest, EachShiftControlWritesOnlyItsSettingAndOffClearsThemAl
 TEST_F(ShiftingPanelTest, AUnitSwitchReformatsTheShiftsAndNeverWrites) {
     struct Case {
         char const* name;
-        unsigned char unit;  // 0 millimetres, 1 inches
+        PdMeasureUnit_e unit;
         char const* text;
         PdL10nId unitText;
         char const* screenshot;
     };
     Case const kCases[] = {
-        {"inches", 1, "9.84", L10N_LBL_HORIZONTALSHIFTUNITINCH, "shifting-panel-inch"},
-        {"millimetres", 0, "250.0", L10N_LBL_HORIZONTALSHIFTUNIT, "shifting-panel-mm"},
+        {"inches", PdMeasureUnit_e::kImperial, "9.84", L10N_LBL_HORIZONTALSHIFTUNITINCH,
+         "shifting-panel-inch"},
+        {"millimetres", PdMeasureUnit_e::kMetric, "250.0", L10N_LBL_HORIZONTALSHIFTUNIT,
+         "shifting-panel-mm"},
     };
     Record().Member<DtImageShiftType>().Set(PdImageShiftType_e::kAllEqual);
     Record().Member<DtHorizontalShift>().Set(kMostShift);
     Record().Member<DtVerticalShift>().Set(-123456);
-    app.SetMeasureUnit(0);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     EXPECT_EQ(Spin("HORIZONTALSHIFT")->GetTextCtrl()->GetValue(), "250.0");
@@ -314,7 +316,7 @@ TEST_F(ShiftingPanelTest, TheGroupsAndPreviewsAreCaptioned) {
     };
     ASSERT_NE(Open(), nullptr);
     for (PdLanguage_e language : {PdLanguage_USEnglish, PdLanguage_German}) {
-        app.ChangeLanguage(static_cast<unsigned>(language));
+        app.ChangeLanguage(language);
         for (Case const& c : kCases) {
             ASSERT_NE(Find(c.window), nullptr) << c.window;
             EXPECT_EQ(Find(c.window)->GetLabel(), app.LocalizeFeature(c.textId)) << c.window;

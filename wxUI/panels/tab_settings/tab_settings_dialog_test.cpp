@@ -40,7 +40,7 @@ protected:
 TEST_P(TabSettingsInMainDialogTest, BothTabSetsFitSideways) {
     Look const& look = GetParam();
     StoreTwoTabSets();
-    app.ChangeLanguage(static_cast<unsigned>(look.language));
+    app.ChangeLanguage(look.language);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("TabSettingsPanel");

@@ -269,7 +269,7 @@ TEST_F(TabSettingsPanelTest, TheHeightRangeFollowsTabsSpacesAndPaperWithinTheUse
     Record().Member<DtTab1SpaceAbove>().SetVal(340000);
     Record().Member<DtTab1SpaceBelow>().SetVal(340000);
     Record().Member<DtTab1Height>().SetVal(403000);
-    app.SetMeasureUnit(kMeasureUnitMetric);
+    app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     PdCcSpinCtrl* const height = m_panel->GetTabSet(0).heightSpin;
@@ -499,10 +499,10 @@ TEST_F(TabSettingsPanelTest, PlugInModeHidesTheMagnifiedViewsAndLocksTheTabToSho
 
 TEST_F(TabSettingsPanelTest, PagesAndCaptionsFollowTheLanguageWithAScreenshotPerTabSet) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         char const* name;
     };
-    Case const kCases[] = {{PdLanguage_USEnglish, "en"}, {8, "ja"}};
+    Case const kCases[] = {{PdLanguage_USEnglish, "en"}, {PdLanguage_Japanese, "ja"}};
     StoreFiveTabs();
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
@@ -633,7 +633,7 @@ TEST_F(TabSettingsPanelTest, AFontNameArrivingLaterIsShownOrReplacedByTheLanguag
         SCOPED_TRACE(c.name);
         delete m_host;
         m_host = nullptr;
-        app.ChangeLanguage(static_cast<unsigned>(c.language));
+        app.ChangeLanguage(c.language);
         SetFontName(Record(), "Helvetica");
         ASSERT_NE(Open(), nullptr);
         app.ClearUndoSteps();
@@ -751,7 +751,7 @@ TEST_F(TabSettingsPanelTest, WithoutATabChosenTheSampleIsJapaneseOnlyInAJapanese
     ASSERT_NE(Open(), nullptr);
     for (Case const& c : kCases) {
         SCOPED_TRACE(std::string(c.font) + " " + std::to_string(c.language));
-        app.ChangeLanguage(static_cast<unsigned>(c.language));
+        app.ChangeLanguage(c.language);
         EXPECT_EQ(m_panel->GetPreviewTabText(0, 0, 3, c.font, 0).text,
                   wxString::FromUTF8(c.sample));
         EXPECT_EQ(m_panel->GetPreviewTabText(0, 0, 3, c.font, 0).colour, *wxBLACK);

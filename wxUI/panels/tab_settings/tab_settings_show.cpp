@@ -140,8 +140,8 @@ TabSettingsPanel::TabText TabSettingsPanel::GetPreviewTabText(unsigned int tabSe
     if (app == nullptr) return result;
     if (tabSelection == 0) {
         PdLanguage_e language = app->GetLanguage();
-        if (static_cast<int>(language) == 8 && !IsJapaneseTabPreviewFont(fontName.c_str()))
-            language = static_cast<PdLanguage_e>(0);
+        if (language == PdLanguage_Japanese && !IsJapaneseTabPreviewFont(fontName.c_str()))
+            language = PdLanguage_USEnglish;
         result.text = LocalizeFeature(language, L10N_TABSETTINGS_TXT_SAMPLE);
         result.shownAs = TabPreviewText::kAsLabel;
         return result;

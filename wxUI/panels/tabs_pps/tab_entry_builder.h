@@ -11,14 +11,14 @@
 inline PdTabEntry Tab(unsigned short page, unsigned char pageMode = 0, unsigned char insert = 0,
                       std::vector<std::string> const& sheets = {}, std::string const& text = {}) {
     PdTabEntry entry;
-    entry.m_value.m_nPrintType = 5;
+    entry.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     entry.m_value.m_tabData.m_nPageMode = pageMode;
     entry.m_value.m_tabData.m_nInsertion = insert;
     entry.m_value.m_tabData.SetTabText(text);
     unsigned short position = 0;
     for (std::string const& sheetText : sheets) {
         PdTrayData sheet;
-        sheet.m_nPrintType = 5;
+        sheet.m_nPrintType = PdPPSPrintType_e::kTab;
         sheet.m_nPosition = position++;
         sheet.m_tabData.SetTabText(sheetText);
         entry.m_value.m_insertedSheets.push_back(sheet);

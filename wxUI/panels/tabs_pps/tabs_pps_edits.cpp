@@ -91,7 +91,7 @@ void TabsPpsPanel::SetPageMode(PdTabEntry& entry, unsigned char mode) {
         tab.m_nInsertion = after ? PdTPPSInsert_e::kAfter : PdTPPSInsert_e::kBefore;
     }
     if (entry.m_value.m_insertedSheets.empty()) ResizeInsertions(entry, 1);
-    tab.m_nTabType = 0;
+    tab.m_nTabType = PdTPPSTabType_e::kTab1;
 }
 
 void TabsPpsPanel::SetInsert(PdTabEntry& entry, unsigned char insert) {

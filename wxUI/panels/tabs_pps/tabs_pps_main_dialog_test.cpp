@@ -36,7 +36,8 @@ TEST_F(MainDialogTest, TheTabsPageFitsTheDialogInEnglishAndGerman) {
     EXPECT_EQ(panel->GetTabList()->GetItemCount(), 6u);
     panel->GetTabList()->Select(5);
     panel->UpdateControls();
-    for (auto [language, name] : {std::pair{0u, "en"}, std::pair{3u, "de"}}) {
+    for (auto [language, name] :
+         {std::pair{PdLanguage_USEnglish, "en"}, std::pair{PdLanguage_German, "de"}}) {
         app.ChangeLanguage(language);
         panel->Layout();
         guitest::WaitForPaint(panel);

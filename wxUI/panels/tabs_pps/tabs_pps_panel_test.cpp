@@ -534,7 +534,7 @@ TEST_F(TabsPpsPanelTest, ThePreviewsSampleShowsTheLanguagesGlyphs) {
     // The length along the tab of the dark pixels inside the paper, clear of its edges and of
     // the dotted sheet edge beside the paper strip.
     auto sampleLength = [&](PdLanguage_e language) {
-        app.ChangeLanguage(static_cast<unsigned>(language));
+        app.ChangeLanguage(language);
         preview->Refresh();
         EXPECT_TRUE(guitest::WaitForPaint(preview));
         wxImage const image = guitest::CaptureWindow(preview);
@@ -598,7 +598,8 @@ TEST_F(TabsPpsPanelTest, ScreenshotsInTheMainDialogSizeInEnglishAndGerman) {
     StoreEntries(ThreePages());
     ASSERT_NE(Open(), nullptr);
     ClickRow(5);
-    for (auto [language, name] : {std::pair{0u, "en"}, std::pair{3u, "de"}}) {
+    for (auto [language, name] :
+         {std::pair{PdLanguage_USEnglish, "en"}, std::pair{PdLanguage_German, "de"}}) {
         app.ChangeLanguage(language);
         m_panel->Layout();
         guitest::WaitForPaint(m_panel);

@@ -96,8 +96,8 @@ void TraysPpsPanel::FillPrintTypeEditor(std::uint64_t row, PdCcChoice* editor) {
 void TraysPpsPanel::FillTrayEditor(std::uint64_t row, PdCcChoice* editor) {
     PdRangeOf<PdTrayData> const* data = GetRowData(row);
     PrinterDriverApp* const app = GetApp();
-    if (app == nullptr ||
-        (data != nullptr && data->m_value.IsTab() && data->m_value.m_tabData.m_nPageMode == 0))
+    if (app == nullptr || (data != nullptr && data->m_value.IsTab() &&
+                           data->m_value.m_tabData.m_nPageMode == PdTPPSPageMode_e::kTab))
         return;
     FillFromFeature(editor, gc_dfPPSInputSlot, row, kPpsColumnTray);
     if (IsEnvelopeBody())

@@ -204,7 +204,7 @@ void TraysPpsPanel::FillList(PdTrayRanges_t const& entries) {
             AppendEntryRow(entry, true);
             continue;
         }
-        bool const onBody = data.m_tabData.m_nPageMode == 1;
+        bool const onBody = data.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab;
         unsigned char const insert = data.m_tabData.m_nInsertion;
         if (insert != 1) AppendEntryRow(entry, onBody);
         short position = 0;
@@ -269,8 +269,8 @@ void TraysPpsPanel::CollectRows(PdTrayRanges_t& entries) {
             ++sheet;
         }
         if (entry.m_insertedSheets.empty()) {
-            entry.m_tabData.m_nPageMode = 0;
-            entry.m_tabData.m_nInsertion = 0;
+            entry.m_tabData.m_nPageMode = PdTPPSPageMode_e::kTab;
+            entry.m_tabData.m_nInsertion = PdTPPSInsert_e::kOff;
         }
     }
 }
@@ -284,9 +284,9 @@ void TraysPpsPanel::UpdateRow(std::uint64_t row) {
     PdTrayData const& data = entry->m_value;
     bool const tab = data.IsTab();
     bool const t = tab && PdAreTabsDisabled(core);
-    bool const p = tab && data.m_tabData.m_nPageMode != 1;
-    bool const tabOnTab = tab && data.m_tabData.m_nPageMode == 0;
-    bool const secondTab = data.m_tabData.m_nTabType == 1;
+    bool const p = tab && data.m_tabData.m_nPageMode != PdTPPSPageMode_e::kNoTab;
+    bool const tabOnTab = tab && data.m_tabData.m_nPageMode == PdTPPSPageMode_e::kTab;
+    bool const secondTab = data.m_tabData.m_nTabType == PdTPPSTabType_e::kTab2;
     auto const cell = [&](PdPpsColumn_e column, wxString const& text, bool disabled) {
         auto const index = static_cast<std::uint64_t>(m_columns[column]);
         list->SetCellText(row, index, text);

@@ -64,7 +64,7 @@ bool PdArePpsEntriesEqual(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> 
 bool PdPpsTabPrintsOnBody(PdTrayRanges_t const& stored, PdPageRanges_t const& ranges) {
     for (PdRangeOf<PdTrayData> const& entry : stored)
         if (entry.m_value.m_nPrintType == kPpsTypeTab && PdAreRangesEqual(entry.m_ranges, ranges))
-            return entry.m_value.m_tabData.m_nPageMode == 1;
+            return entry.m_value.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab;
     return false;
 }
 

@@ -19,7 +19,8 @@ class KeyChainFunctor : public Base4Panels::UiFunctor {
 public:
     PdUpdateFlags GetUiFlags(PdCoreData const& record, PdInstallableOptions const&,
                              PrinterDriverApp* app, PdUpdateFlags) override {
-        if (app == nullptr || app->GetPreferences().keyChain.Val() != 1) return kCoreDataHidden;
+        if (app == nullptr || app->GetPreferences().keyChain != PdKeyChain_e::kTrue)
+            return kCoreDataHidden;
         bool const serves = IsServedMethod(record.Member<DtOutputMethod>().Enum());
         return PdUpdateFlags(kCoreDataShown) |
                PdUpdateFlags(serves ? kCoreDataEnabled : kCoreDataDisabled);

@@ -419,7 +419,7 @@ TEST_F(WorkflowPanelTest, MegabytesPastedAreCutToTheFieldBeforeTheyAreStored) {
 
 TEST_F(WorkflowPanelTest, GroupsAndLabelsFollowTheLanguage) {
     struct Case {
-        unsigned int language;
+        PdLanguage_e language;
         char const* screenshot;
     };
     Case const kCases[] = {{PdLanguage_USEnglish, "workflow-panel-en"},
