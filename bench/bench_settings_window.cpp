@@ -1,9 +1,10 @@
 // The settings window as a user meets it, in whole processes on a private X server: the program
 // started on its own (it edits the default settings) until its first frame shows the General
 // panel, then every other panel chosen in turn through its tool-bar button's click event, each
-// timed from the click to the last frame its first display paints, then the resident memory with
-// every panel shown once. The first run fills the font and theme caches of the launcher's fresh
-// folders (cold); the medians are of the others (warm).
+// timed from the click to the last frame its first display paints (with the number of frames it
+// painted: the toolkit's style transitions paint one a frame until they end), then the resident
+// memory with every panel shown once. The first run fills the font and theme caches of the
+// launcher's fresh folders (cold); the medians are of the others (warm).
 //   bench_settings_window            (CORVALITH_BENCH_RUNS runs, default 4)
 // Pin it for figures: taskset -c 0,1 build/release/bench/bench_settings_window
 // Google Benchmark's options (make bench passes some) are ignored. bench/window_first_frame.sh
@@ -130,7 +131,7 @@ private:
                 continue;
             }
             report << "panel " << entry.className << ' ' << shown.wall - wall << ' '
-                   << shown.cpu - cpu << '\n';
+                   << shown.cpu - cpu << ' ' << m_frames - frames << '\n';
         }
         report << "resident " << ResidentMib() << '\n';
         return report.str();
@@ -195,7 +196,7 @@ double Median(std::vector<double> values) {
 struct Runs {
     std::vector<double> start, startCpu, resident;
     std::vector<std::string> panels;  // in the order shown
-    std::map<std::string, std::vector<double>> wall, cpu;
+    std::map<std::string, std::vector<double>> wall, cpu, frames;
 
     void Add(std::string const& report) {
         std::istringstream lines(report);
@@ -210,10 +211,12 @@ struct Runs {
                 std::string name;
                 double wallMs = 0;
                 double cpuMs = 0;
-                lines >> name >> wallMs >> cpuMs;
+                double frameCount = 0;
+                lines >> name >> wallMs >> cpuMs >> frameCount;
                 if (wall.find(name) == wall.end()) panels.push_back(name);
                 wall[name].push_back(wallMs);
                 cpu[name].push_back(cpuMs);
+                frames[name].push_back(frameCount);
             } else if (kind == "resident") {
                 double mib = 0;
                 lines >> mib;
@@ -248,12 +251,14 @@ int RunRuns() {
         *std::min_element(warm.start.begin(), warm.start.end()),
         *std::max_element(warm.start.begin(), warm.start.end()));
     std::printf(
-        "  first display of each panel after its click, to its last frame (wall / CPU ms):\n");
+        "  first display of each panel after its click, to its last frame (wall / CPU ms, "
+        "frames painted):\n");
     std::string slowest;
     double slowestMs = 0;
     for (std::string const& name : warm.panels) {
         double const wallMs = Median(warm.wall[name]);
-        std::printf("    %-22s %6.0f %6.0f\n", name.c_str(), wallMs, Median(warm.cpu[name]));
+        std::printf("    %-22s %6.0f %6.0f %4.0f\n", name.c_str(), wallMs, Median(warm.cpu[name]),
+                    Median(warm.frames[name]));
         if (wallMs > slowestMs) {
             slowestMs = wallMs;
             slowest = name;

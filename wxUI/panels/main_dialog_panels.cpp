@@ -1,6 +1,7 @@
 // The main dialog's panel table: the 22 panels, their creation, switching between them and the
 // program's and user's showing of their buttons.
 
+#include <gtk/gtk.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
@@ -15,6 +16,19 @@
 namespace {
 
 constexpr unsigned int kAllKinds = 3;
+
+// Makes a hidden panel's contents without moving the window's keyboard focus: a notebook of the
+// layout gives its first page the focus as it is made, which would leave the focus in the hidden
+// panel, unseen by wx, until the next control takes it.
+bool CreateContentsKeepingFocus(wxWindow* top, Base4Panels& panel) {
+    GtkWidget* const handle = top->GetHandle();
+    if (handle == nullptr || !GTK_IS_WINDOW(handle)) return panel.CreateContents();
+    GtkWindow* const window = GTK_WINDOW(handle);
+    GtkWidget* const focused = gtk_window_get_focus(window);
+    bool const made = panel.CreateContents();
+    if (gtk_window_get_focus(window) != focused) gtk_window_set_focus(window, focused);
+    return made;
+}
 
 }  // namespace
 
@@ -86,7 +100,7 @@ void MainDialog::OnIdleCreatePanelContents(wxIdleEvent& event) {
     event.Skip();
     for (PanelEntry const& entry : m_panels) {
         if (!entry.bShown || entry.bHidden) continue;
-        if (entry.Panel() != nullptr && entry.Panel()->CreateContents()) {
+        if (entry.Panel() != nullptr && CreateContentsKeepingFocus(this, *entry.Panel())) {
             event.RequestMore();
             return;
         }

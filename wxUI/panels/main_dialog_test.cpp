@@ -1,6 +1,7 @@
 // The main dialog as the program opens it: its window, panel switching, the tool bar's
 // navigation and wheel, and a layout it cannot wire.
 
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
@@ -161,6 +162,31 @@ TEST_F(MainDialogTest, PanelsGetTheirControlsWhenSelectedOrWhileIdle) {
     for (MainDialog::PanelEntry const& entry : entries) {
         if (!entry.bHidden) continue;
         EXPECT_TRUE(entry.Panel()->GetChildren().empty()) << entry.className;
+    }
+}
+
+// Panels made while idle leave the keyboard focus out of the hidden panels: the colour
+// management panel's notebook gives its first page the focus as it is made.
+TEST_F(MainDialogTest, PanelsMadeWhileIdleLeaveTheFocusOutOfHiddenPanels) {
+    PdInitSettingsResources();
+    ui.CreateMainDialog();
+    MainDialog* const dialog = ui.GetMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    guitest::WaitForPaint(dialog);
+    std::vector<MainDialog::PanelEntry> const& entries = dialog->GetPanels();
+    ASSERT_TRUE(guitest::WaitUntil([&] {
+        for (MainDialog::PanelEntry const& entry : entries)
+            if (entry.bShown && !entry.bHidden && entry.Panel()->GetChildren().empty())
+                return false;
+        return true;
+    }));
+    guitest::WaitForIdle();
+    GtkWidget* const focused = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
+    for (MainDialog::PanelEntry const& entry : entries) {
+        if (&entry == dialog->GetCurrentEntry()) continue;
+        auto* const panel = static_cast<GtkWidget*>(entry.Panel()->GetHandle());
+        EXPECT_FALSE(focused != nullptr && gtk_widget_is_ancestor(focused, panel))
+            << entry.className;
     }
 }
 
