@@ -76,8 +76,8 @@ private:
         m_bFinished = true;
     }
     void WriteCode(std::string const& code) {
-        WriteOut(m_out, code);
-        WriteOut(m_out, "\n");
+        m_piece.assign(code) += '\n';
+        WriteOut(m_out, m_piece);
     }
 
     void TopLevel(PdJobLine const& line) {
@@ -236,8 +236,7 @@ private:
         EndPage();
         WriteLineNow();
         ++m_nPages;
-        m_piece.assign(m_pageSetup.ForPage(m_nPages)) += '\n';
-        WriteOut(m_out, m_piece);
+        WriteCode(m_pageSetup.ForPage(m_nPages));
     }
 
     void Trailer(PdJobLine const&) {
@@ -270,8 +269,8 @@ private:
     LineReader m_reader;
     PdPageSetupCodes m_pageSetup;
     std::string const m_pageEndCode;
-    // The code added at a page's start or end, written at once: a job of many short pages
-    // spends its time in the writes' calls.
+    // The code the filter adds at one point of the job, written in one call: a job of many short
+    // pages spends its time in the writes' calls.
     std::string m_piece;
     std::string const m_trailerCode;
     std::array<DscSectionRule, 10> m_rules = MakeDscSectionRules();
