@@ -27,8 +27,6 @@ private:
 
 constexpr Inverter sc_inverse;
 
-const Inverter& Base64Inverse() { return sc_inverse; }
-
 // Reads the text by position: the padding reads as "A", and so does any position past the end,
 // which also marks the reading invalid.
 class DecodeMapper {
@@ -91,7 +89,7 @@ int NextValue(const Inverter& inverse, DecodeMapper& mapper, size_t& p) {
     return value;
 }
 
-bool IsAlphabetOrPad(char c) { return c == '=' || Base64Inverse()[c] >= 0; }
+bool IsAlphabetOrPad(char c) { return c == '=' || sc_inverse[c] >= 0; }
 
 // The bits of the four characters from p on when all are in the alphabet and before `end`, p then
 // moved past them: most of a long text reads this way, without the mapper's checks.
@@ -109,7 +107,7 @@ bool TakeWholeQuartet(const Inverter& inverse, const char* text, size_t end, siz
 bool DecodeClean(const std::string& text, ByteSink& sink) {
     const size_t length = text.size();
     const size_t pad = text[length - 1] != '=' ? 0 : (text[length - 2] == '=' ? 2 : 1);
-    const Inverter& inverse = Base64Inverse();
+    const Inverter& inverse = sc_inverse;
     DecodeMapper mapper(text, pad);
     // Read through a pointer of its own: the stores of the bytes may not change it.
     const char* const chars = text.data();
