@@ -37,7 +37,6 @@ public:
     std::pair<bool, int> GetSetValueContext() const {
         return {m_nSetValueDepth != 0, m_nSetValueMode};
     }
-    void EndSetValue() {}
 
     // Set with undo: one change of the settings of `values` under the rules, with its undo step,
     // bookkeeping and dispatch. Values of settings that the current mode locks are dropped, and

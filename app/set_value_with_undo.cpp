@@ -139,5 +139,4 @@ void PdAppSetAndUndo::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember con
                 if (!PdIsTraitInTraits(announced, setting.Trait())) announced.push_back(setting);
         Listeners().DispatchCoreDataUpdate(announced, kCoreDataNoUpdate, nullptr);
     }
-    EndSetValue();
 }

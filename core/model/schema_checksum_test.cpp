@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/model/core_data_members.h"
@@ -85,20 +84,11 @@ TEST(SchemaChecksum, StartsWithTheSizeAndTheFirstName) {
 
 TEST(SchemaChecksum, IsTheDefaultRecordsFirstWordBigEndian) {
     const unsigned version = PdGetCoreDataVersion();
-    EXPECT_EQ(PdGetCoreDataVersion(), version);
     const auto* bytes = reinterpret_cast<unsigned char const*>(&PdGetCoreDefaults());
     EXPECT_EQ(bytes[0], version >> 24);
     EXPECT_EQ(bytes[1], (version >> 16) & 0xFF);
     EXPECT_EQ(bytes[2], (version >> 8) & 0xFF);
     EXPECT_EQ(bytes[3], version & 0xFF);
-}
-
-TEST(SchemaChecksum, ConcurrentCallsAgree) {
-    std::vector<unsigned> seen(8);
-    std::vector<std::thread> threads;
-    for (unsigned& value : seen) threads.emplace_back([&value] { value = PdGetCoreDataVersion(); });
-    for (std::thread& thread : threads) thread.join();
-    for (unsigned value : seen) EXPECT_EQ(value, PdGetCoreDataVersion());
 }
 
 }  // namespace

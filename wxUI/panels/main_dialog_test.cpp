@@ -125,6 +125,15 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     EXPECT_FALSE(dialog->SelectPanelEntry(&stranger));
 }
 
+// The shown panels whose controls are not made yet, by class.
+std::vector<std::string> ShownPanelsWithoutControls(MainDialog& dialog) {
+    std::vector<std::string> empty;
+    for (MainDialog::PanelEntry const& entry : dialog.GetPanels())
+        if (entry.bShown && !entry.bHidden && entry.Panel()->GetChildren().empty())
+            empty.push_back(entry.className.ToStdString());
+    return empty;
+}
+
 // The window opens with the first panel's controls alone; the others' come with their selection
 // or, after the first frame, while the program is idle, except those whose button is not shown
 // or hidden.
@@ -147,15 +156,8 @@ TEST_F(MainDialogTest, PanelsGetTheirControlsWhenSelectedOrWhileIdle) {
     dialog->ShowPanel("TabsPpsPanel", false, 1);
 
     guitest::WaitForPaint(dialog);
-    std::vector<std::string> empty;
-    guitest::WaitUntil([&] {
-        empty.clear();
-        for (MainDialog::PanelEntry const& entry : entries)
-            if (entry.bShown && !entry.bHidden && entry.Panel()->GetChildren().empty())
-                empty.push_back(entry.className.ToStdString());
-        return empty.empty();
-    });
-    EXPECT_EQ(empty, std::vector<std::string>{})
+    guitest::WaitUntil([dialog] { return ShownPanelsWithoutControls(*dialog).empty(); });
+    EXPECT_EQ(ShownPanelsWithoutControls(*dialog), std::vector<std::string>{})
         << "the idle rounds make the shown panels' controls";
     guitest::WaitForIdle();
     EXPECT_TRUE(unshown->GetChildren().empty()) << "left to its selection";
@@ -168,21 +170,13 @@ TEST_F(MainDialogTest, PanelsGetTheirControlsWhenSelectedOrWhileIdle) {
 // Panels made while idle leave the keyboard focus out of the hidden panels: the colour
 // management panel's notebook gives its first page the focus as it is made.
 TEST_F(MainDialogTest, PanelsMadeWhileIdleLeaveTheFocusOutOfHiddenPanels) {
-    PdInitSettingsResources();
-    ui.CreateMainDialog();
-    MainDialog* const dialog = ui.GetMainDialog();
+    MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    guitest::WaitForPaint(dialog);
-    std::vector<MainDialog::PanelEntry> const& entries = dialog->GetPanels();
-    ASSERT_TRUE(guitest::WaitUntil([&] {
-        for (MainDialog::PanelEntry const& entry : entries)
-            if (entry.bShown && !entry.bHidden && entry.Panel()->GetChildren().empty())
-                return false;
-        return true;
-    }));
+    ASSERT_TRUE(
+        guitest::WaitUntil([dialog] { return ShownPanelsWithoutControls(*dialog).empty(); }));
     guitest::WaitForIdle();
     GtkWidget* const focused = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
-    for (MainDialog::PanelEntry const& entry : entries) {
+    for (MainDialog::PanelEntry const& entry : dialog->GetPanels()) {
         if (&entry == dialog->GetCurrentEntry()) continue;
         auto* const panel = static_cast<GtkWidget*>(entry.Panel()->GetHandle());
         EXPECT_FALSE(focused != nullptr && gtk_widget_is_ancestor(focused, panel))
