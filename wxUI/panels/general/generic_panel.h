@@ -177,10 +177,8 @@ private:
     bool m_bCustomFeaturesHidden = false;
     // Windows of placed features that no sizer item holds.
     std::list<wxWeakRef<wxWindow>> m_customWindows;
-    // The size at which each quick-print button's picture was painted.
+    // The size at which each quick-print button's picture was painted; none before the first.
     std::map<wxWindow*, wxSize> m_buttonSizes;
-    // The first RefreshPanel painted the quick-print pictures.
-    bool m_bPicturesShown = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
 };

@@ -21,7 +21,6 @@ void GenericPanel::RefreshPanel(bool firstTime) {
     if (firstTime) RebuildCustomControls();
     UpdateQuickPrintButtons();
     RefreshQuickPrintPreviews(PdUpdateFlags(kCoreDataValueChanged));
-    m_bPicturesShown = true;
 }
 
 void GenericPanel::UpdateQuickPrintButtons() {

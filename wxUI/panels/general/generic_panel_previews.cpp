@@ -69,10 +69,10 @@ void GenericPanel::OnQuickPrintButtonSize(wxSizeEvent& event) {
     event.Skip();
     auto* const window = wxDynamicCast(event.GetEventObject(), wxWindow);
     PrinterDriverApp* const app = GetApp();
-    // A hidden panel's pictures, and those before the first refresh, are painted by RefreshPanel.
-    if (window == nullptr || app == nullptr || !IsShown() || !m_bPicturesShown) return;
+    // A hidden panel's pictures, and those never painted yet, are painted by RefreshPanel.
+    if (window == nullptr || app == nullptr || !IsShown()) return;
     auto const painted = m_buttonSizes.find(window);
-    if (painted != m_buttonSizes.end() && painted->second == event.GetSize()) return;
+    if (painted == m_buttonSizes.end() || painted->second == event.GetSize()) return;
     for (QuickPrintButton const& entry : GetQuickPrintButtons())
         if (entry.button == window)
             RefreshQuickPrintPreview(*app, entry, FindCurrentQuickPrintButton());
