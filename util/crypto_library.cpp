@@ -4,6 +4,8 @@
 #include <openssl/macros.h>
 #include <openssl/opensslv.h>
 
+#include "util/address_sanitizer.h"
+
 namespace {
 
 constexpr char sc_sLibrary[] = "libcrypto.so." OPENSSL_MSTR(OPENSSL_VERSION_MAJOR);
@@ -11,12 +13,7 @@ constexpr char sc_sLibrary[] = "libcrypto.so." OPENSSL_MSTR(OPENSSL_VERSION_MAJO
 // libcrypto binds its references to its own symbols in itself first, not after searching every
 // library that libcups brought in: that search cost a job with sealed secrets 5 M instructions.
 // The sanitizers' runtime refuses the flag, since it must see every allocation.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TV_CRYPTO_SANITIZED
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(TV_CRYPTO_SANITIZED)
+#if defined(TV_ADDRESS_SANITIZER)
 constexpr int sc_nOwnSymbolsFirst = 0;
 #else
 constexpr int sc_nOwnSymbolsFirst = RTLD_DEEPBIND;

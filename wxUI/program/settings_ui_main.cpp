@@ -3,21 +3,13 @@
 
 #include <wx/app.h>
 
+#include "util/address_sanitizer.h"
 #include "util/program_arguments.h"
 #include "wxUI/program/settings_app.h"
 
 wxIMPLEMENT_APP_NO_MAIN(PdSettingsApp);
 
-// GCC says AddressSanitizer is on by a macro, clang by a feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define PD_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PD_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-#if defined(PD_ADDRESS_SANITIZER)
+#if defined(TV_ADDRESS_SANITIZER)
 // Print dialogs and plug-in hosts pass on no sanitizer options, so a sanitizer build carries its
 // own suppressions: allocations of the font library and of GLib that live until exit, whose
 // stacks end inside those libraries. The windows' own code is leak-checked in process by the
