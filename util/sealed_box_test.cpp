@@ -18,8 +18,8 @@ TEST(SealedBox, OpensWithTheKeyItWasSealedTo) {
         std::string const box = TvSealBox(key.get(), plain);
         ASSERT_EQ(box.size(), plain.size() + kTvSealedBoxOverhead);
         // A one-byte text turns up among the box's random bytes by chance, one run in ten.
-        if (plain.size() != 1) {
-            EXPECT_EQ(box.find(plain.empty() ? std::string("\x01\x02") : plain), std::string::npos);
+        if (plain.size() > 1) {
+            EXPECT_EQ(box.find(plain), std::string::npos);
         }
         std::string opened = "before";
         ASSERT_TRUE(TvOpenSealedBox(key.get(), box, opened)) << plain.size();

@@ -49,6 +49,8 @@ TEST(SealedSecrets, ABoxThatDoesNotFitLeavesTheRecordAsItIs) {
         TvSealBox(key.get(), std::string("\x00\x00\x00\x04\xFF\xFF\xFF\xFF", 8));
     std::string const outside = TvSealBox(key.get(), std::string("\x69\xEC\x00\x02xy", 6));
     std::string const empty = TvSealBox(key.get(), std::string("\x00\x10\x00\x00", 4));
+    std::string changed = box;
+    changed.back() = static_cast<char>(changed.back() ^ 0x01);
     PdCoreData notBlank = record;
     notBlank.Member<DtUserAuthenticationPassword>().SetVal("other");
     struct Case {
@@ -58,7 +60,7 @@ TEST(SealedSecrets, ABoxThatDoesNotFitLeavesTheRecordAsItIs) {
         EVP_PKEY* key;
     } const kCases[] = {
         {"another install's key", Blanked(record), box, other.get()},
-        {"a changed box", Blanked(record), box.substr(0, box.size() - 1) + "x", key.get()},
+        {"a changed box", Blanked(record), changed, key.get()},
         {"a run outside the secrets", Blanked(record), schema, key.get()},
         {"a run past the record's end", Blanked(record), outside, key.get()},
         {"an empty run", Blanked(record), empty, key.get()},
