@@ -3,5 +3,4 @@
 
 #include "core/model/setting_enums.h"
 
-inline constexpr auto sc_nCustomTargetPaperSize =
-    static_cast<PdTargetPaperSize_e>(PdTargetPaperSize_e::kQRLetterTab + 1);
+inline constexpr auto sc_nCustomTargetPaperSize = pd_enum_TargetPaperSize::sc_nOnePastTheOptions;

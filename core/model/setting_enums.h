@@ -6,7 +6,6 @@
 #include "core/model/setting_enum_values.h"
 
 // The page size that means custom or none: one past the page-size options.
-inline constexpr auto sc_nNoPageSize = static_cast<PdPageSize_e>(PdPageSize_e::kQRLetterTab + 1);
+inline constexpr auto sc_nNoPageSize = pd_enum_PageSize::sc_nOnePastTheOptions;
 // The trim-line size of a page size without one of its own: one past the trim-line options.
-inline constexpr auto sc_nNoTrimLineSize =
-    static_cast<PdTrimLineSize_e>(PdTrimLineSize_e::kCustomSize + 1);
+inline constexpr auto sc_nNoTrimLineSize = pd_enum_TrimLineSize::sc_nOnePastTheOptions;

@@ -3,11 +3,13 @@
 //
 //   namespace pd_enum_Staple {
 //   enum PdStaple_e : unsigned int { kNone = 0, k1StapleLeft = 1, ... };
+//   inline constexpr auto sc_nOnePastTheOptions = static_cast<PdStaple_e>(7);
 //   }
 //   using pd_enum_Staple::PdStaple_e;
 //
 // Each enumeration lives in a namespace of its own, so one setting's kNone never clashes with
-// another's, while the values still convert to numbers as the record's storage needs.
+// another's, while the values still convert to numbers as the record's storage needs. The value
+// one past the options is what a setting's "none given" markers are made of.
 //
 // With --text-options it writes instead the options of the text settings whose definitions
 // have them (a preset or profile name, or one of the printer's codes), each with the trait
@@ -33,8 +35,9 @@ void WriteEnum(std::ostream& out, char const* name, PdEnumFeature const& feature
         out << (index == 0 ? "\n" : "") << "    " << enumerator << " = " << index << ",\n";
         ++index;
     }
-    out << "};\n}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd" << name
-        << "_e;\n\n";
+    out << "};\ninline constexpr auto sc_nOnePastTheOptions = static_cast<Pd" << name << "_e>("
+        << index << ");\n}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd"
+        << name << "_e;\n\n";
 }
 
 void WriteTextOptions(std::ostream& out, char const* name, PdEnumFeature const& feature) {
