@@ -5,8 +5,8 @@
 #include <string_view>
 
 // Calls take(line) for each line in file order, without its line feed and a CR before it, until
-// take returns false. False when the file cannot be read. The lines are read with stdio and
-// their buffer is cleared at the end: a configuration line may hold a password or a key.
+// take returns false. False when the file cannot be read. Each buffer the lines are read
+// through is cleared before it is given back: a configuration line may hold a password or a key.
 bool TvReadFileLines(char const* path, std::function<bool(std::string_view)> const& take);
 
 // Calls take(name, value) for each line with a "=", in file order (a CR before the line feed
