@@ -323,8 +323,7 @@ void CheckPpsConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (auto it = list.begin(); it != list.end();) {
         EntryWalk w{core, params.m_pInstallableOptions, profiles, pageSizes, *it};
         PdTrayData const& t = it->m_value;
-        if ((t.IsTab() && !tabsAllowed) ||
-            (t.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage && onlyBlankBefore)) {
+        if (PdIsPerPageEntrySkipped(t, tabsAllowed, onlyBlankBefore)) {
             ++it;
             continue;
         }
