@@ -126,7 +126,7 @@ bool com_tavro_qrzv_lyn4080_96_settings_panel::IsAppleDefaultPaper(
 
 int com_tavro_qrzv_lyn4080_96_settings_panel::getInputSlot() {
     auto const value = pdePluginCallbackObject->printSettings().GetValue("InputSlot");
-    if (!value || !value->isText) return 0;
+    if (!value || !value->isText) return PdInputSlot_e::kAuto;
     for (std::uint32_t i = 0; i < gc_dfInputSlot.optionCount; ++i) {
         char const* code = gc_dfInputSlot.options[i].entries.ppd;
         if (code != nullptr && value->text == code) return static_cast<int>(i);
@@ -145,5 +145,7 @@ unsigned short com_tavro_qrzv_lyn4080_96_settings_panel::getCopies() {
 
 int com_tavro_qrzv_lyn4080_96_settings_panel::getOrientation() {
     int const orientation = pdePluginCallbackObject->pageFormat().orientation.value_or(PdePortrait);
-    return orientation == PdeLandscape || orientation == PdeReverseLandscape ? 1 : 0;
+    return orientation == PdeLandscape || orientation == PdeReverseLandscape
+               ? PdOrientation_e::kLand
+               : PdOrientation_e::kPort;
 }

@@ -79,7 +79,7 @@ void ConvertToSummaryFeature(DtTargetPaperSize const& setting, PdEnumFeature con
         return;
     }
     PdCoreData const& record = *context.record;
-    bool const metric = context.measuringUnit == 0;
+    bool const metric = context.measuringUnit == PdMeasureUnit_e::kMetric;
     std::string value = TvConvertToString(record.Member<DtTargetPaperSizeName>().Val(),
                                           sizeof(DtTargetPaperSizeName));
     value += " (" +

@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNoLongEdge = 1;
-constexpr std::uint32_t kNoShortEdge = 2;
-
 PdAllowedFeedDirs_t Dirs(unsigned int bits) {
     return PdAllowedFeedDirs_t(static_cast<PdAllowedFeedDir_e>(bits));
 }
@@ -32,9 +29,9 @@ PdAllowedFeedDirs_t PdGetAllowedFeedingDirection(PdFinalPageSize const& size) {
     for (; row->m_nTargetPaperSize != 0; ++row) {
         if (row->m_nTargetPaperSize != target) continue;
         switch (row->m_nForbiddenFeed) {
-            case kNoShortEdge:
+            case PdFeedDir_e::kShortEdge:
                 return Dirs(PdAllowedFeedDirLongEdge | PdAllowedFeedDirAuto);
-            case kNoLongEdge:
+            case PdFeedDir_e::kLongEdge:
                 return Dirs(PdAllowedFeedDirShortEdge | PdAllowedFeedDirAuto);
             default:
                 return Dirs(PdAllowedFeedDirAuto);

@@ -222,11 +222,8 @@ void PdExpandPageTrayRanges(PdCoreData const& record, PdTrayRanges_t& list, int 
     PdDecodeToList(stored.Val(), DtPageSpecificTrays::sc_nSize, list, imageShift, false);
     list.sort();
     if (!tabs || blankOnly) {
-        list.remove_if([&](Entry const& e) {
-            return (!tabs && e.m_value.IsTab()) ||
-                   (blankOnly &&
-                    e.m_value.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage);
-        });
+        list.remove_if(
+            [&](Entry const& e) { return PdIsPerPageEntrySkipped(e.m_value, tabs, blankOnly); });
     }
     ExpandTabs(record, list, plugin);
     list.remove_if([](Entry const& e) {

@@ -2,6 +2,7 @@
 
 #include "core/model/feature_of.h"
 #include "core/model/paper_numberings.h"
+#include "core/model/tray_data.h"
 #include "util/tv_math.h"
 
 namespace {
@@ -40,6 +41,11 @@ bool PdAreTabsGenerallyAllowed(PdCoreData const& core) {
         return false;
     }
     return PdGetCurrentMediaData(core).m_nType != PdMediaTypeAuto_e::kEnvelope;
+}
+
+bool PdIsPerPageEntrySkipped(PdTrayData const& entry, bool tabsAllowed, bool onlyBlankBefore) {
+    return (entry.IsTab() && !tabsAllowed) ||
+           (onlyBlankBefore && entry.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage);
 }
 
 bool PdIsPrintPositionAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth const& customWidth,

@@ -90,7 +90,7 @@ bool FitLimit(PpsCheck& check, PdPaperSizeConstraint_e constraint, PdCheckPpsCon
     if (PdIsPageSizeAllowed(page, constraint, check.options)) return false;
     if (check.Tray().m_nFeedDir != PdPPSFeedDir_e::kAuto && !check.IsActive(PdCheckPpsFeedDir)) {
         PdFinalPageSize anyFeed = page;
-        anyFeed.m_nFeedDir = static_cast<PdFeedDir_e>(PdPPSFeedDir_e::kAuto);
+        anyFeed.m_nFeedDir = PdFeedDir_e::kAuto;
         if (PdIsPageSizeAllowed(anyFeed, constraint, check.options)) {
             check.Tray().m_nFeedDir = PdPPSFeedDir_e::kAuto;
             check.Run(PdCheckPpsFeedDir);

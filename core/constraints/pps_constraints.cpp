@@ -35,6 +35,13 @@ struct EntryWalk {
         Check(kind);
         return true;
     }
+    // The entry's punch or staple follows the job's again.
+    bool PunchAsBody() {
+        return Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
+    }
+    bool StapleAsBody() {
+        return Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = PdPPSStaple_e::kSameAsBody; });
+    }
 };
 
 template <typename... V>
@@ -53,18 +60,11 @@ bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
     PdCoreData const& core = w.core;
     PdTrayData& t = w.Tray();
     bool changed = false;
-    auto setPunch0 = [&] {
-        changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
-    };
-    auto setStaple0 = [&] {
-        changed |=
-            w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = PdPPSStaple_e::kSameAsBody; });
-    };
     unsigned int const layout = Body<DtLayout>(core);
     unsigned int const fold = Body<DtFold>(core);
     unsigned int const bodyPunch = Body<DtPunch>(core);
-    if (layout == PdLayout_e::kBooklet && IsStapled(core, t)) setStaple0();
-    if (layout == PdLayout_e::kBooklet && IsPunched(core, t)) setPunch0();
+    if (layout == PdLayout_e::kBooklet && IsStapled(core, t)) changed |= w.StapleAsBody();
+    if (layout == PdLayout_e::kBooklet && IsPunched(core, t)) changed |= w.PunchAsBody();
     if (layout == PdLayout_e::kBooklet && t.m_nSheets > 1 && !t.IsPITray())
         changed |= w.Set(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
     if (layout == PdLayout_e::kBooklet && t.m_nTray == PdPPSInputSlot_e::kAuto &&
@@ -76,9 +76,10 @@ bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
         t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
         changed |= w.Set(PdCheckPpsPrintType,
                          [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
-    if (IsOtherFold(fold) && t.m_nPunch > PdPPSPunch_e::kNone) setPunch0();
-    if (IsOtherFold(fold) && t.m_nStaple > PdPPSStaple_e::kNone) setStaple0();
-    if (fold == PdFold_e::kZFold && t.m_nPunch == PdPPSPunch_e::kGBCStreampunch) setPunch0();
+    if (IsOtherFold(fold) && t.m_nPunch > PdPPSPunch_e::kNone) changed |= w.PunchAsBody();
+    if (IsOtherFold(fold) && t.m_nStaple > PdPPSStaple_e::kNone) changed |= w.StapleAsBody();
+    if (fold == PdFold_e::kZFold && t.m_nPunch == PdPPSPunch_e::kGBCStreampunch)
+        changed |= w.PunchAsBody();
     unsigned char const bodyPunchPerPage = static_cast<unsigned char>(bodyPunch + 1);
     if (bodyPunch != PdPunch_e::kNone && t.m_nPunch > PdPPSPunch_e::kNone &&
         t.m_nPunch != bodyPunchPerPage)
@@ -123,13 +124,6 @@ bool ApplyOutputRules(EntryWalk& w) {
     auto slotAuto = [&] {
         changed |= w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
     };
-    auto punch0 = [&] {
-        changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
-    };
-    auto staple0 = [&] {
-        changed |=
-            w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = PdPPSStaple_e::kSameAsBody; });
-    };
     bool const options = w.options != nullptr;
     bool const postInserter = options && w.Option<DtPostInserter>() == PdPostInserter_e::kCV_PI10;
     unsigned int const bin = Body<DtOutputBin>(core);
@@ -151,24 +145,24 @@ bool ApplyOutputRules(EntryWalk& w) {
             PdConvertTray(core.Member<DtPerfectBindTray>().Enum()))
             slotAuto();
         if (t.IsPITray() && postInserter) slotAuto();
-        if (IsStapled(core, t)) staple0();
-        if (IsPunched(core, t)) punch0();
+        if (IsStapled(core, t)) changed |= w.StapleAsBody();
+        if (IsPunched(core, t)) changed |= w.PunchAsBody();
     }
     for (bool const on :
          {Body<DtCrease>(core) != PdCrease_e::kOff, Body<DtSlit>(core) != PdSlit_e::kOff}) {
         if (!on) continue;
         if (t.IsPITray() && postInserter) slotAuto();
-        if (IsStapled(core, t)) staple0();
-        if (IsPunched(core, t)) punch0();
+        if (IsStapled(core, t)) changed |= w.StapleAsBody();
+        if (IsPunched(core, t)) changed |= w.PunchAsBody();
     }
     if ((Body<DtStaple>(core) != PdStaple_e::kNone || bin == PdOutputBin_e::kMultiFoldSub) &&
         t.m_nPunch == PdPPSPunch_e::kGBCStreampunch)
-        punch0();
+        changed |= w.PunchAsBody();
     bool const binWithoutStapling = In(
         bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
         PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
         PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub);
-    if (binWithoutStapling && t.m_nStaple > PdPPSStaple_e::kNone) staple0();
+    if (binWithoutStapling && t.m_nStaple > PdPPSStaple_e::kNone) changed |= w.StapleAsBody();
     if (binWithoutStapling && t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
         changed |= w.Set(PdCheckPpsFinishStapling,
                          [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
@@ -176,18 +170,18 @@ bool ApplyOutputRules(EntryWalk& w) {
         options) {
         unsigned int const punchUnit = w.Option<DtPunchUnit>();
         if (w.Option<DtMultiFolder>() != PdMultiFolder_e::kNone) {
-            if (bin == PdOutputBin_e::kMultiFoldSub) punch0();
+            if (bin == PdOutputBin_e::kMultiFoldSub) changed |= w.PunchAsBody();
         } else if (punchUnit != PdPunchUnit_e::kNone &&
                    In(bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
                       PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
                       PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
                       PdOutputBin_e::kBinderSub)) {
-            punch0();
+            changed |= w.PunchAsBody();
         }
         if (In(punchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
                PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H) &&
             bin == PdOutputBin_e::kStaplerSub)
-            punch0();
+            changed |= w.PunchAsBody();
     }
     if (t.m_nPrintType == PdPPSPrintType_e::kPrintDoubleSided &&
         Body<DtSeparation>(core) == PdSeparation_e::kTrue)
@@ -197,8 +191,8 @@ bool ApplyOutputRules(EntryWalk& w) {
         if (t.IsPITray() && options &&
             In(w.Option<DtRingBinder>(), PdRingBinder_e::kCV_RB10, PdRingBinder_e::kCV_RB10_MF10))
             slotAuto();
-        if (t.m_nPunch > PdPPSPunch_e::kNone) punch0();
-        if (t.m_nStaple > PdPPSStaple_e::kNone) staple0();
+        if (t.m_nPunch > PdPPSPunch_e::kNone) changed |= w.PunchAsBody();
+        if (t.m_nStaple > PdPPSStaple_e::kNone) changed |= w.StapleAsBody();
         if (t.m_nFeedDir == PdPPSFeedDir_e::kShortEdge)
             changed |=
                 w.Set(PdCheckPpsFeedDir, [](auto& e) { e.m_nFeedDir = PdPPSFeedDir_e::kLongEdge; });
@@ -209,7 +203,7 @@ bool ApplyOutputRules(EntryWalk& w) {
         (t.m_nPunch == PdPPSPunch_e::kGBCStreampunch ||
          (t.m_nPunch == PdPPSPunch_e::kSameAsBody &&
           Body<DtPunch>(core) == PdPunch_e::kGBCStreampunch)))
-        punch0();
+        changed |= w.PunchAsBody();
     if (Body<DtPIFrontCoverTray>(core) != PdPIFrontCoverTray_e::kNone &&
         t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage && t.IsPITray())
         slotAuto();
@@ -255,12 +249,8 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
                          [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
     auto const bodyTray = core.Member<DtInputSlot>().Enum();
     if (PdGetMediaData(bodyTray, core).m_nType == PdMediaTypeAuto_e::kEnvelope) {
-        if (t.m_nStaple != PdPPSStaple_e::kSameAsBody)
-            changed |=
-                w.Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = PdPPSStaple_e::kSameAsBody; });
-        if (t.m_nPunch != PdPPSPunch_e::kSameAsBody)
-            changed |=
-                w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
+        if (t.m_nStaple != PdPPSStaple_e::kSameAsBody) changed |= w.StapleAsBody();
+        if (t.m_nPunch != PdPPSPunch_e::kSameAsBody) changed |= w.PunchAsBody();
         if (t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
             changed |= w.Set(PdCheckPpsFinishStapling,
                              [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
@@ -323,8 +313,7 @@ void CheckPpsConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (auto it = list.begin(); it != list.end();) {
         EntryWalk w{core, params.m_pInstallableOptions, profiles, pageSizes, *it};
         PdTrayData const& t = it->m_value;
-        if ((t.IsTab() && !tabsAllowed) ||
-            (t.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage && onlyBlankBefore)) {
+        if (PdIsPerPageEntrySkipped(t, tabsAllowed, onlyBlankBefore)) {
             ++it;
             continue;
         }

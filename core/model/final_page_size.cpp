@@ -148,10 +148,9 @@ PdFinalPageSize PdGetFinalPageSize(
     result.m_bBindingSideRelevant = PdIsBindingSideRelevant(staple, punch, fold);
     result.m_nBinding = binding;
 
-    const auto l = static_cast<unsigned int>(layout);
-    const auto effectiveLayout = static_cast<PdLayout_e>(l <= 12 ? l : 0);
-    const auto o = static_cast<unsigned int>(orientation);
-    if (static_cast<unsigned int>(nup) <= 12 && o <= 1) {
+    const PdLayout_e effectiveLayout =
+        layout < pd_enum_Layout::sc_nOnePastTheOptions ? layout : PdLayout_e::kNone;
+    if (nup < pd_enum_NUpCount::sc_nOnePastTheOptions && orientation < sc_nNoOrientation) {
         result.m_nOrientation = PdGetFinalOrientation(effectiveLayout, nup, orientation);
     }
     if (feedDir == PdFeedDir_e::kAuto && result.m_bBindingSideRelevant) {
@@ -162,21 +161,22 @@ PdFinalPageSize PdGetFinalPageSize(
         result.m_nFeedDir = shortEdge ? PdFeedDir_e::kShortEdge : PdFeedDir_e::kLongEdge;
     }
 
-    const auto target = static_cast<unsigned int>(targetPaperSize);
     const TvDimension profile(ToBest<DtMainPaperProfileWidth>(profileWidth),
                               ToBest<DtMainPaperProfileHeight>(profileHeight));
-    if (target == PdTargetPaperSize_e::kPaperProfile && profile.width != 0 && profile.height != 0) {
+    if (targetPaperSize == PdTargetPaperSize_e::kPaperProfile && profile.width != 0 &&
+        profile.height != 0) {
         result.m_nSource = PdFinalPageSizeFromMainPaperProfile;
         result.m_nFeedDir = profileFeedDir;
         result.m_nPageSize = profileSize;
         SetSize(result, profile);
         return result;
     }
-    if (target != PdTargetPaperSize_e::kAuto && target != PdTargetPaperSize_e::kPaperProfile) {
+    if (targetPaperSize != PdTargetPaperSize_e::kAuto &&
+        targetPaperSize != PdTargetPaperSize_e::kPaperProfile) {
         result.m_nSource = PdFinalPageSizeFromTargetPaperSize;
         result.m_nPageSize = PdTargetPaperSizeToPageSize(targetPaperSize);
         const TvDimension size =
-            target == sc_nCustomTargetPaperSize
+            targetPaperSize == sc_nCustomTargetPaperSize
                 ? TvDimension(ToBest<DtCustomTargetPaperSizeWidth>(customTargetWidth),
                               ToBest<DtCustomTargetPaperSizeHeight>(customTargetHeight))
                 : PdGetPaperSizeExtensions(result.m_nPageSize, BestFactor(), accuracy);

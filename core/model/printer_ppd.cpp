@@ -10,14 +10,6 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-PdLanguage_e LanguageOf(const ppd_file_t* ppd) {
-    return ppd == nullptr ? PdLanguage_e{} : PdGetPpdLanguage(ppd);
-}
-
-}  // namespace
-
 void PdPpdCloser::operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
 
 PdPpdHandle_t PdOpenPrinterPpd(const std::string& printerId) {
@@ -43,5 +35,5 @@ PdLanguage_e PdGetPpdLanguage(const ppd_file_t* ppd) {
 }
 
 PdLanguage_e PdGetPrinterPpdLanguage(const std::string& printerId) {
-    return LanguageOf(PdOpenPrinterPpd(printerId).get());
+    return PdGetPpdLanguage(PdOpenPrinterPpd(printerId).get());
 }

@@ -3,20 +3,12 @@
 // rules of its own but the per-page check.
 
 #include "core/constraints/per_page_availability.h"
-#include "core/constraints/per_page_check_steps.h"
 #include "core/constraints/pps_constraints.h"
 #include "core/constraints/rule_frame.h"
 #include "core/constraints/rules/page_specific_entry_rules.h"
 #include "core/model/tray_lists.h"
 
 namespace {
-
-// Tab sheets count only while tabs may be used; while only a blank sheet before the first page may
-// be inserted, only such a sheet counts.
-bool IsSkipped(PdTrayData const& entry, bool tabsAllowed, bool onlyBlankBefore) {
-    return (entry.IsTab() && !tabsAllowed) ||
-           (onlyBlankBefore && entry.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage);
-}
 
 void PageSpecificTraysRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdTrayRanges_t list;
@@ -26,8 +18,8 @@ void PageSpecificTraysRules(PdCoreData& core, PdConstrainedSetExParams& params) 
         return;
     }
     for (PdRangeOf<PdTrayData> const& entry : list) {
-        if (IsSkipped(entry.m_value, PdAreTabsGenerallyAllowed(core),
-                      PdAllowOnlyInsertBlankBefore1stPage(core))) {
+        if (PdIsPerPageEntrySkipped(entry.m_value, PdAreTabsGenerallyAllowed(core),
+                                    PdAllowOnlyInsertBlankBefore1stPage(core))) {
             continue;
         }
         PdApplyPageSpecificEntryRules(core, params, entry);
