@@ -39,8 +39,8 @@ int DeviceErrorDiffusionOption(int code);
 // falls back to 0; the user's own 0 or 1 stays.
 void PdDecodeSecurePrintOption(DeviceOptionInfo const& info, PdInstallableOptions& options);
 // Members 1 to 14 and 21 to 26 from the report (15 to 20 untouched). `defaultMeasuringUnit`
-// decides the models that come in a metric and an imperial form when the
-// printer does not say which.
+// decides the models that come in a metric and an imperial form when the printer does not say
+// which.
 void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, PdMeasureUnit_e defaultMeasuringUnit,
                               PdInstallableOptions& options);
 

@@ -83,9 +83,9 @@ private:
 };
 
 // The value of the next alphabet character from position p on, skipping all others.
-int NextValue(const Inverter& inverse, DecodeMapper& mapper, size_t& p) {
+int NextValue(DecodeMapper& mapper, size_t& p) {
     int value = -1;
-    while (value < 0) value = inverse[mapper[p++]];
+    while (value < 0) value = sc_inverse[mapper[p++]];
     return value;
 }
 
@@ -93,11 +93,10 @@ bool IsAlphabetOrPad(char c) { return c == '=' || sc_inverse[c] >= 0; }
 
 // The bits of the four characters from p on when all are in the alphabet and before `end`, p then
 // moved past them: most of a long text reads this way, without the mapper's checks.
-bool TakeWholeQuartet(const Inverter& inverse, const char* text, size_t end, size_t& p,
-                      unsigned int& bits) {
+bool TakeWholeQuartet(const char* text, size_t end, size_t& p, unsigned int& bits) {
     if (end - p < 4) return false;
-    const int a = inverse[text[p]], b = inverse[text[p + 1]];
-    const int c = inverse[text[p + 2]], d = inverse[text[p + 3]];
+    const int a = sc_inverse[text[p]], b = sc_inverse[text[p + 1]];
+    const int c = sc_inverse[text[p + 2]], d = sc_inverse[text[p + 3]];
     if ((a | b | c | d) < 0) return false;
     bits = static_cast<unsigned int>(a << 18 | b << 12 | c << 6 | d);
     p += 4;
@@ -107,16 +106,15 @@ bool TakeWholeQuartet(const Inverter& inverse, const char* text, size_t end, siz
 bool DecodeClean(const std::string& text, ByteSink& sink) {
     const size_t length = text.size();
     const size_t pad = text[length - 1] != '=' ? 0 : (text[length - 2] == '=' ? 2 : 1);
-    const Inverter& inverse = sc_inverse;
     DecodeMapper mapper(text, pad);
     // Read through a pointer of its own: the stores of the bytes may not change it.
     const char* const chars = text.data();
     size_t p = 0;
     while (p < length - pad) {
         unsigned int bits = 0;
-        if (!TakeWholeQuartet(inverse, chars, length - pad, p, bits)) {
+        if (!TakeWholeQuartet(chars, length - pad, p, bits)) {
             for (int i = 0; i < 4; ++i) {
-                bits = (bits << 6) | static_cast<unsigned int>(NextValue(inverse, mapper, p));
+                bits = (bits << 6) | static_cast<unsigned int>(NextValue(mapper, p));
             }
             if (!mapper.IsValid()) return false;
         }

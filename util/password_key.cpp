@@ -64,24 +64,23 @@ bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize]) {
     bool haveValues = false;
     bool havePositions = false;
     bool ok = true;
-    size_t n = 0;
+    size_t lines = 0;
     const bool read = TvReadFileLines(QRKeyFilePath().c_str(), [&](std::string_view line) {
+        if (lines++ == kMaxLines) return false;  // a key file is short: a long one is not read on
         const std::string_view text = Trim(line);
-        if (!text.empty() && text[0] != '#') {
-            const size_t equals = text.find('=');
-            const std::string_view name = Trim(text.substr(0, equals));
-            const std::string_view value = equals == std::string_view::npos
-                                               ? std::string_view()
-                                               : Trim(text.substr(equals + 1));
-            if (name == "values" && !haveValues) {
-                ok = haveValues = ParseList(value, 16, 256, values);
-            } else if (name == "positions" && !havePositions) {
-                ok = havePositions = ParseList(value, 10, kQRKeyMaterialSize, positions);
-            } else {
-                ok = false;
-            }
+        if (text.empty() || text[0] == '#') return true;
+        const size_t equals = text.find('=');
+        const std::string_view name = Trim(text.substr(0, equals));
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : Trim(text.substr(equals + 1));
+        if (name == "values" && !haveValues) {
+            ok = haveValues = ParseList(value, 16, 256, values);
+        } else if (name == "positions" && !havePositions) {
+            ok = havePositions = ParseList(value, 10, kQRKeyMaterialSize, positions);
+        } else {
+            ok = false;
         }
-        return ok && ++n < kMaxLines;
+        return ok;
     });
     ok = read && ok && haveValues && havePositions && Assemble(values, positions, material);
     explicit_bzero(values, sizeof values);

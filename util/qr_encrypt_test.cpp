@@ -118,6 +118,11 @@ TEST_F(QREncryptTest, UnusableKeyFileGivesNoResult) {
         "values = 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13\n";
     const std::string kPositions =
         "positions = 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\n";
+    const auto comments = [](int lines) {
+        std::string text;
+        while (lines-- > 0) text += "# comment\n";
+        return text;
+    };
     const Case kCases[] = {
         {"empty file", ""},
         {"values missing", kPositions},
@@ -138,6 +143,7 @@ TEST_F(QREncryptTest, UnusableKeyFileGivesNoResult) {
          kValues + "positions = -0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\n"},
         {"unknown line", kValues + kPositions + "salt = 1\n"},
         {"values twice", kValues + kValues + kPositions},
+        {"positions past the hundredth line", comments(99) + kValues + kPositions},
     };
     for (const auto& c : kCases) {
         UseKeyFile(c.content);
@@ -150,6 +156,8 @@ TEST_F(QREncryptTest, UnusableKeyFileGivesNoResult) {
 
     UseKeyFile(kValues + kPositions);
     EXPECT_EQ(QREncrypt("secret").size(), 32u) << "the well-formed variant is accepted";
+    UseKeyFile(comments(98) + kValues + kPositions);
+    EXPECT_EQ(QREncrypt("secret").size(), 32u) << "positions on the hundredth line";
 
     setenv("CORVALITH_PASSWORD_KEY_FILE", (m_folder / "missing.conf").c_str(), 1);
     EXPECT_EQ(QREncrypt("secret"), "");
