@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/rpc_test_support.h"
+#include "util/process_test_support.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "platform/rpc_runtime_dir.h"
 #include "platform/rpc_test_support.h"
+#include "util/process_test_support.h"
 
 namespace {
 

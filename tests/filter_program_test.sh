@@ -53,6 +53,7 @@ done <<<"$needed"
 # libcrypto is opened only for a job with sealed secrets (the CUPS test of those prints one).
 PPD=$ppd LD_DEBUG=files "$filter" 1 user title 1 media=A4 "$source_dir/examples/jobs/one-page.ps" \
     >/dev/null 2>"$work/err"
+grep -q 'file=libcups' "$work/err" || fail "the loader named no library it loaded"
 ! grep -q 'file=libcrypto' "$work/err" || fail "a job without secrets loads libcrypto"
 
 # A failed write is an error, not a silently truncated job.

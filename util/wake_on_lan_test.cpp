@@ -1,5 +1,6 @@
 #include "util/wake_on_lan.h"
 
+#include "util/process_test_support.h"
 #include "util/socket.h"
 
 #include <arpa/inet.h>
@@ -212,12 +213,12 @@ TEST(Ipv4Interfaces, NoIsAskedAgainSoALaterNetworkIsSeen) {
     if (std::system("unshare -rn true >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "no network namespace can be made here";
     }
-    char self[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    const std::string command =
-        std::string("TV_NET_EMPTY_NAMESPACE=1 unshare -rn '") + self +
-        "' --gtest_filter=Ipv4Interfaces.NoIsAskedAgainSoALaterNetworkIsSeen >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::string output;
+    EXPECT_EQ(TvTestRunCaseAgain("TV_NET_EMPTY_NAMESPACE=1 unshare -rn",
+                                 "Ipv4Interfaces.NoIsAskedAgainSoALaterNetworkIsSeen", output),
+              0)
+        << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 
 // Whether the namespace holds no interface but its loopback and the test's veth pair, so that

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/rpc_test_support.h"
+#include "util/process_test_support.h"
 
 struct GsResult {
     int status = -1;
