@@ -17,7 +17,7 @@ TEST(SealedBox, OpensWithTheKeyItWasSealedTo) {
     for (std::string const& plain : {std::string(), std::string("p"), std::string(3000, '\x7f')}) {
         std::string const box = TvSealBox(key.get(), plain);
         ASSERT_EQ(box.size(), plain.size() + kTvSealedBoxOverhead);
-        // A one-byte text turns up among the box's random bytes by chance, one run in ten.
+        // A one-byte text turns up among the box's 49 random bytes by chance, about one run in six.
         if (plain.size() > 1) {
             EXPECT_EQ(box.find(plain), std::string::npos);
         }

@@ -1,4 +1,5 @@
-// Each marker is one past its setting's options.
+// Each marker is one past its own setting's options: what the generator counted from the
+// enumerator names against the definition's option count.
 
 #include "core/model/setting_markers.h"
 
