@@ -8,6 +8,15 @@
 #include "app/process_locale.h"
 #include "core/model/system_lookups.h"
 
+namespace {
+
+// Anything else, read or given, is no language.
+bool IsLanguage(long value) {
+    return value >= PdLanguage_USEnglish && value <= PdLanguage_Japanese;
+}
+
+}  // namespace
+
 PdLanguage_e PdAppRecords::GetLanguage() const {
     return static_cast<PdLanguage_e>(m_preferences.language.Val());
 }
@@ -23,7 +32,7 @@ void PdAppConfiguration::LoadLanguage() {
     if (TvSharedPointer<PdConfigFile> const config = GetConfig(1); config.Get() != nullptr) {
         long const stored = config->Read(-1L, languageKey, kPdNoConfigIndex, kPdNoConfigIndex);
         long const crc = config->Read(0L, crcKey, kPdNoConfigIndex, kPdNoConfigIndex);
-        if (static_cast<unsigned long>(stored) > PdLanguage_Japanese || crc != 0)
+        if (!IsLanguage(stored) || crc != 0)
             config->DeleteEntry(languageKey, kPdNoConfigIndex, kPdNoConfigIndex);
         else
             language = stored;
@@ -39,8 +48,7 @@ void PdAppLocalization::ChangeLanguage(PdLanguage_e language) {
     BuildUndoStep(0, trait, &functors, nullptr);
     TraitList changed;
     CollectUndoTraits(changed, functors);
-    if (language < PdLanguage_USEnglish || language > PdLanguage_Japanese)
-        language = PdLanguage_USEnglish;
+    if (!IsLanguage(language)) language = PdLanguage_USEnglish;
     m_preferences.language.SetVal(static_cast<unsigned char>(language));
     PdApplyLanguageLocale(GetLanguage());
     if (TvSharedPointer<PdConfigFile> const config = GetConfig(1); config.Get() != nullptr) {

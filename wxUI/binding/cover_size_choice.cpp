@@ -11,9 +11,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcPpsPaperSizeChoice, PdCcChoice);
 
 namespace {
 
-constexpr unsigned long kCoverCustomSize = 0;
-constexpr unsigned long kCoverPaperProfile = 1;
-constexpr unsigned long kCoverListSize = 2;
+using Cover = PdPerfectBindPaperSize_e;
+// A size of the paper list: one past the cover's options, which the list's items follow.
+constexpr auto kCoverListSize = pd_enum_PerfectBindPaperSize::sc_nOnePastTheOptions;
 constexpr unsigned long kPpsSameAsBody = 0;
 constexpr unsigned long kPpsPaperProfile = 1;
 constexpr unsigned int kMicrometres = 1000;
@@ -64,9 +64,9 @@ int PdCcPerfectBindPaperSizeChoice::AppendFeatureOptions(PdEnumFeature const& fe
                                                          PrinterDriverApp* app,
                                                          unsigned long value) {
     if (!IsOwnFill(feature, app)) return PdCcChoice::AppendFeatureOptions(feature, app, value);
-    int const custom = InsertOptionItem(feature, kCoverCustomSize, -1, *app, true);
-    int const profile = InsertOptionItem(feature, kCoverPaperProfile, -1, *app, true);
-    int selection = value == kCoverPaperProfile ? profile : custom;
+    int const custom = InsertOptionItem(feature, Cover::kCustomSize, -1, *app, true);
+    int const profile = InsertOptionItem(feature, Cover::kPaperProfile, -1, *app, true);
+    int selection = value == Cover::kPaperProfile ? profile : custom;
     CoverSize const cover = CoverSizeOf(app->GetCoreData());
     for (PdPageSizeData const& entry : app->GetPageSizes()) {
         if (!IsCoverSize(entry)) continue;
@@ -93,7 +93,7 @@ PrinterDriverApp::TraitList PdCcPerfectBindPaperSizeChoice::GetSizeMembers(
 
 void PdCcPerfectBindPaperSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
     RefreshSizeItems(
-        this, &app, CountShownValues(kCoverCustomSize, kCoverPaperProfile), force,
+        this, &app, CountShownValues(Cover::kCustomSize, Cover::kPaperProfile), force,
         [](PdPageSizeData const&) { return kCoverListSize; }, IsCoverSize);
 }
 
@@ -105,12 +105,12 @@ void PdCcPerfectBindPaperSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
     int const selection = GetSelection();
     if (selection >= 0) {
         auto const at = static_cast<unsigned>(selection);
-        if (value <= kCoverPaperProfile ? GetItemValue(at) == value
-                                        : IsCover(PdGetSizeItemEntry(*this, at), cover))
+        if (value <= Cover::kPaperProfile ? GetItemValue(at) == value
+                                          : IsCover(PdGetSizeItemEntry(*this, at), cover))
             return;
     }
     int index = -1;
-    if (value <= kCoverPaperProfile) {
+    if (value <= Cover::kPaperProfile) {
         index = FindIndexByValue(value);
     } else {
         for (unsigned k = 0; k < GetItemCount() && index < 0; ++k)
@@ -137,18 +137,17 @@ void PdCcPerfectBindPaperSizeChoice::ApplyItem(PrinterDriverApp& app, unsigned i
         PdPageSizeData const* const entry = PdGetSizeItemEntry(*this, index);
         if (entry == nullptr) return;
         PdPerfectBindSizeGroup_t const values(
-            static_cast<DtPerfectBindPaperSize::ConstMember_t>(kCoverListSize),
-            PdEntryLength(entry->width, gc_dfPerfectBindCustomPageSizeWidth),
+            kCoverListSize, PdEntryLength(entry->width, gc_dfPerfectBindCustomPageSizeWidth),
             PdEntryLength(entry->height, gc_dfPerfectBindCustomPageSizeHeight), nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         app.SetValuesWithUndo(mode, values);
         return;
     }
-    if (value > kCoverPaperProfile) return;
+    if (value > Cover::kPaperProfile) return;
     app.SetValueWithUndo<DtPerfectBindPaperSize>(
         static_cast<DtPerfectBindPaperSize::ConstMember_t>(value), mode);
     PdCoreData const& record = app.GetCoreData();
-    if (value == kCoverCustomSize) {
+    if (value == Cover::kCustomSize) {
         app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(
             PdPerfectBindPaperProfileIndex_e::kNone, FollowUpMode(mode));
         return;
@@ -177,18 +176,16 @@ void PdCcPerfectBindPaperSizeChoice::OnCoverProfileChange(PdUpdateFlags flags,
     PrinterDriverApp* const app = PdBoundApp(&data);
     if (app == nullptr || !flags.IsSet(kCoreDataValueChanged)) return;
     unsigned short const index = app->GetCoreData().Member<DtPerfectBindPaperProfileIndex>().Val();
-    if (index == 0) return;
+    if (index == PdPerfectBindPaperProfileIndex_e::kNone) return;
     PdSetMode_e const mode = FollowUpMode(PdRepairSetMode(*app));
     PdPaperProfileData const* const profile = app->GetPaperProfiles().find(index);
     if (profile == nullptr) {
-        app->SetValueWithUndo<DtPerfectBindPaperSize>(
-            static_cast<DtPerfectBindPaperSize::ConstMember_t>(kCoverCustomSize), mode);
+        app->SetValueWithUndo<DtPerfectBindPaperSize>(Cover::kCustomSize, mode);
         return;
     }
     // Size and setting in one set: a cover size alone matches no item for a moment.
     PdPerfectBindSizeGroup_t const values(
-        static_cast<DtPerfectBindPaperSize::ConstMember_t>(kCoverPaperProfile),
-        PdEntryLength(profile->m_nWidth, gc_dfPerfectBindCustomPageSizeWidth),
+        Cover::kPaperProfile, PdEntryLength(profile->m_nWidth, gc_dfPerfectBindCustomPageSizeWidth),
         PdEntryLength(profile->m_nHeight, gc_dfPerfectBindCustomPageSizeHeight), nullptr, nullptr,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     app->SetValuesWithUndo(mode, values);

@@ -14,7 +14,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeChoice, PdCcSizeChoice);
 
 namespace {
 
-constexpr unsigned long kLastStandardValue = 25;
+// The page sizes of the options come first; the list's custom sizes take values after them.
+constexpr unsigned long kLastStandardValue = sc_nNoPageSize - 1;
 constexpr unsigned int kMicrometres = 1000;
 
 // An item's container that owns the copy of its entry; copies of the container copy it too.

@@ -16,8 +16,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcPaperProfileChoice, PdCcChoice);
 
 namespace {
 
-constexpr unsigned int kUserColor = 13;
-
 // The six profile index settings with their definitions and their groups' apply operations.
 struct ProfileSetting {
     PdCoreDataMember const& member;
@@ -125,7 +123,7 @@ wxString PdCcPaperProfileChoice::MakeProfileDescription(PdPaperProfileData const
     wxString const colorText = OptionText(*app, gc_dfMediaColorAuto, color);
     wxString const colorName =
         PdFieldText(profile->m_szCustomMediaColorName, sizeof profile->m_szCustomMediaColorName);
-    line(L"L10N_PAPER_LBL_MEDIACOLOR", color == kUserColor && !colorName.empty()
+    line(L"L10N_PAPER_LBL_MEDIACOLOR", color == PdMediaColorAuto_e::kCustom && !colorName.empty()
                                            ? colorName + " (" + colorText + ")"
                                            : colorText);
     auto const prepunched = static_cast<unsigned int>(profile->m_nPrepunched);

@@ -5,13 +5,6 @@
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/panel_control_data.h"
 
-namespace {
-
-// The print type of a blank sheet inserted before the first page.
-constexpr unsigned char kInsertBlankBeforeFstPage = 1;
-
-}  // namespace
-
 PdPermissionIconPreShowFunctor::PdPermissionIconPreShowFunctor(PrinterDriverApp* app)
     : m_pApp(app) {
     if (app == nullptr) return;
@@ -55,7 +48,7 @@ PdPerPageEntryKinds PdPermissionIconPreShowFunctor::ScanPerPageList() {
         ++seen.count;
         if (data.IsTab())
             seen.tab = true;
-        else if (data.m_nPrintType == kInsertBlankBeforeFstPage)
+        else if (data.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
             seen.blankBefore1stPage = true;
         else
             seen.other = true;

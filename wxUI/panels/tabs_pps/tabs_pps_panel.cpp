@@ -30,7 +30,6 @@ namespace {
 constexpr unsigned kPageRangeConverter = 7;
 // "65535" and a separator for each of 100 pages.
 constexpr unsigned long kSectionsTextLength = (5 + 1) * 100;
-constexpr unsigned char kColorModeGray = 2;
 
 using Listener = PdCcBindable::ConnectAllEventsFunctorWithoutData<TabsPpsPanel>;
 
@@ -389,7 +388,7 @@ void TabsPpsPanel::UpdateControls() {
     bool insertions = pageMode;
     bool position = pageMode;
     bool tabType = any;
-    bool colour = !shift && any && record.Member<DtColorMode>().Val() != kColorModeGray;
+    bool colour = !shift && any && record.Member<DtColorMode>() != PdColorMode_e::kGrayScale;
     bool beforeAllowed = true;
     CommonValue<unsigned short> page;
     CommonValue<unsigned char> mode, insertMode, type, textColour;

@@ -206,17 +206,18 @@ void TraysPpsPanel::FillList(PdTrayRanges_t const& entries) {
         }
         bool const onBody = data.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab;
         unsigned char const insert = data.m_tabData.m_nInsertion;
-        if (insert != 1) AppendEntryRow(entry, onBody);
+        if (insert != PdTPPSInsert_e::kBefore) AppendEntryRow(entry, onBody);
         short position = 0;
-        for (PdTrayData const& sheet :
-             insert != 0 ? data.m_insertedSheets : std::list<PdTrayData>{}) {
-            PdRangeOf<PdTrayData> row{sheet, entry.m_ranges};
-            row.m_value.m_nPrintType = insert == 1 ? kPpsTypeTabBefore : kPpsTypeTabAfter;
-            row.m_value.m_nPosition = static_cast<unsigned short>(position++);
-            row.m_value.m_insertedSheets.clear();
-            AppendEntryRow(row, true);
-        }
-        if (insert == 1) AppendEntryRow(entry, onBody);
+        if (insert != PdTPPSInsert_e::kOff)
+            for (PdTrayData const& sheet : data.m_insertedSheets) {
+                PdRangeOf<PdTrayData> row{sheet, entry.m_ranges};
+                row.m_value.m_nPrintType =
+                    insert == PdTPPSInsert_e::kBefore ? kPpsTypeTabBefore : kPpsTypeTabAfter;
+                row.m_value.m_nPosition = static_cast<unsigned short>(position++);
+                row.m_value.m_insertedSheets.clear();
+                AppendEntryRow(row, true);
+            }
+        if (insert == PdTPPSInsert_e::kBefore) AppendEntryRow(entry, onBody);
     }
     UpdateButtons();
     ValidateRows(TvCcListModel::kNone, nullptr);
