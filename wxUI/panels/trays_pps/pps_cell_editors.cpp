@@ -80,16 +80,17 @@ void TraysPpsPanel::FillPrintTypeEditor(std::uint64_t row, PdCcChoice* editor) {
         PdRangeOf<PdTrayData> const* entry = GetRowData(other);
         if (other == row || entry == nullptr) continue;
         blankFirstTaken =
-            entry->m_value.m_nPrintType == kPpsTypeBlankBeforeFstPage ||
-            (app->IsVaskMode() && entry->m_value.m_nPrintType == kPpsTypeTabBefore &&
+            entry->m_value.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage ||
+            (app->IsVaskMode() &&
+             entry->m_value.m_nPrintType == PdPPSPrintType_e::kInsertTabBefore &&
              !entry->m_ranges.empty() && entry->m_ranges.front() == PdPageRange(1, 1));
     }
-    if (blankFirstTaken) editor->DisableValue(kPpsTypeBlankBeforeFstPage);
+    if (blankFirstTaken) editor->DisableValue(PdPPSPrintType_e::kInsertBlankBeforeFstPage);
     PdRangeOf<PdTrayData> const entry = data != nullptr ? *data : PdRangeOf<PdTrayData>{};
     if (MediaForbids(entry, PdMediaDataConstraintDuplex)) {
-        editor->DisableValue(kPpsTypeDoubleSided);
+        editor->DisableValue(PdPPSPrintType_e::kPrintDoubleSided);
         if (app->GetCoreData().Member<DtDuplex>() == PdDuplex_e::kTrue)
-            editor->DisableValue(kPpsTypeSameAsBody);
+            editor->DisableValue(PdPPSPrintType_e::kSameAsBody);
     }
 }
 
@@ -104,7 +105,8 @@ void TraysPpsPanel::FillTrayEditor(std::uint64_t row, PdCcChoice* editor) {
         for (unsigned long value = PdPPSInputSlot_e::kAuto; value <= PdPPSInputSlot_e::kMBT;
              ++value)
             editor->DisableValue(value);
-    if (data != nullptr && data->m_value.m_nPrintType == kPpsTypeBlankBeforeFstPage &&
+    if (data != nullptr &&
+        data->m_value.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage &&
         app->GetCoreData().Member<DtLayout>() == PdLayout_e::kBooklet)
         editor->DisableValue(PdPPSInputSlot_e::kAuto);
     std::list<PdUniversalTray_e> hidden;

@@ -208,15 +208,17 @@ void TraysPpsPanel::FillList(PdTrayRanges_t const& entries) {
         unsigned char const insert = data.m_tabData.m_nInsertion;
         if (insert != PdTPPSInsert_e::kBefore) AppendEntryRow(entry, onBody);
         short position = 0;
-        if (insert != PdTPPSInsert_e::kOff)
+        if (insert != PdTPPSInsert_e::kOff) {
             for (PdTrayData const& sheet : data.m_insertedSheets) {
                 PdRangeOf<PdTrayData> row{sheet, entry.m_ranges};
-                row.m_value.m_nPrintType =
-                    insert == PdTPPSInsert_e::kBefore ? kPpsTypeTabBefore : kPpsTypeTabAfter;
+                row.m_value.m_nPrintType = insert == PdTPPSInsert_e::kBefore
+                                               ? PdPPSPrintType_e::kInsertTabBefore
+                                               : PdPPSPrintType_e::kInsertTabAfter;
                 row.m_value.m_nPosition = static_cast<unsigned short>(position++);
                 row.m_value.m_insertedSheets.clear();
                 AppendEntryRow(row, true);
             }
+        }
         if (insert == PdTPPSInsert_e::kBefore) AppendEntryRow(entry, onBody);
     }
     UpdateButtons();
@@ -242,7 +244,8 @@ void TraysPpsPanel::CollectRows(PdTrayRanges_t& entries) {
         if (data == nullptr || PdIsPpsSheetRow(data->m_value)) continue;
         entries.push_back(*data);
         PdTrayData& entry = entries.back().m_value;
-        if (entry.m_nPrintType != kPpsTypeTab || entry.m_insertedSheets.empty()) continue;
+        if (entry.m_nPrintType != PdPPSPrintType_e::kTab || entry.m_insertedSheets.empty())
+            continue;
         unsigned short removed = 0;
         unsigned short j = 0;
         for (auto sheet = entry.m_insertedSheets.begin(); sheet != entry.m_insertedSheets.end();
@@ -296,11 +299,12 @@ void TraysPpsPanel::UpdateRow(std::uint64_t row) {
     };
 
     wxString type = OptionLabel(*app, gc_dfPPSPrintType, data.m_nPrintType);
-    if (app->IsVaskMode() && data.m_nPrintType == kPpsTypeTabAfter) {
-        type = OptionLabel(*app, gc_dfPPSPrintType, kPpsTypeBlankSheet);
-    } else if (app->IsVaskMode() && data.m_nPrintType == kPpsTypeTabBefore) {
+    if (app->IsVaskMode() && data.m_nPrintType == PdPPSPrintType_e::kInsertTabAfter) {
+        type = OptionLabel(*app, gc_dfPPSPrintType, PdPPSPrintType_e::kInsertBlankSheet);
+    } else if (app->IsVaskMode() && data.m_nPrintType == PdPPSPrintType_e::kInsertTabBefore) {
         bool const fromFirst = !entry->m_ranges.empty() && entry->m_ranges.front().m_nFrom == 1;
-        type = fromFirst ? OptionLabel(*app, gc_dfPPSPrintType, kPpsTypeBlankBeforeFstPage)
+        type = fromFirst ? OptionLabel(*app, gc_dfPPSPrintType,
+                                       PdPPSPrintType_e::kInsertBlankBeforeFstPage)
                          : app->LocalizeFeature(L10N_OPT_PPSPRINTTYPE_INSERTBLANKSHEETBEFORE);
     }
     cell(kPpsColumnType, type, t || tab);
@@ -315,7 +319,7 @@ void TraysPpsPanel::UpdateRow(std::uint64_t row) {
     }
     cell(kPpsColumnTray, tray, t || p);
 
-    bool const bookletFirst = data.m_nPrintType == kPpsTypeBlankBeforeFstPage &&
+    bool const bookletFirst = data.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage &&
                               core.Member<DtLayout>() == PdLayout_e::kBooklet && !data.IsPITray();
     cell(kPpsColumnSheets,
          data.m_nSheets == 0 ? wxString() : wxString::Format("%u", data.m_nSheets),
@@ -359,7 +363,8 @@ void TraysPpsPanel::UpdateRow(std::uint64_t row) {
     cell(kPpsColumnProfile, profile, t || p);
 
     cell(kPpsColumnPages, wxString::FromUTF8(PdRangesToString(entry->m_ranges)),
-         t || data.m_nPrintType == kPpsTypeBlankBeforeFstPage || PdIsPpsSheetRow(data));
+         t || data.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage ||
+             PdIsPpsSheetRow(data));
 }
 
 void TraysPpsPanel::FitAndCountLines(std::vector<PpsPageRow>& rows) {
@@ -420,8 +425,9 @@ void TraysPpsPanel::ValidateRows(std::uint64_t editedRow, PdRangeOf<PdTrayData> 
         PdRangeOf<PdTrayData> const* data = GetRowData(row);
         if (checked && row == editedRow) {
             judged.data = *checked;
-            bool const empty = checked->m_ranges.empty() &&
-                               checked->m_value.m_nPrintType != kPpsTypeBlankBeforeFstPage;
+            bool const empty =
+                checked->m_ranges.empty() &&
+                checked->m_value.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage;
             judged.state = empty ? kPpsRowNoPages : kPpsRowValid;
         } else if (data != nullptr) {
             judged.data = *data;
@@ -432,14 +438,13 @@ void TraysPpsPanel::ValidateRows(std::uint64_t editedRow, PdRangeOf<PdTrayData> 
                 judged.state = remaining.empty() ? kPpsRowLosesAll : kPpsRowLosesPages;
             }
             if (judged.state == kPpsRowValid && judged.data.m_ranges.empty() &&
-                data->m_value.m_nPrintType != kPpsTypeBlankBeforeFstPage)
+                data->m_value.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage)
                 judged.state = kPpsRowNoPages;
         } else {
             continue;
         }
         PdTrayData const& value = judged.data.m_value;
-        if ((value.IsTab() && !tabsAllowed) ||
-            (onlyBlankFirst && value.m_nPrintType != kPpsTypeBlankBeforeFstPage) || allDisabled)
+        if (allDisabled || PdIsPerPageEntrySkipped(value, tabsAllowed, onlyBlankFirst))
             judged.state = kPpsRowNotAllowed;
     }
     FitAndCountLines(rows);

@@ -27,15 +27,16 @@ bool IsExempt(PdTrayData const& a, bool aOnBody, PdTrayData const& b, bool bOnBo
 }  // namespace
 
 bool PdIsPpsSheetRow(PdTrayData const& data) {
-    return data.m_nPrintType == kPpsTypeTabBefore || data.m_nPrintType == kPpsTypeTabAfter;
+    return data.m_nPrintType == PdPPSPrintType_e::kInsertTabBefore ||
+           data.m_nPrintType == PdPPSPrintType_e::kInsertTabAfter;
 }
 
 bool PdIsPpsPageReplacement(PdTrayData const& data) {
     switch (data.m_nPrintType) {
-        case kPpsTypeSameAsBody:
-        case kPpsTypeSingleSided:
-        case kPpsTypeDoubleSided:
-        case kPpsTypeTab:
+        case PdPPSPrintType_e::kSameAsBody:
+        case PdPPSPrintType_e::kPrintSingleSided:
+        case PdPPSPrintType_e::kPrintDoubleSided:
+        case PdPPSPrintType_e::kTab:
             return true;
         default:
             return false;
@@ -63,7 +64,8 @@ bool PdArePpsEntriesEqual(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> 
 
 bool PdPpsTabPrintsOnBody(PdTrayRanges_t const& stored, PdPageRanges_t const& ranges) {
     for (PdRangeOf<PdTrayData> const& entry : stored)
-        if (entry.m_value.m_nPrintType == kPpsTypeTab && PdAreRangesEqual(entry.m_ranges, ranges))
+        if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kTab &&
+            PdAreRangesEqual(entry.m_ranges, ranges))
             return entry.m_value.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab;
     return false;
 }

@@ -6,18 +6,6 @@
 
 #include "core/model/tray_lists.h"
 
-// The print types of a per-page entry, as the byte of its field holds them.
-enum PdPpsPrintType_e : unsigned char {
-    kPpsTypeSameAsBody = PdPPSPrintType_e::kSameAsBody,
-    kPpsTypeBlankBeforeFstPage = PdPPSPrintType_e::kInsertBlankBeforeFstPage,
-    kPpsTypeBlankSheet = PdPPSPrintType_e::kInsertBlankSheet,
-    kPpsTypeSingleSided = PdPPSPrintType_e::kPrintSingleSided,
-    kPpsTypeDoubleSided = PdPPSPrintType_e::kPrintDoubleSided,
-    kPpsTypeTab = PdPPSPrintType_e::kTab,
-    kPpsTypeTabBefore = PdPPSPrintType_e::kInsertTabBefore,
-    kPpsTypeTabAfter = PdPPSPrintType_e::kInsertTabAfter,
-};
-
 // A row's state after validation; it gives the row's colour.
 enum PdPpsRowState_e : int {
     kPpsRowValid = 0,

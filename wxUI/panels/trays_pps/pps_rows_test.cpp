@@ -22,30 +22,35 @@ TEST(PpsRowConflict, TheEditedRowTakesItsPagesUnlessTheRowsMayShareThem) {
         char const* remaining;  // null: no conflict
     };
     Case const kCases[] = {
-        {"shortened", PpsEntry(kPpsTypeSingleSided, {{5, 10}}), false,
-         PpsEntry(kPpsTypeSingleSided, {{8, 12}}), false, "11-12"},
-        {"deleted", PpsEntry(kPpsTypeSingleSided, {{5, 10}}), false,
-         PpsEntry(kPpsTypeSingleSided, {{8, 9}}), false, ""},
-        {"split", PpsEntry(kPpsTypeSingleSided, {{5, 10}}), false,
-         PpsEntry(kPpsTypeSingleSided, {{1, 20}}), false, "1-4,11-20"},
-        {"no shared page", PpsEntry(kPpsTypeSingleSided, {{5, 10}}), false,
-         PpsEntry(kPpsTypeDoubleSided, {{11, 12}}), false, nullptr},
-        {"a page and a blank sheet after it", PpsEntry(kPpsTypeSingleSided, {{5, 5}}), false,
-         PpsEntry(kPpsTypeBlankSheet, {{5, 5}}), false, nullptr},
-        {"two blank sheets from normal trays", PpsEntry(kPpsTypeBlankSheet, {{5, 5}}), false,
-         PpsEntry(kPpsTypeBlankSheet, {{5, 6}}), false, "6"},
-        {"two blank sheets, one from the post inserter", PpsEntry(kPpsTypeBlankSheet, {{5, 5}}),
-         false, PpsEntry(kPpsTypeBlankSheet, {{5, 5}}, kPI), false, nullptr},
-        {"two blank sheets from the post inserter", PpsEntry(kPpsTypeBlankSheet, {{5, 5}}, kPI),
-         false, PpsEntry(kPpsTypeBlankSheet, {{5, 5}}, kPI), false, ""},
-        {"a tab and its inserted sheet", PpsEntry(kPpsTypeTab, {{3, 3}}), false,
-         PpsEntry(kPpsTypeTabAfter, {{3, 3}}), false, nullptr},
-        {"a tab printed on the body beside a page", PpsEntry(kPpsTypeTab, {{3, 3}}), true,
-         PpsEntry(kPpsTypeSingleSided, {{1, 5}}), false, nullptr},
-        {"a page beside a tab printed on the body", PpsEntry(kPpsTypeSingleSided, {{1, 5}}), false,
-         PpsEntry(kPpsTypeTab, {{3, 3}}), true, nullptr},
-        {"a tab printed on the tab beside a page", PpsEntry(kPpsTypeTab, {{3, 3}}), false,
-         PpsEntry(kPpsTypeSingleSided, {{1, 5}}), false, "1-2,4-5"},
+        {"shortened", PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{5, 10}}), false,
+         PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{8, 12}}), false, "11-12"},
+        {"deleted", PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{5, 10}}), false,
+         PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{8, 9}}), false, ""},
+        {"split", PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{5, 10}}), false,
+         PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 20}}), false, "1-4,11-20"},
+        {"no shared page", PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{5, 10}}), false,
+         PpsEntry(PdPPSPrintType_e::kPrintDoubleSided, {{11, 12}}), false, nullptr},
+        {"a page and a blank sheet after it",
+         PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{5, 5}}), false,
+         PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{5, 5}}), false, nullptr},
+        {"two blank sheets from normal trays",
+         PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{5, 5}}), false,
+         PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{5, 6}}), false, "6"},
+        {"two blank sheets, one from the post inserter",
+         PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{5, 5}}), false,
+         PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{5, 5}}, kPI), false, nullptr},
+        {"two blank sheets from the post inserter",
+         PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{5, 5}}, kPI), false,
+         PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{5, 5}}, kPI), false, ""},
+        {"a tab and its inserted sheet", PpsEntry(PdPPSPrintType_e::kTab, {{3, 3}}), false,
+         PpsEntry(PdPPSPrintType_e::kInsertTabAfter, {{3, 3}}), false, nullptr},
+        {"a tab printed on the body beside a page", PpsEntry(PdPPSPrintType_e::kTab, {{3, 3}}),
+         true, PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 5}}), false, nullptr},
+        {"a page beside a tab printed on the body",
+         PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 5}}), false,
+         PpsEntry(PdPPSPrintType_e::kTab, {{3, 3}}), true, nullptr},
+        {"a tab printed on the tab beside a page", PpsEntry(PdPPSPrintType_e::kTab, {{3, 3}}),
+         false, PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 5}}), false, "1-2,4-5"},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -78,17 +83,18 @@ TEST(PpsOutputLines, PageTextsArePackedIntoLinesOf130Characters) {
     };
     Case const kCases[] = {
         {"nothing", {}, 0},
-        {"an entry without pages", {PpsEntry(kPpsTypeBlankBeforeFstPage, {})}, 1},
-        {"a short page list", {PpsEntry(kPpsTypeSingleSided, {{1, 3}, {7, 7}})}, 1},
-        {"131 characters", {PpsEntry(kPpsTypeSingleSided, eleven)}, 2},
-        {"311 characters", {PpsEntry(kPpsTypeSingleSided, many)}, 3},
+        {"an entry without pages", {PpsEntry(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {})}, 1},
+        {"a short page list", {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 3}, {7, 7}})}, 1},
+        {"131 characters", {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, eleven)}, 2},
+        {"311 characters", {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, many)}, 3},
         {"entries add up",
-         {PpsEntry(kPpsTypeSingleSided, eleven), PpsEntry(kPpsTypeBlankSheet, {})},
+         {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, eleven),
+          PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {})},
          3},
     };
     for (Case const& c : kCases)
         EXPECT_EQ(PdCountPpsOutputLines(c.entries, 200), c.lines) << c.name;
-    PdTrayRanges_t const endless(500, PpsEntry(kPpsTypeBlankSheet, {}));
+    PdTrayRanges_t const endless(500, PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {}));
     EXPECT_EQ(PdCountPpsOutputLines(endless, 10), 11u) << "counting stops past the limit";
 }
 
@@ -105,7 +111,7 @@ TEST(PpsOutputLines, EachCoverTrayInUseTakesOneLine) {
 namespace {
 
 TEST(PpsEntries, EqualEntriesStoreTheSameFieldsSheetsAndPages) {
-    PdRangeOf<PdTrayData> const base = PpsEntry(kPpsTypeTab, {{4, 4}});
+    PdRangeOf<PdTrayData> const base = PpsEntry(PdPPSPrintType_e::kTab, {{4, 4}});
     auto changed = [&base](auto change) {
         PdRangeOf<PdTrayData> copy = base;
         change(copy);

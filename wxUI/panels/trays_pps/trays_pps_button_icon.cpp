@@ -35,7 +35,7 @@ PdPerPageEntryKinds ScanEntries(PdCoreData const& core) {
         ++seen.count;
         if (entry.m_value.IsTab())
             seen.tab = true;
-        else if (entry.m_value.m_nPrintType == kPpsTypeBlankBeforeFstPage)
+        else if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
             seen.blankBefore1stPage = true;
         else
             seen.other = true;

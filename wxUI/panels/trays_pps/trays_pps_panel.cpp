@@ -327,7 +327,7 @@ bool TraysPpsPanel::GetSelectedRanges(PdTrayRanges_t& entries) {
         PdRangeOf<PdTrayData> const* data = GetRowData(row);
         if (data == nullptr) continue;
         entries.push_back(*data);
-        if (data->m_value.IsTab()) entries.back().m_value.m_nPrintType = kPpsTypeTab;
+        if (data->m_value.IsTab()) entries.back().m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     }
     bool const changed = m_bSelectionChanged;
     m_bSelectionChanged = false;

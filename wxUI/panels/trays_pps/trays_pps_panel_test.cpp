@@ -18,12 +18,12 @@ namespace {
 
 PdRangeOf<PdTrayData> TabEntry(unsigned short page, unsigned char pageMode, unsigned char insert,
                                unsigned sheets) {
-    PdRangeOf<PdTrayData> entry = PpsEntry(kPpsTypeTab, {{page, page}});
+    PdRangeOf<PdTrayData> entry = PpsEntry(PdPPSPrintType_e::kTab, {{page, page}});
     entry.m_value.m_tabData.m_nPageMode = pageMode;
     entry.m_value.m_tabData.m_nInsertion = insert;
     for (unsigned k = 0; k < sheets; ++k) {
         PdTrayData sheet;
-        sheet.m_nPrintType = kPpsTypeTab;
+        sheet.m_nPrintType = PdPPSPrintType_e::kTab;
         sheet.m_nPosition = static_cast<unsigned short>(k);
         entry.m_value.m_insertedSheets.push_back(sheet);
     }
@@ -46,17 +46,22 @@ TEST_F(TraysPpsPanelTest, RowsShowEachEntryAndATabEntryAsItsInsertedSheets) {
     Case const kCases[] = {
         {"nothing", {}, {}, {}},
         {"two ordinary entries",
-         {PpsEntry(kPpsTypeSingleSided, {{1, 3}}), PpsEntry(kPpsTypeBlankSheet, {{4, 4}})},
-         {kPpsTypeSingleSided, kPpsTypeBlankSheet},
+         {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 3}}),
+          PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{4, 4}})},
+         {PdPPSPrintType_e::kPrintSingleSided, PdPPSPrintType_e::kInsertBlankSheet},
          {true, true}},
-        {"a tab on the tab without sheets", {TabEntry(3, 0, 0, 0)}, {kPpsTypeTab}, {false}},
+        {"a tab on the tab without sheets",
+         {TabEntry(3, 0, 0, 0)},
+         {PdPPSPrintType_e::kTab},
+         {false}},
         {"a tab with two sheets after it",
          {TabEntry(3, 0, 2, 2)},
-         {kPpsTypeTab, kPpsTypeTabAfter, kPpsTypeTabAfter},
+         {PdPPSPrintType_e::kTab, PdPPSPrintType_e::kInsertTabAfter,
+          PdPPSPrintType_e::kInsertTabAfter},
          {false, true, true}},
         {"a tab printed on the body with a sheet before it",
          {TabEntry(5, 1, 1, 1)},
-         {kPpsTypeTabBefore, kPpsTypeTab},
+         {PdPPSPrintType_e::kInsertTabBefore, PdPPSPrintType_e::kTab},
          {true, true}},
     };
     ASSERT_NE(Open(), nullptr);
@@ -72,7 +77,7 @@ TEST_F(TraysPpsPanelTest, RowsShowEachEntryAndATabEntryAsItsInsertedSheets) {
         EXPECT_TRUE(List()->HasAppendRow()) << "the hint row";
     }
     EXPECT_EQ(Cell(1, kPpsColumnType),
-              app.LocalizeFeature(PdGetOptionLabelId(gc_dfPPSPrintType, kPpsTypeTab)))
+              app.LocalizeFeature(PdGetOptionLabelId(gc_dfPPSPrintType, PdPPSPrintType_e::kTab)))
         << "the last case's own row";
 }
 
@@ -85,22 +90,29 @@ TEST_F(TraysPpsPanelTest, TypedPagesTakeTheirPagesFromTheOtherRowsAndAreStoredIn
     };
     Case const kCases[] = {
         {"shortened",
-         {PpsEntry(kPpsTypeSingleSided, {{1, 1}}), PpsEntry(kPpsTypeSingleSided, {{8, 12}})},
+         {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}}),
+          PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{8, 12}})},
          "5-10",
          {"5-10", "11-12"}},
         {"deleted",
-         {PpsEntry(kPpsTypeSingleSided, {{1, 1}}), PpsEntry(kPpsTypeSingleSided, {{8, 9}})},
+         {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}}),
+          PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{8, 9}})},
          "5-10",
          {"5-10"}},
         {"split",
-         {PpsEntry(kPpsTypeSingleSided, {{30, 30}}), PpsEntry(kPpsTypeSingleSided, {{1, 20}})},
+         {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{30, 30}}),
+          PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 20}})},
          "5-10",
          {"5-10", "1-4,11-20"}},
         {"a blank sheet shares the page",
-         {PpsEntry(kPpsTypeSingleSided, {{1, 1}}), PpsEntry(kPpsTypeBlankSheet, {{7, 7}})},
+         {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}}),
+          PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{7, 7}})},
          "7",
          {"7", "7"}},
-        {"typed junk is cleaned", {PpsEntry(kPpsTypeSingleSided, {{1, 1}})}, "3;3, 9-7", {"3,7-9"}},
+        {"typed junk is cleaned",
+         {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})},
+         "3;3, 9-7",
+         {"3,7-9"}},
     };
     ASSERT_NE(Open(), nullptr);
     for (Case const& c : kCases) {
@@ -121,11 +133,11 @@ TEST_F(TraysPpsPanelTest, PunchingRowsShareTheLastChosenPunch) {
     PdInstallableOptions& options = app.GetInstallableOptions();
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
     options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
-    PdRangeOf<PdTrayData> twoHoles = PpsEntry(kPpsTypeSingleSided, {{5, 5}});
+    PdRangeOf<PdTrayData> twoHoles = PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{5, 5}});
     twoHoles.m_value.m_nPunch = 2;
-    PdRangeOf<PdTrayData> off = PpsEntry(kPpsTypeSingleSided, {{6, 6}});
+    PdRangeOf<PdTrayData> off = PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{6, 6}});
     off.m_value.m_nPunch = 1;
-    StoreEntries({PpsEntry(kPpsTypeSingleSided, {{1, 1}}), twoHoles, off});
+    StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}}), twoHoles, off});
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(ChooseInCell(0, kPpsColumnPunch, 4));
     std::vector<unsigned char> punches;
@@ -136,15 +148,19 @@ TEST_F(TraysPpsPanelTest, PunchingRowsShareTheLastChosenPunch) {
 TEST_F(TraysPpsPanelTest, TheHintRowAddsAnEntryOfTheChosenType) {
     ASSERT_NE(Open(), nullptr);
     PdCcListCtrl* const list = List();
-    ASSERT_TRUE(ChooseInCell(list->GetRowCount(), kPpsColumnType, kPpsTypeSingleSided));
-    EXPECT_EQ(Types(StoredEntries()), (std::vector<unsigned char>{kPpsTypeSingleSided}));
+    ASSERT_TRUE(
+        ChooseInCell(list->GetRowCount(), kPpsColumnType, PdPPSPrintType_e::kPrintSingleSided));
+    EXPECT_EQ(Types(StoredEntries()),
+              (std::vector<unsigned char>{PdPPSPrintType_e::kPrintSingleSided}));
     ASSERT_EQ(list->GetRowCount(), 1u);
     EXPECT_EQ(States(), (std::vector<int>{kPpsRowNoPages})) << "orange until it has pages";
-    ASSERT_TRUE(ChooseInCell(list->GetRowCount(), kPpsColumnType, kPpsTypeBlankBeforeFstPage));
+    ASSERT_TRUE(ChooseInCell(list->GetRowCount(), kPpsColumnType,
+                             PdPPSPrintType_e::kInsertBlankBeforeFstPage));
     EXPECT_EQ(States(), (std::vector<int>{kPpsRowNoPages, kPpsRowValid}))
         << "a blank sheet before the first page needs no pages";
     Offer const offer = Offered(list->GetRowCount(), kPpsColumnType);
-    EXPECT_NE(std::find(offer.disabled.begin(), offer.disabled.end(), kPpsTypeBlankBeforeFstPage),
+    EXPECT_NE(std::find(offer.disabled.begin(), offer.disabled.end(),
+                        PdPPSPrintType_e::kInsertBlankBeforeFstPage),
               offer.disabled.end())
         << "a second blank sheet before the first page";
     for (unsigned long tab : {5ul, 6ul, 7ul})
@@ -152,8 +168,9 @@ TEST_F(TraysPpsPanelTest, TheHintRowAddsAnEntryOfTheChosenType) {
 }
 
 TEST_F(TraysPpsPanelTest, RowColoursFollowTheirStates) {
-    StoreEntries({PpsEntry(kPpsTypeSingleSided, {{1, 2}}), PpsEntry(kPpsTypeSingleSided, {}),
-                  PpsEntry(kPpsTypeBlankBeforeFstPage, {})});
+    StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 2}}),
+                  PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {}),
+                  PpsEntry(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {})});
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(States(), (std::vector<int>{kPpsRowValid, kPpsRowNoPages, kPpsRowValid}));
     EXPECT_FALSE(List()->GetRowColour(0).IsOk()) << "the system window colour";
@@ -181,7 +198,7 @@ TEST_F(TraysPpsPanelTest, ManyPagesPastTheLineLimitTurnEveryValidRowRed) {
             auto const first = static_cast<unsigned short>(10001 + 4 * k + 100 * e);
             ranges.emplace_back(first, static_cast<unsigned short>(first + 1));
         }
-        entries.push_back(PpsEntry(kPpsTypeSingleSided, ranges));
+        entries.push_back(PpsEntry(PdPPSPrintType_e::kPrintSingleSided, ranges));
         // Entries that differ stay apart in the printer's list.
         entries.back().m_value.m_nSheets = e;
     }
@@ -200,13 +217,13 @@ TEST_F(TraysPpsPanelTest, AnEditThatDoesNotFitStoresNothingBeepsOnceAndShowsTheR
         std::vector<unsigned char> probe(DtPageSpecificTrays::sc_nSize);
         return PdEncodeFromList(entries, probe.data(), probe.size(), nullptr);
     };
-    PdRangeOf<PdTrayData> big = PpsEntry(kPpsTypeBlankSheet, {});
+    PdRangeOf<PdTrayData> big = PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {});
     for (unsigned short k = 0; k < 400; ++k)
         big.m_ranges.emplace_back(static_cast<unsigned short>(2 * k + 1),
                                   static_cast<unsigned short>(2 * k + 1));
     while (fits()) entries.push_back(big);
     entries.pop_back();
-    while (fits()) entries.push_back(PpsEntry(kPpsTypeBlankSheet, {}));
+    while (fits()) entries.push_back(PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {}));
     entries.pop_back();
     ASSERT_TRUE(fits());
     StoreEntries(entries);
@@ -216,7 +233,7 @@ TEST_F(TraysPpsPanelTest, AnEditThatDoesNotFitStoresNothingBeepsOnceAndShowsTheR
     std::size_t const bells = TvCcBellCount();
     app.ClearUndoSteps();
 
-    ASSERT_TRUE(ChooseInCell(rows, kPpsColumnType, kPpsTypeSingleSided));
+    ASSERT_TRUE(ChooseInCell(rows, kPpsColumnType, PdPPSPrintType_e::kPrintSingleSided));
     EXPECT_EQ(TvCcBellCount(), bells + 1);
     EXPECT_EQ(std::memcmp(&Record(), &before, sizeof before), 0) << "nothing stored";
     EXPECT_TRUE(app.GetUndoSteps().empty());
@@ -244,8 +261,9 @@ TEST_F(TraysPpsPanelTest, AnEditThatDoesNotFitStoresNothingBeepsOnceAndShowsTheR
 }
 
 TEST_F(TraysPpsPanelTest, ClearAndClearAllWriteTheListAndTheDeleteKeyIsIgnoredWhenReadOnly) {
-    PdTrayRanges_t const entries = {PpsEntry(kPpsTypeSingleSided, {{1, 1}}),
-                                    PpsEntry(kPpsTypeSingleSided, {{2, 2}}), TabEntry(9, 0, 0, 0)};
+    PdTrayRanges_t const entries = {PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}}),
+                                    PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{2, 2}}),
+                                    TabEntry(9, 0, 0, 0)};
     StoreEntries(entries);
     ASSERT_NE(Open(), nullptr);
     auto* clear = dynamic_cast<wxButton*>(Named("TRAYSPPS_BTN_DELETESELECTEDPPS"));
@@ -265,7 +283,7 @@ TEST_F(TraysPpsPanelTest, ClearAndClearAllWriteTheListAndTheDeleteKeyIsIgnoredWh
     guitest::WaitForIdle();
     guitest::PressKey(WXK_DELETE);
     ASSERT_TRUE(guitest::WaitUntil([this] { return StoredEntries().size() == 1; }));
-    EXPECT_EQ(Types(StoredEntries()), (std::vector<unsigned char>{kPpsTypeTab}))
+    EXPECT_EQ(Types(StoredEntries()), (std::vector<unsigned char>{PdPPSPrintType_e::kTab}))
         << "the hidden tab row stays";
 
     guitest::Click(clearAll);
@@ -275,7 +293,7 @@ TEST_F(TraysPpsPanelTest, ClearAndClearAllWriteTheListAndTheDeleteKeyIsIgnoredWh
 
 TEST_F(TraysPpsPanelTest, ReadOnlyDisablesEditingAndTheDeleteKey) {
     app.SetLaunchFlags(PdLaunchFlags(kLaunchReadOnly));
-    StoreEntries({PpsEntry(kPpsTypeSingleSided, {{1, 1}})});
+    StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})});
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(List()->HasAppendRow());
     EXPECT_FALSE(List()->IsCellEnabled(0, Column(kPpsColumnType)));
@@ -321,7 +339,7 @@ TEST_F(TraysPpsPanelTest, ChapterPagesAreNormalisedAndNeverOverwrittenWhileTyped
 }
 
 TEST_F(TraysPpsPanelTest, RepeatModeIsRadioButtonsHereAndAChoiceWithItsSpinOnAnotherParent) {
-    StoreEntries({PpsEntry(kPpsTypeSingleSided, {{1, 1}})});
+    StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})});
     ASSERT_NE(Open(), nullptr);
     auto* on = dynamic_cast<wxRadioButton*>(Named("TRAYSPPS_RB_PAGESPECIFICREPEATMODE_ON"));
     ASSERT_NE(on, nullptr);
@@ -350,11 +368,12 @@ TEST_F(TraysPpsPanelTest, RepeatModeIsRadioButtonsHereAndAChoiceWithItsSpinOnAno
 }
 
 TEST_F(TraysPpsPanelTest, ChangesElsewhereRefreshTheListOnlyWhileItIsCurrent) {
-    StoreEntries({PpsEntry(kPpsTypeSingleSided, {{1, 1}})});
+    StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})});
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(List()->GetRowCount(), 1u);
     // The record changes behind the list's back, then another setting changes.
-    StoreEntries({PpsEntry(kPpsTypeSingleSided, {{1, 1}}), PpsEntry(kPpsTypeBlankSheet, {{2, 2}})});
+    StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}}),
+                  PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{2, 2}})});
     app.SetValueWithUndo<DtZoom>(120);
     EXPECT_EQ(List()->GetRowCount(), 2u) << "current: refreshed";
 
@@ -386,7 +405,7 @@ TEST_F(TraysPpsPanelTest, TheButtonIconLightsWhenAChangeElsewhereDisallowsExisti
 }
 
 TEST_F(TraysPpsPanelTest, ASelectedTabRowIsHandedOverAsATabEntry) {
-    StoreEntries({TabEntry(4, 0, 2, 1), PpsEntry(kPpsTypeSingleSided, {{1, 1}})});
+    StoreEntries({TabEntry(4, 0, 2, 1), PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})});
     ASSERT_NE(Open(), nullptr);
     PdTrayRanges_t handed;
     EXPECT_FALSE(m_panel->GetSelectedRanges(handed));
@@ -394,7 +413,8 @@ TEST_F(TraysPpsPanelTest, ASelectedTabRowIsHandedOverAsATabEntry) {
     List()->SelectRow(2, 1, false);
     guitest::WaitForIdle();
     EXPECT_TRUE(m_panel->GetSelectedRanges(handed)) << "the user changed the selection";
-    EXPECT_EQ(Types(handed), (std::vector<unsigned char>{kPpsTypeTab, kPpsTypeSingleSided}));
+    EXPECT_EQ(Types(handed), (std::vector<unsigned char>{PdPPSPrintType_e::kTab,
+                                                         PdPPSPrintType_e::kPrintSingleSided}));
     handed.clear();
     EXPECT_FALSE(m_panel->GetSelectedRanges(handed)) << "the flag is cleared";
 }
@@ -407,7 +427,7 @@ TEST_F(TraysPpsPanelTest, GarbageFromALoadedRecordIsShownBoundedAndNeverWrittenB
     };
     PdTrayRanges_t valid;
     for (unsigned short k = 1; k <= 40; ++k)
-        valid.push_back(PpsEntry(kPpsTypeSingleSided, {{k, k}}));
+        valid.push_back(PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{k, k}}));
     Case const kCases[] = {
         {"all bits set: a count beyond the block", 0xFF, 0},
         {"a count and then zeros", 0x00, 2},
@@ -435,7 +455,7 @@ TEST_F(TraysPpsPanelTest, GarbageFromALoadedRecordIsShownBoundedAndNeverWrittenB
 }
 
 TEST_F(TraysPpsPanelTest, MegabytesOfPageTextAreReducedBeforeTheyAreStored) {
-    StoreEntries({PpsEntry(kPpsTypeSingleSided, {{1, 1}})});
+    StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})});
     Record().Member<DtChapterMode>().SetVal(static_cast<PdChapterMode_e>(1));
     ASSERT_NE(Open(), nullptr);
     std::string huge;
@@ -468,9 +488,10 @@ TEST_F(TraysPpsPanelTest, MegabytesOfPageTextAreReducedBeforeTheyAreStored) {
 }
 
 TEST_F(TraysPpsPanelTest, Screenshot) {
-    PdRangeOf<PdTrayData> profiled = PpsEntry(kPpsTypeDoubleSided, {{2, 6}, {9, 9}}, 2);
-    StoreEntries({PpsEntry(kPpsTypeBlankBeforeFstPage, {}, 3), profiled,
-                  PpsEntry(kPpsTypeSingleSided, {}), TabEntry(12, 0, 2, 2)});
+    PdRangeOf<PdTrayData> profiled =
+        PpsEntry(PdPPSPrintType_e::kPrintDoubleSided, {{2, 6}, {9, 9}}, 2);
+    StoreEntries({PpsEntry(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {}, 3), profiled,
+                  PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {}), TabEntry(12, 0, 2, 2)});
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(guitest::SaveScreenshot("trays_pps_panel", m_host).empty());
     app.ChangeLanguage(PdLanguage_German);
