@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <net/if.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,16 @@ public:
         char buffer[512];
         for (ssize_t n; (n = recv(m_fd, buffer, sizeof buffer, 0)) >= 0;) {
             packets.emplace_back(buffer, static_cast<size_t>(n));
+        }
+        return packets;
+    }
+    // Datagrams until `count` have come or none came for ten seconds, so that a loaded machine's
+    // late delivery is waited for.
+    std::vector<std::string> Receive(size_t count) const {
+        std::vector<std::string> packets;
+        pollfd ready{m_fd, POLLIN, 0};
+        while (packets.size() < count && poll(&ready, 1, 10000) > 0) {
+            for (std::string& packet : Drain()) packets.push_back(std::move(packet));
         }
         return packets;
     }
@@ -279,10 +290,9 @@ int RealBroadcastInNamespace() {
     if (!port7.IsBound() || !port9.IsBound()) return 77;
     if (!TvHasIpv4Interface()) return 2;
     if (!TvSendWakeOnLan(kMac, 0)) return 3;
-    usleep(100000);
     // Each port: the limited broadcast and 192.0.2.255, ten times each.
     for (const Receiver* r : {&port7, &port9}) {
-        const std::vector<std::string> packets = r->Drain();
+        const std::vector<std::string> packets = r->Receive(20);
         if (packets.size() != 20) return 4;
         for (const std::string& p : packets) {
             if (p != ExpectedPacket()) return 5;
