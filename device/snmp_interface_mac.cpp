@@ -1,58 +1,48 @@
+#include "device/snmp_interface_mac.h"
+
 #include "device/snmp_access.h"
 #include "device/snmp_oid.h"
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 
 namespace {
 
-constexpr char const* sc_sIfNumberOid = "1.3.6.1.2.1.2.1.0";
-constexpr char const* sc_sIfIndexPrefix = "1.3.6.1.2.1.2.2.1.1.";
-constexpr char const* sc_sIfTypePrefix = "1.3.6.1.2.1.2.2.1.3.";
-constexpr char const* sc_sIfPhysAddressPrefix = "1.3.6.1.2.1.2.2.1.6.";
+constexpr char const* kIfNumberOid = "1.3.6.1.2.1.2.1.0";
+constexpr char const* kIfIndexPrefix = "1.3.6.1.2.1.2.2.1.1.";
+constexpr char const* kIfTypePrefix = "1.3.6.1.2.1.2.2.1.3.";
+constexpr char const* kIfPhysAddressPrefix = "1.3.6.1.2.1.2.2.1.6.";
 constexpr int kIfTypeEthernetCsmacd = 6;
 
 }  // namespace
 
-bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings, unsigned char (&mac)[6]) {
-    if (GetPrinterAddress(settings).empty()) return false;
-    int count = 0;
-    if (!SnmpGetInteger(settings, sc_sIfNumberOid, count) || count < 1) return false;
+unsigned SnmpInterfaceRows(int count) {
     // An agent may report any count; a printer has a few interfaces.
-    auto const rows = static_cast<unsigned int>(std::min(count, kSnmpMaxInterfaceRows));
+    return count < 1 ? 0u : static_cast<unsigned>(std::min(count, kSnmpMaxInterfaceRows));
+}
 
-    std::vector<SnmpRequestItem> items;
-    std::vector<SnmpVb> results;
-    for (unsigned int row = 1; row <= rows; ++row) {
-        SnmpAddRequest(items, SnmpMakeOid(sc_sIfIndexPrefix, row), 4);
-    }
-    // A row whose reply went missing could hide the first Ethernet row.
-    if (!SnmpGetValues(settings, items, results)) return false;
-    std::map<unsigned int, int> indexOfRow;
+std::map<unsigned, int> SnmpInterfaceIndexesFromValues(unsigned rows,
+                                                       std::vector<SnmpVb> const& results) {
+    std::map<unsigned, int> indexOfRow;
     SnmpResultIndex const indexes(results);
-    for (unsigned int row = 1; row <= rows; ++row) {
+    for (unsigned row = 1; row <= rows; ++row) {
         int index = 0;
-        if (SnmpFindInteger(SnmpMakeOid(sc_sIfIndexPrefix, row), indexes, index)) {
+        if (SnmpFindInteger(SnmpMakeOid(kIfIndexPrefix, row), indexes, index)) {
             indexOfRow[row] = index;
         }
     }
+    return indexOfRow;
+}
 
-    items.clear();
-    results.clear();
-    for (auto const& [row, index] : indexOfRow) {
-        auto const suffix = static_cast<unsigned int>(index);
-        SnmpAddRequest(items, SnmpMakeOid(sc_sIfTypePrefix, suffix), 4);
-        SnmpAddRequest(items, SnmpMakeOid(sc_sIfPhysAddressPrefix, suffix), 8);
-    }
-    if (!SnmpGetValues(settings, items, results)) return false;
+bool SnmpInterfaceMacFromValues(std::map<unsigned, int> const& indexOfRow,
+                                std::vector<SnmpVb> const& results, unsigned char (&mac)[6]) {
     SnmpResultIndex const columns(results);
     for (auto const& [row, index] : indexOfRow) {
-        auto const suffix = static_cast<unsigned int>(index);
+        auto const suffix = static_cast<unsigned>(index);
         int type = 0;
         std::vector<unsigned char> address;
-        if (!SnmpFindInteger(SnmpMakeOid(sc_sIfTypePrefix, suffix), columns, type) ||
-            !SnmpFindOctets(SnmpMakeOid(sc_sIfPhysAddressPrefix, suffix), columns, address) ||
+        if (!SnmpFindInteger(SnmpMakeOid(kIfTypePrefix, suffix), columns, type) ||
+            !SnmpFindOctets(SnmpMakeOid(kIfPhysAddressPrefix, suffix), columns, address) ||
             type != kIfTypeEthernetCsmacd) {
             continue;
         }
@@ -61,4 +51,31 @@ bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings, unsigned c
         return true;
     }
     return false;
+}
+
+bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings, unsigned char (&mac)[6]) {
+    if (GetPrinterAddress(settings).empty()) return false;
+    int count = 0;
+    if (!SnmpGetInteger(settings, kIfNumberOid, count)) return false;
+    unsigned const rows = SnmpInterfaceRows(count);
+    if (rows == 0) return false;
+
+    std::vector<SnmpRequestItem> items;
+    std::vector<SnmpVb> results;
+    for (unsigned row = 1; row <= rows; ++row) {
+        SnmpAddRequest(items, SnmpMakeOid(kIfIndexPrefix, row), 4);
+    }
+    // A row whose reply went missing could hide the first Ethernet row.
+    if (!SnmpGetValues(settings, items, results)) return false;
+    std::map<unsigned, int> const indexOfRow = SnmpInterfaceIndexesFromValues(rows, results);
+
+    items.clear();
+    results.clear();
+    for (auto const& [row, index] : indexOfRow) {
+        auto const suffix = static_cast<unsigned>(index);
+        SnmpAddRequest(items, SnmpMakeOid(kIfTypePrefix, suffix), 4);
+        SnmpAddRequest(items, SnmpMakeOid(kIfPhysAddressPrefix, suffix), 8);
+    }
+    if (!SnmpGetValues(settings, items, results)) return false;
+    return SnmpInterfaceMacFromValues(indexOfRow, results, mac);
 }

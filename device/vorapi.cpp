@@ -64,8 +64,12 @@ bool VorApiGetConfiguration(DeviceAccessSettings const& access, unsigned short& 
             std::chrono::steady_clock::now() + std::chrono::milliseconds(web.replyTimeLimitMs))) {
         return false;
     }
+    return VorApiReadConfiguration(text, port, useTls);
+}
+
+bool VorApiReadConfiguration(std::string_view description, unsigned short& port, bool& useTls) {
     wxXmlDocument document;
-    if (!VorApiLoadDocument(text, document)) return false;
+    if (!VorApiLoadDocument(description, document)) return false;
     wxXmlNode* const configuration = FindXmlElement(document.GetRoot(), "VorApiConfiguration");
     if (configuration == nullptr) return false;
     wxXmlNode const* const ssl = FindXmlElement(configuration, "Ssl");
@@ -109,6 +113,20 @@ bool VorApiLogin(DeviceAccessSettings const& access, VorApiArguments const& argu
     login.authKey.clear();
     std::string reply;
     if (!VorApiPost(reply, access, VorApiOperation_Login, login)) return false;
+    std::string key;
+    if (!VorApiReadLoginReply(reply, key, resultTextId)) return false;
+    VorApiArguments logout = arguments;
+    logout.authKey = key;
+    logout.screenId.clear();
+    logout.customFields.clear();
+    std::string ignored;
+    if (!VorApiPost(ignored, access, VorApiOperation_Logout, logout)) return false;
+    resultTextId = kVorApiTextSuccess;
+    return true;
+}
+
+bool VorApiReadLoginReply(std::string_view reply, std::string& authKey,
+                          unsigned long& resultTextId) {
     wxXmlDocument document;
     wxXmlNode* const body = VorApiFindBody(reply, document);
     if (body == nullptr) return false;
@@ -126,13 +144,7 @@ bool VorApiLogin(DeviceAccessSettings const& access, VorApiArguments const& argu
     if (std::string(element->GetName().utf8_str()).find(replyName) != std::string::npos) {
         wxXmlNode const* const key = VorApiLastChild(element, "AuthKey");
         if (!VorApiResultIsAck(element) || !VorApiHasText(key)) return false;
-        VorApiArguments logout = arguments;
-        logout.authKey = VorApiText(key);
-        logout.screenId.clear();
-        logout.customFields.clear();
-        std::string ignored;
-        if (!VorApiPost(ignored, access, VorApiOperation_Logout, logout)) return false;
-        resultTextId = kVorApiTextSuccess;
+        authKey = VorApiText(key);
         return true;
     }
     wxXmlNode const* const details = FindXmlElement(element, "ErrorDetails");

@@ -90,6 +90,73 @@ TEST_F(VorApi, DescriptionChoosesPortAndTls) {
     }
 }
 
+TEST(VorApiDescription, ReadsPortAndTlsFromTheText) {
+    struct Case {
+        char const* name;
+        std::string text;
+        bool ok;
+        unsigned short port;
+        bool tls;
+    };
+    Case const kCases[] = {
+        {"port and TLS", Description("<Ssl>TRUE</Ssl><PortNo>8443</PortNo>"), true, 8443, true},
+        {"TLS off, port clamped", Description("<a><Ssl>no</Ssl></a><PortNo>70000</PortNo>"), true,
+         65535, false},
+        {"empty elements leave both", Description("<Ssl></Ssl><PortNo/>"), true, 80, true},
+        {"port not a number", Description("<PortNo>x</PortNo>"), true, 80, true},
+        {"beside the configuration", "<D><VorApiConfiguration/><Ssl>false</Ssl></D>", true, 80,
+         true},
+        {"no configuration element", "<DeviceDescription/>", false, 80, true},
+        {"not XML", "<DeviceDescription>", false, 80, true},
+        {"nested too deep", Nested(100), false, 80, true},
+        {"empty", "", false, 80, true},
+    };
+    for (Case const& c : kCases) {
+        unsigned short port = 80;
+        bool tls = true;
+        EXPECT_EQ(VorApiReadConfiguration(c.text, port, tls), c.ok) << c.name;
+        EXPECT_EQ(port, c.port) << c.name;
+        EXPECT_EQ(tls, c.tls) << c.name;
+    }
+}
+
+TEST(VorApiLoginReply, KeyOrMessageFromTheReply) {
+    constexpr unsigned long kUntouched = 7;
+    struct Case {
+        char const* name;
+        std::string reply;
+        bool ok;
+        char const* key;
+        unsigned long textId;
+    };
+    Case const kCases[] = {
+        {"acknowledged", Reply("AppResLogin", std::string(kAck) + "<AuthKey>k&amp;1</AuthKey>"),
+         true, "k&1", kUntouched},
+        {"last key counts",
+         Reply("AppResLogin", std::string(kAck) + "<AuthKey>a</AuthKey><AuthKey>b</AuthKey>"), true,
+         "b", kUntouched},
+        {"no key", Reply("AppResLogin", kAck), false, "", kUntouched},
+        {"negative result",
+         Reply("AppResLogin", "<Result><I>Nack</I></Result><AuthKey>k</AuthKey>"), false, "",
+         kUntouched},
+        {"fault", Fault("AuthServerBusy"), false, "", 1489},
+        {"fault of an unknown text", Fault("Whatever"), false, "", 1480},
+        {"fault without details", Fault("").replace(Fault("").find("<ErrorDetails>"), 29, ""),
+         false, "", kUntouched},
+        {"wrong reply element", Reply("AppResLogout", std::string(kAck) + "<AuthKey>k</AuthKey>"),
+         false, "", kUntouched},
+        {"deeply nested", Reply("AppResLogin", Nested(100)), false, "", kUntouched},
+        {"not XML", "<e:Envelope", false, "", kUntouched},
+    };
+    for (Case const& c : kCases) {
+        std::string key;
+        unsigned long textId = kUntouched;
+        EXPECT_EQ(VorApiReadLoginReply(c.reply, key, textId), c.ok) << c.name;
+        EXPECT_EQ(key, c.key) << c.name;
+        EXPECT_EQ(textId, c.textId) << c.name;
+    }
+}
+
 TEST_F(VorApi, LoginThenLogoutOnTheWire) {
     Web().Script(kServicePath,
                  WebOk(Reply("AppResLogin", std::string(kAck) + "<AuthKey>k&amp;1</AuthKey>")));

@@ -126,13 +126,13 @@ void TvHttp::TvHttpImpl::StartResponse() {
 }
 
 bool TvHttp::TvHttpImpl::ReadSome(void* buffer, size_t size, size_t* received) {
-    if (reader == nullptr) return HasSocket() && socket->ReceiveSome(buffer, size, received);
+    if (!HasSocket()) return false;
+    if (reader == nullptr) return socket->ReceiveSome(buffer, size, received);
     return reader->ReadSome(buffer, size, received);
 }
 
 long long TvHttp::TvHttpImpl::GetContentLength() const {
-    const auto it = responseHeaders.find("Content-Length");
-    return it == responseHeaders.end() ? -1 : TvHttpParseContentLength(it->second);
+    return TvHttpContentLength(responseHeaders);
 }
 
 TvHttp::TvHttp() : m_impl(new TvHttpImpl) {}
@@ -259,26 +259,11 @@ std::string TvHttp::GetStatusText() { return m_impl->statusText; }
 
 bool TvHttp::GetBody(const std::string& path, std::string& body) {
     if (!SendRequest(path)) return false;
-    const long long announced = m_impl->GetContentLength();
-    if (announced > static_cast<long long>(m_impl->maxBodyLength)) return false;
-    size_t total = 0;
-    char buffer[4096];
-    for (;;) {
-        size_t want = sizeof buffer;
-        if (announced >= 0) want = std::min<size_t>(want, static_cast<size_t>(announced) - total);
-        if (want == 0) return true;
-        size_t got = 0;
-        if (!m_impl->ReadSome(buffer, want, &got)) return false;
-        // A close before the announced length is a cut-off body, not the end of one.
-        if (got == 0) return announced < 0;
-        total += got;
-        if (total > m_impl->maxBodyLength) return false;
-        body.append(buffer, got);
-    }
+    return TvHttpReadBody(*GetResponseStream(), m_impl->maxBodyLength, body);
 }
 
 TvHttpInputStream* TvHttp::GetResponseStream() {
-    m_impl->stream = std::make_unique<TvHttpInputStream>(m_impl.Get());
+    m_impl->stream = std::make_unique<TvHttpInputStream>(*m_impl.Get(), m_impl->GetContentLength());
     return m_impl->stream.get();
 }
 

@@ -11,21 +11,21 @@
 // The "Host" header: an IPv6 literal in brackets, the port unless it is 80 without TLS.
 std::string TvHttpHostHeader(const std::string& host, unsigned short port, bool useTls, bool ipv6);
 
-class TvHttp::TvHttpImpl {
+class TvHttp::TvHttpImpl : public TvHttpByteSource {
 public:
     using Headers_t = TvHttpHeaders_t;
     using HttpInputStream = TvHttpInputStream;
 
     TvHttpImpl();
-    ~TvHttpImpl();
+    ~TvHttpImpl() override;
 
     bool HasSocket() const { return socket.Get() != nullptr && socket->IsValid(); }
     // Drops the connection, the response and the reader.
     void Reset();
     // Starts reading a response from the socket; the head must arrive within the time-out.
     void StartResponse();
-    // Body bytes: what the head reader already holds first.
-    bool ReadSome(void* buffer, size_t size, size_t* received);
+    // Body bytes: what the head reader already holds first. False without a socket.
+    bool ReadSome(void* buffer, size_t size, size_t* received) override;
     // The Content-Length of the response, or -1.
     long long GetContentLength() const;
 

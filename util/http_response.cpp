@@ -121,6 +121,11 @@ bool TvHttpMemorySource::ReadSome(void* buffer, size_t size, size_t* received) {
     return true;
 }
 
+long long TvHttpContentLength(const TvHttpHeaders_t& headers) {
+    const auto it = headers.find("Content-Length");
+    return it == headers.end() ? -1 : TvHttpParseContentLength(it->second);
+}
+
 long long TvHttpParseContentLength(const std::string& value) {
     std::string digits = value;
     TvTrim(digits);

@@ -29,7 +29,7 @@ public:
     virtual bool ReadSome(void* buffer, size_t size, size_t* received) = 0;
 };
 
-class TvHttpResponseReader {
+class TvHttpResponseReader : public TvHttpByteSource {
 public:
     explicit TvHttpResponseReader(TvHttpByteSource& source, TvHttpLimits limits = {});
 
@@ -44,7 +44,7 @@ public:
     // continue the previous value after a blank.
     bool ReadHeaders(TvHttpHeaders_t& headers);
     // The bytes already read past the head first, then the source's.
-    bool ReadSome(void* buffer, size_t size, size_t* received);
+    bool ReadSome(void* buffer, size_t size, size_t* received) override;
 
 private:
     bool Fill();
@@ -71,3 +71,5 @@ private:
 
 // A Content-Length value: decimal digits only (white space around them allowed), or -1.
 long long TvHttpParseContentLength(const std::string& value);
+// The response's Content-Length, or -1 when it has none or not a decimal one.
+long long TvHttpContentLength(const TvHttpHeaders_t& headers);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -284,6 +285,18 @@ TEST(Http, GetBody) {
         }
         EXPECT_EQ(log.Get().at(0).substr(0, 7), "GET /b ") << c.name;
     }
+}
+
+TEST(Http, GetBodyWithoutALimitTakesAnAnnouncedLength) {
+    RequestLog log;
+    LoopbackServer server("127.0.0.1",
+                          Canned(log, "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello", true));
+    TvHttp http;
+    http.SetMaxBodyLength(std::numeric_limits<size_t>::max());
+    ASSERT_TRUE(http.Connect("127.0.0.1", server.Port(), false, 2000, 300));
+    std::string body;
+    EXPECT_TRUE(http.GetBody("/", body));
+    EXPECT_EQ(body, "hello");
 }
 
 TEST(Http, ReadFillsTheBufferAfterTheHead) {
