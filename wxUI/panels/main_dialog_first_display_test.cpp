@@ -1,6 +1,7 @@
 // Showing a panel is no change of the user's: a fresh window keeps the record as it was and has
 // nothing to undo after every panel was shown, also where a value lies outside its range.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,13 @@ namespace {
 
 class MainDialogFirstDisplayTest : public MainDialogTest {
 protected:
-    // The settings whose value differs from `before`'s, by name.
-    std::vector<std::string> ChangedSettings(PdCoreData const& before) {
+    // The settings but `repaired` whose value differs from `before`'s, by name.
+    std::vector<std::string> ChangedSettings(PdCoreData const& before,
+                                             std::vector<PdCoreDataMember const*> const& repaired) {
         std::vector<std::string> changed;
         for (PdCoreDataMember const& member : PdGetCoreDataMembers())
-            if (!PdMemberValuesEqual(before, app.GetCoreData(), member))
+            if (!PdMemberValuesEqual(before, app.GetCoreData(), member) &&
+                std::find(repaired.begin(), repaired.end(), &member) == repaired.end())
                 changed.emplace_back(member.name);
         return changed;
     }
@@ -29,18 +32,58 @@ void PastItsMaximum(PdCoreData& record) {
     record.Member<Dt>().SetVal(PdGetFeature<Dt>().maximum + 1);
 }
 
+// Every number one past its range's maximum where its storage holds that.
+void EveryNumberPastItsMaximum(PdCoreData& record) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        PdFeatureRef const feature = PdGetFeatureOf(member);
+        long long maximum = 0;
+        if (feature.AsUnsigned() != nullptr)
+            maximum = feature.AsUnsigned()->maximum;
+        else if (feature.AsSigned() != nullptr)
+            maximum = feature.AsSigned()->maximum;
+        else
+            continue;
+        long long const widest =
+            member.storage == PdStorage_e::I32 ? (1LL << 31) - 1 : (1LL << (8 * member.size)) - 1;
+        if (maximum < widest) PdSetMemberNumber(record, member, maximum + 1);
+    }
+}
+
+// Every enumeration two past its last option where its storage holds that (one past is the
+// custom size of the size settings).
+void EveryEnumerationPastItsOptions(PdCoreData& record) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        PdEnumFeature const* const feature = PdGetFeatureOf(member).AsEnum();
+        if (feature == nullptr) continue;
+        long long const value = static_cast<long long>(feature->optionCount) + 1;
+        if (value < (1LL << (8 * member.size)) - 1) PdSetMemberNumber(record, member, value);
+    }
+}
+
 TEST_F(MainDialogFirstDisplayTest, ShowingEveryPanelChangesNothingAndLeavesNoUndoStep) {
     struct Case {
         char const* name;
         void (*prepare)(PdCoreData& record);
+        std::vector<PdCoreDataMember const*> repaired;  // may change, without an undo step
     };
     Case const kCases[] = {
-        {"the defaults", [](PdCoreData&) {}},
+        {"the defaults", [](PdCoreData&) {}, {}},
         {"tab heights past their maximum",
          [](PdCoreData& record) {
              PastItsMaximum<DtTab1Height>(record);
              PastItsMaximum<DtTab2Height>(record);
-         }},
+         },
+         {}},
+        // The trim-line size choice holds the trim line's custom size to its own limits.
+        {"every number past its maximum",
+         EveryNumberPastItsMaximum,
+         {&PdGetCoreDataMember<DtTrimLineCustomPageSizeWidth>(),
+          &PdGetCoreDataMember<DtTrimLineCustomPageSizeHeight>()}},
+        // The Authentication panel applies the printer's last answer, which keeps only the
+        // values it knows.
+        {"every enumeration past its options",
+         EveryEnumerationPastItsOptions,
+         {&PdGetCoreDataMember<DtUserAuthentication>()}},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +102,8 @@ TEST_F(MainDialogFirstDisplayTest, ShowingEveryPanelChangesNothingAndLeavesNoUnd
             ASSERT_TRUE(dialog->SelectPanel(&entry)) << entry.className;
             guitest::WaitForIdle();
             EXPECT_TRUE(app.GetUndoSteps().empty()) << entry.className;
-            EXPECT_EQ(ChangedSettings(before), std::vector<std::string>{}) << entry.className;
+            EXPECT_EQ(ChangedSettings(before, c.repaired), std::vector<std::string>{})
+                << entry.className;
         }
         ui.DestroyMainDialog();
         guitest::WaitForIdle();
