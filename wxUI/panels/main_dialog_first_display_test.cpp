@@ -32,6 +32,13 @@ void PastItsMaximum(PdCoreData& record) {
     record.Member<Dt>().SetVal(PdGetFeature<Dt>().maximum + 1);
 }
 
+// The largest number the member's storage holds; 0 for a text or block.
+long long Widest(PdCoreDataMember const& member) {
+    if (member.storage == PdStorage_e::T || member.storage == PdStorage_e::B) return 0;
+    long long const bits = 8 * static_cast<long long>(member.size);
+    return member.storage == PdStorage_e::I32 ? (1LL << (bits - 1)) - 1 : (1LL << bits) - 1;
+}
+
 // Every number one past its range's maximum where its storage holds that.
 void EveryNumberPastItsMaximum(PdCoreData& record) {
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
@@ -43,9 +50,7 @@ void EveryNumberPastItsMaximum(PdCoreData& record) {
             maximum = feature.AsSigned()->maximum;
         else
             continue;
-        long long const widest =
-            member.storage == PdStorage_e::I32 ? (1LL << 31) - 1 : (1LL << (8 * member.size)) - 1;
-        if (maximum < widest) PdSetMemberNumber(record, member, maximum + 1);
+        if (maximum < Widest(member)) PdSetMemberNumber(record, member, maximum + 1);
     }
 }
 
@@ -56,7 +61,7 @@ void EveryEnumerationPastItsOptions(PdCoreData& record) {
         PdEnumFeature const* const feature = PdGetFeatureOf(member).AsEnum();
         if (feature == nullptr) continue;
         long long const value = static_cast<long long>(feature->optionCount) + 1;
-        if (value < (1LL << (8 * member.size)) - 1) PdSetMemberNumber(record, member, value);
+        if (value <= Widest(member)) PdSetMemberNumber(record, member, value);
     }
 }
 
