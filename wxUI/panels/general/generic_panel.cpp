@@ -101,7 +101,9 @@ std::span<PdPanelRow const> GenericPanel::GetPanelRows() const {
 
 void GenericPanel::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
                                     PdPanelFeatureListFlags request) {
-    Base4Panels::GetPanelFeatures(features, request);
+    // The notice and the quick-print group answer every request, none included; the quick
+    // settings only the area's.
+    Base4Panels::GetPanelFeatures(features, request | kPanelFeaturesBound);
     for (PanelFeatureEntry& entry : features)
         if (entry.featureId == kEnvelopeNoticeId && entry.panelName == "GenericPanel") {
             PrinterDriverApp* const app = GetApp();

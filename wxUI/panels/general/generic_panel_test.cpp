@@ -93,9 +93,21 @@ TEST_F(GenericPanelTest, ListsItsQuickSettingsForTheAreaAndItsOwnWindowsAlways) 
     general->GetCustomFeatures(custom);
     EXPECT_EQ(Ids(custom), all) << "nothing stored: the defaults";
 
-    std::list<PanelFeatureEntry> own;
-    general->GetPanelFeatures(own, kPanelFeaturesBound);
-    EXPECT_EQ(Ids(own), (std::vector<unsigned long>{2, 1}));
+    struct Case {
+        PanelFeatureListFlags_e request;
+        std::vector<unsigned long> ids;
+    };
+    Case const kCases[] = {
+        {kPanelFeaturesNone, {2, 1}},
+        {kPanelFeaturesCustomizable, all},
+        {kPanelFeaturesBound, {2, 1}},
+        {kPanelFeaturesAll, all},
+    };
+    for (Case const& c : kCases) {
+        std::list<PanelFeatureEntry> listed;
+        general->GetPanelFeatures(listed, c.request);
+        EXPECT_EQ(Ids(listed), c.ids) << "request " << c.request;
+    }
 
     auto envelopeShown = [&] {
         std::list<PanelFeatureEntry> features;

@@ -52,6 +52,7 @@ struct PdTabSetValues {
     unsigned int spaceBelow = 0;
     unsigned int height = 0;
     unsigned int storedHeight = 0;  // in the height setting's own factor
+    unsigned int shownHeight = 0;   // as the spin shows it: the default for one outside its range
     unsigned int heightFactor = 1;
     int textPosition = 0;  // in `factor`
     double lineSpacing = 0;

@@ -14,6 +14,12 @@ unsigned int FactorOf() {
 }
 
 template <typename Dt>
+unsigned int ShownValueOf(unsigned int stored) {
+    auto const& feature = PdGetFeature<Dt>();
+    return stored < feature.minimum || stored > feature.maximum ? feature.defaultValue : stored;
+}
+
+template <typename Dt>
 std::string TextOf(PdCoreData const& record) {
     auto const& member = record.Member<Dt>();
     char const* const text = member.Val();
@@ -35,6 +41,7 @@ PdTabSetValues Read(PdCoreData const& record) {
     values.spaceBelow = TvConvertFactor(record.Member<typename T::SpaceBelow>().Val(),
                                         FactorOf<typename T::SpaceBelow>(), values.factor);
     values.storedHeight = record.Member<typename T::Height>().Val();
+    values.shownHeight = ShownValueOf<typename T::Height>(values.storedHeight);
     values.heightFactor = heightFactor;
     values.height = TvConvertFactor(values.storedHeight, heightFactor, values.factor);
     values.textPosition = TvConvertFactor(record.Member<typename T::TextPosition>().Val(),

@@ -355,7 +355,7 @@ void TabSettingsPanel::OnCoreDataLoaded(bool loaded) {
     for (unsigned int s = 0; s < 2; ++s)
         if (m_sets[s].heightSpin != nullptr)
             m_sets[s].heightSpin->SetValue(
-                static_cast<int>(PdReadTabSet(app->GetCoreData(), s).storedHeight), false);
+                static_cast<int>(PdReadTabSet(app->GetCoreData(), s).shownHeight), false);
 }
 
 void TabSettingsPanel::OnLanguageChange(PrinterDriverApp* app, unsigned long) {

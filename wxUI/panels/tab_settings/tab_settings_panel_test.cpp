@@ -11,6 +11,7 @@
 #include "core/features/l10n_ids.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_id.h"
+#include "core/model/feature_of.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/tray_lists.h"
@@ -192,6 +193,16 @@ TEST_F(TabSettingsPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndACopyElse
             Change(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtTabImageShift>())),
                    PdPanelControl::kCheckBox);
     }
+}
+
+TEST_F(TabSettingsPanelTest, OpeningShowsAHeightPastItsMaximumAsTheDefaultAndKeepsIt) {
+    unsigned int const pastMaximum = PdGetFeature<DtTab1Height>().maximum + 1;
+    Record().Member<DtTab1Height>().SetVal(pastMaximum);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(app.GetUndoSteps().empty());
+    EXPECT_EQ(Record().Member<DtTab1Height>().Val(), pastMaximum);
+    EXPECT_EQ(m_panel->GetTabSet(0).heightSpin->GetValue(),
+              static_cast<int>(PdGetFeature<DtTab1Height>().defaultValue));
 }
 
 TEST_F(TabSettingsPanelTest, OpeningRepairsHeightAndUnknownFontWithoutAnUndoStep) {

@@ -246,13 +246,14 @@ void TabSettingsPanel::UpdateTabHeightRange(unsigned int setIndex, PdSetMode_e m
     maximum = std::min(maximum, usable);
     std::uint64_t const minimum = values.numberOfTabs >= 2 ? MinimumHeight(setIndex) : usable;
     maximum = std::max(maximum, minimum);
-    // The record's height, not the spin's: the spin keeps its value inside its old range, so a
-    // loaded height beyond it would never be seen.
-    bool const outside = values.storedHeight < minimum || values.storedHeight > maximum;
+    // The record's height as the spin shows it, not the spin's value: the spin keeps its value
+    // inside its old range, so a loaded height beyond it would never be seen. A height outside
+    // the setting's own range shows the default and stays in the record while that fits.
+    bool const outside = values.shownHeight < minimum || values.shownHeight > maximum;
     spin->SetRange(static_cast<int>(minimum), static_cast<int>(maximum));
     if (!outside) return;
     auto const height =
-        static_cast<unsigned int>(std::clamp<std::uint64_t>(values.storedHeight, minimum, maximum));
+        static_cast<unsigned int>(std::clamp<std::uint64_t>(values.shownHeight, minimum, maximum));
     SetHeight(*app, setIndex, height, mode);
     spin->SetValue(static_cast<int>(height), false);
 }

@@ -1,0 +1,118 @@
+// Showing a panel is no change of the user's: a fresh window keeps the record as it was and has
+// nothing to undo after every panel was shown, also where a value lies outside its range.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/model/core_data_members.h"
+#include "core/model/defaults.h"
+#include "core/model/feature_of.h"
+#include "wxUI/binding/bound_setting.h"
+#include "wxUI/panels/main_dialog_fixture.h"
+
+namespace {
+
+class MainDialogFirstDisplayTest : public MainDialogTest {
+protected:
+    // The settings but `repaired` whose value differs from `before`'s, by name.
+    std::vector<std::string> ChangedSettings(PdCoreData const& before,
+                                             std::vector<PdCoreDataMember const*> const& repaired) {
+        std::vector<std::string> changed;
+        for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+            if (!PdMemberValuesEqual(before, app.GetCoreData(), member) &&
+                std::find(repaired.begin(), repaired.end(), &member) == repaired.end())
+                changed.emplace_back(member.name);
+        return changed;
+    }
+};
+
+template <typename Dt>
+void PastItsMaximum(PdCoreData& record) {
+    record.Member<Dt>().SetVal(PdGetFeature<Dt>().maximum + 1);
+}
+
+// The largest number the member's storage holds; 0 for a text or block.
+long long Widest(PdCoreDataMember const& member) {
+    if (member.storage == PdStorage_e::T || member.storage == PdStorage_e::B) return 0;
+    long long const bits = 8 * static_cast<long long>(member.size);
+    return member.storage == PdStorage_e::I32 ? (1LL << (bits - 1)) - 1 : (1LL << bits) - 1;
+}
+
+// Every number one past its range's maximum where its storage holds that.
+void EveryNumberPastItsMaximum(PdCoreData& record) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        PdFeatureRef const feature = PdGetFeatureOf(member);
+        long long maximum = 0;
+        if (feature.AsUnsigned() != nullptr)
+            maximum = feature.AsUnsigned()->maximum;
+        else if (feature.AsSigned() != nullptr)
+            maximum = feature.AsSigned()->maximum;
+        else
+            continue;
+        if (maximum < Widest(member)) PdSetMemberNumber(record, member, maximum + 1);
+    }
+}
+
+// Every enumeration two past its last option where its storage holds that (one past is the
+// custom size of the size settings).
+void EveryEnumerationPastItsOptions(PdCoreData& record) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
+        PdEnumFeature const* const feature = PdGetFeatureOf(member).AsEnum();
+        if (feature == nullptr) continue;
+        long long const value = static_cast<long long>(feature->optionCount) + 1;
+        if (value <= Widest(member)) PdSetMemberNumber(record, member, value);
+    }
+}
+
+TEST_F(MainDialogFirstDisplayTest, ShowingEveryPanelChangesNothingAndLeavesNoUndoStep) {
+    struct Case {
+        char const* name;
+        void (*prepare)(PdCoreData& record);
+        std::vector<PdCoreDataMember const*> repaired;  // may change, without an undo step
+    };
+    Case const kCases[] = {
+        {"the defaults", [](PdCoreData&) {}, {}},
+        {"tab heights past their maximum",
+         [](PdCoreData& record) {
+             PastItsMaximum<DtTab1Height>(record);
+             PastItsMaximum<DtTab2Height>(record);
+         },
+         {}},
+        // The trim-line size choice holds the trim line's custom size to its own limits.
+        {"every number past its maximum",
+         EveryNumberPastItsMaximum,
+         {&PdGetCoreDataMember<DtTrimLineCustomPageSizeWidth>(),
+          &PdGetCoreDataMember<DtTrimLineCustomPageSizeHeight>()}},
+        // The Authentication panel applies the printer's last answer, which keeps only the
+        // values it knows.
+        {"every enumeration past its options",
+         EveryEnumerationPastItsOptions,
+         {&PdGetCoreDataMember<DtUserAuthentication>()}},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        app.GetCoreData() = PdGetCoreDefaults();
+        app.ClearUndoSteps();
+        // A user name still at its default becomes the user's own as the user's change, with its
+        // undo step, where the Authentication panel is first shown; one given before stays.
+        PdBoundSetting::Of<DtUserAuthenticationUserName>().SetText(app, "someone");
+        app.ClearUndoSteps();
+        c.prepare(app.GetCoreData());
+        PdCoreData const before = app.GetCoreData();
+        MainDialog* const dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
+            if (entry.bHidden) continue;
+            ASSERT_TRUE(dialog->SelectPanel(&entry)) << entry.className;
+            guitest::WaitForIdle();
+            EXPECT_TRUE(app.GetUndoSteps().empty()) << entry.className;
+            EXPECT_EQ(ChangedSettings(before, c.repaired), std::vector<std::string>{})
+                << entry.className;
+        }
+        ui.DestroyMainDialog();
+        guitest::WaitForIdle();
+    }
+}
+
+}  // namespace
