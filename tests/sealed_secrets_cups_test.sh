@@ -44,7 +44,7 @@ grep -q -- '-o T_PCS0001=' <<<"$sealed" || fail "no sealed secrets in the option
 # The filter alone on one job: $1 the lp options, $2 the private key file.
 filter_alone() {
     PPD=$source_dir/ppd/LYN4080_.ppd CORVALITH_PRINTER_ADDRESS_FILE=/nonexistent \
-        CORVALITH_SECRETS_KEY_FILE=$2 "$filter" 1 ann Title 1 "${1//-o /}" \
+        CORVALITH_SECRETS_KEY_FILE=$2 "$filter" 1 "$(id -un)" Title 1 "${1//-o /}" \
         "$source_dir/examples/jobs/one-page.ps"
 }
 filter_alone "$clear" /nonexistent >"$root/clear.prn" 2>/dev/null
