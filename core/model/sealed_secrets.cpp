@@ -3,17 +3,17 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "core/model/core_data.h"
 #include "core/model/secrets.h"
 #include "util/sealed_box.h"
-#include "util/sha256.h"
 
 namespace {
 
 // What a box holds: the owner (16-bit big-endian length, bytes), the blanked record's digest,
 // the sealing time (64-bit big-endian), then the secrets as runs.
-constexpr std::size_t kDigestSize = 32;
+constexpr std::size_t kDigestSize = kTvSha256Size;
 constexpr std::size_t kTimeSize = 8;
 constexpr std::size_t kRunHead = 4;  // 16-bit big-endian offset and length
 constexpr std::size_t kMaxOwnerSize = 0xFFFF;
@@ -50,9 +50,10 @@ std::uint64_t Distance(std::int64_t earlier, std::int64_t later) {
     return static_cast<std::uint64_t>(later) - static_cast<std::uint64_t>(earlier);
 }
 
-Digest DigestOf(PdCoreData const& record) {
+std::optional<Digest> DigestOf(PdCoreData const& record) {
     Digest digest;
-    Sha256Digest(&record, static_cast<int>(sizeof record), digest.data());
+    if (!TvSealedBoxDigest({reinterpret_cast<char const*>(&record), sizeof record}, digest))
+        return std::nullopt;
     return digest;
 }
 
@@ -112,8 +113,9 @@ std::string PdSealSecrets(PdCoreData const& record, EVP_PKEY* publicKey, std::st
     ClearedText plain;
     PutU16(plain.text, owner.size());
     plain.text.append(owner);
-    Digest const digest = DigestOf(*blank.record);
-    plain.text.append(reinterpret_cast<char const*>(digest.data()), digest.size());
+    std::optional<Digest> const digest = DigestOf(*blank.record);
+    if (!digest) return {};
+    plain.text.append(reinterpret_cast<char const*>(digest->data()), digest->size());
     PutTime(plain.text, sealedAt);
     plain.text += runs.text;
     return TvSealBox(publicKey, plain.text);
@@ -129,8 +131,9 @@ PdOpenedSecrets_e PdOpenSecrets(PdCoreData& record, std::string_view box, EVP_PK
     std::size_t const ownerSize = GetU16(in, 0);
     if (in.substr(2, ownerSize) != owner) return PdOpenedSecrets_e::OtherOwner;
     in.remove_prefix(2 + ownerSize);
-    Digest const digest = DigestOf(record);
-    if (std::memcmp(in.data(), digest.data(), kDigestSize) != 0)
+    std::optional<Digest> const digest = DigestOf(record);
+    if (!digest) return PdOpenedSecrets_e::NotOpened;
+    if (std::memcmp(in.data(), digest->data(), kDigestSize) != 0)
         return PdOpenedSecrets_e::OtherRecord;
     std::int64_t const sealedAt = GetTime(in, kDigestSize);
     if (Distance(sealedAt, now) > static_cast<std::uint64_t>(kPdSealedSecretsLifetime) ||
