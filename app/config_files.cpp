@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/private_folders.h"
 #include "util/atomic_file.h"
 
 namespace {
@@ -35,15 +36,6 @@ std::string ParentFolder(std::string const& path) {
     std::string::size_type const slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0) return "/";
     return path.substr(0, slash);
-}
-
-// Makes the folder and its missing parents with mode 0700; existing ones stay as they are.
-bool MakeFolders(std::string const& folder) {
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
-    if (errno != ENOENT || folder == "/") return false;
-    if (!MakeFolders(ParentFolder(folder))) return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 }  // namespace
@@ -95,7 +87,7 @@ bool PdMakeConfigFileUsable(std::string const& path, bool mayCreate) {
         return S_ISREG(info.st_mode) &&
                static_cast<unsigned long long>(info.st_size) <= sc_nMaxConfigFileSize &&
                ::access(path.c_str(), W_OK) == 0 && ::access(ParentFolder(path).c_str(), W_OK) == 0;
-    if (errno != ENOENT || !mayCreate || !MakeFolders(ParentFolder(path))) return false;
+    if (errno != ENOENT || !mayCreate || !TvMakePrivateFolders(ParentFolder(path))) return false;
     FileDescriptor fd(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     return fd.Get() >= 0;

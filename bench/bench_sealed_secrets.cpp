@@ -1,9 +1,11 @@
-// Sealing the secrets of one record to the filter's key (what corvalith-print does per job) and
-// opening them again (what the filter does): a password, a PIN and a relay-server login.
+// Sealing the secrets of one record to the filter's key, bound to the job's owner, record and
+// time (what the extension does per job), and opening them again (what the filter does): a
+// password, a PIN and a relay-server login.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -30,6 +32,9 @@ PdCoreData RecordWithSecrets() {
     return record;
 }
 
+constexpr char kOwner[] = "ann";
+constexpr std::int64_t kSealedAt = 1'800'000'000;
+
 TvKey const& Key() {
     static TvKey const key(EVP_PKEY_Q_keygen(nullptr, nullptr, "X25519"));
     return key;
@@ -37,7 +42,8 @@ TvKey const& Key() {
 
 void BM_SealSecrets(benchmark::State& state) {
     PdCoreData const record = RecordWithSecrets();
-    for (auto _ : state) benchmark::DoNotOptimize(PdSealSecrets(record, Key().get()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PdSealSecrets(record, Key().get(), kOwner, kSealedAt));
 }
 BENCHMARK(BM_SealSecrets)->Unit(benchmark::kMicrosecond);
 
@@ -45,10 +51,11 @@ void BM_OpenSecrets(benchmark::State& state) {
     PdCoreData const record = RecordWithSecrets();
     PdCoreData blank = record;
     PdBlankSecrets(blank);
-    std::string const box = PdSealSecrets(record, Key().get());
+    std::string const box = PdSealSecrets(record, Key().get(), kOwner, kSealedAt);
     for (auto _ : state) {
         PdCoreData opened = blank;
-        if (!PdOpenSecrets(opened, box, Key().get())) state.SkipWithError("the box did not open");
+        if (PdOpenSecrets(opened, box, Key().get(), kOwner, kSealedAt) != PdOpenedSecrets_e::Opened)
+            state.SkipWithError("the box did not open");
         benchmark::DoNotOptimize(opened);
     }
 }

@@ -58,13 +58,14 @@ PY
 export PPD=$root/ppd/LYN4080_.ppd CORVALITH_PRINTER_ADDRESS_FILE=$work/no-address-file
 unset PRINTER
 # The job options of a record with a password, a PIN and relay logins sealed to a key of its own,
-# as corvalith-print sends them: the filter opens them before it writes the PJL.
+# as corvalith-print sends them, for the job's user: the filter opens them before it writes the
+# PJL.
 sealed=
 if [ -x "$build/tests/job_secret_options" ]; then
     openssl genpkey -algorithm X25519 -out "$work/key.pem" 2>/dev/null
     openssl pkey -in "$work/key.pem" -pubout -out "$work/key.pub.pem"
     export CORVALITH_SECRETS_KEY_FILE=$work/key.pem CORVALITH_SECRETS_PUBLIC_KEY_FILE=$work/key.pub.pem
-    sealed="media=A4 $("$build/tests/job_secret_options" sealed | sed 's/-o //g')"
+    sealed="media=A4 $(CUPS_USER=bench "$build/tests/job_secret_options" sealed | sed 's/-o //g')"
 fi
 pstops=/usr/lib/cups/filter/pstops
 [ -x "$pstops" ] || pstops=

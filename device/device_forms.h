@@ -32,8 +32,10 @@ struct DeviceImage {
     std::string type;
 };
 
-// The most bytes a preview may announce.
-inline constexpr unsigned long long kMaxDeviceImageBytes = 134217728;
+// The most bytes a picture from the printer (a form page's preview) may announce: a preview is a
+// screen-sized picture of about a megapixel (a letter page at 100 dpi is 2.7 MB even as
+// uncompressed TIFF), and every byte accepted is held while it is decoded.
+inline constexpr unsigned long long kMaxDeviceImageBytes = 8 * 1024 * 1024;
 
 // The tab-separated lines of get_archive_jobs.cgi, sorted by id; lines that do not fit are
 // skipped.

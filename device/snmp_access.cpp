@@ -3,6 +3,7 @@
 #include "device/host_manager.h"
 #include "device/snmp_endpoint.h"
 #include "device/snmp_library.h"
+#include "device/snmp_oid.h"
 #include "util/stop_watch.h"
 
 #include <net-snmp/library/large_fd_set.h>
@@ -76,6 +77,15 @@ void ProcessEvents(void* handle, unsigned long limitMs) {
     netsnmp_large_fd_set_cleanup(&readable);
 }
 
+// A GET-NEXT is answered by the object asked for or, when that is absent, by the next one the
+// agent has (or an end of its view at the OID sent): never by an OID before the one sent.
+bool AnswersGetNext(SnmpVb const& binding, SnmpOidPair const& pair) {
+    if (binding.oid == pair.first) return true;
+    std::vector<unsigned long> got;
+    std::vector<unsigned long> sent;
+    return SnmpParseOid(binding.oid, got) && SnmpParseOid(pair.second, sent) && got >= sent;
+}
+
 }  // namespace
 
 bool SnmpCollectResponse(long errorStatus, std::vector<SnmpVb> const& bindings,
@@ -84,14 +94,16 @@ bool SnmpCollectResponse(long errorStatus, std::vector<SnmpVb> const& bindings,
         return false;
     results.reserve(results.size() + bindings.size());
     std::string const* previous = nullptr;
+    bool answered = false;
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         SnmpVb const& binding = bindings[i];
-        if (!SnmpVbIsValid(binding) || binding.oid != pairs[i].first) continue;
+        answered = answered || AnswersGetNext(binding, pairs[i]);
+        if (binding.oid != pairs[i].first || !SnmpVbIsValid(binding)) continue;
         if (previous != nullptr && *previous == binding.oid) continue;
         previous = &binding.oid;
         results.push_back(binding);
     }
-    return true;
+    return answered;
 }
 
 bool SnmpGet(DeviceAccessSettings const& settings, std::string const& wanted,

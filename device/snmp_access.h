@@ -38,8 +38,9 @@ bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequest
                    std::vector<SnmpVb>& results);
 // Appends to `results` each valid binding whose OID is the oid of the pair at its position,
 // skipping a binding that repeats the previous accepted OID. False, nothing appended, for a reply
-// that answers no request of the pairs: a non-zero error status, no binding, or another number
-// of bindings than pairs.
+// that answers no request of the pairs: a non-zero error status, no binding, another number of
+// bindings than pairs, or no binding that names its pair's OID or, the object being absent, one
+// after the OID the request sent.
 bool SnmpCollectResponse(long errorStatus, std::vector<SnmpVb> const& bindings,
                          std::vector<SnmpVb>& results, std::vector<SnmpOidPair> const& pairs);
 

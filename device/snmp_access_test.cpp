@@ -11,7 +11,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -36,6 +38,20 @@ SnmpdConfig TableConfig(unsigned rows) {
     }
     config.objects.push_back(SnmpdText(kTextOid, "not a number"));
     return config;
+}
+
+// The BER content bytes of an OID of sub-identifiers below 2^28, the first two joined.
+std::vector<unsigned char> EncodedOid(std::string const& text) {
+    std::vector<unsigned long> subIds;
+    EXPECT_TRUE(SnmpParseOid(text, subIds));
+    std::vector<unsigned char> bytes = {static_cast<unsigned char>(subIds[0] * 40 + subIds[1])};
+    for (std::size_t i = 2; i < subIds.size(); ++i) {
+        for (int shift = 21; shift > 0; shift -= 7)
+            if (subIds[i] >> shift != 0)
+                bytes.push_back(static_cast<unsigned char>(0x80 | ((subIds[i] >> shift) & 0x7F)));
+        bytes.push_back(static_cast<unsigned char>(subIds[i] & 0x7F));
+    }
+    return bytes;
 }
 
 std::vector<SnmpRequestItem> TableItems(unsigned rows) {
@@ -184,6 +200,32 @@ TEST_F(SnmpAccess, AWholeBatchBeyondTheAgentsObjectsGivesNothing) {
         std::vector<SnmpVb> results;
         EXPECT_TRUE(SnmpGetValues(settings, items, results));  // v1: noSuchName, v3: end of view
         EXPECT_TRUE(results.empty());
+    }
+}
+
+// An agent whose replies name OIDs before the ones asked for (a relay moves the table's OIDs in
+// each reply from ...9.1.N to ...8.1.N) answers nothing: the read fails and keeps nothing.
+TEST_F(SnmpAccess, AReplyNamingOtherOidsIsNoAnswer) {
+    SNMPTEST_START(snmpd, TableConfig(120));  // every row asked for has one after it
+    std::vector<unsigned char> const table = EncodedOid("1.3.6.1.4.1.8817253.9.1");
+    struct Case {
+        char const* name;
+        unsigned rows;  // 50 items a batch
+    } const kCases[] = {{"one batch, synchronous", 30}, {"two batches, asynchronous", 90}};
+    for (Case const& c : kCases) {
+        SnmpLossyRelay const relay(snmpd->Port(), SIZE_MAX, [&](std::vector<unsigned char>& reply) {
+            for (auto at = reply.begin();
+                 (at = std::search(at, reply.end(), table.begin(), table.end())) != reply.end();)
+                *(at += static_cast<std::ptrdiff_t>(table.size()) - 2) = 8;
+        });
+        ASSERT_NE(relay.Port(), 0) << c.name;
+        std::vector<SnmpVb> results;
+        EXPECT_FALSE(SnmpGetValues(V1Settings(relay.Port()), TableItems(c.rows), results))
+            << c.name;
+        EXPECT_TRUE(results.empty()) << c.name;
+        std::vector<SnmpVb> direct;
+        EXPECT_TRUE(SnmpGetValues(V1Settings(snmpd->Port()), TableItems(c.rows), direct))
+            << c.name << ": the agent itself answers";
     }
 }
 

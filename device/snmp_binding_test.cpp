@@ -149,19 +149,36 @@ TEST(SnmpCollect, KeepsOnlyTheWantedOidAtItsPositionOnce) {
         char const* name;
         long errorStatus;
         std::vector<SnmpVb> bindings;
+        bool answers;
         std::size_t kept;
     } const kCases[] = {
-        {"no binding", 0, {}, 0},
-        {"an error status, whatever the values", 5, bindings, 0},
-        {"fewer bindings than requests", 0, {Integer("1.3.5", 2), Integer("1.3.5", 3)}, 0},
+        {"no binding", 0, {}, false, 0},
+        {"an error status, whatever the values", 5, bindings, false, 0},
+        {"fewer bindings than requests", 0, {Integer("1.3.5", 2), Integer("1.3.5", 3)}, false, 0},
         {"a wanted OID at another position is not its answer",
          0,
          {Integer("1.3.9", 5), Integer("1.3.7", 4), Integer("1.3.5", 2), Integer("1.3.12", 6)},
+         true,
          1},
+        {"the objects are absent: the agent's next ones answer, none is kept",
+         0,
+         {Integer("1.3.6", 1), Integer("1.3.6", 1), Integer("1.3.10", 2), Integer("1.3.13", 3)},
+         true,
+         0},
+        {"every binding names an OID before the one sent: no answer",
+         0,
+         {Integer("1.3.3", 1), Integer("1.3.2", 1), Integer("1.3.7", 2), Integer("1.3.10", 3)},
+         false,
+         0},
+        {"the one binding that answers has no valid value",
+         0,
+         {Integer("1.3.3", 1), Integer("1.3.2", 1), Integer("1.3.7", 2), invalid},
+         true,
+         0},
     };
     for (Case const& c : kCases) {
         std::vector<SnmpVb> collected;
-        EXPECT_EQ(SnmpCollectResponse(c.errorStatus, c.bindings, collected, pairs), c.kept > 0)
+        EXPECT_EQ(SnmpCollectResponse(c.errorStatus, c.bindings, collected, pairs), c.answers)
             << c.name;
         EXPECT_EQ(collected.size(), c.kept) << c.name;
     }

@@ -54,6 +54,32 @@ std::FILE* OpenJobInput(int argc, char* argv[]) {
     return stdin;
 }
 
+// What the filter tells CUPS when the job's sealed passwords stay blank; null when they did
+// not.
+char const* SecretsWarning(PdJobSecrets_e secrets) {
+    switch (secrets) {
+        case PdJobSecrets_e::None:
+        case PdJobSecrets_e::Opened:
+            return nullptr;
+        case PdJobSecrets_e::NoKey:
+            return "WARNING: the driver's secrets key cannot be read; the job's passwords are "
+                   "left blank\n";
+        case PdJobSecrets_e::NotOpened:
+            return "WARNING: the job's sealed passwords do not open with this driver's key; "
+                   "they are left blank\n";
+        case PdJobSecrets_e::OtherOwner:
+            return "WARNING: the job's sealed passwords were sealed for another user's job; "
+                   "they are left blank\n";
+        case PdJobSecrets_e::OtherRecord:
+            return "WARNING: the job's sealed passwords were sealed with other settings; they "
+                   "are left blank\n";
+        case PdJobSecrets_e::OutOfTime:
+            return "WARNING: the job's sealed passwords were sealed more than a week ago or "
+                   "are dated ahead; they are left blank\n";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -91,18 +117,10 @@ int main(int argc, char* argv[]) {
     if (job.jobName.empty() && argv[3] != nullptr) job.jobName = argv[3];
     if (!job.secretsParts.empty()) TvUseCryptoForSealedBoxesOnly();
     PdJobSecrets_e secrets = PdJobSecrets_e::None;
-    std::optional<PdCoreData> const settings =
-        DecodeJobSettings(job.settingsParts, job.secretsParts, &secrets);
-    if (secrets == PdJobSecrets_e::NoKey)
-        std::fputs(
-            "WARNING: the driver's secrets key cannot be read; the job's passwords are "
-            "left blank\n",
-            stderr);
-    if (secrets == PdJobSecrets_e::NotOpened)
-        std::fputs(
-            "WARNING: the job's sealed passwords do not open with this driver's key; they "
-            "are left blank\n",
-            stderr);
+    // The secrets serve only the user CUPS runs the job for, never a name in the options.
+    std::optional<PdCoreData> const settings = DecodeJobSettings(
+        job.settingsParts, job.secretsParts, argv[2] != nullptr ? argv[2] : "", &secrets);
+    if (char const* warning = SecretsWarning(secrets)) std::fputs(warning, stderr);
     PdCoreData record = settings.value_or(PdGetCoreDefaults());
 
     char const* printer = std::getenv("PRINTER");

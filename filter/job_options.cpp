@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 
 #include "core/model/defaults.h"
@@ -31,7 +32,24 @@ std::string JoinParts(std::vector<cups_option_t> parts) {
     return joined;
 }
 
-PdJobSecrets_e OpenJobSecrets(PdCoreData& record, std::vector<cups_option_t> parts) {
+PdJobSecrets_e JobSecretsOf(PdOpenedSecrets_e opened) {
+    switch (opened) {
+        case PdOpenedSecrets_e::Opened:
+            return PdJobSecrets_e::Opened;
+        case PdOpenedSecrets_e::OtherOwner:
+            return PdJobSecrets_e::OtherOwner;
+        case PdOpenedSecrets_e::OtherRecord:
+            return PdJobSecrets_e::OtherRecord;
+        case PdOpenedSecrets_e::OutOfTime:
+            return PdJobSecrets_e::OutOfTime;
+        case PdOpenedSecrets_e::NotOpened:
+            break;
+    }
+    return PdJobSecrets_e::NotOpened;
+}
+
+PdJobSecrets_e OpenJobSecrets(PdCoreData& record, std::vector<cups_option_t> parts,
+                              std::string_view owner) {
     if (parts.empty()) return PdJobSecrets_e::None;
     std::string const text = JoinParts(std::move(parts));
     if (text.size() > sc_nMaxSecretsText) return PdJobSecrets_e::NotOpened;
@@ -42,8 +60,7 @@ PdJobSecrets_e OpenJobSecrets(PdCoreData& record, std::vector<cups_option_t> par
     box.resize(written);
     TvKey const key = TvLoadPrivateKey(TvSecretsKeyFilePath());
     if (!key) return PdJobSecrets_e::NoKey;
-    return PdOpenSecrets(record, box, key.get()) ? PdJobSecrets_e::Opened
-                                                 : PdJobSecrets_e::NotOpened;
+    return JobSecretsOf(PdOpenSecrets(record, box, key.get(), owner, std::time(nullptr)));
 }
 
 }  // namespace
@@ -84,7 +101,7 @@ PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options) {
 
 std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts,
                                             std::vector<cups_option_t> secretsParts,
-                                            PdJobSecrets_e* secrets) {
+                                            std::string_view owner, PdJobSecrets_e* secrets) {
     if (secrets != nullptr) *secrets = PdJobSecrets_e::None;
     if (parts.empty()) return std::nullopt;
     PdCoreData record = PdGetCoreDefaults();
@@ -98,7 +115,7 @@ std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts,
         return std::nullopt;
     }
     // The secrets go back before verification, which may repair the blanks they fill.
-    PdJobSecrets_e const opened = OpenJobSecrets(record, std::move(secretsParts));
+    PdJobSecrets_e const opened = OpenJobSecrets(record, std::move(secretsParts), owner);
     if (secrets != nullptr) *secrets = opened;
     CheckCoreData(record);
     return record;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/core_data.h"
@@ -28,15 +29,20 @@ PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options);
 
 // What became of the secrets sealed to the filter's key.
 enum class PdJobSecrets_e {
-    None,       // the job has none
-    Opened,     // they are back in the record
-    NoKey,      // the private key cannot be read: they stay blank
-    NotOpened,  // the box is changed or sealed to another key: they stay blank
+    None,         // the job has none
+    Opened,       // they are back in the record
+    NoKey,        // the private key cannot be read: they stay blank
+    NotOpened,    // the box is changed or sealed to another key: they stay blank
+    OtherOwner,   // sealed for another user's job: they stay blank
+    OtherRecord,  // sealed beside other settings: they stay blank
+    OutOfTime,    // sealed too long ago or dated ahead: they stay blank
 };
 
 // The record from the parts: sorted by name, joined, Base64-decoded, its sealed secrets (parts
-// joined the same way) put back with the key of TvSecretsKeyFilePath, and verified; none when
-// there are no parts or the text does not decode to exactly one record of this schema.
+// joined the same way) put back with the key of TvSecretsKeyFilePath when they were sealed for
+// `owner` (the job's user), this record and not too long ago, and verified; none when there
+// are no parts or the text does not decode to exactly one record of this schema.
 std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts,
                                             std::vector<cups_option_t> secretsParts = {},
+                                            std::string_view owner = {},
                                             PdJobSecrets_e* secrets = nullptr);

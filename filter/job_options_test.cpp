@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 
 #include "core/model/defaults.h"
 #include "core/model/relay_login_test_util.h"
@@ -89,6 +91,8 @@ TEST(DecodeJobSettingsTest, PartsAreJoinedInNameOrderAndVerified) {
     }
 }
 
+constexpr char kOwner[] = "ann";
+
 std::string Base64Of(std::string const& bytes) {
     return TvBase64Encode(reinterpret_cast<unsigned char const*>(bytes.data()), bytes.size());
 }
@@ -104,10 +108,21 @@ TEST(DecodeJobSettingsTest, SealedSecretsGoBackIntoTheRecordOrStayBlank) {
     PdBlankSecrets(blank);
     std::string const settings =
         TvBase64Encode(reinterpret_cast<unsigned char const*>(&blank), sizeof(blank));
-    std::string const sealed = Base64Of(PdSealSecrets(record, keys.key.get()));
+    std::int64_t const now = std::time(nullptr);
+    auto const seal = [&](PdCoreData const& from, EVP_PKEY* key, char const* owner,
+                          std::int64_t sealedAt) {
+        return Base64Of(PdSealSecrets(from, key, owner, sealedAt));
+    };
+    std::string const sealed = seal(record, keys.key.get(), kOwner, now);
     std::string const first = sealed.substr(0, 10);
     std::string const rest = sealed.substr(10);
-    std::string const foreign = Base64Of(PdSealSecrets(record, otherKey.get()));
+    std::string const foreign = seal(record, otherKey.get(), kOwner, now);
+    std::string const othersBox = seal(record, keys.key.get(), "mallory", now);
+    std::string const old =
+        seal(record, keys.key.get(), kOwner, now - kPdSealedSecretsLifetime - 3600);
+    PdCoreData otherSettings = record;
+    otherSettings.Member<DtNumCopies>().SetVal(7);
+    std::string const otherSettingsBox = seal(otherSettings, keys.key.get(), kOwner, now);
     std::string changed = sealed;
     changed[60] = changed[60] == 'A' ? 'B' : 'A';
     struct Case {
@@ -135,12 +150,24 @@ TEST(DecodeJobSettingsTest, SealedSecretsGoBackIntoTheRecordOrStayBlank) {
          PdJobSecrets_e::NotOpened},
         {"changed", {Part("T_PCS0001", changed.c_str())}, nullptr, PdJobSecrets_e::NotOpened},
         {"not Base64", {Part("T_PCS0001", "!!")}, nullptr, PdJobSecrets_e::NotOpened},
+        {"another user's box",
+         {Part("T_PCS0001", othersBox.c_str())},
+         nullptr,
+         PdJobSecrets_e::OtherOwner},
+        {"a box of other settings",
+         {Part("T_PCS0001", otherSettingsBox.c_str())},
+         nullptr,
+         PdJobSecrets_e::OtherRecord},
+        {"a box sealed too long ago",
+         {Part("T_PCS0001", old.c_str())},
+         nullptr,
+         PdJobSecrets_e::OutOfTime},
     };
     for (Case const& c : kCases) {
         if (c.keyFile != nullptr) setenv("CORVALITH_SECRETS_KEY_FILE", c.keyFile, 1);
         PdJobSecrets_e status = PdJobSecrets_e::Opened;
         auto const decoded =
-            DecodeJobSettings({Part("T_PCD0001", settings.c_str())}, c.secrets, &status);
+            DecodeJobSettings({Part("T_PCD0001", settings.c_str())}, c.secrets, kOwner, &status);
         setenv("CORVALITH_SECRETS_KEY_FILE", keys.privatePath.c_str(), 1);
         ASSERT_TRUE(decoded) << c.name;
         EXPECT_EQ(status, c.status) << c.name;

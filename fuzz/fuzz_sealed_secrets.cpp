@@ -11,8 +11,16 @@
 
 #include "core/model/defaults.h"
 #include "core/model/sealed_secrets.h"
+#include "core/model/sealed_secrets_test_util.h"
 #include "core/model/secrets.h"
 #include "util/sealed_box.h"
+
+namespace {
+
+constexpr char kOwner[] = "ann";
+constexpr std::int64_t kNow = 1'800'000'000;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TvKey const key(EVP_PKEY_Q_keygen(nullptr, nullptr, "X25519"));
@@ -22,9 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return record;
     }();
     std::string_view const bytes(reinterpret_cast<char const*>(data), size);
-    for (std::string const& box : {std::string(bytes), TvSealBox(key.get(), bytes)}) {
+    // The bytes as a box, as a box's whole content, and as the runs of a box bound to this job.
+    std::string const binding = sealed_secrets_test::BindingOf(blank, kOwner, kNow);
+    for (std::string const& box : {std::string(bytes), TvSealBox(key.get(), bytes),
+                                   TvSealBox(key.get(), binding + std::string(bytes))}) {
         PdCoreData record = blank;
-        bool const opened = PdOpenSecrets(record, box, key.get());
+        bool const opened =
+            PdOpenSecrets(record, box, key.get(), kOwner, kNow) == PdOpenedSecrets_e::Opened;
         PdCoreData check = record;
         PdBlankSecrets(check);
         if (std::memcmp(&check, &blank, sizeof blank) != 0) std::abort();

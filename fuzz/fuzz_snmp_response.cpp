@@ -1,7 +1,7 @@
 // Agent replies as the device layer sees them: any list of bindings (any OID, syntax and value)
 // goes through the copy out of the SNMP library, the collection into a result vector and the
-// lookups. Only a reply that answers the request is collected, only wanted OIDs may be kept, and
-// no value may exceed its bound.
+// lookups. Only a reply of the request's shape can be collected, one that is not keeps nothing,
+// only wanted OIDs may be kept, and no value may exceed its bound.
 #include "device/snmp_access.h"
 #include "device/snmp_binding.h"
 #include "device/snmp_endpoint.h"
@@ -60,8 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<SnmpVb> results;
     long const errorStatus = input.ConsumeBool() ? 0 : input.ConsumeIntegral<long>();
     bool const collected = SnmpCollectResponse(errorStatus, bindings, results, pairs);
-    bool const answers = errorStatus == 0 && !bindings.empty() && bindings.size() == pairs.size();
-    if (collected != answers || results.size() > bindings.size()) std::abort();
+    // A reply of the request's shape may still answer nothing (OIDs before the ones sent).
+    bool const mayAnswer = errorStatus == 0 && !bindings.empty() && bindings.size() == pairs.size();
+    if ((collected && !mayAnswer) || (!collected && !results.empty()) ||
+        results.size() > bindings.size())
+        std::abort();
     for (std::size_t i = 0; i < results.size(); ++i) {
         SnmpVb const& kept = results[i];
         bool const wanted = std::any_of(pairs.begin(), pairs.end(), [&](SnmpOidPair const& pair) {

@@ -1,7 +1,10 @@
 #include "pde/core_data_parts.h"
 
+#include <cups/cups.h>
+
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "core/model/defaults.h"
@@ -96,22 +99,26 @@ PdCoreData PdeDecodeCoreData(std::string const& text) {
     return *record;
 }
 
-bool PdeSealCoreDataPartSecrets(PdePrintSettings& settings) {
+bool PdeWriteSealedCoreDataParts(PdCoreData const& record, PdePrintSettings& settings) {
     RemoveSecretsParts(settings);
-    auto const text = PdeJoinCoreDataParts(settings);
-    std::optional<PdCoreData> record = text ? DecodeRecordBytes(*text) : std::nullopt;
-    if (!record) return true;
     TvKey const key = TvLoadPublicKey(TvSecretsPublicKeyFilePath());
-    std::string const box = key ? PdSealSecrets(*record, key.get()) : std::string();
-    PdCoreData blank = *record;
+    std::string const box =
+        key ? PdSealSecrets(record, key.get(), cupsUser(), std::time(nullptr)) : std::string();
+    PdCoreData blank = record;
     PdBlankSecrets(blank);
-    bool const hadSecrets = std::memcmp(&blank, &*record, sizeof blank) != 0;
+    bool const hadSecrets = std::memcmp(&blank, &record, sizeof blank) != 0;
     PdeRemoveCoreDataParts(settings);
     PdeWriteCoreDataParts(blank, settings);
     if (!box.empty())
         WriteParts(TvBase64Encode(reinterpret_cast<unsigned char const*>(box.data()), box.size()),
                    settings, PdeSecretsPartKey);
     return !hadSecrets || !box.empty();
+}
+
+bool PdeJobAsksForSecrets(PdCoreData const& record) {
+    return record.Member<DtOutputMethod>().Enum() == PdOutputMethod_e::kSecure ||
+           record.Member<DtUserAuthentication>().Enum() != PdUserAuthentication_e::kOff ||
+           record.Member<DtAccountTrack>().Enum() == PdAccountTrack_e::kTrue;
 }
 
 void PdeBlankCoreDataPartSecrets(PdePrintSettings& settings) {

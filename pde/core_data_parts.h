@@ -36,12 +36,17 @@ PdCoreData PdeDecodeCoreData(std::string const& text);
 // sealed to the filter's key, as Base64 text.
 std::string PdeSecretsPartKey(std::size_t part);
 
-// Readies the settings for a job, whose options every local user can read: the secrets of the
-// record the parts hold move, sealed to the public key of TvSecretsPublicKeyFilePath, into
-// parts of their own (any earlier ones removed), and the record keeps them blank. False when
-// the record had secrets and the key cannot be read: they are dropped. Parts that hold no
-// record stay.
-bool PdeSealCoreDataPartSecrets(PdePrintSettings& settings);
+// Writes the record's parts for a job, whose options every local user can read: the record
+// with its secrets blank, and the secrets, sealed for the user libcups submits jobs as
+// (cupsUser) to the public key of TvSecretsPublicKeyFilePath, in parts of their own (any
+// earlier ones removed). False when the record had secrets and the key cannot be read: they
+// are dropped, never written in clear.
+[[nodiscard]] bool PdeWriteSealedCoreDataParts(PdCoreData const& record,
+                                               PdePrintSettings& settings);
+
+// Whether the record asks for secure print, user authentication (a relay login included) or
+// account tracking, which the printer cannot do without the job's sealed secrets.
+bool PdeJobAsksForSecrets(PdCoreData const& record);
 
 // Blanks the passwords and logins of the record the parts hold, leaving its other bytes as they
 // are, and removes sealed-secrets parts, so that a ticket kept for later holds no secret. Parts

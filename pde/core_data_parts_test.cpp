@@ -1,9 +1,12 @@
 #include "pde/core_data_parts.h"
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
 
+#include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
 #include "core/model/sealed_secrets.h"
 #include "core/model/secrets.h"
@@ -164,9 +167,9 @@ TEST(CoreDataParts, AJobsSecretsGoSealedAndTheRecordBlank) {
     record.Member<DtWaitModePassword>().SetVal("4711");
     PdePrintSettings settings;
     settings.SetText(PdeSecretsPartKey(3), "a stale part");
-    PdeWriteCoreDataParts(record, settings);
+    PdeWriteCoreDataParts(ChangedRecord(), settings);
 
-    ASSERT_TRUE(PdeSealCoreDataPartSecrets(settings));
+    ASSERT_TRUE(PdeWriteSealedCoreDataParts(record, settings));
 
     PdCoreData blank = record;
     PdBlankSecrets(blank);
@@ -179,7 +182,9 @@ TEST(CoreDataParts, AJobsSecretsGoSealedAndTheRecordBlank) {
                                &written));
     bytes.resize(written);
     PdCoreData opened = blank;
-    ASSERT_TRUE(PdOpenSecrets(opened, bytes, keys.key.get()));
+    // Sealed for the user the job goes out as, now.
+    ASSERT_EQ(PdOpenSecrets(opened, bytes, keys.key.get(), cupsUser(), std::time(nullptr)),
+              PdOpenedSecrets_e::Opened);
     EXPECT_EQ(std::memcmp(&opened, &record, sizeof record), 0);
     EXPECT_FALSE(settings.GetValue(PdeSecretsPartKey(3))) << "no stale part stays";
 
@@ -192,8 +197,7 @@ TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
     record.Member<DtPdfPassword>().SetVal("s3cret");
     setenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE", "/nonexistent/key.pub.pem", 1);
     PdePrintSettings settings;
-    PdeWriteCoreDataParts(record, settings);
-    EXPECT_FALSE(PdeSealCoreDataPartSecrets(settings));
+    EXPECT_FALSE(PdeWriteSealedCoreDataParts(record, settings));
     PdCoreData blank = record;
     PdBlankSecrets(blank);
     EXPECT_EQ(*PdeJoinCoreDataParts(settings),
@@ -201,8 +205,8 @@ TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
     EXPECT_FALSE(settings.GetValue(PdeSecretsPartKey(1)));
 
     PdePrintSettings plain;
-    PdeWriteCoreDataParts(ChangedRecord(), plain);
-    EXPECT_TRUE(PdeSealCoreDataPartSecrets(plain)) << "nothing secret, nothing lost";
+    EXPECT_TRUE(PdeWriteSealedCoreDataParts(ChangedRecord(), plain))
+        << "nothing secret, nothing lost";
     EXPECT_FALSE(plain.GetValue(PdeSecretsPartKey(1)));
     unsetenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE");
 }
@@ -214,6 +218,37 @@ TEST(CoreDataParts, PartsWithoutOneRecordAreKeptAsTheyAre) {
     PdePrintSettings const before = settings;
     PdeBlankCoreDataPartSecrets(settings);
     EXPECT_EQ(settings.Entries(), before.Entries());
+}
+
+TEST(CoreDataParts, AJobAsksForSecretsForSecurePrintAuthenticationAndAccountTracking) {
+    struct Case {
+        char const* name;
+        void (*change)(PdCoreData&);
+        bool asks;
+    } const kCases[] = {
+        {"the defaults", [](PdCoreData&) {}, false},
+        {"secure print",
+         [](PdCoreData& r) { r.Member<DtOutputMethod>().SetVal(PdOutputMethod_e::kSecure); }, true},
+        {"held on the printer",
+         [](PdCoreData& r) { r.Member<DtOutputMethod>().SetVal(PdOutputMethod_e::kHold); }, false},
+        {"user authentication",
+         [](PdCoreData& r) {
+             r.Member<DtUserAuthentication>().SetVal(PdUserAuthentication_e::kMainBody);
+         },
+         true},
+        {"a relay login",
+         [](PdCoreData& r) {
+             r.Member<DtUserAuthentication>().SetVal(PdUserAuthentication_e::kRelayServer);
+         },
+         true},
+        {"account tracking",
+         [](PdCoreData& r) { r.Member<DtAccountTrack>().SetVal(PdAccountTrack_e::kTrue); }, true},
+    };
+    for (Case const& c : kCases) {
+        PdCoreData record = PdGetCoreDefaults();
+        c.change(record);
+        EXPECT_EQ(PdeJobAsksForSecrets(record), c.asks) << c.name;
+    }
 }
 
 }  // namespace

@@ -32,8 +32,10 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::saveCoreData(PdCoreData& record,
     *m_coreData = record;
     PdePrintSettings& settings = pdePluginCallbackObject->printSettings();
     settings.Remove(kVersionKey);
-    PdeRemoveCoreDataParts(settings);
-    PdeWriteCoreDataParts(record, settings);
+    // Any host's print settings become a job's options, which every local user can read.
+    // Without the key the secrets are dropped; corvalith-print then refuses a job that needs
+    // them (PdeJobAsksForSecrets).
+    static_cast<void>(PdeWriteSealedCoreDataParts(record, settings));
     updateInputSlotFrom(record, settings);
 }
 

@@ -1,12 +1,17 @@
 #include <cstring>
+#include <ctime>
 #include <set>
 
 #include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
 #include "core/model/relay_login_test_util.h"
+#include "core/model/sealed_secrets.h"
+#include "core/model/secrets.h"
 #include "core/pdl/ppd_code.h"
 #include "pde/core_data_parts.h"
 #include "pde/pde_test_support.h"
+#include "util/base64.h"
+#include "util/sealed_box_test_util.h"
 
 namespace {
 
@@ -82,6 +87,31 @@ TEST_F(PanelPrintSettings, RestoringABlankedTicketKeepsThePanelsSecrets) {
     panel->restoreValuesAndReturnError();
     EXPECT_STREQ(panel->coreData().Member<DtPdfPassword>().Val(), "newer");
     EXPECT_STREQ(panel->coreData().Member<DtWaitModePassword>().Val(), "s3cret");
+}
+
+// Whatever host loads the extension, the print settings it gets, a job's options to be, carry
+// the secrets only sealed.
+TEST_F(PanelPrintSettings, EveryStoreSealsTheSecretsForTheJobsUser) {
+    sealed_box_test::ScopedKeyFiles const keys("corvalith-panel-seal");
+    PdCoreData typed = PdGetCoreDefaults();
+    relay_login_test::FillEverySecret(typed);
+    panel->saveCoreData(typed, false);
+    panel->saveValuesAndReturnError();
+    PdCoreData stored = PdeDecodeCoreData(*PdeJoinCoreDataParts(settings()));
+    PdCoreData blank = panel->coreData();
+    PdBlankSecrets(blank);
+    ASSERT_EQ(std::memcmp(&stored, &blank, sizeof blank), 0) << "the record goes blank";
+    std::string text;
+    for (std::size_t part = 1; settings().GetValue(PdeSecretsPartKey(part)); ++part)
+        text += settings().GetValue(PdeSecretsPartKey(part))->text;
+    std::string box(text.size(), '\0');
+    std::size_t written = 0;
+    ASSERT_TRUE(
+        TvBase64Decode(text, reinterpret_cast<unsigned char*>(box.data()), box.size(), &written));
+    box.resize(written);
+    EXPECT_EQ(PdOpenSecrets(stored, box, keys.key.get(), cupsUser(), std::time(nullptr)),
+              PdOpenedSecrets_e::Opened);
+    EXPECT_EQ(std::memcmp(&stored, &panel->coreData(), sizeof stored), 0);
 }
 
 TEST_F(PanelPrintSettings, RestoreTakesTheHostsTraySaveKeepsTheRecords) {

@@ -29,6 +29,7 @@
 #include "pde/front_end_job.h"
 #include "pde/front_end_page_format.h"
 #include "pde/front_end_ticket.h"
+#include "util/sealed_box.h"
 #include "util/string_convert.h"
 
 namespace {
@@ -172,6 +173,21 @@ void PrintPanel(PdePanel& panel) {
         std::printf("%s: %s\n", title.c_str(), value.c_str());
 }
 
+// Why a job cannot go: it asks for what needs its secrets and the driver's public key, which
+// seals them, cannot be read; empty when it can go.
+std::string MissingKeyError(PdePrintSettings const& settings) {
+    auto const text = PdeJoinCoreDataParts(settings);
+    if (!text || !PdeJobAsksForSecrets(PdeDecodeCoreData(*text))) return {};
+    std::string const path = TvSecretsPublicKeyFilePath();
+    if (TvLoadPublicKey(path)) return {};
+    return "the job asks for secure print, user authentication or account tracking, but the "
+           "driver's public key " +
+           path +
+           " cannot be read, so its passwords cannot be sent; install the driver "
+           "(sudo cmake --install build/release, or the Debian package), which makes the key "
+           "pair";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -275,17 +291,16 @@ int main(int argc, char* argv[]) {
     if (arguments.orientation)
         extra.emplace_back("orientation-requested", arguments.orientationRequested);
     if (arguments.copies) extra.emplace_back("copies", std::to_string(*arguments.copies));
-    // Every local user can read a job's options: its secrets go sealed to the filter's key.
-    PdePrintSettings jobSettings = host.printSettings();
-    if (!PdeSealCoreDataPartSecrets(jobSettings))
-        std::fprintf(stderr,
-                     "corvalith-print: the driver's public key cannot be read; the job's "
-                     "passwords are left blank\n");
+    // The extension has sealed the job's secrets; without the key they are gone, and a job
+    // that needs them would print without its protection or be refused by the printer.
+    if (std::string const error = MissingKeyError(host.printSettings()); !error.empty())
+        return Fail(error);
     std::string error;
     std::string const title = !arguments.title.empty()
                                   ? arguments.title
                                   : std::filesystem::path(arguments.file).filename().string();
-    int const job = PdeSubmitJob(arguments.queue, arguments.file, title, jobSettings, extra, error);
+    int const job =
+        PdeSubmitJob(arguments.queue, arguments.file, title, host.printSettings(), extra, error);
     if (job == 0) return Fail(error);
     std::printf("request id is %s-%d\n", arguments.queue.c_str(), job);
     return 0;

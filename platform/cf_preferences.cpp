@@ -1,6 +1,7 @@
 #include "platform/cf_preferences.h"
 
 #include "platform/cf_number.h"
+#include "platform/private_folders.h"
 
 #include <charconv>
 #include <cstdint>
@@ -217,9 +218,7 @@ CFMutableDictionaryRef Load(const std::filesystem::path& file) {
 
 // Writes a new file beside the old one and renames it over it.
 bool Store(const std::filesystem::path& file, CFDictionaryRef values) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return false;
+    if (!TvMakePrivateFolders(file.parent_path().string())) return false;
     std::string const content = TvEncodePreferencesFile(values);
     std::string temporary = file.string() + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

@@ -3,6 +3,7 @@
 #include "platform/cf_number.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -84,6 +85,17 @@ TEST_F(Preferences, PersistsEveryKindExactly) {
          {CFTypeRef(all), s, CFTypeRef(inner), CFTypeRef(number), CFTypeRef(integer)}) {
         CFRelease(object);
     }
+}
+
+// The folders the first write makes under the user's configuration are the user's alone; one
+// that was there keeps its mode.
+TEST_F(Preferences, TheFoldersMadeAreTheUsersAlone) {
+    chmod(m_dir.c_str(), 0755);
+    Set(CFSTR("s"), CFSTR("x"));
+    ASSERT_TRUE(Sync());
+    for (fs::path const& folder : {m_dir / "corvalith", m_dir / "corvalith/preferences"})
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    EXPECT_EQ(fs::status(m_dir).permissions() & fs::perms::others_read, fs::perms::others_read);
 }
 
 TEST_F(Preferences, MalformedFilesReadAsEmpty) {

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/private_folders.h"
+
 namespace {
 
 constexpr char kFileName[] = "generic-passwords";
@@ -28,15 +30,6 @@ std::string DataHome() {
         return std::string(entry->pw_dir) + "/.local/share";
     }
     return {};
-}
-
-// Creates every missing folder of the path with mode 0700.
-bool MakeFolders(const std::string& path) {
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) return true;
-    }
 }
 
 // Only the owner may use the store; group and other bits are taken away.
@@ -130,7 +123,7 @@ KeychainStore::KeychainStore(Access access) {
     const std::string home = DataHome();
     if (home.empty()) return;
     const std::string folder = home + "/corvalith/keychain";
-    if (access == Access::kWrite && !MakeFolders(folder)) return;
+    if (access == Access::kWrite && !TvMakePrivateFolders(folder)) return;
     m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (m_folder < 0) {
         // Nothing stored yet is an empty store for a reader.

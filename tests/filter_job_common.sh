@@ -25,3 +25,19 @@ gs_pages() {
     grep -q "Error" <<<"$out" && { echo "$out" >&2; return 1; }
     grep -c '^%%BoundingBox' <<<"$out"
 }
+
+# Writes a PostScript job of $2 pages of 200 comment lines each to $1: long enough to keep a
+# filter at work while a test watches it.
+long_postscript() {
+    python3 - "$1" "$2" <<'PY'
+import sys
+pages = int(sys.argv[2])
+with open(sys.argv[1], 'w') as out:
+    out.write('%%!PS-Adobe-3.0\n%%%%Pages: %d\n%%%%EndComments\n%%%%BeginSetup\n%%%%EndSetup\n' % pages)
+    for page in range(1, pages + 1):
+        out.write('%%%%Page: %d %d\n' % (page, page))
+        out.write(('%% filler ' + 'x' * 90 + '\n') * 200)
+        out.write('showpage\n')
+    out.write('%%Trailer\n%%EOF\n')
+PY
+}

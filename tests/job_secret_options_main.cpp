@@ -1,7 +1,8 @@
 // Prints the job options of a record that holds a password, a secure-print PIN and relay-server
 // login values: "clear" as a job carried them before they were sealed (the record whole in its
 // "T_PCD" parts), "sealed" as corvalith-print sends them (the record blank, the secrets in
-// "T_PCS" parts sealed to the public key of CORVALITH_SECRETS_PUBLIC_KEY_FILE). With "secrets"
+// "T_PCS" parts sealed for the user libcups names, CUPS_USER or the caller, to the public key of
+// CORVALITH_SECRETS_PUBLIC_KEY_FILE). With "secrets"
 // it prints the secret texts, one a line, for the tests to look for.
 //   job_secret_options clear|sealed|secrets
 
@@ -57,8 +58,8 @@ int main(int argc, char* argv[]) {
     if (!PdEncodeRelayServerSettings(login, PdGetMemberBytes(record, relay), relay.size)) return 1;
     PdVerifyCoreData(record);
     PdePrintSettings settings;
-    PdeWriteCoreDataParts(record, settings);
-    if (mode == "sealed" && !PdeSealCoreDataPartSecrets(settings)) {
+    if (mode == "clear") PdeWriteCoreDataParts(record, settings);
+    if (mode == "sealed" && !PdeWriteSealedCoreDataParts(record, settings)) {
         std::fprintf(stderr, "job_secret_options: the public key cannot be read\n");
         return 1;
     }

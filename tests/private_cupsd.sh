@@ -68,6 +68,26 @@ cupsd_prepare() {
     fi
 }
 
+# The key pair the job's secrets are sealed to, under $1/keys as an install makes it (the private
+# key readable by the filters' group only), and the shipped password-encryption key beside it,
+# where the filters' user can read it: the PJL carries the secrets encrypted with it. The
+# server's filters get the private key (call before cupsd_start); this shell the public one.
+cupsd_secrets_keys() {
+    local root=$1 source_dir=$2
+    keys=$root/keys
+    mkdir -m 755 "$keys"
+    (umask 077 && openssl genpkey -algorithm X25519 -out "$keys/secrets-key.pem" 2>/dev/null)
+    openssl pkey -in "$keys/secrets-key.pem" -pubout -out "$keys/secrets-key.pub.pem"
+    chmod 640 "$keys/secrets-key.pem"
+    if [ "$(id -u)" = 0 ] && getent group lp >/dev/null; then chgrp lp "$keys/secrets-key.pem"; fi
+    cp "$source_dir/util/password-key.conf" "$keys/"
+    chmod 644 "$keys/password-key.conf"
+    export CORVALITH_PASSWORD_KEY_FILE=$keys/password-key.conf
+    printf '%s\n' "SetEnv CORVALITH_SECRETS_KEY_FILE $keys/secrets-key.pem" \
+        "SetEnv CORVALITH_PASSWORD_KEY_FILE $CORVALITH_PASSWORD_KEY_FILE" >>"$root/cups-files.conf"
+    export CORVALITH_SECRETS_PUBLIC_KEY_FILE=$keys/secrets-key.pub.pem
+}
+
 # Starts the server prepared under $1; sets cupsd_pid and exports CUPS_SERVER. As root the
 # server runs in a network namespace of its own with only loopback, so that no filter of it
 # can send a packet off the machine (its clients reach it through the socket's path). The array

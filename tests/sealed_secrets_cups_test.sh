@@ -17,22 +17,7 @@ source_dir=$(realpath "$4")
 cupsd_make_root secrets
 cupsd_prepare "$root" "$source_dir"
 cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
-# The key pair as an install makes it: the private key readable by the filters' group only.
-keys=$root/keys
-mkdir -m 755 "$keys"
-(umask 077 && openssl genpkey -algorithm X25519 -out "$keys/secrets-key.pem" 2>/dev/null)
-openssl pkey -in "$keys/secrets-key.pem" -pubout -out "$keys/secrets-key.pub.pem"
-chmod 640 "$keys/secrets-key.pem"
-[ "$(id -u)" = 0 ] && getent group lp >/dev/null && chgrp lp "$keys/secrets-key.pem"
-# The shipped password-encryption key, where the filters' user can read it: the PJL carries the
-# secrets encrypted with it.
-cp "$source_dir/util/password-key.conf" "$keys/"
-chmod 644 "$keys/password-key.conf"
-export CORVALITH_PASSWORD_KEY_FILE=$keys/password-key.conf
-# The filters' environment is set in cups-files.conf.
-printf '%s\n' "SetEnv CORVALITH_SECRETS_KEY_FILE $keys/secrets-key.pem" \
-    "SetEnv CORVALITH_PASSWORD_KEY_FILE $CORVALITH_PASSWORD_KEY_FILE" >>"$root/cups-files.conf"
-export CORVALITH_SECRETS_PUBLIC_KEY_FILE=$keys/secrets-key.pub.pem
+cupsd_secrets_keys "$root" "$source_dir"
 cupsd_start "$root"
 cupsd_add_queue -o printer-op-policy=corvalith
 
@@ -44,7 +29,7 @@ grep -q -- '-o T_PCS0001=' <<<"$sealed" || fail "no sealed secrets in the option
 # The filter alone on one job: $1 the lp options, $2 the private key file.
 filter_alone() {
     PPD=$source_dir/ppd/LYN4080_.ppd CORVALITH_PRINTER_ADDRESS_FILE=/nonexistent \
-        CORVALITH_SECRETS_KEY_FILE=$2 "$filter" 1 ann Title 1 "${1//-o /}" \
+        CORVALITH_SECRETS_KEY_FILE=$2 "$filter" 1 "$(id -un)" Title 1 "${1//-o /}" \
         "$source_dir/examples/jobs/one-page.ps"
 }
 filter_alone "$clear" /nonexistent >"$root/clear.prn" 2>/dev/null
@@ -73,16 +58,7 @@ fi
 
 # A longer job keeps the filter running for the watcher to see.
 job=$root/long.ps
-python3 - "$job" <<'PY'
-import sys
-with open(sys.argv[1], 'w') as out:
-    out.write('%!PS-Adobe-3.0\n%%Pages: 400\n%%EndComments\n%%BeginSetup\n%%EndSetup\n')
-    for page in range(1, 401):
-        out.write('%%%%Page: %d %d\n' % (page, page))
-        out.write(('%% filler ' + 'x' * 90 + '\n') * 200)
-        out.write('showpage\n')
-    out.write('%%Trailer\n%%EOF\n')
-PY
+long_postscript "$job" 400
 
 # The other user: reads every cmdline and environ it may until told to stop, keeping each
 # distinct text once.

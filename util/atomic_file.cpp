@@ -1,12 +1,15 @@
 #include "util/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 bool TvWriteAll(int fd, std::string const& bytes) {
@@ -22,18 +25,66 @@ bool TvWriteAll(int fd, std::string const& bytes) {
 
 namespace {
 
+// A write's temporary file is `path` with this and six random characters; the write holds a lock
+// on it until it is renamed or removed, so that a later write of the file knows one without a
+// lock for what an interrupted write left behind.
+constexpr char kTemporaryMark[] = ".saving-";
+constexpr std::size_t kTemporaryRandom = 6;
+
+std::string FolderOf(std::string const& path) {
+    std::string::size_type const slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+// Removes this user's temporary files of `path` that no write holds.
+void RemoveLeftTemporaries(std::string const& path) {
+    std::string const folder = FolderOf(path);
+    std::string const prefix =
+        path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) +
+        kTemporaryMark;
+    DIR* const entries = opendir(folder.c_str());
+    if (entries == nullptr) return;
+    while (dirent const* entry = readdir(entries)) {
+        std::string_view const name = entry->d_name;
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryRandom) continue;
+        int const fd =
+            openat(dirfd(entries), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlinkat(dirfd(entries), entry->d_name, 0);
+        close(fd);
+    }
+    closedir(entries);
+}
+
+// Syncs the folder, so that a rename in it outlives a crash.
+bool SyncFolder(std::string const& path) {
+    int const fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool const synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}
+
 // The write through a temporary file; a mode the file system refuses fails it only when
 // `modeRequired`.
 bool ReplaceFile(std::string const& path, std::string const& bytes, mode_t mode,
                  bool modeRequired) {
-    std::string temporary = path + ".XXXXXX";
+    RemoveLeftTemporaries(path);
+    std::string temporary = path + kTemporaryMark + std::string(kTemporaryRandom, 'X');
     int const fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    bool const written =
-        (fchmod(fd, mode) == 0 || !modeRequired) && TvWriteAll(fd, bytes) && fsync(fd) == 0;
-    bool const closed = close(fd) == 0;
-    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    bool const written = flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         (fchmod(fd, mode) == 0 || !modeRequired) && TvWriteAll(fd, bytes) &&
+                         fsync(fd) == 0;
+    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        close(fd);
+        return SyncFolder(path);
+    }
     unlink(temporary.c_str());
+    close(fd);
     return false;
 }
 

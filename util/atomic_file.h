@@ -11,10 +11,11 @@
 // the first error.
 bool TvWriteAll(int fd, std::string const& bytes);
 
-// Writes the bytes to a temporary file beside `path`, flushes and syncs it and renames it over
-// `path`. On failure the old file is left whole and no temporary file remains. The file keeps its
-// mode, a new one gets what an ordinary create would give it; a file system that cannot keep modes
-// (FAT) leaves its own.
+// Writes the bytes to a temporary file beside `path` (`path`, ".saving-" and six random
+// characters), flushes and syncs it, renames it over `path` and syncs the folder. On failure the
+// old file is left whole and no temporary file remains; one that an interrupted write of the file
+// left behind is removed by the next. The file keeps its mode, a new one gets what an ordinary
+// create would give it; a file system that cannot keep modes (FAT) leaves its own.
 bool TvWriteFileAtomically(std::string const& path, std::string const& bytes);
 // The same with the file given exactly `mode`: a mode that cannot be set fails the write.
 bool TvWriteFileAtomically(std::string const& path, std::string const& bytes, mode_t mode);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -69,6 +70,63 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesWhatWasThere) {
     EXPECT_EQ(Entries(), 1u) << "no temporary file stays";
     EXPECT_TRUE(fs::exists(m_dir / "taken.pdcfg" / "inside"));
     EXPECT_FALSE(TvWriteFileAtomically((m_dir / "missing" / "x.pdcfg").string(), "new"));
+}
+
+// A write interrupted after its temporary file was made (a crash, a kill) leaves that file; the
+// next write of the file removes it, and nothing else: not another write's, not a link, not a
+// file that only looks alike.
+TEST_F(AtomicFileTest, TheNextWriteRemovesWhatAnInterruptedOneLeft) {
+    std::string const path = (m_dir / "settings.pdcfg").string();
+    struct Case {
+        char const* what;
+        char const* name;
+        int (*leave)(fs::path const& planted, fs::path const& dir);  // a descriptor to keep open
+        bool stays;
+    } const kCases[] = {
+        {"a cut temporary file", "settings.pdcfg.saving-Ab12Cd",
+         [](fs::path const& planted, fs::path const&) {
+             std::ofstream(planted) << "half a sett";
+             return -1;
+         },
+         false},
+        {"one that a write in progress holds", "settings.pdcfg.saving-Ef34Gh",
+         [](fs::path const& planted, fs::path const&) {
+             int const fd = open(planted.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+             flock(fd, LOCK_EX);
+             return fd;
+         },
+         true},
+        {"a link named like one", "settings.pdcfg.saving-Ij56Kl",
+         [](fs::path const& planted, fs::path const& dir) {
+             std::ofstream(dir / "elsewhere") << "not ours";
+             fs::create_symlink(dir / "elsewhere", planted);
+             return -1;
+         },
+         true},
+        {"a name only like one", "settings.pdcfg.saving-Mn7",
+         [](fs::path const& planted, fs::path const&) {
+             std::ofstream(planted) << "kept";
+             return -1;
+         },
+         true},
+    };
+    for (Case const& c : kCases) {
+        fs::remove_all(m_dir);
+        fs::create_directory(m_dir);
+        fs::path const planted = m_dir / c.name;
+        int const held = c.leave(planted, m_dir);
+        EXPECT_TRUE(TvWriteFileAtomically(path, "whole")) << c.what;
+        if (held >= 0) close(held);
+        EXPECT_EQ(fs::exists(fs::symlink_status(planted)), c.stays) << c.what;
+        std::size_t const others = c.stays ? 1 + fs::exists(m_dir / "elsewhere") : 0;
+        EXPECT_EQ(Entries(), 1 + others) << c.what << ": nothing of its own beside the file";
+        std::string bytes;
+        ASSERT_TRUE(TvReadFileCapped(path, 100, bytes)) << c.what;
+        EXPECT_EQ(bytes, "whole") << c.what;
+        if (TvReadFileCapped((m_dir / "elsewhere").string(), 100, bytes)) {
+            EXPECT_EQ(bytes, "not ours") << c.what << ": the link was not followed";
+        }
+    }
 }
 
 TEST_F(AtomicFileTest, ReadsRefuseLargeAndOddFiles) {

@@ -23,6 +23,7 @@
     X(EVP_DecryptUpdate)            \
     X(EVP_DecryptFinal_ex)          \
     X(EVP_sha256)                   \
+    X(EVP_Digest)                   \
     X(EVP_PKEY_free)                \
     X(EVP_PKEY_is_a)                \
     X(EVP_PKEY_Q_keygen)            \

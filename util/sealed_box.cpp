@@ -148,6 +148,14 @@ TvKey TvLoadPrivateKey(std::string const& path) { return LoadKey(path, true); }
 
 TvKey TvLoadPublicKey(std::string const& path) { return LoadKey(path, false); }
 
+bool TvSealedBoxDigest(std::string_view bytes, std::array<unsigned char, kTvSha256Size>& digest) {
+    unsigned int length = 0;
+    return TvGetCryptoLibrary() != nullptr &&
+           Crypto().EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length,
+                               Crypto().EVP_sha256(), nullptr) == 1 &&
+           length == digest.size();
+}
+
 std::string TvSealBox(EVP_PKEY* publicKey, std::string_view plain) {
     RawKey recipient{};
     RawKey sender{};

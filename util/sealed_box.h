@@ -10,6 +10,7 @@
 
 #include <openssl/types.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@ TvKey TvLoadPublicKey(std::string const& path);
 // the fetches a box needs stay. Spares a short-lived process about a third of OpenSSL's
 // start-up. Call before any other OpenSSL call of the process.
 void TvUseCryptoForSealedBoxesOnly();
+
+inline constexpr std::size_t kTvSha256Size = 32;
+
+// The SHA-256 digest of the bytes, for what a box is bound to; false when libcrypto cannot be
+// had.
+[[nodiscard]] bool TvSealedBoxDigest(std::string_view bytes,
+                                     std::array<unsigned char, kTvSha256Size>& digest);
 
 // The box holding `plain` for the public key; empty when sealing fails.
 std::string TvSealBox(EVP_PKEY* publicKey, std::string_view plain);

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 constexpr int kPollMs = 50;
@@ -35,8 +37,9 @@ int BoundSocket(unsigned short* port) {
 
 }  // namespace
 
-SnmpLossyRelay::SnmpLossyRelay(unsigned short agentPort, std::size_t passedRequests)
-    : m_passLimit(passedRequests) {
+SnmpLossyRelay::SnmpLossyRelay(unsigned short agentPort, std::size_t passedRequests,
+                               ReplyEdit editReply)
+    : m_passLimit(passedRequests), m_editReply(std::move(editReply)) {
     m_clientSide = BoundSocket(&m_port);
     m_agentSide = BoundSocket(nullptr);
     sockaddr_in const agent = Loopback(agentPort);
@@ -81,7 +84,9 @@ void SnmpLossyRelay::Run() {
         if ((sides[1].revents & POLLIN) != 0) {
             ssize_t const size = recv(m_agentSide, datagram, sizeof datagram, 0);
             if (size < 0 || clientLength == 0) continue;
-            sendto(m_clientSide, datagram, static_cast<std::size_t>(size), 0,
+            std::vector<unsigned char> reply(datagram, datagram + size);
+            if (m_editReply) m_editReply(reply);
+            sendto(m_clientSide, reply.data(), reply.size(), 0,
                    reinterpret_cast<sockaddr const*>(&client), clientLength);
         }
     }

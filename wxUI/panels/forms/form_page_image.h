@@ -1,14 +1,16 @@
 #pragma once
 // A page of a form stored on the printer, as the printer sends it: TIFF, PNG or JPEG. A small
 // body can describe a huge picture, so the size its header states is read first and a picture of
-// more than 64 megapixels is refused before any decoder runs.
+// more than kPdMaxFormPagePixels is refused before any decoder runs.
 
 #include <wx/image.h>
 
 #include <optional>
 #include <string_view>
 
-inline constexpr unsigned long long kPdMaxFormPagePixels = 64000000;
+// The most pixels a page preview may have: a letter page at about 270 dpi, eight times what the
+// preview shows, so that a decoded page (RGB and alpha) holds at most 32 MB.
+inline constexpr unsigned long long kPdMaxFormPagePixels = 8000000;
 
 struct PdImageHeaderSize {
     unsigned long long width = 0;
@@ -22,6 +24,6 @@ struct PdImageHeaderSize {
 std::optional<PdImageHeaderSize> PdReadImageHeaderSize(std::string_view bytes);
 
 // Decodes the page (as TIFF, then as any known type, then PNG, then JPEG: the first that
-// reads); false with the image empty when the header states no size, more than 64 megapixels,
-// or no decoder reads the bytes. Decoders log nothing.
+// reads); false with the image empty when the header states no size, more than
+// kPdMaxFormPagePixels, or no decoder reads the bytes. Decoders log nothing.
 bool PdDecodeFormPage(std::string_view bytes, wxImage& image);

@@ -106,7 +106,7 @@ TEST_F(FormPageImageTest, EachTypeTheEncodersWriteDecodesToItsPicture) {
 }
 
 // A few bytes stating a huge picture are refused before a decoder would make room for it.
-TEST_F(FormPageImageTest, MoreThan64MegapixelsIsRefusedBeforeDecoding) {
+TEST_F(FormPageImageTest, MoreThanTheCapsPixelsIsRefusedBeforeDecoding) {
     struct Case {
         char const* name;
         std::string bytes;
@@ -117,10 +117,10 @@ TEST_F(FormPageImageTest, MoreThan64MegapixelsIsRefusedBeforeDecoding) {
     std::string huge = jpeg;
     huge.replace(frame + 5, 4, "\xff\xff\xff\xff"s);  // 65535 x 65535
     std::string justOver = jpeg;
-    justOver.replace(frame + 5, 4, "\x1f\x41\x1f\x40"s);  // 8001 lines of 8000
+    justOver.replace(frame + 5, 4, "\x0f\xa1\x07\xd0"s);  // 4001 lines of 2000
     Case const kCases[] = {
         {"JPEG of 65535 x 65535", huge},
-        {"JPEG of 8000 x 8001", justOver},
+        {"JPEG of 2000 x 4001", justOver},
         {"PNG of 1 x 4 billion", kPngHeader + "\0\0\0\x01\xff\xff\xff\xff"s + "\0\0\0\0\0"s},
     };
     for (Case const& c : kCases) {

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# A job's secrets serve only its owner, on a private cupsd with the driver's policy. The owner
+# (this script's user) prints with a secure-print PIN and a user-authentication password set in
+# the settings program (the headless one) through corvalith-print --settings. A second user the
+# script makes claims to be the owner (CUPS_USER, which libcups sends as requesting-user-name)
+# to read the job's options, cancel it and queue a job: each is refused. It then copies the
+# running filter's options from /proc, sealed secrets and all, into a job of its own: that job
+# prints with the secrets blank and a warning, while the owner's job prints with them. Without
+# the public key, corvalith-print refuses a job that needs its secrets.
+set -euo pipefail
+print=$(realpath "$1")
+module=$(realpath "$2")
+filter=$(realpath "$3")
+settings=$(realpath "$4")
+job_attributes=$(realpath "$5")
+source_dir=$(realpath "$6")
+. "$source_dir/tests/filter_job_common.sh"
+. "$source_dir/tests/private_cupsd.sh"
+[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null; then
+    echo "SKIP: a second user for the attacker needs root and useradd"
+    exit 77
+fi
+
+cupsd_make_root owner
+cupsd_prepare "$root" "$source_dir"
+cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
+cupsd_secrets_keys "$root" "$source_dir"
+cupsd_start "$root"
+cupsd_settings_environment "$module" "$settings"
+cupsd_add_queue -o printer-op-policy=corvalith
+owner=$(id -un)
+
+# The attacker: a user of its own, gone when the script ends.
+attacker=cvt-$$
+useradd --system --no-create-home --shell /usr/sbin/nologin "$attacker" ||
+    fail "useradd could not make the second user"
+watcher=
+cleanup() {
+    if [ -n "$watcher" ]; then
+        touch "$watch/stop"
+        wait "$watcher" 2>/dev/null || true
+    fi
+    userdel "$attacker" 2>/dev/null || true
+    cupsd_cleanup
+}
+trap cleanup EXIT
+as_attacker() { runuser -u "$attacker" -- env CUPS_SERVER="$CUPS_SERVER" "$@"; }
+
+# A job long enough for the attacker to find its filter at work.
+job=$root/long.ps
+long_postscript "$job" 300
+chmod 644 "$job"
+
+# The text form's hex of a secret, padded to its setting's width: made in the shell, so that
+# no command line shows the secret.
+hex_of() {
+    local text=$1 hex= i
+    for ((i = 0; i < ${#text}; i++)); do hex+=$(printf '%02X' "'${text:i:1}"); done
+    for ((i = ${#text}; i < $2; i++)); do hex+=00; done
+    echo "$hex"
+}
+pin=528816
+password=Owner-Kq4Zt9
+script="set:OutputMethod=Secure;set:WaitModeSecurePrintId=$(hex_of job7 9)"
+script+=";set:WaitModePassword=$(hex_of $pin 9);set:UserAuthentication=MainBody"
+script+=";set:UserAuthenticationPassword=$(hex_of $password 65);ok"
+
+# The owner's job waits in the stopped queue while the attacker tries the queue.
+cupsdisable "$queue"
+title=owner-$$
+id=$(CORVALITH_SETTINGS_SCRIPT=$script "$print" -d "$queue" -t "$title" --settings "$job" |
+    sed -n 's/.*-\([0-9]*\)$/\1/p')
+[ -n "$id" ] || fail "corvalith-print did not queue the owner's job"
+"$job_attributes" "$id" | grep -q '^T_PCS0001=' || fail "the owner's job has no sealed secrets"
+
+as_attacker "$job_attributes" "$id" >"$root/plain.txt" 2>&1 || true
+grep -q "^job-id=$id$" "$root/plain.txt" || fail "the other user does not see the job: $(cat "$root/plain.txt")"
+if grep -q 'T_PC' "$root/plain.txt"; then fail "the other user read the job's settings"; fi
+if as_attacker env CUPS_USER="$owner" "$job_attributes" "$id" >"$root/spoof.txt" 2>&1; then
+    if grep -q 'T_PC' "$root/spoof.txt"; then fail "a claimed name read the job's settings"; fi
+fi
+for claim in "$owner" "$attacker"; do
+    if as_attacker env CUPS_USER="$claim" cancel "$queue-$id" 2>/dev/null; then
+        fail "the other user cancelled the owner's job as $claim"
+    fi
+done
+lpstat -o "$queue" | grep -q "^$queue-$id " || fail "the owner's job is gone"
+if as_attacker env CUPS_USER="$owner" lp -d "$queue" "$job" >/dev/null 2>&1; then
+    fail "the other user queued a job as the owner"
+fi
+echo "ok: claiming the owner's name reads, cancels and queues nothing"
+
+# The attacker watches the command lines until it sees the sealed secrets of the owner's job (by
+# its title: other servers may be printing too).
+watch=$root/watch
+mkdir -m 777 "$watch"
+cat >"$watch/watch.py" <<'PY'
+import os, sys, time
+folder, title = sys.argv[1], sys.argv[2].encode()
+while not os.path.exists(os.path.join(folder, 'stop')):
+    for pid in os.listdir('/proc'):
+        if not pid.isdigit():
+            continue
+        try:
+            with open('/proc/%s/cmdline' % pid, 'rb') as f:
+                arguments = f.read().split(b'\0')
+        except OSError:
+            continue
+        options = [a for a in arguments if b'T_PCS0001=' in a]
+        if options and len(arguments) > 3 and arguments[3] == title:
+            with open(os.path.join(folder, 'options'), 'wb') as out:
+                out.write(options[0])
+            sys.exit(0)
+    time.sleep(0.01)
+PY
+as_attacker python3 "$watch/watch.py" "$watch" "$title" &
+watcher=$!
+cupsenable "$queue"
+cupsd_wait_job "$id"
+touch "$watch/stop"
+wait "$watcher" || true
+watcher=
+[ -s "$watch/options" ] || fail "the other user never saw the owner's filter at work"
+cp "$root/out/job.prn" "$root/owner.prn"
+pjl_line() { grep -a "^@PJL SET $1=" "$2" | tr -d '\r'; }
+for key in HOLDKEY2 QRUSERKEY2; do
+    line=$(pjl_line $key "$root/owner.prn")
+    [ -n "$line" ] && [ "$line" != "@PJL SET $key=\"\"" ] ||
+        fail "the owner's job lacks its secret ($key): $(grep WARNING "$root/log/error_log")"
+done
+
+# The copied options, the sealed box included, in the attacker's own job.
+python3 - "$watch/options" "$watch/lp-options" <<'PY'
+import shlex, sys
+text = open(sys.argv[1], 'rb').read().decode()
+options = []
+for word in shlex.split(text):
+    name, _, value = word.partition('=')
+    if name.startswith(('T_PCD', 'T_PCS')):
+        options += ['-o', '%s=%s' % (name, value)]
+open(sys.argv[2], 'w').write('\0'.join(options))
+PY
+mapfile -d '' -t copied <"$watch/lp-options"
+theirs=$(as_attacker lp -d "$queue" -o document-format=application/vnd.cups-postscript \
+    "${copied[@]}" "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+[ -n "$theirs" ] || fail "the other user could not queue a job"
+cupsd_wait_job "$theirs"
+for key in HOLDKEY2 QRUSERKEY2; do
+    line=$(pjl_line $key "$root/owner.prn")
+    if grep -aqF -- "$line" "$root/out/job.prn"; then
+        fail "the owner's secret ($key) reached the other user's job"
+    fi
+done
+grep -q 'sealed for another user' "$root/log/error_log" ||
+    fail "no warning for the copied secrets: $(tail -5 "$root/log/error_log")"
+echo "ok: copied into another user's job, the sealed secrets stay blank"
+
+# Without the public key the secrets cannot go: a job that needs them is refused, saying what to
+# install; one that does not prints.
+without_key() {
+    CORVALITH_SECRETS_PUBLIC_KEY_FILE=$root/nonexistent.pem CORVALITH_SETTINGS_SCRIPT=$1 \
+        "$print" -d "$queue" --settings "$source_dir/examples/jobs/one-page.ps"
+}
+if without_key "$script" >/dev/null 2>"$root/nokey.err"; then
+    fail "a job with secrets went without the public key"
+fi
+grep -q "nonexistent.pem cannot be read.*install the driver" "$root/nokey.err" ||
+    fail "the refusal does not say what to install: $(cat "$root/nokey.err")"
+id=$(without_key "set:OutputMethod=Print;set:UserAuthentication=Off;ok" 2>/dev/null |
+    sed -n 's/.*-\([0-9]*\)$/\1/p')
+[ -n "$id" ] || fail "a job without secrets was refused without the public key"
+cupsd_wait_job "$id"
+echo "job owner under cupsd: all cases passed"
