@@ -36,14 +36,21 @@ bool LineStartsWith(PdJobLine const& line, std::string_view tag) {
            std::memcmp(line.bytes, tag.data(), tag.size()) == 0;
 }
 
+bool LineHasDscKeyword(PdJobLine const& line, std::string_view keyword) {
+    if (!LineStartsWith(line, keyword)) return false;
+    if (keyword.ends_with(':') || line.length == keyword.size()) return true;
+    char const next = line.bytes[keyword.size()];
+    return next == '\r' || next == '\n' || next == ' ' || next == '\t';
+}
+
 int MatchDscSection(DscSectionRule& rule, PdJobLine const& line) {
     if (line.bytes == nullptr) return 0;
-    if (LineStartsWith(line, rule.begin) &&
+    if (LineHasDscKeyword(line, rule.begin) &&
         (!rule.keywordRequired || !GetFeatureKeyword(line).empty())) {
         ++rule.depth;
         return 1;
     }
-    if (LineStartsWith(line, rule.end)) {
+    if (LineHasDscKeyword(line, rule.end)) {
         if (rule.depth > 0) --rule.depth;
         return 2;
     }

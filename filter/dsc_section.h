@@ -25,6 +25,11 @@ std::array<DscSectionRule, 10> MakeDscSectionRules();
 // The line holds at least the tag's length and starts with `tag`, case counting.
 bool LineStartsWith(PdJobLine const& line, std::string_view tag);
 
+// The line starts with the comment `keyword` as a whole word: a line end, a blank or the end of
+// the line's bytes follows, or the keyword ends in ":" ("%%BeginSetup" is not
+// "%%BeginSetupFont").
+bool LineHasDscKeyword(PdJobLine const& line, std::string_view keyword);
+
 // 1 when the line opens the rule's section (depth up), 2 when it closes it (depth down, never
 // below 0), 0 otherwise.
 int MatchDscSection(DscSectionRule& rule, PdJobLine const& line);

@@ -13,13 +13,9 @@
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
 #include "core/model/verify.h"
+#include "filter/filter_test_util.h"
 
 namespace {
-
-std::string ShippedPpdPath() {
-    char const* dir = std::getenv("CORVALITH_SOURCE_DIR");
-    return std::string(dir != nullptr ? dir : ".") + "/ppd/LYN4080_.ppd";
-}
 
 // The shipped PPD with one default changed, as lpadmin leaves a queue's copy.
 class QueuePpd {
@@ -48,10 +44,6 @@ public:
 
 private:
     std::string m_path;
-};
-
-struct PpdCloser {
-    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
 };
 
 // The record a job without one gets from its options, the PPD marked and the queue's default
