@@ -14,6 +14,7 @@
 #include "core/model/defaults.h"
 #include "core/model/system_lookups.h"
 #include "filter/job_choices.h"
+#include "filter/job_input.h"
 #include "filter/job_options.h"
 #include "filter/job_ppd.h"
 #include "filter/media_option.h"
@@ -47,6 +48,23 @@ int Stop(int status, char const* format, char const* what, char const* why = "")
     std::fprintf(stderr, format, what, why);
     return status;
 }
+
+// Why the filter sends nothing to the printer for input that is no PostScript job to print.
+struct Refusal {
+    PdJobInputKind_e kind;
+    char const* message;
+};
+constexpr Refusal kRefusals[] = {
+    {PdJobInputKind_e::Empty, "ERROR: the print file is empty; nothing was sent to the printer\n"},
+    {PdJobInputKind_e::OnlyComments,
+     "ERROR: the print file has no pages, only comments; nothing was sent to the printer\n"},
+    {PdJobInputKind_e::Pdf,
+     "ERROR: the print file is PDF, not PostScript; nothing was sent to the printer (a CUPS "
+     "queue of the driver converts PDF before this filter)\n"},
+    {PdJobInputKind_e::Binary,
+     "ERROR: the print file is not PostScript (binary data at its start); nothing was sent to "
+     "the printer\n"},
+};
 
 // The job's input: the named file, standard input, or none.
 std::FILE* OpenJobInput(int argc, char* argv[]) {
@@ -82,6 +100,19 @@ int main(int argc, char* argv[]) {
         cupsFreeOptions(count, options);
         return Stop(sc_nStatusNoJob, "ERROR: cannot read the job file %s: %s\n", argv[6],
                     std::strerror(errno));
+    }
+
+    PdJobInput jobInput(input);
+    for (Refusal const& refusal : kRefusals) {
+        if (refusal.kind != jobInput.Kind()) continue;
+        cupsFreeOptions(count, options);
+        std::fputs(refusal.message, stderr);
+        return sc_nStatusNoJob;
+    }
+    std::FILE* const stream = jobInput.Stream();
+    if (stream == nullptr) {
+        cupsFreeOptions(count, options);
+        return Stop(sc_nStatusNoJob, "ERROR: cannot read the job: %s%s\n", std::strerror(errno));
     }
 
     PdFilterJobOptions job = ReadJobOptions(count, options);
@@ -125,7 +156,7 @@ int main(int argc, char* argv[]) {
 
     PdJobOutput out;
     std::uint64_t const dropped =
-        ProcessPostScript(out, record, input, job.jobName, job.jobOwner, std::move(codes), ppd);
+        ProcessPostScript(out, record, stream, job.jobName, job.jobOwner, std::move(codes), ppd);
     if (dropped > 0)
         std::fprintf(stderr, "WARNING: %llu printer-language exits (UEL) removed from the job\n",
                      static_cast<unsigned long long>(dropped));

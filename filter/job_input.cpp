@@ -1,0 +1,105 @@
+#include "filter/job_input.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kReadPiece = 65536;
+// Binary data shows within the first bytes of a file that is not text.
+constexpr std::size_t kBinaryProbe = 4096;
+
+// Blanks, and the Ctrl-D that some applications send before and after a job.
+bool IsBlank(char byte) {
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n' || byte == '\f' ||
+           byte == '\v' || byte == '\x04';
+}
+
+// A control byte no PostScript text holds; ESC begins the UEL and PJL the filter drops.
+bool IsBinary(unsigned char byte) {
+    return (byte < 0x20 && !IsBlank(static_cast<char>(byte)) && byte != 0x1b) || byte == 0x7f;
+}
+
+// Where the first byte outside comments and blanks is, or npos.
+std::size_t FirstMark(std::string_view text) {
+    bool inComment = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char const byte = text[at];
+        if (byte == '\r' || byte == '\n') {
+            inComment = false;
+        } else if (!inComment && byte == '%') {
+            inComment = true;
+        } else if (!inComment && !IsBlank(byte)) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+PdJobInputKind_e PdClassifyJobStart(std::string const& start, bool whole) {
+    std::string_view const text = start;
+    std::size_t const first = text.find_first_not_of(" \t\r\n\f\v\x04");
+    if (first == std::string_view::npos)
+        return whole ? PdJobInputKind_e::Empty : PdJobInputKind_e::PostScript;
+    std::string_view const rest = text.substr(first);
+    if (rest.starts_with("%PDF-")) return PdJobInputKind_e::Pdf;
+    if (!rest.starts_with("%!")) {
+        std::string_view const probe = rest.substr(0, kBinaryProbe);
+        if (std::any_of(probe.begin(), probe.end(),
+                        [](char byte) { return IsBinary(static_cast<unsigned char>(byte)); }))
+            return PdJobInputKind_e::Binary;
+    }
+    if (whole && FirstMark(rest) == std::string_view::npos) return PdJobInputKind_e::OnlyComments;
+    return PdJobInputKind_e::PostScript;
+}
+
+PdJobInput::PdJobInput(std::FILE* source) : m_source(source) {
+    bool whole = false;
+    while (m_start.size() < sc_nLookAhead) {
+        std::size_t const filled = m_start.size();
+        m_start.resize(filled + kReadPiece);
+        std::size_t const got = std::fread(m_start.data() + filled, 1, kReadPiece, m_source);
+        m_start.resize(filled + got);
+        if (got == 0 || std::feof(m_source) || std::ferror(m_source)) {
+            whole = true;
+            break;
+        }
+        // A mark outside the comments makes it a job; the rest need not be read ahead.
+        if (FirstMark(m_start) != std::string::npos && m_start.size() >= kBinaryProbe) break;
+    }
+    m_kind = PdClassifyJobStart(m_start, whole);
+}
+
+PdJobInput::~PdJobInput() {
+    if (m_stream != nullptr) std::fclose(m_stream);
+}
+
+std::FILE* PdJobInput::Stream() {
+    if (m_stream != nullptr) return m_stream;
+    cookie_io_functions_t const functions{&PdJobInput::Read, nullptr, nullptr, nullptr};
+    m_stream = fopencookie(this, "rb", functions);
+    // The reader's pieces go straight to the source, without a copy through a buffer of its own.
+    if (m_stream != nullptr) std::setvbuf(m_stream, nullptr, _IONBF, 0);
+    return m_stream;
+}
+
+ssize_t PdJobInput::Read(void* self, char* bytes, std::size_t size) {
+    auto& input = *static_cast<PdJobInput*>(self);
+    if (input.m_nServed < input.m_start.size()) {
+        std::size_t const count = std::min(size, input.m_start.size() - input.m_nServed);
+        std::memcpy(bytes, input.m_start.data() + input.m_nServed, count);
+        input.m_nServed += count;
+        if (input.m_nServed == input.m_start.size()) {
+            input.m_start.clear();
+            input.m_start.shrink_to_fit();
+            input.m_nServed = 0;
+        }
+        return static_cast<ssize_t>(count);
+    }
+    std::size_t const got = std::fread(bytes, 1, size, input.m_source);
+    if (got == 0 && std::ferror(input.m_source)) return -1;
+    return static_cast<ssize_t>(got);
+}
