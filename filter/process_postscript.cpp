@@ -84,7 +84,7 @@ private:
         if (m_bReplacing) {
             // A feature left open must not swallow the rest of the job: what it held goes out
             // where the job can be followed again.
-            if (m_reader.HoldSpilled()) KeepOpenFeature("1 MiB of the job after it");
+            if (m_reader.HoldSpilled()) KeepOpenFeature("1 MiB of the job had passed");
             std::string_view const bound = FeatureBound(line);
             if (!bound.empty()) KeepOpenFeature(bound);
             if (!m_bReplacing) {
@@ -115,9 +115,9 @@ private:
         m_bReplacing = false;
         if (m_nOpenFeatures++ > 0) return;
         std::string const message = "WARNING: the job's feature *" + m_replacedKeyword +
-                                    " has no %%EndFeature up to " + std::string(where) +
-                                    ": the record's choice is written before it and the job's "
-                                    "own code after its begin comment is kept\n";
+                                    " has no %%EndFeature before " + std::string(where) +
+                                    " (the filter wrote the record's choice for it and kept the "
+                                    "job's own code after its begin comment)\n";
         std::fputs(message.c_str(), stderr);
     }
 
