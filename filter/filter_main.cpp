@@ -19,6 +19,7 @@
 #include "filter/job_ppd.h"
 #include "filter/media_option.h"
 #include "filter/process_postscript.h"
+#include "filter/unknown_choices.h"
 #include "filter/wake_up_printer.h"
 #include "util/sealed_box.h"
 #include "util/utf8_converter.h"
@@ -146,6 +147,8 @@ int main(int argc, char* argv[]) {
     ApplyMediaOption(job.orientation, job.media, record, changed);
     if (!settings) {
         ApplyJobCopies(record, argv[4], changed);
+        for (std::string const& unknown : PdUnknownJobChoices(ppd.Get(), count, options))
+            std::fprintf(stderr, "WARNING: %s\n", unknown.c_str());
         // Said once in the job's log, so that the user learns why the job prints otherwise.
         for (std::string const& refused :
              ApplyJobChoices(record, ppd.Get(), count, options, changed))
