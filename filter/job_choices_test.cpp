@@ -142,7 +142,8 @@ TEST(ApplyJobChoices, TheRulesRepairWhatTheyRefuse) {
                                          PdOrientation_e::kPort, &refused);
     EXPECT_EQ(booklet.Member<DtLayout>().Val(), PdLayout_e::kNone);
     EXPECT_EQ(booklet.Member<DtDuplex>().Val(), PdDuplex_e::kFalse);
-    EXPECT_EQ(refused, std::vector<std::string>{"VULayout: Booklet changed by the rules to None"});
+    EXPECT_EQ(refused, std::vector<std::string>{
+                           "VULayout: Booklet changed to None by the rule of VUDuplex=False"});
     PdCoreData const alone =
         RecordFor(ShippedPpdPath(), "VULayout=Booklet", PdOrientation_e::kPort, &refused);
     EXPECT_EQ(alone.Member<DtLayout>().Val(), PdLayout_e::kBooklet);
@@ -159,13 +160,17 @@ TEST(ApplyJobChoices, OnlyChoicesTheRulesChangeAreReported) {
         {"sides=one-sided print-color-mode=monochrome VUTonerSave=None", {}},
         // Toner saving prints in colour.
         {"print-color-mode=monochrome VUTonerSave=Medium",
-         {"print-color-mode: monochrome changed by the rules to color"}},
+         {"print-color-mode: monochrome changed to color by the rule of VUTonerSave=Medium"}},
+        {"VUTonerSave=Medium VUColorMode=GrayScale",
+         {"VUTonerSave: Medium changed to None by the rule of VUColorMode=GrayScale"}},
+        // No later choice changed it: the rules it was taken in through refused it at once.
+        {"VUDateStyle=Style2", {"VUDateStyle: Style2 changed to None by the rules of DateStyle"}},
         // The job's own printer option details the attribute: nothing is refused.
         {"VUDuplex=False sides=two-sided-long-edge", {}},
         {"VUColorMode=Color print-color-mode=monochrome", {}},
         // The booklet comes later and needs both sides.
         {"VULayout=Booklet sides=one-sided",
-         {"sides: one-sided changed by the rules to two-sided-long-edge"}},
+         {"sides: one-sided changed to two-sided-long-edge by the rule of VULayout=Booklet"}},
         {"VUDuplex=Sometimes sides=sideways print-color-mode=purple", {}},
     };
     for (auto const& c : kCases) {
