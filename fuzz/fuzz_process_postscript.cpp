@@ -5,6 +5,7 @@
 
 #include <cups/ppd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -239,23 +240,38 @@ PdJobLine LineAt(std::string const& text, std::size_t at) {
 }
 
 // Every feature outside the job's nested sections says the record's choice where the PPD can
-// say that; the sections are followed as the structuring comments nest them.
+// say that; the sections are followed as the structuring comments nest them, and a feature the
+// filter replaced ends, closed or not, where a setup, page setup, page or trailer ends.
 bool FeaturesSayTheRecord(std::string const& output, PdCoreData const& record) {
     static auto const s_stated = StatedChoices(record);
+    constexpr std::string_view kBounds[] = {"%%EndSetup", "%%EndPageSetup", "%%Page:", "%%Trailer",
+                                            "%%EOF"};
     auto rules = MakeDscSectionRules();
     DscSectionRule* section = nullptr;
+    bool replaced = false;
+    std::string_view previous;
     for (std::size_t at = 0; at < output.size(); at = LineAfter(output, at)) {
-        if (at > 0 && !IsLineEnd(output[at - 1])) continue;
         PdJobLine const line = LineAt(output, at);
+        bool const afterChange = previous == kChanged;
+        previous = std::string_view(line.bytes, line.length);
         if (section != nullptr) {
-            MatchDscSection(*section, line);
-            if (section->depth == 0) section = nullptr;
-            continue;
+            bool const bound = replaced && std::any_of(std::begin(kBounds), std::end(kBounds),
+                                                       [&](std::string_view b) {
+                                                           return LineHasDscKeyword(line, b);
+                                                       });
+            if (!bound) {
+                MatchDscSection(*section, line);
+                if (section->depth == 0) section = nullptr;
+                continue;
+            }
+            section->depth = 0;
+            section = nullptr;
         }
         bool const named = LineHasDscKeyword(line, "%%IncludeFeature:");
         for (auto& rule : rules) {
             if (MatchDscSection(rule, line) != 1) continue;
             section = &rule;
+            replaced = section == &rules[0] && afterChange;
             break;
         }
         if (section != &rules[0] && !named) continue;
