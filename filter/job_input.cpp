@@ -57,6 +57,8 @@ PdJobInputKind_e PdClassifyJobStart(std::string const& start, bool whole) {
 }
 
 PdJobInput::PdJobInput(std::FILE* source) : m_source(source) {
+    // The stream's reads are of its buffer's size: the source's own buffer would only copy them.
+    std::setvbuf(m_source, nullptr, _IONBF, 0);
     bool whole = false;
     while (m_start.size() < sc_nLookAhead) {
         std::size_t const filled = m_start.size();
@@ -81,8 +83,9 @@ std::FILE* PdJobInput::Stream() {
     if (m_stream != nullptr) return m_stream;
     cookie_io_functions_t const functions{&PdJobInput::Read, nullptr, nullptr, nullptr};
     m_stream = fopencookie(this, "rb", functions);
-    // The reader's pieces go straight to the source, without a copy through a buffer of its own.
-    if (m_stream != nullptr) std::setvbuf(m_stream, nullptr, _IONBF, 0);
+    // The stream's buffer, given (glibc sizes one of its own by the block size): reads of the
+    // job's size go through in one call each. Unbuffered, the stream would call for every byte.
+    if (m_stream != nullptr) std::setvbuf(m_stream, m_buffer.get(), _IOFBF, kStreamBuffer);
     return m_stream;
 }
 

@@ -3,8 +3,11 @@
 // (empty, or only comments), a PDF file or binary data, none of which the filter sends to the
 // printer. The start is read ahead, up to sc_nLookAhead bytes, and handed on with the rest.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 enum class PdJobInputKind_e {
@@ -33,7 +36,10 @@ public:
 private:
     static ssize_t Read(void* self, char* bytes, std::size_t size);
 
+    static constexpr std::size_t kStreamBuffer = 131072;
+
     std::FILE* m_source;
+    std::unique_ptr<char[]> m_buffer = std::make_unique<char[]>(kStreamBuffer);
     std::FILE* m_stream = nullptr;
     std::string m_start;
     std::size_t m_nServed = 0;

@@ -84,9 +84,11 @@ private:
         if (m_bReplacing) {
             // A feature left open must not swallow the rest of the job: what it held goes out
             // where the job can be followed again.
-            if (m_reader.HoldSpilled()) KeepOpenFeature("1 MiB of the job had passed");
             std::string_view const bound = FeatureBound(line);
-            if (!bound.empty()) KeepOpenFeature(bound);
+            if (m_reader.HoldSpilled())
+                KeepOpenFeature("1 MiB of the job had passed");
+            else if (!bound.empty())
+                KeepOpenFeature(bound);
             if (!m_bReplacing) {
                 EndSection();
                 return TopLevel(line);
