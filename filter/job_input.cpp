@@ -76,15 +76,23 @@ PdJobInput::PdJobInput(std::FILE* source) : m_source(source) {
 }
 
 PdJobInput::~PdJobInput() {
-    if (m_stream != nullptr) std::fclose(m_stream);
+    if (m_stream != nullptr && m_stream != m_source) std::fclose(m_stream);
 }
 
 std::FILE* PdJobInput::Stream() {
     if (m_stream != nullptr) return m_stream;
+    // A file is read again from its start; only a pipe's start is handed on from memory.
+    if (std::fseek(m_source, 0, SEEK_SET) == 0) {
+        m_start.clear();
+        m_start.shrink_to_fit();
+        m_stream = m_source;
+        return m_stream;
+    }
     cookie_io_functions_t const functions{&PdJobInput::Read, nullptr, nullptr, nullptr};
     m_stream = fopencookie(this, "rb", functions);
     // The stream's buffer, given (glibc sizes one of its own by the block size): reads of the
     // job's size go through in one call each. Unbuffered, the stream would call for every byte.
+    m_buffer = std::make_unique<char[]>(kStreamBuffer);
     if (m_stream != nullptr) std::setvbuf(m_stream, m_buffer.get(), _IOFBF, kStreamBuffer);
     return m_stream;
 }

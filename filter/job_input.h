@@ -27,7 +27,8 @@ public:
     PdJobInput& operator=(PdJobInput const&) = delete;
 
     PdJobInputKind_e Kind() const { return m_kind; }
-    // The whole input, the bytes read ahead first; null when it cannot be made.
+    // The whole input from its start: a file read again, a pipe with the bytes read ahead
+    // first; null when it cannot be made.
     std::FILE* Stream();
 
     // Input whose first this many bytes hold only comments is taken as a job.
@@ -39,7 +40,7 @@ private:
     static constexpr std::size_t kStreamBuffer = 131072;
 
     std::FILE* m_source;
-    std::unique_ptr<char[]> m_buffer = std::make_unique<char[]>(kStreamBuffer);
+    std::unique_ptr<char[]> m_buffer;
     std::FILE* m_stream = nullptr;
     std::string m_start;
     std::size_t m_nServed = 0;
