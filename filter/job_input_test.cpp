@@ -1,8 +1,10 @@
 #include "filter/job_input.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "filter/filter_test_util.h"
 
@@ -36,19 +38,43 @@ TEST(JobInputTest, TheStartTellsAJobFromWhatIsNone) {
     for (auto const& c : kCases) EXPECT_EQ(PdClassifyJobStart(c.start, c.whole), c.kind) << c.name;
 }
 
+// A file is read again, a pipe's start comes from memory: both give every byte once.
 TEST(JobInputTest, TheStreamGivesBackTheWholeInput) {
-    std::string job = "%!PS\n" + std::string(PdJobInput::sc_nLookAhead, '%') + "\nshowpage\n";
-    for (std::size_t const size : {std::size_t{5}, std::size_t{40000}, job.size()}) {
-        std::string const bytes = job.substr(0, size) + "x";
-        std::FILE* file = InputOf(bytes);
-        PdJobInput input(file);
-        std::FILE* stream = input.Stream();
-        ASSERT_NE(stream, nullptr);
-        std::string read(bytes.size() + 10, '\0');
-        read.resize(std::fread(read.data(), 1, read.size(), stream));
-        EXPECT_EQ(read, bytes) << size;
-        EXPECT_TRUE(std::feof(stream)) << size;
-        std::fclose(file);
+    std::string const job = "%!PS\n" + std::string(PdJobInput::sc_nLookAhead, '%') + "\nshowpage\n";
+    for (bool const pipe : {false, true}) {
+        for (std::size_t const size : {std::size_t{5}, std::size_t{40000}, job.size()}) {
+            std::string const bytes = job.substr(0, size) + "x";
+            int ends[2] = {-1, -1};
+            std::thread writer;
+            std::FILE* file = nullptr;
+            if (pipe) {
+                ASSERT_EQ(::pipe(ends), 0);
+                writer = std::thread([&] {
+                    for (std::size_t at = 0; at < bytes.size();) {
+                        ssize_t const written =
+                            write(ends[1], bytes.data() + at, bytes.size() - at);
+                        if (written <= 0) break;
+                        at += static_cast<std::size_t>(written);
+                    }
+                    close(ends[1]);
+                });
+                file = fdopen(ends[0], "rb");
+            } else {
+                file = InputOf(bytes);
+            }
+            ASSERT_NE(file, nullptr);
+            {
+                PdJobInput input(file);
+                std::FILE* stream = input.Stream();
+                ASSERT_NE(stream, nullptr);
+                std::string read(bytes.size() + 10, '\0');
+                read.resize(std::fread(read.data(), 1, read.size(), stream));
+                EXPECT_EQ(read, bytes) << (pipe ? "pipe " : "file ") << size;
+                EXPECT_TRUE(std::feof(stream)) << (pipe ? "pipe " : "file ") << size;
+            }
+            if (writer.joinable()) writer.join();
+            std::fclose(file);
+        }
     }
 }
 

@@ -93,6 +93,8 @@ for job in "$source_dir"/examples/jobs/*.ps; do
             fail "$name ($options): filter failed"
         PPD=$ppd "$filter" 7 alice title 1 "$options" <"$job" >"$work/stdin.prn"
         cmp -s "$work/out.prn" "$work/stdin.prn" || fail "$name: file and standard input differ"
+        cat "$job" | PPD=$ppd "$filter" 7 alice title 1 "$options" >"$work/pipe.prn"
+        cmp -s "$work/out.prn" "$work/pipe.prn" || fail "$name: file and a pipe differ"
         strip_pjl "$work/out.prn" "$work/out.ps"
         want=$(gs_pages "$job") || fail "$name: input does not render"
         got=$(gs_pages "$work/out.ps") || fail "$name ($options): output does not render"
