@@ -31,18 +31,6 @@ std::array<DscSectionRule, 10> MakeDscSectionRules() {
             DscSectionRule{"%%BeginObject:", "%%EndObject", false}};
 }
 
-bool LineStartsWith(PdJobLine const& line, std::string_view tag) {
-    return line.bytes != nullptr && line.length >= tag.size() &&
-           std::memcmp(line.bytes, tag.data(), tag.size()) == 0;
-}
-
-bool LineHasDscKeyword(PdJobLine const& line, std::string_view keyword) {
-    if (!LineStartsWith(line, keyword)) return false;
-    if (keyword.ends_with(':') || line.length == keyword.size()) return true;
-    char const next = line.bytes[keyword.size()];
-    return next == '\r' || next == '\n' || next == ' ' || next == '\t';
-}
-
 int MatchDscSection(DscSectionRule& rule, PdJobLine const& line) {
     if (line.bytes == nullptr) return 0;
     if (LineHasDscKeyword(line, rule.begin) &&

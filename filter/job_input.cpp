@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "filter/line_reader.h"
+
 namespace {
 
 constexpr std::size_t kReadPiece = 65536;
@@ -21,21 +23,31 @@ bool IsBinary(unsigned char byte) {
     return (byte < 0x20 && !IsBlank(static_cast<char>(byte)) && byte != 0x1b) || byte == 0x7f;
 }
 
-// Where the first byte outside comments and blanks is, or npos.
-std::size_t FirstMark(std::string_view text) {
-    bool inComment = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        char const byte = text[at];
-        if (byte == '\r' || byte == '\n') {
-            inComment = false;
-        } else if (!inComment && byte == '%') {
-            inComment = true;
-        } else if (!inComment && !IsBlank(byte)) {
-            return at;
+// Looks for a byte outside comments and blanks, which marks a page, in text that grows between
+// calls: each call goes on where the last one stopped.
+class MarkScanner {
+public:
+    bool Found(std::string_view text) {
+        while (!m_bFound && m_nAt < text.size()) {
+            if (m_bInComment) {
+                std::size_t const end =
+                    m_nAt + FindLineEnd(text.data() + m_nAt, text.size() - m_nAt);
+                m_bInComment = end == text.size();
+                m_nAt = m_bInComment ? end : end + 1;
+                continue;
+            }
+            char const byte = text[m_nAt++];
+            m_bInComment = byte == '%';
+            m_bFound = !m_bInComment && !IsBlank(byte);
         }
+        return m_bFound;
     }
-    return std::string_view::npos;
-}
+
+private:
+    std::size_t m_nAt = 0;
+    bool m_bInComment = false;
+    bool m_bFound = false;
+};
 
 }  // namespace
 
@@ -52,7 +64,7 @@ PdJobInputKind_e PdClassifyJobStart(std::string const& start, bool whole) {
                         [](char byte) { return IsBinary(static_cast<unsigned char>(byte)); }))
             return PdJobInputKind_e::Binary;
     }
-    if (whole && FirstMark(rest) == std::string_view::npos) return PdJobInputKind_e::OnlyComments;
+    if (whole && !MarkScanner().Found(rest)) return PdJobInputKind_e::OnlyComments;
     return PdJobInputKind_e::PostScript;
 }
 
@@ -60,6 +72,7 @@ PdJobInput::PdJobInput(std::FILE* source) : m_source(source) {
     // The stream's reads are of its buffer's size: the source's own buffer would only copy them.
     std::setvbuf(m_source, nullptr, _IONBF, 0);
     bool whole = false;
+    MarkScanner marks;
     while (m_start.size() < sc_nLookAhead) {
         std::size_t const filled = m_start.size();
         m_start.resize(filled + kReadPiece);
@@ -70,7 +83,7 @@ PdJobInput::PdJobInput(std::FILE* source) : m_source(source) {
             break;
         }
         // A mark outside the comments makes it a job; the rest need not be read ahead.
-        if (FirstMark(m_start) != std::string::npos && m_start.size() >= kBinaryProbe) break;
+        if (marks.Found(m_start) && m_start.size() >= kBinaryProbe) break;
     }
     m_kind = PdClassifyJobStart(m_start, whole);
 }
