@@ -128,7 +128,7 @@ grep -aq 'NumCopies 2' "$root/job.txt" || fail "the job does not make two copies
 strip_pjl "$root/out/job.prn" "$root/job.ps"
 [ "$(gs_pages "$root/job.ps")" -ge 3 ] || fail "Ghostscript did not render the job with lp's options"
 err=$("$print" -d "$queue" -o VULayout=Booklet -o sides=one-sided --summary 2>&1 >/dev/null)
-[ "$err" = "corvalith-print: sides: one-sided changed by the rules to two-sided-long-edge" ] ||
+[ "$err" = "corvalith-print: sides: one-sided changed to two-sided-long-edge by the rule of VULayout=Booklet" ] ||
     fail "the rules' change is not said: $err"
 
 # Another local user asks for the job's attributes and gets the job, but none of its options.
