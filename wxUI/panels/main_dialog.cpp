@@ -13,6 +13,8 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/scroll_bars.h"
+#include "wxUI/controls/wheel_guard.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/controls/work_area.h"
 #include "wxUI/panels/favorites_combo_box.h"
@@ -112,6 +114,8 @@ bool MainDialog::Create(wxWindow* parent) {
     MoveDialogButtonsToFileRow();
     TvCcShow(FindWindow("MAIN_LINE"), false);
 
+    TvCcGuardWheel();
+    TvCcKeepScrollBarsDrawn();
     ConnectMouseWheel(this);
     ConnectMouseWheel(m_pPrevButton);
     ConnectMouseWheel(m_pNextButton);

@@ -22,16 +22,16 @@
 #include "wxUI/testing/gui_harness.h"
 
 // The shown windows under `root` named with `prefix` that reach past `area` (screen
-// coordinates); inside a scrolled window only past its sides. GTK places a group box's window
-// below its caption, so a box is judged by its rows.
+// coordinates) or were squeezed to nothing; inside a scrolled window only past its sides. GTK
+// places a group box's window below its caption, so a box is judged by its rows.
 inline void PdCollectClippedWindows(wxWindow* root, wxRect const& area, wxString const& prefix,
                                     std::vector<std::string>& clipped, bool scrolled = false) {
     for (wxWindow* child : root->GetChildren()) {
         if (!child->IsShown()) continue;
         wxRect const rect = child->GetScreenRect();
-        bool const inside =
-            scrolled ? rect.GetLeft() >= area.GetLeft() && rect.GetRight() <= area.GetRight()
-                     : area.Contains(rect);
+        bool const inside = !rect.IsEmpty() && (scrolled ? rect.GetLeft() >= area.GetLeft() &&
+                                                               rect.GetRight() <= area.GetRight()
+                                                         : area.Contains(rect));
         if (child->GetName().StartsWith(prefix) && !inside &&
             !child->IsKindOf(wxCLASSINFO(wxStaticBox)))
             clipped.push_back(child->GetName().ToStdString());
