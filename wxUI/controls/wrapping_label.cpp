@@ -77,7 +77,11 @@ const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(in
     dc.SetFont(font);
     const wxString text = TvCcWrapText(
         &dc, label, static_cast<unsigned>(width - TvCcGetMarkWidth(this)), TvCcWrapFlags_e::kNone);
-    const int height = std::max(dc.GetMultiLineTextExtent(text).y, TvCcGetMarkHeight(this));
+    // The toolkit's own height for one line; more lines add their text's height to it.
+    const int oneLine = Base::GetBestSize().y;
+    const int padding = std::max(0, oneLine - dc.GetMultiLineTextExtent(label).y);
+    const int wrapped = text.Contains('\n') ? dc.GetMultiLineTextExtent(text).y + padding : oneLine;
+    const int height = std::max(wrapped, TvCcGetMarkHeight(this));
     return m_lastWrap.emplace(Wrap{label, width, font, text, height});
 }
 
