@@ -77,11 +77,7 @@ const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(in
     dc.SetFont(font);
     const wxString text = TvCcWrapText(
         &dc, label, static_cast<unsigned>(width - TvCcGetMarkWidth(this)), TvCcWrapFlags_e::kNone);
-    // The toolkit's own height for one line; more lines add their text's height to it.
-    const int oneLine = Base::GetBestSize().y;
-    const int padding = std::max(0, oneLine - dc.GetMultiLineTextExtent(label).y);
-    const int wrapped = text.Contains('\n') ? dc.GetMultiLineTextExtent(text).y + padding : oneLine;
-    const int height = std::max(wrapped, TvCcGetMarkHeight(this));
+    const int height = std::max(dc.GetMultiLineTextExtent(text).y, TvCcGetMarkHeight(this));
     return m_lastWrap.emplace(Wrap{label, width, font, text, height});
 }
 
@@ -94,9 +90,10 @@ void TvCcWrappingLabel<Base>::OnSize(wxSizeEvent& event) {
     if (width <= TvCcGetMarkWidth(this)) return;
     const Wrap& wrap = WrapTo(width);
     const wxString& wrapped = wrap.text;
-    const int height = wrap.height;
     const bool changed = Base::GetLabel() != wrapped;
     if (changed) Base::SetLabel(wrapped);
+    // The toolkit's height for the wrapped label holds its padding, which the text's lines lack.
+    const int height = std::max(wrap.height, Base::DoGetBestSize().y);
     const wxSize minimum = this->GetMinSize();
     const bool relayout = changed || minimum.y != height;
     if (minimum.y != height) this->SetMinSize(wxSize(minimum.x, height));
