@@ -18,6 +18,7 @@
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/controls/work_area.h"
 #include "wxUI/panels/favorites_combo_box.h"
+#include "wxUI/panels/navigation_arrows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
@@ -88,6 +89,7 @@ bool MainDialog::Create(wxWindow* parent) {
     m_pNextButton = wxDynamicCast(
         TvCcFindWindow("MAIN_BTN_NEXT", this, wxCLASSINFO(PdCcBitmapButton)), PdCcBitmapButton);
     if (m_pNextButton == nullptr) return false;
+    PdUseThemeNavigationArrows(*m_pPrevButton, *m_pNextButton);
 
     HeldToolBarFaces const held(*this);
     ConnectPanelButtons();
