@@ -7,6 +7,7 @@
 #include "core/model/defaults.h"
 #include "core/model/sealed_secrets.h"
 #include "core/model/secrets.h"
+#include "platform/rpc_test_support.h"
 #include "util/base64.h"
 #include "util/sealed_box_test_util.h"
 
@@ -190,7 +191,8 @@ TEST(CoreDataParts, AJobsSecretsGoSealedAndTheRecordBlank) {
 TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
     PdCoreData record = ChangedRecord();
     record.Member<DtPdfPassword>().SetVal("s3cret");
-    setenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE", "/nonexistent/key.pub.pem", 1);
+    TvTestScopedEnv const missingKey("CORVALITH_SECRETS_PUBLIC_KEY_FILE",
+                                     "/nonexistent/key.pub.pem");
     PdePrintSettings settings;
     PdeWriteCoreDataParts(record, settings);
     EXPECT_FALSE(PdeSealCoreDataPartSecrets(settings));
@@ -204,7 +206,6 @@ TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
     PdeWriteCoreDataParts(ChangedRecord(), plain);
     EXPECT_TRUE(PdeSealCoreDataPartSecrets(plain)) << "nothing secret, nothing lost";
     EXPECT_FALSE(plain.GetValue(PdeSecretsPartKey(1)));
-    unsetenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE");
 }
 
 TEST(CoreDataParts, PartsWithoutOneRecordAreKeptAsTheyAre) {
