@@ -105,7 +105,7 @@ package: | deps
 	    -DCMAKE_INSTALL_SYSCONFDIR=/etc -DCORVALITH_TESTS=OFF -DCORVALITH_BENCH=OFF
 	cmake --build build/package -j $(JOBS)
 	cd build/package && rm -f corvalith_*.deb && cpack -G DEB
-	bash tests/package_test.sh build/package/corvalith_*.deb
+	bash tests/package_test.sh . build/package
 
 # Takes away what `cmake --install build/release` installed, by its manifest.
 uninstall:

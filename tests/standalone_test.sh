@@ -23,27 +23,14 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-planted-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# Every compiled-in path becomes writable in this namespace only: its nearest existing folder gets
-# an overlay whose writes go to $work, outer folders first (an overlay hides the mounts below).
+# Every compiled-in path becomes writable in this namespace only.
+. "$source_dir/tests/mount_overlay.sh"
 is_folder() { case $1 in CORVALITH_SYSTEM_CONFIG_DIR | CORVALITH_PPD_DIR) true ;; *) false ;; esac; }
-existing=()
+folders=()
 for pair in "${overrides[@]}"; do
-    folder=${pair#*=}
-    is_folder "${pair%%=*}" || folder=$(dirname "$folder")
-    while [ ! -d "$folder" ]; do folder=$(dirname "$folder"); done
-    existing+=("$folder")
+    if is_folder "${pair%%=*}"; then folders+=("${pair#*=}"); else folders+=("$(dirname "${pair#*=}")"); fi
 done
-overlaid=()
-while read -r folder; do
-    for outer in ${overlaid[@]+"${overlaid[@]}"}; do
-        case $folder/ in "$outer"/*) continue 2 ;; esac
-    done
-    mkdir -p "$work/upper$folder" "$work/work$folder"
-    mount -t overlay overlay \
-        -o "lowerdir=$folder,upperdir=$work/upper$folder,workdir=$work/work$folder" "$folder" ||
-        fail "cannot overlay $folder"
-    overlaid+=("$folder")
-done < <(printf '%s\n' "${existing[@]}" | awk '{ print length($0), $0 }' | sort -n | cut -d' ' -f2-)
+overlay_folders "$work" "${folders[@]}"
 
 openssl genpkey -algorithm X25519 -out "$work/key.pem" 2>/dev/null
 for pair in "${overrides[@]}"; do
