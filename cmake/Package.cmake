@@ -6,8 +6,9 @@ set(CORVALITH_POLICY_TOOL "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/corvalith-
 install(PROGRAMS packaging/cups-policy DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/corvalith
         RENAME corvalith-cups-policy)
 
+# Only the system's own cupsd is restarted, never a private one of another user.
 set(CORVALITH_RESTART_CUPS
-    "if [ -d /run/systemd/system ]; then systemctl try-restart cups.service || true; elif pidof cupsd >/dev/null; then invoke-rc.d cups restart || true; fi")
+    "if [ -d /run/systemd/system ]; then systemctl try-restart cups.service || true; elif [ -f /run/cups/cupsd.pid ] && kill -0 \"$(cat /run/cups/cupsd.pid)\" 2>/dev/null; then invoke-rc.d cups restart || true; fi")
 set(package_dir "${PROJECT_BINARY_DIR}/debian-package")
 foreach(script postinst postrm)
   configure_file(packaging/${script}.in ${package_dir}/${script} @ONLY

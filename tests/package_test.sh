@@ -24,12 +24,15 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     mkdir -p /etc/cups "$work/bin"
     printf 'LogLevel warn\n' >/etc/cups/cupsd.conf
     cp /etc/cups/cupsd.conf "$work/cupsd.conf.before"
-    # What would restart CUPS only says so; pidof says that cupsd runs.
+    # What would restart CUPS only says so; the system's cupsd runs as this shell.
     for tool in systemctl invoke-rc.d; do
         printf '#!/bin/sh\necho "%s $*" >>%s/restarts\n' "$tool" "$work" >"$work/bin/$tool"
     done
-    printf '#!/bin/sh\nexit 0\n' >"$work/bin/pidof"
     chmod 755 "$work/bin"/*
+    mkdir -p "$work/run"
+    mount --bind "$work/run" /run
+    mkdir -p /run/cups
+    echo $$ >/run/cups/cupsd.pid
     export PATH=$work/bin:$PATH
     scripts=$work/control
     key=/etc/corvalith/secrets-key.pem
