@@ -20,7 +20,8 @@ set(CORVALITH_TEST_OVERRIDES
 set(CORVALITH_TEST_INSTALLATION "${PROJECT_BINARY_DIR}/no-installation")
 
 string(CONCAT script "# Written by cmake/TestEnvironment.cmake: ctest's environment for every test.\n"
-           "set(ENV{CORVALITH_SOURCE_DIR} [==[${PROJECT_SOURCE_DIR}]==])\n")
+           "set(ENV{CORVALITH_SOURCE_DIR} [==[${PROJECT_SOURCE_DIR}]==])\n"
+           "set(ENV{CORVALITH_TEST_ARTIFACTS} [==[${PROJECT_BINARY_DIR}/test-artifacts]==])\n")
 set(CORVALITH_TEST_OVERRIDE_ARGUMENTS "")
 set(pairs ${CORVALITH_TEST_OVERRIDES})
 while(pairs)
