@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rpc_test_support.h"
 #include "util/crypto_test_util.h"
 #include "util/password_key.h"
 
@@ -60,10 +61,7 @@ protected:
         m_folder = pattern;
         UseKeyFile(kTestKeyFile);
     }
-    void TearDown() override {
-        unsetenv("CORVALITH_PASSWORD_KEY_FILE");
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { fs::remove_all(m_folder); }
 
     void UseKeyFile(const std::string& content) {
         const fs::path path = m_folder / "password-key.conf";
@@ -71,6 +69,8 @@ protected:
         setenv("CORVALITH_PASSWORD_KEY_FILE", path.c_str(), 1);
     }
 
+    // The key file of the test environment comes back after each case.
+    TvTestScopedEnv const m_keyFile{"CORVALITH_PASSWORD_KEY_FILE", std::nullopt};
     fs::path m_folder;
 };
 

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "platform/rpc_test_support.h"
 #include "util/sealed_box.h"
 
 namespace sealed_box_test {
@@ -43,12 +45,12 @@ public:
         privatePath = (m_dir / "key.pem").string();
         publicPath = (m_dir / "key.pub.pem").string();
         WriteKeyFiles(key.get(), privatePath, publicPath);
-        setenv("CORVALITH_SECRETS_KEY_FILE", privatePath.c_str(), 1);
-        setenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE", publicPath.c_str(), 1);
+        m_privateFile.emplace("CORVALITH_SECRETS_KEY_FILE", privatePath);
+        m_publicFile.emplace("CORVALITH_SECRETS_PUBLIC_KEY_FILE", publicPath);
     }
     ~ScopedKeyFiles() {
-        unsetenv("CORVALITH_SECRETS_KEY_FILE");
-        unsetenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE");
+        m_privateFile.reset();
+        m_publicFile.reset();
         std::filesystem::remove_all(m_dir);
     }
     ScopedKeyFiles(ScopedKeyFiles const&) = delete;
@@ -56,6 +58,9 @@ public:
 
 private:
     std::filesystem::path m_dir;
+    // The test environment's key files come back when the pair goes.
+    std::optional<TvTestScopedEnv> m_privateFile;
+    std::optional<TvTestScopedEnv> m_publicFile;
 
 public:
     TvKey key;

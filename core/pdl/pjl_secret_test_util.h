@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rpc_test_support.h"
 #include "util/qr_encrypt.h"
 
 class PjlSecretTest : public ::testing::Test {
@@ -27,10 +28,7 @@ protected:
                                "18 19\n";
         setenv("CORVALITH_PASSWORD_KEY_FILE", path.c_str(), 1);
     }
-    void TearDown() override {
-        unsetenv("CORVALITH_PASSWORD_KEY_FILE");
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     // The text with the encryption of each secret replaced by its label, and any other run
     // of 32 or more upper-case hexadecimal digits by "<encrypted>".
@@ -47,5 +45,7 @@ protected:
         return std::regex_replace(text, sc_hex, "<encrypted>");
     }
 
+    // The key file of the test environment comes back after each case.
+    TvTestScopedEnv const m_keyFile{"CORVALITH_PASSWORD_KEY_FILE", std::nullopt};
     std::filesystem::path m_folder;
 };

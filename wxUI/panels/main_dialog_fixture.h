@@ -16,6 +16,7 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/paper_extensions/custom_size_pages.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/settings_ui.h"
 #include "wxUI/panels/stand_in_panels.h"
@@ -43,6 +44,7 @@ inline void PdCollectClippedWindows(wxWindow* root, wxRect const& area, wxString
 class MainDialogTest : public ::testing::Test {
 protected:
     MainDialogTest() {
+        ForgetCustomSizeRunForTesting();
         ui.SetApp(&app);
         app.GetPrinterId() = "q";
         app.SetConfigNames("App", "Vendor", "", 1);
