@@ -14,6 +14,7 @@
 
 #include "util/crypto_test_util.h"
 #include "util/password_key.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -55,15 +56,11 @@ std::vector<unsigned char> Decrypt(const std::string& hex, const unsigned char* 
 class QREncryptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qr-encrypt-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_folder = m_tmp.Path();
         UseKeyFile(kTestKeyFile);
     }
-    void TearDown() override {
-        unsetenv("CORVALITH_PASSWORD_KEY_FILE");
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { unsetenv("CORVALITH_PASSWORD_KEY_FILE"); }
 
     void UseKeyFile(const std::string& content) {
         const fs::path path = m_folder / "password-key.conf";
@@ -71,6 +68,7 @@ protected:
         setenv("CORVALITH_PASSWORD_KEY_FILE", path.c_str(), 1);
     }
 
+    TvTestTempDir m_tmp{"qr-encrypt-test"};
     fs::path m_folder;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "util/sealed_box.h"
+#include "util/testing/temp_dir.h"
 
 namespace sealed_box_test {
 
@@ -37,9 +38,7 @@ inline bool WriteKeyFiles(EVP_PKEY* key, std::string const& privatePath,
 class ScopedKeyFiles {
 public:
     explicit ScopedKeyFiles(std::string const& name)
-        : m_dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))),
-          key(NewKey()) {
-        std::filesystem::create_directories(m_dir);
+        : m_tmp(name), m_dir(m_tmp.Path()), key(NewKey()) {
         privatePath = (m_dir / "key.pem").string();
         publicPath = (m_dir / "key.pub.pem").string();
         WriteKeyFiles(key.get(), privatePath, publicPath);
@@ -49,12 +48,12 @@ public:
     ~ScopedKeyFiles() {
         unsetenv("CORVALITH_SECRETS_KEY_FILE");
         unsetenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE");
-        std::filesystem::remove_all(m_dir);
     }
     ScopedKeyFiles(ScopedKeyFiles const&) = delete;
     ScopedKeyFiles& operator=(ScopedKeyFiles const&) = delete;
 
 private:
+    TvTestTempDir m_tmp;
     std::filesystem::path m_dir;
 
 public:
