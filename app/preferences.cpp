@@ -183,8 +183,10 @@ std::string LoadSecret(PdConfigFile& config, Spec const& spec) {
 
 void SaveSecret(PdConfigFile& config, Spec const& spec, std::string const& value) {
     SecretItem const item = ItemOf(config, spec.key);
-    TvKeychainDeletePassword(item.service, item.account);
-    if (value != DefaultText(spec)) TvKeychainAddPassword(item.service, item.account, value);
+    // A keychain that refuses keeps the secret for this run only: it never falls back to the
+    // file, which anyone who can read the user's files could read.
+    (void)TvKeychainDeletePassword(item.service, item.account);
+    if (value != DefaultText(spec)) (void)TvKeychainAddPassword(item.service, item.account, value);
     config.DeleteEntry(gc_pdApplicationConfigKeys[spec.key], kPdNoConfigIndex, kPdNoConfigIndex);
 }
 

@@ -169,7 +169,7 @@ TEST_F(Preferences, ALegacyFileValueMovesToTheKeychainAtFirstRead) {
         config->Write(1L, gc_pdApplicationConfigKeys[PdAppConfigKey_TargetRipMode],
                       kPdNoConfigIndex, kPdNoConfigIndex);
     }
-    TvKeychainSetPassword(Service(), "/q/SnmpCommunity", "fromKeychain");
+    ASSERT_TRUE(TvKeychainSetPassword(Service(), "/q/SnmpCommunity", "fromKeychain"));
     app.LoadPreferences();
     EXPECT_STREQ(app.GetDeviceAccessSettings().snmpV3ReadUserPrivPw, "oldPriv");
     EXPECT_STREQ(app.GetDeviceAccessSettings().snmpV12ReadCommunityName, "fromKeychain")
