@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "app/testing/app_fixture.h"
 #include "core/features/feature_definitions.h"
@@ -51,62 +52,48 @@ TEST_F(Preferences, StoredOnlyWhileTheyDifferFromTheirDefaults) {
     PdMeasureUnit_e const otherUnit = defaultUnit == PdMeasureUnit_e::kMetric
                                           ? PdMeasureUnit_e::kImperial
                                           : PdMeasureUnit_e::kMetric;
+    using Value = std::variant<unsigned char, std::string>;
+    auto const number = [](auto value) { return Value(static_cast<unsigned char>(value)); };
     struct Case {
         char const* what;
-        Setter set;          // a value other than the default
-        Setter reset;        // back to the default
+        PdAppConfigKey_e key;
+        Value value;         // other than the default
+        Value reset;         // the default
         bool global;         // in the global file, else the printer's
         std::string stored;  // the line the file holds meanwhile
     } const kCases[] = {
-        {"target mode", [](auto& a) { a.SetPreference(PdAppConfigKey_TargetRipMode, 1); },
-         [](auto& a) { a.SetPreference(PdAppConfigKey_TargetRipMode, 0); }, false,
+        {"target mode", PdAppConfigKey_TargetRipMode, number(1), number(0), false,
          "TargetRipMode=1"},
-        {"manual address",
-         [](auto& a) { a.SetPreference(PdAppConfigKey_ManualPrinterIp, "192.0.2.7"); },
-         [](auto& a) { a.SetPreference(PdAppConfigKey_ManualPrinterIp, ""); }, false,
+        {"manual address", PdAppConfigKey_ManualPrinterIp, "192.0.2.7", "", false,
          "ManualPrinterIp=" + TvBase64Encode("192.0.2.7")},
-        {"SNMP version", [](auto& a) { a.SetPreference(PdAppConfigKey_SnmpVersion, 1); },
-         [](auto& a) { a.SetPreference(PdAppConfigKey_SnmpVersion, 0); }, false, "SnmpVersion=1"},
-        {"security level", [](auto& a) { a.SetPreference(PdAppConfigKey_SnmpSecurityLevel, 0); },
-         [](auto& a) { a.SetPreference(PdAppConfigKey_SnmpSecurityLevel, 2); }, false,
+        {"SNMP version", PdAppConfigKey_SnmpVersion, number(1), number(0), false, "SnmpVersion=1"},
+        {"security level", PdAppConfigKey_SnmpSecurityLevel, number(0), number(2), false,
          "SnmpSecurityLevel=0"},
-        {"user name",
-         [](auto& a) { a.SetPreference(PdAppConfigKey_SnmpReadUserName, "\xC3\xA9mile"); },
-         [](auto& a) {
-             a.SetPreference(PdAppConfigKey_SnmpReadUserName, Default(gc_dfSnmpV3ReadUserName));
-         },
-         false, "SnmpReadUserName=" + TvBase64Encode("\xC3\xA9mile")},
-        {"context name", [](auto& a) { a.SetPreference(PdAppConfigKey_SnmpContextName, "ctx"); },
-         [](auto& a) {
-             a.SetPreference(PdAppConfigKey_SnmpContextName, Default(gc_dfSnmpV3ContextName));
-         },
+        {"user name", PdAppConfigKey_SnmpReadUserName, "\xC3\xA9mile",
+         Default(gc_dfSnmpV3ReadUserName), false,
+         "SnmpReadUserName=" + TvBase64Encode("\xC3\xA9mile")},
+        {"context name", PdAppConfigKey_SnmpContextName, "ctx", Default(gc_dfSnmpV3ContextName),
          false, "SnmpContextName=" + TvBase64Encode("ctx")},
-        {"gather on start-up", [](auto& a) { a.SetPreference(PdAppConfigKey_GatherOnStartup, 1); },
-         [](auto& a) { a.SetPreference(PdAppConfigKey_GatherOnStartup, 0); }, false,
+        {"gather on start-up", PdAppConfigKey_GatherOnStartup, number(1), number(0), false,
          "GatherOnStartup=1"},
-        {"allow changing the password",
-         [](auto& a) { a.SetPreference(PdAppConfigKey_AllowChangeAuthPassword, 0); },
-         [](auto& a) { a.SetPreference(PdAppConfigKey_AllowChangeAuthPassword, 1); }, false,
-         "AllowChangeAuthPassword=0"},
-        {"allow changing the user",
-         [](auto& a) { a.SetPreference(PdAppConfigKey_AllowChangeUserName, 0); },
-         [](auto& a) { a.SetPreference(PdAppConfigKey_AllowChangeUserName, 1); }, false,
+        {"allow changing the password", PdAppConfigKey_AllowChangeAuthPassword, number(0),
+         number(1), false, "AllowChangeAuthPassword=0"},
+        {"allow changing the user", PdAppConfigKey_AllowChangeUserName, number(0), number(1), false,
          "AllowChangeUserName=0"},
-        {"secure print dialog",
-         [](auto& a) { a.SetPreference(PdAppConfigKey_SecurePrintPasswordDialog, 1); },
-         [](auto& a) { a.SetPreference(PdAppConfigKey_SecurePrintPasswordDialog, 0); }, false,
-         "SecurePrintPasswordDialog=1"},
-        {"keychain", [](auto& a) { a.SetPreference(PdAppConfigKey_KeyChain, 1); },
-         [](auto& a) { a.SetPreference(PdAppConfigKey_KeyChain, 0); }, true, "KeyChain=1"},
-        {"measuring unit", [otherUnit](auto& a) { a.SetMeasureUnit(otherUnit); },
-         [defaultUnit](auto& a) { a.SetMeasureUnit(defaultUnit); }, true,
+        {"secure print dialog", PdAppConfigKey_SecurePrintPasswordDialog, number(1), number(0),
+         false, "SecurePrintPasswordDialog=1"},
+        {"keychain", PdAppConfigKey_KeyChain, number(1), number(0), true, "KeyChain=1"},
+        {"measuring unit", PdAppConfigKey_Metric, number(otherUnit), number(defaultUnit), true,
          "Metric=" + std::to_string(otherUnit)},
     };
+    auto const set = [this](PdAppConfigKey_e key, Value const& value) {
+        std::visit([this, key](auto const& v) { app.SetPreference(key, v); }, value);
+    };
     for (Case const& c : kCases) {
-        c.set(app);
+        set(c.key, c.value);
         std::string const file = c.global ? GlobalFile() : PrinterFile();
         EXPECT_NE(file.find(c.stored + "\n"), std::string::npos) << c.what << "\n" << file;
-        c.reset(app);
+        set(c.key, c.reset);
         std::string const key = c.stored.substr(0, c.stored.find('=') + 1);
         EXPECT_EQ((c.global ? GlobalFile() : PrinterFile()).find(key), std::string::npos) << c.what;
     }
