@@ -14,6 +14,7 @@
 
 #include "platform/rpc_test_support.h"
 #include "util/sealed_box.h"
+#include "util/testing/temp_dir.h"
 
 namespace sealed_box_test {
 
@@ -39,9 +40,7 @@ inline bool WriteKeyFiles(EVP_PKEY* key, std::string const& privatePath,
 class ScopedKeyFiles {
 public:
     explicit ScopedKeyFiles(std::string const& name)
-        : m_dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))),
-          key(NewKey()) {
-        std::filesystem::create_directories(m_dir);
+        : m_tmp(name), m_dir(m_tmp.Path()), key(NewKey()) {
         privatePath = (m_dir / "key.pem").string();
         publicPath = (m_dir / "key.pub.pem").string();
         WriteKeyFiles(key.get(), privatePath, publicPath);
@@ -51,12 +50,12 @@ public:
     ~ScopedKeyFiles() {
         m_privateFile.reset();
         m_publicFile.reset();
-        std::filesystem::remove_all(m_dir);
     }
     ScopedKeyFiles(ScopedKeyFiles const&) = delete;
     ScopedKeyFiles& operator=(ScopedKeyFiles const&) = delete;
 
 private:
+    TvTestTempDir m_tmp;
     std::filesystem::path m_dir;
     // The test environment's key files come back when the pair goes.
     std::optional<TvTestScopedEnv> m_privateFile;
