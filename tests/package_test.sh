@@ -9,7 +9,7 @@ set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source_dir=$(realpath "$1")
 package=$2
-if [ -d "$package" ]; then
+if [ -d "$package" ] || [ ! -e "$package" ]; then
     package=$(ls -t "$package"/corvalith_*.deb 2>/dev/null | head -1 || true)
     [ -n "$package" ] || { echo "SKIP: no package in $2 (make package makes it)"; exit 77; }
 fi
