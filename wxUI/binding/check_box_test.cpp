@@ -8,11 +8,14 @@
 
 namespace {
 
+// The binding relabels a box after it is made: room for the longest label.
+constexpr int kBoxLabelRoom = 400;
+
 class BoundCheckBox : public BoundFrameTest {
 protected:
     PdCcCheckBox* NewBox(wxPoint at) {
         auto* box = new PdCcCheckBox;
-        box->Create(Panel(), wxID_ANY, "box", at);
+        box->Create(Panel(), wxID_ANY, "box", at, wxSize(kBoxLabelRoom, -1));
         return box;
     }
 };

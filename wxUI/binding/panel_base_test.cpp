@@ -14,6 +14,7 @@
 #include "wxUI/binding/panel_controls.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_testing/test_panels.h"
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/list_ctrl_event.h"
@@ -270,7 +271,8 @@ TEST_F(PanelBaseTest, RebuiltControlsLeaveNoListenersBehind) {
     auto rebuild = [&] {
         auto* area = new wxPanel(m_colour, wxID_ANY, wxPoint(0, 200), wxSize(400, 100));
         for (PanelFeatureEntry const& entry : features) {
-            PanelControlData const data = m_colour->BindFeature(entry.featureId, area, features);
+            PanelControlData const data =
+                PdSizedCopy(m_colour->BindFeature(entry.featureId, area, features));
             EXPECT_NE(data.control, nullptr);
             EXPECT_EQ(data.control->GetParent(), area);
         }

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The binding relabels a button after it is made: room for the longest label.
+constexpr int kRadioLabelRoom = 400;
+
 class BoundRadio : public BoundFrameTest {
 protected:
     void SetUp() override {
@@ -175,9 +178,10 @@ TEST_F(BoundRadio, HiddenOptionsHideTheirButtonAHiddenFeatureThePanelAndLabel) {
 TEST_F(BoundRadio, AValueOutsideTheOptionsChecksNoButton) {
     Record().Member<DtColorMode>().SetVal(7);
     auto* first = new PdCcRadioButton;
-    first->Create(Panel(), wxID_ANY, "a", wxPoint(10, 300), wxDefaultSize, wxRB_GROUP);
+    first->Create(Panel(), wxID_ANY, "a", wxPoint(10, 300), wxSize(kRadioLabelRoom, -1),
+                  wxRB_GROUP);
     auto* second = new PdCcRadioButton;
-    second->Create(Panel(), wxID_ANY, "b", wxPoint(10, 330));
+    second->Create(Panel(), wxID_ANY, "b", wxPoint(10, 330), wxSize(kRadioLabelRoom, -1));
     // GTK checks the first button of a group by itself; the binding leaves both as they are.
     bool const firstBefore = first->GetValue();
     first->BindToSetting(Record().Member<DtColorMode>(), 0, &app, nullptr);
@@ -190,11 +194,11 @@ TEST_F(BoundRadio, AValueOutsideTheOptionsChecksNoButton) {
 
 TEST_F(BoundRadio, SeparateLayoutButtonsAreBoundByOptionName) {
     auto* first = new PdCcRadioButton;
-    first->Create(m_panel, wxID_ANY, "", wxPoint(10, 200), wxDefaultSize, wxRB_GROUP,
+    first->Create(m_panel, wxID_ANY, "", wxPoint(10, 200), wxSize(kRadioLabelRoom, -1), wxRB_GROUP,
                   wxDefaultValidator, "COLOR_RB_COLORMODE_AUTO");
     auto* third = new PdCcRadioButton;
-    third->Create(m_panel, wxID_ANY, "", wxPoint(10, 240), wxDefaultSize, 0, wxDefaultValidator,
-                  "COLOR_RB_COLORMODE_GRAYSCALE");
+    third->Create(m_panel, wxID_ANY, "", wxPoint(10, 240), wxSize(kRadioLabelRoom, -1), 0,
+                  wxDefaultValidator, "COLOR_RB_COLORMODE_GRAYSCALE");
     EXPECT_EQ(GetOrCreatePanelRadioButton(m_panel, "COLORMODE", Record().Member<DtColorMode>(), 0),
               first);
     EXPECT_EQ(GetOrCreatePanelRadioButton(m_panel, "COLORMODE", Record().Member<DtColorMode>(), 1),
@@ -232,7 +236,7 @@ TEST_F(BoundRadio, APanelOnAnotherParentWorksWithoutNames) {
     EXPECT_EQ(buttons[0]->GetName(), "") << "no layout name refers to them";
     other->SetSizer(new wxBoxSizer(wxHORIZONTAL));
     other->GetSizer()->Add(radio, 1);
-    other->Layout();
+    other->GetSizer()->Fit(other);
     ASSERT_TRUE(guitest::WaitForPaint(buttons[1]));
     guitest::Click(buttons[1]);
     EXPECT_EQ(ValueOf<DtColorMode>(), 1u);

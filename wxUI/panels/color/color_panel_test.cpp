@@ -11,6 +11,7 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/window_helpers.h"
@@ -151,7 +152,7 @@ TEST_F(ColorPanelTest, EveryPageControlShowsItsSettingAndAChangeIsOneUndoStepFol
         wxWindow* const control = ControlOf(row);
         ASSERT_NE(control, nullptr);
         PdBoundSetting const setting = PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
-        PanelControlData copy = m_panel->BindFeature(row.featureId, other, {});
+        PanelControlData copy = PdSizedCopy(m_panel->BindFeature(row.featureId, other, {}));
         ASSERT_NE(copy.control, nullptr);
         for (wxSizerItem* item : copy.extraItems) delete item;
         app.ClearUndoSteps();
@@ -225,7 +226,8 @@ TEST_F(ColorPanelTest, TheColourModeIsOneRadioButtonPerOptionAndAChoiceElsewhere
         EXPECT_EQ(button->GetValue(), c.value == PdColorMode_e::kColor) << c.option;
     }
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
-    PanelControlData copy = m_panel->BindFeature(PdFeatureIdOf<DtColorMode>(), other, {});
+    PanelControlData copy =
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtColorMode>(), other, {}));
     auto* choice = dynamic_cast<PdCcChoice*>(copy.control);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetParent(), other);
@@ -277,7 +279,7 @@ TEST_F(ColorPanelTest, OnAnotherParentEachRowGivesItsControlLabelAndIcon) {
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.featureId);
-        PanelControlData data = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData data = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         ASSERT_NE(data.control, nullptr);
         EXPECT_TRUE(data.control->IsKindOf(c.control));
         EXPECT_EQ(data.control->GetParent(), other);
@@ -291,7 +293,7 @@ TEST_F(ColorPanelTest, OnAnotherParentEachRowGivesItsControlLabelAndIcon) {
         for (wxSizerItem* item : data.extraItems) delete item;
     }
     for (unsigned long id : {PdFeatureIdOf<DtColorMode>() - 1, PdFeatureIdOf<DtPIComment>() + 1})
-        EXPECT_EQ(m_panel->BindFeature(id, other, {}).control, nullptr) << id;
+        EXPECT_EQ(PdSizedCopy(m_panel->BindFeature(id, other, {})).control, nullptr) << id;
 }
 
 TEST_F(ColorPanelTest, IconsSitAsTheControlKindSaysOnThePage) {

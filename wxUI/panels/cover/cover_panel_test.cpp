@@ -7,6 +7,7 @@
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/cover_size_choice.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/finishing/permission_icons.h"
 
@@ -238,7 +239,7 @@ TEST_F(CoverPanelTest, OnTheGeneralPanelACoverTrayIsOneRowWithItsSheetsAndBoxes)
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.featureId);
-        PanelControlData data = m_cover->BindFeature(c.featureId, other, {});
+        PanelControlData data = PdSizedCopy(m_cover->BindFeature(c.featureId, other, {}));
         ASSERT_NE(data.control, nullptr);
         EXPECT_EQ(data.control->GetParent(), other);
         ASSERT_NE(data.label, nullptr);
@@ -254,7 +255,7 @@ TEST_F(CoverPanelTest, OnTheGeneralPanelACoverTrayIsOneRowWithItsSheetsAndBoxes)
         }
     }
     // The copies follow the record like the page's controls.
-    PanelControlData tray = m_cover->BindFeature(171, other, {});
+    PanelControlData tray = PdSizedCopy(m_cover->BindFeature(171, other, {}));
     auto* sheets = dynamic_cast<PdCcSpinCtrl*>(tray.extraItems.front()->GetWindow());
     ASSERT_NE(sheets, nullptr);
     Pick(Named<PdCcChoice>(m_cover, "COVER_CH_FRONTCOVERTRAY"), 6);
@@ -267,7 +268,7 @@ TEST_F(CoverPanelTest, TheModesIconOnEitherPlaceWatchesTheTabPermission) {
     ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
     for (wxWindow* parent : {static_cast<wxWindow*>(nullptr), static_cast<wxWindow*>(other)}) {
-        PanelControlData data = m_cover->BindFeature(211, parent, {});
+        PanelControlData data = PdSizedCopy(m_cover->BindFeature(211, parent, {}));
         ASSERT_FALSE(data.extraWindows.empty());
         auto* icon = dynamic_cast<PdCcConstraintIcon*>(data.extraWindows.front());
         ASSERT_NE(icon, nullptr);
@@ -281,7 +282,7 @@ TEST_F(CoverPanelTest, TheModesIconOnEitherPlaceWatchesTheTabPermission) {
 TEST_F(CoverPanelTest, TheCustomSizeButtonFollowsTheCoverSizeOnEitherPlace) {
     ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
-    PanelControlData copy = m_cover->BindFeature(221, other, {});
+    PanelControlData copy = PdSizedCopy(m_cover->BindFeature(221, other, {}));
     ASSERT_NE(dynamic_cast<PdCcPerfectBindPaperSizeChoice*>(copy.control), nullptr);
     auto* copyButton = dynamic_cast<wxButton*>(copy.extraItems.front()->GetWindow());
     ASSERT_NE(copyButton, nullptr);
@@ -301,6 +302,75 @@ TEST_F(CoverPanelTest, TheCustomSizeButtonFollowsTheCoverSizeOnEitherPlace) {
     EXPECT_FALSE(copyButton->IsShown());
     EXPECT_FALSE(button->IsShown());
     for (wxSizerItem* item : copy.extraItems) delete item;
+}
+
+// The darkest grey in the area: a glyph drawn as active is near black, a greyed one light.
+int DarkestGrey(wxImage const& image, wxRect const& area) {
+    int darkest = 255;
+    for (int y = area.y; y < area.GetBottom(); ++y) {
+        for (int x = area.x; x < area.GetRight(); ++x) {
+            wxColour const colour = guitest::PixelAt(image, x, y);
+            darkest = std::min(darkest, (colour.Red() + colour.Green() + colour.Blue()) / 3);
+        }
+    }
+    return darkest;
+}
+
+// The "+" of a sheet count as drawn on screen once the theme's transition has ended; GTK lays
+// the arrows side by side, "+" right.
+int PlusGrey(PdCcSpinCtrl* sheets) {
+    TvCcSpinCtrlButton* const button = sheets->GetSpinButton();
+    if (button == nullptr) return -1;
+    int grey = -1;
+    bool const settled = guitest::WaitUntil([&] {
+        if (!guitest::WaitForPaint(button)) return false;
+        wxImage const pixels = guitest::CaptureWindow(button);
+        if (!pixels.IsOk()) return false;
+        wxSize const size = pixels.GetSize();
+        int const now = DarkestGrey(pixels, wxRect(size.x / 2, 0, size.x - size.x / 2, size.y));
+        bool const same = now == grey;
+        grey = now;
+        return same;
+    });
+    return settled ? grey : -1;
+}
+
+constexpr char const* kPostInserterSheets[] = {"COVER_SPIN_PIFRONTSHEETS",
+                                               "COVER_SPIN_PIBACKSHEETS"};
+
+// Each post-inserter sheet count, its tray Off: the "+" drawn greyed, and active once enabled.
+void ExpectEachPlusGreyedWhileDisabled(wxWindow* cover) {
+    // Between the theme's greyed and active glyph colours.
+    constexpr int kGreyedAtLeast = 110;
+    constexpr int kActiveAtMost = 90;
+    for (char const* name : kPostInserterSheets) {
+        SCOPED_TRACE(name);
+        auto* const sheets = dynamic_cast<PdCcSpinCtrl*>(wxWindow::FindWindowByName(name, cover));
+        ASSERT_NE(sheets, nullptr);
+        ASSERT_TRUE(sheets->IsShown());
+        ASSERT_FALSE(sheets->IsEnabled()) << "its tray is Off";
+        ASSERT_LT(sheets->GetValue(), sheets->GetMax()) << "the plus could step";
+        EXPECT_GE(PlusGrey(sheets), kGreyedAtLeast);
+        sheets->Enable(true);
+        EXPECT_LE(PlusGrey(sheets), kActiveAtMost);
+        sheets->Enable(false);
+    }
+}
+
+TEST_F(CoverPanelTest, APostInserterTrayOffDrawsThePlusOfItsSheetCountGreyed) {
+    app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kCV_PI10, 0);
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Show("CoverPanel"));
+    ExpectEachPlusGreyedWhileDisabled(m_cover);
+}
+
+TEST_F(CoverPanelTest, APostInserterInstalledWhileShownDrawsThePlusOfItsSheetCountGreyed) {
+    app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kNone, 0);
+    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Show("CoverPanel"));
+    app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kCV_PI10, 0);
+    guitest::WaitForIdle();
+    ExpectEachPlusGreyedWhileDisabled(m_cover);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/features/l10n_ids.h"
 #include "core/model/tray_lists.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/finishing/finishing_panel_fixture.h"
 #include "wxUI/panels/finishing/permission_icons.h"
@@ -61,7 +62,7 @@ TEST_F(FinishingPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralP
         }
         PanelControlData copy;
         if (row.lists.IsSet(kPanelFeaturesCustomizable)) {
-            copy = m_panel->BindFeature(row.featureId, other, {});
+            copy = PdSizedCopy(m_panel->BindFeature(row.featureId, other, {}));
             ASSERT_NE(copy.control, nullptr);
             EXPECT_EQ(copy.control->GetParent(), other);
         }
@@ -96,7 +97,7 @@ TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.featureId);
-        PanelControlData data = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData data = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         ASSERT_NE(data.control, nullptr);
         EXPECT_TRUE(data.control->IsKindOf(c.control));
         EXPECT_EQ(data.control->GetParent(), other);
@@ -119,7 +120,7 @@ TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
         for (wxSizerItem* item : data.extraItems) delete item;
     }
     // The offset copies' count sits behind its box, spin then unit text, with no icon.
-    PanelControlData offset = m_panel->BindFeature(58, other, {});
+    PanelControlData offset = PdSizedCopy(m_panel->BindFeature(58, other, {}));
     ASSERT_EQ(offset.extraItems.size(), 1u);
     wxSizer* const count = offset.extraItems.front()->GetSizer();
     ASSERT_NE(count, nullptr);
@@ -133,7 +134,7 @@ TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
     EXPECT_EQ(spin->GetValue(), 12);
     for (wxSizerItem* item : offset.extraItems) delete item;
     for (unsigned long id : {57ul, 3ul, 68ul, 999ul})
-        EXPECT_EQ(m_panel->BindFeature(id, other, {}).control, nullptr) << id;
+        EXPECT_EQ(PdSizedCopy(m_panel->BindFeature(id, other, {})).control, nullptr) << id;
 }
 
 TEST_F(FinishingPanelTest, PunchFoldAndCollateIconsWatchThePerPagePermissionsOnBothParents) {
@@ -147,7 +148,7 @@ TEST_F(FinishingPanelTest, PunchFoldAndCollateIconsWatchThePerPagePermissionsOnB
     for (Case const& c : kCases) {
         for (wxWindow* parent : {static_cast<wxWindow*>(nullptr), static_cast<wxWindow*>(other)}) {
             SCOPED_TRACE(testing::Message() << c.featureId << (parent ? " other" : " own"));
-            PanelControlData const row = m_panel->BindFeature(c.featureId, parent, {});
+            PanelControlData const row = PdSizedCopy(m_panel->BindFeature(c.featureId, parent, {}));
             auto const functor = FunctorOf(row);
             if (c.featureId == 46) {
                 EXPECT_EQ(functor.Get(), nullptr) << "staple keeps the plain icon";

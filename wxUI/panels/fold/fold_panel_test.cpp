@@ -6,6 +6,7 @@
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/mismatch_panel.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/finishing/permission_icons.h"
 #include "wxUI/panels/fold/fold_panel_fixture.h"
@@ -76,7 +77,7 @@ TEST_F(FoldPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralPanels
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(Shown(control), Stored(row.featureId));
         ASSERT_TRUE(control->IsShownOnScreen() && control->IsEnabled());
-        PanelControlData copy = m_panel->BindFeature(row.featureId, other, {});
+        PanelControlData copy = PdSizedCopy(m_panel->BindFeature(row.featureId, other, {}));
         ASSERT_NE(copy.control, nullptr);
         EXPECT_EQ(copy.control->GetParent(), other);
         // A check box is its own label there.
@@ -151,7 +152,7 @@ TEST_F(FoldPanelTest, OnTheGeneralPanelRowsTakeTheirOtherForm) {
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.featureId);
-        PanelControlData data = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData data = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         ASSERT_NE(data.control, nullptr);
         EXPECT_TRUE(data.control->IsKindOf(c.control));
         EXPECT_EQ(dynamic_cast<PdCcCreaseSpinCtrl*>(data.control), nullptr) << "a plain spin";
@@ -207,7 +208,7 @@ TEST_F(FoldPanelTest, CreasePositionsReadShortAndIconRightOnThePageCustomisedAnd
         ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->GetPlacement().IsSet(kConstraintIconRight));
 
-        PanelControlData data = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData data = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         ASSERT_NE(data.label, nullptr);
         EXPECT_EQ(data.label->GetLabel(), app.LocalizeFeature(c.customised));
         auto* const copyIcon = dynamic_cast<PdCcConstraintIcon*>(data.extraWindows.front());
@@ -223,7 +224,7 @@ TEST_F(FoldPanelTest, FoldSlitAndCreaseIconsWatchTheTabPermissionOnBothParents) 
     std::vector<unsigned long> watching;
     for (PdPanelRow const& row : Rows()) {
         for (wxWindow* parent : {static_cast<wxWindow*>(nullptr), static_cast<wxWindow*>(other)}) {
-            PanelControlData data = m_panel->BindFeature(row.featureId, parent, {});
+            PanelControlData data = PdSizedCopy(m_panel->BindFeature(row.featureId, parent, {}));
             ASSERT_FALSE(data.extraWindows.empty()) << row.featureId;
             bool const tabs =
                 dynamic_cast<TabsAllowedIconPreShowFunctor*>(FunctorOf(data).Get()) != nullptr;

@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 
 #include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/fold/fold_panel_fixture.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(FoldUnitsTest, InchesRelabelTheUnitsAndNarrowEachCreasePositionMillimetre
     ASSERT_NE(Open(), nullptr);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     PanelControlData copy =
-        m_panel->BindFeature(PdFeatureIdOf<DtCreasePosition1Value>(), other, {});
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtCreasePosition1Value>(), other, {}));
     auto* const plain = dynamic_cast<PdCcSpinCtrl*>(copy.control);
     ASSERT_NE(plain, nullptr);
     for (int round = 0; round < 2; ++round) {

@@ -5,6 +5,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
@@ -231,7 +232,8 @@ TEST_F(FormChoicesTest, TheGeneralPanelsCopyHasTheRefreshButtonAndFollowsThePane
     ServeList(kThreeForms);
     ASSERT_NE(Open(), nullptr);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
-    PanelControlData copy = m_panel->BindFeature(PdFeatureIdOf<DtJobForm>(), other, {});
+    PanelControlData copy =
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtJobForm>(), other, {}));
     auto* choice = dynamic_cast<PdCcFormChoice*>(copy.control);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetMinSize().GetWidth(), 200);
@@ -279,7 +281,7 @@ TEST_F(FormChoicesTest, TheRepeatModeIsButtonsOnThePanelAndAChoiceWithItsRangeEl
     }
     Record().Member<DtFormRepeatToPage>().SetVal(60000);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
-    PanelControlData copy = m_panel->BindFeature(repeat, other, {});
+    PanelControlData copy = PdSizedCopy(m_panel->BindFeature(repeat, other, {}));
     EXPECT_NE(dynamic_cast<PdCcChoice*>(copy.control), nullptr);
     EXPECT_GE(copy.extraItems.size(), 2u) << "the range's label and spin control";
     PdCcSpinCtrl* spin = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/constraints/binding_default.h"
 #include "core/model/feature_id.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/static_text.h"
 #include "wxUI/panels/general/generic_panel_fixture.h"
@@ -41,8 +42,8 @@ TEST_F(GenericPanelOrientation, OutsidePlugInModeTheOrientationIsText) {
     GenericPanel* const general = OpenGeneral();
     ASSERT_NE(general, nullptr);
     EXPECT_EQ(FindOrientationGroup(general), nullptr);
-    PanelControlData const data =
-        general->BindFeature(PdFeatureIdOf<DtOrientation>(), general->GetCustomControlsPanel(), {});
+    PanelControlData const data = PdSizedCopy(general->BindFeature(
+        PdFeatureIdOf<DtOrientation>(), general->GetCustomControlsPanel(), {}));
     EXPECT_NE(dynamic_cast<PdCcStaticText*>(data.control), nullptr);
     for (wxSizerItem* item : data.extraItems) delete item;
 }

@@ -13,6 +13,7 @@
 #include "util/base64.h"
 #include "wxUI/binding/page_size_text.h"
 #include "wxUI/binding/panel_option_controls.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/secure_print_prompt.h"
 
@@ -143,7 +144,7 @@ TEST_F(GenericPanelTest, MakesEachQuickSettingOnTheAreaWithItsSelfExplainingLabe
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.featureId);
-        PanelControlData const data = general->BindFeature(c.featureId, area, {});
+        PanelControlData const data = PdSizedCopy(general->BindFeature(c.featureId, area, {}));
         ASSERT_NE(data.control, nullptr);
         EXPECT_TRUE(data.control->IsKindOf(c.control))
             << data.control->GetClassInfo()->GetClassName();
@@ -158,7 +159,8 @@ TEST_F(GenericPanelTest, MakesEachQuickSettingOnTheAreaWithItsSelfExplainingLabe
         for (wxSizerItem* item : data.extraItems) delete item;
     }
 
-    PanelControlData const copies = general->BindFeature(PdFeatureIdOf<DtNumCopies>(), area, {});
+    PanelControlData const copies =
+        PdSizedCopy(general->BindFeature(PdFeatureIdOf<DtNumCopies>(), area, {}));
     ASSERT_NE(copies.control, nullptr);
     EXPECT_EQ(static_cast<PdCcSpinCtrl*>(copies.control)->GetValue(),
               static_cast<int>(app.GetCoreData().Member<DtNumCopies>().Val()));
@@ -170,13 +172,13 @@ TEST_F(GenericPanelTest, MakesEachQuickSettingOnTheAreaWithItsSelfExplainingLabe
     };
     for (Own const& own : {Own{GenericPanel::kQuickPrintGroupId, general->GetQuickPrintGroup()},
                            Own{GenericPanel::kEnvelopeNoticeId, general->GetEnvelopeNotice()}}) {
-        PanelControlData const data = general->BindFeature(own.featureId, area, {});
+        PanelControlData const data = PdSizedCopy(general->BindFeature(own.featureId, area, {}));
         EXPECT_EQ(data.control, own.window) << "the panel's own window whatever the parent";
         EXPECT_EQ(data.label, nullptr);
     }
     for (unsigned long const none :
          {0UL, 3UL, static_cast<unsigned long>(PdFeatureIdOf<DtDuplex>())})
-        EXPECT_EQ(general->BindFeature(none, area, {}).control, nullptr) << none;
+        EXPECT_EQ(PdSizedCopy(general->BindFeature(none, area, {})).control, nullptr) << none;
 }
 
 TEST_F(GenericPanelTest, SelectsAndFocusesTheButtonOfThePresetTheRecordHolds) {

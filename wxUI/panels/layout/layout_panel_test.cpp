@@ -8,6 +8,7 @@
 
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_of.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/size_choice.h"
 #include "wxUI/panels/layout/creep_spin.h"
 #include "wxUI/panels/layout/layout_panel_fixture.h"
@@ -27,7 +28,7 @@ TEST_F(LayoutPanelTest, ListsItsTwentyFeaturesInOrderForEitherRequestAndNoOtherI
     wxPanel* const other = OtherParent();
     // The creep and the booklet's page count come only with their composites.
     for (unsigned long id : {27ul, 29ul, 3ul, 45ul, 999ul}) {
-        EXPECT_EQ(m_panel->BindFeature(id, other, {}).control, nullptr) << id;
+        EXPECT_EQ(PdSizedCopy(m_panel->BindFeature(id, other, {})).control, nullptr) << id;
         EXPECT_EQ(m_panel->BindFeature(id, nullptr, {}).control, nullptr) << id;
     }
 }
@@ -153,8 +154,8 @@ TEST_F(LayoutPanelTest, GuttersOfRebuiltGeneralAreasLeaveWithTheirListeners) {
     std::size_t const own = qualityListeners();
     for (int round = 0; round < 20; ++round) {
         wxPanel* const area = OtherParent();
-        PanelControlData const gutter = m_panel->BindFeature(25, area, {});
-        PanelControlData const quality = m_panel->BindFeature(24, area, {});
+        PanelControlData const gutter = PdSizedCopy(m_panel->BindFeature(25, area, {}));
+        PanelControlData const quality = PdSizedCopy(m_panel->BindFeature(24, area, {}));
         ASSERT_NE(gutter.control, nullptr);
         EXPECT_EQ(m_panel->GetGutterControl(), Named("LAYOUT_SPIN_GUTTER"))
             << "the page's gutter comes first";
@@ -310,7 +311,7 @@ TEST_F(LayoutPanelTest, OnTheGeneralPanelRowsTakeTheirCompositeFormsAndCustomise
     wxPanel* const other = OtherParent();
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.featureId);
-        PanelControlData data = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData data = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         ASSERT_NE(data.control, nullptr);
         EXPECT_TRUE(data.control->IsKindOf(c.control));
         EXPECT_EQ(data.control->GetParent(), other);
@@ -328,7 +329,7 @@ TEST_F(LayoutPanelTest, OnTheGeneralPanelRowsTakeTheirCompositeFormsAndCustomise
         for (wxSizerItem* item : data.extraItems) delete item;
     }
     // The creep composite: the input unit's buttons, then the creep spin that follows them.
-    PanelControlData const creep = m_panel->BindFeature(26, other, {});
+    PanelControlData const creep = PdSizedCopy(m_panel->BindFeature(26, other, {}));
     auto* spin = dynamic_cast<PdCcCreepSpin*>(creep.bindable);
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->GetParent()->GetParent(), creep.control);

@@ -6,6 +6,7 @@
 #include "app/size_texts.h"
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/marks/marks_panel_fixture.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/panels/testing/command_events.h"
@@ -97,7 +98,7 @@ TEST_F(MarksPanelTest, OnTheGeneralPanelTheTypeIsAChoiceAndTheSizeCarriesItsButt
         ASSERT_NE(own.control, nullptr);
         EXPECT_TRUE(own.control->IsKindOf(c.own));
         EXPECT_TRUE(own.extraItems.empty());
-        PanelControlData const copy = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData const copy = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         ASSERT_NE(copy.control, nullptr);
         EXPECT_EQ(copy.control->GetParent(), other);
         EXPECT_TRUE(copy.control->IsKindOf(c.other));
@@ -136,7 +137,7 @@ TEST_F(MarksPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndTheGeneralPanel
         PdBoundSetting const setting = PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
         wxWindow* const control = m_panel->BindFeature(row.featureId, nullptr, {}).control;
         ASSERT_NE(control, nullptr);
-        PanelControlData const copy = m_panel->BindFeature(row.featureId, other, {});
+        PanelControlData const copy = PdSizedCopy(m_panel->BindFeature(row.featureId, other, {}));
         ASSERT_NE(copy.control, nullptr);
         Release(copy);
         app.ClearUndoSteps();
@@ -243,7 +244,8 @@ TEST_F(MarksPanelTest, TheTrimLineAndThePdfTrimBoxEnableTheirDependents) {
     auto* box = Find<PdCcCheckBox>("MARKS_CHK_TRIMUSEPDFTRIMBOX");
     ASSERT_TRUE(line != nullptr && box != nullptr);
     wxWindow* const other = OtherParent();
-    PanelControlData const copy = m_panel->BindFeature(PdFeatureIdOf<DtTrimLineSize>(), other, {});
+    PanelControlData const copy =
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtTrimLineSize>(), other, {}));
     wxWindow* const otherButton = copy.extraItems.front()->GetWindow();
     Release(copy);
     for (Case const& c : kCases) {
@@ -281,7 +283,8 @@ TEST_F(MarksPanelTest, TheCustomSizeButtonsOpenTheTrimLinePageAndOkSetsTheSizeIn
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     wxWindow* const other = OtherParent();
-    PanelControlData const copy = m_panel->BindFeature(PdFeatureIdOf<DtTrimLineSize>(), other, {});
+    PanelControlData const copy =
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtTrimLineSize>(), other, {}));
     auto* const otherButton = copy.extraItems.front()->GetWindow();
     Release(copy);
     other->Show();

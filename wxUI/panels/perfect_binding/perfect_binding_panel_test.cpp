@@ -8,6 +8,7 @@
 #include "core/features/l10n_ids.h"
 #include "core/model/core_data_members.h"
 #include "wxUI/binding/cover_size_choice.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
@@ -28,7 +29,7 @@ TEST_F(PerfectBindingPanelTest, ListsItsTwelveFeaturesAndGlossyOnlyForItself) {
     EXPECT_TRUE(Listed(m_binding, 0).empty());
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
     for (unsigned long id : {222ul, 223ul, 158ul, 9999ul})
-        EXPECT_EQ(m_binding->BindFeature(id, other, {}).control, nullptr) << id;
+        EXPECT_EQ(PdSizedCopy(m_binding->BindFeature(id, other, {})).control, nullptr) << id;
     EXPECT_TRUE(other->GetChildren().empty()) << "nothing made for an id the panel lacks";
 }
 
@@ -50,7 +51,7 @@ TEST_F(PerfectBindingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndShowsO
         wxWindow* const twin =
             row.shared ? Named(m_cover, PdPanelRowControlName(*m_cover, row)) : nullptr;
         EXPECT_EQ(row.shared, twin != nullptr) << "the Cover panel binds the shared rows";
-        PanelControlData copy = m_binding->BindFeature(row.featureId, other, {});
+        PanelControlData copy = PdSizedCopy(m_binding->BindFeature(row.featureId, other, {}));
         ASSERT_NE(copy.control, nullptr);
         for (wxSizerItem* item : copy.extraItems) delete item;
 

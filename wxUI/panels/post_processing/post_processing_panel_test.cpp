@@ -11,6 +11,7 @@
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
@@ -101,7 +102,7 @@ TEST_F(PostProcessingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndTheGen
         wxWindow* const control = ControlOf(row);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(Shown(control, row.control), Stored(row));
-        PanelControlData copy = m_panel->BindFeature(row.featureId, other, {});
+        PanelControlData copy = PdSizedCopy(m_panel->BindFeature(row.featureId, other, {}));
         ASSERT_NE(copy.control, nullptr);
         ASSERT_EQ(copy.control->GetParent(), other);
         for (wxSizerItem* item : copy.extraItems) delete item;
@@ -162,7 +163,7 @@ TEST_F(PostProcessingPanelTest, OnAnotherParentLabelsNameTheirStamp) {
     ASSERT_NE(Open(), nullptr);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     for (Case const& c : kCases) {
-        PanelControlData data = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData data = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         ASSERT_NE(data.label, nullptr) << c.label;
         EXPECT_EQ(data.label->GetLabel(), c.label);
         EXPECT_EQ(data.extraWindows.size(), 1u) << "the constraint icon";
@@ -245,7 +246,7 @@ TEST_F(PostProcessingPanelTest, TheDateStyleNeverOffersItsNoneOption) {
     ASSERT_NE(Open(), nullptr);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     PdPanelRow const& row = *PdFindPanelRow(Rows(), PdFeatureIdOf<DtDateStyle>());
-    PanelControlData const copy = m_panel->BindFeature(row.featureId, other, {});
+    PanelControlData const copy = PdSizedCopy(m_panel->BindFeature(row.featureId, other, {}));
     // As the General panel refreshes what it placed.
     app.DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
     for (wxWindow* window : {ControlOf(row), copy.control}) {

@@ -11,6 +11,7 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -168,7 +169,7 @@ TEST_F(ScreenPanelTest, EachFormOfAFeatureBindsItsOwnControlKind) {
             EXPECT_EQ(own.control, nullptr);
         else
             ASSERT_TRUE(own.control != nullptr && own.control->IsKindOf(c.own));
-        PanelControlData copy = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData copy = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         ASSERT_NE(copy.control, nullptr);
         EXPECT_TRUE(copy.control->IsKindOf(c.other));
         EXPECT_EQ(copy.control->GetParent(), other);
@@ -217,7 +218,7 @@ TEST_F(ScreenPanelTest, EveryControlWritesItsSettingInOneUndoStepAndTheCopiesFol
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.control);
         PdBoundSetting const setting = PdBoundSetting::Record(*PdFindFeatureMember(c.featureId));
-        PanelControlData copy = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData copy = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         for (wxSizerItem* item : copy.extraItems) delete item;
         wxWindow* const control = Find(c.control);
         ASSERT_NE(control, nullptr);
@@ -446,7 +447,7 @@ TEST_F(ScreenPanelTest, ScreenTypeChoicesNameThePrintersScreens) {
     };
     ASSERT_NE(Open(), nullptr);
     PanelControlData copy =
-        m_panel->BindFeature(PdFeatureIdOf<DtScreenTypeImage>(), OtherParent(), {});
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtScreenTypeImage>(), OtherParent(), {}));
     for (wxSizerItem* item : copy.extraItems) delete item;
     auto* image = Find<PdCcChoice>("SCREEN_CH_SCREENTYPEIMAGE");
     auto* textGraphics = Find<PdCcChoice>("SCREEN_CH_SCREENTYPETEXTGRAPHICS");

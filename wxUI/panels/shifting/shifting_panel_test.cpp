@@ -10,6 +10,7 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
@@ -84,7 +85,7 @@ TEST_F(ShiftingPanelTest, OnTheGeneralPanelTheModesAreChoicesAndTheShiftsCarryTh
         PanelControlData own = m_panel->BindFeature(c.featureId, nullptr, {});
         ASSERT_NE(own.control, nullptr);
         EXPECT_TRUE(own.control->IsKindOf(c.own));
-        PanelControlData copy = m_panel->BindFeature(c.featureId, other, {});
+        PanelControlData copy = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
         ASSERT_NE(copy.control, nullptr);
         EXPECT_TRUE(copy.control->IsKindOf(c.other));
         EXPECT_EQ(copy.extraItems.size(), c.extraItems);

@@ -17,6 +17,7 @@
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/notebook.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/panels/tab_settings/tab_set_settings.h"
@@ -172,7 +173,7 @@ TEST_F(TabSettingsPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndACopyElse
                   row.control == PdPanelControl::kChoice && SettingOf(row).IsText()
                       ? Shown(control, row.control).substr(0, Shown(control, row.control).find(':'))
                       : Stored(row));
-        PanelControlData copy = m_panel->BindFeature(row.featureId, other, {});
+        PanelControlData copy = PdSizedCopy(m_panel->BindFeature(row.featureId, other, {}));
         bool const ownOnly = row.compose != nullptr;
         if (ownOnly)
             EXPECT_EQ(copy.control, nullptr) << "the font choice is bound on its own page only";

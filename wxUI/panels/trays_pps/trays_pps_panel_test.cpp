@@ -9,6 +9,7 @@
 #include "core/features/option_label.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
@@ -352,7 +353,7 @@ TEST_F(TraysPpsPanelTest, RepeatModeIsRadioButtonsHereAndAChoiceWithItsSpinOnAno
     std::list<PanelFeatureEntry> features;
     EXPECT_TRUE(m_panel->BindFeature(repeat, nullptr, features).control == nullptr)
         << "no choice on the page itself";
-    PanelControlData const other = m_panel->BindFeature(repeat, Panel(), features);
+    PanelControlData const other = PdSizedCopy(m_panel->BindFeature(repeat, Panel(), features));
     ASSERT_NE(dynamic_cast<PdCcChoice*>(other.control), nullptr);
     ASSERT_EQ(other.extraItems.size(), 2u);
     EXPECT_NE(dynamic_cast<PdCcSpinCtrl*>(other.extraItems.front()->GetWindow()), nullptr);

@@ -12,6 +12,7 @@
 #include "wxUI/binding/keychain_button.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/testing/panel_fixture.h"
@@ -363,7 +364,8 @@ TEST_F(WorkflowPanelTest, OnTheGeneralPanelEachSettingKeepsItsLimitsAndFilter) {
     auto* const sizer = new wxBoxSizer(wxHORIZONTAL);
     other->SetSizer(sizer);
 
-    PanelControlData box = m_panel->BindFeature(PdFeatureIdOf<DtUsePdfVt2FilePath>(), other, {});
+    PanelControlData box =
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtUsePdfVt2FilePath>(), other, {}));
     ASSERT_NE(dynamic_cast<PdCcCheckBox*>(box.control), nullptr);
     PdCcTextCtrl* path = nullptr;
     sizer->Add(box.control);
@@ -382,13 +384,15 @@ TEST_F(WorkflowPanelTest, OnTheGeneralPanelEachSettingKeepsItsLimitsAndFilter) {
     EXPECT_GT(TvCcBellCount(), bells);
     EXPECT_STREQ(app.GetCoreData().Member<DtPdfVt2FilePath>().Val(), "abc");
 
-    PanelControlData alone = m_panel->BindFeature(PdFeatureIdOf<DtPdfVt2FilePath>(), other, {});
+    PanelControlData alone =
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtPdfVt2FilePath>(), other, {}));
     auto* const single = dynamic_cast<PdCcTextCtrl*>(alone.control);
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->GetMaxLength(), 193u);
     for (wxSizerItem* item : alone.extraItems) delete item;
 
-    PanelControlData mail = m_panel->BindFeature(PdFeatureIdOf<DtSendEMail>(), other, {});
+    PanelControlData mail =
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtSendEMail>(), other, {}));
     auto* const choice = dynamic_cast<PdCcChoice*>(mail.control);
     ASSERT_NE(choice, nullptr) << "a drop-down list elsewhere";
     EXPECT_EQ(choice->GetCount(), 3u);
@@ -399,7 +403,7 @@ TEST_F(WorkflowPanelTest, OnTheGeneralPanelEachSettingKeepsItsLimitsAndFilter) {
                                "WORKFLOW_RB_SENDEMAIL_ALWAYS"})
         EXPECT_NE(Find<PdCcRadioButton>(option), nullptr) << option;
 
-    EXPECT_EQ(m_panel->BindFeature(9999, other, {}).control, nullptr);
+    EXPECT_EQ(PdSizedCopy(m_panel->BindFeature(9999, other, {})).control, nullptr);
 }
 
 TEST_F(WorkflowPanelTest, MegabytesPastedAreCutToTheFieldBeforeTheyAreStored) {
