@@ -15,6 +15,7 @@
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/color_management/color_management_marks.h"
 #include "wxUI/panels/color_management/color_profile_choice.h"
@@ -225,6 +226,11 @@ void ColorManagementPanel::Initialize() {
         m_pGatherButton->Enable(!app->IsReadOnly());
     }
     for (char const* window : kAlternativeColorTable) TvCcShow(FindWindow(window), false);
+    // Profile names are the user's own: each tone curve takes its longest, and no more, so
+    // that the two columns of the optional settings share the page in every language.
+    for (char const* name :
+         {"COLORMANAGEMENT_CH_TONECURVEIMAGE", "COLORMANAGEMENT_CH_TONECURVETEXTGRAPHICS"})
+        if (auto* choice = dynamic_cast<TvCcChoice*>(FindWindow(name))) choice->FitWidestItem();
     m_pResultIndicator =
         dynamic_cast<PdCcSuccessFailurePanel*>(FindWindow("COLORMANAGEMENT_PNL_RESULT"));
     m_pResultLabel = dynamic_cast<wxStaticText*>(FindWindow("COLORMANAGEMENT_LBL_RESULT"));

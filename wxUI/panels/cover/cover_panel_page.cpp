@@ -7,6 +7,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
@@ -120,6 +121,10 @@ void CoverPanel::Initialize() {
         if (wxWindow* window = TvCcFindWindow(name, this, nullptr))
             perfectBinding.push_back(window);
     BindWindowsToFeatures(PerfectBindingSettings(core), perfectBinding);
+    // The custom sizes' names are the user's own and longer than the layout's width.
+    if (auto* size = dynamic_cast<TvCcChoice*>(
+            TvCcFindWindow("COVER_CH_PERFECTBINDPAPERSIZE", this, nullptr)))
+        size->FitWidestItem();
 }
 
 void CoverPanel::UpdatePerfectBindingVisibility(PdUpdateFlags flags) {

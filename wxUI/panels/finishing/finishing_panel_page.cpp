@@ -143,10 +143,11 @@ void FinishingPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "FINISHING_IMG_FOLD");
-    // Some translations of its sides are wider than the layout's choice.
-    if (auto* binding =
-            dynamic_cast<TvCcChoice*>(TvCcFindWindow("FINISHING_CH_BINDING", this, nullptr)))
-        binding->FitWidestItem();
+    // Some translations of their items are wider than the layout's choices.
+    for (char const* name :
+         {"FINISHING_CH_BINDING", "FINISHING_CH_STAPLE", "FINISHING_CH_OUTPUTBIN"})
+        if (auto* choice = dynamic_cast<TvCcChoice*>(TvCcFindWindow(name, this, nullptr)))
+            choice->FitWidestItem();
     for (Caption const& caption : kCaptions)
         if (wxWindow* window = TvCcFindWindow(caption.window, this, caption.classInfo))
             app->LocalizeWindow(window, caption.textId);
