@@ -1,7 +1,7 @@
 # The two entry points: `make test` and `make demo`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
-# Each phase's wall-clock time goes to build/phase-times; `make test` prints them at the end.
+# Each phase's wall-clock and CPU time go to build/phase-times; `make test` prints them at the end.
 TIMED := bash $(CURDIR)/scripts/timed
 
 .PHONY: all deps phases-start build test test-release test-asan fuzz fuzz-long format-check bench demo demo-ui screenshots format clean
@@ -73,9 +73,10 @@ phases-start:
 	@mkdir -p build && rm -f build/phase-times && date +%s >build/phase-start
 
 test: phases-start format-check test-release test-asan fuzz
-	@echo "make test: wall-clock time per phase"
+	@echo "make test: wall-clock and CPU time (user + system) per phase"
 	@cat build/phase-times
-	@printf '%-18s %6d s\n' total $$(($$(date +%s) - $$(cat build/phase-start)))
+	@printf '%-18s %6d s wall %8.1f s CPU\n' total $$(($$(date +%s) - $$(cat build/phase-start))) \
+	    $$(awk '{ for (i = 3; i <= NF; i++) if ($$i == "CPU") cpu += $$(i - 2) } END { print cpu + 0 }' build/phase-times)
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done
