@@ -45,8 +45,11 @@ build/cores.json:
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
 	    $(JOBS) >$@
 
-test-release: build build/cores.json
-	cd build/release && $(TIMED) "test release" $(call CTEST,$(TEST_PLACES))
+# The release build's tests are the end-to-end ones, on the optimised programs; the unit tests run
+# in test-asan, under the sanitizers. `make build` still compiles the unit tests with GCC.
+test-release: build/release/build.ninja build/cores.json
+	$(TIMED) "build release" cmake --build build/release -j $(JOBS) --target corvalith_programs
+	cd build/release && CORVALITH_UNIT_TESTS=OFF $(TIMED) "test release" $(call CTEST,$(TEST_PLACES))
 	bash scripts/check-skips build/release/ctest.log
 
 test-asan: build/asan/build.ninja build/cores.json

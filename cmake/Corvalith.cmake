@@ -46,15 +46,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
        -fmodules-embed-all-files)
 endif()
 
-# corvalith_precompile_like(<target> <original>): the target, a variant of the original whose
-# definitions leave those headers alike, uses the original's header, so that the compiler cache
-# still answers the files whose text the definitions leave alike.
-function(corvalith_precompile_like target original)
-  set_property(TARGET ${target} PROPERTY CORVALITH_PCH_LIKE ${original})
-  # The cache answers the variant's files by their preprocessed text, which both keep for that.
+# corvalith_cached_by_text(<targets...>): the compiler cache answers these targets' files by their
+# preprocessed text, a variant compiled with a definition of its own by its original's objects:
+# they take ccache's preprocessed mode and no precompiled header (with one, ccache keys the
+# definitions too, and the variant's files were compiled again).
+function(corvalith_cached_by_text)
+  set_property(TARGET ${ARGN} PROPERTY CORVALITH_PCH_SKIP ON)
   if(CORVALITH_CCACHE_PREPROCESSED)
-    set_property(TARGET ${target} ${original} PROPERTY CXX_COMPILER_LAUNCHER
-                                                       ${CORVALITH_CCACHE_PREPROCESSED})
+    set_property(TARGET ${ARGN} PROPERTY CXX_COMPILER_LAUNCHER ${CORVALITH_CCACHE_PREPROCESSED})
   endif()
 endfunction()
 
@@ -220,18 +219,13 @@ endfunction()
 function(corvalith_precompile_groups)
   corvalith_targets_below(${PROJECT_SOURCE_DIR} targets)
   set(keys)
-  set(variants)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     get_target_property(own ${target} PRECOMPILE_HEADERS)
-    get_target_property(like ${target} CORVALITH_PCH_LIKE)
+    get_target_property(skip ${target} CORVALITH_PCH_SKIP)
     corvalith_compile_runs(${target} runs)
     if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
-       OR own OR runs EQUAL 0)
-      continue()
-    endif()
-    if(like)
-      list(APPEND variants ${target})
+       OR own OR skip OR runs EQUAL 0)
       continue()
     endif()
     corvalith_compile_flags(${target} flags)
@@ -245,7 +239,6 @@ function(corvalith_precompile_groups)
     endforeach()
     string(SHA1 key "${kind};${flags_PIC};${flags_OPTIONS};${flags_DEFINITIONS};${flags_INCLUDES};${flags_SYSTEM_INCLUDES}")
     string(SUBSTRING ${key} 0 12 key)
-    set_property(TARGET ${target} PROPERTY CORVALITH_PCH_KEY ${key})
     if(NOT DEFINED runs_${key})
       list(APPEND keys ${key})
       set(runs_${key} 0)
@@ -254,13 +247,6 @@ function(corvalith_precompile_groups)
     endif()
     math(EXPR runs_${key} "${runs_${key}} + ${runs}")
     list(APPEND members_${key} ${target})
-  endforeach()
-  foreach(target IN LISTS variants)
-    get_target_property(like ${target} CORVALITH_PCH_LIKE)
-    get_target_property(key ${like} CORVALITH_PCH_KEY)
-    if(key)
-      list(APPEND members_${key} ${target})
-    endif()
   endforeach()
   set(empty ${PROJECT_BINARY_DIR}/corvalith_pch.cpp)
   file(WRITE ${empty} "// The file of the targets that make the precompiled headers.\n")
@@ -291,6 +277,25 @@ if(CORVALITH_PCH)
   cmake_language(DEFER CALL corvalith_precompile_groups)
 endif()
 
+# corvalith_programs: every library and program but the unit test programs (corvalith_test_program):
+# what `make test` builds in the release build, whose ctest runs the end-to-end tests on them. The
+# unit tests run under the sanitizers, on the same sources; `make build` still compiles them with
+# GCC too.
+function(corvalith_programs_target)
+  corvalith_targets_below(${PROJECT_SOURCE_DIR} targets)
+  add_custom_target(corvalith_programs)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(unit ${target} CORVALITH_UNIT_TEST)
+    get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+    if(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
+       AND NOT unit AND NOT excluded)
+      add_dependencies(corvalith_programs ${target})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL corvalith_programs_target)
+
 # Test programs are compiled in unity batches of up to 16 files, one compiler run each: the
 # GoogleTest (and wxWidgets) headers that every test file reads are then read once per batch, and
 # reading them was most of a test file's compile time. A program whose files declare file-local
@@ -304,6 +309,7 @@ option(CORVALITH_UNITY_TESTS "Compile the test programs in unity batches" ON)
 # sanitizers most. The programs that ship stay position-independent.
 function(corvalith_test_program program)
   corvalith_note_imported()
+  set_property(TARGET ${program} PROPERTY CORVALITH_UNIT_TEST ON)
   target_link_options(${program} PRIVATE -no-pie)
   # A test program's own files check the libraries' optimised code; optimising the checks
   # themselves made their compile a third longer (and at -O1 GCC 12 warns falsely of
@@ -370,8 +376,11 @@ function(corvalith_batched_tests program)
       -D CTEST_FILE=${tests_file} -P ${CORVALITH_TEST_BATCHES_SCRIPT}
     VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches_include.cmake)
+  # CORVALITH_UNIT_TESTS=OFF in ctest's environment leaves the unit tests out (`make test` in the
+  # release build, which builds corvalith_programs only).
   file(WRITE ${include_file}
-       "if(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nelse()\n"
+       "if(\"\$ENV{CORVALITH_UNIT_TESTS}\" STREQUAL \"OFF\")\n"
+       "elseif(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nelse()\n"
        "  add_test(${program}_NOT_BUILT ${program}_NOT_BUILT)\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
