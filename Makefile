@@ -1,7 +1,7 @@
 # The two entry points: `make test` and `make demo`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 GEN := -G Ninja
-# Each phase's wall-clock time goes to build/phase-times; `make test` prints them at the end.
+# Each phase's wall-clock and CPU time go to build/phase-times; `make test` prints them at the end.
 TIMED := bash $(CURDIR)/scripts/timed
 
 .PHONY: all deps phases-start build test test-release test-asan fuzz fuzz-long format-check bench demo demo-ui screenshots format clean package uninstall
@@ -45,8 +45,11 @@ build/cores.json:
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
 	    $(JOBS) >$@
 
-test-release: build build/cores.json
-	cd build/release && $(TIMED) "test release" $(call CTEST,$(TEST_PLACES))
+# The release build's tests are the end-to-end ones, on the optimised programs; the unit tests run
+# in test-asan, under the sanitizers. `make build` still compiles the unit tests with GCC.
+test-release: build/release/build.ninja build/cores.json
+	$(TIMED) "build release" cmake --build build/release -j $(JOBS) --target corvalith_programs
+	cd build/release && CORVALITH_UNIT_TESTS=OFF $(TIMED) "test release" $(call CTEST,$(TEST_PLACES))
 	bash scripts/check-skips build/release/ctest.log
 
 test-asan: build/asan/build.ninja build/cores.json
@@ -73,9 +76,10 @@ phases-start:
 	@mkdir -p build && rm -f build/phase-times && date +%s >build/phase-start
 
 test: phases-start format-check test-release test-asan fuzz
-	@echo "make test: wall-clock time per phase"
+	@echo "make test: wall-clock and CPU time (user + system) per phase"
 	@cat build/phase-times
-	@printf '%-18s %6d s\n' total $$(($$(date +%s) - $$(cat build/phase-start)))
+	@printf '%-18s %6d s wall %8.1f s CPU\n' total $$(($$(date +%s) - $$(cat build/phase-start))) \
+	    $$(awk '{ for (i = 3; i <= NF; i++) if ($$i == "CPU") cpu += $$(i - 2) } END { print cpu + 0 }' build/phase-times)
 
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done

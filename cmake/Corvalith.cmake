@@ -25,6 +25,289 @@ if(CORVALITH_SANITIZE)
   add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
 
+# Precompiled headers: every C++ target's files read the STL, wx, GoogleTest or Google
+# Benchmark headers that it sees (cmake/precompiled/<kind>.h: test for a target that links
+# GoogleTest, bench for one that links Google Benchmark, library for the others) compiled once
+# per group of targets that compile with the same flags, in a target of the group's own; reading
+# those headers was most of a GUI file's compile time. A group of fewer than three compiler runs
+# goes without: making the header costs about as much as reading it that often.
+# -DCORVALITH_PCH=OFF compiles without, e.g. to check a file's includes.
+option(CORVALITH_PCH "Precompile the toolkits' headers per group of targets" ON)
+# With <string> precompiled, GCC 12 at -O3 also reports false overlong copies and reads and
+# out-of-bounds offsets inside std::string's copies; the sanitizer build checks these for real.
+if(CORVALITH_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND CORVALITH_WARNINGS -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # The compiler cache answers a header made in another clone: the files it read go inside it,
+  # so that it does not need that clone's, and its time stamp stays out.
+  list(APPEND CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -fno-pch-timestamp -Xclang
+       -fmodules-embed-all-files)
+endif()
+
+# corvalith_cached_by_text(<targets...>): the compiler cache answers these targets' files by their
+# preprocessed text, a variant compiled with a definition of its own by its original's objects:
+# they take ccache's preprocessed mode and no precompiled header (with one, ccache keys the
+# definitions too, and the variant's files were compiled again).
+function(corvalith_cached_by_text)
+  set_property(TARGET ${ARGN} PROPERTY CORVALITH_PCH_SKIP ON)
+  if(CORVALITH_CCACHE_PREPROCESSED)
+    set_property(TARGET ${ARGN} PROPERTY CXX_COMPILER_LAUNCHER ${CORVALITH_CCACHE_PREPROCESSED})
+  endif()
+endfunction()
+
+# An imported target is seen only in its folder and below: at the end of each folder that uses
+# these helpers, what its targets link of them is noted for corvalith_precompile_groups.
+function(corvalith_note_imported)
+  get_property(noted DIRECTORY PROPERTY CORVALITH_IMPORTED_NOTED)
+  if(NOT noted)
+    set_property(DIRECTORY PROPERTY CORVALITH_IMPORTED_NOTED ON)
+    cmake_language(DEFER CALL corvalith_note_imported_now)
+  endif()
+endfunction()
+function(corvalith_note_imported_now)
+  get_property(pending DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending target)
+    if(target MATCHES "^\\$<LINK_ONLY:(.*)>$")
+      set(target ${CMAKE_MATCH_1})
+    endif()
+    if(NOT TARGET ${target} OR target IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(imported ${target} IMPORTED)
+    if(imported)
+      set_property(GLOBAL PROPERTY CORVALITH_IMPORTED_${target} ON)
+      foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES
+                       SYSTEM_INCLUDE_DIRECTORIES LINK_LIBRARIES)
+        get_target_property(values ${target} INTERFACE_${property})
+        if(NOT values)
+          set(values)
+        endif()
+        set_property(GLOBAL PROPERTY CORVALITH_IMPORTED_${target}_${property} "${values}")
+      endforeach()
+    endif()
+    set(links INTERFACE_LINK_LIBRARIES)
+    get_target_property(type ${target} TYPE)
+    if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND links LINK_LIBRARIES)
+    endif()
+    foreach(property IN LISTS links)
+      get_target_property(more ${target} ${property})
+      if(more)
+        list(APPEND pending ${more})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+function(corvalith_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    corvalith_targets_below(${subdir} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The flags that a target's files get from the target and from what it links, in <prefix>_OPTIONS,
+# _DEFINITIONS, _INCLUDES and _SYSTEM_INCLUDES; <prefix>_KIND is the kind of header it takes.
+function(corvalith_compile_flags target prefix)
+  set(kind library)
+  foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES)
+    get_target_property(own_${property} ${target} ${property})
+    if(NOT own_${property})
+      set(own_${property})
+    endif()
+  endforeach()
+  set(SYSTEM_INCLUDE_DIRECTORIES)
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending library)
+    if(library MATCHES "^\\$<LINK_ONLY:" OR library IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${library})
+    get_property(noted GLOBAL PROPERTY CORVALITH_IMPORTED_${library})
+    if(NOT noted AND NOT TARGET ${library})
+      # A library file, or an imported target of a folder that uses none of these helpers.
+      if(library MATCHES "::")
+        set(${prefix}_KIND unknown PARENT_SCOPE)
+        return()
+      endif()
+      continue()
+    endif()
+    if(library MATCHES "^GTest::")
+      set(kind test)
+    elseif(library MATCHES "^benchmark::" AND NOT kind STREQUAL "test")
+      set(kind bench)
+    endif()
+    set(imported ${noted})
+    if(NOT noted)
+      get_target_property(imported ${library} IMPORTED)
+    endif()
+    foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES
+                     SYSTEM_INCLUDE_DIRECTORIES LINK_LIBRARIES)
+      if(noted)
+        get_property(values GLOBAL PROPERTY CORVALITH_IMPORTED_${library}_${property})
+      else()
+        get_target_property(values ${library} INTERFACE_${property})
+      endif()
+      if(property STREQUAL "LINK_LIBRARIES")
+        if(values)
+          list(APPEND pending ${values})
+        endif()
+      elseif(values)
+        # An imported target's folders are system folders.
+        if(imported AND property STREQUAL "INCLUDE_DIRECTORIES")
+          list(APPEND own_SYSTEM_INCLUDE_DIRECTORIES ${values})
+        else()
+          list(APPEND own_${property} ${values})
+        endif()
+      endif()
+    endforeach()
+  endwhile()
+  foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES
+                   SYSTEM_INCLUDE_DIRECTORIES)
+    list(REMOVE_DUPLICATES own_${property})
+  endforeach()
+  list(REMOVE_ITEM own_INCLUDE_DIRECTORIES ${own_SYSTEM_INCLUDE_DIRECTORIES})
+  set(${prefix}_OPTIONS "${own_COMPILE_OPTIONS}" PARENT_SCOPE)
+  set(${prefix}_DEFINITIONS "${own_COMPILE_DEFINITIONS}" PARENT_SCOPE)
+  set(${prefix}_INCLUDES "${own_INCLUDE_DIRECTORIES}" PARENT_SCOPE)
+  set(${prefix}_SYSTEM_INCLUDES "${own_SYSTEM_INCLUDE_DIRECTORIES}" PARENT_SCOPE)
+  get_target_property(type ${target} TYPE)
+  get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+  if(pic OR type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+    set(${prefix}_PIC ON PARENT_SCOPE)
+  else()
+    set(${prefix}_PIC OFF PARENT_SCOPE)
+  endif()
+  set(${prefix}_KIND ${kind} PARENT_SCOPE)
+endfunction()
+
+# The compiler runs of a target's C++ files: one a unity batch, or one a file.
+function(corvalith_compile_runs target out)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+  list(LENGTH sources runs)
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(unity AND runs GREATER 0)
+    get_target_property(mode ${target} UNITY_BUILD_MODE)
+    if(mode STREQUAL "GROUP")
+      set(groups)
+      foreach(source IN LISTS sources)
+        get_source_file_property(group ${source} UNITY_GROUP)
+        list(APPEND groups "${group}")
+      endforeach()
+      list(REMOVE_DUPLICATES groups)
+      list(LENGTH groups runs)
+    else()
+      get_target_property(batch ${target} UNITY_BUILD_BATCH_SIZE)
+      math(EXPR runs "(${runs} + ${batch} - 1) / ${batch}")
+    endif()
+  endif()
+  set(${out} ${runs} PARENT_SCOPE)
+endfunction()
+
+# Run once every folder is read, when the targets' flags and files are known.
+function(corvalith_precompile_groups)
+  corvalith_targets_below(${PROJECT_SOURCE_DIR} targets)
+  set(keys)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(skip ${target} CORVALITH_PCH_SKIP)
+    corvalith_compile_runs(${target} runs)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
+       OR own OR skip OR runs EQUAL 0)
+      continue()
+    endif()
+    corvalith_compile_flags(${target} flags)
+    set(kind ${flags_KIND})
+    if(kind STREQUAL "unknown")
+      continue()
+    endif()
+    # Options in their order (a later one wins), the rest as sets.
+    foreach(list DEFINITIONS INCLUDES SYSTEM_INCLUDES)
+      list(SORT flags_${list})
+    endforeach()
+    set(text "${kind};${flags_PIC};${flags_OPTIONS};${flags_DEFINITIONS};${flags_INCLUDES};")
+    string(APPEND text "${flags_SYSTEM_INCLUDES}")
+    # The name is the same in every clone, so that another clone's cache answers the header's
+    # target and its users.
+    string(REPLACE "${PROJECT_BINARY_DIR}" "<build>" text "${text}")
+    string(REPLACE "${PROJECT_SOURCE_DIR}" "<source>" text "${text}")
+    string(SHA1 key "${text}")
+    string(SUBSTRING ${key} 0 12 key)
+    if(NOT DEFINED runs_${key})
+      list(APPEND keys ${key})
+      set(runs_${key} 0)
+      set(kind_${key} ${kind})
+      set(first_${key} ${target})
+    endif()
+    math(EXPR runs_${key} "${runs_${key}} + ${runs}")
+    list(APPEND members_${key} ${target})
+  endforeach()
+  set(empty ${PROJECT_BINARY_DIR}/corvalith_pch.cpp)
+  file(WRITE ${empty} "// The file of the targets that make the precompiled headers.\n")
+  foreach(key IN LISTS keys)
+    if(runs_${key} LESS 3)
+      continue()
+    endif()
+    # The header's own target takes the flags of the group's first target and is built before
+    # them all; building one of them builds no other.
+    corvalith_compile_flags(${first_${key}} flags)
+    set(header corvalith_pch_${key})
+    add_library(${header} OBJECT ${empty})
+    set_target_properties(${header} PROPERTIES COMPILE_OPTIONS "${flags_OPTIONS}"
+                                               COMPILE_DEFINITIONS "${flags_DEFINITIONS}"
+                                               INCLUDE_DIRECTORIES "${flags_INCLUDES}"
+                                               POSITION_INDEPENDENT_CODE ${flags_PIC})
+    if(flags_SYSTEM_INCLUDES)
+      target_include_directories(${header} SYSTEM PRIVATE ${flags_SYSTEM_INCLUDES})
+    endif()
+    target_precompile_headers(${header} PRIVATE
+                              "$<$<COMPILE_LANGUAGE:CXX>:<cmake/precompiled/${kind_${key}}.h$<ANGLE-R>>")
+    set(units_only ON)
+    foreach(member IN LISTS members_${key})
+      target_precompile_headers(${member} REUSE_FROM ${header})
+      get_target_property(unit ${member} CORVALITH_UNIT_TEST)
+      if(NOT unit)
+        set(units_only OFF)
+      endif()
+    endforeach()
+    set_property(TARGET ${header} PROPERTY CORVALITH_UNIT_TEST ${units_only})
+  endforeach()
+endfunction()
+if(CORVALITH_PCH)
+  cmake_language(DEFER CALL corvalith_precompile_groups)
+endif()
+
+# corvalith_programs: every library and program but the unit test programs (corvalith_test_program):
+# what `make test` builds in the release build, whose ctest runs the end-to-end tests on them. The
+# unit tests run under the sanitizers, on the same sources; `make build` still compiles them with
+# GCC too.
+function(corvalith_programs_target)
+  corvalith_targets_below(${PROJECT_SOURCE_DIR} targets)
+  add_custom_target(corvalith_programs)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(unit ${target} CORVALITH_UNIT_TEST)
+    get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+    if(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
+       AND NOT unit AND NOT excluded)
+      add_dependencies(corvalith_programs ${target})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL corvalith_programs_target)
+
 # Test programs are compiled in unity batches of up to 16 files, one compiler run each: the
 # GoogleTest (and wxWidgets) headers that every test file reads are then read once per batch, and
 # reading them was most of a test file's compile time. A program whose files declare file-local
@@ -38,6 +321,8 @@ option(CORVALITH_UNITY_TESTS "Compile the test programs in unity batches" ON)
 # sanitizers most. The programs that ship stay position-independent.
 function(corvalith_test_program program)
   target_link_libraries(${program} PRIVATE corvalith_test_environment)
+  corvalith_note_imported()
+  set_property(TARGET ${program} PROPERTY CORVALITH_UNIT_TEST ON)
   target_link_options(${program} PRIVATE -no-pie)
   # A test program's own files check the libraries' optimised code; optimising the checks
   # themselves made their compile a third longer (and at -O1 GCC 12 warns falsely of
@@ -104,8 +389,11 @@ function(corvalith_batched_tests program)
       -D CTEST_FILE=${tests_file} -P ${CORVALITH_TEST_BATCHES_SCRIPT}
     VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches_include.cmake)
+  # CORVALITH_UNIT_TESTS=OFF in ctest's environment leaves the unit tests out (`make test` in the
+  # release build, which builds corvalith_programs only).
   file(WRITE ${include_file}
-       "if(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nelse()\n"
+       "if(\"\$ENV{CORVALITH_UNIT_TESTS}\" STREQUAL \"OFF\")\n"
+       "elseif(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nelse()\n"
        "  add_test(${program}_NOT_BUILT ${program}_NOT_BUILT)\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
@@ -114,6 +402,7 @@ endfunction()
 # SUBDIRS are folders of the same library, their sources and tests taken in as the folder's own.
 function(corvalith_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
+  corvalith_note_imported()
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(subdir IN LISTS ARG_SUBDIRS)
     list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${subdir}/*.cpp)
@@ -165,6 +454,7 @@ endfunction()
 # corvalith_program(<name> SOURCES <files...> DEPS <targets...>)
 function(corvalith_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  corvalith_note_imported()
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
@@ -208,6 +498,7 @@ endif()
 # corvalith_fuzzer(<name> <source> DEPS <targets...>): a libFuzzer program.
 function(corvalith_fuzzer name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  corvalith_note_imported()
   add_executable(${name} ${source})
   target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)

@@ -20,6 +20,9 @@
 #   form the plain GoogleTest program <name>_plain_test instead, which costs no X server and runs
 #   in batches of test suites (corvalith_batched_tests).
 
+# corvalith_wx links the GTK headers of this folder.
+corvalith_note_imported()
+
 set(CORVALITH_GUI_OWN_PROCESS_SUITES ${CMAKE_CURRENT_LIST_DIR}/testing/own-process-suites.txt)
 function(corvalith_gui_test program)
   if(NOT CORVALITH_TESTS)
