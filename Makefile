@@ -49,7 +49,8 @@ build/cores.json:
 # in test-asan, under the sanitizers. `make build` still compiles the unit tests with GCC.
 test-release: build/release/build.ninja build/cores.json
 	$(TIMED) "build release" cmake --build build/release -j $(JOBS) --target corvalith_programs
-	cd build/release && CORVALITH_UNIT_TESTS=OFF $(TIMED) "test release" $(call CTEST,$(TEST_PLACES))
+	cd build/release && CORVALITH_UNIT_TESTS=OFF $(TIMED) "test release" $(call CTEST,$(TEST_PLACES)) \
+	    -LE unit_programs
 	bash scripts/check-skips build/release/ctest.log
 
 test-asan: build/asan/build.ninja build/cores.json
