@@ -1,7 +1,6 @@
 // The accessory rows' constraint icons: after a user's pick that the accessory rules answer by
-// moving other accessories (or the pick itself), each moved row shows its icon with the tooltip
-// that says why, the pick says that it changed others, every untouched row shows none, and the
-// next change hides them all.
+// moving other accessories, each moved row shows its icon with the text that says why, the pick
+// says that it changed others, every untouched row shows none, and the next change hides them.
 
 #include <set>
 #include <vector>
