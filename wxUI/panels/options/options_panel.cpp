@@ -16,6 +16,7 @@
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/options/options_controls.h"
 #include "wxUI/panels/options/options_rows.h"
+#include "wxUI/panels/options/options_rule_marks.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(OptionsPanel, Base4Panels);
 
@@ -100,8 +101,10 @@ void OptionsPanel::Initialize() {
     wxWindow* manualAddress = nullptr;
     wxWindow* authPw = nullptr;
     wxWindow* privPw = nullptr;
+    TvSharedPointer<PdOptionsRuleMarks> const marks(new PdOptionsRuleMarks(*app));
     for (PdOptionsRow const& row : PdOptionsRows()) {
         wxWindow* const control = PdBindOptionsRow(*this, row);
+        PdAttachOptionsRuleIcon(*this, row, control, marks);
         std::string_view const name(row.name);
         if (name == "MANUALPRINTERIP") manualAddress = control;
         if (name == "SNMPV3READUSERAUTHPW") authPw = control;

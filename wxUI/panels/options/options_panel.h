@@ -2,7 +2,8 @@
 // The Options panel: on three notebook pages the printer's installed accessories (read from the
 // printer over SNMP on request), the application's own preferences with the two customise
 // buttons of the main dialog, and the SNMP access to the printer. Every control is a row of its
-// binding table (options_rows.h); the panel adds the field rules, the gather and the captions.
+// binding table (options_rows.h); the panel adds the field rules, the accessory rows' constraint
+// icons (options_rule_marks.h), the gather and the captions.
 
 #include "wxUI/binding/panel_base.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/features/l10n_ids.h"
+#include "wxUI/binding/constraint_icon.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/options/options_panel_fixture.h"
@@ -23,6 +24,8 @@ std::set<std::string> const kUnbound = {"OPTIONS_CH_RELAYUNIT", "OPTIONS_CHK_NOR
 
 void CollectNames(wxWindow* window, std::set<std::string>& names) {
     for (wxWindow* child : window->GetChildren()) {
+        // A row's icon is the row's own, no layout control.
+        if (dynamic_cast<PdCcConstraintIcon*>(child) != nullptr) continue;
         std::string const name = child->GetName().utf8_string();
         for (char const* kind : kKinds)
             if (name.rfind(std::string("OPTIONS") + kind, 0) == 0) names.insert(name);

@@ -1,0 +1,151 @@
+// The accessory rows' constraint icons: after a user's pick that the accessory rules answer by
+// moving other accessories, each moved row shows its icon with the text that says why, the pick
+// says that it changed others, every untouched row shows none, and the next change hides them.
+
+#include <set>
+#include <vector>
+
+#include "wxUI/binding/constraint_icon.h"
+#include "wxUI/binding/panel_testing/panel_test_app.h"
+#include "wxUI/panels/options/options_panel.h"
+#include "wxUI/panels/options/options_rows.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/bound_panel_test.h"
+
+namespace {
+
+// With a main window, which the icons wait for.
+class OptionsRuleIconTest : public PdBoundPanelTest {
+protected:
+    void SetUp() override {
+        PdBoundPanelTest::SetUp();
+        PdInitSettingsResources();
+        PdInitPanelTestResources();
+    }
+    void TearDown() override {
+        delete m_host;
+        m_host = nullptr;
+        PdBoundPanelTest::TearDown();
+    }
+    OptionsPanel* Open() {
+        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 1000));
+        m_panel = dynamic_cast<OptionsPanel*>(m_host->CreatePanel("OptionsPanel"));
+        EXPECT_NE(m_panel, nullptr);
+        if (m_panel == nullptr) return nullptr;
+        EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+        EXPECT_TRUE(m_host->SelectPanel("OptionsPanel"));
+        EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }));
+        guitest::WaitForIdle();
+        return m_panel;
+    }
+    wxWindow* ControlOf(PdOptionsRow const& row) const {
+        return wxWindow::FindWindowByName(PdOptionsRowControlName(row), m_panel);
+    }
+    // A choice picked (the event the toolkit sends for a pick), a box clicked over.
+    void Enter(PdOptionsRow const& row, unsigned long value) {
+        wxWindow* const control = ControlOf(row);
+        EXPECT_TRUE(guitest::WaitForPaint(control));
+        if (auto* choice = dynamic_cast<PdCcChoice*>(control))
+            choice->SetSelection(choice->FindIndexByValue(value), true);
+        else
+            guitest::Click(control, wxPoint(8, control->GetSize().y / 2));
+        guitest::WaitForIdle();
+    }
+    PdCcConstraintIcon* IconOf(PdOptionsRow const& row) const {
+        return dynamic_cast<PdCcConstraintIcon*>(
+            wxWindow::FindWindowByName(PdOptionsRowControlName(row) + "_ICON", m_panel));
+    }
+    static bool IsAccessory(PdOptionsRow const& row) {
+        return row.setting().GetKind() == PdBoundSetting::Kind::Option &&
+               (row.control == PdPanelControl::kChoice || row.control == PdPanelControl::kCheckBox);
+    }
+    std::vector<PdOptionsRow const*> Accessories() const {
+        std::vector<PdOptionsRow const*> rows;
+        for (PdOptionsRow const& row : PdOptionsRows())
+            if (IsAccessory(row)) rows.push_back(&row);
+        return rows;
+    }
+    PdPanelTestApp world;
+    PrinterDriverApp& app = world.app;
+    PdPanelTestHost* m_host = nullptr;
+    OptionsPanel* m_panel = nullptr;
+};
+
+TEST_F(OptionsRuleIconTest, EachAccessoryTheRulesMovedShowsItsIconWithTheReasonAndNoOtherDoes) {
+    struct Start {
+        char const* row;
+        unsigned long value;
+    };
+    struct Case {
+        char const* name;
+        std::vector<Start> start;
+        char const* pick;
+        unsigned long value;  // a choice's pick; a box is clicked over
+        std::set<std::string> moved;
+    };
+    using enum PdStapler_e;
+    Case const kCases[] = {
+        {"a saddle unit turns an FS30 finisher into an FS20",
+         {{"STAPLER", kCV_FS30}},
+         "SADDLEUNIT",
+         1,
+         {"STAPLER"}},
+        {"an FS30 finisher takes the saddle unit",
+         {{"SADDLEUNIT", 1}},
+         "STAPLER",
+         kCV_FS30,
+         {"SADDLEUNIT"}},
+        {"a perfect binder takes an FS10 finisher",
+         {{"STAPLER", kCV_FS10}},
+         "BINDER",
+         1,
+         {"STAPLER"}},
+        {"a perfect binder takes an FS30 finisher",
+         {{"STAPLER", kCV_FS30}},
+         "BINDER",
+         1,
+         {"STAPLER"}},
+        {"an FS10 finisher takes the perfect binder",
+         {{"BINDER", 1}},
+         "STAPLER",
+         kCV_FS10,
+         {"BINDER"}},
+        {"an FS30 finisher takes the perfect binder",
+         {{"BINDER", 1}},
+         "STAPLER",
+         kCV_FS30,
+         {"BINDER"}},
+        {"a perfect binder beside an FS20 finisher", {{"STAPLER", kCV_FS20}}, "BINDER", 1, {}},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (Start const& s : c.start) PdFindOptionsRow(s.row)->setting().SetNumber(app, s.value);
+        ASSERT_NE(Open(), nullptr);
+        PdOptionsRow const& pick = *PdFindOptionsRow(c.pick);
+        Enter(pick, c.value);
+        for (PdOptionsRow const* row : Accessories()) {
+            SCOPED_TRACE(row->name);
+            PdCcConstraintIcon* const icon = IconOf(*row);
+            ASSERT_NE(icon, nullptr);
+            bool const moved = c.moved.contains(row->name);
+            bool const picked = row == &pick;
+            bool const expected = moved || (picked && !c.moved.empty());
+            EXPECT_EQ(icon->IsShown(), expected) << row->setting().GetNumber(app);
+            if (!expected) continue;
+            EXPECT_TRUE(icon->IsShownOnScreen());
+            unsigned long const reason =
+                picked ? kPdConstraintInfoForInitialFeature : kPdConstraintInfoForFeature;
+            EXPECT_EQ(icon->GetToolTipTextId(), reason);
+            EXPECT_FALSE(app.LocalizeFeature(icon->GetToolTipTextId()).empty());
+        }
+        // A pick the rules leave alone.
+        Enter(*PdFindOptionsRow("ENVELOPEFUSINGUNIT"), 1);
+        for (PdOptionsRow const* row : Accessories())
+            EXPECT_FALSE(IconOf(*row)->IsShown()) << "the next change hides " << row->name;
+        delete m_host;
+        m_host = nullptr;
+        app.GetInstallableOptions() = PdInstallableOptions();
+    }
+}
+
+}  // namespace

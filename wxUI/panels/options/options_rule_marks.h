@@ -1,0 +1,43 @@
+#pragma once
+// The constraint icons of the Options panel's accessory rows. An accessory change ends in a full
+// refresh, which the icons' own reading of the last change takes as "nothing to show"; here the
+// panel remembers the accessories before the user's pick and overrules each icon by what the
+// accessory rules made of the pick: beside an accessory the rules moved, and beside the pick
+// that moved others. The next change hides them again.
+
+#include <map>
+
+#include "core/model/data_trait.h"
+#include "util/shared_pointer.h"
+
+class Base4Panels;
+class PrinterDriverApp;
+class wxWindow;
+struct PdOptionsRow;
+
+class PdOptionsRuleMarks {
+public:
+    enum class Mark { kNone, kChangedByRules, kChangedOthers };
+
+    explicit PdOptionsRuleMarks(PrinterDriverApp& app) : m_app(app) {}
+
+    // Before the pick's own handling: the accessories as they are.
+    void BeginPick(PdDataTrait const& picked);
+    // Once the pick's changes are dispatched.
+    void EndPick() { m_bPicking = false; }
+    // What the running pick did to the setting; kNone outside a pick.
+    Mark MarkOf(PdDataTrait const& setting) const;
+
+private:
+    unsigned long Current(PdDataTrait const& setting) const;
+
+    PrinterDriverApp& m_app;
+    std::map<PdDataTrait const*, unsigned long> m_before;
+    PdDataTrait const* m_pPicked = nullptr;
+    bool m_bPicking = false;
+};
+
+// Gives an accessory row's control its constraint icon, driven by the marks; nothing for a row
+// of another store or without control.
+void PdAttachOptionsRuleIcon(Base4Panels& panel, PdOptionsRow const& row, wxWindow* control,
+                             TvSharedPointer<PdOptionsRuleMarks> const& marks);
