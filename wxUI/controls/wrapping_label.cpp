@@ -28,6 +28,7 @@ private:
 template <class Base>
 TvCcWrappingLabel<Base>::TvCcWrappingLabel() {
     this->Bind(wxEVT_SIZE, &TvCcWrappingLabel::OnSize, this);
+    this->Bind(wxEVT_SYS_COLOUR_CHANGED, &TvCcWrappingLabel::OnSysColourChanged, this);
 }
 
 template <class Base>
@@ -52,6 +53,24 @@ wxString TvCcWrappingLabel<Base>::GetLabel() const {
 }
 
 template <class Base>
+bool TvCcWrappingLabel<Base>::SetFont(const wxFont& font) {
+    m_labelFont.reset();
+    return Base::SetFont(font);
+}
+
+template <class Base>
+const wxFont& TvCcWrappingLabel<Base>::LabelFont() {
+    if (!m_labelFont) m_labelFont = this->GetFont();
+    return *m_labelFont;
+}
+
+template <class Base>
+void TvCcWrappingLabel<Base>::OnSysColourChanged(wxSysColourChangedEvent& event) {
+    event.Skip();
+    m_labelFont.reset();
+}
+
+template <class Base>
 wxSize TvCcWrappingLabel<Base>::DoGetBestSize() const {
     if (m_wrapping) return Base::DoGetBestSize();
     auto* self = const_cast<TvCcWrappingLabel*>(this);
@@ -66,7 +85,7 @@ wxSize TvCcWrappingLabel<Base>::DoGetBestSize() const {
 
 template <class Base>
 const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(int width) {
-    const wxFont font = this->GetFont();
+    const wxFont& font = LabelFont();
     const wxString& label = FullLabel();
     if (m_lastWrap && m_lastWrap->width == width && m_lastWrap->label == label &&
         m_lastWrap->font == font)

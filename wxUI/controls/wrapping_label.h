@@ -19,6 +19,7 @@ public:
     void SetLabel(const wxString& label) override;
     // The shown label while wrapping runs, else the full label.
     wxString GetLabel() const override;
+    bool SetFont(const wxFont& font) override;
 
 protected:
     wxSize DoGetBestSize() const override;
@@ -28,7 +29,11 @@ protected:
 private:
     // A label given only at creation counts as the full label.
     const wxString& FullLabel() const;
+    // The font the label is measured in, asked of the toolkit once: asking it is a style lookup
+    // that costs more than the wrap itself, and only a new font or theme changes the answer.
+    const wxFont& LabelFont();
     void OnSize(wxSizeEvent& event);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
 
     // The last wrap and what it was made of: layouts size the control again and again at the
     // same width, and measuring in a device context costs more than the rest of the layout.
@@ -43,6 +48,7 @@ private:
     const Wrap& WrapTo(int width);
 
     std::optional<Wrap> m_lastWrap;
+    std::optional<wxFont> m_labelFont;
     mutable wxString m_fullLabel;
     mutable bool m_hasFullLabel = false;
     bool m_wrapping = false;
