@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/uiaction.h>
 
 #include <chrono>
 #include <functional>
@@ -67,8 +68,14 @@ TEST_F(SettledStylesTest, ControlsChangedWhileHiddenShowAtOnceAndTheUsersHoverSt
         << "no transition to the insensitive look";
     EXPECT_LE(FramesUntilQuiet([this] { m_button->Enable(); }), 2)
         << "until the user acts, the program's changes show at once";
+    // Straight to the pointer, without the harness's wait for a frame, which would be a change
+    // of the window's look again.
     EXPECT_GT(
-        FramesUntilQuiet([this] { guitest::MoveMouse(m_button, guitest::CentreOf(m_button)); }), 2)
+        FramesUntilQuiet([this] {
+            wxUIActionSimulator().MouseMove(m_button->ClientToScreen(guitest::CentreOf(m_button)));
+            guitest::WaitForIdle();
+        }),
+        2)
         << "the hover's transition runs";
 }
 

@@ -1,5 +1,6 @@
 #include "wxUI/controls/wrapping_label.h"
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/radiobut.h>
@@ -28,7 +29,6 @@ private:
 template <class Base>
 TvCcWrappingLabel<Base>::TvCcWrappingLabel() {
     this->Bind(wxEVT_SIZE, &TvCcWrappingLabel::OnSize, this);
-    this->Bind(wxEVT_SYS_COLOUR_CHANGED, &TvCcWrappingLabel::OnSysColourChanged, this);
 }
 
 template <class Base>
@@ -60,14 +60,24 @@ bool TvCcWrappingLabel<Base>::SetFont(const wxFont& font) {
 
 template <class Base>
 const wxFont& TvCcWrappingLabel<Base>::LabelFont() {
-    if (!m_labelFont) m_labelFont = this->GetFont();
-    return *m_labelFont;
+    auto* const widget = static_cast<GtkWidget*>(this->GetHandle());
+    if (widget == nullptr) return m_labelFont.emplace(this->GetFont());
+    GtkStyleContext* const context = gtk_widget_get_style_context(widget);
+    PangoFontDescription* styled = nullptr;
+    gtk_style_context_get(context, gtk_style_context_get_state(context), "font", &styled, nullptr);
+    if (m_labelFont && m_styledFont != nullptr && styled != nullptr &&
+        pango_font_description_equal(styled, m_styledFont)) {
+        pango_font_description_free(styled);
+        return *m_labelFont;
+    }
+    if (m_styledFont != nullptr) pango_font_description_free(m_styledFont);
+    m_styledFont = styled;
+    return m_labelFont.emplace(this->GetFont());
 }
 
 template <class Base>
-void TvCcWrappingLabel<Base>::OnSysColourChanged(wxSysColourChangedEvent& event) {
-    event.Skip();
-    m_labelFont.reset();
+TvCcWrappingLabel<Base>::~TvCcWrappingLabel() {
+    if (m_styledFont != nullptr) pango_font_description_free(m_styledFont);
 }
 
 template <class Base>

@@ -10,10 +10,13 @@
 
 #include <optional>
 
+typedef struct _PangoFontDescription PangoFontDescription;
+
 template <class Base>
 class TvCcWrappingLabel : public Base {
 public:
     TvCcWrappingLabel();
+    ~TvCcWrappingLabel() override;
 
     // The full label; the control shows it wrapped at the next size event.
     void SetLabel(const wxString& label) override;
@@ -29,11 +32,10 @@ protected:
 private:
     // A label given only at creation counts as the full label.
     const wxString& FullLabel() const;
-    // The font the label is measured in, asked of the toolkit once: asking it is a style lookup
-    // that costs more than the wrap itself, and only a new font or theme changes the answer.
+    // The font the label is measured in, made again only when SetFont or the widget's style gave
+    // another: wx's font asks the toolkit for the colours too and costs more than the wrap.
     const wxFont& LabelFont();
     void OnSize(wxSizeEvent& event);
-    void OnSysColourChanged(wxSysColourChangedEvent& event);
 
     // The last wrap and what it was made of: layouts size the control again and again at the
     // same width, and measuring in a device context costs more than the rest of the layout.
@@ -49,6 +51,8 @@ private:
 
     std::optional<Wrap> m_lastWrap;
     std::optional<wxFont> m_labelFont;
+    // The style's font that m_labelFont was made for.
+    PangoFontDescription* m_styledFont = nullptr;
     mutable wxString m_fullLabel;
     mutable bool m_hasFullLabel = false;
     bool m_wrapping = false;

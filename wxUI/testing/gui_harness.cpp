@@ -164,6 +164,7 @@ wxPoint CentreOf(wxWindow* window) {
 }
 
 void MoveMouse(wxWindow* window, wxPoint point) {
+    WaitForPaint(window);
     wxUIActionSimulator().MouseMove(window->ClientToScreen(point));
     WaitForIdle();
 }
