@@ -4,7 +4,7 @@ GEN := -G Ninja
 # Each phase's wall-clock time goes to build/phase-times; `make test` prints them at the end.
 TIMED := bash $(CURDIR)/scripts/timed
 
-.PHONY: all deps phases-start build test test-release test-asan fuzz fuzz-long format-check bench demo demo-ui screenshots format clean
+.PHONY: all deps phases-start build test test-release test-asan fuzz fuzz-long format-check bench demo demo-ui screenshots format clean package uninstall
 
 all: build
 
@@ -98,6 +98,18 @@ screenshots: build
 	cd build/release && CORVALITH_SCREENSHOT_DIR=$(CURDIR)/build/screenshots \
 	    ctest -L gui -j $(JOBS) --output-on-failure
 	@ls build/screenshots
+
+# The Debian package, from a build for /usr and /etc without tests or benchmarks, and its check.
+package: | deps
+	cmake -S . -B build/package $(GEN) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DCMAKE_INSTALL_SYSCONFDIR=/etc -DCORVALITH_TESTS=OFF -DCORVALITH_BENCH=OFF
+	cmake --build build/package -j $(JOBS)
+	cd build/package && rm -f corvalith_*.deb && cpack -G DEB
+	bash tests/package_test.sh . build/package
+
+# Takes away what `cmake --install build/release` installed, by its manifest.
+uninstall:
+	bash scripts/uninstall build/release/install_manifest.txt
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -24,23 +24,25 @@ public:
     PdDataTrait const& PreferenceTrait(PdAppConfigKey_e key) const;
     // Reads every preference from the store, defaults where none is stored; no undo, no dispatch.
     void LoadPreferences();
-    // The preference setters: undo step, value, store (the key deleted for the default),
-    // dispatch. Texts are UTF-8, cut to the preference's size.
-    void SetSnmpV3ReadUserPrivPw(std::string const& text);
-    void SetSnmpV3ReadUserAuthPw(std::string const& text);
-    void SetSnmpV3ReadUserName(std::string const& text);
-    void SetSnmpV3ContextName(std::string const& text);
-    void SetSnmpV12ReadCommunityName(std::string const& text);
-    void SetSnmpV3SecurityLevel(unsigned char value);
-    void SetSnmpVersion(unsigned char value);
-    void SetManualPrinterIp(std::string const& text);
-    void SetTargetRipMode(unsigned char value);
-    void SetGatherOnStartup(unsigned char value);
-    void SetAllowChangeAuthPw(unsigned char value);
-    void SetAllowChangeUserName(unsigned char value);
-    void SetSecurePrintPwDialog(unsigned char value);
-    void SetKeyChain(unsigned char value);
-    void SetMeasureUnit(PdMeasureUnit_e value);
+    // Sets a number or text preference: undo step, value, store (the key deleted for the
+    // default), dispatch. Texts are UTF-8, cut to the preference's size. A value of the other
+    // form, or the language (which ChangeLanguage sets), does nothing.
+    void SetPreference(PdAppConfigKey_e key, unsigned char value);
+    void SetPreference(PdAppConfigKey_e key, std::string const& text);
+    // The forms the panels' tests still call.
+    void SetMeasureUnit(PdMeasureUnit_e value) {
+        SetPreference(PdAppConfigKey_Metric, static_cast<unsigned char>(value));
+    }
+    void SetKeyChain(unsigned char value) { SetPreference(PdAppConfigKey_KeyChain, value); }
+    void SetTargetRipMode(unsigned char value) {
+        SetPreference(PdAppConfigKey_TargetRipMode, value);
+    }
+    void SetSecurePrintPwDialog(unsigned char value) {
+        SetPreference(PdAppConfigKey_SecurePrintPasswordDialog, value);
+    }
+    void SetManualPrinterIp(std::string const& text) {
+        SetPreference(PdAppConfigKey_ManualPrinterIp, text);
+    }
     // The five per-printer global settings in one of six directions (PdExchangeGlobalSettings).
     void ExchangeGlobalSettings(int direction, PrinterDriverApp* source, PdCoreData* target);
 
@@ -51,7 +53,7 @@ protected:
 
 private:
     template <typename Apply>
-    void SetPreference(PdAppConfigKey_e key, Apply apply);
+    void ApplyPreference(PdAppConfigKey_e key, Apply apply);
     void LoadLanguage();
     PrinterDriverApp& App();
     PdAppLocalization& Localization();

@@ -70,10 +70,18 @@ inline constexpr PdConfigKey gc_pdPanelOrderConfigKeys[] = {
     {L"PanelOrder", L"Shown%%%"},
 };
 
-// The global settings kept per printer, GLOBAL8 to GLOBAL12.
-inline constexpr PdConfigKey gc_pdGlobalSettingsConfigKeys[] = {
-    {L"/", L"GLOBAL8"},  {L"/", L"GLOBAL9"},  {L"/", L"GLOBAL10"},
-    {L"/", L"GLOBAL11"}, {L"/", L"GLOBAL12"},
+// The key of each setting that core_data_members.def scopes PerPrinter, named by the setting.
+struct PdPerPrinterConfigKey {
+    char const* setting;
+    PdConfigKey key;
+};
+
+inline constexpr PdPerPrinterConfigKey gc_pdGlobalSettingsConfigKeys[] = {
+    {"UserAuthentication", {L"/", L"GLOBAL8"}},
+    {"UserAuthenticationPublic", {L"/", L"GLOBAL9"}},
+    {"UserAuthenticationServer", {L"/", L"GLOBAL10"}},
+    {"RelayServerSettings", {L"/", L"GLOBAL11"}},
+    {"RelayServerScreenId", {L"/", L"GLOBAL12"}},
 };
 
 inline constexpr PdConfigKey gc_pdInstallableOptionsConfigKey = {L"/", L"InstallableOptions"};

@@ -5,11 +5,15 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 
+#include "app/config_keys.h"
 #include "app/printer_driver_app.h"
 #include "core/model/defaults.h"
 #include "core/model/secrets.h"
+#include "core/model/setting_policy.h"
 #include "util/base64.h"
 #include "util/hex.h"
 #include "util/utf8_text.h"
@@ -80,6 +84,14 @@ T const* SetValue(PdArrayFeatureDataTrait<T, N> const& value) {
     return value.Val();
 }
 
+constexpr std::size_t kNoKey = std::size(gc_pdGlobalSettingsConfigKeys);
+
+constexpr std::size_t KeyOf(std::string_view setting) {
+    for (std::size_t k = 0; k < kNoKey; ++k)
+        if (setting == gc_pdGlobalSettingsConfigKeys[k].setting) return k;
+    return kNoKey;
+}
+
 struct Exchange {
     int direction;
     PdCoreData const* source;
@@ -92,6 +104,15 @@ struct Exchange {
     void Set(Dt const& value) const {
         if (app != nullptr) app->SetValueWithUndo<Dt>(SetValue(value), PdSetMode_e::Everywhere);
         if (target != nullptr) target->Member<Dt>() = value;
+    }
+
+    // Each setting the table scopes PerPrinter, under its key.
+    template <typename Dt, PdScopePolicy_e kScope, std::size_t kKey>
+    void RunIfPerPrinter() const {
+        if constexpr (kScope == PdScopePolicy_e::PerPrinter) {
+            static_assert(kKey != kNoKey, "a setting kept per printer needs its configuration key");
+            Run<Dt>(gc_pdGlobalSettingsConfigKeys[kKey].key);
+        }
     }
 
     template <typename Dt>
@@ -158,11 +179,9 @@ void PdExchangeGlobalSettings(int direction, PdCoreData const* source, PrinterDr
         PdGetConfigFile(printerId, 0, applicationName, vendorName, baseGroup, storageFlags);
     if (config.Get() == nullptr || !HasWhatItNeeds(direction, source, app, target)) return;
     Exchange const exchange{direction, source, app, target, config.Get()};
-    exchange.Run<DtUserAuthentication>(gc_pdGlobalSettingsConfigKeys[0]);
-    exchange.Run<DtUserAuthenticationPublic>(gc_pdGlobalSettingsConfigKeys[1]);
-    exchange.Run<DtUserAuthenticationServer>(gc_pdGlobalSettingsConfigKeys[2]);
-    exchange.Run<DtRelayServerSettings>(gc_pdGlobalSettingsConfigKeys[3]);
-    exchange.Run<DtRelayServerScreenId>(gc_pdGlobalSettingsConfigKeys[4]);
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
+    exchange.RunIfPerPrinter<Dt##Name, PD_SETTING_POLICY Policy.scope, KeyOf(#Name)>();
+#include "core/model/core_data_members.def"
 }
 
 void PdAppConfiguration::ExchangeGlobalSettings(int direction, PrinterDriverApp* source,

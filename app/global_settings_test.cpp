@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "app/testing/app_fixture.h"
+#include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
 #include "core/model/relay_login_test_util.h"
 #include "core/model/secrets.h"
@@ -65,8 +67,8 @@ TEST_F(GlobalSettings, ReadParsesWhatItCanAndSkipsTheRest) {
          "abcdefghijklmno\xC3\xA9", false, 0, "abcdefghijklmno"},
     };
     for (Case const& c : kCases) {
-        for (PdConfigKey const& key : gc_pdGlobalSettingsConfigKeys)
-            app.GetConfig(0)->DeleteEntry(key, kNone, kNone);
+        for (PdPerPrinterConfigKey const& entry : gc_pdGlobalSettingsConfigKeys)
+            app.GetConfig(0)->DeleteEntry(entry.key, kNone, kNone);
         if (c.raw)
             StoreRaw(c.key, TvBase64Encode(c.inner));
         else
@@ -139,6 +141,17 @@ TEST_F(GlobalSettings, WriteStoresTheFiveWithTheLoginBlanked) {
     EXPECT_EQ(target.Member<DtUserAuthentication>().Val(), 4);
     EXPECT_EQ(ScreenId(target), "screen7");
     relay_login_test::ExpectBlankLogin(target);
+}
+
+// The exchange walks the table's PerPrinter settings in record order, each under its key.
+TEST(GlobalSettingsKeys, NameEverySettingKeptPerPrinterInRecordOrder) {
+    std::vector<std::string> perPrinter;
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+        if (member.policy.scope == PdScopePolicy_e::PerPrinter) perPrinter.push_back(member.name);
+    std::vector<std::string> keyed;
+    for (PdPerPrinterConfigKey const& entry : gc_pdGlobalSettingsConfigKeys)
+        keyed.push_back(entry.setting);
+    EXPECT_EQ(keyed, perPrinter);
 }
 
 TEST_F(GlobalSettings, EveryDirectionWithWhatItNeeds) {

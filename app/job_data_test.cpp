@@ -26,6 +26,7 @@
 #include "core/text/core_data_text.h"
 #include "filter/process_postscript.h"
 #include "platform/rpc_test_support.h"
+#include "util/testing/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -53,14 +54,12 @@ PdCoreData HostRecord() {
 class JobData : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/job-data-test-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_folder = folder;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_folder = m_tmp.Path();
         m_data.version = VaskCallGetVersion();
         m_data.modelName = kModel;
         m_data.jobName = L"Quarterly report";
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     std::string Write(std::string const& name, std::string const& bytes) {
         fs::path const path = m_folder / name;
@@ -96,6 +95,7 @@ protected:
 
     PdTempConfigHome m_home;
     TvTestScopedEnv m_ppdFolder{"CORVALITH_PPD_DIR", (SourceDir() / "ppd").string()};
+    TvTestTempDir m_tmp{"job-data-test"};
     fs::path m_folder;
     VaskCallData m_data;
 };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "util/testing/temp_dir.h"
+
 namespace {
 
 // A job file with the bytes, removed at the end.
@@ -139,13 +141,11 @@ TEST(PdJobStream, OnlyRegularFilesOpen) {
     EXPECT_FALSE(stream.Open("/dev/null"));
     EXPECT_FALSE(stream.Open(""));
     EXPECT_FALSE(stream.Open(static_cast<char const*>(nullptr)));
-    char folder[] = "/tmp/job-fifo-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    std::string const fifo = std::string(folder) + "/fifo";
+    TvTestTempDir const folder("job-fifo");
+    ASSERT_FALSE(folder.Path().empty());
+    std::string const fifo = folder.Path() + "/fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_FALSE(stream.Open(fifo.c_str()));  // and does not wait for a writer
-    ::unlink(fifo.c_str());
-    ::rmdir(folder);
 }
 
 TEST(PdJobStream, ASeekBeyondTheEndFails) {

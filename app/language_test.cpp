@@ -12,6 +12,7 @@
 #include "app/process_locale.h"
 #include "app/testing/app_fixture.h"
 #include "core/model/system_lookups.h"
+#include "util/testing/temp_dir.h"
 
 extern char** environ;
 
@@ -227,11 +228,10 @@ TEST_F(Localization, TheMeasuringUnitsDefaultIsNotStoredButStillApplied) {
 class BuiltLocale {
 public:
     explicit BuiltLocale(char const* name) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "locale-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) return;
-        m_folder = pattern;
+        if (m_tmp.Path().empty()) return;
+        std::string const& folder = m_tmp.Path();
         std::string const input = std::string(name);
-        std::string const output = m_folder + "/" + name + ".UTF-8";
+        std::string const output = folder + "/" + name + ".UTF-8";
         char const* argv[] = {"localedef", "-i",           input.c_str(), "-f",
                               "UTF-8",     output.c_str(), nullptr};
         pid_t pid = 0;
@@ -240,18 +240,14 @@ public:
                            environ) != 0 ||
             ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             return;
-        ::setenv("LOCPATH", m_folder.c_str(), 1);
+        ::setenv("LOCPATH", folder.c_str(), 1);
         m_bOk = true;
     }
-    ~BuiltLocale() {
-        ::unsetenv("LOCPATH");
-        std::error_code ignored;
-        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
-    }
+    ~BuiltLocale() { ::unsetenv("LOCPATH"); }
     bool Ok() const { return m_bOk; }
 
 private:
-    std::string m_folder;
+    TvTestTempDir m_tmp{"locale"};
     bool m_bOk = false;
 };
 

@@ -2,30 +2,44 @@
 
 #include <array>
 #include <cstring>
+#include <list>
 #include <string>
 
 #include "app/held_settings.h"
+#include "core/model/paper_numberings.h"
 #include "core/model/tray_lists.h"
 #include "util/tv_math.h"
 #include "util/utf8_text.h"
 
 namespace {
 
-using GroupMembers = std::array<PdCoreDataMember const*, 10>;
+// A paper-profile group's settings.
+struct GroupMembers {
+    PdCoreDataMember const* index;
+    PdCoreDataMember const* feedDir;
+    PdCoreDataMember const* mediaType;
+    PdCoreDataMember const* mediaWeight;
+    PdCoreDataMember const* mediaColor;
+    PdCoreDataMember const* customMediaColorName;
+    PdCoreDataMember const* prepunched;
+    PdCoreDataMember const* width;
+    PdCoreDataMember const* height;
+    PdCoreDataMember const* size;
+};
 
-// A group's ten settings in the order they are applied: the size last.
-#define PD_PAPER_PROFILE_GROUP(Group)                                            \
-    GroupMembers {                                                               \
-        &PdGetCoreDataMember<Dt##Group##PaperProfileIndex>(),                    \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileFeedDir>(),              \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaType>(),            \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaWeight>(),          \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaColor>(),           \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileCustomMediaColorName>(), \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileMediaPrepunched>(),      \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileWidth>(),                \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileHeight>(),               \
-            &PdGetCoreDataMember<Dt##Group##PaperProfileSize>()                  \
+#define PD_PAPER_PROFILE_GROUP(Group)                                                 \
+    GroupMembers {                                                                    \
+        .index = &PdGetCoreDataMember<Dt##Group##PaperProfileIndex>(),                \
+        .feedDir = &PdGetCoreDataMember<Dt##Group##PaperProfileFeedDir>(),            \
+        .mediaType = &PdGetCoreDataMember<Dt##Group##PaperProfileMediaType>(),        \
+        .mediaWeight = &PdGetCoreDataMember<Dt##Group##PaperProfileMediaWeight>(),    \
+        .mediaColor = &PdGetCoreDataMember<Dt##Group##PaperProfileMediaColor>(),      \
+        .customMediaColorName =                                                       \
+            &PdGetCoreDataMember<Dt##Group##PaperProfileCustomMediaColorName>(),      \
+        .prepunched = &PdGetCoreDataMember<Dt##Group##PaperProfileMediaPrepunched>(), \
+        .width = &PdGetCoreDataMember<Dt##Group##PaperProfileWidth>(),                \
+        .height = &PdGetCoreDataMember<Dt##Group##PaperProfileHeight>(),              \
+        .size = &PdGetCoreDataMember<Dt##Group##PaperProfileSize>(),                  \
     }
 
 GroupMembers const& GroupOf(PdCoreDataMember const& indexMember) {
@@ -34,25 +48,42 @@ GroupMembers const& GroupOf(PdCoreDataMember const& indexMember) {
         PD_PAPER_PROFILE_GROUP(BackCover),   PD_PAPER_PROFILE_GROUP(PIFrontCover),
         PD_PAPER_PROFILE_GROUP(PIBackCover), PD_PAPER_PROFILE_GROUP(PerfectBind)};
     for (GroupMembers const& group : groups)
-        if (group[0] == &indexMember) return group;
+        if (group.index == &indexMember) return group;
     return groups[0];
 }
 
 #undef PD_PAPER_PROFILE_GROUP
 
-// The profile index settings of trays 1 to 8.
-std::array<PdCoreDataMember const*, 8> const& TrayIndexMembers() {
-    static std::array<PdCoreDataMember const*, 8> const members = {
-        &PdGetCoreDataMember<DtPaperProfileIndexTray1>(),
-        &PdGetCoreDataMember<DtPaperProfileIndexTray2>(),
-        &PdGetCoreDataMember<DtPaperProfileIndexTray3>(),
-        &PdGetCoreDataMember<DtPaperProfileIndexTray4>(),
-        &PdGetCoreDataMember<DtPaperProfileIndexTray5>(),
-        &PdGetCoreDataMember<DtPaperProfileIndexMBT>(),
-        &PdGetCoreDataMember<DtPaperProfileIndexPITray1>(),
-        &PdGetCoreDataMember<DtPaperProfileIndexPITray2>()};
-    return members;
-}
+// Each tray whose per-page entries follow its profile, and the setting of that profile.
+struct PerPageTray {
+    PdUniversalTray_e tray;
+    PdCoreDataMember const& (*profileIndex)();
+};
+
+constexpr PerPageTray kPerPageTrays[] = {
+    {PdUniversalTray_Tray1, PdGetCoreDataMember<DtPaperProfileIndexTray1>},
+    {PdUniversalTray_Tray2, PdGetCoreDataMember<DtPaperProfileIndexTray2>},
+    {PdUniversalTray_Tray3, PdGetCoreDataMember<DtPaperProfileIndexTray3>},
+    {PdUniversalTray_Tray4, PdGetCoreDataMember<DtPaperProfileIndexTray4>},
+    {PdUniversalTray_Tray5, PdGetCoreDataMember<DtPaperProfileIndexTray5>},
+    {PdUniversalTray_MBT, PdGetCoreDataMember<DtPaperProfileIndexMBT>},
+    {PdUniversalTray_PITray1, PdGetCoreDataMember<DtPaperProfileIndexPITray1>},
+    {PdUniversalTray_PITray2, PdGetCoreDataMember<DtPaperProfileIndexPITray2>},
+};
+
+// Keeps its tray: one listener class serves every tray.
+class PerPageTrayListener final : public SecondaryCoreDataListener {
+public:
+    PerPageTrayListener(PrinterDriverApp* app, PdUniversalTray_e tray) : m_app(app), m_tray(tray) {}
+    void GetTargetObjects(std::list<void const*>&) const override {}
+    void OnCoreDataUpdate(PdUpdateFlags flags) override {
+        PdSyncPageSpecificTrays(flags, m_app, m_tray);
+    }
+
+private:
+    PrinterDriverApp* m_app;
+    PdUniversalTray_e m_tray;
+};
 
 }  // namespace
 
@@ -61,13 +92,11 @@ bool PdIsPaperProfileSyncWanted(PdUpdateFlags flags, PrinterDriverApp const* app
            (flags.Get() & (kCoreDataFullRefresh | kCoreDataRefreshOnly)) == 0;
 }
 
-void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigned n) {
+void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, PdUniversalTray_e n) {
     if (!PdIsPaperProfileSyncWanted(flags, app)) return;
     PdCoreData const& core = app->GetCoreData();
     PdPaperProfileData const* profile = nullptr;
-    if (!GetTrayPaperProfile(core, app->GetPaperProfiles(), static_cast<PdUniversalTray_e>(n),
-                             &profile))
-        return;
+    if (!GetTrayPaperProfile(core, app->GetPaperProfiles(), n, &profile)) return;
     if (profile != nullptr && profile->m_nHidden != 0) return;
     PdTrayRanges_t entries;
     if (!PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
@@ -76,8 +105,7 @@ void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigne
     bool changed = false;
     for (auto& entry : entries) {
         PdTrayData& tray = entry.m_value;
-        if (tray.IsTab() ||
-            static_cast<unsigned>(PdConvertTray(static_cast<PdPPSInputSlot_e>(tray.m_nTray))) != n)
+        if (tray.IsTab() || PdConvertTray(static_cast<PdPPSInputSlot_e>(tray.m_nTray)) != n)
             continue;
         if (profile != nullptr && profile->m_nIndex != 0) {
             if (tray.IsPageSizeByPaperProfile() && tray.m_nPaperProfile == profile->m_nIndex)
@@ -114,21 +142,23 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
             strnlen(profile->m_szCustomMediaColorName, sizeof profile->m_szCustomMediaColorName));
         TvUtf8Copy(colorName, name.c_str(), sizeof colorName);
     }
-    long long const numbers[10] = {index,
-                                   profile != nullptr ? low(profile->m_nFeedDir) : 0,
-                                   profile != nullptr ? low(profile->m_nMediaType) : 0,
-                                   profile != nullptr ? low(profile->m_nMediaWeight) : 0,
-                                   profile != nullptr ? low(profile->m_nMediaColor) : 0,
-                                   0,
-                                   profile != nullptr ? low(profile->m_nPrepunched) : 0,
-                                   length(*members[7], profile != nullptr ? profile->m_nWidth : 0),
-                                   length(*members[8], profile != nullptr ? profile->m_nHeight : 0),
-                                   profile != nullptr ? low(profile->m_nPageSize) : 0};
     PdConstrainedSlots slots;
-    for (std::size_t k = 0; k < members.size(); ++k)
-        slots.slots[k] = {members[k], {numbers[k], nullptr}};
-    slots.slots[5].value.pData = colorName;
-    slots.nCount = members.size();
+    auto const add = [&slots](PdCoreDataMember const* member, long long number) {
+        slots.slots[slots.nCount++] = {member, {number, nullptr}};
+    };
+    bool const hasProfile = profile != nullptr;
+    // The size last.
+    add(members.index, index);
+    add(members.feedDir, hasProfile ? low(profile->m_nFeedDir) : 0);
+    add(members.mediaType, hasProfile ? low(profile->m_nMediaType) : 0);
+    add(members.mediaWeight, hasProfile ? low(profile->m_nMediaWeight) : 0);
+    add(members.mediaColor, hasProfile ? low(profile->m_nMediaColor) : 0);
+    add(members.customMediaColorName, 0);
+    slots.slots[slots.nCount - 1].value.pData = colorName;
+    add(members.prepunched, hasProfile ? low(profile->m_nPrepunched) : 0);
+    add(members.width, length(*members.width, hasProfile ? profile->m_nWidth : 0));
+    add(members.height, length(*members.height, hasProfile ? profile->m_nHeight : 0));
+    add(members.size, hasProfile ? low(profile->m_nPageSize) : 0);
     // A place applies whole or not at all: a value the installed options refuse or the mode locks
     // would leave the others orphaned. Its settings are announced, so their controls show the
     // record again.
@@ -137,19 +167,18 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
         return;
     }
     PrinterDriverApp::TraitList place;
-    for (PdCoreDataMember const* member : members)
-        place.push_back(member->trait(app.GetCoreData()));
+    for (std::size_t k = 0; k < slots.nCount; ++k)
+        place.push_back(slots.slots[k].pMember->trait(app.GetCoreData()));
     app.DispatchCoreDataUpdate(place, kCoreDataNoUpdate, nullptr);
 }
 
 void PdAppGathering::RegisterPaperProfileListeners() {
-    using Function = PdPaperProfileSync_t;
     PrinterDriverApp* const app = &App();
     TraitList trays;
-    for (PdCoreDataMember const* member : TrayIndexMembers())
-        trays.push_back(member->trait(m_coreData));
+    for (PerPageTray const& tray : kPerPageTrays)
+        trays.push_back(tray.profileIndex().trait(m_coreData));
     struct Selector {
-        Function function;
+        PdPaperProfileSync_t function;
         PdDataTrait const& selector;
     };
     Selector const selectors[] = {
@@ -163,14 +192,10 @@ void PdAppGathering::RegisterPaperProfileListeners() {
         m_paperProfileListenerIds.push_back(AddSecondaryCoreDataListener(
             CopyAndAppendTrait(trays, selector.selector),
             MakeSecondaryCoreDataStaticListener(selector.function, app)));
-    Function const trayFunctions[] = {SyncPageSpecificTraysTray1,   SyncPageSpecificTraysTray2,
-                                      SyncPageSpecificTraysTray3,   SyncPageSpecificTraysTray4,
-                                      SyncPageSpecificTraysTray5,   SyncPageSpecificTraysMBT,
-                                      SyncPageSpecificTraysPITray1, SyncPageSpecificTraysPITray2};
-    auto tray = trays.begin();
-    for (Function function : trayFunctions)
+    for (PerPageTray const& tray : kPerPageTrays)
         m_paperProfileListenerIds.push_back(AddSecondaryCoreDataListener(
-            (tray++)->Trait(), MakeSecondaryCoreDataStaticListener(function, app)));
+            tray.profileIndex().trait(m_coreData),
+            TvSharedPointer<SecondaryCoreDataListener>(new PerPageTrayListener(app, tray.tray))));
 }
 
 void PdAppGathering::UnregisterPaperProfileListeners() {

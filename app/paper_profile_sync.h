@@ -35,12 +35,8 @@ void PdSyncGroupPaperProfile(PdUpdateFlags flags, PrinterDriverApp* app) {
                              PdSetMode_e::Everywhere);
 }
 
-// The per-page entries on tray n follow its profile.
-void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, unsigned n);
-template <unsigned N>
-void PdSyncPageSpecificTraysOf(PdUpdateFlags flags, PrinterDriverApp* app) {
-    PdSyncPageSpecificTrays(flags, app, N);
-}
+// The per-page entries on `tray` follow its profile.
+void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, PdUniversalTray_e tray);
 
 using PdPaperProfileSync_t = void (*)(PdUpdateFlags, PrinterDriverApp*);
 inline constexpr PdPaperProfileSync_t SyncMainPaperProfile =
@@ -55,12 +51,3 @@ inline constexpr PdPaperProfileSync_t SyncPIBackCoverPaperProfile =
     PdSyncGroupPaperProfile<DtPIBackCoverTray, DtPIBackCoverPaperProfileIndex>;
 inline constexpr PdPaperProfileSync_t SyncPerfectBindPaperProfile =
     PdSyncGroupPaperProfile<DtPerfectBindTray, DtPerfectBindPaperProfileIndex>;
-// Trays 1 to 8: Tray1 to Tray5, MBT, PITray1, PITray2.
-inline constexpr PdPaperProfileSync_t SyncPageSpecificTraysTray1 = PdSyncPageSpecificTraysOf<1>;
-inline constexpr PdPaperProfileSync_t SyncPageSpecificTraysTray2 = PdSyncPageSpecificTraysOf<2>;
-inline constexpr PdPaperProfileSync_t SyncPageSpecificTraysTray3 = PdSyncPageSpecificTraysOf<3>;
-inline constexpr PdPaperProfileSync_t SyncPageSpecificTraysTray4 = PdSyncPageSpecificTraysOf<4>;
-inline constexpr PdPaperProfileSync_t SyncPageSpecificTraysTray5 = PdSyncPageSpecificTraysOf<5>;
-inline constexpr PdPaperProfileSync_t SyncPageSpecificTraysMBT = PdSyncPageSpecificTraysOf<6>;
-inline constexpr PdPaperProfileSync_t SyncPageSpecificTraysPITray1 = PdSyncPageSpecificTraysOf<7>;
-inline constexpr PdPaperProfileSync_t SyncPageSpecificTraysPITray2 = PdSyncPageSpecificTraysOf<8>;

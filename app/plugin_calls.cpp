@@ -117,10 +117,11 @@ void BeginPrint(VaskCallData const* data) {
         PdGetPrinterMacAddress(TvUtf8Converter(data->printerId).c_str(), mac);
     }
     if (!TvIsMacAddressSet(mac)) return;
+    // Best effort: a printer that stays asleep still gets the job, which its queue holds.
     if (g_pWakeOnLanTargets != nullptr)
-        TvSendWakeOnLan(mac, 0, *g_pWakeOnLanTargets);
+        (void)TvSendWakeOnLan(mac, 0, *g_pWakeOnLanTargets);
     else
-        TvSendWakeOnLan(mac, 0);
+        (void)TvSendWakeOnLan(mac, 0);
 }
 
 void PdSetPluginWakeOnLanTargets(TvWakeOnLanTargets const* targets) {

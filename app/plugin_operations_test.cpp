@@ -23,6 +23,7 @@
 #include "core/model/defaults.h"
 #include "platform/cups_test_server.h"
 #include "platform/rpc_test_support.h"
+#include "util/testing/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -37,27 +38,12 @@ fs::path SourceDir() {
 
 std::string Utf8(std::wstring const& text) { return fs::path(text).string(); }
 
-// A temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        char name[] = "/tmp/plugin-ops-test-XXXXXX";
-        if (mkdtemp(name) != nullptr) m_path = name;
-    }
-    ~TempFolder() {
-        if (!m_path.empty()) fs::remove_all(m_path);
-    }
-    fs::path const& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
 TEST(FindPluginPpdPath, ByModelNameTheRowsFirstFileThatExists) {
-    TempFolder folder;
-    TvTestScopedEnv const env("CORVALITH_PPD_DIR", folder.Path().string());
-    fs::path const english = folder.Path() / "LYN4080_.ppd";
-    fs::path const japanese = folder.Path() / "LYN4080J.ppd";
+    TvTestTempDir const tmp("plugin-ops-test");
+    fs::path const folder(tmp.Path());
+    TvTestScopedEnv const env("CORVALITH_PPD_DIR", folder.string());
+    fs::path const english = folder / "LYN4080_.ppd";
+    fs::path const japanese = folder / "LYN4080J.ppd";
     EXPECT_TRUE(FindPluginPpdPath(kModel, nullptr).Empty()) << "no file yet";
     std::ofstream(japanese) << "*PPD-Adobe: \"4.3\"\n";
     EXPECT_EQ(Utf8(FindPluginPpdPath(kModel, nullptr).Path()), japanese.string());
@@ -96,16 +82,17 @@ TEST(FindPluginPpdPath, TheFolderIsASettingWithADefault) {
 }
 
 TEST(PdResolvePpdLink, TheTargetBoundedAndFromTheLinksFolder) {
-    TempFolder folder;
-    fs::create_directory(folder.Path() / "links");
-    std::string const link = (folder.Path() / "links/q.ppd").string();
+    TvTestTempDir const tmp("plugin-ops-test");
+    fs::path const folder(tmp.Path());
+    fs::create_directory(folder / "links");
+    std::string const link = (folder / "links/q.ppd").string();
     struct Case {
         char const* name;
         std::string target;  // empty: a plain file
         std::string expected;
     } const cases[] = {
         {"absolute target", "/srv/ppd/q.ppd", "/srv/ppd/q.ppd"},
-        {"relative target", "../ppd/q.ppd", (folder.Path() / "links/../ppd/q.ppd").string()},
+        {"relative target", "../ppd/q.ppd", (folder / "links/../ppd/q.ppd").string()},
         {"plain file", "", link},
         {"target of 1023 bytes", "/" + std::string(1022, 'a'), "/" + std::string(1022, 'a')},
         {"target of 1024 bytes", "/" + std::string(1023, 'a'), link},
@@ -178,8 +165,8 @@ protected:
 
     static inline std::unique_ptr<CupsTestServer> s_server;
     static inline bool s_bQueue = false;
-    TempFolder m_copies;
-    TvTestScopedEnv m_tmpdir{"TMPDIR", m_copies.Path().string()};
+    TvTestTempDir m_copies{"plugin-ops-test"};
+    TvTestScopedEnv m_tmpdir{"TMPDIR", m_copies.Path()};
 };
 
 TEST_F(PluginQueue, ByQueueTheCopyCupsHandsOutRemovedAfterUse) {
@@ -187,7 +174,7 @@ TEST_F(PluginQueue, ByQueueTheCopyCupsHandsOutRemovedAfterUse) {
         PdPluginPpdPath const found = FindPluginPpdPath(nullptr, L"CorvalithPlugin");
         ASSERT_FALSE(found.Empty());
         fs::path const path = Utf8(found.Path());
-        EXPECT_EQ(path.parent_path(), m_copies.Path());
+        EXPECT_EQ(path.parent_path(), fs::path(m_copies.Path()));
         EXPECT_TRUE(fs::is_regular_file(path));
     }
     EXPECT_FALSE(CopiesLeft());

@@ -48,6 +48,12 @@ constexpr Spec kSpecs[] = {
     {PdAppConfigKey_SnmpContextName, 0, Form::Text, nullptr, &gc_dfSnmpV3ContextName},
 };
 
+bool HasForm(PdAppConfigKey_e key, Form form) {
+    for (Spec const& spec : kSpecs)
+        if (spec.key == key) return spec.form == form;
+    return false;
+}
+
 Spec const& SpecOf(PdAppConfigKey_e key) {
     for (Spec const& spec : kSpecs)
         if (spec.key == key) return spec;
@@ -177,8 +183,10 @@ std::string LoadSecret(PdConfigFile& config, Spec const& spec) {
 
 void SaveSecret(PdConfigFile& config, Spec const& spec, std::string const& value) {
     SecretItem const item = ItemOf(config, spec.key);
-    TvKeychainDeletePassword(item.service, item.account);
-    if (value != DefaultText(spec)) TvKeychainAddPassword(item.service, item.account, value);
+    // A keychain that refuses keeps the secret for this run only: it never falls back to the
+    // file, which anyone who can read the user's files could read.
+    (void)TvKeychainDeletePassword(item.service, item.account);
+    if (value != DefaultText(spec)) (void)TvKeychainAddPassword(item.service, item.account, value);
     config.DeleteEntry(gc_pdApplicationConfigKeys[spec.key], kPdNoConfigIndex, kPdNoConfigIndex);
 }
 
@@ -258,7 +266,7 @@ void PdAppConfiguration::LoadPreferences() {
 }
 
 template <typename Apply>
-void PdAppConfiguration::SetPreference(PdAppConfigKey_e key, Apply apply) {
+void PdAppConfiguration::ApplyPreference(PdAppConfigKey_e key, Apply apply) {
     PdDataTrait const& trait = PreferenceTrait(key);
     PdAppSetAndUndo::UndoFunctors functors;
     BuildUndoStep(0, trait, &functors, nullptr);
@@ -272,74 +280,12 @@ void PdAppConfiguration::SetPreference(PdAppConfigKey_e key, Apply apply) {
     AddChangesToUndoStep(0, trait, changed);
 }
 
-namespace {
-
-auto TextValue(std::string const& text) {
-    return [&text](Place const& place) { StoreText(place, text); };
+void PdAppConfiguration::SetPreference(PdAppConfigKey_e key, unsigned char value) {
+    if (!HasForm(key, Form::Number)) return;
+    ApplyPreference(key, [value](Place const& place) { *place.byte = value; });
 }
 
-auto NumberValue(unsigned char value) {
-    return [value](Place const& place) { *place.byte = value; };
-}
-
-}  // namespace
-
-void PdAppConfiguration::SetSnmpV3ReadUserPrivPw(std::string const& text) {
-    SetPreference(PdAppConfigKey_SnmpPrivPw, TextValue(text));
-}
-
-void PdAppConfiguration::SetSnmpV3ReadUserAuthPw(std::string const& text) {
-    SetPreference(PdAppConfigKey_SnmpAuthPw, TextValue(text));
-}
-
-void PdAppConfiguration::SetSnmpV3ReadUserName(std::string const& text) {
-    SetPreference(PdAppConfigKey_SnmpReadUserName, TextValue(text));
-}
-
-void PdAppConfiguration::SetSnmpV3ContextName(std::string const& text) {
-    SetPreference(PdAppConfigKey_SnmpContextName, TextValue(text));
-}
-
-void PdAppConfiguration::SetSnmpV12ReadCommunityName(std::string const& text) {
-    SetPreference(PdAppConfigKey_SnmpCommunity, TextValue(text));
-}
-
-void PdAppConfiguration::SetManualPrinterIp(std::string const& text) {
-    SetPreference(PdAppConfigKey_ManualPrinterIp, TextValue(text));
-}
-
-void PdAppConfiguration::SetSnmpV3SecurityLevel(unsigned char value) {
-    SetPreference(PdAppConfigKey_SnmpSecurityLevel, NumberValue(value));
-}
-
-void PdAppConfiguration::SetSnmpVersion(unsigned char value) {
-    SetPreference(PdAppConfigKey_SnmpVersion, NumberValue(value));
-}
-
-void PdAppConfiguration::SetTargetRipMode(unsigned char value) {
-    SetPreference(PdAppConfigKey_TargetRipMode, NumberValue(value));
-}
-
-void PdAppConfiguration::SetGatherOnStartup(unsigned char value) {
-    SetPreference(PdAppConfigKey_GatherOnStartup, NumberValue(value));
-}
-
-void PdAppConfiguration::SetAllowChangeAuthPw(unsigned char value) {
-    SetPreference(PdAppConfigKey_AllowChangeAuthPassword, NumberValue(value));
-}
-
-void PdAppConfiguration::SetAllowChangeUserName(unsigned char value) {
-    SetPreference(PdAppConfigKey_AllowChangeUserName, NumberValue(value));
-}
-
-void PdAppConfiguration::SetSecurePrintPwDialog(unsigned char value) {
-    SetPreference(PdAppConfigKey_SecurePrintPasswordDialog, NumberValue(value));
-}
-
-void PdAppConfiguration::SetKeyChain(unsigned char value) {
-    SetPreference(PdAppConfigKey_KeyChain, NumberValue(value));
-}
-
-void PdAppConfiguration::SetMeasureUnit(PdMeasureUnit_e value) {
-    SetPreference(PdAppConfigKey_Metric, NumberValue(static_cast<unsigned char>(value)));
+void PdAppConfiguration::SetPreference(PdAppConfigKey_e key, std::string const& text) {
+    if (!HasForm(key, Form::Text) && !HasForm(key, Form::Secret)) return;
+    ApplyPreference(key, [&text](Place const& place) { StoreText(place, text); });
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "app/testing/app_fixture.h"
 #include "core/features/feature_definitions.h"
@@ -51,56 +52,57 @@ TEST_F(Preferences, StoredOnlyWhileTheyDifferFromTheirDefaults) {
     PdMeasureUnit_e const otherUnit = defaultUnit == PdMeasureUnit_e::kMetric
                                           ? PdMeasureUnit_e::kImperial
                                           : PdMeasureUnit_e::kMetric;
+    using Value = std::variant<unsigned char, std::string>;
+    auto const number = [](auto value) { return Value(static_cast<unsigned char>(value)); };
     struct Case {
         char const* what;
-        Setter set;          // a value other than the default
-        Setter reset;        // back to the default
+        PdAppConfigKey_e key;
+        Value value;         // other than the default
+        Value reset;         // the default
         bool global;         // in the global file, else the printer's
         std::string stored;  // the line the file holds meanwhile
     } const kCases[] = {
-        {"target mode", [](auto& a) { a.SetTargetRipMode(1); },
-         [](auto& a) { a.SetTargetRipMode(0); }, false, "TargetRipMode=1"},
-        {"manual address", [](auto& a) { a.SetManualPrinterIp("192.0.2.7"); },
-         [](auto& a) { a.SetManualPrinterIp(""); }, false,
+        {"target mode", PdAppConfigKey_TargetRipMode, number(1), number(0), false,
+         "TargetRipMode=1"},
+        {"manual address", PdAppConfigKey_ManualPrinterIp, "192.0.2.7", "", false,
          "ManualPrinterIp=" + TvBase64Encode("192.0.2.7")},
-        {"SNMP version", [](auto& a) { a.SetSnmpVersion(1); }, [](auto& a) { a.SetSnmpVersion(0); },
-         false, "SnmpVersion=1"},
-        {"security level", [](auto& a) { a.SetSnmpV3SecurityLevel(0); },
-         [](auto& a) { a.SetSnmpV3SecurityLevel(2); }, false, "SnmpSecurityLevel=0"},
-        {"user name", [](auto& a) { a.SetSnmpV3ReadUserName("\xC3\xA9mile"); },
-         [](auto& a) { a.SetSnmpV3ReadUserName(Default(gc_dfSnmpV3ReadUserName)); }, false,
+        {"SNMP version", PdAppConfigKey_SnmpVersion, number(1), number(0), false, "SnmpVersion=1"},
+        {"security level", PdAppConfigKey_SnmpSecurityLevel, number(0), number(2), false,
+         "SnmpSecurityLevel=0"},
+        {"user name", PdAppConfigKey_SnmpReadUserName, "\xC3\xA9mile",
+         Default(gc_dfSnmpV3ReadUserName), false,
          "SnmpReadUserName=" + TvBase64Encode("\xC3\xA9mile")},
-        {"context name", [](auto& a) { a.SetSnmpV3ContextName("ctx"); },
-         [](auto& a) { a.SetSnmpV3ContextName(Default(gc_dfSnmpV3ContextName)); }, false,
-         "SnmpContextName=" + TvBase64Encode("ctx")},
-        {"gather on start-up", [](auto& a) { a.SetGatherOnStartup(1); },
-         [](auto& a) { a.SetGatherOnStartup(0); }, false, "GatherOnStartup=1"},
-        {"allow changing the password", [](auto& a) { a.SetAllowChangeAuthPw(0); },
-         [](auto& a) { a.SetAllowChangeAuthPw(1); }, false, "AllowChangeAuthPassword=0"},
-        {"allow changing the user", [](auto& a) { a.SetAllowChangeUserName(0); },
-         [](auto& a) { a.SetAllowChangeUserName(1); }, false, "AllowChangeUserName=0"},
-        {"secure print dialog", [](auto& a) { a.SetSecurePrintPwDialog(1); },
-         [](auto& a) { a.SetSecurePrintPwDialog(0); }, false, "SecurePrintPasswordDialog=1"},
-        {"keychain", [](auto& a) { a.SetKeyChain(1); }, [](auto& a) { a.SetKeyChain(0); }, true,
-         "KeyChain=1"},
-        {"measuring unit", [otherUnit](auto& a) { a.SetMeasureUnit(otherUnit); },
-         [defaultUnit](auto& a) { a.SetMeasureUnit(defaultUnit); }, true,
+        {"context name", PdAppConfigKey_SnmpContextName, "ctx", Default(gc_dfSnmpV3ContextName),
+         false, "SnmpContextName=" + TvBase64Encode("ctx")},
+        {"gather on start-up", PdAppConfigKey_GatherOnStartup, number(1), number(0), false,
+         "GatherOnStartup=1"},
+        {"allow changing the password", PdAppConfigKey_AllowChangeAuthPassword, number(0),
+         number(1), false, "AllowChangeAuthPassword=0"},
+        {"allow changing the user", PdAppConfigKey_AllowChangeUserName, number(0), number(1), false,
+         "AllowChangeUserName=0"},
+        {"secure print dialog", PdAppConfigKey_SecurePrintPasswordDialog, number(1), number(0),
+         false, "SecurePrintPasswordDialog=1"},
+        {"keychain", PdAppConfigKey_KeyChain, number(1), number(0), true, "KeyChain=1"},
+        {"measuring unit", PdAppConfigKey_Metric, number(otherUnit), number(defaultUnit), true,
          "Metric=" + std::to_string(otherUnit)},
     };
+    auto const set = [this](PdAppConfigKey_e key, Value const& value) {
+        std::visit([this, key](auto const& v) { app.SetPreference(key, v); }, value);
+    };
     for (Case const& c : kCases) {
-        c.set(app);
+        set(c.key, c.value);
         std::string const file = c.global ? GlobalFile() : PrinterFile();
         EXPECT_NE(file.find(c.stored + "\n"), std::string::npos) << c.what << "\n" << file;
-        c.reset(app);
+        set(c.key, c.reset);
         std::string const key = c.stored.substr(0, c.stored.find('=') + 1);
         EXPECT_EQ((c.global ? GlobalFile() : PrinterFile()).find(key), std::string::npos) << c.what;
     }
 }
 
 TEST_F(Preferences, TextsAreCutToTheirFields) {
-    app.SetSnmpV12ReadCommunityName("abcdefghijklmnopqrst");
+    app.SetPreference(PdAppConfigKey_SnmpCommunity, "abcdefghijklmnopqrst");
     EXPECT_STREQ(app.GetDeviceAccessSettings().snmpV12ReadCommunityName, "abcdefghijklmno");
-    app.SetSnmpV3ReadUserName(std::string(31, 'a') + "\xC3\xA9");
+    app.SetPreference(PdAppConfigKey_SnmpReadUserName, std::string(31, 'a') + "\xC3\xA9");
     EXPECT_EQ(std::string(app.GetDeviceAccessSettings().snmpV3ReadUserName), std::string(31, 'a'))
         << "never inside a character";
 }
@@ -111,13 +113,16 @@ TEST_F(Preferences, CredentialsLiveOnlyInTheKeychain) {
         Setter set;
         char const* value;
     } const kCases[] = {
-        {"SnmpCommunity", [](auto& a) { a.SetSnmpV12ReadCommunityName("s3cretcomm"); },
+        {"SnmpCommunity",
+         [](auto& a) { a.SetPreference(PdAppConfigKey_SnmpCommunity, "s3cretcomm"); },
          "s3cretcomm"},
-        {"SnmpAuthPw", [](auto& a) { a.SetSnmpV3ReadUserAuthPw("authS3cret"); }, "authS3cret"},
-        {"SnmpPrivPw", [](auto& a) { a.SetSnmpV3ReadUserPrivPw("privS3cret"); }, "privS3cret"},
+        {"SnmpAuthPw", [](auto& a) { a.SetPreference(PdAppConfigKey_SnmpAuthPw, "authS3cret"); },
+         "authS3cret"},
+        {"SnmpPrivPw", [](auto& a) { a.SetPreference(PdAppConfigKey_SnmpPrivPw, "privS3cret"); },
+         "privS3cret"},
     };
     for (Case const& c : kCases) c.set(app);
-    app.SetTargetRipMode(1);  // so that the printer's file exists
+    app.SetPreference(PdAppConfigKey_TargetRipMode, 1);  // so that the printer's file exists
     std::string const files = home.ConfigFileBytes();
     for (Case const& c : kCases) {
         EXPECT_EQ(Keychain(c.key), c.value) << c.key;
@@ -133,8 +138,8 @@ TEST_F(Preferences, CredentialsLiveOnlyInTheKeychain) {
     EXPECT_STREQ(loaded.snmpV3ReadUserAuthPw, "authS3cret");
     EXPECT_STREQ(loaded.snmpV3ReadUserPrivPw, "privS3cret");
 
-    app.SetSnmpV12ReadCommunityName(Default(gc_dfSnmpV12ReadCommunityName));
-    app.SetSnmpV3ReadUserAuthPw(Default(gc_dfSnmpV3ReadUserAuthPw));
+    app.SetPreference(PdAppConfigKey_SnmpCommunity, Default(gc_dfSnmpV12ReadCommunityName));
+    app.SetPreference(PdAppConfigKey_SnmpAuthPw, Default(gc_dfSnmpV3ReadUserAuthPw));
     EXPECT_EQ(Keychain("SnmpCommunity"), "none") << "the default is not kept";
     EXPECT_EQ(Keychain("SnmpAuthPw"), "none");
     EXPECT_EQ(Keychain("SnmpPrivPw"), "privS3cret");
@@ -151,7 +156,7 @@ TEST_F(Preferences, ALegacyFileValueMovesToTheKeychainAtFirstRead) {
         config->Write(1L, gc_pdApplicationConfigKeys[PdAppConfigKey_TargetRipMode],
                       kPdNoConfigIndex, kPdNoConfigIndex);
     }
-    TvKeychainSetPassword(Service(), "/q/SnmpCommunity", "fromKeychain");
+    ASSERT_TRUE(TvKeychainSetPassword(Service(), "/q/SnmpCommunity", "fromKeychain"));
     app.LoadPreferences();
     EXPECT_STREQ(app.GetDeviceAccessSettings().snmpV3ReadUserPrivPw, "oldPriv");
     EXPECT_STREQ(app.GetDeviceAccessSettings().snmpV12ReadCommunityName, "fromKeychain")
@@ -185,12 +190,12 @@ TEST_F(Preferences, ALegacyValueStaysInTheFileWhileTheKeychainCannotTakeIt) {
 }
 
 TEST_F(Preferences, LoadedBackOrDefaultedWhenDamaged) {
-    app.SetTargetRipMode(1);
-    app.SetManualPrinterIp("printer.example");
-    app.SetSnmpVersion(1);
-    app.SetSnmpV3ContextName("ctx");
-    app.SetAllowChangeUserName(0);
-    app.SetKeyChain(1);
+    app.SetPreference(PdAppConfigKey_TargetRipMode, 1);
+    app.SetPreference(PdAppConfigKey_ManualPrinterIp, "printer.example");
+    app.SetPreference(PdAppConfigKey_SnmpVersion, 1);
+    app.SetPreference(PdAppConfigKey_SnmpContextName, "ctx");
+    app.SetPreference(PdAppConfigKey_AllowChangeUserName, 0);
+    app.SetPreference(PdAppConfigKey_KeyChain, 1);
     {
         TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
         config->Write(wxString("seven"), gc_pdApplicationConfigKeys[PdAppConfigKey_GatherOnStartup],
@@ -217,8 +222,8 @@ TEST_F(Preferences, LoadedBackOrDefaultedWhenDamaged) {
 
 TEST_F(Preferences, WithoutAPrinterOnlyTheValueInMemoryChanges) {
     app.GetPrinterId().clear();
-    app.SetTargetRipMode(1);
-    app.SetSnmpV12ReadCommunityName("memoryOnly");
+    app.SetPreference(PdAppConfigKey_TargetRipMode, 1);
+    app.SetPreference(PdAppConfigKey_SnmpCommunity, "memoryOnly");
     EXPECT_EQ(app.GetDeviceAccessSettings().targetRipMode, 1);
     EXPECT_STREQ(app.GetDeviceAccessSettings().snmpV12ReadCommunityName, "memoryOnly");
     EXPECT_EQ(home.ConfigFileBytes(), "");
@@ -235,7 +240,7 @@ TEST_F(Preferences, ASetOpensAnUndoStepAndIsAnnounced) {
     EXPECT_EQ(static_cast<void const*>(&trait),
               static_cast<void const*>(app.GetDeviceAccessSettings().snmpV3ReadUserName));
     app.AddSecondaryCoreDataListener(trait, TvSharedPointer<SecondaryCoreDataListener>(listener));
-    app.SetSnmpV3ReadUserName("someone");
+    app.SetPreference(PdAppConfigKey_SnmpReadUserName, "someone");
     EXPECT_TRUE((listener->bits & kCoreDataValueChanged) != 0);
     ASSERT_FALSE(app.GetUndoSteps().empty());
     EXPECT_EQ(&app.GetUndoSteps().back().setting.Trait(), &trait);

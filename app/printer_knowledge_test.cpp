@@ -12,6 +12,7 @@
 #include "app/testing/headless_ui.h"
 #include "core/model/printer_address_file.h"
 #include "device/snmp_test_support.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -20,19 +21,14 @@ namespace fs = std::filesystem;
 class PrinterKnowledge : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pdapp.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_dir = m_tmp.Path();
         m_path = (m_dir / "printers").string();
         std::ofstream(m_path) << "Other=00:00:00:00:00:01\n";
         setenv(kPdPrinterAddressFileVariable, m_path.c_str(), 1);
         app.GetPrinterId() = "Queue_1";
     }
-    void TearDown() override {
-        unsetenv(kPdPrinterAddressFileVariable);
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
+    void TearDown() override { unsetenv(kPdPrinterAddressFileVariable); }
     std::string File() const {
         std::ostringstream text;
         text << std::ifstream(m_path).rdbuf();
@@ -43,6 +39,7 @@ protected:
         return {mac, mac + 6};
     }
 
+    TvTestTempDir m_tmp{"pdapp"};
     fs::path m_dir;
     std::string m_path;
     PdHeadlessUi ui;

@@ -441,9 +441,9 @@ protected:
         PrinterDriverApp& app = m_app.app;
         app.GetDeviceAccessSettings() = m_printer.Access();
         // What start-up reads from the store: SNMP version 1 with the agent's community.
-        app.SetSnmpVersion(kDeviceSnmpV1);
-        app.SetSnmpV12ReadCommunityName(kCommunity);
-        app.SetGatherOnStartup(1);
+        app.SetPreference(PdAppConfigKey_SnmpVersion, kDeviceSnmpV1);
+        app.SetPreference(PdAppConfigKey_SnmpCommunity, kCommunity);
+        app.SetPreference(PdAppConfigKey_GatherOnStartup, 1);
     }
 
     // Start-up as the print dialog's starter runs it, with these launch flags.
@@ -483,8 +483,8 @@ TEST_F(StartupGathering, GathersFromThePrinterWhenThePreferenceAsks) {
 }
 
 TEST_F(StartupGathering, AManualAddressSkipsOnlyTheAuthenticationScreen) {
-    m_app.app.SetTargetRipMode(kDeviceTargetManual);
-    m_app.app.SetManualPrinterIp("127.0.0.1");
+    m_app.app.SetPreference(PdAppConfigKey_TargetRipMode, kDeviceTargetManual);
+    m_app.app.SetPreference(PdAppConfigKey_ManualPrinterIp, "127.0.0.1");
     StartUp(PdLaunchFlags(kLaunchNone));
     EXPECT_EQ(m_app.app.GetPaperProfiles().size(), 1u);
     EXPECT_FALSE(m_app.app.GetColorProfiles().empty());
@@ -503,7 +503,7 @@ TEST_F(StartupGathering, NothingIsAskedWithoutTheDeviceOrThePreference) {
         {"preference off", 0, PdLaunchFlags(kLaunchNone)},
     };
     for (Case const& c : cases) {
-        m_app.app.SetGatherOnStartup(c.gather);
+        m_app.app.SetPreference(PdAppConfigKey_GatherOnStartup, c.gather);
         StartUp(c.flags);
         EXPECT_TRUE(m_app.app.GetPaperProfiles().empty()) << c.what;
         EXPECT_TRUE(m_app.app.GetColorProfiles().empty()) << c.what;

@@ -37,6 +37,7 @@ option(CORVALITH_UNITY_TESTS "Compile the test programs in unity batches" ON)
 # relocating a position-independent test program is a good part of a process's start, under the
 # sanitizers most. The programs that ship stay position-independent.
 function(corvalith_test_program program)
+  target_link_libraries(${program} PRIVATE corvalith_test_environment)
   target_link_options(${program} PRIVATE -no-pie)
   # A test program's own files check the libraries' optimised code; optimising the checks
   # themselves made their compile a third longer (and at -O1 GCC 12 warns falsely of

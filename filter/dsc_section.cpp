@@ -31,19 +31,14 @@ std::array<DscSectionRule, 10> MakeDscSectionRules() {
             DscSectionRule{"%%BeginObject:", "%%EndObject", false}};
 }
 
-bool LineStartsWith(PdJobLine const& line, std::string_view tag) {
-    return line.bytes != nullptr && line.length >= tag.size() &&
-           std::memcmp(line.bytes, tag.data(), tag.size()) == 0;
-}
-
 int MatchDscSection(DscSectionRule& rule, PdJobLine const& line) {
     if (line.bytes == nullptr) return 0;
-    if (LineStartsWith(line, rule.begin) &&
+    if (LineHasDscKeyword(line, rule.begin) &&
         (!rule.keywordRequired || !GetFeatureKeyword(line).empty())) {
         ++rule.depth;
         return 1;
     }
-    if (LineStartsWith(line, rule.end)) {
+    if (LineHasDscKeyword(line, rule.end)) {
         if (rule.depth > 0) --rule.depth;
         return 2;
     }

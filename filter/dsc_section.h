@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,21 @@ inline constexpr std::string_view sc_sDscSectionBegin = "%%Begin";
 std::array<DscSectionRule, 10> MakeDscSectionRules();
 
 // The line holds at least the tag's length and starts with `tag`, case counting.
-bool LineStartsWith(PdJobLine const& line, std::string_view tag);
+inline bool LineStartsWith(PdJobLine const& line, std::string_view tag) {
+    return line.bytes != nullptr && line.length >= tag.size() &&
+           std::memcmp(line.bytes, tag.data(), tag.size()) == 0;
+}
+
+// The line starts with the comment `keyword` as a whole word: a line end, a blank or the end of
+// the line's bytes follows, or the keyword ends in ":" ("%%BeginSetup" is not
+// "%%BeginSetupFont").
+// Inline: every line is tested against a dozen keywords.
+inline bool LineHasDscKeyword(PdJobLine const& line, std::string_view keyword) {
+    if (!LineStartsWith(line, keyword)) return false;
+    if (keyword.ends_with(':') || line.length == keyword.size()) return true;
+    char const next = line.bytes[keyword.size()];
+    return next == '\r' || next == '\n' || next == ' ' || next == '\t';
+}
 
 // 1 when the line opens the rule's section (depth up), 2 when it closes it (depth down, never
 // below 0), 0 otherwise.

@@ -47,6 +47,33 @@ TEST(DscSectionTest, NestingCountsBeginsAndNeverGoesBelowZero) {
     EXPECT_EQ(MatchDscSection(feature, PdJobLine{}), 0);
 }
 
+TEST(DscSectionTest, KeywordsMatchAsWholeWords) {
+    struct Case {
+        char const* line;
+        char const* keyword;
+        bool matches;
+    } const kCases[] = {
+        {"%%BeginSetup\n", "%%BeginSetup", true},
+        {"%%BeginSetup\r\n", "%%BeginSetup", true},
+        {"%%BeginSetup", "%%BeginSetup", true},
+        {"%%BeginSetup \n", "%%BeginSetup", true},
+        {"%%BeginSetup\tx\n", "%%BeginSetup", true},
+        {"%%BeginSetupimes-Roman 12\n", "%%BeginSetup", false},
+        {"%%EndFeatures\n", "%%EndFeature", false},
+        {"%%Page: 1 1\n", "%%Page:", true},
+        {"%%Page:1\n", "%%Page:", true},
+        {"%%Pages: 1\n", "%%Page:", false},
+        {"%%beginsetup\n", "%%BeginSetup", false},
+        {"%%Begin", "%%BeginSetup", false},
+    };
+    for (auto const& c : kCases)
+        EXPECT_EQ(LineHasDscKeyword(LineOf(c.line), c.keyword), c.matches) << c.line;
+    auto rules = MakeDscSectionRules();
+    EXPECT_EQ(MatchDscSection(rules[1], LineOf("%%BeginDocument: a\n")), 1);
+    EXPECT_EQ(MatchDscSection(rules[1], LineOf("%%EndDocumentation\n")), 0);
+    EXPECT_EQ(rules[1].depth, 1);
+}
+
 TEST(DscSectionTest, LineStartsWithComparesCaseAndLength) {
     EXPECT_TRUE(LineStartsWith(LineOf("%%Page: 1 1"), "%%Page:"));
     EXPECT_FALSE(LineStartsWith(LineOf("%%page: 1 1"), "%%Page:"));

@@ -14,10 +14,12 @@
 #include "core/model/defaults.h"
 #include "core/model/system_lookups.h"
 #include "filter/job_choices.h"
+#include "filter/job_input.h"
 #include "filter/job_options.h"
 #include "filter/job_ppd.h"
 #include "filter/media_option.h"
 #include "filter/process_postscript.h"
+#include "filter/unknown_choices.h"
 #include "filter/wake_up_printer.h"
 #include "util/sealed_box.h"
 #include "util/utf8_converter.h"
@@ -47,6 +49,23 @@ int Stop(int status, char const* format, char const* what, char const* why = "")
     std::fprintf(stderr, format, what, why);
     return status;
 }
+
+// Why the filter sends nothing to the printer for input that is no PostScript job to print.
+struct Refusal {
+    PdJobInputKind_e kind;
+    char const* message;
+};
+constexpr Refusal kRefusals[] = {
+    {PdJobInputKind_e::Empty, "ERROR: the print file is empty; nothing was sent to the printer\n"},
+    {PdJobInputKind_e::OnlyComments,
+     "ERROR: the print file has no pages, only comments; nothing was sent to the printer\n"},
+    {PdJobInputKind_e::Pdf,
+     "ERROR: the print file is PDF, not PostScript; nothing was sent to the printer (a CUPS "
+     "queue of the driver converts PDF before this filter)\n"},
+    {PdJobInputKind_e::Binary,
+     "ERROR: the print file is not PostScript (binary data at its start); nothing was sent to "
+     "the printer\n"},
+};
 
 // The job's input: the named file, standard input, or none.
 std::FILE* OpenJobInput(int argc, char* argv[]) {
@@ -110,6 +129,19 @@ int main(int argc, char* argv[]) {
                     std::strerror(errno));
     }
 
+    PdJobInput jobInput(input);
+    for (Refusal const& refusal : kRefusals) {
+        if (refusal.kind != jobInput.Kind()) continue;
+        cupsFreeOptions(count, options);
+        std::fputs(refusal.message, stderr);
+        return sc_nStatusNoJob;
+    }
+    std::FILE* const stream = jobInput.Stream();
+    if (stream == nullptr) {
+        cupsFreeOptions(count, options);
+        return Stop(sc_nStatusNoJob, "ERROR: cannot read the job: %s%s\n", std::strerror(errno));
+    }
+
     PdFilterJobOptions job = ReadJobOptions(count, options);
     // The job belongs to the user CUPS names; a name in the options may be anyone's.
     if (argv[2] != nullptr && argv[2][0] != 0) job.jobOwner = argv[2];
@@ -133,6 +165,8 @@ int main(int argc, char* argv[]) {
     ApplyMediaOption(job.orientation, job.media, record, changed);
     if (!settings) {
         ApplyJobCopies(record, argv[4], changed);
+        for (std::string const& unknown : PdUnknownJobChoices(ppd.Get(), count, options))
+            std::fprintf(stderr, "WARNING: %s\n", unknown.c_str());
         // Said once in the job's log, so that the user learns why the job prints otherwise.
         for (std::string const& refused :
              ApplyJobChoices(record, ppd.Get(), count, options, changed))
@@ -143,7 +177,7 @@ int main(int argc, char* argv[]) {
 
     PdJobOutput out;
     std::uint64_t const dropped =
-        ProcessPostScript(out, record, input, job.jobName, job.jobOwner, std::move(codes), ppd);
+        ProcessPostScript(out, record, stream, job.jobName, job.jobOwner, std::move(codes), ppd);
     if (dropped > 0)
         std::fprintf(stderr, "WARNING: %llu printer-language exits (UEL) removed from the job\n",
                      static_cast<unsigned long long>(dropped));

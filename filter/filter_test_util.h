@@ -1,7 +1,9 @@
 #pragma once
 // Runs the job stream code on bytes in memory and hands back what it wrote.
 
+#include <cups/ppd.h>
 #include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -52,6 +54,16 @@ public:
 
 private:
     std::string m_path;
+};
+
+// The printer's PPD of the source tree.
+inline std::string ShippedPpdPath() {
+    char const* dir = std::getenv("CORVALITH_SOURCE_DIR");
+    return std::string(dir != nullptr ? dir : ".") + "/ppd/LYN4080_.ppd";
+}
+
+struct PpdCloser {
+    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
 };
 
 // A small PPD: VUStaple (None, Front with code), VUPunch (Off, None) and PageSize A4.

@@ -32,10 +32,14 @@ StatedChoices ChoicesOf(PdCoreData const& record) {
     return StatedChoices(pairs.begin(), pairs.end());
 }
 
-// A standard attribute or PPD option the job (or its queue) asked for, and what it asked.
+// A standard attribute or PPD option the job (or its queue) asked for, what it asked, and what
+// became of it.
 struct Asked {
     std::string name;
     std::string value;
+    std::string ruleSet;    // the setting whose rules ran when it was taken in
+    bool held = false;      // the record stated it right after
+    std::string changedBy;  // the first later choice after which the record no longer did
 };
 
 void SetChoice(PdCoreData& record, PdPpdChoiceValue const& value,
@@ -110,16 +114,9 @@ MarkedChoices CollectMarked(ppd_file_t* ppd, PdCoreData const& record, int count
     return marked;
 }
 
-// `asked`, when given, gets the choices applied.
+class AskedChoices;
 void ApplyMarked(PdCoreData& record, std::vector<MarkedChoice> const& choices,
-                 std::list<PdDataTraitReference>& changed, std::vector<Asked>* asked) {
-    for (MarkedChoice const& marked : choices) {
-        if (auto const value = PdFindPpdChoiceValue(marked.keyword, marked.choice)) {
-            SetChoice(record, *value, changed);
-            if (asked != nullptr) asked->push_back({marked.keyword, marked.choice});
-        }
-    }
-}
+                 std::list<PdDataTraitReference>& changed, AskedChoices& log, bool asked);
 
 bool IsPortrait(PdCoreData const& record) {
     return record.Member<DtOrientation>().Val() == PdOrientation_e::kPort;
@@ -187,14 +184,70 @@ bool Overrides(Asked const& later, Asked const& earlier) {
     return false;
 }
 
-// What the record states in the end for an attribute or option asked for; empty when it
-// states none.
+// What the record states for an attribute or option asked for; empty when it states none.
 std::string StatedValue(PdCoreData const& record, StatedChoices const& stated,
                         std::string const& name) {
     if (name == "sides") return SidesOf(record);
     if (name == "print-color-mode") return ColorModeOf(record);
     auto const found = stated.find(name);
     return found != stated.end() ? found->second : std::string();
+}
+
+// The choices taken into the record in their order, each watched for the choice after which the
+// record no longer states it.
+class AskedChoices {
+public:
+    // `name`=`value` was taken in through the rules of `ruleSet`; `asked` when the job or its
+    // queue asked for it, rather than CUPS for a standard attribute.
+    void Taken(PdCoreData const& record, std::string const& name, std::string const& value,
+               std::string const& ruleSet, bool asked) {
+        bool const watching = std::any_of(m_asked.begin(), m_asked.end(), [](Asked const& a) {
+            return a.held && a.changedBy.empty();
+        });
+        if (!watching && !asked) return;
+        StatedChoices const stated = ChoicesOf(record);
+        for (Asked& earlier : m_asked) {
+            if (earlier.held && earlier.changedBy.empty() &&
+                StatedValue(record, stated, earlier.name) != earlier.value)
+                earlier.changedBy = name + "=" + value;
+        }
+        if (!asked) return;
+        m_asked.push_back({name, value, ruleSet, StatedValue(record, stated, name) == value, {}});
+    }
+
+    // One line for each choice the record does not state in the end and no later choice
+    // overrides, with the choice whose rule changed it or else the rules that refused it.
+    std::vector<std::string> Refused(PdCoreData const& record) const {
+        StatedChoices const stated = ChoicesOf(record);
+        std::vector<std::string> refused;
+        for (auto entry = m_asked.begin(); entry != m_asked.end(); ++entry) {
+            bool const overridden = std::any_of(entry + 1, m_asked.end(), [&](Asked const& later) {
+                return Overrides(later, *entry);
+            });
+            std::string const result = StatedValue(record, stated, entry->name);
+            // A choice the record does not state (the tray) cannot be told apart.
+            if (overridden || result.empty() || result == entry->value) continue;
+            std::string const cause = entry->held && !entry->changedBy.empty()
+                                          ? "the rule of " + entry->changedBy
+                                          : "the rules of " + entry->ruleSet;
+            refused.push_back(entry->name + ": " + entry->value + " changed to " + result + " by " +
+                              cause);
+        }
+        return refused;
+    }
+
+private:
+    std::vector<Asked> m_asked;
+};
+
+void ApplyMarked(PdCoreData& record, std::vector<MarkedChoice> const& choices,
+                 std::list<PdDataTraitReference>& changed, AskedChoices& log, bool asked) {
+    for (MarkedChoice const& marked : choices) {
+        if (auto const value = PdFindPpdChoiceValue(marked.keyword, marked.choice)) {
+            SetChoice(record, *value, changed);
+            log.Taken(record, marked.keyword, marked.choice, value->member->name, asked);
+        }
+    }
 }
 
 }  // namespace
@@ -205,35 +258,23 @@ std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, in
                                          PdQueueDefaults_e queueDefaults) {
     MarkedChoices const marked =
         ppd != nullptr ? CollectMarked(ppd, record, count, options) : MarkedChoices{};
-    std::vector<Asked> asked;
+    AskedChoices log;
     if (queueDefaults == PdQueueDefaults_e::Take)
-        ApplyMarked(record, marked.queue, changed, &asked);
+        ApplyMarked(record, marked.queue, changed, log, true);
     // Said through the attribute that marked them.
-    ApplyMarked(record, marked.attributes, changed, nullptr);
+    ApplyMarked(record, marked.attributes, changed, log, false);
     char const* sides = cupsGetOption("sides", count, options);
     ApplySides(record, sides, changed);
     if (sides != nullptr &&
         (std::strcmp(sides, "one-sided") == 0 || std::strcmp(sides, "two-sided-long-edge") == 0 ||
          std::strcmp(sides, "two-sided-short-edge") == 0))
-        asked.push_back({"sides", sides});
+        log.Taken(record, "sides", sides, "Duplex", true);
     char const* mode = cupsGetOption("print-color-mode", count, options);
     ApplyColorMode(record, mode, changed);
     if (mode != nullptr && std::strcmp(mode, "monochrome") == 0)
-        asked.push_back({"print-color-mode", mode});
-    ApplyMarked(record, marked.job, changed, &asked);
-
-    StatedChoices const stated = ChoicesOf(record);
-    std::vector<std::string> refused;
-    for (auto entry = asked.rbegin(); entry != asked.rend(); ++entry) {
-        bool const overridden = std::any_of(
-            asked.rbegin(), entry, [&](Asked const& later) { return Overrides(later, *entry); });
-        std::string const result = StatedValue(record, stated, entry->name);
-        // A choice the record does not state (the tray) cannot be told apart.
-        if (overridden || result.empty() || result == entry->value) continue;
-        refused.insert(refused.begin(),
-                       entry->name + ": " + entry->value + " changed by the rules to " + result);
-    }
-    return refused;
+        log.Taken(record, "print-color-mode", mode, "ColorMode", true);
+    ApplyMarked(record, marked.job, changed, log, true);
+    return log.Refused(record);
 }
 
 void ApplyJobCopies(PdCoreData& record, char const* copies,

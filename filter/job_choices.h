@@ -23,8 +23,9 @@ enum class PdQueueDefaults_e { Take, Leave };
 // "print-color-mode" (its "monochrome"), last the PPD choices the job names itself. A choice the
 // job names that only restates the record asks for nothing. Choices that no setting stands for
 // are passed over; the rules repair what they refuse. Returns one line for each choice asked
-// for that the record does not state in the end ("VULayout: Booklet changed by the rules to
-// None").
+// for that the record does not state in the end, with the later choice whose rule changed it
+// ("VULayout: Booklet changed to None by the rule of VUDuplex=False"), or else the setting
+// whose rules refused it ("... by the rules of DateStyle").
 std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count,
                                          cups_option_t* options,
                                          std::list<PdDataTraitReference>& changed,

@@ -13,13 +13,9 @@
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
 #include "core/model/verify.h"
+#include "filter/filter_test_util.h"
 
 namespace {
-
-std::string ShippedPpdPath() {
-    char const* dir = std::getenv("CORVALITH_SOURCE_DIR");
-    return std::string(dir != nullptr ? dir : ".") + "/ppd/LYN4080_.ppd";
-}
 
 // The shipped PPD with one default changed, as lpadmin leaves a queue's copy.
 class QueuePpd {
@@ -48,10 +44,6 @@ public:
 
 private:
     std::string m_path;
-};
-
-struct PpdCloser {
-    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
 };
 
 // The record a job without one gets from its options, the PPD marked and the queue's default
@@ -150,7 +142,8 @@ TEST(ApplyJobChoices, TheRulesRepairWhatTheyRefuse) {
                                          PdOrientation_e::kPort, &refused);
     EXPECT_EQ(booklet.Member<DtLayout>().Val(), PdLayout_e::kNone);
     EXPECT_EQ(booklet.Member<DtDuplex>().Val(), PdDuplex_e::kFalse);
-    EXPECT_EQ(refused, std::vector<std::string>{"VULayout: Booklet changed by the rules to None"});
+    EXPECT_EQ(refused, std::vector<std::string>{
+                           "VULayout: Booklet changed to None by the rule of VUDuplex=False"});
     PdCoreData const alone =
         RecordFor(ShippedPpdPath(), "VULayout=Booklet", PdOrientation_e::kPort, &refused);
     EXPECT_EQ(alone.Member<DtLayout>().Val(), PdLayout_e::kBooklet);
@@ -167,13 +160,17 @@ TEST(ApplyJobChoices, OnlyChoicesTheRulesChangeAreReported) {
         {"sides=one-sided print-color-mode=monochrome VUTonerSave=None", {}},
         // Toner saving prints in colour.
         {"print-color-mode=monochrome VUTonerSave=Medium",
-         {"print-color-mode: monochrome changed by the rules to color"}},
+         {"print-color-mode: monochrome changed to color by the rule of VUTonerSave=Medium"}},
+        {"VUTonerSave=Medium VUColorMode=GrayScale",
+         {"VUTonerSave: Medium changed to None by the rule of VUColorMode=GrayScale"}},
+        // No later choice changed it: the rules it was taken in through refused it at once.
+        {"VUDateStyle=Style2", {"VUDateStyle: Style2 changed to None by the rules of DateStyle"}},
         // The job's own printer option details the attribute: nothing is refused.
         {"VUDuplex=False sides=two-sided-long-edge", {}},
         {"VUColorMode=Color print-color-mode=monochrome", {}},
         // The booklet comes later and needs both sides.
         {"VULayout=Booklet sides=one-sided",
-         {"sides: one-sided changed by the rules to two-sided-long-edge"}},
+         {"sides: one-sided changed to two-sided-long-edge by the rule of VULayout=Booklet"}},
         {"VUDuplex=Sometimes sides=sideways print-color-mode=purple", {}},
     };
     for (auto const& c : kCases) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +10,7 @@
 #include "filter/job_code.h"
 #include "filter/job_sources.h"
 #include "filter/line_reader.h"
+#include "filter/record_features.h"
 #include "filter/replaced_feature.h"
 
 namespace {
@@ -20,15 +20,6 @@ constexpr std::size_t sc_nFeatureRow = 0;
 // Lines that cannot belong to a feature: a feature being replaced ends at the first of them.
 constexpr std::string_view sc_featureBounds[] = {"%%EndSetup", "%%EndPageSetup",
                                                  "%%Page:", "%%Trailer", "%%EOF"};
-
-using RecordChoices = std::map<std::string, std::string, std::less<>>;
-
-// The choice the record states for each PPD keyword.
-RecordChoices MakeRecordChoices(PdCoreData const& record) {
-    PdPpdCodePairs_t pairs;
-    PdConvertToPpdCode(record, pairs, nullptr);
-    return RecordChoices(pairs.begin(), pairs.end());
-}
 
 class JobRewriter {
 public:
@@ -53,7 +44,8 @@ public:
                 TopLevel(line);
             if (!m_bFinished) m_reader.FinishLine(true);
         }
-        if (m_bReplacing) KeepOpenFeature();
+        if (m_bReplacing) KeepOpenFeature("the end of the job");
+        ReportOpenFeatures();
         return m_reader.DroppedUels();
     }
 
@@ -64,7 +56,7 @@ private:
         Handler handle;
     };
     // The top-level comments where the filter adds code, in the order they are examined.
-    static TopLevelComment const sc_topLevel[7];
+    static TopLevelComment const sc_topLevel[8];
 
     // The line goes out now, before the code that follows it; its bytes are gone afterwards.
     void WriteLineNow() {
@@ -83,50 +75,75 @@ private:
     void TopLevel(PdJobLine const& line) {
         if (OpenSection(line)) return;
         for (auto const& comment : sc_topLevel) {
-            if (LineStartsWith(line, comment.tag)) return (this->*comment.handle)(line);
+            if (LineHasDscKeyword(line, comment.tag)) return (this->*comment.handle)(line);
         }
     }
 
     // Inside a section only its own begin and end comments count.
     void InSection(PdJobLine const& line) {
-        if (m_bReplacing && (EndsFeature(line) || m_reader.HoldSpilled())) {
-            // A feature left open must not swallow the rest of the job.
-            if (m_reader.HoldSpilled()) KeepOpenFeature();
-            EndReplacing();
-            return TopLevel(line);
+        if (m_bReplacing) {
+            // A feature left open must not swallow the rest of the job: what it held goes out
+            // where the job can be followed again.
+            std::string_view const bound = FeatureBound(line);
+            if (m_reader.HoldSpilled())
+                KeepOpenFeature("1 MiB of the job had passed");
+            else if (!bound.empty())
+                KeepOpenFeature(bound);
+            if (!m_bReplacing) {
+                EndSection();
+                return TopLevel(line);
+            }
         }
         MatchDscSection(*m_section, line);
         if (m_section->depth == 0) {
-            EndReplacing();
+            // The job's own code of the replaced feature is dropped.
+            if (m_bReplacing) m_reader.EndHold(false);
+            m_bReplacing = false;
+            EndSection();
         } else if (m_bReplacing) {
             SuppressLine();
         }
     }
 
-    // The job's own code of the replaced feature is dropped.
-    void EndReplacing() {
+    void EndSection() {
         m_section->depth = 0;
         m_section = nullptr;
-        if (m_bReplacing) m_reader.EndHold(false);
-        m_bReplacing = false;
     }
 
-    // A replaced feature that nothing ends keeps what followed its begin comment: without an end
-    // the feature's code cannot be told from the pages.
-    void KeepOpenFeature() {
-        std::fputs(
-            "WARNING: a setup feature the filter replaced is not closed; the job's own code "
-            "after it is kept\n",
-            stderr);
+    // The job's bytes after the begin comment of a replaced feature that nothing ends go out
+    // after all: without an end the feature's code cannot be told from the job's.
+    void KeepOpenFeature(std::string_view where) {
         m_reader.EndHold(true);
         m_bReplacing = false;
+        if (m_nOpenFeatures++ > 0) return;
+        std::string const message = "WARNING: the job's feature *" + m_replacedKeyword +
+                                    " has no %%EndFeature before " + std::string(where) +
+                                    " (the filter wrote the record's choice for it and kept the "
+                                    "job's own code after its begin comment)\n";
+        std::fputs(message.c_str(), stderr);
     }
 
-    static bool EndsFeature(PdJobLine const& line) {
+    void ReportOpenFeatures() const {
+        if (m_nOpenFeatures < 2) return;
+        std::fprintf(stderr,
+                     "WARNING: %u more features the filter replaced have no %%%%EndFeature; the "
+                     "job's own code after each is kept\n",
+                     m_nOpenFeatures - 1);
+    }
+
+    static std::string_view FeatureBound(PdJobLine const& line) {
         for (std::string_view const bound : sc_featureBounds) {
-            if (LineStartsWith(line, bound)) return true;
+            if (LineHasDscKeyword(line, bound)) return bound;
         }
-        return false;
+        return {};
+    }
+
+    // The job's feature lines from here to its end are replaced by what the filter wrote.
+    void BeginReplacing(std::string const& keyword) {
+        SuppressLine();
+        m_reader.BeginHold();
+        m_bReplacing = true;
+        m_replacedKeyword = keyword;
     }
 
     bool OpenSection(PdJobLine const& line) {
@@ -151,8 +168,7 @@ private:
     bool ReplaceChangedFeature(std::string const& keyword) {
         if (!m_bSetupBegun || m_bSetupEnded || m_codes.empty()) return false;
         if (m_ppd.Get() == nullptr) {
-            m_section->depth = 0;
-            m_section = nullptr;
+            EndSection();
             return true;
         }
         if (keyword == "PageSize") {
@@ -170,9 +186,7 @@ private:
             WriteReplacedFeature(m_out, pair->second, keyword, m_ppd.Get(),
                                  ReplacedFeatureBegin | ReplacedFeatureComment);
             m_codes.erase(pair);
-            SuppressLine();
-            m_reader.BeginHold();
-            m_bReplacing = true;
+            BeginReplacing(keyword);
             return true;
         }
         return false;
@@ -180,31 +194,30 @@ private:
 
     // The record's choice of a PPD option that differs from the feature's, when the PPD has it;
     // null otherwise. The PPD is read only for a choice that differs.
-    std::string const* DifferingChoice(PdJobLine const& line, std::string const& keyword) {
-        if (!m_recordChoices) m_recordChoices = MakeRecordChoices(m_record);
-        auto const found = m_recordChoices->find(keyword);
-        if (found == m_recordChoices->end()) return nullptr;
-        if (GetFeatureChoice(line) == found->second) return nullptr;
-        return HasPpdChoice(m_ppd.Get(), found->first, found->second) ? &found->second : nullptr;
+    PdRecordFeature const* DifferingChoice(PdJobLine const& line, std::string const& keyword) {
+        if (!m_recordFeatures) m_recordFeatures.emplace(m_record);
+        PdRecordFeature const* feature =
+            m_recordFeatures->Differing(keyword, GetFeatureChoice(line));
+        if (feature == nullptr) return nullptr;
+        return HasPpdChoice(m_ppd.Get(), feature->keyword, feature->choice) ? feature : nullptr;
     }
 
     // Any feature of the job, in the setup or a page, says the record's choice: a default an
     // earlier filter wrote must not contradict the PJL header.
     void ReplaceDifferingFeature(PdJobLine const& line, std::string const& keyword) {
-        std::string const* choice = DifferingChoice(line, keyword);
-        if (choice == nullptr) return;
-        WriteReplacedFeature(m_out, *choice, keyword, m_ppd.Get(),
+        PdRecordFeature const* feature = DifferingChoice(line, keyword);
+        if (feature == nullptr) return;
+        WriteReplacedFeature(m_out, feature->choice, feature->keyword, m_ppd.Get(),
                              ReplacedFeatureBegin | ReplacedFeatureComment);
-        SuppressLine();
-        m_bReplacing = true;
+        BeginReplacing(keyword);
     }
 
     // A feature the job only names is written whole with the record's choice where that differs.
     void IncludeFeature(PdJobLine const& line) {
         std::string const keyword = GetFeatureKeyword(line);
-        std::string const* choice = DifferingChoice(line, keyword);
-        if (choice == nullptr) return;
-        WriteReplacedFeature(m_out, *choice, keyword, m_ppd.Get(),
+        PdRecordFeature const* feature = DifferingChoice(line, keyword);
+        if (feature == nullptr) return;
+        WriteReplacedFeature(m_out, feature->choice, feature->keyword, m_ppd.Get(),
                              ReplacedFeatureBegin | ReplacedFeatureEnd | ReplacedFeatureComment);
         SuppressLine();
     }
@@ -265,7 +278,7 @@ private:
     PdCoreData const& m_record;
     PdPpdCodePairs_t m_codes;
     PdJobPpd& m_ppd;
-    std::optional<RecordChoices> m_recordChoices;
+    std::optional<PdRecordFeatures> m_recordFeatures;
     LineReader m_reader;
     PdPageSetupCodes m_pageSetup;
     std::string const m_pageEndCode;
@@ -281,11 +294,14 @@ private:
     bool m_bSetupEnded = false;
     bool m_bPageTrailerSeen = false;
     bool m_bReplacing = false;
+    std::string m_replacedKeyword;
+    unsigned int m_nOpenFeatures = 0;
     unsigned int m_nPages = 0;
     unsigned int m_nEndedPage = 0;
 };
 
 constexpr JobRewriter::TopLevelComment JobRewriter::sc_topLevel[] = {
+    {"%%EndComments", &JobRewriter::EndOfComments},
     {"%%EndComment", &JobRewriter::EndOfComments},
     {"%%BeginSetup", &JobRewriter::BeginSetup},
     {"%%EndSetup", &JobRewriter::EndSetup},

@@ -3,8 +3,9 @@
 // setup, page and trailer code added at its top-level structuring comments and the setup
 // features the filter changed replaced by the record's choices, then the PJL end. Every other
 // feature of a PPD option, in the setup or a page, that says another choice than the record
-// ("%%BeginFeature:" or "%%IncludeFeature:") is written with the record's choice. Every other
-// byte of the job passes unchanged, but for UEL sequences, which are dropped.
+// ("%%BeginFeature:" or "%%IncludeFeature:"), the page size's among them, is written with the
+// record's choice. A replaced feature that no "%%EndFeature" closes keeps the job's code after
+// it. Every other byte of the job passes unchanged, but for UEL sequences, which are dropped.
 
 #include <cups/ppd.h>
 

@@ -90,6 +90,11 @@ TEST_F(ProcessPostScriptTest, PagesEndOnceAndOnlyAtTopLevel) {
          "%%BeginDocument: a\n%%BeginDocument: b\n%%EndDocument\n%%Page: 1 1\n%%EndComments\n"
          "%%EndDocument\n%%Page: 1 1\n" +
              PageSetup(1)},
+        {"comments count only as whole keywords",
+         "%%EndCommentsX\n%%BeginSetupimes-Roman\n%%EndSetupX\n%%PageX: 1\n%%Page: 1 1\n"
+         "%%TrailerX\n%%PageTrailerX\n",
+         "%%EndCommentsX\n%%BeginSetupimes-Roman\n%%EndSetupX\n%%PageX: 1\n%%Page: 1 1\n" +
+             PageSetup(1) + "%%TrailerX\n%%PageTrailerX\n"},
         {"only the first end of comments and setup count",
          "%%EndComments\n%%EndComments\n%%BeginSetup\n%%EndSetup\n%%BeginSetup\n%%EndSetup\n",
          Comments() + "%%EndComments\n%%EndComments\n%%BeginSetup\n" + SetupCode() + EndSetup() +
@@ -176,38 +181,55 @@ TEST_F(ProcessPostScriptTest, SetupFeaturesAreReplacedOnlyWithWhatThePpdHas) {
     ppdClose(ppd);
 }
 
-TEST_F(ProcessPostScriptTest, FeatureLeftOpenEndsWhereItCannotContinue) {
+// A feature without "%%EndFeature" cannot be told from the job after it: that goes out as it
+// came, from where the filter can follow the job again.
+TEST_F(ProcessPostScriptTest, FeatureLeftOpenLosesNoByteOfTheJob) {
     TemporaryFile const file(kTestPpd);
     ppd_file_t* ppd = ppdOpenFile(file.Path().c_str());
     ASSERT_NE(ppd, nullptr);
-    std::string const begin = "%%BeginSetup\n%%BeginFeature: *VUStaple None\nold code\n";
-    std::string const replaced =
-        "%%BeginSetup\n" + SetupCode() +
-        "% The next feature was changed by the cups filter\n%%BeginFeature: *VUStaple Front\n"
-        "/VUStaple (Front) def\n";
+    std::string const front = "%%BeginFeature: *VUStaple Front\nold code\n";
+    std::string const none =
+        "% The next feature was changed by the cups filter\n%%BeginFeature: *VUStaple None\n";
+    std::string const setup = "%%BeginSetup\n" + SetupCode();
+    std::string const hold(LineReader::sc_nHoldLimit + 1, 'x');
     struct Case {
         char const* name;
-        std::string rest;
+        std::string job;
         std::string expected;
     } const kCases[] = {
-        {"end of setup", "%%EndSetup\n%%Page: 1 1\n",
-         EndSetup() + "%%EndSetup\n%%Page: 1 1\n" + PageSetup(1)},
-        {"pages", "%%Page: 1 1\np1\n%%Page: 2 2\np2\n%%Page: 3 3\np3\n%%Trailer\n%%EOF\n",
-         "%%Page: 1 1\n" + PageSetup(1) + "p1\n" + PageEnd(1, true) + "%%Page: 2 2\n" +
-             PageSetup(2) + "p2\n" + PageEnd(2, true) + "%%Page: 3 3\n" + PageSetup(3) + "p3\n" +
-             PageEnd(3, true) + "%%Trailer\n" + Trailer() + "%%EOF\n"},
-        {"trailer", "%%Trailer\n", "%%Trailer\n" + Trailer()},
-        {"end of file", "%%EOF\nafter\n", "%%EOF\nafter\n"},
-        {"nothing ends it: the job after the begin comment is kept",
-         "page 1\nshowpage\npage 2\nshowpage\n", "old code\npage 1\nshowpage\npage 2\nshowpage\n"},
-        {"more than the hold takes: the job after the begin comment is kept",
-         std::string(LineReader::sc_nHoldLimit + 1, 'x') + "\n%%EndFeature\n",
-         "old code\n" + std::string(LineReader::sc_nHoldLimit + 1, 'x') + "\n%%EndFeature\n"},
+        {"in the setup, up to its end", "%%BeginSetup\n" + front + "%%EndSetup\n%%Page: 1 1\n",
+         setup + none + "old code\n" + EndSetup() + "%%EndSetup\n%%Page: 1 1\n" + PageSetup(1)},
+        {"in the setup, up to the pages",
+         "%%BeginSetup\n" + front + "%%Page: 1 1\np1\n%%Page: 2 2\np2\n%%Trailer\n%%EOF\n",
+         setup + none + "old code\n%%Page: 1 1\n" + PageSetup(1) + "p1\n" + PageEnd(1, true) +
+             "%%Page: 2 2\n" + PageSetup(2) + "p2\n" + PageEnd(2, true) + "%%Trailer\n" +
+             Trailer() + "%%EOF\n"},
+        {"after the header comments, pages without comments: kept to the end",
+         "%!PS\n%%EndComments\n" + front + "page 1\nshowpage\npage 2\nshowpage\n",
+         "%!PS\n" + Comments() + "%%EndComments\n" + none +
+             "old code\npage 1\nshowpage\npage 2\nshowpage\n"},
+        {"in a page body, up to the next page", "%%Page: 1 1\n" + front + "p1\n%%Page: 2 2\np2\n",
+         "%%Page: 1 1\n" + PageSetup(1) + none + "old code\np1\n" + PageEnd(1, true) +
+             "%%Page: 2 2\n" + PageSetup(2) + "p2\n"},
+        {"in a page setup, up to its end",
+         "%%Page: 1 1\n%%BeginPageSetup\n" + front + "%%EndPageSetup\np1\n",
+         "%%Page: 1 1\n" + PageSetup(1) + "%%BeginPageSetup\n" + none +
+             "old code\n%%EndPageSetup\np1\n"},
+        {"in the trailer, up to the end of file", "%%Trailer\n" + front + "%%EOF\nafter\n",
+         "%%Trailer\n" + Trailer() + none + "old code\n%%EOF\nafter\n"},
+        {"more than the hold takes: all of it goes out",
+         "%%Page: 1 1\n" + front + hold + "\n%%EndFeature\n%%Page: 2 2\n",
+         "%%Page: 1 1\n" + PageSetup(1) + none + "old code\n" + hold + "\n%%EndFeature\n" +
+             PageEnd(1, true) + "%%Page: 2 2\n" + PageSetup(2)},
     };
-    for (auto const& c : kCases) {
-        EXPECT_EQ(Run(begin + c.rest, {{"VUStaple", "Front"}}, ppd), Wrapped(replaced + c.expected))
-            << c.name;
-    }
+    for (auto const& c : kCases) EXPECT_EQ(Run(c.job, {}, ppd), Wrapped(c.expected)) << c.name;
+    std::string const job = "%%BeginSetup\n" + front + "%%EndSetup\n";
+    EXPECT_EQ(Run(job, {{"VUStaple", "Front"}}, ppd),
+              Wrapped(setup +
+                      "% The next feature was changed by the cups filter\n"
+                      "%%BeginFeature: *VUStaple Front\n/VUStaple (Front) def\nold code\n" +
+                      EndSetup() + "%%EndSetup\n"))
+        << "a setup feature of a setting the filter changed";
     ppdClose(ppd);
 }
 
@@ -235,9 +257,6 @@ TEST_F(ProcessPostScriptTest, EveryFeatureSaysTheRecordsChoice) {
          "%%Page: 1 1\r" + PageSetup(1) + "\n%%BeginPageSetup\r\n" + none +
              "%%EndFeature\r\n%%EndPageSetup\r\n" + PageEnd(1, true) + "%%Page: 2 2\r" +
              PageSetup(2) + "\n" + none + "%%EndFeature\r\n"},
-        {"a page feature left open ends at the end of the page setup",
-         "%%Page: 1 1\n%%BeginFeature: *VUStaple Front\nx\n%%EndPageSetup\ny\n",
-         "%%Page: 1 1\n" + PageSetup(1) + none + "%%EndPageSetup\ny\n"},
         {"a feature the job only names is written whole",
          "%%Page: 1 1\n%%IncludeFeature: *VUPunch Off\r\n",
          "%%Page: 1 1\n" + PageSetup(1) + changed +
@@ -247,11 +266,16 @@ TEST_F(ProcessPostScriptTest, EveryFeatureSaysTheRecordsChoice) {
         {"features that agree with the record and options it does not state stay",
          "%%Page: 1 1\n%%BeginFeature: *VUStaple None\nx\n%%EndFeature\n"
          "%%IncludeFeature: *VUStaple None\n%%BeginFeature: *VUOther Front\n%%EndFeature\n"
-         "%%BeginFeature: *PageSize Custom.100x200\n%%EndFeature\n",
+         "%%BeginFeature: *PageSize A4\n%%EndFeature\n",
          "%%Page: 1 1\n" + PageSetup(1) +
              "%%BeginFeature: *VUStaple None\nx\n%%EndFeature\n%%IncludeFeature: *VUStaple None\n"
              "%%BeginFeature: *VUOther Front\n%%EndFeature\n"
-             "%%BeginFeature: *PageSize Custom.100x200\n%%EndFeature\n"},
+             "%%BeginFeature: *PageSize A4\n%%EndFeature\n"},
+        {"a page size the record does not say",
+         "%%Page: 1 1\n%%BeginFeature: *PageSize Custom.100x200\nx\n%%EndFeature\n",
+         "%%Page: 1 1\n" + PageSetup(1) + changed +
+             "%%BeginFeature: *PageSize A4\n<</PageSize [595 842]>> setpagedevice\n"
+             "%%EndFeature\n"},
         {"features inside an embedded document are its own",
          "%%BeginDocument: a\n" + front + "%%EndDocument\n",
          "%%BeginDocument: a\n" + front + "%%EndDocument\n"},

@@ -1,8 +1,9 @@
 #pragma once
-// A printer feature of the job's setup written anew with the PPD's code for the record's choice.
+// A printer feature of the job written anew with the PPD's code for the record's choice.
 
 #include <cups/ppd.h>
 
+#include <optional>
 #include <string>
 
 #include "filter/write_out.h"
@@ -14,7 +15,9 @@ enum ReplacedFeatureFlags_e : unsigned int {
     ReplacedFeatureComment = 8,  // a comment saying the filter changed it
 };
 
-// Whether the PPD has the option `keyword` with the choice `choice`.
+// Whether the PPD has the option `keyword` with the choice `choice`. A "PageSize" choice
+// "Custom.<width>x<height>" (points) is the PPD's custom page size, written as its
+// "CustomPageSize" feature with the size in its parameters.
 bool HasPpdChoice(ppd_file_t* ppd, std::string const& keyword, std::string const& choice);
 
 // Writes the feature when the PPD has the option and choice: the parts the flags ask for around

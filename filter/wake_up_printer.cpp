@@ -9,5 +9,6 @@ void PdWakeUpPrinter(const wchar_t* queue, const TvWakeOnLanTargets& targets) {
     if (queue == nullptr || *queue == L'\0') return;
     TvMacAddress mac{};
     PdGetPrinterMacAddress(TvUtf8Converter(queue).c_str(), mac);
-    TvSendWakeOnLan(mac, 0, targets);
+    // Best effort: the job goes on to a printer that stays asleep, which holds it until it wakes.
+    (void)TvSendWakeOnLan(mac, 0, targets);
 }

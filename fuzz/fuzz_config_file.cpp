@@ -41,8 +41,8 @@ void ReadEverything(PdConfigFile const& config) {
         (void)config.Read(0L, gc_pdCustomPanelConfigKeys[1], kPdNoConfigIndex, index);
         (void)config.Read(true, gc_pdPanelOrderConfigKeys[2], kPdNoConfigIndex, index);
     }
-    for (PdConfigKey const& key : gc_pdGlobalSettingsConfigKeys)
-        (void)config.Read(wxString(), key, kPdNoConfigIndex, kPdNoConfigIndex, true);
+    for (PdPerPrinterConfigKey const& entry : gc_pdGlobalSettingsConfigKeys)
+        (void)config.Read(wxString(), entry.key, kPdNoConfigIndex, kPdNoConfigIndex, true);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/model/defaults.h"
 #include "core/model/sealed_secrets.h"
 #include "core/model/secrets.h"
+#include "platform/rpc_test_support.h"
 #include "util/base64.h"
 #include "util/sealed_box_test_util.h"
 
@@ -195,7 +196,8 @@ TEST(CoreDataParts, AJobsSecretsGoSealedAndTheRecordBlank) {
 TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
     PdCoreData record = ChangedRecord();
     record.Member<DtPdfPassword>().SetVal("s3cret");
-    setenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE", "/nonexistent/key.pub.pem", 1);
+    TvTestScopedEnv const missingKey("CORVALITH_SECRETS_PUBLIC_KEY_FILE",
+                                     "/nonexistent/key.pub.pem");
     PdePrintSettings settings;
     EXPECT_FALSE(PdeWriteSealedCoreDataParts(record, settings));
     PdCoreData blank = record;
@@ -208,7 +210,6 @@ TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
     EXPECT_TRUE(PdeWriteSealedCoreDataParts(ChangedRecord(), plain))
         << "nothing secret, nothing lost";
     EXPECT_FALSE(plain.GetValue(PdeSecretsPartKey(1)));
-    unsetenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE");
 }
 
 TEST(CoreDataParts, PartsWithoutOneRecordAreKeptAsTheyAre) {

@@ -12,6 +12,7 @@
 #include <cups/ppd.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,7 @@
 #include "pde/front_end_job.h"
 #include "pde/front_end_page_format.h"
 #include "pde/front_end_ticket.h"
+#include "pde/settings_panel.h"
 #include "util/sealed_box.h"
 #include "util/string_convert.h"
 
@@ -96,6 +98,30 @@ std::string QueueError(std::string const& queue) {
         return "the queue " + queue + " does not exist on the CUPS server " + server;
     cupsFreeDests(1, dest);
     return "the queue " + queue + " has no PPD (it is not a queue of the driver)";
+}
+
+// Why the file cannot be printed, in the user's terms; empty when it can be read and holds
+// something.
+std::string FileError(std::string const& file) {
+    int const fd = open(file.c_str(), O_RDONLY);
+    if (fd < 0) return "cannot read " + file + ": " + std::strerror(errno);
+    struct stat info {};
+    bool const known = fstat(fd, &info) == 0;
+    close(fd);
+    if (known && S_ISDIR(info.st_mode)) return "cannot print " + file + ": it is a folder";
+    if (known && S_ISREG(info.st_mode) && info.st_size == 0)
+        return "cannot print " + file + ": the file is empty";
+    return {};
+}
+
+// A queue whose PPD is another driver's gets none of this driver's settings: lp prints on it.
+std::string OtherDriverError(std::string const& queue, ppd_file_t const* ppd) {
+    char const* const driver = ppd->nickname != nullptr    ? ppd->nickname
+                               : ppd->modelname != nullptr ? ppd->modelname
+                                                           : "an unnamed driver";
+    return "the queue " + queue + " uses another driver (" + driver +
+           "), not the Corvalith 4080 driver, so none of its settings would go with the job; " +
+           "print on it with lp -d " + queue + " instead";
 }
 
 // Reads one "-o name=value"; false with the error naming the option, never its value.
@@ -224,14 +250,13 @@ int main(int argc, char* argv[]) {
     if (arguments.file.empty() && !arguments.summary && !arguments.settings)
         return UsageError("no file to print");
     if (!arguments.file.empty()) {
-        if (int const fd = open(arguments.file.c_str(), O_RDONLY); fd >= 0)
-            close(fd);
-        else
-            return Fail("cannot read " + arguments.file + ": " + std::strerror(errno));
+        if (std::string const error = FileError(arguments.file); !error.empty()) return Fail(error);
     }
 
     PdeFrontEndHost host(arguments.queue, OpenQueuePpd(arguments.queue));
     if (host.ppdFile() == nullptr) return Fail(QueueError(arguments.queue));
+    if (!PdeIsDriverPpd(host.ppdFile()))
+        return Fail(OtherDriverError(arguments.queue, host.ppdFile()));
     for (auto const& [name, value] : arguments.choices)
         if (std::string const error = PdeCheckJobChoice(host.ppdFile(), name, value);
             !error.empty())
@@ -248,42 +273,38 @@ int main(int argc, char* argv[]) {
         reinterpret_cast<PdePanelsForType_t>(dlsym(library.get(), kPdeFactorySymbol));
     if (factory == nullptr) return Fail("the extension has no panel factory");
     std::unique_ptr<PdePanel> panel(factory(kPdePrinterModuleType, &host));
-
-    if (panel) {
-        host.printSettings() = PdeLoadTicket(arguments.queue);
-        if (arguments.inputSlot) host.printSettings().SetText("InputSlot", *arguments.inputSlot);
-        // A kept record is the user's own; the queue's defaults only start a new one.
-        PdeJobOptions options;
-        if (PdeJoinCoreDataParts(host.printSettings()).value_or("").empty())
-            options = QueueDefaults(arguments.queue, host.ppdFile());
-        if (!arguments.media.empty()) options.emplace_back("media", arguments.media);
-        if (arguments.orientation)
-            options.emplace_back("orientation-requested", arguments.orientationRequested);
-        options.insert(options.end(), arguments.choices.begin(), arguments.choices.end());
-        for (std::string const& refused :
-             PdeApplyJobChoices(host.printSettings(), host.ppdFile(), options))
-            std::fprintf(stderr, "corvalith-print: %s\n", refused.c_str());
-        panel->willShow();
-        panel->restoreValuesAndReturnError();
-        if (arguments.settings) {
-            PdeInterruptWatch const interrupt;
-            host.SetInterruptFd(interrupt.Fd());
-            bool const ran = panel->clickedSettings();
-            host.SetInterruptFd(-1);
-            if (interrupt.Interrupted()) return Fail("interrupted");
-            // The panel has said why.
-            if (!ran) return 1;
-        }
-        if (arguments.summary) PrintPanel(*panel);
-        panel->saveValuesAndReturnError();
-        // The job keeps its passwords; the ticket kept for the next job does not.
-        PdePrintSettings kept = host.printSettings();
-        PdeBlankCoreDataPartSecrets(kept);
-        if (!PdeStoreTicket(arguments.queue, kept))
-            std::fprintf(stderr, "corvalith-print: the settings could not be kept\n");
-    } else if (arguments.inputSlot) {
-        host.printSettings().SetText("InputSlot", *arguments.inputSlot);
+    if (!panel) return Fail("the extension gave no settings for the queue " + arguments.queue);
+    host.printSettings() = PdeLoadTicket(arguments.queue);
+    if (arguments.inputSlot) host.printSettings().SetText("InputSlot", *arguments.inputSlot);
+    // A kept record is the user's own; the queue's defaults only start a new one.
+    PdeJobOptions options;
+    if (PdeJoinCoreDataParts(host.printSettings()).value_or("").empty())
+        options = QueueDefaults(arguments.queue, host.ppdFile());
+    if (!arguments.media.empty()) options.emplace_back("media", arguments.media);
+    if (arguments.orientation)
+        options.emplace_back("orientation-requested", arguments.orientationRequested);
+    options.insert(options.end(), arguments.choices.begin(), arguments.choices.end());
+    for (std::string const& refused :
+         PdeApplyJobChoices(host.printSettings(), host.ppdFile(), options))
+        std::fprintf(stderr, "corvalith-print: %s\n", refused.c_str());
+    panel->willShow();
+    panel->restoreValuesAndReturnError();
+    if (arguments.settings) {
+        PdeInterruptWatch const interrupt;
+        host.SetInterruptFd(interrupt.Fd());
+        bool const ran = panel->clickedSettings();
+        host.SetInterruptFd(-1);
+        if (interrupt.Interrupted()) return Fail("interrupted");
+        // The panel has said why.
+        if (!ran) return 1;
     }
+    if (arguments.summary) PrintPanel(*panel);
+    panel->saveValuesAndReturnError();
+    // The job keeps its passwords; the ticket kept for the next job does not.
+    PdePrintSettings kept = host.printSettings();
+    PdeBlankCoreDataPartSecrets(kept);
+    if (!PdeStoreTicket(arguments.queue, kept))
+        std::fprintf(stderr, "corvalith-print: the settings could not be kept\n");
     if (arguments.file.empty()) return 0;
 
     PdeJobOptions extra;

@@ -30,13 +30,16 @@ com_tavro_qrzv_lyn4080_96_settings_panel::com_tavro_qrzv_lyn4080_96_settings_pan
       m_coreData(std::make_unique<PdCoreData>(PdGetCoreDefaults())),
       m_nPdeWindowLevel(kPdeNormalWindowLevel) {}
 
+bool PdeIsDriverPpd(ppd_file_t const* ppd) {
+    return ppd != nullptr && ppd->manufacturer != nullptr &&
+           std::strcmp(ppd->manufacturer, kPdeManufacturer) == 0;
+}
+
 std::unique_ptr<com_tavro_qrzv_lyn4080_96_settings_panel>
 com_tavro_qrzv_lyn4080_96_settings_panel::panelWithCallback(PdePluginCallback* callback) {
     if (callback == nullptr) return nullptr;
     ppd_file_t* ppdFile = callback->ppdFile();
-    if (ppdFile == nullptr || ppdFile->manufacturer == nullptr ||
-        std::strcmp(ppdFile->manufacturer, kPdeManufacturer) != 0)
-        return nullptr;
+    if (!PdeIsDriverPpd(ppdFile)) return nullptr;
     return std::unique_ptr<com_tavro_qrzv_lyn4080_96_settings_panel>(
         new com_tavro_qrzv_lyn4080_96_settings_panel(callback, ppdFile));
 }

@@ -17,6 +17,9 @@
 // The manufacturer a queue's PPD must name to get the panel.
 inline constexpr char kPdeManufacturer[] = "ORVANE QUIRA";
 
+// Whether the PPD is one of the driver's: it names the driver's manufacturer.
+bool PdeIsDriverPpd(ppd_file_t const* ppd);
+
 class com_tavro_qrzv_lyn4080_96_settings_panel final : public PdePanel {
 public:
     // A panel for the host's queue, starting with the default record; null when the queue has no

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "util/testing/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,16 +22,12 @@ const CFStringRef kDomain = CFSTR("com.example.test");
 class Preferences : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "cfprefs.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_dir = m_tmp.Path();
         setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
         m_file = m_dir / "corvalith/preferences/com.example.test";
     }
-    void TearDown() override {
-        unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(m_dir);
-    }
+    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
     static void Set(CFStringRef key, CFTypeRef value) {
         CFPreferencesSetValue(key, value, kDomain, kCFPreferencesCurrentUser,
                               kCFPreferencesAnyHost);
@@ -48,6 +46,7 @@ protected:
         return out.str();
     }
 
+    TvTestTempDir m_tmp{"cfprefs"};
     fs::path m_dir;
     fs::path m_file;
 };

@@ -19,8 +19,8 @@ public:
     // Starts the program with exactly these arguments (argv[0] first) and this environment
     // ("NAME=value" entries), its standard input from /dev/null. False, with errno, when it
     // could not be started or watched; a started child that cannot be watched is ended.
-    bool Start(std::string const& path, std::vector<std::string> const& arguments,
-               std::vector<std::string> const& environment);
+    [[nodiscard]] bool Start(std::string const& path, std::vector<std::string> const& arguments,
+                             std::vector<std::string> const& environment);
 
     pid_t Pid() const { return m_pid; }
     // Readable once the child has exited; -1 when none runs.

@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "util/testing/temp_dir.h"
+
 extern char** environ;
 
 class CupsTestServer {
@@ -42,12 +44,11 @@ public:
             m_error = std::string(kCupsd) + " is not installed";
             return;
         }
-        char pattern[] = "/tmp/cupsd-test-XXXXXX";
-        if (!mkdtemp(pattern)) {
+        if (m_folder.Path().empty()) {
             m_error = "no temporary folder";
             return;
         }
-        m_root = pattern;
+        m_root = m_folder.Path();
         for (const char* sub : {"cache", "spool", "log", "state"})
             fs::create_directory(m_root / sub);
         m_socket = (m_root / "cups.sock").string();
@@ -106,7 +107,6 @@ public:
             cupsSetServer(nullptr);
             unsetenv("CUPS_SERVER");
         }
-        if (!m_root.empty()) std::filesystem::remove_all(m_root);
     }
 
     CupsTestServer(const CupsTestServer&) = delete;
@@ -202,6 +202,7 @@ private:
         return false;
     }
 
+    TvTestTempDir m_folder{"cupsd-test"};
     std::filesystem::path m_root;
     std::string m_socket;
     std::string m_error;

@@ -16,7 +16,7 @@ void KeychainWipe(std::string& text);
 
 // Appends the items of the store file's bytes; false for bytes that are not a whole store (the
 // items before the damage are appended all the same).
-bool KeychainParseItems(const std::string& data, std::vector<KeychainItem>& items);
+[[nodiscard]] bool KeychainParseItems(const std::string& data, std::vector<KeychainItem>& items);
 // The store file's bytes for the items.
 std::string KeychainFormatItems(const std::vector<KeychainItem>& items);
 
@@ -32,9 +32,9 @@ public:
 
     // False when the store exists but cannot be used (wrong owner, unreadable,
     // damaged); a missing store loads as empty.
-    bool Load();
+    [[nodiscard]] bool Load();
     // Replaces the file atomically by the items.
-    bool Save();
+    [[nodiscard]] bool Save();
 
     std::vector<KeychainItem>& Items() { return m_items; }
     KeychainItem* Find(const std::string& service, const std::string& account);

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "util/testing/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,15 +78,13 @@ protected:
         if (KeychainUsesSecretService())
             GTEST_SKIP() << "the Secret Service answers this session; the file store is tested "
                             "in sessions without one";
-        char pattern[] = "/tmp/keychain-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_home = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_home = m_tmp.Path();
         setenv("XDG_DATA_HOME", m_home.c_str(), 1);
     }
     void TearDown() override {
         if (m_home.empty()) return;
         unsetenv("XDG_DATA_HOME");
-        fs::remove_all(m_home);
     }
 
     fs::path Folder() const { return fs::path(m_home) / "corvalith" / "keychain"; }
@@ -96,6 +96,7 @@ protected:
         return info.st_mode & 07777;
     }
 
+    TvTestTempDir m_tmp{"keychain-test"};
     std::string m_home;
 };
 
@@ -209,9 +210,9 @@ TEST_F(KeychainTest, ConcurrentWritersInOtherProcessesLoseNothing) {
 TEST(KeychainStores, TheSecretServiceOfTheSessionKeepsThePasswords) {
     if (std::system("command -v dbus-run-session gnome-keyring-daemon >/dev/null") != 0)
         GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (scripts/install-deps)";
-    char pattern[] = "/tmp/keychain-session-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    std::string const home = pattern;
+    TvTestTempDir const tmp("keychain-session");
+    ASSERT_FALSE(tmp.Path().empty());
+    std::string const home = tmp.Path();
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     std::unique_ptr<KeychainBackend> const file = KeychainMakeFileBackend();
     ASSERT_EQ(file->Store("Moved", "ann", "from-the-file"), errSecSuccess);
@@ -234,7 +235,6 @@ TEST(KeychainStores, TheSecretServiceOfTheSessionKeepsThePasswords) {
     std::string left;
     EXPECT_EQ(file->Find("Moved", "ann", left), errSecItemNotFound) << "moved, not copied";
     unsetenv("XDG_DATA_HOME");
-    fs::remove_all(home);
 }
 
 // Runs only as the child of the test above.

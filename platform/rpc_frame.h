@@ -56,4 +56,5 @@ std::uint32_t TvRpcFrameLength(const unsigned char* header);
 // duplicate or unordered keys, nesting beyond kTvRpcMaxValueDepth, more than
 // kTvRpcMaxValueCount values. Memory grows with the values actually decoded,
 // never with a count the payload declares.
-bool TvRpcDecodeFrame(const unsigned char* payload, std::size_t size, TvRpcFrame& frame);
+[[nodiscard]] bool TvRpcDecodeFrame(const unsigned char* payload, std::size_t size,
+                                    TvRpcFrame& frame);

@@ -16,22 +16,7 @@
 #include <sstream>
 #include <string>
 
-// A fresh folder of mode 0700, removed with everything in it.
-class TvTestTempDir {
-public:
-    TvTestTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rpc-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~TvTestTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+#include "util/testing/temp_dir.h"
 
 // Sets (or with nothing, unsets) an environment variable for one scope.
 class TvTestScopedEnv {

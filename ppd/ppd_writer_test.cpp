@@ -18,6 +18,7 @@
 #include "core/features/feature_catalogue.h"
 #include "core/features/feature_definitions.h"
 #include "core/pdl/ppd_option_codes.h"
+#include "util/testing/temp_dir.h"
 #include "util/utf8_converter.h"
 
 extern char** environ;
@@ -335,15 +336,13 @@ TEST(PrinterPpd, EveryChoiceCodeRunsInGhostscript) {
     program +=
         "userdict /TVQRFeatures get /VUStaple get (2StapleNarrow) ne { (wrong value) = } if\n";
     program += "(failures: ) print failures == flush\n";
-    std::string path = (std::filesystem::temp_directory_path() / "ppd-codes-XXXXXX.ps").string();
-    const int fd = mkstemps(path.data(), 3);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    TvTestTempDir const tmp("ppd-codes");
+    ASSERT_FALSE(tmp.Path().empty());
+    std::string const path = tmp.Path() + "/codes.ps";
     std::ofstream(path) << program;
     std::string output;
     int const status =
         RunProgram({"gs", "-q", "-dNODISPLAY", "-dBATCH", "-dNOPAUSE", "-dSAFER", path}, output);
-    std::filesystem::remove(path);
     EXPECT_GT(codes, 400);
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(output, "failures: 0\n");

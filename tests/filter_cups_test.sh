@@ -115,8 +115,8 @@ Corvalith_Test|-o VUColorMode=GrayScale|@PJL SET COLORCONFIG="MANUAL"|ColorMode=
 Corvalith_Test|-o VUTonerSave=Medium|@PJL SET TONERSAVE=TYPE2|TonerSave=2|%%BeginFeature: *VUTonerSave Medium|
 Corvalith_Test|-o finishings=29|@PJL SET BINDING=TOP|Staple=4 Binding=2|%%BeginFeature: *VUStaple 2Staple;%%BeginFeature: *VUBinding TopBinding|
 Corvalith_Test|-o InputSlot=Tray2 -o VUNup=4Forward|@PJL SET INFONIN1=N4|InputSlot=2 NUpCount=3|%%BeginFeature: *VUNup 4Forward|
-Corvalith_Test|-o VULayout=Booklet -o VUDuplex=False|@PJL SET DUPLEX=OFF|Layout=0 Duplex=0|%%BeginFeature: *VULayout None|VULayout: Booklet changed by the rules to None
-Corvalith_Test|-o VULayout=Booklet -o sides=one-sided|@PJL SET DUPLEX=ON|Layout=2 Duplex=1|%%BeginFeature: *VULayout Booklet;%%BeginFeature: *VUDuplex True|sides: one-sided changed by the rules to two-sided-long-edge
+Corvalith_Test|-o VULayout=Booklet -o VUDuplex=False|@PJL SET DUPLEX=OFF|Layout=0 Duplex=0|%%BeginFeature: *VULayout None|VULayout: Booklet changed to None by the rule of VUDuplex=False
+Corvalith_Test|-o VULayout=Booklet -o sides=one-sided|@PJL SET DUPLEX=ON|Layout=2 Duplex=1|%%BeginFeature: *VULayout Booklet;%%BeginFeature: *VUDuplex True|sides: one-sided changed to two-sided-long-edge by the rule of VULayout=Booklet
 Corvalith_Test|-n 2|@PJL SET DUPLEX=ON|NumCopies=2||
 Corvalith_Test|-o sides=one-sided settings|@PJL SET DUPLEX=ON|Duplex=1||
 Defaults_Off||@PJL SET DUPLEX=OFF|Duplex=0|%%BeginFeature: *VUDuplex False|

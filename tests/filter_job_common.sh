@@ -41,3 +41,21 @@ with open(sys.argv[1], 'w') as out:
     out.write('%%Trailer\n%%EOF\n')
 PY
 }
+
+# The size of each page Ghostscript renders of a PostScript file, one "width height" line per
+# page in points; fails when Ghostscript does.
+gs_page_sizes() {
+    local pages
+    pages=$(mktemp -d)
+    gs -q -dBATCH -dSAFER -dNOPAUSE -sDEVICE=pbmraw -r72 -sOutputFile="$pages/%05d.pbm" "$1" \
+        >/dev/null 2>&1 || { rm -rf "$pages"; return 1; }
+    python3 - "$pages" <<'PY'
+import os, sys
+for name in sorted(os.listdir(sys.argv[1])):
+    with open(os.path.join(sys.argv[1], name), 'rb') as page:
+        words = [w for line in page.read(200).split(b'\n')[1:3] if not line.startswith(b'#')
+                 for w in line.split()]
+    print(words[0].decode(), words[1].decode())
+PY
+    rm -rf "$pages"
+}

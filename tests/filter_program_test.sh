@@ -11,6 +11,12 @@ trap 'rm -rf "$work"' EXIT
 export CORVALITH_PRINTER_ADDRESS_FILE=$work/no-such-file
 unset PRINTER
 
+# Input that is no PostScript job to print: nothing goes to the printer.
+: >"$work/empty.ps"
+printf '%%!PS-Adobe-3.0\n%%%%Pages: 0\n%%%%EndComments\n%%%%EOF\n' >"$work/comments.ps"
+printf '%%PDF-1.4\n%%\342\343\317\323\n1 0 obj\n<<>>\nendobj\n' >"$work/job.pdf"
+printf '\211PNG\r\n\032\n\0\0\0\rIHDR' >"$work/picture.png"
+
 # Command lines: arguments, expected status, expected standard output, what the one line on
 # standard error says (none: nothing there).
 while IFS='|' read -r name status expected message args; do
@@ -33,7 +39,18 @@ empty options|2||ERROR: the job has no options|1 user title 1 ""
 file that cannot be opened|2||ERROR: cannot read the job file /nonexistent/job.ps: No such file or directory|1 user title 1 media=A4 /nonexistent/job.ps
 too many arguments|2||ERROR: |1 user title 1 media=A4 a b
 too few arguments|2||ERROR: |1 user title
+empty file|2||ERROR: the print file is empty; nothing was sent to the printer|1 user title 1 media=A4 "$work/empty.ps"
+only comments|2||ERROR: the print file has no pages, only comments|1 user title 1 media=A4 "$work/comments.ps"
+PDF file|2||ERROR: the print file is PDF, not PostScript|1 user title 1 media=A4 "$work/job.pdf"
+binary file|2||ERROR: the print file is not PostScript (binary data at its start)|1 user title 1 media=A4 "$work/picture.png"
 CASES
+# The same through standard input, as CUPS hands a job over after another filter.
+set +e
+env -u PPD "$filter" 1 user title 1 media=A4 <"$work/empty.ps" >"$work/out" 2>"$work/err"
+rc=$?
+set -e
+[ "$rc" = 2 ] && [ ! -s "$work/out" ] && grep -qF "the print file is empty" "$work/err" ||
+    fail "empty standard input: status $rc, $(wc -c <"$work/out") bytes, said '$(cat "$work/err")'"
 
 # CUPS starts the filter for every job: it loads only the libraries it calls (the sanitizer
 # build adds its runtimes), no TLS, GUI, SNMP or discovery stack of its own.
@@ -76,6 +93,8 @@ for job in "$source_dir"/examples/jobs/*.ps; do
             fail "$name ($options): filter failed"
         PPD=$ppd "$filter" 7 alice title 1 "$options" <"$job" >"$work/stdin.prn"
         cmp -s "$work/out.prn" "$work/stdin.prn" || fail "$name: file and standard input differ"
+        cat "$job" | PPD=$ppd "$filter" 7 alice title 1 "$options" >"$work/pipe.prn"
+        cmp -s "$work/out.prn" "$work/pipe.prn" || fail "$name: file and a pipe differ"
         strip_pjl "$work/out.prn" "$work/out.ps"
         want=$(gs_pages "$job") || fail "$name: input does not render"
         got=$(gs_pages "$work/out.ps") || fail "$name ($options): output does not render"

@@ -49,7 +49,15 @@ if [ "${4:-}" = --queue ]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-install-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The build's manifest is that of the real install, which make uninstall reads: the staged
+# installs' manifests never replace it.
+manifest=$build/install_manifest.txt
+[ ! -f "$manifest" ] || cp -p "$manifest" "$work/manifest-kept"
+keep_manifest() {
+    if [ -f "$work/manifest-kept" ]; then cp -p "$work/manifest-kept" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$work"
+}
+trap keep_manifest EXIT
 # The private server's helpers read the staged PPD files.
 chmod 755 "$work"
 
@@ -98,6 +106,20 @@ cmp -s "$work/key-before" "$work/stage$prefix/etc/corvalith/secrets-key.pem" ||
 grep -q '<Policy corvalith>' "$work/stage$prefix/share/corvalith/corvalith-policy.conf" ||
     fail "the CUPS policy was not installed"
 check_install "$work/opt" /opt/corvalith /opt/corvalith/etc/corvalith
+
+# make uninstall's script on the staged install: the policy that the installed tool added to a
+# cupsd.conf goes again, and every file of the manifest with it, the key pair included.
+sed "s|^|$work/opt|" "$manifest" >"$work/staged-manifest"
+printf 'LogLevel warn\n' >"$work/cupsd.conf"
+cp "$work/cupsd.conf" "$work/cupsd.conf.before"
+tool=$work/opt/opt/corvalith/libexec/corvalith/corvalith-cups-policy
+"$tool" add "$work/cupsd.conf" && "$tool" add "$work/cupsd.conf"
+[ "$(grep -c '^<Policy corvalith>' "$work/cupsd.conf")" = 1 ] || fail "the policy added twice"
+CORVALITH_CUPSD_CONF=$work/cupsd.conf bash "$source_dir/scripts/uninstall" "$work/staged-manifest" >/dev/null
+cmp -s "$work/cupsd.conf" "$work/cupsd.conf.before" || fail "uninstall left the policy in cupsd.conf"
+left=$(find "$work/opt" -type f)
+[ -z "$left" ] || fail "uninstall left: $left"
+echo "ok: uninstall by the manifest takes every file and the policy away"
 [ ! -e /opt/corvalith ] || echo "note: /opt/corvalith exists on this machine; not from this test"
 
 if [ "$prefix" != /usr/local ] || [ "$ppd_dir" != /usr/share/ppd/corvalith ]; then

@@ -1,17 +1,17 @@
 // Checks that every feature of a PPD option a printed job carries ("%%BeginFeature:" and
-// "%%IncludeFeature:" lines) says the choice of the settings record the job carries; prints each
-// feature that says another choice and exits 1, exits 0 when all agree.
+// "%%IncludeFeature:" lines) says the choice of the settings record the job carries, the page
+// size's features its page size; prints each feature that says another choice and exits 1,
+// exits 0 when all agree.
 //   job_feature_check job-file
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "core/model/defaults.h"
-#include "core/pdl/ppd_code.h"
 #include "core/serial/job_settings_comments.h"
+#include "filter/record_features.h"
 #include "util/utf8_converter.h"
 
 namespace {
@@ -30,9 +30,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the job carries no settings record\n");
         return 1;
     }
-    PdPpdCodePairs_t pairs;
-    PdConvertToPpdCode(record, pairs, nullptr);
-    std::map<std::string, std::string, std::less<>> const stated(pairs.begin(), pairs.end());
+    PdRecordFeatures const features(record);
     std::ifstream job(argv[1], std::ios::binary);
     int contradictions = 0;
     for (std::string line; std::getline(job, line);) {
@@ -44,10 +42,14 @@ int main(int argc, char* argv[]) {
             std::string_view const keyword = rest.substr(0, blank);
             std::string_view const choice =
                 blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-            auto const found = stated.find(keyword);
-            if (found == stated.end() || found->second == choice) continue;
+            PdRecordFeature const* stated = features.Differing(keyword, choice);
+            if (stated == nullptr) continue;
+            // A custom size is said by the custom page size feature, its size in the code.
+            if (stated->choice.starts_with("Custom.") && keyword == "CustomPageSize" &&
+                choice == "True")
+                continue;
             std::printf("%s says %s, the record %s\n", std::string(keyword).c_str(),
-                        std::string(choice).c_str(), found->second.c_str());
+                        std::string(choice).c_str(), stated->choice.c_str());
             ++contradictions;
         }
     }

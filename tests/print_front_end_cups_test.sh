@@ -20,7 +20,8 @@ mkdir -p "$root/config"
 export XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$module
 
 cupsd_add_queue -o printer-op-policy=corvalith
-sed 's/^\*Manufacturer: .*/*Manufacturer: "Someone Else"/' "$source_dir/ppd/LYN4080_.ppd" \
+sed -e 's/^\*Manufacturer: .*/*Manufacturer: "Someone Else"/' \
+    -e 's/^\*NickName: .*/*NickName: "Someone Else Laser 9"/' "$source_dir/ppd/LYN4080_.ppd" \
     >"$root/other.ppd"
 lpadmin -p Other_Maker -E -v "file://$root/out/other.prn" -P "$root/other.ppd" ||
     fail "lpadmin could not make the second queue"
@@ -50,9 +51,6 @@ out=$(summary zh_TW -o media=A4)
 ticket=$(find "$root/config" -type f -name 'com.tavro.qrzv.lyn4080.pde')
 [ "$(stat -c %a "$ticket")" = 600 ] || fail "the kept ticket can be read by others"
 
-# Another maker's queue gets no panel and no ticket.
-out=$("$print" -d Other_Maker --summary)
-[ -z "$out" ] || fail "a panel for another maker's queue: $out"
 
 # Refused options: the message names the option, never its value.
 for option in media=SECRET-7f3a copies=SECRET-7f3a orientation-requested=SECRET-7f3a \
@@ -67,6 +65,9 @@ done
 
 # Wrong use (status 2) and errors (status 1): one line each, naming the thing and the cause.
 lpadmin -p Raw_Queue -E -v "file://$root/out/raw.prn" 2>/dev/null || fail "no raw queue"
+: >"$root/empty.ps"
+other="the queue Other_Maker uses another driver (Someone Else Laser 9), not the Corvalith 4080 \
+driver, so none of its settings would go with the job; print on it with lp -d Other_Maker instead"
 # Status | the line on standard error | variables | arguments.
 while IFS='|' read -r status message variables args; do
     eval "argv=($args)"
@@ -88,9 +89,16 @@ done <<CASES
 1|corvalith-print: cannot read $root/missing.ps: No such file or directory||-d $queue $root/missing.ps
 1|corvalith-print: the queue No_Such_Queue does not exist on the CUPS server $CUPS_SERVER||-d No_Such_Queue --summary
 1|corvalith-print: the queue Raw_Queue has no PPD (it is not a queue of the driver)||-d Raw_Queue --summary
+1|corvalith-print: cannot print $root: it is a folder||-d $queue $root
+1|corvalith-print: cannot print $root/empty.ps: the file is empty||-d $queue $root/empty.ps
+1|corvalith-print: $other||-d Other_Maker --summary
+1|corvalith-print: $other||-d Other_Maker --settings
+1|corvalith-print: $other||-d Other_Maker $source_dir/examples/jobs/one-page.ps
 1|corvalith-print: cannot reach the CUPS server $root/no-server.sock (is cupsd running?)|CUPS_SERVER=$root/no-server.sock|-d $queue --summary
 1|the settings application $root/missing-ui could not be started: No such file or directory|CORVALITH_SETTINGS_PROGRAM=$root/missing-ui|-d $queue --settings
 CASES
+[ ! -e "$root/out/other.prn" ] || fail "a job reached another driver's queue"
+grep -q Other_Maker "$ticket" && fail "a ticket kept for another driver's queue"
 echo "ok: help, wrong use and errors"
 
 # A printed job carries the front-end's record, the chosen orientation and paper in its PJL and
@@ -128,7 +136,7 @@ grep -aq 'NumCopies 2' "$root/job.txt" || fail "the job does not make two copies
 strip_pjl "$root/out/job.prn" "$root/job.ps"
 [ "$(gs_pages "$root/job.ps")" -ge 3 ] || fail "Ghostscript did not render the job with lp's options"
 err=$("$print" -d "$queue" -o VULayout=Booklet -o sides=one-sided --summary 2>&1 >/dev/null)
-[ "$err" = "corvalith-print: sides: one-sided changed by the rules to two-sided-long-edge" ] ||
+[ "$err" = "corvalith-print: sides: one-sided changed to two-sided-long-edge by the rule of VULayout=Booklet" ] ||
     fail "the rules' change is not said: $err"
 
 # Another local user asks for the job's attributes and gets the job, but none of its options.

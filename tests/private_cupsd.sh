@@ -29,10 +29,16 @@ cupsd_cleanup() {
 # is not made here; a test that wants a printer woken writes it. CUPS 2.4 honours SetEnv only
 # in cups-files.conf.
 cupsd_filter_variables() {
-    local root=$1
+    local root=$1 variable
     printf '%s\n' "CORVALITH_PRINTER_ADDRESS_FILE=$root/addresses" \
         "CORVALITH_PASSWORD_KEY_FILE=$root/etc/password-key.conf" \
         "CORVALITH_DRIVER_DEFAULTS=$root/etc/driver-defaults.conf"
+    # The rest of the test environment's overrides (cmake/TestEnvironment.cmake), which cupsd
+    # would not pass on by itself.
+    for variable in CORVALITH_SECRETS_KEY_FILE CORVALITH_SECRETS_PUBLIC_KEY_FILE \
+        CORVALITH_WEB_SERVICE_CONFIG CORVALITH_SYSTEM_CONFIG_DIR CORVALITH_PPD_DIR; do
+        [ -z "${!variable:-}" ] || printf '%s\n' "$variable=${!variable}"
+    done
 }
 
 # Makes the server's folders and configuration under $1 with copies of the filters, backends

@@ -9,20 +9,22 @@
 
 // Writes every byte to the descriptor, going on after partial and interrupted writes; false at
 // the first error.
-bool TvWriteAll(int fd, std::string const& bytes);
+[[nodiscard]] bool TvWriteAll(int fd, std::string const& bytes);
 
 // Writes the bytes to a temporary file beside `path` (`path`, ".saving-" and six random
 // characters), flushes and syncs it, renames it over `path` and syncs the folder. On failure the
 // old file is left whole and no temporary file remains; one that an interrupted write of the file
 // left behind is removed by the next. The file keeps its mode, a new one gets what an ordinary
 // create would give it; a file system that cannot keep modes (FAT) leaves its own.
-bool TvWriteFileAtomically(std::string const& path, std::string const& bytes);
+[[nodiscard]] bool TvWriteFileAtomically(std::string const& path, std::string const& bytes);
 // The same with the file given exactly `mode`: a mode that cannot be set fails the write.
-bool TvWriteFileAtomically(std::string const& path, std::string const& bytes, mode_t mode);
+[[nodiscard]] bool TvWriteFileAtomically(std::string const& path, std::string const& bytes,
+                                         mode_t mode);
 
 // A read-only descriptor of the file, opened without waiting, and its size; -1 unless it is a
 // regular file.
 int TvOpenRegularFile(char const* path, off_t* size);
 // The file's bytes; false for a file that cannot be read, is not a regular file or is larger
 // than `maxSize` (left unread).
-bool TvReadFileCapped(std::string const& path, std::size_t maxSize, std::string& bytes);
+[[nodiscard]] bool TvReadFileCapped(std::string const& path, std::size_t maxSize,
+                                    std::string& bytes);

@@ -15,20 +15,19 @@
 #include <optional>
 #include <thread>
 
+#include "util/testing/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    AtomicFileTest() {
-        std::string pattern = (fs::temp_directory_path() / "atomic-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
-    }
-    ~AtomicFileTest() override { fs::remove_all(m_dir); }
+    AtomicFileTest() : m_dir(m_tmp.Path()) {}
     std::size_t Entries() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), {}));
     }
+    TvTestTempDir m_tmp{"atomic"};
     fs::path m_dir;
 };
 

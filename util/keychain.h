@@ -13,17 +13,18 @@ OSStatus TvKeychainFindPassword(const std::string& service, const std::string& a
                                 std::string& password, SecKeychainItemRef* item);
 
 // Adds a new item; false when service or account is empty or the keychain refuses.
-bool TvKeychainAddPassword(const std::string& service, const std::string& account,
-                           const std::string& password);
+[[nodiscard]] bool TvKeychainAddPassword(const std::string& service, const std::string& account,
+                                         const std::string& password);
 
 // Replaces the password of an item; false for an empty password, which leaves it.
-bool TvKeychainModifyPassword(SecKeychainItemRef item, const std::string& password);
+[[nodiscard]] bool TvKeychainModifyPassword(SecKeychainItemRef item, const std::string& password);
 
 // Replaces the password of an existing item or adds a new one; false when the
 // account is empty.
-bool TvKeychainSetPassword(const std::string& service, const std::string& account,
-                           const std::string& password);
-bool TvKeychainSetPassword(const std::string& service, const char* account, const char* password);
+[[nodiscard]] bool TvKeychainSetPassword(const std::string& service, const std::string& account,
+                                         const std::string& password);
+[[nodiscard]] bool TvKeychainSetPassword(const std::string& service, const char* account,
+                                         const char* password);
 
 // Removes the item of a service and account; true when there is none afterwards.
-bool TvKeychainDeletePassword(const std::string& service, const std::string& account);
+[[nodiscard]] bool TvKeychainDeletePassword(const std::string& service, const std::string& account);

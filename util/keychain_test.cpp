@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "util/testing/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -13,15 +15,11 @@ namespace fs = std::filesystem;
 class TvKeychainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tv-keychain-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_home = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_home = m_tmp.Path();
         setenv("XDG_DATA_HOME", m_home.c_str(), 1);
     }
-    void TearDown() override {
-        unsetenv("XDG_DATA_HOME");
-        fs::remove_all(m_home);
-    }
+    void TearDown() override { unsetenv("XDG_DATA_HOME"); }
 
     static std::string Stored(const std::string& service, const std::string& account) {
         std::string password = "untouched";
@@ -29,6 +27,7 @@ protected:
         return status == errSecSuccess ? password : "status " + std::to_string(status);
     }
 
+    TvTestTempDir m_tmp{"tv-keychain-test"};
     std::string m_home;
 };
 

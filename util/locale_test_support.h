@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <string>
 
+#include "util/testing/temp_dir.h"
+
 class DecimalCommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "tv_locale_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        const fs::path dir = pattern;
-        m_dir = dir;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        const fs::path dir = m_tmp.Path();
         const std::string command =
             "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) {
@@ -29,7 +29,6 @@ protected:
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
         unsetenv("LOCPATH");
-        std::filesystem::remove_all(m_dir);
     }
-    std::filesystem::path m_dir;
+    TvTestTempDir m_tmp{"tv_locale"};
 };

@@ -7,9 +7,10 @@
 // Calls take(line) for each line in file order, without its line feed and a CR before it, until
 // take returns false. False when the file cannot be read. Each buffer the lines are read
 // through is cleared before it is given back: a configuration line may hold a password or a key.
-bool TvReadFileLines(char const* path, std::function<bool(std::string_view)> const& take);
+[[nodiscard]] bool TvReadFileLines(char const* path,
+                                   std::function<bool(std::string_view)> const& take);
 
 // Calls take(name, value) for each line with a "=", in file order (a CR before the line feed
 // is dropped; the value is everything after the first "="). False when the file cannot be read.
-bool TvReadNameValueFile(char const* path,
-                         std::function<void(std::string_view, std::string_view)> const& take);
+[[nodiscard]] bool TvReadNameValueFile(
+    char const* path, std::function<void(std::string_view, std::string_view)> const& take);

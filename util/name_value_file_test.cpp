@@ -1,26 +1,27 @@
 #include "util/name_value_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "util/testing/temp_dir.h"
+
 namespace {
 
 class NameValueFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_path = std::filesystem::temp_directory_path() /
-                 ("name-value-" + std::to_string(::getpid()) + ".conf");
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_path = std::filesystem::path(m_tmp.Path()) / "name-value.conf";
     }
-    void TearDown() override { std::filesystem::remove(m_path); }
     std::string Write(std::string const& text) {
         std::ofstream(m_path, std::ios::binary) << text;
         return m_path.string();
     }
+    TvTestTempDir m_tmp{"name-value"};
     std::filesystem::path m_path;
 };
 

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/rpc_test_support.h"
 #include "util/crypto_test_util.h"
 #include "util/password_key.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -55,14 +57,9 @@ std::vector<unsigned char> Decrypt(const std::string& hex, const unsigned char* 
 class QREncryptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qr-encrypt-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_folder = m_tmp.Path();
         UseKeyFile(kTestKeyFile);
-    }
-    void TearDown() override {
-        unsetenv("CORVALITH_PASSWORD_KEY_FILE");
-        fs::remove_all(m_folder);
     }
 
     void UseKeyFile(const std::string& content) {
@@ -71,6 +68,9 @@ protected:
         setenv("CORVALITH_PASSWORD_KEY_FILE", path.c_str(), 1);
     }
 
+    // The key file of the test environment comes back after each case.
+    TvTestScopedEnv const m_keyFile{"CORVALITH_PASSWORD_KEY_FILE", std::nullopt};
+    TvTestTempDir m_tmp{"qr-encrypt-test"};
     fs::path m_folder;
 };
 

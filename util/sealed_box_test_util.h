@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "platform/rpc_test_support.h"
 #include "util/sealed_box.h"
+#include "util/testing/temp_dir.h"
 
 namespace sealed_box_test {
 
@@ -37,25 +40,26 @@ inline bool WriteKeyFiles(EVP_PKEY* key, std::string const& privatePath,
 class ScopedKeyFiles {
 public:
     explicit ScopedKeyFiles(std::string const& name)
-        : m_dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))),
-          key(NewKey()) {
-        std::filesystem::create_directories(m_dir);
+        : m_tmp(name), m_dir(m_tmp.Path()), key(NewKey()) {
         privatePath = (m_dir / "key.pem").string();
         publicPath = (m_dir / "key.pub.pem").string();
         WriteKeyFiles(key.get(), privatePath, publicPath);
-        setenv("CORVALITH_SECRETS_KEY_FILE", privatePath.c_str(), 1);
-        setenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE", publicPath.c_str(), 1);
+        m_privateFile.emplace("CORVALITH_SECRETS_KEY_FILE", privatePath);
+        m_publicFile.emplace("CORVALITH_SECRETS_PUBLIC_KEY_FILE", publicPath);
     }
     ~ScopedKeyFiles() {
-        unsetenv("CORVALITH_SECRETS_KEY_FILE");
-        unsetenv("CORVALITH_SECRETS_PUBLIC_KEY_FILE");
-        std::filesystem::remove_all(m_dir);
+        m_privateFile.reset();
+        m_publicFile.reset();
     }
     ScopedKeyFiles(ScopedKeyFiles const&) = delete;
     ScopedKeyFiles& operator=(ScopedKeyFiles const&) = delete;
 
 private:
+    TvTestTempDir m_tmp;
     std::filesystem::path m_dir;
+    // The test environment's key files come back when the pair goes.
+    std::optional<TvTestScopedEnv> m_privateFile;
+    std::optional<TvTestScopedEnv> m_publicFile;
 
 public:
     TvKey key;

@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "util/testing/temp_dir.h"
+
 namespace nettest {
 
 // A listening socket on a loopback address; -1 when it cannot be made.
@@ -171,18 +173,14 @@ public:
     explicit TestPki(const char* caName = "Test CA") {
         m_caKey = EVP_EC_gen("P-256");
         m_caCert = MakeCertificate(m_caKey, caName, nullptr, nullptr, nullptr);
-        char directory[] = "/tmp/tvnettestXXXXXX";
-        if (mkdtemp(directory) == nullptr) return;
-        m_caFile = std::string(directory) + "/ca.pem";
+        if (m_directory.Path().empty()) return;
+        m_caFile = m_directory.Path() + "/ca.pem";
         FILE* f = std::fopen(m_caFile.c_str(), "w");
         if (f == nullptr) return;
         PEM_write_X509(f, m_caCert);
         std::fclose(f);
-        m_directory = directory;
     }
     ~TestPki() {
-        std::remove(m_caFile.c_str());
-        rmdir(m_directory.c_str());
         X509_free(m_caCert);
         EVP_PKEY_free(m_caKey);
     }
@@ -241,7 +239,7 @@ private:
 
     EVP_PKEY* m_caKey = nullptr;
     X509* m_caCert = nullptr;
-    std::string m_directory;
+    TvTestTempDir m_directory{"tvnettest"};
     std::string m_caFile;
 };
 

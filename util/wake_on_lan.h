@@ -21,6 +21,6 @@ std::array<unsigned char, 102> TvMakeMagicPacket(const TvMacAddress& mac);
 // Sends the magic packet five times to every destination on the ports (port, 7, 9; a port
 // of 0 is left out), pauses 200 to 299 ms, then sends five times more. True when at least
 // one datagram went out; false at once for an all-zero address or a machine without IPv4.
-bool TvSendWakeOnLan(const TvMacAddress& mac, unsigned short port);
-bool TvSendWakeOnLan(const TvMacAddress& mac, unsigned short port,
-                     const TvWakeOnLanTargets& targets);
+[[nodiscard]] bool TvSendWakeOnLan(const TvMacAddress& mac, unsigned short port);
+[[nodiscard]] bool TvSendWakeOnLan(const TvMacAddress& mac, unsigned short port,
+                                   const TvWakeOnLanTargets& targets);

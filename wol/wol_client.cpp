@@ -21,6 +21,10 @@ constexpr char kHelp[] =
     "Example:\n"
     "  TAVROMACADDRESS=00:1B:2C:A0:FF:07 wolclient\n";
 
+constexpr char kMalformed[] =
+    "TAVROMACADDRESS is a malformed or all-zero MAC address (six hexadecimal groups such as "
+    "00:1B:2C:A0:FF:07); nothing sent";
+
 void Say(bool quiet, std::string const& message) {
     if (!quiet) std::fprintf(stderr, "wolclient: %s\n", message.c_str());
 }
@@ -42,16 +46,19 @@ int PdWolClientMain(int argc, char const* const* argv) {
         Say(quiet, "TAVROMACADDRESS is not set; nothing sent");
         return 0;
     }
-    const std::unique_ptr<TvRpcConnection> service = TvRpcConnect(kPdWolServiceName);
-    if (!service) {
-        Say(quiet, std::string("cannot reach the Wake-on-LAN service ") + kPdWolServiceName +
-                       " (is it running?); nothing sent");
-        return 0;
-    }
     // The service gets the text unchanged and decides; this only words the message.
     TvMacAddress mac{};
     const std::string address(text);
     if (address.size() <= kPdWolMaxMacText) TvParseMacAddress(address, mac);
+    const std::unique_ptr<TvRpcConnection> service = TvRpcConnect(kPdWolServiceName);
+    if (!service) {
+        // A malformed address is the user's to mend first, whether or not the service runs.
+        Say(quiet, TvIsMacAddressSet(mac)
+                       ? std::string("cannot reach the Wake-on-LAN service ") + kPdWolServiceName +
+                             " (is it running?); nothing sent"
+                       : kMalformed);
+        return 0;
+    }
     const bool answered =
         service->Call(kPdWolSendWolPacket, TvRpcValue(address), kPdWolReplyTimeout).has_value();
     if (!answered)
@@ -59,9 +66,7 @@ int PdWolClientMain(int argc, char const* const* argv) {
             "the Wake-on-LAN service did not answer (it ended or took longer than 15 "
             "seconds)");
     else if (!TvIsMacAddressSet(mac))
-        Say(quiet,
-            "TAVROMACADDRESS is a malformed or all-zero MAC address (six hexadecimal "
-            "groups such as 00:1B:2C:A0:FF:07); nothing sent");
+        Say(quiet, kMalformed);
     else
         Say(quiet, "the wake-up for " + TvMacAddressToString(mac) +
                        " was handed to the Wake-on-LAN service");

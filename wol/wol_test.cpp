@@ -193,8 +193,13 @@ TEST_F(WolTest, TheClientSaysWhatItDidUnlessQuiet) {
         "wolclient: cannot reach the Wake-on-LAN service "
         "com.tavro.pstoCorvalith_4080.wol.service (is it running?); "
         "nothing sent\n";
+    const std::string kMalformed =
+        "wolclient: TAVROMACADDRESS is a malformed or all-zero MAC address (six hexadecimal "
+        "groups such as 00:1B:2C:A0:FF:07); nothing sent\n";
     EXPECT_EQ(RunClient("00:1B:2C:3D:4E:5F"), 0);
     EXPECT_EQ(ClientSaid(), kNotRunning);
+    EXPECT_EQ(RunClient("00:1B:2C:3D:4E"), 0);
+    EXPECT_EQ(ClientSaid(), kMalformed) << "malformed, whether or not the service runs";
     StartServiceOnItsSocket();
     struct Case {
         std::optional<std::string> mac;
@@ -204,9 +209,7 @@ TEST_F(WolTest, TheClientSaysWhatItDidUnlessQuiet) {
     const Case kCases[] = {
         {"00-1b-2c-3d-4e-5f", "ignored",
          "wolclient: the wake-up for 00:1B:2C:3D:4E:5F was handed to the Wake-on-LAN service\n"},
-        {"printer", "ignored",
-         "wolclient: TAVROMACADDRESS is a malformed or all-zero MAC address (six hexadecimal "
-         "groups such as 00:1B:2C:A0:FF:07); nothing sent\n"},
+        {"printer", "ignored", kMalformed},
         {std::nullopt, "ignored", "wolclient: TAVROMACADDRESS is not set; nothing sent\n"},
         {"00:1B:2C:3D:4E:5F", "-q", ""},
         {"printer", "-q", ""},

@@ -1,7 +1,6 @@
 #include "app/testing/temp_config_home.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,24 +17,20 @@ constexpr char const* kVariables[] = {"CORVALITH_USER_CONFIG_DIR", "CORVALITH_SY
 }  // namespace
 
 PdTempConfigHome::PdTempConfigHome() {
-    std::string pattern = (fs::temp_directory_path() / "corvalith-config-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    m_root = pattern;
+    if (!Ok()) return;
     ::mkdir(SystemFolder().c_str(), 0755);
     for (char const* name : kVariables)
         if (char const* value = std::getenv(name)) m_previous.emplace_back(name, value);
     ::setenv("CORVALITH_USER_CONFIG_DIR", UserFolder().c_str(), 1);
     ::setenv("CORVALITH_SYSTEM_CONFIG_DIR", SystemFolder().c_str(), 1);
     ::setenv("XDG_DATA_HOME", DataFolder().c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (m_root + "/xdg").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (Root() + "/xdg").c_str(), 1);
 }
 
 PdTempConfigHome::~PdTempConfigHome() {
-    if (m_root.empty()) return;
+    if (!Ok()) return;
     for (char const* name : kVariables) ::unsetenv(name);
     for (auto const& [name, value] : m_previous) ::setenv(name.c_str(), value.c_str(), 1);
-    std::error_code ignored;
-    fs::remove_all(m_root, ignored);
 }
 
 std::string PdTempConfigHome::GlobalFile() const {

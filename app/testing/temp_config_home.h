@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/testing/temp_dir.h"
+
 class PdTempConfigHome {
 public:
     PdTempConfigHome();
@@ -15,11 +17,11 @@ public:
     PdTempConfigHome(PdTempConfigHome const&) = delete;
     PdTempConfigHome& operator=(PdTempConfigHome const&) = delete;
 
-    bool Ok() const { return !m_root.empty(); }
-    std::string const& Root() const { return m_root; }
-    std::string UserFolder() const { return m_root + "/user"; }
-    std::string SystemFolder() const { return m_root + "/system"; }
-    std::string DataFolder() const { return m_root + "/data"; }
+    bool Ok() const { return !m_folder.Path().empty(); }
+    std::string const& Root() const { return m_folder.Path(); }
+    std::string UserFolder() const { return Root() + "/user"; }
+    std::string SystemFolder() const { return Root() + "/system"; }
+    std::string DataFolder() const { return Root() + "/data"; }
     // The user's file of the built-in application name: the global group's file.
     std::string GlobalFile() const;
     // Every byte of every configuration file (user and system-wide, the keychain's store left
@@ -27,6 +29,6 @@ public:
     std::string ConfigFileBytes() const;
 
 private:
-    std::string m_root;
+    TvTestTempDir m_folder{"corvalith-config"};
     std::vector<std::pair<std::string, std::string>> m_previous;
 };

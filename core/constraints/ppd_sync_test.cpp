@@ -17,6 +17,7 @@
 #include "core/model/defaults.h"
 #include "core/model/printer_ppd.h"
 #include "platform/cups_test_server.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -231,25 +232,24 @@ protected:
         ASSERT_EQ(s_server->Error(), "")
             << "no private CUPS server (cupsd from scripts/install-deps)";
         ASSERT_TRUE(s_bQueues) << "lpadmin could not add the test queues";
-        char folder[] = "/tmp/corvalith-ppd-copies-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_tmp = folder;
+        ASSERT_FALSE(m_copies.Path().empty());
+        m_tmp = m_copies.Path();
         char const* tmpdir = std::getenv("TMPDIR");
         if (tmpdir != nullptr) m_oldTmp = tmpdir;
-        setenv("TMPDIR", folder, 1);
+        setenv("TMPDIR", m_tmp.c_str(), 1);
     }
     void TearDown() override {
         if (m_oldTmp.empty())
             unsetenv("TMPDIR");
         else
             setenv("TMPDIR", m_oldTmp.c_str(), 1);
-        if (!m_tmp.empty()) fs::remove_all(m_tmp);
     }
     // CUPS hands the PPD out as a temporary copy in TMPDIR; none may stay.
     bool CopiesLeft() const { return !fs::is_empty(m_tmp); }
 
     static inline std::unique_ptr<CupsTestServer> s_server;
     static inline bool s_bQueues = false;
+    TvTestTempDir m_copies{"corvalith-ppd-copies"};
     fs::path m_tmp;
     std::string m_oldTmp;
 };

@@ -1,32 +1,27 @@
 #include "core/features/configured_defaults.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "core/features/feature_definitions.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
 class ConfiguredDefaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "corvalith-defaults-XXXXXX").string();
-        const int fd = mkstemp(pattern.data());
-        ASSERT_GE(fd, 0);
-        close(fd);
-        m_path = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_path = std::filesystem::path(m_tmp.Path()) / "defaults.conf";
+        std::ofstream(m_path, std::ios::binary);
     }
-    void TearDown() override {
-        std::filesystem::remove(m_path);
-        PdLoadConfiguredDefaults(PdConfiguredDefaultsPath());
-    }
+    void TearDown() override { PdLoadConfiguredDefaults(PdConfiguredDefaultsPath()); }
     void Write(std::string const& text) { std::ofstream(m_path, std::ios::binary) << text; }
 
+    TvTestTempDir m_tmp{"corvalith-defaults"};
     std::filesystem::path m_path;
 };
 

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "util/testing/temp_dir.h"
 #include "util/this_program.h"
 
 namespace {
@@ -27,11 +28,9 @@ constexpr char const* kLanguageFiles[] = {"en.po", "ja.po",    "fr.po",    "it.p
 class LocalizationGenerator : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/l10n_generator_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(tmp_.Path().empty());
+        folder_ = tmp_.Path();
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // Writes keys.txt and the nine PO files; a language left out gets an empty file.
     void Write(std::string const& keys, std::map<std::string, std::string> const& files) {
@@ -58,6 +57,7 @@ protected:
         return true;
     }
 
+    TvTestTempDir tmp_{"l10n_generator"};
     fs::path folder_;
 };
 

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-// Rows 0 to 1889 hold texts; row 1890 is the all-null end row.
-inline constexpr std::size_t kLocalizationRowCount = 1891;
+// Rows 0 to 1890 hold texts; row 1891 is the all-null end row.
+inline constexpr std::size_t kLocalizationRowCount = 1892;
 inline constexpr unsigned long kLocalizationEndRow = kLocalizationRowCount - 1;
 
 // Columns: the nine languages in table order, then the key.

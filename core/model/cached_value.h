@@ -23,6 +23,9 @@ public:
         return m_value;
     }
 
+    // The next Get fills the value afresh.
+    void Forget() { m_bInited.store(false, std::memory_order_release); }
+
 private:
     std::atomic<bool> m_bInited{false};
     T m_value{};

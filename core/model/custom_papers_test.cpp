@@ -3,6 +3,7 @@
 #include "platform/cf_number.h"
 #include "platform/cf_preferences.h"
 #include "util/cf_releaser.h"
+#include "util/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -23,15 +24,11 @@ const CFStringRef kDomain = CFSTR("com.apple.print.custompapers");
 class CustomPapers : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pdpapers.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_dir = m_tmp.Path();
         setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
     }
-    void TearDown() override {
-        unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(m_dir);
-    }
+    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
     // Stores a paper dictionary with the given sizes (NaN leaves the key out).
     static void StorePaper(const char* name, double width, double height, bool fromEngine) {
         TvCfReleaser<CFMutableDictionaryRef> paper(CFDictionaryCreateMutable(
@@ -49,6 +46,7 @@ protected:
             CFPreferencesSynchronize(kDomain, kCFPreferencesCurrentUser, kCFPreferencesAnyHost));
     }
 
+    TvTestTempDir m_tmp{"pdpapers"};
     fs::path m_dir;
 };
 

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "util/testing/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,17 +25,16 @@ namespace fs = std::filesystem;
 class AddressFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pdaddr.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_dir = m_tmp.Path();
         m_path = (m_dir / "printers").string();
         setenv(kPdPrinterAddressFileVariable, m_path.c_str(), 1);
     }
     void TearDown() override {
         unsetenv(kPdPrinterAddressFileVariable);
         std::error_code ignored;
+        // A test may have shut the folder, which would keep its removal from going in.
         fs::permissions(m_dir, fs::perms::owner_all, ignored);
-        fs::remove_all(m_dir, ignored);
     }
     void Write(const std::string& content) const {
         std::ofstream(m_path, std::ios::binary) << content;
@@ -45,6 +46,7 @@ protected:
         return out.str();
     }
 
+    TvTestTempDir m_tmp{"pdaddr"};
     fs::path m_dir;
     std::string m_path;
 };

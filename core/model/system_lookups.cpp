@@ -103,3 +103,8 @@ PdPageSize_e PdGetDefaultPageSize(PdDefault_e) {
 }
 
 void PdUseFilterLocale() { s_bFilterLocale.store(true); }
+
+void PdForgetSystemLookupsForTesting() {
+    s_nLastUnit.Forget();
+    s_nLastPageSize.Forget();
+}

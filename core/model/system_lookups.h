@@ -26,3 +26,6 @@ PdPageSize_e PdGetDefaultPageSize(PdDefault_e = {});
 // For the filter, which has no user locale: before the first lookup, makes the three lookups
 // give English, metric and A4 without consulting the system.
 void PdUseFilterLocale();
+
+// The next lookups consult the system (or its test overrides) again, as in a new process.
+void PdForgetSystemLookupsForTesting();

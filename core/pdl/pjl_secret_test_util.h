@@ -13,23 +13,20 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rpc_test_support.h"
 #include "util/qr_encrypt.h"
+#include "util/testing/temp_dir.h"
 
 class PjlSecretTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/pjl-secret-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_folder = m_tmp.Path();
         const auto path = m_folder / "password-key.conf";
         std::ofstream(path) << "values = 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 "
                                "13 14\npositions = 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 "
                                "18 19\n";
         setenv("CORVALITH_PASSWORD_KEY_FILE", path.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("CORVALITH_PASSWORD_KEY_FILE");
-        std::filesystem::remove_all(m_folder);
     }
 
     // The text with the encryption of each secret replaced by its label, and any other run
@@ -47,5 +44,8 @@ protected:
         return std::regex_replace(text, sc_hex, "<encrypted>");
     }
 
+    // The key file of the test environment comes back after each case.
+    TvTestScopedEnv const m_keyFile{"CORVALITH_PASSWORD_KEY_FILE", std::nullopt};
+    TvTestTempDir m_tmp{"pjl-secret-test"};
     std::filesystem::path m_folder;
 };

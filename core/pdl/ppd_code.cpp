@@ -1,6 +1,7 @@
 #include "core/pdl/ppd_code.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -33,6 +34,8 @@ struct PpdConverter {
 };
 
 constexpr std::size_t sc_nMaxOptionKeyword = 40;
+constexpr double kPointsPerInch = 72.0;
+constexpr double kMillimetresPerInch = 25.4;
 
 bool IsIncluded(PpdCodeContext const& ctx, PdDataTrait const& trait) {
     return ctx.traits == nullptr || PdIsTraitInTraits(*ctx.traits, trait);
@@ -272,6 +275,26 @@ void PdConvertToPpdCode(PdCoreData const& record, PdPpdCodePairs_t& pairs,
     pairs.clear();
     PpdCodeContext const ctx{record, pairs, traits};
     for (auto const& converter : GetConverters()) converter.convert(ctx, converter);
+}
+
+std::string PdPageSizePpdChoice(PdCoreData const& record) {
+    unsigned int const size = record.Member<DtPageSize>().Val();
+    if (size < gc_dfPageSize.optionCount) {
+        char const* name = GetPdlCode4Enums(gc_dfPageSize, size, PdPdlLanguages::PdlPpd).first;
+        return name != nullptr ? name : "";
+    }
+    std::string choice = "Custom.";
+    char number[32];
+    for (unsigned int const side : {record.Member<DtCustomPageSizeWidth>().Val(),
+                                    record.Member<DtCustomPageSizeHeight>().Val()}) {
+        double const points = static_cast<double>(side) * kPointsPerInch /
+                              (gc_dfCustomPageSizeWidth.unitFactor * kMillimetresPerInch);
+        auto const written =
+            std::to_chars(number, number + sizeof(number), points, std::chars_format::fixed, 2);
+        if (choice.size() > 7) choice += 'x';
+        choice.append(number, written.ptr);
+    }
+    return choice;
 }
 
 char const* PdPpdKeyword(PdPdlLanguages const& entries) {

@@ -21,6 +21,11 @@ using PdPpdCodePairs_t = std::vector<std::pair<std::string, std::string>>;
 void PdConvertToPpdCode(PdCoreData const& record, PdPpdCodePairs_t& pairs,
                         std::list<PdDataTraitReference> const* traits);
 
+// The record's page size as a choice of the PPD's "PageSize" and "PageRegion" options: the size's
+// name, or for a custom size "Custom." with its width and height in points
+// ("Custom.595.28x841.89"), as CUPS names a custom page size.
+std::string PdPageSizePpdChoice(PdCoreData const& record);
+
 // The main keyword a definition writes into the PPD; null when it has none.
 char const* PdPpdKeyword(PdPdlLanguages const& entries);
 

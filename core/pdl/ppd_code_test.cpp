@@ -381,3 +381,26 @@ TEST(PdIsValidPpdOptionKeyword, OnlyPrintableTokensOfBoundedLength) {
         EXPECT_EQ(PdIsValidPpdOptionKeyword(c.text), c.valid) << c.text;
     }
 }
+
+TEST(PdPageSizePpdChoice, TheSizesNameOrTheCustomSizeInPoints) {
+    struct Case {
+        char const* name;
+        unsigned char size;
+        unsigned int width;  // 1/10,000 mm
+        unsigned int height;
+        char const* choice;
+    } const kCases[] = {
+        {"A3, the first size", 0, 0, 0, "A3"},
+        {"Letter", 19, 0, 0, "Letter"},
+        {"a name of the PPD's own", 4, 0, 0, "QRB4"},
+        {"custom, A4 in points", 26, 2099030, 2970390, "Custom.595.00x842.00"},
+        {"custom, 200 x 250 mm", 26, 2000000, 2500000, "Custom.566.93x708.66"},
+    };
+    for (auto const& c : kCases) {
+        PdCoreData record = PdGetCoreDefaults();
+        record.Member<DtPageSize>().SetVal(c.size);
+        record.Member<DtCustomPageSizeWidth>().SetVal(c.width);
+        record.Member<DtCustomPageSizeHeight>().SetVal(c.height);
+        EXPECT_EQ(PdPageSizePpdChoice(record), c.choice) << c.name;
+    }
+}

@@ -18,6 +18,7 @@
 #include "core/serial/core_data_version_string.h"
 #include "util/base64.h"
 #include "util/hex.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -71,11 +72,9 @@ TEST(FormatDscComment, SplitsTheValueIntoLinesOf160Characters) {
 class JobFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/job_settings_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        ASSERT_FALSE(m_tmp.Path().empty());
+        m_dir = m_tmp.Path();
     }
-    void TearDown() override { std::system(("rm -rf " + m_dir).c_str()); }
 
     std::wstring Write(std::string const& contents) {
         const std::string path = m_dir + "/job" + std::to_string(m_count++) + ".ps";
@@ -83,6 +82,7 @@ protected:
         return std::wstring(path.begin(), path.end());
     }
 
+    TvTestTempDir m_tmp{"job_settings"};
     std::string m_dir;
     int m_count = 0;
 };

@@ -31,35 +31,20 @@ constexpr OptionEntry kOptions[] = {
 struct PreferenceEntry {
     PdAppConfigKey_e key;
     PdEnumFeature const* feature;
-    void (*set)(PrinterDriverApp& app, unsigned char value);
 };
 
-// The one-byte preferences and their setters, which store and dispatch.
+// The one-byte preferences; the application's setter stores and dispatches.
 constexpr PreferenceEntry kPreferences[] = {
-    {PdAppConfigKey_Language, &gc_dfLanguage,
-     [](PrinterDriverApp& app, unsigned char value) {
-         app.ChangeLanguage(static_cast<PdLanguage_e>(value));
-     }},
-    {PdAppConfigKey_Metric, &gc_dfMeasureUnit,
-     [](PrinterDriverApp& app, unsigned char value) {
-         app.SetMeasureUnit(static_cast<PdMeasureUnit_e>(value));
-     }},
-    {PdAppConfigKey_KeyChain, &gc_dfKeyChain,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetKeyChain(value); }},
-    {PdAppConfigKey_SecurePrintPasswordDialog, &gc_dfSecurePrintPwDialog,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetSecurePrintPwDialog(value); }},
-    {PdAppConfigKey_AllowChangeUserName, &gc_dfAllowChangeUserName,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetAllowChangeUserName(value); }},
-    {PdAppConfigKey_AllowChangeAuthPassword, &gc_dfAllowChangeAuthPw,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetAllowChangeAuthPw(value); }},
-    {PdAppConfigKey_GatherOnStartup, &gc_dfGatherOnStartup,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetGatherOnStartup(value); }},
-    {PdAppConfigKey_TargetRipMode, &gc_dfTargetRipMode,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetTargetRipMode(value); }},
-    {PdAppConfigKey_SnmpVersion, &gc_dfSnmpVersion,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetSnmpVersion(value); }},
-    {PdAppConfigKey_SnmpSecurityLevel, &gc_dfSnmpV3SecurityLevel,
-     [](PrinterDriverApp& app, unsigned char value) { app.SetSnmpV3SecurityLevel(value); }},
+    {PdAppConfigKey_Language, &gc_dfLanguage},
+    {PdAppConfigKey_Metric, &gc_dfMeasureUnit},
+    {PdAppConfigKey_KeyChain, &gc_dfKeyChain},
+    {PdAppConfigKey_SecurePrintPasswordDialog, &gc_dfSecurePrintPwDialog},
+    {PdAppConfigKey_AllowChangeUserName, &gc_dfAllowChangeUserName},
+    {PdAppConfigKey_AllowChangeAuthPassword, &gc_dfAllowChangeAuthPw},
+    {PdAppConfigKey_GatherOnStartup, &gc_dfGatherOnStartup},
+    {PdAppConfigKey_TargetRipMode, &gc_dfTargetRipMode},
+    {PdAppConfigKey_SnmpVersion, &gc_dfSnmpVersion},
+    {PdAppConfigKey_SnmpSecurityLevel, &gc_dfSnmpV3SecurityLevel},
 };
 
 PreferenceEntry const* FindPreference(unsigned key) {
@@ -72,25 +57,23 @@ struct TextPreferenceEntry {
     PdAppConfigKey_e key;
     PdStringFeature const* feature;
     std::size_t size;  // the field, terminator included
-    void (PrinterDriverApp::*set)(std::string const& text);
 };
 
-// The text preferences and their setters, which store (the secrets in the keychain) and
-// dispatch.
+// The text preferences; the application's setter stores (the secrets in the keychain) and
+// dispatches.
 constexpr TextPreferenceEntry kTextPreferences[] = {
     {PdAppConfigKey_ManualPrinterIp, &gc_dfManualPrinterIp,
-     sizeof DeviceAccessSettings::manualPrinterIp, &PrinterDriverApp::SetManualPrinterIp},
+     sizeof DeviceAccessSettings::manualPrinterIp},
     {PdAppConfigKey_SnmpContextName, &gc_dfSnmpV3ContextName,
-     sizeof DeviceAccessSettings::snmpV3ContextName, &PrinterDriverApp::SetSnmpV3ContextName},
+     sizeof DeviceAccessSettings::snmpV3ContextName},
     {PdAppConfigKey_SnmpReadUserName, &gc_dfSnmpV3ReadUserName,
-     sizeof DeviceAccessSettings::snmpV3ReadUserName, &PrinterDriverApp::SetSnmpV3ReadUserName},
+     sizeof DeviceAccessSettings::snmpV3ReadUserName},
     {PdAppConfigKey_SnmpCommunity, &gc_dfSnmpV12ReadCommunityName,
-     sizeof DeviceAccessSettings::snmpV12ReadCommunityName,
-     &PrinterDriverApp::SetSnmpV12ReadCommunityName},
+     sizeof DeviceAccessSettings::snmpV12ReadCommunityName},
     {PdAppConfigKey_SnmpAuthPw, &gc_dfSnmpV3ReadUserAuthPw,
-     sizeof DeviceAccessSettings::snmpV3ReadUserAuthPw, &PrinterDriverApp::SetSnmpV3ReadUserAuthPw},
+     sizeof DeviceAccessSettings::snmpV3ReadUserAuthPw},
     {PdAppConfigKey_SnmpPrivPw, &gc_dfSnmpV3ReadUserPrivPw,
-     sizeof DeviceAccessSettings::snmpV3ReadUserPrivPw, &PrinterDriverApp::SetSnmpV3ReadUserPrivPw},
+     sizeof DeviceAccessSettings::snmpV3ReadUserPrivPw},
 };
 
 TextPreferenceEntry const* FindTextPreference(unsigned key) {
@@ -224,7 +207,11 @@ void PdBoundSetting::SetNumber(PrinterDriverApp& app, unsigned long long value) 
             kOptions[m_nIndex].set(app, static_cast<unsigned char>(value));
             return;
         case Kind::Preference:
-            if (!IsText()) FindPreference(m_nIndex)->set(app, static_cast<unsigned char>(value));
+            if (IsText()) return;
+            if (FindPreference(m_nIndex)->key == PdAppConfigKey_Language)
+                app.ChangeLanguage(static_cast<PdLanguage_e>(value));
+            else
+                app.SetPreference(FindPreference(m_nIndex)->key, static_cast<unsigned char>(value));
             return;
         case Kind::None:
             return;
@@ -235,7 +222,7 @@ void PdBoundSetting::SetText(PrinterDriverApp& app, std::string const& text,
                              PdSetMode_e mode) const {
     if (!IsText()) return;
     if (m_kind == Kind::Preference) {
-        (app.*FindTextPreference(m_nIndex)->set)(text);
+        app.SetPreference(FindTextPreference(m_nIndex)->key, text);
         return;
     }
     PdConstrainedSlots slots;

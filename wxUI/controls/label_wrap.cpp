@@ -28,12 +28,26 @@ struct Piece {
     bool hyphen;
 };
 
-// Ideographs, kana, Hangul and full-width forms, beside which a line may break.
+// Katakana spell loanwords, which read as one word: they break only at a zero-width space.
+bool IsKatakana(std::uint32_t v) {
+    return (v >= 0x30A0 && v <= 0x30FF) || (v >= 0x31F0 && v <= 0x31FF) ||
+           (v >= 0xFF65 && v <= 0xFF9F);
+}
+
+// Ideographs, hiragana, Hangul and full-width forms, beside which a line may break.
 bool IsBreakableScript(wxUniChar c) {
     const auto v = static_cast<std::uint32_t>(c.GetValue());
+    if (IsKatakana(v)) return false;
     return (v >= 0x1100 && v <= 0x11FF) || (v >= 0x2E80 && v <= 0x9FFF) ||
            (v >= 0xAC00 && v <= 0xD7AF) || (v >= 0xF900 && v <= 0xFAFF) ||
            (v >= 0xFF00 && v <= 0xFFEF) || (v >= 0x20000 && v <= 0x3FFFF);
+}
+
+// A break after kana or an ideograph shows no hyphen, as those scripts write none.
+bool BreaksWithHyphen(const wxString& before) {
+    if (before.empty()) return true;
+    const wxUniChar last = before.Last();
+    return !IsBreakableScript(last) && !IsKatakana(static_cast<std::uint32_t>(last.GetValue()));
 }
 
 std::vector<Piece> SplitPieces(const wxString& word) {
@@ -43,9 +57,10 @@ std::vector<Piece> SplitPieces(const wxString& word) {
         const bool script = IsBreakableScript(c);
         if (script && !current.empty()) pieces.push_back({current, false});
         if (script) current.clear();
+        const bool hyphen = c == kZeroWidthSpace && BreaksWithHyphen(current);
         current += c;
         if (c == kZeroWidthSpace || script) {
-            pieces.push_back({current, c == kZeroWidthSpace});
+            pieces.push_back({current, hyphen});
             current.clear();
         }
     }
@@ -55,9 +70,8 @@ std::vector<Piece> SplitPieces(const wxString& word) {
 
 // The text as a line ending after it shows it.
 wxString LineEnd(wxString text, bool hyphen) {
-    if (!hyphen) return text;
     if (text.EndsWith(wxString(kZeroWidthSpace))) text.RemoveLast();
-    if (!text.EndsWith("-")) text += '-';
+    if (hyphen && !text.EndsWith("-")) text += '-';
     return text;
 }
 

@@ -105,6 +105,11 @@ TEST_F(WrapTest, WholeWordsBreakOnlyBetweenWordsAtZeroWidthSpacesAndBesideCjk) {
          wxString::FromUTF8("印刷する"), whole, wxString::FromUTF8("印刷する\n前に用紙")},
         {"latin beside ideographs breaks only beside them", wxString::FromUTF8("abcd日本"),
          wxString::FromUTF8("abcd日"), whole, wxString::FromUTF8("abcd日\n本")},
+        {"katakana read as one word", wxString::FromUTF8("用紙カラーマネジメント"),
+         wxString::FromUTF8("用紙カラー"), whole, wxString::FromUTF8("用紙\nカラーマネジメント")},
+        {"a zero-width space in katakana breaks without a hyphen",
+         wxString::FromUTF8("カラー") + kZwsp + wxString::FromUTF8("マネジメント"),
+         wxString::FromUTF8("マネジメント"), whole, wxString::FromUTF8("カラー\nマネジメント")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Wrap(c.text, Width(c.widthOf), c.flags), c.expected) << c.what;

@@ -1,5 +1,7 @@
 #include "wxUI/controls/window_helpers.h"
 
+#include <wx/scrolwin.h>
+
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/window.h>
@@ -75,7 +77,15 @@ bool TvCcRelayout(wxWindow* window) {
     wxSizer* sizer = window->GetContainingSizer();
     if (!sizer) return false;
     sizer->Layout();
-    if (wxWindow* owner = sizer->GetContainingWindow()) owner->Layout();
+    wxWindow* const owner = sizer->GetContainingWindow();
+    if (!owner) return true;
+    owner->Layout();
+    // The content of a scrolled page: the page's scrolled area follows it.
+    wxWindow* const page = owner->GetParent();
+    if (page && owner->GetContainingSizer() && dynamic_cast<wxScrollHelperBase*>(page)) {
+        owner->InvalidateBestSize();
+        page->Layout();
+    }
     return true;
 }
 

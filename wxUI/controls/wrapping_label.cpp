@@ -119,9 +119,10 @@ void TvCcWrappingLabel<Base>::OnSize(wxSizeEvent& event) {
     if (width <= TvCcGetMarkWidth(this)) return;
     const Wrap& wrap = WrapTo(width);
     const wxString& wrapped = wrap.text;
-    const int height = wrap.height;
     const bool changed = Base::GetLabel() != wrapped;
     if (changed) Base::SetLabel(wrapped);
+    // The toolkit's height for the wrapped label holds its padding, which the text's lines lack.
+    const int height = std::max(wrap.height, Base::DoGetBestSize().y);
     const wxSize minimum = this->GetMinSize();
     const bool relayout = changed || minimum.y != height;
     if (minimum.y != height) this->SetMinSize(wxSize(minimum.x, height));

@@ -13,9 +13,12 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/scroll_bars.h"
+#include "wxUI/controls/wheel_guard.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/controls/work_area.h"
 #include "wxUI/panels/favorites_combo_box.h"
+#include "wxUI/panels/navigation_arrows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
@@ -86,6 +89,7 @@ bool MainDialog::Create(wxWindow* parent) {
     m_pNextButton = wxDynamicCast(
         TvCcFindWindow("MAIN_BTN_NEXT", this, wxCLASSINFO(PdCcBitmapButton)), PdCcBitmapButton);
     if (m_pNextButton == nullptr) return false;
+    PdUseThemeNavigationArrows(*m_pPrevButton, *m_pNextButton);
 
     HeldToolBarFaces const held(*this);
     ConnectPanelButtons();
@@ -112,6 +116,8 @@ bool MainDialog::Create(wxWindow* parent) {
     MoveDialogButtonsToFileRow();
     TvCcShow(FindWindow("MAIN_LINE"), false);
 
+    TvCcGuardWheel();
+    TvCcKeepScrollBarsDrawn();
     ConnectMouseWheel(this);
     ConnectMouseWheel(m_pPrevButton);
     ConnectMouseWheel(m_pNextButton);

@@ -88,9 +88,8 @@ public:
     void ScrollToolsTo(int x);
     // The title and the tool bar for the application's language (see FitToolBarLabels).
     void OnLanguageChanged();
-    // Gives every tool-bar button one width at which no label word breaks: a label whose longest
-    // word is too wide gets the font one step smaller, and the row widens for a word still too
-    // wide.
+    // Gives every tool-bar button one width at which no label word breaks, in the tool bar's one
+    // font: the row widens for the widest word.
     void FitToolBarLabels();
     // Forwards wheel turns over the tool bar from every window of the tree to the tool bar.
     void ConnectMouseWheel(wxWindow* window);

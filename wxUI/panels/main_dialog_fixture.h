@@ -16,22 +16,23 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/paper_extensions/custom_size_pages.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/settings_ui.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/testing/gui_harness.h"
 
 // The shown windows under `root` named with `prefix` that reach past `area` (screen
-// coordinates); inside a scrolled window only past its sides. GTK places a group box's window
-// below its caption, so a box is judged by its rows.
+// coordinates) or were squeezed to nothing; inside a scrolled window only past its sides. GTK
+// places a group box's window below its caption, so a box is judged by its rows.
 inline void PdCollectClippedWindows(wxWindow* root, wxRect const& area, wxString const& prefix,
                                     std::vector<std::string>& clipped, bool scrolled = false) {
     for (wxWindow* child : root->GetChildren()) {
         if (!child->IsShown()) continue;
         wxRect const rect = child->GetScreenRect();
-        bool const inside =
-            scrolled ? rect.GetLeft() >= area.GetLeft() && rect.GetRight() <= area.GetRight()
-                     : area.Contains(rect);
+        bool const inside = !rect.IsEmpty() && (scrolled ? rect.GetLeft() >= area.GetLeft() &&
+                                                               rect.GetRight() <= area.GetRight()
+                                                         : area.Contains(rect));
         if (child->GetName().StartsWith(prefix) && !inside &&
             !child->IsKindOf(wxCLASSINFO(wxStaticBox)))
             clipped.push_back(child->GetName().ToStdString());
@@ -43,6 +44,7 @@ inline void PdCollectClippedWindows(wxWindow* root, wxRect const& area, wxString
 class MainDialogTest : public ::testing::Test {
 protected:
     MainDialogTest() {
+        ForgetCustomSizeRunForTesting();
         ui.SetApp(&app);
         app.GetPrinterId() = "q";
         app.SetConfigNames("App", "Vendor", "", 1);

@@ -2,6 +2,7 @@
 // navigation and wheel, and a layout it cannot wire.
 
 #include <gtk/gtk.h>
+#include <wx/artprov.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/stattext.h>
@@ -67,6 +68,43 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
     EXPECT_FALSE(dialog->GetPrevButton()->IsEnabled());
     EXPECT_TRUE(dialog->GetNextButton()->IsEnabled());
     guitest::SaveScreenshot("main-dialog", dialog);
+}
+
+// The arrows are the icon theme's, on faces of the layout's size: a user knows them at sight.
+TEST_F(MainDialogTest, TheNavigationArrowsComeFromTheIconTheme) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        PdCcBitmapButton* button;
+        wxArtID art;
+        wxSize face;
+        wxSize disabled;
+    };
+    Case const kCases[] = {
+        {dialog->GetPrevButton(), wxART_GO_BACK, {18, 72}, {18, 71}},
+        {dialog->GetNextButton(), wxART_GO_FORWARD, {18, 72}, {18, 71}},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.art);
+        wxImage const arrow =
+            wxArtProvider::GetBitmap(c.art, wxART_BUTTON, wxSize(16, 16)).ConvertToImage();
+        ASSERT_TRUE(arrow.IsOk()) << "the test display's theme has the arrow";
+        wxImage const face = c.button->GetBitmapLabel().ConvertToImage();
+        ASSERT_EQ(face.GetSize(), c.face);
+        EXPECT_EQ(c.button->GetBitmapDisabled().GetSize(), c.disabled);
+        int const left = (c.face.x - arrow.GetWidth()) / 2;
+        int const top = (c.face.y - arrow.GetHeight()) / 2;
+        int opaque = 0;
+        for (int y = 0; y < arrow.GetHeight(); ++y) {
+            for (int x = 0; x < arrow.GetWidth(); ++x) {
+                if (!arrow.HasAlpha() || arrow.GetAlpha(x, y) != 255) continue;
+                ++opaque;
+                EXPECT_EQ(face.GetRed(left + x, top + y), arrow.GetRed(x, y)) << x << "," << y;
+            }
+        }
+        EXPECT_GT(opaque, 10) << "the arrow shows";
+        EXPECT_EQ(face.GetAlpha(0, 0), 0) << "clear around the arrow";
+    }
 }
 
 TEST_F(MainDialogTest, TheLayoutDocumentPassesItsLintWithEveryClassOfTheProgram) {

@@ -37,15 +37,12 @@ int LabelWidth(wxWindow* button, wxString const& label, wxFont const& font) {
 void MainDialog::FitToolBarLabels() {
     if (m_pToolsScroller == nullptr || m_nBaseButtonWidth <= 0) return;
     int width = m_nBaseButtonWidth;
+    // A long word widens every button rather than shrinking its own label below reading size.
     for (PanelEntry const& entry : m_panels) {
         PdCcBitmapButton* const button = entry.Button();
         if (button == nullptr) continue;
-        wxFont font = m_toolBarFont;
-        if (LabelWidth(button, button->GetLabel(), font) > m_nBaseButtonWidth) {
-            font = font.Smaller();
-            width = std::max(width, LabelWidth(button, button->GetLabel(), font));
-        }
-        button->SetFont(font);
+        width = std::max(width, LabelWidth(button, button->GetLabel(), m_toolBarFont));
+        button->SetFont(m_toolBarFont);
     }
     for (PanelEntry const& entry : m_panels) {
         PdCcBitmapButton* const button = entry.Button();

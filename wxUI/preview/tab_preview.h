@@ -64,3 +64,7 @@ int TabPreviewFontPixels(unsigned int factor, double fontSizePoints, double scal
 // Japanese printer fonts an installed Mincho or Gothic face; empty (the default font) when that
 // face is not installed.
 wxString TabPreviewScreenFace(const char* fontName);
+// The face that shows `text` in the printer font of the row: its screen face where that face has
+// a glyph for every character, else the face that fontconfig ranks first among those that do
+// (a Hangul or Chinese text in a Latin printer font); the screen face when none covers the text.
+wxString TabPreviewCoveringFace(const char* fontName, const wxString& text);

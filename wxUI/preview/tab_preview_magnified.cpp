@@ -236,19 +236,19 @@ void DrawTabPreviewOrientationAndPosition(wxDC& dc, const wxRect& rect, int orie
     const TabPreviewFontInfo* row = FindTabPreviewFont(fontName);
     if (!row || !row->label) return;
     const bool latin = row->latin == 1;
+    const wxString shown = shownAs == TabPreviewText::kAsLabel ? wxString::FromUTF8(text)
+                                                               : TabTextForFont(text, latin);
     const wxFont font(wxSize(0, TabPreviewFontPixels(factor, fontSizePoints, scale, mode)),
                       wxFONTFAMILY_DEFAULT, italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
                       bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, false,
-                      TabPreviewScreenFace(fontName),
+                      TabPreviewCoveringFace(fontName, shown),
                       latin ? wxFONTENCODING_ISO8859_1 : wxFONTENCODING_UTF8);
     dc.SetFont(font);
     dc.SetTextForeground(textColour.IsOk() ? textColour : *wxBLACK);
     dc.SetTextBackground(mode == kTabPreviewTextOnly ? *wxWHITE : kPaperColour);
 
     std::vector<wxString> lines;
-    SplitTabTextLines(shownAs == TabPreviewText::kAsLabel ? wxString::FromUTF8(text)
-                                                          : TabTextForFont(text, latin),
-                      lines);
+    SplitTabTextLines(shown, lines);
     const bool clip = mode != kTabPreviewTextOnly;
     if (clip) dc.SetClippingRegion(wxRect(box.c3, box.c1));
     wxSize block;

@@ -4,6 +4,7 @@
 
 #include "wxUI/preview/tab_preview.h"
 
+#include <fontconfig/fontconfig.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
@@ -542,6 +543,62 @@ TEST(TabPreviewScreenFace, LatinRowsShowTheirLabelAndJapaneseRowsAFreeFace) {
     EXPECT_EQ(gothic, "IPAGothic");
 }
 
+// Whether the font that fontconfig gives for the family has a glyph for every character.
+bool FaceCovers(const wxString& family, const wxString& text) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(family.utf8_str().data()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* font = FcFontMatch(nullptr, pattern, &result);
+    FcCharSet* glyphs = nullptr;
+    bool covers =
+        font != nullptr && FcPatternGetCharSet(font, FC_CHARSET, 0, &glyphs) == FcResultMatch;
+    for (const wxUniChar c : text) {
+        if (covers && c.GetValue() > ' ') {
+            covers = FcCharSetHasChar(glyphs, static_cast<FcChar32>(c.GetValue()));
+        }
+    }
+    if (font != nullptr) FcPatternDestroy(font);
+    FcPatternDestroy(pattern);
+    return covers;
+}
+
+// Hangul and Chinese in a Latin printer font take a face that has their glyphs; a text the
+// screen face can show keeps it.
+TEST(TabPreviewCoveringFace, ATextTheScreenFaceLacksTakesAFaceWithItsGlyphs) {
+    const struct {
+        const char* what;
+        const char* font;
+        const char* text;
+        bool ownFace;  // the screen face itself
+    } kCases[] = {
+        {"Latin text", "Helvetica", "Sample", true},
+        {"no text", "Helvetica", "", true},
+        {"Hangul", "Helvetica", "\xec\x83\x98\xed\x94\x8c", false},
+        {"Hangul with Latin", "Times-Roman", "Tab \xed\x83\xad", false},
+        {"Simplified Chinese", "ArialMT", "\xe7\xa4\xba\xe4\xbe\x8b", false},
+        {"Traditional Chinese", "Helvetica", "\xe7\xaf\x84\xe4\xbe\x8b", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const wxString text = wxString::FromUTF8(c.text);
+        const wxString face = TabPreviewCoveringFace(c.font, text);
+        EXPECT_TRUE(FaceCovers(face, text)) << face;
+        if (c.ownFace) {
+            EXPECT_EQ(face, TabPreviewScreenFace(c.font));
+        }
+        EXPECT_EQ(TabPreviewCoveringFace(c.font, text), face) << "the same every time";
+    }
+    const wxString mincho = TabPreviewScreenFace("Ryumin-Light");
+    if (!mincho.empty()) {
+        EXPECT_EQ(TabPreviewCoveringFace("Ryumin-Light", wxString::FromUTF8("\xe6\x97\xa5")),
+                  mincho)
+            << "a Japanese face keeps its own glyphs";
+    }
+}
+
 // The font the view leaves selected in the DC: the row's screen face in the chosen style. (GTK
 // fonts draw Unicode whatever encoding they are made with: a Latin row's text is ISO 8859-1
 // through its conversion.)
@@ -588,8 +645,8 @@ TEST(TabPreviewScreenFace, TheJapaneseFontsDrawTheirOwnGlyphs) {
 }
 
 // The window's own text in a script that a Latin face lacks shows the script's glyphs, as the
-// toolkit shows a label of that text in that face; as printed its bytes show instead, the
-// controls among them as the toolkit's boxes of hexadecimal digits.
+// toolkit shows a label of that text in the face that covers it; as printed its bytes show instead,
+// the controls among them as the toolkit's boxes of hexadecimal digits.
 TEST(DrawTabPreviewOrientationAndPosition, TheSampleShowsItsScriptInALatinFace) {
     const struct {
         const char* language;
@@ -610,16 +667,16 @@ TEST(DrawTabPreviewOrientationAndPosition, TheSampleShowsItsScriptInALatinFace) 
                                                   .shownAs = shownAs}),
                           IsRedInk);
         };
-        const wxRect label =
-            InkBox(Render(kTabWindow,
-                          [&](wxDC& dc) {
-                              dc.SetFont(wxFont(wxSize(0, kPixels), wxFONTFAMILY_DEFAULT,
-                                                wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                                                TabPreviewScreenFace(font)));
-                              dc.SetTextForeground(kTextRed);
-                              dc.DrawText(wxString::FromUTF8(c.text), 0, 0);
-                          }),
-                   IsRedInk);
+        const wxRect label = InkBox(
+            Render(kTabWindow,
+                   [&](wxDC& dc) {
+                       dc.SetFont(wxFont(wxSize(0, kPixels), wxFONTFAMILY_DEFAULT,
+                                         wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                                         TabPreviewCoveringFace(font, wxString::FromUTF8(c.text))));
+                       dc.SetTextForeground(kTextRed);
+                       dc.DrawText(wxString::FromUTF8(c.text), 0, 0);
+                   }),
+            IsRedInk);
         ASSERT_FALSE(label.IsEmpty());
         // A pixel apart at most: the view places its text by its own rounding.
         const wxRect shown = ink(TabPreviewText::kAsLabel);

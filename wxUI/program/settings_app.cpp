@@ -6,6 +6,12 @@
 
 namespace {
 
+#if defined(NDEBUG)
+constexpr bool kReleaseBuild = true;
+#else
+constexpr bool kReleaseBuild = false;
+#endif
+
 std::vector<std::string>& Arguments() {
     static std::vector<std::string> s_arguments;
     return s_arguments;
@@ -18,6 +24,10 @@ PdSettingsApp::PdSettingsApp() { m_ui.SetApp(&m_app); }
 void PdSettingsApp::SetArguments(int argc, char** argv) { Arguments().assign(argv, argv + argc); }
 
 bool PdSettingsApp::OnInit() {
+    if (kReleaseBuild) {
+        m_pReleaseLog = std::make_unique<PdReleaseLog>();
+        g_log_set_writer_func(PdReleaseLogWriter, nullptr, nullptr);
+    }
     std::vector<char const*> arguments;
     for (std::string const& argument : Arguments()) arguments.push_back(argument.c_str());
     if (!m_app.OnInit(static_cast<int>(arguments.size()), arguments.data())) return false;

@@ -5,11 +5,13 @@
 #include <wx/app.h>
 #include <wx/apptrait.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/printer_driver_app.h"
 #include "wxUI/panels/settings_ui.h"
+#include "wxUI/program/release_log.h"
 
 class PdSettingsApp : public wxApp {
 public:
@@ -30,6 +32,7 @@ protected:
     wxAppTraits* CreateTraits() override;
 
 private:
+    std::unique_ptr<PdReleaseLog> m_pReleaseLog;
     PdSettingsUi m_ui;
     PrinterDriverApp m_app{m_ui};
 };

@@ -1,9 +1,9 @@
 // The user of tests/settings_window_cups_test.sh: corvalith-print --settings starts the settings
 // program on the script's queue, and this test works its window as a user does, with real input
 // at the places the same window, made in this process for the same queue, has its controls: the
-// wheel over the General page's colour mode picks GrayScale and OK hands the changed record to
-// the front-end, which prints; the 1-sided quick-print button ends the window the same way with
-// its preset applied; Escape drops a change. The script checks each printed job.
+// wheel over the General page's colour mode, once it has the focus, picks GrayScale and OK hands
+// the changed record to the front-end, which prints; the 1-sided quick-print button ends the window
+// the same way with its preset applied; Escape drops a change. The script checks each printed job.
 //
 //   CORVALITH_TEST_PRINT  corvalith-print
 //   CORVALITH_TEST_QUEUE  the queue (CUPS_SERVER names the script's cupsd)
@@ -38,12 +38,13 @@ std::string Environment(char const* name) {
 }
 
 // Where the window has its controls, from its top-left corner; how far the colour-mode choice
-// is from GrayScale, and how it looks before.
+// is from GrayScale, and how it looks before (without the focus) and after (with it).
 struct WindowPlaces {
     wxPoint ok;
     wxRect colourMode;
     int notchesToGrayScale = 0;
     wxImage colourModeLook;
+    wxImage belowColourModeLook;
     wxImage grayScaleLook;
     // The 1-sided quick-print button's label, above its picture.
     wxRect simplexLabel;
@@ -52,6 +53,39 @@ struct WindowPlaces {
 
 // The strip of a quick-print button that holds its label.
 constexpr int kButtonLabelHeight = 24;
+
+// Whether two pictures of a control agree but for a few pixels (a hover shade, a caret).
+bool LooksAlike(wxImage const& a, wxImage const& b) {
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return false;
+    int unlike = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (!guitest::ColourNear(guitest::PixelAt(a, x, y), guitest::PixelAt(b, x, y)))
+                ++unlike;
+    return unlike * 50 <= a.GetWidth() * a.GetHeight();
+}
+
+// The strip of the page below a choice, where its open list lies.
+wxRect BelowChoice(wxRect const& choice) {
+    return wxRect(choice.x, choice.GetBottom() + 1, choice.width, choice.height);
+}
+
+// The part of a choice that shows its value, without the frame that marks the focus.
+constexpr int kFocusFrame = 4;
+wxRect ValuePart(wxRect choice) { return choice.Deflate(kFocusFrame); }
+
+// A click opens the choice's list and Escape closes it again, which leaves the choice with the
+// keyboard focus, as a user gives it before picking with the wheel; false when the list never
+// opened or closed.
+bool FocusChoiceAt(wxRect const& choice, wxImage const& belowLook) {
+    auto const closed = [&] {
+        return LooksAlike(guitest::CaptureScreen(BelowChoice(choice)), belowLook);
+    };
+    guitest::ClickOnScreen(wxPoint(choice.x + choice.width / 2, choice.y + choice.height / 2));
+    if (!guitest::WaitUntil([&] { return !closed(); })) return false;
+    guitest::PressKey(WXK_ESCAPE);
+    return guitest::WaitUntil(closed);
+}
 
 // The places in the window this process makes for the queue, which the settings program makes
 // alike: the same layouts, fonts, theme and printer. Its configuration goes to a folder of its
@@ -75,28 +109,22 @@ WindowPlaces MeasureWindow(std::string const& queue) {
     // A notch down is the next item.
     places.notchesToGrayScale =
         colour->GetSelection() - colour->FindIndexByValue(PdColorMode_e::kGrayScale);
-    places.colourModeLook = guitest::CaptureWindow(colour);
+    wxRect const onScreen = colour->GetScreenRect();
+    guitest::WaitForPaint(colour);
+    places.colourModeLook = guitest::CaptureScreen(ValuePart(onScreen));
+    places.belowColourModeLook = guitest::CaptureScreen(BelowChoice(onScreen));
+    if (!FocusChoiceAt(onScreen, places.belowColourModeLook)) return {};
     guitest::Wheel(colour, guitest::CentreOf(colour), places.notchesToGrayScale);
     // Away from the choice, as the program's pointer will be when it is captured.
     guitest::MoveMouse(ok, guitest::CentreOf(ok));
-    places.grayScaleLook = guitest::CaptureWindow(colour);
+    guitest::WaitForPaint(colour);
+    places.grayScaleLook = guitest::CaptureScreen(ValuePart(onScreen));
     wxRect const label(simplex->GetScreenPosition(),
                        wxSize(simplex->GetSize().x, kButtonLabelHeight));
     places.simplexLabelLook = guitest::CaptureScreen(label);
     places.simplexLabel = label;
     places.simplexLabel.Offset(-origin);
     return places;
-}
-
-// Whether two pictures of a control agree but for a few pixels (a hover shade, a caret).
-bool LooksAlike(wxImage const& a, wxImage const& b) {
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return false;
-    int unlike = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-            if (!guitest::ColourNear(guitest::PixelAt(a, x, y), guitest::PixelAt(b, x, y)))
-                ++unlike;
-    return unlike * 50 <= a.GetWidth() * a.GetHeight();
 }
 
 class FrontEnd {
@@ -196,13 +224,15 @@ protected:
 
 TEST_F(SettingsWindowRoad, GrayScaleThenOkGoesToThePrintedJob) {
     ASSERT_NE(m_places.notchesToGrayScale, 0) << "GrayScale is the colour mode already";
-    ASSERT_TRUE(WaitForLook(m_places.colourMode, m_places.colourModeLook))
+    ASSERT_TRUE(WaitForLook(ValuePart(m_places.colourMode), m_places.colourModeLook))
         << "the program's General page never showed the colour mode where it is here";
     wxRect const colour = OnScreen(m_places.colourMode);
+    ASSERT_TRUE(FocusChoiceAt(colour, m_places.belowColourModeLook))
+        << "the program's colour mode opened no list";
     guitest::WheelOnScreen(colour.GetPosition() + wxPoint(colour.width / 2, colour.height / 2),
                            m_places.notchesToGrayScale);
     guitest::MoveMouseOnScreen(m_origin + m_places.ok);
-    ASSERT_TRUE(WaitForLook(m_places.colourMode, m_places.grayScaleLook))
+    ASSERT_TRUE(WaitForLook(ValuePart(m_places.colourMode), m_places.grayScaleLook))
         << "the program's colour mode does not show GrayScale";
     guitest::ClickOnScreen(m_origin + m_places.ok);
     ExpectPrinted();
@@ -218,13 +248,15 @@ TEST_F(SettingsWindowRoad, TheOneSidedQuickPrintEndsTheWindowAndPrints) {
 
 // Run after the first: the window opens on its GrayScale, a change is made and Escape cancels.
 TEST_F(SettingsWindowRoad, EscapeDropsTheWindowsChangeAndPrintsTheKeptSettings) {
-    ASSERT_TRUE(WaitForLook(m_places.colourMode, m_places.grayScaleLook))
+    ASSERT_TRUE(WaitForLook(ValuePart(m_places.colourMode), m_places.grayScaleLook))
         << "the program's colour mode does not show the kept GrayScale";
     wxRect const colour = OnScreen(m_places.colourMode);
+    ASSERT_TRUE(FocusChoiceAt(colour, m_places.belowColourModeLook))
+        << "the program's colour mode opened no list";
     guitest::WheelOnScreen(colour.GetPosition() + wxPoint(colour.width / 2, colour.height / 2), 1);
     guitest::MoveMouseOnScreen(m_origin + m_places.ok);
     ASSERT_TRUE(guitest::WaitUntil([&] {
-        return !LooksAlike(guitest::CaptureScreen(colour), m_places.grayScaleLook);
+        return !LooksAlike(guitest::CaptureScreen(ValuePart(colour)), m_places.grayScaleLook);
     })) << "the wheel left the colour mode as it was";
     guitest::PressKey(WXK_ESCAPE);
     ExpectPrinted();

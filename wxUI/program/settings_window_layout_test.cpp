@@ -1,19 +1,28 @@
-// Every page of the settings window in every language, as a user meets it on a 1024x768
-// display: nothing clipped, overlapping, cut off or left empty, the window inside the display;
-// each page's picture is kept as <page>-<language>.png (see `make screenshots`). The walk takes
-// whatever panels the window has, so a new one is checked without a change here.
+// Every page of the settings window in every language under each set of accessories, as a user
+// meets it on a 1024x768 display: nothing clipped, overlapping, cut off, shrunk below its best
+// size, broken inside a word, left empty or left in English, the window inside the display;
+// each page's picture is kept as <page>-<language>[-<accessories>].png (see `make screenshots`).
+// The walk takes whatever panels the window has, so a new one is checked without a change here.
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/testing/temp_config_home.h"
 #include "core/features/localization.h"
+#include "wxUI/binding/check_box.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/layout_check.h"
 #include "wxUI/testing/screen_size.h"
+#include "wxUI/testing/text_faults.h"
 
 namespace {
 
@@ -32,6 +41,171 @@ Language const kLanguages[] = {
     {PdLanguage_Japanese, "ja"},
 };
 
+bool WritesLatin(PdLanguage_e language) { return language <= PdLanguage_Spanish; }
+
+// One installed accessory: its setter and value.
+struct Accessory {
+    void (PrinterDriverApp::*set)(unsigned char, int);
+    unsigned char value;
+};
+
+template <typename Dt, typename E>
+Accessory Installed(E value) {
+    return {&PrinterDriverApp::SetInstallableOption<Dt>, static_cast<unsigned char>(value)};
+}
+
+// The accessories a profile takes off before it installs its own.
+std::vector<Accessory> NoAccessories() {
+    return {Installed<DtStapler>(PdStapler_e::kNone),
+            Installed<DtSaddleStitcher>(PdSaddleStitcher_e::kNone),
+            Installed<DtPunchUnit>(PdPunchUnit_e::kNone),
+            Installed<DtStacker>(PdStacker_e::kNone),
+            Installed<DtPostInserter>(PdPostInserter_e::kNone),
+            Installed<DtBinder>(PdBinder_e::kNone),
+            Installed<DtMultiFolder>(PdMultiFolder_e::kNone),
+            Installed<DtRingBinder>(PdRingBinder_e::kNone),
+            Installed<DtPaperSources>(PdPaperSources_e::kNone),
+            Installed<DtCreasingUnit>(PdCreasingUnit_e::kNone),
+            Installed<DtTrimUnit>(PdTrimUnit_e::kNone),
+            Installed<DtSquareFoldUnit>(PdSquareFoldUnit_e::kNone),
+            Installed<DtMultiHolePunch>(PdMultiHolePunch_e::kNone),
+            Installed<DtSaddleUnit>(PdSaddleUnit_e::kNone)};
+}
+
+struct Profile {
+    char const* name;  // empty: the queue's own accessories, as the window opens
+    std::vector<Accessory> accessories;
+};
+
+std::vector<Profile> const& Profiles() {
+    static std::vector<Profile> const profiles = {
+        {"", {}},
+        {"none", {}},
+        {"all",
+         {Installed<DtStapler>(PdStapler_e::kCV_FS30),
+          Installed<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20),
+          Installed<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_4H),
+          Installed<DtStacker>(PdStacker_e::kCV_LS20),
+          Installed<DtPostInserter>(PdPostInserter_e::kCV_PI10),
+          Installed<DtBinder>(PdBinder_e::kCV_PB10),
+          Installed<DtMultiFolder>(PdMultiFolder_e::kCV_MF20),
+          Installed<DtRingBinder>(PdRingBinder_e::kCV_RB10),
+          Installed<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10),
+          Installed<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10),
+          Installed<DtTrimUnit>(PdTrimUnit_e::kCV_TU10),
+          Installed<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10),
+          Installed<DtMultiHolePunch>(PdMultiHolePunch_e::kCV_GP10),
+          Installed<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10)}},
+        {"fs10", {Installed<DtStapler>(PdStapler_e::kCV_FS10)}},
+        {"fs20", {Installed<DtStapler>(PdStapler_e::kCV_FS20)}},
+        {"fs30", {Installed<DtStapler>(PdStapler_e::kCV_FS30)}},
+        {"post-inserter",
+         {Installed<DtStapler>(PdStapler_e::kCV_FS20),
+          Installed<DtPostInserter>(PdPostInserter_e::kCV_PI10)}},
+        {"perfect-binder", {Installed<DtBinder>(PdBinder_e::kCV_PB10)}},
+    };
+    return profiles;
+}
+
+void Install(PrinterDriverApp& app, Profile const& profile) {
+    if (*profile.name == '\0') return;
+    for (std::vector<Accessory> const& accessories : {NoAccessories(), profile.accessories}) {
+        for (Accessory const& accessory : accessories) (app.*accessory.set)(accessory.value, 2);
+    }
+    guitest::WaitForIdle();
+}
+
+// The lines of one of the walk's lists (in this folder) that hold for the language: each line
+// "<languages> <key> <rest>", the languages "*" or codes joined by ",".
+std::vector<std::pair<std::string, std::string>> ListFor(char const* file, char const* code) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::ifstream in(std::filesystem::path(std::getenv("CORVALITH_SOURCE_DIR")) / "wxUI/program" /
+                     file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string languages, key, rest;
+        fields >> languages >> key;
+        std::getline(fields, rest);
+        std::string const listed = "," + languages + ",";
+        if (languages == "*" || listed.find("," + std::string(code) + ",") != std::string::npos)
+            lines.emplace_back(key, rest);
+    }
+    return lines;
+}
+
+// The words each language keeps from English, with their reasons.
+guitest::AcceptedWords WordsKept(char const* code) {
+    guitest::AcceptedWords kept;
+    for (auto const& [word, reason] : ListFor("english_words_kept.txt", code))
+        kept.words[wxString::FromUTF8(word)] = reason;
+    return kept;
+}
+
+// The pages whose findings are still open.
+std::set<std::string> PendingPages(char const* code) {
+    std::set<std::string> pages;
+    for (auto const& line : ListFor("layout_walk_pending.txt", code)) pages.insert(line.first);
+    return pages;
+}
+
+std::set<wxString> const& EnglishTexts() {
+    static std::set<wxString> const texts = [] {
+        std::set<wxString> all;
+        for (unsigned long id = 0; GetLocalizationKey(id) != nullptr; ++id)
+            all.insert(wxString(LocalizeFeature(PdLanguage_USEnglish, id)));
+        return all;
+    }();
+    return texts;
+}
+
+// The tool bar draws its labels itself: each line break stands for a space of the label or
+// lies at a zero-width space, with the hyphen the break adds.
+std::vector<std::string> ToolBarBreaks(MainDialog* dialog) {
+    std::vector<std::string> findings;
+    wxUniChar const zwsp(0x200B);
+    for (MainDialog::PanelEntry const& entry : dialog->GetPanels()) {
+        PdCcBitmapButton* const button = entry.Button();
+        if (button == nullptr || !button->IsShown()) continue;
+        wxString const full = button->GetLabel();
+        wxString const shown = button->GetShownLabel();
+        std::size_t j = 0;
+        for (std::size_t i = 0; i < shown.length() && j <= full.length(); ++i) {
+            while (j < full.length() && full[j] == zwsp && shown[i] != zwsp) ++j;
+            if (shown[i] == '\n') {
+                bool const atSpace = j < full.length() && (full[j] == ' ' || full[j] == '\n');
+                if (atSpace) {
+                    ++j;
+                } else if (j > 0 && j < full.length() &&
+                           guitest::BreaksInsideAWord(full[j - 1], full[j])) {
+                    findings.push_back("tool-bar label \"" + shown.utf8_string() +
+                                       "\": broken inside a word");
+                }
+                continue;
+            }
+            if (shown[i] == '-' && (j >= full.length() || full[j] != '-')) continue;
+            ++j;
+        }
+    }
+    return findings;
+}
+
+std::string Faults(wxWindow* window, Language const& language, guitest::AcceptedWords const& kept) {
+    std::vector<std::string> findings = guitest::FindLayoutFaults(window);
+    for (auto const& more :
+         {guitest::FindUndersizedControls(window), guitest::FindCutLabels(window)})
+        findings.insert(findings.end(), more.begin(), more.end());
+    if (language.language != PdLanguage_USEnglish) {
+        std::vector<std::string> const english = guitest::FindUntranslatedTexts(
+            window, EnglishTexts(), kept, WritesLatin(language.language));
+        findings.insert(findings.end(), english.begin(), english.end());
+    }
+    std::string faults;
+    for (std::string const& finding : findings) faults += "\n  " + finding;
+    return faults;
+}
+
 class SettingsWindowLayout : public PdSettingsQueueFixture<::testing::TestWithParam<Language>> {
 protected:
     PdTempConfigHome m_home;
@@ -43,8 +217,11 @@ protected:
     PdTempConfigHome m_home;
 };
 
+// One window per language walks every profile: a window costs more than a page.
 TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
     Language const language = GetParam();
+    guitest::AcceptedWords const kept = WordsKept(language.code);
+    std::set<std::string> const pending = PendingPages(language.code);
     ASSERT_TRUE(guitest::SetScreenSize(wxSize(1024, 768)));
     // The language a user chose before: the window opens in it.
     m_window.app.ChangeLanguage(language.language);
@@ -52,21 +229,53 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(m_window.app.GetLanguage(), language.language);
     std::vector<MainDialog::PanelEntry>& panels = dialog->GetPanels();
-    for (MainDialog::PanelEntry& entry : panels) {
-        // The pages a user can open here: a queue without a folder or binder hides their pages,
-        // whose controls the rules hide as well.
-        if (entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
-        std::string const page = PdPageName(entry);
-        SCOPED_TRACE(page + "-" + language.code);
-        ASSERT_NE(entry.Panel(), nullptr);
-        ASSERT_TRUE(dialog->SelectPanel(&entry));
-        dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
-        ASSERT_TRUE(guitest::WaitForPaint(dialog));
-        std::string faults;
-        for (std::string const& finding : guitest::FindLayoutFaults(dialog))
-            faults += "\n  " + finding;
-        EXPECT_EQ(faults, "");
-        EXPECT_NE(guitest::SaveScreenshot(page + "-" + language.code, dialog), "");
+    for (Profile const& profile : Profiles()) {
+        Install(m_window.app, profile);
+        std::string const suffix = std::string("-") + language.code +
+                                   (*profile.name ? std::string("-") + profile.name : "");
+        for (MainDialog::PanelEntry& entry : panels) {
+            // The pages a user can open here: accessories that a profile lacks hide their pages,
+            // whose controls the rules hide as well.
+            if (entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
+            std::string const page = PdPageName(entry);
+            SCOPED_TRACE(page + suffix);
+            ASSERT_NE(entry.Panel(), nullptr);
+            ASSERT_TRUE(dialog->SelectPanel(&entry));
+            dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
+            ASSERT_TRUE(guitest::WaitForPaint(dialog));
+            std::string faults = Faults(dialog, language, kept);
+            for (std::string const& finding : ToolBarBreaks(dialog)) faults += "\n  " + finding;
+            std::string const shownAs =
+                page + (*profile.name ? std::string("-") + profile.name : "");
+            bool const setAside = pending.contains(shownAs) || pending.contains(page);
+            if (setAside) {
+                if (!faults.empty())
+                    std::cout << "set aside (layout_walk_pending.txt), " << page << suffix << ":"
+                              << faults << "\n";
+            } else {
+                EXPECT_EQ(faults, "");
+            }
+            EXPECT_NE(guitest::SaveScreenshot(page + suffix, dialog), "");
+        }
+    }
+    // The customise dialogs, in the same language.
+    auto const walkDialog = [&](char const* name) {
+        return [&, name](wxDialog* shown) {
+            SCOPED_TRACE(std::string(name) + "-" + language.code);
+            EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
+            guitest::WaitForPaint(shown);
+            EXPECT_EQ(Faults(shown, language, kept), "");
+            guitest::SaveScreenshot(std::string(name) + "-" + language.code, shown);
+            shown->EndModal(wxID_CANCEL);
+        };
+    };
+    {
+        guitest::ModalScript const hook(walkDialog("customize-panel-order"));
+        EXPECT_EQ(ShowCustomizePanelOrderDialog(&m_window.app), wxID_CANCEL);
+    }
+    {
+        guitest::ModalScript const hook(walkDialog("customize-general-panel"));
+        EXPECT_EQ(ShowCustomizeGeneralPanelDialog(&m_window.app), wxID_CANCEL);
     }
 }
 

@@ -39,10 +39,13 @@ protected:
         return m_window.AreaControl<C>(featureId);
     }
 
-    // The user picks the value with the mouse wheel over the choice, one item a notch.
+    // The user picks the value with the mouse wheel over the choice, one item a notch, once the
+    // choice has the focus.
     static void Pick(PdCcChoice* choice, unsigned long value) {
         int const index = choice->FindIndexByValue(value);
         ASSERT_GE(index, 0) << "value " << value << " is not offered";
+        choice->SetFocus();
+        ASSERT_TRUE(guitest::WaitUntil([choice] { return choice->HasFocus(); }));
         guitest::Wheel(choice, guitest::CentreOf(choice), choice->GetSelection() - index);
         ASSERT_TRUE(guitest::WaitUntil([&] { return choice->GetSelection() == index; }));
     }

@@ -80,6 +80,8 @@ TEST_F(SettingsWindowWalk, EveryPageByItsButtonAChangeOfEachKindSaveLoadAndOk) {
          [&](MainDialog*) {
              auto* const colour = m_window.AreaControl<PdCcChoice>(PdFeatureIdOf<DtColorMode>());
              ASSERT_NE(colour, nullptr);
+             colour->SetFocus();
+             ASSERT_TRUE(guitest::WaitUntil([colour] { return colour->HasFocus(); }));
              guitest::Wheel(colour, guitest::CentreOf(colour), -1);
          }},
         {"layout", "check box",

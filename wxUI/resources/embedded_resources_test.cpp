@@ -12,6 +12,7 @@
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/resources/embedded_files.h"
+#include "wxUI/resources/generator/resource_pixels.h"
 #include "wxUI/resources/image_table.h"
 #include "wxUI/testing/gui_harness.h"
 
@@ -66,9 +67,12 @@ wxImage DecodeMemoryFile(const wxString& name, wxBitmapType type) {
     return image;
 }
 
-void ExpectPixel(const wxImage& image, const PdResourceImage& row, int x, int y,
+void ExpectPixel(const wxImage& image, const PdResourceImage& row,
+                 const std::vector<PdPlaceholderPixel>& drawn, int x, int y,
                  const std::string& name) {
-    const PdPlaceholderPixel expected = PdPlaceholderPixelAt(row, x, y);
+    const PdPlaceholderPixel expected =
+        drawn[static_cast<std::size_t>(y) * static_cast<std::size_t>(row.width) +
+              static_cast<std::size_t>(x)];
     EXPECT_EQ(image.GetRed(x, y), expected.red) << name << " at " << x << "," << y;
     EXPECT_EQ(image.GetGreen(x, y), expected.green) << name << " at " << x << "," << y;
     EXPECT_EQ(image.GetBlue(x, y), expected.blue) << name << " at " << x << "," << y;
@@ -77,16 +81,17 @@ void ExpectPixel(const wxImage& image, const PdResourceImage& row, int x, int y,
     }
 }
 
-// Size, alpha plane, and the fill, frame, mark and corner where the table puts them.
+// Size, alpha plane, and the pixels the generator draws at the middle, edge, top left and corner.
 void ExpectTablePicture(const wxImage& image, const PdResourceImage& row, const std::string& name) {
     ASSERT_TRUE(image.IsOk()) << name;
     EXPECT_EQ(image.GetSize(), wxSize(row.width, row.height)) << name;
     EXPECT_EQ(image.HasAlpha(), PdImageKindHasAlpha(row.kind)) << name;
     EXPECT_FALSE(image.HasMask()) << name;
-    ExpectPixel(image, row, row.width / 2, row.height / 2, name);
-    ExpectPixel(image, row, row.width / 2, 0, name);
-    ExpectPixel(image, row, 2, 2, name);
-    ExpectPixel(image, row, row.width - 1, row.height - 1, name);
+    const std::vector<PdPlaceholderPixel> drawn = PdResourcePixels(row);
+    ExpectPixel(image, row, drawn, row.width / 2, row.height / 2, name);
+    ExpectPixel(image, row, drawn, row.width / 2, 0, name);
+    ExpectPixel(image, row, drawn, 2, 2, name);
+    ExpectPixel(image, row, drawn, row.width - 1, row.height - 1, name);
 }
 
 TEST(EmbeddedResources, RegistrationAddsAMemoryHandlerOnlyWhereNoneIsAndLeavesNoDummyFile) {

@@ -14,10 +14,12 @@
 #include <wx/fs_mem.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/scrolwin.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -37,10 +39,16 @@ void FailTestOnAssert(const wxString& file, int line, const wxString& function,
         << " " << message.utf8_str().data();
 }
 
-// GTK reports a widget misused (sized while hidden, given a negative size) with a critical and
-// carries on: the running test fails with its message.
-void FailTestOnGtkCritical(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer) {
-    ADD_FAILURE() << domain << "-CRITICAL: " << message;
+// GTK reports a widget misused (sized while hidden, given a negative size) with a critical or a
+// warning and carries on: the running test fails with its message.
+constexpr const char* kToolkitLogDomains[] = {"Gtk", "Gdk", "GLib-GObject"};
+constexpr auto kFailingLogLevels =
+    static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
+
+void FailTestOnToolkitMessage(const gchar* domain, GLogLevelFlags level, const gchar* message,
+                              gpointer) {
+    ADD_FAILURE() << domain << ((level & G_LOG_LEVEL_CRITICAL) != 0 ? "-CRITICAL: " : "-WARNING: ")
+                  << message;
 }
 
 Display* XDisplay() { return gdk_x11_get_default_xdisplay(); }
@@ -78,7 +86,8 @@ int RunAllTests(int argc, char** argv) {
     // Messages go to the test output, never into a modal dialog.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailTestOnAssert);
-    g_log_set_handler("Gtk", G_LOG_LEVEL_CRITICAL, FailTestOnGtkCritical, nullptr);
+    for (const char* domain : kToolkitLogDomains)
+        g_log_set_handler(domain, kFailingLogLevels, FailTestOnToolkitMessage, nullptr);
     wxInitAllImageHandlers();
     wxFileSystem::AddHandler(new wxMemoryFSHandler);
     wxXmlResource::Get()->InitAllHandlers();
@@ -163,7 +172,51 @@ wxPoint CentreOf(wxWindow* window) {
     return wxPoint(size.x / 2, size.y / 2);
 }
 
+namespace {
+
+// The part of the page's view that the user sees: inside its window and on the screen, in the
+// page's client coordinates.
+wxRect SeenPartOf(wxWindow* page) {
+    Display* display = XDisplay();
+    const wxRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
+                        DisplayHeight(display, DefaultScreen(display)));
+    wxWindow* const top = wxGetTopLevelParent(page);
+    wxRect seen = page->GetScreenRect().Intersect(screen);
+    if (top != nullptr)
+        seen.Intersect(wxRect(top->ClientToScreen(wxPoint(0, 0)), top->GetClientSize()));
+    seen.SetPosition(page->ScreenToClient(seen.GetPosition()));
+    return seen.Intersect(wxRect(page->GetClientSize()));
+}
+
+}  // namespace
+
+void ScrollIntoView(wxWindow* window, wxPoint point) {
+    for (wxWindow* page = window->GetParent(); page != nullptr && !page->IsTopLevel();
+         page = page->GetParent()) {
+        auto* const scroller = dynamic_cast<wxScrollHelperBase*>(page);
+        if (scroller == nullptr) continue;
+        const wxPoint inView = page->ScreenToClient(window->ClientToScreen(point));
+        const wxRect seen = SeenPartOf(page);
+        if (seen.IsEmpty() || seen.Contains(inView)) continue;
+        int unitX = 0;
+        int unitY = 0;
+        scroller->GetScrollPixelsPerUnit(&unitX, &unitY);
+        const wxPoint onPage = scroller->CalcUnscrolledPosition(inView);
+        // -1 leaves an axis as it is.
+        const auto target = [](int unit, int at, int from, int room, int shown) {
+            return unit > 0 && (shown < from || shown >= from + room)
+                       ? std::max(0, (at - from - room / 2) / unit)
+                       : -1;
+        };
+        scroller->Scroll(target(unitX, onPage.x, seen.x, seen.width, inView.x),
+                         target(unitY, onPage.y, seen.y, seen.height, inView.y));
+        // The moved windows take their places in the toolkit's next frame.
+        WaitForPaint(page);
+    }
+}
+
 void MoveMouse(wxWindow* window, wxPoint point) {
+    ScrollIntoView(window, point);
     WaitForPaint(window);
     wxUIActionSimulator().MouseMove(window->ClientToScreen(point));
     WaitForIdle();

@@ -20,8 +20,8 @@
 
 namespace guitest {
 
-// Starts wx (a wx assert or a GTK critical fails the running test), runs every test and shuts
-// wx down.
+// Starts wx (a wx assert or a GTK critical or warning fails the running test), runs every test
+// and shuts wx down.
 int RunAllTests(int argc, char** argv);
 
 // ---------------------------------------------------------------------------------------------
@@ -89,6 +89,10 @@ private:
 // the toolkit has handled the input.
 
 wxPoint CentreOf(wxWindow* window);
+// Scrolls the pages around the window until the point is in their view, as a user scrolls to a
+// control before pointing at it.
+void ScrollIntoView(wxWindow* window, wxPoint point);
+// The pointer goes to the point, its page scrolled to it first.
 void MoveMouse(wxWindow* window, wxPoint point);
 void Click(wxWindow* window, wxPoint point, int button = wxMOUSE_BTN_LEFT);
 void Click(wxWindow* window);  // at the centre

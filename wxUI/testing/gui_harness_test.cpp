@@ -1,6 +1,7 @@
 #include "wxUI/testing/gui_harness.h"
 
 #include <fontconfig/fontconfig.h>
+#include <glib.h>
 #include <gtest/gtest-spi.h>
 #include <wx/debug.h>
 #include <wx/textctrl.h>
@@ -63,6 +64,14 @@ TEST(GuiHarness, FontconfigAdmitsOnlyTheThreeFamilies) {
 
 TEST(GuiHarness, WxAssertFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("deliberate"), "deliberate");
+}
+
+TEST(GuiHarness, EveryToolkitCriticalOrWarningFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(g_log("Gtk", G_LOG_LEVEL_CRITICAL, "probe"), "Gtk-CRITICAL: probe");
+    EXPECT_NONFATAL_FAILURE(g_log("Gtk", G_LOG_LEVEL_WARNING, "probe"), "Gtk-WARNING: probe");
+    EXPECT_NONFATAL_FAILURE(g_log("Gdk", G_LOG_LEVEL_WARNING, "probe"), "Gdk-WARNING: probe");
+    EXPECT_NONFATAL_FAILURE(g_log("GLib-GObject", G_LOG_LEVEL_CRITICAL, "probe"),
+                            "GLib-GObject-CRITICAL: probe");
 }
 
 TEST(GuiHarness, WaitUntilGivesUpAfterTheTimeout) {

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "wxUI/controls/work_area.h"
+#include "wxUI/testing/window_description.h"
 
 namespace guitest {
 namespace {
@@ -24,16 +25,6 @@ namespace {
 constexpr int kFrameTolerance = 1;
 // The least room beside a button's text.
 constexpr int kButtonTextMargin = 2;
-
-std::string Describe(wxWindow* window) {
-    wxString label = window->GetLabel();
-    label.Replace("\n", " ");
-    if (label.length() > 40) label = label.Left(39) + wxString::FromUTF8("…");
-    return wxString(window->GetClassInfo()->GetClassName()).utf8_string() + " \"" +
-           label.utf8_string() + "\" (" + window->GetName().utf8_string() + ")";
-}
-
-std::string SizeText(wxSize size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
 
 wxScrollHelperBase* AsScroller(wxWindow* window) {
     return dynamic_cast<wxScrollHelperBase*>(window);
@@ -105,7 +96,7 @@ void CheckRoom(wxWindow* window, std::vector<std::string>& findings) {
             wxDynamicCast(window, wxToggleButton) != nullptr)
             needed = wxSize(NeededForButtonText(window), 0);
         if (size.x < needed.x || size.y < needed.y)
-            findings.push_back(Describe(window) + ": clipped, " + SizeText(size) + " for " +
+            findings.push_back(DescribeWindow(window) + ": clipped, " + SizeText(size) + " for " +
                                SizeText(needed));
         return;
     }
@@ -115,7 +106,7 @@ void CheckRoom(wxWindow* window, std::vector<std::string>& findings) {
         combo != nullptr && (combo->GetWindowStyle() & wxCB_READONLY) != 0)
         needed = NeededForChoice(combo, window);
     if (size.x < needed)
-        findings.push_back(Describe(window) + ": its choice cut, " + std::to_string(size.x) +
+        findings.push_back(DescribeWindow(window) + ": its choice cut, " + std::to_string(size.x) +
                            " px for " + std::to_string(needed));
 }
 
@@ -146,7 +137,7 @@ void CheckInside(wxWindow* window, std::vector<std::string>& findings) {
         std::max({area.x - rect.x, area.y - rect.y, rect.GetRight() - area.GetRight(),
                   rect.GetBottom() - area.GetBottom()});
     if (outside > kFrameTolerance)
-        findings.push_back(Describe(window) + ": off " + Describe(parent) + " by " +
+        findings.push_back(DescribeWindow(window) + ": off " + DescribeWindow(parent) + " by " +
                            std::to_string(outside) + " px");
 }
 
@@ -162,14 +153,15 @@ void CheckSiblings(wxWindow* parent, std::vector<std::string>& findings) {
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (shown[i]->GetRect().Intersects(shown[j]->GetRect()))
-                findings.push_back(Describe(shown[i]) + ": overlaps " + Describe(shown[j]));
+                findings.push_back(DescribeWindow(shown[i]) + ": overlaps " +
+                                   DescribeWindow(shown[j]));
 }
 
 void CheckTree(wxWindow* window, std::vector<std::string>& findings) {
     if (!window->IsShown()) return;
     if (auto* text = wxDynamicCast(window, wxStaticText);
         text != nullptr && text->GetLabel().Strip(wxString::both).empty())
-        findings.push_back(Describe(window) + ": empty");
+        findings.push_back(DescribeWindow(window) + ": empty");
     CheckRoom(window, findings);
     CheckInside(window, findings);
     CheckSiblings(window, findings);
@@ -184,7 +176,7 @@ std::vector<std::string> FindLayoutFaults(wxWindow* top) {
     if (top == nullptr || !top->IsShownOnScreen()) return {"no window shown"};
     wxRect const area = TvCcGetWorkArea(top);
     if (!area.Contains(top->GetScreenRect()))
-        findings.push_back(Describe(top) + ": outside the display's work area");
+        findings.push_back(DescribeWindow(top) + ": outside the display's work area");
     CheckTree(top, findings);
     return findings;
 }

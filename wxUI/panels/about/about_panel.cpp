@@ -30,8 +30,10 @@ public:
     void OnLocalizationChange(PrinterDriverApp* app, unsigned long) override {
         if (app == nullptr || m_label == nullptr) return;
         wxString const text = PdAboutVersionText(app->LocalizeFeature(L10N_LBL_LANGUAGE_VERSION));
-        m_label->SetMinSize(m_label->GetTextExtent(text));
         if (m_label->GetLabel() != text) m_label->SetLabel(text);
+        // The toolkit's own measure of the label, a pixel wider than the text's extent.
+        m_label->SetMinSize(wxDefaultSize);
+        m_label->SetMinSize(m_label->GetBestSize());
         if (m_panel != nullptr) m_panel->Layout();
     }
 

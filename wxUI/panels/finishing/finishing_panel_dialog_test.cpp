@@ -35,7 +35,7 @@ TEST_F(FinishingInMainDialogTest, TheButtonLeavesTheBarOnlyWhileTheFinishingSett
     }
 }
 
-TEST_F(FinishingInMainDialogTest, ThePageAsTheUserMeetsItInTwoLanguages) {
+TEST_F(FinishingInMainDialogTest, ThePageWithEveryFinisherScrollsAndSqueezesNothingIn3Languages) {
     PdInstallableOptions& options = app.GetInstallableOptions();
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
     options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
@@ -48,14 +48,24 @@ TEST_F(FinishingInMainDialogTest, ThePageAsTheUserMeetsItInTwoLanguages) {
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
     ASSERT_TRUE(dialog->SelectPanel(entry));
     EXPECT_TRUE(entry->initialized);
+    auto* const page =
+        dynamic_cast<wxScrolledWindow*>(wxWindow::FindWindowByName("FINISHING_PNL_PAGE", panel));
+    ASSERT_NE(page, nullptr);
     for (auto const& [language, name] : {std::pair{PdLanguage_USEnglish, "finishing-dialog-en"},
-                                         std::pair{PdLanguage_German, "finishing-dialog-de"}}) {
+                                         std::pair{PdLanguage_German, "finishing-dialog-de"},
+                                         std::pair{PdLanguage_Japanese, "finishing-dialog-ja"}}) {
+        SCOPED_TRACE(name);
         app.ChangeLanguage(language);
         dialog->Layout();
         guitest::WaitForIdle();
         for (char const* picture : {"FINISHING_IMG_PREVIEW", "FINISHING_IMG_COLLATE"})
             EXPECT_TRUE(guitest::WaitForPaint(wxWindow::FindWindowByName(picture, panel)));
         guitest::SaveScreenshot(name, dialog);
+        EXPECT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "taller than its room";
+        EXPECT_LT(page->GetClientSize().x, page->GetSize().x) << "its scroll bar shows";
+        std::vector<std::string> clipped;
+        PdCollectClippedWindows(page, page->GetScreenRect(), "FINISHING_", clipped, true);
+        EXPECT_EQ(clipped, std::vector<std::string>{}) << "every row has its room";
     }
     app.ChangeLanguage(PdLanguage_USEnglish);
 }

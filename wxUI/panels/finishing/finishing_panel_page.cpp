@@ -185,7 +185,7 @@ void FinishingPanel::OnFoldPanelFeaturesUpdate(PdUpdateFlags flags) {
         m_bFoldingHidden =
             app == nullptr || !app->GetUiState().IsShown(app->GetCoreData().Member<DtFold>());
     wxWindow* const folding = TvCcFindWindow("FINISHING_PNL_FOLDING", this, nullptr);
-    if (TvCcShow(folding, !m_bFoldingHidden)) Layout();
+    if (TvCcShow(folding, !m_bFoldingHidden)) TvCcRelayout(folding);
     UpdateToolBarImages(m_bFoldingHidden, false);
 }
 

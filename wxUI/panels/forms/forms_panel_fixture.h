@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "device/host_manager.h"
 #include "device/web_test_support.h"
+#include "platform/rpc_test_support.h"
 #include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/forms/form_choice.h"
@@ -129,10 +131,10 @@ public:
         std::ofstream(m_path) << "values = 03 0E 19 24 2F 3A 45 50 5B 66 71 7C 87 92 9D A8 B3 BE "
                                  "C9 D4\npositions = 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 "
                                  "3 2 1 0\n";
-        ::setenv("CORVALITH_PASSWORD_KEY_FILE", m_path.c_str(), 1);
+        m_keyFile.emplace("CORVALITH_PASSWORD_KEY_FILE", m_path.string());
     }
     ~ScopedPasswordKey() {
-        ::unsetenv("CORVALITH_PASSWORD_KEY_FILE");
+        m_keyFile.reset();
         std::filesystem::remove(m_path);
     }
     ScopedPasswordKey(ScopedPasswordKey const&) = delete;
@@ -140,6 +142,7 @@ public:
 
 private:
     std::filesystem::path m_path;
+    std::optional<TvTestScopedEnv> m_keyFile;
 };
 
 }  // namespace formstest

@@ -188,9 +188,11 @@ void FormsPanel::OnPageSlider(wxEvent& event) {
     int const maximum = m_preview.HasForm() ? std::max(1, m_preview.pForm->pageCount) : 1;
     LoadPreviewPage(value);
     if (m_pPageNumberLabel == nullptr) return;
+    // The label keeps the width of the last page's text while paging, as the toolkit measures
+    // the label.
+    SetText(m_pPageNumberLabel, FormatPageOfPages(maximum, maximum));
+    wxSize const widest = m_pPageNumberLabel->GetBestSize();
     SetText(m_pPageNumberLabel, FormatPageOfPages(value, maximum));
-    // The label keeps the width of the last page's text while paging.
-    wxSize const widest = m_pPageNumberLabel->GetTextExtent(FormatPageOfPages(maximum, maximum));
     if (widest != m_pPageNumberLabel->GetMinSize()) {
         m_pPageNumberLabel->SetMinSize(widest);
         if (wxSizer* sizer = m_pPageNumberLabel->GetContainingSizer()) sizer->Layout();

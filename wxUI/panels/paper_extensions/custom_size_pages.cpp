@@ -379,3 +379,11 @@ void TrimLineCustomSizePanel::Apply(int returnCode) {
     ApplyCustomSize<PdTrimLineSizeGroup_t>(*GetApp(), PdTrimLineSize_e::kCustomSize,
                                            GetEnteredSize());
 }
+
+void ForgetCustomSizeRunForTesting() {
+    s_lastCustomSize = {};
+    AddCustomSizePanel::ForgetUnit();
+    PostScriptPanel::ForgetUnit();
+    PerfectBindCustomSizePanel::ForgetUnit();
+    TrimLineCustomSizePanel::ForgetUnit();
+}

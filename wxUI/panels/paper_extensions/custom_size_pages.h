@@ -9,6 +9,7 @@
 #include <wx/panel.h>
 
 #include "util/dimension.h"
+#include "wxUI/panels/paper_extensions/custom_size_units.h"
 
 class PdCcRadioButton;
 class PdCcSpinCtrl;
@@ -92,6 +93,7 @@ class CustomSizePageOf : public CustomSizePanel {
 public:
     int GetUnit() const override { return s_nUnit; }
     void SetUnit(int unit) override { s_nUnit = unit; }
+    static void ForgetUnit() { s_nUnit = kCustomSizeUnitNone; }
 
 private:
     static inline int s_nUnit = 0;
@@ -154,3 +156,7 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(TrimLineCustomSizePanel);
 };
+
+// Forgets what the run remembers (the last confirmed size, each page class's unit), so that a
+// test case starts as a new run does, whichever cases ran before it in the process.
+void ForgetCustomSizeRunForTesting();

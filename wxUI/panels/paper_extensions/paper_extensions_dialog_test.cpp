@@ -14,6 +14,7 @@
 #include "app/custom_papers_added.h"
 #include "core/model/custom_papers.h"
 #include "core/model/custom_target_paper_size.h"
+#include "core/model/system_lookups.h"
 #include "platform/locale.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
@@ -28,9 +29,13 @@ namespace {
 constexpr unsigned int kRecordUnitsPerMillimetre = 10000;
 constexpr unsigned int kPageUnitsPerMillimetre = 5000;
 
-// Before the application asks for the default paper, which is decided once per process.
+// Before the application asks for the default paper, which is otherwise decided once per
+// process.
 struct MeasurementSystem {
-    explicit MeasurementSystem(char const* system) { TvOverrideLocaleMeasurementSystem(system); }
+    explicit MeasurementSystem(char const* system) {
+        TvOverrideLocaleMeasurementSystem(system);
+        PdForgetSystemLookupsForTesting();
+    }
 };
 
 class PaperExtensionsDialogTest : private MeasurementSystem, public MainDialogTest {

@@ -457,4 +457,11 @@ void TabsPpsPanel::UpdateControls() {
     RefreshPreview();
     EnableIf(m_pUpdate, !locked);
     EnableIf(m_pSections, !locked);
+    // A field greyed for the layout says why where the user meets it.
+    wxString const reason = PdAreTabsDisabled(record)
+                                ? wxString(app->LocalizeFeature(L10N_TABSPPS_TT_TABSLOCKED))
+                                : wxString();
+    for (wxWindow* window : {static_cast<wxWindow*>(m_pSections), static_cast<wxWindow*>(m_pUpdate),
+                             TvCcFindWindow("TABSPPS_LBL_SECTIONS", this, nullptr)})
+        if (window != nullptr && window->GetToolTipText() != reason) window->SetToolTip(reason);
 }

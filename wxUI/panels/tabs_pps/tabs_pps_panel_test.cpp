@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/features/l10n_ids.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/spin_ctrl.h"
@@ -374,6 +375,29 @@ TEST_F(TabsPpsPanelTest, TabsDisabledBySettingsLockEveryEditAndTheDeleteKey) {
     guitest::PressKey(WXK_DELETE);
     guitest::WaitForIdle();
     EXPECT_EQ(Stored(), (std::vector<std::string>{"2b+2", "5", "7+1"}));
+}
+
+TEST_F(TabsPpsPanelTest, UnderNUpThePagesFieldIsGreyedAndItsTooltipSaysWhy) {
+    StoreEntries(ThreePages());
+    Record().Member<DtNUpCount>().Set(PdNUpCount_e::k2);
+    ASSERT_NE(Open(), nullptr);
+    wxWindow* const pages = m_panel->FindWindow("TABSPPS_TXT_SECTIONS");
+    ASSERT_NE(pages, nullptr);
+    wxString const reason = app.LocalizeFeature(L10N_TABSPPS_TT_TABSLOCKED);
+    ASSERT_FALSE(reason.empty());
+    struct Case {
+        PdNUpCount_e nUp;
+        bool refused;
+    };
+    for (Case const c : {Case{PdNUpCount_e::k2, true}, Case{PdNUpCount_e::k1, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.nUp));
+        app.SetValueWithUndo<DtNUpCount>(c.nUp);
+        m_panel->RefreshPanel(false);
+        EXPECT_EQ(pages->IsEnabled(), !c.refused);
+        EXPECT_EQ(Button("UPDATE")->IsEnabled(), !c.refused);
+        for (wxWindow* window : {pages, static_cast<wxWindow*>(Button("UPDATE"))})
+            EXPECT_EQ(window->GetToolTipText(), c.refused ? reason : wxString());
+    }
 }
 
 TEST_F(TabsPpsPanelTest, PlugInModeKeepsPageOneBehindABlankSheetBeforeTheFirstPage) {

@@ -17,8 +17,7 @@ TestPixel StockPixel(std::string_view name, int x, int y);
 // The image's colour at (x, y) is the generator's at (sx, sy) of the named picture.
 ::testing::AssertionResult ShowsStock(const wxImage& image, int x, int y, std::string_view name,
                                       int sx, int sy);
-// The image is the named picture: its size, and its fill, frame and mark where the generator
-// put them.
+// The image is the named picture: its size, and its every pixel where the picture is opaque.
 ::testing::AssertionResult IsStock(const wxImage& image, std::string_view name);
-// The pictures' fills differ pairwise, so that a probe tells them apart.
+// The pictures differ pairwise where both are opaque, so that IsStock tells them apart.
 ::testing::AssertionResult DistinctFills(std::initializer_list<std::string_view> names);

@@ -1,6 +1,6 @@
-// Makes the embedded resource bundles: checks the image table, draws every placeholder picture
-// with libpng, merges the layout fragments into the layout document, writes the image lists and
-// turns every file into constant data of the program.
+// Makes the embedded resource bundles: checks the image table, draws every picture (its pictogram
+// or its placeholder) into a PNG, merges the layout fragments into the layout document, writes the
+// image lists and turns every file into constant data of the program.
 //
 // Usage: resource_generator <layouts folder> <output .cpp>
 
@@ -16,7 +16,7 @@
 #include "wxUI/resources/generator/embedded_source.h"
 #include "wxUI/resources/generator/image_list.h"
 #include "wxUI/resources/generator/layout_merge.h"
-#include "wxUI/resources/generator/placeholder_png.h"
+#include "wxUI/resources/generator/resource_png.h"
 #include "wxUI/resources/generator/table_check.h"
 #include "wxUI/resources/layout_objects.h"
 
@@ -64,8 +64,8 @@ std::vector<PdBundleFile> BundleFiles(const std::string& layout) {
         for (const PdResourceImage& image : PdResourceImages()) {
             if (image.bundle != bundle) continue;
             rows.push_back(image);
-            files.push_back({bundle, FileName(bundle, rows.size()), "image/png",
-                             PdEncodePlaceholderPng(image)});
+            files.push_back(
+                {bundle, FileName(bundle, rows.size()), "image/png", PdEncodeResourcePng(image)});
         }
         files.push_back({bundle, FileName(bundle, rows.size() + 1), "text/xml",
                          bundle == PdResourceBundle_e::kDD ? layout : PdImageListDocument(rows)});

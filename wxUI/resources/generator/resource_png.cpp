@@ -1,4 +1,4 @@
-#include "wxUI/resources/generator/placeholder_png.h"
+#include "wxUI/resources/generator/resource_png.h"
 
 #include <png.h>
 
@@ -7,7 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "wxUI/resources/generator/resource_pixels.h"
+
 namespace {
+
+constexpr std::size_t kPaletteSize = 256;
 
 png_uint_32 FormatOf(PdImageKind_e kind) {
     switch (kind) {
@@ -33,31 +37,32 @@ std::vector<std::uint8_t> Pixels(const PdResourceImage& image,
     std::vector<std::uint8_t> pixels;
     pixels.reserve(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
                    4);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const PdPlaceholderPixel p = PdPlaceholderPixelAt(image, x, y);
-            switch (image.kind) {
-                case PdImageKind_e::kRgb:
-                    pixels.insert(pixels.end(), {p.red, p.green, p.blue});
-                    break;
-                case PdImageKind_e::kRgba:
-                case PdImageKind_e::kClear:
-                    pixels.insert(pixels.end(), {p.red, p.green, p.blue, p.alpha});
-                    break;
-                case PdImageKind_e::kGrey:
-                    pixels.push_back(p.red);
-                    break;
-                case PdImageKind_e::kGreyAlpha:
-                    pixels.insert(pixels.end(), {p.red, p.alpha});
-                    break;
-                case PdImageKind_e::kPalette: {
-                    const std::array<std::uint8_t, 3> colour{p.red, p.green, p.blue};
-                    std::size_t index = 0;
-                    while (index < palette.size() && palette[index] != colour) ++index;
-                    if (index == palette.size()) palette.push_back(colour);
-                    pixels.push_back(static_cast<std::uint8_t>(index));
-                    break;
+    for (const PdPlaceholderPixel& p : PdResourcePixels(image)) {
+        switch (image.kind) {
+            case PdImageKind_e::kRgb:
+                pixels.insert(pixels.end(), {p.red, p.green, p.blue});
+                break;
+            case PdImageKind_e::kRgba:
+            case PdImageKind_e::kClear:
+                pixels.insert(pixels.end(), {p.red, p.green, p.blue, p.alpha});
+                break;
+            case PdImageKind_e::kGrey:
+                pixels.push_back(p.red);
+                break;
+            case PdImageKind_e::kGreyAlpha:
+                pixels.insert(pixels.end(), {p.red, p.alpha});
+                break;
+            case PdImageKind_e::kPalette: {
+                const std::array<std::uint8_t, 3> colour{p.red, p.green, p.blue};
+                std::size_t index = 0;
+                while (index < palette.size() && palette[index] != colour) ++index;
+                if (index == kPaletteSize) {
+                    throw std::runtime_error(std::string(image.names) +
+                                             ": more colours than a palette holds");
                 }
+                if (index == palette.size()) palette.push_back(colour);
+                pixels.push_back(static_cast<std::uint8_t>(index));
+                break;
             }
         }
     }
@@ -66,7 +71,7 @@ std::vector<std::uint8_t> Pixels(const PdResourceImage& image,
 
 }  // namespace
 
-std::string PdEncodePlaceholderPng(const PdResourceImage& image) {
+std::string PdEncodeResourcePng(const PdResourceImage& image) {
     std::vector<std::array<std::uint8_t, 3>> palette;
     const std::vector<std::uint8_t> pixels = Pixels(image, palette);
     png_image png{};

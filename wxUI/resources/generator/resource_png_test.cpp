@@ -1,10 +1,12 @@
-#include "wxUI/resources/generator/placeholder_png.h"
+#include "wxUI/resources/generator/resource_png.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "wxUI/resources/generator/resource_pixels.h"
 
 namespace {
 
@@ -21,27 +23,32 @@ std::vector<std::uint8_t> DecodeRgba(const std::string& bytes, png_image& png) {
     return pixels;
 }
 
-TEST(PlaceholderPng, EveryKindDecodesToTheTablePixelsInItsColourType) {
+TEST(ResourcePng, EveryKindDecodesToTheDrawnPixelsInItsColourType) {
     struct Case {
         PdResourceImage image;
         std::uint8_t colourType;  // the IHDR's
+        int bitDepth;
     };
     const Case cases[] = {
-        {{PdResourceBundle_e::kAD, 1, "LOGO", 40, 30, kRgb}, 2},
-        {{PdResourceBundle_e::kRD, 7, "ALPHA", 21, 247, kRgba}, 6},
-        {{PdResourceBundle_e::kRD, 3, "BACKGROUND", 33, 17, kClear}, 6},
-        {{PdResourceBundle_e::kRD, 9, "GREY", 15, 15, kGrey}, 0},
-        {{PdResourceBundle_e::kRD, 11, "GREYALPHA", 16, 40, kGreyAlpha}, 4},
-        {{PdResourceBundle_e::kRD, 12, "PALETTE", 20, 20, kPalette}, 3},
-        {{PdResourceBundle_e::kDD, 2, "STRIP", 247, 11, kRgba}, 6},
+        {{PdResourceBundle_e::kAD, 1, "LOGO", 40, 30, kRgb}, 2, 8},
+        {{PdResourceBundle_e::kRD, 7, "ALPHA", 21, 247, kRgba}, 6, 8},
+        {{PdResourceBundle_e::kRD, 3, "BACKGROUND", 33, 17, kClear}, 6, 8},
+        {{PdResourceBundle_e::kRD, 9, "GREY", 15, 15, kGrey}, 0, 8},
+        {{PdResourceBundle_e::kRD, 11, "GREYALPHA", 16, 40, kGreyAlpha}, 4, 8},
+        // Palette indexes take the fewest bits that hold the colours: three of a placeholder.
+        {{PdResourceBundle_e::kRD, 12, "PALETTE", 20, 20, kPalette}, 3, 2},
+        {{PdResourceBundle_e::kDD, 2, "STRIP", 247, 11, kRgba}, 6, 8},
+        // Pictograms.
+        {{PdResourceBundle_e::kAD, 1, "ABOUT_IMG_LOGO", 760, 440, kRgb}, 2, 8},
+        {{PdResourceBundle_e::kDD, 7, "MAIN_BTN_LAYOUT.selected", 58, 58, kRgba}, 6, 8},
+        {{PdResourceBundle_e::kRD, 91, "PRINTPOS_IMG_GRAY", 250, 250, kGreyAlpha}, 4, 8},
+        {{PdResourceBundle_e::kRD, 172, "FORMS_IMG_ONCEN", 120, 160, kPalette}, 3, 2},
     };
     for (const Case& c : cases) {
-        const std::string bytes = PdEncodePlaceholderPng(c.image);
+        const std::string bytes = PdEncodeResourcePng(c.image);
         ASSERT_GT(bytes.size(), 29u) << c.image.names;
-        EXPECT_EQ(bytes, PdEncodePlaceholderPng(c.image)) << c.image.names << ": not stable";
-        // Palette indexes take the fewest bits that hold the three colours.
-        EXPECT_EQ(static_cast<int>(bytes[24]), c.image.kind == kPalette ? 2 : 8)
-            << c.image.names << ": bit depth";
+        EXPECT_EQ(bytes, PdEncodeResourcePng(c.image)) << c.image.names << ": not stable";
+        EXPECT_EQ(static_cast<int>(bytes[24]), c.bitDepth) << c.image.names << ": bit depth";
         EXPECT_EQ(static_cast<int>(bytes[25]), c.colourType) << c.image.names;
         EXPECT_EQ(static_cast<int>(bytes[28]), 0) << c.image.names << ": interlaced";
         png_image png;
@@ -49,22 +56,17 @@ TEST(PlaceholderPng, EveryKindDecodesToTheTablePixelsInItsColourType) {
         ASSERT_EQ(png.width, static_cast<png_uint_32>(c.image.width)) << c.image.names;
         ASSERT_EQ(png.height, static_cast<png_uint_32>(c.image.height)) << c.image.names;
         int differing = 0;
-        for (int y = 0; y < c.image.height; ++y) {
-            for (int x = 0; x < c.image.width; ++x) {
-                const PdPlaceholderPixel p = PdPlaceholderPixelAt(c.image, x, y);
-                const std::uint8_t* q = &pixels[(static_cast<std::size_t>(y) * png.width +
-                                                 static_cast<std::size_t>(x)) *
-                                                4];
-                if (q[0] != p.red || q[1] != p.green || q[2] != p.blue || q[3] != p.alpha) {
-                    ++differing;
-                }
-            }
+        const std::vector<PdPlaceholderPixel> expected = PdResourcePixels(c.image);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const PdPlaceholderPixel& p = expected[i];
+            const std::uint8_t* q = &pixels[i * 4];
+            if (q[0] != p.red || q[1] != p.green || q[2] != p.blue || q[3] != p.alpha) ++differing;
         }
         EXPECT_EQ(differing, 0) << c.image.names;
     }
 }
 
-TEST(PlaceholderPng, FrameAndMarkAreDarkerAndOnlyAlphaKindsHaveClearCorners) {
+TEST(ResourcePng, FrameAndMarkAreDarkerAndOnlyAlphaKindsHaveClearCorners) {
     const PdResourceImage rgba{PdResourceBundle_e::kRD, 5, "A", 40, 20, kRgba};
     const PdPlaceholderPixel fill = PdPlaceholderPixelAt(rgba, 20, 10);
     const PdPlaceholderPixel frame = PdPlaceholderPixelAt(rgba, 20, 0);

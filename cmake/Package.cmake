@@ -1,0 +1,113 @@
+# The Debian package (`make package`): CPack's DEB generator on a build for /usr and /etc. The
+# key pair is made by the package's postinst on each machine, never shipped: the install code
+# that makes it stands back while CPack stages (CORVALITH_PACKAGING, set by the CPack project
+# file).
+set(CORVALITH_POLICY_TOOL "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/corvalith-cups-policy")
+install(PROGRAMS packaging/cups-policy DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/corvalith
+        RENAME corvalith-cups-policy)
+
+# Only the system's own cupsd is restarted, never a private one of another user.
+set(CORVALITH_RESTART_CUPS
+    "if [ -d /run/systemd/system ]; then systemctl try-restart cups.service || true; elif [ -f /run/cups/cupsd.pid ] && kill -0 \"$(cat /run/cups/cupsd.pid)\" 2>/dev/null; then invoke-rc.d cups restart || true; fi")
+set(package_dir "${PROJECT_BINARY_DIR}/debian-package")
+foreach(script postinst postrm)
+  configure_file(packaging/${script}.in ${package_dir}/${script} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+endforeach()
+set(conffiles "")
+foreach(name driver-defaults.conf password-key.conf web-service.conf)
+  string(APPEND conffiles "${CORVALITH_CONFIG_DIR}/${name}\n")
+endforeach()
+file(WRITE ${package_dir}/conffiles "${conffiles}")
+
+# The settings program's desktop entry: its name and comment in the nine languages of the
+# localisation's PO files (the main window's title, the default settings it opens on).
+set(l10n_dir "${PROJECT_SOURCE_DIR}/core/features/l10n")
+file(GLOB po_files "${l10n_dir}/*.po")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_files})
+# corvalith_po_text(<out> <po file> <key>): the key's single-line text.
+function(corvalith_po_text out po key)
+  file(STRINGS ${po} lines ENCODING UTF-8)
+  list(FIND lines "msgid \"${key}\"" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${po} has no ${key}")
+  endif()
+  math(EXPR at "${at} + 1")
+  list(GET lines ${at} line)
+  string(REGEX REPLACE "^msgstr \"(.*)\"$" "\\1" text "${line}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+set(CORVALITH_DESKTOP_NAMES "")
+set(CORVALITH_DESKTOP_COMMENTS "")
+foreach(po IN LISTS po_files)
+  get_filename_component(language ${po} NAME_WE)
+  corvalith_po_text(name ${po} L10N_MAIN_LBL_TITLE)
+  corvalith_po_text(comment ${po} L10N_MAIN_FAVORITESETTINGSLIST_DEFAULT)
+  if(language STREQUAL "en")
+    set(CORVALITH_DESKTOP_NAME "${name}")
+    set(CORVALITH_DESKTOP_COMMENT "${comment}")
+  else()
+    string(APPEND CORVALITH_DESKTOP_NAMES "Name[${language}]=${name}\n")
+    string(APPEND CORVALITH_DESKTOP_COMMENTS "Comment[${language}]=${comment}\n")
+  endif()
+endforeach()
+set(CORVALITH_SETTINGS_PROGRAM_PATH "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/Corvalith_4080_ui")
+configure_file(packaging/corvalith-settings.desktop.in ${package_dir}/corvalith-settings.desktop
+               @ONLY)
+install(FILES ${package_dir}/corvalith-settings.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/corvalith-settings.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The manual pages, compressed as Debian keeps them.
+set(man_pages "")
+foreach(page corvalith-print.1 wolclient.1 pstoCorvalith_4080.8)
+  string(REGEX REPLACE ".*\\." "" section ${page})
+  set(compressed ${package_dir}/man/${page}.gz)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/man
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/man/${page} > ${compressed}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/man/${page})
+  list(APPEND man_pages ${compressed})
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endforeach()
+add_custom_target(corvalith_manual_pages ALL DEPENDS ${man_pages})
+
+# What Debian wants of every package: the copyright and a compressed changelog.
+configure_file(packaging/changelog.Debian.in ${package_dir}/changelog.Debian @ONLY)
+set(changelog ${package_dir}/changelog.Debian.gz)
+add_custom_command(
+  OUTPUT ${changelog}
+  COMMAND gzip -9n -c ${package_dir}/changelog.Debian > ${changelog}
+  DEPENDS ${package_dir}/changelog.Debian)
+add_custom_target(corvalith_changelog ALL DEPENDS ${changelog})
+install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/corvalith)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME corvalith)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_PACKAGE_CONTACT "Corvalith driver maintainers <driver@corvalith.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print driver for the Corvalith 4080 colour printers")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The CUPS filter and PPD files of the Corvalith 4080 family of production\n"
+    "colour printers, the print front-end corvalith-print with the driver's\n"
+    "settings window, and the Wake-on-LAN service and client that wake a\n"
+    "sleeping printer.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION text)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# postinst makes the key pair with openssl and writes the policy for cupsd.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "openssl, cups-daemon")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${package_dir}/conffiles ${package_dir}/postinst
+                                       ${package_dir}/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SET_DESTDIR ON)
+file(WRITE ${package_dir}/project.cmake "set(ENV{CORVALITH_PACKAGING} 1)\n")
+set(CPACK_PROJECT_CONFIG_FILE ${package_dir}/project.cmake)
+include(CPack)

@@ -1,0 +1,38 @@
+# The one place that keeps every test from the machine's installed driver: each folder and file
+# the build compiles in has an override variable, and ctest sets all of them, for every test
+# program and script, to a path below the build folder that holds nothing
+# (no-installation/<the compiled-in path>). A test that needs a file makes its own and points the
+# variable at it. tests/standalone_test.sh plants a configuration under the compiled-in paths
+# and shows that the tests do not see it.
+
+# Override variable and compiled-in path, in pairs.
+set(CORVALITH_TEST_OVERRIDES
+    CORVALITH_DRIVER_DEFAULTS "${CORVALITH_CONFIG_DIR}/driver-defaults.conf"
+    CORVALITH_PASSWORD_KEY_FILE "${CORVALITH_CONFIG_DIR}/password-key.conf"
+    CORVALITH_SECRETS_KEY_FILE "${CORVALITH_CONFIG_DIR}/secrets-key.pem"
+    CORVALITH_SECRETS_PUBLIC_KEY_FILE "${CORVALITH_CONFIG_DIR}/secrets-key.pub.pem"
+    CORVALITH_WEB_SERVICE_CONFIG "${CORVALITH_CONFIG_DIR}/web-service.conf"
+    CORVALITH_PRINTER_ADDRESS_FILE "${CORVALITH_CONFIG_DIR}/Corvalith 4080 Printer Driver Preferences"
+    CORVALITH_SYSTEM_CONFIG_DIR "${CORVALITH_CONFIG_DIR}"
+    CORVALITH_PPD_DIR "${CORVALITH_PPD_INSTALL_DIR}"
+    CORVALITH_SETTINGS_PROGRAM "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/Corvalith_4080_ui"
+    CORVALITH_PDE_LIBRARY "${CMAKE_INSTALL_FULL_LIBDIR}/corvalith/com.tavro.qrzv.lyn4080.pde.so")
+set(CORVALITH_TEST_INSTALLATION "${PROJECT_BINARY_DIR}/no-installation")
+
+string(CONCAT script "# Written by cmake/TestEnvironment.cmake: ctest's environment for every test.\n"
+           "set(ENV{CORVALITH_SOURCE_DIR} [==[${PROJECT_SOURCE_DIR}]==])\n"
+           "set(ENV{CORVALITH_TEST_ARTIFACTS} [==[${PROJECT_BINARY_DIR}/test-artifacts]==])\n")
+set(CORVALITH_TEST_OVERRIDE_ARGUMENTS "")
+set(pairs ${CORVALITH_TEST_OVERRIDES})
+while(pairs)
+  list(POP_FRONT pairs variable path)
+  string(APPEND script "set(ENV{${variable}} [==[${CORVALITH_TEST_INSTALLATION}${path}]==])\n")
+  list(APPEND CORVALITH_TEST_OVERRIDE_ARGUMENTS "${variable}=${path}")
+endwhile()
+file(WRITE "${PROJECT_BINARY_DIR}/test-environment.cmake" "${script}")
+# Included by the top folder's test file, which ctest reads before it starts any test; a test
+# program run directly reads it itself (tests/test_environment.cpp, in every test program).
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND
+             PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}/test-environment.cmake")
+add_library(corvalith_test_environment OBJECT "${PROJECT_SOURCE_DIR}/tests/test_environment.cpp")
+target_compile_options(corvalith_test_environment PRIVATE ${CORVALITH_WARNINGS})

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The Debian package (make package): its control data and files with their modes where Debian
+# keeps them, the desktop entry and manual pages, lintian without errors, and the maintainer
+# scripts run as dpkg runs them, in a mount namespace whose /etc and /usr take the package and
+# the scripts' writes: the key pair made once and kept on upgrade, the CUPS policy added once
+# and taken out on purge, CUPS restarted where it runs.
+# Usage: package_test.sh SOURCE_DIR PACKAGE_OR_FOLDER (a folder: its newest corvalith_*.deb)
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source_dir=$(realpath "$1")
+package=$2
+if [ -d "$package" ] || [ ! -e "$package" ]; then
+    package=$(ls -t "$package"/corvalith_*.deb 2>/dev/null | head -1 || true)
+    [ -n "$package" ] || { echo "SKIP: no package in $2 (make package makes it)"; exit 77; }
+fi
+package=$(realpath "$package")
+
+if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
+    # The maintainer scripts, in the namespace (see the end).
+    work=$3
+    . "$source_dir/tests/mount_overlay.sh"
+    overlay_folders "$work/overlay" /etc /usr
+    dpkg-deb -x "$package" /
+    mkdir -p /etc/cups "$work/bin"
+    printf 'LogLevel warn\n' >/etc/cups/cupsd.conf
+    cp /etc/cups/cupsd.conf "$work/cupsd.conf.before"
+    # What would restart CUPS only says so; the system's cupsd runs as this shell.
+    for tool in systemctl invoke-rc.d; do
+        printf '#!/bin/sh\necho "%s $*" >>%s/restarts\n' "$tool" "$work" >"$work/bin/$tool"
+    done
+    chmod 755 "$work/bin"/*
+    mkdir -p "$work/run"
+    mount --bind "$work/run" /run
+    mkdir -p /run/cups
+    echo $$ >/run/cups/cupsd.pid
+    export PATH=$work/bin:$PATH
+    scripts=$work/control
+    key=/etc/corvalith/secrets-key.pem
+    blocks() { grep -c '^<Policy corvalith>' /etc/cups/cupsd.conf || true; }
+
+    "$scripts/postinst" configure || fail "postinst configure failed"
+    [ -f "$key" ] && [ "$(stat -c '%a %U:%G' "$key")" = "640 root:lp" ] || fail "no key pair for lp"
+    [ "$(stat -c %a /etc/corvalith/secrets-key.pub.pem)" = 644 ] || fail "the public key is not 0644"
+    for name in driver-defaults.conf password-key.conf; do
+        [ "$(stat -c '%a %U:%G' "/etc/corvalith/$name")" = "640 root:lp" ] ||
+            fail "$name is $(stat -c '%a %U:%G' "/etc/corvalith/$name")"
+    done
+    [ "$(blocks)" = 1 ] || fail "postinst added the policy $(blocks) times"
+    cmp -s <(sed -n '/^<Policy corvalith>/,/^<\/Policy>/p' /etc/cups/cupsd.conf) \
+        <(sed -n '/^<Policy corvalith>/,/^<\/Policy>/p' /usr/share/corvalith/corvalith-policy.conf) ||
+        fail "cupsd.conf's policy is not the installed one"
+    grep -qx 'invoke-rc.d cups restart' "$work/restarts" || fail "CUPS was not restarted"
+    cp "$key" "$work/key-before"
+    "$scripts/postinst" configure 1.0.0 || fail "postinst of an upgrade failed"
+    cmp -s "$key" "$work/key-before" || fail "an upgrade replaced the key pair"
+    [ "$(blocks)" = 1 ] || fail "an upgrade left the policy $(blocks) times"
+    echo "ok: the key pair and the policy once, also after an upgrade"
+
+    "$scripts/postrm" remove || fail "postrm remove failed"
+    [ "$(blocks)" = 1 ] && [ -f "$key" ] || fail "a remove took the policy or the key"
+    "$scripts/postrm" purge || fail "postrm purge failed"
+    cmp -s /etc/cups/cupsd.conf "$work/cupsd.conf.before" ||
+        fail "purge left cupsd.conf changed: $(diff "$work/cupsd.conf.before" /etc/cups/cupsd.conf)"
+    [ ! -e "$key" ] && [ ! -e /etc/corvalith/secrets-key.pub.pem ] || fail "purge left the key pair"
+    echo "ok: remove keeps the policy and the key, purge takes both"
+    exit 0
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-package-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -I "$package" >"$work/info"
+for field in 'Package: corvalith' 'Architecture: '"$(dpkg --print-architecture)"; do
+    grep -qx " $field" "$work/info" || fail "no '$field' in the control data"
+done
+depends=$(sed -n 's/^ Depends: //p' "$work/info")
+for dependency in libc6 libcups2 libssl3 libwxgtk3.2-1 libsnmp40 openssl cups-daemon; do
+    grep -q "\(^\|, \)$dependency\( \|,\|$\)" <<<"$depends" || fail "no dependency on $dependency: $depends"
+done
+dpkg-deb -e "$package" "$work/control"
+for script in postinst postrm; do
+    [ "$(stat -c %a "$work/control/$script")" = 755 ] || fail "$script is not 0755"
+    sh -n "$work/control/$script" || fail "$script does not parse"
+done
+[ "$(sort "$work/control/conffiles")" = "$(printf '%s\n' /etc/corvalith/driver-defaults.conf \
+    /etc/corvalith/password-key.conf /etc/corvalith/web-service.conf)" ] ||
+    fail "conffiles: $(cat "$work/control/conffiles")"
+echo "ok: control data, dependencies, conffiles and maintainer scripts"
+
+# Mode and path of every file the package must hold, where Debian keeps them.
+libdir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+expected="-rwxr-xr-x ./usr/lib/cups/filter/pstoCorvalith_4080
+-rw-r--r-- ./usr/share/ppd/corvalith/LYN4080_.ppd
+-rw-r--r-- ./usr/share/ppd/corvalith/LYN4080J.ppd
+-rwxr-xr-x ./usr/bin/corvalith-print
+-rwxr-xr-x ./usr/bin/wolclient
+-rwxr-xr-x ./usr/libexec/corvalith/Corvalith_4080_ui
+-rwxr-xr-x ./usr/libexec/corvalith/com.tavro.pstoCorvalith_4080.wol.service
+-rwxr-xr-x ./usr/libexec/corvalith/corvalith-cups-policy
+-rw-r--r-- ./$libdir/corvalith/com.tavro.qrzv.lyn4080.pde.so
+-rw-r----- ./etc/corvalith/driver-defaults.conf
+-rw-r----- ./etc/corvalith/password-key.conf
+-rw-r--r-- ./etc/corvalith/web-service.conf
+-rw-r--r-- ./usr/share/corvalith/corvalith-policy.conf
+-rw-r--r-- ./usr/lib/systemd/user/com.tavro.pstoCorvalith_4080.wol.service
+-rw-r--r-- ./usr/lib/systemd/user/com.tavro.pstoCorvalith_4080.wol.socket
+-rw-r--r-- ./usr/share/applications/corvalith-settings.desktop
+-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/corvalith-settings.svg
+-rw-r--r-- ./usr/share/man/man1/corvalith-print.1.gz
+-rw-r--r-- ./usr/share/man/man1/wolclient.1.gz
+-rw-r--r-- ./usr/share/man/man8/pstoCorvalith_4080.8.gz
+-rw-r--r-- ./usr/share/doc/corvalith/copyright
+-rw-r--r-- ./usr/share/doc/corvalith/changelog.Debian.gz"
+dpkg-deb -c "$package" >"$work/contents"
+listed=$(awk '$1 !~ /^d/ { print $1, $6 }' "$work/contents" | sort)
+[ "$listed" = "$(sort <<<"$expected")" ] ||
+    fail "the package's files differ: $(diff <(sort <<<"$expected") <(cat <<<"$listed"))"
+awk '$2 != "root/root" { exit 1 }' "$work/contents" || fail "files not owned by root"
+echo "ok: $(wc -l <<<"$expected") files where Debian keeps them, with their modes"
+
+dpkg-deb -x "$package" "$work/root"
+desktop=$work/root/usr/share/applications/corvalith-settings.desktop
+desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+grep -qx 'Exec=/usr/libexec/corvalith/Corvalith_4080_ui' "$desktop" || fail "the entry starts no settings program"
+for key in Name Comment; do
+    [ "$(grep -c "^$key\[" "$desktop")" = 8 ] && grep -q "^$key=" "$desktop" ||
+        fail "$key is not in the nine languages"
+done
+# Every option --help shows is in the manual page.
+help=$(LD_LIBRARY_PATH= "$work/root/usr/bin/corvalith-print" --help) || fail "corvalith-print --help failed"
+page=$(MANWIDTH=200 man -l "$work/root/usr/share/man/man1/corvalith-print.1.gz" 2>/dev/null)
+for option in $(grep -o '^  \(-[a-z]\|--[a-z]*\)' <<<"$help" | tr -d ' '); do
+    grep -q -- "^ *$option\b" <<<"$page" || fail "the manual page lacks $option"
+done
+for page in man1/wolclient.1.gz man8/pstoCorvalith_4080.8.gz; do
+    MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/$page" 2>&1 >/dev/null | grep . &&
+        fail "$page has warnings"
+done
+echo "ok: the desktop entry in nine languages and the manual pages"
+
+lintian --no-tag-display-limit "$package" >"$work/lintian" 2>&1 || true
+! grep '^E: ' "$work/lintian" || fail "lintian reports errors"
+echo "ok: lintian: no errors ($(grep -c '^W: ' "$work/lintian" || true) warnings)"
+
+if [ "$(id -u)" = 0 ] && unshare --mount true 2>/dev/null; then
+    CORVALITH_SCRIPTS_RUN=1 unshare --mount --propagation private bash "$0" "$source_dir" \
+        "$package" "$work"
+else
+    echo "SKIP: running the maintainer scripts needs root (a mount namespace)"
+    exit 77
+fi
+echo "package: all cases passed"

@@ -1,0 +1,100 @@
+#include "wxUI/controls/wheel_guard.h"
+
+#include <gtk/gtk.h>
+
+#include <wx/choice.h>
+#include <wx/eventfilter.h>
+#include <wx/listbox.h>
+#include <wx/scrolwin.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
+#include <wx/spinctrl.h>
+#include <wx/window.h>
+
+#include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/spin_ctrl.h"
+#include "wxUI/controls/window_helpers.h"
+
+namespace {
+
+enum class WheelTaker { kNone, kValue, kList };
+
+// Choices and combo boxes (wxComboBox is a wxChoice here), spin fields and sliders change their
+// value on a wheel turn; lists only scroll their rows.
+WheelTaker TakerKind(wxWindow* window) {
+    if (wxDynamicCast(window, wxChoice) != nullptr || wxDynamicCast(window, wxSlider) != nullptr ||
+        wxDynamicCast(window, wxSpinButton) != nullptr ||
+        wxDynamicCast(window, wxSpinCtrl) != nullptr ||
+        wxDynamicCast(window, wxSpinCtrlDouble) != nullptr ||
+        dynamic_cast<TvCcSpinCtrl*>(window) != nullptr)
+        return WheelTaker::kValue;
+    if (wxDynamicCast(window, wxListBox) != nullptr ||
+        dynamic_cast<TvCcListCtrl*>(window) != nullptr)
+        return WheelTaker::kList;
+    return WheelTaker::kNone;
+}
+
+// The outermost control the window is part of (a spin field's text or button, a list's editor).
+wxWindow* TakerOf(wxWindow* window, WheelTaker& kind) {
+    wxWindow* taker = nullptr;
+    kind = WheelTaker::kNone;
+    for (wxWindow* w = window; w != nullptr && !w->IsTopLevel(); w = w->GetParent()) {
+        if (WheelTaker const k = TakerKind(w); k != WheelTaker::kNone) {
+            taker = w;
+            kind = k;
+        }
+    }
+    return taker;
+}
+
+// The keyboard focus is in the control. A choice focused by a click holds it in its inner GTK
+// button, which wx does not track: the toolkit's own focus widget is asked too.
+bool HoldsFocus(wxWindow* control) {
+    if (TvCcIsAncestorOrSelf(control, wxWindow::FindFocus())) return true;
+    auto* const widget = static_cast<GtkWidget*>(control->GetHandle());
+    GtkWidget* const top = widget != nullptr ? gtk_widget_get_toplevel(widget) : nullptr;
+    GtkWidget* const focus =
+        top != nullptr && GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    return focus != nullptr && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+int Orientation(wxMouseEvent const& event) {
+    return event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL ? wxHORIZONTAL : wxVERTICAL;
+}
+
+// The nearest scrolled page around the control that has room to scroll along the wheel's axis.
+wxScrollHelperBase* PageAround(wxWindow* control, int orientation) {
+    for (wxWindow* w = control->GetParent(); w != nullptr && !w->IsTopLevel(); w = w->GetParent()) {
+        auto* const page = dynamic_cast<wxScrollHelperBase*>(w);
+        if (page != nullptr && w->GetScrollRange(orientation) > w->GetScrollThumb(orientation))
+            return page;
+    }
+    return nullptr;
+}
+
+class WheelGuard : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() != wxEVT_MOUSEWHEEL) return Event_Skip;
+        WheelTaker kind = WheelTaker::kNone;
+        wxWindow* const control = TakerOf(wxDynamicCast(event.GetEventObject(), wxWindow), kind);
+        if (control == nullptr || HoldsFocus(control)) return Event_Skip;
+        auto& wheel = static_cast<wxMouseEvent&>(event);
+        wxScrollHelperBase* const page = PageAround(control, Orientation(wheel));
+        if (page == nullptr) return kind == WheelTaker::kList ? Event_Skip : Event_Processed;
+        page->HandleOnMouseWheel(wheel);
+        return Event_Processed;
+    }
+};
+
+}  // namespace
+
+void TvCcGuardWheel() {
+    // Lives as long as the process: wx walks its filters until the end.
+    static WheelGuard* const s_guard = [] {
+        auto* const guard = new WheelGuard;
+        wxEvtHandler::AddFilter(guard);
+        return guard;
+    }();
+    static_cast<void>(s_guard);
+}

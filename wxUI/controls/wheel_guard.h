@@ -1,0 +1,7 @@
+#pragma once
+// A wheel turn over a control that does not hold the keyboard focus scrolls the page the control
+// lies on and never changes the control: a user scrolling a long page passes choices, spin
+// fields and sliders by. With the focus the control takes the wheel as the toolkit's own does.
+
+// Installs the rule for every window of the process; calling it again changes nothing.
+void TvCcGuardWheel();

@@ -1,0 +1,173 @@
+// The wheel over the controls of a long page, through the X server: without the focus it scrolls
+// the page, with the focus it is the control's.
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+
+#include <functional>
+
+#include "wxUI/controls/choice.h"
+#include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/slider.h"
+#include "wxUI/controls/spin_ctrl.h"
+#include "wxUI/controls/wheel_guard.h"
+#include "wxUI/testing/gui_harness.h"
+
+namespace {
+
+constexpr int kPageHeight = 3000;
+
+class WheelGuardTest : public guitest::FrameTest {
+protected:
+    void SetUp() override {
+        guitest::FrameTest::SetUp();
+        TvCcGuardWheel();
+        m_page =
+            new wxScrolledWindow(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(400, 300), wxVSCROLL);
+        m_page->SetScrollRate(0, 8);
+        m_rows = new wxBoxSizer(wxVERTICAL);
+        m_outside = new wxButton(m_page, wxID_ANY, "elsewhere");
+        m_rows->Add(m_outside);
+        m_page->SetSizer(m_rows);
+    }
+
+    // Adds the control near the page's top and makes the page long.
+    void Place(wxWindow* control) {
+        m_rows->Add(control, 0, wxALL, 4);
+        m_rows->Add(0, kPageHeight);
+        m_page->FitInside();
+        guitest::WaitForIdle();
+    }
+
+    int PageTop() const { return m_page->GetViewStart().y; }
+
+    wxScrolledWindow* m_page = nullptr;
+    wxBoxSizer* m_rows = nullptr;
+    wxButton* m_outside = nullptr;
+};
+
+struct Taker {
+    const char* name;
+    // GTK's combo box with a text field leaves the wheel to the page even with the focus.
+    bool takesWheelWithFocus;
+    // Makes the control on the page; returns it, the window the wheel turns over and its value.
+    std::function<wxWindow*(wxWindow* page, wxWindow*& under, std::function<int()>& value)> make;
+};
+
+wxWindow* MakeChoice(wxWindow* page, wxWindow*& under, std::function<int()>& value) {
+    auto* choice = new TvCcChoice;
+    choice->Create(page, wxID_ANY);
+    for (const char* item : {"one", "two", "three", "four", "five"}) choice->Append(item);
+    choice->SetSelection(2);
+    under = choice;
+    value = [choice] { return choice->GetSelection(); };
+    return choice;
+}
+
+wxWindow* MakeComboBox(wxWindow* page, wxWindow*& under, std::function<int()>& value) {
+    const wxString items[] = {"one", "two", "three", "four", "five"};
+    auto* combo = new wxComboBox(page, wxID_ANY, "three", wxDefaultPosition, wxDefaultSize, 5,
+                                 items, wxCB_READONLY);
+    under = combo;
+    value = [combo] { return combo->GetSelection(); };
+    return combo;
+}
+
+wxWindow* MakeSpin(wxWindow* page, wxWindow*& under, std::function<int()>& value) {
+    auto* spin = new TvCcSpinCtrl;
+    spin->Create(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, "spin");
+    spin->SetValue(50);
+    under = spin->GetTextCtrl();
+    value = [spin] { return spin->GetValue(); };
+    return spin;
+}
+
+wxWindow* MakeSlider(wxWindow* page, wxWindow*& under, std::function<int()>& value) {
+    auto* slider = new TvCcSlider;
+    slider->Create(page, wxID_ANY, 5, 0, 10, wxDefaultPosition, wxSize(200, -1));
+    under = slider;
+    value = [slider] { return slider->GetValue(); };
+    return slider;
+}
+
+wxWindow* MakeList(wxWindow* page, wxWindow*& under, std::function<int()>& value) {
+    auto* list = new TvCcListCtrl;
+    list->Create(page, wxID_ANY, wxDefaultPosition, wxSize(200, 120));
+    list->AppendColumn("C", 0, 150);
+    for (int i = 0; i < 50; ++i) list->AppendRow(wxString::Format("row %d", i), nullptr);
+    under = list;
+    value = [list] { return static_cast<int>(list->GetTopRow()); };
+    return list;
+}
+
+const Taker kTakers[] = {
+    {"choice", true, MakeChoice},   {"read-only combo box", false, MakeComboBox},
+    {"spin field", true, MakeSpin}, {"slider", true, MakeSlider},
+    {"list", true, MakeList},
+};
+
+TEST_F(WheelGuardTest, WithoutTheFocusTheWheelScrollsThePageAndWithItTheControlTakesIt) {
+    for (const Taker& taker : kTakers) {
+        SCOPED_TRACE(taker.name);
+        wxWindow* under = nullptr;
+        std::function<int()> value;
+        wxWindow* const control = taker.make(m_page, under, value);
+        Place(control);
+        const int before = value();
+
+        m_outside->SetFocus();
+        ASSERT_TRUE(guitest::WaitUntil([&] { return m_outside->HasFocus(); }));
+        guitest::Wheel(under, guitest::CentreOf(under), -1);
+        EXPECT_TRUE(guitest::WaitUntil([&] { return PageTop() > 0; })) << "the page scrolled";
+        EXPECT_EQ(value(), before) << "the control kept its value";
+
+        m_page->Scroll(0, 0);
+        under->SetFocus();
+        ASSERT_TRUE(guitest::WaitUntil([&] { return under->HasFocus(); }));
+        guitest::Wheel(under, guitest::CentreOf(under), -1);
+        if (taker.takesWheelWithFocus) {
+            EXPECT_TRUE(guitest::WaitUntil([&] { return value() != before; }))
+                << "the focused control took the wheel";
+            EXPECT_EQ(PageTop(), 0) << "the page stayed";
+        } else {
+            EXPECT_EQ(value(), before);
+        }
+
+        m_rows->Clear(true);
+        m_outside = new wxButton(m_page, wxID_ANY, "elsewhere");
+        m_rows->Add(m_outside);
+        m_page->Scroll(0, 0);
+    }
+}
+
+TEST_F(WheelGuardTest, AControlOnAPageThatCannotScrollKeepsItsValue) {
+    wxWindow* under = nullptr;
+    std::function<int()> value;
+    wxWindow* const choice = MakeChoice(m_page, under, value);
+    m_rows->Add(choice);
+    m_page->FitInside();
+    m_outside->SetFocus();
+    ASSERT_TRUE(guitest::WaitUntil([&] { return m_outside->HasFocus(); }));
+    for (int notches : {-1, 1, -2}) {
+        guitest::Wheel(under, guitest::CentreOf(under), notches);
+        EXPECT_EQ(value(), 2) << notches << " notches";
+    }
+}
+
+TEST_F(WheelGuardTest, AChoiceFocusedByAClickTakesTheWheel) {
+    wxWindow* under = nullptr;
+    std::function<int()> value;
+    wxWindow* const choice = MakeChoice(m_page, under, value);
+    Place(choice);
+    m_outside->SetFocus();
+    ASSERT_TRUE(guitest::WaitUntil([&] { return m_outside->HasFocus(); }));
+    // The click opens the list and Escape closes it; the choice keeps the focus.
+    guitest::Click(choice);
+    guitest::PressKey(WXK_ESCAPE);
+    guitest::Wheel(under, guitest::CentreOf(under), -1);
+    EXPECT_TRUE(guitest::WaitUntil([&] { return value() == 3; })) << "selection " << value();
+    EXPECT_EQ(PageTop(), 0);
+}
+
+}  // namespace

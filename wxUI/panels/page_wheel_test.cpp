@@ -1,0 +1,84 @@
+// Every page of the main dialog at 1024x768 with the finishers installed, as a user scrolls it
+// with the wheel: a page taller than its room scrolls and shows its bar, and a wheel turn over a
+// control without the focus scrolls the page and changes no setting.
+
+#include <wx/choice.h>
+#include <wx/slider.h>
+
+#include "wxUI/controls/spin_ctrl.h"
+#include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/main_dialog_fixture.h"
+
+namespace {
+
+class PageWheelTest : public MainDialogTest {
+protected:
+    void InstallFinishers() {
+        PdInstallableOptions& options = app.GetInstallableOptions();
+        options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
+        options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
+        options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
+        options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
+        options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
+        options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
+    }
+
+    // The scrolled pages of a panel that have more to show than their room.
+    static std::vector<wxScrolledWindow*> LongPages(wxWindow* panel) {
+        std::vector<wxWindow*> windows;
+        TvCcCollectWindows(panel, wxCLASSINFO(wxScrolledWindow), windows);
+        std::vector<wxScrolledWindow*> pages;
+        for (wxWindow* window : windows)
+            if (window->IsShownOnScreen() && window->GetVirtualSize().y > window->GetClientSize().y)
+                pages.push_back(static_cast<wxScrolledWindow*>(window));
+        return pages;
+    }
+
+    // The controls a wheel turn would change, shown and enabled on the page.
+    static std::vector<wxWindow*> WheelTakers(wxWindow* page) {
+        std::vector<wxWindow*> all;
+        TvCcCollectWindows(page, nullptr, all);
+        std::vector<wxWindow*> takers;
+        for (wxWindow* window : all)
+            if ((wxDynamicCast(window, wxChoice) != nullptr ||
+                 wxDynamicCast(window, wxSlider) != nullptr ||
+                 dynamic_cast<TvCcSpinCtrl*>(window) != nullptr) &&
+                window->IsShownOnScreen() && window->IsEnabled() && window->GetSize().x > 0 &&
+                window->GetSize().y > 0)
+                takers.push_back(window);
+        return takers;
+    }
+};
+
+TEST_F(PageWheelTest, ALongPageScrollsUnderTheWheelAndNoControlOnItChanges) {
+    InstallFinishers();
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+    int scrolledPages = 0;
+    for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
+        if (entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
+        SCOPED_TRACE(entry.className.utf8_string());
+        ASSERT_TRUE(dialog->SelectPanel(&entry));
+        guitest::WaitForIdle();
+        for (wxScrolledWindow* page : LongPages(entry.Panel())) {
+            SCOPED_TRACE(page->GetName().utf8_string());
+            ++scrolledPages;
+            EXPECT_LT(page->GetClientSize().x, page->GetSize().x) << "its scroll bar shows";
+            for (wxWindow* control : WheelTakers(page)) {
+                SCOPED_TRACE(control->GetName().utf8_string());
+                entry.Button()->SetFocus();
+                guitest::ScrollIntoView(control, guitest::CentreOf(control));
+                int const top = page->GetViewStart().y;
+                std::size_t const steps = app.GetUndoSteps().size();
+                guitest::Wheel(control, guitest::CentreOf(control), top > 0 ? 1 : -1);
+                EXPECT_TRUE(guitest::WaitUntil([&] { return page->GetViewStart().y != top; }))
+                    << "the page scrolled";
+                EXPECT_EQ(app.GetUndoSteps().size(), steps) << "no setting changed";
+            }
+        }
+    }
+    EXPECT_GT(scrolledPages, 0) << "some page is taller than the window";
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "wxUI/testing/text_faults.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "wxUI/testing/gui_harness.h"
+
+namespace {
+
+using TextFaults = guitest::FrameTest;
+
+TEST(TextFaultRules, WordBreaksAndLatinWords) {
+    struct Break {
+        wchar_t before;
+        wchar_t after;
+        bool inside;
+    } const kBreaks[] = {
+        {L'e', L'd', true},   {L'2', L'a', true},       {L'-', L'S', false},  {L' ', L'a', false},
+        {L'ン', L'ト', true}, {L'ー', L'マ', true},     {L'한', L'글', true}, {L'印', L'刷', false},
+        {L'é', L't', true},   {L'\u200B', L'm', false},
+    };
+    for (Break const& b : kBreaks)
+        EXPECT_EQ(guitest::BreaksInsideAWord(b.before, b.after), b.inside)
+            << wxString(b.before).utf8_string() << "|" << wxString(b.after).utf8_string();
+    struct Words {
+        char const* text;
+        std::vector<wxString> words;
+    } const kWords[] = {
+        {"A4 Tab (Type 1)", {"A4", "Tab", "Type"}},
+        {"12 x 18 in", {"in"}},
+        {"CV-FS10 Finisher", {"CV", "FS10", "Finisher"}},
+        {"\xe3\x82\xab\xe3\x83\xa9\xe3\x83\xbcRGB", {"RGB"}},
+        {"Fran\xc3\xa7"
+         "ais",
+         {wxString::FromUTF8("Fran\xc3\xa7"
+                             "ais")}},
+    };
+    for (Words const& w : kWords)
+        EXPECT_EQ(guitest::LatinWords(wxString::FromUTF8(w.text)), w.words) << w.text;
+}
+
+// A label cut short or ellipsized, a control below its best size, and English left in a window
+// of another language are found; the same window at its best sizes is clean.
+TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
+    auto const AnyNames = [](std::vector<std::string> const& findings, std::string const& part) {
+        return std::ranges::any_of(
+            findings, [&](std::string const& f) { return f.find(part) != std::string::npos; });
+    };
+    auto* const cut =
+        new wxStaticText(Panel(), wxID_ANY, "A label much wider than its room", wxPoint(10, 10),
+                         wxSize(60, -1), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "CUT");
+    auto* const box = new wxCheckBox(Panel(), wxID_ANY, "Check", wxPoint(10, 40), wxSize(-1, 8), 0,
+                                     wxDefaultValidator, "SHRUNK");
+    auto* const choice = new wxChoice(Panel(), wxID_ANY, wxPoint(10, 70));
+    choice->SetName("ITEMS");
+    choice->Append(wxString::FromUTF8("\xe7\x94\xa8\xe7\xb4\x99"));
+    choice->Append("Postcard");
+    ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+    std::vector<std::string> const labels = guitest::FindCutLabels(Frame());
+    EXPECT_TRUE(AnyNames(labels, "(CUT): ellipsized")) << labels.size();
+    std::vector<std::string> const sizes = guitest::FindUndersizedControls(Frame());
+    EXPECT_TRUE(AnyNames(sizes, "(SHRUNK)"));
+    EXPECT_FALSE(AnyNames(sizes, "(ITEMS)"));
+    cut->Destroy();
+
+    std::set<wxString> const english = {"Postcard", "Check"};
+    guitest::AcceptedWords kept;
+    std::vector<std::string> const cjk =
+        guitest::FindUntranslatedTexts(Frame(), english, kept, false);
+    EXPECT_TRUE(AnyNames(cjk, "\"Postcard\" left in English"));
+    EXPECT_TRUE(AnyNames(cjk, "\"Check\" left in English"));
+    kept.words["Postcard"] = "a test's accepted word";
+    kept.words["Check"] = "a test's accepted word";
+    EXPECT_TRUE(guitest::FindUntranslatedTexts(Frame(), english, kept, false).empty());
+    // A language written in Latin letters may share words with English: only a whole English
+    // text counts.
+    box->SetLabel("Checked");
+    kept.words.clear();
+    std::vector<std::string> const latin =
+        guitest::FindUntranslatedTexts(Frame(), english, kept, true);
+    EXPECT_TRUE(AnyNames(latin, "\"Postcard\""));
+    EXPECT_FALSE(AnyNames(latin, "Checked"));
+}
+
+}  // namespace
