@@ -31,6 +31,9 @@ protected:
     }
     void TearDown() override {
         g_signal_handlers_disconnect_by_data(m_clock, this);
+        // The pointer leaves, as it found it, the place of the next test's windows.
+        wxUIActionSimulator().MouseMove(wxPoint(0, 0));
+        guitest::WaitForIdle();
         guitest::FrameTest::TearDown();
     }
 
