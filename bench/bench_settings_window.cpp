@@ -3,8 +3,9 @@
 // panel, then every other panel chosen in turn through its tool-bar button's click event, each
 // timed from the click to the last frame its first display paints (with the number of frames it
 // painted: the toolkit's style transitions paint one a frame until they end), then the resident
-// memory with every panel shown once. The first run fills the font and theme caches of the
-// launcher's fresh folders (cold); the medians are of the others (warm).
+// memory with every panel shown once, then every panel's second display the same way. The first run
+// fills the font and theme caches of the launcher's fresh folders (cold); the medians are of the
+// others (warm).
 //   bench_settings_window            (CORVALITH_BENCH_RUNS runs, default 4)
 // Pin it for figures: taskset -c 0,1 build/release/bench/bench_settings_window
 // Google Benchmark's options (make bench passes some) are ignored. bench/window_first_frame.sh
@@ -114,26 +115,30 @@ private:
         report << "start " << m_firstFrame.wall - exec << ' ' << m_firstFrame.cpu << '\n';
         if (std::getenv(kFirstFrameVariable) != nullptr) return report.str();
         WaitForQuiet();
-        for (MainDialog::PanelEntry& entry : m_dialog->GetPanels()) {
-            PdCcBitmapButton* const button = entry.Button();
-            if (&entry == m_dialog->GetCurrentEntry() || button == nullptr || !button->IsShown())
-                continue;
-            int const frames = m_frames;
-            double const wall = Now(CLOCK_MONOTONIC);
-            double const cpu = Now(CLOCK_PROCESS_CPUTIME_ID);
-            // What a click on the button sends.
-            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-            click.SetEventObject(button);
-            button->HandleWindowEvent(click);
-            Frame const shown = WaitForQuiet();
-            if (m_frames == frames || m_dialog->GetCurrentEntry() != &entry) {
-                report << "failed " << entry.className << '\n';
-                continue;
+        for (bool const again : {false, true}) {
+            for (MainDialog::PanelEntry& entry : m_dialog->GetPanels()) {
+                PdCcBitmapButton* const button = entry.Button();
+                if (&entry == m_dialog->GetCurrentEntry() || button == nullptr ||
+                    !button->IsShown())
+                    continue;
+                int const frames = m_frames;
+                double const wall = Now(CLOCK_MONOTONIC);
+                double const cpu = Now(CLOCK_PROCESS_CPUTIME_ID);
+                // What a click on the button sends.
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->HandleWindowEvent(click);
+                Frame const shown = WaitForQuiet();
+                if (m_frames == frames || m_dialog->GetCurrentEntry() != &entry) {
+                    report << "failed " << entry.className << '\n';
+                    continue;
+                }
+                report << (again ? "again " : "panel ") << entry.className << ' '
+                       << shown.wall - wall << ' ' << shown.cpu - cpu << ' ' << m_frames - frames
+                       << '\n';
             }
-            report << "panel " << entry.className << ' ' << shown.wall - wall << ' '
-                   << shown.cpu - cpu << ' ' << m_frames - frames << '\n';
+            if (!again) report << "resident " << ResidentMib() << '\n';
         }
-        report << "resident " << ResidentMib() << '\n';
         return report.str();
     }
 
@@ -197,6 +202,8 @@ struct Runs {
     std::vector<double> start, startCpu, resident;
     std::vector<std::string> panels;  // in the order shown
     std::map<std::string, std::vector<double>> wall, cpu, frames;
+    std::vector<std::string> again;  // in the order shown again
+    std::map<std::string, std::vector<double>> againWall, againCpu, againFrames;
 
     void Add(std::string const& report) {
         std::istringstream lines(report);
@@ -207,16 +214,18 @@ struct Runs {
                 lines >> wallMs >> cpuMs;
                 start.push_back(wallMs);
                 startCpu.push_back(cpuMs);
-            } else if (kind == "panel") {
+            } else if (kind == "panel" || kind == "again") {
                 std::string name;
                 double wallMs = 0;
                 double cpuMs = 0;
                 double frameCount = 0;
                 lines >> name >> wallMs >> cpuMs >> frameCount;
-                if (wall.find(name) == wall.end()) panels.push_back(name);
-                wall[name].push_back(wallMs);
-                cpu[name].push_back(cpuMs);
-                frames[name].push_back(frameCount);
+                bool const first = kind == "panel";
+                auto& walls = first ? wall : againWall;
+                if (walls.find(name) == walls.end()) (first ? panels : again).push_back(name);
+                walls[name].push_back(wallMs);
+                (first ? cpu : againCpu)[name].push_back(cpuMs);
+                (first ? frames : againFrames)[name].push_back(frameCount);
             } else if (kind == "resident") {
                 double mib = 0;
                 lines >> mib;
@@ -265,6 +274,10 @@ int RunRuns() {
         }
     }
     std::printf("  slowest first display: %.0f ms (%s)\n", slowestMs, slowest.c_str());
+    std::printf("  second display of each panel (wall / CPU ms, frames painted):\n");
+    for (std::string const& name : warm.again)
+        std::printf("    %-22s %6.0f %6.0f %4.0f\n", name.c_str(), Median(warm.againWall[name]),
+                    Median(warm.againCpu[name]), Median(warm.againFrames[name]));
     std::printf("  resident memory with every panel shown once: %.1f MiB (max %.1f)\n",
                 Median(warm.resident),
                 *std::max_element(warm.resident.begin(), warm.resident.end()));

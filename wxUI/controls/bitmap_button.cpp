@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 
 #include "wxUI/controls/label_wrap.h"
+#include "wxUI/controls/native_glue.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TvCcBitmapButton, wxBitmapButton);
 
@@ -16,16 +17,9 @@ constexpr int kFacePadding = 4;
 // The native button shows the faces as they are: no padding, border, outline or minimum size.
 void StyleNativeButton(GtkWidget* widget) {
     static const bool s_installed = [] {
-        GtkCssProvider* provider = gtk_css_provider_new();
-        gtk_css_provider_load_from_data(
-            provider,
+        TvCcAddScreenStyle(
             "button.tvcc-face { padding: 0; border-width: 0; margin: 0; min-width: 0; "
-            "min-height: 0; outline-width: 0; box-shadow: none; background: none; }",
-            -1, nullptr);
-        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
-                                                  GTK_STYLE_PROVIDER(provider),
-                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-        g_object_unref(provider);
+            "min-height: 0; outline-width: 0; box-shadow: none; background: none; }");
         return true;
     }();
     static_cast<void>(s_installed);
@@ -244,6 +238,7 @@ wxVisualAttributes TvCcBitmapButton::GetDefaultAttributes() const {
 void TvCcBitmapButton::OnSysColourChanged(wxSysColourChangedEvent& event) {
     event.Skip();
     m_defaultAttributes.reset();
+    m_shownFaces.reset();
     UpdateFaces();
 }
 
@@ -262,6 +257,21 @@ void TvCcBitmapButton::UpdateFaces() {
         m_styled = true;
         m_defaultAttributes.reset();
     }
+    const FaceSource source{DoGetBitmap(State_Normal),
+                            GetFaceSize(),
+                            GetLabel(),
+                            m_extraText,
+                            m_extraTextFlags,
+                            GetWindowStyleFlag(),
+                            GetFont(),
+                            GetBackgroundColour(),
+                            m_hasLabel,
+                            m_boldLabel,
+                            m_wholeWordLabel};
+    const wxBitmap pressedImage = DoGetBitmap(State_Pressed);
+    if (m_shownFaces && m_shownFaces->source == source && m_shownFaces->selected == m_selected &&
+        m_shownFaces->pressedImage.IsSameAs(pressedImage))
+        return;
     wxBitmap normal;
     wxBitmap pressed;
     wxBitmap disabled;
@@ -269,17 +279,6 @@ void TvCcBitmapButton::UpdateFaces() {
         PaintScope scope(*this);
         normal = RenderFace(false, true);
         pressed = RenderFace(true, true);
-        const FaceSource source{DoGetBitmap(State_Normal),
-                                GetFaceSize(),
-                                GetLabel(),
-                                m_extraText,
-                                m_extraTextFlags,
-                                GetWindowStyleFlag(),
-                                GetFont(),
-                                GetBackgroundColour(),
-                                m_hasLabel,
-                                m_boldLabel,
-                                m_wholeWordLabel};
         // Washing the image is pixel work: the face is drawn once per source.
         if (!m_disabledFace.IsOk() || !(source == m_disabledFaceSource)) {
             m_disabledFace = RenderFace(false, false);
@@ -293,6 +292,7 @@ void TvCcBitmapButton::UpdateFaces() {
         }
         wxBitmapButton::DoSetBitmap(pressed, State_Pressed);
         wxBitmapButton::DoSetBitmap(disabled, State_Disabled);
+        m_shownFaces = ShownFaces{source, pressedImage, m_selected};
     }
     Refresh();
 }

@@ -125,6 +125,14 @@ private:
     };
     FaceSource m_disabledFaceSource;
     wxBitmap m_disabledFace;
+    // What the normal and pressed faces the native button holds were drawn from: layouts size
+    // the button again and again at the same size.
+    struct ShownFaces {
+        FaceSource source;
+        wxBitmap pressedImage;
+        bool selected = false;
+    };
+    std::optional<ShownFaces> m_shownFaces;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcBitmapButton);
 };

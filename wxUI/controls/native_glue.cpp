@@ -126,3 +126,12 @@ wxSize TvCcGetTextCellSize(wxWindow* control, const wxString& text) {
 void TvCcDrawPopUpButtonCell(wxDC& dc, const wxRect& rect) {
     wxRendererNative::Get().DrawDropArrow(dc.GetWindow(), dc, rect, 0);
 }
+
+void TvCcAddScreenStyle(const char* css) {
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
+                                              GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}

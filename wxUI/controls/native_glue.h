@@ -1,8 +1,8 @@
 #pragma once
 // The few things the controls do on the GTK widgets behind wx windows: focus and Tab order,
 // ending text editing, tooltips, text lengths in UTF-16 units, text sizes from the widget's Pango
-// layout and the drop-down arrow of a pop-up cell. Every function accepts a null window and then
-// does nothing and returns null, false or a zero size.
+// layout, the drop-down arrow of a pop-up cell and style sheets of their own. Every function
+// accepts a null window and then does nothing and returns null, false or a zero size.
 
 #include <wx/defs.h>
 #include <wx/gdicmn.h>
@@ -50,3 +50,6 @@ wxSize TvCcGetTextCellSize(wxWindow* control, const wxString& text);
 
 // Draws the drop-down arrow of a pop-up cell into the rectangle.
 void TvCcDrawPopUpButtonCell(wxDC& dc, const wxRect& rect);
+
+// Adds the CSS to every widget of the default screen, above the theme's.
+void TvCcAddScreenStyle(const char* css);

@@ -58,7 +58,8 @@ void TvCcStaticText::OnSize(wxSizeEvent& event) {
     // Wrapped at the current width with unbounded height; the minimum width stays.
     const wxSize needed = TvCcGetCellSizeForBounds(this, 1);
     const bool changed = GetMinSize().y != needed.y;
-    SetMinSize(wxSize(GetMinSize().x, needed.y));
+    // A new minimum makes every ancestor measure its best size again.
+    if (changed) SetMinSize(wxSize(GetMinSize().x, needed.y));
     m_inSizeHandler = false;
     // A first layout at a squeezed width leaves the row as tall as one character a line until
     // the sizer hears of the new height; from the event loop, not inside this size event.

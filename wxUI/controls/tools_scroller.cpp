@@ -34,6 +34,11 @@ void TvCcToolsScroller::AdjustScrollbars() {
     gtk_scrolled_window_get_policy(window, &horizontal, &vertical);
     if (horizontal != GTK_POLICY_EXTERNAL || vertical != GTK_POLICY_EXTERNAL) {
         gtk_scrolled_window_set_policy(window, GTK_POLICY_EXTERNAL, GTK_POLICY_EXTERNAL);
+        // Hidden now, as the window's next allocation would hide them: until then they would
+        // show over the strip.
+        for (GtkWidget* bar : {gtk_scrolled_window_get_hscrollbar(window),
+                               gtk_scrolled_window_get_vscrollbar(window)})
+            if (bar != nullptr) gtk_widget_set_child_visible(bar, FALSE);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "wxUI/controls/wrapping_label.h"
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/radiobut.h>
@@ -52,6 +53,34 @@ wxString TvCcWrappingLabel<Base>::GetLabel() const {
 }
 
 template <class Base>
+bool TvCcWrappingLabel<Base>::SetFont(const wxFont& font) {
+    m_labelFont.reset();
+    return Base::SetFont(font);
+}
+
+template <class Base>
+const wxFont& TvCcWrappingLabel<Base>::LabelFont() {
+    auto* const widget = static_cast<GtkWidget*>(this->GetHandle());
+    if (widget == nullptr) return m_labelFont.emplace(this->GetFont());
+    GtkStyleContext* const context = gtk_widget_get_style_context(widget);
+    PangoFontDescription* styled = nullptr;
+    gtk_style_context_get(context, gtk_style_context_get_state(context), "font", &styled, nullptr);
+    if (m_labelFont && m_styledFont != nullptr && styled != nullptr &&
+        pango_font_description_equal(styled, m_styledFont)) {
+        pango_font_description_free(styled);
+        return *m_labelFont;
+    }
+    if (m_styledFont != nullptr) pango_font_description_free(m_styledFont);
+    m_styledFont = styled;
+    return m_labelFont.emplace(this->GetFont());
+}
+
+template <class Base>
+TvCcWrappingLabel<Base>::~TvCcWrappingLabel() {
+    if (m_styledFont != nullptr) pango_font_description_free(m_styledFont);
+}
+
+template <class Base>
 wxSize TvCcWrappingLabel<Base>::DoGetBestSize() const {
     if (m_wrapping) return Base::DoGetBestSize();
     auto* self = const_cast<TvCcWrappingLabel*>(this);
@@ -66,7 +95,7 @@ wxSize TvCcWrappingLabel<Base>::DoGetBestSize() const {
 
 template <class Base>
 const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(int width) {
-    const wxFont font = this->GetFont();
+    const wxFont& font = LabelFont();
     const wxString& label = FullLabel();
     if (m_lastWrap && m_lastWrap->width == width && m_lastWrap->label == label &&
         m_lastWrap->font == font)

@@ -10,15 +10,19 @@
 
 #include <optional>
 
+typedef struct _PangoFontDescription PangoFontDescription;
+
 template <class Base>
 class TvCcWrappingLabel : public Base {
 public:
     TvCcWrappingLabel();
+    ~TvCcWrappingLabel() override;
 
     // The full label; the control shows it wrapped at the next size event.
     void SetLabel(const wxString& label) override;
     // The shown label while wrapping runs, else the full label.
     wxString GetLabel() const override;
+    bool SetFont(const wxFont& font) override;
 
 protected:
     wxSize DoGetBestSize() const override;
@@ -28,6 +32,9 @@ protected:
 private:
     // A label given only at creation counts as the full label.
     const wxString& FullLabel() const;
+    // The font the label is measured in, made again only when SetFont or the widget's style gave
+    // another: wx's font asks the toolkit for the colours too and costs more than the wrap.
+    const wxFont& LabelFont();
     void OnSize(wxSizeEvent& event);
 
     // The last wrap and what it was made of: layouts size the control again and again at the
@@ -43,6 +50,9 @@ private:
     const Wrap& WrapTo(int width);
 
     std::optional<Wrap> m_lastWrap;
+    std::optional<wxFont> m_labelFont;
+    // The style's font that m_labelFont was made for.
+    PangoFontDescription* m_styledFont = nullptr;
     mutable wxString m_fullLabel;
     mutable bool m_hasFullLabel = false;
     bool m_wrapping = false;

@@ -10,6 +10,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/settled_styles.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog.h"
 
@@ -122,6 +123,7 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     if (entry == m_pCurrent) return true;
     Base4Panels* const panel = entry->Panel();
     if (panel == nullptr) return false;
+    TvCcSettleStyles(this);
     if (m_pCurrent != nullptr && m_pToolsScroller != nullptr)
         if (PdCcBitmapButton* button = m_pCurrent->Button()) {
             button->Deselect();

@@ -217,6 +217,7 @@ void ScrollIntoView(wxWindow* window, wxPoint point) {
 
 void MoveMouse(wxWindow* window, wxPoint point) {
     ScrollIntoView(window, point);
+    WaitForPaint(window);
     wxUIActionSimulator().MouseMove(window->ClientToScreen(point));
     WaitForIdle();
 }
