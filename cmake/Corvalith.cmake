@@ -305,6 +305,11 @@ function(corvalith_programs_target)
       add_dependencies(corvalith_programs ${target})
     endif()
   endforeach()
+  # Generated files that the install takes (manual pages...), made by custom targets.
+  get_property(installed GLOBAL PROPERTY CORVALITH_INSTALLED_FILE_TARGETS)
+  if(installed)
+    add_dependencies(corvalith_programs ${installed})
+  endif()
 endfunction()
 cmake_language(DEFER CALL corvalith_programs_target)
 

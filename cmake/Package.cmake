@@ -83,6 +83,8 @@ add_custom_command(
   COMMAND gzip -9n -c ${package_dir}/changelog.Debian > ${changelog}
   DEPENDS ${package_dir}/changelog.Debian)
 add_custom_target(corvalith_changelog ALL DEPENDS ${changelog})
+set_property(GLOBAL APPEND PROPERTY CORVALITH_INSTALLED_FILE_TARGETS corvalith_manual_pages
+                                                                  corvalith_changelog)
 install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/corvalith)
 
 set(CPACK_GENERATOR DEB)
