@@ -107,6 +107,48 @@ TEST(ListModelColumns, FittingToContents) {
     EXPECT_EQ(list.GetColumnWidth(1), 20);
 }
 
+// A column that fits its contents keeps fitting them as they change, without a new request.
+TEST(ListModelColumns, AFittingColumnWidensForWhatItLaterShows) {
+    struct Case {
+        const char* name;
+        std::function<void(TestListModel&)> change;
+        std::int64_t width;
+    };
+    constexpr std::int64_t kFitted = 5 * 7 + 2 * 4;  // "short" plus the cell margins
+    const Case cases[] = {
+        {"a longer text", [](TestListModel& l) { l.SetCellText(0, 0, "much longer"); },
+         11 * 7 + 2 * 4},
+        {"a shorter text leaves it", [](TestListModel& l) { l.SetCellText(0, 0, "s"); }, kFitted},
+        {"a longer title", [](TestListModel& l) { l.SetColumnTitle(0, "A long title"); },
+         12 * 7 + 2 * 4},
+        {"a shown row", [](TestListModel& l) { l.ShowRow(1, true); }, 12 * 7 + 2 * 4},
+        {"a choice's arrow, in every mode",
+         [](TestListModel& l) { l.SetCellKind(0, 0, TvCcListModel::kCellChoice); }, kFitted + 10},
+        {"a disabled choice has no arrow",
+         [](TestListModel& l) {
+             l.EnableCell(0, 0, false);
+             l.SetCellKind(0, 0, TvCcListModel::kCellChoice);
+         },
+         kFitted},
+    };
+    for (const auto& c : cases) {
+        TestListModel list;
+        list.ShowHeader(true);
+        list.AppendColumn("Col", 0, -1);
+        list.AppendRow("short", nullptr);
+        list.AppendRow("a wider text", nullptr);
+        list.ShowRow(1, false);
+        list.SetColumnWidth(0, -1);
+        ASSERT_EQ(list.GetColumnWidth(0), kFitted) << c.name;
+        c.change(list);
+        EXPECT_EQ(list.GetColumnWidth(0), c.width) << c.name;
+    }
+    TestListModel fixed;
+    fixed.AppendColumn("Col", 0, 30);
+    fixed.AppendRow("a text far wider than the column", nullptr);
+    EXPECT_EQ(fixed.GetColumnWidth(0), 30) << "a width in pixels stays";
+}
+
 TEST(ListModelCells, CreatedOnDemandWithTheColumnDefaults) {
     TestListModel list;
     for (std::int32_t kind : {1, 2, 3, 4, 5, 0}) {
