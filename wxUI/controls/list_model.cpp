@@ -155,8 +155,10 @@ std::int64_t TvCcListModel::FitColumnWidth(std::uint64_t column, std::int64_t wi
 
 std::int64_t TvCcListModel::TitleFitWidth(std::uint64_t column) const {
     if (!m_headerShown) return 0;
+    // A column the user may sort keeps the room of the sort arrow before it is sorted.
+    const std::int64_t sortRoom = IsColumnSortable(column) ? Metric(6) : 0;
     return std::max<std::int64_t>(MeasureTextWidth(m_columns[column].title, false, false), 0) +
-           2 * Metric(4);
+           2 * Metric(4) + sortRoom;
 }
 
 std::int64_t TvCcListModel::CellFitWidth(std::uint64_t row, std::uint64_t column) const {

@@ -18,12 +18,17 @@
 
 namespace {
 
-constexpr PdLanguage_e kListLanguages[] = {
-    PdLanguage_USEnglish, PdLanguage_French,
-    PdLanguage_Italian,   PdLanguage_German,
-    PdLanguage_Spanish,   PdLanguage_SimplifiedChinese,
-    PdLanguage_Korean,    PdLanguage_TraditionalChinese,
-    PdLanguage_Japanese,
+struct ListLanguage {
+    PdLanguage_e language;
+    char const* code;
+};
+
+constexpr ListLanguage kListLanguages[] = {
+    {PdLanguage_USEnglish, "en"}, {PdLanguage_French, "fr"},
+    {PdLanguage_Italian, "it"},   {PdLanguage_German, "de"},
+    {PdLanguage_Spanish, "es"},   {PdLanguage_SimplifiedChinese, "zh-cn"},
+    {PdLanguage_Korean, "ko"},    {PdLanguage_TraditionalChinese, "zh-tw"},
+    {PdLanguage_Japanese, "ja"},
 };
 
 const wxRect kOpeningSize(0, 0, 1024, 768);
@@ -100,8 +105,8 @@ protected:
 };
 
 TEST_P(ListColumns, HoldTheirTitlesAndTextsInEveryLanguage) {
-    for (PdLanguage_e const language : kListLanguages) {
-        SCOPED_TRACE(testing::Message() << "language " << language);
+    for (auto const& [language, code] : kListLanguages) {
+        SCOPED_TRACE(code);
         PdPanelTestApp world;
         world.app.ChangeLanguage(language);
         GetParam().fill(world.app);
@@ -115,6 +120,8 @@ TEST_P(ListColumns, HoldTheirTitlesAndTextsInEveryLanguage) {
         for (std::string const& finding : guitest::FindCutListColumns(panel))
             faults += "\n  " + finding;
         EXPECT_EQ(faults, "");
+        guitest::SaveScreenshot(std::string("lists-") + GetParam().className + "-" + code,
+                                host.get());
     }
 }
 
