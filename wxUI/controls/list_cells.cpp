@@ -36,6 +36,7 @@ void TvCcListModel::SetCellKind(std::uint64_t row, std::uint64_t column, std::in
         }
     }
     RefreshRow(row);
+    GrowToCell(row, column);
 }
 
 std::int32_t TvCcListModel::GetCellKind(std::uint64_t row, std::uint64_t column) const {
@@ -57,7 +58,9 @@ void TvCcListModel::SetCellText(std::uint64_t row, std::uint64_t column, const w
         cell->text = text;
         changed = true;
     }
-    if (changed) RefreshRow(row);
+    if (!changed) return;
+    RefreshRow(row);
+    GrowToCell(row, column);
 }
 
 wxString TvCcListModel::GetCellText(std::uint64_t row, std::uint64_t column) const {
@@ -71,6 +74,7 @@ void TvCcListModel::SetCellState(std::uint64_t row, std::uint64_t column, std::i
     if (cell == nullptr || cell->state == state) return;
     cell->state = state;
     RefreshRow(row);
+    GrowToCell(row, column);
 }
 
 void TvCcListModel::EnableCell(std::uint64_t row, std::uint64_t column, bool enable) {

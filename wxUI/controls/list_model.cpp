@@ -56,6 +56,7 @@ void TvCcListModel::SetColumnTitle(std::uint64_t column, const wxString& title) 
     if (column >= m_columns.size()) return;
     m_columns[column].title = title;
     RefreshHeader();
+    GrowToTitle(column);
 }
 
 wxString TvCcListModel::GetColumnTitle(std::uint64_t column) const {
@@ -142,37 +143,58 @@ std::int64_t TvCcListModel::GetShownColumnsWidth() const {
 
 std::int64_t TvCcListModel::FitColumnWidth(std::uint64_t column, std::int64_t width) const {
     if (m_columns[column].type != 0) return Metric(11);
-    std::int64_t fitted = 0;
-    if (m_headerShown) {
-        fitted =
-            std::max<std::int64_t>(MeasureTextWidth(m_columns[column].title, false, false), 0) +
-            2 * Metric(4);
-    }
+    std::int64_t fitted = TitleFitWidth(column);
     if (width != -1 || GetRowCount(kShownRows) == 0) return fitted;
     const std::uint64_t last = GetLastRow(kShownRows);
     for (std::uint64_t row = GetFirstRow(kShownRows);;) {
-        const std::int32_t kind = GetCellKind(row, column);
-        std::int64_t candidate = 0;
-        if (kind == kCellCheckBox) {
-            candidate = Metric(10) + 2 * Metric(2);
-        } else if (kind == kCellExpander) {
-            candidate = Metric(14) + 2 * Metric(15);
-        } else {
-            const TvCcListCell* cell = FindCell(row, column);
-            std::int64_t text = 0;
-            if (cell != nullptr && cell->kind != kCellNone) {
-                text = MeasureTextWidth(cell->text, cell->bold, cell->italic);
-            }
-            if ((m_dropDownArrowMode == 1 || m_dropDownArrowMode == 2) && kind == kCellChoice &&
-                IsCellEnabled(row, column)) {
-                text += Metric(16);
-            }
-            candidate = std::max<std::int64_t>(text, 0) + 2 * Metric(2);
-        }
-        fitted = std::max(fitted, candidate);
+        fitted = std::max(fitted, CellFitWidth(row, column));
         if (row == last || !GetNextRow(row, kShownRows)) break;
     }
     return fitted;
+}
+
+std::int64_t TvCcListModel::TitleFitWidth(std::uint64_t column) const {
+    if (!m_headerShown) return 0;
+    // A column the user may sort keeps the room of the sort arrow before it is sorted.
+    const std::int64_t sortRoom = IsColumnSortable(column) ? Metric(6) : 0;
+    return std::max<std::int64_t>(MeasureTextWidth(m_columns[column].title, false, false), 0) +
+           2 * Metric(4) + sortRoom;
+}
+
+std::int64_t TvCcListModel::CellFitWidth(std::uint64_t row, std::uint64_t column) const {
+    const std::int32_t kind = GetCellKind(row, column);
+    if (kind == kCellCheckBox) return Metric(10) + 2 * Metric(2);
+    if (kind == kCellExpander) return Metric(14) + 2 * Metric(15);
+    const TvCcListCell* cell = FindCell(row, column);
+    std::int64_t text = 0;
+    if (cell != nullptr && cell->kind != kCellNone) {
+        text = MeasureTextWidth(cell->text, cell->bold, cell->italic);
+    }
+    // In every arrow mode, selected or not: a selected cell under the pointer shows its arrow.
+    if (kind == kCellChoice && IsCellEnabled(row, column)) text += Metric(16);
+    return std::max<std::int64_t>(text, 0) + 2 * Metric(2);
+}
+
+void TvCcListModel::GrowToTitle(std::uint64_t column) {
+    if (column >= m_columns.size() || m_columns[column].type != 0) return;
+    const std::int64_t requested = m_columns[column].requestedWidth;
+    if (requested != -1 && requested != -2) return;
+    GrowColumn(column, TitleFitWidth(column));
+}
+
+void TvCcListModel::GrowToCell(std::uint64_t row, std::uint64_t column) {
+    if (DataColumn(column) == nullptr || m_columns[column].requestedWidth != -1 ||
+        !IsRowShown(row) || IsAppendRow(row)) {
+        return;
+    }
+    GrowColumn(column, CellFitWidth(row, column));
+}
+
+void TvCcListModel::GrowColumn(std::uint64_t column, std::int64_t width) {
+    width = std::min(width, kMaxColumnWidth);
+    if (width <= m_columns[column].width) return;
+    m_columns[column].width = width;
+    OnColumnsChanged();
 }
 
 void TvCcListModel::SetColumnWidth(std::uint64_t column, std::int64_t width) {
@@ -387,6 +409,7 @@ void TvCcListModel::ShowRow(std::uint64_t row, bool show) {
     if (show) {
         m_hiddenRows.erase(std::find(m_hiddenRows.begin(), m_hiddenRows.end(), row));
         OnRowsChanged();
+        for (std::uint64_t column = 0; column < m_columns.size(); ++column) GrowToCell(row, column);
         return;
     }
     m_hiddenRows.push_back(row);

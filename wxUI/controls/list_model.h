@@ -346,6 +346,13 @@ private:
     // The cell for a setter: null for a missing row or a column that is not a data column.
     TvCcListCell* CellForWrite(std::uint64_t row, std::uint64_t column);
     std::int64_t FitColumnWidth(std::uint64_t column, std::int64_t width) const;
+    std::int64_t TitleFitWidth(std::uint64_t column) const;
+    std::int64_t CellFitWidth(std::uint64_t row, std::uint64_t column) const;
+    // A column that fits its contents (or its title) widens when a cell (or the title) needs
+    // more room; it narrows only when its widths are recomputed, which rereads every row.
+    void GrowToTitle(std::uint64_t column);
+    void GrowToCell(std::uint64_t row, std::uint64_t column);
+    void GrowColumn(std::uint64_t column, std::int64_t width);
     void RenumberForInsert(std::uint64_t index);
     void RenumberForDelete(std::uint64_t row);
     void LimitStoredRows();

@@ -81,7 +81,7 @@ TEST(ListModelColumns, FittingToContents) {
         {"the widest line of the shown rows", nullptr, 0, -1, 19 * 7 + 8},
         {"a hidden row does not count", [](TestListModel& l) { l.ShowRow(2, false); }, 0, -1,
          18 * 7 + 8},
-        {"-2 takes the title only", nullptr, 0, -2, 3 * 7 + 8},
+        {"-2 takes the title and its sort arrow only", nullptr, 0, -2, 3 * 7 + 8 + 10},
         {"no title without the header", [](TestListModel& l) { l.ShowHeader(false); }, 0, -2, 0},
         {"a check box", [](TestListModel& l) { l.SetCellKind(1, 0, 5); }, 0, -1, 5 * 7 + 8},
         {"choice arrows in mode 1",
@@ -105,6 +105,48 @@ TEST(ListModelColumns, FittingToContents) {
     EXPECT_EQ(list.GetColumnWidth(0), 50);
     list.AutoSizeColumns();
     EXPECT_EQ(list.GetColumnWidth(1), 20);
+}
+
+// A column that fits its contents keeps fitting them as they change, without a new request.
+TEST(ListModelColumns, AFittingColumnWidensForWhatItLaterShows) {
+    struct Case {
+        const char* name;
+        std::function<void(TestListModel&)> change;
+        std::int64_t width;
+    };
+    constexpr std::int64_t kFitted = 5 * 7 + 2 * 4;  // "short" plus the cell margins
+    const Case cases[] = {
+        {"a longer text", [](TestListModel& l) { l.SetCellText(0, 0, "much longer"); },
+         11 * 7 + 2 * 4},
+        {"a shorter text leaves it", [](TestListModel& l) { l.SetCellText(0, 0, "s"); }, kFitted},
+        {"a longer title and its sort arrow",
+         [](TestListModel& l) { l.SetColumnTitle(0, "A long title"); }, 12 * 7 + 2 * 4 + 10},
+        {"a shown row", [](TestListModel& l) { l.ShowRow(1, true); }, 12 * 7 + 2 * 4},
+        {"a choice's arrow, in every mode",
+         [](TestListModel& l) { l.SetCellKind(0, 0, TvCcListModel::kCellChoice); }, kFitted + 10},
+        {"a disabled choice has no arrow",
+         [](TestListModel& l) {
+             l.EnableCell(0, 0, false);
+             l.SetCellKind(0, 0, TvCcListModel::kCellChoice);
+         },
+         kFitted},
+    };
+    for (const auto& c : cases) {
+        TestListModel list;
+        list.ShowHeader(true);
+        list.AppendColumn("Col", 0, -1);
+        list.AppendRow("short", nullptr);
+        list.AppendRow("a wider text", nullptr);
+        list.ShowRow(1, false);
+        list.SetColumnWidth(0, -1);
+        ASSERT_EQ(list.GetColumnWidth(0), kFitted) << c.name;
+        c.change(list);
+        EXPECT_EQ(list.GetColumnWidth(0), c.width) << c.name;
+    }
+    TestListModel fixed;
+    fixed.AppendColumn("Col", 0, 30);
+    fixed.AppendRow("a text far wider than the column", nullptr);
+    EXPECT_EQ(fixed.GetColumnWidth(0), 30) << "a width in pixels stays";
 }
 
 TEST(ListModelCells, CreatedOnDemandWithTheColumnDefaults) {

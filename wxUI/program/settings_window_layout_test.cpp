@@ -21,6 +21,7 @@
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/layout_check.h"
+#include "wxUI/testing/list_faults.h"
 #include "wxUI/testing/screen_size.h"
 #include "wxUI/testing/text_faults.h"
 
@@ -193,8 +194,8 @@ std::vector<std::string> ToolBarBreaks(MainDialog* dialog) {
 
 std::string Faults(wxWindow* window, Language const& language, guitest::AcceptedWords const& kept) {
     std::vector<std::string> findings = guitest::FindLayoutFaults(window);
-    for (auto const& more :
-         {guitest::FindUndersizedControls(window), guitest::FindCutLabels(window)})
+    for (auto const& more : {guitest::FindUndersizedControls(window),
+                             guitest::FindCutLabels(window), guitest::FindCutListColumns(window)})
         findings.insert(findings.end(), more.begin(), more.end());
     if (language.language != PdLanguage_USEnglish) {
         std::vector<std::string> const english = guitest::FindUntranslatedTexts(

@@ -106,8 +106,12 @@ protected:
             event.Skip();
             if (!*armed) return;
             *armed = false;
-            // Runs in the menu's own loop.
-            static_cast<wxWindow*>(event.GetEventObject())->CallAfter([downs] {
+            // Runs in the menu's own loop. The pointer leaves the cell first: a menu opened over
+            // it would highlight the entry under it.
+            auto* const list = static_cast<wxWindow*>(event.GetEventObject());
+            list->CallAfter([downs, list] {
+                guitest::MoveMouse(list, wxPoint(1, 1));
+                guitest::WaitForIdle();
                 for (int k = 0; k < downs; ++k) guitest::PressKey(WXK_DOWN);
                 guitest::PressKey(WXK_RETURN);
             });

@@ -1,0 +1,134 @@
+// The panels' lists as a user meets them in every language at the window's opening size, filled
+// with every value their choices offer: no column title or cell text cut, and columns wider than
+// their list reached by a horizontal scroll bar.
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/features/feature_definitions.h"
+#include "wxUI/binding/panel_testing/panel_test_app.h"
+#include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/per_page_list.h"
+#include "wxUI/testing/gui_harness.h"
+#include "wxUI/testing/list_faults.h"
+
+namespace {
+
+struct ListLanguage {
+    PdLanguage_e language;
+    char const* code;
+};
+
+constexpr ListLanguage kListLanguages[] = {
+    {PdLanguage_USEnglish, "en"}, {PdLanguage_French, "fr"},
+    {PdLanguage_Italian, "it"},   {PdLanguage_German, "de"},
+    {PdLanguage_Spanish, "es"},   {PdLanguage_SimplifiedChinese, "zh-cn"},
+    {PdLanguage_Korean, "ko"},    {PdLanguage_TraditionalChinese, "zh-tw"},
+    {PdLanguage_Japanese, "ja"},
+};
+
+const wxRect kOpeningSize(0, 0, 1024, 768);
+
+// The print types a page row can take (the tab kinds above belong to the tab panel).
+constexpr unsigned char kPageRowPrintTypes = 5;
+
+// A row of every print type on every tray.
+void FillPageRows(PrinterDriverApp& app) {
+    PdTrayRanges_t entries;
+    unsigned short page = 1;
+    for (unsigned char type = 0; type < kPageRowPrintTypes; ++type) {
+        for (unsigned char tray = 0; tray < gc_dfPPSInputSlot.optionCount; ++tray) {
+            PdRangeOf<PdTrayData> entry;
+            entry.m_value.m_nPrintType = type;
+            entry.m_value.m_nTray = tray;
+            entry.m_ranges = {{page, page}};
+            entries.push_back(entry);
+            ++page;
+        }
+    }
+    PdStorePerPageList(app.GetCoreData(), entries);
+}
+
+// A profile of every media type, weight, colour and weight unit, with a long name.
+void FillProfiles(PrinterDriverApp& app) {
+    unsigned const count =
+        std::max({gc_dfMediaTypeAuto.optionCount, gc_dfMediaWeightAuto.optionCount,
+                  gc_dfMediaColorAuto.optionCount, gc_dfWeightUnitAuto.optionCount,
+                  gc_dfFeedDir.optionCount});
+    for (unsigned k = 0; k < count; ++k) {
+        PdPaperProfileData profile;
+        profile.m_nIndex = static_cast<unsigned short>(k + 1);
+        std::snprintf(profile.m_szName, sizeof profile.m_szName,
+                      "Recycled paper for the booklet covers %u", k + 1);
+        profile.m_nPageSize = static_cast<PdPageSize_e>(k % gc_dfPageSize.optionCount);
+        profile.m_nWidth = 210000 + k;
+        profile.m_nHeight = 297000 + k;
+        profile.m_nFeedDir = static_cast<PdFeedDir_e>(k % gc_dfFeedDir.optionCount);
+        profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(k % gc_dfMediaTypeAuto.optionCount);
+        profile.m_nMediaWeight =
+            static_cast<PdMediaWeightAuto_e>(k % gc_dfMediaWeightAuto.optionCount);
+        profile.m_nMediaColor =
+            static_cast<PdMediaColorAuto_e>(k % gc_dfMediaColorAuto.optionCount);
+        profile.m_nWeightUnit =
+            static_cast<PdWeightUnitAuto_e>(k % gc_dfWeightUnitAuto.optionCount);
+        profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(k % 2);
+        std::string const colour = "Pale lavender " + std::to_string(k % 100);
+        colour.copy(profile.m_szCustomMediaColorName, sizeof profile.m_szCustomMediaColorName - 1);
+        app.GetPaperProfiles().push_back(profile);
+    }
+}
+
+struct ListPanel {
+    char const* className;
+    std::function<void(PrinterDriverApp&)> fill;
+};
+
+void PrintTo(ListPanel const& panel, std::ostream* out) { *out << panel.className; }
+
+ListPanel const kListPanels[] = {
+    {"TraysPpsPanel", FillPageRows},
+    {"PaperPanel", FillProfiles},
+    {"FormsPanel", [](PrinterDriverApp&) {}},
+};
+
+class ListColumns : public guitest::FrameTest, public ::testing::WithParamInterface<ListPanel> {
+protected:
+    void SetUp() override {
+        guitest::FrameTest::SetUp();
+        PdInitSettingsResources();
+        PdInitPanelTestResources();
+    }
+};
+
+TEST_P(ListColumns, HoldTheirTitlesAndTextsInEveryLanguage) {
+    for (auto const& [language, code] : kListLanguages) {
+        SCOPED_TRACE(code);
+        PdPanelTestApp world;
+        world.app.ChangeLanguage(language);
+        GetParam().fill(world.app);
+        auto const host = std::make_unique<PdPanelTestHost>(&world.app, kOpeningSize);
+        wxWindow* const panel = host->CreatePanel(GetParam().className);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(guitest::ShowAt(host.get(), kOpeningSize));
+        ASSERT_TRUE(host->SelectPanel(GetParam().className));
+        ASSERT_TRUE(guitest::WaitForPaint(panel));
+        std::string faults;
+        for (std::string const& finding : guitest::FindCutListColumns(panel))
+            faults += "\n  " + finding;
+        EXPECT_EQ(faults, "");
+        guitest::SaveScreenshot(std::string("lists-") + GetParam().className + "-" + code,
+                                host.get());
+    }
+}
+
+std::string ListPanelName(::testing::TestParamInfo<ListPanel> const& panel) {
+    return panel.param.className;
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, ListColumns, ::testing::ValuesIn(kListPanels), ListPanelName);
+
+}  // namespace
