@@ -41,7 +41,12 @@ public:
                        unsigned long reentryTextId);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
 
+    // Says under the control why its password cannot be kept, until the password is confirmed.
+    void ShowProblem(wxString const& text);
+    wxStaticText* GetProblemLabel() const { return m_problem; }
+
 private:
+    void OnChangedWhileProblem(wxCommandEvent& event);
     void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
     // Both entry fields and both labels are laid out again.
     void ShowBound(wxWindow& control, bool show) override;
@@ -49,6 +54,7 @@ private:
     void OnFieldChar(wxKeyEvent& event);
 
     std::uint64_t m_maxBytes = kNoLimit;
+    wxStaticText* m_problem = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcPasswordCtrl);
 };
