@@ -1,7 +1,7 @@
 // Any text as the print settings a panel restores from: one "T_PCD" part per line, numbered from
 // 1; a line "~" leaves its number out (a gap), a line starting with "#" is a value that is not
 // text. Whatever the parts hold, the panel must store one whole record again, and the parts it
-// writes must decode to exactly the record it keeps.
+// writes must decode to exactly the record it keeps, with its secrets blank (they travel sealed).
 
 #include <cups/ppd.h>
 
@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/model/secrets.h"
 #include "pde/core_data_parts.h"
 #include "pde/front_end_host.h"
 #include "pde/front_end_page_format.h"
@@ -45,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto const joined = PdeJoinCoreDataParts(settings);
     if (!joined || joined->size() != kPdeCoreDataTextSize) std::abort();
     PdCoreData const stored = PdeDecodeCoreData(*joined);
-    if (std::memcmp(&stored, &panel->coreData(), sizeof stored) != 0) std::abort();
+    PdCoreData kept = panel->coreData();
+    PdBlankSecrets(kept);
+    if (std::memcmp(&stored, &kept, sizeof stored) != 0) std::abort();
     return 0;
 }
