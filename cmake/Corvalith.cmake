@@ -215,6 +215,10 @@ function(corvalith_compile_runs target out)
   set(${out} ${runs} PARENT_SCOPE)
 endfunction()
 
+# The target types that compile sources of their own.
+set(CORVALITH_COMPILED_TYPES
+    "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+
 # Run once every folder is read, when the targets' flags and files are known.
 function(corvalith_precompile_groups)
   corvalith_targets_below(${PROJECT_SOURCE_DIR} targets)
@@ -224,7 +228,7 @@ function(corvalith_precompile_groups)
     get_target_property(own ${target} PRECOMPILE_HEADERS)
     get_target_property(skip ${target} CORVALITH_PCH_SKIP)
     corvalith_compile_runs(${target} runs)
-    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
+    if(NOT type MATCHES "${CORVALITH_COMPILED_TYPES}"
        OR own OR skip OR runs EQUAL 0)
       continue()
     endif()
@@ -300,7 +304,7 @@ function(corvalith_programs_target)
     get_target_property(type ${target} TYPE)
     get_target_property(unit ${target} CORVALITH_UNIT_TEST)
     get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
-    if(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
+    if(type MATCHES "${CORVALITH_COMPILED_TYPES}"
        AND NOT unit AND NOT excluded)
       add_dependencies(corvalith_programs ${target})
     endif()

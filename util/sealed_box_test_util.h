@@ -47,10 +47,6 @@ public:
         m_privateFile.emplace("CORVALITH_SECRETS_KEY_FILE", privatePath);
         m_publicFile.emplace("CORVALITH_SECRETS_PUBLIC_KEY_FILE", publicPath);
     }
-    ~ScopedKeyFiles() {
-        m_privateFile.reset();
-        m_publicFile.reset();
-    }
     ScopedKeyFiles(ScopedKeyFiles const&) = delete;
     ScopedKeyFiles& operator=(ScopedKeyFiles const&) = delete;
 
