@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-// Rows 0 to 1891 hold texts; row 1892 is the all-null end row.
-inline constexpr std::size_t kLocalizationRowCount = 1893;
+// Rows 0 to 1892 hold texts; row 1893 is the all-null end row.
+inline constexpr std::size_t kLocalizationRowCount = 1894;
 inline constexpr unsigned long kLocalizationEndRow = kLocalizationRowCount - 1;
 
 // Columns: the nine languages in table order, then the key.

@@ -44,6 +44,8 @@ public:
     // Says under the control why its password cannot be kept, until the password is confirmed.
     void ShowProblem(wxString const& text);
     wxStaticText* GetProblemLabel() const { return m_problem; }
+    // The colour of every message that says why a field cannot be taken.
+    static wxColour const& GetProblemColour();
 
 private:
     void OnChangedWhileProblem(wxCommandEvent& event);

@@ -7,9 +7,13 @@
 namespace {
 
 constexpr int kProblemGap = 2;
-wxColour const kProblemColour(192, 0, 0);
 
 }  // namespace
+
+wxColour const& PdCcPasswordCtrl::GetProblemColour() {
+    static wxColour const colour(192, 0, 0);
+    return colour;
+}
 
 void PdCcPasswordCtrl::ShowProblem(wxString const& text) {
     wxWindow* const parent = GetParent();
@@ -17,7 +21,7 @@ void PdCcPasswordCtrl::ShowProblem(wxString const& text) {
     if (m_problem == nullptr) {
         // A sibling, not a part: the control's own panel has no room beyond its two fields.
         m_problem = new wxStaticText(parent, wxID_ANY, wxEmptyString);
-        m_problem->SetForegroundColour(kProblemColour);
+        m_problem->SetForegroundColour(GetProblemColour());
         Bind(TVCC_EVT_PASSWORD_CHANGED, &PdCcPasswordCtrl::OnChangedWhileProblem, this);
     }
     m_problem->SetLabel(text);

@@ -178,7 +178,9 @@ TEST_F(CaptionWrapTest, LongCaptionsWrapToTheWidth) {
 TEST_F(CaptionWrapTest, ShortAndNarrowLabelsStay) {
     auto* box = Place<TvCcCheckBox>("Staple");
     EXPECT_EQ(ShownLabel(box), "Staple");
-    EXPECT_GE(box->GetMinSize().y, 18);
+    // On one line the toolkit's own height holds, the mark's at least.
+    EXPECT_EQ(box->GetMinSize().y, wxDefaultCoord);
+    EXPECT_GE(box->GetEffectiveMinSize().y, 18);
     auto* narrow = new TvCcCheckBox;
     narrow->Create(Panel(), wxID_ANY, "", wxPoint(10, 200));
     narrow->SetLabel(kGerman);

@@ -50,10 +50,22 @@ bool BreaksWithHyphen(const wxString& before) {
     return !IsBreakableScript(last) && !IsKatakana(static_cast<std::uint32_t>(last.GetValue()));
 }
 
+// The full stop, comma, closing brackets and marks of these scripts never begin a line.
+bool ClosesText(wxUniChar c) {
+    constexpr std::uint32_t kClosing[] = {0x3001, 0x3002, 0x300D, 0x300F, 0x3011, 0xFF01,
+                                          0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F};
+    const auto v = static_cast<std::uint32_t>(c.GetValue());
+    return std::find(std::begin(kClosing), std::end(kClosing), v) != std::end(kClosing);
+}
+
 std::vector<Piece> SplitPieces(const wxString& word) {
     std::vector<Piece> pieces;
     wxString current;
     for (wxUniChar c : word) {
+        if (ClosesText(c) && current.empty() && !pieces.empty() && !pieces.back().hyphen) {
+            pieces.back().text += c;
+            continue;
+        }
         const bool script = IsBreakableScript(c);
         if (script && !current.empty()) pieces.push_back({current, false});
         if (script) current.clear();

@@ -105,6 +105,8 @@ TEST_F(WrapTest, WholeWordsBreakOnlyBetweenWordsAtZeroWidthSpacesAndBesideCjk) {
          wxString::FromUTF8("印刷する"), whole, wxString::FromUTF8("印刷する\n前に用紙")},
         {"latin beside ideographs breaks only beside them", wxString::FromUTF8("abcd日本"),
          wxString::FromUTF8("abcd日"), whole, wxString::FromUTF8("abcd日\n本")},
+        {"a full stop stays with what it ends", wxString::FromUTF8("用紙の種類。"),
+         wxString::FromUTF8("用紙の種類"), whole, wxString::FromUTF8("用紙の種\n類。")},
         {"katakana read as one word", wxString::FromUTF8("用紙カラーマネジメント"),
          wxString::FromUTF8("用紙カラー"), whole, wxString::FromUTF8("用紙\nカラーマネジメント")},
         {"a zero-width space in katakana breaks without a hyphen",

@@ -264,7 +264,8 @@ bool TvCcPasswordCtrl::Enable(bool enable) {
         SetValue(m_storedValue);
         Show(IsShown());
     }
-    if (enable && !m_storedValue.empty() && m_password && m_password->IsEnabled()) {
+    // Only a control that was disabled: an unconfirmed password outlives a page's refresh.
+    if (enable && result && !m_storedValue.empty() && m_password && m_password->IsEnabled()) {
         m_password->ChangeValue(m_storedValue);
     }
     LinkKeyViews();

@@ -180,6 +180,8 @@ TEST_F(PasswordCtrlTest, DisablingDiscardsTypedTextAndEnablingRestoresTheStoredO
     Password()->SelectAll();
     guitest::TypeText("new");
     EXPECT_TRUE(ConfirmationShown());
+    m_control->Enable();
+    EXPECT_TRUE(Holds(Password(), "new")) << "enabled already: the typing stays";
     m_control->Disable();
     EXPECT_TRUE(Holds(Password(), "stored1") && Holds(Confirmation(), "stored1"));
     EXPECT_FALSE(ConfirmationShown());

@@ -121,8 +121,10 @@ void TvCcWrappingLabel<Base>::OnSize(wxSizeEvent& event) {
     const wxString& wrapped = wrap.text;
     const bool changed = Base::GetLabel() != wrapped;
     if (changed) Base::SetLabel(wrapped);
-    // The toolkit's height for the wrapped label holds its padding, which the text's lines lack.
-    const int height = std::max(wrap.height, Base::DoGetBestSize().y);
+    // The toolkit's height for the wrapped label holds its padding, which the text's lines lack;
+    // a label left on one line keeps the toolkit's own height, which follows its font.
+    const int height =
+        wrapped == FullLabel() ? wxDefaultCoord : std::max(wrap.height, Base::DoGetBestSize().y);
     const wxSize minimum = this->GetMinSize();
     const bool relayout = changed || minimum.y != height;
     if (minimum.y != height) this->SetMinSize(wxSize(minimum.x, height));

@@ -4,6 +4,7 @@
 
 #include <wx/stattext.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/features/l10n_ids.h"
@@ -18,59 +19,73 @@ namespace {
 constexpr char kOldPassword[] = "11112222";
 constexpr char kNewPassword[] = "87654321";
 
-class MainDialogPasswordCheckTest : public MainDialogTest {
-protected:
-    ~MainDialogPasswordCheckTest() override { PdSetSecurePrintPrompt({}); }
+// A password field of a page, with the record it needs to be shown and its stored password.
+struct Field {
+    char const* name;
+    char const* page;
+    void (*setUp)(PdCoreData&);
+    std::string (*stored)(PdCoreData&);
+    unsigned long minLength;
 };
 
-TEST_F(MainDialogPasswordCheckTest, OkKeepsTheDialogOpenWithTheReasonUntilThePasswordIsConfirmed) {
-    struct Case {
-        char const* field;
-        char const* page;
-        void (*setUp)(PdCoreData&);
-        std::string (*stored)(PdCoreData&);
-        char const* typed;
-    };
-    Case const cases[] = {
-        {"WORKFLOW_PW_WAITMODEPASSWORD", "WorkflowPanel",
-         [](PdCoreData& r) {
-             r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
-             r.Member<DtWaitModePassword>().SetVal(kOldPassword);
-         },
-         [](PdCoreData& r) { return std::string(r.Member<DtWaitModePassword>().Val()); }, "1234"},
-        {"AUTHENTICATION_PW_ACCOUNTTRACKPASSWORD", "AuthenticationPanel",
-         [](PdCoreData& r) {
-             r.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue);
-             r.Member<DtAccountTrackPassword>().SetVal(kOldPassword);
-         },
-         [](PdCoreData& r) { return std::string(r.Member<DtAccountTrackPassword>().Val()); },
-         "8765"},
-    };
-    PdSetSecurePrintPrompt([](wxWindow*) { return PdSecurePrintAnswer{}; });
-    for (Case const& c : cases) {
-        SCOPED_TRACE(c.field);
-        app.GetPreferences().keyChain.SetVal(0);
-        c.setUp(app.GetCoreData());
-        MainDialog* const dialog = Open();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
-        MainDialog::PanelEntry* const page = dialog->FindPanelEntry(c.page);
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(dialog->SelectPanel(page));
-        auto* const password =
-            dynamic_cast<PdCcPasswordCtrl*>(wxWindow::FindWindowByName(c.field, page->Panel()));
-        ASSERT_NE(password, nullptr);
-        ASSERT_TRUE(guitest::WaitUntil([&] { return password->IsShownOnScreen(); }));
-        guitest::TypeOver(password->GetPasswordField(), c.typed);
-        wxWindow* const reentry = password->GetConfirmationField();
-        ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
-        ASSERT_FALSE(password->IsPasswordConfirmed());
-        int const exits = ui.GetExitRequests();
+Field const kFields[] = {
+    {"WORKFLOW_PW_WAITMODEPASSWORD", "WorkflowPanel",
+     [](PdCoreData& r) {
+         r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+         r.Member<DtWaitModePassword>().SetVal(kOldPassword);
+     },
+     [](PdCoreData& r) { return std::string(r.Member<DtWaitModePassword>().Val()); }, 1},
+    {"AUTHENTICATION_PW_ACCOUNTTRACKPASSWORD", "AuthenticationPanel",
+     [](PdCoreData& r) {
+         r.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue);
+         r.Member<DtAccountTrackPassword>().SetVal(kOldPassword);
+     },
+     [](PdCoreData& r) { return std::string(r.Member<DtAccountTrackPassword>().Val()); }, 0},
+    {"AUTHENTICATION_PW_USERAUTHENTICATIONPASSWORD", "AuthenticationPanel",
+     [](PdCoreData& r) {
+         r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
+         r.Member<DtUserAuthenticationUserName>().SetVal("ann");
+         r.Member<DtUserAuthenticationPassword>().SetVal(kOldPassword);
+     },
+     [](PdCoreData& r) { return std::string(r.Member<DtUserAuthenticationPassword>().Val()); }, 0},
+};
 
-        guitest::Click(dialog->FindWindow(wxID_OK));
+void PrintTo(Field const& field, std::ostream* out) { *out << field.name; }
+
+class MainDialogPasswordCheckTest : public MainDialogTest,
+                                    public testing::WithParamInterface<Field> {
+protected:
+    MainDialogPasswordCheckTest() {
+        PdSetSecurePrintPrompt([](wxWindow*) { return PdSecurePrintAnswer{}; });
+        app.GetPreferences().keyChain.SetVal(0);
+        GetParam().setUp(app.GetCoreData());
+    }
+    ~MainDialogPasswordCheckTest() override { PdSetSecurePrintPrompt({}); }
+
+    // The dialog on the field's page, the field shown.
+    PdCcPasswordCtrl* OpenOnTheField() {
+        m_dialog = Open();
+        if (m_dialog == nullptr || !guitest::ShowAt(m_dialog, wxRect(0, 0, 1024, 768)))
+            return nullptr;
+        m_page = m_dialog->FindPanelEntry(GetParam().page);
+        if (m_page == nullptr || !m_dialog->SelectPanel(m_page)) return nullptr;
+        auto* const password = dynamic_cast<PdCcPasswordCtrl*>(
+            wxWindow::FindWindowByName(GetParam().name, m_page->Panel()));
+        if (password == nullptr ||
+            !guitest::WaitUntil([password] { return password->IsShownOnScreen(); }))
+            return nullptr;
+        return password;
+    }
+
+    std::string Stored() { return GetParam().stored(app.GetCoreData()); }
+
+    // OK refused: the window stays on the field's page, the reason next to the field.
+    void ExpectRefused(PdCcPasswordCtrl* password) {
+        int const exits = ui.GetExitRequests();
+        guitest::Click(m_dialog->FindWindow(wxID_OK));
         guitest::WaitForIdle();
         EXPECT_EQ(ui.GetExitRequests(), exits) << "the dialog stays open";
-        EXPECT_EQ(dialog->GetCurrentEntry(), page) << "the field's page stays";
+        EXPECT_EQ(m_dialog->GetCurrentEntry(), m_page) << "the field's page shows";
         wxStaticText* const problem = password->GetProblemLabel();
         ASSERT_NE(problem, nullptr);
         EXPECT_TRUE(problem->IsShownOnScreen());
@@ -79,17 +94,89 @@ TEST_F(MainDialogPasswordCheckTest, OkKeepsTheDialogOpenWithTheReasonUntilThePas
         wxRect const message = problem->GetScreenRect();
         EXPECT_LE(message.GetTop() - field.GetBottom(), field.GetHeight()) << "next to the field";
         EXPECT_EQ(message.GetLeft(), field.GetLeft());
-        EXPECT_EQ(c.stored(app.GetCoreData()), kOldPassword);
-
-        guitest::TypeOver(password->GetPasswordField(), kNewPassword);
-        guitest::TypeOver(reentry, kNewPassword);
-        EXPECT_FALSE(problem->IsShown()) << "gone once confirmed";
-        guitest::Click(dialog->FindWindow(wxID_OK));
-        ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
-        EXPECT_EQ(c.stored(app.GetCoreData()), kNewPassword);
-        ui.DestroyMainDialog();
-        guitest::WaitForIdle();
+        EXPECT_EQ(Stored(), kOldPassword);
     }
+
+    void ExpectOkEndsTheRun() {
+        int const exits = ui.GetExitRequests();
+        guitest::Click(m_dialog->FindWindow(wxID_OK));
+        EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
+    }
+
+    // Another page by its tool-bar button, and back.
+    void LeaveThePageAndComeBack() {
+        MainDialog::PanelEntry* other = nullptr;
+        for (MainDialog::PanelEntry& entry : m_dialog->GetPanels())
+            if (&entry != m_page && entry.Button() != nullptr && entry.Button()->IsShown() &&
+                entry.Button()->IsShownOnScreen())
+                other = &entry;
+        ASSERT_NE(other, nullptr);
+        for (MainDialog::PanelEntry* entry : {other, m_page}) {
+            if (entry->Button()->IsShownOnScreen()) {
+                guitest::Click(entry->Button());
+            } else {
+                m_dialog->SelectPanel(entry);
+            }
+            ASSERT_TRUE(guitest::WaitUntil([&] { return m_dialog->GetCurrentEntry() == entry; }));
+            guitest::WaitForPaint(m_dialog);
+        }
+    }
+
+    MainDialog* m_dialog = nullptr;
+    MainDialog::PanelEntry* m_page = nullptr;
+};
+
+TEST_P(MainDialogPasswordCheckTest, OkKeepsTheDialogOpenWithTheReasonUntilThePasswordIsConfirmed) {
+    PdCcPasswordCtrl* const password = OpenOnTheField();
+    ASSERT_NE(password, nullptr);
+    guitest::TypeOver(password->GetPasswordField(), "1234");
+    wxWindow* const reentry = password->GetConfirmationField();
+    ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
+    EXPECT_FALSE(password->IsPasswordConfirmed()) << "typed once";
+    ExpectRefused(password);
+
+    guitest::TypeOver(password->GetPasswordField(), kNewPassword);
+    guitest::TypeOver(reentry, kNewPassword);
+    ASSERT_NE(password->GetProblemLabel(), nullptr);
+    EXPECT_FALSE(password->GetProblemLabel()->IsShown()) << "gone once confirmed";
+    ExpectOkEndsTheRun();
+    EXPECT_EQ(Stored(), kNewPassword);
 }
+
+TEST_P(MainDialogPasswordCheckTest, AnUnconfirmedPasswordOutlivesAPageChange) {
+    PdCcPasswordCtrl* const password = OpenOnTheField();
+    ASSERT_NE(password, nullptr);
+    guitest::TypeOver(password->GetPasswordField(), "1234");
+    ASSERT_TRUE(guitest::WaitUntil(
+        [password] { return password->GetConfirmationField()->IsShownOnScreen(); }));
+    LeaveThePageAndComeBack();
+    EXPECT_EQ(password->GetPasswordField()->GetValue(), "1234") << "what was typed stays";
+    EXPECT_TRUE(password->GetConfirmationField()->IsShownOnScreen());
+    EXPECT_FALSE(password->IsPasswordConfirmed());
+    ExpectRefused(password);
+}
+
+// An emptied password has nothing to type again: where the field allows it, the empty
+// confirmation confirms it and OK stores it; where it does not, OK refuses.
+TEST_P(MainDialogPasswordCheckTest, AnEmptiedPasswordIsStoredWhereAllowedElseRefused) {
+    PdCcPasswordCtrl* const password = OpenOnTheField();
+    ASSERT_NE(password, nullptr);
+    guitest::TypeOver(password->GetPasswordField(), "");
+    bool const allowed = GetParam().minLength == 0;
+    EXPECT_EQ(password->IsPasswordConfirmed(), allowed);
+    if (!allowed) {
+        ExpectRefused(password);
+        return;
+    }
+    ExpectOkEndsTheRun();
+    EXPECT_EQ(Stored(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MainDialogPasswordCheckTest, testing::ValuesIn(kFields),
+                         [](testing::TestParamInfo<Field> const& field) {
+                             std::string name = field.param.name;
+                             name.erase(0, name.rfind('_') + 1);
+                             return name;
+                         });
 
 }  // namespace

@@ -73,7 +73,9 @@ bool PasswordDialog::Build(PasswordDialogRequest const& request) {
     m_pCancel->Bind(wxEVT_BUTTON, &PasswordDialog::OnCancel, this);
     m_pApp->LocalizeWindow(m_pCancel, L10N_CUSTOMPAPER_BTN_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &PasswordDialog::OnClose, this);
-    UpdateOkButton();
+    m_pUserIdProblem = AddProblemLabel(m_pUserId, "PASSWORDPANEL_LBL_USERIDPROBLEM");
+    m_pPasswordProblem = AddProblemLabel(m_pPassword, "PASSWORDPANEL_LBL_PASSWORDPROBLEM");
+    if (m_pUserIdProblem == nullptr || m_pPasswordProblem == nullptr) return false;
 
     if (GetTitle() != request.title) SetTitle(request.title);
     TvCcSetLabel(TvCcFindWindow("PASSWORDPANEL_LBL_INFO", layout, nullptr), request.info);
@@ -89,27 +91,33 @@ bool PasswordDialog::Build(PasswordDialogRequest const& request) {
     return true;
 }
 
-void PasswordDialog::UpdateOkButton() {
-    if (m_pOk == nullptr || m_pPassword == nullptr || m_pUserId == nullptr) return;
-    bool const idLongEnough = TvGetUtf32Length(m_pUserId->GetValue()) >= m_pUserId->GetMinLength();
-    TvCcEnable(m_pOk, m_pPassword->IsPasswordConfirmed() && idLongEnough);
+bool PasswordDialog::IsUserIdTooShort() const {
+    return TvGetUtf32Length(m_pUserId->GetValue()) < m_pUserId->GetMinLength();
 }
 
 void PasswordDialog::OnPasswordChanged(wxCommandEvent& event) {
     event.Skip();
-    UpdateOkButton();
+    HideSolvedProblems();
 }
 
 void PasswordDialog::OnUserIdEvent(wxEvent& event) {
     event.Skip();
     // Enabling again recolours a text below its minimum.
     m_pUserId->Enable(m_pUserId->IsThisEnabled());
-    UpdateOkButton();
+    HideSolvedProblems();
 }
 
 // The buttons' and the close box's events end here: the dialog's own handling would end the
 // modal run a second time.
 void PasswordDialog::OnOk(wxCommandEvent&) {
+    bool const userIdTooShort = IsUserIdTooShort();
+    if (ShowProblems(userIdTooShort, !m_pPassword->IsPasswordConfirmed())) {
+        if (userIdTooShort)
+            m_pUserId->SetFocus();
+        else
+            m_pPassword->FocusPassword();
+        return;
+    }
     m_password = m_pPassword->GetValue();
     m_userId = TvCcConvertText(m_pUserId->GetValue(), m_pUserId->GetValidator());
     TvCcEndEditing(this);

@@ -1,7 +1,8 @@
 #pragma once
 // The small modal dialog that asks for an identifier and a password (typed twice) and returns
-// both; OK is enabled only for an identifier and a confirmed password within their limits.
-// Nothing is written to the settings while it is open, and only one may be open at a time.
+// both; OK takes them only for an identifier and a confirmed password within their limits, and
+// otherwise says in red under each field what is wrong and keeps the dialog open. Nothing is
+// written to the settings while it is open, and only one may be open at a time.
 
 #include <wx/dialog.h>
 
@@ -9,6 +10,7 @@ class PdCcPasswordCtrl;
 class PdCcTextCtrl;
 class PrinterDriverApp;
 class wxButton;
+class wxStaticText;
 class wxValidator;
 
 struct PasswordDialogResult {
@@ -50,8 +52,14 @@ public:
 
 private:
     bool Build(PasswordDialogRequest const& request);
-    // OK only for a confirmed password and an identifier of at least its minimum length.
-    void UpdateOkButton();
+    // A hidden red message in a row of its own under the field's row, right under the field.
+    wxStaticText* AddProblemLabel(wxWindow* field, char const* name);
+    bool IsUserIdTooShort() const;
+    // Shows the message of each field that OK cannot take and hides the others; the dialog
+    // takes the height they need. True when a field was wrong.
+    bool ShowProblems(bool userIdTooShort, bool passwordUnconfirmed);
+    // Hides the message of a field once it is right.
+    void HideSolvedProblems();
     void OnPasswordChanged(wxCommandEvent& event);
     void OnUserIdEvent(wxEvent& event);
     void OnOk(wxCommandEvent& event);
@@ -64,6 +72,8 @@ private:
     PdCcTextCtrl* m_pUserId = nullptr;
     wxButton* m_pOk = nullptr;
     wxButton* m_pCancel = nullptr;
+    wxStaticText* m_pUserIdProblem = nullptr;
+    wxStaticText* m_pPasswordProblem = nullptr;
     bool m_bComplete = false;
     wxString m_userId;
     wxString m_password;

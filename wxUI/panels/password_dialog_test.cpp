@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/features/l10n_ids.h"
 #include "core/model/core_data_members.h"
 #include "wxUI/binding/password_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
@@ -12,6 +13,7 @@
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/secure_print_prompt.h"
+#include "wxUI/testing/layout_check.h"
 #include "wxUI/testing/typing.h"
 
 namespace {
@@ -74,39 +76,88 @@ protected:
     }
 };
 
-TEST_F(PasswordDialogTest, OkOnlyForAnIdAndTwoEqualPasswordsWithinTheLimits) {
+// OK refused says why in red under each wrong field, as wide as the field, and keeps the dialog
+// open until the field is right.
+TEST_F(PasswordDialogTest, OkTakesOnlyAnIdAndTwoEqualPasswordsElseSaysWhyUnderTheField) {
     struct Case {
         char const* what;
         char const* id;
         char const* password;
         char const* again;
-        bool ok;
+        bool idWrong;
+        bool passwordWrong;
         char const* shownId;
         char const* shownPassword;
     };
     Case const kCases[] = {
-        {"nothing typed", "", "", "", false, "", ""},
-        {"no identifier", "", "pw1", "pw1", false, "", "pw1"},
-        {"entries differ", "id1", "pw1", "pw2", false, "id1", "pw1"},
-        {"both equal", "id1", "pw1", "pw1", true, "id1", "pw1"},
-        {"a ninth character cannot be typed", "id1234567", "abcdefghi", "abcdefgh", true,
+        {"nothing typed", "", "", "", true, true, "", ""},
+        {"no identifier", "", "pw1", "pw1", true, false, "", "pw1"},
+        {"entries differ", "id1", "pw1", "pw2", false, true, "id1", "pw1"},
+        {"both equal", "id1", "pw1", "pw1", false, false, "id1", "pw1"},
+        {"a ninth character cannot be typed", "id1234567", "abcdefghi", "abcdefgh", false, false,
          "id123456", "abcdefgh"},
-        {"only letters, digits and spaces", "i-d:1", "p_w 1", "pw 1", true, "id1", "pw 1"},
+        {"only letters, digits and spaces", "i-d:1", "p_w 1", "pw 1", false, false, "id1", "pw 1"},
     };
+    PrinterDriverApp* const application = &app;
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.what);
-        PasswordDialogResult const result = Run([&c](PasswordDialog* dialog) {
-            wxWindow* const ok = dialog->FindWindow(wxID_OK);
-            EXPECT_FALSE(ok->IsEnabled()) << "at first";
+        bool const ok = !c.idWrong && !c.passwordWrong;
+        PasswordDialogResult const result = Run([&](PasswordDialog* dialog) {
+            wxWindow* const button = dialog->FindWindow(wxID_OK);
+            EXPECT_TRUE(button->IsEnabled()) << "OK says why it refuses";
             Fill(dialog, c.id, c.password, c.again);
             EXPECT_EQ(UserId(dialog)->GetValue(), c.shownId);
             EXPECT_EQ(Password(dialog)->GetPasswordField()->GetValue(), c.shownPassword);
-            EXPECT_EQ(ok->IsEnabled(), c.ok);
-            if (ok->IsEnabled()) guitest::Click(ok);
+            int const height = dialog->GetSize().y;
+            guitest::Click(button);
+            guitest::WaitForIdle();
+            if (ok) return;
+            EXPECT_TRUE(dialog->IsModal()) << "the dialog stays open";
+            struct Message {
+                char const* name;
+                wxWindow* field;
+                bool wrong;
+                unsigned long textId;
+            };
+            Message const messages[] = {
+                {"PASSWORDPANEL_LBL_USERIDPROBLEM", UserId(dialog), c.idWrong,
+                 L10N_PASSWORDPANEL_LBL_USERIDMISSING},
+                {"PASSWORDPANEL_LBL_PASSWORDPROBLEM", Password(dialog), c.passwordWrong,
+                 L10N_MAIN_LBL_PASSWORDUNCONFIRMED},
+            };
+            for (Message const& m : messages) {
+                SCOPED_TRACE(m.name);
+                wxWindow* const label = dialog->FindWindow(m.name);
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->IsShownOnScreen(), m.wrong);
+                if (!m.wrong) continue;
+                wxString said = label->GetLabel();
+                said.Replace("\n", " ");
+                EXPECT_EQ(said, application->LocalizeFeature(m.textId)) << "wrapped at spaces";
+                wxRect const field = m.field->GetScreenRect();
+                wxRect const message = label->GetScreenRect();
+                EXPECT_GE(message.GetTop(), field.GetBottom()) << "under the field";
+                EXPECT_LE(message.GetTop() - field.GetBottom(), field.GetHeight());
+                EXPECT_LE(message.GetRight(), field.GetRight());
+                EXPECT_GE(message.GetLeft(), field.GetLeft());
+                EXPECT_TRUE(dialog->GetClientRect().Contains(
+                    dialog->ScreenToClient(message.GetBottomRight())));
+            }
+            EXPECT_GT(dialog->GetSize().y, height) << "the dialog makes room";
+            EXPECT_EQ(guitest::FindLayoutFaults(dialog), std::vector<std::string>{});
+            guitest::SaveScreenshot(std::string("password-dialog-refused-") +
+                                        (c.idWrong ? "id" : "") +
+                                        (c.passwordWrong ? "password" : ""),
+                                    dialog);
+            // Put right, the messages go and OK takes it.
+            Fill(dialog, "id9", "pw9", "pw9");
+            for (Message const& m : messages)
+                EXPECT_FALSE(dialog->FindWindow(m.name)->IsShown()) << m.name;
+            guitest::Click(button);
         });
-        EXPECT_EQ(result.accepted, c.ok ? 1 : 0);
-        EXPECT_EQ(result.userId, c.ok ? c.shownId : "");
-        EXPECT_EQ(result.enteredPassword, c.ok ? c.shownPassword : "");
+        EXPECT_EQ(result.accepted, 1);
+        EXPECT_EQ(result.userId, ok ? c.shownId : "id9");
+        EXPECT_EQ(result.enteredPassword, ok ? c.shownPassword : "pw9");
         ui.DestroyMainDialog();
     }
 }

@@ -1,7 +1,8 @@
-// Every page of the settings window in every language under each set of accessories, as a user
-// meets it on a 1024x768 display: nothing clipped, overlapping, cut off, shrunk below its best
-// size, broken inside a word, left empty or left in English, the window inside the display;
-// each page's picture is kept as <page>-<language>[-<accessories>].png (see `make screenshots`).
+// Every page and dialog of the settings window in every language under each set of accessories,
+// as a user meets it on a 1024x768 display: nothing clipped, overlapping, cut off, shrunk below
+// its best size, broken inside a word, left empty or left in English, the window inside the
+// display; each page's picture is kept as <page>-<language>[-<accessories>].png (see
+// `make screenshots`).
 // The walk takes whatever panels the window has, so a new one is checked without a change here.
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/testing/temp_config_home.h"
@@ -19,6 +21,8 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
+#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/secure_print_prompt.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/layout_check.h"
 #include "wxUI/testing/list_faults.h"
@@ -277,6 +281,31 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
     {
         guitest::ModalScript const hook(walkDialog("customize-general-panel"));
         EXPECT_EQ(ShowCustomizeGeneralPanelDialog(&m_window.app), wxID_CANCEL);
+    }
+    // The custom sizes, the perfect binder's among them (its profile is the last one walked).
+    for (auto const& [name, mode] :
+         {std::pair{"custom-size", PaperExtensions_AddCustomSize},
+          std::pair{"perfect-bind-cover-size", PaperExtensions_PerfectBindCover},
+          std::pair{"trim-line-size", PaperExtensions_TrimLine}}) {
+        guitest::ModalScript const hook(walkDialog(name));
+        ShowPaperExtensionsDialog(&m_window.app, mode);
+    }
+    // The secure-print prompt as it opens, and with OK's reasons under both empty fields.
+    {
+        guitest::ModalScript const hook([&](wxDialog* shown) {
+            SCOPED_TRACE(std::string("secure-print-") + language.code);
+            EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
+            guitest::WaitForPaint(shown);
+            EXPECT_EQ(Faults(shown, language, kept), "");
+            guitest::SaveScreenshot(std::string("secure-print-") + language.code, shown);
+            guitest::Click(shown->FindWindow(wxID_OK));
+            guitest::WaitForPaint(shown);
+            EXPECT_TRUE(shown->FindWindow("PASSWORDPANEL_LBL_PASSWORDPROBLEM")->IsShownOnScreen());
+            EXPECT_EQ(Faults(shown, language, kept), "");
+            guitest::SaveScreenshot(std::string("secure-print-refused-") + language.code, shown);
+            shown->EndModal(wxID_CANCEL);
+        });
+        EXPECT_FALSE(PdAskSecurePrintPassword(&m_window.app, dialog).accepted);
     }
 }
 

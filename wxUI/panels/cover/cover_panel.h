@@ -49,6 +49,8 @@ public:
     void UpdatePerfectBindingVisibility(PdUpdateFlags flags);
 
     bool IsPerfectBindingHidden() const { return m_bPerfectBindingHidden; }
+    // The preview beside the rows where both fit the page's width, else below them.
+    bool Layout() override;
 
 private:
     template <typename DtTray>
