@@ -57,6 +57,7 @@ private:
 
 void PdAppGathering::SetInstallableOptionWith(PdDataTrait const& option, int mode,
                                               std::function<void(TraitList*)> const& setValue) {
+    PdCoreData const before = m_coreData;
     TraitList changed;
     if (mode != 2) {
         PdAppSetAndUndo::UndoFunctors functors;
@@ -83,6 +84,7 @@ void PdAppGathering::SetInstallableOptionWith(PdDataTrait const& option, int mod
         return;
     }
     OnInstallableOptionsChanged(changed);
+    if (mode != 2) AnnounceOptionConsequences(option, mode, before);
 }
 
 bool PdAppGathering::GatherInstallableOptions() {

@@ -6,10 +6,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
 #include "app/testing/merge_checker.h"
+#include "app/testing/on_value_listener.h"
 #include "core/constraints/installable_options_fit.h"
 #include "core/model/memory_text_store.h"
 #include "device/host_manager.h"
@@ -88,6 +90,58 @@ SnmpdConfig OptionsPrinter(int optionBits) {
     SnmpdConfig config = BaseConfig();
     config.objects = {SnmpdInteger(kStatusOid, optionBits)};
     return config;
+}
+
+// After its refresh, a user's pick tells the record settings the rules moved once more, inside a
+// set and marked as the rules' answer to the pick, which is what constraint marks read; a change
+// from the printer, or one that moves no record setting, tells nothing more.
+TEST_F(InstallableOptionSetters, AUsersPickTellsTheRecordSettingsTheRulesMovedAsItsAnswer) {
+    struct Told {
+        bool inSet;
+        unsigned staple;
+        unsigned saddle;
+        bool operator==(Told const&) const = default;
+    };
+    struct Case {
+        char const* name;
+        int mode;
+        PdStaple_e staple;
+        std::vector<Told> told;
+    };
+    unsigned const consequence = kFeatureStateConsequence;
+    Case const kCases[] = {
+        {"a pick of its own", 0, PdStaple_e::k2Staples, {{false, 0, 0}, {true, consequence, 1}}},
+        {"a pick joining the last change",
+         1,
+         PdStaple_e::k2Staples,
+         {{false, 0, 0}, {true, consequence, consequence | kFeatureStateExtra}}},
+        {"from the printer", 2, PdStaple_e::k2Staples, {{false, 0, 0}}},
+        {"staples the rules leave", 0, PdStaple_e::k1StapleLeft, {}},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        PdHeadlessUi ui;
+        ui.m_bMainWindow = true;
+        PrinterDriverApp app(ui);
+        PdMemoryTextStore store;
+        app.SetInstallableOptionsStorage(&store);
+        app.SetInstallableOption<DtStapler>(static_cast<unsigned char>(PdStapler_e::kCV_FS30), 2);
+        app.SetValueWithUndo<DtStaple>(c.staple);
+        ASSERT_EQ(app.GetCoreData().Member<DtStaple>(), c.staple);
+        PdDataTrait const& saddle = app.GetInstallableOptions().Member<DtSaddleUnit>();
+        std::vector<Told> told;
+        app.AddCoreDataListener(
+            app.GetCoreData().Member<DtStaple>(),
+            TvSharedPointer<CoreDataListener>(new PdOnValueListener([&] {
+                told.push_back({app.GetSetValueContext().first,
+                                app.GetLastChangeState(&app.GetCoreData().Member<DtStaple>()).Get(),
+                                app.GetLastChangeState(&saddle).Get()});
+            })));
+        app.SetInstallableOption<DtSaddleUnit>(1, c.mode);
+        EXPECT_EQ(app.GetInstallableOptions().Member<DtStapler>(), PdStapler_e::kCV_FS20);
+        EXPECT_EQ(told, c.told);
+        EXPECT_FALSE(app.GetSetValueContext().first) << "the set has ended";
+    }
 }
 
 TEST_F(InstallableOptionSetters, GatheringSetsEachChangedOptionWithOneRefresh) {

@@ -7,10 +7,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/features/feature_definitions.h"
+#include "core/model/page_range.h"
+#include "core/model/tray_lists.h"
+#include "device/host_manager.h"
+#include "device/web_test_support.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/controls/list_ctrl.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/testing/per_page_list.h"
 #include "wxUI/testing/gui_harness.h"
@@ -82,9 +88,53 @@ void FillProfiles(PrinterDriverApp& app) {
     }
 }
 
+// Long form names, in three scripts, each on a row with long page ranges; all fit the job that
+// FillPageForms sets up.
+constexpr char kStoredForms[] =
+    "5\tLetterhead of the board with the footer of the annual report\t1\tA4\t1200\t8\tColor\n"
+    "7\tBriefkopf der Geschäftsführung für Rundschreiben\t3\tA4\t1200\t8\tColor\n"
+    "9\t社外向け会議資料の表紙と裏表紙\t2\tA4\t1200\t8\tColor\n";
+constexpr std::pair<unsigned, char const*> kPageForms[] = {
+    {5, "1-3,5,7,9,11-15,17,19,21-25"}, {7, "4,6,8,10,16,18,20,26-40"}, {9, "41-9999"}};
+
+// The loopback printer whose form store the Forms page reads; null web server when it could not
+// start.
+webtest::Printer* s_formsPrinter = nullptr;
+
+void FillPageForms(PrinterDriverApp& app) {
+    app.GetDeviceAccessSettings() = s_formsPrinter->Access();
+    HostManager::SetHostState("127.0.0.1", true);
+    s_formsPrinter->web->Reset();
+    s_formsPrinter->web->Script("/wcd/cgi-bin/get_archive_jobs.cgi",
+                                WebOk(kStoredForms, "text/plain; charset=utf-8"));
+    PdCoreData& record = app.GetCoreData();
+    record.Member<DtResolution>().Set(PdResolution_e::k1200dpi);
+    record.Member<DtScreeningMode>().Set(PdScreeningMode_e::kFixed);
+    record.Member<DtColorMode>().Set(PdColorMode_e::kAuto);
+    PdFormRanges_t entries;
+    for (auto const& [id, pages] : kPageForms) {
+        PdRangeOf<unsigned int> entry;
+        entry.m_value = id;
+        PdNormalizePageRangeText(pages, &entry.m_ranges, sc_nNoPageLimit, 9999, 1);
+        entries.push_back(entry);
+    }
+    PdEncodeFromList(entries, record.Member<DtPageSpecificForms>().Data(),
+                     DtPageSpecificForms::sc_nSize, nullptr);
+}
+
+// The rows of the shown lists below the window: the check has texts to look at.
+std::uint64_t ShownRows(wxWindow* window) {
+    if (!window->IsShown()) return 0;
+    std::uint64_t rows = 0;
+    if (auto* list = wxDynamicCast(window, TvCcListCtrl)) rows += list->GetRowCount();
+    for (wxWindow* child : window->GetChildren()) rows += ShownRows(child);
+    return rows;
+}
+
 struct ListPanel {
     char const* className;
     std::function<void(PrinterDriverApp&)> fill;
+    bool readsThePrinter = false;
 };
 
 void PrintTo(ListPanel const& panel, std::ostream* out) { *out << panel.className; }
@@ -92,16 +142,28 @@ void PrintTo(ListPanel const& panel, std::ostream* out) { *out << panel.classNam
 ListPanel const kListPanels[] = {
     {"TraysPpsPanel", FillPageRows},
     {"PaperPanel", FillProfiles},
-    {"FormsPanel", [](PrinterDriverApp&) {}},
+    {"FormsPanel", FillPageForms, true},
 };
 
 class ListColumns : public guitest::FrameTest, public ::testing::WithParamInterface<ListPanel> {
 protected:
+    static void SetUpTestSuite() {
+        s_formsPrinter = webtest::StartPrinter("127.0.0.1", true).release();
+    }
+    static void TearDownTestSuite() {
+        delete s_formsPrinter;
+        s_formsPrinter = nullptr;
+    }
     void SetUp() override {
         guitest::FrameTest::SetUp();
+        if (GetParam().readsThePrinter && s_formsPrinter->web == nullptr)
+            GTEST_SKIP() << s_formsPrinter->why;
         PdInitSettingsResources();
         PdInitPanelTestResources();
     }
+
+private:
+    HostManager::ScopedClockForTesting m_clock{[] { return HostManager::Clock::now(); }};
 };
 
 TEST_P(ListColumns, HoldTheirTitlesAndTextsInEveryLanguage) {
@@ -116,6 +178,7 @@ TEST_P(ListColumns, HoldTheirTitlesAndTextsInEveryLanguage) {
         ASSERT_TRUE(guitest::ShowAt(host.get(), kOpeningSize));
         ASSERT_TRUE(host->SelectPanel(GetParam().className));
         ASSERT_TRUE(guitest::WaitForPaint(panel));
+        EXPECT_GT(ShownRows(panel), 0u) << "the filled rows show";
         std::string faults;
         for (std::string const& finding : guitest::FindCutListColumns(panel))
             faults += "\n  " + finding;

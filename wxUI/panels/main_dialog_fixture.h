@@ -41,6 +41,17 @@ inline void PdCollectClippedWindows(wxWindow* root, wxRect const& area, wxString
     }
 }
 
+// A real click on the panel's button, the tool bar scrolled to it first.
+inline void PdClickPanelButton(MainDialog* dialog, char const* className) {
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(className);
+    int shownBefore = 0;
+    for (MainDialog::PanelEntry const* other = dialog->GetPanels().data(); other != entry; ++other)
+        if (other->Button() != nullptr && other->Button()->IsShown()) ++shownBefore;
+    dialog->ScrollToolsTo(shownBefore);
+    guitest::WaitForPaint(entry->Button());
+    guitest::Click(entry->Button());
+}
+
 class MainDialogTest : public ::testing::Test {
 protected:
     MainDialogTest() {

@@ -114,17 +114,6 @@ TEST_F(MainDialogTest, TheLayoutDocumentPassesItsLintWithEveryClassOfTheProgram)
     EXPECT_EQ(PdLintLayoutDocument(document), std::vector<std::string>{});
 }
 
-// A real click on the panel's button, the tool bar scrolled to it first.
-void ClickButton(MainDialog* dialog, char const* className) {
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(className);
-    int shownBefore = 0;
-    for (MainDialog::PanelEntry const* other = dialog->GetPanels().data(); other != entry; ++other)
-        if (other->Button() != nullptr && other->Button()->IsShown()) ++shownBefore;
-    dialog->ScrollToolsTo(shownBefore);
-    guitest::WaitForPaint(entry->Button());
-    guitest::Click(entry->Button());
-}
-
 TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -136,7 +125,7 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     EXPECT_EQ(care->GetCalls(), std::vector<std::string>{"PreInitialize"});
 
     int const dispatches = ui.GetFavoriteUpdates();
-    ClickButton(dialog, "ColorManagementPanel");
+    PdClickPanelButton(dialog, "ColorManagementPanel");
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == care; }));
     EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 1)
         << "the refresh dispatch of a first selection";
@@ -146,10 +135,10 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     EXPECT_TRUE(dialog->FindPanelEntry("ColorManagementPanel")->Button()->IsSelected());
     EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Button()->IsSelected());
 
-    ClickButton(dialog, "TabsPpsPanel");
+    PdClickPanelButton(dialog, "TabsPpsPanel");
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == tabs; }));
     EXPECT_EQ(care->GetCalls().back(), "OnPanelLeave");
-    ClickButton(dialog, "ColorManagementPanel");
+    PdClickPanelButton(dialog, "ColorManagementPanel");
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == care; }));
     EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 2) << "no dispatch on a later selection";
     EXPECT_EQ(care->GetCalls(),

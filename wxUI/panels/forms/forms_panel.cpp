@@ -273,12 +273,6 @@ void FormsPanel::InitializeRepeat(PrinterDriverApp& app) {
 
 void FormsPanel::RefreshPanel(bool firstTime) {
     Base4Panels::RefreshPanel(firstTime);
-    if (m_pPageFormsList != nullptr && !bColumnsSized && m_nFormsColumn != std::size_t(-1)) {
-        bColumnsSized = true;
-        int const width = m_pPageFormsList->GetClientSize().GetWidth();
-        m_pPageFormsList->SetColumnWidth(m_nFormsColumn, width / 2);
-        m_pPageFormsList->SetColumnWidth(m_nPagesColumn, width / 2 - 2);
-    }
     // Read-only and plug-in mode disable the list's cells as the rows are made.
     RefreshForms(true);
     if (firstTime) PreviewFirstSelectedForm();

@@ -144,7 +144,6 @@ private:
     PdCcTextCtrl* m_pPasswordCtrl = nullptr;
     wxWindow* m_pPasswordLabel = nullptr;
     PdCcListCtrl* m_pPageFormsList = nullptr;
-    bool bColumnsSized = false;
     std::size_t m_nFormsColumn = static_cast<std::size_t>(-1);
     std::size_t m_nPagesColumn = static_cast<std::size_t>(-1);
     std::list<DeviceForm> m_deviceForms;

@@ -71,10 +71,11 @@ void FormsPanel::InitializePageForms(PrinterDriverApp& app) {
         TvCcFindWindow("FORMS_LIST_FORMSPERPAGESETTINGS", this, wxCLASSINFO(PdCcListCtrl)));
     if (m_pPageFormsList == nullptr) return;
     PdCcListCtrl& list = *m_pPageFormsList;
+    // Fitted to the title and the widest name and pages, so that no language or name is cut.
     m_nFormsColumn =
-        list.AppendColumn(app.LocalizeFeature(L10N_FORMS_LIST_PPSFORMS_FORM), wxALIGN_LEFT, -2);
+        list.AppendColumn(app.LocalizeFeature(L10N_FORMS_LIST_PPSFORMS_FORM), wxALIGN_LEFT, -1);
     m_nPagesColumn =
-        list.AppendColumn(app.LocalizeFeature(L10N_FORMS_LIST_PPSFORMS_PAGES), wxALIGN_LEFT, -2);
+        list.AppendColumn(app.LocalizeFeature(L10N_FORMS_LIST_PPSFORMS_PAGES), wxALIGN_LEFT, -1);
     list.SetColumnDefaultKind(m_nFormsColumn, TvCcListModel::kCellChoice);
     list.SetColumnDefaultKind(m_nPagesColumn, TvCcListModel::kCellTextEdit);
     list.SetColumnSortMode(m_nPagesColumn, TvCcListModel::kSortUser);

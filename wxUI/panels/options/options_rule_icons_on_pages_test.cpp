@@ -1,0 +1,93 @@
+// An accessory pick on the Options page that the rules answer on another page: ticking the
+// saddle unit turns an FS30 finisher into an FS20, which cannot staple twice, so the staples
+// move. The Finishing page, opened by its button, marks the staples with the constraint icon.
+// The real pointer rests on each icon, the pick's and the staples', and the tooltip GTK shows
+// says what happened: the pick changed others, the rules changed the staples.
+
+#include "wxUI/binding/constraint_icon.h"
+#include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/options/options_rows.h"
+#include "wxUI/testing/tool_tips.h"
+
+namespace {
+
+struct Language {
+    PdLanguage_e language;
+    char const* code;
+};
+
+void PrintTo(Language const& language, std::ostream* out) { *out << language.code; }
+
+class OptionsRuleIconsOnPages : public MainDialogTest,
+                                public ::testing::WithParamInterface<Language> {
+protected:
+    // The panel's page made current by its button.
+    Base4Panels* Go(MainDialog* dialog, char const* className) {
+        PdClickPanelButton(dialog, className);
+        Base4Panels* const panel = dialog->FindPanelEntry(className)->Panel();
+        EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == panel; }))
+            << className;
+        guitest::WaitForPaint(dialog);
+        return panel;
+    }
+};
+
+TEST_P(OptionsRuleIconsOnPages, TheStaplesTheSaddleUnitMovedShowTheirIconAndItsTooltip) {
+    app.ChangeLanguage(GetParam().language);
+    app.GetInstallableOptions().Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
+    app.GetCoreData().Member<DtStaple>().Set(PdStaple_e::k2Staples);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(app.GetCoreData().Member<DtStaple>().Val(), PdStaple_e::k2Staples);
+
+    Base4Panels* const options = Go(dialog, "OptionsPanel");
+    wxWindow* const saddle =
+        options->FindWindow(PdOptionsRowControlName(*PdFindOptionsRow("SADDLEUNIT")));
+    ASSERT_NE(saddle, nullptr);
+    guitest::Click(saddle, wxPoint(8, saddle->GetSize().y / 2));
+    guitest::WaitForIdle();
+    ASSERT_EQ(app.GetInstallableOptions().Member<DtStapler>().Val(), PdStapler_e::kCV_FS20);
+    ASSERT_NE(app.GetCoreData().Member<DtStaple>().Val(), PdStaple_e::k2Staples)
+        << "the rules moved the staples";
+    // The pick says it changed others.
+    auto* const pickIcon =
+        dynamic_cast<PdCcConstraintIcon*>(options->FindWindow(saddle->GetName() + "_ICON"));
+    ASSERT_NE(pickIcon, nullptr);
+    EXPECT_TRUE(pickIcon->IsShownOnScreen());
+    std::string const changedOthers =
+        app.LocalizeFeature(kPdConstraintInfoForInitialFeature).utf8_string();
+    ASSERT_FALSE(changedOthers.empty());
+    EXPECT_EQ(guitest::HoverToolTip(pickIcon), changedOthers);
+
+    Base4Panels* const finishing = Go(dialog, "FinishingPanel");
+    auto* const icon =
+        dynamic_cast<PdCcConstraintIcon*>(finishing->FindWindow("FINISHING_CH_STAPLE_ICON"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->IsShownOnScreen());
+    guitest::SaveScreenshot(std::string("rule-icon-finishing-") + GetParam().code, dialog);
+    std::string const changedByRules =
+        app.LocalizeFeature(kPdConstraintInfoForFeature).utf8_string();
+    ASSERT_FALSE(changedByRules.empty());
+    EXPECT_EQ(guitest::HoverToolTip(icon), changedByRules);
+    EXPECT_EQ(icon->GetToolTipText().utf8_string(), changedByRules);
+    guitest::MoveMouse(dialog, wxPoint(1, 1));
+
+    // A pick the rules leave the record alone for hides it again.
+    Go(dialog, "OptionsPanel");
+    wxWindow* const envelope =
+        options->FindWindow(PdOptionsRowControlName(*PdFindOptionsRow("ENVELOPEFUSINGUNIT")));
+    ASSERT_NE(envelope, nullptr);
+    guitest::Click(envelope, wxPoint(8, envelope->GetSize().y / 2));
+    guitest::WaitForIdle();
+    EXPECT_FALSE(icon->IsShown());
+}
+
+constexpr Language kLanguages[] = {
+    {PdLanguage_USEnglish, "en"}, {PdLanguage_German, "de"}, {PdLanguage_Japanese, "ja"}};
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptionsRuleIconsOnPages, ::testing::ValuesIn(kLanguages),
+                         [](::testing::TestParamInfo<Language> const& language) {
+                             return std::string(language.param.code);
+                         });
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "wxUI/testing/tool_tips.h"
+
+#include <gtk/gtk.h>
+#include <wx/window.h>
+
+#include "wxUI/testing/gui_harness.h"
+
+namespace guitest {
+namespace {
+
+// The labels below the widget, the tooltip window's internal children included.
+void CollectLabels(GtkWidget* widget, std::string& text) {
+    if (GTK_IS_LABEL(widget) && gtk_widget_get_visible(widget)) {
+        if (!text.empty()) text += "\n";
+        text += gtk_label_get_text(GTK_LABEL(widget));
+    }
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer data) {
+                CollectLabels(child, *static_cast<std::string*>(data));
+            },
+            &text);
+}
+
+}  // namespace
+
+std::string ShownToolTip() {
+    std::string text;
+    GList* const toplevels = gtk_window_list_toplevels();
+    for (GList* t = toplevels; t != nullptr; t = t->next) {
+        GtkWidget* const window = GTK_WIDGET(t->data);
+        if (gtk_window_get_type_hint(GTK_WINDOW(window)) != GDK_WINDOW_TYPE_HINT_TOOLTIP ||
+            !gtk_widget_get_mapped(window))
+            continue;
+        CollectLabels(window, text);
+    }
+    g_list_free(toplevels);
+    return text;
+}
+
+std::string HoverToolTip(wxWindow* window) {
+    MoveMouse(window, CentreOf(window));
+    std::string text;
+    WaitUntil([&text] {
+        text = ShownToolTip();
+        return !text.empty();
+    });
+    return text;
+}
+
+}  // namespace guitest
