@@ -106,6 +106,22 @@ TEST_F(ChoiceTest, OnlyAChoiceThatFitsItsWidestItemWidensForIt) {
     }
 }
 
+// Choices with the same items share the height the toolkit measured once; another font is
+// measured again.
+TEST_F(ChoiceTest, TheBestHeightFollowsTheItemsFont) {
+    auto const bestHeight = [this](int points) {
+        auto* choice = new TvCcChoice;
+        choice->Create(Panel(), wxID_ANY);
+        if (points != 0) choice->SetFont(wxFont(wxFontInfo(points)));
+        for (char const* item : {"Letter", "A4", "Tabloid"}) choice->Append(item);
+        return choice->GetBestSize().y;
+    };
+    int const plain = bestHeight(0);
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(bestHeight(0), plain);
+    EXPECT_GT(bestHeight(30), plain) << "a larger font";
+}
+
 TEST_F(ChoiceTest, CreatedFromResourcesByClassName) {
     guitest::MemoryResources resources;
     ASSERT_TRUE(

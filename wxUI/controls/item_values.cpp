@@ -4,10 +4,13 @@
 #include <wx/combobox.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "wxUI/controls/popup_entries.h"
+#include "wxUI/controls/style_key.h"
 
 template <class Base>
 void TvCcValueItems<Base>::UpdateLock::Attach(TvCcValueItems* control) {
@@ -48,7 +51,7 @@ TvCcValueItems<Base>::TvCcValueItems() {
         event.Skip();
         if (event.GetWindow() != this) return;
         TvCcSetEntryFilter(this, [this](unsigned row) {
-            const TvCcValueContainer* data = row < this->GetCount() ? ItemData(row) : nullptr;
+            const TvCcValueContainer* data = ItemData(row);
             return !data || !data->m_entryDisabled;
         });
     });
@@ -75,8 +78,10 @@ void TvCcValueItems<Base>::SendSelectionEvent() {
 
 template <class Base>
 TvCcValueContainer* TvCcValueItems<Base>::ItemData(unsigned index) const {
-    if (!this->HasClientObjectData() || index >= this->GetCount()) return nullptr;
-    return dynamic_cast<TvCcValueContainer*>(this->GetClientObject(index));
+    // Straight from the items' data: the toolkit's count walks its whole list, and the entry
+    // filter asks for every row each time the popup is measured.
+    if (!this->HasClientObjectData() || index >= this->m_clientData.size()) return nullptr;
+    return dynamic_cast<TvCcValueContainer*>(static_cast<wxClientData*>(this->m_clientData[index]));
 }
 
 template <class Base>
@@ -309,9 +314,17 @@ bool TvCcValueItems<Base>::Enable(bool enable) {
 
 template <class Base>
 wxSize TvCcValueItems<Base>::DoGetBestSize() const {
+    // The toolkit measures every item twice for a height that depends only on the items and the
+    // font, so controls with the same items in the same style share it.
+    static std::map<std::string, int> s_heights;
+    std::string key = TvCcGetStyleKey(this);
+    const unsigned count = this->GetCount();
+    for (unsigned i = 0; i < count; ++i) key.append(1, '\0').append(this->GetString(i).utf8_str());
+    auto found = s_heights.find(key);
+    if (found == s_heights.end())
+        found = s_heights.emplace(std::move(key), Base::DoGetBestSize().y).first;
     // A request: GTK's own minimum width for the widget still wins on the screen.
-    wxSize best = Base::DoGetBestSize();
-    best.x = 40;
+    const wxSize best(40, found->second);
     this->CacheBestSize(best);
     return best;
 }

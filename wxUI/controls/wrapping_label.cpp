@@ -6,8 +6,11 @@
 #include <wx/radiobut.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "wxUI/controls/label_wrap.h"
+#include "wxUI/controls/style_key.h"
 #include "wxUI/controls/window_helpers.h"
 
 namespace {
@@ -87,9 +90,15 @@ wxSize TvCcWrappingLabel<Base>::DoGetBestSize() const {
     const wxString shown = Base::GetLabel();
     const wxString full = FullLabel();
     if (shown == full) return Base::DoGetBestSize();
+    // Each wrap the layout makes asks again; measuring means showing the full label and the
+    // wrapped one again, which the toolkit lays out anew each time.
+    std::string style = TvCcGetStyleKey(this);
+    if (m_fullBest && m_fullBest->label == full && m_fullBest->style == style)
+        return m_fullBest->size;
     self->Base::SetLabel(full);
     const wxSize best = Base::DoGetBestSize();
     self->Base::SetLabel(shown);
+    m_fullBest.emplace(FullBest{full, std::move(style), best});
     return best;
 }
 

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include <optional>
+#include <string>
 
 typedef struct _PangoFontDescription PangoFontDescription;
 
@@ -49,7 +50,15 @@ private:
     // The label wrapped to the width and its height, from the last wrap when nothing changed.
     const Wrap& WrapTo(int width);
 
+    // The full label's best size and what it was measured in.
+    struct FullBest {
+        wxString label;
+        std::string style;
+        wxSize size;
+    };
+
     std::optional<Wrap> m_lastWrap;
+    mutable std::optional<FullBest> m_fullBest;
     std::optional<wxFont> m_labelFont;
     // The style's font that m_labelFont was made for.
     PangoFontDescription* m_styledFont = nullptr;
