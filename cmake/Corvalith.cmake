@@ -31,8 +31,6 @@ endif()
 # per group of targets that compile with the same flags, in a target of the group's own; reading
 # those headers was most of a GUI file's compile time. A group of fewer than three compiler runs
 # goes without: making the header costs about as much as reading it that often.
-# A test program of many files compiled one by one names in CORVALITH_PCH_HEADERS the project
-# headers (paths from the clone's top) that most of them read: they go into its group's header.
 # -DCORVALITH_PCH=OFF compiles without, e.g. to check a file's includes.
 option(CORVALITH_PCH "Precompile the toolkits' headers per group of targets" ON)
 # With <string> precompiled, GCC 12 at -O3 also reports false overlong copies and reads and
@@ -243,15 +241,8 @@ function(corvalith_precompile_groups)
     foreach(list DEFINITIONS INCLUDES SYSTEM_INCLUDES)
       list(SORT flags_${list})
     endforeach()
-    get_target_property(headers ${target} CORVALITH_PCH_HEADERS)
-    if(NOT headers)
-      set(headers)
-    endif()
     set(text "${kind};${flags_PIC};${flags_OPTIONS};${flags_DEFINITIONS};${flags_INCLUDES};")
     string(APPEND text "${flags_SYSTEM_INCLUDES}")
-    if(headers)
-      string(APPEND text ";${headers}")
-    endif()
     # The name is the same in every clone, so that another clone's cache answers the header's
     # target and its users.
     string(REPLACE "${PROJECT_BINARY_DIR}" "<build>" text "${text}")
@@ -262,7 +253,6 @@ function(corvalith_precompile_groups)
       list(APPEND keys ${key})
       set(runs_${key} 0)
       set(kind_${key} ${kind})
-      set(headers_${key} ${headers})
       set(first_${key} ${target})
     endif()
     math(EXPR runs_${key} "${runs_${key}} + ${runs}")
@@ -288,18 +278,6 @@ function(corvalith_precompile_groups)
     endif()
     target_precompile_headers(${header} PRIVATE
                               "$<$<COMPILE_LANGUAGE:CXX>:<cmake/precompiled/${kind_${key}}.h$<ANGLE-R>>")
-    foreach(own IN LISTS headers_${key})
-      target_precompile_headers(${header} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:<${own}$<ANGLE-R>>")
-    endforeach()
-    # The project's headers may read generated ones: made with the libraries the group links.
-    if(headers_${key})
-      get_target_property(links ${first_${key}} LINK_LIBRARIES)
-      foreach(link IN LISTS links)
-        if(TARGET ${link} AND NOT link MATCHES "::")
-          add_dependencies(${header} ${link})
-        endif()
-      endforeach()
-    endif()
     set(units_only ON)
     foreach(member IN LISTS members_${key})
       target_precompile_headers(${member} REUSE_FROM ${header})
