@@ -342,7 +342,13 @@ function(corvalith_test_program program)
   # No fuzz target links a test program's own files: they need neither coverage hooks, which make
   # their compile half as long again, nor the fuzzers' optimisation.
   if(CORVALITH_FUZZ)
-    target_compile_options(${program} PRIVATE -fno-sanitize=fuzzer-no-link -O0)
+    target_compile_options(${program} PRIVATE -O0)
+  endif()
+  # The checks themselves are not what the sanitizers check: the libraries they test carry the
+  # instrumentation and the program links the runtime (the link keeps -fsanitize), while the
+  # program's own files compile without it, a quarter to a third faster.
+  if(CORVALITH_SANITIZE OR CORVALITH_FUZZ)
+    target_compile_options(${program} PRIVATE -fno-sanitize=all)
   endif()
 endfunction()
 
