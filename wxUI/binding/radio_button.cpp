@@ -198,6 +198,11 @@ void PdCcRadioPanel::BindToSetting(PdBoundSetting const& setting, PrinterDriverA
         button->BindToSetting(setting, k, bound, nullptr);
         AddButtonSizer(sizer, buttonSizer, k, count);
     }
+    // Until its row lays it out, the panel holds its buttons at their best sizes: squeezed into
+    // wx's default size, the toolkit could draw them before the row's layout comes.
+    wxSize size = GetSize();
+    size.IncTo(GetBestSize());
+    SetSize(size);
     GetSizer()->Layout();
     SetupLabelWrap(this, bound);
 }

@@ -1,5 +1,7 @@
 #include "wxUI/binding/wx_app_ui.h"
 
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -7,7 +9,9 @@
 
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/spin_ctrl.h"
+#include "wxUI/controls/check_box.h"
 #include "wxUI/controls/list_ctrl.h"
+#include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/native_glue.h"
 #include "wxUI/controls/window_helpers.h"
 
@@ -47,6 +51,22 @@ void PdWxAppUi::SetWindowLabel(void const* target, wxString const& label) {
     wxWindow* const window = PdWindowOf(target);
     if (window == nullptr || window->GetLabel() == label) return;
     window->SetLabel(label);
+    // A row keeps its size when its page is laid out again, so no size event lays out the row's
+    // own sizer: it places the control at its new text's size now. A check box or radio button
+    // no sizer places grows with its text, as a static text does.
+    wxSizer* const sizer = window->GetContainingSizer();
+    if (sizer == nullptr) {
+        if (wxDynamicCast(window, wxCheckBox) != nullptr ||
+            wxDynamicCast(window, wxRadioButton) != nullptr) {
+            wxSize size = window->GetSize();
+            size.IncTo(window->GetBestSize());
+            window->SetSize(size);
+        }
+    } else if (wxWindow* const row = sizer->GetContainingWindow();
+               dynamic_cast<TvCcMinSizePanel*>(row) != nullptr ||
+               dynamic_cast<TvCcRadioPanel*>(row) != nullptr) {
+        row->Layout();
+    }
     // A text of fixed size keeps its width but takes the height of its new text: a line of some
     // languages' fonts is taller than one of the text the layout made it with.
     if (auto* text = wxDynamicCast(window, wxStaticText);

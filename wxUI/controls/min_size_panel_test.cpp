@@ -88,6 +88,9 @@ TEST_F(MinSizePanelTest, RowsHideWithTheirChildrenAndKeepTheComboBoxHeight) {
     tallSizer->Add(new wxCheckBox(tall, wxID_ANY, "Two"));
     tallSizer->Add(new wxCheckBox(tall, wxID_ANY, "Three"));
     tall->SetSizer(tallSizer);
+    // Laid out as a page lays out its rows, so that no check box stays at the panel's first size.
+    tall->SetSize(tallSizer->GetMinSize());
+    tall->Layout();
     EXPECT_GT(tall->GetBestSize().y, height);
     EXPECT_EQ(tall->GetBestSize().y, tallSizer->GetMinSize().y);
     tall->SetMinPanelSize(wxSize(500, 1));

@@ -16,6 +16,9 @@ using NotebookTest = guitest::FrameTest;
 // them narrower than their frame when it first shows the notebook, and warn.
 TEST_F(NotebookTest, APageLaidOutBeforeItIsSizedKeepsItsFieldsRoom) {
     auto* notebook = new TvCcNotebook();
+    // Built before it shows, as a panel builds its notebook: shown at wx's default size, the
+    // toolkit would squeeze its tabs.
+    notebook->Hide();
     ASSERT_TRUE(notebook->Create(Panel(), wxID_ANY));
     for (char const* title : {"First", "Second"}) {
         SCOPED_TRACE(title);

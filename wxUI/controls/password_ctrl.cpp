@@ -133,6 +133,11 @@ bool TvCcPasswordCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
     sizer->Show(labelSizer, false);
     sizer->Show(confirmationSizer, false);
     SetSizer(sizer, true);
+    // Made without a size, the field starts at its best one: at the toolkit's default size its
+    // entry would be squeezed until a layout comes.
+    wxSize initial = size;
+    initial.SetDefaults(GetBestSize());
+    SetSize(initial);
 
     const wxColour background = m_password->GetBackgroundColour();
     if (background.IsOk()) {

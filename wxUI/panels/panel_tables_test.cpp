@@ -68,6 +68,9 @@ protected:
     }
     // The panels with a class of their own, each loaded with its layout.
     std::vector<Base4Panels*> LoadRealPanels() {
+        // The tables need no screen: shown on top of each other at their first sizes, the
+        // panels' pages would be squeezed below what the toolkit can draw.
+        Panel()->Hide();
         std::vector<Base4Panels*> panels;
         for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels) {
             wxObject* const made = wxCreateDynamicObject(row.szClassName);

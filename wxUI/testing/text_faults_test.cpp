@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/control.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -14,6 +15,17 @@
 namespace {
 
 using TextFaults = guitest::FrameTest;
+
+// A control the program draws itself: its best size is its own, the toolkit draws it at any size.
+class DrawnControl : public wxControl {
+public:
+    DrawnControl(wxWindow* parent, wxRect const& rect, wxString const& name)
+        : wxControl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE,
+                    wxDefaultValidator, name) {}
+
+protected:
+    wxSize DoGetBestSize() const override { return wxSize(80, 20); }
+};
 
 TEST(TextFaultRules, WordBreaksAndLatinWords) {
     struct Break {
@@ -55,9 +67,10 @@ TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
     auto* const cut =
         new wxStaticText(Panel(), wxID_ANY, "A label much wider than its room", wxPoint(10, 10),
                          wxSize(60, -1), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "CUT");
-    auto* const box = new wxCheckBox(Panel(), wxID_ANY, "Check", wxPoint(10, 40), wxSize(-1, 8), 0,
-                                     wxDefaultValidator, "SHRUNK");
-    auto* const choice = new wxChoice(Panel(), wxID_ANY, wxPoint(10, 70));
+    // Smaller than its best size, which the toolkit still draws.
+    new DrawnControl(Panel(), wxRect(10, 40, 40, 20), "SHRUNK");
+    auto* const box = new wxCheckBox(Panel(), wxID_ANY, "Check", wxPoint(10, 80));
+    auto* const choice = new wxChoice(Panel(), wxID_ANY, wxPoint(10, 120));
     choice->SetName("ITEMS");
     choice->Append(wxString::FromUTF8("\xe7\x94\xa8\xe7\xb4\x99"));
     choice->Append("Postcard");

@@ -204,6 +204,11 @@ TEST_F(AboutPanelTest, TinyAndEmptyTargetsScaleNothing) {
     EXPECT_FALSE(scaled.ScaledTo(wxImage(), wxSize(100, 100)).IsOk()) << "no logo";
     // A panel too small for a band paints without one.
     ASSERT_NE(Open("printer.example", wxRect(0, 0, 40, 30)), nullptr);
+    // The host's bar of panel buttons is no part of the panel, and no window this small could
+    // hold its button: the panel takes the whole window.
+    wxWindow* const bar = wxWindow::FindWindowByName("MAIN_PNL_BAR", m_host);
+    ASSERT_NE(bar, nullptr);
+    bar->Hide();
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 40, 30)));
     guitest::WaitForPaint(m_host);
     EXPECT_LT(m_panel->GetBandHeight(), 1);
