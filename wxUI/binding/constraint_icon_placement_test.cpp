@@ -1,8 +1,10 @@
 // Where constraint icons go beside their controls, read back from real windows.
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/notebook.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -54,8 +56,9 @@ protected:
         return position;
     }
 
+    // Another control at the icon's size, one the toolkit draws at that size: a picture.
     wxWindow* Occupy(wxPoint at) {
-        return new wxButton(m_panel, wxID_ANY, "x", at, wxSize(16, 16));
+        return new wxStaticBitmap(m_panel, wxID_ANY, wxBitmap(16, 16), at, wxSize(16, 16));
     }
 
     Base4Panels* m_panel = nullptr;
