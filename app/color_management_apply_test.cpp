@@ -504,10 +504,10 @@ TEST(ColorRecordCarryOver, FieldRule) {
         Scene scene;
         scene.Store<DtColorManagement>(PdColorManagement_e::kManual);
         scene.Store<DtUseColorConfigurationSettings>(c.use);
-        scene.Store<DtPureBlack>(static_cast<PdPureBlack_e>(0));
-        scene.device().PureBlack.value.SetVal(static_cast<PdPureBlack_e>(1));
+        scene.Store<DtPureBlack>(PdPureBlack_e::kOff);
+        scene.device().PureBlack.value.SetVal(PdPureBlack_e::kText);
         Flag(scene.device().PureBlack, c.device);
-        scene.panel.PureBlack.value.SetVal(static_cast<PdPureBlack_e>(2));
+        scene.panel.PureBlack.value.SetVal(PdPureBlack_e::kTextGraphics);
         Flag(scene.panel.PureBlack, c.user);
         scene.OpenUserStep();
         scene.app.ApplyColorManagementRecord(scene.panel);

@@ -56,7 +56,7 @@ TEST_F(PageSizes, BuiltInWithoutAQueueThenTheCustomPapers) {
     ASSERT_TRUE(WriteCustomPaperSize(Custom("Poster", 500000, 700000, 0)));
     std::list<PdPageSizeData> const& sizes = app.GetPageSizes();
     ASSERT_EQ(sizes.size(), gc_dfPageSize.optionCount + 1u);
-    PdPageSizeData const* a4 = Find(sizes, static_cast<PdPageSize_e>(1));
+    PdPageSizeData const* a4 = Find(sizes, PdPageSize_e::kA4);
     ASSERT_NE(a4, nullptr);
     EXPECT_EQ(a4->width, 210000u);
     EXPECT_EQ(a4->height, 297000u);
@@ -70,7 +70,7 @@ TEST_F(PageSizes, BuiltInWithoutAQueueThenTheCustomPapers) {
 
 TEST(PageSizeOrder, StandardSizesThenPrinterUserAndBuiltInCustomOnesEachByNameWhateverTheCase) {
     PdPageSizeData standard = Custom("zz", 1, 1, 0);
-    standard.pageSize = static_cast<PdPageSize_e>(1);
+    standard.pageSize = PdPageSize_e::kA4;
     std::list<PdPageSizeData> list = {
         Custom("b", 1, 1, 2),    Custom("B", 2, 2, 0), Custom("a", 3, 3, 0), standard,
         Custom("\xFF", 4, 4, 1), Custom("b", 5, 5, 0), Custom("Q", 6, 6, 1),
@@ -118,7 +118,7 @@ protected:
 TEST_F(QueuePageSizes, FromTheQueuesPpd) {
     app.GetPrinterId() = "Lyn";
     std::list<PdPageSizeData> const& sizes = app.GetPageSizes();
-    PdPageSizeData const* a4 = Find(sizes, static_cast<PdPageSize_e>(1));
+    PdPageSizeData const* a4 = Find(sizes, PdPageSize_e::kA4);
     ASSERT_NE(a4, nullptr);
     EXPECT_EQ(a4->width, 209903u) << "595 points of the PPD, not the table's 210 mm";
     EXPECT_EQ(a4->height, 297039u);
@@ -127,8 +127,8 @@ TEST_F(QueuePageSizes, FromTheQueuesPpd) {
     app.GetPrinterId() = "Missing";
     std::list<PdPageSizeData> fallback;
     app.LoadPageSizes(fallback);
-    ASSERT_NE(Find(fallback, static_cast<PdPageSize_e>(1)), nullptr);
-    EXPECT_EQ(Find(fallback, static_cast<PdPageSize_e>(1))->width, 210000u)
+    ASSERT_NE(Find(fallback, PdPageSize_e::kA4), nullptr);
+    EXPECT_EQ(Find(fallback, PdPageSize_e::kA4)->width, 210000u)
         << "a queue that cannot be opened gives the built-in sizes";
 }
 
@@ -173,7 +173,7 @@ TEST_F(PageSizes, ACustomPapersNameOnlyWhereTheRecordNamesIt) {
 // takes the entry, while the record's page-size settings are locked, announced and left alone.
 TEST_F(PageSizes, SelectingAnEntrySetsThePrintDialogsPaper) {
     std::list<PdPageSizeData> const sizes = app.GetPageSizes();
-    PdPageSizeData const* a3 = Find(sizes, static_cast<PdPageSize_e>(0));
+    PdPageSizeData const* a3 = Find(sizes, PdPageSize_e::kA3);
     ASSERT_NE(a3, nullptr);
     PdCoreData const& record = app.GetCoreData();
     auto const pageSize = record.Member<DtPageSize>().Val();
@@ -196,8 +196,8 @@ TEST_F(PageSizes, SelectingAnEntrySetsThePrintDialogsPaper) {
 
 TEST_F(PageSizes, TargetPaperSizeFromAnEntry) {
     std::list<PdPageSizeData> const sizes = app.GetPageSizes();
-    PdPageSizeData const* a4 = Find(sizes, static_cast<PdPageSize_e>(1));
-    PdPageSizeData const* a3 = Find(sizes, static_cast<PdPageSize_e>(0));
+    PdPageSizeData const* a4 = Find(sizes, PdPageSize_e::kA4);
+    PdPageSizeData const* a3 = Find(sizes, PdPageSize_e::kA3);
     ASSERT_NE(a4, nullptr);
     ASSERT_NE(a3, nullptr);
     PdPageSizeData const custom = Custom("Banner", 300000, 400000, 1);
@@ -236,7 +236,7 @@ TEST_F(PageSizes, TargetPaperSizeFromAnEntry) {
 
 TEST_F(PageSizes, TheTargetPaperSizeGroupAsFilled) {
     std::list<PdPageSizeData> const sizes = app.GetPageSizes();
-    PdPageSizeData const* a4 = Find(sizes, static_cast<PdPageSize_e>(1));
+    PdPageSizeData const* a4 = Find(sizes, PdPageSize_e::kA4);
     ASSERT_NE(a4, nullptr);
     PdPageSizeData const kindOne = Custom("Banner", 300000, 400000, 1);
     PdPageSizeData const kindZero = Custom("Flyer", 100000, 150000, 0);
@@ -274,8 +274,8 @@ TEST_F(PageSizes, TheTargetPaperSizeGroupAsFilled) {
 
 TEST_F(PageSizes, APageSizeReachesOnlyThePrintDialogsData) {
     std::list<PdPageSizeData> const sizes = app.GetPageSizes();
-    PdPageSizeData a3 = *Find(sizes, static_cast<PdPageSize_e>(0));
-    a3.type = static_cast<PdPageSizeType_e>(1);
+    PdPageSizeData a3 = *Find(sizes, PdPageSize_e::kA3);
+    a3.type = PdPageSizeType_e::kFromEngine;
     PdPageSizeData const huge = Custom("Road", 4000000000u, 400000, 0);
     auto const u = gc_dfCustomPageSizeWidth.unitFactor / 1000;
     struct Case {

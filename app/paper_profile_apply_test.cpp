@@ -34,14 +34,14 @@ char const* const kFields[] = {
 PdPaperProfileData Profile() {
     PdPaperProfileData profile;
     profile.m_nIndex = 7;
-    profile.m_nPageSize = static_cast<PdPageSize_e>(1);
+    profile.m_nPageSize = PdPageSize_e::kA4;
     profile.m_nWidth = 210000;
     profile.m_nHeight = 297000;
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(2);
-    profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(3);
-    profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(4);
-    profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(5);
-    profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(1);
+    profile.m_nFeedDir = PdFeedDir_e::kShortEdge;
+    profile.m_nMediaType = PdMediaTypeAuto_e::kFine;
+    profile.m_nMediaWeight = PdMediaWeightAuto_e::kThick3;
+    profile.m_nMediaColor = PdMediaColorAuto_e::kGreen;
+    profile.m_nPrepunched = PdMediaPrepunchedAuto_e::kTrue;
     std::strcpy(profile.m_szCustomMediaColorName, "Ivory");
     return profile;
 }
@@ -117,8 +117,8 @@ TEST_F(PaperProfileApply, WithoutAProfileTheIndexStaysWithZerosAndNoName) {
 
 TEST_F(PaperProfileApply, ModeTwoWritesEverySnapshotAndAddsNoStep) {
     PdPaperProfileData const profile = Profile();
-    app.SetValueWithUndo<DtStaple>(static_cast<PdStaple_e>(1));
-    app.SetValueWithUndo<DtPunch>(static_cast<PdPunch_e>(1));
+    app.SetValueWithUndo<DtStaple>(PdStaple_e::k1StapleLeft);
+    app.SetValueWithUndo<DtPunch>(PdPunch_e::k2Holes);
     ASSERT_EQ(app.GetUndoSteps().size(), 2u);
     for (Group const& group : kGroups) {
         SCOPED_TRACE(group.name);

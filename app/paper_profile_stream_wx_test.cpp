@@ -23,13 +23,13 @@ PdPaperProfiles_t SampleProfiles() {
     coated.m_nPageSize = static_cast<PdPageSize_e>(300);
     coated.m_nWidth = 0xfedcba98;
     coated.m_nHeight = 297000;
-    coated.m_nFeedDir = static_cast<PdFeedDir_e>(1);
+    coated.m_nFeedDir = PdFeedDir_e::kLongEdge;
     coated.m_nMediaType = static_cast<PdMediaTypeAuto_e>(12);
-    coated.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(3);
+    coated.m_nMediaWeight = PdMediaWeightAuto_e::kThick2;
     coated.m_nMediaColor = static_cast<PdMediaColorAuto_e>(255);
     std::strcpy(coated.m_szCustomMediaColorName, "Sand");
-    coated.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(0);
-    coated.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(2);
+    coated.m_nPrepunched = PdMediaPrepunchedAuto_e::kFalse;
+    coated.m_nWeightUnit = PdWeightUnitAuto_e::kKg2;
     coated.m_nHidden = 1;
     profiles.push_back(coated);
     return profiles;

@@ -31,10 +31,10 @@ protected:
                                       unsigned char hidden) {
         PdPaperProfileData profile;
         profile.m_nIndex = index;
-        profile.m_nPageSize = static_cast<PdPageSize_e>(1);
+        profile.m_nPageSize = PdPageSize_e::kA4;
         profile.m_nWidth = width;
         profile.m_nHeight = height;
-        profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
+        profile.m_nFeedDir = PdFeedDir_e::kLongEdge;
         std::strcpy(profile.m_szCustomMediaColorName, "Ivory");
         profile.m_nHidden = hidden;
         return profile;

@@ -146,7 +146,7 @@ TEST_F(AppState, ALanguageChangeRebuildsPageSizesOnlyForAPlugInCallWithoutPrinte
 TEST_F(AppState, PaperProfilesAppliedToATray) {
     PdPaperProfileData sized;
     sized.m_nIndex = 3;
-    sized.m_nPageSize = static_cast<PdPageSize_e>(1);
+    sized.m_nPageSize = PdPageSize_e::kA4;
     sized.m_nWidth = 210000;
     sized.m_nHeight = 297000;
     PdPaperProfileData sizeless;
@@ -183,7 +183,7 @@ TEST_F(AppState, TheRecordGoesBackToThePeerWithItsPrintDialogData) {
     EXPECT_EQ(peer.m_nAsked, 0) << "stand-alone sends nothing";
 
     app.SetLaunchMode(2);
-    core().Member<DtOrientation>().SetVal(static_cast<PdOrientation_e>(0));
+    core().Member<DtOrientation>().SetVal(PdOrientation_e::kPort);
     PdPlatformData platform;
     platform.m_Orientation.SetVal(1);
     platform.m_InputSlot.SetVal(7);
@@ -199,7 +199,7 @@ TEST_F(AppState, TheRecordGoesBackToThePeerWithItsPrintDialogData) {
     EXPECT_EQ(std::memcmp(&before, &core(), sizeof before), 0) << "the own record stays";
 
     peer.m_answer.resize(140);  // not print-dialog data: the record's own orientation stays
-    core().Member<DtOrientation>().SetVal(static_cast<PdOrientation_e>(1));
+    core().Member<DtOrientation>().SetVal(PdOrientation_e::kLand);
     app.SendCoreDataToPeer();
     ASSERT_EQ(peer.m_sent.size(), 2u);
     std::memcpy(static_cast<void*>(&sent), peer.m_sent[1].data(), sizeof sent);

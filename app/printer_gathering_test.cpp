@@ -174,7 +174,7 @@ TEST_F(Gathering, AFailedProfileReadStillStoresAndReappliesTheListItKept) {
     App().GetDeviceAccessSettings() = V1Settings(snmpd->Port());
     PdPaperProfiles_t previous;
     previous.push_back(Paper(5, "Kept", 1));
-    previous.back().m_nMediaType = static_cast<PdMediaTypeAuto_e>(3);
+    previous.back().m_nMediaType = PdMediaTypeAuto_e::kFine;
     App().GetPaperProfiles() = previous;  // not stored yet
     ASSERT_TRUE(StoredPapers(App()).empty());
     PdCoreData& core = App().GetCoreData();

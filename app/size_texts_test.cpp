@@ -108,7 +108,7 @@ protected:
 };
 
 TEST_F(SizeTexts, EntryDimensionsAndToolTips) {
-    PdPageSizeData const a4 = Entry(static_cast<PdPageSize_e>(1), 210000, 297000, 1, "A4");
+    PdPageSizeData const a4 = Entry(PdPageSize_e::kA4, 210000, 297000, 1, "A4");
     PdPageSizeData const fromPrinter = Entry(sc_nNoPageSize, 100000, 200000, 1, "Printer");
     PdPageSizeData const user = Entry(sc_nNoPageSize, 100000, 200000, 0, "Mine");
     EXPECT_EQ(Utf8(FormatPageSizeDimensions(&a4, &app)), "210.0x297.0 mm");
@@ -138,7 +138,7 @@ TEST_F(SizeTexts, TrimLineSummary) {
         Utf8(app.LocalizeFeature(gc_dfTrimLineSize.options[26].labelId)) + "\n100.0x150.0 mm");
 
     // A standard size reads its size from the size list, not from the custom fields.
-    auto const a4 = PdPageSizeToTrimLineSize(static_cast<PdPageSize_e>(1));
+    auto const a4 = PdPageSizeToTrimLineSize(PdPageSize_e::kA4);
     record().Member<DtTrimLineSize>().Set(a4);
     EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 2)), "210.0x297.0 mm");
     Unit(PdMeasureUnit_e::kImperial);

@@ -64,7 +64,7 @@ TEST(PdGetInstallableOptionsConstrainedStaple, TableOrderThenTheBindingSide) {
     for (const auto& c : cases) {
         PdCoreData core;
         core.Member<DtBinding>().Set(static_cast<PdBinding_e>(c.binding));
-        std::list<PdPPSStaple_e> out{static_cast<PdPPSStaple_e>(1)};
+        std::list<PdPPSStaple_e> out{PdPPSStaple_e::kNone};
         PdGetInstallableOptionsConstrainedStaple(Make({.stapler = c.stapler}), core, out);
         std::vector<unsigned> expected{1};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());

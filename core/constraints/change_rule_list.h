@@ -6,10 +6,10 @@
 
 #include "core/constraints/rule_frame.h"
 
-template <typename Dt, typename To>
+template <typename Dt>
 void PdChangeRules(PdCoreData& core, PdConstrainedSetExParams& params,
-                   std::initializer_list<unsigned int> froms, To to) {
-    for (unsigned int const from : froms) PdChangeRule<Dt>(core, params, from, to);
+                   std::initializer_list<PdValue_t<Dt>> froms, PdValue_t<Dt> to) {
+    for (PdValue_t<Dt> const from : froms) PdChangeRule<Dt>(core, params, from, to);
 }
 
 // Whether setting Dt of `core` holds `value`.

@@ -31,14 +31,15 @@ TEST(CurrentMediaCheck, GiveWayOrAutomaticTray) {
         {"tray media being set", 2, 3, 1, 1, true, false, true, 0, 2, 1, 1},
     };
     for (auto const& c : cases) {
-        PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtDuplex>(PdDuplex_e::kTrue)
-                              .Set<DtInputSlot>(c.slot)
-                              .Set<DtMediaTypeTray2>(c.trayType)
-                              .Set<DtMediaTypeAuto>(c.autoType)
-                              .Set<DtMediaWeightAuto>(c.autoWeight)
-                              .Set<DtMediaColorAuto>(PdMediaColorAuto_e::kBlue)
-                              .Build();
+        PdCoreData core =
+            PdCoreDataBuilder()
+                .Set<DtDuplex>(PdDuplex_e::kTrue)
+                .Set<DtInputSlot>(PdValueOfNumber<DtInputSlot>(c.slot))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(c.trayType))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(c.autoType))
+                .Set<DtMediaWeightAuto>(PdValueOfNumber<DtMediaWeightAuto>(c.autoWeight))
+                .Set<DtMediaColorAuto>(PdMediaColorAuto_e::kBlue)
+                .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);

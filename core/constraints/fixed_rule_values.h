@@ -3,13 +3,14 @@
 // setting with PdSetFixed<Dt> (rule_frame.h) instead of spelling the value.
 
 #include "core/model/core_data.h"
+#include "core/model/setting_values.h"
 
 template <typename Dt>
 struct PdFixedRuleValue;
 
-#define PD_FIXED_RULE_VALUE(Name, Value)                 \
-    template <>                                          \
-    struct PdFixedRuleValue<Dt##Name> {                  \
-        static constexpr long long sc_value = Value##LL; \
+#define PD_FIXED_RULE_VALUE(Name, Value)                                        \
+    template <>                                                                 \
+    struct PdFixedRuleValue<Dt##Name> {                                         \
+        static constexpr auto sc_value = PdValueOfNumber<Dt##Name>(Value##ULL); \
     };
 #include "core/constraints/fixed_rule_values.def"

@@ -12,15 +12,15 @@ TEST(PdIsEqual, InstalledOptionNeedsOptions) {
     PdInstallableOptions options;
     options.Member<DtPunchUnit>().SetVal(4);
     for (unsigned v = 0; v < 9; ++v) EXPECT_FALSE((PdIsEqual<DtPunchUnit>(core, nullptr, v)));
-    EXPECT_TRUE((PdIsEqual<DtPunchUnit>(core, &options, 4u)));
-    EXPECT_FALSE((PdIsEqual<DtPunchUnit>(core, &options, 3u)));
+    EXPECT_TRUE((PdIsEqual<DtPunchUnit>(core, &options, PdPunchUnit_e::kCV_PK10_2H3H)));
+    EXPECT_FALSE((PdIsEqual<DtPunchUnit>(core, &options, PdPunchUnit_e::kCV_PK10_4H)));
 }
 
 TEST(PdIsEqual, RecordSettingsIgnoreOptions) {
     PdCoreData core;
     core.Member<DtStaple>().SetVal(4);
-    EXPECT_TRUE((PdIsEqual<DtStaple>(core, nullptr, 4u)));
-    EXPECT_FALSE((PdIsEqual<DtStaple>(core, nullptr, 3u)));
+    EXPECT_TRUE((PdIsEqual<DtStaple>(core, nullptr, PdStaple_e::k2Staples)));
+    EXPECT_FALSE((PdIsEqual<DtStaple>(core, nullptr, PdStaple_e::k1Staple)));
     // Only the low byte counts for a one-byte setting.
     EXPECT_TRUE((PdIsEqual<DtStaple>(core, nullptr, 0x104u)));
 }

@@ -32,7 +32,7 @@ public:
             Allowed(PdGetMediaData(PdInputSlot_e::kAuto, m_core), kind)) {
             PdSetFixed<DtInputSlot>(m_core, m_params);
         } else {
-            PdSetIfTouchable<DtX>(m_core, m_params, off);
+            PdSetIfTouchable<DtX>(m_core, m_params, PdValueOfNumber<DtX>(off));
         }
     }
 

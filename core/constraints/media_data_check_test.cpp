@@ -172,7 +172,7 @@ TEST(CheckMediaDataConstraints, AutomaticTrayOrSwitchedOff) {
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtInputSlot>(PdInputSlot_e::kTray2)
                               .Set<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine)
-                              .Set<DtMediaTypeAuto>(c.autoType)
+                              .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(c.autoType))
                               .Build();
         for (auto const& s : c.settings) PdSetMemberNumber(core, s.member, s.value);
         std::list<PdMediaCatalogueOverride> overrides;

@@ -37,14 +37,15 @@ TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
     PdMediaCatalogueOverride const threeHoles(PdMediaDataConstraintPunch3Holes, {});
     PdMediaCatalogueOverride const fourHoles(PdMediaDataConstraintPunch4Holes, {{9, 4, 14, 2}});
     for (auto const& c : cases) {
-        PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPunch>(c.punch)
-                              .Set<DtInputSlot>(c.slot)
-                              .Set<DtMediaTypeTray2>(c.trayType)
-                              .Set<DtMediaWeightTray2>(c.punch == 3 ? 4 : 1)
-                              .Set<DtMediaTypeAuto>(c.autoType)
-                              .Set<DtMediaWeightAuto>(c.autoWeight)
-                              .Build();
+        PdCoreData core =
+            PdCoreDataBuilder()
+                .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.punch))
+                .Set<DtInputSlot>(PdValueOfNumber<DtInputSlot>(c.slot))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(c.trayType))
+                .Set<DtMediaWeightTray2>(PdValueOfNumber<DtMediaWeightTray2>(c.punch == 3 ? 4 : 1))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(c.autoType))
+                .Set<DtMediaWeightAuto>(PdValueOfNumber<DtMediaWeightAuto>(c.autoWeight))
+                .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
@@ -118,16 +119,17 @@ TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia) {
     for (auto const& c : cases) {
         const bool bBypass = c.checkedTray == 5;
         PdCoreDataBuilder builder;
-        builder.Set<DtPerfectBindMode>(c.mode)
-            .Set<DtPerfectBindTray>(c.bindTray)
-            .Set<DtPerfectBindCrease>(c.crease);
+        builder.Set<DtPerfectBindMode>(PdValueOfNumber<DtPerfectBindMode>(c.mode))
+            .Set<DtPerfectBindTray>(PdValueOfNumber<DtPerfectBindTray>(c.bindTray))
+            .Set<DtPerfectBindCrease>(PdValueOfNumber<DtPerfectBindCrease>(c.crease));
         if (bBypass) {
-            builder.Set<DtMediaTypeMBT>(c.trayType).Set<DtMediaWeightMBT>(c.trayWeight);
+            builder.Set<DtMediaTypeMBT>(PdValueOfNumber<DtMediaTypeMBT>(c.trayType))
+                .Set<DtMediaWeightMBT>(PdValueOfNumber<DtMediaWeightMBT>(c.trayWeight));
         } else {
-            builder.Set<DtMediaTypeTray1>(c.trayType)
-                .Set<DtMediaWeightTray1>(c.trayWeight)
-                .Set<DtMediaTypeTray3>(c.trayType)
-                .Set<DtMediaWeightTray3>(c.trayWeight);
+            builder.Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(c.trayType))
+                .Set<DtMediaWeightTray1>(PdValueOfNumber<DtMediaWeightTray1>(c.trayWeight))
+                .Set<DtMediaTypeTray3>(PdValueOfNumber<DtMediaTypeTray3>(c.trayType))
+                .Set<DtMediaWeightTray3>(PdValueOfNumber<DtMediaWeightTray3>(c.trayWeight));
         }
         PdCoreData core = builder.Build();
         const PdCoreData before = core;
@@ -164,13 +166,14 @@ TEST(ResolvePerfectBindTraysMedia, EachTrayWithItsAlternative) {
         {2, 2, 3, 3, 3}, {0, 0, 1, 3, 3},  // allowed where it is
     };
     for (auto const& c : cases) {
-        PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)
-                              .Set<DtPerfectBindTray>(c.bindTray)
-                              .Set<DtMediaTypeTray1>(c.tray1Type)
-                              .Set<DtMediaTypeTray2>(c.tray2Type)
-                              .Set<DtMediaTypeTray5>(c.tray5Type)
-                              .Build();
+        PdCoreData core =
+            PdCoreDataBuilder()
+                .Set<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)
+                .Set<DtPerfectBindTray>(PdValueOfNumber<DtPerfectBindTray>(c.bindTray))
+                .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(c.tray1Type))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(c.tray2Type))
+                .Set<DtMediaTypeTray5>(PdValueOfNumber<DtMediaTypeTray5>(c.tray5Type))
+                .Build();
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         ResolvePerfectBindTraysMedia(core, params);

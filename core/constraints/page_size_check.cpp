@@ -24,11 +24,12 @@ struct GiveWay {
 };
 
 template <typename Dt, unsigned int V>
-constexpr GiveWay sc_giveWay{
-    [](PdCoreData const& core, PdConstrainedSetExParams const& params) {
-        return params.IsTouchable<Dt>(core);
-    },
-    [](PdCoreData& core, PdConstrainedSetExParams& params) { PdRuleSet<Dt>(core, params, V); }};
+constexpr GiveWay sc_giveWay{[](PdCoreData const& core, PdConstrainedSetExParams const& params) {
+                                 return params.IsTouchable<Dt>(core);
+                             },
+                             [](PdCoreData& core, PdConstrainedSetExParams& params) {
+                                 PdRuleSet<Dt>(core, params, PdValueOfNumber<Dt>(V));
+                             }};
 
 // One comparison of a stored value.
 struct Is {

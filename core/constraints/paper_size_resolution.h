@@ -36,7 +36,7 @@ void PdRepairByFallback(PdCoreData& core, PdConstrainedSetExParams& params,
         IsConstrainedToPaperSize<DtX>(core, static_cast<unsigned char>(value), params)) {
         return;
     }
-    PdRuleSet<DtX>(core, params, value);
+    PdRuleSet<DtX>(core, params, PdValueOfNumber<DtX>(value));
 }
 
 // The four repairs in order, each only while `condition(core)` still holds. Without a fallback

@@ -45,7 +45,7 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtPageSize>(PdPageSize_e::kA4)
                               .Set<DtDuplex>(PdDuplex_e::kTrue)
-                              .Set<DtFeedDir>(c.feedDir)
+                              .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(c.feedDir))
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
@@ -167,9 +167,9 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList, Hold)
         for (auto kind : c.forbidA4) limits.emplace_back(kind, std::vector{PdForbiddenSize(3)});
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtPageSize>(PdPageSize_e::kA4)
-                              .Set<DtPunch>(c.punch)
-                              .Set<DtDuplex>(c.duplex)
-                              .Set<DtStaple>(c.staple)
+                              .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.punch))
+                              .Set<DtDuplex>(PdValueOfNumber<DtDuplex>(c.duplex))
+                              .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple))
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;

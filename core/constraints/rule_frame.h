@@ -15,13 +15,13 @@
 // and then the closing checks (both also when the rules end early), and takes X off the stack.
 // Inside the rules:
 //
-//   PdChangeRule<DtCollate>(core, params, PdCollate_e::kGroup, PdCollate_e::kSort);  // touchable
-//   and 1: 0 PdSetIfTouchable<DtGutter>(core, params, 0); PdForceSet<DtDivideOutputPages>(core,
-//   params, 1);  // also while on the stack if (params.IsTouchable<DtPosterPrint>(core))
-//   PdSetFixed<DtPosterPrint>(core, params);
+//   PdChangeRule<DtCollate>(core, params, PdCollate_e::kGroup, PdCollate_e::kSort);
+//   PdSetIfTouchable<DtGutter>(core, params, 0);
+//   PdForceSet<DtDivideOutputPages>(core, params, 1);  // also while on the stack
+//   if (params.IsTouchable<DtPosterPrint>(core)) PdSetFixed<DtPosterPrint>(core, params);
 //
-// Values are given as the setting's enumeration, its number, or for a text setting the index of
-// the option whose code it is to hold.
+// Values are given as the setting's own enumeration (nothing else compiles), a number for a
+// numeric setting, or for a text setting the index of the option whose code it is to hold.
 
 #include <cstddef>
 #include <type_traits>
@@ -30,6 +30,7 @@
 #include "core/constraints/fixed_rule_values.h"
 #include "core/constraints/is_equal.h"
 #include "core/constraints/text_option_codes.h"
+#include "core/model/setting_values.h"
 
 // How deep rule bodies may nest in one chain, trials included. Real chains stay far below; a
 // chain that gets here stops, and the record keeps what the chain stored so far.
@@ -72,7 +73,7 @@ void PdRuleFrame(PdCoreData& core, typename Dt::ConstMember_t value,
 }
 
 // Whether Dt holds `value` as the rules compare it (installed options taken into account).
-template <typename Dt, typename V>
+template <typename Dt, PdValueOf<Dt> V>
 bool PdRuleIs(PdCoreData const& core, PdConstrainedSetExParams const& params, V value) {
     return PdIsEqual<Dt>(core, params.m_pInstallableOptions, value);
 }
@@ -96,7 +97,7 @@ typename Dt::ConstMember_t PdRuleValue(V value) {
 }
 
 // Sets Dt := value through its rule body. A text option without a code sets nothing.
-template <typename Dt, typename V>
+template <typename Dt, PdValueOf<Dt> V>
 void PdRuleSet(PdCoreData& core, PdConstrainedSetExParams& params, V value) {
     typename Dt::ConstMember_t const converted = PdRuleValue<Dt>(value);
     if constexpr (std::is_pointer_v<typename Dt::ConstMember_t>) {
@@ -113,13 +114,13 @@ void PdRuleClear(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 // When Dt is touchable: Dt := to.
-template <typename Dt, typename To>
+template <typename Dt, PdValueOf<Dt> To>
 void PdSetIfTouchable(PdCoreData& core, PdConstrainedSetExParams& params, To to) {
     if (params.IsTouchable<Dt>(core)) PdRuleSet<Dt>(core, params, to);
 }
 
 // The change rule: when Dt is touchable and holds `from`: Dt := to.
-template <typename Dt, typename From, typename To>
+template <typename Dt, PdValueOf<Dt> From, PdValueOf<Dt> To>
 void PdChangeRule(PdCoreData& core, PdConstrainedSetExParams& params, From from, To to) {
     if (params.IsTouchable<Dt>(core) && PdIsEqual<Dt>(core, params.m_pInstallableOptions, from)) {
         PdRuleSet<Dt>(core, params, to);
@@ -128,7 +129,7 @@ void PdChangeRule(PdCoreData& core, PdConstrainedSetExParams& params, From from,
 
 // The forced set: Dt := to unless Dt is touchable and holds `to` already. A Dt on the stack is
 // set all the same, and its rule body runs again inside its first run.
-template <typename Dt, typename To>
+template <typename Dt, PdValueOf<Dt> To>
 void PdForceSet(PdCoreData& core, PdConstrainedSetExParams& params, To to) {
     if (params.IsTouchable<Dt>(core) && PdIsEqual<Dt>(core, params.m_pInstallableOptions, to)) {
         return;

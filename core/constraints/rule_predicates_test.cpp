@@ -97,10 +97,10 @@ TEST(RulePredicates, CreaseNTo1FoldFaceUpCombinations) {
     PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
     for (auto const& c : cases) {
         PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtCrease>(c.crease)
-                              .Set<DtCreaseSide>(c.side)
-                              .Set<DtFaceUp>(c.faceUp)
-                              .Set<DtNTo1>(c.nTo1)
+                              .Set<DtCrease>(PdValueOfNumber<DtCrease>(c.crease))
+                              .Set<DtCreaseSide>(PdValueOfNumber<DtCreaseSide>(c.side))
+                              .Set<DtFaceUp>(PdValueOfNumber<DtFaceUp>(c.faceUp))
+                              .Set<DtNTo1>(PdValueOfNumber<DtNTo1>(c.nTo1))
                               .Build();
         Traits changed;
         PdConstrainedSetExParams params(changed, &options, core);

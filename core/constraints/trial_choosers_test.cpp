@@ -26,7 +26,10 @@ constexpr PdPaperSizeConstraint_e sc_kind = PdPaperSizeConstraintDuplex;
 
 // Page size 1 is A4 (target 3), 19 Letter (target 21).
 PdCoreData Record(unsigned int pageSize) {
-    return PdCoreDataBuilder().Set<DtPageSize>(pageSize).Set<DtFeedDir>(PdFeedDir_e::kAuto).Build();
+    return PdCoreDataBuilder()
+        .Set<DtPageSize>(PdValueOfNumber<DtPageSize>(pageSize))
+        .Set<DtFeedDir>(PdFeedDir_e::kAuto)
+        .Build();
 }
 
 PD_RULE_TEST(Chooser, BestTargetSizeByFlagsAndRegion, Hold) {
@@ -102,7 +105,10 @@ PD_RULE_TEST(Chooser, FeedDirectionTrialShortcuts, Hold) {
         std::size_t trials;
     };
     const Case kCases[] = {
-        {"main paper profile", PdCoreDataBuilder(Record(1)).Set<DtMainPaperProfileIndex>(1).Build(),
+        {"main paper profile",
+         PdCoreDataBuilder(Record(1))
+             .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(1))
+             .Build(),
          true, 0},
         {"custom page size",
          PdCoreDataBuilder(Record(26))

@@ -104,8 +104,8 @@ TEST(PdGetFinalPageSize, FeedDirectionFollowsARelevantBindingSide) {
 
 TEST(PdGetFinalPageSize, PointAccuracyUsesThePostScriptSizes) {
     const PdFinalPageSize f =
-        PdGetFinalPageSize(static_cast<PdPageSize_e>(1), 0, 0, nullptr, {}, {}, {}, 0, 0, nullptr,
-                           {}, 0, 0, {}, {}, {}, {}, {}, {}, {}, {}, PdGetPaperSizeAccuracy_Points);
+        PdGetFinalPageSize(PdPageSize_e::kA4, 0, 0, nullptr, {}, {}, {}, 0, 0, nullptr, {}, 0, 0,
+                           {}, {}, {}, {}, {}, {}, {}, {}, PdGetPaperSizeAccuracy_Points);
     EXPECT_EQ(f.m_nWidth, 209903u);   // 595 points
     EXPECT_EQ(f.m_nHeight, 297039u);  // 842 points
 }
@@ -113,12 +113,12 @@ TEST(PdGetFinalPageSize, PointAccuracyUsesThePostScriptSizes) {
 TEST(CalculatePageSizeFromLayout, ResultsStayUntouchedWithoutATableRow) {
     PdPageSize_e size = static_cast<PdPageSize_e>(99);
     TvDimension sheet(5, 6);
-    CalculatePageSizeFromLayout(static_cast<PdLayout_e>(3), static_cast<PdPageSize_e>(77),
-                                TvDimension(1, 2), 1000, {}, &size, &sheet);
+    CalculatePageSizeFromLayout(PdLayout_e::k2in1, static_cast<PdPageSize_e>(77), TvDimension(1, 2),
+                                1000, {}, &size, &sheet);
     EXPECT_EQ(static_cast<unsigned>(size), 99u);
     EXPECT_EQ(sheet.width, 5u);
-    CalculatePageSizeFromLayout(static_cast<PdLayout_e>(11), sc_nNoPageSize, TvDimension(1, 2),
-                                1000, {}, nullptr, &sheet);
+    CalculatePageSizeFromLayout(PdLayout_e::k4Repeat, sc_nNoPageSize, TvDimension(1, 2), 1000, {},
+                                nullptr, &sheet);
     EXPECT_EQ(sheet.width, 2u);
     EXPECT_EQ(sheet.height, 4u);
 }
@@ -137,14 +137,14 @@ TEST(PdGetFinalPageSize, OfAPerPageSetting) {
 
     PdPaperProfileData profile;
     profile.m_nIndex = 4;
-    profile.m_nPageSize = static_cast<PdPageSize_e>(0);
+    profile.m_nPageSize = PdPageSize_e::kA3;
     profile.m_nWidth = 297000;
     profile.m_nHeight = 420000;
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
+    profile.m_nFeedDir = PdFeedDir_e::kLongEdge;
     setting.m_value.SetToPaperProfile(&profile);
     f = PdGetFinalPageSize(record, setting);
     EXPECT_EQ(f.m_nSource, PdFinalPageSizeFromPerPagePaperProfile);
-    EXPECT_TRUE(f.IsEqual(static_cast<PdPageSize_e>(0), 1, 1));
+    EXPECT_TRUE(f.IsEqual(PdPageSize_e::kA3, 1, 1));
     EXPECT_EQ(f.m_nHeight, 420000u);
     EXPECT_EQ(static_cast<unsigned>(f.m_nFeedDir), 1u);
     EXPECT_TRUE(f.IsByPaperProfile() && f.IsByPerPageSetting());
@@ -157,7 +157,7 @@ TEST(PdFinalPageSize, IsEqualComparesSizesOfCustomPaperOnly) {
     f.m_nHeight = 20;
     EXPECT_TRUE(f.IsEqual(sc_nNoPageSize, 10, 20));
     EXPECT_FALSE(f.IsEqual(sc_nNoPageSize, 10, 21));
-    EXPECT_FALSE(f.IsEqual(static_cast<PdPageSize_e>(1), 10, 20));
+    EXPECT_FALSE(f.IsEqual(PdPageSize_e::kA4, 10, 20));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(InstallableOptions, MembersLieAtTheirBytes) {
     PdInstallableOptions options;
     options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
     options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
-    options.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(8));
+    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK20_4H);
     options.Member<DtPaperSources>().SetVal(7);
     options.Member<DtNo2RRStampConstraints>().SetVal(1);
     std::vector<unsigned char> expected(27, 0);
@@ -34,7 +34,7 @@ TEST(InstallableOptions, MembersLieAtTheirBytes) {
     expected[12] = 7;
     expected[26] = 1;
     EXPECT_EQ(Bytes(options), expected);
-    EXPECT_TRUE(options.Member<DtPunchUnit>() == static_cast<PdPunchUnit_e>(8));
+    EXPECT_TRUE(options.Member<DtPunchUnit>() == PdPunchUnit_e::kCV_PK20_4H);
     EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Enum(), PdSecurePrintMandatory_e::kNone);
 }
 

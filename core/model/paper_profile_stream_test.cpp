@@ -59,13 +59,13 @@ TEST(PaperProfileStream, EveryFieldTravelsInItsPlace) {
     profile.m_nPageSize = static_cast<PdPageSize_e>(0x11a);  // travels as its low byte
     profile.m_nWidth = 210000;
     profile.m_nHeight = 0x01020304;
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
-    profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(4);
-    profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(5);
-    profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(6);
+    profile.m_nFeedDir = PdFeedDir_e::kLongEdge;
+    profile.m_nMediaType = PdMediaTypeAuto_e::kGlossLaser;
+    profile.m_nMediaWeight = PdMediaWeightAuto_e::kThick4;
+    profile.m_nMediaColor = PdMediaColorAuto_e::kIvory;
     std::strcpy(profile.m_szCustomMediaColorName, "Sky");
-    profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(1);
-    profile.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(7);
+    profile.m_nPrepunched = PdMediaPrepunchedAuto_e::kTrue;
+    profile.m_nWeightUnit = PdWeightUnitAuto_e::kLb3;
     std::string const bytes = Stream(profile);
     EXPECT_EQ(bytes, std::string("\x02\x01"
                                  "\x08\x00\x00\x00"

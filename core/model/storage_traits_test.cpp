@@ -29,9 +29,9 @@ TEST(SingleFeatureDataTrait, StoresBigEndianAndCutsToWidth) {
     auto& staple = record.Member<DtStaple>();
     staple.Set(static_cast<PdStaple_e>(0x1203));
     EXPECT_EQ(Bytes(staple), (std::vector<unsigned char>{0x03}));
-    EXPECT_TRUE(staple == static_cast<PdStaple_e>(3));
+    EXPECT_TRUE(staple == PdStaple_e::k1Staple);
     EXPECT_TRUE(staple == static_cast<PdStaple_e>(0x103));  // compared at the storage width
-    EXPECT_TRUE(staple != static_cast<PdStaple_e>(4));
+    EXPECT_TRUE(staple != PdStaple_e::k2Staples);
 
     auto& form = record.Member<DtJobForm>();
     form.Set(static_cast<PdJobForm_e>(0x01020304));
@@ -187,11 +187,9 @@ TEST(DataTraitReference, MembershipIsByObject) {
 
 TEST(IsEqual, SelectsTheOverloadOfTheSettingsKind) {
     PdCoreData record;
-    record.Member<DtPITonerSave>().Set(static_cast<PdPITonerSave_e>(1));
-    EXPECT_TRUE(
-        PdIsEqual<DtPITonerSave>(record.Member<DtPITonerSave>(), static_cast<PdPITonerSave_e>(1)));
-    EXPECT_FALSE(
-        PdIsEqual<DtPITonerSave>(record.Member<DtPITonerSave>(), static_cast<PdPITonerSave_e>(0)));
+    record.Member<DtPITonerSave>().Set(PdPITonerSave_e::kTrue);
+    EXPECT_TRUE(PdIsEqual<DtPITonerSave>(record.Member<DtPITonerSave>(), PdPITonerSave_e::kTrue));
+    EXPECT_FALSE(PdIsEqual<DtPITonerSave>(record.Member<DtPITonerSave>(), PdPITonerSave_e::kFalse));
     record.Member<DtSlitPositionTop>().SetVal(40000);
     EXPECT_TRUE(PdIsEqual<DtSlitPositionTop>(record.Member<DtSlitPositionTop>(), 40000u));
     record.Member<DtPdfVt2FilePath>().SetVal("/srv/vt/x.pdf");
@@ -200,7 +198,7 @@ TEST(IsEqual, SelectsTheOverloadOfTheSettingsKind) {
 
     PdInstallableOptions options;
     options.Member<DtStapler>().SetVal(2);
-    EXPECT_TRUE(PdIsEqual<DtStapler>(options.Member<DtStapler>(), static_cast<PdStapler_e>(2)));
+    EXPECT_TRUE(PdIsEqual<DtStapler>(options.Member<DtStapler>(), PdStapler_e::kCV_FS20));
 }
 
 }  // namespace

@@ -15,12 +15,11 @@ void Set(PdCoreData& record, unsigned int value) {
 }
 
 TEST(PdMediaData, ValidityAndNames) {
-    EXPECT_FALSE(PdMediaData(static_cast<PdMediaPrepunchedAuto_e>(1)).IsFullyValid());
+    EXPECT_FALSE(PdMediaData(PdMediaPrepunchedAuto_e::kTrue).IsFullyValid());
     EXPECT_FALSE(PdMediaData().IsFullyValid());
-    const PdMediaData full(static_cast<PdMediaTypeAuto_e>(1), static_cast<PdMediaWeightAuto_e>(2),
-                           static_cast<PdMediaColorAuto_e>(13), "ABCDEFGHIJKLMNOPQRSTUVWXY",
-                           static_cast<PdMediaPrepunchedAuto_e>(0),
-                           static_cast<PdWeightUnitAuto_e>(11));
+    const PdMediaData full(PdMediaTypeAuto_e::kPlain, PdMediaWeightAuto_e::kThick,
+                           PdMediaColorAuto_e::kCustom, "ABCDEFGHIJKLMNOPQRSTUVWXY",
+                           PdMediaPrepunchedAuto_e::kFalse, static_cast<PdWeightUnitAuto_e>(11));
     EXPECT_TRUE(full.IsFullyValid());
     EXPECT_STREQ(full.m_szCustomColorName, "ABCDEFGHIJKLMNOPQRST");
     const PdMediaData copy(full);
@@ -55,11 +54,11 @@ TEST(PdMediaData, ComesFromTheNamedTray) {
         const PdMediaData media = PdGetMediaData(static_cast<PdInputSlot_e>(c.slot), record);
         EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.type) << c.slot;
     }
-    const PdMediaData tray3 = PdGetMediaData(static_cast<PdInputSlot_e>(3), record);
+    const PdMediaData tray3 = PdGetMediaData(PdInputSlot_e::kTray3, record);
     EXPECT_STREQ(tray3.m_szCustomColorName, "T3");
-    const PdMediaData tray5 = PdGetMediaData(static_cast<PdInputSlot_e>(5), record);
+    const PdMediaData tray5 = PdGetMediaData(PdInputSlot_e::kTray5, record);
     EXPECT_EQ(static_cast<unsigned>(tray5.m_nWeight), 10u);
-    const PdMediaData automatic = PdGetMediaData(static_cast<PdInputSlot_e>(0), record);
+    const PdMediaData automatic = PdGetMediaData(PdInputSlot_e::kAuto, record);
     EXPECT_EQ(static_cast<unsigned>(automatic.m_nPrepunched), 1u);
     EXPECT_EQ(static_cast<unsigned>(automatic.m_nWeightUnit), 4u);
 
@@ -89,11 +88,11 @@ PdPaperProfileData Profile(unsigned short index, unsigned pageSize, unsigned w, 
     p.m_nPageSize = static_cast<PdPageSize_e>(pageSize);
     p.m_nWidth = w;
     p.m_nHeight = h;
-    p.m_nFeedDir = static_cast<PdFeedDir_e>(2);
-    p.m_nMediaType = static_cast<PdMediaTypeAuto_e>(4);
-    p.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(5);
-    p.m_nMediaColor = static_cast<PdMediaColorAuto_e>(13);
-    p.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(1);
+    p.m_nFeedDir = PdFeedDir_e::kShortEdge;
+    p.m_nMediaType = PdMediaTypeAuto_e::kGlossLaser;
+    p.m_nMediaWeight = PdMediaWeightAuto_e::kThick4;
+    p.m_nMediaColor = PdMediaColorAuto_e::kCustom;
+    p.m_nPrepunched = PdMediaPrepunchedAuto_e::kTrue;
     std::strcpy(p.m_szCustomMediaColorName, "Sand");
     return p;
 }
@@ -139,7 +138,7 @@ TEST(PdTrayData, PaperProfileAndNormalSizes) {
     EXPECT_TRUE(sizeless.IsPaperProfileWithNoPageSize());
     EXPECT_EQ(sizeless.m_paperCode, "\xFF");
     PdPageSizeData letter;
-    letter.pageSize = static_cast<PdPageSize_e>(19);
+    letter.pageSize = PdPageSize_e::kLetter;
     letter.width = 215900;
     letter.height = 279400;
     std::strcpy(letter.name, "Letter");

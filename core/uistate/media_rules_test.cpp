@@ -15,7 +15,7 @@ namespace {
 using Change = std::function<void(PdCoreDataBuilder&)>;
 
 template <typename Dt>
-Change Is(unsigned value) {
+Change Is(PdValue_t<Dt> value) {
     return [value](PdCoreDataBuilder& b) { b.Set<Dt>(value); };
 }
 
@@ -29,8 +29,8 @@ constexpr unsigned sc_nAllowedType = 4;
 PdCoreData Record(Change const& change, unsigned trayType, unsigned autoType) {
     PdCoreDataBuilder builder;
     builder.Set<DtInputSlot>(PdInputSlot_e::kTray1)
-        .Set<DtMediaTypeTray1>(trayType)
-        .Set<DtMediaTypeAuto>(autoType);
+        .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(trayType))
+        .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(autoType));
     change(builder);
     return builder.Build();
 }
@@ -57,8 +57,8 @@ TEST(MediaUiRules, EachRuleNeedsBothMediaAndItsCondition) {
         Change extraFalse;  // null: the rule has no extra condition
     };
     Case const cases[] = {
-        {"Duplex", 1, PdMediaDataConstraintDuplex, Is<DtDuplex>(0), nullptr},
-        {"FaceUp", 0, PdMediaDataConstraintFaceDown, Is<DtFaceUp>(1), nullptr},
+        {"Duplex", 1, PdMediaDataConstraintDuplex, Is<DtDuplex>(PdDuplex_e::kFalse), nullptr},
+        {"FaceUp", 0, PdMediaDataConstraintFaceDown, Is<DtFaceUp>(PdFaceUp_e::kTrue), nullptr},
         {"OffsetCopies", 1, PdMediaDataConstraintOffset, sc_noChange, nullptr},
         {"OffsetPages", 1, PdMediaDataConstraintOffset, sc_noChange, nullptr},
         {"Slit", 2, PdMediaDataConstraintSlit, sc_noChange, nullptr},
@@ -66,20 +66,27 @@ TEST(MediaUiRules, EachRuleNeedsBothMediaAndItsCondition) {
         {"FrontCoverTray", 1, PdMediaDataConstraintFrontCover, sc_noChange, nullptr},
         {"BackCoverTray", 6, PdMediaDataConstraintBackCover, sc_noChange, nullptr},
         {"Fold", 1, PdMediaDataConstraintCenterFold, sc_noChange, nullptr},
-        {"Crease", 2, PdMediaDataConstraintCreaseWithoutFold, Is<DtFold>(0), Is<DtFold>(3)},
+        {"Crease", 2, PdMediaDataConstraintCreaseWithoutFold, Is<DtFold>(PdFold_e::kNone),
+         Is<DtFold>(PdFold_e::kLetterFold)},
         {"Fold", 3, PdMediaDataConstraintLetterFold, sc_noChange, nullptr},
         {"Fold", 4, PdMediaDataConstraintZigZag, sc_noChange, nullptr},
         {"Fold", 5, PdMediaDataConstraintDoubleParallel, sc_noChange, nullptr},
         {"Fold", 6, PdMediaDataConstraintGateFold, sc_noChange, nullptr},
-        {"Fold", 7, PdMediaDataConstraintMultiLetterFold, Is<DtCrease>(0), Is<DtCrease>(1)},
-        {"Crease", 4, PdMediaDataConstraintMultiLetterFoldCrease, Is<DtFold>(7), Is<DtFold>(8)},
-        {"Crease", 1, PdMediaDataConstraintMultiCenterFoldCrease, Is<DtFold>(8), Is<DtFold>(7)},
-        {"Fold", 8, PdMediaDataConstraintMultiCenterFold, Is<DtCrease>(0), Is<DtCrease>(2)},
+        {"Fold", 7, PdMediaDataConstraintMultiLetterFold, Is<DtCrease>(PdCrease_e::kOff),
+         Is<DtCrease>(PdCrease_e::k1Piece)},
+        {"Crease", 4, PdMediaDataConstraintMultiLetterFoldCrease,
+         Is<DtFold>(PdFold_e::kMultiLetterFold), Is<DtFold>(PdFold_e::kMultiCenterFold)},
+        {"Crease", 1, PdMediaDataConstraintMultiCenterFoldCrease,
+         Is<DtFold>(PdFold_e::kMultiCenterFold), Is<DtFold>(PdFold_e::kMultiLetterFold)},
+        {"Fold", 8, PdMediaDataConstraintMultiCenterFold, Is<DtCrease>(PdCrease_e::kOff),
+         Is<DtCrease>(PdCrease_e::k2Pieces)},
         {"SquareFold", 1, PdMediaDataConstraintSquareFold, sc_noChange, nullptr},
         {"Stitch", 2, PdMediaDataConstraintStitch, sc_noChange, nullptr},
-        {"Crease", 3, PdMediaDataConstraintStitchCrease, Is<DtStitch>(1), Is<DtStitch>(0)},
+        {"Crease", 3, PdMediaDataConstraintStitchCrease, Is<DtStitch>(PdStitch_e::k2Positions),
+         Is<DtStitch>(PdStitch_e::kNone)},
         {"Trim", 1, PdMediaDataConstraintTrim, sc_noChange, nullptr},
-        {"Fold", 2, PdMediaDataConstraintStapleZFold, Is<DtStaple>(7), Is<DtStaple>(0)},
+        {"Fold", 2, PdMediaDataConstraintStapleZFold, Is<DtStaple>(PdStaple_e::k2StaplesNarrow),
+         Is<DtStaple>(PdStaple_e::kNone)},
         {"Staple", 5, PdMediaDataConstraintStaple, sc_noChange, nullptr},
         {"Fold", 2, PdMediaDataConstraintZFold, sc_noChange, nullptr},
         {"Punch", 1, PdMediaDataConstraintPunch2Holes, sc_noChange, nullptr},
@@ -162,9 +169,10 @@ TEST(MediaUiRules, MediaDescriptionsAreMadeLazily) {
         {"current media forbids", 0, sc_nForbiddenType, 2},
     };
     unsigned long const others =
-        DescriptionsMade(Record(Is<DtDuplex>(1), sc_nAllowedType, sc_nAllowedType));
+        DescriptionsMade(Record(Is<DtDuplex>(PdDuplex_e::kTrue), sc_nAllowedType, sc_nAllowedType));
     for (Case const& c : cases) {
-        PdCoreData const record = Record(Is<DtDuplex>(c.duplex), c.trayType, sc_nForbiddenType);
+        PdCoreData const record = Record(Is<DtDuplex>(PdValueOfNumber<DtDuplex>(c.duplex)),
+                                         c.trayType, sc_nForbiddenType);
         EXPECT_EQ(DescriptionsMade(record) - others, c.expected) << c.name;
     }
 }

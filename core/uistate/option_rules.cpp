@@ -9,7 +9,6 @@ namespace {
 using Stapler = PdStapler_e;
 using Stacker = PdStacker_e;
 using Sources = PdPaperSources_e;
-using W = PdMediaWeightAuto_e;
 
 constexpr PdUiCondition_t sc_noStapler = &PdUiIs<DtStapler, Stapler::kNone>;
 // Staplers 1 and 2 have no saddle stitching of their own.
@@ -146,29 +145,34 @@ constexpr PdUiRule sc_rules[] = {
         &PdUiIs<DtAppeInterpreterEnabled, PdAppeInterpreterEnabled_e::kNotInstalled>),
 
     // Media weights the paper sources and staplers cannot feed.
-    PdUiHideValueIf<DtMediaWeightAuto>(W::kThick8, &PdUiIs<DtPaperSources, Sources::kNone>),
+    PdUiHideValueIf<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8,
+                                       &PdUiIs<DtPaperSources, Sources::kNone>),
     PdUiHideValueIf<DtMediaWeightAuto>(
-        W::kThick9, &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_PF10, Sources::kCV_LU10,
-                            Sources::kCV_LU20, Sources::kCV_MB10, Sources::kCV_PF20_MB10,
-                            Sources::kCV_LU20_MB10>),
-    PdUiHideValueIf<DtMediaWeightTray1>(W::kThick8, &PdUiAlways),
-    PdUiHideValueIf<DtMediaWeightTray2>(W::kThick8, &PdUiAlways),
-    PdUiHideValueIf<DtMediaWeightTray1>(W::kThick9, &PdUiAlways),
-    PdUiHideValueIf<DtMediaWeightTray2>(W::kThick9, &PdUiAlways),
-    PdUiHideValueIf<DtMediaWeightPITray1>(W::kThick9, &PdUiAlways),
-    PdUiHideValueIf<DtMediaWeightPITray2>(W::kThick9, &PdUiAlways),
-    PdUiHideValueIf<DtMediaWeightTray3>(W::kThick8, &PdUiIs<DtPaperSources, Sources::kCV_PF10>),
+        PdMediaWeightAuto_e::kThick9,
+        &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_PF10, Sources::kCV_LU10,
+                Sources::kCV_LU20, Sources::kCV_MB10, Sources::kCV_PF20_MB10,
+                Sources::kCV_LU20_MB10>),
+    PdUiHideValueIf<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick8, &PdUiAlways),
+    PdUiHideValueIf<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick8, &PdUiAlways),
+    PdUiHideValueIf<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick9, &PdUiAlways),
+    PdUiHideValueIf<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick9, &PdUiAlways),
+    PdUiHideValueIf<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick9, &PdUiAlways),
+    PdUiHideValueIf<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick9, &PdUiAlways),
+    PdUiHideValueIf<DtMediaWeightTray3>(PdMediaWeightTray3_e::kThick8,
+                                        &PdUiIs<DtPaperSources, Sources::kCV_PF10>),
     PdUiHideValueIf<DtMediaWeightTray3>(
-        W::kThick9, &PdUiIs<DtPaperSources, Sources::kCV_PF10, Sources::kCV_LU10, Sources::kCV_LU20,
-                            Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>),
-    PdUiHideValueIf<DtMediaWeightTray4>(W::kThick9, &PdUiIs<DtPaperSources, Sources::kCV_PF10>),
+        PdMediaWeightTray3_e::kThick9,
+        &PdUiIs<DtPaperSources, Sources::kCV_PF10, Sources::kCV_LU10, Sources::kCV_LU20,
+                Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>),
+    PdUiHideValueIf<DtMediaWeightTray4>(PdMediaWeightTray4_e::kThick9,
+                                        &PdUiIs<DtPaperSources, Sources::kCV_PF10>),
     PdUiHideValueIf<DtMediaWeightMBT>(
-        W::kThick9,
+        PdMediaWeightMBT_e::kThick9,
         &PdUiIs<DtPaperSources, Sources::kCV_MB10, Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>),
-    PdUiHideValueIf<DtMediaWeightPITray1>(W::kThick7, sc_staplerFs10OrFs30),
-    PdUiHideValueIf<DtMediaWeightPITray1>(W::kThick8, sc_staplerFs10OrFs30),
-    PdUiHideValueIf<DtMediaWeightPITray2>(W::kThick7, sc_staplerFs10OrFs30),
-    PdUiHideValueIf<DtMediaWeightPITray2>(W::kThick8, sc_staplerFs10OrFs30),
+    PdUiHideValueIf<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick7, sc_staplerFs10OrFs30),
+    PdUiHideValueIf<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick8, sc_staplerFs10OrFs30),
+    PdUiHideValueIf<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick7, sc_staplerFs10OrFs30),
+    PdUiHideValueIf<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick8, sc_staplerFs10OrFs30),
 
     // Stapling, punching, folding and stitching the units cannot do.
     PdUiHideValueIf<DtStaple>(PdStaple_e::k2Staples, &PdUiIs<DtStapler, Stapler::kCV_FS20>),

@@ -64,16 +64,17 @@ TEST(PaperProfileChecks, TrayProfiles) {
         return static_cast<PdPaperProfileData const*>(nullptr);
     };
     // Each tray's setting holds 10 + its number, so a tray read from another's setting shows.
-    PdCoreData const record = PdCoreDataBuilder()
-                                  .Set<DtPaperProfileIndexTray1>(11)
-                                  .Set<DtPaperProfileIndexTray2>(12)
-                                  .Set<DtPaperProfileIndexTray3>(13)
-                                  .Set<DtPaperProfileIndexTray4>(14)
-                                  .Set<DtPaperProfileIndexTray5>(15)
-                                  .Set<DtPaperProfileIndexMBT>(16)
-                                  .Set<DtPaperProfileIndexPITray1>(17)
-                                  .Set<DtPaperProfileIndexPITray2>(18)
-                                  .Build();
+    PdCoreData const record =
+        PdCoreDataBuilder()
+            .Set<DtPaperProfileIndexTray1>(PdValueOfNumber<DtPaperProfileIndexTray1>(11))
+            .Set<DtPaperProfileIndexTray2>(PdValueOfNumber<DtPaperProfileIndexTray2>(12))
+            .Set<DtPaperProfileIndexTray3>(PdValueOfNumber<DtPaperProfileIndexTray3>(13))
+            .Set<DtPaperProfileIndexTray4>(PdValueOfNumber<DtPaperProfileIndexTray4>(14))
+            .Set<DtPaperProfileIndexTray5>(PdValueOfNumber<DtPaperProfileIndexTray5>(15))
+            .Set<DtPaperProfileIndexMBT>(PdValueOfNumber<DtPaperProfileIndexMBT>(16))
+            .Set<DtPaperProfileIndexPITray1>(PdValueOfNumber<DtPaperProfileIndexPITray1>(17))
+            .Set<DtPaperProfileIndexPITray2>(PdValueOfNumber<DtPaperProfileIndexPITray2>(18))
+            .Build();
     for (unsigned int tray = 0; tray <= 10; ++tray) {
         bool const hasSetting = tray >= 1 && tray <= 8;
         auto const universal = static_cast<PdUniversalTray_e>(tray);
@@ -99,7 +100,10 @@ TEST(PaperProfileChecks, TrayProfiles) {
     PdPaperProfiles_t withZero = profiles;
     withZero.push_front(Profile(0, PdPageSize_e::kA4, 0, 0));
     for (Case const& c : cases) {
-        PdCoreData const bypass = PdCoreDataBuilder().Set<DtPaperProfileIndexMBT>(c.index).Build();
+        PdCoreData const bypass =
+            PdCoreDataBuilder()
+                .Set<DtPaperProfileIndexMBT>(PdValueOfNumber<DtPaperProfileIndexMBT>(c.index))
+                .Build();
         PdPaperProfileData const* result = &profiles.front();
         EXPECT_TRUE(GetTrayPaperProfile(bypass, c.index == 0 ? withZero : profiles,
                                         PdUniversalTray_MBT, &result))

@@ -126,8 +126,10 @@ TEST(PaperUiRules, FullBleedAndPrintPosition) {
 }
 
 TEST(PaperUiRules, EnvelopesAndTabTrays) {
-    PdCoreData const record =
-        PdCoreDataBuilder().Set<DtMediaTypeTray4>(PdMediaTypeAuto_e::kEnvelope).Build();
+    PdCoreData const record = PdCoreDataBuilder()
+                                  .Set<DtMediaTypeTray4>(PdValueOfNumber<DtMediaTypeTray4>(
+                                      PdNumberOf(PdMediaTypeAuto_e::kEnvelope)))
+                                  .Build();
     Evaluation const noCustomSize(record);
     EXPECT_TRUE(noCustomSize.Disabled("Tab1Tray", PdTab1Tray_e::kTray4));
     EXPECT_TRUE(noCustomSize.Disabled("Tab2Tray", PdTab2Tray_e::kTray4));
@@ -171,10 +173,11 @@ TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
             << c.name;
         EXPECT_TRUE(e.Disabled("TargetPaperSize", T::kPaperProfile)) << "no main profile chosen";
     }
-    Evaluation const chosen(PdCoreDataBuilder()
-                                .Set<DtMainPaperProfileIndex>(1)
-                                .Set<DtPerfectBindPaperProfileIndex>(7)
-                                .Build());
+    Evaluation const chosen(
+        PdCoreDataBuilder()
+            .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(1))
+            .Set<DtPerfectBindPaperProfileIndex>(PdValueOfNumber<DtPerfectBindPaperProfileIndex>(7))
+            .Build());
     EXPECT_FALSE(chosen.Disabled("PerfectBindPaperSize", PdPerfectBindPaperSize_e::kPaperProfile));
 }
 
@@ -193,7 +196,8 @@ TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
     // every direction missing disables its value.
     int sizesWithOneDirectionMissing = 0;
     for (unsigned size = PdPageSize_e::kA3; size < sc_nNoPageSize; ++size) {
-        PdCoreData const record = PdCoreDataBuilder().Set<DtPageSize>(size).Build();
+        PdCoreData const record =
+            PdCoreDataBuilder().Set<DtPageSize>(PdValueOfNumber<DtPageSize>(size)).Build();
         std::uint32_t const allowed =
             PdGetAllowedFeedingDirection(PdGetFinalPageSize(record)).Get();
         Evaluation const e(record);
@@ -216,15 +220,17 @@ TEST(PaperUiRules, AProfilesPageKeepsItsFeedDirection) {
     profiles.push_back(Profile(2, PdPageSize_e::kA4, PdFeedDir_e::kLongEdge));
     PdUiStateParams params;
     params.pPaperProfiles = &profiles;
-    Evaluation const e(PdCoreDataBuilder()
-                           .Set<DtTargetPaperSize>(T::kPaperProfile)
-                           .Set<DtMainPaperProfileIndex>(2)
-                           .Set<DtMainPaperProfileSize>(PdPageSize_e::kA4)
-                           .Set<DtMainPaperProfileFeedDir>(PdFeedDir_e::kLongEdge)
-                           .Set<DtMainPaperProfileWidth>(2100000)
-                           .Set<DtMainPaperProfileHeight>(2970000)
-                           .Build(),
-                       params);
+    Evaluation const e(
+        PdCoreDataBuilder()
+            .Set<DtTargetPaperSize>(T::kPaperProfile)
+            .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(2))
+            .Set<DtMainPaperProfileSize>(PdValueOfNumber<DtMainPaperProfileSize>(PdPageSize_e::kA4))
+            .Set<DtMainPaperProfileFeedDir>(
+                PdValueOfNumber<DtMainPaperProfileFeedDir>(PdFeedDir_e::kLongEdge))
+            .Set<DtMainPaperProfileWidth>(2100000)
+            .Set<DtMainPaperProfileHeight>(2970000)
+            .Build(),
+        params);
     EXPECT_TRUE(e.Disabled("FeedDir", kPdUiWhole));
 }
 
@@ -239,19 +245,21 @@ TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
     };
     // The type that describes no medium, one past the options.
     constexpr unsigned sc_nNoMediaType = 9;
-    PdCoreData const unknownMedia = PdCoreDataBuilder()
-                                        .Set<DtMediaTypeTray1>(sc_nNoMediaType)
-                                        .Set<DtMediaTypeTray2>(sc_nNoMediaType)
-                                        .Set<DtMediaTypeTray3>(sc_nNoMediaType)
-                                        .Set<DtMediaTypeTray4>(sc_nNoMediaType)
-                                        .Set<DtMediaTypeTray5>(sc_nNoMediaType)
-                                        .Set<DtMediaTypeMBT>(sc_nNoMediaType)
-                                        .Build();
+    PdCoreData const unknownMedia =
+        PdCoreDataBuilder()
+            .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(sc_nNoMediaType))
+            .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nNoMediaType))
+            .Set<DtMediaTypeTray3>(PdValueOfNumber<DtMediaTypeTray3>(sc_nNoMediaType))
+            .Set<DtMediaTypeTray4>(PdValueOfNumber<DtMediaTypeTray4>(sc_nNoMediaType))
+            .Set<DtMediaTypeTray5>(PdValueOfNumber<DtMediaTypeTray5>(sc_nNoMediaType))
+            .Set<DtMediaTypeMBT>(PdValueOfNumber<DtMediaTypeMBT>(sc_nNoMediaType))
+            .Build();
     PdCoreData const described = PdCoreDataBuilder()
-                                     .Set<DtMediaTypeTray1>(PdMediaTypeAuto_e::kPlain)
-                                     .Set<DtMediaWeightTray1>(PdMediaWeightAuto_e::kNormal)
-                                     .Set<DtMediaColorTray1>(PdMediaColorAuto_e::kWhite)
-                                     .Set<DtMediaPrepunchedTray1>(0)
+                                     .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(
+                                         PdNumberOf(PdMediaTypeAuto_e::kPlain)))
+                                     .Set<DtMediaWeightTray1>(PdMediaWeightTray1_e::kNormal)
+                                     .Set<DtMediaColorTray1>(PdMediaColorTray1_e::kWhite)
+                                     .Set<DtMediaPrepunchedTray1>(PdMediaPrepunchedTray1_e::kFalse)
                                      .Build();
     Case const cases[] = {
         {"nothing installed", PdInstallableOptionsBuilder().Build(), PdCoreDataBuilder().Build(),
@@ -290,8 +298,10 @@ TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
     // crease without a post-inserter.
     PdInstallableOptions const nothing = PdInstallableOptionsBuilder().Build();
     auto const creaseOff = [&](unsigned mode, PdInstallableOptions const& options) {
-        return Evaluation(PdCoreDataBuilder(unknownMedia).Set<DtPerfectBindMode>(mode).Build(), {},
-                          options)
+        return Evaluation(PdCoreDataBuilder(unknownMedia)
+                              .Set<DtPerfectBindMode>(PdValueOfNumber<DtPerfectBindMode>(mode))
+                              .Build(),
+                          {}, options)
             .Disabled("PerfectBindCrease", kPdUiWhole);
     };
     EXPECT_TRUE(creaseOff(PdPerfectBindMode_e::kBlank, nothing));

@@ -11,13 +11,14 @@
 namespace {
 
 TEST(TraitHasValue, ComparesByTheMembersWidth) {
-    PdCoreData const record = PdCoreDataBuilder()
-                                  .Set<DtScreeningMode>(1)
-                                  .Set<DtMainPaperProfileIndex>(256)
-                                  .Set<DtFrontCoverPaperProfileIndex>(7)
-                                  .Set<DtJobForm>(3)
-                                  .Set<DtZoom>(100)
-                                  .Build();
+    PdCoreData const record =
+        PdCoreDataBuilder()
+            .Set<DtScreeningMode>(PdScreeningMode_e::kCustom)
+            .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(256))
+            .Set<DtFrontCoverPaperProfileIndex>(PdValueOfNumber<DtFrontCoverPaperProfileIndex>(7))
+            .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(3))
+            .Set<DtZoom>(100)
+            .Build();
     struct Case {
         char const* name;
         PdDataTrait const& setting;
@@ -38,7 +39,8 @@ TEST(TraitHasValue, ComparesByTheMembersWidth) {
 }
 
 TEST(TraitHasValue, AMemberOfAnotherRecordNeverMatches) {
-    PdCoreData const record = PdCoreDataBuilder().Set<DtScreeningMode>(1).Build();
+    PdCoreData const record =
+        PdCoreDataBuilder().Set<DtScreeningMode>(PdScreeningMode_e::kCustom).Build();
     PdCoreData const other = record;
     EXPECT_FALSE(PdTraitHasValue(other.Member<DtScreeningMode>(), record, 1));
 }

@@ -6,9 +6,9 @@
 //    &PdUiIs<DtLayout, PdLayout_e::kNone, PdLayout_e::k4Repeat>}
 
 #include <span>
-#include <type_traits>
 
 #include "core/constraints/is_equal.h"
+#include "core/model/setting_values.h"
 #include "core/uistate/ui_state.h"
 
 struct PdUiRuleContext {
@@ -34,21 +34,9 @@ PdDataTrait const& PdUiTarget(PdUiRuleContext const& context) {
     return PdMember<Dt>(context.record, context.options);
 }
 
-// A value of an enumerated setting is one of its own enumerators, never a number nor another
-// setting's value; a numeric setting takes numbers.
-template <typename Dt, typename V>
-constexpr bool PdUiIsValueOf() {
-    if constexpr (requires { typename Dt::ConstEnumMember_t; }) {
-        return std::is_same_v<V, typename Dt::ConstEnumMember_t>;
-    } else {
-        return true;
-    }
-}
-
-// Setting or installed option Dt holds one of the values.
+// Setting or installed option Dt holds one of the values, each of its own enumeration.
 template <typename Dt, auto... Values>
-bool PdUiIs(PdUiRuleContext const& context) {
-    static_assert((PdUiIsValueOf<Dt, decltype(Values)>() && ...), "a value of another type");
+requires(PdValueOf<decltype(Values), Dt>&&...) bool PdUiIs(PdUiRuleContext const& context) {
     auto const value =
         static_cast<unsigned long>(PdMember<Dt>(context.record, context.options).Val());
     return ((value == static_cast<unsigned long>(Values)) || ...);
@@ -79,13 +67,13 @@ template <typename Dt>
 constexpr PdUiRule PdUiHideIf(PdUiCondition_t condition) {
     return {&PdUiTarget<Dt>, kPdUiWhole, PdUiRuleForm_e::Hide, condition};
 }
-template <typename Dt>
-constexpr PdUiRule PdUiDisableValueIf(long value, PdUiCondition_t condition) {
-    return {&PdUiTarget<Dt>, value, PdUiRuleForm_e::Disable, condition};
+template <typename Dt, PdValueOf<Dt> V>
+constexpr PdUiRule PdUiDisableValueIf(V value, PdUiCondition_t condition) {
+    return {&PdUiTarget<Dt>, static_cast<long>(value), PdUiRuleForm_e::Disable, condition};
 }
-template <typename Dt>
-constexpr PdUiRule PdUiHideValueIf(long value, PdUiCondition_t condition) {
-    return {&PdUiTarget<Dt>, value, PdUiRuleForm_e::Hide, condition};
+template <typename Dt, PdValueOf<Dt> V>
+constexpr PdUiRule PdUiHideValueIf(V value, PdUiCondition_t condition) {
+    return {&PdUiTarget<Dt>, static_cast<long>(value), PdUiRuleForm_e::Hide, condition};
 }
 
 // Runs the rows in order, each in its form.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr auto kA4 = static_cast<PdPageSize_e>(1);
+constexpr auto kA4 = PdPageSize_e::kA4;
 
 PdPaperProfileData Profile(unsigned short index, char const* name, PdPageSize_e pageSize,
                            unsigned int width, unsigned int height) {
@@ -22,12 +22,12 @@ PdPaperProfileData Profile(unsigned short index, char const* name, PdPageSize_e 
     profile.m_nPageSize = pageSize;
     profile.m_nWidth = width;
     profile.m_nHeight = height;
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
-    profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(2);
-    profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(1);
-    profile.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(0);
-    profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(0);
-    profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(1);
+    profile.m_nFeedDir = PdFeedDir_e::kLongEdge;
+    profile.m_nMediaType = PdMediaTypeAuto_e::kColorCopy;
+    profile.m_nMediaWeight = PdMediaWeightAuto_e::kNormal;
+    profile.m_nWeightUnit = PdWeightUnitAuto_e::kGm2;
+    profile.m_nMediaColor = PdMediaColorAuto_e::kNoSet;
+    profile.m_nPrepunched = PdMediaPrepunchedAuto_e::kTrue;
     return profile;
 }
 
@@ -172,8 +172,8 @@ TEST_F(PaperProfileChoice, Descriptions) {
     bare.m_nMediaType = static_cast<PdMediaTypeAuto_e>(9);
     bare.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(2);
     PdPaperProfileData letter = Profile(6, "Letter", sc_nNoPageSize, 215900, 279400);
-    letter.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(1);
-    letter.m_nMediaColor = static_cast<PdMediaColorAuto_e>(13);
+    letter.m_nWeightUnit = PdWeightUnitAuto_e::kKg1;
+    letter.m_nMediaColor = PdMediaColorAuto_e::kCustom;
     std::strcpy(letter.m_szCustomMediaColorName, "Sky");
     PdPaperProfileData const a4 = Profile(3, "Plain", kA4, 210000, 297000);
 

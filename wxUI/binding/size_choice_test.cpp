@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr auto kPageA4 = static_cast<PdPageSize_e>(1);
-constexpr auto kLetter = static_cast<PdPageSize_e>(19);
+constexpr auto kPageA4 = PdPageSize_e::kA4;
+constexpr auto kLetter = PdPageSize_e::kLetter;
 constexpr unsigned int kTenthMicrometres = 10;  // record units per micrometre
 
 PdPageSizeData Size(PdPageSize_e pageSize, unsigned int width, unsigned int height, int type,
@@ -218,7 +218,7 @@ TEST_F(SizeChoice, ARebuiltListRebuildsEveryChoiceAndKeepsItsItemByLabel) {
     ASSERT_EQ(Selected(target), "Banner");
     unsigned const before = target->GetCount();
     std::list<PdPageSizeData> sizes = BuiltList();
-    sizes.push_front(Size(static_cast<PdPageSize_e>(0), 297000, 420000, 1, "A3"));
+    sizes.push_front(Size(PdPageSize_e::kA3, 297000, 420000, 1, "A3"));
     SetSizes(sizes);
     AnnounceSizes();
     EXPECT_EQ(target->GetCount(), before + 1);
@@ -302,7 +302,7 @@ TEST_F(SizeChoice, CoverListsOnlyCoverSizesAndFollowsItsProfile) {
     app.GetPaperProfiles().push_back(profile);
     app.SetInstallableOption<DtBinder>(1, 2);
     PdCoreData& r = Record();
-    r.Member<DtPerfectBindMode>().SetVal(static_cast<PdPerfectBindMode_e>(2));
+    r.Member<DtPerfectBindMode>().SetVal(PdPerfectBindMode_e::k1In1Port);
     r.Member<DtPerfectBindPaperSize>().SetVal(static_cast<PdPerfectBindPaperSize_e>(2));
     r.Member<DtPerfectBindCustomPageSizeWidth>().SetVal(1234567);
     auto* cover = Bound<PdCcPerfectBindPaperSizeChoice>(r.Member<DtPerfectBindPaperSize>());

@@ -88,7 +88,7 @@ constexpr OrientationRow sc_orientationRows[] = {
 void TurnOrientation(PdCoreData& core, PdConstrainedSetExParams& params, OrientationRow const& row,
                      bool bAnyNUp, unsigned int nUp) {
     if (Is(core, params, row.binding) && PdRuleIs<DtLayout>(core, params, row.layout) &&
-        (bAnyNUp || PdRuleIs<DtNUpCount>(core, params, nUp))) {
+        (bAnyNUp || PdRuleIs<DtNUpCount>(core, params, PdValueOfNumber<DtNUpCount>(nUp)))) {
         PdChangeRule<DtOrientation>(core, params, row.from,
                                     row.from == sc_port ? sc_land : sc_port);
     }

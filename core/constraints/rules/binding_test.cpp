@@ -189,12 +189,13 @@ TEST_F(BindingRule, AContradictingFeedDirectionGoesBackToAutomatic) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        PdCoreData const start = PdA4Job()
-                                     .Set<DtStaple>(c.staple)
-                                     .Set<DtOrientation>(c.orientation)
-                                     .Set<DtFeedDir>(c.feed)
-                                     .Set<DtMainPaperProfileIndex>(c.profile)
-                                     .Build();
+        PdCoreData const start =
+            PdA4Job()
+                .Set<DtStaple>(c.staple)
+                .Set<DtOrientation>(c.orientation)
+                .Set<DtFeedDir>(c.feed)
+                .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(c.profile))
+                .Build();
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to);
             EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedAfter);

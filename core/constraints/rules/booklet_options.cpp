@@ -62,7 +62,8 @@ constexpr PdSwitchOffRow sc_mixedSizeOptionRows[] = {
 template <typename Dt>
 void RunWhileOn(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int on,
                 std::span<PdSwitchOffRow const> rows) {
-    PdRunSwitchOffRows(core, params, rows, [&] { return PdRuleIs<Dt>(core, params, on); });
+    PdRunSwitchOffRows(core, params, rows,
+                       [&] { return PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(on)); });
 }
 
 }  // namespace
@@ -96,7 +97,9 @@ void ConstrainedSetEx<DtMixedSize>(PdCoreData& core, DtMixedSize::ConstMember_t 
         for (unsigned int size = PdTargetPaperSize_e::kPaperProfile; size <= sc_nCustomTarget;
              ++size) {
             if (PdRuleIs<DtMixedSize>(core, params, PdMixedSize_e::kTrue)) {
-                PdChangeRule<DtTargetPaperSize>(core, params, size, PdTargetPaperSize_e::kAuto);
+                PdChangeRule<DtTargetPaperSize>(core, params,
+                                                PdValueOfNumber<DtTargetPaperSize>(size),
+                                                PdTargetPaperSize_e::kAuto);
             }
         }
         RunWhileOn<DtMixedSize>(core, params, PdMixedSize_e::kTrue, sc_mixedSizeOptionRows);

@@ -143,13 +143,18 @@ PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, Hold) {
 // The page count goes back to 1 through a forced set: also while it is being set itself.
 PD_RULE_TEST(BookletOptionRules, SplittingOffResetsThePageCountEvenWhileItIsSet, Hold) {
     PdCheckSwitchOffs<DtBookletSplitting>(
-        PdCoreDataBuilder(Start()).Set<DtBookletSplitting>(sc_nOn).Build(),
+        PdCoreDataBuilder(Start())
+            .Set<DtBookletSplitting>(PdValueOfNumber<DtBookletSplitting>(sc_nOn))
+            .Build(),
         {{"50 pages", sc_nOff, "BookletSplittingPages", 50, 1, nullptr, true},
          {"9999 pages", sc_nOff, "BookletSplittingPages", 9999, 1, nullptr, true},
          {"on keeps the count", sc_nOn, "BookletSplittingPages", 50, 50}},
         unit);
     // Already 1 and being set: the rule stores it again, which changes nothing.
-    PdCoreData const start = PdCoreDataBuilder(Start()).Set<DtBookletSplitting>(sc_nOn).Build();
+    PdCoreData const start =
+        PdCoreDataBuilder(Start())
+            .Set<DtBookletSplitting>(PdValueOfNumber<DtBookletSplitting>(sc_nOn))
+            .Build();
     PdCoreData const after = PdRunFinishingChange<DtBookletSplitting>(
         start, sc_nOff, {nullptr, {"BookletSplittingPages"}});
     if (unit) {

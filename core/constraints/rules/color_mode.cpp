@@ -12,11 +12,12 @@ namespace {
 using Mode = PdColorMode_e;
 
 // One row per setting: while the job holds `mode`, each of `froms` in turn becomes `to`.
-struct ColorModeRow {
+struct ColorModeRow : PdRowChangeOf {
+    template <typename Dt>
+    constexpr ColorModeRow(Mode rowMode, PdRowChange<Dt> rowChange, PdValuesOf<Dt> const& rowFroms,
+                           PdValue_t<Dt> rowTo)
+        : PdRowChangeOf(rowChange, rowFroms, rowTo), mode(rowMode) {}
     Mode mode;
-    PdChangeRuleFn rule;
-    PdValueList froms;
-    unsigned int to;
 };
 
 // A "True" of setting Dt becomes "False".
@@ -111,7 +112,7 @@ template <std::size_t N>
 void RunRows(PdCoreData& core, PdConstrainedSetExParams& params, ColorModeRow const (&rows)[N]) {
     for (ColorModeRow const& row : rows) {
         for (unsigned int const from : row.froms) {
-            if (JobIs(core, params, row.mode)) row.rule(core, params, from, row.to);
+            if (JobIs(core, params, row.mode)) row.change(core, params, from, row.to);
         }
     }
 }

@@ -51,14 +51,15 @@ PdCoreData EverythingOn() {
         .Set<DtTonerSave>(PdTonerSave_e::kStrong)
         .Set<DtPdfxOutputIntent>(PdPdfxOutputIntent_e::kTrue)
         .Set<DtDestinationProfile>("Press proof")
-        .Set<DtJobForm>(sc_nOverlay)
-        .Set<DtJobFormColorMode>(sc_nColorForm)
-        .Set<DtAppend>(sc_nAppended)
-        .Set<DtAppendColorMode>(sc_nGrayScaleForm)
-        .Set<DtPrepend>(sc_nPrepended)
-        .Set<DtPrependColorMode>(sc_nNeitherForm)
+        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
+        .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(sc_nColorForm))
+        .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
+        .Set<DtAppendColorMode>(PdValueOfNumber<DtAppendColorMode>(sc_nGrayScaleForm))
+        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
+        .Set<DtPrependColorMode>(PdValueOfNumber<DtPrependColorMode>(sc_nNeitherForm))
         .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
-        .Set<DtPageSpecificFormsColorMode>(sc_nColorForm)
+        .Set<DtPageSpecificFormsColorMode>(
+            PdValueOfNumber<DtPageSpecificFormsColorMode>(sc_nColorForm))
         .Build();
 }
 
@@ -125,19 +126,19 @@ PD_RULE_TEST(ColorModeRules, EachModeTurnsOffWhatItExcludes, Hold) {
              .Set<DtTonerSave>(PdTonerSave_e::kOff)
              .Set<DtPdfxOutputIntent>(PdPdfxOutputIntent_e::kFalse)
              .Set<DtDestinationProfile>(sc_nNoSet)
-             .Set<DtJobForm>(sc_nNoForm)
+             .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
              .Set<DtPageSpecificForms>(sc_noForms.data())
              .Build()},
         {"auto", Mode::kAuto,
          PdCoreDataBuilder(start)
              .Set<DtSeparation>(PdSeparation_e::kFalse)
              .Set<DtUseCieColor>(PdUseCieColor_e::kFalse)
-             .Set<DtAppend>(sc_nNoForm)
+             .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
              .Build()},
         {"colour keeps separation", Mode::kColor,
          PdCoreDataBuilder(start)
              .Set<DtUseCieColor>(PdUseCieColor_e::kFalse)
-             .Set<DtAppend>(sc_nNoForm)
+             .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
              .Build()},
     };
     for (Case const& c : cases) {
@@ -198,14 +199,15 @@ PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, Hold) {
     PdCoreData const start =
         NothingToTurnOff()
             .Set<DtColorMode>(Mode::kColor)
-            .Set<DtJobForm>(sc_nOverlay)
-            .Set<DtJobFormColorMode>(sc_nColorForm)
-            .Set<DtAppend>(sc_nAppended)
-            .Set<DtAppendColorMode>(sc_nColorForm)
-            .Set<DtPrepend>(sc_nPrepended)
-            .Set<DtPrependColorMode>(sc_nColorForm)
+            .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
+            .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(sc_nColorForm))
+            .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
+            .Set<DtAppendColorMode>(PdValueOfNumber<DtAppendColorMode>(sc_nColorForm))
+            .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
+            .Set<DtPrependColorMode>(PdValueOfNumber<DtPrependColorMode>(sc_nColorForm))
             .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
-            .Set<DtPageSpecificFormsColorMode>(sc_nColorForm)
+            .Set<DtPageSpecificFormsColorMode>(
+                PdValueOfNumber<DtPageSpecificFormsColorMode>(sc_nColorForm))
             .Build();
     std::string const order = PdChangeOrderAfter<DtColorMode>(start, Mode::kGrayScale);
     if (unit) {
@@ -217,13 +219,15 @@ PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, Hold) {
 // empty page-range list, and a page-range block that does not decode.
 PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, Hold) {
     for (PdFormsBlock const& block : {sc_noForms, PdUndecodableFormsBlock()}) {
-        PdCoreData const start = NothingToTurnOff()
-                                     .Set<DtColorMode>(Mode::kColor)
-                                     .Set<DtJobForm>(sc_nNoForm)
-                                     .Set<DtJobFormColorMode>(sc_nColorForm)
-                                     .Set<DtPageSpecificForms>(block.data())
-                                     .Set<DtPageSpecificFormsColorMode>(sc_nColorForm)
-                                     .Build();
+        PdCoreData const start =
+            NothingToTurnOff()
+                .Set<DtColorMode>(Mode::kColor)
+                .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
+                .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(sc_nColorForm))
+                .Set<DtPageSpecificForms>(block.data())
+                .Set<DtPageSpecificFormsColorMode>(
+                    PdValueOfNumber<DtPageSpecificFormsColorMode>(sc_nColorForm))
+                .Build();
         PdCheckRuleCase<DtColorMode>(start, Mode::kGrayScale, start, {}, unit);
     }
 }
@@ -232,13 +236,14 @@ PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, Hold) {
 // and the per-page list is stored after the overlay form was dropped.
 PD_RULE_TEST(ColorModeRules, PerPageSettingsAreCheckedLast, Hold) {
     PpsOpenCatalogues const open;
-    PdCoreData start = PdCoreDataBuilder(PpsBody())
-                           .Set<DtColorMode>(Mode::kColor)
-                           .Set<DtColorManagement>(PdColorManagement_e::kManual)
-                           .Set<DtSpotColor>(PdSpotColor_e::kFalse)
-                           .Set<DtJobForm>(sc_nOverlay)
-                           .Set<DtJobFormColorMode>(sc_nColorForm)
-                           .Build();
+    PdCoreData start =
+        PdCoreDataBuilder(PpsBody())
+            .Set<DtColorMode>(Mode::kColor)
+            .Set<DtColorManagement>(PdColorManagement_e::kManual)
+            .Set<DtSpotColor>(PdSpotColor_e::kFalse)
+            .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
+            .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(sc_nColorForm))
+            .Build();
     constexpr unsigned char sc_nTabSheet = 5;  // per-page print types and tab text colours
     constexpr unsigned char sc_nBlackText = 0, sc_nRedText = 3;
     PdTrayRanges_t tabs(1, PpsA4Entry());

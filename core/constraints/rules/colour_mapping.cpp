@@ -15,7 +15,7 @@ constexpr PdSwitchOffRow TrueToFalse() {
 }
 
 template <typename Dt>
-constexpr PdSwitchOffRow GrayReplacementOff(unsigned int from) {
+constexpr PdSwitchOffRow GrayReplacementOff(PdEnum_t<Dt> from) {
     return {PdChangeRuleOf<Dt>, {from}, Dt::ConstEnumMember_t::kOff};
 }
 

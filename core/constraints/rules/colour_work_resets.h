@@ -9,16 +9,16 @@
 // Whether Dt holds one of `values`.
 template <typename Dt>
 bool PdHoldsOneOf(PdCoreData const& core, PdConstrainedSetExParams const& params,
-                  PdValueList const& values) {
+                  PdValueList<> const& values) {
     for (unsigned int const value : values) {
-        if (PdRuleIs<Dt>(core, params, value)) return true;
+        if (PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(value))) return true;
     }
     return false;
 }
 
 template <typename Dt>
 void PdColourWorkResets(PdCoreData& core, PdConstrainedSetExParams& params,
-                        PdValueList const& values) {
+                        PdValueList<> const& values) {
     if (PdHoldsOneOf<Dt>(core, params, values)) PdGrayscaleReset(core, params);
     if (PdHoldsOneOf<Dt>(core, params, values)) PdMappingReset(core, params);
 }

@@ -58,10 +58,6 @@ bool PdIsCoverChosen(PdCoreData const& core) {
     return tray >= Cover::sc_nFirstTray && tray <= Cover::sc_nLastTray;
 }
 
-// The values of a cover's settings by their option names.
-template <typename Dt>
-using PdValueOf = typename Dt::ConstEnumMember_t;
-
 // The bypass tray feeds at most this many cover sheets.
 inline constexpr unsigned int sc_nBypassTrayCoverSheets = 250;
 
@@ -91,8 +87,8 @@ void ResolvePaperProfileForTray(PdCoreData& core, PdConstrainedSetExParams& para
         return;
     }
     if (params.IsTouchable<Index>(core) && params.IsTouchable<typename Cover::ProfileSize>(core)) {
-        PdRuleSet<Index>(core, params, PdValueOf<Index>::kNone);
+        PdRuleSet<Index>(core, params, PdEnum_t<Index>::kNone);
         return;
     }
-    PdSetIfTouchable<Tray>(core, params, PdValueOf<Tray>::kNone);
+    PdSetIfTouchable<Tray>(core, params, PdEnum_t<Tray>::kNone);
 }

@@ -12,14 +12,15 @@
 template <typename Cover>
 void PdCoverTakesFirstTray(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Tray = typename Cover::Tray;
-    PdChangeRule<Tray>(core, params, PdValueOf<Tray>::kNone, Cover::sc_nFirstTray);
+    PdChangeRule<Tray>(core, params, PdEnum_t<Tray>::kNone,
+                       PdValueOfNumber<Tray>(Cover::sc_nFirstTray));
 }
 
 // The body of a paper-profile index: a profile turns the cover on.
 template <typename Cover>
 void PdCoverProfileIndexRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Index = typename Cover::ProfileIndex;
-    if (!PdRuleIs<Index>(core, params, PdValueOf<Index>::kNone)) {
+    if (!PdRuleIs<Index>(core, params, PdEnum_t<Index>::kNone)) {
         PdCoverTakesFirstTray<Cover>(core, params);
     }
 }
@@ -37,10 +38,10 @@ inline constexpr PdValueList sc_posterModes = {PdPosterPrint_e::kCentral, PdPost
                                                PdPosterPrint_e::kCentralDivided};
 
 // While a cover is chosen: for each of `froms` in turn, Dt := to by its change rule.
-template <typename Cover, typename Dt, typename To>
-void PdCoverTakesBack(PdCoreData& core, PdConstrainedSetExParams& params, PdValueList froms,
-                      To to) {
-    for (unsigned int const from : froms) {
+template <typename Cover, typename Dt>
+void PdCoverTakesBack(PdCoreData& core, PdConstrainedSetExParams& params,
+                      PdValuesOf<Dt> const& froms, PdEnum_t<Dt> to) {
+    for (PdEnum_t<Dt> const from : froms) {
         if (PdIsCoverChosen<Cover>(core)) PdChangeRule<Dt>(core, params, from, to);
     }
 }
@@ -69,15 +70,15 @@ void PdMainTrayCoverRules(PdCoreData& core, PdConstrainedSetExParams& params) {
                                                PdPerfectBindMode_e::kBlank);
     PdCoverTakesBack<Cover, DtPosterPrint>(core, params, sc_posterModes, PdPosterPrint_e::kOff);
     ResolveMediaDataConstraint<Tray>(core, params, PdIsCoverChosen<Cover>(core),
-                                     Cover::sc_bodyMedia, PdValueOf<Tray>::kNone);
+                                     Cover::sc_bodyMedia, PdEnum_t<Tray>::kNone);
     PdBlankPerfectBindCoverFromBinder<Cover>(core, params);
-    if (PdRuleIs<Tray>(core, params, PdValueOf<Tray>::kNone)) {
+    if (PdRuleIs<Tray>(core, params, PdEnum_t<Tray>::kNone)) {
         PdForceSet<typename Cover::Sheets>(core, params, 1);
-        PdChangeRule<Printed>(core, params, PdValueOf<Printed>::kTrue, PdValueOf<Printed>::kFalse);
-        PdChangeRule<Glossy>(core, params, PdValueOf<Glossy>::kTrue, PdValueOf<Glossy>::kFalse);
-        PdForceSet<Index>(core, params, PdValueOf<Index>::kNone);
+        PdChangeRule<Printed>(core, params, PdEnum_t<Printed>::kTrue, PdEnum_t<Printed>::kFalse);
+        PdChangeRule<Glossy>(core, params, PdEnum_t<Glossy>::kTrue, PdEnum_t<Glossy>::kFalse);
+        PdForceSet<Index>(core, params, PdEnum_t<Index>::kNone);
     }
-    if (PdRuleIs<Tray>(core, params, PdValueOf<Tray>::kMBT) &&
+    if (PdRuleIs<Tray>(core, params, PdEnum_t<Tray>::kMBT) &&
         core.Member<typename Cover::Sheets>().Val() > sc_nBypassTrayCoverSheets) {
         PdSetIfTouchable<typename Cover::Sheets>(core, params, sc_nBypassTrayCoverSheets);
     }
@@ -93,11 +94,11 @@ void PdMainTrayCoverSheetsRules(PdCoreData& core, PdConstrainedSetExParams& para
     auto const bOneSheet = [&] { return PdRuleIs<typename Cover::Sheets>(core, params, 1); };
     if (!bOneSheet()) PdCoverTakesFirstTray<Cover>(core, params);
     if (!bOneSheet()) {
-        PdChangeRule<Printed>(core, params, PdValueOf<Printed>::kTrue, PdValueOf<Printed>::kFalse);
+        PdChangeRule<Printed>(core, params, PdEnum_t<Printed>::kTrue, PdEnum_t<Printed>::kFalse);
     }
-    if (PdRuleIs<Tray>(core, params, PdValueOf<Tray>::kMBT) &&
+    if (PdRuleIs<Tray>(core, params, PdEnum_t<Tray>::kMBT) &&
         core.Member<typename Cover::Sheets>().Val() > sc_nBypassTrayCoverSheets) {
-        PdSetIfTouchable<Tray>(core, params, Cover::sc_nFirstTray);
+        PdSetIfTouchable<Tray>(core, params, PdValueOfNumber<Tray>(Cover::sc_nFirstTray));
     }
     if (!bOneSheet()) PdChangeRule<DtLayout>(core, params, PdLayout_e::kBooklet, PdLayout_e::kNone);
 }
@@ -107,13 +108,13 @@ template <typename Cover>
 void PdCoverPrintedRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Printed = typename Cover::Printed;
     using Glossy = typename Cover::Glossy;
-    auto const printedIs = [&](PdValueOf<Printed> value) {
+    auto const printedIs = [&](PdEnum_t<Printed> value) {
         return PdRuleIs<Printed>(core, params, value);
     };
-    if (printedIs(PdValueOf<Printed>::kTrue)) PdCoverTakesFirstTray<Cover>(core, params);
-    if (printedIs(PdValueOf<Printed>::kTrue)) PdForceSet<typename Cover::Sheets>(core, params, 1);
-    if (printedIs(PdValueOf<Printed>::kFalse)) {
-        PdChangeRule<Glossy>(core, params, PdValueOf<Glossy>::kTrue, PdValueOf<Glossy>::kFalse);
+    if (printedIs(PdEnum_t<Printed>::kTrue)) PdCoverTakesFirstTray<Cover>(core, params);
+    if (printedIs(PdEnum_t<Printed>::kTrue)) PdForceSet<typename Cover::Sheets>(core, params, 1);
+    if (printedIs(PdEnum_t<Printed>::kFalse)) {
+        PdChangeRule<Glossy>(core, params, PdEnum_t<Glossy>::kTrue, PdEnum_t<Glossy>::kFalse);
     }
 }
 
@@ -122,11 +123,11 @@ template <typename Cover>
 void PdCoverGlossyRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Glossy = typename Cover::Glossy;
     using Printed = typename Cover::Printed;
-    if (PdRuleIs<Glossy>(core, params, PdValueOf<Glossy>::kTrue)) {
+    if (PdRuleIs<Glossy>(core, params, PdEnum_t<Glossy>::kTrue)) {
         PdCoverTakesFirstTray<Cover>(core, params);
     }
-    if (PdRuleIs<Glossy>(core, params, PdValueOf<Glossy>::kTrue)) {
-        PdChangeRule<Printed>(core, params, PdValueOf<Printed>::kFalse, PdValueOf<Printed>::kTrue);
+    if (PdRuleIs<Glossy>(core, params, PdEnum_t<Glossy>::kTrue)) {
+        PdChangeRule<Printed>(core, params, PdEnum_t<Printed>::kFalse, PdEnum_t<Printed>::kTrue);
     }
 }
 

@@ -103,7 +103,7 @@ constexpr PdKeyedRow sc_rows[] = {
     {sc_anyCrease, PdChangeRuleOf<DtOutputBin>, sc_pdStackerBins, bin::kAuto},
     {sc_anyCrease, PdChangeRuleOf<DtPIFrontCoverTray>, sc_pdPostInserterTrays,
      pd_enum_PIFrontCoverTray::kNone, PdPostInserterInstalled},
-    {sc_anyCrease, PdChangeRuleOf<DtPIBackCoverTray>, sc_pdPostInserterTrays,
+    {sc_anyCrease, PdChangeRuleOf<DtPIBackCoverTray>, sc_pdPostInserterBackTrays,
      pd_enum_PIBackCoverTray::kNone, PdPostInserterInstalled},
 };
 

@@ -27,9 +27,9 @@ struct Combination {
 PdCoreData Record(Combination const& c) {
     return PdA4Job()
         .Set<DtCrease>(c.bCreased ? crease::k3Pieces : crease::kOff)
-        .Set<DtCreaseSide>(c.side)
-        .Set<DtFaceUp>(c.faceUp)
-        .Set<DtNTo1>(c.nTo1)
+        .Set<DtCreaseSide>(PdValueOfNumber<DtCreaseSide>(c.side))
+        .Set<DtFaceUp>(PdValueOfNumber<DtFaceUp>(c.faceUp))
+        .Set<DtNTo1>(PdValueOfNumber<DtNTo1>(c.nTo1))
         .Build();
 }
 

@@ -98,25 +98,26 @@ bool IsTouchable(PdCoreData const& core, PdConstrainedSetExParams const& params,
 void Apply(PdCoreData& core, PdConstrainedSetExParams& params, Set const& set) {
     switch (set.setting) {
         case Crease:
-            PdRuleSet<DtCrease>(core, params, set.value);
+            PdRuleSet<DtCrease>(core, params, PdValueOfNumber<DtCrease>(set.value));
             return;
         case Side:
-            PdRuleSet<DtCreaseSide>(core, params, set.value);
+            PdRuleSet<DtCreaseSide>(core, params, PdValueOfNumber<DtCreaseSide>(set.value));
             return;
         case FaceUp:
-            PdRuleSet<DtFaceUp>(core, params, set.value);
+            PdRuleSet<DtFaceUp>(core, params, PdValueOfNumber<DtFaceUp>(set.value));
             return;
         case NTo1:
-            PdRuleSet<DtNTo1>(core, params, set.value);
+            PdRuleSet<DtNTo1>(core, params, PdValueOfNumber<DtNTo1>(set.value));
             return;
     }
 }
 
 bool Holds(PdCoreData const& core, PdConstrainedSetExParams const& params, Block const& block) {
     bool const bCreased = !PdRuleIs<DtCrease>(core, params, PdCrease_e::kOff);
-    return bCreased == block.bCreased && PdRuleIs<DtCreaseSide>(core, params, block.side) &&
-           PdRuleIs<DtFaceUp>(core, params, block.faceUp) &&
-           PdRuleIs<DtNTo1>(core, params, block.nTo1);
+    return bCreased == block.bCreased &&
+           PdRuleIs<DtCreaseSide>(core, params, PdValueOfNumber<DtCreaseSide>(block.side)) &&
+           PdRuleIs<DtFaceUp>(core, params, PdValueOfNumber<DtFaceUp>(block.faceUp)) &&
+           PdRuleIs<DtNTo1>(core, params, PdValueOfNumber<DtNTo1>(block.nTo1));
 }
 
 void Repair(PdCoreData& core, PdConstrainedSetExParams& params, Block const& block) {

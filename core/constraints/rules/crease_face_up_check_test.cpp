@@ -59,9 +59,9 @@ PdCoreData Record(Combination const& c, PdFold_e fold) {
     return PdCoreDataBuilder()
         .Set<DtFold>(fold)
         .Set<DtCrease>(c[0] == 0 ? PdCrease_e::kOff : sc_crease)
-        .Set<DtCreaseSide>(c[1])
-        .Set<DtFaceUp>(c[2])
-        .Set<DtNTo1>(c[3])
+        .Set<DtCreaseSide>(PdValueOfNumber<DtCreaseSide>(c[1]))
+        .Set<DtFaceUp>(PdValueOfNumber<DtFaceUp>(c[2]))
+        .Set<DtNTo1>(PdValueOfNumber<DtNTo1>(c[3]))
         .Build();
 }
 

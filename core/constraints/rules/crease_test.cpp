@@ -399,13 +399,14 @@ PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, Hold) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdMediaCatalogueOverride const noGloss(c.kind, {{gloss, 11, 14, 2}});
-        PdCoreData const start = PdWith(PdA4Job()
-                                            .Set<DtInputSlot>(pd_enum_InputSlot::kTray1)
-                                            .Set<DtMediaTypeTray1>(gloss)
-                                            .Set<DtCreaseSide>(side::kBack)
-                                            .Set<DtNTo1>(pd_enum_NTo1::kTrue)
-                                            .Build(),
-                                        c.with);
+        PdCoreData const start =
+            PdWith(PdA4Job()
+                       .Set<DtInputSlot>(pd_enum_InputSlot::kTray1)
+                       .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
+                       .Set<DtCreaseSide>(side::kBack)
+                       .Set<DtNTo1>(pd_enum_NTo1::kTrue)
+                       .Build(),
+                   c.with);
         PdRuleRunInputs inputs;
         inputs.beingSet = c.beingSet;
         for (PdRulePath const path : sc_rulePaths) {

@@ -128,7 +128,9 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
             PdPaperSizeCatalogueOverride const forbid(
                 kind, {PdForbiddenSize(sc_targetA4, step.forbiddenFeed)});
             PdCoreData const before =
-                PdCoreDataBuilder(start).Set<DtFeedDir>(step.feedBefore).Build();
+                PdCoreDataBuilder(start)
+                    .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(step.feedBefore))
+                    .Build();
             PdRuleRunInputs inputs;
             inputs.beingSet = step.beingSet;
             for (PdRulePath const path : sc_rulePaths) {

@@ -55,7 +55,8 @@ PdCoreData Record(Text first, Text second, unsigned int conversion) {
     return PdPlainColourJob()
         .template Set<typename Pat::First>(first)
         .template Set<typename Pat::Second>(second)
-        .template Set<typename Pat::Conversion>(conversion)
+        .template Set<typename Pat::Conversion>(
+            PdValueOfNumber<typename Pat::Conversion>(conversion))
         .Build();
 }
 

@@ -41,8 +41,10 @@ void DivideOutputRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (!divided()) PdForceSet<DtDivideOutputPages>(core, params, sc_nSinglePage);
     PdRunSwitchOffRows(core, params, sc_separationRows, divided);
     for (StaplerStaple const& twoPoint : sc_twoPointStaples) {
-        if (divided() && PdRuleIs<DtStapler>(core, params, twoPoint.model)) {
-            PdChangeRule<DtStaple>(core, params, staple::kNone, twoPoint.staple);
+        if (divided() &&
+            PdRuleIs<DtStapler>(core, params, PdValueOfNumber<DtStapler>(twoPoint.model))) {
+            PdChangeRule<DtStaple>(core, params, staple::kNone,
+                                   PdValueOfNumber<DtStaple>(twoPoint.staple));
         }
     }
     PdRunSwitchOffRows(core, params, sc_sortAndPosterRows, divided);

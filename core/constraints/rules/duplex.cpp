@@ -53,7 +53,7 @@ template <typename DtFinishing>
 auto DuplexWith(PdConstrainedSetExParams const& params, PdDuplex_e duplex, unsigned int value) {
     return [&params, duplex, value](PdCoreData const& record) {
         return PdRuleIs<DtDuplex>(record, params, duplex) &&
-               PdRuleIs<DtFinishing>(record, params, value);
+               PdRuleIs<DtFinishing>(record, params, PdValueOfNumber<DtFinishing>(value));
     };
 }
 

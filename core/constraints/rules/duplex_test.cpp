@@ -137,12 +137,13 @@ TEST_F(DuplexRule, HeavyPaperGroupsReadTheWeightOfTheTrayInUse) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdPaperSizeCatalogueOverride const forbid(c.kind, PdForbiddenFor(PdRemedyStep::Fallback));
-        PdCoreData const start = PdA4Job()
-                                     .Set<DtDuplex>(Duplex::kFalse)
-                                     .Set<DtInputSlot>(c.slot)
-                                     .Set<DtMediaWeightAuto>(c.autoWeight)
-                                     .Set<DtMediaWeightTray2>(c.tray2Weight)
-                                     .Build();
+        PdCoreData const start =
+            PdA4Job()
+                .Set<DtDuplex>(Duplex::kFalse)
+                .Set<DtInputSlot>(c.slot)
+                .Set<DtMediaWeightAuto>(c.autoWeight)
+                .Set<DtMediaWeightTray2>(PdValueOfNumber<DtMediaWeightTray2>(c.tray2Weight))
+                .Build();
         PdValues expected = {PdV<DtDuplex>(Duplex::kTrue)};
         if (c.bActs) expected.push_back(PdV<DtFaceUp>(FaceUp::kTrue));
         for (PdRulePath const path : sc_rulePaths) {
@@ -266,7 +267,8 @@ TEST_F(DuplexRule, MediaTheDuplexUnitCannotTakeGiveWay) {
         PdCoreData const start = PdA4Job()
                                      .Set<DtLayout>(PdLayout_e::kBooklet)
                                      .Set<DtInputSlot>(PdInputSlot_e::kTray1)
-                                     .Set<DtMediaWeightTray1>(Weight::kThick9)
+                                     .Set<DtMediaWeightTray1>(PdValueOfNumber<DtMediaWeightTray1>(
+                                         PdNumberOf(Weight::kThick9)))
                                      .Set<DtMediaWeightAuto>(c.autoWeight)
                                      .Build();
         PdRuleRunInputs inputs;

@@ -177,7 +177,8 @@ TEST_F(FaceUpRule, EnvelopesGiveWay) {
                                      .Set<DtFaceUp>(FaceUp::kTrue)
                                      .Set<DtPunch>(PdPunch_e::k2Holes)
                                      .Set<DtInputSlot>(PdInputSlot_e::kTray1)
-                                     .Set<DtMediaTypeTray1>(PdMediaTypeAuto_e::kEnvelope)
+                                     .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(
+                                         PdNumberOf(PdMediaTypeAuto_e::kEnvelope)))
                                      .Set<DtMediaTypeAuto>(c.autoType)
                                      .Build();
         PdRuleRunInputs inputs;

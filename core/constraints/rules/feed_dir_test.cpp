@@ -63,9 +63,9 @@ PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, Hold) {
                                                     c.forbidden);
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtPageSize>(PdPageSize_e::kA4)
-                              .Set<DtStaple>(c.staple)
-                              .Set<DtOrientation>(c.orientation)
-                              .Set<DtBinding>(c.binding)
+                              .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple))
+                              .Set<DtOrientation>(PdValueOfNumber<DtOrientation>(c.orientation))
+                              .Set<DtBinding>(PdValueOfNumber<DtBinding>(c.binding))
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;

@@ -5,22 +5,48 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 
 #include "core/constraints/rule_frame.h"
 
-// A short list of setting values, in the order a rule tests them.
+// The number a row keeps of a setting's value.
+template <typename V>
+constexpr unsigned int PdRowNumber(V value) {
+    if constexpr (std::is_enum_v<V>) {
+        return PdNumberOf(value);
+    } else {
+        return static_cast<unsigned int>(value);
+    }
+}
+
+// A list of numbers (E) kept of a list of values (From).
+template <typename E, typename From>
+concept PdNumbersOf = std::is_same_v<E, unsigned int> && !std::is_same_v<From, unsigned int>;
+
+// A short list of values of one enumeration E, in the order a rule tests them. A row keeps the
+// numbers of its values (E = unsigned int), made from values of the setting it changes.
+template <typename E = unsigned int>
 class PdValueList {
 public:
-    constexpr PdValueList(std::initializer_list<unsigned int> values) {
-        for (unsigned int const value : values) m_values[m_nCount++] = value;
+    constexpr PdValueList(std::initializer_list<E> values) {
+        for (E const value : values) m_values[m_nCount++] = value;
     }
-    constexpr unsigned int const* begin() const { return m_values; }
-    constexpr unsigned int const* end() const { return m_values + m_nCount; }
+    template <typename From>
+    requires PdNumbersOf<E, From>
+    constexpr PdValueList(PdValueList<From> const& values) {
+        for (From const value : values) m_values[m_nCount++] = PdRowNumber(value);
+    }
+    constexpr E const* begin() const { return m_values; }
+    constexpr E const* end() const { return m_values + m_nCount; }
 
 private:
-    unsigned int m_values[12]{};
+    E m_values[12]{};
     std::size_t m_nCount = 0;
 };
+
+// The values of enumerated or numeric setting Dt.
+template <typename Dt>
+using PdValuesOf = PdValueList<PdValue_t<Dt>>;
 
 // Every perfect-binding mode but "None".
 inline constexpr PdValueList sc_perfectBindModes = {
@@ -34,15 +60,33 @@ inline constexpr PdValueList sc_binsWithoutStaples = {
     PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldSub,
     PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
 
-// The change rule of setting Dt: when Dt may change and holds `from`, Dt := to.
+// How a row changes a setting, given the numbers the row keeps.
 using PdChangeRuleFn = void (*)(PdCoreData&, PdConstrainedSetExParams&, unsigned int from,
                                 unsigned int to);
 
+// A row's change of setting Dt: a row takes it only with values of Dt.
 template <typename Dt>
-void PdChangeRuleOf(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int from,
-                    unsigned int to) {
-    PdChangeRule<Dt>(core, params, from, to);
-}
+struct PdRowChange {
+    PdChangeRuleFn fn;
+};
+
+// The change rule of setting Dt: when Dt may change and holds `from`, Dt := to.
+template <typename Dt>
+inline constexpr PdRowChange<Dt> PdChangeRuleOf{
+    [](PdCoreData& core, PdConstrainedSetExParams& params, unsigned int from, unsigned int to) {
+        PdChangeRule<Dt>(core, params, PdValueOfNumber<Dt>(from), PdValueOfNumber<Dt>(to));
+    }};
+
+// The part every change row shares: the change, the values it takes back and the one it sets.
+struct PdRowChangeOf {
+    template <typename Dt>
+    constexpr PdRowChangeOf(PdRowChange<Dt> rowChange, PdValuesOf<Dt> const& rowFroms,
+                            PdValue_t<Dt> rowTo)
+        : change(rowChange.fn), froms(rowFroms), to(PdRowNumber(rowTo)) {}
+    PdChangeRuleFn change;
+    PdValueList<> froms;
+    unsigned int to;
+};
 
 // A condition on the installed options (PdRuleIs of an installed option is false without them).
 using PdOptionsConditionFn = bool (*)(PdCoreData const&, PdConstrainedSetExParams const&);

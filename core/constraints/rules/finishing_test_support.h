@@ -88,8 +88,8 @@ void PdCheckRowCase(PdCoreData const& start, unsigned int value, char const* tar
 // Installed options with these punch unit and stapler models (0 none) and nothing else.
 inline PdInstallableOptions PdPunchUnitAndStapler(unsigned int punchUnit, unsigned int stapler) {
     return PdInstallableOptionsBuilder()
-        .Set<DtPunchUnit>(punchUnit)
-        .Set<DtStapler>(stapler)
+        .Set<DtPunchUnit>(PdValueOfNumber<DtPunchUnit>(punchUnit))
+        .Set<DtStapler>(PdValueOfNumber<DtStapler>(stapler))
         .Build();
 }
 
@@ -107,12 +107,12 @@ struct PdRowCase {
 inline PdCoreData PdOnMainPaperProfile(PdCoreData const& start, unsigned int feedDir,
                                        unsigned int orientation) {
     return PdCoreDataBuilder(start)
-        .Set<DtMainPaperProfileIndex>(1)
+        .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(1))
         .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)
-        .Set<DtMainPaperProfileSize>(PdPageSize_e::kA4)
+        .Set<DtMainPaperProfileSize>(PdValueOfNumber<DtMainPaperProfileSize>(PdPageSize_e::kA4))
         .Set<DtMainPaperProfileWidth>(210000)
         .Set<DtMainPaperProfileHeight>(297000)
-        .Set<DtMainPaperProfileFeedDir>(feedDir)
-        .Set<DtOrientation>(orientation)
+        .Set<DtMainPaperProfileFeedDir>(PdValueOfNumber<DtMainPaperProfileFeedDir>(feedDir))
+        .Set<DtOrientation>(PdValueOfNumber<DtOrientation>(orientation))
         .Build();
 }

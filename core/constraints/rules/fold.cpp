@@ -38,29 +38,28 @@ bool StaplerGivenAndNotModel2(PdCoreData const& /*core*/, PdConstrainedSetExPara
            params.m_pInstallableOptions->Member<DtStapler>().Val() != pd_enum_Stapler::kCV_FS20;
 }
 
-constexpr PdFoldValues sc_allFolds = {
+constexpr PdValueList sc_allFolds = {
     fold::kCenterFold,     fold::kZFold,    fold::kLetterFold,      fold::kZigZag,
     fold::kDoubleParallel, fold::kGateFold, fold::kMultiLetterFold, fold::kMultiCenterFold};
-constexpr PdFoldValues sc_flatFolds = {fold::kLetterFold,      fold::kZigZag,
-                                       fold::kDoubleParallel,  fold::kGateFold,
-                                       fold::kMultiLetterFold, fold::kMultiCenterFold};
-constexpr PdFoldValues sc_noneToMultiLetter = {
+constexpr PdValueList sc_flatFolds = {fold::kLetterFold,      fold::kZigZag,
+                                      fold::kDoubleParallel,  fold::kGateFold,
+                                      fold::kMultiLetterFold, fold::kMultiCenterFold};
+constexpr PdValueList sc_noneToMultiLetter = {
     fold::kNone,   fold::kCenterFold,     fold::kZFold,    fold::kLetterFold,
     fold::kZigZag, fold::kDoubleParallel, fold::kGateFold, fold::kMultiLetterFold};
-constexpr PdFoldValues sc_staples = {
+constexpr PdValueList sc_staples = {
     staple::k1Staple,        staple::k1StapleLeft,    staple::k1StapleRight, staple::k2Staples,
     staple::k2StaplesNarrow, staple::k2StaplesNormal, staple::k2StaplesWide};
-constexpr PdFoldValues sc_punches = {punch::k2Holes, punch::k3Holes, punch::k4Holes,
-                                     punch::kGBCStreampunch};
-constexpr PdFoldValues sc_creases = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
-                                     crease::k4Pieces};
-constexpr PdFoldValues sc_stackerBins = {bin::kStackerAuto,  bin::kStacker1Main, bin::kStacker1Sub,
-                                         bin::kStacker2Main, bin::kStacker2Sub,  bin::kSaddleSub,
-                                         bin::kStaplerMain,  bin::kStaplerSub};
-constexpr PdFoldValues sc_multiFoldBins = {bin::kMultiFoldMain, bin::kMultiFoldSub,
-                                           bin::kBinderSub};
-constexpr PdFoldValues sc_letterLikeFolds = {fold::kCenterFold, fold::kLetterFold, fold::kZigZag,
-                                             fold::kDoubleParallel, fold::kGateFold};
+constexpr PdValueList sc_punches = {punch::k2Holes, punch::k3Holes, punch::k4Holes,
+                                    punch::kGBCStreampunch};
+constexpr PdValueList sc_creases = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
+                                    crease::k4Pieces};
+constexpr PdValueList sc_stackerBins = {bin::kStackerAuto,  bin::kStacker1Main, bin::kStacker1Sub,
+                                        bin::kStacker2Main, bin::kStacker2Sub,  bin::kSaddleSub,
+                                        bin::kStaplerMain,  bin::kStaplerSub};
+constexpr PdValueList sc_multiFoldBins = {bin::kMultiFoldMain, bin::kMultiFoldSub, bin::kBinderSub};
+constexpr PdValueList sc_letterLikeFolds = {fold::kCenterFold, fold::kLetterFold, fold::kZigZag,
+                                            fold::kDoubleParallel, fold::kGateFold};
 
 constexpr PdFoldRow sc_layoutToTrim[] = {
     {{fold::kNone}, nullptr, sc_pdFoldTarget<DtFoldDirection>, {dir::kOutside}, dir::kInside},
@@ -242,7 +241,7 @@ constexpr PdFoldRow sc_faceUpToStaplerBins[] = {
 
 constexpr PdFoldCondition CoverTraysWithSaddle1 = &PdFoldBoth<PostInserter, Saddle1>;
 constexpr PdFoldCondition CoverTraysWithSaddle2 = &PdFoldBoth<PostInserter, Saddle2>;
-constexpr PdFoldValues sc_multiFolds = {fold::kMultiLetterFold, fold::kMultiCenterFold};
+constexpr PdValueList sc_multiFolds = {fold::kMultiLetterFold, fold::kMultiCenterFold};
 
 constexpr PdFoldRow sc_multiLetterSlit[] = {
     {{fold::kMultiLetterFold}, nullptr, sc_pdFoldTarget<DtSlit>, {slit::kFirstOnly}, slit::kOff},

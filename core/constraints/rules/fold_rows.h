@@ -6,42 +6,29 @@
 #include <initializer_list>
 
 #include "core/constraints/change_rule_list.h"
-
-// A short list of setting values, kept in a constexpr table.
-class PdFoldValues {
-public:
-    constexpr PdFoldValues(std::initializer_list<unsigned int> values) {
-        for (unsigned int const value : values) m_values[m_nCount++] = value;
-    }
-    constexpr unsigned int const* begin() const { return m_values; }
-    constexpr unsigned int const* end() const { return m_values + m_nCount; }
-
-private:
-    unsigned int m_values[9] = {};
-    std::size_t m_nCount = 0;
-};
+#include "core/constraints/rules/finishing_rows.h"
 
 using PdFoldCondition = bool (*)(PdCoreData const&, PdConstrainedSetExParams const&);
-using PdFoldChangeRule = void (*)(PdCoreData&, PdConstrainedSetExParams&, unsigned int,
-                                  unsigned int);
 
-// When DtFold is one of `folds` and `condition` (if any) holds: the change rule of `target` for
-// each of `froms`, to `to`.
-struct PdFoldRow {
-    PdFoldValues folds;
+// When DtFold is one of `folds` and `condition` (if any) holds: the change rule of the row's
+// setting for each of `froms`, to `to`.
+struct PdFoldRow : PdRowChangeOf {
+    template <typename Dt>
+    constexpr PdFoldRow(PdValueList<> const& rowFolds, PdFoldCondition rowCondition,
+                        PdRowChange<Dt> rowChange, PdValuesOf<Dt> const& rowFroms,
+                        PdValue_t<Dt> rowTo)
+        : PdRowChangeOf(rowChange, rowFroms, rowTo), folds(rowFolds), condition(rowCondition) {}
+    PdValueList<> folds;
     PdFoldCondition condition;
-    PdFoldChangeRule target;
-    PdFoldValues froms;
-    unsigned int to;
 };
 
 template <typename Dt>
-inline constexpr PdFoldChangeRule sc_pdFoldTarget = &PdChangeRule<Dt, unsigned int, unsigned int>;
+inline constexpr PdRowChange<Dt> sc_pdFoldTarget = PdChangeRuleOf<Dt>;
 
 // Conditions of the rows, put together from settings' values.
 template <typename Dt, auto value>
 bool PdFoldIs(PdCoreData const& core, PdConstrainedSetExParams const& params) {
-    return PdRuleIs<Dt>(core, params, value);
+    return PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(value));
 }
 
 template <PdFoldCondition condition>
@@ -108,12 +95,12 @@ inline constexpr PdFoldRow sc_pdOutputFollowsFoldDirection[] = {
 };
 
 // The fold-and-staple goes off with every fold but the multiple half-fold, either direction.
-inline constexpr PdFoldValues sc_pdFoldsBelowMultiCenter = {
+inline constexpr PdValueList sc_pdFoldsBelowMultiCenter = {
     pd_enum_Fold::kNone,       pd_enum_Fold::kCenterFold,     pd_enum_Fold::kZFold,
     pd_enum_Fold::kLetterFold, pd_enum_Fold::kZigZag,         pd_enum_Fold::kDoubleParallel,
     pd_enum_Fold::kGateFold,   pd_enum_Fold::kMultiLetterFold};
-inline constexpr PdFoldValues sc_pdStitches = {pd_enum_Stitch::k2Positions,
-                                               pd_enum_Stitch::k4Positions};
+inline constexpr PdValueList sc_pdStitches = {pd_enum_Stitch::k2Positions,
+                                              pd_enum_Stitch::k4Positions};
 inline constexpr PdFoldRow sc_pdStitchOnlyWithMultiCenterFold[] = {
     {sc_pdFoldsBelowMultiCenter, sc_pdFoldInside, sc_pdFoldTarget<DtStitch>, sc_pdStitches,
      pd_enum_Stitch::kNone},
@@ -154,7 +141,7 @@ void PdRunFoldRows(PdCoreData& core, PdConstrainedSetExParams& params, PdFoldRow
             for (unsigned int const from : row.froms) {
                 if (!PdHolds<DtFold>(core, fold)) continue;
                 if (row.condition != nullptr && !row.condition(core, params)) continue;
-                row.target(core, params, from, row.to);
+                row.change(core, params, from, row.to);
             }
         }
     }

@@ -25,9 +25,9 @@ struct Made {
 
 PdCoreData JobRecord(Job const& job) {
     return PdCoreDataBuilder()
-        .Set<DtResolution>(job.resolution)
-        .Set<DtScreeningMode>(job.screening)
-        .Set<DtColorMode>(job.colorMode)
+        .Set<DtResolution>(PdValueOfNumber<DtResolution>(job.resolution))
+        .Set<DtScreeningMode>(PdValueOfNumber<DtScreeningMode>(job.screening))
+        .Set<DtColorMode>(PdValueOfNumber<DtColorMode>(job.colorMode))
         .Build();
 }
 
@@ -35,14 +35,19 @@ PdCoreData JobRecord(Job const& job) {
 template <typename Kind>
 PdCoreData WithForm(PdCoreData const& core, Made const& made, bool bChosen) {
     PdCoreDataBuilder builder(core);
-    builder.template Set<typename Kind::Resolution>(made.resolution)
-        .template Set<typename Kind::ScreeningMode>(made.screening)
-        .template Set<typename Kind::ColorMode>(made.colorMode);
+    builder
+        .template Set<typename Kind::Resolution>(
+            PdValueOfNumber<typename Kind::Resolution>(made.resolution))
+        .template Set<typename Kind::ScreeningMode>(
+            PdValueOfNumber<typename Kind::ScreeningMode>(made.screening))
+        .template Set<typename Kind::ColorMode>(
+            PdValueOfNumber<typename Kind::ColorMode>(made.colorMode));
     if constexpr (std::is_same_v<Kind, PdPageRangeForms>) {
         PdFormsBlock const block = bChosen ? PdPageRangeFormsBlock(sc_nForm) : PdFormsBlock{};
         builder.template Set<DtPageSpecificForms>(block.data());
     } else {
-        builder.template Set<typename Kind::Form>(bChosen ? sc_nForm : sc_nNoForm);
+        builder.template Set<typename Kind::Form>(
+            PdValueOfNumber<typename Kind::Form>(bChosen ? sc_nForm : sc_nNoForm));
     }
     return builder.Build();
 }
@@ -280,11 +285,12 @@ PD_RULE_TEST(FormRules, LongOverlayFormMakesThePatternOnce,
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtJobForm>(sc_nForm)
-                                     .Set<DtJobFormPageCount>(1)
-                                     .Set<DtFormPrintPattern>(c.pattern)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nForm))
+                .Set<DtJobFormPageCount>(1)
+                .Set<DtFormPrintPattern>(PdValueOfNumber<DtFormPrintPattern>(c.pattern))
+                .Build();
         PdCheckRuleCase<DtJobFormPageCount>(start, c.pages, PdWith(start, c.after),
                                             PdMembers<DtFormPrintPattern>(), unit);
     }
@@ -306,7 +312,7 @@ PD_RULE_TEST(FormRules, RepeatingDropsALongOverlayForm, PdHoldOtherRuleBodies<Dt
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtJobForm>(sc_nForm)
+                                     .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nForm))
                                      .Set<DtJobFormPageCount>(c.pages)
                                      .Set<DtFormPrintPattern>(Pattern::kOnce)
                                      .Build();

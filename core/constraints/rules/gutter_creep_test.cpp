@@ -150,11 +150,12 @@ TEST(CreepChain, EndsAfterTheRunsItNeeds) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         // A booklet without N-up: only the creep and its unit take part.
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtLayout>(layout::kBooklet)
-                                     .Set<DtCreep>(c.creep)
-                                     .Set<DtCreepInputUnit>(c.unitBefore)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtLayout>(layout::kBooklet)
+                .Set<DtCreep>(c.creep)
+                .Set<DtCreepInputUnit>(PdValueOfNumber<DtCreepInputUnit>(c.unitBefore))
+                .Build();
         std::size_t const nBefore = PdGetConstrainedSetExCount();
         PdCoreData const after = c.bSetUnit ? PdRunFinishingChange<DtCreepInputUnit>(start, c.value)
                                             : PdRunFinishingChange<DtCreep>(start, c.value);

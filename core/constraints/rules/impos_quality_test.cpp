@@ -19,7 +19,9 @@ namespace nup = pd_enum_NUpCount;
 constexpr long long sc_nGutter = 50000;
 
 PdCoreData WithLayout(long long value) {
-    return PdCoreDataBuilder().Set<DtLayout>(static_cast<unsigned int>(value)).Build();
+    return PdCoreDataBuilder()
+        .Set<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<unsigned int>(value)))
+        .Build();
 }
 
 PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, Hold) {
@@ -98,12 +100,16 @@ PD_RULE_TEST(ImposQualityRule, FullBleedEndsWhereItNoLongerFits, Hold) {
         PdCoreData const held = PdRunFinishingChange<DtImposQuality>(
             start, c.quality, {nullptr, {"FullBleed"}, printer.Get()});
         if (!unit) continue;
-        PdCoreData expected = PdCoreDataBuilder(start).Set<DtImposQuality>(c.quality).Build();
+        PdCoreData expected = PdCoreDataBuilder(start)
+                                  .Set<DtImposQuality>(PdValueOfNumber<DtImposQuality>(c.quality))
+                                  .Build();
         if (!c.bKept) expected.Member<DtFullBleed>().SetVal(PdFullBleed_e::kFalse);
         EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
         EXPECT_EQ(PdDescribeDifferences(start, held),
                   PdDescribeDifferences(
-                      start, PdCoreDataBuilder(start).Set<DtImposQuality>(c.quality).Build()))
+                      start, PdCoreDataBuilder(start)
+                                 .Set<DtImposQuality>(PdValueOfNumber<DtImposQuality>(c.quality))
+                                 .Build()))
             << "on the stack";
     }
 }

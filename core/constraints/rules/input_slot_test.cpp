@@ -148,15 +148,16 @@ PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
         std::list<PdPaperSizeCatalogueOverride> overrides;
         for (auto const& l : c.limits) overrides.emplace_back(l.kind, l.forbidden);
         PdMediaCatalogueOverride const duplexMedia(PdMediaDataConstraintDuplex, c.duplexMedia);
-        PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtPageSize>(PdPageSize_e::kA4)
-                              .Set<DtFaceUp>(PdFaceUp_e::kFalse)
-                              .Set<DtDuplex>(c.duplex)
-                              .Set<DtMediaTypeTray1>(c.tray1Type)
-                              .Set<DtMediaWeightTray1>(c.tray1Weight)
-                              .Set<DtMediaWeightTray2>(c.tray2Weight)
-                              .Set<DtMediaTypeMBT>(c.mbtType)
-                              .Build();
+        PdCoreData core =
+            PdCoreDataBuilder()
+                .Set<DtPageSize>(PdPageSize_e::kA4)
+                .Set<DtFaceUp>(PdFaceUp_e::kFalse)
+                .Set<DtDuplex>(PdValueOfNumber<DtDuplex>(c.duplex))
+                .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(c.tray1Type))
+                .Set<DtMediaWeightTray1>(PdValueOfNumber<DtMediaWeightTray1>(c.tray1Weight))
+                .Set<DtMediaWeightTray2>(PdValueOfNumber<DtMediaWeightTray2>(c.tray2Weight))
+                .Set<DtMediaTypeMBT>(PdValueOfNumber<DtMediaTypeMBT>(c.mbtType))
+                .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
@@ -198,7 +199,8 @@ PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, Hold) {
         printer.AddPageSize(custom);
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtPageSize>(PdPageSize_e::kA4)
-                              .Set<DtMediaTypeMBT>(PdMediaTypeAuto_e::kEnvelope)
+                              .Set<DtMediaTypeMBT>(PdValueOfNumber<DtMediaTypeMBT>(
+                                  PdNumberOf(PdMediaTypeAuto_e::kEnvelope)))
                               .Set<DtCustomTargetPaperSizeWidth>(0)
                               .Set<DtCustomTargetPaperSizeHeight>(0)
                               .Build();

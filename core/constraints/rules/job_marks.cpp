@@ -32,11 +32,13 @@ constexpr unsigned int sc_marks[] = {mark::kLeft, mark::kRight, mark::kTop, mark
 template <typename Self, typename Other>
 void MarkRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (unsigned int const edge : sc_edges) {
-        if (PdRuleIs<Self>(core, params, edge)) PdChangeRule<Other>(core, params, edge, mark::kOff);
+        if (PdRuleIs<Self>(core, params, PdValueOfNumber<Self>(edge))) {
+            PdChangeRule<Other>(core, params, PdValueOfNumber<Other>(edge), PdEnum_t<Other>::kOff);
+        }
     }
-    for (unsigned int const side : {position::kLeft, position::kRight}) {
+    for (auto const side : {position::kLeft, position::kRight}) {
         for (unsigned int const at : sc_marks) {
-            if (PdRuleIs<Self>(core, params, at)) {
+            if (PdRuleIs<Self>(core, params, PdValueOfNumber<Self>(at))) {
                 PdChangeRule<DtPrintPosition>(core, params, side, position::kMiddle);
             }
         }

@@ -11,6 +11,8 @@
 // The two post-inserter cover trays, as the rows that take them back list them.
 inline constexpr PdValueList sc_pdPostInserterTrays = {pd_enum_PIFrontCoverTray::kPITray1,
                                                        pd_enum_PIFrontCoverTray::kPITray2};
+inline constexpr PdValueList sc_pdPostInserterBackTrays = {pd_enum_PIBackCoverTray::kPITray1,
+                                                           pd_enum_PIBackCoverTray::kPITray2};
 
 // Every staple, in the order of the staple's options.
 inline constexpr PdValueList sc_pdStaplesInOptionOrder = {
@@ -32,13 +34,19 @@ inline bool PdPostInserterInstalled(PdCoreData const& core,
 
 enum class PdKeyedRowOrder { ByKey, ByOldValue };
 
-struct PdKeyedRow {
-    PdValueList keys;
-    PdChangeRuleFn change;
-    PdValueList froms;
-    unsigned int to;
-    PdOptionsConditionFn condition = nullptr;
-    PdKeyedRowOrder order = PdKeyedRowOrder::ByKey;
+struct PdKeyedRow : PdRowChangeOf {
+    template <typename Dt>
+    constexpr PdKeyedRow(PdValueList<> const& rowKeys, PdRowChange<Dt> rowChange,
+                         PdValuesOf<Dt> const& rowFroms, PdValue_t<Dt> rowTo,
+                         PdOptionsConditionFn rowCondition = nullptr,
+                         PdKeyedRowOrder rowOrder = PdKeyedRowOrder::ByKey)
+        : PdRowChangeOf(rowChange, rowFroms, rowTo),
+          keys(rowKeys),
+          condition(rowCondition),
+          order(rowOrder) {}
+    PdValueList<> keys;
+    PdOptionsConditionFn condition;
+    PdKeyedRowOrder order;
 };
 
 // Each row in order; the running setting, the condition and the target are read afresh for

@@ -352,9 +352,9 @@ void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, unsigned in
                                      PdPosterPrint_e::kOff);
     if (given != 0) {
         if (!PdHolds<DtPrepend>(core, sc_nNoJob))
-            PdSetIfTouchable<DtPrepend>(core, params, sc_nNoJob);
+            PdSetIfTouchable<DtPrepend>(core, params, PdValueOfNumber<DtPrepend>(sc_nNoJob));
         if (!PdHolds<DtAppend>(core, sc_nNoJob))
-            PdSetIfTouchable<DtAppend>(core, params, sc_nNoJob);
+            PdSetIfTouchable<DtAppend>(core, params, PdValueOfNumber<DtAppend>(sc_nNoJob));
     }
     MatchBindingToFinalPage(core, params);
     CheckPageSizeConstraints(core, params);

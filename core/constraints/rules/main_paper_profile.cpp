@@ -18,7 +18,8 @@ bool MainProfileWithoutPageSize(PdCoreData const& core) {
 }
 
 void MainPaperProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    bool const profile = !PdRuleIs<DtMainPaperProfileIndex>(core, params, sc_nNoProfile);
+    bool const profile = !PdRuleIs<DtMainPaperProfileIndex>(
+        core, params, PdValueOfNumber<DtMainPaperProfileIndex>(sc_nNoProfile));
     if (!profile) {
         PdChangeRule<DtTargetPaperSize>(core, params, Target::kPaperProfile, Target::kAuto);
         return;

@@ -13,7 +13,8 @@ void StampColourRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (unsigned int const layout : sc_layoutsWithoutStampRoom) {
         for (unsigned int const colour : sc_stampColours) {
             if (PdHolds<Colour>(core, colour)) {
-                PdChangeRule<DtLayout>(core, params, layout, PdLayout_e::kNone);
+                PdChangeRule<DtLayout>(core, params, PdValueOfNumber<DtLayout>(layout),
+                                       PdLayout_e::kNone);
             }
         }
     }

@@ -46,7 +46,7 @@ void SwitchOffLayouts(PdCoreData& core, PdConstrainedSetExParams& params) {
 // Run of a change rule: for a in `order`, when N-up is a, Dt touchable and `from`: Dt := to.
 template <typename Dt>
 void ChangeRun(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int const (&order)[12],
-               unsigned int from, unsigned int to) {
+               PdValue_t<Dt> from, PdValue_t<Dt> to) {
     Run(
         core, order, [&] { return params.IsTouchable<Dt>(core) && PdHolds<Dt>(core, from); },
         [&] { PdRuleSet<Dt>(core, params, to); });

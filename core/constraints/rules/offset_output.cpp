@@ -55,11 +55,11 @@ constexpr PdKeyedRow sc_copiesStapleRows[] = {
 };
 
 constexpr PdKeyedRow sc_copiesOffRows[] = {
-    {{sc_nOff}, PdChangeRuleOf<DtOffsetPages>, {sc_nOn}, sc_nOff},
+    {{sc_nOff}, PdChangeRuleOf<DtOffsetPages>, {PdOffsetPages_e::kTrue}, PdOffsetPages_e::kFalse},
 };
 
 constexpr PdKeyedRow sc_pagesOnRows[] = {
-    {{sc_nOn}, PdChangeRuleOf<DtOffsetCopies>, {sc_nOff}, sc_nOn},
+    {{sc_nOn}, PdChangeRuleOf<DtOffsetCopies>, {PdOffsetCopies_e::kFalse}, PdOffsetCopies_e::kTrue},
 };
 
 constexpr PdKeyedRow sc_inlineFinisherRows[] = {
@@ -78,7 +78,7 @@ void OffsetPaperAndMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     };
     ResolvePaperSizeConstraint(core, params, isOn, PdPaperSizeConstraintOffset, PdBestSizeLarge);
     ResolveMediaDataConstraint<DtOffset>(core, params, isOn(core), PdMediaDataConstraintOffset,
-                                         PdRuleValue<DtOffset>(sc_nOff));
+                                         PdRuleValue<DtOffset>(PdEnum_t<DtOffset>::kFalse));
     PdRunKeyedRows<DtOffset>(core, params, sc_inlineFinisherRows);
 }
 
@@ -86,7 +86,7 @@ void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunKeyedRows<DtOffsetCopies>(core, params, sc_copiesOffRows);
     PdRunKeyedRows<DtOffsetCopies>(core, params, sc_offsetOnRows);
     PdRunKeyedRows<DtOffsetCopies>(core, params, sc_copiesStapleRows);
-    if (PdRuleIs<DtOffsetCopies>(core, params, sc_nOff)) {
+    if (PdRuleIs<DtOffsetCopies>(core, params, PdOffsetCopies_e::kFalse)) {
         PdForceSet<DtOffsetCopiesCount>(core, params, 1);
     }
     OffsetPaperAndMedia<DtOffsetCopies>(core, params);
@@ -95,10 +95,10 @@ void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 void OffsetPagesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunKeyedRows<DtOffsetPages>(core, params, sc_pagesOnRows);
     PdRunKeyedRows<DtOffsetPages>(core, params, sc_offsetOnRows);
-    if (PdRuleIs<DtOffsetPages>(core, params, sc_nOff)) {
+    if (PdRuleIs<DtOffsetPages>(core, params, PdOffsetPages_e::kFalse)) {
         PdForceSet<DtOffsetPagesCount>(core, params, 1);
     }
-    if (PdRuleIs<DtOffsetPages>(core, params, sc_nOn)) {
+    if (PdRuleIs<DtOffsetPages>(core, params, PdOffsetPages_e::kTrue)) {
         PdForceSet<DtOffsetCopiesCount>(core, params, 1);
     }
     OffsetPaperAndMedia<DtOffsetPages>(core, params);
@@ -107,10 +107,10 @@ void OffsetPagesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 // A copies count other than 1 means offsets by copies, never by sheets.
 void OffsetCopiesCountRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (core.Member<DtOffsetCopiesCount>().Val() != 1) {
-        PdForceSet<DtOffsetCopies>(core, params, sc_nOn);
+        PdForceSet<DtOffsetCopies>(core, params, PdOffsetCopies_e::kTrue);
     }
     if (core.Member<DtOffsetCopiesCount>().Val() != 1) {
-        PdForceSet<DtOffsetPages>(core, params, sc_nOff);
+        PdForceSet<DtOffsetPages>(core, params, PdOffsetPages_e::kFalse);
     }
 }
 

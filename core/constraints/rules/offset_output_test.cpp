@@ -22,7 +22,7 @@ constexpr unsigned int sc_nOff = PdOffsetCopies_e::kFalse;
 constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
 
 PdInstallableOptions Stapler(unsigned int model) {
-    return PdInstallableOptionsBuilder().Set<DtStapler>(model).Build();
+    return PdInstallableOptionsBuilder().Set<DtStapler>(PdValueOfNumber<DtStapler>(model)).Build();
 }
 PdInstallableOptions const sc_stapler1 = Stapler(PdStapler_e::kCV_FS10);
 PdInstallableOptions const sc_stapler2 = Stapler(PdStapler_e::kCV_FS20);
@@ -31,8 +31,9 @@ PdInstallableOptions const sc_stapler3 = Stapler(PdStapler_e::kCV_FS30);
 // Offsets the other way round, counts of 1, the target at `from`.
 PdCoreData OffsetStart(PdRowCase const& c) {
     return PdWithValues(PdCoreDataBuilder()
-                            .Set<DtOffsetCopies>(c.value == sc_nOn ? sc_nOff : sc_nOn)
-                            .Set<DtOffsetPages>(sc_nOff)
+                            .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(
+                                c.value == sc_nOn ? sc_nOff : sc_nOn))
+                            .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
                             .Set<DtOffsetCopiesCount>(1)
                             .Set<DtOffsetPagesCount>(1)
                             .Build(),
@@ -209,13 +210,14 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdWithValues(PdCoreDataBuilder()
-                                                  .Set<DtOffsetCopies>(sc_nOff)
-                                                  .Set<DtOffsetPages>(sc_nOff)
-                                                  .Set<DtOffsetCopiesCount>(1)
-                                                  .Set<DtOffsetPagesCount>(1)
-                                                  .Build(),
-                                              c.start);
+        PdCoreData const start =
+            PdWithValues(PdCoreDataBuilder()
+                             .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(sc_nOff))
+                             .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
+                             .Set<DtOffsetCopiesCount>(1)
+                             .Set<DtOffsetPagesCount>(1)
+                             .Build(),
+                         c.start);
         PdCoreData const core = RunChange(start, c.set, c.onStack);
         if (!unit) continue;
         EXPECT_EQ(PdDescribeDifferences(start, core), c.changed);
@@ -264,13 +266,14 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdWithValues(PdCoreDataBuilder()
-                                                  .Set<DtOffsetCopies>(sc_nOff)
-                                                  .Set<DtOffsetPages>(sc_nOff)
-                                                  .Set<DtOffsetCopiesCount>(1)
-                                                  .Set<DtOffsetPagesCount>(1)
-                                                  .Build(),
-                                              c.start);
+        PdCoreData const start =
+            PdWithValues(PdCoreDataBuilder()
+                             .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(sc_nOff))
+                             .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
+                             .Set<DtOffsetCopiesCount>(1)
+                             .Set<DtOffsetPagesCount>(1)
+                             .Build(),
+                         c.start);
         PdCoreData const core = RunChange(start, c.set, c.onStack);
         for (auto const& [name, value] : c.values) {
             EXPECT_EQ(PdGetMemberNumber(core, *PdFindCoreDataMember(name)), value) << name;
@@ -330,16 +333,17 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetHold) {
         if (c.bNoFine) media.push_back({sc_nFine, 11, 14, 2});
         PdPaperSizeCatalogueOverride const sizeList(PdPaperSizeConstraintOffset, sizes);
         PdMediaCatalogueOverride const mediaList(PdMediaDataConstraintOffset, media);
-        PdCoreData const start = PdA4Job()
-                                     .Set<DtTargetPaperSize>(sc_targetA4)
-                                     .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                                     .Set<DtMediaTypeTray2>(sc_nFine)
-                                     .Set<DtMediaTypeAuto>(sc_nFine)
-                                     .Set<DtOffsetCopies>(sc_nOff)
-                                     .Set<DtOffsetPages>(sc_nOff)
-                                     .Set<DtOffsetCopiesCount>(1)
-                                     .Set<DtOffsetPagesCount>(1)
-                                     .Build();
+        PdCoreData const start =
+            PdA4Job()
+                .Set<DtTargetPaperSize>(sc_targetA4)
+                .Set<DtInputSlot>(PdInputSlot_e::kTray2)
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_nFine))
+                .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(sc_nOff))
+                .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
+                .Set<DtOffsetCopiesCount>(1)
+                .Set<DtOffsetPagesCount>(1)
+                .Build();
         PdCoreData const core = RunChange(start, c.set, c.onStack);
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, core), c.changed);
@@ -381,12 +385,13 @@ PD_RULE_TEST(HeaderPageRule, BannerFallsBackToTheAutomaticTrayOrGoesOff,
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintHeaderPage, {{sc_nFine, 11, 14, 2}});
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtHeaderPage>(PdHeaderPage_e::kOff)
-                                     .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                                     .Set<DtMediaTypeTray2>(sc_nFine)
-                                     .Set<DtMediaTypeAuto>(sc_nFine)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtHeaderPage>(PdHeaderPage_e::kOff)
+                .Set<DtInputSlot>(PdInputSlot_e::kTray2)
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_nFine))
+                .Build();
         PdCoreData const after =
             PdRunFinishingChange<DtHeaderPage>(start, c.banner, {nullptr, c.onStack});
         if (unit) {

@@ -117,8 +117,8 @@ constexpr PdKeyedRow sc_furtherFinishingRows[] = {
 
 // The perfect binder's tray cannot fold behind a stacker or a saddle stitcher.
 void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const fold : {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
-                                    PdFold_e::kDoubleParallel, PdFold_e::kGateFold}) {
+    for (auto const fold : {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+                            PdFold_e::kDoubleParallel, PdFold_e::kGateFold}) {
         PdKeyedRow const rows[] = {
             {{Bin::kBinderSub}, PdChangeRuleOf<DtFold>, {fold}, PdFold_e::kNone, StackerNotMissing},
             {{Bin::kBinderSub},
@@ -189,9 +189,10 @@ void PaperSizeAndMediaRepairs(PdCoreData& core, PdConstrainedSetExParams& params
         ResolvePaperSizeConstraint(core, params, inBin, repair.kind, PdBestSizeLarge);
     }
     for (MediaRepair const& repair : sc_mediaRepairs) {
-        ResolveMediaDataConstraint<DtOutputBin>(core, params,
-                                                PdRuleIs<DtOutputBin>(core, params, repair.bin),
-                                                repair.kind, PdRuleValue<DtOutputBin>(Bin::kAuto));
+        ResolveMediaDataConstraint<DtOutputBin>(
+            core, params,
+            PdRuleIs<DtOutputBin>(core, params, PdValueOfNumber<DtOutputBin>(repair.bin)),
+            repair.kind, PdRuleValue<DtOutputBin>(Bin::kAuto));
     }
 }
 

@@ -81,7 +81,7 @@ constexpr TrayCase sc_trays[] = {
 
 PdCoreData Expected(PdCoreData const& start, TrayCase const& c, bool bOptions) {
     PdCoreDataBuilder b(start);
-    b.Set<DtOutputBin>(c.bin);
+    b.Set<DtOutputBin>(PdValueOfNumber<DtOutputBin>(c.bin));
     if (c.staple) b.Set<DtStaple>(PdStaple_e::kNone);
     if (c.slitAndCrease) b.Set<DtSlit>(PdSlit_e::kOff).Set<DtCrease>(PdCrease_e::kOff);
     if (c.ring) b.Set<DtRingBinding>(PdRingBinding_e::kFalse);
@@ -96,7 +96,7 @@ PdCoreData Expected(PdCoreData const& start, TrayCase const& c, bool bOptions) {
         b.Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)
             .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone);
     }
-    b.Set<DtFold>(bOptions ? c.foldWith : c.foldWithout);
+    b.Set<DtFold>(PdValueOfNumber<DtFold>(bOptions ? c.foldWith : c.foldWithout));
     return b.Build();
 }
 
@@ -302,13 +302,14 @@ PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, Hold) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdMediaCatalogueOverride const noFine(c.forbidding, {{sc_nFine, 11, 14, 2}});
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtOutputBin>(Bin::kAuto)
-                                     .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                                     .Set<DtMediaTypeTray2>(sc_nFine)
-                                     .Set<DtMediaTypeAuto>(sc_nFine)
-                                     .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtOutputBin>(Bin::kAuto)
+                .Set<DtInputSlot>(PdInputSlot_e::kTray2)
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_nFine))
+                .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
+                .Build();
         PdCoreData const after =
             PdRunFinishingChange<DtOutputBin>(start, c.bin, {&sc_everything, c.onStack});
         if (unit) {

@@ -18,7 +18,7 @@ constexpr PdValueList sc_modesOfPrintedJobs = {mode::kProofMode, mode::kProofMod
 // this order.
 struct Exclusion {
     unsigned int method;
-    PdValueList modes;
+    PdValueList<> modes;
 };
 constexpr Exclusion sc_exclusions[] = {
     {method::kHoldPrint, {mode::kSpool}},     {method::kHold, sc_modesOfPrintedJobs},
@@ -31,8 +31,9 @@ template <typename Target>
 void TakeBackExcludedPairs(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (Exclusion const& exclusion : sc_exclusions) {
         for (unsigned int const excluded : exclusion.modes) {
-            if (PdRuleIs<DtOutputMethod>(core, params, exclusion.method) &&
-                PdRuleIs<DtPrintMode>(core, params, excluded)) {
+            if (PdRuleIs<DtOutputMethod>(core, params,
+                                         PdValueOfNumber<DtOutputMethod>(exclusion.method)) &&
+                PdRuleIs<DtPrintMode>(core, params, PdValueOfNumber<DtPrintMode>(excluded))) {
                 PdSetIfTouchable<Target>(core, params, PdFixedRuleValue<Target>::sc_value);
             }
         }

@@ -90,9 +90,9 @@ constexpr unsigned int sc_nPageForm = 15;
 
 PdCoreData WithEveryForm(PdFormsBlock const& pageForms) {
     return PdCoreDataBuilder()
-        .Set<DtJobForm>(sc_nOverlay)
-        .Set<DtPrepend>(sc_nPrepended)
-        .Set<DtAppend>(sc_nAppended)
+        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
+        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
+        .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
         .Set<DtPageSpecificForms>(pageForms.data())
         .Build();
 }
@@ -144,9 +144,9 @@ PD_RULE_TEST(OutputMethodRule, AFormDropsEveryChosenForm, PdHoldOtherRuleBodies<
         SCOPED_TRACE(c.what);
         PdCoreData const start = WithEveryForm(c.pageForms);
         PdCoreData expected = PdCoreDataBuilder(start)
-                                  .Set<DtJobForm>(sc_nNoForm)
-                                  .Set<DtPrepend>(sc_nNoForm)
-                                  .Set<DtAppend>(sc_nNoForm)
+                                  .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
+                                  .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nNoForm))
+                                  .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
                                   .Build();
         if (c.bCleared) expected.Member<DtPageSpecificForms>().Set(cleared.data());
         PdCheckRuleCase<DtOutputMethod>(

@@ -17,7 +17,9 @@ constexpr long long sc_nOn = 1;
 static_assert(sc_nOn == PdScaleToFit_e::kTrue && sc_nOn == PdFullBleed_e::kTrue);
 
 PdCoreData WithLayout(long long value) {
-    return PdCoreDataBuilder().Set<DtLayout>(static_cast<unsigned int>(value)).Build();
+    return PdCoreDataBuilder()
+        .Set<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<unsigned int>(value)))
+        .Build();
 }
 
 // What either way of scaling does to N-up: out of a booklet, kept with any other layout.

@@ -37,7 +37,7 @@ struct Entry {
     bool FinishStapling() const { return Tray().m_nFinishStapling != PdPPSFinishStapling_e::kOff; }
     template <typename Dt, typename V>
     bool Is(V value) const {
-        return PdRuleIs<Dt>(core, params, value);
+        return PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(value));
     }
     bool PostInserterInstalled() const { return Is<DtPostInserter>(PdPostInserter_e::kCV_PI10); }
     bool WithPostInserter() const { return PostInserterEntry() && PostInserterInstalled(); }
@@ -61,8 +61,10 @@ void GiveWay(Entry& e, To to) {
 }
 
 template <typename Dt>
-void ChangeEach(Entry& e, PdValueList const& froms, unsigned int to) {
-    for (unsigned int const from : froms) PdChangeRule<Dt>(e.core, e.params, from, to);
+void ChangeEach(Entry& e, PdValueList<> const& froms, PdValue_t<Dt> to) {
+    for (unsigned int const from : froms) {
+        PdChangeRule<Dt>(e.core, e.params, PdValueOfNumber<Dt>(from), to);
+    }
 }
 
 // Dt := "None" when it may change and holds neither "None" nor "ZFold".
@@ -190,8 +192,8 @@ void OutputBinRules(Entry& e) {
         ChangeEach<DtOutputBin>(e, sc_holeBins, PdOutputBin_e::kAuto);
     }
     bool firstPunchKit = false;
-    for (unsigned int const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
-                                    PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H}) {
+    for (auto const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
+                            PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H}) {
         firstPunchKit = firstPunchKit || e.Is<DtPunchUnit>(unit);
     }
     if (e.OwnHoles() && firstPunchKit) {
@@ -214,7 +216,7 @@ void BodyPunchRules(Entry& e) {
             return;
         }
         // A per-page punch is the job's value plus one.
-        unsigned int const body = punch - 1U;
+        auto const body = PdValueOfNumber<DtPunch>(punch - 1U);
         if (!e.Is<DtPunch>(body)) PdRuleSet<DtPunch>(e.core, e.params, body);
     };
     follow(e.Tray().m_nPunch);

@@ -53,12 +53,13 @@ PdInstallableOptions const sc_binder =
 PdInstallableOptions const sc_postInserterSaddle =
     PdInstallableOptionsBuilder()
         .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
-        .Set<DtSaddleStitcher>(1)
-        .Set<DtRingBinder>(1)
+        .Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)
+        .Set<DtRingBinder>(PdRingBinder_e::kCV_RB10)
         .Build();
 PdInstallableOptions const sc_punchUnit =
     PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H).Build();
-PdInstallableOptions const sc_stapler = PdInstallableOptionsBuilder().Set<DtStapler>(1).Build();
+PdInstallableOptions const sc_stapler =
+    PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS10).Build();
 
 // Every rule family, one entry kind at a time, on a sorted, unbound, unfinished A4 job.
 PD_RULE_TEST(PageSpecificTraysRules, EachEntryKindTakesBackWhatItContradicts, Hold) {
@@ -321,7 +322,7 @@ TEST(PageSpecificTraysChains, ARewrittenListEndsItsChain) {
     PdInstallableOptions const options = PdInstallableOptionsBuilder()
                                              .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
                                              .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H3H)
-                                             .Set<DtStapler>(1)
+                                             .Set<DtStapler>(PdStapler_e::kCV_FS10)
                                              .Set<DtBinder>(PdBinder_e::kCV_PB10)
                                              .Build();
     for (PdRulePath const path : sc_rulePaths) {

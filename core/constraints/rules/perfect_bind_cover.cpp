@@ -16,7 +16,8 @@ constexpr unsigned int sc_creases[] = {Crease::kSpine, Crease::kGutter, Crease::
 template <typename Dt, typename From, typename To>
 void CreaseRows(PdCoreData& core, PdConstrainedSetExParams& params, From from, To to) {
     for (unsigned int const crease : sc_creases) {
-        if (PdRuleIs<DtPerfectBindCrease>(core, params, crease)) {
+        if (PdRuleIs<DtPerfectBindCrease>(core, params,
+                                          PdValueOfNumber<DtPerfectBindCrease>(crease))) {
             PdChangeRule<Dt>(core, params, from, to);
         }
     }
@@ -27,7 +28,7 @@ void PerfectBindCreaseRules(PdCoreData& core, PdConstrainedSetExParams& params) 
     CreaseRows<DtPerfectBindMode>(core, params, Mode::kNone, Mode::kBlank);
     CreaseRows<DtPerfectBindTray>(core, params, PdPerfectBindTray_e::kPBTray,
                                   PdPerfectBindTray_e::kTray1);
-    for (unsigned int const mode : {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land}) {
+    for (auto const mode : {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land}) {
         if (PdRuleIs<DtPerfectBindCrease>(core, params, Crease::kNone) &&
             PdRuleIs<DtPerfectBindMode>(core, params, mode)) {
             PdForceSet<DtPerfectBindTrimSpine>(core, params,

@@ -18,17 +18,23 @@ enum class Order { ModeByMode, Alternating, PerValue, Forced };
 
 // The forced set as a row's change: `from` is not read.
 template <typename Dt>
-void ForceSetOf(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int, unsigned int to) {
-    PdForceSet<Dt>(core, params, to);
-}
+inline constexpr PdRowChange<Dt> ForceSetOf{
+    [](PdCoreData& core, PdConstrainedSetExParams& params, unsigned int, unsigned int to) {
+        PdForceSet<Dt>(core, params, PdValueOfNumber<Dt>(to));
+    }};
 
-struct ModeRow {
-    PdValueList modes;
+struct ModeRow : PdRowChangeOf {
+    template <typename Dt>
+    constexpr ModeRow(PdValuesOf<DtPerfectBindMode> const& rowModes, Order rowOrder,
+                      PdRowChange<Dt> rowChange, PdValuesOf<Dt> const& rowFroms,
+                      PdValue_t<Dt> rowTo, PdOptionsConditionFn rowCondition = nullptr)
+        : PdRowChangeOf(rowChange, rowFroms, rowTo),
+          modes(rowModes),
+          order(rowOrder),
+          condition(rowCondition) {}
+    PdValuesOf<DtPerfectBindMode> modes;
     Order order;
-    PdChangeRuleFn change;
-    PdValueList froms;
-    unsigned int to;
-    PdOptionsConditionFn condition = nullptr;
+    PdOptionsConditionFn condition;
 };
 
 // One rule of a row: while the mode is `mode` and the row's condition holds.
@@ -52,7 +58,7 @@ void RunRow(PdCoreData& core, PdConstrainedSetExParams& params, ModeRow const& r
         }
         return;
     }
-    for (unsigned int const* mode = row.modes.begin(); mode != row.modes.end(); ++mode) {
+    for (Mode const* mode = row.modes.begin(); mode != row.modes.end(); ++mode) {
         bool const turns = row.order == Order::Alternating && *mode == Mode::k1In1Port &&
                            mode + 1 != row.modes.end() && mode[1] == Mode::k1In1Land;
         for (unsigned int const from : row.froms) {
@@ -89,8 +95,13 @@ constexpr PdValueList sc_blankOneInOne = {Mode::kBlank, Mode::k1In1Port, Mode::k
 constexpr PdValueList sc_coverTrays = {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
                                        PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
                                        PdFrontCoverTray_e::kTray5};
+constexpr PdValueList sc_backCoverTrays = {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2,
+                                           PdBackCoverTray_e::kTray3, PdBackCoverTray_e::kTray4,
+                                           PdBackCoverTray_e::kTray5};
 constexpr PdValueList sc_postInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
                                               PdPIFrontCoverTray_e::kPITray2};
+constexpr PdValueList sc_postInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
+                                                  PdPIBackCoverTray_e::kPITray2};
 constexpr PdValueList sc_oneStaples = {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft,
                                        PdStaple_e::k1StapleRight};
 constexpr PdValueList sc_twoStaples = {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
@@ -165,7 +176,7 @@ constexpr ModeRow sc_modeRows[] = {
      PdFold_e::kNone},
     {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtFrontCoverTray>, sc_coverTrays,
      PdFrontCoverTray_e::kNone},
-    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtBackCoverTray>, sc_coverTrays,
+    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtBackCoverTray>, sc_backCoverTrays,
      PdBackCoverTray_e::kNone},
     {sc_perfectBindModes,
      Order::ModeByMode,
@@ -196,8 +207,8 @@ constexpr ModeRow sc_modeRows[] = {
      PIBackCoverChosen},
     {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtPIFrontCoverTray>, sc_postInserterTrays,
      PdPIFrontCoverTray_e::kNone},
-    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterTrays,
-     PdPIBackCoverTray_e::kNone},
+    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtPIBackCoverTray>,
+     sc_postInserterBackTrays, PdPIBackCoverTray_e::kNone},
     {sc_perfectBindModes,
      Order::PerValue,
      PdChangeRuleOf<DtOutputBin>,
@@ -221,7 +232,7 @@ constexpr ModeRow sc_modeRows[] = {
      PdLayout_e::kNone},
     {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtPIFrontCoverTray>, sc_postInserterTrays,
      PdPIFrontCoverTray_e::kNone, PostInserterInstalled},
-    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterTrays,
+    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterBackTrays,
      PdPIBackCoverTray_e::kNone, PostInserterInstalled},
     {sc_none,
      Order::Forced,
@@ -323,7 +334,8 @@ void ConstrainedSetEx<DtPerfectBindTrimSpine>(PdCoreData& core,
         if (ownSpine()) PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k2In1);
         for (unsigned int const mode : sc_blankOneInOne) {
             if (ownSpine() && NoCoverCrease(core, params)) {
-                PdChangeRule<DtPerfectBindMode>(core, params, mode, Mode::k2In1);
+                PdChangeRule<DtPerfectBindMode>(
+                    core, params, PdValueOfNumber<DtPerfectBindMode>(mode), Mode::k2In1);
             }
         }
     });

@@ -39,7 +39,8 @@ TEST(PerfectBindPaperRules, PaperFromAProfileExactlyWhenOneIsChosen) {
         {"the profile dropped",
          PdCoreDataBuilder()
              .Set<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)
-             .Set<DtPerfectBindPaperProfileIndex>(2)
+             .Set<DtPerfectBindPaperProfileIndex>(
+                 PdValueOfNumber<DtPerfectBindPaperProfileIndex>(2))
              .Build(),
          PdSetBy<DtPerfectBindPaperProfileIndex>(PdPerfectBindPaperProfileIndex_e::kNone),
          "PerfectBindPaperSize PerfectBindPaperProfileIndex",
@@ -47,7 +48,8 @@ TEST(PerfectBindPaperRules, PaperFromAProfileExactlyWhenOneIsChosen) {
         {"custom size drops the profile",
          PdCoreDataBuilder()
              .Set<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)
-             .Set<DtPerfectBindPaperProfileIndex>(2)
+             .Set<DtPerfectBindPaperProfileIndex>(
+                 PdValueOfNumber<DtPerfectBindPaperProfileIndex>(2))
              .Build(),
          PdSetBy<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kCustomSize),
          "PerfectBindPaperSize PerfectBindPaperProfileIndex",

@@ -90,8 +90,8 @@ void CoverTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     OtherCoverOff<DtBackCoverTray>(core, params, PdBackCoverTray_e::kNone);
     OtherCoverOff<DtPIFrontCoverTray>(core, params, PdPIFrontCoverTray_e::kNone);
     OtherCoverOff<DtPIBackCoverTray>(core, params, PdPIBackCoverTray_e::kNone);
-    for (unsigned int const crease : {PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter,
-                                      PdPerfectBindCrease_e::kBoth}) {
+    for (auto const crease : {PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter,
+                              PdPerfectBindCrease_e::kBoth}) {
         if (PdRuleIs<DtPerfectBindTray>(core, params, Tray::kPBTray)) {
             PdChangeRule<DtPerfectBindCrease>(core, params, crease, PdPerfectBindCrease_e::kNone);
         }

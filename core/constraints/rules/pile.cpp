@@ -17,7 +17,8 @@ void ConstrainedSetEx<DtPile>(PdCoreData& core, DtPile::ConstMember_t value,
     PdRuleFrame<DtPile>(core, value, params, [&] {
         for (unsigned int const bin : sc_binsWithoutPile) {
             if (PdRuleIs<DtPile>(core, params, PdPile_e::kTrue)) {
-                PdChangeRule<DtOutputBin>(core, params, bin, PdOutputBin_e::kAuto);
+                PdChangeRule<DtOutputBin>(core, params, PdValueOfNumber<DtOutputBin>(bin),
+                                          PdOutputBin_e::kAuto);
             }
         }
     });

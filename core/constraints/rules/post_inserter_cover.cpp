@@ -5,6 +5,7 @@
 
 #include "core/constraints/pps_constraints.h"
 #include "core/constraints/rules/cover_rules.h"
+#include "core/constraints/rules/switch_off_rows.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ bool SaddleStitcherWithPostInserter(PdCoreData const& core,
 
 // While an inserted cover is chosen (and the condition holds): for each of `froms` in turn, the
 // change rule of the row's setting to `to`.
-struct InsertedCoverRow {
-    PdChangeRuleFn change;
-    PdValueList froms;
-    unsigned int to;
-    PdOptionsConditionFn condition = nullptr;
-};
+using InsertedCoverRow = PdSwitchOffRow;
 
 constexpr InsertedCoverRow sc_takeBackRows[] = {
     {PdChangeRuleOf<DtLayout>,
@@ -98,9 +94,9 @@ void InsertedCoverTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) 
     using Index = typename Cover::ProfileIndex;
     RunRows<Cover>(core, params, sc_takeBackRows);
     PdBlankPerfectBindCoverFromBinder<Cover>(core, params);
-    if (PdRuleIs<Tray>(core, params, PdValueOf<Tray>::kNone)) {
+    if (PdRuleIs<Tray>(core, params, PdEnum_t<Tray>::kNone)) {
         PdForceSet<typename Cover::Sheets>(core, params, 1);
-        PdForceSet<Index>(core, params, PdValueOf<Index>::kNone);
+        PdForceSet<Index>(core, params, PdEnum_t<Index>::kNone);
     }
     RunRows<Cover>(core, params, sc_finisherRows);
     ResolvePaperProfileForTray<Cover>(core, params);

@@ -13,8 +13,8 @@ namespace {
 PdInstallableOptions Inserter(unsigned int saddle, unsigned int ringBinder) {
     return PdInstallableOptionsBuilder()
         .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
-        .Set<DtSaddleStitcher>(saddle)
-        .Set<DtRingBinder>(ringBinder)
+        .Set<DtSaddleStitcher>(PdValueOfNumber<DtSaddleStitcher>(saddle))
+        .Set<DtRingBinder>(PdValueOfNumber<DtRingBinder>(ringBinder))
         .Build();
 }
 

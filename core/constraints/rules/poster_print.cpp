@@ -62,13 +62,15 @@ unsigned int PosterTargetSize() {
 
 void PosterRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (unsigned int const mode : sc_posterModes) {
-        PdRunSwitchOffRows(core, params, sc_switchOffs,
-                           [&] { return PdRuleIs<DtPosterPrint>(core, params, mode); });
+        PdRunSwitchOffRows(core, params, sc_switchOffs, [&] {
+            return PdRuleIs<DtPosterPrint>(core, params, PdValueOfNumber<DtPosterPrint>(mode));
+        });
     }
     unsigned int const size = PosterTargetSize();
     for (unsigned int const mode : sc_posterModes) {
-        if (PdRuleIs<DtPosterPrint>(core, params, mode)) {
-            PdChangeRule<DtTargetPaperSize>(core, params, target::kAuto, size);
+        if (PdRuleIs<DtPosterPrint>(core, params, PdValueOfNumber<DtPosterPrint>(mode))) {
+            PdChangeRule<DtTargetPaperSize>(core, params, target::kAuto,
+                                            PdValueOfNumber<DtTargetPaperSize>(size));
         }
     }
 }

@@ -26,7 +26,7 @@ constexpr PdSwitchOffRow sc_edgeRows[] = {
 
 void PrintPositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdSwitchOffRow const& row : sc_edgeRows) {
-        for (unsigned int const edge : {position::kLeft, position::kRight}) {
+        for (auto const edge : {position::kLeft, position::kRight}) {
             PdRunSwitchOffRows(core, params, {&row, 1},
                                [&] { return PdRuleIs<DtPrintPosition>(core, params, edge); });
         }

@@ -68,9 +68,9 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
                                                       c.outsideFirst);
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtPageSize>(PdPageSize_e::kA4)
-                              .Set<DtRingBinding>(c.ringBinding)
-                              .Set<DtPrintedSideFirst>(c.first)
-                              .Set<DtPrintedSideLast>(c.last)
+                              .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(c.ringBinding))
+                              .Set<DtPrintedSideFirst>(PdValueOfNumber<DtPrintedSideFirst>(c.first))
+                              .Set<DtPrintedSideLast>(PdValueOfNumber<DtPrintedSideLast>(c.last))
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;

@@ -12,12 +12,14 @@ namespace {
 
 // While the punch is one of `punches` (and the condition holds): for each of `froms` in turn,
 // the change rule of the row's setting to `to`.
-struct PunchRow {
-    PdValueList punches;
-    PdChangeRuleFn change;
-    PdValueList froms;
-    unsigned int to;
-    PdOptionsConditionFn condition = nullptr;
+struct PunchRow : PdRowChangeOf {
+    template <typename Dt>
+    constexpr PunchRow(PdValuesOf<DtPunch> const& rowPunches, PdRowChange<Dt> rowChange,
+                       PdValuesOf<Dt> const& rowFroms, PdValue_t<Dt> rowTo,
+                       PdOptionsConditionFn rowCondition = nullptr)
+        : PdRowChangeOf(rowChange, rowFroms, rowTo), punches(rowPunches), condition(rowCondition) {}
+    PdValuesOf<DtPunch> punches;
+    PdOptionsConditionFn condition;
 };
 
 constexpr PdValueList sc_anyPunch = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes,
@@ -27,6 +29,8 @@ constexpr PdValueList sc_streampunch = {PdPunch_e::kGBCStreampunch};
 constexpr PdValueList sc_slits = {PdSlit_e::kAll, PdSlit_e::kFirstOnly};
 constexpr PdValueList sc_postInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
                                               PdPIFrontCoverTray_e::kPITray2};
+constexpr PdValueList sc_postInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
+                                                  PdPIBackCoverTray_e::kPITray2};
 
 bool WideStaplesOnly(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kCV_PK20_4H) &&
@@ -73,7 +77,7 @@ constexpr PunchRow sc_finishingRows[] = {
      PdOutputBin_e::kAuto},
     {sc_streampunch, PdChangeRuleOf<DtPIFrontCoverTray>, sc_postInserterTrays,
      PdPIFrontCoverTray_e::kNone},
-    {sc_streampunch, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterTrays,
+    {sc_streampunch, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterBackTrays,
      PdPIBackCoverTray_e::kNone},
     {{PdPunch_e::k2Holes}, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
     {{PdPunch_e::k3Holes}, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
@@ -137,9 +141,9 @@ constexpr PunchRow sc_inlineFinisherRows[] = {
 };
 
 bool PunchIsOneOf(PdCoreData const& core, PdConstrainedSetExParams const& params,
-                  PdValueList const& punches) {
+                  PdValuesOf<DtPunch> const& punches) {
     for (unsigned int const punch : punches) {
-        if (PdRuleIs<DtPunch>(core, params, punch)) return true;
+        if (PdRuleIs<DtPunch>(core, params, PdValueOfNumber<DtPunch>(punch))) return true;
     }
     return false;
 }

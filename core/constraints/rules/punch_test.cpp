@@ -23,7 +23,7 @@ PdInstallableOptions const sc_unknownModels = PdPunchUnitAndStapler(200, 201);
 // Punched otherwise (or not) before the change, the target at `from`.
 PdCoreData StartOf(PdRowCase const& c) {
     return PdWithValues(PdCoreDataBuilder()
-                            .Set<DtPunch>(c.value == 0 ? 1 : 0)
+                            .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.value == 0 ? 1 : 0))
                             .Set<DtBinding>(PdBinding_e::kLeft)
                             .Build(),
                         {{c.target, c.from}});
@@ -144,11 +144,11 @@ TEST(PunchRule, BindingSideAlignedWithTheFinalPage) {
         SCOPED_TRACE(c.what);
         PdCoreData start = PdCoreDataBuilder()
                                .Set<DtPageSize>(PdPageSize_e::kA4)
-                               .Set<DtOrientation>(c.orientation)
-                               .Set<DtPunch>(c.punch == 0 ? 1 : 0)
-                               .Set<DtStaple>(c.staple)
-                               .Set<DtBinding>(c.binding)
-                               .Set<DtFeedDir>(c.feedDir)
+                               .Set<DtOrientation>(PdValueOfNumber<DtOrientation>(c.orientation))
+                               .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.punch == 0 ? 1 : 0))
+                               .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple))
+                               .Set<DtBinding>(PdValueOfNumber<DtBinding>(c.binding))
+                               .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(c.feedDir))
                                .Build();
         if (c.bProfile) start = PdOnMainPaperProfile(start, c.feedDir, c.orientation);
         PdCoreData const after = PdRunFinishingChange<DtPunch>(start, c.punch);
@@ -164,7 +164,8 @@ TEST(PunchRule, HolePatternsRepairPaperSizeAndMedia) {
     PdCoreData const start = PdCoreDataBuilder()
                                  .Set<DtPageSize>(PdPageSize_e::kA4)
                                  .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                                 .Set<DtMediaTypeTray2>(PdMediaTypeAuto_e::kFine)
+                                 .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(
+                                     PdNumberOf(PdMediaTypeAuto_e::kFine)))
                                  .Build();
     {
         SCOPED_TRACE("four holes on A4 they cannot take: a larger target size");

@@ -15,14 +15,14 @@ constexpr unsigned int sc_nOverlay = 5, sc_nAppended = 6, sc_nPrepended = 7, sc_
 PdCoreData EveryForm(unsigned int made) {
     return PdCoreDataBuilder()
         .Set<DtResolution>(Res::k600dpi)
-        .Set<DtJobForm>(sc_nOverlay)
-        .Set<DtJobFormResolution>(made)
-        .Set<DtAppend>(sc_nAppended)
-        .Set<DtAppendResolution>(made)
-        .Set<DtPrepend>(sc_nPrepended)
-        .Set<DtPrependResolution>(made)
+        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
+        .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(made))
+        .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
+        .Set<DtAppendResolution>(PdValueOfNumber<DtAppendResolution>(made))
+        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
+        .Set<DtPrependResolution>(PdValueOfNumber<DtPrependResolution>(made))
         .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
-        .Set<DtPageSpecificFormsResolution>(made)
+        .Set<DtPageSpecificFormsResolution>(PdValueOfNumber<DtPageSpecificFormsResolution>(made))
         .Build();
 }
 
@@ -48,13 +48,14 @@ PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, Hold) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = EveryForm(c.made);
-        PdCoreData const expected = c.bDropped ? PdCoreDataBuilder(start)
-                                                     .Set<DtJobForm>(sc_nNoForm)
-                                                     .Set<DtAppend>(sc_nNoForm)
-                                                     .Set<DtPrepend>(sc_nNoForm)
-                                                     .Set<DtPageSpecificForms>(sc_noForms.data())
-                                                     .Build()
-                                               : start;
+        PdCoreData const expected =
+            c.bDropped ? PdCoreDataBuilder(start)
+                             .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
+                             .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
+                             .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nNoForm))
+                             .Set<DtPageSpecificForms>(sc_noForms.data())
+                             .Build()
+                       : start;
         PdCheckRuleCase<DtResolution>(start, c.resolution, expected, targets, unit);
     }
 }
@@ -70,13 +71,15 @@ PD_RULE_TEST(ResolutionRules, DropsAppendBeforePrepend, Hold) {
 // Forms not chosen are left alone whatever their resolution, also a block that does not decode.
 PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, Hold) {
     for (PdFormsBlock const& block : {sc_noForms, PdUndecodableFormsBlock()}) {
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtResolution>(Res::k600dpi)
-                                     .Set<DtJobForm>(sc_nNoForm)
-                                     .Set<DtJobFormResolution>(Res::k600dpi)
-                                     .Set<DtPageSpecificForms>(block.data())
-                                     .Set<DtPageSpecificFormsResolution>(Res::k600dpi)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtResolution>(Res::k600dpi)
+                .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
+                .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(Res::k600dpi))
+                .Set<DtPageSpecificForms>(block.data())
+                .Set<DtPageSpecificFormsResolution>(
+                    PdValueOfNumber<DtPageSpecificFormsResolution>(Res::k600dpi))
+                .Build();
         PdCheckRuleCase<DtResolution>(start, Res::k1200dpi, start, {}, unit);
     }
 }
@@ -85,11 +88,12 @@ PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, Hold) {
 PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, Hold) {
     for (unsigned int const form : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu}) {
         SCOPED_TRACE(form);
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtResolution>(Res::k600dpi)
-                                     .Set<DtJobForm>(form)
-                                     .Set<DtJobFormResolution>(Res::k600dpi)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtResolution>(Res::k600dpi)
+                .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(form))
+                .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(Res::k600dpi))
+                .Build();
         PdCheckRuleCase<DtResolution>(start, Res::k1200dpi,
                                       PdWith(start, {PdV<DtJobForm>(sc_nNoForm)}),
                                       PdMembers<DtJobForm>(), unit);

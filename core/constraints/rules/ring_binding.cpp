@@ -12,7 +12,6 @@
 namespace {
 
 constexpr unsigned int sc_nOn = PdRingBinding_e::kTrue;
-constexpr unsigned int sc_nOff = PdRingBinding_e::kFalse;
 
 // The first two ring binder models take no post-inserter covers; the one behind the multi folder
 // does.
@@ -68,7 +67,7 @@ constexpr PdKeyedRow sc_ringBindingOnRows[] = {
 };
 
 bool RingBindingOff(PdCoreData const& core, PdConstrainedSetExParams const& params) {
-    return PdRuleIs<DtRingBinding>(core, params, sc_nOff);
+    return PdRuleIs<DtRingBinding>(core, params, PdRingBinding_e::kFalse);
 }
 
 // Keyed on the layout: the stamps' print on the outside while ring binding is off, one rule per
@@ -96,8 +95,8 @@ void RingBindingRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunKeyedRows<DtLayout>(core, params, sc_outsidePrintRows);
     CheckPrintedSides(core, params);
     ResolveMediaDataConstraint<DtRingBinding>(
-        core, params, PdRuleIs<DtRingBinding>(core, params, sc_nOn),
-        PdMediaDataConstraintRingBinding, PdRuleValue<DtRingBinding>(sc_nOff));
+        core, params, PdRuleIs<DtRingBinding>(core, params, PdRingBinding_e::kTrue),
+        PdMediaDataConstraintRingBinding, PdRuleValue<DtRingBinding>(PdRingBinding_e::kFalse));
 }
 
 }  // namespace

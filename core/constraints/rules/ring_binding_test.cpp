@@ -22,7 +22,9 @@ constexpr unsigned int sc_nOff = PdRingBinding_e::kFalse;
 constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
 
 PdInstallableOptions RingBinder(unsigned int model) {
-    return PdInstallableOptionsBuilder().Set<DtRingBinder>(model).Build();
+    return PdInstallableOptionsBuilder()
+        .Set<DtRingBinder>(PdValueOfNumber<DtRingBinder>(model))
+        .Build();
 }
 PdInstallableOptions const sc_ringBinder1 = RingBinder(PdRingBinder_e::kCV_RB10);
 PdInstallableOptions const sc_ringBinder2 = RingBinder(PdRingBinder_e::kCV_RB10_MF10);
@@ -78,12 +80,13 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithValues(PdCoreDataBuilder()
-                             .Set<DtRingBinding>(c.value == sc_nOn ? sc_nOff : sc_nOn)
-                             .Set<DtLayout>(PdLayout_e::kNone)
-                             .Build(),
-                         {{c.target, c.from}});
+        PdCoreData const start = PdWithValues(
+            PdCoreDataBuilder()
+                .Set<DtRingBinding>(
+                    PdValueOfNumber<DtRingBinding>(c.value == sc_nOn ? sc_nOff : sc_nOn))
+                .Set<DtLayout>(PdLayout_e::kNone)
+                .Build(),
+            {{c.target, c.from}});
         PdCheckRowCase<DtRingBinding>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }
@@ -104,13 +107,14 @@ PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, Hold) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(std::to_string(c.layout));
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtRingBinding>(sc_nOn)
-                                     .Set<DtLayout>(c.layout)
-                                     .Set<DtDatePrintOnOutside>(1)
-                                     .Set<DtPageNumberingPrintOnOutside>(1)
-                                     .Set<DtSetNumberingPrintOnOutside>(1)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_nOn))
+                .Set<DtLayout>(PdValueOfNumber<DtLayout>(c.layout))
+                .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)
+                .Set<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kTrue)
+                .Set<DtSetNumberingPrintOnOutside>(PdSetNumberingPrintOnOutside_e::kTrue)
+                .Build();
         PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_nOff);
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, after),
@@ -158,16 +162,18 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, Hold) {
                 : "model " + std::to_string(c.options->Member<DtRingBinder>().Val());
         SCOPED_TRACE(model + (c.value == sc_nOn ? ", on" : ", off") +
                      (c.bTrayOnStack ? ", tray being chosen" : ""));
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtRingBinding>(c.value == sc_nOn ? sc_nOff : sc_nOn)
-                                     .Set<DtLayout>(PdLayout_e::kNone)
-                                     .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
-                                     .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)
-                                     .Set<DtDatePrintOnOutside>(1)
-                                     .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                                     .Set<DtMediaTypeTray2>(sc_nFine)
-                                     .Set<DtMediaTypeAuto>(sc_nFine)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtRingBinding>(
+                    PdValueOfNumber<DtRingBinding>(c.value == sc_nOn ? sc_nOff : sc_nOn))
+                .Set<DtLayout>(PdLayout_e::kNone)
+                .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
+                .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)
+                .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)
+                .Set<DtInputSlot>(PdInputSlot_e::kTray2)
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_nFine))
+                .Build();
         std::vector<char const*> onStack;
         if (c.bTrayOnStack) onStack.push_back("InputSlot");
         PdCoreData const after =
@@ -184,7 +190,7 @@ PD_RULE_TEST(RingBindingRule, AcceptedAutomaticTrayStays, Hold) {
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding,
                                           {{sc_nFine, 11, 14, 2}});
     PdCoreData const start = PdCoreDataBuilder()
-                                 .Set<DtRingBinding>(sc_nOff)
+                                 .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_nOff))
                                  .Set<DtInputSlot>(PdInputSlot_e::kAuto)
                                  .Set<DtMediaTypeAuto>(PdMediaTypeAuto_e::kPlain)
                                  .Build();
@@ -219,12 +225,13 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, Hold) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdPaperSizeCatalogueOverride const noA4(c.refusing, {PdForbiddenSize(sc_targetA4)});
-        PdCoreData const start = PdA4Job()
-                                     .Set<DtTargetPaperSize>(sc_targetA4)
-                                     .Set<DtRingBinding>(sc_nOff)
-                                     .Set<DtPrintedSideFirst>(c.first)
-                                     .Set<DtPrintedSideLast>(c.last)
-                                     .Build();
+        PdCoreData const start =
+            PdA4Job()
+                .Set<DtTargetPaperSize>(sc_targetA4)
+                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_nOff))
+                .Set<DtPrintedSideFirst>(PdValueOfNumber<DtPrintedSideFirst>(c.first))
+                .Set<DtPrintedSideLast>(PdValueOfNumber<DtPrintedSideLast>(c.last))
+                .Build();
         PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_nOn);
         if (unit) {
             EXPECT_EQ(after.Member<DtTargetPaperSize>().Val() != sc_targetA4, c.bRepaired);
@@ -237,7 +244,7 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, Hold) {
 TEST(RingBindingRuleChain, SwitchingOnTakesBackFinishingTraysAndLayout) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start = PdCoreDataBuilder()
-                                 .Set<DtRingBinding>(sc_nOff)
+                                 .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_nOff))
                                  .Set<DtStaple>(PdStaple_e::k2Staples)
                                  .Set<DtPunch>(PdPunch_e::k2Holes)
                                  .Set<DtOutputBin>(PdOutputBin_e::kStaplerMain)

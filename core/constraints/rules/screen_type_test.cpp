@@ -61,13 +61,13 @@ constexpr unsigned int sc_nOverlay = 5, sc_nAppended = 6, sc_nPrepended = 7, sc_
 // Every image-quality option on, with composite overprint `overprint`.
 PdCoreData ImageQualityOn(Screening screening, Overprint overprint) {
     return PdCoreDataBuilder()
-        .Set<DtScreeningMode>(screening)
+        .Set<DtScreeningMode>(PdValueOfNumber<DtScreeningMode>(screening))
         .Set<DtThinning>(PdThinning_e::kTrue)
         .Set<DtSmoothing>(PdSmoothing_e::kTrue)
         .Set<DtEnhancement>(PdEnhancement_e::kTrue)
         .Set<DtAutoTrapping>(PdAutoTrapping_e::kTrue)
         .Set<DtBlurPrevention>(PdBlurPrevention_e::kTrue)
-        .Set<DtCompositeOverprint>(overprint)
+        .Set<DtCompositeOverprint>(PdValueOfNumber<DtCompositeOverprint>(overprint))
         .Build();
 }
 
@@ -81,15 +81,16 @@ PdCoreData EveryForm(Screening job, unsigned int made) {
     return PdCoreDataBuilder()
         .Set<DtThinning>(PdThinning_e::kFalse)
         .Set<DtEnhancement>(PdEnhancement_e::kFalse)
-        .Set<DtScreeningMode>(job)
-        .Set<DtJobForm>(sc_nOverlay)
-        .Set<DtJobFormScreeningMode>(made)
-        .Set<DtAppend>(sc_nAppended)
-        .Set<DtAppendScreeningMode>(made)
-        .Set<DtPrepend>(sc_nPrepended)
-        .Set<DtPrependScreeningMode>(made)
+        .Set<DtScreeningMode>(PdValueOfNumber<DtScreeningMode>(job))
+        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
+        .Set<DtJobFormScreeningMode>(PdValueOfNumber<DtJobFormScreeningMode>(made))
+        .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
+        .Set<DtAppendScreeningMode>(PdValueOfNumber<DtAppendScreeningMode>(made))
+        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
+        .Set<DtPrependScreeningMode>(PdValueOfNumber<DtPrependScreeningMode>(made))
         .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
-        .Set<DtPageSpecificFormsScreeningMode>(made)
+        .Set<DtPageSpecificFormsScreeningMode>(
+            PdValueOfNumber<DtPageSpecificFormsScreeningMode>(made))
         .Build();
 }
 
@@ -141,13 +142,14 @@ PD_RULE_TEST(ScreeningRules, FormsMadeWithTheOtherModeAreDropped,
         SCOPED_TRACE(c.name);
         Screening const other = c.job == Screening::kFixed ? Screening::kCustom : Screening::kFixed;
         PdCoreData const start = EveryForm(other, c.made);
-        PdCoreData const expected = c.bDropped ? PdCoreDataBuilder(start)
-                                                     .Set<DtJobForm>(sc_nNoForm)
-                                                     .Set<DtAppend>(sc_nNoForm)
-                                                     .Set<DtPrepend>(sc_nNoForm)
-                                                     .Set<DtPageSpecificForms>(noForms.data())
-                                                     .Build()
-                                               : start;
+        PdCoreData const expected =
+            c.bDropped ? PdCoreDataBuilder(start)
+                             .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
+                             .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
+                             .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nNoForm))
+                             .Set<DtPageSpecificForms>(noForms.data())
+                             .Build()
+                       : start;
         PdCheckRuleCase<DtScreeningMode>(start, c.job, expected, targets, unit);
     }
     std::string const order = PdChangeOrderAfter<DtScreeningMode>(
@@ -180,10 +182,11 @@ void CheckImageQualityOption(bool unit, PdValues const& alsoOnGray) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtScreeningMode>(c.screening)
-                                     .template Set<DtColorMode>(c.colorMode)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtScreeningMode>(PdValueOfNumber<DtScreeningMode>(c.screening))
+                .template Set<DtColorMode>(c.colorMode)
+                .Build();
         PdValues after;
         if (c.bOnGray) after = alsoOnGray;
         if (c.bToFixed) after.push_back(PdV<DtScreeningMode>(Screening::kFixed));

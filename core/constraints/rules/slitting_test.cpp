@@ -129,7 +129,7 @@ PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, Hold) {
                                                     {PdForbiddenSize(sc_targetA4)});
     PdCoreData const start = PdA4Job()
                                  .Set<DtInputSlot>(pd_enum_InputSlot::kTray1)
-                                 .Set<DtMediaTypeTray1>(gloss)
+                                 .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
                                  .Set<DtStitch>(stitch::k4Positions)
                                  .Build();
     for (unsigned int const value : {slit::kAll, slit::kFirstOnly}) {

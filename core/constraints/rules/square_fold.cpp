@@ -29,7 +29,7 @@ constexpr PdKeyedRow sc_squareFoldRows[] = {
      PdPostInserterInstalled},
     {{squareFold::kTrue},
      PdChangeRuleOf<DtPIBackCoverTray>,
-     sc_pdPostInserterTrays,
+     sc_pdPostInserterBackTrays,
      pd_enum_PIBackCoverTray::kNone,
      PdPostInserterInstalled},
     {{squareFold::kTrue},

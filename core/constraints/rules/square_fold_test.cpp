@@ -23,7 +23,7 @@ PdInstallableOptions const sc_postInserter =
 // Square folding and a stitch; the strength starts at "Normal".
 PdCoreData SquareFoldJob(unsigned int squareFoldBefore) {
     return PdA4Job()
-        .Set<DtSquareFold>(squareFoldBefore)
+        .Set<DtSquareFold>(PdValueOfNumber<DtSquareFold>(squareFoldBefore))
         .Set<DtStitch>(stitch::k2Positions)
         .Set<DtSquareFoldStrength>(strength::kNormal)
         .Build();
@@ -131,7 +131,7 @@ PD_RULE_TEST(SquareFoldRules, MediaItCannotFoldEndIt, Hold) {
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintSquareFold, {{gloss, 11, 14, 2}});
     PdCoreData const start = PdA4Job()
                                  .Set<DtInputSlot>(pd_enum_InputSlot::kTray1)
-                                 .Set<DtMediaTypeTray1>(gloss)
+                                 .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
                                  .Set<DtStitch>(stitch::k2Positions)
                                  .Set<DtSquareFoldStrength>(strength::kStrong)
                                  .Build();

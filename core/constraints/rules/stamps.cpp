@@ -106,7 +106,9 @@ template <typename Mode>
 void OutsideGoesWithTheStamp(PdCoreData& core, PdConstrainedSetExParams& params) {
     using S = Stamp<Mode>;
     if (PdHolds<Mode>(core, S::sc_nOff)) {
-        PdChangeRule<typename S::PrintOnOutside>(core, params, S::sc_nOutsideOn, S::sc_nOutsideOff);
+        PdChangeRule<typename S::PrintOnOutside>(
+            core, params, PdValueOfNumber<typename S::PrintOnOutside>(S::sc_nOutsideOn),
+            PdValueOfNumber<typename S::PrintOnOutside>(S::sc_nOutsideOff));
     }
 }
 
@@ -129,7 +131,8 @@ void ThreeStampRule(PdCoreData& core, PdConstrainedSetExParams& params) {
                 for (unsigned int const target : Stamp<Target>::sc_on) {
                     if (PdHolds<Mode>(core, own) && PdHolds<DtLayout>(core, layout) &&
                         PdHolds<Second>(core, second)) {
-                        PdChangeRule<Target>(core, params, target, Stamp<Target>::sc_nOff);
+                        PdChangeRule<Target>(core, params, PdValueOfNumber<Target>(target),
+                                             PdValueOfNumber<Target>(Stamp<Target>::sc_nOff));
                     }
                 }
             }
@@ -176,11 +179,14 @@ template <typename Mode>
 void PrintOnOutsideRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using S = Stamp<Mode>;
     if (PrintedOnOutside<Mode>(core, params)) {
-        PdChangeRule<Mode>(core, params, S::sc_nOff, S::sc_nOutsideMode);
+        PdChangeRule<Mode>(core, params, PdValueOfNumber<Mode>(S::sc_nOff),
+                           PdValueOfNumber<Mode>(S::sc_nOutsideMode));
     }
     PdRunKeyedRows<DtLayout>(core, params, sc_ringBindingRows<Mode>);
     if (PrintedOnOutside<Mode>(core, params)) {
-        PdChangeRule<typename S::Position>(core, params, S::sc_nMiddle, S::sc_nUpperLeft);
+        PdChangeRule<typename S::Position>(core, params,
+                                           PdValueOfNumber<typename S::Position>(S::sc_nMiddle),
+                                           PdValueOfNumber<typename S::Position>(S::sc_nUpperLeft));
     }
 }
 
@@ -189,7 +195,9 @@ template <typename Mode>
 void PositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using S = Stamp<Mode>;
     if (PdHolds<typename S::Position>(core, S::sc_nMiddle)) {
-        PdChangeRule<typename S::PrintOnOutside>(core, params, S::sc_nOutsideOn, S::sc_nOutsideOff);
+        PdChangeRule<typename S::PrintOnOutside>(
+            core, params, PdValueOfNumber<typename S::PrintOnOutside>(S::sc_nOutsideOn),
+            PdValueOfNumber<typename S::PrintOnOutside>(S::sc_nOutsideOff));
     }
 }
 

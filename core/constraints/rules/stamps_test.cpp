@@ -141,7 +141,9 @@ struct StampValues {
 };
 
 PdInstallableOptions Lifting(unsigned int value) {
-    return PdInstallableOptionsBuilder().Set<DtNo2RRStampConstraints>(value).Build();
+    return PdInstallableOptionsBuilder()
+        .Set<DtNo2RRStampConstraints>(PdValueOfNumber<DtNo2RRStampConstraints>(value))
+        .Build();
 }
 PdInstallableOptions const sc_notLifted = Lifting(PdNo2RRStampConstraints_e::kNone);
 PdInstallableOptions const sc_lifted = Lifting(PdNo2RRStampConstraints_e::kInstalled);

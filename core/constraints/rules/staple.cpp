@@ -11,13 +11,18 @@ namespace {
 // A change rule tried for each pair of staple value and taken-back value: for every staple the
 // values in turn, or for every value the staples in turn. The nesting decides which pair is
 // tested first; it is part of the rule.
-struct StapleRow {
-    PdChangeRuleFn change;
-    PdValueList staples;
-    PdValueList froms;
-    unsigned int to;
-    bool bStaplesOuter = true;
-    PdOptionsConditionFn condition = nullptr;
+struct StapleRow : PdRowChangeOf {
+    template <typename Dt>
+    constexpr StapleRow(PdRowChange<Dt> rowChange, PdValuesOf<DtStaple> const& rowStaples,
+                        PdValuesOf<Dt> const& rowFroms, PdValue_t<Dt> rowTo,
+                        bool bRowStaplesOuter = true, PdOptionsConditionFn rowCondition = nullptr)
+        : PdRowChangeOf(rowChange, rowFroms, rowTo),
+          staples(rowStaples),
+          bStaplesOuter(bRowStaplesOuter),
+          condition(rowCondition) {}
+    PdValuesOf<DtStaple> staples;
+    bool bStaplesOuter;
+    PdOptionsConditionFn condition;
 };
 
 constexpr PdValueList sc_layoutStaples = {PdStaple_e::k1StapleLeft,    PdStaple_e::k1StapleRight,
@@ -100,7 +105,8 @@ constexpr StapleRow sc_exclusionRows[] = {
 
 void RunRow(PdCoreData& core, PdConstrainedSetExParams& params, StapleRow const& row,
             unsigned int staple, unsigned int from) {
-    if (!PdRuleIs<DtStaple>(core, params, staple) || !PdOptionsAllow(row.condition, core, params)) {
+    if (!PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)) ||
+        !PdOptionsAllow(row.condition, core, params)) {
         return;
     }
     row.change(core, params, from, row.to);
@@ -134,9 +140,9 @@ void CornerStapleBinding(PdCoreData& core, PdConstrainedSetExParams& params,
 
 // Offset copies cannot go with stapling on the first and third finisher models.
 void OffsetCopiesRows(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const stapler : {PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30}) {
+    for (auto const stapler : {PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30}) {
         for (unsigned int const staple : sc_stapleOrder) {
-            if (PdRuleIs<DtStaple>(core, params, staple) &&
+            if (PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)) &&
                 PdRuleIs<DtStapler>(core, params, stapler)) {
                 PdChangeRule<DtOffsetCopies>(core, params, PdOffsetCopies_e::kTrue,
                                              PdOffsetCopies_e::kFalse);

@@ -19,7 +19,8 @@ constexpr PdValueList sc_foldsBesideZFold = {PdFold_e::kNone,
 
 bool Holds(PdCoreData const& core, PdConstrainedSetExParams const& params, unsigned int staple,
            unsigned int fold) {
-    return PdRuleIs<DtStaple>(core, params, staple) && PdRuleIs<DtFold>(core, params, fold);
+    return PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)) &&
+           PdRuleIs<DtFold>(core, params, PdValueOfNumber<DtFold>(fold));
 }
 
 void CheckStaplingMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
@@ -27,9 +28,9 @@ void CheckStaplingMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (options == nullptr) return;
     if (IsConstrainedToInstallableOptions<DtFold>(PdFold_e::kZFold, *options)) {
         for (unsigned int const staple : sc_stapleOrder) {
-            ResolveMediaDataConstraint<DtStaple>(core, params,
-                                                 PdRuleIs<DtStaple>(core, params, staple),
-                                                 PdMediaDataConstraintStaple, PdStaple_e::kNone);
+            ResolveMediaDataConstraint<DtStaple>(
+                core, params, PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)),
+                PdMediaDataConstraintStaple, PdStaple_e::kNone);
         }
         return;
     }

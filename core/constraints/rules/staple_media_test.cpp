@@ -59,16 +59,16 @@ TEST(StapleRule, MediaChecksFoldGiveWayOrMoveToTheAutomaticTray) {
         SCOPED_TRACE(c.what);
         PdMediaCatalogueOverride const noFine(c.kind, {{sc_nFine, 11, 14, 2}});
         PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtStaple>(c.staple == 0 ? 4 : 0)
-                                     .Set<DtFold>(c.fold)
+                                     .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple == 0 ? 4 : 0))
+                                     .Set<DtFold>(PdValueOfNumber<DtFold>(c.fold))
                                      .Set<DtBinding>(PdBinding_e::kTop)
                                      .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                                     .Set<DtMediaTypeTray2>(sc_nFine)
-                                     .Set<DtMediaTypeAuto>(c.autoType)
+                                     .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nFine))
+                                     .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(c.autoType))
                                      .Build();
         PdCoreData const after =
             PdRunFinishingChange<DtStaple>(start, c.staple, {c.options, c.onStack});
-        PdCoreData const stapled = PdCoreDataBuilder(start).Set<DtStaple>(c.staple).Build();
+        PdCoreData const stapled = PdCoreDataBuilder(start).Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple)).Build();
         EXPECT_EQ(PdDescribeDifferences(stapled, after), c.changed);
         for (auto const& [name, value] : c.values) {
             EXPECT_EQ(PdGetMemberNumber(after, *PdFindCoreDataMember(name)), value) << name;

@@ -11,7 +11,7 @@ enum class Partner { Fold, Duplex, Punch };
 // Stapled with one of `staples` while the partner holds `value`, the size must be allowed under
 // `kind`; the partner gives way by taking `trial`.
 struct StapleRemedy {
-    PdValueList staples;
+    PdValueList<> staples;
     Partner partner;
     unsigned int value;
     PdPaperSizeConstraint_e kind;
@@ -41,8 +41,8 @@ template <typename DtPartner>
 void Resolve(PdCoreData& core, PdConstrainedSetExParams& params, StapleRemedy const& remedy,
              unsigned int staple) {
     auto const inForce = [&params, &remedy, staple](PdCoreData const& record) {
-        return PdRuleIs<DtStaple>(record, params, staple) &&
-               PdRuleIs<DtPartner>(record, params, remedy.value);
+        return PdRuleIs<DtStaple>(record, params, PdValueOfNumber<DtStaple>(staple)) &&
+               PdRuleIs<DtPartner>(record, params, PdValueOfNumber<DtPartner>(remedy.value));
     };
     ResolvePaperSizeConstraint<DtPartner>(core, params, inForce, remedy.kind, remedy.trial,
                                           PdBestSizeLarge);

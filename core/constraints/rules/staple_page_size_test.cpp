@@ -267,19 +267,21 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
         SCOPED_TRACE(c.what);
         PdPaperSizeCatalogueOverride const noA4(
             c.kind, {PdForbiddenSize(PdTargetPaperSize_e::kA4, c.forbiddenFeed)});
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtPageSize>(PdPageSize_e::kA4)
-                                     .Set<DtOrientation>(c.orientation)
-                                     .Set<DtStaple>(c.staple == 0 ? 4 : 0)
-                                     .Set<DtFold>(c.fold)
-                                     .Set<DtDuplex>(c.duplex)
-                                     .Set<DtPunch>(c.punch)
-                                     .Set<DtFeedDir>(c.feedDir)
-                                     .Set<DtBinding>(c.binding)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtPageSize>(PdPageSize_e::kA4)
+                .Set<DtOrientation>(PdValueOfNumber<DtOrientation>(c.orientation))
+                .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple == 0 ? 4 : 0))
+                .Set<DtFold>(PdValueOfNumber<DtFold>(c.fold))
+                .Set<DtDuplex>(PdValueOfNumber<DtDuplex>(c.duplex))
+                .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.punch))
+                .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(c.feedDir))
+                .Set<DtBinding>(PdValueOfNumber<DtBinding>(c.binding))
+                .Build();
         PdCoreData const after =
             PdRunFinishingChange<DtStaple>(start, c.staple, {nullptr, c.onStack});
-        PdCoreData const changedOnly = PdCoreDataBuilder(start).Set<DtStaple>(c.staple).Build();
+        PdCoreData const changedOnly =
+            PdCoreDataBuilder(start).Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple)).Build();
         EXPECT_EQ(PdDescribeDifferences(changedOnly, after), c.changed);
         for (auto const& [name, value] : c.values) {
             EXPECT_EQ(PdGetMemberNumber(after, *PdFindCoreDataMember(name)), value) << name;

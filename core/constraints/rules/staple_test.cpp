@@ -32,7 +32,7 @@ PdCoreData StartOf(PdRowCase const& c) {
     bool const bCorner =
         c.value == PdStaple_e::k1StapleLeft || c.value == PdStaple_e::k1StapleRight;
     return PdWithValues(PdCoreDataBuilder()
-                            .Set<DtStaple>(before)
+                            .Set<DtStaple>(PdValueOfNumber<DtStaple>(before))
                             .Set<DtBinding>(bCorner ? PdBinding_e::kTop : PdBinding_e::kLeft)
                             .Build(),
                         {{c.target, c.from}});
@@ -145,8 +145,9 @@ TEST(StapleRule, CornerStapleTurnsTopBindingToThePreviousCornersSide) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdCoreDataBuilder(RightCornerOnTop()).Set<DtStaple>(c.before).Build();
+        PdCoreData const start = PdCoreDataBuilder(RightCornerOnTop())
+                                     .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.before))
+                                     .Build();
 
         PdCoreData const byRule = PdRunFinishingChange<DtStaple>(start, PdStaple_e::k1Staple);
         EXPECT_EQ(byRule.Member<DtBinding>().Val(), c.binding) << "from a rule";
@@ -209,15 +210,16 @@ TEST(StapleRule, FixedFeedAgainstTheBindingGoesBackToAutomatic) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtPageSize>(PdPageSize_e::kA4)
-                                     .Set<DtOrientation>(PdOrientation_e::kPort)
-                                     .Set<DtStaple>(c.staple == 0 ? 4 : 0)
-                                     .Set<DtFold>(c.fold)
-                                     .Set<DtPunch>(c.punch)
-                                     .Set<DtBinding>(c.binding)
-                                     .Set<DtFeedDir>(c.feedDir)
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder()
+                .Set<DtPageSize>(PdPageSize_e::kA4)
+                .Set<DtOrientation>(PdOrientation_e::kPort)
+                .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple == 0 ? 4 : 0))
+                .Set<DtFold>(PdValueOfNumber<DtFold>(c.fold))
+                .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.punch))
+                .Set<DtBinding>(PdValueOfNumber<DtBinding>(c.binding))
+                .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(c.feedDir))
+                .Build();
         PdCoreData const after = PdRunFinishingChange<DtStaple>(start, c.staple);
         EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDirAfter);
     }
@@ -239,9 +241,12 @@ TEST(StapleRule, OnAPaperProfileTheBindingFollowsTheFeed) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdOnMainPaperProfile(
-            PdCoreDataBuilder().Set<DtBinding>(c.binding).Set<DtFeedDir>(c.feedDir).Build(),
-            c.feedDir, c.orientation);
+        PdCoreData const start =
+            PdOnMainPaperProfile(PdCoreDataBuilder()
+                                     .Set<DtBinding>(PdValueOfNumber<DtBinding>(c.binding))
+                                     .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(c.feedDir))
+                                     .Build(),
+                                 c.feedDir, c.orientation);
         ASSERT_EQ(PdGetFinalPageSize(start).m_nFeedDir, c.feedDir);
         ASSERT_EQ(PdGetFinalPageSize(start).m_nOrientation, c.orientation);
         PdCoreData const after = PdRunFinishingChange<DtStaple>(start, PdStaple_e::k2Staples);

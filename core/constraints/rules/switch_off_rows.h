@@ -49,11 +49,12 @@ inline constexpr PdValueList sc_nUpsForwardFirst = {
     PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
     PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
 
-struct PdSwitchOffRow {
-    PdChangeRuleFn change;
-    PdValueList froms;
-    unsigned int to;
-    PdOptionsConditionFn condition = nullptr;
+struct PdSwitchOffRow : PdRowChangeOf {
+    template <typename Dt>
+    constexpr PdSwitchOffRow(PdRowChange<Dt> rowChange, PdValuesOf<Dt> const& rowFroms,
+                             PdValue_t<Dt> rowTo, PdOptionsConditionFn rowCondition = nullptr)
+        : PdRowChangeOf(rowChange, rowFroms, rowTo), condition(rowCondition) {}
+    PdOptionsConditionFn condition;
 };
 
 // The rows in order, each of its values in turn; every single check tests `on` again, since an

@@ -17,7 +17,7 @@ void CheckTab(PdCoreData& core, PdConstrainedSetExParams& params) {
         return;
     }
     if (params.IsTouchable<Orientation>(core)) {
-        PdRuleSet<Orientation>(core, params, kNormal);
+        PdRuleSet<Orientation>(core, params, PdValueOfNumber<Orientation>(kNormal));
         return;
     }
     const std::string font = GetDefaultDoubleByteTabFont();

@@ -8,14 +8,16 @@ using Type = PdMediaTypeTray3_e;
 
 template <typename DtTab>
 void TabTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (PdRuleIs<DtTab>(core, params, PdTab1Tray_e::kTray3)) {
+    if (PdRuleIs<DtTab>(core, params, PdEnum_t<DtTab>::kTray3)) {
         PdChangeRule<DtMediaTypeTray3>(core, params, Type::kEnvelope, Type::kNoSet);
     }
-    if (PdRuleIs<DtTab>(core, params, PdTab1Tray_e::kTray4)) {
-        PdChangeRule<DtMediaTypeTray4>(core, params, Type::kEnvelope, Type::kNoSet);
+    if (PdRuleIs<DtTab>(core, params, PdEnum_t<DtTab>::kTray4)) {
+        PdChangeRule<DtMediaTypeTray4>(core, params, PdMediaTypeTray4_e::kEnvelope,
+                                       PdMediaTypeTray4_e::kNoSet);
     }
-    if (PdRuleIs<DtTab>(core, params, PdTab1Tray_e::kTray5)) {
-        PdChangeRule<DtMediaTypeTray5>(core, params, Type::kEnvelope, Type::kNoSet);
+    if (PdRuleIs<DtTab>(core, params, PdEnum_t<DtTab>::kTray5)) {
+        PdChangeRule<DtMediaTypeTray5>(core, params, PdMediaTypeTray5_e::kEnvelope,
+                                       PdMediaTypeTray5_e::kNoSet);
     }
 }
 

@@ -44,7 +44,7 @@ void FollowProfileFeedDir(PdCoreData& core, PdConstrainedSetExParams& params) {
         core.Member<DtFeedDir>().Val() == profileFeed || profileFeed > PdFeedDir_e::kShortEdge) {
         return;
     }
-    PdRuleSet<DtFeedDir>(core, params, profileFeed);
+    PdRuleSet<DtFeedDir>(core, params, PdValueOfNumber<DtFeedDir>(profileFeed));
 }
 
 template <typename DtWeight>
@@ -81,7 +81,8 @@ void TargetPaperSizeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
         PdChangeRule<DtMixedSize>(core, params, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
     } else {
         for (unsigned int poster : {1u, 2u, 3u, 4u}) {
-            PdChangeRule<DtPosterPrint>(core, params, poster, PdPosterPrint_e::kOff);
+            PdChangeRule<DtPosterPrint>(core, params, PdValueOfNumber<DtPosterPrint>(poster),
+                                        PdPosterPrint_e::kOff);
         }
     }
 }

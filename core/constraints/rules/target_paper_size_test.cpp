@@ -14,19 +14,21 @@ namespace {
 // A main paper profile of A4 paper fed short edge first, heavy and coloured.
 PdCoreDataBuilder WithProfile(bool bPageSize) {
     PdCoreDataBuilder builder;
-    builder.Set<DtMainPaperProfileIndex>(4)
-        .Set<DtMainPaperProfileFeedDir>(2)
-        .Set<DtMainPaperProfileMediaType>(3)
-        .Set<DtMainPaperProfileMediaWeight>(5)
-        .Set<DtMainPaperProfileMediaColor>(2)
+    builder.Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(4))
+        .Set<DtMainPaperProfileFeedDir>(PdValueOfNumber<DtMainPaperProfileFeedDir>(2))
+        .Set<DtMainPaperProfileMediaType>(PdValueOfNumber<DtMainPaperProfileMediaType>(3))
+        .Set<DtMainPaperProfileMediaWeight>(PdValueOfNumber<DtMainPaperProfileMediaWeight>(5))
+        .Set<DtMainPaperProfileMediaColor>(PdValueOfNumber<DtMainPaperProfileMediaColor>(2))
         .Set<DtMainPaperProfileCustomMediaColorName>("Sand")
-        .Set<DtMainPaperProfileMediaPrepunched>(1);
+        .Set<DtMainPaperProfileMediaPrepunched>(
+            PdValueOfNumber<DtMainPaperProfileMediaPrepunched>(1));
     if (bPageSize) {
-        builder.Set<DtMainPaperProfileSize>(1)
+        builder.Set<DtMainPaperProfileSize>(PdValueOfNumber<DtMainPaperProfileSize>(1))
             .Set<DtMainPaperProfileWidth>(210000)
             .Set<DtMainPaperProfileHeight>(297000);
     } else {
-        builder.Set<DtMainPaperProfileSize>(sc_nNoPageSize);
+        builder.Set<DtMainPaperProfileSize>(
+            PdValueOfNumber<DtMainPaperProfileSize>(PdNumberOf(sc_nNoPageSize)));
     }
     return builder;
 }
@@ -66,7 +68,8 @@ TEST(TargetPaperSizeRules, MainPaperProfileFollowsTheTarget) {
     };
     for (auto const& c : cases) {
         PdCoreData core = WithProfile(c.bProfilePageSize)
-                              .Set<DtMainPaperProfileFeedDir>(c.profileFeed)
+                              .Set<DtMainPaperProfileFeedDir>(
+                                  PdValueOfNumber<DtMainPaperProfileFeedDir>(c.profileFeed))
                               .Set<DtFeedDir>(PdFeedDir_e::kAuto)
                               .Build();
         const PdCoreData before = core;
@@ -107,8 +110,8 @@ TEST(TargetPaperSizeRules, BookSpreadAndPosterGiveWay) {
     for (auto const& c : cases) {
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)
-                              .Set<DtMixedSize>(c.mixedSize)
-                              .Set<DtPosterPrint>(c.poster)
+                              .Set<DtMixedSize>(PdValueOfNumber<DtMixedSize>(c.mixedSize))
+                              .Set<DtPosterPrint>(PdValueOfNumber<DtPosterPrint>(c.poster))
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
@@ -167,13 +170,14 @@ TEST(TargetPaperSizeRules, HeavyPaperRepairsTheSize) {
          0, 0},
     };
     for (auto const& c : cases) {
-        PdCoreData core = PdCoreDataBuilder()
-                              .Set<DtInputSlot>(c.slot)
-                              .Set<DtMediaWeightAuto>(c.weightAuto)
-                              .Set<DtMediaWeightTray1>(c.weightTray1)
-                              .Set<DtMediaWeightTray2>(c.weightTray2)
-                              .Set<DtFeedDir>(sc_nLef)
-                              .Build();
+        PdCoreData core =
+            PdCoreDataBuilder()
+                .Set<DtInputSlot>(PdValueOfNumber<DtInputSlot>(c.slot))
+                .Set<DtMediaWeightAuto>(PdValueOfNumber<DtMediaWeightAuto>(c.weightAuto))
+                .Set<DtMediaWeightTray1>(PdValueOfNumber<DtMediaWeightTray1>(c.weightTray1))
+                .Set<DtMediaWeightTray2>(PdValueOfNumber<DtMediaWeightTray2>(c.weightTray2))
+                .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(sc_nLef))
+                .Build();
         PdPaperSizeCatalogueOverride const heavyList(
             c.kind, {PdForbiddenSize(PdTargetPaperSize_e::kA4, c.forbiddenFeed)});
         const PdCoreData before = core;

@@ -35,7 +35,10 @@ constexpr PdKeyedRow sc_modeRows[] = {
 };
 
 constexpr PdKeyedRow sc_rotationRows[] = {
-    {{PdRotate180_e::kTrue}, PdChangeRuleOf<DtThirdPartyFinisherMode>, {sc_nInline}, sc_nOff},
+    {{PdRotate180_e::kTrue},
+     PdChangeRuleOf<DtThirdPartyFinisherMode>,
+     {PdThirdPartyFinisherMode_e::kTrue},
+     PdThirdPartyFinisherMode_e::kFalse},
 };
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(
             PdCoreDataBuilder()
-                .Set<DtThirdPartyFinisherMode>(c.value == sc_nInline ? sc_nOff : sc_nInline)
+                .Set<DtThirdPartyFinisherMode>(PdValueOfNumber<DtThirdPartyFinisherMode>(
+                    c.value == sc_nInline ? sc_nOff : sc_nInline))
                 .Build(),
             {{c.target, c.from}});
         PdCheckRowCase<DtThirdPartyFinisherMode>(start, c.value, c.target, c.from, c.to, c.options);
@@ -79,21 +80,23 @@ TEST(Rotate180Rule, RotationTurnsTheInlineModeOff) {
 TEST(ThirdPartyFinisherModeRuleChain, RotationAndInlineModeStopEachOther) {
     PdHoldOtherRuleBodies<DtThirdPartyFinisherMode, DtRotate180, DtOutputBin> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const rotatedInline = PdCoreDataBuilder()
-                                         .Set<DtThirdPartyFinisherMode>(sc_nInline)
-                                         .Set<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher)
-                                         .Set<DtRotate180>(PdRotate180_e::kFalse)
-                                         .Build();
+    PdCoreData const rotatedInline =
+        PdCoreDataBuilder()
+            .Set<DtThirdPartyFinisherMode>(PdValueOfNumber<DtThirdPartyFinisherMode>(sc_nInline))
+            .Set<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher)
+            .Set<DtRotate180>(PdRotate180_e::kFalse)
+            .Build();
     PdCoreData const rotated =
         PdRunFinishingChange<DtRotate180>(rotatedInline, PdRotate180_e::kTrue);
     EXPECT_EQ(PdDescribeDifferences(rotatedInline, rotated),
               "Rotate180 OutputBin ThirdPartyFinisherMode");
     EXPECT_EQ(rotated.Member<DtOutputBin>().Val(), PdOutputBin_e::kAuto);
 
-    PdCoreData const inlineRotated = PdCoreDataBuilder()
-                                         .Set<DtThirdPartyFinisherMode>(sc_nOff)
-                                         .Set<DtRotate180>(PdRotate180_e::kTrue)
-                                         .Build();
+    PdCoreData const inlineRotated =
+        PdCoreDataBuilder()
+            .Set<DtThirdPartyFinisherMode>(PdValueOfNumber<DtThirdPartyFinisherMode>(sc_nOff))
+            .Set<DtRotate180>(PdRotate180_e::kTrue)
+            .Build();
     PdCoreData const made =
         PdRunFinishingChange<DtThirdPartyFinisherMode>(inlineRotated, sc_nInline);
     EXPECT_EQ(PdDescribeDifferences(inlineRotated, made), "Rotate180 ThirdPartyFinisherMode");

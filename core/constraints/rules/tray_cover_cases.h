@@ -25,7 +25,7 @@ std::vector<PdCoverCase> PdTrayCoverTrayCases() {
                          {PdV<DtLayout>(PdLayout_e::kNone)},
                          PdM<DtLayout>()});
     }
-    for (unsigned int const layout : {PdLayout_e::kBooklet, PdLayout_e::k2Repeat}) {
+    for (auto const layout : {PdLayout_e::kBooklet, PdLayout_e::k2Repeat}) {
         cases.push_back({"layout " + std::to_string(layout) + " stays",
                          {PdV<DtLayout>(layout)},
                          TrayValue::kMBT,

@@ -41,8 +41,9 @@ constexpr ForbiddenPair sc_noSet = {Weight::kNoSet, Type::kNoSet};
 template <typename DtHeld, typename DtOther, auto held, auto other>
 void DropForbiddenPartner(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (ForbiddenPair const& pair : sc_forbiddenPairs) {
-        if (PdRuleIs<DtHeld>(core, params, pair.*held)) {
-            PdChangeRule<DtOther>(core, params, pair.*other, sc_noSet.*other);
+        if (PdRuleIs<DtHeld>(core, params, PdValueOfNumber<DtHeld>(pair.*held))) {
+            PdChangeRule<DtOther>(core, params, PdValueOfNumber<DtOther>(pair.*other),
+                                  PdValueOfNumber<DtOther>(sc_noSet.*other));
         }
     }
 }
@@ -105,7 +106,7 @@ void WeightRules(PdCoreData& core, PdConstrainedSetExParams& params, TrayRules c
     if (tray.slot && PdRuleIs<DtInputSlot>(core, params, *tray.slot)) {
         for (WeightLimit const& limit : tray.weightLimits) {
             auto const holds = [&params, &limit](PdCoreData const& record) {
-                return PdRuleIs<DtWeight>(record, params, limit.weight);
+                return PdRuleIs<DtWeight>(record, params, PdValueOfNumber<DtWeight>(limit.weight));
             };
             ResolvePaperSizeConstraint(core, params, holds, limit.kind, PdBestSizeLarge);
         }
@@ -120,11 +121,13 @@ void TypeRules(PdCoreData& core, PdConstrainedSetExParams& params, TrayRules con
     DropForbiddenPartner<DtType, DtWeight, &ForbiddenPair::type, &ForbiddenPair::weight>(core,
                                                                                          params);
     if (tray.tab) {
-        if (PdRuleIs<DtType>(core, params, Type::kEnvelope)) {
+        if (PdRuleIs<DtType>(core, params, PdEnum_t<DtType>::kEnvelope)) {
             PdChangeRule<DtTab1Tray>(core, params, *tray.tab, PdTab1Tray_e::kTray1);
         }
-        if (PdRuleIs<DtType>(core, params, Type::kEnvelope)) {
-            PdChangeRule<DtTab2Tray>(core, params, *tray.tab, PdTab1Tray_e::kTray1);
+        if (PdRuleIs<DtType>(core, params, PdEnum_t<DtType>::kEnvelope)) {
+            PdChangeRule<DtTab2Tray>(core, params,
+                                     PdValueOfNumber<DtTab2Tray>(PdNumberOf(*tray.tab)),
+                                     PdTab2Tray_e::kTray1);
         }
     }
     if (tray.cover && tray.cover->bBeforeEnvelopes) CheckCoverTray(core, params, *tray.cover);

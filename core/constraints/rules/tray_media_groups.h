@@ -12,7 +12,7 @@ void ResolveEnvelopePaperSize(PdCoreData& core, PdConstrainedSetExParams& params
                               PdInputSlot_e slot) {
     auto const envelope = [&params, slot](PdCoreData const& record) {
         return PdRuleIs<DtInputSlot>(record, params, slot) &&
-               PdRuleIs<DtType>(record, params, PdMediaTypeAuto_e::kEnvelope);
+               PdRuleIs<DtType>(record, params, PdEnum_t<DtType>::kEnvelope);
     };
     ResolvePaperSizeConstraint<DtType>(core, params, envelope, PdPaperSizeConstraintEnvelope,
                                        PdMediaTypeAuto_e::kNoSet, PdBestSizeCustom);

@@ -15,15 +15,16 @@ bool Trimmed(PdCoreData const& core) { return core.Member<DtTrim>().Val() == PdT
 
 void TrimRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (unsigned int const fold : sc_untrimmedFolds) {
-        if (Trimmed(core)) PdChangeRule<DtFold>(core, params, fold, PdFold_e::kMultiCenterFold);
+        if (Trimmed(core))
+            PdChangeRule<DtFold>(core, params, PdValueOfNumber<DtFold>(fold),
+                                 PdFold_e::kMultiCenterFold);
     }
-    for (unsigned int const tray :
-         {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2}) {
+    for (auto const tray : {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2}) {
         if (Trimmed(core) && PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10)) {
             PdChangeRule<DtPIFrontCoverTray>(core, params, tray, PdPIFrontCoverTray_e::kNone);
         }
     }
-    for (unsigned int const tray : {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2}) {
+    for (auto const tray : {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2}) {
         if (Trimmed(core) && PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10)) {
             PdChangeRule<DtPIBackCoverTray>(core, params, tray, PdPIBackCoverTray_e::kNone);
         }

@@ -32,7 +32,7 @@ void TrimLineRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (PdRuleIs<DtTrimLine>(core, params, trimLine::kOff)) {
         PdChangeRule<DtTrimUsePdfTrimBox>(core, params, trimBox::kTrue, trimBox::kFalse);
     }
-    for (unsigned int const line : {trimLine::kSolidLine, trimLine::kBrokenLine}) {
+    for (auto const line : {trimLine::kSolidLine, trimLine::kBrokenLine}) {
         auto const drawn = [&] { return PdRuleIs<DtTrimLine>(core, params, line); };
         PdRunSwitchOffRows(core, params, sc_beforeZoomRows, drawn);
         if (drawn()) PdForceSet<DtZoom>(core, params, sc_nFullSize);

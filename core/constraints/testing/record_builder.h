@@ -8,11 +8,10 @@
 //   PdPrinterDataBuilder printer;  printer.SetVaskMode(true);  params.m_pPrinterData =
 //   printer.Get();
 //
-// Values are given as for the rules: the setting's enumeration or number, or a text.
+// Values are given as for the rules: the setting's own enumeration, a number, or a text.
 
 #include <list>
 #include <memory>
-#include <type_traits>
 
 #include "core/constraints/printer_data.h"
 #include "core/constraints/rule_frame.h"
@@ -26,7 +25,7 @@ public:
     PdCoreDataBuilder();
     explicit PdCoreDataBuilder(PdCoreData const& start) : m_core(start) {}
 
-    template <typename Dt, typename V>
+    template <typename Dt, PdValueOf<Dt> V>
     PdCoreDataBuilder& Set(V value) {
         m_core.Member<Dt>().Set(PdRuleValue<Dt>(value));
         return *this;
@@ -43,9 +42,8 @@ public:
     PdInstallableOptionsBuilder();
 
     template <typename Dt>
-    PdInstallableOptionsBuilder& Set(unsigned int model) {
-        using Value_t = typename Dt::ConstMember_t;
-        m_options.Member<Dt>().Set(static_cast<Value_t>(model));
+    PdInstallableOptionsBuilder& Set(PdEnum_t<Dt> model) {
+        m_options.Member<Dt>().Set(model);
         return *this;
     }
     PdInstallableOptions const& Build() const { return m_options; }

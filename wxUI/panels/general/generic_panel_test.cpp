@@ -28,8 +28,8 @@ protected:
         PdCoreData& record = app.GetCoreData();
         record.Member<DtDuplex>().Set(static_cast<PdDuplex_e>(duplex));
         record.Member<DtLayout>().Set(static_cast<PdLayout_e>(layout));
-        record.Member<DtNUpCount>().Set(static_cast<PdNUpCount_e>(0));
-        record.Member<DtFold>().Set(static_cast<PdFold_e>(0));
+        record.Member<DtNUpCount>().Set(PdNUpCount_e::k1);
+        record.Member<DtFold>().Set(PdFold_e::kNone);
     }
     static std::vector<bool> Selected(GenericPanel* general) {
         return {general->GetSimplexButton()->IsSelected(), general->GetDuplexButton()->IsSelected(),
@@ -194,7 +194,7 @@ TEST_F(GenericPanelTest, SelectsAndFocusesTheButtonOfThePresetTheRecordHolds) {
     general->RefreshPanel(false);
     EXPECT_EQ(Selected(general), (std::vector<bool>{false, false, true}));
     Hold(0, 0);
-    app.GetCoreData().Member<DtNUpCount>().Set(static_cast<PdNUpCount_e>(1));
+    app.GetCoreData().Member<DtNUpCount>().Set(PdNUpCount_e::k2);
     general->RefreshPanel(false);
     EXPECT_EQ(Selected(general), (std::vector<bool>{false, false, false})) << "N-up is none";
 
@@ -220,7 +220,7 @@ TEST_F(GenericPanelTest, AClickAppliesItsPresetAndEndsTheDialogConfirmed) {
     });
     guitest::Click(general->GetSimplexButton());
     ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
-    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Val(), static_cast<PdDuplex_e>(0));
+    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Val(), PdDuplex_e::kFalse);
     EXPECT_EQ(prompts, 0) << "not secure print";
 }
 
@@ -245,7 +245,7 @@ TEST_F(GenericPanelTest, AQuickPrintOfASecureJobAsksForItsPasswordFirst) {
     guitest::Click(general->GetDuplexButton());
     ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
     EXPECT_EQ(prompts, 2);
-    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Val(), static_cast<PdDuplex_e>(1));
+    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Val(), PdDuplex_e::kTrue);
 }
 
 TEST_F(GenericPanelTest, StoredCustomFeaturesLoadWhereUsableAndSaveOnlyWhenNotTheDefaults) {

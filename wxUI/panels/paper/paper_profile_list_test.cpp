@@ -137,7 +137,7 @@ TEST_F(ProfileListTest, ReadOnlyShowBoxesAreDisabled) {
 
 PdPageSizeData Paper(char const* name, unsigned width, unsigned height) {
     PdPageSizeData paper;
-    paper.type = static_cast<PdPageSizeType_e>(1);
+    paper.type = PdPageSizeType_e::kFromEngine;
     paper.pageSize = static_cast<PdPageSize_e>(26);
     paper.width = width;
     paper.height = height;

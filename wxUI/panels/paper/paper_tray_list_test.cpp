@@ -142,7 +142,7 @@ TEST_F(TrayListTest, AChoiceEditChangesTheSettingWithItsStepAndRefreshesOnlyItsR
     EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaType), OptionText(gc_dfMediaTypeTray1, before));
 
     Mark(kTray2);
-    app.SetValueWithUndo<DtMediaColorTray1>(static_cast<PdMediaColorTray1_e>(2));
+    app.SetValueWithUndo<DtMediaColorTray1>(PdMediaColorTray1_e::kBlue);
     EXPECT_FALSE(Marked(kTray2)) << "a change made elsewhere rebuilds the list";
     guitest::SaveScreenshot("pd-paper-trays-edited", m_panel);
 }
@@ -220,7 +220,7 @@ TEST_F(TrayListTest, AWeightTheOptionsRefuseLeavesTheProfileAndTheCell) {
 
 TEST_F(TrayListTest, TheColorNameIsTypedInPlaceThroughItsConverter) {
     ASSERT_NE(Open(), nullptr);
-    app.SetValueWithUndo<DtMediaColorTray1>(static_cast<PdMediaColorTray1_e>(13));
+    app.SetValueWithUndo<DtMediaColorTray1>(PdMediaColorTray1_e::kCustom);
     std::uint64_t const row = RowOf(kTray1);
     std::uint64_t const name = TrayColumn(Tray::kTrayColorName);
     EXPECT_TRUE(Trays()->IsCellEnabled(row, name));
@@ -244,7 +244,7 @@ TEST_F(TrayListTest, TheColorNameIsTypedInPlaceThroughItsConverter) {
     EXPECT_FALSE(Trays()->GetCellColour(row, name).IsOk()) << "a named user colour is plain";
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
 
-    app.SetValueWithUndo<DtMediaColorTray1>(static_cast<PdMediaColorTray1_e>(2));
+    app.SetValueWithUndo<DtMediaColorTray1>(PdMediaColorTray1_e::kBlue);
     EXPECT_FALSE(Trays()->IsCellEnabled(RowOf(kTray1), name));
     guitest::SaveScreenshot("pd-paper-trays-color-name", m_panel);
 }

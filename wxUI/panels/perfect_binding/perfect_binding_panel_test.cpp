@@ -106,7 +106,7 @@ TEST_F(PerfectBindingPanelTest, SlitAndCreaseTakeOnlyTheirDefaultsWithoutTheirUn
     app.SetValueWithUndo<DtPerfectBindSlitPositionTop>(200);
     EXPECT_EQ(core.Member<DtPerfectBindSlitPositionTop>().Val(), topDefault);
     EXPECT_EQ(top->GetValue(), static_cast<int>(topDefault)) << "the stored value";
-    app.SetValueWithUndo<DtPerfectBindCrease>(static_cast<PdPerfectBindCrease_e>(1));
+    app.SetValueWithUndo<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine);
     EXPECT_EQ(core.Member<DtPerfectBindCrease>().Val(), gc_dfPerfectBindCrease.defaultOption);
     app.SetValueWithUndo<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue);
     EXPECT_EQ(core.Member<DtPerfectBindSlit>(), PdPerfectBindSlit_e::kFalse);

@@ -276,7 +276,7 @@ TEST_F(TabSettingsPanelTest, TheHeightRangeFollowsTabsSpacesAndPaperWithinTheUse
         {"the shorter Letter tab paper", "TABSETTINGS_CH_TAB1PAGESIZE", nullptr, 25000, 2194000,
          2130000},
     };
-    Record().Member<DtTab1PageSize>().Set(static_cast<PdTab1PageSize_e>(0));
+    Record().Member<DtTab1PageSize>().Set(PdTab1PageSize_e::kQRA4Tab1);
     Record().Member<DtTab1NumOfTabs>().SetVal(5);
     Record().Member<DtTab1SpaceAbove>().SetVal(340000);
     Record().Member<DtTab1SpaceBelow>().SetVal(340000);
@@ -685,7 +685,7 @@ TEST_F(TabSettingsPanelTest, ALoadedRecordsHeightIsRepairedWithoutAnUndoStep) {
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
         PdCoreData record = Record();
-        record.Member<DtTab1PageSize>().Set(static_cast<PdTab1PageSize_e>(0));
+        record.Member<DtTab1PageSize>().Set(PdTab1PageSize_e::kQRA4Tab1);
         record.Member<DtTab1NumOfTabs>().SetVal(c.tabs);
         record.Member<DtTab1Height>().SetVal(c.height);
         Load(record);

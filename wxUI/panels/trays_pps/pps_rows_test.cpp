@@ -101,8 +101,8 @@ TEST(PpsOutputLines, PageTextsArePackedIntoLinesOf130Characters) {
 TEST(PpsOutputLines, EachCoverTrayInUseTakesOneLine) {
     auto record = std::make_unique<PdCoreData>();
     EXPECT_EQ(PdPpsOutputLineLimit(*record), 200u);
-    record->Member<DtFrontCoverTray>().SetVal(static_cast<PdFrontCoverTray_e>(1));
-    record->Member<DtBackCoverTray>().SetVal(static_cast<PdBackCoverTray_e>(1));
+    record->Member<DtFrontCoverTray>().SetVal(PdFrontCoverTray_e::kTray1);
+    record->Member<DtBackCoverTray>().SetVal(PdBackCoverTray_e::kTray1);
     EXPECT_EQ(PdPpsOutputLineLimit(*record), 198u);
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// What a value of a setting is given as. An enumerated setting (or installed option) takes only
+// its own enumeration, so a bare number or another setting's value does not compile; numbers
+// become values, and values numbers, only through PdValueOfNumber and PdNumberOf.
+
+#include <type_traits>
+
+#include "core/model/setting_types.h"
+
+// Dt is an enumerated setting or installed option: its values are its own enumerators.
+template <typename Dt>
+concept PdEnumerated = requires {
+    typename Dt::ConstEnumMember_t;
+};
+
+// The enumeration of enumerated setting Dt.
+template <PdEnumerated Dt>
+using PdEnum_t = typename Dt::ConstEnumMember_t;
+
+// The type a value of setting Dt is passed in.
+template <typename Dt>
+using PdValue_t = typename Dt::ConstMember_t;
+
+// V is what a value of setting Dt is given as: for an enumerated setting its own enumeration.
+template <typename V, typename Dt>
+concept PdValueOf = !PdEnumerated<Dt> || std::is_same_v<V, PdEnum_t<Dt>>;
+
+// The number that stands for enumerator `value` in storage and in tables of numbers.
+template <typename E>
+requires std::is_enum_v<E>
+constexpr std::underlying_type_t<E> PdNumberOf(E value) {
+    return static_cast<std::underlying_type_t<E>>(value);
+}
+
+// The value of enumerated or numeric setting Dt that its storage holds as `number`, for code
+// that reads numbers; given an enumerator, the value of Dt with the same number (a sibling
+// setting with the same options).
+template <typename Dt, typename N>
+requires(std::is_integral_v<N> ||
+         std::is_enum_v<N>) constexpr PdValue_t<Dt> PdValueOfNumber(N number) {
+    if constexpr (std::is_enum_v<N>) {
+        return static_cast<PdValue_t<Dt>>(PdNumberOf(number));
+    } else {
+        return static_cast<PdValue_t<Dt>>(number);
+    }
+}
