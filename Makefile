@@ -49,6 +49,7 @@ build/cores.json:
 # in test-asan, under the sanitizers. `make build` still compiles the unit tests with GCC.
 test-release: build/release/build.ninja build/cores.json
 	$(TIMED) "build release" cmake --build build/release -j $(JOBS) --target corvalith_programs
+	$(MAKE) --no-print-directory package-deb
 	cd build/release && CORVALITH_UNIT_TESTS=OFF $(TIMED) "test release" $(call CTEST,$(TEST_PLACES)) \
 	    -LE unit_programs
 	bash scripts/check-skips build/release/ctest.log
@@ -104,12 +105,21 @@ screenshots: build
 	    ctest -L gui -j $(JOBS) --output-on-failure
 	@ls build/screenshots
 
-# The Debian package, from a build for /usr and /etc without tests or benchmarks, and its check.
-package: | deps
-	cmake -S . -B build/package $(GEN) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	    -DCMAKE_INSTALL_SYSCONFDIR=/etc -DCORVALITH_TESTS=OFF -DCORVALITH_BENCH=OFF
-	cmake --build build/package -j $(JOBS)
-	cd build/package && rm -f corvalith_*.deb && cpack -G DEB
+# The Debian package, from a build for /usr and /etc without tests or benchmarks, and its check
+# (in `make test` by the release build's ctest). The compiled-in paths sit on files of their own,
+# so after a release build the compiler cache answers every other object; its inode cache spares
+# hashing the precompiled headers again for each of them.
+build/package/build.ninja: | deps
+	$(TIMED) "configure package" cmake -S . -B build/package $(GEN) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_SYSCONFDIR=/etc -DCORVALITH_TESTS=OFF \
+	    -DCORVALITH_BENCH=OFF
+
+.PHONY: package-deb
+package-deb: build/package/build.ninja
+	CCACHE_INODECACHE=true $(TIMED) "build package" cmake --build build/package -j $(JOBS)
+	cd build/package && rm -f corvalith_*.deb && $(TIMED) "cpack package" cpack -G DEB
+
+package: package-deb
 	bash tests/package_test.sh . build/package
 
 # Takes away what `cmake --install build/release` installed, by its manifest.

@@ -7,6 +7,7 @@
 #include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
+#include <wx/xrc/xmlres.h>
 
 #include <set>
 
@@ -383,6 +384,16 @@ TEST_F(MainDialogTest, ScreenshotsShowEachPanelCurrent) {
 
 // A layout without the tool bar: no half-wired window is left to hang the run.
 TEST_F(MainDialogTest, ALayoutWithoutItsToolBarEndsTheStartWithAMessage) {
+    // wx answers a name from the first document loaded that holds it: the real layout, which an
+    // earlier case of the process loaded, steps aside while the case's own stands in for it.
+    struct RealLayoutAside {
+        wxString const file =
+            wxString("memory:XRC/") + PdEmbeddedFiles(PdResourceBundle_e::kDD).back().name;
+        bool const loaded = wxXmlResource::Get()->Unload(file);
+        ~RealLayoutAside() {
+            if (loaded) wxXmlResource::Get()->Load(file);
+        }
+    } const aside;
     guitest::MemoryResources resources;
     ASSERT_TRUE(resources.Load(
         "<object class=\"wxDialog\" name=\"MainDialogAsDialog\"><object class=\"wxBoxSizer\">"

@@ -12,6 +12,7 @@
 #include "core/model/defaults.h"
 #include "wxUI/controls/parent_drawn_panel.h"
 #include "wxUI/preview/cut_marks_image.h"
+#include "wxUI/preview/illustration_caches.h"
 #include "wxUI/preview/illustration_pattern.h"
 #include "wxUI/preview/print_preview.h"
 #include "wxUI/testing/gui_harness.h"
@@ -119,6 +120,9 @@ TEST_F(IllustrationWindowsTest, EachWindowShowsItsPictureCentredInItsArea) {
 }
 
 TEST_F(IllustrationWindowsTest, ARepaintWithUnchangedSettingsComposesNothing) {
+    // The caches are the process's: an earlier case may have composed the changed pictures.
+    g_collateImageCache.clear();
+    g_shiftingImageCache.clear();
     ShowAll();
     const unsigned long composed = PdIllustrationCompositions();
     RepaintAll();

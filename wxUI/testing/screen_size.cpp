@@ -8,6 +8,7 @@
 #include <gdk/gdkx.h>
 #include <wx/display.h>
 
+#include <algorithm>
 #include <string>
 
 namespace guitest {
@@ -42,15 +43,26 @@ bool SetScreenSize(wxSize size) {
     Window const root = DefaultRootWindow(display);
     XRRScreenResources* const resources = XRRGetScreenResources(display, root);
     if (resources == nullptr) return false;
+    // 96 dots an inch, as the server was started.
+    auto const screenSize = [display, root](wxSize to) {
+        XRRSetScreenSize(display, root, to.x, to.y, to.x * 254 / 960, to.y * 254 / 960);
+    };
     gdk_x11_display_error_trap_push(gdk);
     if (resources->noutput > 0 && resources->ncrtc > 0) {
         RRCrtc crtc = resources->crtcs[0];
         RROutput output = resources->outputs[0];
-        // The monitor first, so that it always lies inside the screen it is shown on.
+        // The monitor always lies inside the screen it is shown on: the screen grows before it
+        // and shrinks after it.
+        Window parent = 0;
+        int x = 0, y = 0;
+        unsigned int width = 0, height = 0, border = 0, depth = 0;
+        XGetGeometry(display, root, &parent, &x, &y, &width, &height, &border, &depth);
+        wxSize const current(static_cast<int>(width), static_cast<int>(height));
+        wxSize const larger(std::max(size.x, current.x), std::max(size.y, current.y));
+        if (larger != current) screenSize(larger);
         XRRSetCrtcConfig(display, resources, crtc, CurrentTime, 0, 0,
                          ModeOfSize(display, root, *resources, size), RR_Rotate_0, &output, 1);
-        // 96 dots an inch, as the server was started.
-        XRRSetScreenSize(display, root, size.x, size.y, size.x * 254 / 960, size.y * 254 / 960);
+        screenSize(size);
     }
     XRRFreeScreenResources(resources);
     bool const refused = gdk_x11_display_error_trap_pop(gdk) != 0;

@@ -16,6 +16,7 @@
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/paper_profile_choice.h"
 #include "wxUI/panels/cover/cover_panel.h"
+#include "wxUI/panels/paper_extensions/custom_size_pages.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/testing/panel_fixture.h"
@@ -48,6 +49,8 @@ class CoverPanelsTest : public guitest::FrameTest {
 protected:
     void SetUp() override {
         guitest::FrameTest::SetUp();
+        // The custom-size pages remember sizes and units for the run.
+        ForgetCustomSizeRunForTesting();
         PdInitSettingsResources();
         PdInitPanelTestResources();
         app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 
 #include "app/custom_papers_added.h"
@@ -34,6 +35,11 @@ constexpr unsigned int kPageUnitsPerMillimetre = 5000;
 struct MeasurementSystem {
     explicit MeasurementSystem(char const* system) {
         TvOverrideLocaleMeasurementSystem(system);
+        PdForgetSystemLookupsForTesting();
+    }
+    // The cases after, of other suites too, meet the environment's system again.
+    ~MeasurementSystem() {
+        TvOverrideLocaleMeasurementSystem(std::nullopt);
         PdForgetSystemLookupsForTesting();
     }
 };

@@ -266,6 +266,8 @@ TEST_F(PerfectBindingPanelTest, TheCustomSizeButtonOpensTheCoverPageAndItsOkSets
     EXPECT_EQ(button->GetLabel(),
               app.LocalizeFeature(L10N_PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE));
     app.ClearUndoSteps();
+    // The record's height, of the paper size of the defaults the process made first.
+    unsigned long const height = Record().Member<DtPerfectBindCustomPageSizeHeight>().Val();
     int opened = 0;
     {
         guitest::ModalScript script([&](wxDialog* dialog) {
@@ -295,7 +297,7 @@ TEST_F(PerfectBindingPanelTest, TheCustomSizeButtonOpensTheCoverPageAndItsOkSets
     PdCoreData const& core = Record();
     EXPECT_EQ(core.Member<DtPerfectBindPaperSize>(), PdPerfectBindPaperSize_e::kCustomSize);
     EXPECT_EQ(core.Member<DtPerfectBindCustomPageSizeWidth>().Val(), 3000000u);
-    EXPECT_EQ(core.Member<DtPerfectBindCustomPageSizeHeight>().Val(), 2794000u);
+    EXPECT_EQ(core.Member<DtPerfectBindCustomPageSizeHeight>().Val(), height);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "size and lengths in one step";
     EXPECT_EQ(Shown(Named(m_binding, "PERFECTBINDING_CH_PERFECTBINDPAPERSIZE")),
               PdPerfectBindPaperSize_e::kCustomSize);
