@@ -135,88 +135,91 @@ TEST_F(PasswordDialogTest, OkIsGreyedUnlessAnIdAndTwoEqualPasswordsWithinTheLimi
 
 // Each field the user edits says in red under it, as wide as the field, what is wrong while it
 // is; one only visited, or not yet edited, says nothing. The dialog makes room and gives it back.
+// The identifier takes 3 to 8 characters.
 TEST_F(PasswordDialogTest, AnEditedWrongFieldSaysWhyUnderItUntilItIsRight) {
-    enum Field { kId, kPassword, kAgain };
+    enum Into { kIntoId, kIntoPassword, kIntoAgain };
     struct Step {
         char const* what;
-        Field field;
+        Into field;
         char const* typed;  // null: the field is only clicked into
         bool idMessage;
         bool passwordMessage;
     };
     Step const kSteps[] = {
-        {"the password visited", kPassword, nullptr, false, false},
-        {"the identifier visited", kId, nullptr, false, false},
-        {"an identifier too short", kId, "id", true, false},
-        {"an identifier long enough", kId, "id1", false, false},
-        {"the identifier erased", kId, "", true, false},
-        {"a password not yet confirmed", kPassword, "pw1", true, true},
-        {"entries differ", kAgain, "pw2", true, true},
-        {"entries equal", kAgain, "pw1", true, false},
-        {"an identifier again", kId, "id2", false, false},
+        {"the password visited", kIntoPassword, nullptr, false, false},
+        {"the identifier visited", kIntoId, nullptr, false, false},
+        {"an identifier too short", kIntoId, "id", true, false},
+        {"an identifier long enough", kIntoId, "id1", false, false},
+        {"the identifier erased", kIntoId, "", true, false},
+        {"a password not yet confirmed", kIntoPassword, "pw1", true, true},
+        {"entries differ", kIntoAgain, "pw2", true, true},
+        {"entries equal", kIntoAgain, "pw1", true, false},
+        {"an identifier again", kIntoId, "id2", false, false},
     };
     PrinterDriverApp* const application = &app;
-    PasswordDialogResult const result = Run([&](PasswordDialog* dialog) {
-        int const height = dialog->GetSize().y;
-        wxTextCtrl* const fields[] = {UserId(dialog), Password(dialog)->GetPasswordField(),
-                                      Password(dialog)->GetConfirmationField()};
-        struct Message {
-            char const* name;
-            wxWindow* field;
-            unsigned long textId;
-            bool Step::*shown;
-        };
-        Message const messages[] = {
-            {"PASSWORDPANEL_LBL_USERIDPROBLEM", UserId(dialog),
-             L10N_PASSWORDPANEL_LBL_USERIDMISSING, &Step::idMessage},
-            {"PASSWORDPANEL_LBL_PASSWORDPROBLEM", Password(dialog),
-             L10N_MAIN_LBL_PASSWORDUNCONFIRMED, &Step::passwordMessage},
-        };
-        for (Message const& m : messages)
-            EXPECT_FALSE(dialog->FindWindow(m.name)->IsShown()) << "at first: " << m.name;
-        for (Step const& step : kSteps) {
-            SCOPED_TRACE(step.what);
-            wxTextCtrl* const field = fields[step.field];
-            ASSERT_TRUE(guitest::WaitUntil([field] { return field->IsShownOnScreen(); }));
-            ASSERT_TRUE(guitest::WaitForPaint(field));
-            if (step.typed == nullptr) {
-                EXPECT_TRUE(guitest::FocusAndSelectAll(field));
-            } else {
-                guitest::TypeOver(field, step.typed);
+    PasswordDialogResult const result = Run(
+        [&](PasswordDialog* dialog) {
+            int const height = dialog->GetSize().y;
+            wxTextCtrl* const fields[] = {UserId(dialog), Password(dialog)->GetPasswordField(),
+                                          Password(dialog)->GetConfirmationField()};
+            struct Message {
+                char const* name;
+                wxWindow* field;
+                unsigned long textId;
+                bool Step::*shown;
+            };
+            Message const messages[] = {
+                {"PASSWORDPANEL_LBL_USERIDPROBLEM", UserId(dialog),
+                 L10N_PASSWORDPANEL_LBL_USERIDMISSING, &Step::idMessage},
+                {"PASSWORDPANEL_LBL_PASSWORDPROBLEM", Password(dialog),
+                 L10N_MAIN_LBL_PASSWORDUNCONFIRMED, &Step::passwordMessage},
+            };
+            for (Message const& m : messages)
+                EXPECT_FALSE(dialog->FindWindow(m.name)->IsShown()) << "at first: " << m.name;
+            for (Step const& step : kSteps) {
+                SCOPED_TRACE(step.what);
+                wxTextCtrl* const field = fields[step.field];
+                ASSERT_TRUE(guitest::WaitUntil([field] { return field->IsShownOnScreen(); }));
+                ASSERT_TRUE(guitest::WaitForPaint(field));
+                if (step.typed == nullptr) {
+                    EXPECT_TRUE(guitest::FocusAndSelectAll(field));
+                } else {
+                    guitest::TypeOver(field, step.typed);
+                }
+                guitest::WaitForIdle();
+                for (Message const& m : messages) {
+                    SCOPED_TRACE(m.name);
+                    wxWindow* const label = dialog->FindWindow(m.name);
+                    ASSERT_NE(label, nullptr);
+                    bool const wrong = step.*m.shown;
+                    EXPECT_EQ(label->IsShownOnScreen(), wrong);
+                    if (!wrong) continue;
+                    wxString said = label->GetLabel();
+                    said.Replace("\n", " ");
+                    EXPECT_EQ(said, application->LocalizeFeature(m.textId)) << "wrapped at spaces";
+                    wxRect const under = m.field->GetScreenRect();
+                    wxRect const message = label->GetScreenRect();
+                    EXPECT_GE(message.GetTop(), under.GetBottom()) << "under the field";
+                    EXPECT_LE(message.GetTop() - under.GetBottom(), under.GetHeight());
+                    EXPECT_LE(message.GetRight(), under.GetRight());
+                    EXPECT_GE(message.GetLeft(), under.GetLeft());
+                    EXPECT_TRUE(dialog->GetClientRect().Contains(
+                        dialog->ScreenToClient(message.GetBottomRight())));
+                }
+                if (step.idMessage || step.passwordMessage) {
+                    EXPECT_GT(dialog->GetSize().y, height) << "the dialog makes room";
+                    guitest::SaveScreenshot(std::string("password-dialog-message-") +
+                                                (step.idMessage ? "id" : "") +
+                                                (step.passwordMessage ? "password" : ""),
+                                            dialog);
+                } else {
+                    EXPECT_EQ(dialog->GetSize().y, height) << "the dialog gives the room back";
+                }
+                EXPECT_EQ(guitest::FindLayoutFaults(dialog), std::vector<std::string>{});
             }
-            guitest::WaitForIdle();
-            for (Message const& m : messages) {
-                SCOPED_TRACE(m.name);
-                wxWindow* const label = dialog->FindWindow(m.name);
-                ASSERT_NE(label, nullptr);
-                bool const wrong = step.*m.shown;
-                EXPECT_EQ(label->IsShownOnScreen(), wrong);
-                if (!wrong) continue;
-                wxString said = label->GetLabel();
-                said.Replace("\n", " ");
-                EXPECT_EQ(said, application->LocalizeFeature(m.textId)) << "wrapped at spaces";
-                wxRect const under = m.field->GetScreenRect();
-                wxRect const message = label->GetScreenRect();
-                EXPECT_GE(message.GetTop(), under.GetBottom()) << "under the field";
-                EXPECT_LE(message.GetTop() - under.GetBottom(), under.GetHeight());
-                EXPECT_LE(message.GetRight(), under.GetRight());
-                EXPECT_GE(message.GetLeft(), under.GetLeft());
-                EXPECT_TRUE(dialog->GetClientRect().Contains(
-                    dialog->ScreenToClient(message.GetBottomRight())));
-            }
-            if (step.idMessage || step.passwordMessage) {
-                EXPECT_GT(dialog->GetSize().y, height) << "the dialog makes room";
-                guitest::SaveScreenshot(std::string("password-dialog-message-") +
-                                            (step.idMessage ? "id" : "") +
-                                            (step.passwordMessage ? "password" : ""),
-                                        dialog);
-            } else {
-                EXPECT_EQ(dialog->GetSize().y, height) << "the dialog gives the room back";
-            }
-            EXPECT_EQ(guitest::FindLayoutFaults(dialog), std::vector<std::string>{});
-        }
-        guitest::Click(dialog->FindWindow(wxID_OK));
-    });
+            guitest::Click(dialog->FindWindow(wxID_OK));
+        },
+        Request(3));
     EXPECT_EQ(result.accepted, 1);
     EXPECT_EQ(result.userId, "id2");
     EXPECT_EQ(result.enteredPassword, "pw1");
