@@ -16,6 +16,7 @@
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/panels/secure_print_prompt.h"
+#include "wxUI/panels/testing/password_dialog_typing.h"
 #include "wxUI/testing/layout_check.h"
 
 namespace {
@@ -60,13 +61,17 @@ struct DialogKind {
     char const* name;
     bool centred;
     std::function<void(PrinterDriverApp&, wxWindow* main)> open;
+    // Brings the shown dialog to where it says what is wrong (null: it never does); false when
+    // it does not get there.
+    std::function<bool(wxDialog*)> upset = nullptr;
 };
 
 DialogKind const kDialogKinds[] = {
     {"SecurePrint", true,
      [](PrinterDriverApp& a, wxWindow* main) {
          static_cast<void>(PdAskSecurePrintPassword(&a, main));
-     }},
+     },
+     [](wxDialog* dialog) { return TypeWrongPasswordDialogEntries(dialog); }},
     {"CustomSize", true,
      [](PrinterDriverApp& a, wxWindow*) {
          ShowPaperExtensionsDialog(&a, PaperExtensions_AddCustomSize);
@@ -91,6 +96,7 @@ TEST_P(EachDialog, OpensWholeAtItsPlaceEveryTimeInEveryLanguage) {
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(guitest::ShowAt(main, wxRect(0, 0, 1024, 768)));
     std::map<PdLanguage_e, wxRect> firstPlace;
+    std::map<PdLanguage_e, wxRect> firstUpsetPlace;
     for (int opening = 0; opening < kOpenings; ++opening) {
         PdLanguage_e const language =
             kLanguages[static_cast<std::size_t>(opening) % std::size(kLanguages)];
@@ -103,6 +109,20 @@ TEST_P(EachDialog, OpensWholeAtItsPlaceEveryTimeInEveryLanguage) {
             auto const [first, isFirst] = firstPlace.emplace(language, dialog->GetScreenRect());
             if (!isFirst) {
                 EXPECT_EQ(dialog->GetScreenRect(), first->second) << "as before";
+            }
+            if (kind.upset != nullptr && !HasFailure()) {
+                SCOPED_TRACE("saying what is wrong");
+                EXPECT_TRUE(kind.upset(dialog));
+                // It grows downwards, its top left corner and width kept.
+                CheckShown(dialog, main, false);
+                wxRect const upset = dialog->GetScreenRect();
+                EXPECT_EQ(upset.GetTopLeft(), first->second.GetTopLeft());
+                EXPECT_EQ(upset.GetWidth(), first->second.GetWidth());
+                EXPECT_GT(upset.GetHeight(), first->second.GetHeight());
+                auto const [firstUpset, isFirstUpset] = firstUpsetPlace.emplace(language, upset);
+                if (!isFirstUpset) {
+                    EXPECT_EQ(upset, firstUpset->second) << "as before";
+                }
             }
             if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
         });

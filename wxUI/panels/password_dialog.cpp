@@ -73,6 +73,7 @@ bool PasswordDialog::Build(PasswordDialogRequest const& request) {
     m_pCancel->Bind(wxEVT_BUTTON, &PasswordDialog::OnCancel, this);
     m_pApp->LocalizeWindow(m_pCancel, L10N_CUSTOMPAPER_BTN_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &PasswordDialog::OnClose, this);
+    UpdateOkButton();
     m_pUserIdProblem = AddProblemLabel(m_pUserId, "PASSWORDPANEL_LBL_USERIDPROBLEM");
     m_pPasswordProblem = AddProblemLabel(m_pPassword, "PASSWORDPANEL_LBL_PASSWORDPROBLEM");
     if (m_pUserIdProblem == nullptr || m_pPasswordProblem == nullptr) return false;
@@ -95,29 +96,34 @@ bool PasswordDialog::IsUserIdTooShort() const {
     return TvGetUtf32Length(m_pUserId->GetValue()) < m_pUserId->GetMinLength();
 }
 
+void PasswordDialog::UpdateOkButton() {
+    if (m_pOk == nullptr || m_pPassword == nullptr || m_pUserId == nullptr) return;
+    TvCcEnable(m_pOk, m_pPassword->IsPasswordConfirmed() && !IsUserIdTooShort());
+}
+
+// A field counts as edited from its first text other than the one it opened with: a focus
+// that comes and goes, or a refused key, leaves its message hidden.
 void PasswordDialog::OnPasswordChanged(wxCommandEvent& event) {
     event.Skip();
-    HideSolvedProblems();
+    UpdateOkButton();
+    m_bPasswordEdited = m_bPasswordEdited ||
+                        m_pPassword->GetPasswordField()->GetValue() != m_password ||
+                        m_pPassword->GetConfirmationField()->GetValue() != m_password;
+    UpdateProblems();
 }
 
 void PasswordDialog::OnUserIdEvent(wxEvent& event) {
     event.Skip();
     // Enabling again recolours a text below its minimum.
     m_pUserId->Enable(m_pUserId->IsThisEnabled());
-    HideSolvedProblems();
+    UpdateOkButton();
+    m_bUserIdEdited = m_bUserIdEdited || m_pUserId->GetValue() != m_userId;
+    UpdateProblems();
 }
 
 // The buttons' and the close box's events end here: the dialog's own handling would end the
 // modal run a second time.
 void PasswordDialog::OnOk(wxCommandEvent&) {
-    bool const userIdTooShort = IsUserIdTooShort();
-    if (ShowProblems(userIdTooShort, !m_pPassword->IsPasswordConfirmed())) {
-        if (userIdTooShort)
-            m_pUserId->SetFocus();
-        else
-            m_pPassword->FocusPassword();
-        return;
-    }
     m_password = m_pPassword->GetValue();
     m_userId = TvCcConvertText(m_pUserId->GetValue(), m_pUserId->GetValidator());
     TvCcEndEditing(this);

@@ -1,8 +1,8 @@
 #pragma once
 // The small modal dialog that asks for an identifier and a password (typed twice) and returns
-// both; OK takes them only for an identifier and a confirmed password within their limits, and
-// otherwise says in red under each field what is wrong and keeps the dialog open. Nothing is
-// written to the settings while it is open, and only one may be open at a time.
+// both; OK is enabled only for an identifier and a confirmed password within their limits, and
+// a field the user edited says in red under it what is wrong while it is. Nothing is written to
+// the settings while it is open, and only one may be open at a time.
 
 #include <wx/dialog.h>
 
@@ -55,11 +55,11 @@ private:
     // A hidden red message in a row of its own under the field's row, right under the field.
     wxStaticText* AddProblemLabel(wxWindow* field, char const* name);
     bool IsUserIdTooShort() const;
-    // Shows the message of each field that OK cannot take and hides the others; the dialog
-    // takes the height they need. True when a field was wrong.
-    bool ShowProblems(bool userIdTooShort, bool passwordUnconfirmed);
-    // Hides the message of a field once it is right.
-    void HideSolvedProblems();
+    // OK only for a confirmed password and an identifier of at least its minimum length.
+    void UpdateOkButton();
+    // Shows the message of each wrong field the user has edited and hides the others; the
+    // dialog takes the height they need.
+    void UpdateProblems();
     void OnPasswordChanged(wxCommandEvent& event);
     void OnUserIdEvent(wxEvent& event);
     void OnOk(wxCommandEvent& event);
@@ -75,6 +75,9 @@ private:
     wxStaticText* m_pUserIdProblem = nullptr;
     wxStaticText* m_pPasswordProblem = nullptr;
     bool m_bComplete = false;
+    bool m_bUserIdEdited = false;
+    bool m_bPasswordEdited = false;
+    // The texts the fields opened with, until OK takes the entered ones.
     wxString m_userId;
     wxString m_password;
 

@@ -1,4 +1,4 @@
-// The password dialog's messages under the fields that OK cannot take.
+// The password dialog's messages under the wrong fields the user has edited.
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
@@ -46,7 +46,8 @@ wxStaticText* PasswordDialog::AddProblemLabel(wxWindow* field, char const* name)
     return label;
 }
 
-bool PasswordDialog::ShowProblems(bool userIdTooShort, bool passwordUnconfirmed) {
+void PasswordDialog::UpdateProblems() {
+    if (m_pUserIdProblem == nullptr || m_pPasswordProblem == nullptr) return;
     struct Problem {
         wxStaticText* label;
         bool shown;
@@ -54,8 +55,10 @@ bool PasswordDialog::ShowProblems(bool userIdTooShort, bool passwordUnconfirmed)
         wxWindow* field;
     };
     Problem const problems[] = {
-        {m_pUserIdProblem, userIdTooShort, L10N_PASSWORDPANEL_LBL_USERIDMISSING, m_pUserId},
-        {m_pPasswordProblem, passwordUnconfirmed, L10N_MAIN_LBL_PASSWORDUNCONFIRMED, m_pPassword},
+        {m_pUserIdProblem, m_bUserIdEdited && IsUserIdTooShort(),
+         L10N_PASSWORDPANEL_LBL_USERIDMISSING, m_pUserId},
+        {m_pPasswordProblem, m_bPasswordEdited && !m_pPassword->IsPasswordConfirmed(),
+         L10N_MAIN_LBL_PASSWORDUNCONFIRMED, m_pPassword},
     };
     bool changed = false;
     for (Problem const& problem : problems) {
@@ -63,24 +66,19 @@ bool PasswordDialog::ShowProblems(bool userIdTooShort, bool passwordUnconfirmed)
             // The field's own width: the message wraps under it in every language.
             wxClientDC dc(problem.label);
             dc.SetFont(problem.label->GetFont());
-            problem.label->SetLabel(TvCcWrapText(&dc, m_pApp->LocalizeFeature(problem.textId),
-                                                 static_cast<unsigned>(problem.field->GetSize().x),
-                                                 TvCcWrapFlags_e::kWholeWords));
+            wxString const text = TvCcWrapText(&dc, m_pApp->LocalizeFeature(problem.textId),
+                                               static_cast<unsigned>(problem.field->GetSize().x),
+                                               TvCcWrapFlags_e::kWholeWords);
+            if (problem.label->GetLabel() != text) {
+                problem.label->SetLabel(text);
+                changed = true;
+            }
         }
-        changed |= problem.label->Show(problem.shown) || problem.shown;
+        changed |= problem.label->Show(problem.shown);
     }
-    if (changed) {
-        // The dialog keeps its width and takes the height of the messages.
-        problems[0].label->InvalidateBestSize();
-        SetSize(wxSize(GetSize().x, GetBestSize().y));
-        Layout();
-    }
-    return userIdTooShort || passwordUnconfirmed;
-}
-
-void PasswordDialog::HideSolvedProblems() {
-    if (m_pUserIdProblem == nullptr || m_pPasswordProblem == nullptr) return;
-    if (!m_pUserIdProblem->IsShown() && !m_pPasswordProblem->IsShown()) return;
-    ShowProblems(m_pUserIdProblem->IsShown() && IsUserIdTooShort(),
-                 m_pPasswordProblem->IsShown() && !m_pPassword->IsPasswordConfirmed());
+    if (!changed) return;
+    // The dialog keeps its width and takes the height of the messages.
+    m_pUserIdProblem->InvalidateBestSize();
+    SetSize(wxSize(GetSize().x, GetBestSize().y));
+    Layout();
 }

@@ -22,16 +22,19 @@ class PasswordDialogTest : public MainDialogTest {
 protected:
     using Script = std::function<void(PasswordDialog*)>;
 
-    // The secure-print request: letters, digits and the space, 1 to 8 of each.
-    static PasswordDialogRequest Request() {
+    // The secure-print request: letters, digits and the space, 1 to 8 of each unless told.
+    static PasswordDialogRequest Request(unsigned userIdMinLength = 1,
+                                         char const* initialPassword = "") {
         PasswordDialogRequest request;
+        request.initialPassword = initialPassword;
         request.title = "Secure Print";
         request.info = "Enter both.";
         request.userIdLabel = "ID";
         request.passwordLabel = "Password";
         request.confirmationLabel = "Reenter";
         request.userIdValidator = request.passwordValidator = TvCcGetTextConverter(6);
-        request.userIdMinLength = request.passwordMinLength = 1;
+        request.userIdMinLength = userIdMinLength;
+        request.passwordMinLength = 1;
         request.userIdMaxLength = request.passwordMaxLength = 8;
         return request;
     }
@@ -47,11 +50,12 @@ protected:
             if (shown->IsModal()) shown->EndModal(wxID_ABORT);
         });
     }
-    PasswordDialogResult Run(Script const& script) {
+    PasswordDialogResult Run(Script const& script,
+                             PasswordDialogRequest const& request = Request()) {
         MainDialog* const main = Open();
         EXPECT_NE(main, nullptr);
         auto const hook = Arm(script);
-        return ShowPasswordDialog(&app, main, Request());
+        return ShowPasswordDialog(&app, main, request);
     }
 
     static PdCcTextCtrl* UserId(wxWindow* dialog) {
@@ -76,90 +80,149 @@ protected:
     }
 };
 
-// OK refused says why in red under each wrong field, as wide as the field, and keeps the dialog
-// open until the field is right.
-TEST_F(PasswordDialogTest, OkTakesOnlyAnIdAndTwoEqualPasswordsElseSaysWhyUnderTheField) {
+// The identifier takes 3 to 8 characters here, so that one can be too short without being empty;
+// a password too long can only come in as the initial one.
+TEST_F(PasswordDialogTest, OkIsGreyedUnlessAnIdAndTwoEqualPasswordsWithinTheLimits) {
     struct Case {
         char const* what;
+        char const* initialPassword;
         char const* id;
         char const* password;
         char const* again;
-        bool idWrong;
-        bool passwordWrong;
+        bool ok;
         char const* shownId;
         char const* shownPassword;
     };
     Case const kCases[] = {
-        {"nothing typed", "", "", "", true, true, "", ""},
-        {"no identifier", "", "pw1", "pw1", true, false, "", "pw1"},
-        {"entries differ", "id1", "pw1", "pw2", false, true, "id1", "pw1"},
-        {"both equal", "id1", "pw1", "pw1", false, false, "id1", "pw1"},
-        {"a ninth character cannot be typed", "id1234567", "abcdefghi", "abcdefgh", false, false,
+        {"id empty, password empty", "", "", "", "", false, "", ""},
+        {"id empty, entries differ", "", "", "pw1", "pw2", false, "", "pw1"},
+        {"id empty, password too long", "abcdefghij", "", "", "", false, "", "abcdefghij"},
+        {"id empty, password confirmed", "", "", "pw1", "pw1", false, "", "pw1"},
+        {"id short, password empty", "", "id", "", "", false, "id", ""},
+        {"id short, entries differ", "", "id", "pw1", "pw2", false, "id", "pw1"},
+        {"id short, password too long", "abcdefghij", "id", "", "", false, "id", "abcdefghij"},
+        {"id short, password confirmed", "", "id", "pw1", "pw1", false, "id", "pw1"},
+        {"id long enough, password empty", "", "id1", "", "", false, "id1", ""},
+        {"id long enough, entries differ", "", "id1", "pw1", "pw2", false, "id1", "pw1"},
+        {"id long enough, password too long", "abcdefghij", "id1", "", "", false, "id1",
+         "abcdefghij"},
+        {"id long enough, password confirmed", "", "id1", "pw1", "pw1", true, "id1", "pw1"},
+        {"a ninth character cannot be typed", "", "id1234567", "abcdefghi", "abcdefgh", true,
          "id123456", "abcdefgh"},
-        {"only letters, digits and spaces", "i-d:1", "p_w 1", "pw 1", false, false, "id1", "pw 1"},
+        {"only letters, digits and spaces", "", "i-d:1", "p_w 1", "pw 1", true, "id1", "pw 1"},
     };
-    PrinterDriverApp* const application = &app;
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.what);
-        bool const ok = !c.idWrong && !c.passwordWrong;
-        PasswordDialogResult const result = Run([&](PasswordDialog* dialog) {
-            wxWindow* const button = dialog->FindWindow(wxID_OK);
-            EXPECT_TRUE(button->IsEnabled()) << "OK says why it refuses";
-            Fill(dialog, c.id, c.password, c.again);
-            EXPECT_EQ(UserId(dialog)->GetValue(), c.shownId);
-            EXPECT_EQ(Password(dialog)->GetPasswordField()->GetValue(), c.shownPassword);
+        PasswordDialogResult const result = Run(
+            [&c](PasswordDialog* dialog) {
+                wxWindow* const ok = dialog->FindWindow(wxID_OK);
+                EXPECT_FALSE(ok->IsEnabled()) << "at first";
+                Fill(dialog, c.id, c.password, c.again);
+                EXPECT_EQ(UserId(dialog)->GetValue(), c.shownId);
+                EXPECT_EQ(Password(dialog)->GetPasswordField()->GetValue(), c.shownPassword);
+                EXPECT_EQ(ok->IsEnabled(), c.ok);
+                guitest::Click(ok);
+                guitest::WaitForIdle();
+                EXPECT_EQ(dialog->IsModal(), !c.ok) << "a greyed OK leaves the dialog open";
+            },
+            Request(3, c.initialPassword));
+        EXPECT_EQ(result.accepted, c.ok ? 1 : 0);
+        EXPECT_EQ(result.userId, c.ok ? c.shownId : "");
+        EXPECT_EQ(result.enteredPassword, c.ok ? c.shownPassword : "");
+        ui.DestroyMainDialog();
+    }
+}
+
+// Each field the user edits says in red under it, as wide as the field, what is wrong while it
+// is; one only visited, or not yet edited, says nothing. The dialog makes room and gives it back.
+// The identifier takes 3 to 8 characters.
+TEST_F(PasswordDialogTest, AnEditedWrongFieldSaysWhyUnderItUntilItIsRight) {
+    enum Into { kIntoId, kIntoPassword, kIntoAgain };
+    struct Step {
+        char const* what;
+        Into field;
+        char const* typed;  // null: the field is only clicked into
+        bool idMessage;
+        bool passwordMessage;
+    };
+    Step const kSteps[] = {
+        {"the password visited", kIntoPassword, nullptr, false, false},
+        {"the identifier visited", kIntoId, nullptr, false, false},
+        {"an identifier too short", kIntoId, "id", true, false},
+        {"an identifier long enough", kIntoId, "id1", false, false},
+        {"the identifier erased", kIntoId, "", true, false},
+        {"a password not yet confirmed", kIntoPassword, "pw1", true, true},
+        {"entries differ", kIntoAgain, "pw2", true, true},
+        {"entries equal", kIntoAgain, "pw1", true, false},
+        {"an identifier again", kIntoId, "id2", false, false},
+    };
+    PrinterDriverApp* const application = &app;
+    PasswordDialogResult const result = Run(
+        [&](PasswordDialog* dialog) {
             int const height = dialog->GetSize().y;
-            guitest::Click(button);
-            guitest::WaitForIdle();
-            if (ok) return;
-            EXPECT_TRUE(dialog->IsModal()) << "the dialog stays open";
+            wxTextCtrl* const fields[] = {UserId(dialog), Password(dialog)->GetPasswordField(),
+                                          Password(dialog)->GetConfirmationField()};
             struct Message {
                 char const* name;
                 wxWindow* field;
-                bool wrong;
                 unsigned long textId;
+                bool Step::*shown;
             };
             Message const messages[] = {
-                {"PASSWORDPANEL_LBL_USERIDPROBLEM", UserId(dialog), c.idWrong,
-                 L10N_PASSWORDPANEL_LBL_USERIDMISSING},
-                {"PASSWORDPANEL_LBL_PASSWORDPROBLEM", Password(dialog), c.passwordWrong,
-                 L10N_MAIN_LBL_PASSWORDUNCONFIRMED},
+                {"PASSWORDPANEL_LBL_USERIDPROBLEM", UserId(dialog),
+                 L10N_PASSWORDPANEL_LBL_USERIDMISSING, &Step::idMessage},
+                {"PASSWORDPANEL_LBL_PASSWORDPROBLEM", Password(dialog),
+                 L10N_MAIN_LBL_PASSWORDUNCONFIRMED, &Step::passwordMessage},
             };
-            for (Message const& m : messages) {
-                SCOPED_TRACE(m.name);
-                wxWindow* const label = dialog->FindWindow(m.name);
-                ASSERT_NE(label, nullptr);
-                EXPECT_EQ(label->IsShownOnScreen(), m.wrong);
-                if (!m.wrong) continue;
-                wxString said = label->GetLabel();
-                said.Replace("\n", " ");
-                EXPECT_EQ(said, application->LocalizeFeature(m.textId)) << "wrapped at spaces";
-                wxRect const field = m.field->GetScreenRect();
-                wxRect const message = label->GetScreenRect();
-                EXPECT_GE(message.GetTop(), field.GetBottom()) << "under the field";
-                EXPECT_LE(message.GetTop() - field.GetBottom(), field.GetHeight());
-                EXPECT_LE(message.GetRight(), field.GetRight());
-                EXPECT_GE(message.GetLeft(), field.GetLeft());
-                EXPECT_TRUE(dialog->GetClientRect().Contains(
-                    dialog->ScreenToClient(message.GetBottomRight())));
-            }
-            EXPECT_GT(dialog->GetSize().y, height) << "the dialog makes room";
-            EXPECT_EQ(guitest::FindLayoutFaults(dialog), std::vector<std::string>{});
-            guitest::SaveScreenshot(std::string("password-dialog-refused-") +
-                                        (c.idWrong ? "id" : "") +
-                                        (c.passwordWrong ? "password" : ""),
-                                    dialog);
-            // Put right, the messages go and OK takes it.
-            Fill(dialog, "id9", "pw9", "pw9");
             for (Message const& m : messages)
-                EXPECT_FALSE(dialog->FindWindow(m.name)->IsShown()) << m.name;
-            guitest::Click(button);
-        });
-        EXPECT_EQ(result.accepted, 1);
-        EXPECT_EQ(result.userId, ok ? c.shownId : "id9");
-        EXPECT_EQ(result.enteredPassword, ok ? c.shownPassword : "pw9");
-        ui.DestroyMainDialog();
-    }
+                EXPECT_FALSE(dialog->FindWindow(m.name)->IsShown()) << "at first: " << m.name;
+            for (Step const& step : kSteps) {
+                SCOPED_TRACE(step.what);
+                wxTextCtrl* const field = fields[step.field];
+                ASSERT_TRUE(guitest::WaitUntil([field] { return field->IsShownOnScreen(); }));
+                ASSERT_TRUE(guitest::WaitForPaint(field));
+                if (step.typed == nullptr) {
+                    EXPECT_TRUE(guitest::FocusAndSelectAll(field));
+                } else {
+                    guitest::TypeOver(field, step.typed);
+                }
+                guitest::WaitForIdle();
+                for (Message const& m : messages) {
+                    SCOPED_TRACE(m.name);
+                    wxWindow* const label = dialog->FindWindow(m.name);
+                    ASSERT_NE(label, nullptr);
+                    bool const wrong = step.*m.shown;
+                    EXPECT_EQ(label->IsShownOnScreen(), wrong);
+                    if (!wrong) continue;
+                    wxString said = label->GetLabel();
+                    said.Replace("\n", " ");
+                    EXPECT_EQ(said, application->LocalizeFeature(m.textId)) << "wrapped at spaces";
+                    wxRect const under = m.field->GetScreenRect();
+                    wxRect const message = label->GetScreenRect();
+                    EXPECT_GE(message.GetTop(), under.GetBottom()) << "under the field";
+                    EXPECT_LE(message.GetTop() - under.GetBottom(), under.GetHeight());
+                    EXPECT_LE(message.GetRight(), under.GetRight());
+                    EXPECT_GE(message.GetLeft(), under.GetLeft());
+                    EXPECT_TRUE(dialog->GetClientRect().Contains(
+                        dialog->ScreenToClient(message.GetBottomRight())));
+                }
+                if (step.idMessage || step.passwordMessage) {
+                    EXPECT_GT(dialog->GetSize().y, height) << "the dialog makes room";
+                    guitest::SaveScreenshot(std::string("password-dialog-message-") +
+                                                (step.idMessage ? "id" : "") +
+                                                (step.passwordMessage ? "password" : ""),
+                                            dialog);
+                } else {
+                    EXPECT_EQ(dialog->GetSize().y, height) << "the dialog gives the room back";
+                }
+                EXPECT_EQ(guitest::FindLayoutFaults(dialog), std::vector<std::string>{});
+            }
+            guitest::Click(dialog->FindWindow(wxID_OK));
+        },
+        Request(3));
+    EXPECT_EQ(result.accepted, 1);
+    EXPECT_EQ(result.userId, "id2");
+    EXPECT_EQ(result.enteredPassword, "pw1");
 }
 
 TEST_F(PasswordDialogTest, CancelAndTheCloseBoxReturnNothing) {

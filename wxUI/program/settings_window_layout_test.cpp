@@ -23,6 +23,7 @@
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/panels/secure_print_prompt.h"
+#include "wxUI/panels/testing/password_dialog_typing.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/layout_check.h"
 #include "wxUI/testing/list_faults.h"
@@ -290,7 +291,7 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
         guitest::ModalScript const hook(walkDialog(name));
         ShowPaperExtensionsDialog(&m_window.app, mode);
     }
-    // The secure-print prompt as it opens, and with OK's reasons under both empty fields.
+    // The secure-print prompt as it opens, and with the reason under a password typed wrong.
     {
         guitest::ModalScript const hook([&](wxDialog* shown) {
             SCOPED_TRACE(std::string("secure-print-") + language.code);
@@ -298,11 +299,9 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
             guitest::WaitForPaint(shown);
             EXPECT_EQ(Faults(shown, language, kept), "");
             guitest::SaveScreenshot(std::string("secure-print-") + language.code, shown);
-            guitest::Click(shown->FindWindow(wxID_OK));
-            guitest::WaitForPaint(shown);
-            EXPECT_TRUE(shown->FindWindow("PASSWORDPANEL_LBL_PASSWORDPROBLEM")->IsShownOnScreen());
+            EXPECT_TRUE(TypeWrongPasswordDialogEntries(shown));
             EXPECT_EQ(Faults(shown, language, kept), "");
-            guitest::SaveScreenshot(std::string("secure-print-refused-") + language.code, shown);
+            guitest::SaveScreenshot(std::string("secure-print-wrong-") + language.code, shown);
             shown->EndModal(wxID_CANCEL);
         });
         EXPECT_FALSE(PdAskSecurePrintPassword(&m_window.app, dialog).accepted);
