@@ -66,7 +66,7 @@ public:
     void SaveUserAuthenticationSettings();
     void ForgetUserAuthenticationSettings();
     // The stored authentication screen; a damaged one resets the block.
-    bool LoadUserAuthenticationSettings();
+    [[nodiscard]] bool LoadUserAuthenticationSettings();
 
     void LoadMacAddress();
     void SaveMacAddress();
@@ -84,7 +84,7 @@ public:
     }
     // Reads the installed options and applies each changed one through its setter (mode 2),
     // followed by one full refresh.
-    bool GatherInstallableOptions();
+    [[nodiscard]] bool GatherInstallableOptions();
     // Sets installed option Dt (members 1 to 26): mode 0 the user's change, 1 part of the current
     // undo step, 2 from the printer without undo bookkeeping.
     template <typename Dt>

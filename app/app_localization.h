@@ -42,7 +42,7 @@ public:
                                      bool callNow, unsigned long id);
     void LocalizeListCtrlTitle(void const* list, unsigned long id, int titleStyle);
     long AddLocalizedListCtrlColumn(void const* list, unsigned long id, int columnStyle);
-    bool AddLocalizationEntry(LocalizationEntry const& entry);
+    [[nodiscard]] bool AddLocalizationEntry(LocalizationEntry const& entry);
     // The GUI reports a destroyed window here (null does nothing).
     void OnLocalizedWindowDestroy(void const* window);
     std::list<LocalizationEntry> const& GetLocalizationEntries() const {
@@ -72,7 +72,7 @@ private:
     PrinterDriverApp& App();
 
     // The kind of a localisation entry whose window went while the registry was walked.
-    static constexpr int sc_nDroppedLocalizationKind = -1;
+    static constexpr int kDroppedLocalizationKind = -1;
     std::list<LocalizationEntry> m_localizationEntries;
     unsigned long m_nRelocalizeDepth = 0;
     std::list<UnitControl> m_unitControls;

@@ -45,13 +45,14 @@ public:
     // Appends a column with the header, the style and the header's width; its index, or -1.
     virtual long AddListCtrlColumn(void const* list, wxString const& header, int style) = 0;
     // False when the column is not below the column count.
-    virtual bool SetListCtrlColumnHeader(void const* list, long column, wxString const& header) = 0;
+    [[nodiscard]] virtual bool SetListCtrlColumnHeader(void const* list, long column,
+                                                       wxString const& header) = 0;
     virtual void UpdateListCtrlColumnWidths(void const* list) = 0;
     // The unit operation of a spin control: rescales its value, sets its range and unit label.
     virtual void ApplyControlUnit(void const* control, PdUnitValues const& values) = 0;
     // Before relabelling everything: resets the main dialog's panel area and freezes the top
     // window; false when there is no top window. EndLanguageChange lays it out and thaws it.
-    virtual bool BeginLanguageChange() = 0;
+    [[nodiscard]] virtual bool BeginLanguageChange() = 0;
     virtual void EndLanguageChange() = 0;
 
     // The run, its windows' levels and the starter's connection. Levels are on the print

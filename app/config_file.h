@@ -62,8 +62,8 @@ public:
               unsigned long keyIndex) const;
     void Write(bool value, PdConfigKey const& key, unsigned long groupIndex,
                unsigned long keyIndex);
-    bool Read(bool defaultValue, PdConfigKey const& key, unsigned long groupIndex,
-              unsigned long keyIndex) const;
+    [[nodiscard]] bool Read(bool defaultValue, PdConfigKey const& key, unsigned long groupIndex,
+                            unsigned long keyIndex) const;
     // A stored number outside the type's range gives the default.
     void Write(unsigned int value, PdConfigKey const& key, unsigned long groupIndex,
                unsigned long keyIndex);
@@ -91,7 +91,8 @@ public:
     const = delete;
     template <typename C>
     requires std::is_same_v<C, char> || std::is_same_v<C, wchar_t>
-    bool Read(C const*, PdConfigKey const&, unsigned long, unsigned long) const = delete;
+    [[nodiscard]] bool Read(C const*, PdConfigKey const&, unsigned long,
+                            unsigned long) const = delete;
 
     // Removes the entry and a group it leaves empty; whether there was one.
     bool DeleteEntry(PdConfigKey const& key, unsigned long groupIndex, unsigned long keyIndex);
@@ -109,8 +110,8 @@ private:
     template <typename T>
     T ReadAs(T defaultValue, PdConfigKey const& key, unsigned long groupIndex,
              unsigned long keyIndex) const;
-    bool ReadRaw(PdConfigKey const& key, unsigned long groupIndex, unsigned long keyIndex,
-                 wxString& text) const;
+    [[nodiscard]] bool ReadRaw(PdConfigKey const& key, unsigned long groupIndex,
+                               unsigned long keyIndex, wxString& text) const;
 
     TvSharedPointer<TvCriticalSectionLocker> m_lock;
     TvSharedPointer<PdFileConfig> m_config;

@@ -356,7 +356,7 @@ TEST_F(ConfigFileTest, ASystemWideFileKeepsItsMode) {
 
 TEST_F(ConfigFileTest, ALinkOrAnOversizedFileIsLeftAlone) {
     std::string const target = m_home.Root() + "/target";
-    std::string const big(sc_nMaxConfigFileSize + 1, '#');
+    std::string const big(kMaxConfigFileSize + 1, '#');
     struct Case {
         char const* what;
         bool link;

@@ -63,7 +63,7 @@ PdConfigFileState_e PdReadConfigText(std::string const& path, std::string& text)
         return errno == ENOENT ? PdConfigFileState_e::Missing : PdConfigFileState_e::Refused;
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<unsigned long long>(info.st_size) > sc_nMaxConfigFileSize)
+        static_cast<unsigned long long>(info.st_size) > kMaxConfigFileSize)
         return PdConfigFileState_e::Refused;
     char buffer[16384];
     for (;;) {
@@ -73,7 +73,7 @@ PdConfigFileState_e PdReadConfigText(std::string const& path, std::string& text)
         if (got == 0) break;
         text.append(buffer, static_cast<std::size_t>(got));
         // The file may have grown since it was measured.
-        if (text.size() > sc_nMaxConfigFileSize) {
+        if (text.size() > kMaxConfigFileSize) {
             text.clear();
             return PdConfigFileState_e::Refused;
         }
@@ -85,7 +85,7 @@ bool PdMakeConfigFileUsable(std::string const& path, bool mayCreate) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0)
         return S_ISREG(info.st_mode) &&
-               static_cast<unsigned long long>(info.st_size) <= sc_nMaxConfigFileSize &&
+               static_cast<unsigned long long>(info.st_size) <= kMaxConfigFileSize &&
                ::access(path.c_str(), W_OK) == 0 && ::access(ParentFolder(path).c_str(), W_OK) == 0;
     if (errno != ENOENT || !mayCreate || !TvMakePrivateFolders(ParentFolder(path))) return false;
     FileDescriptor fd(

@@ -6,12 +6,12 @@
 // $CORVALITH_SYSTEM_CONFIG_DIR replace the two folders (tests).
 //
 // A file is read only when it is a regular file (a symbolic link is never followed) of at most
-// sc_nMaxConfigFileSize bytes, and is replaced atomically.
+// kMaxConfigFileSize bytes, and is replaced atomically.
 
 #include <cstddef>
 #include <string>
 
-inline constexpr std::size_t sc_nMaxConfigFileSize = 8u << 20;
+inline constexpr std::size_t kMaxConfigFileSize = 8u << 20;
 
 // The folders; empty when neither the variables nor HOME name an absolute path.
 std::string PdUserConfigFolder();
@@ -28,8 +28,9 @@ PdConfigFileState_e PdReadConfigText(std::string const& path, std::string& text)
 // Whether the application may write the file: it is a regular file of bounded size that may be
 // written, or, when it is missing and `mayCreate`, its missing folders (0700) and the empty file
 // (0600) could be made.
-bool PdMakeConfigFileUsable(std::string const& path, bool mayCreate);
+[[nodiscard]] bool PdMakeConfigFileUsable(std::string const& path, bool mayCreate);
 
 // Replaces the file by the text through a temporary file in its folder. A new file gets mode
 // 0600; `keepMode` keeps the mode of the file it replaces.
-bool PdWriteConfigText(std::string const& path, std::string const& text, bool keepMode);
+[[nodiscard]] bool PdWriteConfigText(std::string const& path, std::string const& text,
+                                     bool keepMode);

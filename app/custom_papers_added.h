@@ -9,7 +9,7 @@ class PrinterDriverApp;
 
 // Writes the paper to the user's custom papers; on success a copy joins this run's list. False
 // without an application or when the write fails.
-bool AddCustomPaper(PrinterDriverApp* app, PdPageSizeData const& paper);
+[[nodiscard]] bool AddCustomPaper(PrinterDriverApp* app, PdPageSizeData const& paper);
 // Whether a paper of exactly this name (byte for byte) was added during this run; false for a
 // null or empty name.
 bool IsCustomPaperAddedInSession(char const* name);

@@ -29,8 +29,8 @@ ProcessJobDataState InitProcessJobDataState();
 
 // The state's byte image, and the state of one (false, `state` untouched, for another length).
 std::string WriteProcessJobDataState(ProcessJobDataState const& state);
-bool ReadProcessJobDataState(unsigned char const* bytes, std::size_t length,
-                             ProcessJobDataState& state);
+[[nodiscard]] bool ReadProcessJobDataState(unsigned char const* bytes, std::size_t length,
+                                           ProcessJobDataState& state);
 
 // The overrides block: its marker lines around the record's PostScript settings dictionary and
 // the feature code of its PPD choices, as the PPD at the path codes them (none without one).

@@ -25,7 +25,7 @@
 #include "core/serial/job_settings_comments.h"
 #include "core/text/core_data_text.h"
 #include "filter/process_postscript.h"
-#include "platform/rpc_test_support.h"
+#include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
 namespace fs = std::filesystem;

@@ -67,10 +67,10 @@ TEST(ReadJobLine, APairOfLineEndBytesCountsAsOneLineEnd) {
 }
 
 TEST(ReadJobLine, ALineAcrossBlocksIsWhole) {
-    std::string const first(PdJobStream::sc_nBlockSize * 2 + 17, 'x');
+    std::string const first(PdJobStream::kBlockSize * 2 + 17, 'x');
     EXPECT_EQ(AllLines(first + "\r\nnext"), (std::vector<std::string>{first + "\r\n", "next"}));
     // The line end as the last byte of a block, its partner the first of the next.
-    std::string const edge(PdJobStream::sc_nBlockSize - 2, 'y');
+    std::string const edge(PdJobStream::kBlockSize - 2, 'y');
     EXPECT_EQ(AllLines(edge + "\r\nz"), (std::vector<std::string>{edge + "\r\n", "z"}));
 }
 

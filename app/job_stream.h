@@ -8,7 +8,7 @@
 
 class PdJobStream {
 public:
-    static constexpr std::size_t sc_nBlockSize = 2048;
+    static constexpr std::size_t kBlockSize = 2048;
 
     PdJobStream() = default;
     ~PdJobStream();
@@ -16,8 +16,8 @@ public:
     PdJobStream& operator=(PdJobStream const&) = delete;
 
     // False when the path names no readable regular file.
-    bool Open(wchar_t const* path);
-    bool Open(char const* path);
+    [[nodiscard]] bool Open(wchar_t const* path);
+    [[nodiscard]] bool Open(char const* path);
     bool IsOpen() const { return m_fd >= 0; }
     // The file's length when it was opened.
     std::uint64_t Length() const { return m_nLength; }
@@ -41,7 +41,7 @@ private:
     std::uint64_t m_nPosition = 0;
     bool m_bFailed = false;
     bool m_bAtEnd = false;
-    unsigned char m_buffer[sc_nBlockSize] = {};
+    unsigned char m_buffer[kBlockSize] = {};
     std::size_t m_nBegin = 0;  // unread bytes of the buffer: [m_nBegin, m_nEnd)
     std::size_t m_nEnd = 0;
 };

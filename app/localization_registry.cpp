@@ -91,9 +91,8 @@ void PdAppLocalization::RelocalizeRegistry(std::list<void const*>& lists) {
         }
     }
     if (--m_nRelocalizeDepth == 0)
-        m_localizationEntries.remove_if([](LocalizationEntry const& entry) {
-            return entry.kind == sc_nDroppedLocalizationKind;
-        });
+        m_localizationEntries.remove_if(
+            [](LocalizationEntry const& entry) { return entry.kind == kDroppedLocalizationKind; });
 }
 
 bool PdAppLocalization::AddLocalizationEntry(LocalizationEntry const& entry) {
@@ -119,5 +118,5 @@ void PdAppLocalization::OnLocalizedWindowDestroy(void const* window) {
         return;
     }
     for (LocalizationEntry& entry : m_localizationEntries)
-        if (gone(entry)) entry.kind = sc_nDroppedLocalizationKind;
+        if (gone(entry)) entry.kind = kDroppedLocalizationKind;
 }

@@ -41,7 +41,7 @@ private:
 // The UI whose windows the endpoint moves; null leaves windows alone.
 void PdUiSetAppUi(PdAppUi* ui);
 
-bool PdUiConnect(std::string const& serviceName);
+[[nodiscard]] bool PdUiConnect(std::string const& serviceName);
 // A plug-in host's calls carry jobs' data: a larger frame limit than the print dialog's.
 void PdUiSetMaxFrameSize(std::size_t size);
 void PdUiRelease();
@@ -56,7 +56,7 @@ bool PdUiConnectionHasDied();
 void PdUiGetPrinterId(std::string& printerId);
 // Copies the starter's print-dialog data in when exactly 141 bytes arrive, then repairs it;
 // false, with the argument unchanged, when none arrived.
-bool PdUiGetPlatformData(PdPlatformData& data);
+[[nodiscard]] bool PdUiGetPlatformData(PdPlatformData& data);
 // The defaults, then the starter's record when exactly 27,116 bytes arrive.
 void PdUiGetCoreData(PdCoreData& record);
 void PdUiSetCoreData(PdCoreData const& record);

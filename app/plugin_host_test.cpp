@@ -27,7 +27,8 @@
 #include "core/model/printer_address_file.h"
 #include "core/text/core_data_text.h"
 #include "platform/cups_test_server.h"
-#include "platform/rpc_test_support.h"
+#include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 #include "util/this_program.h"
 
 extern char** environ;

@@ -64,5 +64,5 @@ void PdEndPluginUi(PrinterDriverApp& app, bool cancel);
 // Prepares the running application (in plug-in mode) for the call's printer with the record
 // (null: the defaults fitted to the options) and, unless `noWindow`, gives it a new main window.
 // Flag bit 0 asks for a read-only display. False when no application runs.
-bool StartPluginUi(PrinterDriverApp*& app, bool noWindow, VaskCallData const* data,
-                   PdCoreData const* record, std::uint32_t flags);
+[[nodiscard]] bool StartPluginUi(PrinterDriverApp*& app, bool noWindow, VaskCallData const* data,
+                                 PdCoreData const* record, std::uint32_t flags);

@@ -22,7 +22,7 @@
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/defaults.h"
 #include "platform/cups_test_server.h"
-#include "platform/rpc_test_support.h"
+#include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
 namespace fs = std::filesystem;

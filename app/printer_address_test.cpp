@@ -16,8 +16,9 @@
 
 #include "device/testing/web_server_fixture.h"
 #include "platform/cups_test_server.h"
-#include "platform/rpc_test_support.h"
 #include "util/printer.h"
+#include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 

@@ -19,7 +19,8 @@
 #include "pde/pde_test_support.h"
 #include "pde/settings_protocol.h"
 #include "platform/cups_test_server.h"
-#include "platform/rpc_test_support.h"
+#include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 #include "util/this_program.h"
 #include "util/user_name.h"
 

@@ -24,7 +24,7 @@
 #include "platform/child_process.h"
 #include "platform/rpc_listener.h"
 #include "platform/rpc_runtime_dir.h"
-#include "platform/rpc_test_support.h"
+#include "util/testing/temp_dir.h"
 #include "util/this_program.h"
 #include "util/user_name.h"
 

@@ -28,7 +28,7 @@ void PdSaveUserAuthenticationSettings(TvSharedPointer<PdConfigFile> const& confi
                                       PdUserAuthenticationSettings const& block);
 // Takes the stored block whole; without one, or for a damaged one or another version, the block
 // is reset and false is returned.
-bool PdLoadUserAuthenticationSettings(TvSharedPointer<PdConfigFile> const& config,
-                                      PdUserAuthenticationSettings& block);
+[[nodiscard]] bool PdLoadUserAuthenticationSettings(TvSharedPointer<PdConfigFile> const& config,
+                                                    PdUserAuthenticationSettings& block);
 // Deletes the stored block; nothing without a configuration.
 void PdForgetUserAuthenticationSettings(TvSharedPointer<PdConfigFile> const& config);

@@ -22,4 +22,5 @@ VaskCallFunctionKind_e VaskCallGetFunctionKind(char const* name);
 // Runs the named function on the parameters and stores its result; true when a function ran
 // (whatever its result). False for a call record of another version, an unknown name, or no
 // parameters where the function has some.
-bool VaskCallDispatch(char const* name, VaskCallParameters* parameters, VaskCallData const* data);
+[[nodiscard]] bool VaskCallDispatch(char const* name, VaskCallParameters* parameters,
+                                    VaskCallData const* data);

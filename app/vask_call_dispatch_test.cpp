@@ -20,7 +20,7 @@
 #include "core/model/printer_address_file.h"
 #include "core/pdl/pjl_import.h"
 #include "core/text/core_data_text.h"
-#include "platform/rpc_test_support.h"
+#include "util/testing/scoped_env.h"
 
 namespace fs = std::filesystem;
 

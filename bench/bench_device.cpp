@@ -86,7 +86,8 @@ void BM_SnmpFindInteger1000In1000(benchmark::State& state) {
         long long sum = 0;
         for (std::string const& oid : oids) {
             int value = 0;
-            SnmpFindInteger(oid, results, value);
+            // A missing row counts as 0.
+            (void)SnmpFindInteger(oid, results, value);
             sum += value;
         }
         benchmark::DoNotOptimize(sum);
@@ -104,7 +105,8 @@ void BM_SnmpFindInteger1000In1000Indexed(benchmark::State& state) {
         long long sum = 0;
         for (std::string const& oid : oids) {
             int value = 0;
-            SnmpFindInteger(oid, index, value);
+            // A missing row counts as 0.
+            (void)SnmpFindInteger(oid, index, value);
             sum += value;
         }
         benchmark::DoNotOptimize(sum);

@@ -152,7 +152,8 @@ void RunReadJobLine(benchmark::State& state, std::string const& path) {
     std::vector<unsigned char> line;
     for (auto _ : state) {
         PdJobStream stream;
-        stream.Open(path.c_str());
+        // The bench wrote the job itself; a stream that did not open would read no line.
+        (void)stream.Open(path.c_str());
         while (ReadJobLine(line, stream) > 0) benchmark::DoNotOptimize(line.data());
     }
     state.SetBytesProcessed(state.iterations() * FileSize(path));

@@ -44,22 +44,24 @@ std::vector<ArchiveJobInfo> ParseArchiveJobs(std::string_view text);
 std::string DeviceImageType(std::string_view bytes);
 
 // A page of a stored form ("S" small for the clipboard, "M" for the preview).
-bool DeviceGetFormBitmap(DeviceAccessSettings const& access, unsigned long jobId,
-                         unsigned long page, bool typeS, DeviceImage* image);
+[[nodiscard]] bool DeviceGetFormBitmap(DeviceAccessSettings const& access, unsigned long jobId,
+                                       unsigned long page, bool typeS, DeviceImage* image);
 // GET of an image whose Content-Length lies between 1 and kMaxDeviceImageBytes and whose
 // bytes all arrive and have a known type.
-bool HttpGetImage(DeviceImage* image, std::string const& host, std::string const& path,
-                  DeviceWebServiceSettings const& web);
+[[nodiscard]] bool HttpGetImage(DeviceImage* image, std::string const& host,
+                                std::string const& path, DeviceWebServiceSettings const& web);
 // The password is the encrypted one (upper-case hexadecimal); it is sent percent-encoded and
 // only over verified TLS.
-bool DeviceDeleteArchiveJob(DeviceAccessSettings const& access, unsigned long jobId,
-                            std::string const& password);
-bool HttpGetNoBody(std::string const& host, std::string const& path,
-                   DeviceWebServiceSettings const& web, bool carriesCredentials = false);
+[[nodiscard]] bool DeviceDeleteArchiveJob(DeviceAccessSettings const& access, unsigned long jobId,
+                                          std::string const& password);
+[[nodiscard]] bool HttpGetNoBody(std::string const& host, std::string const& path,
+                                 DeviceWebServiceSettings const& web,
+                                 bool carriesCredentials = false);
 // The list is replaced only on success.
-bool DeviceGetArchiveJobs(DeviceAccessSettings const& access, std::vector<ArchiveJobInfo>* list);
-bool HttpGetText(std::string& text, std::string const& host, std::string const& path,
-                 DeviceWebServiceSettings const& web);
+[[nodiscard]] bool DeviceGetArchiveJobs(DeviceAccessSettings const& access,
+                                        std::vector<ArchiveJobInfo>* list);
+[[nodiscard]] bool HttpGetText(std::string& text, std::string const& host, std::string const& path,
+                               DeviceWebServiceSettings const& web);
 
 // RFC 3986 percent-encoding of everything but the unreserved characters.
 std::string DevicePercentEncode(std::string_view text);

@@ -21,7 +21,7 @@ int Lookup(CodeValue const (&table)[N], int code, int fallback) {
 }
 
 using MediaType = PdMediaTypeTray1_e;
-constexpr CodeValue sc_mediaType[] = {
+constexpr CodeValue kMediaType[] = {
     {0, MediaType::kNoSet},         {1, MediaType::kPlain},         {24, MediaType::kColorCopy},
     {25, MediaType::kFine},         {88, MediaType::kGlossLaser},   {89, MediaType::kMatteLaser},
     {113, MediaType::kGlossOffset}, {114, MediaType::kMatteOffset}, {40, MediaType::kEnvelope},
@@ -29,7 +29,7 @@ constexpr CodeValue sc_mediaType[] = {
 
 // No code gives NoSet.
 using MediaWeight = PdMediaWeightTray1_e;
-constexpr CodeValue sc_mediaWeight[] = {
+constexpr CodeValue kMediaWeight[] = {
     {0, MediaWeight::kNormal},    {0x21, MediaWeight::kThick},  {0x22, MediaWeight::kThick2},
     {0x23, MediaWeight::kThick3}, {0x24, MediaWeight::kThick4}, {0x25, MediaWeight::kThick5},
     {0x26, MediaWeight::kThick6}, {0x41, MediaWeight::kThick7}, {0x42, MediaWeight::kThick8},
@@ -38,7 +38,7 @@ constexpr CodeValue sc_mediaWeight[] = {
 
 // Codes 2 and 14 name no colour of the settings.
 using MediaColor = PdMediaColorTray1_e;
-constexpr CodeValue sc_mediaColor[] = {
+constexpr CodeValue kMediaColor[] = {
     {0, MediaColor::kNoSet},     {1, MediaColor::kWhite},     {3, MediaColor::kYellow},
     {4, MediaColor::kPink},      {5, MediaColor::kBlue},      {6, MediaColor::kGreen},
     {7, MediaColor::kGoldenrod}, {8, MediaColor::kGray},      {9, MediaColor::kIvory},
@@ -46,17 +46,17 @@ constexpr CodeValue sc_mediaColor[] = {
     {13, MediaColor::kRed},      {15, MediaColor::kNotWhite},
 };
 
-constexpr CodeValue sc_mediaPrepunched[] = {
+constexpr CodeValue kMediaPrepunched[] = {
     {0, PdMediaPrepunchedTray1_e::kFalse},
     {1, PdMediaPrepunchedTray1_e::kTrue},
 };
 
 // The trays' two feed directions are 1 and 2 (their setting names no values); 0 is never
 // produced.
-constexpr CodeValue sc_feedDir[] = {{2, 1}, {3, 2}};
+constexpr CodeValue kFeedDir[] = {{2, 1}, {3, 2}};
 
 using WeightUnit = PdWeightUnitTray1_e;
-constexpr CodeValue sc_weightUnit[] = {
+constexpr CodeValue kWeightUnit[] = {
     {0, WeightUnit::kGm2}, {1, WeightUnit::kKg1}, {2, WeightUnit::kKg4},  {3, WeightUnit::kLb1},
     {4, WeightUnit::kLb5}, {5, WeightUnit::kLb4}, {6, WeightUnit::kKg2},  {7, WeightUnit::kKg3},
     {8, WeightUnit::kLb2}, {9, WeightUnit::kLb3}, {10, WeightUnit::kLb6},
@@ -66,7 +66,7 @@ constexpr CodeValue sc_weightUnit[] = {
 constexpr int kProfileWithoutSizeCode = 1;
 
 using PageSize = PdPageSize_e;
-constexpr CodeValue sc_pageSize[] = {
+constexpr CodeValue kPageSize[] = {
     {0x0103, PageSize::kA3},           {0x0104, PageSize::kA4},
     {0x0105, PageSize::kA5},           {0x0106, PageSize::kA6},
     {0x0204, PageSize::kB4},           {0x0205, PageSize::kB5},
@@ -86,33 +86,33 @@ constexpr CodeValue sc_pageSize[] = {
 }  // namespace
 
 void ConvertDeviceMediaType(int code, int* value) {
-    *value = Lookup(sc_mediaType, code, kDeviceMediaTypeFallback);
+    *value = Lookup(kMediaType, code, kDeviceMediaTypeFallback);
 }
 
 void ConvertDeviceMediaWeight(int code, int* value) {
-    *value = Lookup(sc_mediaWeight, code, kDeviceMediaWeightFallback);
+    *value = Lookup(kMediaWeight, code, kDeviceMediaWeightFallback);
 }
 
 void ConvertDeviceMediaColor(int code, int* value) {
-    *value = Lookup(sc_mediaColor, code, kDeviceMediaColorFallback);
+    *value = Lookup(kMediaColor, code, kDeviceMediaColorFallback);
 }
 
 void ConvertDeviceMediaPrepunched(int code, int* value) {
-    *value = Lookup(sc_mediaPrepunched, code, kDeviceMediaPrepunchedFallback);
+    *value = Lookup(kMediaPrepunched, code, kDeviceMediaPrepunchedFallback);
 }
 
 void ConvertDeviceFeedDir(int code, int* value) {
-    *value = Lookup(sc_feedDir, code, kDeviceFeedDirFallback);
+    *value = Lookup(kFeedDir, code, kDeviceFeedDirFallback);
 }
 
 void ConvertDeviceWeightUnit(int code, int* value) {
-    *value = Lookup(sc_weightUnit, code, kDeviceWeightUnitFallback);
+    *value = Lookup(kWeightUnit, code, kDeviceWeightUnitFallback);
 }
 
 bool ConvertDevicePageSize(int code, int* value) {
     *value = kDeviceNoPageSize;
     if (code == kProfileWithoutSizeCode && PdIsPageSizeInPaperProfileRequired()) return false;
-    for (CodeValue const& row : sc_pageSize) {
+    for (CodeValue const& row : kPageSize) {
         if (row.code == code) {
             *value = row.value;
             return true;
@@ -129,11 +129,12 @@ void ConvertDeviceTargetPaperSize(int code, int* value) {
             : 0;  // Auto
 }
 
-#define PD_DEVICE_VALUE_FORM(Name, Fallback) \
-    int Device##Name(int code) {             \
-        int value = Fallback;                \
-        ConvertDevice##Name(code, &value);   \
-        return value;                        \
+// A code the table does not list keeps the fallback.
+#define PD_DEVICE_VALUE_FORM(Name, Fallback)     \
+    int Device##Name(int code) {                 \
+        int value = Fallback;                    \
+        (void)ConvertDevice##Name(code, &value); \
+        return value;                            \
     }
 PD_DEVICE_VALUE_FORM(MediaType, kDeviceMediaTypeFallback)
 PD_DEVICE_VALUE_FORM(MediaWeight, kDeviceMediaWeightFallback)

@@ -13,7 +13,7 @@ void ConvertDeviceMediaPrepunched(int code, int* value);  // DtMediaPrepunchedTr
 void ConvertDeviceFeedDir(int code, int* value);          // DtFeedDirTray1; fallback 3
 void ConvertDeviceWeightUnit(int code, int* value);       // DtWeightUnitTray1; fallback 11
 // A PdPageSize_e value; false (and 26, no size) for a code the table does not list.
-bool ConvertDevicePageSize(int code, int* value);
+[[nodiscard]] bool ConvertDevicePageSize(int code, int* value);
 // The target paper size of the page size; 0 ("Auto") for a code the table does not list.
 void ConvertDeviceTargetPaperSize(int code, int* value);
 

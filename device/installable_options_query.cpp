@@ -9,16 +9,16 @@
 
 namespace {
 
-constexpr char const* sc_sOptionBitsOid = "1.3.6.1.4.1.8817253.1.1.1.5.6.1.0";
-constexpr char const* sc_sSecurePrintOid = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.1.1.11.1";
-constexpr char const* sc_sMember21Oid = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.1.1.17.1";
-constexpr char const* sc_sPluginOid = "1.3.6.1.4.1.8817253.1.1.1.5.2.11.0";
-constexpr char const* sc_sFinisherOid = "1.3.6.1.4.1.8817253.1.1.1.5.6.9.0";
-constexpr char const* sc_sMember24Oid = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.1.1.14.1";
-constexpr char const* sc_sStampOid = "1.3.6.1.4.1.8817253.1.1.1.5.2.9.0";
-constexpr char const* sc_sUnitFlagsColumn = "1.3.6.1.4.1.8817253.1.1.1.5.6.4.1.3";
-constexpr char const* sc_sUnitNamesColumn = "1.3.6.1.4.1.8817253.1.1.1.5.6.4.1.2";
-constexpr char const* sc_sScreenTable = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.12.1.6.1";
+constexpr char const* kOptionBitsOid = "1.3.6.1.4.1.8817253.1.1.1.5.6.1.0";
+constexpr char const* kSecurePrintOid = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.1.1.11.1";
+constexpr char const* kMember21Oid = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.1.1.17.1";
+constexpr char const* kPluginOid = "1.3.6.1.4.1.8817253.1.1.1.5.2.11.0";
+constexpr char const* kFinisherOid = "1.3.6.1.4.1.8817253.1.1.1.5.6.9.0";
+constexpr char const* kMember24Oid = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.1.1.14.1";
+constexpr char const* kStampOid = "1.3.6.1.4.1.8817253.1.1.1.5.2.9.0";
+constexpr char const* kUnitFlagsColumn = "1.3.6.1.4.1.8817253.1.1.1.5.6.4.1.3";
+constexpr char const* kUnitNamesColumn = "1.3.6.1.4.1.8817253.1.1.1.5.6.4.1.2";
+constexpr char const* kScreenTable = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.12.1.6.1";
 constexpr unsigned kUnits = 4;
 constexpr std::uint64_t kIntegerSize = 4;
 constexpr std::uint64_t kUnitNameSize = 32;
@@ -35,11 +35,12 @@ int MetricOrImperial(int unitFlags, PdMeasureUnit_e defaultMeasuringUnit) {
 
 void ReadInteger(DeviceAccessSettings const& settings, char const* oid, int& value) {
     value = 0;
-    SnmpGetInteger(settings, oid, value);
+    // An unanswered value stays 0.
+    (void)SnmpGetInteger(settings, oid, value);
 }
 
 std::string ScreenOid(unsigned column, unsigned row) {
-    return SnmpMakeOid((SnmpMakeOid(sc_sScreenTable, column) + ".").c_str(), row);
+    return SnmpMakeOid((SnmpMakeOid(kScreenTable, column) + ".").c_str(), row);
 }
 
 PdPunchUnit_e PunchUnit(DeviceOptionInfo const& info, PdMeasureUnit_e defaultMeasuringUnit) {
@@ -81,7 +82,7 @@ void Put(PdInstallableOptions& options, int value) {
 int SnmpGetUnitFlags(DeviceAccessSettings const& settings) {
     std::vector<SnmpRequestItem> items;
     for (unsigned n = 1; n <= kUnits; ++n)
-        SnmpAddRequest(items, SnmpMakeOid(sc_sUnitFlagsColumn, n), kIntegerSize);
+        SnmpAddRequest(items, SnmpMakeOid(kUnitFlagsColumn, n), kIntegerSize);
     std::vector<SnmpVb> results;
     if (!SnmpGetValues(settings, items, results)) return 0;
     int flags = 0;
@@ -96,7 +97,7 @@ void SnmpGetUnitNames(DeviceAccessSettings const& settings, std::vector<std::str
     names.clear();
     std::vector<SnmpRequestItem> items;
     for (unsigned n = 1; n <= kUnits; ++n)
-        SnmpAddRequest(items, SnmpMakeOid(sc_sUnitNamesColumn, n), kUnitNameSize);
+        SnmpAddRequest(items, SnmpMakeOid(kUnitNamesColumn, n), kUnitNameSize);
     std::vector<SnmpVb> results;
     if (!SnmpGetValues(settings, items, results)) return;
     for (SnmpRequestItem const& item : items) {
@@ -123,7 +124,8 @@ void SnmpGetScreenOptions(DeviceAccessSettings const& settings, PdInstallableOpt
     for (auto [column, row] : {std::pair{1u, 1u}, {2u, 1u}, {1u, 2u}, {2u, 2u}, {1u, 3u}})
         SnmpAddRequest(items, ScreenOid(column, row), kIntegerSize);
     std::vector<SnmpVb> results;
-    SnmpGetValues(settings, items, results);
+    // Codes not answered stay 0, which names no screen.
+    (void)SnmpGetValues(settings, items, results);
     SnmpResultIndex const found(results);
     int code = 0;
     if (SnmpFindInteger(ScreenOid(1, 1), found, code))
@@ -211,16 +213,16 @@ bool SnmpGetInstallableOptions(DeviceAccessSettings const& settings, PdInstallab
                                bool onlySecurePrint, bool pluginCall) {
     if (options == nullptr || GetPrinterAddress(settings).empty()) return false;
     DeviceOptionInfo info;
-    if (pluginCall) ReadInteger(settings, sc_sPluginOid, info.pluginBits);
-    ReadInteger(settings, sc_sSecurePrintOid, info.securePrintBits);
+    if (pluginCall) ReadInteger(settings, kPluginOid, info.pluginBits);
+    ReadInteger(settings, kSecurePrintOid, info.securePrintBits);
     if (!onlySecurePrint) {
-        if (!SnmpGetInteger(settings, sc_sOptionBitsOid, info.optionBits)) return false;
+        if (!SnmpGetInteger(settings, kOptionBitsOid, info.optionBits)) return false;
         info.unitFlags = SnmpGetUnitFlags(settings);
         SnmpGetUnitNames(settings, info.unitNames);
-        ReadInteger(settings, sc_sFinisherOid, info.finisherBits);
-        ReadInteger(settings, sc_sMember21Oid, info.member21Bits);
-        ReadInteger(settings, sc_sMember24Oid, info.member24Value);
-        ReadInteger(settings, sc_sStampOid, info.stampBits);
+        ReadInteger(settings, kFinisherOid, info.finisherBits);
+        ReadInteger(settings, kMember21Oid, info.member21Bits);
+        ReadInteger(settings, kMember24Oid, info.member24Value);
+        ReadInteger(settings, kStampOid, info.stampBits);
     }
     PdDecodeSecurePrintOption(info, *options);
     if (onlySecurePrint) return true;

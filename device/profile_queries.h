@@ -18,7 +18,8 @@
 
 // Tone curves, colour configurations, then the device-link, source, simulation and destination
 // profiles; one default entry when the printer reports none.
-bool SnmpGetColorProfiles(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles);
+[[nodiscard]] bool SnmpGetColorProfiles(DeviceAccessSettings const& settings,
+                                        PdColorProfiles_t& profiles);
 
 // The colour settings of every colour configuration of `profiles` (the custom-mode one's go to
 // the record's own fields) and of the printer as a whole. Codes a map does not list, and values
@@ -35,7 +36,8 @@ void PdColorManagementFromValues(PdColorProfiles_t const& profiles,
                                  std::vector<SnmpVb> const& texts, PdColorManagementRecord& record);
 
 // The printer's paper profiles in row order; unknown codes give 0.
-bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings, PdPaperProfiles_t& profiles);
+[[nodiscard]] bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings,
+                                        PdPaperProfiles_t& profiles);
 // The step from the reported index rows and the table's values to the profiles.
 void PdPaperProfilesFromValues(std::vector<SnmpIndexRow> const& reported,
                                std::vector<SnmpVb> const& results, PdPaperProfiles_t& profiles);

@@ -26,7 +26,7 @@ std::string DecodeResponseBytes(std::string_view bytes, std::string const& conte
 // Reads the whole body and decodes it. False without a stream, when the body is cut off or
 // fails to arrive before the deadline, or when it is longer than kMaxResponseTextBytes;
 // zero bytes are dropped, everything after them kept.
-bool ReadResponseText(
+[[nodiscard]] bool ReadResponseText(
     std::string& text, TvHttpInputStream* stream, std::string const& contentType,
     std::string const& charsetHeader,
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());

@@ -19,13 +19,14 @@
 // `bindings` then holds the reply's bindings (or, after an error, the request's own binding
 // without a value: a reply with a non-zero error status, or with other OIDs than the request's
 // in its order, is an error). Only a time-out counts as a host failure.
-bool SnmpGet(DeviceAccessSettings const& settings, std::string const& oid,
-             std::vector<SnmpVb>& bindings);
+[[nodiscard]] bool SnmpGet(DeviceAccessSettings const& settings, std::string const& oid,
+                           std::vector<SnmpVb>& bindings);
 // SnmpGet, then the integer of the first binding; `value` untouched on failure.
-bool SnmpGetInteger(DeviceAccessSettings const& settings, std::string const& oid, int& value);
+[[nodiscard]] bool SnmpGetInteger(DeviceAccessSettings const& settings, std::string const& oid,
+                                  int& value);
 // Whether the printer answers its status object; a failure (also a refused try) stamps the
 // host as failed.
-bool SnmpCheckDevice(DeviceAccessSettings const& settings);
+[[nodiscard]] bool SnmpCheckDevice(DeviceAccessSettings const& settings);
 
 // Asks for every item with get-next requests in batches (snmp_request.h): one batch
 // synchronously, several asynchronously, a few in flight at a time, within a wait budget of 2 s
@@ -34,15 +35,17 @@ bool SnmpCheckDevice(DeviceAccessSettings const& settings);
 // is missing (timed out, or still due when the budget ran out): `results` then holds only part of
 // what the printer has, and callers that rebuild a whole list from it must keep the old one. Even
 // when true, the result says nothing about single objects: look them up (snmp_binding.h).
-bool SnmpGetValues(DeviceAccessSettings const& settings, std::vector<SnmpRequestItem> const& items,
-                   std::vector<SnmpVb>& results);
+[[nodiscard]] bool SnmpGetValues(DeviceAccessSettings const& settings,
+                                 std::vector<SnmpRequestItem> const& items,
+                                 std::vector<SnmpVb>& results);
 // Appends to `results` each valid binding whose OID is the oid of the pair at its position,
 // skipping a binding that repeats the previous accepted OID. False, nothing appended, for a reply
 // that answers no request of the pairs: a non-zero error status, no binding, another number of
 // bindings than pairs, or no binding that names its pair's OID or, the object being absent, one
 // after the OID the request sent.
-bool SnmpCollectResponse(long errorStatus, std::vector<SnmpVb> const& bindings,
-                         std::vector<SnmpVb>& results, std::vector<SnmpOidPair> const& pairs);
+[[nodiscard]] bool SnmpCollectResponse(long errorStatus, std::vector<SnmpVb> const& bindings,
+                                       std::vector<SnmpVb>& results,
+                                       std::vector<SnmpOidPair> const& pairs);
 
 // The most interface rows the MAC query asks for.
 inline constexpr int kSnmpMaxInterfaceRows = 512;
@@ -50,4 +53,5 @@ inline constexpr int kSnmpMaxInterfaceRows = 512;
 // The 6-byte physical address of the first Ethernet row (ifType 6) of the MIB-II interface
 // table, in row order. False, `mac` untouched, when there is none or its address is not 6
 // bytes long.
-bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings, unsigned char (&mac)[6]);
+[[nodiscard]] bool SnmpGetInterfaceMacAddress(DeviceAccessSettings const& settings,
+                                              unsigned char (&mac)[6]);

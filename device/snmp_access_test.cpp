@@ -397,10 +397,9 @@ TEST_F(SnmpAccess, InterfaceCountIsCapped) {
     }
 }
 
-// Run in a fresh process whose environment points the library at files it must neither
-// read nor write.
-TEST_F(SnmpQuiet, ChildExchange) {
-    if (std::getenv(kCorvalithChildVariable) == nullptr) GTEST_SKIP() << "runs in a child";
+// In a fresh process whose environment points the library at files it must neither read nor
+// write.
+void ExchangeWithThoseFilesAround() {
     SNMPTEST_START(snmpd, TableConfig(120));
     std::vector<SnmpVb> results;
     EXPECT_TRUE(SnmpGetValues(V3Settings(snmpd->Port()), TableItems(120), results));
@@ -412,6 +411,7 @@ TEST_F(SnmpQuiet, ChildExchange) {
 }
 
 TEST_F(SnmpQuiet, NoConfigurationStateMibsOrLog) {
+    if (InTestChild()) return ExchangeWithThoseFilesAround();
     char folder[] = "/tmp/corvalith-snmp-home-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     std::filesystem::path const home = folder;
@@ -423,13 +423,12 @@ TEST_F(SnmpQuiet, NoConfigurationStateMibsOrLog) {
     bool const systemIndexExisted = std::filesystem::exists("/var/lib/snmp/cert_indexes");
 
     std::string output;
-    bool const passed = RunTestInChild("SnmpQuiet.ChildExchange",
-                                       {{"HOME", home.string()},
-                                        {"SNMPCONFPATH", (home / "conf").string()},
-                                        {"SNMP_PERSISTENT_DIR", (home / "state").string()},
-                                        {"MIBS", "ALL"},
-                                        {"MIBDIRS", (home / "conf").string()}},
-                                       output);
+    bool const passed = RunThisTestInChild({{"HOME", home.string()},
+                                            {"SNMPCONFPATH", (home / "conf").string()},
+                                            {"SNMP_PERSISTENT_DIR", (home / "state").string()},
+                                            {"MIBS", "ALL"},
+                                            {"MIBDIRS", (home / "conf").string()}},
+                                           output);
     EXPECT_TRUE(passed) << output;
     std::vector<std::string> entries;
     for (auto const& entry : std::filesystem::recursive_directory_iterator(home)) {

@@ -45,19 +45,21 @@ bool SnmpVbOidEquals(std::string const& wanted, SnmpVb const& binding);
 
 // Each reader fails on a binding that is not valid or of another syntax, output untouched.
 // An integer of the 32-bit integer syntax.
-bool SnmpVbGetInteger(SnmpVb const& binding, int& value);
+[[nodiscard]] bool SnmpVbGetInteger(SnmpVb const& binding, int& value);
 // The whole octet string, whatever `size` (which only ever sized a buffer).
-bool SnmpVbGetOctets(SnmpVb const& binding, std::size_t size, std::vector<unsigned char>& bytes);
+[[nodiscard]] bool SnmpVbGetOctets(SnmpVb const& binding, std::size_t size,
+                                   std::vector<unsigned char>& bytes);
 // The octet string up to its first zero byte, appended to `text`.
-bool SnmpVbGetText(SnmpVb const& binding, std::size_t size, std::string& text);
+[[nodiscard]] bool SnmpVbGetText(SnmpVb const& binding, std::size_t size, std::string& text);
 
 // The first valid binding of `results` whose OID text equals `oid` decides, even when its value
 // does not read; no such binding: false, output untouched.
-bool SnmpFindInteger(std::string const& oid, std::vector<SnmpVb> const& results, int& value);
-bool SnmpFindText(std::string const& oid, std::vector<SnmpVb> const& results, std::size_t size,
-                  std::string& text);
-bool SnmpFindOctets(std::string const& oid, std::vector<SnmpVb> const& results,
-                    std::vector<unsigned char>& bytes);
+[[nodiscard]] bool SnmpFindInteger(std::string const& oid, std::vector<SnmpVb> const& results,
+                                   int& value);
+[[nodiscard]] bool SnmpFindText(std::string const& oid, std::vector<SnmpVb> const& results,
+                                std::size_t size, std::string& text);
+[[nodiscard]] bool SnmpFindOctets(std::string const& oid, std::vector<SnmpVb> const& results,
+                                  std::vector<unsigned char>& bytes);
 
 // The deciding binding of each OID text of a result vector, found once, for readers that look
 // up many objects. The vector must stay unchanged while the index is used.
@@ -72,8 +74,9 @@ private:
 };
 
 // The same lookups through an index.
-bool SnmpFindInteger(std::string const& oid, SnmpResultIndex const& index, int& value);
-bool SnmpFindText(std::string const& oid, SnmpResultIndex const& index, std::size_t size,
-                  std::string& text);
-bool SnmpFindOctets(std::string const& oid, SnmpResultIndex const& index,
-                    std::vector<unsigned char>& bytes);
+[[nodiscard]] bool SnmpFindInteger(std::string const& oid, SnmpResultIndex const& index,
+                                   int& value);
+[[nodiscard]] bool SnmpFindText(std::string const& oid, SnmpResultIndex const& index,
+                                std::size_t size, std::string& text);
+[[nodiscard]] bool SnmpFindOctets(std::string const& oid, SnmpResultIndex const& index,
+                                  std::vector<unsigned char>& bytes);

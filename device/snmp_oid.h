@@ -17,4 +17,4 @@ std::string SnmpMakeOid(char const* prefix, unsigned int number);
 std::string SnmpFormatOid(unsigned long const* subIds, std::size_t count);
 // Reads a dotted-decimal text of 2 to 128 sub-identifiers, each a decimal number of at most
 // 32 bits; false (and `subIds` unspecified) for anything else.
-bool SnmpParseOid(std::string_view text, std::vector<unsigned long>& subIds);
+[[nodiscard]] bool SnmpParseOid(std::string_view text, std::vector<unsigned long>& subIds);

@@ -18,8 +18,8 @@ struct SnmpIndexRow {
 // batched get and gives the rows the printer reported, in row order. Rows it does not have
 // simply do not answer. False when a reply went missing: `reported` then lacks rows the
 // printer may have.
-bool SnmpReadIndexColumn(DeviceAccessSettings const& settings, char const* column, unsigned rows,
-                         std::vector<SnmpIndexRow>& reported);
+[[nodiscard]] bool SnmpReadIndexColumn(DeviceAccessSettings const& settings, char const* column,
+                                       unsigned rows, std::vector<SnmpIndexRow>& reported);
 
 // One column of a table: its OID without the row, and the size of its values.
 struct SnmpTableColumn {
@@ -29,5 +29,7 @@ struct SnmpTableColumn {
 
 // Asks in one batched get for every column of each row, row by row, and gives the answers;
 // false when a reply went missing.
-bool SnmpReadRows(DeviceAccessSettings const& settings, std::vector<unsigned> const& rows,
-                  std::vector<SnmpTableColumn> const& columns, std::vector<SnmpVb>& results);
+[[nodiscard]] bool SnmpReadRows(DeviceAccessSettings const& settings,
+                                std::vector<unsigned> const& rows,
+                                std::vector<SnmpTableColumn> const& columns,
+                                std::vector<SnmpVb>& results);

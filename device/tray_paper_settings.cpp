@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr char const* sc_sTrayTable = "1.3.6.1.4.1.8817253.1.1.1.5.6.2.1.";
-constexpr char const* sc_sInserterTable = "1.3.6.1.4.1.8817253.1.1.1.5.6.7.1.";
+constexpr char const* kTrayTable = "1.3.6.1.4.1.8817253.1.1.1.5.6.2.1.";
+constexpr char const* kInserterTable = "1.3.6.1.4.1.8817253.1.1.1.5.6.7.1.";
 
 // Which paper-source configurations (DtPaperSources) read a tray, as a bit set.
 constexpr unsigned kAlways = 0xFF;
@@ -30,7 +30,7 @@ struct DeviceTray {
 
 using P = PdPaperSources_e;
 // In the reader's walk order.
-constexpr DeviceTray sc_deviceTrays[] = {
+constexpr DeviceTray kDeviceTrays[] = {
     {1, false, kAlways, kDeviceTray1},
     {2, false, kAlways, kDeviceTray2},
     {3, false, Sources({P::kCV_PF10}), kDeviceTray3},
@@ -63,7 +63,7 @@ constexpr std::uint64_t kCustomColorNameSize = 20;
 constexpr std::uint64_t kProfileNameSize = 200;
 
 // The paper attributes, in the order they are asked for.
-constexpr Column sc_attributeColumns[] = {
+constexpr Column kAttributeColumns[] = {
     {8, DeviceTargetPaperSize, &PdDeviceTrayPaper::targetPaperSize, true},
     {11, DeviceMediaType, &PdDeviceTrayPaper::mediaType, true},
     {14, DeviceMediaWeight, &PdDeviceTrayPaper::mediaWeight, true},
@@ -75,7 +75,7 @@ constexpr Column sc_attributeColumns[] = {
 
 std::string ObjectOid(DeviceTray const& tray, unsigned column) {
     std::string const prefix =
-        SnmpMakeOid(tray.inserter ? sc_sInserterTable : sc_sTrayTable, column) + ".";
+        SnmpMakeOid(tray.inserter ? kInserterTable : kTrayTable, column) + ".";
     return SnmpMakeOid(prefix.c_str(), tray.number);
 }
 
@@ -86,7 +86,7 @@ std::vector<DeviceTray> PresentTrays(PdInstallableOptions const& options) {
                              options.Member<DtMultiFolder>() == PdMultiFolder_e::kCV_MF10 ||
                              options.Member<DtMultiFolder>() == PdMultiFolder_e::kCV_MF20;
     std::vector<DeviceTray> present;
-    for (DeviceTray const& tray : sc_deviceTrays) {
+    for (DeviceTray const& tray : kDeviceTrays) {
         bool const read =
             tray.inserter ? hasInserter
                           : tray.sources == kAlways ||
@@ -107,7 +107,7 @@ std::string BoundedColorName(std::string const& text) {
 std::vector<SnmpRequestItem> AttributeRequests(std::vector<DeviceTray> const& trays) {
     std::vector<SnmpRequestItem> items;
     items.reserve(90);
-    for (Column const& column : sc_attributeColumns) {
+    for (Column const& column : kAttributeColumns) {
         for (DeviceTray const& tray : trays) {
             if (tray.inserter && !column.onInserter) continue;
             SnmpAddRequest(items, ObjectOid(tray, column.number), kIntegerSize);
@@ -124,7 +124,7 @@ bool StoreAttributes(std::vector<DeviceTray> const& trays, std::vector<SnmpVb> c
                      PdDeviceTrayPaperSettings& settings) {
     SnmpResultIndex const found(results);
     bool stored = false;
-    for (Column const& column : sc_attributeColumns) {
+    for (Column const& column : kAttributeColumns) {
         for (DeviceTray const& tray : trays) {
             if (tray.inserter && !column.onInserter) continue;
             PdDeviceTrayPaper& paper = settings.trays[tray.entry];
@@ -193,8 +193,9 @@ bool SnmpGetTrayPaperSettings(DeviceAccessSettings const& access,
     if (!SnmpCheckDevice(access)) return false;
     std::vector<DeviceTray> const trays = PresentTrays(options);
     std::vector<SnmpVb> attributes;
-    SnmpGetValues(access, AttributeRequests(trays), attributes);
+    // The trays whose values are not answered are left out below.
+    (void)SnmpGetValues(access, AttributeRequests(trays), attributes);
     std::vector<SnmpVb> profiles;
-    SnmpGetValues(access, ProfileRequests(trays), profiles);
+    (void)SnmpGetValues(access, ProfileRequests(trays), profiles);
     return PdTrayPaperFromValues(options, attributes, profiles, *settings);
 }

@@ -50,14 +50,14 @@ struct PdDeviceTrayPaperSettings {
 // the paper profiles. Fills the reported fields of `settings` (pass a fresh record) and
 // touches nothing else. True when at least one field was stored; false when `settings` is
 // null, the printer does not answer the check, or nothing arrived.
-bool SnmpGetTrayPaperSettings(DeviceAccessSettings const& access,
-                              PdInstallableOptions const& options,
-                              PdDeviceTrayPaperSettings* settings);
+[[nodiscard]] bool SnmpGetTrayPaperSettings(DeviceAccessSettings const& access,
+                                            PdInstallableOptions const& options,
+                                            PdDeviceTrayPaperSettings* settings);
 // The step from the printer's replies to the trays' paper: `attributes` answers the get of the
 // paper attributes, `profiles` the get of the paper profiles, of the trays `options` make
 // present. Values of another syntax, or not asked for, are left out. Fills the reported fields
 // as above; true when at least one field was stored.
-bool PdTrayPaperFromValues(PdInstallableOptions const& options,
-                           std::vector<SnmpVb> const& attributes,
-                           std::vector<SnmpVb> const& profiles,
-                           PdDeviceTrayPaperSettings& settings);
+[[nodiscard]] bool PdTrayPaperFromValues(PdInstallableOptions const& options,
+                                         std::vector<SnmpVb> const& attributes,
+                                         std::vector<SnmpVb> const& profiles,
+                                         PdDeviceTrayPaperSettings& settings);

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr char const* sc_sDescriptionPath = "Vorapi/DeviceDescription/";
-constexpr char const* sc_sServicePath = "Vorapi";
+constexpr char const* kDescriptionPath = "Vorapi/DeviceDescription/";
+constexpr char const* kServicePath = "Vorapi";
 
 bool CarriesCredentials(int operation) {
     return operation == VorApiOperation_Login || operation == VorApiOperation_Logout;
@@ -55,7 +55,7 @@ bool VorApiGetConfiguration(DeviceAccessSettings const& access, unsigned short& 
                             bool& useTls) {
     std::string const host = GetPrinterAddress(access);
     DeviceWebServiceSettings const& web = access.webService;
-    HostManager::HostCheckHttp request(host, sc_sDescriptionPath, web.descriptionPort, false, web);
+    HostManager::HostCheckHttp request(host, kDescriptionPath, web.descriptionPort, false, web);
     TvHttpInputStream* const stream = request.IsConnected() ? request.GetResponseStream() : nullptr;
     if (!request.SetResult(stream != nullptr)) return false;
     std::string text;
@@ -86,7 +86,8 @@ bool VorApiPost(std::string& reply, DeviceAccessSettings const& access, int oper
     DeviceWebServiceSettings const& web = access.webService;
     unsigned short port = 80;
     bool useTls = false;
-    VorApiGetConfiguration(access, port, useTls);
+    // Without a configuration the call goes to port 80 over plain HTTP.
+    (void)VorApiGetConfiguration(access, port, useTls);
     std::string const host = GetPrinterAddress(access);
     // Credentials go only over verified TLS: the description comes over plain HTTP, and a
     // forged or missing one must not draw them out in clear.
@@ -94,11 +95,12 @@ bool VorApiPost(std::string& reply, DeviceAccessSettings const& access, int oper
     std::string const envelope = VorApiBuildRequest(operation, arguments, web.namespaceBase);
     unsigned long const ioTimeout =
         operation == VorApiOperation_Login ? web.loginIoTimeoutMs : HostManager::kUnsetTimeout;
-    HostManager::HostCheckHttp request(host, sc_sServicePath, port, useTls,
+    HostManager::HostCheckHttp request(host, kServicePath, port, useTls,
                                        VorApiOperationName(operation, false), envelope, web,
                                        ioTimeout);
     if (!request.SetResult(request.IsConnected())) return false;
-    ReadResponseText(
+    // What arrived goes to the caller's parser, which refuses a reply cut short.
+    (void)ReadResponseText(
         reply, request.GetResponseStream(), request.GetHeader("Content-Type"),
         request.GetHeader("charset"),
         std::chrono::steady_clock::now() + std::chrono::milliseconds(web.replyTimeLimitMs));

@@ -35,18 +35,21 @@ void ReadControlCommon(wxXmlNode const* customName, wxXmlNode const* id, wxXmlNo
                        wxXmlNode const* editType, wxXmlNode const* icon,
                        PdAuthServerControl& field);
 // Each: false when the control element is missing or has no children.
-bool ReadStringControl(wxXmlNode const* control, PdAuthServerControl& field, bool vaskMode);
-bool ReadNumericControl(wxXmlNode const* control, PdAuthServerControl& field);
-bool ReadToggleControl(wxXmlNode const* control, PdAuthServerControl& field);
-bool ReadDateTimeControl(wxXmlNode const* control, PdAuthServerControl& field);
-bool ReadTextControl(wxXmlNode const* control, PdAuthServerControl& field);
-bool ReadSelectionControl(wxXmlNode const* control, PdAuthServerControl& field);
+[[nodiscard]] bool ReadStringControl(wxXmlNode const* control, PdAuthServerControl& field,
+                                     bool vaskMode);
+[[nodiscard]] bool ReadNumericControl(wxXmlNode const* control, PdAuthServerControl& field);
+[[nodiscard]] bool ReadToggleControl(wxXmlNode const* control, PdAuthServerControl& field);
+[[nodiscard]] bool ReadDateTimeControl(wxXmlNode const* control, PdAuthServerControl& field);
+[[nodiscard]] bool ReadTextControl(wxXmlNode const* control, PdAuthServerControl& field);
+[[nodiscard]] bool ReadSelectionControl(wxXmlNode const* control, PdAuthServerControl& field);
 
 // The GetMiddleServerSetting reply's body into the record's fields and screen id.
-bool VorApiReadMiddleServerSetting(wxXmlNode const* body, PdAuthServerInfo& capability,
-                                   bool vaskMode);
-bool VorApiGetMiddleServerSetting(DeviceAccessSettings const& access, PdLanguage_e language,
-                                  PdAuthServerInfo& capability, bool vaskMode);
+[[nodiscard]] bool VorApiReadMiddleServerSetting(wxXmlNode const* body,
+                                                 PdAuthServerInfo& capability, bool vaskMode);
+[[nodiscard]] bool VorApiGetMiddleServerSetting(DeviceAccessSettings const& access,
+                                                PdLanguage_e language, PdAuthServerInfo& capability,
+                                                bool vaskMode);
 // The capability, then the custom screen when the capability asks for it.
-bool VorApiGatherAuthentication(DeviceAccessSettings const& access, PdLanguage_e language,
-                                PdAuthServerInfo& capability, bool vaskMode);
+[[nodiscard]] bool VorApiGatherAuthentication(DeviceAccessSettings const& access,
+                                              PdLanguage_e language, PdAuthServerInfo& capability,
+                                              bool vaskMode);

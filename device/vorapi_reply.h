@@ -13,7 +13,7 @@ inline constexpr std::size_t kVorApiMaxXmlDepth = 64;
 
 // Loads UTF-8 text into the document; false when it is not well-formed XML or nests deeper
 // than kVorApiMaxXmlDepth. Says nothing on failure.
-bool VorApiLoadDocument(std::string_view text, wxXmlDocument& document);
+[[nodiscard]] bool VorApiLoadDocument(std::string_view text, wxXmlDocument& document);
 // The first element of that name in document order from start on, start included.
 wxXmlNode* FindXmlElement(wxXmlNode const* start, std::string const& name);
 // The "e:Body" child of the "e:Envelope" root, or null.

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr char const* sc_sInstalledPath = CORVALITH_WEB_SERVICE_CONFIG_FILE;
-constexpr char const* sc_sDefaultNamespaceBase = "http://printer.invalid/xmlns/soap";
+constexpr char const* kInstalledPath = CORVALITH_WEB_SERVICE_CONFIG_FILE;
+constexpr char const* kDefaultNamespaceBase = "http://printer.invalid/xmlns/soap";
 
 bool ReadPort(std::string_view text, unsigned short& port) {
     unsigned short value = 0;
@@ -22,7 +22,8 @@ bool ReadPort(std::string_view text, unsigned short& port) {
 DeviceWebServiceSettings const& Shipped() {
     static DeviceWebServiceSettings const settings = [] {
         DeviceWebServiceSettings loaded(nullptr);
-        PdLoadWebServiceConfiguration(PdWebServiceConfigurationPath(), loaded);
+        // Without the file every setting keeps its default.
+        (void)PdLoadWebServiceConfiguration(PdWebServiceConfigurationPath(), loaded);
         return loaded;
     }();
     return settings;
@@ -33,11 +34,11 @@ DeviceWebServiceSettings const& Shipped() {
 DeviceWebServiceSettings::DeviceWebServiceSettings() : DeviceWebServiceSettings(Shipped()) {}
 
 DeviceWebServiceSettings::DeviceWebServiceSettings(std::nullptr_t)
-    : namespaceBase(sc_sDefaultNamespaceBase) {}
+    : namespaceBase(kDefaultNamespaceBase) {}
 
 char const* PdWebServiceConfigurationPath() {
     char const* path = std::getenv("CORVALITH_WEB_SERVICE_CONFIG");
-    return path != nullptr && *path != '\0' ? path : sc_sInstalledPath;
+    return path != nullptr && *path != '\0' ? path : kInstalledPath;
 }
 
 bool PdLoadWebServiceConfiguration(char const* path, DeviceWebServiceSettings& settings) {

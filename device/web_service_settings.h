@@ -37,4 +37,5 @@ char const* PdWebServiceConfigurationPath();
 // Reads Name=Value lines (NamespaceBase, DescriptionPort, HttpPort, HttpsPort) over the
 // built-in defaults; other lines and values that are not ports are skipped. False when the
 // file cannot be read.
-bool PdLoadWebServiceConfiguration(char const* path, DeviceWebServiceSettings& settings);
+[[nodiscard]] bool PdLoadWebServiceConfiguration(char const* path,
+                                                 DeviceWebServiceSettings& settings);

@@ -36,12 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (unsigned char byte : material)
             if (byte != 0) std::abort();
     }
-    PdLoadConfiguredDefaults(path.c_str());
+    // The checks below hold whether the file read or not.
+    (void)PdLoadConfiguredDefaults(path.c_str());
     for (auto const& text : gc_configuredDefaults)
         if (strnlen(text, PdConfiguredDefaultSize) == PdConfiguredDefaultSize) std::abort();
     DeviceWebServiceSettings const defaults(nullptr);
     DeviceWebServiceSettings settings = defaults;
-    PdLoadWebServiceConfiguration(path.c_str(), settings);
+    // The check below holds whether the file read or not.
+    (void)PdLoadWebServiceConfiguration(path.c_str(), settings);
     if (settings.namespaceBase != defaults.namespaceBase && settings.namespaceBase.size() > size)
         std::abort();
     return 0;

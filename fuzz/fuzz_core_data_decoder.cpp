@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     PdCoreData record = PdGetCoreDefaults();
     const std::string description =
         TvBase64Encode(reinterpret_cast<unsigned char const*>(text.c_str()), text.size() + 1);
-    DecodeCoreDataWithDescription(record, stored.data(), stored.size(), description);
+    // Any input may fail to decode; the target asks only that it holds up.
+    (void)DecodeCoreDataWithDescription(record, stored.data(), stored.size(), description);
 
     std::vector<CoreDataDescriptionEntry> entries;
     bool ok = true;

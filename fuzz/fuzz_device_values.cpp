@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               ConvertDeviceMediaPrepunched, ConvertDeviceFeedDir, ConvertDeviceWeightUnit,
               ConvertDeviceTargetPaperSize})
             convert(code, &value);
-        ConvertDevicePageSize(code, &value);
+        // An unlisted code keeps the value; the target asks only that it holds up.
+        (void)ConvertDevicePageSize(code, &value);
         DeviceScreenOption(code);
         DeviceErrorDiffusionOption(code);
     }

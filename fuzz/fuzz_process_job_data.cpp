@@ -47,7 +47,8 @@ std::vector<unsigned char> StateOf(uint8_t const* bytes, std::size_t count, bool
     std::memcpy(state.data(), bytes, count < state.size() ? count : state.size());
     if (!plausible) return state;
     ProcessJobDataState fields;
-    ReadProcessJobDataState(state.data(), state.size(), fields);
+    // Bad bytes may fail to read; the mutator makes whatever fields came out valid.
+    (void)ReadProcessJobDataState(state.data(), state.size(), fields);
     static constexpr std::uint32_t kJobTypes[] = {0, 1, 2, 3, 4, 5, 7};
     fields.phase %= 4;
     fields.jobType = kJobTypes[fields.jobType % 7];

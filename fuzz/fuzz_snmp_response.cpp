@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::vector<SnmpVb> const* vector : {&bindings, &kept}) {
         for (SnmpOidPair const& pair : pairs) {
             int integer = 0;
-            SnmpFindInteger(pair.first, *vector, integer);
+            // A missing or odd value is no fault here; the target asks only that it holds up.
+            (void)SnmpFindInteger(pair.first, *vector, integer);
             std::string text;
             if (SnmpFindText(pair.first, *vector, 20, text) && text.size() > kSnmpMaxValueSize) {
                 std::abort();

@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wxXmlDocument document;
     wxXmlNode* const body = VorApiFindBody(text, document);
     if (body == nullptr) return 0;
-    VorApiReadAuthCapability(body, capability);
-    VorApiReadMiddleServerSetting(body, capability, vaskMode);
+    // A reply may hold neither part; the target asks only that reading holds up.
+    (void)VorApiReadAuthCapability(body, capability);
+    (void)VorApiReadMiddleServerSetting(body, capability, vaskMode);
     std::vector<PdAuthServer> servers;
     capability.GetServers(servers);
     std::vector<PdAuthServerControl> controls;

@@ -10,9 +10,9 @@
 #include "core/model/defaults.h"
 #include "core/model/sealed_secrets.h"
 #include "core/model/secrets.h"
-#include "platform/rpc_test_support.h"
 #include "util/base64.h"
 #include "util/sealed_box_test_util.h"
+#include "util/testing/scoped_env.h"
 
 namespace {
 

@@ -15,4 +15,4 @@ PdePrintSettings PdeLoadTicket(std::string const& queue);
 
 // Stores the text values of the print settings for the queue. False when they cannot be
 // written.
-bool PdeStoreTicket(std::string const& queue, PdePrintSettings const& settings);
+[[nodiscard]] bool PdeStoreTicket(std::string const& queue, PdePrintSettings const& settings);

@@ -205,9 +205,27 @@ TEST_F(KeychainTest, ConcurrentWritersInOtherProcessesLoseNothing) {
     }
 }
 
+// Marks the test's own child.
+constexpr char const* kChildVariable = "CORVALITH_KEYCHAIN_TEST_CHILD";
+
+// The child's part of the test below, in its parent's D-Bus session.
+void ExpectItemsMoveInAndBehaveAsInTheFile() {
+    ASSERT_TRUE(KeychainUsesSecretService()) << "no Secret Service in the parent's session";
+    EXPECT_EQ(Find("Moved", "ann"), "from-the-file");
+    EXPECT_EQ(Find("Service", "alice"), "kept-by-the-service");
+    SecKeychainItemRef item = nullptr;
+    ASSERT_EQ(
+        SecKeychainFindGenericPassword(nullptr, 7, "Service", 5, "alice", nullptr, nullptr, &item),
+        errSecSuccess);
+    EXPECT_EQ(SecKeychainItemDelete(item), errSecSuccess);
+    SecKeychainItemRelease(item);
+    ExpectAddFindModifyDelete();
+}
+
 // A private D-Bus session with GNOME Keyring in a temporary home: the keychain test child runs
 // there against the Secret Service, after the parent left an item in the file store.
 TEST(KeychainStores, TheSecretServiceOfTheSessionKeepsThePasswords) {
+    if (std::getenv(kChildVariable) != nullptr) return ExpectItemsMoveInAndBehaveAsInTheFile();
     if (std::system("command -v dbus-run-session gnome-keyring-daemon >/dev/null") != 0)
         GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (scripts/install-deps)";
     TvTestTempDir const tmp("keychain-session");
@@ -219,11 +237,12 @@ TEST(KeychainStores, TheSecretServiceOfTheSessionKeepsThePasswords) {
     ASSERT_EQ(file->Store("Service", "alice", "kept-by-the-service"), errSecSuccess);
 
     std::string const command =
-        "cd '" + home + "' && HOME='" + home + "' XDG_RUNTIME_DIR='" + home +
-        "' dbus-run-session -- sh -c \"printf test | gnome-keyring-daemon --unlock "
+        "cd '" + home + "' && HOME='" + home + "' XDG_RUNTIME_DIR='" + home + "' " +
+        kChildVariable +
+        "=1 dbus-run-session -- sh -c \"printf test | gnome-keyring-daemon --unlock "
         "--components=secrets >/dev/null && exec /proc/" +
         std::to_string(getpid()) +
-        "/exe --gtest_filter='KeychainSecretServiceChild.*' "
+        "/exe --gtest_filter='KeychainStores.TheSecretServiceOfTheSessionKeepsThePasswords' "
         ">child.log 2>&1\"";
     int const status = std::system(command.c_str());
     std::ifstream log(home + "/child.log");
@@ -235,20 +254,6 @@ TEST(KeychainStores, TheSecretServiceOfTheSessionKeepsThePasswords) {
     std::string left;
     EXPECT_EQ(file->Find("Moved", "ann", left), errSecItemNotFound) << "moved, not copied";
     unsetenv("XDG_DATA_HOME");
-}
-
-// Runs only as the child of the test above.
-TEST(KeychainSecretServiceChild, ItemsMoveInAndBehaveAsInTheFile) {
-    if (!KeychainUsesSecretService()) GTEST_SKIP() << "runs in its parent's D-Bus session";
-    EXPECT_EQ(Find("Moved", "ann"), "from-the-file");
-    EXPECT_EQ(Find("Service", "alice"), "kept-by-the-service");
-    SecKeychainItemRef item = nullptr;
-    ASSERT_EQ(
-        SecKeychainFindGenericPassword(nullptr, 7, "Service", 5, "alice", nullptr, nullptr, &item),
-        errSecSuccess);
-    EXPECT_EQ(SecKeychainItemDelete(item), errSecSuccess);
-    SecKeychainItemRelease(item);
-    ExpectAddFindModifyDelete();
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/rpc_test_support.h"
 #include "util/process_test_support.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "platform/rpc_test_support.h"
+#include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 

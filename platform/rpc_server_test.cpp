@@ -18,6 +18,8 @@
 
 #include "platform/rpc_runtime_dir.h"
 #include "platform/rpc_test_support.h"
+#include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 

@@ -16,32 +16,6 @@
 #include <sstream>
 #include <string>
 
-#include "util/testing/temp_dir.h"
-
-// Sets (or with nothing, unsets) an environment variable for one scope.
-class TvTestScopedEnv {
-public:
-    TvTestScopedEnv(const char* name, std::optional<std::string> value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~TvTestScopedEnv() {
-        if (m_old) {
-            setenv(m_name, m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 // Runs the body in a child process, which ends with the body's result as its
 // exit status and never returns into the test.
 inline pid_t TvTestFork(const std::function<int()>& body) {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/rpc_test_support.h"
 #include "util/crypto_test_util.h"
 #include "util/password_key.h"
+#include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/rpc_test_support.h"
 #include "util/sealed_box.h"
+#include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
 namespace sealed_box_test {

@@ -228,9 +228,9 @@ TEST_F(InstallableOptionsDerive, RandomBytesChangeOnlyTheFinishingOptions) {
     }
 }
 
-// The variants of the multi folder and of the punch unit follow the measurement system.
-TEST(InstallableOptionsDeriveChild, VariantsFollowTheLocale) {
-    if (std::getenv(kCorvalithChildVariable) == nullptr) GTEST_SKIP() << "runs in a child";
+// In a child process: the variants of the multi folder and of the punch unit follow the
+// measurement system the parent chose.
+void ExpectVariantsFollowTheLocale() {
     const bool metric = std::string(std::getenv("CHILD_UNIT")) == "metric";
     PdResetLastInstallableOptionCombination();
     Outcome outcome = Derive({{}, kRingBinder, 2});
@@ -253,15 +253,14 @@ TEST(InstallableOptionsDeriveChild, VariantsFollowTheLocale) {
 }
 
 TEST(InstallableOptionsDeriveLocale, VariantsFollowTheLocale) {
+    if (InTestChild()) return ExpectVariantsFollowTheLocale();
     const std::vector<std::pair<std::string, std::string>> kEnvironments[] = {
         {{"LANG", "de_DE.UTF-8"}, {"CHILD_UNIT", "metric"}},
         {{"LANG", "en_US.UTF-8"}, {"CHILD_UNIT", "inch"}},
     };
     for (const auto& environment : kEnvironments) {
         std::string output;
-        EXPECT_TRUE(RunTestInChild("InstallableOptionsDeriveChild.VariantsFollowTheLocale",
-                                   environment, output))
-            << output;
+        EXPECT_TRUE(RunThisTestInChild(environment, output)) << output;
     }
 }
 

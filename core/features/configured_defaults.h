@@ -25,4 +25,4 @@ char const* PdConfiguredDefaultsPath();
 // WaitModePassword, SnmpV12ReadCommunityName, SnmpV3ReadUserAuthPw, SnmpV3ReadUserPrivPw).
 // Every text not in the file is empty afterwards; lines with other names or without "=" are
 // skipped, and a longer value is cut to the size less one. False when the file cannot be read.
-bool PdLoadConfiguredDefaults(char const* path);
+[[nodiscard]] bool PdLoadConfiguredDefaults(char const* path);

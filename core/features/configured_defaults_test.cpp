@@ -18,7 +18,8 @@ protected:
         m_path = std::filesystem::path(m_tmp.Path()) / "defaults.conf";
         std::ofstream(m_path, std::ios::binary);
     }
-    void TearDown() override { PdLoadConfiguredDefaults(PdConfiguredDefaultsPath()); }
+    // Where no file is installed the defaults go back to the built-in ones.
+    void TearDown() override { (void)PdLoadConfiguredDefaults(PdConfiguredDefaultsPath()); }
     void Write(std::string const& text) { std::ofstream(m_path, std::ios::binary) << text; }
 
     TvTestTempDir m_tmp{"corvalith-defaults"};

@@ -14,5 +14,5 @@ std::string PdEncodeUserAuthenticationSettings(PdUserAuthenticationSettings cons
 // Takes a stored block only when the text decodes to exactly 20,814 bytes whose version equals
 // the block's own and whose control and server counts fit their lists; otherwise the block is
 // reset to its default and false is returned.
-bool PdDecodeUserAuthenticationSettings(std::string const& text,
-                                        PdUserAuthenticationSettings& block);
+[[nodiscard]] bool PdDecodeUserAuthenticationSettings(std::string const& text,
+                                                      PdUserAuthenticationSettings& block);

@@ -16,8 +16,8 @@ using StreamValue_t = typename std::conditional_t<std::is_enum_v<T>, std::underl
                                                   std::type_identity<T>>::type;
 
 // Advances `position` by `size` and tells whether the `size` bytes at the old position fit.
-inline bool ClaimBytes(unsigned long length, unsigned long& position, unsigned long size,
-                       unsigned long& start) {
+[[nodiscard]] inline bool ClaimBytes(unsigned long length, unsigned long& position,
+                                     unsigned long size, unsigned long& start) {
     start = position;
     position += size;
     return size <= length && start <= length - size;

@@ -1,7 +1,8 @@
 #pragma once
-// Runs tests of the current test program in a fresh process with a chosen locale environment, for
-// values that a process looks up once and keeps.
+// Runs a test of the current test program again in a fresh process with a chosen locale
+// environment, for values that a process looks up once and keeps.
 
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,8 +13,10 @@
 #include <utility>
 #include <vector>
 
-// The variable that marks the child; its tests skip themselves unless it is set.
+// The variable that marks the child, where a test does its own part instead of starting children.
 inline constexpr char const* kCorvalithChildVariable = "CORVALITH_TEST_CHILD";
+
+inline bool InTestChild() { return std::getenv(kCorvalithChildVariable) != nullptr; }
 
 // Runs the tests matching `filter` in a child whose environment holds only PATH, the marker and
 // `environment`; true when exactly one test ran and passed. `output` receives what it printed.
@@ -53,4 +56,12 @@ inline bool RunTestInChild(std::string const& filter,
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
            output.find("[  PASSED  ] 1 test.") != std::string::npos;
+}
+
+// Runs the current test again in a child as above.
+inline bool RunThisTestInChild(std::vector<std::pair<std::string, std::string>> const& environment,
+                               std::string& output) {
+    ::testing::TestInfo const* const test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return RunTestInChild(std::string(test->test_suite_name()) + "." + test->name(), environment,
+                          output);
 }

@@ -8,7 +8,7 @@
 
 #include "core/model/color_profiles.h"
 
-inline constexpr std::uint32_t kPdColorProfileListHeader = PdColorProfileData::sc_nStoredEntrySize;
+inline constexpr std::uint32_t kPdColorProfileListHeader = PdColorProfileData::kStoredEntrySize;
 
 std::string PdEncodeColorProfileList(PdColorProfiles_t const& profiles);
 

@@ -62,10 +62,10 @@ TEST(ColorProfileList, BadStoredValuesGiveTheEntriesBeforeTheDamage) {
     huge.Write32(0xfffffff0u);
     PdLeWriter longName;
     for (std::uint32_t word : {7u, 0xffffffffu, 2u, 0xffffffffu}) longName.Write32(word);
-    longName.WriteString(std::string(PdColorProfileData::sc_nNameSize + 1, 'n'));
+    longName.WriteString(std::string(PdColorProfileData::kNameSize + 1, 'n'));
     PdLeWriter fullName;
     for (std::uint32_t word : {7u, 0xffffffffu, 2u, 0xffffffffu}) fullName.Write32(word);
-    fullName.WriteString(std::string(PdColorProfileData::sc_nNameSize, 'n'));
+    fullName.WriteString(std::string(PdColorProfileData::kNameSize, 'n'));
     struct Case {
         char const* what;
         std::string text;

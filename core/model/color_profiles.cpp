@@ -5,7 +5,7 @@
 #include "util/string_convert.h"
 #include "util/utf8_text.h"
 
-static_assert(sizeof(PdColorProfileData) == PdColorProfileData::sc_nStoredEntrySize);
+static_assert(sizeof(PdColorProfileData) == PdColorProfileData::kStoredEntrySize);
 
 void PdColorProfileData::Init(int kindValue, int indexValue, char const* nameText) {
     kind = kindValue;
@@ -84,7 +84,7 @@ bool PdColorProfileData::Read(PdLeReader& stream) {
     // A count beyond the bytes left fails the stream before anything is allocated; of a name
     // longer than the field only what the field can take (and a character across its end) is
     // read.
-    std::string const text = stream.ReadString(sc_nNameSize + kPdUtf8MaxCharBytes);
+    std::string const text = stream.ReadString(kNameSize + kPdUtf8MaxCharBytes);
     if (!stream.IsOk()) return false;
     TvUtf8Copy(name, text.c_str(), sizeof name);
     return IsValid();

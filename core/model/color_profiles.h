@@ -31,15 +31,15 @@ enum PdColorPresetRole_e : int {
 };
 
 struct PdColorProfileData {
-    static constexpr std::size_t sc_nNameSize = 512;
+    static constexpr std::size_t kNameSize = 512;
     // The size of one entry in memory, the first word of a stored list.
-    static constexpr std::uint32_t sc_nStoredEntrySize = 16 + sc_nNameSize;
+    static constexpr std::uint32_t kStoredEntrySize = 16 + kNameSize;
 
     std::int32_t kind = kColorProfileNone;
     std::int32_t index = -1;  // a preset's number on the printer (1 or more), else -1
     std::int32_t presetRole = kColorPresetNone;
-    std::int32_t reserved = -1;    // not interpreted; kept with the entry
-    char name[sc_nNameSize] = {};  // UTF-8, zero-terminated, zero behind
+    std::int32_t reserved = -1;  // not interpreted; kept with the entry
+    char name[kNameSize] = {};   // UTF-8, zero-terminated, zero behind
 
     // Sets kind and index and copies the name whole characters at a time (at most 511 bytes).
     void Init(int kindValue, int indexValue, char const* nameText);
@@ -59,7 +59,7 @@ struct PdColorProfileData {
     void Write(PdLeWriter& stream) const;
     // True when the whole entry was there and is valid. On a short stream the words read so far
     // are kept and the name is left as it was.
-    bool Read(PdLeReader& stream);
+    [[nodiscard]] bool Read(PdLeReader& stream);
 };
 
 // The entries in the order they were added; duplicates allowed.

@@ -218,7 +218,8 @@ TEST(ColorProfileData, BadStoredEntries) {
     PdColorProfileData entry;
     std::string const bytes = words({7, 0xFFFFFFFF, 2, 0xFFFFFFFF, 600}, longName);
     PdLeReader reader(bytes);
-    entry.Read(reader);
+    // The test asks only what the long name was cut to.
+    (void)entry.Read(reader);
     EXPECT_EQ(std::string(entry.name), std::string(511, 'x'));
 }
 

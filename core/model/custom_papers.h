@@ -13,7 +13,7 @@
 bool ReadCustomPaperSizes(std::list<PdPageSizeData>& list);
 
 // Stores the paper under its name and synchronises the domain; the result of the latter.
-bool WriteCustomPaperSize(const PdPageSizeData& entry);
+[[nodiscard]] bool WriteCustomPaperSize(const PdPageSizeData& entry);
 
 // Every custom paper of the domain, owned by the caller; empty when there is none.
 CFMutableDictionaryRef GetCopyOfCustomPaperListDictionary();

@@ -140,8 +140,7 @@ TEST(Defaults, TabFont) {
 }
 
 // In a child process: the locale-dependent defaults for the locale the parent chose.
-TEST(DefaultsChild, FollowTheLocale) {
-    if (std::getenv(kCorvalithChildVariable) == nullptr) GTEST_SKIP() << "runs in a child";
+void ExpectDefaultsFollowTheLocale() {
     if (std::getenv("CHILD_FILTER") != nullptr) PdUseFilterLocale();
     const bool metric = std::string(std::getenv("CHILD_UNIT")) == "metric";
     const std::string font = std::getenv("CHILD_FONT");
@@ -201,6 +200,7 @@ TEST(DefaultsChild, FollowTheLocale) {
 }
 
 TEST(Defaults, FollowTheLocaleOfEachProcess) {
+    if (InTestChild()) return ExpectDefaultsFollowTheLocale();
     struct Case {
         char const* what;
         std::vector<std::pair<std::string, std::string>> environment;
@@ -231,9 +231,7 @@ TEST(Defaults, FollowTheLocaleOfEachProcess) {
     };
     for (const auto& c : kCases) {
         std::string output;
-        EXPECT_TRUE(RunTestInChild("DefaultsChild.FollowTheLocale", c.environment, output))
-            << c.what << "\n"
-            << output;
+        EXPECT_TRUE(RunThisTestInChild(c.environment, output)) << c.what << "\n" << output;
     }
 }
 

@@ -49,7 +49,7 @@ public:
 
 private:
     std::uint32_t ReadNumber(std::size_t size);
-    bool Claim(std::size_t size);
+    [[nodiscard]] bool Claim(std::size_t size);
 
     unsigned char const* m_pData;
     std::size_t m_nSize;

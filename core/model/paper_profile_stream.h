@@ -21,7 +21,7 @@ void WritePaperProfile(PdPaperProfileData const& profile, PdLeWriter& stream);
 // Reads what WritePaperProfile wrote. Numbers are stored as they are read; the texts (cut at
 // a whole UTF-8 character within their fields) only when the whole profile was read. False
 // when the stream failed or ended early, or a text was beyond all bounds.
-bool ReadPaperProfile(PdPaperProfileData& profile, PdLeReader& stream);
+[[nodiscard]] bool ReadPaperProfile(PdPaperProfileData& profile, PdLeReader& stream);
 
 // The first profile in list order with exactly that name; null for a null name or none.
 PdPaperProfileData const* FindPaperProfileByName(PdPaperProfiles_t const& profiles,

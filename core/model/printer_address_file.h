@@ -16,15 +16,16 @@ std::string PdPrinterAddressFilePath();
 // True when a line of the file has the key; the first such line decides. The text after its
 // first '=' goes to value when there is any, otherwise value stays as it was. False when the
 // file's lock is not granted within a second.
-bool ReadPreferencesValue(const std::string& path, const std::string& key, std::string& value);
+[[nodiscard]] bool ReadPreferencesValue(const std::string& path, const std::string& key,
+                                        std::string& value);
 
 // Sets the key to the value in an existing file and writes it back with every key once, sorted
 // by bytes; lines without '=' are dropped. Writers are serialised by a lock and readers never
 // see a half-written file. False, with the file unchanged, when it does not exist, cannot be
 // rewritten completely, its lock is not granted within a second, or the key holds '=' or a line
 // break or the value a line feed.
-bool WritePreferencesValue(const std::string& path, const std::string& key,
-                           const std::string& value);
+[[nodiscard]] bool WritePreferencesValue(const std::string& path, const std::string& key,
+                                         const std::string& value);
 
 // Stores the address for the queue; false for an empty queue name.
 bool PdSetPrinterMacAddress(const std::string& queue, const TvMacAddress& mac);

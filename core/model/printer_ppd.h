@@ -31,4 +31,4 @@ PdLanguage_e PdGetPrinterPpdLanguage(const std::string& printerId);
 // The papers of the printer's PPD in its order: a page size of the driver's own by its name in
 // the PPD's language, any other as a custom size under its PPD name. False, with the list as it
 // was, for a null printer or a printer without papers.
-bool PdGetPrinterPaperList(PMPrinter printer, std::list<PdPageSizeData>& list);
+[[nodiscard]] bool PdGetPrinterPaperList(PMPrinter printer, std::list<PdPageSizeData>& list);

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/rpc_test_support.h"
 #include "util/qr_encrypt.h"
+#include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
 class PjlSecretTest : public ::testing::Test {

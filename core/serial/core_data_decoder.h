@@ -25,5 +25,6 @@ PdDescribedDecodeResult DecodeCoreDataWithDescriptionEx(PdCoreData& record,
 
 // As above; true when the caller must verify the record (it was not wholly read under the
 // current schema checksum).
-bool DecodeCoreDataWithDescription(PdCoreData& record, unsigned char const* data,
-                                   unsigned long length, std::string const& description);
+[[nodiscard]] bool DecodeCoreDataWithDescription(PdCoreData& record, unsigned char const* data,
+                                                 unsigned long length,
+                                                 std::string const& description);

@@ -15,11 +15,11 @@
 
 namespace pdtest {
 
-// Registered under the General panel's name, as the panels' library will register it.
+// Stands for the General panel, which the panels' library defines.
 class GenericPanel : public Base4Panels {
-    wxDECLARE_DYNAMIC_CLASS(GenericPanel);
+public:
+    bool IsGenericPanel() const override { return true; }
 };
-wxIMPLEMENT_DYNAMIC_CLASS(GenericPanel, Base4Panels);
 
 }  // namespace pdtest
 

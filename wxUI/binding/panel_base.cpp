@@ -14,9 +14,8 @@
 wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
 
 bool PdIsGenericPanel(wxWindow const* window) {
-    // The General panel lives in a higher folder: it is known by its registered class.
-    static wxClassInfo const* const s_generic = wxClassInfo::FindClass("GenericPanel");
-    return window != nullptr && s_generic != nullptr && window->IsKindOf(s_generic);
+    auto const* const panel = dynamic_cast<Base4Panels const*>(window);
+    return panel != nullptr && panel->IsGenericPanel();
 }
 
 PrinterDriverApp* Base4Panels::GetApp() const {
@@ -37,6 +36,8 @@ wxString const& Base4Panels::GetPanelKey() const {
 std::span<PdPanelRow const> Base4Panels::GetPanelRows() const { return {}; }
 
 bool Base4Panels::IsRowListed(PdPanelRow const&) const { return true; }
+
+bool Base4Panels::IsGenericPanel() const { return false; }
 
 void Base4Panels::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
                                    PdPanelFeatureListFlags request) {

@@ -115,6 +115,8 @@ public:
     // Whether the panel lists a row now: the one filter of a panel's conditional rows; every
     // row here.
     virtual bool IsRowListed(PdPanelRow const& row) const;
+    // Whether this is the General panel (or derives from it), which lives in a higher folder.
+    virtual bool IsGenericPanel() const;
     // Appends the listed rows whose lists answer the request, in table order.
     virtual void GetPanelFeatures(std::list<PanelFeatureEntry>& features,
                                   PdPanelFeatureListFlags request);

@@ -149,12 +149,12 @@ bool CustomizeGeneralPanelDialog::FindButtons() {
         void (CustomizeGeneralPanelDialog::*handler)(wxCommandEvent&);
     };
     static Button const s_buttons[] = {
-        {"CUSTOMIZEGENERALPANEL_BTN_UP", 1454, &CustomizeGeneralPanelDialog::m_pUpButton,
-         &CustomizeGeneralPanelDialog::OnUp},
-        {"CUSTOMIZEGENERALPANEL_BTN_DOWN", 1456, &CustomizeGeneralPanelDialog::m_pDownButton,
-         &CustomizeGeneralPanelDialog::OnDown},
-        {"CUSTOMIZEGENERALPANEL_BTN_CLEAR", 940, &CustomizeGeneralPanelDialog::m_pClearAllButton,
-         &CustomizeGeneralPanelDialog::OnClearAll},
+        {"CUSTOMIZEGENERALPANEL_BTN_UP", L10N_CUSTOMIZEGENERALPANEL_BTN_UP,
+         &CustomizeGeneralPanelDialog::m_pUpButton, &CustomizeGeneralPanelDialog::OnUp},
+        {"CUSTOMIZEGENERALPANEL_BTN_DOWN", L10N_CUSTOMIZEGENERALPANEL_BTN_DOWN,
+         &CustomizeGeneralPanelDialog::m_pDownButton, &CustomizeGeneralPanelDialog::OnDown},
+        {"CUSTOMIZEGENERALPANEL_BTN_CLEAR", L10N_CUSTOMIZEGENERALPANEL_BTN_CLEAR,
+         &CustomizeGeneralPanelDialog::m_pClearAllButton, &CustomizeGeneralPanelDialog::OnClearAll},
     };
     for (Button const& button : s_buttons) {
         wxButton* const window = FindNamed<wxButton>(button.name, this);

@@ -2,11 +2,14 @@
 // The keys under which each illustration caches its composed picture: the values of the settings
 // the picture depends on, as the record stores them. Signed offsets compare only by their sign
 // class (negative, zero, positive), so offsets of any size in one direction share a picture.
+// Each key's list of settings is also the list whose changes repaint its picture.
 
+#include <list>
 #include <tuple>
 #include <type_traits>
 
 #include "core/model/core_data.h"
+#include "core/model/data_trait.h"
 #include "core/model/defaults.h"
 
 template <typename... Dt>
@@ -20,6 +23,11 @@ public:
     template <typename D>
     const D& Get() const {
         return std::get<D>(m_members);
+    }
+
+    // Appends one reference per setting of the key, in its order, reading no values.
+    static void AppendTraits(const PdCoreData& core, std::list<PdDataTraitReference>& traits) {
+        (traits.emplace_back(core.template Member<Dt>()), ...);
     }
 
     bool operator==(const PdIllustrationKey& other) const {
@@ -68,7 +76,7 @@ PD_ILLUSTRATION_KEY(ShiftingImageKey, DtImageShiftType, DtHorizontalShift, DtVer
                     DtOrientation, DtBinding);
 PD_ILLUSTRATION_KEY(CutMarksImageKey, DtCutMarks, DtCutMarkScope, DtCutMarkType, DtCutLength,
                     DtCutMarkHoriShift, DtCutMarkVertShift, DtOrientation, DtLayout, DtNUpCount,
-                    DtTrimLine, DtTrimLineSize, DtTrimUsePdfTrimBox, DtTrimLineCustomPageSizeWidth,
+                    DtTrimLine, DtTrimUsePdfTrimBox, DtTrimLineSize, DtTrimLineCustomPageSizeWidth,
                     DtTrimLineCustomPageSizeHeight, DtTrimLineColor, DtTrimLineMargin);
 PD_ILLUSTRATION_KEY(PrintPositionImageKey, DtPrintPosition);
 PD_ILLUSTRATION_KEY(FoldImageKey, DtFold, DtFoldDirection, DtStitch, DtTrim);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,56 +14,7 @@ namespace {
 
 using TraitsFunction = void (*)(const PdCoreData&, PdTraitList&);
 using KeysDiffer = bool (*)(const PdCoreData&, const PdCoreData&);
-
-template <typename Key>
-bool KeysOf(const PdCoreData& a, const PdCoreData& b) {
-    return !(Key(a) == Key(b));
-}
-
-struct Illustration {
-    const char* what;
-    TraitsFunction traits;
-    KeysDiffer keysDiffer;
-    std::vector<std::string> settings;  // in the list's order
-};
-
-const Illustration kIllustrations[] = {
-    {"poster print", AddPosterPrintTraits, KeysOf<PosterPrintImageKey>, {"PosterPrint"}},
-    {"perfect binding",
-     AddPerfectBindingTraits,
-     KeysOf<PerfectBindingImageKey>,
-     {"PerfectBindMode", "PerfectBindDuplex"}},
-    {"cover",
-     AddCoverTraits,
-     KeysOf<CoverImageKey>,
-     {"PIFrontCoverTray", "FrontCoverTray", "FrontCoverPrinted", "PIBackCoverTray", "BackCoverTray",
-      "BackCoverPrinted", "Duplex"}},
-    {"forms",
-     AddFormsTraits,
-     KeysOf<FormsImageKey>,
-     {"FormPrintPattern", "JobForm", "JobFormPageCount"}},
-    {"cut marks",
-     AddCutMarksTraits,
-     KeysOf<CutMarksImageKey>,
-     {"CutMarks", "CutMarkScope", "CutMarkType", "CutLength", "CutMarkHoriShift",
-      "CutMarkVertShift", "Orientation", "Layout", "NUpCount", "TrimLine", "TrimUsePdfTrimBox",
-      "TrimLineSize", "TrimLineCustomPageSizeWidth", "TrimLineCustomPageSizeHeight",
-      "TrimLineColor", "TrimLineMargin"}},
-    {"print position", AddPrintPositionTraits, KeysOf<PrintPositionImageKey>, {"PrintPosition"}},
-    {"image shift",
-     AddShiftingTraits,
-     KeysOf<ShiftingImageKey>,
-     {"ImageShiftType", "HorizontalShift", "VerticalShift", "HorizontalShiftBack",
-      "VerticalShiftBack", "Duplex", "NUpCount", "Layout", "Orientation", "Binding"}},
-    {"collate", AddCollateTraits, KeysOf<CollateImageKey>, {"Collate"}},
-    {"fold", AddFoldTraits, KeysOf<FoldImageKey>, {"Fold", "FoldDirection", "Stitch", "Trim"}},
-    {"print preview",
-     AddPrintPreviewTraits,
-     KeysOf<PrintPreviewImageKey>,
-     {"Layout", "Binding", "Orientation", "Duplex", "Punch", "Staple", "Stitch", "RingBinding",
-      "PrintedSideFirst", "PrintedSideLast", "NUpCount", "NTo1", "ColorMode", "TargetPaperSize",
-      "PageSize", "CustomPageSizeWidth", "CustomPageSizeHeight"}},
-};
+using Settings = std::vector<std::string> (*)();
 
 // The names of the list's settings, each found as a member of that very record.
 std::vector<std::string> NamesIn(const PdCoreData& record, const PdTraitList& list) {
@@ -74,18 +26,60 @@ std::vector<std::string> NamesIn(const PdCoreData& record, const PdTraitList& li
     return names;
 }
 
+template <typename Key>
+bool KeysOf(const PdCoreData& a, const PdCoreData& b) {
+    return !(Key(a) == Key(b));
+}
+
+// The names of the key's settings, in its order.
+template <typename Key>
+std::vector<std::string> SettingsOf() {
+    const PdCoreData record = PdGetCoreDefaults();
+    PdTraitList list;
+    Key::AppendTraits(record, list);
+    return NamesIn(record, list);
+}
+
+struct Illustration {
+    const char* what;
+    TraitsFunction traits;
+    KeysDiffer keysDiffer;
+    Settings settings;
+};
+
+template <typename Key>
+constexpr Illustration Of(const char* what, TraitsFunction traits) {
+    return {what, traits, KeysOf<Key>, SettingsOf<Key>};
+}
+
+const Illustration kIllustrations[] = {
+    Of<PosterPrintImageKey>("poster print", AddPosterPrintTraits),
+    Of<PerfectBindingImageKey>("perfect binding", AddPerfectBindingTraits),
+    Of<CoverImageKey>("cover", AddCoverTraits),
+    Of<FormsImageKey>("forms", AddFormsTraits),
+    Of<CutMarksImageKey>("cut marks", AddCutMarksTraits),
+    Of<PrintPositionImageKey>("print position", AddPrintPositionTraits),
+    Of<ShiftingImageKey>("image shift", AddShiftingTraits),
+    Of<CollateImageKey>("collate", AddCollateTraits),
+    Of<FoldImageKey>("fold", AddFoldTraits),
+    Of<PrintPreviewImageKey>("print preview", AddPrintPreviewTraits),
+};
+
 TEST(IllustrationTraits, AppendEachSettingOfTheRecordInOrder) {
     const PdCoreData record = PdGetCoreDefaults();
     for (const Illustration& illustration : kIllustrations) {
+        const std::vector<std::string> settings = illustration.settings();
+        EXPECT_EQ(std::count(settings.begin(), settings.end(), "(not in the record)"), 0)
+            << illustration.what;
         PdTraitList fresh;
         illustration.traits(record, fresh);
-        EXPECT_EQ(NamesIn(record, fresh), illustration.settings) << illustration.what;
+        EXPECT_EQ(NamesIn(record, fresh), settings) << illustration.what;
 
         PdTraitList earlier;
         earlier.emplace_back(record.Member<DtPageSize>());
         illustration.traits(record, earlier);
         std::vector<std::string> expected{"PageSize"};
-        expected.insert(expected.end(), illustration.settings.begin(), illustration.settings.end());
+        expected.insert(expected.end(), settings.begin(), settings.end());
         EXPECT_EQ(NamesIn(record, earlier), expected) << illustration.what << ", appended";
     }
 }
@@ -99,7 +93,7 @@ TEST(IllustrationTraits, ReadNoValues) {
     for (const Illustration& illustration : kIllustrations) {
         PdTraitList list;
         illustration.traits(odd, list);
-        EXPECT_EQ(NamesIn(odd, list), illustration.settings) << illustration.what;
+        EXPECT_EQ(NamesIn(odd, list), illustration.settings()) << illustration.what;
     }
 }
 
@@ -116,12 +110,12 @@ void ChangeForKey(PdCoreData& record, const PdCoreDataMember& member) {
 TEST(IllustrationTraits, EachCacheKeyHoldsExactlyTheListedSettings) {
     const PdCoreData base = PdGetCoreDefaults();
     for (const Illustration& illustration : kIllustrations) {
+        const std::vector<std::string> settings = illustration.settings();
         for (const PdCoreDataMember& member : PdGetCoreDataMembers()) {
             PdCoreData changed = base;
             ChangeForKey(changed, member);
             const bool listed =
-                std::find(illustration.settings.begin(), illustration.settings.end(),
-                          member.name) != illustration.settings.end();
+                std::find(settings.begin(), settings.end(), member.name) != settings.end();
             EXPECT_EQ(illustration.keysDiffer(base, changed), listed)
                 << illustration.what << ": " << member.name;
         }

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "app/testing/temp_config_home.h"
-#include "platform/rpc_test_support.h"
+#include "util/testing/scoped_env.h"
 #include "util/this_program.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/foreign_windows.h"

@@ -97,8 +97,7 @@ PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, Hold) {
 }
 
 // In a child process: the size for the measurement system the parent chose.
-TEST(PosterRuleChild, TargetSizeFollowsTheLocale) {
-    if (std::getenv(kCorvalithChildVariable) == nullptr) GTEST_SKIP() << "runs in a child";
+void ExpectTargetSizeFollowsTheLocale() {
     Hold const hold;
     bool const metric = std::string(std::getenv("CHILD_UNIT")) == "metric";
     PdCoreData const after = PdRunFinishingChange<DtPosterPrint>(
@@ -107,6 +106,7 @@ TEST(PosterRuleChild, TargetSizeFollowsTheLocale) {
 }
 
 TEST(PosterRule, TargetSizeFollowsTheLocaleOfEachProcess) {
+    if (InTestChild()) return ExpectTargetSizeFollowsTheLocale();
     std::vector<std::pair<std::string, std::string>> const environments[] = {
         {{"LANG", "de_DE.UTF-8"}, {"CHILD_UNIT", "metric"}},
         {{"LANG", "en_US.UTF-8"}, {"CHILD_UNIT", "inch"}},
@@ -114,9 +114,7 @@ TEST(PosterRule, TargetSizeFollowsTheLocaleOfEachProcess) {
     };
     for (auto const& environment : environments) {
         std::string output;
-        EXPECT_TRUE(
-            RunTestInChild("PosterRuleChild.TargetSizeFollowsTheLocale", environment, output))
-            << output;
+        EXPECT_TRUE(RunThisTestInChild(environment, output)) << output;
     }
 }
 

@@ -13,7 +13,7 @@
 
 #include "device/host_manager.h"
 #include "device/web_test_support.h"
-#include "platform/rpc_test_support.h"
+#include "util/testing/scoped_env.h"
 #include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/forms/form_choice.h"

@@ -273,9 +273,10 @@ void FormsPanel::OnDeleteForm(wxCommandEvent&) {
     Wipe(password);
     std::string encrypted = QREncrypt(plain);
     Wipe(plain);
+    // The list refreshed below shows whether the form went.
     if (!encrypted.empty())
-        DeviceDeleteArchiveJob(app->GetDeviceAccessSettings(), PdFormId(m_preview.pForm.get()),
-                               encrypted);
+        (void)DeviceDeleteArchiveJob(app->GetDeviceAccessSettings(),
+                                     PdFormId(m_preview.pForm.get()), encrypted);
     Wipe(encrypted);
     RefreshForms(true);
 }

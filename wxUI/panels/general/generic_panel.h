@@ -25,6 +25,8 @@ public:
 
     GenericPanel() = default;
 
+    bool IsGenericPanel() const override { return true; }
+
     // The quick-print presets: applied to `target` under the rules, through `app` with undo,
     // and `test` matched against them (PdApplyQuickPrintPreset).
     static bool QuickPrintSimplex(PdCoreData* target, PdCoreData const* test,
