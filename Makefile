@@ -107,8 +107,7 @@ screenshots: build
 
 # The Debian package, from a build for /usr and /etc without tests or benchmarks, and its check
 # (in `make test` by the release build's ctest). The compiled-in paths sit on files of their own,
-# so after a release build the compiler cache answers every other object; its inode cache spares
-# hashing the precompiled headers again for each of them.
+# so after a release build the compiler cache answers every other object.
 build/package/build.ninja: | deps
 	$(TIMED) "configure package" cmake -S . -B build/package $(GEN) -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_SYSCONFDIR=/etc -DCORVALITH_TESTS=OFF \
@@ -116,7 +115,7 @@ build/package/build.ninja: | deps
 
 .PHONY: package-deb
 package-deb: build/package/build.ninja
-	CCACHE_INODECACHE=true $(TIMED) "build package" cmake --build build/package -j $(JOBS)
+	$(TIMED) "build package" cmake --build build/package -j $(JOBS)
 	cd build/package && rm -f corvalith_*.deb && $(TIMED) "cpack package" cpack -G DEB
 
 package: package-deb
