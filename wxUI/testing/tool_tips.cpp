@@ -40,12 +40,19 @@ std::string ShownToolTip() {
 }
 
 std::string HoverToolTip(wxWindow* window) {
-    MoveMouse(window, CentreOf(window));
+    wxPoint const centre = CentreOf(window);
     std::string text;
-    WaitUntil([&text] {
-        text = ShownToolTip();
-        return !text.empty();
-    });
+    // On a loaded machine the toolkit can miss the pointer's arrival and never start its tooltip
+    // timer; a move within the widget starts it anew.
+    for (int attempt = 0; attempt < 5 && text.empty(); ++attempt) {
+        MoveMouse(window, centre + wxPoint(attempt % 2, 0));
+        WaitUntil(
+            [&text] {
+                text = ShownToolTip();
+                return !text.empty();
+            },
+            kTimeout / 5);
+    }
     return text;
 }
 
