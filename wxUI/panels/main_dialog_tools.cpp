@@ -1,6 +1,8 @@
 // The main dialog's tool bar: scrolling by pages and wheel notches, the navigation buttons'
 // rules, and the forwarding of wheel turns that other windows receive over the tool bar.
 
+#include <gtk/gtk.h>
+
 #include <wx/dcclient.h>
 
 #include <algorithm>
@@ -20,6 +22,22 @@ wxWindow* FindShownWindowAt(wxWindow* root, wxPoint const& screen) {
         if (child->GetScreenRect().Contains(screen)) return FindShownWindowAt(child, screen);
     }
     return root;
+}
+
+// Where the pointer stood for the turn. GTK hands a turn the innermost window did not take on to
+// each window around it with the same event, whose position stays relative to the innermost
+// one: only the event's own screen position is right for every window it reaches. A turn sent
+// from code has no toolkit event behind it and means its position.
+wxPoint WheelScreenPosition(wxWindow* source, wxMouseEvent const& event) {
+    GdkEvent* const current = gtk_get_current_event();
+    if (current == nullptr) return source->ClientToScreen(event.GetPosition());
+    gdouble x = 0;
+    gdouble y = 0;
+    bool const own = gdk_event_get_event_type(current) == GDK_SCROLL &&
+                     gdk_event_get_root_coords(current, &x, &y);
+    gdk_event_free(current);
+    if (!own) return source->ClientToScreen(event.GetPosition());
+    return wxPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
 // The narrowest button showing the label in the font without breaking a word, measured in the
@@ -169,7 +187,7 @@ void MainDialog::OnMouseWheel(wxMouseEvent& event) {
     event.Skip();
     auto* const source = wxDynamicCast(event.GetEventObject(), wxWindow);
     if (source == nullptr || m_pToolsScroller == nullptr) return;
-    wxPoint const screen = source->ClientToScreen(event.GetPosition());
+    wxPoint const screen = WheelScreenPosition(source, event);
     wxWindow* const target = FindShownWindowAt(this, screen);
     if (!IsToolBarWindow(target)) return;
     wxMouseEvent forwarded(event);

@@ -8,6 +8,7 @@
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/testing/foreign_windows.h"
 
 namespace {
 
@@ -79,6 +80,50 @@ TEST_F(PageWheelTest, ALongPageScrollsUnderTheWheelAndNoControlOnItChanges) {
         }
     }
     EXPECT_GT(scrolledPages, 0) << "some page is taller than the window";
+}
+
+TEST_F(PageWheelTest, TurnsOverALongPageScrollItToItsEndAndNeverTheToolBar) {
+    InstallFinishers();
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+    int walked = 0;
+    for (char const* name : {"LayoutPanel", "FinishingPanel", "TabsPpsPanel"}) {
+        SCOPED_TRACE(name);
+        MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(name);
+        if (entry == nullptr || entry->Button() == nullptr || !entry->Button()->IsShown()) continue;
+        ASSERT_TRUE(dialog->SelectPanel(entry));
+        guitest::WaitForIdle();
+        for (wxScrolledWindow* page : LongPages(entry->Panel())) {
+            SCOPED_TRACE(page->GetName().utf8_string());
+            std::vector<wxWindow*> const takers = WheelTakers(page);
+            if (takers.empty()) continue;
+            ++walked;
+            entry->Button()->SetFocus();
+            page->Scroll(0, 0);
+            guitest::WaitForIdle();
+            // Near the top of the view, in the column of the lowest control: the controls below
+            // pass under the pointer as the page scrolls.
+            wxRect const view = page->GetScreenRect();
+            wxRect const lowest = takers.back()->GetScreenRect();
+            wxPoint const pointer(lowest.x + lowest.width / 2, view.y + 12);
+            guitest::MoveMouseOnScreen(pointer);
+            long const tools = ViewStart(dialog);
+            std::size_t const steps = app.GetUndoSteps().size();
+            int const end = page->GetScrollRange(wxVERTICAL) - page->GetScrollThumb(wxVERTICAL);
+            for (int turn = 0; turn < 200 && page->GetViewStart().y < end; ++turn) {
+                SCOPED_TRACE(turn);
+                int const top = page->GetViewStart().y;
+                guitest::WheelOnScreen(pointer, -1);
+                EXPECT_EQ(ViewStart(dialog), tools) << "the tool bar stays";
+                ASSERT_TRUE(guitest::WaitUntil([&] { return page->GetViewStart().y > top; }))
+                    << "the page scrolled on from " << top << " of " << end;
+                EXPECT_EQ(app.GetUndoSteps().size(), steps) << "no setting changed";
+            }
+            EXPECT_EQ(page->GetViewStart().y, end) << "the page reached its end";
+        }
+    }
+    EXPECT_GT(walked, 0) << "some long page has controls";
 }
 
 }  // namespace
