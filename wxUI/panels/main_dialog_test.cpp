@@ -71,7 +71,8 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
     guitest::SaveScreenshot("main-dialog", dialog);
 }
 
-// The arrows are the icon theme's, on faces of the layout's size: a user knows them at sight.
+// The arrows are the icon theme's, on faces of the layout's size, dark when enabled and greyed
+// when disabled: a user knows them at sight.
 TEST_F(MainDialogTest, TheNavigationArrowsComeFromTheIconTheme) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -95,15 +96,28 @@ TEST_F(MainDialogTest, TheNavigationArrowsComeFromTheIconTheme) {
         EXPECT_EQ(c.button->GetBitmapDisabled().GetSize(), c.disabled);
         int const left = (c.face.x - arrow.GetWidth()) / 2;
         int const top = (c.face.y - arrow.GetHeight()) / 2;
+        wxImage const disabled = c.button->GetBitmapDisabled().ConvertToImage();
         int opaque = 0;
+        int dark = 0;
+        int differing = 0;
         for (int y = 0; y < arrow.GetHeight(); ++y) {
             for (int x = 0; x < arrow.GetWidth(); ++x) {
                 if (!arrow.HasAlpha() || arrow.GetAlpha(x, y) != 255) continue;
                 ++opaque;
-                EXPECT_EQ(face.GetRed(left + x, top + y), arrow.GetRed(x, y)) << x << "," << y;
+                // The theme's shape, in the button's text colour.
+                EXPECT_EQ(face.GetAlpha(left + x, top + y), 255) << x << "," << y;
+                int const red = face.GetRed(left + x, top + y);
+                int const green = face.GetGreen(left + x, top + y);
+                int const blue = face.GetBlue(left + x, top + y);
+                if (red + green + blue < 3 * 110) ++dark;
+                if (disabled.GetAlpha(left + x, top + y) != 255 ||
+                    disabled.GetRed(left + x, top + y) != red)
+                    ++differing;
             }
         }
         EXPECT_GT(opaque, 10) << "the arrow shows";
+        EXPECT_EQ(dark, opaque) << "an enabled arrow is dark on the light face";
+        EXPECT_EQ(differing, opaque) << "a disabled arrow looks unlike an enabled one";
         EXPECT_EQ(face.GetAlpha(0, 0), 0) << "clear around the arrow";
     }
 }

@@ -3,7 +3,8 @@
 
 class wxBitmapButton;
 
-// Gives the buttons the theme's "previous" and "next" arrows, centred on the faces they have
-// (their size stays the layout's), with the toolkit's disabled look for their disabled faces.
+// Gives the buttons the theme's "previous" and "next" arrows in the buttons' text colour,
+// centred on the faces they have (their size stays the layout's), greyed and half transparent
+// on their disabled faces.
 // A button keeps its faces when the theme has no such icon.
 void PdUseThemeNavigationArrows(wxBitmapButton& prev, wxBitmapButton& next);
