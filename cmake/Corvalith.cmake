@@ -215,21 +215,28 @@ function(corvalith_compile_runs target out)
   set(${out} ${runs} PARENT_SCOPE)
 endfunction()
 
-# The target types that compile sources of their own.
-set(CORVALITH_COMPILED_TYPES
-    "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+# Every target of the project that compiles sources of its own.
+function(corvalith_compiled_targets out)
+  corvalith_targets_below(${PROJECT_SOURCE_DIR} targets)
+  set(compiled)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+      list(APPEND compiled ${target})
+    endif()
+  endforeach()
+  set(${out} ${compiled} PARENT_SCOPE)
+endfunction()
 
 # Run once every folder is read, when the targets' flags and files are known.
 function(corvalith_precompile_groups)
-  corvalith_targets_below(${PROJECT_SOURCE_DIR} targets)
+  corvalith_compiled_targets(targets)
   set(keys)
   foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
     get_target_property(own ${target} PRECOMPILE_HEADERS)
     get_target_property(skip ${target} CORVALITH_PCH_SKIP)
     corvalith_compile_runs(${target} runs)
-    if(NOT type MATCHES "${CORVALITH_COMPILED_TYPES}"
-       OR own OR skip OR runs EQUAL 0)
+    if(own OR skip OR runs EQUAL 0)
       continue()
     endif()
     corvalith_compile_flags(${target} flags)
@@ -298,14 +305,12 @@ endif()
 # unit tests run under the sanitizers, on the same sources; `make build` still compiles them with
 # GCC too.
 function(corvalith_programs_target)
-  corvalith_targets_below(${PROJECT_SOURCE_DIR} targets)
+  corvalith_compiled_targets(targets)
   add_custom_target(corvalith_programs)
   foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
     get_target_property(unit ${target} CORVALITH_UNIT_TEST)
     get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
-    if(type MATCHES "${CORVALITH_COMPILED_TYPES}"
-       AND NOT unit AND NOT excluded)
+    if(NOT unit AND NOT excluded)
       add_dependencies(corvalith_programs ${target})
     endif()
   endforeach()

@@ -40,6 +40,17 @@ PdCoreData OffsetStart(PdRowCase const& c) {
                         {{c.target, c.from}});
 }
 
+// Both offsets off, counts of 1, then the case's own values.
+PdCoreData OffsetsOffWith(std::vector<std::pair<char const*, long long>> const& values) {
+    return PdWithValues(PdCoreDataBuilder()
+                            .Set<DtOffsetCopies>(PdOffsetCopies_e::kFalse)
+                            .Set<DtOffsetPages>(PdOffsetPages_e::kFalse)
+                            .Set<DtOffsetCopiesCount>(1)
+                            .Set<DtOffsetPagesCount>(1)
+                            .Build(),
+                        values);
+}
+
 // Runs `set` on `start` with the named settings on the stack and checks what every change must
 // leave behind; returns the record after the change.
 PdCoreData RunChange(PdCoreData const& start, PdRuleCaseSetter const& set,
@@ -210,14 +221,7 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithValues(PdCoreDataBuilder()
-                             .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(sc_nOff))
-                             .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
-                             .Set<DtOffsetCopiesCount>(1)
-                             .Set<DtOffsetPagesCount>(1)
-                             .Build(),
-                         c.start);
+        PdCoreData const start = OffsetsOffWith(c.start);
         PdCoreData const core = RunChange(start, c.set, c.onStack);
         if (!unit) continue;
         EXPECT_EQ(PdDescribeDifferences(start, core), c.changed);
@@ -266,14 +270,7 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithValues(PdCoreDataBuilder()
-                             .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(sc_nOff))
-                             .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
-                             .Set<DtOffsetCopiesCount>(1)
-                             .Set<DtOffsetPagesCount>(1)
-                             .Build(),
-                         c.start);
+        PdCoreData const start = OffsetsOffWith(c.start);
         PdCoreData const core = RunChange(start, c.set, c.onStack);
         for (auto const& [name, value] : c.values) {
             EXPECT_EQ(PdGetMemberNumber(core, *PdFindCoreDataMember(name)), value) << name;
