@@ -31,7 +31,7 @@ namespace {
 
 constexpr wchar_t kModel[] = L"ORVANE QUIRA Corvalith V4080";
 
-fs::path SourceDir() {
+fs::path OperationsSourceDir() {
     char const* source = std::getenv("CORVALITH_SOURCE_DIR");
     return source != nullptr ? source : ".";
 }
@@ -127,7 +127,7 @@ TEST(GetLanguageFromLangId, TheTablesIdsElseEnglish) {
 
 // The shipped English PPD defaulting to two-sided printing.
 std::string DuplexOnPpd() {
-    std::ifstream in(SourceDir() / "ppd/LYN4080_.ppd", std::ios::binary);
+    std::ifstream in(OperationsSourceDir() / "ppd/LYN4080_.ppd", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     std::string ppd = text.str();
@@ -249,7 +249,7 @@ TEST(StartPluginUi, NoApplicationNoStart) {
 TEST(StartPluginUi, TheRunningApplicationTakesTheCallsPrinterAndRecord) {
     PdTempConfigHome home;
     ASSERT_TRUE(home.Ok());
-    TvTestScopedEnv const ppdFolder("CORVALITH_PPD_DIR", (SourceDir() / "ppd").string());
+    TvTestScopedEnv const ppdFolder("CORVALITH_PPD_DIR", (OperationsSourceDir() / "ppd").string());
     PdHeadlessUi ui;
     PrinterDriverApp running(ui);
     unsigned char const mac[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};

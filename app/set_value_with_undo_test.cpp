@@ -94,7 +94,7 @@ struct Case {
 constexpr auto kHigh = PdImposQuality_e::kHigh;
 constexpr auto kNormal = PdImposQuality_e::kNormal;
 
-Case const kCases[] = {
+Case const kSetValueCases[] = {
     {"a locked setting is not written, still makes its step and is announced",
      [](SetWorld& w) {
          // A refused pick of a value the setting does not hold.
@@ -422,7 +422,7 @@ Case const kCases[] = {
 };
 
 TEST(SetValueWithUndo, EdgeCases) {
-    for (Case const& c : kCases) {
+    for (Case const& c : kSetValueCases) {
         SCOPED_TRACE(c.name);
         SetWorld world;
         c.run(world);
