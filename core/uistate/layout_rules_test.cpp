@@ -350,7 +350,7 @@ TEST(LayoutUiRules, RulesOfOtherSettings) {
     }
 }
 
-PdCoreData Built(LayoutRulesChange const& change) {
+PdCoreData LayoutRulesBuilt(LayoutRulesChange const& change) {
     PdCoreDataBuilder builder;
     change(builder);
     return builder.Build();
@@ -372,8 +372,8 @@ TEST(LayoutUiRules, EveryRowIsReachedByACase) {
         }
     }
     for (LayoutRulesCase const& c : OtherCases()) {
-        PdCoreData const on = Built(c.on);
-        PdCoreData const off = Built(c.off);
+        PdCoreData const on = LayoutRulesBuilt(c.on);
+        PdCoreData const off = LayoutRulesBuilt(c.off);
         PdUiRuleContext const offContext{off, options, params};
         reach.Mark(c.setting, c.value, {on, options, params}, &offContext);
     }
