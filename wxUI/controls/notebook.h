@@ -12,6 +12,11 @@ public:
     // the notebook, and a layout before that would squeeze its rows into wx's default size.
     bool InsertPage(size_t index, wxWindow* page, const wxString& text, bool select = false,
                     int imageId = NO_IMAGE) override;
+    // Each page grown to its best size again and laid out, for texts changed after the pages
+    // were inserted (a translation longer than the layout's): until the toolkit first shows the
+    // notebook, a page keeps the size it was inserted at, and the toolkit's first allocation
+    // would take the rows as that size laid them out.
+    void FitPagesToBestSize();
 
 private:
     wxDECLARE_DYNAMIC_CLASS(TvCcNotebook);

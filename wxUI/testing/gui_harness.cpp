@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
+#include <string_view>
 #include <thread>
 
 namespace guitest {
@@ -39,16 +41,36 @@ void FailTestOnAssert(const wxString& file, int line, const wxString& function,
         << " " << message.utf8_str().data();
 }
 
-// GTK reports a widget misused (sized while hidden, given a negative size) with a critical or a
-// warning and carries on: the running test fails with its message.
-constexpr const char* kToolkitLogDomains[] = {"Gtk", "Gdk", "GLib-GObject"};
-constexpr auto kFailingLogLevels =
-    static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
+// The toolkit reports a widget misused (sized while hidden, given a negative size) with a critical
+// or a warning and carries on: the running test fails with its message. GLib's default handler
+// hands the classic g_log messages to the same writer as the structured ones, so each message
+// reaches this one place once.
+constexpr std::string_view kToolkitLogDomains[] = {"Gtk",          "Gdk",      "GdkPixbuf", "GLib",
+                                                   "GLib-GObject", "GLib-GIO", "Pango",     "Atk"};
 
-void FailTestOnToolkitMessage(const gchar* domain, GLogLevelFlags level, const gchar* message,
-                              gpointer) {
-    ADD_FAILURE() << domain << ((level & G_LOG_LEVEL_CRITICAL) != 0 ? "-CRITICAL: " : "-WARNING: ")
-                  << message;
+std::string_view FieldText(const GLogField& field) {
+    const char* text = static_cast<const char*>(field.value);
+    if (text == nullptr) return {};
+    return field.length < 0 ? std::string_view(text)
+                            : std::string_view(text, static_cast<std::size_t>(field.length));
+}
+
+GLogWriterOutput FailTestOnToolkitMessage(GLogLevelFlags level, const GLogField* fields,
+                                          gsize count, gpointer data) {
+    std::string_view domain;
+    std::string_view message;
+    for (const GLogField& field : std::span(fields, count)) {
+        const std::string_view key = field.key;
+        if (key == "GLIB_DOMAIN") domain = FieldText(field);
+        if (key == "MESSAGE") message = FieldText(field);
+    }
+    const bool critical = (level & G_LOG_LEVEL_CRITICAL) != 0;
+    const bool warning = (level & G_LOG_LEVEL_WARNING) != 0;
+    if ((!critical && !warning) ||
+        std::ranges::find(kToolkitLogDomains, domain) == std::end(kToolkitLogDomains))
+        return g_log_writer_default(level, fields, count, data);
+    ADD_FAILURE() << domain << (critical ? "-CRITICAL: " : "-WARNING: ") << message;
+    return G_LOG_WRITER_HANDLED;
 }
 
 Display* XDisplay() { return gdk_x11_get_default_xdisplay(); }
@@ -78,6 +100,8 @@ unsigned char Darker(unsigned char value) { return static_cast<unsigned char>(va
 }  // namespace
 
 int RunAllTests(int argc, char** argv) {
+    // Before GTK starts, so that its first message is seen too; a process sets its writer once.
+    g_log_set_writer_func(FailTestOnToolkitMessage, nullptr, nullptr);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         std::fprintf(stderr, "cannot start wx on DISPLAY=%s\n", std::getenv("DISPLAY"));
@@ -86,8 +110,6 @@ int RunAllTests(int argc, char** argv) {
     // Messages go to the test output, never into a modal dialog.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailTestOnAssert);
-    for (const char* domain : kToolkitLogDomains)
-        g_log_set_handler(domain, kFailingLogLevels, FailTestOnToolkitMessage, nullptr);
     wxInitAllImageHandlers();
     wxFileSystem::AddHandler(new wxMemoryFSHandler);
     wxXmlResource::Get()->InitAllHandlers();

@@ -66,12 +66,41 @@ TEST(GuiHarness, WxAssertFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("deliberate"), "deliberate");
 }
 
-TEST(GuiHarness, EveryToolkitCriticalOrWarningFailsTheTest) {
-    EXPECT_NONFATAL_FAILURE(g_log("Gtk", G_LOG_LEVEL_CRITICAL, "probe"), "Gtk-CRITICAL: probe");
-    EXPECT_NONFATAL_FAILURE(g_log("Gtk", G_LOG_LEVEL_WARNING, "probe"), "Gtk-WARNING: probe");
-    EXPECT_NONFATAL_FAILURE(g_log("Gdk", G_LOG_LEVEL_WARNING, "probe"), "Gdk-WARNING: probe");
-    EXPECT_NONFATAL_FAILURE(g_log("GLib-GObject", G_LOG_LEVEL_CRITICAL, "probe"),
-                            "GLib-GObject-CRITICAL: probe");
+TEST(GuiHarness, EveryToolkitCriticalOrWarningFailsTheTestOnce) {
+    // Classic messages and structured ones (GTK's own g_warning and g_critical) alike; each
+    // expectation wants exactly one failure.
+    struct Case {
+        const char* domain;
+        GLogLevelFlags level;
+        bool structured;
+        const char* failure;
+    };
+    const Case kCases[] = {
+        {"Gtk", G_LOG_LEVEL_CRITICAL, false, "Gtk-CRITICAL: probe 7"},
+        {"Gtk", G_LOG_LEVEL_WARNING, false, "Gtk-WARNING: probe 7"},
+        {"Gdk", G_LOG_LEVEL_WARNING, false, "Gdk-WARNING: probe 7"},
+        {"GLib-GObject", G_LOG_LEVEL_CRITICAL, false, "GLib-GObject-CRITICAL: probe 7"},
+        {"Gtk", G_LOG_LEVEL_WARNING, true, "Gtk-WARNING: probe 7"},
+        {"Gtk", G_LOG_LEVEL_CRITICAL, true, "Gtk-CRITICAL: probe 7"},
+        {"Pango", G_LOG_LEVEL_WARNING, true, "Pango-WARNING: probe 7"},
+        {"GdkPixbuf", G_LOG_LEVEL_CRITICAL, true, "GdkPixbuf-CRITICAL: probe 7"},
+        {"GLib", G_LOG_LEVEL_WARNING, true, "GLib-WARNING: probe 7"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.failure);
+        if (c.structured)
+            EXPECT_NONFATAL_FAILURE(g_log_structured(c.domain, c.level, "MESSAGE", "probe %d", 7),
+                                    c.failure);
+        else
+            EXPECT_NONFATAL_FAILURE(g_log(c.domain, c.level, "probe %d", 7), c.failure);
+    }
+}
+
+TEST(GuiHarness, OtherMessagesPassWithoutFailingTheTest) {
+    g_log_structured("Gtk", G_LOG_LEVEL_MESSAGE, "MESSAGE", "a note of the toolkit");
+    g_log_structured("Gtk", G_LOG_LEVEL_DEBUG, "MESSAGE", "a debug line of the toolkit");
+    g_log_structured("corvalith-probe", G_LOG_LEVEL_WARNING, "MESSAGE", "another library's");
+    g_log("corvalith-probe", G_LOG_LEVEL_CRITICAL, "another library's");
 }
 
 TEST(GuiHarness, WaitUntilGivesUpAfterTheTimeout) {

@@ -242,19 +242,7 @@ void ColorManagementPanel::Initialize() {
                 this, &ColorManagementPanel::UpdatePageTexts)),
         true, static_cast<unsigned long>(-1));
     UpdateDefaultsMatch();
-    // The pages keep the size they had in the layout's language until the notebook is first
-    // shown; laid out at it, a longer translation's check box or radio button would be given
-    // less than its minimum for that first drawing.
-    if (m_pNotebook != nullptr) {
-        for (std::size_t page = 0; page < m_pNotebook->GetPageCount(); ++page) {
-            wxWindow* const window = m_pNotebook->GetPage(page);
-            if (window == nullptr) continue;
-            wxSize size = window->GetSize();
-            size.IncTo(window->GetBestSize());
-            window->SetSize(size);
-            window->Layout();
-        }
-    }
+    if (m_pNotebook != nullptr) m_pNotebook->FitPagesToBestSize();
 }
 
 void ColorManagementPanel::UpdatePageTexts(PrinterDriverApp* app, unsigned long) {

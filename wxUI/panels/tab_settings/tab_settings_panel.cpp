@@ -337,6 +337,7 @@ void TabSettingsPanel::Initialize() {
     app->AddLocalizationListener(TvSharedPointer<LocalizationListener>(
                                      new Listener(this, &TabSettingsPanel::OnLanguageChange)),
                                  true, static_cast<unsigned long>(-1));
+    if (m_pTabSettingNotebook != nullptr) m_pTabSettingNotebook->FitPagesToBestSize();
 }
 
 void TabSettingsPanel::RefreshPanel(bool firstTime) {
