@@ -94,6 +94,9 @@ TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
     // A language written in Latin letters may share words with English: only a whole English
     // text counts.
     box->SetLabel("Checked");
+    // Sized to the longer label, as a layout would: the toolkit never draws it squeezed.
+    box->InvalidateBestSize();
+    box->SetSize(box->GetBestSize());
     kept.words.clear();
     std::vector<std::string> const latin =
         guitest::FindUntranslatedTexts(Frame(), english, kept, true);
