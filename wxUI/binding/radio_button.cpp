@@ -198,6 +198,7 @@ void PdCcRadioPanel::BindToSetting(PdBoundSetting const& setting, PrinterDriverA
         button->BindToSetting(setting, k, bound, nullptr);
         AddButtonSizer(sizer, buttonSizer, k, count);
     }
+    StackButtonsBeyondMaxWidth();
     // Until its row lays it out, the panel holds its buttons at their best sizes: squeezed into
     // wx's default size, the toolkit could draw them before the row's layout comes.
     wxSize size = GetSize();
@@ -249,14 +250,35 @@ wxBoxSizer* PdCcRadioPanel::CreateRadioButton(wxWindow* panel, PdCcRadioButton* 
 void PdCcRadioPanel::AddButtonSizer(wxBoxSizer* panelSizer, wxBoxSizer* buttonSizer,
                                     unsigned long index, unsigned long count) {
     if (panelSizer == nullptr || buttonSizer == nullptr) return;
-    if (count <= 1 || panelSizer->GetOrientation() != wxVERTICAL) {
-        panelSizer->Add(buttonSizer, 1, wxEXPAND, 0);
+    PlaceButtonSizer(*panelSizer->Add(buttonSizer, 1), panelSizer->GetOrientation(), index, count);
+}
+
+void PdCcRadioPanel::PlaceButtonSizer(wxSizerItem& item, int orientation, unsigned long index,
+                                      unsigned long count) {
+    if (count <= 1 || orientation != wxVERTICAL) {
+        item.SetFlag(wxEXPAND);
+        item.SetBorder(0);
         return;
     }
     int side = wxTOP | wxBOTTOM;
     if (index == 0) side = wxBOTTOM;
     if (index + 1 == count) side = wxTOP;
-    panelSizer->Add(buttonSizer, 1, wxEXPAND | side, 2);
+    item.SetFlag(wxEXPAND | side);
+    item.SetBorder(2);
+}
+
+void PdCcRadioPanel::StackButtonsBeyondMaxWidth() {
+    auto* const sizer = dynamic_cast<wxBoxSizer*>(GetSizer());
+    int const most = GetMaxSize().x;
+    if (sizer == nullptr || most == wxDefaultCoord || sizer->GetOrientation() != wxHORIZONTAL ||
+        sizer->GetMinSize().x <= most)
+        return;
+    // Side by side the buttons pass the panel's largest width, and a wrap cannot narrow a button
+    // below its mark and longest word: one under another, each has the whole width to wrap in.
+    sizer->SetOrientation(wxVERTICAL);
+    wxSizerItemList const& items = sizer->GetChildren();
+    unsigned long index = 0;
+    for (wxSizerItem* item : items) PlaceButtonSizer(*item, wxVERTICAL, index++, items.size());
 }
 
 void PdCcRadioPanel::SetupLabelWrap(wxWindow* panel, PrinterDriverApp* app) {
@@ -285,6 +307,7 @@ void PdCcRadioPanel::OnSize(wxSizeEvent& event) {
 void PdCcRadioPanel::OnLocalizationChange(PrinterDriverApp* app, unsigned long) {
     wxSizer* const sizer = GetSizer();
     if (app == nullptr || sizer == nullptr) return;
+    StackButtonsBeyondMaxWidth();
     wxSize const current = GetMinSize();
     int width = std::max(sizer->GetMinSize().x, m_widthLimit);
     if (current.x > width) width = m_widthLimit;

@@ -97,6 +97,9 @@ public:
     // Adds the button's sizer; in a vertical sizer of several buttons neighbours stand 4 apart.
     static void AddButtonSizer(wxBoxSizer* panelSizer, wxBoxSizer* buttonSizer, unsigned long index,
                                unsigned long count);
+    // Stacks the buttons of a row wider than the panel's largest width, which labels that take
+    // longer words in another language may make; the layout must lay the panel out again.
+    void StackButtonsBeyondMaxWidth();
 
     // Keeps the panel at least as wide as the layout made it, across language changes; once.
     void SetupLabelWrap(wxWindow* panel, PrinterDriverApp* app);
@@ -105,6 +108,9 @@ public:
     int GetWidthLimit() const { return m_widthLimit; }
 
 private:
+    static void PlaceButtonSizer(wxSizerItem& item, int orientation, unsigned long index,
+                                 unsigned long count);
+
     int m_widthLimit = -1;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcRadioPanel);

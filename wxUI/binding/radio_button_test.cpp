@@ -1,5 +1,6 @@
 #include "wxUI/binding/radio_button.h"
 
+#include <gtk/gtk.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -238,6 +239,17 @@ TEST_F(BoundRadio, APanelOnAnotherParentWorksWithoutNames) {
     other->GetSizer()->Add(radio, 1);
     other->GetSizer()->Fit(other);
     ASSERT_TRUE(guitest::WaitForPaint(buttons[1]));
+    // Side by side the three labels pass the width the panel keeps to there: the buttons stack,
+    // none squeezed below what the toolkit needs for it.
+    EXPECT_LE(radio->GetSize().x, 200);
+    for (PdCcRadioButton* button : buttons) {
+        SCOPED_TRACE(button->GetLabel());
+        int minimum = 0;
+        gtk_widget_get_preferred_width(static_cast<GtkWidget*>(button->GetHandle()), &minimum,
+                                       nullptr);
+        EXPECT_GE(button->GetSize().x, minimum);
+        EXPECT_TRUE(wxRect(radio->GetClientSize()).Contains(button->GetRect()));
+    }
     guitest::Click(buttons[1]);
     EXPECT_EQ(ValueOf<DtColorMode>(), 1u);
 }

@@ -245,6 +245,28 @@ TEST_F(CaptionWrapTest, RadioButtonsWrapUntilTurnedOff) {
         << "one line at the next size event";
 }
 
+// Every width a layout may give: the wrapped label is never wider than the toolkit allows the
+// control, which would squeeze its mark and text below their own sizes.
+TEST_F(CaptionWrapTest, TheWrappedLabelFitsTheWidthAsTheToolkitMeasuresIt) {
+    const wxString kFrench = wxString::FromUTF8("Périphérique connecté au port de l'imprimante");
+    for (const wxString& label : {kFrench, kGerman, kJapanese}) {
+        for (wxWindow* control : {static_cast<wxWindow*>(Place<TvCcRadioButton>(label)),
+                                  static_cast<wxWindow*>(Place<TvCcCheckBox>(label))}) {
+            wxWindow* const column = control->GetParent();
+            for (int width = 160; width <= 320; ++width) {
+                column->SetSize(width, column->GetSize().y);
+                column->Layout();
+                ASSERT_EQ(control->GetSize().x, width);
+                int minimum = 0;
+                gtk_widget_get_preferred_width(static_cast<GtkWidget*>(control->GetHandle()),
+                                               &minimum, nullptr);
+                EXPECT_LE(minimum, width) << label << " shown as " << ShownLabel(control);
+            }
+            column->Destroy();
+        }
+    }
+}
+
 TEST_F(CaptionWrapTest, CreatedFromResourcesByClassName) {
     guitest::MemoryResources resources;
     ASSERT_TRUE(resources.Load(

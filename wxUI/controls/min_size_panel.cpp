@@ -62,6 +62,12 @@ void TvCcMinSizePanel::RemoveChild(wxWindowBase* child) {
 
 void TvCcMinSizePanel::OnChildShow(wxShowEvent& event) {
     event.Skip();
+    // A row comes back with its control, before the page around it is laid out and drawn: its
+    // box would otherwise show with no row in it, smaller than the toolkit draws a box.
+    if (event.IsShown()) {
+        UpdateVisibility();
+        return;
+    }
     PostCheck(&event);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The row panels of the settings panels: at least a minimum width and height, and hidden while
 // none of their children is shown, so that a row whose controls are all hidden leaves no gap.
-// The check runs from the event loop after a child was added, removed, shown or hidden.
+// A child shown shows its row at once; after a child was added, removed or hidden the check runs
+// from the event loop.
 
 #include <wx/panel.h>
 

@@ -61,6 +61,7 @@ TEST_F(MinSizePanelTest, RowsHideWithTheirChildrenAndKeepTheComboBoxHeight) {
     EXPECT_FALSE(middle->IsShown());
     EXPECT_EQ(bottom->GetPosition().y, height);
     middleBox->Show();
+    EXPECT_TRUE(middle->IsShown()) << "with its child, before the page is laid out or drawn";
     guitest::WaitForIdle();
     EXPECT_TRUE(middle->IsShown());
     EXPECT_EQ(bottom->GetPosition().y, 2 * height);

@@ -113,10 +113,30 @@ const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(in
     // mark's.
     wxClientDC dc(this);
     dc.SetFont(font);
-    const wxString text = TvCcWrapText(
-        &dc, label, static_cast<unsigned>(width - TvCcGetMarkWidth(this)), TvCcWrapFlags_e::kNone);
+    // The toolkit measures the shown lines in its own layout, at times a pixel wider than the
+    // context does: the label is wrapped narrower by what the toolkit finds too wide.
+    int room = width - TvCcGetMarkWidth(this);
+    wxString text = TvCcWrapText(&dc, label, static_cast<unsigned>(room), TvCcWrapFlags_e::kNone);
+    for (int excess = NativeWidth(text) - width; excess > 0 && room > excess;
+         excess = NativeWidth(text) - width) {
+        room -= excess;
+        const wxString narrower =
+            TvCcWrapText(&dc, label, static_cast<unsigned>(room), TvCcWrapFlags_e::kNone);
+        if (narrower == text) break;
+        text = narrower;
+    }
     const int height = std::max(dc.GetMultiLineTextExtent(text).y, TvCcGetMarkHeight(this));
     return m_lastWrap.emplace(Wrap{label, width, font, text, height});
+}
+
+template <class Base>
+int TvCcWrappingLabel<Base>::NativeWidth(const wxString& text) {
+    auto* const widget = static_cast<GtkWidget*>(this->GetHandle());
+    if (widget == nullptr) return 0;
+    if (Base::GetLabel() != text) Base::SetLabel(text);
+    int minimum = 0;
+    gtk_widget_get_preferred_width(widget, &minimum, nullptr);
+    return minimum;
 }
 
 template <class Base>
@@ -126,10 +146,12 @@ void TvCcWrappingLabel<Base>::OnSize(wxSizeEvent& event) {
     FlagScope scope(m_wrapping);
     const int width = this->GetSize().x;
     if (width <= TvCcGetMarkWidth(this)) return;
+    // Wrapping measures in the widget, which then shows the last text it measured.
+    const wxString shown = Base::GetLabel();
     const Wrap& wrap = WrapTo(width);
     const wxString& wrapped = wrap.text;
-    const bool changed = Base::GetLabel() != wrapped;
-    if (changed) Base::SetLabel(wrapped);
+    const bool changed = shown != wrapped;
+    if (Base::GetLabel() != wrapped) Base::SetLabel(wrapped);
     // The toolkit's height for the wrapped label holds its padding, which the text's lines lack;
     // a label left on one line keeps the toolkit's own height, which follows its font.
     const int height =

@@ -49,6 +49,8 @@ private:
     };
     // The label wrapped to the width and its height, from the last wrap when nothing changed.
     const Wrap& WrapTo(int width);
+    // The control's minimum width as the toolkit measures it with the text shown.
+    int NativeWidth(const wxString& text);
 
     // The full label's best size and what it was measured in.
     struct FullBest {

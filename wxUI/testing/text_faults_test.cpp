@@ -94,7 +94,8 @@ TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
     // A language written in Latin letters may share words with English: only a whole English
     // text counts.
     box->SetLabel("Checked");
-    // Left at the shorter label's size, the toolkit would draw the box below its minimum.
+    // Sized to the longer label, as a layout would: the toolkit never draws it squeezed.
+    box->InvalidateBestSize();
     box->SetSize(box->GetBestSize());
     kept.words.clear();
     std::vector<std::string> const latin =
