@@ -77,6 +77,8 @@ bool Base4Panels::CreateContents() {
     wxString const layout = std::exchange(m_pendingLayout, wxString());
     // The resource reports a layout it cannot load, as for CreateFrame.
     if (!PanelLayoutHandler::Load(this, GetParent(), layout, true)) return false;
-    PdMakePanelRadioButtons(*this);
+    MakeRadioButtons();
     return true;
 }
+
+void Base4Panels::MakeRadioButtons() { PdMakePanelRadioButtons(*this); }
