@@ -124,7 +124,7 @@ wxSize TvCcGetCellSizeForBounds(wxWindow* control, int mode, const wxFont& font)
 }
 
 wxSize TvCcGetTextCellSize(wxWindow* control, const wxString& text) {
-    return LayoutSize(control, text, 0, control->GetFont());
+    return control ? LayoutSize(control, text, 0, control->GetFont()) : wxSize(0, 0);
 }
 
 void TvCcDrawPopUpButtonCell(wxDC& dc, const wxRect& rect) {
