@@ -102,6 +102,16 @@ private:
         }
     }
 
+    // A click on the panel's button up to its last frame; a function of its own, so that
+    // bench/window_panel_displays.sh counts each display's instructions apart.
+    [[gnu::noinline]] Frame ShowPanel(PdCcBitmapButton& button) {
+        // What a click on the button sends.
+        wxCommandEvent click(wxEVT_BUTTON, button.GetId());
+        click.SetEventObject(&button);
+        button.HandleWindowEvent(click);
+        return WaitForQuiet();
+    }
+
     static gboolean Drive(gpointer data) {
         auto* const self = static_cast<DrivenSettingsApp*>(data);
         self->Report(self->DriveWindow());
@@ -124,11 +134,7 @@ private:
                 int const frames = m_frames;
                 double const wall = Now(CLOCK_MONOTONIC);
                 double const cpu = Now(CLOCK_PROCESS_CPUTIME_ID);
-                // What a click on the button sends.
-                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-                click.SetEventObject(button);
-                button->HandleWindowEvent(click);
-                Frame const shown = WaitForQuiet();
+                Frame const shown = ShowPanel(*button);
                 if (m_frames == frames || m_dialog->GetCurrentEntry() != &entry) {
                     report << "failed " << entry.className << '\n';
                     continue;

@@ -125,6 +125,9 @@ public:
     // table does not hold.
     virtual PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                          std::list<PanelFeatureEntry> const& features);
+    // Makes the buttons of the radio panels that Initialize binds (PdMakePanelRadioButtons), for
+    // CreateContents; a panel that binds more than its table's rows makes theirs too.
+    virtual void MakeRadioButtons();
     // Binds every feature listed for request 2; nothing without application.
     virtual void Initialize();
     // Ends pending edits: list cells and the focused text field.

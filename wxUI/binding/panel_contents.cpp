@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "wxUI/binding/panel_base.h"
+#include "wxUI/binding/panel_table.h"
 
 namespace {
 
@@ -75,5 +76,9 @@ bool Base4Panels::CreateContents() {
     if (m_pendingLayout.empty()) return false;
     wxString const layout = std::exchange(m_pendingLayout, wxString());
     // The resource reports a layout it cannot load, as for CreateFrame.
-    return PanelLayoutHandler::Load(this, GetParent(), layout, true);
+    if (!PanelLayoutHandler::Load(this, GetParent(), layout, true)) return false;
+    MakeRadioButtons();
+    return true;
 }
+
+void Base4Panels::MakeRadioButtons() { PdMakePanelRadioButtons(*this); }

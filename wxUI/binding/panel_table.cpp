@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "app/printer_driver_app.h"
+#include "core/model/feature_of.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/controls/text_converters.h"
@@ -135,6 +136,20 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
                              : row.otherParentLabelId;
     if (labelId != -1) app->LocalizeWindow(data.label, static_cast<unsigned long>(labelId));
     return data;
+}
+
+void PdMakePanelRadioButtons(Base4Panels& panel) {
+    for (PdPanelRow const& row : panel.GetPanelRows()) {
+        if (row.control != PdPanelControl::kRadio || row.compose != nullptr ||
+            !PdRowAnswers(row.lists, kPanelFeaturesBound))
+            continue;
+        PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+        PdEnumFeature const* const feature =
+            member != nullptr ? PdGetFeatureOf(*member).AsEnum() : nullptr;
+        auto* const radio = static_cast<PdCcRadioPanel*>(
+            TvCcFindWindow(PdPanelRowControlName(panel, row), &panel, wxCLASSINFO(PdCcRadioPanel)));
+        if (feature != nullptr && radio != nullptr) radio->MakeButtons(*feature);
+    }
 }
 
 void PdCaptionPanelBoxes(Base4Panels& panel, std::span<PdPanelCaption const> captions) {

@@ -177,6 +177,10 @@ PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row
 // empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
 
+// Makes the buttons of the radio panels that the panel's own rows bind, so that binding them
+// on the first display finds them made.
+void PdMakePanelRadioButtons(Base4Panels& panel);
+
 // A group box of the panel's layout and the text it shows in the user interface's language.
 struct PdPanelCaption {
     char const* box;

@@ -113,7 +113,11 @@ void PdCcRadioButton::ShowBoundValues(std::list<unsigned long> const& values, bo
 // ---------------------------------------------------------------------------------------------
 // PdCcRadioPanel
 
-PdCcRadioPanel::~PdCcRadioPanel() { SendDestroyEvent(); }
+PdCcRadioPanel::~PdCcRadioPanel() {
+    SendDestroyEvent();
+    // Their buttons go with the panel's other children.
+    for (wxBoxSizer* sizer : m_unplacedButtons) delete sizer;
+}
 
 void PdCcRadioPanel::BindAllEvents(TvSharedPointer<EventListener> const& listener) {
     class CallConnectAllEvents final : public ForEachPdCcRadioButtonFunctor {
@@ -174,11 +178,6 @@ void PdCcRadioPanel::BindToSetting(PdDataTrait const& setting, PrinterDriverApp*
 void PdCcRadioPanel::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app,
                                    wxWindow* label) {
     PrinterDriverApp* const bound = setting.IsValid() ? app : nullptr;
-    auto* sizer = dynamic_cast<wxBoxSizer*>(GetSizer());
-    if (GetSizer() == nullptr) {
-        sizer = new wxBoxSizer(wxHORIZONTAL);
-        SetSizer(sizer);
-    }
     SetLabelWindow(label);
     if (bound != nullptr && label != nullptr) bound->LocalizeWindow(label, setting.GetLabelId());
     using Listener =
@@ -189,15 +188,16 @@ void PdCcRadioPanel::BindToSetting(PdBoundSetting const& setting, PrinterDriverA
                   TvSharedPointer<CoreDataListener>(
                       new Listener(this, &PdCcRadioPanel::OnBoundCoreDataUpdate)),
                   {});
-    PdEnumFeature const& feature = PdBoundEnumFeature(setting);
-    unsigned long const count = OptionCount(feature);
+    MakeButtons(PdBoundEnumFeature(setting));
+    // Bound before they join the panel's sizer, so that labelling a button lays out no row.
+    auto const count = static_cast<unsigned long>(m_unplacedButtons.size());
     for (unsigned long k = 0; k < count; ++k) {
-        auto* button = new PdCcRadioButton;
-        wxBoxSizer* const buttonSizer =
-            CreateRadioButton(this, button, MakeButtonName(this, feature.options[k].name), k);
-        button->BindToSetting(setting, k, bound, nullptr);
-        AddButtonSizer(sizer, buttonSizer, k, count);
+        wxBoxSizer* const buttonSizer = m_unplacedButtons[k];
+        static_cast<PdCcRadioButton*>(buttonSizer->GetItem(std::size_t{0})->GetWindow())
+            ->BindToSetting(setting, k, bound, nullptr);
+        AddButtonSizer(dynamic_cast<wxBoxSizer*>(GetSizer()), buttonSizer, k, count);
     }
+    m_unplacedButtons.clear();
     StackButtonsBeyondMaxWidth();
     // Until its row lays it out, the panel holds its buttons at their best sizes: squeezed into
     // wx's default size, the toolkit could draw them before the row's layout comes.
@@ -206,6 +206,18 @@ void PdCcRadioPanel::BindToSetting(PdBoundSetting const& setting, PrinterDriverA
     SetSize(size);
     GetSizer()->Layout();
     SetupLabelWrap(this, bound);
+}
+
+void PdCcRadioPanel::MakeButtons(PdEnumFeature const& feature) {
+    if (m_madeButtons) return;
+    m_madeButtons = true;
+    if (GetSizer() == nullptr) SetSizer(new wxBoxSizer(wxHORIZONTAL));
+    unsigned long const count = OptionCount(feature);
+    for (unsigned long k = 0; k < count; ++k) {
+        auto* button = new PdCcRadioButton;
+        m_unplacedButtons.push_back(
+            CreateRadioButton(this, button, MakeButtonName(this, feature.options[k].name), k));
+    }
 }
 
 void PdCcRadioPanel::OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const&) {

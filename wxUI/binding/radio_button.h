@@ -6,6 +6,8 @@
 
 #include <wx/sizer.h>
 
+#include <vector>
+
 #include "wxUI/binding/bindable.h"
 #include "wxUI/controls/check_box.h"
 
@@ -81,8 +83,12 @@ public:
     // The radio buttons among the sizer's windows and its one-window sizers, in order.
     static void ForEachRadioButton(wxSizer* sizer, ForEachPdCcRadioButtonFunctor& functor);
 
-    // Makes and binds one button per option of the setting's definition, in its order, and links
-    // and labels the label window. Without application the buttons show nothing of the setting.
+    // One unbound button per option of the definition, in its order, unless the panel has its
+    // buttons already: a panel's contents make them before the panel binds.
+    void MakeButtons(PdEnumFeature const& feature);
+    // Binds one button per option of the setting's definition, made first where missing, and
+    // links and labels the label window. Without application the buttons show nothing of the
+    // setting.
     void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app, wxWindow* label);
     void BindToSetting(PdDataTrait const& setting, PrinterDriverApp* app, wxWindow* label);
     void OnBoundCoreDataUpdate(PdUpdateFlags flags, std::list<unsigned long> const& values);
@@ -112,6 +118,9 @@ private:
                                  unsigned long count);
 
     int m_widthLimit = -1;
+    bool m_madeButtons = false;
+    // Made, with their buttons, and not yet in the panel's sizer.
+    std::vector<wxBoxSizer*> m_unplacedButtons;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcRadioPanel);
 };

@@ -321,8 +321,16 @@ wxSize TvCcValueItems<Base>::DoGetBestSize() const {
     const unsigned count = this->GetCount();
     for (unsigned i = 0; i < count; ++i) key.append(1, '\0').append(this->GetString(i).utf8_str());
     auto found = s_heights.find(key);
-    if (found == s_heights.end())
-        found = s_heights.emplace(std::move(key), Base::DoGetBestSize().y).first;
+    if (found == s_heights.end()) {
+        // The height alone: a choice's best size would also measure every item's width, in a
+        // font wx computes the control's whole style anew for, item by item.
+        int height = 0;
+        if constexpr (std::is_same_v<Base, wxChoice>)
+            height = this->GetSizeFromTextSize(0).y;
+        else
+            height = Base::DoGetBestSize().y;
+        found = s_heights.emplace(std::move(key), height).first;
+    }
     // A request: GTK's own minimum width for the widget still wins on the screen.
     const wxSize best(40, found->second);
     this->CacheBestSize(best);

@@ -12,12 +12,12 @@
 
 namespace {
 
-// The size of the text laid out by Pango in the window's font; wrapped at `width` when positive.
-wxSize LayoutSize(wxWindow* window, const wxString& text, int width) {
+// The size of the text laid out by Pango in the font, else in the widget's own; wrapped at `width`
+// when positive.
+wxSize LayoutSize(wxWindow* window, const wxString& text, int width, const wxFont& font) {
     GtkWidget* widget = static_cast<GtkWidget*>(TvCcGetNativeView(window));
     if (!widget) return wxSize(0, 0);
     PangoLayout* layout = gtk_widget_create_pango_layout(widget, text.utf8_str());
-    const wxFont font = window->GetFont();
     if (font.IsOk())
         pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
     if (width > 0) {
@@ -112,15 +112,19 @@ wxString TvCcNativeSubstring(const wxString& text, std::size_t location, std::si
 }
 
 wxSize TvCcGetCellSizeForBounds(wxWindow* control, int mode) {
+    return control ? TvCcGetCellSizeForBounds(control, mode, control->GetFont()) : wxSize(0, 0);
+}
+
+wxSize TvCcGetCellSizeForBounds(wxWindow* control, int mode, const wxFont& font) {
     if (!TvCcGetNativeView(control)) return wxSize(0, 0);
     auto* labelled = dynamic_cast<wxControl*>(control);
     const wxString text = labelled ? labelled->GetLabelText() : control->GetLabel();
     const bool unboundedWidth = mode == 0 || mode == 2;
-    return LayoutSize(control, text, unboundedWidth ? 0 : std::max(1, control->GetSize().x));
+    return LayoutSize(control, text, unboundedWidth ? 0 : std::max(1, control->GetSize().x), font);
 }
 
 wxSize TvCcGetTextCellSize(wxWindow* control, const wxString& text) {
-    return LayoutSize(control, text, 0);
+    return control ? LayoutSize(control, text, 0, control->GetFont()) : wxSize(0, 0);
 }
 
 void TvCcDrawPopUpButtonCell(wxDC& dc, const wxRect& rect) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 
 class wxDC;
+class wxFont;
 class wxWindow;
 
 // The window's native widget (its GtkWidget); null for a null window or one without widget.
@@ -45,6 +46,9 @@ wxString TvCcNativeSubstring(const wxString& text, std::size_t location, std::si
 // The size the control's text needs in its font, rounded up: mode 0 and 2 leave the width
 // unbounded, any other mode wraps the text at the control's current width.
 wxSize TvCcGetCellSizeForBounds(wxWindow* control, int mode);
+// The same in the font, or in the widget's style font when the font is not set: the font wx
+// gives a control without one of its own, which wx computes the control's whole style anew for.
+wxSize TvCcGetCellSizeForBounds(wxWindow* control, int mode, const wxFont& font);
 // The size a single-line cell with the text needs in the control's font, rounded up.
 wxSize TvCcGetTextCellSize(wxWindow* control, const wxString& text);
 

@@ -56,7 +56,7 @@ void TvCcStaticText::OnSize(wxSizeEvent& event) {
     if (m_inSizeHandler) return;
     m_inSizeHandler = true;
     // Wrapped at the current width with unbounded height; the minimum width stays.
-    const wxSize needed = TvCcGetCellSizeForBounds(this, 1);
+    const wxSize needed = TvCcGetCellSizeForBounds(this, 1, m_font);
     const bool changed = GetMinSize().y != needed.y;
     // A new minimum makes every ancestor measure its best size again.
     if (changed) SetMinSize(wxSize(GetMinSize().x, needed.y));

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/fontutil.h>
 #include <wx/radiobut.h>
 
 #include <algorithm>
@@ -75,7 +76,12 @@ const wxFont& TvCcWrappingLabel<Base>::LabelFont() {
     }
     if (m_styledFont != nullptr) pango_font_description_free(m_styledFont);
     m_styledFont = styled;
-    return m_labelFont.emplace(this->GetFont());
+    if (this->m_font.IsOk() || styled == nullptr) return m_labelFont.emplace(this->GetFont());
+    // The style's font, which wx's own default is: wx would compute the control's whole style
+    // anew for it, the indicator's pictures too.
+    wxNativeFontInfo info;
+    info.description = pango_font_description_copy(styled);
+    return m_labelFont.emplace(info);
 }
 
 template <class Base>
@@ -110,8 +116,10 @@ const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(in
         m_lastWrap->font == font)
         return *m_lastWrap;
     // One device context for the wrap and its height; the size handler keeps the width past the
-    // mark's.
-    wxClientDC dc(this);
+    // mark's. The window's own: one of the control would take the control's colours and font,
+    // for each of which wx computes the control's whole style anew.
+    wxWindow* const top = wxGetTopLevelParent(this);
+    wxClientDC dc(top != nullptr ? top : this);
     dc.SetFont(font);
     // The toolkit measures the shown lines in its own layout, at times a pixel wider than the
     // context does: the label is wrapped narrower by what the toolkit finds too wide.

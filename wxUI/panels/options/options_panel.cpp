@@ -9,6 +9,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/notebook.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/binding/radio_button.h"
 #include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
@@ -92,6 +93,17 @@ T* FindChild(wxWindow* panel, char const* name) {
 wxString const& OptionsPanel::GetPanelKey() const {
     static wxString const s_key = "OPTIONS";
     return s_key;
+}
+
+void OptionsPanel::MakeRadioButtons() {
+    Base4Panels::MakeRadioButtons();
+    for (PdOptionsRow const& row : PdOptionsRows()) {
+        if (row.control != PdPanelControl::kRadio) continue;
+        PdEnumFeature const* const feature = row.setting().GetEnumFeature();
+        auto* const radio = static_cast<PdCcRadioPanel*>(
+            TvCcFindWindow(PdOptionsRowControlName(row), this, wxCLASSINFO(PdCcRadioPanel)));
+        if (feature != nullptr && radio != nullptr) radio->MakeButtons(*feature);
+    }
 }
 
 void OptionsPanel::Initialize() {

@@ -20,6 +20,8 @@ public:
 
     // "OPTIONS".
     wxString const& GetPanelKey() const override;
+    // Those of the rows too.
+    void MakeRadioButtons() override;
     // Binds every row, hides the rows that never show, wires the buttons and the notebook,
     // attaches the field rules and captions the boxes and pages.
     void Initialize() override;
