@@ -48,8 +48,8 @@ public:
     void EndTrayListEdit(unsigned int row, std::string const& colorName);
     // DtPageSpecificTrays from its list. A list that does not encode whole sets nothing (no undo
     // step, no dispatch) and gives false.
-    bool SetPageSpecificTraysWithUndo(std::list<PdRangeOf<PdTrayData>> const& list,
-                                      PdSetMode_e mode);
+    [[nodiscard]] bool SetPageSpecificTraysWithUndo(std::list<PdRangeOf<PdTrayData>> const& list,
+                                                    PdSetMode_e mode);
 
 protected:
     explicit PdAppColorAndTrays(PdAppUi& ui) : PdAppGathering(ui) {}

@@ -64,8 +64,8 @@ public:
                           PdConstrainedSlots const& slots);
 
     // Change bookkeeping.
-    bool BuildUndoStep(int mode, PdDataTrait const& setting, UndoFunctors* functors,
-                       TraitList* putBack);
+    [[nodiscard]] bool BuildUndoStep(int mode, PdDataTrait const& setting, UndoFunctors* functors,
+                                     TraitList* putBack);
     void AddChangesToUndoStep(int mode, PdDataTrait const& setting, TraitList const& changed);
     std::list<PdDataTraitReference>* GetLastChangeList(int which) const {
         return m_lastChange.GetList(which);

@@ -68,7 +68,7 @@ PdConfigFile::PdConfigFile(TvSharedPointer<PdFileConfig> const& config, wxString
 }
 
 PdConfigFile::~PdConfigFile() {
-    m_config->Flush();
+    (void)m_config->Flush();  // a destructor has no one to tell
     if (--m_config->m_nAccessors == 0) PdReleaseFileConfig(m_config.Get());
     m_config = TvSharedPointer<PdFileConfig>();
 }

@@ -41,6 +41,7 @@ void PdWriteInstallableOptions(PdInstallableOptions const& options, wxString con
 void PdReadInstallableOptions(PdInstallableOptions& options, wxString const& printerId,
                               wxString const& applicationName, wxString const& vendorName,
                               wxString const& baseGroup, unsigned int storageFlags) {
-    PdLoadInstallableOptions(
+    // Without a stored record the options say they are not configured.
+    (void)PdLoadInstallableOptions(
         PrinterGroup(printerId, applicationName, vendorName, baseGroup, storageFlags), options);
 }

@@ -61,7 +61,8 @@ PdFileConfig::PdFileConfig(std::string path, unsigned int style, bool usable)
     m_sWritten = Text();
 }
 
-PdFileConfig::~PdFileConfig() { Flush(); }
+// A destructor has no one to tell of a write that failed.
+PdFileConfig::~PdFileConfig() { (void)Flush(); }
 
 // A damaged file is read as far as it goes, without messages.
 void PdFileConfig::Parse(std::string const& text) {

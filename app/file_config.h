@@ -52,7 +52,7 @@ public:
 
     // The object; the same one until DeleteEntry removes an entry.
     wxFileConfig& Config() const { return *m_pConfig; }
-    bool Flush();
+    [[nodiscard]] bool Flush();
     // Removes the entry of the current group and the group when it is left empty. wxWidgets 3.2
     // corrupts its line list when the root group loses its last entry after its first line, so
     // the object is read again from its own text after every removal.

@@ -61,7 +61,8 @@ void PdAppGathering::SetInstallableOptionWith(PdDataTrait const& option, int mod
     TraitList changed;
     if (mode != 2) {
         PdAppSetAndUndo::UndoFunctors functors;
-        BuildUndoStep(mode, option, &functors, nullptr);
+        (void)BuildUndoStep(mode, option, &functors,
+                            nullptr);  // the settings it put back come as the functors
         CollectUndoTraits(changed, functors);
     }
     setValue(&changed);

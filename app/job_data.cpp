@@ -120,7 +120,7 @@ bool JobCall::IsPostScriptWithComments(bool& postScript) {
 
 ProcessJobDataStatus_e JobCall::Header(wchar_t const* path) {
     std::string const header = ReadPjlHeader(m_stream);
-    if (header.empty()) m_stream.Seek(0);
+    if (header.empty()) (void)m_stream.Seek(0);  // offset 0 lies in every file
     std::uint64_t const bodyStart = m_stream.Position();
     bool postScript = false;
     bool const comments = IsPostScriptWithComments(postScript);
@@ -238,7 +238,7 @@ ProcessJobDataStatus_e ProcessJobData(VaskCall::ReadOnlyStringParameter const& p
                                       VaskCallData const* data) {
     ProcessJobDataState current = InitProcessJobDataState();
     if (ReadProcessJobDataState(state.GetData(), state.GetLength(), current))
-        PdVerifyCoreData(current.record);
+        (void)PdVerifyCoreData(current.record);  // goes on as repaired
     if (current.phase > PhaseFinishing) return ProcessJobDataFailed;
     if (current.phase >= PhaseBody && !IsUsableBodyState(current)) return ProcessJobDataFailed;
     if (current.phase == PhaseNew) {

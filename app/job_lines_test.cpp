@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,18 +13,12 @@ namespace {
 // A job file with the bytes, removed at the end.
 class JobFile {
 public:
-    explicit JobFile(std::string const& bytes) {
-        char name[] = "/tmp/job-lines-XXXXXX";
-        int const fd = mkstemp(name);
-        if (fd >= 0) ::close(fd);
-        m_path = name;
-        std::ofstream(m_path, std::ios::binary) << bytes;
-    }
-    ~JobFile() { ::unlink(m_path.c_str()); }
+    explicit JobFile(std::string const& bytes) : m_path(m_folder.Write("job", bytes)) {}
     std::string const& Path() const { return m_path; }
 
 private:
-    std::string m_path;
+    TvTestTempDir const m_folder{"job-lines"};
+    std::string const m_path;
 };
 
 std::vector<std::string> AllLines(std::string const& bytes) {

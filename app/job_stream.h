@@ -26,7 +26,7 @@ public:
     bool Good() const { return m_fd >= 0 && !m_bFailed; }
     bool AtEnd() const { return m_bAtEnd; }
     // Moves to the offset; false (and not good) beyond the file's length.
-    bool Seek(std::uint64_t position);
+    [[nodiscard]] bool Seek(std::uint64_t position);
     // The bytes read ahead and not yet taken, one block read when there are none; empty at the
     // end or after an error.
     std::span<unsigned char const> Window();

@@ -39,18 +39,21 @@ void PdAppConfiguration::LoadLanguage() {
         config->Write(0L, crcKey, kPdNoConfigIndex, kPdNoConfigIndex);
     }
     m_preferences.language.SetVal(static_cast<unsigned char>(language));
-    PdApplyLanguageLocale(GetLanguage());
+    (void)PdApplyLanguageLocale(
+        GetLanguage());  // without its locale only the texts follow the language
 }
 
 void PdAppLocalization::ChangeLanguage(PdLanguage_e language) {
     PdDataTrait const& trait = m_preferences.language;
     PdAppSetAndUndo::UndoFunctors functors;
-    BuildUndoStep(0, trait, &functors, nullptr);
+    (void)BuildUndoStep(0, trait, &functors,
+                        nullptr);  // the settings it put back come as the functors
     TraitList changed;
     CollectUndoTraits(changed, functors);
     if (!IsLanguage(language)) language = PdLanguage_USEnglish;
     m_preferences.language.SetVal(static_cast<unsigned char>(language));
-    PdApplyLanguageLocale(GetLanguage());
+    (void)PdApplyLanguageLocale(
+        GetLanguage());  // without its locale only the texts follow the language
     if (TvSharedPointer<PdConfigFile> const config = GetConfig(1); config.Get() != nullptr) {
         PdConfigKey const& key = gc_pdApplicationConfigKeys[PdAppConfigKey_Language];
         if (GetLanguage() == PdGetAutoDetectedLanguage())

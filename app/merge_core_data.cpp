@@ -39,7 +39,8 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
         m_coreData.GetFavoriteSettingsData() = incoming.GetFavoriteSettingsData();
     }
 
-    PdVerifyCoreData(m_coreData);
+    // Repairing is what is wanted here: a record that needed it goes on as repaired.
+    (void)PdVerifyCoreData(m_coreData);
     PdResetConstrainedToInstallableOptions(m_installableOptions, m_coreData, nullptr);
     TvSharedPointer<BruFoPrinterData> const printer = MakePrinterData();
     m_uiState.Clear();

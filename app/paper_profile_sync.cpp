@@ -117,7 +117,8 @@ void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, PdUnive
             changed = true;
         }
     }
-    if (changed) app->SetPageSpecificTraysWithUndo(entries, PdSetMode_e::Everywhere);
+    // A list that no longer fits its setting leaves the entries as they were.
+    if (changed) (void)app->SetPageSpecificTraysWithUndo(entries, PdSetMode_e::Everywhere);
 }
 
 // The generic body of the six groups' apply operations: the ten values in one change.

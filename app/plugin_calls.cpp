@@ -114,7 +114,8 @@ void BeginPrint(VaskCallData const* data) {
     if (data->macAddress != nullptr) {
         std::memcpy(mac.data(), data->macAddress, mac.size());
     } else if (data->printerId != nullptr) {
-        PdGetPrinterMacAddress(TvUtf8Converter(data->printerId).c_str(), mac);
+        // An unknown printer leaves the address unset, which the next line checks.
+        (void)PdGetPrinterMacAddress(TvUtf8Converter(data->printerId).c_str(), mac);
     }
     if (!TvIsMacAddressSet(mac)) return;
     // Best effort: a printer that stays asleep still gets the job, which its queue holds.

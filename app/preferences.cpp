@@ -269,7 +269,8 @@ template <typename Apply>
 void PdAppConfiguration::ApplyPreference(PdAppConfigKey_e key, Apply apply) {
     PdDataTrait const& trait = PreferenceTrait(key);
     PdAppSetAndUndo::UndoFunctors functors;
-    BuildUndoStep(0, trait, &functors, nullptr);
+    (void)BuildUndoStep(0, trait, &functors,
+                        nullptr);  // the settings it put back come as the functors
     TraitList changed;
     CollectUndoTraits(changed, functors);
     apply(PlaceOf(*this, key));

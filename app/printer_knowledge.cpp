@@ -23,7 +23,7 @@ void PdAppGathering::LoadMacAddress() {
 void PdAppGathering::SaveMacAddress() {
     TvMacAddress mac{};
     std::memcpy(mac.data(), m_deviceAccess.macAddress, mac.size());
-    PdSetPrinterMacAddress(m_printerId, mac);
+    (void)PdSetPrinterMacAddress(m_printerId, mac);
 }
 
 void PdAppGathering::RefreshMacAddress() {
@@ -40,7 +40,8 @@ void PdAppGathering::RefreshMacAddress() {
 bool PdAppGathering::LoadInstallableOptions() {
     using Configured = PdInstallableOptionsConfigured_e;
     m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(Configured::kFalse);
-    PdLoadInstallableOptions(*m_pOptionsStorage, m_installableOptions);
+    // Without a stored record the configured flag, read next, stays 0.
+    (void)PdLoadInstallableOptions(*m_pOptionsStorage, m_installableOptions);
     const bool quick =
         m_installableOptions.Member<DtInstallableOptionsConfigured>() != Configured::kFalse &&
         m_preferences.gatherOnStartup != PdGatherOnStartup_e::kTrue;
@@ -48,7 +49,9 @@ bool PdAppGathering::LoadInstallableOptions() {
         if (m_optionsReader)
             m_optionsReader(m_installableOptions, quick);
         else
-            SnmpGetInstallableOptions(m_deviceAccess, &m_installableOptions, quick, IsVaskMode());
+            // A printer that does not answer leaves the options as loaded.
+            (void)SnmpGetInstallableOptions(m_deviceAccess, &m_installableOptions, quick,
+                                            IsVaskMode());
     }
     m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(Configured::kTrue);
     SaveInstallableOptions();

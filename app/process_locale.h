@@ -7,4 +7,4 @@
 // Sets every category but LC_NUMERIC to the language's locale ("fr_FR" in its UTF-8 form where
 // there is one); a locale the machine lacks leaves "C.UTF-8". True when the language's locale
 // was found.
-bool PdApplyLanguageLocale(PdLanguage_e language);
+[[nodiscard]] bool PdApplyLanguageLocale(PdLanguage_e language);

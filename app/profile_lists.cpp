@@ -46,8 +46,9 @@ bool PdAppGathering::GatherColorProfiles() {
     PdColorProfiles_t gathered;
     if (!SnmpGetColorProfiles(m_deviceAccess, gathered)) return false;
     m_colorProfiles = gathered;
-    SnmpGetColorManagementRecord(m_deviceAccess, ColorAndTrays().GetColorManagementRecord(),
-                                 m_colorProfiles);
+    // Fields the printer does not give keep their reset values.
+    (void)SnmpGetColorManagementRecord(m_deviceAccess, ColorAndTrays().GetColorManagementRecord(),
+                                       m_colorProfiles);
     PdSaveColorProfiles(GetConfig(0), m_colorProfiles);
     PdCoreData const& core = m_coreData;
     DispatchCoreDataUpdate(

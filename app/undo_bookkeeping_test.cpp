@@ -19,7 +19,7 @@ protected:
     void Open(PdDataTrait const& setting, unsigned long long count,
               std::list<PdDataTraitReference> merged = {}) {
         PrinterDriverApp::UndoFunctors none;
-        app.BuildUndoStep(0, setting, &none, nullptr);
+        (void)app.BuildUndoStep(0, setting, &none, nullptr);
         PrinterDriverApp::UndoStep& top = app.GetUndoSteps().back();
         top.nChangeCount = count;
         top.changed = std::move(merged);
@@ -144,7 +144,7 @@ TEST_F(UndoBookkeeping, ARecordEqualToTheSnapshotStillReplacesTheStep) {
 TEST_F(UndoBookkeeping, TheStackKeepsItsNewestSteps) {
     PdDataTrait const* settings[] = {&copies(), &staple()};
     for (std::size_t k = 0; k < PrinterDriverApp::sc_nMaxUndoSteps + 5; ++k)
-        app.BuildUndoStep(0, *settings[k % 2], &functors, nullptr);
+        (void)app.BuildUndoStep(0, *settings[k % 2], &functors, nullptr);
     EXPECT_EQ(app.GetUndoSteps().size(), PrinterDriverApp::sc_nMaxUndoSteps);
     EXPECT_TRUE(&app.GetUndoSteps().back().setting.Trait() == &copies());
 }

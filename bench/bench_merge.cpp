@@ -29,7 +29,7 @@ PdCoreData FarRecord() {
         long long const value = PdGetMemberNumber(record, member);
         PdSetMemberNumber(record, member, (value + 1) % choices->optionCount);
     }
-    PdVerifyCoreData(record);
+    (void)PdVerifyCoreData(record);  // only the repair is measured
     return record;
 }
 

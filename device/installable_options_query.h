@@ -49,5 +49,6 @@ void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, PdMeasureUnit_e defa
 // also reads the face-up option. False, `options` untouched, without a record or a printer
 // address, or when the full form cannot read the main option word. In the full form every
 // member from 1 to 26 but 20 is set anew and the combination is brought to one that exists.
-bool SnmpGetInstallableOptions(DeviceAccessSettings const& settings, PdInstallableOptions* options,
-                               bool onlySecurePrint, bool pluginCall);
+[[nodiscard]] bool SnmpGetInstallableOptions(DeviceAccessSettings const& settings,
+                                             PdInstallableOptions* options, bool onlySecurePrint,
+                                             bool pluginCall);

@@ -24,9 +24,9 @@
 // The colour settings of every colour configuration of `profiles` (the custom-mode one's go to
 // the record's own fields) and of the printer as a whole. Codes a map does not list, and values
 // a field refuses, leave the field as the reset left it.
-bool SnmpGetColorManagementRecord(DeviceAccessSettings const& settings,
-                                  PdColorManagementRecord& record,
-                                  PdColorProfiles_t const& profiles);
+[[nodiscard]] bool SnmpGetColorManagementRecord(DeviceAccessSettings const& settings,
+                                                PdColorManagementRecord& record,
+                                                PdColorProfiles_t const& profiles);
 
 // The step from the replies to the record: `values` answers the get of the configurations' and
 // the printer's settings, `texts` the get of the profile texts and the preset's name. Stores

@@ -5,6 +5,7 @@
 #include "device/snmp_oid.h"
 #include "device/snmp_test_support.h"
 #include "device/testing/snmp_relay.h"
+#include "util/testing/temp_dir.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -412,9 +413,9 @@ void ExchangeWithThoseFilesAround() {
 
 TEST_F(SnmpQuiet, NoConfigurationStateMibsOrLog) {
     if (InTestChild()) return ExchangeWithThoseFilesAround();
-    char folder[] = "/tmp/corvalith-snmp-home-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    std::filesystem::path const home = folder;
+    TvTestTempDir const folder("corvalith-snmp-home");
+    ASSERT_FALSE(folder.Path().empty());
+    std::filesystem::path const home = folder.Path();
     std::filesystem::create_directories(home / "conf");
     // Were this file read, the library would keep its state (certificate indexes) there.
     std::ofstream(home / "conf" / "snmp.conf")
@@ -439,7 +440,6 @@ TEST_F(SnmpQuiet, NoConfigurationStateMibsOrLog) {
     if (!systemIndexExisted) {
         EXPECT_FALSE(std::filesystem::exists("/var/lib/snmp/cert_indexes"));
     }
-    std::filesystem::remove_all(home);
 }
 
 }  // namespace

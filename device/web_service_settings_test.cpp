@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "util/testing/temp_dir.h"
 
-std::string WriteTemporary(std::string const& text) {
-    char path[] = "/tmp/corvalith-web-XXXXXX";
-    int const fd = mkstemp(path);
-    if (fd < 0) return {};
-    EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    close(fd);
-    return path;
-}
+namespace {
 
 TEST(WebServiceSettings, ConfigurationOverTheBuiltInDefaults) {
     DeviceWebServiceSettings const builtIn(nullptr);
@@ -29,7 +20,9 @@ TEST(WebServiceSettings, ConfigurationOverTheBuiltInDefaults) {
     EXPECT_EQ(builtIn.loginIoTimeoutMs, 20000u);
     EXPECT_TRUE(builtIn.trustedCertificateFile.empty());
 
-    std::string const path = WriteTemporary(
+    TvTestTempDir const folder("corvalith-web");
+    std::string const path = folder.Write(
+        "web.conf",
         "# comment\nNamespaceBase=http://ns.example\r\nDescriptionPort=8080\nHttpPort=0\n"
         "HttpsPort=70000\nHttpsPort=8443\nOther=1\nno equals sign\n");
     ASSERT_FALSE(path.empty());

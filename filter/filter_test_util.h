@@ -10,6 +10,7 @@
 #include <string>
 
 #include "filter/write_out.h"
+#include "util/testing/temp_dir.h"
 
 // Output captured in memory for the lifetime of the object.
 class CapturedOutput {
@@ -42,18 +43,12 @@ inline std::FILE* InputOf(std::string const& bytes) {
 // A file written for one test and removed afterwards.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(std::string const& text) {
-        char name[] = "/tmp/filter-test-XXXXXX";
-        int const fd = mkstemp(name);
-        if (fd >= 0) close(fd);
-        m_path = name;
-        std::ofstream(m_path) << text;
-    }
-    ~TemporaryFile() { std::remove(m_path.c_str()); }
+    explicit TemporaryFile(std::string const& text) : m_path(m_folder.Write("file", text)) {}
     std::string const& Path() const { return m_path; }
 
 private:
-    std::string m_path;
+    TvTestTempDir const m_folder{"filter-test"};
+    std::string const m_path;
 };
 
 // The printer's PPD of the source tree.

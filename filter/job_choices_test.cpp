@@ -1,7 +1,6 @@
 #include "filter/job_choices.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "core/model/defaults.h"
 #include "core/model/verify.h"
 #include "filter/filter_test_util.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -27,22 +27,12 @@ public:
         std::string ppd = text.str();
         auto const at = ppd.find(from);
         if (at != std::string::npos) ppd.replace(at, from.size(), to);
-        char path[] = "/tmp/corvalith-queue-XXXXXX";
-        int const fd = mkstemp(path);
-        if (fd >= 0) {
-            m_path = path;
-            bool const written =
-                write(fd, ppd.data(), ppd.size()) == static_cast<ssize_t>(ppd.size());
-            close(fd);
-            if (!written) m_path.clear();
-        }
-    }
-    ~QueuePpd() {
-        if (!m_path.empty()) unlink(m_path.c_str());
+        m_path = m_folder.Write("queue.ppd", ppd);
     }
     std::string const& Path() const { return m_path; }
 
 private:
+    TvTestTempDir const m_folder{"corvalith-queue"};
     std::string m_path;
 };
 

@@ -14,7 +14,7 @@ extern char const sc_sTavroPageTrailer[];  // "%%TAVROPAGETRAILER%%"
 extern char const sc_sExecuteTabCode[];    // runs TavroTABdict's Tavro_TP1 when it exists
 
 // Verifies and repairs a record from outside; true when it was valid.
-bool CheckCoreData(PdCoreData& record);
+[[nodiscard]] bool CheckCoreData(PdCoreData& record);
 
 // Stores the page-end marker as Tavro_V11, runs Tavro_NupP0, then the tab-paper dictionary.
 std::string MakeEndSetupCode(PdCoreData const& record, bool expand);

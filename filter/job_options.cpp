@@ -117,6 +117,6 @@ std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts,
     // The secrets go back before verification, which may repair the blanks they fill.
     PdJobSecrets_e const opened = OpenJobSecrets(record, std::move(secretsParts), owner);
     if (secrets != nullptr) *secrets = opened;
-    CheckCoreData(record);
+    (void)CheckCoreData(record);  // the job prints with the record as repaired
     return record;
 }

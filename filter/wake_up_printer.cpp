@@ -8,7 +8,8 @@ void PdWakeUpPrinter(const wchar_t* queue) { PdWakeUpPrinter(queue, TvWakeOnLanT
 void PdWakeUpPrinter(const wchar_t* queue, const TvWakeOnLanTargets& targets) {
     if (queue == nullptr || *queue == L'\0') return;
     TvMacAddress mac{};
-    PdGetPrinterMacAddress(TvUtf8Converter(queue).c_str(), mac);
+    // An unknown queue leaves the address unset, for which nothing is sent.
+    (void)PdGetPrinterMacAddress(TvUtf8Converter(queue).c_str(), mac);
     // Best effort: the job goes on to a printer that stays asleep, which holds it until it wakes.
     (void)TvSendWakeOnLan(mac, 0, targets);
 }

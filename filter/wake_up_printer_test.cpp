@@ -8,25 +8,22 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-namespace {
+#include "util/testing/temp_dir.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 // Wakes queues whose printers are "reached" through a datagram socket on the loopback: the
 // broadcast address is 127.0.0.1 and no interface is used.
 class WakeUpPrinter : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pdwake.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        const std::string path = (m_dir / "printers").string();
-        std::ofstream(path) << "Sleepy=00:1A:2B:3C:4D:5E\nNoAddress=00:00:00:00:00:00\n"
-                               "Caf\xC3\xA9=00:1A:2B:3C:4D:5F\n";
+        const std::string path =
+            m_dir.Write("printers",
+                        "Sleepy=00:1A:2B:3C:4D:5E\nNoAddress=00:00:00:00:00:00\n"
+                        "Caf\xC3\xA9=00:1A:2B:3C:4D:5F\n");
+        ASSERT_FALSE(path.empty());
         setenv(kPdPrinterAddressFileVariable, path.c_str(), 1);
 
         m_fd = socket(AF_INET, SOCK_DGRAM, 0);
@@ -46,7 +43,6 @@ protected:
     void TearDown() override {
         close(m_fd);
         unsetenv(kPdPrinterAddressFileVariable);
-        fs::remove_all(m_dir);
     }
     // The last byte of the address in every packet received, one entry per packet.
     std::string Received() const {
@@ -58,7 +54,7 @@ protected:
         return lastBytes;
     }
 
-    fs::path m_dir;
+    TvTestTempDir const m_dir{"pdwake"};
     int m_fd = -1;
     TvWakeOnLanTargets m_targets;
 };

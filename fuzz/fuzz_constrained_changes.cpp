@@ -45,7 +45,7 @@ PdCoreData RandomRecord(FuzzedDataProvider& input, bool verified) {
             input.ConsumeIntegral<unsigned char>();
     }
     core.SetCoreDataVersion(PdGetCoreDataVersion());
-    if (verified) PdVerifyCoreData(core);
+    if (verified) (void)PdVerifyCoreData(core);  // any input, repaired
     return core;
 }
 

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     std::size_t const bytes = size - 1 < sizeof record ? size - 1 : sizeof record;
     std::memcpy(static_cast<void*>(&record), data + 1, bytes);
     record.SetCoreDataVersion(PdGetCoreDataVersion());
-    PdVerifyCoreData(record);
+    (void)PdVerifyCoreData(record);  // any input, repaired
 
     PdHeadlessUi ui;
     PrinterDriverApp app(ui);

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     std::size_t at = ((std::size_t{data[0]} << 8) | data[1]) * sizeof record / 65536;
     for (std::size_t i = 2; i < size && at < sizeof record; ++i, ++at) bytes[at] = data[i];
     Export(record);
-    PdVerifyCoreData(record);
+    (void)PdVerifyCoreData(record);  // any input, repaired
     Export(record);
     return 0;
 }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(file);
 
     TvMacAddress mac{};
-    PdGetPrinterMacAddress(queue, mac);
+    (void)PdGetPrinterMacAddress(queue, mac);  // any file, found or not
 
     const TvMacAddress stored{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
     const bool storable = !queue.empty() && queue.find_first_of("=\r\n") == std::string::npos;

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     std::optional<PdSettingsFileContent> const content = PdReadSettingsFile(bytes);
     if (!content) return 0;
     PdCoreData checked = content->record;
-    PdVerifyCoreData(checked);
+    (void)PdVerifyCoreData(checked);  // any input, repaired
     if (std::memcmp(&checked, &content->record, sizeof checked) != 0) std::abort();
     if (!content->platform || !fuzz_memo::FirstSeen(content->record, *content->platform)) return 0;
     std::optional<PdSettingsFileContent> const again =

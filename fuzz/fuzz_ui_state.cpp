@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     std::memset(static_cast<void*>(&record), 0, sizeof record);
     std::memcpy(static_cast<void*>(&record), data, size < sizeof record ? size : sizeof record);
     record.SetCoreDataVersion(PdGetCoreDataVersion());
-    VerifyCoreDataEx(record, nullptr);
+    (void)VerifyCoreDataEx(record, nullptr);  // any input, repaired
 
     PdCoreData const before = record;
     PdUiState state;

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     PdCoreData record;
     std::memcpy(static_cast<void*>(&record), data, size < sizeof record ? size : sizeof record);
     if (size > 0 && (data[0] & 1) != 0) record.SetCoreDataVersion(PdGetCoreDataVersion());
-    PdVerifyCoreData(record);
+    (void)PdVerifyCoreData(record);  // any input, repaired
     PdCoreData again = record;
     if (!PdVerifyCoreData(again) || std::memcmp(&again, &record, sizeof record) != 0) std::abort();
     return 0;

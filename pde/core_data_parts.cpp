@@ -95,7 +95,7 @@ std::optional<PdCoreData> DecodeRecordBytes(std::string const& text) {
 PdCoreData PdeDecodeCoreData(std::string const& text) {
     std::optional<PdCoreData> record = DecodeRecordBytes(text);
     if (!record) return PdGetCoreDefaults();
-    PdVerifyCoreData(*record);
+    (void)PdVerifyCoreData(*record);  // used as repaired
     return *record;
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +9,8 @@
 #include "platform/cf_number.h"
 #include "platform/cf_preferences.h"
 #include "util/cf_releaser.h"
+#include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -73,18 +74,11 @@ TEST(FrontEndPageFormat, RequestedOrientations) {
 
 class FrontEndTicket : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/pde-ticket-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        setenv("XDG_CONFIG_HOME", pattern, 1);
-    }
-    void TearDown() override {
-        unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(m_dir);
-    }
+    void SetUp() override { ASSERT_FALSE(m_folder.Path().empty()); }
 
-    std::filesystem::path m_dir;
+    TvTestTempDir const m_folder{"pde-ticket"};
+    std::filesystem::path const m_dir{m_folder.Path()};
+    TvTestScopedEnv const m_home{"XDG_CONFIG_HOME", m_folder.Path()};
 };
 
 TEST_F(FrontEndTicket, KeptPerQueueInOrder) {

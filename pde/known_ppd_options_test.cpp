@@ -3,110 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "pde/pde_test_support.h"
+#include "util/testing/line_diff.h"
 
 namespace {
 
-std::vector<std::string> const kKnownKeywords = {"PageSize",
-                                                 "InputSlot",
-                                                 "VULayout",
-                                                 "VUDuplex",
-                                                 "VUBinding",
-                                                 "VUImposQuality",
-                                                 "VUMixedOriginalMode",
-                                                 "VUNup",
-                                                 "VUTargetPaperSize",
-                                                 "VUScaleToFit",
-                                                 "VUFullBleed",
-                                                 "VURotate180",
-                                                 "VUBookletBlankPageInsertion",
-                                                 "OutputBin",
-                                                 "VUStaple",
-                                                 "VUPunch",
-                                                 "VURingBindMode",
-                                                 "VURingBindFrontFace",
-                                                 "VURingBindBackFace",
-                                                 "VUOutputOrder",
-                                                 "VUNto1",
-                                                 "VUCollate",
-                                                 "VUPile",
-                                                 "VUFoldMode",
-                                                 "VUFoldDirection",
-                                                 "VUFoldStitch",
-                                                 "VUFoldTrim",
-                                                 "VUSquareFold",
-                                                 "VUSquareFoldStrength",
-                                                 "VUMediaType",
-                                                 "VUMediaWeight",
-                                                 "VUMediaColor",
-                                                 "VUMediaPrepunched",
-                                                 "VUPIFrontCoverTray",
-                                                 "VUFrontCoverTray",
-                                                 "VUFrontCoverPrinted",
-                                                 "VUFrontCoverGlossy",
-                                                 "VUBackCoverTray",
-                                                 "VUBackCoverPrinted",
-                                                 "VUBackCoverGlossy",
-                                                 "VUPIBackCoverTray",
-                                                 "VUPerfectBindMode",
-                                                 "VUPerfectBindGlossy",
-                                                 "VUPerfectBindTrim",
-                                                 "VUPerfectBindDuplex",
-                                                 "VUPerfectBindTray",
-                                                 "VUColorMode",
-                                                 "VUCmykSeparation",
-                                                 "VUCbColorBar",
-                                                 "VUCbJobInfoPrint",
-                                                 "VUCbJobInfoLines",
-                                                 "VUCbJobCharSize",
-                                                 "VUCbSwDisableBackground",
-                                                 "VUCbSwRipDate",
-                                                 "VUCbSwJobName",
-                                                 "VUCbSwUserName",
-                                                 "VUCbSwCalibrationDate",
-                                                 "VUCbSwPrinterName",
-                                                 "VUCbSwModelName",
-                                                 "VUCbSwRgbConversion",
-                                                 "VUCbSwCmykConversion",
-                                                 "VUCbSwToneCurve",
-                                                 "VUCbSwSpotColor",
-                                                 "VUCbSwAlternativeColor",
-                                                 "VUCbSwPureBlack",
-                                                 "VUCbSwBlackOverprint",
-                                                 "VUCbSwRomVersion",
-                                                 "VUCbSwScreen",
-                                                 "VUCbSwTonerSave",
-                                                 "VUPureBlack",
-                                                 "VUBlackOverprint",
-                                                 "VUSpotColor",
-                                                 "VUAlternativeColor",
-                                                 "Resolution",
-                                                 "VUOutlineMode",
-                                                 "VUThinning",
-                                                 "VUSmoothing",
-                                                 "VUEnhancement",
-                                                 "VUAutoTrapping",
-                                                 "VUBlurPrevention",
-                                                 "VUSlimLineEmphasis",
-                                                 "VUUseCIEColor",
-                                                 "VUGlossy",
-                                                 "VUTonerSave",
-                                                 "VUPrintPosition",
-                                                 "VUDateStamp",
-                                                 "VUDateStyle",
-                                                 "VUTimeStyle",
-                                                 "VUDatePosition",
-                                                 "VUDateFont",
-                                                 "VUDateOutSide",
-                                                 "VUDateColor",
-                                                 "VUPrintMode",
-                                                 "VUOutputMethod",
-                                                 "VUOffset"};
+// The page size and the tray, then every keyword the record's converters give, in their order.
+std::vector<std::string> KnownKeywords() {
+    std::vector<std::string> keywords = {"PageSize", "InputSlot"};
+    for (std::string const& keyword : TvReadSourceLines("core/pdl/testdata/ppd_keyword_order.txt"))
+        keywords.push_back(keyword);
+    return keywords;
+}
+
+std::vector<std::string> const kKnownKeywords = KnownKeywords();
 
 TEST(KnownPpdOptions, TheDriversKeywordsInOrder) {
     PdKnownPpdOptions_t options{{"stale", {}}};
     PdGetAllKnownPpdOptions(options);
     std::vector<std::string> keywords;
     for (auto const& option : options) keywords.push_back(option.first);
+    ASSERT_GT(kKnownKeywords.size(), 2u) << "the golden file is missing";
     EXPECT_EQ(keywords, kKnownKeywords);
 
     PdKnownPpdOptions_t again;

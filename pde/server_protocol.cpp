@@ -64,7 +64,7 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::setCoreData(TvRpcValue const& val
         std::memcpy(&schema, bytes->data(), sizeof schema);
         // A record of the right schema may still hold values no setting allows.
         if (TvNetworkToHost32(schema) == PdGetCoreDataVersion()) {
-            PdVerifyCoreData(record);
+            (void)PdVerifyCoreData(record);  // kept as repaired
         } else {
             record = PdGetCoreDefaults();
         }

@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "core/model/defaults.h"
 #include "pde/pde_test_support.h"
+#include "util/testing/temp_dir.h"
 #include "util/this_program.h"
 #include "util/utf8_converter.h"
 
@@ -24,19 +24,18 @@ const std::string g_pdeModule = TvPathFromThisProgram(CORVALITH_PDE_MODULE);
 class ManufacturerPpd {
 public:
     explicit ManufacturerPpd(std::string const& line) {
-        char pattern[] = "/tmp/pde-ppd-XXXXXX";
-        m_dir = mkdtemp(pattern);
         std::ifstream in(PdeTestSourceDir() + "/ppd/LYN4080_.ppd");
         std::stringstream text;
         text << in.rdbuf();
-        std::ofstream(m_dir / "test.ppd") << std::regex_replace(
-            text.str(), std::regex("\\*Manufacturer: \"ORVANE QUIRA\"\n"), line);
+        m_path = m_folder.Write(
+            "test.ppd", std::regex_replace(
+                            text.str(), std::regex("\\*Manufacturer: \"ORVANE QUIRA\"\n"), line));
     }
-    ~ManufacturerPpd() { std::filesystem::remove_all(m_dir); }
-    ppd_file_t* Open() const { return ppdOpenFile((m_dir / "test.ppd").c_str()); }
+    ppd_file_t* Open() const { return ppdOpenFile(m_path.c_str()); }
 
 private:
-    std::filesystem::path m_dir;
+    TvTestTempDir const m_folder{"pde-ppd"};
+    std::string m_path;
 };
 
 TEST(SettingsPanelCreation, OnlyTheExactManufacturerGetsAPanel) {

@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
         Control(PdAuthControlType_Text, "user", kSecrets[2]),
         Control(PdAuthControlType_OtherText, "note", kSecrets[3])};
     if (!PdEncodeRelayServerSettings(login, PdGetMemberBytes(record, relay), relay.size)) return 1;
-    PdVerifyCoreData(record);
+    (void)PdVerifyCoreData(record);  // the options carry the record as repaired
     PdePrintSettings settings;
     if (mode == "clear") PdeWriteCoreDataParts(record, settings);
     if (mode == "sealed" && !PdeWriteSealedCoreDataParts(record, settings)) {

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     if (argc > 2) record.Member<DtStaple>().SetVal(static_cast<unsigned char>(std::atoi(argv[2])));
     if (argc > 3 && std::strcmp(argv[3], "prepared") == 0)
         record.Member<DtCoreDataLoadedFromPdUi>().Set(PdCoreDataLoadedFromPdUi_e::kTrue);
-    PdVerifyCoreData(record);
+    (void)PdVerifyCoreData(record);  // the options carry the record as repaired
     std::string const text =
         TvBase64Encode(reinterpret_cast<unsigned char const*>(&record), sizeof(record));
     constexpr std::size_t sc_nPartSize = 255;

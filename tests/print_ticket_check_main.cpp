@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
         return 0;
     std::fprintf(stderr, "the job's record differs from the ticket's in:");
     PdCoreData job = PdGetCoreDefaults();
-    ReadJobSettingsComments(path, job);
+    (void)ReadJobSettingsComments(path, job);
     for (PdCoreDataMember const& member : PdGetCoreDataMembers())
         if (std::memcmp(PdGetMemberBytes(job, member), PdGetMemberBytes(ticket, member),
                         member.size) != 0)

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "util/sealed_box_test_util.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ TEST(SealedBox, AChangedCutOrForeignBoxDoesNotOpen) {
 }
 
 TEST(SealedBox, KeysComeFromPemFilesOfX25519Only) {
-    std::filesystem::path const dir = testing::TempDir() + "sealed-box-keys";
-    std::filesystem::create_directories(dir);
+    TvTestTempDir const folder("sealed-box-keys");
+    ASSERT_FALSE(folder.Path().empty());
+    std::filesystem::path const dir = folder.Path();
     TvKey const key = NewKey();
     ASSERT_TRUE(sealed_box_test::WriteKeyFiles(key.get(), dir / "key.pem", dir / "key.pub.pem"));
     TvKey const own = TvLoadPrivateKey(dir / "key.pem");
@@ -76,7 +78,6 @@ TEST(SealedBox, KeysComeFromPemFilesOfX25519Only) {
     for (char const* name : {"ed.pem", "junk.pem", "missing.pem"})
         EXPECT_FALSE(TvLoadPrivateKey(dir / name)) << name;
     EXPECT_FALSE(TvLoadPublicKey(dir / "ed.pub.pem"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

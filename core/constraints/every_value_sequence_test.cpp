@@ -33,7 +33,7 @@ void RunEveryValue(PdInstallableOptions const* options) {
             ASSERT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "") << where;
             ASSERT_EQ(PdDepthLimitStops(), stops) << where;
             PdCoreData verified = core;
-            PdVerifyCoreData(verified);
+            (void)PdVerifyCoreData(verified);  // the differences say what it repaired
             ASSERT_EQ(PdDescribeDifferences(core, verified), "") << where;
         }
     }

@@ -17,6 +17,7 @@
 #include "core/model/defaults.h"
 #include "core/model/printer_ppd.h"
 #include "platform/cups_test_server.h"
+#include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
 namespace {
@@ -43,13 +44,9 @@ std::string PpdWithDefaultDuplex(std::string const& choice) {
 
 // A PPD written to a temporary file and opened with its defaults marked.
 PdPpdHandle_t OpenWithDefaults(std::string const& text) {
-    char path[] = "/tmp/corvalith-ppd-sync-XXXXXX";
-    int const fd = mkstemp(path);
-    if (fd < 0) return nullptr;
-    bool const written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    close(fd);
-    PdPpdHandle_t ppd(written ? ppdOpenFile(path) : nullptr);
-    unlink(path);
+    TvTestTempDir const folder("corvalith-ppd-sync");
+    std::string const path = folder.Write("queue.ppd", text);
+    PdPpdHandle_t ppd(path.empty() ? nullptr : ppdOpenFile(path.c_str()));
     if (ppd != nullptr) ppdMarkDefaults(ppd.get());
     return ppd;
 }
@@ -233,25 +230,15 @@ protected:
             << "no private CUPS server (cupsd from scripts/install-deps)";
         ASSERT_TRUE(s_bQueues) << "lpadmin could not add the test queues";
         ASSERT_FALSE(m_copies.Path().empty());
-        m_tmp = m_copies.Path();
-        char const* tmpdir = std::getenv("TMPDIR");
-        if (tmpdir != nullptr) m_oldTmp = tmpdir;
-        setenv("TMPDIR", m_tmp.c_str(), 1);
-    }
-    void TearDown() override {
-        if (m_oldTmp.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", m_oldTmp.c_str(), 1);
     }
     // CUPS hands the PPD out as a temporary copy in TMPDIR; none may stay.
     bool CopiesLeft() const { return !fs::is_empty(m_tmp); }
 
     static inline std::unique_ptr<CupsTestServer> s_server;
     static inline bool s_bQueues = false;
-    TvTestTempDir m_copies{"corvalith-ppd-copies"};
-    fs::path m_tmp;
-    std::string m_oldTmp;
+    TvTestTempDir const m_copies{"corvalith-ppd-copies"};
+    fs::path const m_tmp{m_copies.Path()};
+    TvTestScopedEnv const m_tmpdir{"TMPDIR", m_copies.Path()};
 };
 
 TEST_F(SyncWithPpd, RealQueues) {

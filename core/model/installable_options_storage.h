@@ -21,8 +21,8 @@ inline constexpr char gc_szInstallableOptionsKey[] = "InstallableOptions";
 // Sets DtInstallableOptionsConfigured of `options` to 0, then takes the stored record, byte 0
 // included, when its text decodes to exactly 27 bytes. False when nothing was taken: `options`
 // then keeps its other bytes.
-bool PdLoadInstallableOptions(PdInstallableOptionsStorage const& storage,
-                              PdInstallableOptions& options);
+[[nodiscard]] bool PdLoadInstallableOptions(PdInstallableOptionsStorage const& storage,
+                                            PdInstallableOptions& options);
 
 // Writes the Base64 text of the 27 bytes under "InstallableOptions".
 void PdStoreInstallableOptions(PdInstallableOptionsStorage& storage,

@@ -28,8 +28,8 @@ std::string PdPrinterAddressFilePath();
                                          const std::string& value);
 
 // Stores the address for the queue; false for an empty queue name.
-bool PdSetPrinterMacAddress(const std::string& queue, const TvMacAddress& mac);
+[[nodiscard]] bool PdSetPrinterMacAddress(const std::string& queue, const TvMacAddress& mac);
 
 // True when the file has an entry for the queue; mac is then the parsed address (all zero for
 // an empty or malformed one). Otherwise mac stays as it was.
-bool PdGetPrinterMacAddress(const std::string& queue, TvMacAddress& mac);
+[[nodiscard]] bool PdGetPrinterMacAddress(const std::string& queue, TvMacAddress& mac);

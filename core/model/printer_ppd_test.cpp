@@ -2,6 +2,7 @@
 
 #include "core/model/system_lookups.h"
 #include "platform/cups_test_server.h"
+#include "util/testing/temp_dir.h"
 #include "util/utf8_converter.h"
 
 #include <cups/ppd.h>
@@ -9,7 +10,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -17,8 +17,6 @@
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string SourcePath(const char* relative) {
     const char* root = std::getenv("CORVALITH_SOURCE_DIR");
@@ -32,20 +30,18 @@ struct PpdCloser {
 // The language of a PPD file, or of the English one with another LanguageVersion.
 PdLanguage_e LanguageOf(const std::string& path, const char* languageVersion = nullptr) {
     std::string file = path;
+    TvTestTempDir const folder("pdlang");
     if (languageVersion != nullptr) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        file = (fs::temp_directory_path() / "pdlang-XXXXXX.ppd").string();
-        const int fd = mkstemps(file.data(), 4);
-        EXPECT_GE(fd, 0);
-        close(fd);
-        std::ofstream(file, std::ios::binary)
-            << std::regex_replace(text.str(), std::regex(R"(\*LanguageVersion: \w+)"),
-                                  std::string("*LanguageVersion: ") + languageVersion);
+        file =
+            folder.Write("language.ppd",
+                         std::regex_replace(text.str(), std::regex(R"(\*LanguageVersion: \w+)"),
+                                            std::string("*LanguageVersion: ") + languageVersion));
+        EXPECT_FALSE(file.empty());
     }
     std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(file.c_str()));
-    if (languageVersion != nullptr) fs::remove(file);
     EXPECT_NE(ppd, nullptr) << file;
     return PdGetPpdLanguage(ppd.get());
 }

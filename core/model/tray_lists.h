@@ -47,5 +47,5 @@ bool operator<(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b);
 
 // Decodes the record's per-page forms and appends lines "form:1:pages" of at most 256
 // characters; true when fewer than 4 lines result.
-bool PdGetPageSpecificFormsLines(PdCoreData const& record, PdFormRanges_t& forms,
-                                 std::list<std::string>& lines);
+[[nodiscard]] bool PdGetPageSpecificFormsLines(PdCoreData const& record, PdFormRanges_t& forms,
+                                               std::list<std::string>& lines);

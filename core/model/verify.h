@@ -10,6 +10,6 @@ class OutputHandler;
 
 // Verifies and repairs `core` in place; true when the schema matched and every checked setting
 // was valid.
-bool VerifyCoreDataEx(PdCoreData& core, OutputHandler const* handler);
+[[nodiscard]] bool VerifyCoreDataEx(PdCoreData& core, OutputHandler const* handler);
 // VerifyCoreDataEx without a message sink.
-bool PdVerifyCoreData(PdCoreData& core);
+[[nodiscard]] bool PdVerifyCoreData(PdCoreData& core);

@@ -237,7 +237,7 @@ TEST(Verify, VerifiedRecordsStayVerified) {
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         PdCoreData core = PdGetCoreDefaults();
         std::memset(PdGetMemberBytes(core, member), 0xFF, member.size);
-        PdVerifyCoreData(core);
+        (void)PdVerifyCoreData(core);  // the second verification is the check
         ExpectStable(core, member.name);
     }
     std::mt19937 random(4080);
@@ -247,7 +247,7 @@ TEST(Verify, VerifiedRecordsStayVerified) {
         for (std::size_t i = 0; i < sizeof core; ++i)
             bytes[i] = static_cast<unsigned char>(random() % (round % 2 == 0 ? 256 : 4));
         core.SetCoreDataVersion(PdGetCoreDataVersion());
-        PdVerifyCoreData(core);
+        (void)PdVerifyCoreData(core);
         ExpectStable(core, "random record " + std::to_string(round));
     }
 }

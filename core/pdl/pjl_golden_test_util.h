@@ -2,7 +2,6 @@
 // The golden PJL output that the export tests share: the default record's header for a job of
 // another kind than PostScript (core/pdl/testdata).
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,7 @@ inline std::vector<std::string> const kPjlGoldenHeadLines = {
 
 // The default record's setting lines after the head, in export order.
 inline std::vector<std::string> PjlDefaultOtherJobLines() {
-    char const* source = std::getenv("CORVALITH_SOURCE_DIR");
-    return TvReadLines(std::string(source != nullptr ? source : ".") +
-                       "/core/pdl/testdata/pjl_default_other_job.txt");
+    return TvReadSourceLines("core/pdl/testdata/pjl_default_other_job.txt");
 }
 
 // The lines of an exported header, which ends each with CR LF: a last piece without one is marked.

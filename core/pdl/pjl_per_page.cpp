@@ -441,7 +441,7 @@ void ConvertPjlPageSpecificForms(PdStringFeature const& feature, PjlPairs const*
         return;
     PdFormRanges_t forms;
     std::list<std::string> texts;
-    PdGetPageSpecificFormsLines(*record, forms, texts);
+    (void)PdGetPageSpecificFormsLines(*record, forms, texts);  // only the first three are sent
     constexpr int sc_maxTexts = 3;
     int i = 1;
     for (auto const& text : texts) {

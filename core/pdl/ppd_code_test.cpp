@@ -6,103 +6,13 @@
 #include <vector>
 
 #include "core/model/defaults.h"
+#include "util/testing/line_diff.h"
 
 namespace {
 
 // Every PPD keyword the converters can produce, in converter order.
-std::vector<std::string> const kKeywordOrder = {"VULayout",
-                                                "VUDuplex",
-                                                "VUBinding",
-                                                "VUImposQuality",
-                                                "VUMixedOriginalMode",
-                                                "VUNup",
-                                                "VUTargetPaperSize",
-                                                "VUScaleToFit",
-                                                "VUFullBleed",
-                                                "VURotate180",
-                                                "VUBookletBlankPageInsertion",
-                                                "OutputBin",
-                                                "VUStaple",
-                                                "VUPunch",
-                                                "VURingBindMode",
-                                                "VURingBindFrontFace",
-                                                "VURingBindBackFace",
-                                                "VUOutputOrder",
-                                                "VUNto1",
-                                                "VUCollate",
-                                                "VUPile",
-                                                "VUFoldMode",
-                                                "VUFoldDirection",
-                                                "VUFoldStitch",
-                                                "VUFoldTrim",
-                                                "VUSquareFold",
-                                                "VUSquareFoldStrength",
-                                                "VUMediaType",
-                                                "VUMediaWeight",
-                                                "VUMediaColor",
-                                                "VUMediaPrepunched",
-                                                "VUPIFrontCoverTray",
-                                                "VUFrontCoverTray",
-                                                "VUFrontCoverPrinted",
-                                                "VUFrontCoverGlossy",
-                                                "VUBackCoverTray",
-                                                "VUBackCoverPrinted",
-                                                "VUBackCoverGlossy",
-                                                "VUPIBackCoverTray",
-                                                "VUPerfectBindMode",
-                                                "VUPerfectBindGlossy",
-                                                "VUPerfectBindTrim",
-                                                "VUPerfectBindDuplex",
-                                                "VUPerfectBindTray",
-                                                "VUColorMode",
-                                                "VUCmykSeparation",
-                                                "VUCbColorBar",
-                                                "VUCbJobInfoPrint",
-                                                "VUCbJobInfoLines",
-                                                "VUCbJobCharSize",
-                                                "VUCbSwDisableBackground",
-                                                "VUCbSwRipDate",
-                                                "VUCbSwJobName",
-                                                "VUCbSwUserName",
-                                                "VUCbSwCalibrationDate",
-                                                "VUCbSwPrinterName",
-                                                "VUCbSwModelName",
-                                                "VUCbSwRgbConversion",
-                                                "VUCbSwCmykConversion",
-                                                "VUCbSwToneCurve",
-                                                "VUCbSwSpotColor",
-                                                "VUCbSwAlternativeColor",
-                                                "VUCbSwPureBlack",
-                                                "VUCbSwBlackOverprint",
-                                                "VUCbSwRomVersion",
-                                                "VUCbSwScreen",
-                                                "VUCbSwTonerSave",
-                                                "VUPureBlack",
-                                                "VUBlackOverprint",
-                                                "VUSpotColor",
-                                                "VUAlternativeColor",
-                                                "Resolution",
-                                                "VUOutlineMode",
-                                                "VUThinning",
-                                                "VUSmoothing",
-                                                "VUEnhancement",
-                                                "VUAutoTrapping",
-                                                "VUBlurPrevention",
-                                                "VUSlimLineEmphasis",
-                                                "VUUseCIEColor",
-                                                "VUGlossy",
-                                                "VUTonerSave",
-                                                "VUPrintPosition",
-                                                "VUDateStamp",
-                                                "VUDateStyle",
-                                                "VUTimeStyle",
-                                                "VUDatePosition",
-                                                "VUDateFont",
-                                                "VUDateOutSide",
-                                                "VUDateColor",
-                                                "VUPrintMode",
-                                                "VUOutputMethod",
-                                                "VUOffset"};
+std::vector<std::string> const kKeywordOrder =
+    TvReadSourceLines("core/pdl/testdata/ppd_keyword_order.txt");
 
 std::vector<std::string> Keywords(PdPpdCodePairs_t const& pairs) {
     std::vector<std::string> keywords;
@@ -128,6 +38,7 @@ using Options = std::vector<std::string>;
 TEST(PdConvertToPpdCode, DefaultsGiveEveryKeywordOnceInConverterOrder) {
     PdPpdCodePairs_t pairs = {{"stale", "pair"}};
     PdConvertToPpdCode(PdGetCoreDefaults(), pairs, nullptr);
+    ASSERT_FALSE(kKeywordOrder.empty()) << "the golden file is missing";
     EXPECT_EQ(Keywords(pairs), kKeywordOrder);
     for (auto const& [keyword, option] : pairs) {
         EXPECT_FALSE(option.empty()) << keyword;

@@ -1,11 +1,11 @@
 #include "core/pdl/ppd_option_codes.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
+
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -15,12 +15,9 @@ std::filesystem::path SourceDir() {
 }
 
 PpdOptionCodeTable ReadText(std::string const& name, std::string const& text) {
-    auto const path =
-        std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "." + name);
-    std::ofstream(path, std::ios::binary) << text;
+    TvTestTempDir const folder("ppd-option-codes");
     PpdOptionCodeTable codes;
-    ReadPpdOptionCodes(path, codes);
-    std::filesystem::remove(path);
+    ReadPpdOptionCodes(folder.Write(name, text), codes);
     return codes;
 }
 

@@ -136,7 +136,7 @@ bool ReadJobSettingsComments(wchar_t const* path, PdCoreData& record) {
         return false;
     // A record from outside may hold values that later index tables: verify it whatever its
     // schema.
-    PdVerifyCoreData(decoded);
+    (void)PdVerifyCoreData(decoded);
     record = decoded;
     return true;
 }

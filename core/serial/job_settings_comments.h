@@ -28,4 +28,4 @@ std::string ReadDscComment(char const* key, wchar_t const* path);
 // keep their values, and verifies the result. False, `record` unchanged, when a comment is
 // missing, the record is not valid Base64 or the description is unusable; true when settings were
 // read, also under another schema.
-bool ReadJobSettingsComments(wchar_t const* path, PdCoreData& record);
+[[nodiscard]] bool ReadJobSettingsComments(wchar_t const* path, PdCoreData& record);

@@ -231,14 +231,14 @@ TEST(ImportCoreDataFromText, OlderLayoutUpgradesPerPageTrays) {
     ImportCoreDataFromText(older + trays, record);
     PdCoreData expected = PdGetCoreDefaults();
     SetBytes(expected, "PageSpecificTrays", upgraded);
-    VerifyCoreDataEx(expected, nullptr);
+    (void)VerifyCoreDataEx(expected, nullptr);  // the import repairs alike
     EXPECT_TRUE(SameBytes(record, expected));
 
     // The colour name line anywhere, even after the trays, marks the current layout.
     ImportCoreDataFromText(older + trays + colourLine + "00\n", record);
     PdCoreData unconverted = PdGetCoreDefaults();
     SetBytes(unconverted, "PageSpecificTrays", field);
-    VerifyCoreDataEx(unconverted, nullptr);
+    (void)VerifyCoreDataEx(unconverted, nullptr);
     EXPECT_TRUE(SameBytes(record, unconverted));
 
     // A last colour name line without its line feed does not count.
@@ -289,7 +289,7 @@ PdCoreData BusyRecord() {
             }
         }
     }
-    VerifyCoreDataEx(record, nullptr);
+    (void)VerifyCoreDataEx(record, nullptr);  // as the import repairs
     return record;
 }
 

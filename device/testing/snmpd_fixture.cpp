@@ -110,12 +110,10 @@ std::unique_ptr<SnmpdFixture> SnmpdFixture::Start(SnmpdConfig const& config, std
         return nullptr;
     }
     std::unique_ptr<SnmpdFixture> fixture(new SnmpdFixture());
-    char folder[] = "/tmp/corvalith-snmpd-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
+    if (fixture->m_folder.Path().empty()) {
         *why = "no temporary folder for snmpd";
         return nullptr;
     }
-    fixture->m_folder = folder;
     // Without an IPv6 loopback snmpd cannot bind ::1: then it serves IPv4 alone.
     if (fixture->Launch(config, true, why) || fixture->Launch(config, false, why)) return fixture;
     return nullptr;
@@ -129,25 +127,25 @@ bool SnmpdFixture::Launch(SnmpdConfig const& config, bool ipv6, std::string* why
         *why = "no free loopback UDP port for snmpd";
         return false;
     }
-    std::string const conf = m_folder + "/snmpd.conf";
-    std::string const log = m_folder + "/snmpd.log";
+    std::string const conf = Folder() + "/snmpd.conf";
+    std::string const log = Folder() + "/snmpd.log";
     std::filesystem::remove(log);
-    std::filesystem::create_directories(m_folder + "/mibs");
+    std::filesystem::create_directories(Folder() + "/mibs");
     std::ofstream(conf) << ConfigText(config);
 
     std::string const port = std::to_string(m_port);
     std::vector<std::string> arguments = {
-        sc_sProgram, "-f", "-C", "-c", conf, "--persistentDir=" + m_folder + "/state", "-Lf", log,
+        sc_sProgram, "-f", "-C", "-c", conf, "--persistentDir=" + Folder() + "/state", "-Lf", log,
         // Modules that would read the host's tables or need other services.
         "-I", "-smux,mteTrigger,mteTriggerConf,ifTable,ifXTable,interfaces",
         "udp:127.0.0.1:" + port};
     if (ipv6) arguments.push_back("udp6:[::1]:" + port);
     std::vector<std::string> environment = {"PATH=/usr/sbin:/usr/bin:/bin",
-                                            "HOME=" + m_folder,
-                                            "SNMPCONFPATH=" + m_folder,
-                                            "SNMP_PERSISTENT_DIR=" + m_folder + "/state",
+                                            "HOME=" + Folder(),
+                                            "SNMPCONFPATH=" + Folder(),
+                                            "SNMP_PERSISTENT_DIR=" + Folder() + "/state",
                                             "MIBS=",
-                                            "MIBDIRS=" + m_folder + "/mibs"};
+                                            "MIBDIRS=" + Folder() + "/mibs"};
 
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -158,7 +156,7 @@ bool SnmpdFixture::Launch(SnmpdConfig const& config, bool ipv6, std::string* why
 
     m_pid = fork();
     if (m_pid == 0) {
-        if (chdir(m_folder.c_str()) != 0) _exit(127);
+        if (chdir(Folder().c_str()) != 0) _exit(127);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -183,7 +181,7 @@ bool SnmpdFixture::Launch(SnmpdConfig const& config, bool ipv6, std::string* why
 }
 
 std::size_t SnmpdFixture::RequestCount() const {
-    std::string const log = ReadFile(m_folder + "/snmpd.log");
+    std::string const log = ReadFile(Folder() + "/snmpd.log");
     std::size_t count = 0;
     for (std::size_t at = log.find("Connection from"); at != std::string::npos;
          at = log.find("Connection from", at + 1)) {
@@ -207,8 +205,4 @@ void SnmpdFixture::Stop() {
     m_pid = -1;
 }
 
-SnmpdFixture::~SnmpdFixture() {
-    Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
-}
+SnmpdFixture::~SnmpdFixture() { Stop(); }

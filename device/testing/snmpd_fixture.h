@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "util/testing/temp_dir.h"
+
 struct SnmpdUser {
     std::string name;
     std::string authPassword;  // empty: no authentication
@@ -43,7 +45,7 @@ public:
     unsigned short Port() const { return m_port; }
     // snmpd also listens on ::1 (the machine may have no IPv6 loopback).
     bool HasIpv6() const { return m_ipv6; }
-    std::string const& Folder() const { return m_folder; }
+    std::string const& Folder() const { return m_folder.Path(); }
     // The requests snmpd logged so far.
     std::size_t RequestCount() const;
 
@@ -52,7 +54,7 @@ private:
     bool Launch(SnmpdConfig const& config, bool ipv6, std::string* why);
     void Stop();
 
-    std::string m_folder;
+    TvTestTempDir const m_folder{"corvalith-snmpd"};
     unsigned short m_port = 0;
     bool m_ipv6 = false;
     int m_pid = -1;

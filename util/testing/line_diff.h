@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ inline std::vector<std::string> TvReadLines(std::string const& path) {
         lines.push_back(line);
     }
     return lines;
+}
+
+// The lines of a file of the source tree, which the tests find through CORVALITH_SOURCE_DIR.
+inline std::vector<std::string> TvReadSourceLines(std::string const& relative) {
+    char const* source = std::getenv("CORVALITH_SOURCE_DIR");
+    return TvReadLines(std::string(source != nullptr ? source : ".") + "/" + relative);
 }
 
 // The edit that turns `from` into `to` with the fewest changed lines: "-" and the line for one

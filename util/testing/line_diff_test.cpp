@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
 namespace {
@@ -38,6 +40,16 @@ TEST(TvReadLines, DropsEitherLineEnd) {
     std::ofstream(path, std::ios::binary) << "one\r\ntwo\nthree";
     EXPECT_EQ(TvReadLines(path), (Lines{"one", "two", "three"}));
     EXPECT_EQ(TvReadLines(tmp.Path() + "/missing.txt"), Lines{});
+}
+
+TEST(TvReadSourceLines, ReadsBelowTheSourceTreeTheTestsAreGiven) {
+    TvTestTempDir const tree("line-diff-tree");
+    ASSERT_FALSE(tree.Path().empty());
+    std::filesystem::create_directory(tree.Path() + "/testdata");
+    std::ofstream(tree.Path() + "/testdata/golden.txt", std::ios::binary) << "one\r\ntwo\n";
+    TvTestScopedEnv const source("CORVALITH_SOURCE_DIR", tree.Path());
+    EXPECT_EQ(TvReadSourceLines("testdata/golden.txt"), (Lines{"one", "two"}));
+    EXPECT_EQ(TvReadSourceLines("testdata/missing.txt"), Lines{});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,6 +29,17 @@ public:
     TvTestTempDir& operator=(TvTestTempDir const&) = delete;
 
     std::string const& Path() const { return m_path; }
+
+    // Writes `bytes` as the file `name` in the folder: its path, or empty when it was not
+    // written whole.
+    std::string Write(std::string_view name, std::string_view bytes) const {
+        if (m_path.empty()) return {};
+        std::string const path = m_path + "/" + std::string(name);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        return out ? path : std::string();
+    }
 
 private:
     std::string m_path;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -26,6 +27,18 @@ TEST(TvTestTempDir, AFreshPrivateFolderGoneWithEverythingInIt) {
         std::ofstream(path + "/inner/file") << "x";
     }
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(TvTestTempDir, WritesAFileWithTheExactBytes) {
+    TvTestTempDir const dir("temp-dir");
+    std::string const bytes("a\r\n\0b", 5);
+    std::string const file = dir.Write("job", bytes);
+    EXPECT_EQ(file, dir.Path() + "/job");
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    EXPECT_EQ(dir.Write("job", ""), file) << "written again, empty";
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+    EXPECT_EQ(dir.Write("no-such-folder/job", "x"), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "app/testing/temp_config_home.h"
 #include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 #include "util/this_program.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/foreign_windows.h"
@@ -50,7 +51,6 @@ protected:
             kill(m_pid, SIGINT);
             waitpid(m_pid, nullptr, 0);
         }
-        unlink(m_output.c_str());
     }
 
     // Starts the host with the show call and waits for the program's window.
@@ -77,17 +77,11 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    static std::string MakeOutputFile() {
-        char name[] = "/tmp/corvalith-plugin-host-XXXXXX";
-        int const fd = mkstemp(name);
-        if (fd >= 0) close(fd);
-        return name;
-    }
-
     PdTempConfigHome m_home;
     TvTestScopedEnv m_program{"CORVALITH_SETTINGS_PROGRAM", g_settingsProgram};
     TvTestScopedEnv m_ppds{"CORVALITH_PPD_DIR", g_ppdFolder};
-    std::string const m_output = MakeOutputFile();
+    TvTestTempDir const m_outputFolder{"corvalith-plugin-host"};
+    std::string const m_output = m_outputFolder.Write("output", "");
     pid_t m_pid = 0;
 };
 

@@ -22,6 +22,7 @@
 
 #include "app/testing/temp_config_home.h"
 #include "core/model/feature_id.h"
+#include "util/testing/temp_dir.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/program/settings_window_fixture.h"
@@ -129,7 +130,8 @@ WindowPlaces MeasureWindow(std::string const& queue) {
 
 class FrontEnd {
 public:
-    FrontEnd(std::string const& queue, std::string const& job) : m_output(MakeOutputFile()) {
+    FrontEnd(std::string const& queue, std::string const& job)
+        : m_output(m_outputFolder.Write("output", "")) {
         std::string const print = Environment("CORVALITH_TEST_PRINT");
         char const* const argv[] = {print.c_str(), "-d",        queue.c_str(),
                                     "--settings",  job.c_str(), nullptr};
@@ -146,7 +148,6 @@ public:
             kill(m_pid, SIGINT);
             waitpid(m_pid, nullptr, 0);
         }
-        unlink(m_output.c_str());
     }
     FrontEnd(FrontEnd const&) = delete;
     FrontEnd& operator=(FrontEnd const&) = delete;
@@ -170,14 +171,8 @@ public:
     }
 
 private:
-    static std::string MakeOutputFile() {
-        char name[] = "/tmp/corvalith-front-end-XXXXXX";
-        int const fd = mkstemp(name);
-        if (fd >= 0) close(fd);
-        return name;
-    }
-
-    std::string m_output;
+    TvTestTempDir const m_outputFolder{"corvalith-front-end"};
+    std::string const m_output;
     pid_t m_pid = 0;
 };
 

@@ -26,6 +26,7 @@
 #include <iterator>
 #include <string>
 
+#include "util/testing/temp_dir.h"
 #include "wxUI/testing/display_pool.h"
 #include "wxUI/testing/xvfb_server.h"
 
@@ -161,13 +162,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: corvalith-xvfb-run [--shared] <program> [arguments...]\n");
         return 2;
     }
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "corvalith-gui-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const TvTestTempDir folder("corvalith-gui");
+    if (folder.Path().empty()) {
         std::perror("corvalith-xvfb-run: mkdtemp");
         return 1;
     }
-    const std::filesystem::path root = pattern;
+    const std::filesystem::path root = folder.Path();
     const std::string ownAuthority = (root / "Xauthority").string();
     int status = 1;
     PoolDisplay pooled;
@@ -199,7 +199,5 @@ int main(int argc, char** argv) {
     }
     if (pooled.lock >= 0) ReleasePoolDisplay(&pooled);
     StopXvfb(server);
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
     return status;
 }

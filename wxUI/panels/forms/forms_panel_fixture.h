@@ -14,6 +14,7 @@
 #include "device/host_manager.h"
 #include "device/web_test_support.h"
 #include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 #include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/forms/form_choice.h"
@@ -124,25 +125,13 @@ private:
 
 // The test's own key material for the password encryption, for the fixture's lifetime.
 class ScopedPasswordKey {
-public:
-    ScopedPasswordKey() {
-        m_path = std::filesystem::temp_directory_path() /
-                 ("forms-key-" + std::to_string(::getpid()) + ".conf");
-        std::ofstream(m_path) << "values = 03 0E 19 24 2F 3A 45 50 5B 66 71 7C 87 92 9D A8 B3 BE "
-                                 "C9 D4\npositions = 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 "
-                                 "3 2 1 0\n";
-        m_keyFile.emplace("CORVALITH_PASSWORD_KEY_FILE", m_path.string());
-    }
-    ~ScopedPasswordKey() {
-        m_keyFile.reset();
-        std::filesystem::remove(m_path);
-    }
-    ScopedPasswordKey(ScopedPasswordKey const&) = delete;
-    ScopedPasswordKey& operator=(ScopedPasswordKey const&) = delete;
-
-private:
-    std::filesystem::path m_path;
-    std::optional<TvTestScopedEnv> m_keyFile;
+    TvTestTempDir const m_folder{"forms-key"};
+    TvTestScopedEnv const m_keyFile{
+        "CORVALITH_PASSWORD_KEY_FILE",
+        m_folder.Write("key.conf",
+                       "values = 03 0E 19 24 2F 3A 45 50 5B 66 71 7C 87 92 9D A8 B3 BE "
+                       "C9 D4\npositions = 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 "
+                       "3 2 1 0\n")};
 };
 
 }  // namespace formstest

@@ -14,6 +14,7 @@
 
 #include "core/model/custom_target_paper_size.h"
 #include "platform/cups_test_server.h"
+#include "util/testing/temp_dir.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
@@ -50,7 +51,8 @@ protected:
     static void SetUpTestSuite() {
         s_server = std::make_unique<CupsTestServer>();
         if (!s_server->Error().empty()) return;
-        std::string const ppd = WritePpdWithHallPaper(std::filesystem::temp_directory_path());
+        TvTestTempDir const folder("paper-extensions");
+        std::string const ppd = WritePpdWithHallPaper(folder.Path());
         char const* server = std::getenv("CUPS_SERVER");
         char const* argv[] = {"lpadmin",          "-h", server,      "-p",   kQueue, "-E", "-v",
                               "file:///dev/null", "-P", ppd.c_str(), nullptr};
@@ -60,7 +62,6 @@ protected:
                    posix_spawnp(&pid, "lpadmin", nullptr, nullptr, const_cast<char**>(argv),
                                 environ) == 0 &&
                    waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        std::filesystem::remove(ppd);
     }
     static void TearDownTestSuite() { s_server.reset(); }
 

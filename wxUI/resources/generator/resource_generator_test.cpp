@@ -2,7 +2,6 @@
 // source every time and fail, leaving no source behind, when a fragment is missing or unknown.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "util/testing/temp_dir.h"
 #include "util/this_program.h"
 
 namespace fs = std::filesystem;
@@ -23,12 +23,9 @@ const std::string g_layoutsFolder = TvPathFromThisProgram(CORVALITH_LAYOUTS_DIR)
 class ResourceGenerator : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/resource_generator_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        ASSERT_FALSE(m_temp.Path().empty());
         fs::copy(g_layoutsFolder, m_folder / "layouts");
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     // Runs the generator on the copied layouts; true when it succeeded, with its source.
     bool Run(std::string& source) {
@@ -47,7 +44,8 @@ protected:
         return true;
     }
 
-    fs::path m_folder;
+    TvTestTempDir const m_temp{"resource_generator"};
+    fs::path const m_folder{m_temp.Path()};
 };
 
 TEST_F(ResourceGenerator, MakesTheSameSourceEveryTime) {
