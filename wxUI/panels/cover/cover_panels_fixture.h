@@ -95,13 +95,6 @@ protected:
         ASSERT_TRUE(m_host->SelectPanel(panel));
         guitest::WaitForIdle();
     }
-    static std::vector<unsigned long> Listed(Base4Panels* panel, unsigned int request) {
-        std::list<PanelFeatureEntry> features;
-        panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
-        return ids;
-    }
     template <typename C = wxWindow>
     static C* Named(Base4Panels* panel, wxString const& name) {
         return dynamic_cast<C*>(wxWindow::FindWindowByName(name, panel));

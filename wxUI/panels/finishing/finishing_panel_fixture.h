@@ -65,12 +65,8 @@ protected:
     unsigned long long Stored(unsigned long featureId) {
         return SettingOf(featureId).GetNumber(app);
     }
-    std::vector<unsigned long> Listed(unsigned int request) {
-        std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
-        return ids;
+    std::vector<unsigned long> Listed(PdPanelFeatureListFlags request) {
+        return PdListedIds(*m_panel, request);
     }
 
     // A user's change through the control's command event: another option, the box turned

@@ -78,9 +78,9 @@ protected:
     unsigned long long Stored(unsigned long featureId) {
         return SettingOf(featureId).GetNumber(app);
     }
-    std::vector<PanelFeatureEntry> Listed(unsigned int request) {
+    std::vector<PanelFeatureEntry> Listed(PdPanelFeatureListFlags request) {
         std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
+        m_panel->GetPanelFeatures(features, request);
         return {features.begin(), features.end()};
     }
     bool RecordEquals(PdCoreData const& other) {

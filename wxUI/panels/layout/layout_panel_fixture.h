@@ -12,6 +12,7 @@
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/panels/layout/layout_panel.h"
 #include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 #include "wxUI/testing/gui_harness.h"
 
 class LayoutPanelTest : public guitest::FrameTest {
@@ -49,13 +50,6 @@ protected:
     template <typename C>
     C* NamedAs(char const* name) const {
         return dynamic_cast<C*>(Named(name));
-    }
-    std::vector<unsigned long> Listed(unsigned int request) {
-        std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
-        return ids;
     }
     static std::vector<PdCcRadioButton*> ButtonsOf(wxWindow* radioPanel) {
         std::vector<PdCcRadioButton*> buttons;

@@ -17,6 +17,7 @@
 #include "wxUI/binding/size_choice.h"
 #include "wxUI/panels/marks/marks_panel.h"
 #include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 class MarksPanelTest : public BoundFrameTest {
 protected:
@@ -61,13 +62,6 @@ protected:
         auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(700, 40));
         other->Hide();
         return other;
-    }
-    std::vector<unsigned long> Ids(unsigned request) {
-        std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
-        return ids;
     }
     static void Release(PanelControlData const& data) {
         for (wxSizerItem* item : data.extraItems) delete item;

@@ -3,11 +3,14 @@
 // main dialog makes and first shows it, among the real rules and tables of the bound controls'
 // tests; and the user's actions the panels' tests share.
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "core/model/feature_id.h"
 #include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/binding/panel_table.h"
@@ -15,6 +18,94 @@
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/testing/typing.h"
+
+// A request of no kind the panels know.
+inline constexpr auto kPdUnknownRequest = static_cast<PanelFeatureListFlags_e>(4);
+inline constexpr PanelFeatureListFlags_e kPdPanelRequests[] = {
+    kPanelFeaturesNone, kPanelFeaturesCustomizable, kPanelFeaturesBound, kPanelFeaturesAll,
+    kPdUnknownRequest};
+
+// The ids the panel lists for the request, in its order.
+inline std::vector<unsigned long> PdListedIds(Base4Panels& panel, PdPanelFeatureListFlags request) {
+    std::list<PanelFeatureEntry> features;
+    panel.GetPanelFeatures(features, request);
+    std::vector<unsigned long> ids;
+    for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
+    return ids;
+}
+
+// The ids of the rows that answer the request, in the table's order.
+inline std::vector<unsigned long> PdTableIds(std::span<PdPanelRow const> rows,
+                                             PdPanelFeatureListFlags request) {
+    std::vector<unsigned long> ids;
+    for (PdPanelRow const& row : rows)
+        if (PdRowAnswers(row.lists, request)) ids.push_back(row.featureId);
+    return ids;
+}
+
+// Each request lists the table's rows for it, in the table's order, under the panel's class
+// name and after what the list held.
+inline void PdExpectListsItsTable(Base4Panels& panel) {
+    wxString const name = panel.GetClassInfo()->GetClassName();
+    for (PanelFeatureListFlags_e const request : kPdPanelRequests) {
+        SCOPED_TRACE(static_cast<int>(request));
+        std::list<PanelFeatureEntry> features{{"Earlier", 1, true}};
+        panel.GetPanelFeatures(features, request);
+        ASSERT_FALSE(features.empty());
+        EXPECT_EQ(features.front().panelName, "Earlier");
+        features.pop_front();
+        std::vector<unsigned long> ids;
+        for (PanelFeatureEntry const& entry : features) {
+            ids.push_back(entry.featureId);
+            EXPECT_EQ(entry.panelName, name);
+        }
+        EXPECT_EQ(ids, PdTableIds(panel.GetPanelRows(), request));
+    }
+}
+
+// The settings the core-data listeners of the window watch.
+inline std::list<PdDataTraitReference> PdWatchedBy(PrinterDriverApp& app, wxWindow const* window) {
+    std::list<PdDataTraitReference> watched;
+    for (auto const& entry : app.GetCoreDataListenerEntries())
+        if (entry.Valid() && entry.listener->HasTargetObject(window))
+            watched.insert(watched.end(), entry.watched.begin(), entry.watched.end());
+    return watched;
+}
+
+// Every control the initialised page shows under a bound control's name ("<KEY>_CH_...") is
+// watched for a setting (a radio button through its panel), and each plain row's control for
+// the row's setting: a row missing from the table leaves its control deaf. `own` names the
+// controls the panel fills itself.
+inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
+                                      std::vector<std::string> const& own = {}) {
+    for (PdPanelRow const& row : panel.GetPanelRows()) {
+        if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
+        wxString const name = PdPanelRowControlName(panel, row);
+        wxWindow* const control = wxWindow::FindWindowByName(name, &panel);
+        PdDataTrait const* const setting = PdFindFeatureTrait(app.GetCoreData(), row.featureId);
+        ASSERT_NE(control, nullptr) << name;
+        ASSERT_NE(setting, nullptr) << name;
+        EXPECT_TRUE(PdIsTraitInTraits(PdWatchedBy(app, control), *setting))
+            << name << " is not bound to its row's setting";
+    }
+    wxString const key = panel.GetPanelKey();
+    std::list<wxWindow*> windows(panel.GetChildren().begin(), panel.GetChildren().end());
+    while (!windows.empty()) {
+        wxWindow* const window = windows.front();
+        windows.pop_front();
+        if (!window->IsShown()) continue;
+        windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
+        wxString const name = window->GetName();
+        bool named = false;
+        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"})
+            named = named || name.StartsWith(key + "_" + kind + "_");
+        if (!named || std::find(own.begin(), own.end(), name.ToStdString()) != own.end()) continue;
+        EXPECT_TRUE(
+            !PdWatchedBy(app, window).empty() ||
+            (window->GetParent() != &panel && !PdWatchedBy(app, window->GetParent()).empty()))
+            << name << " is bound to no setting";
+    }
+}
 
 template <typename PanelT>
 class PdPanelTest : public BoundFrameTest {
@@ -46,13 +137,8 @@ protected:
     wxWindow* ControlOf(PdPanelRow const& row) const {
         return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
     }
-    // The ids the panel lists for the request, in its order.
-    std::vector<unsigned long> Listed(unsigned request) const {
-        std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
-        return ids;
+    std::vector<unsigned long> Listed(PdPanelFeatureListFlags request) const {
+        return PdListedIds(*m_panel, request);
     }
 
     PdPanelTestHost* m_host = nullptr;
