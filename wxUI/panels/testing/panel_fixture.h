@@ -107,21 +107,49 @@ inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
     }
 }
 
+// The one fixture of the panels' tests. Its hooks say what differs: the installed accessories,
+// the language and units, the record's values before the panel is made, and what Open makes.
 template <typename PanelT>
 class PdPanelTest : public BoundFrameTest {
 protected:
     void SetUp() override {
         BoundFrameTest::SetUp();
         PdInitSettingsResources();
+        InstallAccessories(app.GetInstallableOptions());
+        ChooseLanguage();
+        PrepareRecord(Record());
     }
     void TearDown() override {
-        delete m_host;
-        m_host = nullptr;
+        Close();
         BoundFrameTest::TearDown();
     }
 
+    virtual void InstallAccessories(PdInstallableOptions&) {}
+    virtual void ChooseLanguage() {}
+    virtual void PrepareRecord(PdCoreData&) {}
+    // The class Open makes, by default the panel's own, and the host's area.
+    virtual wxString PanelClassName() const { return wxCLASSINFO(PanelT)->GetClassName(); }
+    virtual wxRect HostArea() const { return wxRect(0, 0, 1024, 768); }
+
+    // The panel made on a new host and selected, as the main dialog first shows it; with `show`
+    // the host is then shown on screen. Null, with a failure, when the class makes no PanelT.
+    PanelT* Open(bool show = false) {
+        Close();
+        wxString const className = PanelClassName();
+        if (OpenPanel(className, HostArea()) == nullptr || !show) return m_panel;
+        EXPECT_TRUE(guitest::ShowAt(m_host, HostArea()));
+        EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }))
+            << "the panel does not show";
+        guitest::WaitForIdle();
+        return m_panel;
+    }
+    void Close() {
+        delete m_host;
+        m_host = nullptr;
+        m_panel = nullptr;
+    }
     // Null, with a failure, when the class makes no PanelT.
-    PanelT* OpenPanel(char const* className, wxRect const& area = wxRect(0, 0, 1024, 768)) {
+    PanelT* OpenPanel(wxString const& className, wxRect const& area = wxRect(0, 0, 1024, 768)) {
         m_host = new PdPanelTestHost(&app, area);
         m_panel = dynamic_cast<PanelT*>(m_host->CreatePanel(className));
         EXPECT_NE(m_panel, nullptr) << className;
