@@ -66,7 +66,7 @@ TEST_F(FinishingPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralP
         wxWindow* const copied =
             row.featureId == PdFeatureIdOf<DtDivideOutput>() ? copy.label : copy.control;
         ExpectChangedInOneStep(
-            app, control, copied, [&] { return Stored(row.featureId); }, Change);
+            control, copied, [&] { return Stored(row.featureId); }, Change);
         for (wxSizerItem* item : copy.extraItems) delete item;
     }
     // The ring binder shows the fold page's settings, so the folding section steps aside; the
@@ -318,8 +318,7 @@ TEST_F(FinishingPanelTest, TheFoldPagesSettingsTakeTheFoldGroupAndTheButtonImage
             EXPECT_EQ(Shown(fold), Stored(64));
             EXPECT_EQ(app.GetUndoSteps().size(), 1u);
         }
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(FoldPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralPanels
         wxWindow* const copied =
             dynamic_cast<PdCcCheckBox*>(copy.label) != nullptr ? copy.label : copy.control;
         ExpectChangedInOneStep(
-            app, control, copied, [&] { return Stored(row.featureId); }, Change);
+            control, copied, [&] { return Stored(row.featureId); }, Change);
         for (wxSizerItem* item : copy.extraItems) delete item;
     }
 }
@@ -71,7 +71,7 @@ TEST_F(FoldPanelTest, FoldSettingsChangedOnEitherPageShowOnTheOtherAtOnce) {
     options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kNone);
     options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone);
     Record().Member<DtFold>().Set(PdFold_e::kMultiCenterFold);
-    ASSERT_NE(Open(true, {"FinishingPanel"}), nullptr);
+    ASSERT_NE(Open({"FinishingPanel"}), nullptr);
     ASSERT_TRUE(m_host->SelectPanel("FinishingPanel"));
     Base4Panels* const finishing = m_host->FindPanelEntry("FinishingPanel")->panel.get();
     struct Case {
@@ -395,8 +395,7 @@ TEST_F(FoldPanelTest, TheSlitCreaseAndHalfFoldGroupsFollowTheirSettings) {
                                           std::string_view(group)) != c.hidden.end();
             EXPECT_EQ(Named(group)->IsShown(), !hidden) << group;
         }
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
 }
 

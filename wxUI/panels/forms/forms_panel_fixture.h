@@ -90,7 +90,7 @@ protected:
     }
 
     // The panel made by its class name and shown as the main dialog does.
-    FormsPanel* Open() { return PdPanelTest::Open(true); }
+    FormsPanel* Open() { return PdPanelTest::Open(Opening::kShown); }
     PdCcFormChoice* Choice(char const* name) const { return Find<PdCcFormChoice>(name); }
     static std::string Label(wxWindow* label) {
         return label != nullptr ? label->GetLabel().ToStdString(wxConvUTF8) : "<none>";

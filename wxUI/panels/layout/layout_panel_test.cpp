@@ -360,8 +360,7 @@ TEST_F(LayoutPanelTest, OrientationIsRadioButtonsForAPlugInHostAndTextOtherwise)
             EXPECT_NE(Record().Member<DtBinding>().Enum(), PdBinding_e::kRight)
                 << "the pick brought the binding default";
         }
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
     app.SetLaunchFlags(PdLaunchFlags(kLaunchNone));
 }

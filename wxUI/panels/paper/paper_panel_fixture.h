@@ -28,7 +28,7 @@ protected:
     }
     wxRect HostArea() const override { return wxRect(0, 0, 1000, 900); }
     // The panel made and shown as the main dialog shows it.
-    PaperPanel* Open() { return PdPanelTest::Open(true); }
+    PaperPanel* Open() { return PdPanelTest::Open(Opening::kShown); }
 
     PdCcListCtrl* Trays() const { return m_panel->GetTrayList(); }
     PdCcListCtrl* Profiles() const { return m_panel->GetProfileList(); }

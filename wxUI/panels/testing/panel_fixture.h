@@ -12,9 +12,15 @@
 
 #include "core/model/feature_id.h"
 #include "wxUI/binding/binding_test_support.h"
+#include "wxUI/binding/bound_setting.h"
+#include "wxUI/binding/check_box.h"
+#include "wxUI/binding/choice.h"
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/radio_button.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/testing/typing.h"
@@ -107,21 +113,52 @@ inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
     }
 }
 
-// The one fixture of the panels' tests. Its hooks say what differs: the installed accessories,
-// the language and units, the record's values before the panel is made, and what Open makes.
+// Types the number over the spin control's text and confirms it with Return.
+inline void PdTypeNumber(TvCcSpinCtrl* spin, char const* number) {
+    guitest::TypeOver(spin->GetTextCtrl(), number);
+    guitest::PressKey(WXK_RETURN);
+}
+
+// The constraint icon attached to the control, among the window's descendants; null when none.
+inline PdCcConstraintIcon* PdConstraintIconOf(wxWindow* root, wxWindow const* control) {
+    for (wxWindow* child : root->GetChildren()) {
+        if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(child);
+            icon != nullptr && icon->GetControl() == control)
+            return icon;
+        if (PdCcConstraintIcon* icon = PdConstraintIconOf(child, control)) return icon;
+    }
+    return nullptr;
+}
+
+// Counts the window's paints; the painting itself still runs.
+inline std::shared_ptr<int> PdCountPaints(wxWindow* window) {
+    auto count = std::make_shared<int>(0);
+    window->Bind(wxEVT_PAINT, [count](wxPaintEvent& event) {
+        ++*count;
+        event.Skip();
+    });
+    return count;
+}
+
+// The one fixture of the panels' tests, on an application with a main window as the settings
+// program has, so that constraint icons follow changes. Its hooks say what differs: the
+// installed accessories, the language and units, the record's values before the panel is made,
+// and what Open makes.
 template <typename PanelT>
-class PdPanelTest : public BoundFrameTest {
+class PdPanelTest : public PdBoundFrameTestOf<PdPanelTestUi> {
 protected:
+    ~PdPanelTest() override { ui.SetApp(nullptr); }
     void SetUp() override {
-        BoundFrameTest::SetUp();
+        PdBoundFrameTestOf::SetUp();
         PdInitSettingsResources();
+        PdInitPanelTestResources();
         InstallAccessories(app.GetInstallableOptions());
         ChooseLanguage();
         PrepareRecord(Record());
     }
     void TearDown() override {
         Close();
-        BoundFrameTest::TearDown();
+        PdBoundFrameTestOf::TearDown();
     }
 
     virtual void InstallAccessories(PdInstallableOptions&) {}
@@ -131,12 +168,22 @@ protected:
     virtual wxString PanelClassName() const { return wxCLASSINFO(PanelT)->GetClassName(); }
     virtual wxRect HostArea() const { return wxRect(0, 0, 1024, 768); }
 
-    // The panel made on a new host and selected, as the main dialog first shows it; with `show`
-    // the host is then shown on screen. Null, with a failure, when the class makes no PanelT.
-    PanelT* Open(bool show = false) {
+    // How far Open takes the panel: made on the host; selected as the main dialog first shows
+    // it (made and initialised); then the host shown on screen too.
+    enum class Opening { kMade, kSelected, kShown };
+    // The panel on a new host, after the `others` made there first; null, with a failure, when
+    // the class makes no PanelT.
+    PanelT* Open(Opening opening = Opening::kSelected, std::vector<wxString> const& others = {}) {
         Close();
         wxString const className = PanelClassName();
-        if (OpenPanel(className, HostArea()) == nullptr || !show) return m_panel;
+        m_host = new PdPanelTestHost(&app, HostArea());
+        for (wxString const& other : others)
+            EXPECT_NE(m_host->CreatePanel(other), nullptr) << other;
+        m_panel = dynamic_cast<PanelT*>(m_host->CreatePanel(className));
+        EXPECT_NE(m_panel, nullptr) << className;
+        if (m_panel == nullptr || opening == Opening::kMade) return m_panel;
+        EXPECT_TRUE(m_host->SelectPanel(className));
+        if (opening == Opening::kSelected) return m_panel;
         EXPECT_TRUE(guitest::ShowAt(m_host, HostArea()));
         EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }))
             << "the panel does not show";
@@ -168,34 +215,66 @@ protected:
     std::vector<unsigned long> Listed(PdPanelFeatureListFlags request) const {
         return PdListedIds(*m_panel, request);
     }
+    static PdBoundSetting SettingOf(unsigned long featureId) {
+        return PdBoundSetting::Record(*PdFindFeatureMember(featureId));
+    }
+    unsigned long long Stored(unsigned long featureId) {
+        return SettingOf(featureId).GetNumber(app);
+    }
+
+    // The constraint icon attached to the control; null when none.
+    static PdCcConstraintIcon* IconOf(wxWindow* root, wxWindow* control) {
+        return PdConstraintIconOf(root, control);
+    }
+    static std::vector<PdCcRadioButton*> ButtonsOf(wxWindow* radioPanel) {
+        std::vector<PdCcRadioButton*> buttons;
+        for (wxWindow* child : radioPanel->GetChildren())
+            if (auto* button = dynamic_cast<PdCcRadioButton*>(child)) buttons.push_back(button);
+        return buttons;
+    }
+    // The value the control shows.
+    static unsigned long long Shown(wxWindow* control) {
+        if (auto* choice = dynamic_cast<PdCcChoice*>(control))
+            return choice->GetItemValue(static_cast<unsigned>(choice->GetSelection()));
+        if (auto* box = dynamic_cast<PdCcCheckBox*>(control)) return box->GetValue() ? 1 : 0;
+        if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(control))
+            return static_cast<unsigned long long>(spin->GetValue());
+        for (PdCcRadioButton* button : ButtonsOf(control))
+            if (button->GetValue()) return button->GetOptionValue();
+        return ~0ull;
+    }
+    // The pre-show functor of a bound row's icon (its first further window), put back after
+    // the look; empty without icon.
+    static TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> FunctorOf(
+        PanelControlData const& row) {
+        if (row.extraWindows.empty()) return {};
+        auto* icon = dynamic_cast<PdCcConstraintIcon*>(row.extraWindows.front());
+        if (icon == nullptr) return {};
+        TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> const functor =
+            icon->SetPreShowFunctor(TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>());
+        icon->SetPreShowFunctor(functor);
+        return functor;
+    }
+    // The user's change of a page's control (`change`) sets its setting (`stored` reads it) in
+    // one undo step; the control and its copy on another parent, if any, show the record.
+    template <typename Stored, typename Change>
+    void ExpectChangedInOneStep(wxWindow* control, wxWindow* copy, Stored stored, Change change) {
+        app.ClearUndoSteps();
+        unsigned long long const before = stored();
+        change(control);
+        EXPECT_NE(stored(), before);
+        EXPECT_EQ(Shown(control), stored());
+        if (copy != nullptr) {
+            EXPECT_EQ(Shown(copy), stored()) << "the copy";
+        }
+        EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+    }
+    // Clicked into, all selected, typed over and entered.
+    static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {
+        PdTypeNumber(spin, number);
+        guitest::WaitForIdle();
+    }
 
     PdPanelTestHost* m_host = nullptr;
     PanelT* m_panel = nullptr;
 };
-
-// Types the number over the spin control's text and confirms it with Return.
-inline void PdTypeNumber(TvCcSpinCtrl* spin, char const* number) {
-    guitest::TypeOver(spin->GetTextCtrl(), number);
-    guitest::PressKey(WXK_RETURN);
-}
-
-// The constraint icon attached to the control, among the window's descendants; null when none.
-inline PdCcConstraintIcon* PdConstraintIconOf(wxWindow* root, wxWindow const* control) {
-    for (wxWindow* child : root->GetChildren()) {
-        if (auto* icon = dynamic_cast<PdCcConstraintIcon*>(child);
-            icon != nullptr && icon->GetControl() == control)
-            return icon;
-        if (PdCcConstraintIcon* icon = PdConstraintIconOf(child, control)) return icon;
-    }
-    return nullptr;
-}
-
-// Counts the window's paints; the painting itself still runs.
-inline std::shared_ptr<int> PdCountPaints(wxWindow* window) {
-    auto count = std::make_shared<int>(0);
-    window->Bind(wxEVT_PAINT, [count](wxPaintEvent& event) {
-        ++*count;
-        event.Skip();
-    });
-    return count;
-}
