@@ -12,11 +12,10 @@
 #include <string>
 
 #include "device/host_manager.h"
-#include "device/web_test_support.h"
 #include "util/testing/scoped_env.h"
 #include "wxUI/panels/forms/form_choice.h"
 #include "wxUI/panels/forms/forms_panel.h"
-#include "wxUI/panels/testing/panel_fixture.h"
+#include "wxUI/panels/testing/printer_panel_fixture.h"
 
 namespace formstest {
 
@@ -35,19 +34,8 @@ inline std::string EncodedPage(wxBitmapType type, wxSize size) {
     return bytes;
 }
 
-class FormsPanelTest : public PdPanelTest<FormsPanel> {
+class FormsPanelTest : public PdPrinterPanelTest<FormsPanel> {
 protected:
-    static void SetUpTestSuite() { s_printer = webtest::StartPrinter("127.0.0.1", true).release(); }
-    static void TearDownTestSuite() {
-        delete s_printer;
-        s_printer = nullptr;
-    }
-    void SetUp() override {
-        PdPanelTest::SetUp();
-        if (s_printer->web == nullptr) GTEST_SKIP() << s_printer->why;
-        s_printer->web->Reset();
-        app.GetDeviceAccessSettings() = s_printer->Access();
-    }
     // A job in 1200 dpi, fixed screening, automatic colour.
     void PrepareRecord(PdCoreData& record) override {
         record.Member<DtResolution>().Set(PdResolution_e::k1200dpi);
@@ -56,7 +44,6 @@ protected:
     }
     wxRect HostArea() const override { return wxRect(0, 0, 1000, 760); }
 
-    static WebServerFixture& Web() { return *s_printer->web; }
     static void ServeList(std::string const& text) {
         HostManager::SetHostState("127.0.0.1", true);
         Web().Script(kListPath, WebOk(text, "text/plain; charset=utf-8"));
@@ -95,8 +82,6 @@ protected:
     static std::string Label(wxWindow* label) {
         return label != nullptr ? label->GetLabel().ToStdString(wxConvUTF8) : "<none>";
     }
-
-    static inline webtest::Printer* s_printer = nullptr;
 
 private:
     HostManager::ScopedClockForTesting m_clock{[] { return HostManager::Clock::now(); }};
