@@ -14,9 +14,11 @@
 #include "wxUI/binding/wx_app_ui.h"
 #include "wxUI/testing/gui_harness.h"
 
-class BoundFrameTest : public guitest::FrameTest {
+// UiT is the application's user interface: PdWxAppUi, or one that also has a main window.
+template <typename UiT>
+class PdBoundFrameTestOf : public guitest::FrameTest {
 protected:
-    BoundFrameTest() {
+    PdBoundFrameTestOf() {
         ui.SetApp(&app);
         app.GetPrinterId() = "q";
         app.SetConfigNames("App", "Vendor", "", 1);
@@ -25,7 +27,8 @@ protected:
     PdCoreData& Record() { return app.GetCoreData(); }
     template <typename Dt>
     unsigned long ValueOf() {
-        return static_cast<unsigned long>(Record().Member<Dt>().Val());
+        PdCoreData& record = Record();
+        return static_cast<unsigned long>(record.Member<Dt>().Val());
     }
     wxStaticText* NewLabel(wxPoint at) { return new wxStaticText(Panel(), wxID_ANY, "label", at); }
     // The core-data registrations whose listener names the window.
@@ -53,9 +56,10 @@ protected:
     }
 
     PdTempConfigHome home;
-    PdWxAppUi ui;
+    UiT ui;
     PrinterDriverApp app{ui};
 };
+using BoundFrameTest = PdBoundFrameTestOf<PdWxAppUi>;
 
 // Counts the window's events of the type that reach a handler behind every other.
 inline std::shared_ptr<int> CountEvents(wxEvtHandler& window, wxEventType type) {

@@ -4,44 +4,32 @@
 #include <vector>
 
 #include "core/features/l10n_ids.h"
-#include "wxUI/binding/binding_test_support.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/about/about_texts.h"
-#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
 
-class AboutPanelTest : public BoundFrameTest {
+class AboutPanelTest : public PdPanelTest<AboutPanel> {
 protected:
     void SetUp() override {
-        BoundFrameTest::SetUp();
-        PdInitSettingsResources();
+        PdPanelTest::SetUp();
         m_saved = PdAboutLinkOpener();
         PdAboutLinkOpener() = [this](wxString const& address) { m_opened.push_back(address); };
     }
     void TearDown() override {
-        delete m_host;
+        Close();
         PdAboutLinkOpener() = m_saved;
-        BoundFrameTest::TearDown();
+        PdPanelTest::TearDown();
     }
+    wxRect HostArea() const override { return m_area; }
     AboutPanel* Open(std::string const& address, wxRect const& rect = wxRect(0, 0, 900, 600)) {
         app.GetDeviceAccessSettings().deviceAddress = address;
-        m_host = new PdPanelTestHost(&app, rect);
-        m_panel = dynamic_cast<AboutPanel*>(m_host->CreatePanel("AboutPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel("AboutPanel"));
-        return m_panel;
+        m_area = rect;
+        return PdPanelTest::Open();
     }
-    void Close() {
-        delete m_host;
-        m_host = nullptr;
-    }
-    wxWindow* Find(char const* name) const { return wxWindow::FindWindowByName(name, m_panel); }
 
-    PdPanelTestHost* m_host = nullptr;
-    AboutPanel* m_panel = nullptr;
+    wxRect m_area;
     std::vector<wxString> m_opened;
     PdLinkOpener m_saved;
 };

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "device/host_manager.h"
-#include "device/web_test_support.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/authentication/authentication_panel.h"
 #include "wxUI/panels/authentication/soap_choice.h"
-#include "wxUI/panels/testing/panel_fixture.h"
+#include "wxUI/panels/testing/printer_panel_fixture.h"
 
 namespace authtest {
 
@@ -104,23 +103,15 @@ private:
     std::vector<Shown> m_shown;
 };
 
-class AuthenticationPanelTest : public PdPanelTest<AuthenticationPanel> {
+class AuthenticationPanelTest : public PdPrinterPanelTest<AuthenticationPanel> {
 protected:
-    static void SetUpTestSuite() { s_printer = webtest::StartPrinter("127.0.0.1", true).release(); }
-    static void TearDownTestSuite() {
-        delete s_printer;
-        s_printer = nullptr;
-    }
     void SetUp() override {
-        PdPanelTest::SetUp();
-        if (s_printer->web == nullptr) GTEST_SKIP() << s_printer->why;
-        s_printer->web->Reset();
+        PdPrinterPanelTest::SetUp();
+        if (IsSkipped()) return;
         HostManager::SetHostState("127.0.0.1", true);
-        app.GetDeviceAccessSettings() = s_printer->Access();
         ServeDescription(true);
     }
 
-    static WebServerFixture& Web() { return *s_printer->web; }
     // The description sends the service to the TLS port, or to plain HTTP.
     static void ServeDescription(bool tls) {
         std::string const port = std::to_string(tls ? Web().HttpsPort() : Web().HttpPort());
@@ -175,8 +166,6 @@ protected:
     }
     // Leaves the focused field for the next control.
     static void LeaveField() { guitest::PressKey(WXK_TAB); }
-
-    static inline webtest::Printer* s_printer = nullptr;
 
 private:
     HostManager::ScopedClockForTesting m_clock{[] { return HostManager::Clock::now(); }};

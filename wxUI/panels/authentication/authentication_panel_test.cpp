@@ -28,14 +28,10 @@ std::vector<PdAuthServerControl> RecordFields(PdCoreData const& record) {
     return fields;
 }
 
-TEST_F(AuthenticationPanelTest, ListsItsEightSettingsForItsPageOnly) {
+TEST_F(AuthenticationPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
     ASSERT_NE(Open(), nullptr);
-    std::vector<unsigned long> const page = Listed(kPanelFeaturesBound);
-    ASSERT_EQ(page.size(), 8u);
-    EXPECT_EQ(page.front(), PdFeatureIdOf<DtUserAuthentication>());
-    EXPECT_EQ(page.back(), PdFeatureIdOf<DtAccountTrackPassword>());
-    EXPECT_TRUE(Listed(kPanelFeaturesCustomizable).empty());
-    for (PdPanelRow const& row : Rows()) EXPECT_NE(ControlOf(row), nullptr) << row.featureId;
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel);
     EXPECT_FALSE(Find("AUTHENTICATION_PNL_DUMMYFORSOAP")->IsShown());
 }
 

@@ -62,71 +62,10 @@ protected:
     }
 };
 
-TEST_F(ColorPanelTest, ListsPerRequestInTheRuleOrder) {
-    // The printed items by the columns of their grid, toner save behind screening.
-    std::vector<unsigned long> const page{
-        PdFeatureIdOf<DtColorMode>(),
-        PdFeatureIdOf<DtCyanMapping>(),
-        PdFeatureIdOf<DtCyanMappingColor>(),
-        PdFeatureIdOf<DtMagentaMapping>(),
-        PdFeatureIdOf<DtMagentaMappingColor>(),
-        PdFeatureIdOf<DtYellowMapping>(),
-        PdFeatureIdOf<DtYellowMappingColor>(),
-        PdFeatureIdOf<DtBlackMapping>(),
-        PdFeatureIdOf<DtBlackMappingColor>(),
-        PdFeatureIdOf<DtSeparation>(),
-        PdFeatureIdOf<DtColorPatch>(),
-        PdFeatureIdOf<DtJobInfo>(),
-        PdFeatureIdOf<DtNumLines>(),
-        PdFeatureIdOf<DtJobCharSize>(),
-        PdFeatureIdOf<DtBackgroundTransparency>(),
-        PdFeatureIdOf<DtPIDateTime>(),
-        PdFeatureIdOf<DtPIJobName>(),
-        PdFeatureIdOf<DtPIUserName>(),
-        PdFeatureIdOf<DtPIPrinterAndDeviceName>(),
-        PdFeatureIdOf<DtPIRomVersion>(),
-        PdFeatureIdOf<DtPILastCalDate>(),
-        PdFeatureIdOf<DtPIRGBProcess>(),
-        PdFeatureIdOf<DtPICMYKProcess>(),
-        PdFeatureIdOf<DtPIToneCurve>(),
-        PdFeatureIdOf<DtPIPureBlack>(),
-        PdFeatureIdOf<DtPIBlackOverprint>(),
-        PdFeatureIdOf<DtPISpotColor>(),
-        PdFeatureIdOf<DtPIAltColor>(),
-        PdFeatureIdOf<DtPIScreen>(),
-        PdFeatureIdOf<DtPITonerSave>(),
-        PdFeatureIdOf<DtPIDocumentId>(),
-        PdFeatureIdOf<DtPIPdfCreationDate>(),
-        PdFeatureIdOf<DtPIComment>(),
-    };
-    std::vector<unsigned long> offered;
-    for (unsigned long id : page)
-        if (id < PdFeatureIdOf<DtCyanMappingColor>() || id > PdFeatureIdOf<DtBlackMappingColor>())
-            offered.push_back(id);
-    std::vector<unsigned long> both = page;
-    both.insert(both.begin() + 1, PdFeatureIdOf<DtColorMode>());
-    struct Case {
-        unsigned request;
-        std::vector<unsigned long> ids;
-    };
-    Case const kCases[] = {{2, page}, {1, offered}, {3, both}, {0, {}}, {4, {}}};
+TEST_F(ColorPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(page.size(), 33u);
-    EXPECT_EQ(offered.size(), 29u);
-    for (Case const& c : kCases) {
-        SCOPED_TRACE(c.request);
-        std::list<PanelFeatureEntry> features{{"Earlier", 1, true}};
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(c.request));
-        ASSERT_EQ(features.size(), c.ids.size() + 1) << "appended after what the list held";
-        EXPECT_EQ(features.front().panelName, "Earlier");
-        features.pop_front();
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) {
-            ids.push_back(entry.featureId);
-            EXPECT_EQ(entry.panelName, "ColorPanel");
-        }
-        EXPECT_EQ(ids, c.ids);
-    }
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel);
 }
 
 TEST_F(ColorPanelTest, ItemsTheRulesHideAreListedNotShown) {

@@ -88,22 +88,10 @@ protected:
 
 // The page binds 29 features itself (black overprint between pure black and grey replacement);
 // the General panel may also hold the mode and both conversions.
-TEST_F(ColorManagementPanelTest, ListsItsFeaturesForEachRequestInItsOrder) {
+TEST_F(ColorManagementPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
     ASSERT_NE(Open(), nullptr);
-    auto ids = [](std::initializer_list<std::pair<unsigned long, unsigned long>> ranges) {
-        std::vector<unsigned long> list;
-        for (auto const& [first, last] : ranges)
-            for (unsigned long id = first; id <= last; ++id) list.push_back(id);
-        return list;
-    };
-    EXPECT_EQ(Listed(kPanelFeaturesBound),
-              ids({{304, 304}, {306, 312}, {314, 324}, {327, 327}, {325, 326}, {328, 334}}));
-    std::vector<unsigned long> const all = ids({{303, 324}, {327, 327}, {325, 326}, {328, 334}});
-    EXPECT_EQ(Listed(kPanelFeaturesCustomizable), all);
-    EXPECT_EQ(Listed(kPanelFeaturesAll), all);
-    EXPECT_TRUE(Listed(kPanelFeaturesNone).empty());
-    EXPECT_EQ(all.front(), PdFeatureIdOf<DtColorManagement>());
-    EXPECT_EQ(all.back(), PdFeatureIdOf<DtPdfxOutputIntent>());
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel);
 }
 
 TEST_F(ColorManagementPanelTest, PagesGroupsAndTheButtonSpeakTheLanguageAndUnbackedWindowsHide) {

@@ -10,33 +10,31 @@
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
 
 namespace {
 
 using CoverPanelTest = CoverPanelsTest;
 
-constexpr unsigned long kCustomizable[] = {158, 159, 161, 171, 173, 185, 187, 199,
-                                           201, 211, 213, 214, 215, 216, 221, 224};
-constexpr unsigned long kBound[] = {158, 159, 160, 161, 171, 172, 173, 183, 184, 185, 186, 187, 197,
-                                    198, 199, 200, 201, 211, 212, 213, 214, 215, 216, 221, 224};
-
-TEST_F(CoverPanelTest, ListsItsFeaturesAndLeavesPerfectBindingOutOnlyOnceInitialisedWithItHidden) {
+TEST_F(CoverPanelTest, ListsItsTableAndLeavesPerfectBindingOutOnlyOnceInitialisedWithItHidden) {
     ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
-    std::vector<unsigned long> const customizable(std::begin(kCustomizable),
-                                                  std::end(kCustomizable));
-    std::vector<unsigned long> const bound(std::begin(kBound), std::end(kBound));
-    EXPECT_EQ(Listed(m_cover, 1), customizable);
-    EXPECT_EQ(Listed(m_cover, 2), bound);
-    EXPECT_EQ(Listed(m_cover, 3), bound);
-    EXPECT_TRUE(Listed(m_cover, 0).empty());
-
+    PdExpectListsItsTable(*m_cover);
+    std::vector<unsigned long> const bound = PdTableIds(m_cover->GetPanelRows(), kPanelFeaturesAll);
     m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
-    EXPECT_EQ(Listed(m_cover, 2), bound) << "before the first display the group counts";
+    EXPECT_EQ(PdListedIds(*m_cover, kPanelFeaturesBound), bound)
+        << "before the first display the group counts";
     ASSERT_NO_FATAL_FAILURE(Show("CoverPanel"));
+    PdExpectEveryControlBound(app, *m_cover);
     m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
-    std::vector<unsigned long> const listed = Listed(m_cover, 3);
-    ASSERT_FALSE(listed.empty());
-    EXPECT_EQ(listed.back(), 201u) << "the list stops at the post inserter's back cover";
+    std::vector<unsigned long> withoutGroup;
+    for (unsigned long id : bound)
+        if (std::none_of(std::begin(kPdPerfectBindingRows), std::end(kPdPerfectBindingRows),
+                         [id](PdPanelRow const& row) { return row.featureId == id; }))
+            withoutGroup.push_back(id);
+    EXPECT_LT(withoutGroup.size(), bound.size());
+    EXPECT_EQ(PdListedIds(*m_cover, kPanelFeaturesAll), withoutGroup);
+    ASSERT_FALSE(withoutGroup.empty());
+    EXPECT_EQ(withoutGroup.back(), 201u) << "the list stops at the post inserter's back cover";
 }
 
 TEST_F(CoverPanelTest, EachEntryIsShownAsTheUiStateSaysNow) {

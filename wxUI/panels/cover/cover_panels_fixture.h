@@ -11,16 +11,12 @@
 
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/binding/panel_testing/panel_test_app.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/paper_profile_choice.h"
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/paper_extensions/custom_size_pages.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
-#include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/testing/panel_fixture.h"
-#include "wxUI/testing/gui_harness.h"
 
 // A user paper profile; the media values are arbitrary but not 0, so that a place set from it
 // differs from an empty one.
@@ -45,32 +41,27 @@ inline PdPaperProfileData CoverTestProfile(unsigned short index, char const* nam
 
 inline constexpr auto kCoverTestA4 = static_cast<PdPageSize_e>(1);
 
-class CoverPanelsTest : public guitest::FrameTest {
+class CoverPanelsTest : public PdPanelTest<CoverPanel> {
 protected:
     void SetUp() override {
-        guitest::FrameTest::SetUp();
         // The custom-size pages remember sizes and units for the run.
         ForgetCustomSizeRunForTesting();
-        PdInitSettingsResources();
-        PdInitPanelTestResources();
-        app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
-        PdInstallableOptions& options = app.GetInstallableOptions();
-        options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
-        options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
-        options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
-        options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
-        options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
+        PdPanelTest::SetUp();
         PdPaperProfiles_t& profiles = app.GetPaperProfiles();
         profiles.push_back(CoverTestProfile(3, "Plain", kCoverTestA4, 210000, 297000));
         profiles.push_back(CoverTestProfile(7, "Cover board", sc_nNoPageSize, 330200, 472000));
         profiles.push_back(CoverTestProfile(8, "Too wide", sc_nNoPageSize, 331000, 472000));
     }
-    void TearDown() override {
-        delete m_host;
-        m_host = nullptr;
-        guitest::FrameTest::TearDown();
+    void InstallAccessories(PdInstallableOptions& options) override {
+        options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
+        options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
+        options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
+        options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
+        options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
     }
-    PdCoreData& Record() { return app.GetCoreData(); }
+    void ChooseLanguage() override {
+        app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
+    }
     // The binder alone: nothing shows the six settings that take perfect binding to its own
     // panel, so the Cover panel keeps its group.
     void InstallBinderOnly() {
@@ -82,12 +73,11 @@ protected:
 
     // Both panels made by their class names; the one named is shown (and so initialised).
     void Open(wxString const& shown) {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-        m_cover = dynamic_cast<CoverPanel*>(m_host->CreatePanel("CoverPanel"));
-        m_binding = dynamic_cast<PerfectBindingPanel*>(m_host->CreatePanel("PerfectBindingPanel"));
+        m_cover = PdPanelTest::Open(Opening::kMade);
         ASSERT_NE(m_cover, nullptr);
+        m_binding = dynamic_cast<PerfectBindingPanel*>(m_host->CreatePanel("PerfectBindingPanel"));
         ASSERT_NE(m_binding, nullptr);
-        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+        ASSERT_TRUE(guitest::ShowAt(m_host, HostArea()));
         ASSERT_TRUE(m_host->SelectPanel(shown));
         guitest::WaitForIdle();
     }
@@ -95,31 +85,9 @@ protected:
         ASSERT_TRUE(m_host->SelectPanel(panel));
         guitest::WaitForIdle();
     }
-    static std::vector<unsigned long> Listed(Base4Panels* panel, unsigned int request) {
-        std::list<PanelFeatureEntry> features;
-        panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
-        return ids;
-    }
     template <typename C = wxWindow>
     static C* Named(Base4Panels* panel, wxString const& name) {
         return dynamic_cast<C*>(wxWindow::FindWindowByName(name, panel));
-    }
-    static PdBoundSetting SettingOf(unsigned long featureId) {
-        return PdBoundSetting::Record(*PdFindFeatureMember(featureId));
-    }
-    unsigned long long Stored(unsigned long featureId) {
-        return SettingOf(featureId).GetNumber(app);
-    }
-    // The value the control shows.
-    static unsigned long long Shown(wxWindow* control) {
-        if (auto* choice = dynamic_cast<PdCcChoice*>(control))
-            return choice->GetItemValue(static_cast<unsigned>(choice->GetSelection()));
-        if (auto* box = dynamic_cast<PdCcCheckBox*>(control)) return box->GetValue() ? 1 : 0;
-        if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(control))
-            return static_cast<unsigned long long>(spin->GetValue());
-        return ~0ull;
     }
     static void Click(PdCcCheckBox* box) {
         box->SetValue(!box->GetValue());
@@ -153,9 +121,6 @@ protected:
         PdTypeNumber(spin, number);
     }
 
-    PdPanelTestApp world;
-    PrinterDriverApp& app = world.app;
-    PdPanelTestHost* m_host = nullptr;
     CoverPanel* m_cover = nullptr;
     PerfectBindingPanel* m_binding = nullptr;
 };

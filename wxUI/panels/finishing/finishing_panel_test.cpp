@@ -15,36 +15,32 @@
 
 namespace {
 
-constexpr unsigned long kFoldIds[] = {64, 65, 66, 67};
+constexpr unsigned long kFoldIds[] = {PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtFoldDirection>(),
+                                      PdFeatureIdOf<DtStitch>(), PdFeatureIdOf<DtTrim>()};
 
-TEST_F(FinishingPanelTest, ListsItsFeaturesInOrderAndDropsTheFoldGroupOnlyOnceInitialisedHidden) {
+TEST_F(FinishingPanelTest, ListsItsTableAndDropsTheFoldGroupOnlyOnceInitialisedHidden) {
     ASSERT_NE(Open(false), nullptr);
-    std::vector<unsigned long> const all{23, 46, 56, 47, 48, 49, 50, 64, 65, 66, 67, 45,
-                                         51, 52, 53, 54, 55, 58, 59, 60, 61, 62, 63};
-    std::vector<unsigned long> customizable;
-    for (unsigned long id : all)
-        if (id != 59 && id != 61) customizable.push_back(id);
+    PdExpectListsItsTable(*m_panel);
+    std::vector<unsigned long> const bound = PdTableIds(Rows(), kPanelFeaturesBound);
+    std::vector<unsigned long> const customizable = PdTableIds(Rows(), kPanelFeaturesCustomizable);
     std::vector<unsigned long> withoutFold;
     for (unsigned long id : customizable)
-        if (id < 64 || id > 67) withoutFold.push_back(id);
+        if (std::find(std::begin(kFoldIds), std::end(kFoldIds), id) == std::end(kFoldIds))
+            withoutFold.push_back(id);
+    EXPECT_EQ(withoutFold.size() + std::size(kFoldIds), customizable.size());
 
-    EXPECT_EQ(Listed(2), all);
-    EXPECT_EQ(Listed(3), all);
-    EXPECT_EQ(Listed(1), customizable);
-    EXPECT_TRUE(Listed(0).empty());
     m_panel->OnFoldPanelFeaturesUpdate(PdUpdateFlags(kCoreDataShown));
     EXPECT_TRUE(m_panel->IsFoldingHidden());
-    EXPECT_EQ(Listed(2), all) << "the first binding still binds the fold controls";
+    EXPECT_EQ(Listed(kPanelFeaturesBound), bound)
+        << "the first binding still binds the fold controls";
     ASSERT_TRUE(m_host->SelectPanel("FinishingPanel"));
     EXPECT_NE(dynamic_cast<PdCcChoice*>(Named("FINISHING_CH_FOLD"))->GetCount(), 0u);
-    EXPECT_EQ(Listed(1), withoutFold);
-    EXPECT_EQ(Listed(1).size(), 17u);
+    PdExpectEveryControlBound(app, *m_panel);
+    EXPECT_EQ(Listed(kPanelFeaturesCustomizable), withoutFold);
+    EXPECT_EQ(Listed(kPanelFeaturesAll), Listed(kPanelFeaturesBound))
+        << "the page keeps the fold group";
     m_panel->OnFoldPanelFeaturesUpdate(PdUpdateFlags(kCoreDataHidden));
-    EXPECT_EQ(Listed(1), customizable) << "the fold feature is shown";
-
-    std::list<PanelFeatureEntry> entries;
-    m_panel->GetPanelFeatures(entries, kPanelFeaturesBound);
-    for (PanelFeatureEntry const& entry : entries) EXPECT_EQ(entry.panelName, "FinishingPanel");
+    EXPECT_EQ(Listed(kPanelFeaturesCustomizable), customizable) << "the fold feature is shown";
 }
 
 TEST_F(FinishingPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralPanelsCopyFollows) {
@@ -70,7 +66,7 @@ TEST_F(FinishingPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralP
         wxWindow* const copied =
             row.featureId == PdFeatureIdOf<DtDivideOutput>() ? copy.label : copy.control;
         ExpectChangedInOneStep(
-            app, control, copied, [&] { return Stored(row.featureId); }, Change);
+            control, copied, [&] { return Stored(row.featureId); }, Change);
         for (wxSizerItem* item : copy.extraItems) delete item;
     }
     // The ring binder shows the fold page's settings, so the folding section steps aside; the
@@ -311,7 +307,7 @@ TEST_F(FinishingPanelTest, TheFoldPagesSettingsTakeTheFoldGroupAndTheButtonImage
         EXPECT_EQ(m_panel->IsFoldingHidden(), c.foldingHidden);
         EXPECT_EQ(Named("FINISHING_PNL_FOLDING")->IsShown(), !c.foldingHidden);
         ExpectButtonImages(m_host->GetButton("FinishingPanel"), c.images);
-        std::vector<unsigned long> const listed = Listed(1);
+        std::vector<unsigned long> const listed = Listed(kPanelFeaturesCustomizable);
         EXPECT_EQ(std::find(listed.begin(), listed.end(), 64) == listed.end(), c.foldingHidden);
         if (!c.foldingHidden) {
             auto* fold = dynamic_cast<PdCcChoice*>(Named("FINISHING_CH_FOLD"));
@@ -322,8 +318,7 @@ TEST_F(FinishingPanelTest, TheFoldPagesSettingsTakeTheFoldGroupAndTheButtonImage
             EXPECT_EQ(Shown(fold), Stored(64));
             EXPECT_EQ(app.GetUndoSteps().size(), 1u);
         }
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
 }
 

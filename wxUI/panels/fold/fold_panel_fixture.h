@@ -11,24 +11,19 @@
 #include "app/printer_driver_app.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/binding/panel_testing/panel_test_app.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/panels/fold/crease_spin_ctrl.h"
 #include "wxUI/panels/fold/fold_panel.h"
-#include "wxUI/panels/settings_resources.h"
-#include "wxUI/panels/testing/bound_panel_test.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
-class FoldPanelTest : public PdBoundPanelTest {
+class FoldPanelTest : public PdPanelTest<FoldPanel> {
 protected:
+    void InstallAccessories(PdInstallableOptions&) override { InstallFoldUnits(); }
+    // Millimetres show every stored length as it is; the tests that want inches switch.
+    void ChooseLanguage() override { app.SetMeasureUnit(PdMeasureUnit_e::kMetric); }
     void SetUp() override {
-        PdBoundPanelTest::SetUp();
-        PdInitSettingsResources();
-        PdInitPanelTestResources();
-        InstallFoldUnits();
-        // Millimetres show every stored length as it is; the tests that want inches switch.
-        app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
+        PdPanelTest::SetUp();
         app.ClearUndoSteps();
     }
     void InstallFoldUnits() {
@@ -39,30 +34,9 @@ protected:
         options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
         options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
     }
-    void TearDown() override {
-        delete m_host;
-        m_host = nullptr;
-        PdBoundPanelTest::TearDown();
-    }
-    PdCoreData& Record() { return app.GetCoreData(); }
-
-    // The panel (and any further panels named) made by class name on one host and, unless
-    // `show` is false, the Fold panel shown once.
-    FoldPanel* Open(bool show = true, std::vector<wxString> const& others = {}) {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-        for (wxString const& other : others) EXPECT_NE(m_host->CreatePanel(other), nullptr);
-        m_panel = dynamic_cast<FoldPanel*>(m_host->CreatePanel("FoldPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel != nullptr && show) {
-            EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
-            EXPECT_TRUE(m_host->SelectPanel("FoldPanel"));
-            guitest::WaitForIdle();
-        }
-        return m_panel;
-    }
-    std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
-    wxWindow* ControlOf(PdPanelRow const& row) const {
-        return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
+    // The panel, after any further panels named on the same host, shown once.
+    FoldPanel* Open(std::vector<wxString> const& others = {}) {
+        return PdPanelTest::Open(Opening::kShown, others);
     }
     wxWindow* Named(char const* name, wxWindow* root = nullptr) const {
         return wxWindow::FindWindowByName(name, root != nullptr ? root : m_panel);
@@ -72,15 +46,9 @@ protected:
         PdPanelRow const* const row = PdFindPanelRow(Rows(), PdFeatureIdOf<Dt>());
         return row != nullptr ? dynamic_cast<PdCcCreaseSpinCtrl*>(ControlOf(*row)) : nullptr;
     }
-    PdBoundSetting SettingOf(unsigned long featureId) const {
-        return PdBoundSetting::Record(*PdFindFeatureMember(featureId));
-    }
-    unsigned long long Stored(unsigned long featureId) {
-        return SettingOf(featureId).GetNumber(app);
-    }
-    std::vector<PanelFeatureEntry> Listed(unsigned int request) {
+    std::vector<PanelFeatureEntry> Listed(PdPanelFeatureListFlags request) {
         std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
+        m_panel->GetPanelFeatures(features, request);
         return {features.begin(), features.end()};
     }
     bool RecordEquals(PdCoreData const& other) {
@@ -122,9 +90,4 @@ protected:
         }
         guitest::WaitForIdle();
     }
-
-    PdPanelTestApp world;
-    PrinterDriverApp& app = world.app;
-    PdPanelTestHost* m_host = nullptr;
-    FoldPanel* m_panel = nullptr;
 };

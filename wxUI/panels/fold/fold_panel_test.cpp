@@ -13,40 +13,14 @@
 
 namespace {
 
-std::vector<unsigned long> FoldIds() {
-    return {PdFeatureIdOf<DtFold>(),
-            PdFeatureIdOf<DtFoldDirection>(),
-            PdFeatureIdOf<DtStitch>(),
-            PdFeatureIdOf<DtTrim>(),
-            PdFeatureIdOf<DtSquareFold>(),
-            PdFeatureIdOf<DtSquareFoldStrength>(),
-            PdFeatureIdOf<DtSlit>(),
-            PdFeatureIdOf<DtSlitPositionTop>(),
-            PdFeatureIdOf<DtSlitPositionBottom>(),
-            PdFeatureIdOf<DtSlitMargin>(),
-            PdFeatureIdOf<DtCrease>(),
-            PdFeatureIdOf<DtCreaseSide>(),
-            PdFeatureIdOf<DtCreasePosition1Value>(),
-            PdFeatureIdOf<DtCreasePosition2Value>(),
-            PdFeatureIdOf<DtCreasePosition3Value>(),
-            PdFeatureIdOf<DtCreasePosition4Value>()};
-}
-
-std::vector<unsigned long> IdsOf(std::vector<PanelFeatureEntry> const& entries) {
-    std::vector<unsigned long> ids;
-    for (PanelFeatureEntry const& entry : entries) ids.push_back(entry.featureId);
-    return ids;
-}
-
-TEST_F(FoldPanelTest, ListsItsSixteenFeaturesInOrderForEitherListAndHiddenOnesAsHidden) {
+TEST_F(FoldPanelTest, ListsItsTableForEachRequestBindsEveryControlAndHiddenOnesAsHidden) {
     app.GetInstallableOptions().Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone);
     app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
-    ASSERT_NE(Open(false), nullptr);
-    for (unsigned int request : {1u, 2u, 3u}) EXPECT_EQ(IdsOf(Listed(request)), FoldIds());
-    EXPECT_TRUE(Listed(0).empty());
-    for (PanelFeatureEntry const& entry : Listed(3)) {
+    ASSERT_NE(Open(), nullptr);
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel);
+    for (PanelFeatureEntry const& entry : Listed(kPanelFeaturesAll)) {
         SCOPED_TRACE(entry.featureId);
-        EXPECT_EQ(entry.panelName, "FoldPanel");
         bool const crease = entry.featureId >= PdFeatureIdOf<DtCrease>() &&
                             entry.featureId <= PdFeatureIdOf<DtCreasePosition4Value>();
         EXPECT_EQ(entry.shown, !crease) << "no creasing unit";
@@ -84,7 +58,7 @@ TEST_F(FoldPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralPanels
         wxWindow* const copied =
             dynamic_cast<PdCcCheckBox*>(copy.label) != nullptr ? copy.label : copy.control;
         ExpectChangedInOneStep(
-            app, control, copied, [&] { return Stored(row.featureId); }, Change);
+            control, copied, [&] { return Stored(row.featureId); }, Change);
         for (wxSizerItem* item : copy.extraItems) delete item;
     }
 }
@@ -97,7 +71,7 @@ TEST_F(FoldPanelTest, FoldSettingsChangedOnEitherPageShowOnTheOtherAtOnce) {
     options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kNone);
     options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone);
     Record().Member<DtFold>().Set(PdFold_e::kMultiCenterFold);
-    ASSERT_NE(Open(true, {"FinishingPanel"}), nullptr);
+    ASSERT_NE(Open({"FinishingPanel"}), nullptr);
     ASSERT_TRUE(m_host->SelectPanel("FinishingPanel"));
     Base4Panels* const finishing = m_host->FindPanelEntry("FinishingPanel")->panel.get();
     struct Case {
@@ -421,8 +395,7 @@ TEST_F(FoldPanelTest, TheSlitCreaseAndHalfFoldGroupsFollowTheirSettings) {
                                           std::string_view(group)) != c.hidden.end();
             EXPECT_EQ(Named(group)->IsShown(), !hidden) << group;
         }
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
 }
 

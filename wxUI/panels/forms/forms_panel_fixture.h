@@ -12,15 +12,11 @@
 #include <string>
 
 #include "device/host_manager.h"
-#include "device/web_test_support.h"
 #include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
-#include "wxUI/binding/binding_test_support.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/forms/form_choice.h"
 #include "wxUI/panels/forms/forms_panel.h"
-#include "wxUI/panels/settings_resources.h"
-#include "wxUI/testing/gui_harness.h"
+#include "wxUI/panels/testing/printer_panel_fixture.h"
 
 namespace formstest {
 
@@ -39,30 +35,16 @@ inline std::string EncodedPage(wxBitmapType type, wxSize size) {
     return bytes;
 }
 
-class FormsPanelTest : public BoundFrameTest {
+class FormsPanelTest : public PdPrinterPanelTest<FormsPanel> {
 protected:
-    static void SetUpTestSuite() { s_printer = webtest::StartPrinter("127.0.0.1", true).release(); }
-    static void TearDownTestSuite() {
-        delete s_printer;
-        s_printer = nullptr;
+    // A job in 1200 dpi, fixed screening, automatic colour.
+    void PrepareRecord(PdCoreData& record) override {
+        record.Member<DtResolution>().Set(PdResolution_e::k1200dpi);
+        record.Member<DtScreeningMode>().Set(PdScreeningMode_e::kFixed);
+        record.Member<DtColorMode>().Set(PdColorMode_e::kAuto);
     }
-    void SetUp() override {
-        BoundFrameTest::SetUp();
-        PdInitSettingsResources();
-        if (s_printer->web == nullptr) GTEST_SKIP() << s_printer->why;
-        s_printer->web->Reset();
-        app.GetDeviceAccessSettings() = s_printer->Access();
-        // A job in 1200 dpi, fixed screening, automatic colour.
-        Record().Member<DtResolution>().Set(PdResolution_e::k1200dpi);
-        Record().Member<DtScreeningMode>().Set(PdScreeningMode_e::kFixed);
-        Record().Member<DtColorMode>().Set(PdColorMode_e::kAuto);
-    }
-    void TearDown() override {
-        delete m_host;
-        BoundFrameTest::TearDown();
-    }
+    wxRect HostArea() const override { return wxRect(0, 0, 1000, 760); }
 
-    static WebServerFixture& Web() { return *s_printer->web; }
     static void ServeList(std::string const& text) {
         HostManager::SetHostState("127.0.0.1", true);
         Web().Script(kListPath, WebOk(text, "text/plain; charset=utf-8"));
@@ -96,28 +78,11 @@ protected:
     }
 
     // The panel made by its class name and shown as the main dialog does.
-    FormsPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 760));
-        m_panel = dynamic_cast<FormsPanel*>(m_host->CreatePanel("FormsPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel != nullptr) {
-            EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 760)));
-            EXPECT_TRUE(m_host->SelectPanel("FormsPanel"));
-        }
-        return m_panel;
-    }
-    template <typename W>
-    W* Find(char const* name) const {
-        return dynamic_cast<W*>(wxWindow::FindWindowByName(name, m_panel));
-    }
+    FormsPanel* Open() { return PdPanelTest::Open(Opening::kShown); }
     PdCcFormChoice* Choice(char const* name) const { return Find<PdCcFormChoice>(name); }
     static std::string Label(wxWindow* label) {
         return label != nullptr ? label->GetLabel().ToStdString(wxConvUTF8) : "<none>";
     }
-
-    static inline webtest::Printer* s_printer = nullptr;
-    PdPanelTestHost* m_host = nullptr;
-    FormsPanel* m_panel = nullptr;
 
 private:
     HostManager::ScopedClockForTesting m_clock{[] { return HostManager::Clock::now(); }};

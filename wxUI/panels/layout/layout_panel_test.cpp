@@ -16,15 +16,10 @@
 
 namespace {
 
-TEST_F(LayoutPanelTest, ListsItsTwentyFeaturesInOrderForEitherRequestAndNoOtherIds) {
-    ASSERT_NE(Open(false), nullptr);
-    std::vector<unsigned long> const all{22, 21, 23, 24, 25, 26, 44, 28, 30, 31,
-                                         32, 33, 34, 4,  9,  35, 40, 41, 42, 43};
-    for (unsigned int request : {1u, 2u, 3u}) EXPECT_EQ(Listed(request), all) << request;
-    EXPECT_TRUE(Listed(0).empty());
-    std::list<PanelFeatureEntry> entries;
-    m_panel->GetPanelFeatures(entries, kPanelFeaturesBound);
-    for (PanelFeatureEntry const& entry : entries) EXPECT_EQ(entry.panelName, "LayoutPanel");
+TEST_F(LayoutPanelTest, ListsItsTableForEachRequestBindsEveryControlAndNoIdOutsideIt) {
+    ASSERT_NE(Open(), nullptr);
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel);
     wxPanel* const other = OtherParent();
     // The creep and the booklet's page count come only with their composites.
     for (unsigned long id : {27ul, 29ul, 3ul, 45ul, 999ul}) {
@@ -365,8 +360,7 @@ TEST_F(LayoutPanelTest, OrientationIsRadioButtonsForAPlugInHostAndTextOtherwise)
             EXPECT_NE(Record().Member<DtBinding>().Enum(), PdBinding_e::kRight)
                 << "the pick brought the binding default";
         }
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
     app.SetLaunchFlags(PdLaunchFlags(kLaunchNone));
 }

@@ -16,30 +16,11 @@ namespace {
 constexpr int kPerMillimetre = 10000;
 constexpr int kDialogUnitsPerMillimetre = 5000;
 
-TEST_F(MarksPanelTest, ListsThirteenFeaturesForEitherRequestAndTheTypeTwiceForBoth) {
-    unsigned long const type = PdFeatureIdOf<DtCutMarkType>();
-    std::vector<unsigned long> const thirteen = {
-        PdFeatureIdOf<DtCutMarks>(),          PdFeatureIdOf<DtCutMarkScope>(),
-        PdFeatureIdOf<DtCutMarkDuplex>(),     type,
-        PdFeatureIdOf<DtCutLength>(),         PdFeatureIdOf<DtCutMarkHoriShift>(),
-        PdFeatureIdOf<DtCutMarkVertShift>(),  PdFeatureIdOf<DtTrimLine>(),
-        PdFeatureIdOf<DtTrimUsePdfTrimBox>(), PdFeatureIdOf<DtTrimLineSize>(),
-        PdFeatureIdOf<DtTrimLineMargin>(),    PdFeatureIdOf<DtTrimLineColor>(),
-        PdFeatureIdOf<DtTrimLineWidth>()};
-    EXPECT_EQ(thirteen.front(), 390u);
-    EXPECT_EQ(thirteen.back(), 406u);
-    std::vector<unsigned long> both = thirteen;
-    both.insert(both.begin() + 3, type);
-    struct Case {
-        unsigned request;
-        std::vector<unsigned long> ids;
-    };
-    Case const kCases[] = {{1, thirteen}, {2, thirteen}, {3, both}, {0, {}}};
+TEST_F(MarksPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
+    EnableAll();
     ASSERT_NE(Open(), nullptr);
-    for (Case const& c : kCases) EXPECT_EQ(Ids(c.request), c.ids) << c.request;
-    std::list<PanelFeatureEntry> features;
-    m_panel->GetPanelFeatures(features, kPanelFeaturesAll);
-    for (PanelFeatureEntry const& entry : features) EXPECT_EQ(entry.panelName, "MarksPanel");
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel);
 }
 
 // Outside a plug-in call the UI state hides the trim-box setting: its box and its list entry.
@@ -52,9 +33,9 @@ TEST_F(MarksPanelTest, UsePdfTrimBoxIsShownAndListedShownOnlyInAPlugInCall) {
         auto* box = Find<PdCcCheckBox>("MARKS_CHK_TRIMUSEPDFTRIMBOX");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->IsShown(), plugIn);
-        for (unsigned request : {1u, 2u}) {
+        for (PanelFeatureListFlags_e request : {kPanelFeaturesCustomizable, kPanelFeaturesBound}) {
             std::list<PanelFeatureEntry> features;
-            m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
+            m_panel->GetPanelFeatures(features, request);
             for (PanelFeatureEntry const& entry : features)
                 EXPECT_EQ(entry.shown,
                           entry.featureId != PdFeatureIdOf<DtTrimUsePdfTrimBox>() || plugIn)

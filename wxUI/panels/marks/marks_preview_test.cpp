@@ -89,7 +89,7 @@ TEST_F(MarksPanelTest, ThePreviewRepaintsOnItsSixteenSettingsAndOnNoOther) {
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     wxWindow* const preview = Find("MARKS_IMG_CUTMARKS");
     ASSERT_NE(preview, nullptr);
-    std::shared_ptr<int> const paints = CountPaints(preview);
+    std::shared_ptr<int> const paints = PdCountPaints(preview);
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(guitest::WaitForPaint(preview));

@@ -6,38 +6,16 @@
 #include <vector>
 
 #include "wxUI/binding/constraint_icon.h"
-#include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/panels/options/options_panel.h"
 #include "wxUI/panels/options/options_rows.h"
-#include "wxUI/panels/settings_resources.h"
-#include "wxUI/panels/testing/bound_panel_test.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
 
-// With a main window, which the icons wait for.
-class OptionsRuleIconTest : public PdBoundPanelTest {
+class OptionsRuleIconTest : public PdPanelTest<OptionsPanel> {
 protected:
-    void SetUp() override {
-        PdBoundPanelTest::SetUp();
-        PdInitSettingsResources();
-        PdInitPanelTestResources();
-    }
-    void TearDown() override {
-        delete m_host;
-        m_host = nullptr;
-        PdBoundPanelTest::TearDown();
-    }
-    OptionsPanel* Open() {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1000, 1000));
-        m_panel = dynamic_cast<OptionsPanel*>(m_host->CreatePanel("OptionsPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
-        EXPECT_TRUE(m_host->SelectPanel("OptionsPanel"));
-        EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }));
-        guitest::WaitForIdle();
-        return m_panel;
-    }
+    wxRect HostArea() const override { return wxRect(0, 0, 1000, 1000); }
+    OptionsPanel* Open() { return PdPanelTest::Open(Opening::kShown); }
     wxWindow* ControlOf(PdOptionsRow const& row) const {
         return wxWindow::FindWindowByName(PdOptionsRowControlName(row), m_panel);
     }
@@ -65,10 +43,6 @@ protected:
             if (IsAccessory(row)) rows.push_back(&row);
         return rows;
     }
-    PdPanelTestApp world;
-    PrinterDriverApp& app = world.app;
-    PdPanelTestHost* m_host = nullptr;
-    OptionsPanel* m_panel = nullptr;
 };
 
 TEST_F(OptionsRuleIconTest, EachAccessoryTheRulesMovedShowsItsIconWithTheReasonAndNoOtherDoes) {
@@ -142,8 +116,7 @@ TEST_F(OptionsRuleIconTest, EachAccessoryTheRulesMovedShowsItsIconWithTheReasonA
         Enter(*PdFindOptionsRow("ENVELOPEFUSINGUNIT"), 1);
         for (PdOptionsRow const* row : Accessories())
             EXPECT_FALSE(IconOf(*row)->IsShown()) << "the next change hides " << row->name;
-        delete m_host;
-        m_host = nullptr;
+        Close();
         app.GetInstallableOptions() = PdInstallableOptions();
     }
 }

@@ -12,41 +12,23 @@
 #include <vector>
 
 #include "core/features/option_label.h"
-#include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/list_ctrl.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/controls/list_editor.h"
 #include "wxUI/panels/paper/paper_panel.h"
-#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
-class PaperPanelTest : public BoundFrameTest {
+class PaperPanelTest : public PdPanelTest<PaperPanel> {
 protected:
     using Texts = std::vector<std::string>;
 
     void SetUp() override {
-        BoundFrameTest::SetUp();
+        PdPanelTest::SetUp();
         ASSERT_TRUE(home.Ok());
-        PdInitSettingsResources();
-        m_host = std::make_unique<PdPanelTestHost>(&app, wxRect(0, 0, 1000, 900));
     }
-    void TearDown() override {
-        m_host.reset();
-        BoundFrameTest::TearDown();
-    }
-
+    wxRect HostArea() const override { return wxRect(0, 0, 1000, 900); }
     // The panel made and shown as the main dialog shows it.
-    PaperPanel* Open() {
-        m_panel = dynamic_cast<PaperPanel*>(m_host->CreatePanel("PaperPanel"));
-        if (m_panel == nullptr || !m_host->SelectPanel("PaperPanel") ||
-            !guitest::ShowAt(m_host.get(), wxRect(0, 0, 1000, 900)) ||
-            !guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); })) {
-            ADD_FAILURE() << "the panel does not show";
-            return nullptr;
-        }
-        guitest::WaitForIdle();
-        return m_panel;
-    }
+    PaperPanel* Open() { return PdPanelTest::Open(Opening::kShown); }
 
     PdCcListCtrl* Trays() const { return m_panel->GetTrayList(); }
     PdCcListCtrl* Profiles() const { return m_panel->GetProfileList(); }
@@ -150,7 +132,4 @@ protected:
     wxButton* Button(char const* name) const {
         return dynamic_cast<wxButton*>(m_panel->FindWindow(name));
     }
-
-    std::unique_ptr<PdPanelTestHost> m_host;
-    PaperPanel* m_panel = nullptr;
 };

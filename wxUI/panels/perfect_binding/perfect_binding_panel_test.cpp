@@ -17,16 +17,10 @@ namespace {
 
 using PerfectBindingPanelTest = CoverPanelsTest;
 
-TEST_F(PerfectBindingPanelTest, ListsItsTwelveFeaturesAndGlossyOnlyForItself) {
+TEST_F(PerfectBindingPanelTest, ListsItsTableBindsEveryControlAndNoIdOutsideIt) {
     ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
-    std::vector<unsigned long> const all{211, 212, 213, 214, 215, 216,
-                                         221, 224, 217, 218, 219, 220};
-    std::vector<unsigned long> customizable = all;
-    customizable.erase(customizable.begin() + 1);
-    EXPECT_EQ(Listed(m_binding, 1), customizable);
-    EXPECT_EQ(Listed(m_binding, 2), all);
-    EXPECT_EQ(Listed(m_binding, 3), all);
-    EXPECT_TRUE(Listed(m_binding, 0).empty());
+    PdExpectListsItsTable(*m_binding);
+    PdExpectEveryControlBound(app, *m_binding);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
     for (unsigned long id : {222ul, 223ul, 158ul, 9999ul})
         EXPECT_EQ(PdSizedCopy(m_binding->BindFeature(id, other, {})).control, nullptr) << id;

@@ -71,22 +71,10 @@ protected:
     }
 };
 
-TEST_F(PostProcessingPanelTest, ListsEveryRowForEitherRequestAndNothingForNone) {
+TEST_F(PostProcessingPanelTest, ListsItsTableForEachRequestBindsEveryControlAndWatchesEveryRow) {
     ASSERT_NE(Open(), nullptr);
-    for (unsigned int request : {1u, 2u, 3u}) {
-        std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
-        ASSERT_EQ(features.size(), Rows().size()) << request;
-        auto entry = features.begin();
-        for (PdPanelRow const& row : Rows()) {
-            EXPECT_EQ(entry->featureId, row.featureId);
-            EXPECT_EQ(entry->panelName, "PostProcessingPanel");
-            ++entry;
-        }
-    }
-    std::list<PanelFeatureEntry> none;
-    m_panel->GetPanelFeatures(none, kPanelFeaturesNone);
-    EXPECT_TRUE(none.empty());
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel);
     std::list<PdDataTraitReference> related;
     m_panel->GetRelatedTraits(related);
     EXPECT_EQ(related.size(), Rows().size()) << "the button's icon watches every row";

@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
 
@@ -41,11 +42,8 @@ TEST_F(QvsuPanelTest, ItListsAndBindsNothing) {
     QvsuPanel* const panel = Qvsu(dialog);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetPanelKey(), "QVSU");
-    for (unsigned request : {0u, 1u, 2u, 3u}) {
-        std::list<PanelFeatureEntry> features;
-        panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
-        EXPECT_TRUE(features.empty()) << request;
-    }
+    for (PanelFeatureListFlags_e const request : kPdPanelRequests)
+        EXPECT_TRUE(PdListedIds(*panel, request).empty()) << request;
     for (unsigned long id : {0UL, 4UL, 100UL, 454UL}) {
         PanelControlData const data = panel->BindFeature(id, nullptr, {});
         EXPECT_EQ(data.control, nullptr) << id;

@@ -2,7 +2,6 @@
 
 #include <wx/statbox.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,45 +57,10 @@ protected:
     }
 };
 
-// The screen settings in the order the panel offers them.
-std::vector<unsigned long> const kOrder = {
-    PdFeatureIdOf<DtResolution>(),        PdFeatureIdOf<DtScreeningMode>(),
-    PdFeatureIdOf<DtScreenTypeImage>(),   PdFeatureIdOf<DtScreenTypeTextGraphics>(),
-    PdFeatureIdOf<DtScreenDotCyan>(),     PdFeatureIdOf<DtScreenDotMagenta>(),
-    PdFeatureIdOf<DtScreenDotYellow>(),   PdFeatureIdOf<DtScreenDotBlack>(),
-    PdFeatureIdOf<DtScreenFreqCyan>(),    PdFeatureIdOf<DtScreenFreqMagenta>(),
-    PdFeatureIdOf<DtScreenFreqYellow>(),  PdFeatureIdOf<DtScreenFreqBlack>(),
-    PdFeatureIdOf<DtScreenAngleCyan>(),   PdFeatureIdOf<DtScreenAngleMagenta>(),
-    PdFeatureIdOf<DtScreenAngleYellow>(), PdFeatureIdOf<DtScreenAngleBlack>(),
-    PdFeatureIdOf<DtThinning>(),          PdFeatureIdOf<DtSmoothing>(),
-    PdFeatureIdOf<DtBlurPrevention>(),    PdFeatureIdOf<DtEnhancement>(),
-    PdFeatureIdOf<DtAutoTrapping>(),      PdFeatureIdOf<DtOutlineMode>(),
-    PdFeatureIdOf<DtOutlineMode>(),       PdFeatureIdOf<DtDotLineEmphasis>(),
-    PdFeatureIdOf<DtUseCieColor>(),       PdFeatureIdOf<DtGlossy>(),
-    PdFeatureIdOf<DtTonerSave>(),         PdFeatureIdOf<DtPdfRip>(),
-};
-
-TEST_F(ScreenPanelTest, ListsTheScreeningModeForTheGeneralPanelOnlyAndTheOutlineModeInEachForm) {
-    struct Case {
-        char const* name;
-        unsigned request;
-        std::vector<std::size_t> leftOut;  // positions of kOrder
-    };
-    Case const kCases[] = {
-        {"General panel", 1, {21}},
-        {"the panel itself", 2, {1, 22}},
-        {"both", 3, {}},
-        {"neither", 0, {}},
-    };
+TEST_F(ScreenPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
     ASSERT_NE(Open(), nullptr);
-    for (Case const& c : kCases) {
-        std::vector<unsigned long> expected;
-        if (c.request != 0)
-            for (std::size_t k = 0; k < kOrder.size(); ++k)
-                if (std::find(c.leftOut.begin(), c.leftOut.end(), k) == c.leftOut.end())
-                    expected.push_back(kOrder[k]);
-        EXPECT_EQ(Listed(c.request), expected) << c.name;
-    }
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel);
 }
 
 TEST_F(ScreenPanelTest, AnEntryIsShownUnlessTheInstalledOptionsHideItsWholeSetting) {

@@ -39,25 +39,10 @@ protected:
     }
 };
 
-TEST_F(ShiftingPanelTest, ListsTheSixFeaturesForEitherRequestAndTheChoiceFormsForBoth) {
-    unsigned long const type = PdFeatureIdOf<DtImageShiftType>();
-    unsigned long const position = PdFeatureIdOf<DtPrintPosition>();
-    std::vector<unsigned long> const six = {type,
-                                            PdFeatureIdOf<DtHorizontalShift>(),
-                                            PdFeatureIdOf<DtVerticalShift>(),
-                                            PdFeatureIdOf<DtHorizontalShiftBack>(),
-                                            PdFeatureIdOf<DtVerticalShiftBack>(),
-                                            position};
-    struct Case {
-        unsigned request;
-        std::vector<unsigned long> ids;
-    };
-    std::vector<unsigned long> both = six;
-    both.insert(both.begin() + 1, type);
-    both.push_back(position);
-    Case const kCases[] = {{1, six}, {2, six}, {3, both}, {0, {}}};
+TEST_F(ShiftingPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
     ASSERT_NE(Open(), nullptr);
-    for (Case const& c : kCases) EXPECT_EQ(Listed(c.request), c.ids) << c.request;
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel);
 }
 
 TEST_F(ShiftingPanelTest, OnTheGeneralPanelTheModesAreChoicesAndTheShiftsCarryTheirUnit) {

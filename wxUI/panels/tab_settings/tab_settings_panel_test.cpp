@@ -143,20 +143,12 @@ protected:
     }
 };
 
-TEST_F(TabSettingsPanelTest, ListsItsFeaturesForItsOwnPageAndNoneForTheGeneralPanel) {
+TEST_F(TabSettingsPanelTest, ListsItsTableForEachRequestAndBindsEveryControlButItsOwn) {
     ASSERT_NE(Open(), nullptr);
-    std::list<PanelFeatureEntry> general;
-    m_panel->GetPanelFeatures(general, kPanelFeaturesCustomizable);
-    EXPECT_TRUE(general.empty()) << "no tab setting on the General panel";
-    for (PanelFeatureListFlags_e request : {kPanelFeaturesBound, kPanelFeaturesAll}) {
-        std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, request);
-        ASSERT_EQ(features.size(), 31u);
-        EXPECT_EQ(features.front().featureId, PdFeatureIdOf<DtTab1Tray>());
-        EXPECT_EQ(features.back().featureId, PdFeatureIdOf<DtTab2FontSize>());
-        for (PanelFeatureEntry const& entry : features)
-            EXPECT_EQ(entry.panelName, "TabSettingsPanel");
-    }
+    PdExpectListsItsTable(*m_panel);
+    PdExpectEveryControlBound(app, *m_panel,
+                              {"TABSETTINGS_CH_TAB1CURRENTSET", "TABSETTINGS_CH_TAB1CURRENTTAB",
+                               "TABSETTINGS_CH_TAB2CURRENTSET", "TABSETTINGS_CH_TAB2CURRENTTAB"});
 }
 
 TEST_F(TabSettingsPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndACopyElsewhere) {

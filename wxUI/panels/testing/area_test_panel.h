@@ -44,7 +44,7 @@ AreaTestPanel* PdInstallAreaTestPanel(MainDialog* dialog, wxString const& classN
                                       std::vector<TestFeature> features);
 
 // The panels besides the General panel that offer features, in the built-in table's order, each
-// with its offers in the panel's order: with the General panel's nine, 245 entries.
+// with the rows of its own table that it offers to the General panel, in the table's order.
 std::vector<std::pair<wchar_t const*, std::vector<unsigned long>>> const& PdOfferingPanels();
 
 // A test panel offering its features in each row of PdOfferingPanels, every control `height`

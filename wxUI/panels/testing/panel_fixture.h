@@ -3,61 +3,115 @@
 // main dialog makes and first shows it, among the real rules and tables of the bound controls'
 // tests; and the user's actions the panels' tests share.
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "core/model/feature_id.h"
 #include "wxUI/binding/binding_test_support.h"
+#include "wxUI/binding/bound_setting.h"
+#include "wxUI/binding/check_box.h"
+#include "wxUI/binding/choice.h"
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/radio_button.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/testing/typing.h"
 
-template <typename PanelT>
-class PdPanelTest : public BoundFrameTest {
-protected:
-    void SetUp() override {
-        BoundFrameTest::SetUp();
-        PdInitSettingsResources();
-    }
-    void TearDown() override {
-        delete m_host;
-        m_host = nullptr;
-        BoundFrameTest::TearDown();
-    }
+// A request of no kind the panels know.
+inline constexpr auto kPdUnknownRequest = static_cast<PanelFeatureListFlags_e>(4);
+inline constexpr PanelFeatureListFlags_e kPdPanelRequests[] = {
+    kPanelFeaturesNone, kPanelFeaturesCustomizable, kPanelFeaturesBound, kPanelFeaturesAll,
+    kPdUnknownRequest};
 
-    // Null, with a failure, when the class makes no PanelT.
-    PanelT* OpenPanel(char const* className, wxRect const& area = wxRect(0, 0, 1024, 768)) {
-        m_host = new PdPanelTestHost(&app, area);
-        m_panel = dynamic_cast<PanelT*>(m_host->CreatePanel(className));
-        EXPECT_NE(m_panel, nullptr) << className;
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel(className));
-        return m_panel;
-    }
-    template <typename C = wxWindow>
-    C* Find(wxString const& name) const {
-        return dynamic_cast<C*>(wxWindow::FindWindowByName(name, m_panel));
-    }
-    std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
-    wxWindow* ControlOf(PdPanelRow const& row) const {
-        return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
-    }
-    // The ids the panel lists for the request, in its order.
-    std::vector<unsigned long> Listed(unsigned request) const {
-        std::list<PanelFeatureEntry> features;
-        m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(request));
+// The ids the panel lists for the request, in its order.
+inline std::vector<unsigned long> PdListedIds(Base4Panels& panel, PdPanelFeatureListFlags request) {
+    std::list<PanelFeatureEntry> features;
+    panel.GetPanelFeatures(features, request);
+    std::vector<unsigned long> ids;
+    for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
+    return ids;
+}
+
+// The ids of the rows that answer the request, in the table's order.
+inline std::vector<unsigned long> PdTableIds(std::span<PdPanelRow const> rows,
+                                             PdPanelFeatureListFlags request) {
+    std::vector<unsigned long> ids;
+    for (PdPanelRow const& row : rows)
+        if (PdRowAnswers(row.lists, request)) ids.push_back(row.featureId);
+    return ids;
+}
+
+// Each request lists the table's rows for it, in the table's order, under the panel's class
+// name and after what the list held.
+inline void PdExpectListsItsTable(Base4Panels& panel) {
+    wxString const name = panel.GetClassInfo()->GetClassName();
+    for (PanelFeatureListFlags_e const request : kPdPanelRequests) {
+        SCOPED_TRACE(static_cast<int>(request));
+        std::list<PanelFeatureEntry> features{{"Earlier", 1, true}};
+        panel.GetPanelFeatures(features, request);
+        ASSERT_FALSE(features.empty());
+        EXPECT_EQ(features.front().panelName, "Earlier");
+        features.pop_front();
         std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) ids.push_back(entry.featureId);
-        return ids;
+        for (PanelFeatureEntry const& entry : features) {
+            ids.push_back(entry.featureId);
+            EXPECT_EQ(entry.panelName, name);
+        }
+        EXPECT_EQ(ids, PdTableIds(panel.GetPanelRows(), request));
     }
+}
 
-    PdPanelTestHost* m_host = nullptr;
-    PanelT* m_panel = nullptr;
-};
+// The settings the core-data listeners of the window watch.
+inline std::list<PdDataTraitReference> PdWatchedBy(PrinterDriverApp& app, wxWindow const* window) {
+    std::list<PdDataTraitReference> watched;
+    for (auto const& entry : app.GetCoreDataListenerEntries())
+        if (entry.Valid() && entry.listener->HasTargetObject(window))
+            watched.insert(watched.end(), entry.watched.begin(), entry.watched.end());
+    return watched;
+}
+
+// Every control the initialised page shows under a bound control's name ("<KEY>_CH_...") is
+// watched for a setting (a radio button through its panel), and each plain row's control for
+// the row's setting: a row missing from the table leaves its control deaf. `own` names the
+// controls the panel fills itself.
+inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
+                                      std::vector<std::string> const& own = {}) {
+    for (PdPanelRow const& row : panel.GetPanelRows()) {
+        if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
+        wxString const name = PdPanelRowControlName(panel, row);
+        wxWindow* const control = wxWindow::FindWindowByName(name, &panel);
+        PdDataTrait const* const setting = PdFindFeatureTrait(app.GetCoreData(), row.featureId);
+        ASSERT_NE(control, nullptr) << name;
+        ASSERT_NE(setting, nullptr) << name;
+        EXPECT_TRUE(PdIsTraitInTraits(PdWatchedBy(app, control), *setting))
+            << name << " is not bound to its row's setting";
+    }
+    wxString const key = panel.GetPanelKey();
+    std::list<wxWindow*> windows(panel.GetChildren().begin(), panel.GetChildren().end());
+    while (!windows.empty()) {
+        wxWindow* const window = windows.front();
+        windows.pop_front();
+        if (!window->IsShown()) continue;
+        windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
+        wxString const name = window->GetName();
+        bool named = false;
+        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"})
+            named = named || name.StartsWith(key + "_" + kind + "_");
+        if (!named || std::find(own.begin(), own.end(), name.ToStdString()) != own.end()) continue;
+        EXPECT_TRUE(
+            !PdWatchedBy(app, window).empty() ||
+            (window->GetParent() != &panel && !PdWatchedBy(app, window->GetParent()).empty()))
+            << name << " is bound to no setting";
+    }
+}
 
 // Types the number over the spin control's text and confirms it with Return.
 inline void PdTypeNumber(TvCcSpinCtrl* spin, char const* number) {
@@ -85,3 +139,142 @@ inline std::shared_ptr<int> PdCountPaints(wxWindow* window) {
     });
     return count;
 }
+
+// The one fixture of the panels' tests, on an application with a main window as the settings
+// program has, so that constraint icons follow changes. Its hooks say what differs: the
+// installed accessories, the language and units, the record's values before the panel is made,
+// and what Open makes.
+template <typename PanelT>
+class PdPanelTest : public PdBoundFrameTestOf<PdPanelTestUi> {
+protected:
+    ~PdPanelTest() override { ui.SetApp(nullptr); }
+    void SetUp() override {
+        PdBoundFrameTestOf::SetUp();
+        PdInitSettingsResources();
+        PdInitPanelTestResources();
+        InstallAccessories(app.GetInstallableOptions());
+        ChooseLanguage();
+        PrepareRecord(Record());
+    }
+    void TearDown() override {
+        Close();
+        PdBoundFrameTestOf::TearDown();
+    }
+
+    virtual void InstallAccessories(PdInstallableOptions&) {}
+    virtual void ChooseLanguage() {}
+    virtual void PrepareRecord(PdCoreData&) {}
+    // The class Open makes, by default the panel's own, and the host's area.
+    virtual wxString PanelClassName() const { return wxCLASSINFO(PanelT)->GetClassName(); }
+    virtual wxRect HostArea() const { return wxRect(0, 0, 1024, 768); }
+
+    // How far Open takes the panel: made on the host; selected as the main dialog first shows
+    // it (made and initialised); then the host shown on screen too.
+    enum class Opening { kMade, kSelected, kShown };
+    // The panel on a new host, after the `others` made there first; null, with a failure, when
+    // the class makes no PanelT.
+    PanelT* Open(Opening opening = Opening::kSelected, std::vector<wxString> const& others = {}) {
+        Close();
+        wxString const className = PanelClassName();
+        m_host = new PdPanelTestHost(&app, HostArea());
+        for (wxString const& other : others)
+            EXPECT_NE(m_host->CreatePanel(other), nullptr) << other;
+        m_panel = dynamic_cast<PanelT*>(m_host->CreatePanel(className));
+        EXPECT_NE(m_panel, nullptr) << className;
+        if (m_panel == nullptr || opening == Opening::kMade) return m_panel;
+        EXPECT_TRUE(m_host->SelectPanel(className));
+        if (opening == Opening::kSelected) return m_panel;
+        EXPECT_TRUE(guitest::ShowAt(m_host, HostArea()));
+        EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }))
+            << "the panel does not show";
+        guitest::WaitForIdle();
+        return m_panel;
+    }
+    void Close() {
+        delete m_host;
+        m_host = nullptr;
+        m_panel = nullptr;
+    }
+    // Null, with a failure, when the class makes no PanelT.
+    PanelT* OpenPanel(wxString const& className, wxRect const& area = wxRect(0, 0, 1024, 768)) {
+        m_host = new PdPanelTestHost(&app, area);
+        m_panel = dynamic_cast<PanelT*>(m_host->CreatePanel(className));
+        EXPECT_NE(m_panel, nullptr) << className;
+        if (m_panel == nullptr) return nullptr;
+        EXPECT_TRUE(m_host->SelectPanel(className));
+        return m_panel;
+    }
+    template <typename C = wxWindow>
+    C* Find(wxString const& name) const {
+        return dynamic_cast<C*>(wxWindow::FindWindowByName(name, m_panel));
+    }
+    std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
+    wxWindow* ControlOf(PdPanelRow const& row) const {
+        return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
+    }
+    std::vector<unsigned long> Listed(PdPanelFeatureListFlags request) const {
+        return PdListedIds(*m_panel, request);
+    }
+    static PdBoundSetting SettingOf(unsigned long featureId) {
+        return PdBoundSetting::Record(*PdFindFeatureMember(featureId));
+    }
+    unsigned long long Stored(unsigned long featureId) {
+        return SettingOf(featureId).GetNumber(app);
+    }
+
+    // The constraint icon attached to the control; null when none.
+    static PdCcConstraintIcon* IconOf(wxWindow* root, wxWindow* control) {
+        return PdConstraintIconOf(root, control);
+    }
+    static std::vector<PdCcRadioButton*> ButtonsOf(wxWindow* radioPanel) {
+        std::vector<PdCcRadioButton*> buttons;
+        for (wxWindow* child : radioPanel->GetChildren())
+            if (auto* button = dynamic_cast<PdCcRadioButton*>(child)) buttons.push_back(button);
+        return buttons;
+    }
+    // The value the control shows.
+    static unsigned long long Shown(wxWindow* control) {
+        if (auto* choice = dynamic_cast<PdCcChoice*>(control))
+            return choice->GetItemValue(static_cast<unsigned>(choice->GetSelection()));
+        if (auto* box = dynamic_cast<PdCcCheckBox*>(control)) return box->GetValue() ? 1 : 0;
+        if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(control))
+            return static_cast<unsigned long long>(spin->GetValue());
+        for (PdCcRadioButton* button : ButtonsOf(control))
+            if (button->GetValue()) return button->GetOptionValue();
+        return ~0ull;
+    }
+    // The pre-show functor of a bound row's icon (its first further window), put back after
+    // the look; empty without icon.
+    static TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> FunctorOf(
+        PanelControlData const& row) {
+        if (row.extraWindows.empty()) return {};
+        auto* icon = dynamic_cast<PdCcConstraintIcon*>(row.extraWindows.front());
+        if (icon == nullptr) return {};
+        TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> const functor =
+            icon->SetPreShowFunctor(TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>());
+        icon->SetPreShowFunctor(functor);
+        return functor;
+    }
+    // The user's change of a page's control (`change`) sets its setting (`stored` reads it) in
+    // one undo step; the control and its copy on another parent, if any, show the record.
+    template <typename Stored, typename Change>
+    void ExpectChangedInOneStep(wxWindow* control, wxWindow* copy, Stored stored, Change change) {
+        app.ClearUndoSteps();
+        unsigned long long const before = stored();
+        change(control);
+        EXPECT_NE(stored(), before);
+        EXPECT_EQ(Shown(control), stored());
+        if (copy != nullptr) {
+            EXPECT_EQ(Shown(copy), stored()) << "the copy";
+        }
+        EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+    }
+    // Clicked into, all selected, typed over and entered.
+    static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {
+        PdTypeNumber(spin, number);
+        guitest::WaitForIdle();
+    }
+
+    PdPanelTestHost* m_host = nullptr;
+    PanelT* m_panel = nullptr;
+};

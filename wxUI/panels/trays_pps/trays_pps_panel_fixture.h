@@ -10,11 +10,9 @@
 
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/choice.h"
-#include "wxUI/binding/panel_testing/panel_test_app.h"
-#include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/controls/list_ctrl_event.h"
 #include "wxUI/controls/list_editor.h"
-#include "wxUI/panels/settings_resources.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 #include "wxUI/panels/testing/per_page_list.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 #include "wxUI/testing/gui_harness.h"
@@ -28,20 +26,8 @@ inline PdRangeOf<PdTrayData> PpsEntry(unsigned char printType, PdPageRanges_t ra
     return entry;
 }
 
-class TraysPpsPanelTest : public guitest::FrameTest {
+class TraysPpsPanelTest : public PdPanelTest<TraysPpsPanel> {
 protected:
-    void SetUp() override {
-        guitest::FrameTest::SetUp();
-        PdInitSettingsResources();
-        PdInitPanelTestResources();
-    }
-    void TearDown() override {
-        delete m_host;
-        m_host = nullptr;
-        guitest::FrameTest::TearDown();
-    }
-    PdCoreData& Record() { return app.GetCoreData(); }
-
     void StoreEntries(PdTrayRanges_t const& entries) { PdStorePerPageList(Record(), entries); }
     PdTrayRanges_t StoredEntries() { return PdStoredPerPageList(Record()); }
     // The pages of each stored entry, as text.
@@ -51,14 +37,8 @@ protected:
         return pages;
     }
 
-    TraysPpsPanel* Open(bool show = true) {
-        m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-        m_panel = dynamic_cast<TraysPpsPanel*>(m_host->CreatePanel("TraysPpsPanel"));
-        EXPECT_NE(m_panel, nullptr);
-        if (m_panel != nullptr && show) {
-            EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
-            EXPECT_TRUE(m_host->SelectPanel("TraysPpsPanel"));
-            guitest::WaitForIdle();
+    TraysPpsPanel* Open() {
+        if (PdPanelTest::Open(Opening::kShown) != nullptr) {
             EXPECT_TRUE(guitest::WaitForPaint(m_panel));
         }
         return m_panel;
@@ -76,7 +56,7 @@ protected:
             states.push_back(m_panel->GetRowState(row));
         return states;
     }
-    wxWindow* Named(char const* name) const { return wxWindow::FindWindowByName(name, m_panel); }
+    wxWindow* Named(char const* name) const { return Find(name); }
 
     // A choice edit of the cell as the list runs it: the editor is made, filled by the panel's
     // handler, the value is picked and the edit reported done. False when the value is not
@@ -142,9 +122,4 @@ protected:
         guitest::PressKey(WXK_RETURN);
         ASSERT_TRUE(guitest::WaitUntil([list] { return list->GetCurrentEditor() == nullptr; }));
     }
-
-    PdPanelTestApp world;
-    PrinterDriverApp& app = world.app;
-    PdPanelTestHost* m_host = nullptr;
-    TraysPpsPanel* m_panel = nullptr;
 };

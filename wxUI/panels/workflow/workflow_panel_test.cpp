@@ -52,34 +52,23 @@ protected:
     }
 };
 
-TEST_F(WorkflowPanelTest, ListsThePathOnlyForItsOwnPageAndEveryOtherRowForBoth) {
-    struct Case {
-        unsigned int request;
-        std::size_t count;
-    };
-    Case const kCases[] = {{0, 0}, {1, 14}, {2, 15}, {3, 15}};
+TEST_F(WorkflowPanelTest, ListsItsTableWithThePdfSettingsShownForAPlugInCallOnly) {
     // The PDF settings show in the plug-in mode only.
     auto const pdfOnly = [](unsigned long id) {
         return id >= PdFeatureIdOf<DtUsePdfVt2FilePath>() && id <= PdFeatureIdOf<DtAddShowpage>() &&
                id != PdFeatureIdOf<DtFileName>();
     };
     for (bool const plugIn : {false, true}) {
+        SCOPED_TRACE(plugIn ? "plug-in" : "alone");
         app.SetLaunchFlags(plugIn ? kLaunchVask : kLaunchNone);
         delete m_host;
         ASSERT_NE(Open(), nullptr);
-        for (Case const& c : kCases) {
-            SCOPED_TRACE(c.request + (plugIn ? 10 : 0));
-            std::list<PanelFeatureEntry> features;
-            m_panel->GetPanelFeatures(features, static_cast<PanelFeatureListFlags_e>(c.request));
-            EXPECT_EQ(features.size(), c.count);
-            bool path = false;
-            for (PanelFeatureEntry const& entry : features) {
-                EXPECT_EQ(entry.panelName, "WorkflowPanel");
-                EXPECT_EQ(entry.shown, plugIn || !pdfOnly(entry.featureId)) << entry.featureId;
-                path = path || entry.featureId == PdFeatureIdOf<DtPdfVt2FilePath>();
-            }
-            EXPECT_EQ(path, c.request >= 2);
-        }
+        PdExpectListsItsTable(*m_panel);
+        PdExpectEveryControlBound(app, *m_panel);
+        std::list<PanelFeatureEntry> features;
+        m_panel->GetPanelFeatures(features, kPanelFeaturesAll);
+        for (PanelFeatureEntry const& entry : features)
+            EXPECT_EQ(entry.shown, plugIn || !pdfOnly(entry.featureId)) << entry.featureId;
     }
 }
 
