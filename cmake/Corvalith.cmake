@@ -418,6 +418,8 @@ function(corvalith_batched_tests program)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+option(CORVALITH_UNITY_LIBRARIES "Compile the libraries in unity batches" ON)
+
 # corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]):
 # SUBDIRS are folders of the same library, their sources and tests taken in as the folder's own.
 function(corvalith_library name)
@@ -433,8 +435,18 @@ function(corvalith_library name)
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
+  # A C library's headers that define everyday words as macros and types (X11's None and Status,
+  # Net-SNMP's oid) would reach every file after them in a batch, so their files compile alone.
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} c_headers REGEX "^#include <(X11/|gdk/gdkx|net-snmp/)")
+    if(c_headers)
+      set_property(SOURCE ${source} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${CORVALITH_UNITY_LIBRARIES}
+                                             UNITY_BUILD_BATCH_SIZE 8)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
