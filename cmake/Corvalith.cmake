@@ -420,10 +420,15 @@ endfunction()
 
 option(CORVALITH_UNITY_LIBRARIES "Compile the libraries in unity batches" ON)
 
-# corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]):
+# corvalith_library(<name> [FILE_BY_FILE] [DEPS <targets...>] [EXCLUDE <files...>]
+#                   [SUBDIRS <folders...>]):
 # SUBDIRS are folders of the same library, their sources and tests taken in as the folder's own.
+# A library's files compile in unity batches, reading the toolkits' headers and making their
+# templates once a batch, unless FILE_BY_FILE: a program takes in a library's objects whole, so a
+# library whose files each call another C library keeps one object a file, and a program links
+# only the C libraries of the files it calls.
 function(corvalith_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
+  cmake_parse_arguments(ARG "FILE_BY_FILE" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
   corvalith_note_imported()
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(subdir IN LISTS ARG_SUBDIRS)
@@ -445,8 +450,9 @@ function(corvalith_library name)
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ${CORVALITH_UNITY_LIBRARIES}
-                                             UNITY_BUILD_BATCH_SIZE 8)
+    if(CORVALITH_UNITY_LIBRARIES AND NOT ARG_FILE_BY_FILE)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
