@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr unsigned long kNone = kPdNoConfigIndex;
+constexpr unsigned long kNoEntryIndex = kPdNoConfigIndex;
 constexpr PdConfigKey kCount{L"List", L"Count"};
 constexpr PdConfigKey kName{L"List", L"Name%%%"};
 constexpr PdConfigKey kShown{L"List", L"Shown%%%"};
@@ -32,13 +32,15 @@ TEST(ConfigIndexedEntries, TheCountIsCappedAndOnlyCompleteEntriesAreListed) {
         {"not a number", "x", 8, 0},
     };
     for (Case const& c : kCases) {
-        config->Write(c.stored, kCount, kNone, kNone, false);
+        config->Write(c.stored, kCount, kNoEntryIndex, kNoEntryIndex, false);
         EXPECT_EQ(PdReadStoredCount(*config, kCount, c.cap), c.count) << c.what;
     }
 
-    config->Write(5L, kCount, kNone, kNone);
-    for (unsigned long index : {0ul, 1ul, 3ul, 4ul, 6ul}) config->Write(true, kName, kNone, index);
-    for (unsigned long index : {0ul, 2ul, 3ul, 6ul}) config->Write(true, kShown, kNone, index);
+    config->Write(5L, kCount, kNoEntryIndex, kNoEntryIndex);
+    for (unsigned long index : {0ul, 1ul, 3ul, 4ul, 6ul})
+        config->Write(true, kName, kNoEntryIndex, index);
+    for (unsigned long index : {0ul, 2ul, 3ul, 6ul})
+        config->Write(true, kShown, kNoEntryIndex, index);
     EXPECT_EQ(PdStoredEntryIndexes(*config, kCount, 8, {&kName}),
               (std::vector<unsigned long>{0, 1, 3, 4}))
         << "nothing at or past the count";
@@ -57,12 +59,12 @@ TEST(ConfigIndexedEntries, DeletingRemovesEveryEntryOfTheKeysWhateverTheStoredCo
     std::vector<unsigned long> const written = {0, 1, 2, 63, 64, 65, 999, 5000, 4294967295ul};
     for (char const* count : {"3", "4000", "-1", "x"}) {
         SCOPED_TRACE(count);
-        config->Write(wxString(count), kCount, kNone, kNone, false);
+        config->Write(wxString(count), kCount, kNoEntryIndex, kNoEntryIndex, false);
         for (unsigned long index : written) {
-            config->Write(true, kName, kNone, index);
-            config->Write(true, kShown, kNone, index);
+            config->Write(true, kName, kNoEntryIndex, index);
+            config->Write(true, kShown, kNoEntryIndex, index);
         }
-        config->Write(true, kOtherList, kNone, 1);
+        config->Write(true, kOtherList, kNoEntryIndex, 1);
         // The raw object is valid until the next delete.
         wxConfigBase* base = config->GetConfigBase();
         base->SetPath(config->GetGroupPath() + L"/List");
@@ -71,12 +73,12 @@ TEST(ConfigIndexedEntries, DeletingRemovesEveryEntryOfTheKeysWhateverTheStoredCo
         base->SetPath(config->GetGroupPath());
 
         PdDeleteStoredEntries(*config, kCount, {&kName, &kShown});
-        EXPECT_FALSE(config->HasEntry(kCount, kNone, kNone));
+        EXPECT_FALSE(config->HasEntry(kCount, kNoEntryIndex, kNoEntryIndex));
         for (unsigned long index : written) {
-            EXPECT_FALSE(config->HasEntry(kName, kNone, index)) << index;
-            EXPECT_FALSE(config->HasEntry(kShown, kNone, index)) << index;
+            EXPECT_FALSE(config->HasEntry(kName, kNoEntryIndex, index)) << index;
+            EXPECT_FALSE(config->HasEntry(kShown, kNoEntryIndex, index)) << index;
         }
-        EXPECT_TRUE(config->HasEntry(kOtherList, kNone, 1)) << "another list's entry";
+        EXPECT_TRUE(config->HasEntry(kOtherList, kNoEntryIndex, 1)) << "another list's entry";
         base = config->GetConfigBase();
         base->SetPath(config->GetGroupPath() + L"/List");
         for (char const* name : lookalikes) EXPECT_TRUE(base->HasEntry(name)) << name;

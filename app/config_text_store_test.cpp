@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(PdInstallableOptions const& options) {
+std::vector<unsigned char> OptionBytes(PdInstallableOptions const& options) {
     auto const* p = reinterpret_cast<unsigned char const*>(&options);
     return {p, p + sizeof options};
 }
@@ -42,12 +42,12 @@ TEST(ConfigInstallableOptions, StoredAsBase64OfTheBase64TextAndReadBack) {
     std::ifstream file(home.UserFolder() + "/App Preferences");
     std::ostringstream text;
     text << file.rdbuf();
-    std::string const inner = TvBase64Encode(Bytes(stored).data(), sizeof stored);
+    std::string const inner = TvBase64Encode(OptionBytes(stored).data(), sizeof stored);
     EXPECT_EQ(text.str(), "[q]\nInstallableOptions=" + TvBase64Encode(inner) + "\n");
 
     PdInstallableOptions read = Filled(0, 0);
     PdReadInstallableOptions(read, "q", "App", "Vendor", "", 1);
-    EXPECT_EQ(Bytes(read), Bytes(stored));
+    EXPECT_EQ(OptionBytes(read), OptionBytes(stored));
 }
 
 TEST(ConfigInstallableOptions, AnotherLengthIsIgnoredAndLeavesTheFlagAtZero) {
@@ -62,7 +62,7 @@ TEST(ConfigInstallableOptions, AnotherLengthIsIgnoredAndLeavesTheFlagAtZero) {
         StoreRaw(c.length == 0 ? std::string("%%") : TvBase64Encode(bytes.data(), bytes.size()));
         PdInstallableOptions options = Filled(1, 3);
         PdReadInstallableOptions(options, "q", "App", "Vendor", "", 1);
-        EXPECT_EQ(Bytes(options), Bytes(Filled(0, 3))) << c.what;
+        EXPECT_EQ(OptionBytes(options), OptionBytes(Filled(0, 3))) << c.what;
     }
 }
 
@@ -72,7 +72,7 @@ TEST(ConfigInstallableOptions, WithoutAConfigurationNothingIsKept) {
     PdWriteInstallableOptions(Filled(1, 2), "", "App", "Vendor", "", 1);
     PdInstallableOptions options = Filled(1, 3);
     PdReadInstallableOptions(options, "", "App", "Vendor", "", 1);
-    EXPECT_EQ(Bytes(options), Bytes(Filled(0, 3)));
+    EXPECT_EQ(OptionBytes(options), OptionBytes(Filled(0, 3)));
     EXPECT_EQ(home.ConfigFileBytes(), "");
 }
 
@@ -84,7 +84,7 @@ TEST(ConfigInstallableOptions, TheApplicationKeepsThemInThePrintersGroup) {
     EXPECT_NE(configured.PrinterFile().find("[q]\nInstallableOptions="), std::string::npos);
     PdInstallableOptions read = Filled(0, 0);
     PdReadInstallableOptions(read, "q", "App", "Vendor", "", 1);
-    EXPECT_EQ(Bytes(read), Bytes(Filled(1, 2)));
+    EXPECT_EQ(OptionBytes(read), OptionBytes(Filled(1, 2)));
 }
 
 }  // namespace

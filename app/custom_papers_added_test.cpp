@@ -21,7 +21,7 @@
 
 namespace {
 
-PdPageSizeData Paper(std::string const& name, unsigned int width, unsigned int height) {
+PdPageSizeData CustomPaper(std::string const& name, unsigned int width, unsigned int height) {
     PdPageSizeData paper;
     paper.pageSize = static_cast<PdPageSize_e>(26);
     paper.width = width;
@@ -89,7 +89,7 @@ TEST_F(CustomPapersAdded, AnyNameRoundTripsAndLeavesTheOtherEntries) {
         {cjk, {106000, 206000}},
     };
     for (auto const& [name, size] : cases)
-        ASSERT_TRUE(AddCustomPaper(&app, Paper(name, size.first, size.second))) << name;
+        ASSERT_TRUE(AddCustomPaper(&app, CustomPaper(name, size.first, size.second))) << name;
     std::map<std::string, std::string> const read = ReadInAnotherProcess();
     ASSERT_EQ(read.size(), std::size(cases));
     for (auto const& [name, size] : cases) {
@@ -102,7 +102,7 @@ TEST_F(CustomPapersAdded, AnyNameRoundTripsAndLeavesTheOtherEntries) {
 
 TEST_F(CustomPapersAdded, OnlyTheExactNameCountsAsAdded) {
     EXPECT_FALSE(IsCustomPaperAddedInSession("Exact Name"));
-    ASSERT_TRUE(AddCustomPaper(&app, Paper("Exact Name", 150000, 250000)));
+    ASSERT_TRUE(AddCustomPaper(&app, CustomPaper("Exact Name", 150000, 250000)));
     struct Case {
         char const* name;
         bool added;
@@ -115,15 +115,15 @@ TEST_F(CustomPapersAdded, OnlyTheExactNameCountsAsAdded) {
 }
 
 TEST_F(CustomPapersAdded, TheSameNameTwiceKeepsOneEntryWithTheLaterSize) {
-    ASSERT_TRUE(AddCustomPaper(&app, Paper("Twice", 150000, 250000)));
-    ASSERT_TRUE(AddCustomPaper(&app, Paper("Twice", 160000, 260000)));
+    ASSERT_TRUE(AddCustomPaper(&app, CustomPaper("Twice", 150000, 250000)));
+    ASSERT_TRUE(AddCustomPaper(&app, CustomPaper("Twice", 160000, 260000)));
     std::map<std::string, std::string> const read = ReadInAnotherProcess();
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read.at("Twice"), "160000x260000");
 }
 
 TEST_F(CustomPapersAdded, FailedWritesRecordNothing) {
-    EXPECT_FALSE(AddCustomPaper(nullptr, Paper("No Application", 150000, 250000)));
+    EXPECT_FALSE(AddCustomPaper(nullptr, CustomPaper("No Application", 150000, 250000)));
     EXPECT_FALSE(IsCustomPaperAddedInSession("No Application"));
     // The preferences folder cannot be made: a file stands where it would go.
     std::filesystem::path const blocked = std::filesystem::path(home.Root()) / "blocked";
@@ -131,7 +131,7 @@ TEST_F(CustomPapersAdded, FailedWritesRecordNothing) {
     char const* previous = std::getenv("XDG_CONFIG_HOME");
     std::string const kept = previous != nullptr ? previous : "";
     setenv("XDG_CONFIG_HOME", blocked.c_str(), 1);
-    bool const written = AddCustomPaper(&app, Paper("Unwritable", 150000, 250000));
+    bool const written = AddCustomPaper(&app, CustomPaper("Unwritable", 150000, 250000));
     setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
     EXPECT_FALSE(written);
     EXPECT_FALSE(IsCustomPaperAddedInSession("Unwritable"));

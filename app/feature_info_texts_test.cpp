@@ -14,36 +14,36 @@
 
 namespace {
 
-constexpr PdLanguage_e kEnglish = PdLanguage_USEnglish;
-constexpr char kCheck[] = "\xE2\x9C\x94";
-constexpr char kCross[] = "\xE2\x9C\x98";
+constexpr PdLanguage_e kTextsLanguage = PdLanguage_USEnglish;
+constexpr char kCheckMark[] = "\xE2\x9C\x94";
+constexpr char kCrossMark[] = "\xE2\x9C\x98";
 
-PdCoreDataMember const& Member(char const* name) {
+PdCoreDataMember const& SettingNamed(char const* name) {
     PdCoreDataMember const* member = PdFindCoreDataMember(name);
     if (member == nullptr) ADD_FAILURE() << "no setting " << name;
     return member != nullptr ? *member : PdGetCoreDataMembers().front();
 }
 
-std::string Label(char const* name, PdLanguage_e language = kEnglish) {
-    return GetFeatureInfoLabel(Member(name), language).utf8_string();
+std::string Label(char const* name, PdLanguage_e language = kTextsLanguage) {
+    return GetFeatureInfoLabel(SettingNamed(name), language).utf8_string();
 }
 
 std::string Value(PdCoreData const& record, char const* name,
                   PdMeasureUnit_e unit = PdMeasureUnit_e::kMetric,
-                  PdLanguage_e language = kEnglish) {
-    return GetFeatureInfoValueText(Member(name), language, unit, record).utf8_string();
+                  PdLanguage_e language = kTextsLanguage) {
+    return GetFeatureInfoValueText(SettingNamed(name), language, unit, record).utf8_string();
 }
 
 // The record with one numeric or enumerated setting set.
 PdCoreData With(char const* name, long long value, PdCoreData record = PdGetCoreDefaults()) {
-    PdSetMemberNumber(record, Member(name), value);
+    PdSetMemberNumber(record, SettingNamed(name), value);
     return record;
 }
 
 // The record with one text or block setting holding `bytes`, zero behind.
 PdCoreData WithBytes(char const* name, std::string const& bytes,
                      PdCoreData record = PdGetCoreDefaults()) {
-    PdCoreDataMember const& member = Member(name);
+    PdCoreDataMember const& member = SettingNamed(name);
     unsigned char* field = PdGetMemberBytes(record, member);
     std::memset(field, 0, member.size);
     std::memcpy(field, bytes.data(), std::min<std::size_t>(bytes.size(), member.size));
@@ -60,8 +60,8 @@ TEST(FeatureInfoTexts, CustomizedTextIds) {
 }
 
 TEST(FeatureInfoTexts, CheckMarks) {
-    EXPECT_EQ(GetCheckMarkText(0).utf8_string(), kCheck);
-    EXPECT_EQ(GetCheckMarkText(1).utf8_string(), kCross);
+    EXPECT_EQ(GetCheckMarkText(0).utf8_string(), kCheckMark);
+    EXPECT_EQ(GetCheckMarkText(1).utf8_string(), kCrossMark);
     EXPECT_TRUE(GetCheckMarkText(2).empty());
     EXPECT_TRUE(GetCheckMarkText(UINT_MAX).empty());
 }
@@ -145,7 +145,7 @@ TEST(FeatureInfoTexts, LabelsInOtherLanguages) {
 // the same settings.
 TEST(FeatureInfoTexts, LabelsInAllLanguagesOrNone) {
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        bool const english = !GetFeatureInfoLabel(member, kEnglish).empty();
+        bool const english = !GetFeatureInfoLabel(member, kTextsLanguage).empty();
         for (int language = 1; language <= PdLanguage_Japanese; ++language)
             EXPECT_EQ(!GetFeatureInfoLabel(member, static_cast<PdLanguage_e>(language)).empty(),
                       english)
@@ -162,8 +162,8 @@ TEST(FeatureInfoTexts, EnumeratedValues) {
     };
     Case const kCases[] = {
         {"an option's label", "InputSlot", 1, "Tray 1"},
-        {"two options without labels: 1 checked", "Duplex", 1, kCheck},
-        {"two options without labels: 0 crossed", "Duplex", 0, kCross},
+        {"two options without labels: 1 checked", "Duplex", 1, kCheckMark},
+        {"two options without labels: 0 crossed", "Duplex", 0, kCrossMark},
         {"a two-option setting holding 2", "Duplex", 2, ""},
         {"at the option count", "Orientation", 2, ""},
         {"an option without a label among six", "DateStyle", 5, ""},
@@ -260,8 +260,8 @@ TEST(FeatureInfoTexts, CheckMarkSettings) {
     for (char const* setting : kSettings) {
         SCOPED_TRACE(setting);
         EXPECT_FALSE(Label(setting).empty());
-        EXPECT_EQ(Value(With(setting, 1), setting), kCheck);
-        EXPECT_EQ(Value(With(setting, 0), setting), kCross);
+        EXPECT_EQ(Value(With(setting, 1), setting), kCheckMark);
+        EXPECT_EQ(Value(With(setting, 0), setting), kCrossMark);
         EXPECT_EQ(Value(With(setting, 2), setting), "");
     }
 }
@@ -331,7 +331,7 @@ TEST(FeatureInfoTexts, GutterAndCreep) {
     PdCoreData const perSheet = With("CreepInputUnit", 0, With("Creep", 254000));
     std::string const inches = Value(perSheet, "Creep", PdMeasureUnit_e::kImperial);
     std::string const unit =
-        wxString(LocalizeFeature(kEnglish, 1015)).utf8_string();  // L10N_LBL_CREEPUNITINCHHP
+        wxString(LocalizeFeature(kTextsLanguage, 1015)).utf8_string();  // L10N_LBL_CREEPUNITINCHHP
     EXPECT_EQ(inches, "1.000 " + unit);
 }
 
@@ -345,24 +345,26 @@ TEST(FeatureInfoTexts, RangeValueTextAtTheExtremes) {
         char const* expected;
     };
     Case const kCases[] = {
-        {"unsigned int, largest", FormatRangeValueText(kEnglish, false, UINT_MAX, 10000, options),
-         "429496.7"},
+        {"unsigned int, largest",
+         FormatRangeValueText(kTextsLanguage, false, UINT_MAX, 10000, options), "429496.7"},
         {"unsigned int, largest, inches",
-         FormatRangeValueText(kEnglish, true, UINT_MAX, 10000, options), "16909.32"},
+         FormatRangeValueText(kTextsLanguage, true, UINT_MAX, 10000, options), "16909.32"},
         {"unsigned short, largest",
-         FormatRangeValueText<unsigned short>(kEnglish, false, USHRT_MAX, 1, options), "65535.0"},
+         FormatRangeValueText<unsigned short>(kTextsLanguage, false, USHRT_MAX, 1, options),
+         "65535.0"},
         {"unsigned short, largest, inches",
-         FormatRangeValueText<unsigned short>(kEnglish, true, USHRT_MAX, 1, options), "2580.00"},
-        {"int, smallest", FormatRangeValueText(kEnglish, false, INT_MIN, 10000, options),
+         FormatRangeValueText<unsigned short>(kTextsLanguage, true, USHRT_MAX, 1, options),
+         "2580.00"},
+        {"int, smallest", FormatRangeValueText(kTextsLanguage, false, INT_MIN, 10000, options),
          "-214748.4"},
-        {"int, smallest, inches", FormatRangeValueText(kEnglish, true, INT_MIN, 10000, options),
-         "-8454.66"},
-        {"int, largest", FormatRangeValueText(kEnglish, false, INT_MAX, 10000, options),
+        {"int, smallest, inches",
+         FormatRangeValueText(kTextsLanguage, true, INT_MIN, 10000, options), "-8454.66"},
+        {"int, largest", FormatRangeValueText(kTextsLanguage, false, INT_MAX, 10000, options),
          "214748.4"},
-        {"int, largest, inches", FormatRangeValueText(kEnglish, true, INT_MAX, 10000, options),
-         "8454.66"},
-        {"a value factor of 0 counts as 1", FormatRangeValueText(kEnglish, false, 5u, 0, options),
-         "5.0"},
+        {"int, largest, inches",
+         FormatRangeValueText(kTextsLanguage, true, INT_MAX, 10000, options), "8454.66"},
+        {"a value factor of 0 counts as 1",
+         FormatRangeValueText(kTextsLanguage, false, 5u, 0, options), "5.0"},
     };
     for (Case const& c : kCases) EXPECT_EQ(c.text.utf8_string(), c.expected) << c.name;
 }
@@ -396,8 +398,8 @@ TEST(FeatureInfoTexts, TextValues) {
         {"profile: keyword byte 0xFF", "DestinationProfile", "\xFF", "No Setting"},
         {"profile: keyword byte 0xFE", "DestinationProfile", "\xFE", "Image Controller Default"},
         {"profile: a name that is not UTF-8", "DestinationProfile", "\xFF\xFF", ""},
-        {"password set", "WaitModePassword", "1234", kCheck},
-        {"password empty", "WaitModePassword", "", kCross},
+        {"password set", "WaitModePassword", "1234", kCheckMark},
+        {"password empty", "WaitModePassword", "", kCrossMark},
     };
     for (Case const& c : kCases)
         EXPECT_EQ(Value(WithBytes(c.setting, c.stored), c.setting), c.text) << c.name;
@@ -405,7 +407,7 @@ TEST(FeatureInfoTexts, TextValues) {
 
 // A field filled to its last byte has no terminator: its whole width is the text.
 TEST(FeatureInfoTexts, TextFillingItsField) {
-    PdCoreDataMember const& member = Member("SendEMailAddress");
+    PdCoreDataMember const& member = SettingNamed("SendEMailAddress");
     std::string const full(member.size, 'a');
     EXPECT_EQ(Value(WithBytes("SendEMailAddress", full), "SendEMailAddress"), full);
 }
@@ -420,7 +422,7 @@ TEST(FeatureInfoTexts, ValueTextsInOtherLanguages) {
     }
     EXPECT_NE(Value(record, "InputSlot", PdMeasureUnit_e::kMetric, PdLanguage_Japanese), english);
     EXPECT_EQ(Value(With("Duplex", 1), "Duplex", PdMeasureUnit_e::kMetric, PdLanguage_Korean),
-              kCheck);
+              kCheckMark);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr unsigned long kNone = kPdNoConfigIndex;
+constexpr unsigned long kNoGlobalIndex = kPdNoConfigIndex;
 
 // Base64 of the Base64 of the text: what the store holds for a global setting.
 std::string Twice(std::string const& text) { return TvBase64Encode(TvBase64Encode(text)); }
@@ -28,13 +28,13 @@ protected:
 
     void Store(char const* key, std::string const& innerText) {
         TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
-        config->Write(TvBase64Encode(innerText), PdConfigKey{L"/", wxString(key).wc_str()}, kNone,
-                      kNone, true);
+        config->Write(TvBase64Encode(innerText), PdConfigKey{L"/", wxString(key).wc_str()},
+                      kNoGlobalIndex, kNoGlobalIndex, true);
     }
     void StoreRaw(char const* key, std::string const& stored) {
         TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
-        config->Write(wxString(stored), PdConfigKey{L"/", wxString(key).wc_str()}, kNone, kNone,
-                      false);
+        config->Write(wxString(stored), PdConfigKey{L"/", wxString(key).wc_str()}, kNoGlobalIndex,
+                      kNoGlobalIndex, false);
     }
     void Exchange(int direction, PdCoreData const* source, PdCoreData* target,
                   PrinterDriverApp* into = nullptr) {
@@ -68,7 +68,7 @@ TEST_F(GlobalSettings, ReadParsesWhatItCanAndSkipsTheRest) {
     };
     for (Case const& c : kCases) {
         for (PdPerPrinterConfigKey const& entry : gc_pdGlobalSettingsConfigKeys)
-            app.GetConfig(0)->DeleteEntry(entry.key, kNone, kNone);
+            app.GetConfig(0)->DeleteEntry(entry.key, kNoGlobalIndex, kNoGlobalIndex);
         if (c.raw)
             StoreRaw(c.key, TvBase64Encode(c.inner));
         else

@@ -23,7 +23,7 @@ void OnPair(PdUpdateFlags flags, std::list<unsigned long> const&,
     g_seen.app = data.second;
 }
 
-void OnSecondary(PdUpdateFlags flags, PrinterDriverApp* app) {
+void OnSecondaryUpdate(PdUpdateFlags flags, PrinterDriverApp* app) {
     ++g_seen.calls;
     g_seen.flags = flags.Get();
     g_seen.app = app;
@@ -39,7 +39,7 @@ using PairListener =
     CoreDataStaticListenerWithData<decltype(&OnPair),
                                    std::pair<PdHeadlessWindow*, PrinterDriverApp*>>;
 using AppListener =
-    SecondaryCoreDataStaticListenerWithData<decltype(&OnSecondary), PrinterDriverApp*>;
+    SecondaryCoreDataStaticListenerWithData<decltype(&OnSecondaryUpdate), PrinterDriverApp*>;
 using ChoiceListener = LocalizationStaticListenerWithData<decltype(&OnLanguage), PdHeadlessWindow*>;
 
 TEST(Listeners, TargetsAreTheWindowsAmongTheBoundData) {
@@ -50,7 +50,7 @@ TEST(Listeners, TargetsAreTheWindowsAmongTheBoundData) {
     PrinterDriverApp* app = &running;
     PairListener withWindow(OnPair, {&window, app});
     PairListener withoutWindow(OnPair, {nullptr, app});
-    AppListener appOnly(OnSecondary, app);
+    AppListener appOnly(OnSecondaryUpdate, app);
     ChoiceListener choice(OnLanguage, &window);
 
     EXPECT_TRUE(withWindow.HasTargetObject(&window));
@@ -78,7 +78,7 @@ TEST(Listeners, CallTheirFunctionWithTheirOwnCopyOfTheData) {
     EXPECT_EQ(g_seen.window, &window);
     EXPECT_EQ(g_seen.app, app);
 
-    AppListener(OnSecondary, app).OnCoreDataUpdate(PdUpdateFlags(kCoreDataFullRefresh));
+    AppListener(OnSecondaryUpdate, app).OnCoreDataUpdate(PdUpdateFlags(kCoreDataFullRefresh));
     EXPECT_EQ(g_seen.flags, 4096u);
     ChoiceListener(OnLanguage, &window).OnLocalizationChange(nullptr, 77);
     EXPECT_EQ(g_seen.flags, 77u);

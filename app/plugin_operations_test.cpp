@@ -31,12 +31,12 @@ namespace {
 
 constexpr wchar_t kModel[] = L"ORVANE QUIRA Corvalith V4080";
 
-fs::path SourceDir() {
+fs::path OperationsSourceDir() {
     char const* source = std::getenv("CORVALITH_SOURCE_DIR");
     return source != nullptr ? source : ".";
 }
 
-std::string Utf8(std::wstring const& text) { return fs::path(text).string(); }
+std::string PluginOperationsUtf8(std::wstring const& text) { return fs::path(text).string(); }
 
 TEST(FindPluginPpdPath, ByModelNameTheRowsFirstFileThatExists) {
     TvTestTempDir const tmp("plugin-ops-test");
@@ -46,7 +46,7 @@ TEST(FindPluginPpdPath, ByModelNameTheRowsFirstFileThatExists) {
     fs::path const japanese = folder / "LYN4080J.ppd";
     EXPECT_TRUE(FindPluginPpdPath(kModel, nullptr).Empty()) << "no file yet";
     std::ofstream(japanese) << "*PPD-Adobe: \"4.3\"\n";
-    EXPECT_EQ(Utf8(FindPluginPpdPath(kModel, nullptr).Path()), japanese.string());
+    EXPECT_EQ(PluginOperationsUtf8(FindPluginPpdPath(kModel, nullptr).Path()), japanese.string());
     std::ofstream(english) << "*PPD-Adobe: \"4.3\"\n";
     struct Case {
         wchar_t const* model;
@@ -63,12 +63,12 @@ TEST(FindPluginPpdPath, ByModelNameTheRowsFirstFileThatExists) {
         {L"", nullptr, ""},
     };
     for (Case const& c : cases)
-        EXPECT_EQ(Utf8(FindPluginPpdPath(c.model, c.printerId).Path()), c.path)
-            << Utf8(c.model != nullptr ? c.model : L"(null)");
+        EXPECT_EQ(PluginOperationsUtf8(FindPluginPpdPath(c.model, c.printerId).Path()), c.path)
+            << PluginOperationsUtf8(c.model != nullptr ? c.model : L"(null)");
     // A folder of that name is no PPD file.
     fs::remove(english);
     fs::create_directory(english);
-    EXPECT_EQ(Utf8(FindPluginPpdPath(kModel, nullptr).Path()), japanese.string());
+    EXPECT_EQ(PluginOperationsUtf8(FindPluginPpdPath(kModel, nullptr).Path()), japanese.string());
 }
 
 TEST(FindPluginPpdPath, TheFolderIsASettingWithADefault) {
@@ -127,7 +127,7 @@ TEST(GetLanguageFromLangId, TheTablesIdsElseEnglish) {
 
 // The shipped English PPD defaulting to two-sided printing.
 std::string DuplexOnPpd() {
-    std::ifstream in(SourceDir() / "ppd/LYN4080_.ppd", std::ios::binary);
+    std::ifstream in(OperationsSourceDir() / "ppd/LYN4080_.ppd", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     std::string ppd = text.str();
@@ -173,7 +173,7 @@ TEST_F(PluginQueue, ByQueueTheCopyCupsHandsOutRemovedAfterUse) {
     {
         PdPluginPpdPath const found = FindPluginPpdPath(nullptr, L"CorvalithPlugin");
         ASSERT_FALSE(found.Empty());
-        fs::path const path = Utf8(found.Path());
+        fs::path const path = PluginOperationsUtf8(found.Path());
         EXPECT_EQ(path.parent_path(), fs::path(m_copies.Path()));
         EXPECT_TRUE(fs::is_regular_file(path));
     }
@@ -192,7 +192,7 @@ TEST_F(PluginQueue, ByQueueALinkToTheServersFileGivesTheFile) {
     std::thread([&] {
         {
             PdPluginPpdPath const ppd = FindPluginPpdPath(nullptr, L"CorvalithPlugin");
-            found = Utf8(ppd.Path());
+            found = PluginOperationsUtf8(ppd.Path());
         }
         linkLeft = CopiesLeft();
     }).join();
@@ -249,7 +249,7 @@ TEST(StartPluginUi, NoApplicationNoStart) {
 TEST(StartPluginUi, TheRunningApplicationTakesTheCallsPrinterAndRecord) {
     PdTempConfigHome home;
     ASSERT_TRUE(home.Ok());
-    TvTestScopedEnv const ppdFolder("CORVALITH_PPD_DIR", (SourceDir() / "ppd").string());
+    TvTestScopedEnv const ppdFolder("CORVALITH_PPD_DIR", (OperationsSourceDir() / "ppd").string());
     PdHeadlessUi ui;
     PrinterDriverApp running(ui);
     unsigned char const mac[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
@@ -292,7 +292,7 @@ TEST(StartPluginUi, TheRunningApplicationTakesTheCallsPrinterAndRecord) {
     EXPECT_EQ(running.GetPrinterName(), "Front office");
     EXPECT_EQ(running.GetDeviceAccessSettings().deviceAddress, "192.0.2.7");
     EXPECT_EQ(std::memcmp(running.GetDeviceAccessSettings().macAddress, mac, 6), 0);
-    EXPECT_EQ(Utf8(running.GetPpdFileName()), "LYN4080_.ppd");
+    EXPECT_EQ(PluginOperationsUtf8(running.GetPpdFileName()), "LYN4080_.ppd");
 
     // Without a record the application starts from the defaults.
     PrinterDriverApp* app = nullptr;

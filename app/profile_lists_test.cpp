@@ -19,9 +19,9 @@ namespace {
 
 using namespace snmptest;
 
-PdConfigKey const& Key(PdAppConfigKey_e key) { return gc_pdApplicationConfigKeys[key]; }
+PdConfigKey const& ProfileKey(PdAppConfigKey_e key) { return gc_pdApplicationConfigKeys[key]; }
 
-PdPaperProfileData Paper(unsigned short number, char const* name, unsigned char hidden = 0) {
+PdPaperProfileData ProfilePaper(unsigned short number, char const* name, unsigned char hidden = 0) {
     PdPaperProfileData profile;
     profile.m_nIndex = number;
     std::snprintf(profile.m_szName, sizeof profile.m_szName, "%s", name);
@@ -44,11 +44,11 @@ protected:
     // The value as the file holds it: the store's Base64 of the stream's Base64.
     std::string Raw(PdAppConfigKey_e key) {
         return Config()
-            ->Read(wxString(), Key(key), kPdNoConfigIndex, kPdNoConfigIndex, false)
+            ->Read(wxString(), ProfileKey(key), kPdNoConfigIndex, kPdNoConfigIndex, false)
             .utf8_string();
     }
     void StoreRaw(PdAppConfigKey_e key, std::string const& streamText) {
-        Config()->Write(streamText, Key(key), kPdNoConfigIndex, kPdNoConfigIndex, true);
+        Config()->Write(streamText, ProfileKey(key), kPdNoConfigIndex, kPdNoConfigIndex, true);
     }
     static std::string SevenPaperSettings() {
         return "MainPaperProfileIndex PerfectBindPaperProfileIndex PIFrontCoverPaperProfileIndex "
@@ -64,7 +64,7 @@ TEST_F(ProfileLists, NothingStoredIsTriedAgainOnEachUse) {
     EXPECT_TRUE(App().GetPaperProfiles().empty());
     EXPECT_TRUE(App().GetColorProfiles().empty());
     PdPaperProfiles_t papers;
-    papers.push_back(Paper(3, "Plain"));
+    papers.push_back(ProfilePaper(3, "Plain"));
     PdSavePaperProfiles(Config(), papers);
     PdColorProfiles_t colors;
     colors.emplace_back().InitToneCurve("Curve");
@@ -93,9 +93,9 @@ TEST_F(ProfileLists, StoredValuesOfAnotherFormLoadNothing) {
 
 TEST_F(ProfileLists, ShowingOrHidingWritesAndTellsOnlyAChange) {
     PdPaperProfiles_t papers;
-    papers.push_back(Paper(1, "One"));
-    papers.push_back(Paper(2, "Two", 1));
-    papers.push_back(Paper(1, "One again"));
+    papers.push_back(ProfilePaper(1, "One"));
+    papers.push_back(ProfilePaper(2, "Two", 1));
+    papers.push_back(ProfilePaper(1, "One again"));
     PdSavePaperProfiles(Config(), papers);
     PdSettingFlagsRecorder recorder(App());
     struct Case {
@@ -133,7 +133,7 @@ TEST(ProfileListsWithoutConfiguration, AChangeStaysInMemoryUntold) {
     PdHeadlessUi ui;
     PrinterDriverApp app(ui);
     ASSERT_EQ(app.GetConfig(0).Get(), nullptr);
-    app.GetPaperProfiles().push_back(Paper(4, "Four"));
+    app.GetPaperProfiles().push_back(ProfilePaper(4, "Four"));
     PdSettingFlagsRecorder recorder(app);
     app.SetPaperProfileShown(4, false);
     EXPECT_EQ(app.GetPaperProfiles().front().m_nHidden, 1);

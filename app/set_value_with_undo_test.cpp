@@ -85,7 +85,7 @@ public:
     PdCoreData const original{app.GetCoreData()};
 };
 
-struct Case {
+struct SetValueCase {
     char const* name;
     void (*run)(SetWorld& w);
 };
@@ -94,7 +94,7 @@ struct Case {
 constexpr auto kHigh = PdImposQuality_e::kHigh;
 constexpr auto kNormal = PdImposQuality_e::kNormal;
 
-Case const kCases[] = {
+SetValueCase const kSetValueCases[] = {
     {"a locked setting is not written, still makes its step and is announced",
      [](SetWorld& w) {
          // A refused pick of a value the setting does not hold.
@@ -422,7 +422,7 @@ Case const kCases[] = {
 };
 
 TEST(SetValueWithUndo, EdgeCases) {
-    for (Case const& c : kCases) {
+    for (SetValueCase const& c : kSetValueCases) {
         SCOPED_TRACE(c.name);
         SetWorld world;
         c.run(world);

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Utf8(wxString const& text) { return text.utf8_string(); }
+std::string SizeTextsUtf8(wxString const& text) { return text.utf8_string(); }
 
 PdPageSizeData Entry(PdPageSize_e pageSize, unsigned int width, unsigned int height, int type,
                      char const* name) {
@@ -54,16 +54,19 @@ TEST(UnitFactor, WritesALengthInEachUnit) {
         {210000, 1000, kDisplayUnitMillimetre, 2, kDefault, "210.00"},
     };
     for (Case const& c : kCases)
-        EXPECT_EQ(Utf8(UnitFactor(c.value, c.factor, c.unit, c.minDecimals, c.maxDecimals)),
-                  c.expected)
+        EXPECT_EQ(
+            SizeTextsUtf8(UnitFactor(c.value, c.factor, c.unit, c.minDecimals, c.maxDecimals)),
+            c.expected)
             << c.value << " at " << c.factor << " in unit " << c.unit;
 }
 
 TEST(UnitFactor, SizePairJoinsItsParts) {
-    EXPECT_EQ(Utf8(FormatSizePair(210000, 297000, 1000, kDisplayUnitMillimetre, "(", "x", ")")),
-              "(210.0x297.0)");
-    EXPECT_EQ(Utf8(FormatSizePair(210000, 297000, 1000, kDisplayUnitInch, "", " x ", " inch")),
-              "8.27 x 11.69 inch");
+    EXPECT_EQ(
+        SizeTextsUtf8(FormatSizePair(210000, 297000, 1000, kDisplayUnitMillimetre, "(", "x", ")")),
+        "(210.0x297.0)");
+    EXPECT_EQ(
+        SizeTextsUtf8(FormatSizePair(210000, 297000, 1000, kDisplayUnitInch, "", " x ", " inch")),
+        "8.27 x 11.69 inch");
 }
 
 TEST(FieldText, DecodesWithinTheFieldAndReplacesBadBytes) {
@@ -89,7 +92,7 @@ TEST(FieldText, DecodesWithinTheFieldAndReplacesBadBytes) {
         {"\xE2\x82\xAC", 2, "\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (Case const& c : kCases)
-        EXPECT_EQ(Utf8(PdFieldText(c.bytes.data(), std::min(c.size, c.bytes.size() + 1))),
+        EXPECT_EQ(SizeTextsUtf8(PdFieldText(c.bytes.data(), std::min(c.size, c.bytes.size() + 1))),
                   c.expected)
             << c.bytes;
     EXPECT_TRUE(PdFieldText(nullptr, 4).empty());
@@ -111,14 +114,16 @@ TEST_F(SizeTexts, EntryDimensionsAndToolTips) {
     PdPageSizeData const a4 = Entry(PdPageSize_e::kA4, 210000, 297000, 1, "A4");
     PdPageSizeData const fromPrinter = Entry(sc_nNoPageSize, 100000, 200000, 1, "Printer");
     PdPageSizeData const user = Entry(sc_nNoPageSize, 100000, 200000, 0, "Mine");
-    EXPECT_EQ(Utf8(FormatPageSizeDimensions(&a4, &app)), "210.0x297.0 mm");
-    EXPECT_EQ(Utf8(MakePageSizeToolTip(&a4, &app)), "210.0x297.0 mm");
-    EXPECT_EQ(Utf8(MakePageSizeToolTip(&fromPrinter, &app)), "100.0x200.0 mm\nOrigin: Main Body");
-    EXPECT_EQ(Utf8(MakePageSizeToolTip(&user, &app)), "100.0x200.0 mm\nOrigin: PC");
+    EXPECT_EQ(SizeTextsUtf8(FormatPageSizeDimensions(&a4, &app)), "210.0x297.0 mm");
+    EXPECT_EQ(SizeTextsUtf8(MakePageSizeToolTip(&a4, &app)), "210.0x297.0 mm");
+    EXPECT_EQ(SizeTextsUtf8(MakePageSizeToolTip(&fromPrinter, &app)),
+              "100.0x200.0 mm\nOrigin: Main Body");
+    EXPECT_EQ(SizeTextsUtf8(MakePageSizeToolTip(&user, &app)), "100.0x200.0 mm\nOrigin: PC");
     Unit(PdMeasureUnit_e::kImperial);
-    EXPECT_EQ(Utf8(FormatPageSizeDimensions(&a4, &app)), "8.27x11.69 inch");
+    EXPECT_EQ(SizeTextsUtf8(FormatPageSizeDimensions(&a4, &app)), "8.27x11.69 inch");
     Unit(7);
-    EXPECT_EQ(Utf8(FormatPageSizeDimensions(&a4, &app)), "210.0x297.0 mm") << "other units: mm";
+    EXPECT_EQ(SizeTextsUtf8(FormatPageSizeDimensions(&a4, &app)), "210.0x297.0 mm")
+        << "other units: mm";
     EXPECT_TRUE(FormatPageSizeDimensions(nullptr, &app).empty());
     EXPECT_TRUE(MakePageSizeToolTip(&a4, nullptr).empty());
 }
@@ -127,22 +132,22 @@ TEST_F(SizeTexts, TrimLineSummary) {
     record().Member<DtTrimLineCustomPageSizeWidth>().SetVal(1000000);
     record().Member<DtTrimLineCustomPageSizeHeight>().SetVal(1500000);
     record().Member<DtTrimLineSize>().SetVal(27);
-    EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 1)), "Custom");
-    EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 2)), "100.0x150.0 mm");
-    EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 0)), "Custom\n100.0x150.0 mm");
+    EXPECT_EQ(SizeTextsUtf8(GetTrimLineSizeText(&app, 1)), "Custom");
+    EXPECT_EQ(SizeTextsUtf8(GetTrimLineSizeText(&app, 2)), "100.0x150.0 mm");
+    EXPECT_EQ(SizeTextsUtf8(GetTrimLineSizeText(&app, 0)), "Custom\n100.0x150.0 mm");
     EXPECT_TRUE(GetTrimLineSizeText(&app, 3).empty());
 
     record().Member<DtTrimLineSize>().SetVal(26);
-    EXPECT_EQ(
-        Utf8(GetTrimLineSizeText(&app, 0)),
-        Utf8(app.LocalizeFeature(gc_dfTrimLineSize.options[26].labelId)) + "\n100.0x150.0 mm");
+    EXPECT_EQ(SizeTextsUtf8(GetTrimLineSizeText(&app, 0)),
+              SizeTextsUtf8(app.LocalizeFeature(gc_dfTrimLineSize.options[26].labelId)) +
+                  "\n100.0x150.0 mm");
 
     // A standard size reads its size from the size list, not from the custom fields.
     auto const a4 = PdPageSizeToTrimLineSize(PdPageSize_e::kA4);
     record().Member<DtTrimLineSize>().Set(a4);
-    EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 2)), "210.0x297.0 mm");
+    EXPECT_EQ(SizeTextsUtf8(GetTrimLineSizeText(&app, 2)), "210.0x297.0 mm");
     Unit(PdMeasureUnit_e::kImperial);
-    EXPECT_EQ(Utf8(GetTrimLineSizeText(&app, 2)), "8.27x11.69 inch");
+    EXPECT_EQ(SizeTextsUtf8(GetTrimLineSizeText(&app, 2)), "8.27x11.69 inch");
     Unit(5);
     EXPECT_TRUE(GetTrimLineSizeText(&app, 2).empty()) << "no size in an unknown unit";
     EXPECT_TRUE(GetTrimLineSizeText(nullptr, 0).empty());
@@ -155,10 +160,10 @@ TEST_F(SizeTexts, CoverSummaryOnlyWhileBinding) {
     for (unsigned int mode = 0; mode < 3; ++mode)
         EXPECT_TRUE(GetPerfectBindCoverSizeText(&app, mode).empty()) << mode;
     record().Member<DtPerfectBindMode>().SetVal(2);
-    EXPECT_EQ(Utf8(GetPerfectBindCoverSizeText(&app, 0)), "Cover Size\n220.0x310.0 mm");
-    EXPECT_EQ(Utf8(GetPerfectBindCoverSizeText(&app, 1)), "Cover Size");
+    EXPECT_EQ(SizeTextsUtf8(GetPerfectBindCoverSizeText(&app, 0)), "Cover Size\n220.0x310.0 mm");
+    EXPECT_EQ(SizeTextsUtf8(GetPerfectBindCoverSizeText(&app, 1)), "Cover Size");
     Unit(PdMeasureUnit_e::kImperial);
-    EXPECT_EQ(Utf8(GetPerfectBindCoverSizeText(&app, 2)), "8.66x12.20 inch");
+    EXPECT_EQ(SizeTextsUtf8(GetPerfectBindCoverSizeText(&app, 2)), "8.66x12.20 inch");
     EXPECT_TRUE(GetPerfectBindCoverSizeText(nullptr, 0).empty());
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Call {
+struct DispatchCall {
     int listener;
     unsigned flags;
     std::list<unsigned long> values;
@@ -21,7 +21,7 @@ struct Call {
 
 class Recorder final : public CoreDataListener {
 public:
-    Recorder(std::vector<Call>& log, int id, PdHeadlessWindow const* window = nullptr,
+    Recorder(std::vector<DispatchCall>& log, int id, PdHeadlessWindow const* window = nullptr,
              std::function<void()> action = {})
         : m_log(log), m_nId(id), m_pWindow(window), m_action(std::move(action)) {}
     void GetTargetObjects(std::list<void const*>& targets) const override {
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    std::vector<Call>& m_log;
+    std::vector<DispatchCall>& m_log;
     int m_nId;
     PdHeadlessWindow const* m_pWindow;
     std::function<void()> m_action;
@@ -41,8 +41,8 @@ private:
 
 class SecondaryRecorder final : public SecondaryCoreDataListener {
 public:
-    SecondaryRecorder(std::vector<Call>& log, int id, PdHeadlessWindow const* window = nullptr,
-                      std::function<void()> action = {})
+    SecondaryRecorder(std::vector<DispatchCall>& log, int id,
+                      PdHeadlessWindow const* window = nullptr, std::function<void()> action = {})
         : m_log(log), m_nId(id), m_pWindow(window), m_action(std::move(action)) {}
     void GetTargetObjects(std::list<void const*>& targets) const override {
         if (m_pWindow != nullptr) targets.push_back(m_pWindow);
@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    std::vector<Call>& m_log;
+    std::vector<DispatchCall>& m_log;
     int m_nId;
     PdHeadlessWindow const* m_pWindow;
     std::function<void()> m_action;
@@ -95,19 +95,20 @@ protected:
     }
     int ValueCalls(int id) const {
         int calls = 0;
-        for (Call const& call : log) calls += call.listener == id && call.flags == 1 ? 1 : 0;
+        for (DispatchCall const& call : log)
+            calls += call.listener == id && call.flags == 1 ? 1 : 0;
         return calls;
     }
     std::vector<unsigned> FlagsOf(int id) const {
         std::vector<unsigned> flags;
-        for (Call const& call : log)
+        for (DispatchCall const& call : log)
             if (call.listener == id) flags.push_back(call.flags);
         return flags;
     }
 
     PdHeadlessUi ui;
     PrinterDriverApp app{ui};
-    std::vector<Call> log;
+    std::vector<DispatchCall> log;
 };
 
 TEST_F(UpdateDispatch, ShowAndEnableComeBeforeTheValuesDisableAndHideAfter) {
@@ -129,7 +130,7 @@ TEST_F(UpdateDispatch, ShowAndEnableComeBeforeTheValuesDisableAndHideAfter) {
         return 4;
     };
     int last = 0;
-    for (Call const& call : log) {
+    for (DispatchCall const& call : log) {
         EXPECT_GE(phase(call.flags), last) << call.listener << " " << call.flags;
         last = phase(call.flags);
         EXPECT_EQ(call.values.empty(), (call.flags & (16 | 64 | 256 | 1024)) == 0);
@@ -156,8 +157,8 @@ TEST_F(UpdateDispatch, OptionValuesComeWithTheirList) {
     std::list<unsigned long> const values = withValues->values;
     Listen(withValues->setting.Trait(), 1);
     app.DispatchCoreDataUpdate({}, 0, nullptr);
-    std::vector<Call> sixteens;
-    for (Call const& call : log)
+    std::vector<DispatchCall> sixteens;
+    for (DispatchCall const& call : log)
         if (call.flags == 16) sixteens.push_back(call);
     ASSERT_EQ(sixteens.size(), 1u);
     EXPECT_EQ(sixteens.front().values, values);

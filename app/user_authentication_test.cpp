@@ -15,7 +15,7 @@
 
 namespace {
 
-PdConfigKey const& Key() {
+PdConfigKey const& UserAuthenticationKey() {
     return gc_pdApplicationConfigKeys[PdAppConfigKey_UserAuthenticationSettings];
 }
 
@@ -34,10 +34,12 @@ protected:
     }
     PrinterDriverApp& App() { return m_app.app; }
     bool HasStored() {
-        return App().GetConfig(0)->HasEntry(Key(), kPdNoConfigIndex, kPdNoConfigIndex);
+        return App().GetConfig(0)->HasEntry(UserAuthenticationKey(), kPdNoConfigIndex,
+                                            kPdNoConfigIndex);
     }
     void StoreText(std::string const& base64) {
-        App().GetConfig(0)->Write(base64, Key(), kPdNoConfigIndex, kPdNoConfigIndex, true);
+        App().GetConfig(0)->Write(base64, UserAuthenticationKey(), kPdNoConfigIndex,
+                                  kPdNoConfigIndex, true);
     }
     static std::string Capability(int renewal) {
         return "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"urn:e\"><e:Body>"

@@ -36,13 +36,13 @@ TvRpcBytes BytesOf(T const& value) {
     return TvRpcBytes(bytes, bytes + sizeof value);
 }
 
-TvRpcBytes const* Entry(TvRpcDictionary const& dictionary, int key) {
+TvRpcBytes const* VaskCallDispatchEntry(TvRpcDictionary const& dictionary, int key) {
     auto const found = dictionary.find(std::to_string(key));
     return found != dictionary.end() ? found->second.Bytes() : nullptr;
 }
 
 std::uint32_t UInt32At(TvRpcDictionary const& dictionary, int key) {
-    TvRpcBytes const* bytes = Entry(dictionary, key);
+    TvRpcBytes const* bytes = VaskCallDispatchEntry(dictionary, key);
     std::uint32_t value = 0xDEADBEEF;
     if (bytes != nullptr && bytes->size() == 4) std::memcpy(&value, bytes->data(), 4);
     return value;
@@ -164,7 +164,7 @@ TEST_F(VaskCall_, TheDispatcherBindsRunsAndRefuses) {
 TEST_F(VaskCall_, ModelNamesGoUnderKeyZero) {
     Dispatched const d = Dispatch("GetSupportedModelNames", {{"0", TvRpcBytes{9, 9}}}, nullptr);
     ASSERT_TRUE(d.ran);
-    TvRpcBytes const* bytes = Entry(d.dictionary, 0);
+    TvRpcBytes const* bytes = VaskCallDispatchEntry(d.dictionary, 0);
     ASSERT_NE(bytes, nullptr);
     std::vector<std::wstring> const names = {
         L"ORVANE QUIRA Corvalith V4080", L"ORVANE QUIRA Corvalith V4080P",
@@ -188,7 +188,7 @@ protected:
         return Dispatch("GetSettings", {{"1", TvRpcValue(path)}, {"2", TvRpcBytes{7, 7}}}, nullptr);
     }
     static std::string TextOf(Dispatched const& d) {
-        TvRpcBytes const* bytes = Entry(d.dictionary, 2);
+        TvRpcBytes const* bytes = VaskCallDispatchEntry(d.dictionary, 2);
         if (bytes == nullptr || bytes->empty() || bytes->back() != 0) return "(not a text)";
         return std::string(bytes->begin(), bytes->end() - 1);
     }
@@ -205,7 +205,7 @@ TEST_F(GetSettingsTest, FromTheCommentsElseFromThePjlHeader) {
 
     Dispatched const both = Run(Write("both.ps", header + comments));
     ASSERT_TRUE(both.ran);
-    EXPECT_EQ(*Entry(both.dictionary, 0), TvRpcBytes{1});
+    EXPECT_EQ(*VaskCallDispatchEntry(both.dictionary, 0), TvRpcBytes{1});
     EXPECT_EQ(TextOf(both), ExportCoreDataAsText(record));
 
     Dispatched const pjlOnly = Run(Write("pjl.pdf", header + "%PDF-1.4\n"));
@@ -216,10 +216,10 @@ TEST_F(GetSettingsTest, FromTheCommentsElseFromThePjlHeader) {
          {Write("comments-only.ps", comments), m_folder.Root() + "/missing.ps"}) {
         Dispatched const none = Run(path);
         ASSERT_TRUE(none.ran) << path;
-        TvRpcBytes const* result = Entry(none.dictionary, 0);
+        TvRpcBytes const* result = VaskCallDispatchEntry(none.dictionary, 0);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(*result, TvRpcBytes{0}) << path;
-        EXPECT_EQ(*Entry(none.dictionary, 2), (TvRpcBytes{7, 7})) << path;
+        EXPECT_EQ(*VaskCallDispatchEntry(none.dictionary, 2), (TvRpcBytes{7, 7})) << path;
     }
 }
 
@@ -306,9 +306,10 @@ TEST_F(RunningApp, ShowingTheSettings) {
         Dispatched const d =
             Dispatch("ShowPluginAndGetChangedSettings", in, c.withData ? &m_data : nullptr);
         ASSERT_TRUE(d.ran) << c.name;
-        EXPECT_EQ(*Entry(d.dictionary, 0), TvRpcBytes{static_cast<unsigned char>(c.result)})
+        EXPECT_EQ(*VaskCallDispatchEntry(d.dictionary, 0),
+                  TvRpcBytes{static_cast<unsigned char>(c.result)})
             << c.name;
-        EXPECT_EQ(*Entry(d.dictionary, 1), c.buffer) << c.name;
+        EXPECT_EQ(*VaskCallDispatchEntry(d.dictionary, 1), c.buffer) << c.name;
         EXPECT_EQ(m_configured.app.IsReadOnly(), c.readOnly) << c.name;
         EXPECT_EQ(m_configured.app.GetCoreData().Member<DtNumCopies>().Val(), c.copies) << c.name;
         EXPECT_EQ(ui.m_nMainWindowsMade, c.made) << c.name;
@@ -333,7 +334,8 @@ TEST_F(RunningApp, TheFeatureInfoStringOfTheHostsSettings) {
             Dispatch("MakeFeatureInfoString", {{"1", c.buffer}, {"2", TvRpcValue("old")}},
                      c.withData ? &m_data : nullptr);
         ASSERT_TRUE(d.ran) << c.name;
-        EXPECT_EQ(*Entry(d.dictionary, 0), TvRpcBytes{static_cast<unsigned char>(c.result)})
+        EXPECT_EQ(*VaskCallDispatchEntry(d.dictionary, 0),
+                  TvRpcBytes{static_cast<unsigned char>(c.result)})
             << c.name;
         std::string const* text = d.dictionary.at("2").Text();
         ASSERT_NE(text, nullptr) << c.name;

@@ -30,26 +30,28 @@ TvRpcArray FullCallData() {
     return data;
 }
 
-std::wstring Text(wchar_t const* text) { return text != nullptr ? text : L"(null)"; }
+std::wstring VaskCallEndpointText(wchar_t const* text) {
+    return text != nullptr ? text : L"(null)";
+}
 
 TEST(VaskCallDataHolder, EveryElementInItsField) {
     VaskCallDataHolder const holder{TvRpcValue(FullCallData())};
     VaskCallData const* data = holder.Get();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->version, 48u);
-    EXPECT_EQ(Text(data->printerName), L"Front office");
-    EXPECT_EQ(Text(data->printerId), L"Front_office");
-    EXPECT_EQ(Text(data->deviceAddress), L"192.0.2.7");
-    EXPECT_EQ(Text(data->jobName), L"Report \u00e9t\u00e9");
+    EXPECT_EQ(VaskCallEndpointText(data->printerName), L"Front office");
+    EXPECT_EQ(VaskCallEndpointText(data->printerId), L"Front_office");
+    EXPECT_EQ(VaskCallEndpointText(data->deviceAddress), L"192.0.2.7");
+    EXPECT_EQ(VaskCallEndpointText(data->jobName), L"Report \u00e9t\u00e9");
     EXPECT_EQ(data->languageId, 0x0407);
-    EXPECT_EQ(Text(data->configText1), L"App");
-    EXPECT_EQ(Text(data->configText2), L"Vendor");
-    EXPECT_EQ(Text(data->configText3), L"Group");
+    EXPECT_EQ(VaskCallEndpointText(data->configText1), L"App");
+    EXPECT_EQ(VaskCallEndpointText(data->configText2), L"Vendor");
+    EXPECT_EQ(VaskCallEndpointText(data->configText3), L"Group");
     EXPECT_EQ(data->configScope, 1u);
     ASSERT_NE(data->macAddress, nullptr);
     unsigned char const mac[6] = {0, 0x11, 0x22, 0x33, 0x44, 0x55};
     EXPECT_EQ(std::memcmp(data->macAddress, mac, 6), 0);
-    EXPECT_EQ(Text(data->modelName), L"ORVANE QUIRA Corvalith V4080");
+    EXPECT_EQ(VaskCallEndpointText(data->modelName), L"ORVANE QUIRA Corvalith V4080");
 }
 
 TEST(VaskCallDataHolder, MissingShortAndOddElements) {

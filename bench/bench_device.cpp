@@ -13,12 +13,13 @@
 
 namespace {
 
-constexpr char const* kPrefix = "1.3.6.1.4.1.8817253.9.1.";
+constexpr char const* kDeviceOidPrefix = "1.3.6.1.4.1.8817253.9.1.";
 constexpr unsigned kObjects = 500;
 
 std::vector<SnmpRequestItem> Items(unsigned count) {
     std::vector<SnmpRequestItem> items;
-    for (unsigned row = 1; row <= count; ++row) SnmpAddRequest(items, SnmpMakeOid(kPrefix, row), 4);
+    for (unsigned row = 1; row <= count; ++row)
+        SnmpAddRequest(items, SnmpMakeOid(kDeviceOidPrefix, row), 4);
     return items;
 }
 
@@ -40,7 +41,7 @@ void BM_SnmpGetValues500FromSnmpd(benchmark::State& state) {
     config.community = "bench";
     config.users = {{"benchuser", "bench-auth-1", "bench-priv-1"}};
     for (unsigned row = 1; row <= kObjects; ++row) {
-        config.objects.push_back(SnmpdInteger(SnmpMakeOid(kPrefix, row), row));
+        config.objects.push_back(SnmpdInteger(SnmpMakeOid(kDeviceOidPrefix, row), row));
     }
     std::string why;
     std::unique_ptr<SnmpdFixture> const snmpd = SnmpdFixture::Start(config, &why);
@@ -70,7 +71,7 @@ std::vector<SnmpVb> IntegerResults(unsigned count, std::vector<std::string>& oid
     std::vector<SnmpVb> results;
     for (unsigned row = 1; row <= count; ++row) {
         SnmpVb binding;
-        binding.oid = SnmpMakeOid(kPrefix, row);
+        binding.oid = SnmpMakeOid(kDeviceOidPrefix, row);
         binding.syntax = kSnmpSyntaxInteger;
         binding.integer = row;
         results.push_back(binding);

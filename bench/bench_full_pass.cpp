@@ -33,7 +33,7 @@ PdRangeOf<PdTrayData> PageTray(unsigned char tray, unsigned short first, unsigne
     return entry;
 }
 
-PdCoreData BusyRecord() {
+PdCoreData FullPassRecord() {
     PdTrayRanges_t const pages = {PageTray(2, 2, 3), PageTray(3, 5, 5)};
     std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
     PdEncodeFromList(pages, bytes.data(), bytes.size(), nullptr);
@@ -106,7 +106,7 @@ BENCHMARK(BM_FullPassDefaultRecord)->Unit(benchmark::kMillisecond);
 
 void BM_FullPassBusyRecord(benchmark::State& state) {
     PdInstallableOptions const options = PdEveryOptionInstalled();
-    FullPass(state, BusyRecord(), &options);
+    FullPass(state, FullPassRecord(), &options);
 }
 BENCHMARK(BM_FullPassBusyRecord)->Unit(benchmark::kMillisecond);
 

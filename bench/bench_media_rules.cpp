@@ -15,7 +15,7 @@ namespace {
 using Traits = std::list<PdDataTraitReference>;
 
 // Tray 2 holds Thick9 envelopes, duplex and most finishing are on, the slot is being set.
-PdCoreData BusyRecord() {
+PdCoreData MediaRulesRecord() {
     PdCoreData core = PdGetCoreDefaults();
     core.Member<DtInputSlot>().Set(PdInputSlot_e(2));
     core.Member<DtMediaTypeTray2>().Set(PdMediaTypeTray2_e(8));
@@ -29,7 +29,7 @@ PdCoreData BusyRecord() {
 }
 
 void BM_MediaCheckNothingForbidden(benchmark::State& state) {
-    PdCoreData const start = BusyRecord();
+    PdCoreData const start = MediaRulesRecord();
     for (auto _ : state) {
         PdCoreData core = start;
         Traits changed;
@@ -47,7 +47,7 @@ void BM_MediaCheckEverythingOff(benchmark::State& state) {
     PdMediaCatalogueOverride const staple(PdMediaDataConstraintStaple, {thick9});
     PdMediaCatalogueOverride const punch(PdMediaDataConstraintPunch2Holes, {thick9});
     PdMediaCatalogueOverride const fold(PdMediaDataConstraintMultiLetterFoldCrease, {thick9});
-    PdCoreData const start = BusyRecord();
+    PdCoreData const start = MediaRulesRecord();
     for (auto _ : state) {
         PdCoreData core = start;
         Traits changed;
@@ -76,7 +76,7 @@ BENCHMARK(BM_PrintedSideWithRepair);
 
 // Choosing the tray runs the media check and every page-size repair, with trials on copies.
 void BM_InputSlotThick9DuplexEnvelope(benchmark::State& state) {
-    PdCoreData start = BusyRecord();
+    PdCoreData start = MediaRulesRecord();
     start.Member<DtInputSlot>().Set(PdInputSlot_e(0));
     start.Member<DtPageSize>().Set(PdPageSize_e(10));  // a postcard in the envelope tray
     for (auto _ : state) {

@@ -12,13 +12,13 @@
 
 namespace {
 
-std::string const kPrefix = "1.3.6.1.4.1.8817253.1.1.1.";
+std::string const kProfileOidPrefix = "1.3.6.1.4.1.8817253.1.1.1.";
 
 void Add(SnmpdConfig& config, std::string const& suffix, long long value) {
-    config.objects.push_back(SnmpdInteger(kPrefix + suffix, value));
+    config.objects.push_back(SnmpdInteger(kProfileOidPrefix + suffix, value));
 }
 void AddText(SnmpdConfig& config, std::string const& suffix, std::string const& text) {
-    config.objects.push_back(SnmpdText(kPrefix + suffix, text));
+    config.objects.push_back(SnmpdText(kProfileOidPrefix + suffix, text));
 }
 
 SnmpdConfig Printer() {

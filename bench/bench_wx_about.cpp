@@ -3,10 +3,8 @@
 // GUI tests, with the embedded logo.
 #include <benchmark/benchmark.h>
 
-#include "bench/wx_bench_main.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/about/about_logo.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
@@ -28,7 +26,3 @@ void BM_AboutLogoDuringDrag(benchmark::State& state) {
 BENCHMARK(BM_AboutLogoDuringDrag)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/printer_driver_app.h"
-#include "bench/wx_bench_main.h"
 #include "core/model/feature_of.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
@@ -37,15 +36,15 @@ std::vector<PdBoundSetting> EnumeratedSettings(std::size_t count) {
 }
 
 // A frame and an application on its wx UI.
-struct World {
-    World() {
+struct BindingWorld {
+    BindingWorld() {
         ui.SetApp(&app);
         frame = new wxFrame(nullptr, wxID_ANY, "binding");
         frame->Show();
     }
-    ~World() { frame->Destroy(); }
-    World(World const&) = delete;
-    World& operator=(World const&) = delete;
+    ~BindingWorld() { frame->Destroy(); }
+    BindingWorld(BindingWorld const&) = delete;
+    BindingWorld& operator=(BindingWorld const&) = delete;
 
     // Makes and binds a control for each setting on a new panel.
     wxPanel* BindPanel(std::vector<PdBoundSetting> const& settings, bool timed,
@@ -81,7 +80,7 @@ struct World {
 };
 
 void BM_FullRefresh451With300Controls(benchmark::State& state) {
-    World world;
+    BindingWorld world;
     world.BindPanel(EnumeratedSettings(300), false, nullptr);
     PrinterDriverApp::TraitList all;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers())
@@ -93,7 +92,7 @@ void BM_FullRefresh451With300Controls(benchmark::State& state) {
 BENCHMARK(BM_FullRefresh451With300Controls)->Unit(benchmark::kMillisecond);
 
 void BM_BindPanelOf40(benchmark::State& state) {
-    World world;
+    BindingWorld world;
     std::vector<PdBoundSetting> const settings = EnumeratedSettings(40);
     for (auto _ : state) {
         state.PauseTiming();
@@ -108,7 +107,7 @@ BENCHMARK(BM_BindPanelOf40)->Unit(benchmark::kMillisecond);
 // From the key event (the byte-limit check, the insertion, the text event) through the set with
 // its undo step, the rules and the dispatch to the refreshed controls of a panel of 40.
 void BM_TypeIntoCommentOf800(benchmark::State& state) {
-    World world;
+    BindingWorld world;
     world.BindPanel(EnumeratedSettings(40), false, nullptr);
     auto* comment = new PdCcTextCtrl(world.frame, wxID_ANY);
     comment->BindToSetting(PdBoundSetting::Of<DtPIComment>(), &world.app, nullptr, 0, 800, nullptr);
@@ -135,5 +134,3 @@ void BM_TypeIntoCommentOf800(benchmark::State& state) {
 BENCHMARK(BM_TypeIntoCommentOf800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) { return TvRunWxBenchmarks(argc, argv, true); }

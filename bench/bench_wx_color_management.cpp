@@ -9,16 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "bench/wx_bench_main.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "ColorManagementPanel";
+constexpr char kColorManagementPanel[] = "ColorManagementPanel";
 
 // 1,000 entries over the seven kinds: presets numbered from 1, the rest named.
 void FillProfiles(PdColorProfiles_t& profiles) {
@@ -39,8 +37,8 @@ void BM_ProfileChoicesUnchangedRefresh(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     FillProfiles(app.GetColorProfiles());
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    host->CreatePanel(kPanel);
-    host->SelectPanel(kPanel);
+    host->CreatePanel(kColorManagementPanel);
+    host->SelectPanel(kColorManagementPanel);
     PdCoreData const& core = app.GetCoreData();
     std::list<PdDataTraitReference> const settings = {
         core.Member<DtColorConfigurationPresets>(),
@@ -73,8 +71,8 @@ void BM_ColorConfigurationPick(benchmark::State& state) {
         values.SetBlackOverprint(static_cast<unsigned char>(number == 3 ? 0 : 1));
     }
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kPanel);
-    host->SelectPanel(kPanel);
+    Base4Panels* const panel = host->CreatePanel(kColorManagementPanel);
+    host->SelectPanel(kColorManagementPanel);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (unsigned long id :
          {PdFeatureIdOf<DtColorManagement>(), PdFeatureIdOf<DtColorConfigurationPresets>(),
@@ -95,7 +93,3 @@ void BM_ColorConfigurationPick(benchmark::State& state) {
 BENCHMARK(BM_ColorConfigurationPick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

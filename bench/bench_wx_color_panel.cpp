@@ -7,16 +7,14 @@
 
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/color/color_panel.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "ColorPanel";
+constexpr char kColorPanel[] = "ColorPanel";
 constexpr int kGeneralCopies = 5;
 
 void BM_ColorPanelInitialize(benchmark::State& state) {
@@ -25,7 +23,7 @@ void BM_ColorPanelInitialize(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-        Base4Panels* const panel = host->CreatePanel(kPanel);
+        Base4Panels* const panel = host->CreatePanel(kColorPanel);
         state.ResumeTiming();
         panel->Initialize();
         state.PauseTiming();
@@ -43,8 +41,8 @@ void BM_ColorModeToGrayscale(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kPanel);
-    host->SelectPanel(kPanel);
+    Base4Panels* const panel = host->CreatePanel(kColorPanel);
+    host->SelectPanel(kColorPanel);
     std::list<PanelFeatureEntry> offered;
     panel->GetPanelFeatures(offered, kPanelFeaturesCustomizable);
     for (int copy = 0; copy < kGeneralCopies; ++copy) {
@@ -66,7 +64,3 @@ void BM_ColorModeToGrayscale(benchmark::State& state) {
 BENCHMARK(BM_ColorModeToGrayscale)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

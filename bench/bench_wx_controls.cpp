@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/wx_bench_main.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/label_wrap.h"
 #include "wxUI/controls/window_helpers.h"
@@ -65,5 +64,3 @@ void BM_ResampleBicubic400To200(benchmark::State& state) {
 BENCHMARK(BM_ResampleBicubic400To200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) { return TvRunWxBenchmarks(argc, argv, true); }

@@ -8,12 +8,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/paper_profile_choice.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
@@ -93,7 +91,3 @@ void BM_RefillCoverProfileChoices(benchmark::State& state) {
 BENCHMARK(BM_RefillCoverProfileChoices)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

@@ -5,27 +5,25 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_settings_world.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
-#include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/testing/area_test_panel.h"
 
 namespace {
 
 // The shared settings world with its main dialog open.
-struct World {
-    explicit World(bool offering) {
+struct CustomizeWorld {
+    explicit CustomizeWorld(bool offering) {
         settings.ui.CreateMainDialog();
         if (offering) PdInstallOfferingTestPanels(settings.ui.GetMainDialog(), 20);
     }
-    ~World() {
+    ~CustomizeWorld() {
         settings.ui.DestroyMainDialog();
         wxTheApp->ProcessIdle();
     }
-    World(World const&) = delete;
-    World& operator=(World const&) = delete;
+    CustomizeWorld(CustomizeWorld const&) = delete;
+    CustomizeWorld& operator=(CustomizeWorld const&) = delete;
     CustomizeGeneralPanelDialog* Build() {
         return new CustomizeGeneralPanelDialog(settings.ui.GetMainDialog(), &settings.app);
     }
@@ -38,7 +36,7 @@ void Destroy(CustomizeGeneralPanelDialog* dialog) {
 }
 
 void BM_BuildAndFill(benchmark::State& state) {
-    World world(state.range(0) != 0);
+    CustomizeWorld world(state.range(0) != 0);
     std::uint64_t rows = 0;
     for (auto _ : state) {
         CustomizeGeneralPanelDialog* const dialog = world.Build();
@@ -53,7 +51,7 @@ void BM_BuildAndFill(benchmark::State& state) {
 BENCHMARK(BM_BuildAndFill)->ArgName("offering")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CollectChosen(benchmark::State& state) {
-    World world(true);
+    CustomizeWorld world(true);
     CustomizeGeneralPanelDialog* const dialog = world.Build();
     for (auto _ : state) benchmark::DoNotOptimize(dialog->CollectChosenFeatures());
     Destroy(dialog);
@@ -61,7 +59,7 @@ void BM_CollectChosen(benchmark::State& state) {
 BENCHMARK(BM_CollectChosen)->Unit(benchmark::kMicrosecond);
 
 void BM_Preview(benchmark::State& state) {
-    World world(true);
+    CustomizeWorld world(true);
     CustomizeGeneralPanelDialog* const dialog = world.Build();
     for (auto _ : state) dialog->UpdateGeneralPanel(CustomizeGeneralPanelDialog::kUpdatePreview);
     Destroy(dialog);
@@ -69,7 +67,3 @@ void BM_Preview(benchmark::State& state) {
 BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, PdInitSettingsResources);
-}

@@ -8,7 +8,6 @@
 #include <array>
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_panel_bench.h"
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/panel_table.h"
@@ -16,11 +15,10 @@
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
 #include "wxUI/panels/finishing/permission_icons.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "FinishingPanel";
+constexpr char kFinishingPanel[] = "FinishingPanel";
 
 // As many single-page entries as the per-page field holds, ordinary ones first so that the scan
 // runs to the tab entry at the end.
@@ -69,7 +67,7 @@ BENCHMARK(BM_PpsOrTabsFlippedPermissionWithFullList)->Unit(benchmark::kMicroseco
 
 void BM_FinishingInitialize(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    PdBenchPanelInitialize(state, world->app, kPanel);
+    PdBenchPanelInitialize(state, world->app, kFinishingPanel);
 }
 BENCHMARK(BM_FinishingInitialize)->Unit(benchmark::kMillisecond);
 
@@ -77,8 +75,8 @@ void BM_CollateChangeWithPageAndGeneralCopy(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kPanel);
-    host->SelectPanel(kPanel);
+    Base4Panels* const panel = host->CreatePanel(kFinishingPanel);
+    host->SelectPanel(kFinishingPanel);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     PanelControlData data = panel->BindFeature(PdFeatureIdOf<DtCollate>(), copies, {});
     for (wxSizerItem* item : data.extraItems) delete item;
@@ -93,7 +91,3 @@ void BM_CollateChangeWithPageAndGeneralCopy(benchmark::State& state) {
 BENCHMARK(BM_CollateChangeWithPageAndGeneralCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

@@ -5,15 +5,13 @@
 
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_panel_bench.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "FoldPanel";
+constexpr char kFoldPanel[] = "FoldPanel";
 
 // Every unit that shows a setting of the fold page.
 void InstallFoldUnits(PdInstallableOptions& options) {
@@ -30,9 +28,9 @@ void BM_MeasureUnitSwitchWithFoldAndFinishingBound(benchmark::State& state) {
     InstallFoldUnits(app.GetInstallableOptions());
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     host->CreatePanel("FinishingPanel");
-    host->CreatePanel(kPanel);
+    host->CreatePanel(kFoldPanel);
     host->SelectPanel("FinishingPanel");
-    host->SelectPanel(kPanel);
+    host->SelectPanel(kFoldPanel);
     bool inches = false;
     for (auto _ : state) {
         inches = !inches;
@@ -47,12 +45,8 @@ BENCHMARK(BM_MeasureUnitSwitchWithFoldAndFinishingBound)->Unit(benchmark::kMicro
 void BM_FoldInitialize(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     InstallFoldUnits(world->app.GetInstallableOptions());
-    PdBenchPanelInitialize(state, world->app, kPanel);
+    PdBenchPanelInitialize(state, world->app, kFoldPanel);
 }
 BENCHMARK(BM_FoldInitialize)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

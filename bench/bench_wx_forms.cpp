@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "bench/wx_bench_main.h"
 #include "core/model/tray_lists.h"
 #include "device/host_manager.h"
 #include "device/web_test_support.h"
@@ -19,7 +18,6 @@
 #include "wxUI/panels/forms/form_choice.h"
 #include "wxUI/panels/forms/form_page_image.h"
 #include "wxUI/panels/forms/forms_panel.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
@@ -109,7 +107,3 @@ void BM_RefreshForms(benchmark::State& state) {
 BENCHMARK(BM_RefreshForms)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

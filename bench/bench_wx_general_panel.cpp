@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_settings_world.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
-#include "wxUI/panels/settings_resources.h"
 #include "wxUI/preview/illustration_caches.h"
 
 namespace {
@@ -85,7 +83,3 @@ BENCHMARK(BM_QuickPrintPicturesAfterChange)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, PdInitSettingsResources);
-}

@@ -6,12 +6,10 @@
 
 #include <array>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_settings_world.h"
 #include "core/model/feature_id.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
@@ -51,7 +49,3 @@ void BM_RebuildArea(benchmark::State& state) {
 BENCHMARK(BM_RebuildArea)->ArgName("rows")->Arg(7)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, PdInitSettingsResources);
-}

@@ -7,21 +7,19 @@
 
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_panel_bench.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "LayoutPanel";
+constexpr char kLayoutPanel[] = "LayoutPanel";
 
 void BM_LayoutInitialize(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    PdBenchPanelInitialize(state, world->app, kPanel);
+    PdBenchPanelInitialize(state, world->app, kLayoutPanel);
 }
 BENCHMARK(BM_LayoutInitialize)->Unit(benchmark::kMillisecond);
 
@@ -33,8 +31,8 @@ void BM_BookletPickWithPageGeneralCopyAndPreviews(benchmark::State& state) {
     options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
     app.SetValueWithUndo<DtDuplex>(PdDuplex_e::kTrue);
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kPanel);
-    host->SelectPanel(kPanel);
+    Base4Panels* const panel = host->CreatePanel(kLayoutPanel);
+    host->SelectPanel(kLayoutPanel);
     auto* area = new wxPanel(host->GetPanelArea(), wxID_ANY);
     PanelControlData copy = panel->BindFeature(PdFeatureIdOf<DtLayout>(), area, {});
     for (wxSizerItem* item : copy.extraItems) delete item;
@@ -62,7 +60,3 @@ void BM_BookletPickWithPageGeneralCopyAndPreviews(benchmark::State& state) {
 BENCHMARK(BM_BookletPickWithPageGeneralCopyAndPreviews)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

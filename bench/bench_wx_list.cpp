@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRows = 5000;
+constexpr int kListRows = 5000;
 
 // A shown frame with a 400 x 300 list of two columns: a name and a number.
 class ListFrame {
@@ -33,7 +33,7 @@ public:
         std::mt19937 random(7);
         std::uniform_int_distribution<int> number(0, 99999);
         TvCcListCtrl::UpdateLock lock(m_list);
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < kListRows; ++i) {
             const int value = number(random);
             const auto row = m_list->AppendRow(wxString::Format("Tray %d paper", value), nullptr);
             m_list->SetCellText(row, 1, wxString::Format("%d", value % 977));
@@ -56,7 +56,7 @@ void SortBy(benchmark::State& state, std::uint64_t column) {
         frame.List()->SortByColumn(column, descending);
         descending = !descending;
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * kListRows);
 }
 
 void BM_SortText5000(benchmark::State& state) { SortBy(state, 0); }
@@ -73,7 +73,7 @@ void BM_FillUnderLock5000(benchmark::State& state) {
         state.ResumeTiming();
         frame.Fill();
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * kListRows);
 }
 BENCHMARK(BM_FillUnderLock5000)->Unit(benchmark::kMillisecond);
 
@@ -82,7 +82,7 @@ void ScrolledToTheEnd(ListFrame& frame, bool hideHalf) {
     frame.Fill();
     if (hideHalf) {
         TvCcListCtrl::UpdateLock lock(frame.List());
-        for (std::uint64_t row = 0; row < kRows; row += 2) frame.List()->ShowRow(row, false);
+        for (std::uint64_t row = 0; row < kListRows; row += 2) frame.List()->ShowRow(row, false);
     }
     frame.List()->SetTopRow(TvCcListModel::kNone);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRows = 5000;
+constexpr int kInputRows = 5000;
 
 // Paints into a bitmap the way the paint handler paints the window.
 class PaintedList : public TvCcListCtrl {
@@ -31,7 +31,7 @@ public:
         m_list->SetColumnDefaultKind(1, TvCcListModel::kCellCheckBox);
         {
             TvCcListCtrl::UpdateLock lock(m_list);
-            for (int i = 0; i < kRows; ++i) {
+            for (int i = 0; i < kInputRows; ++i) {
                 const auto row = m_list->AppendRow(wxString::Format("Tray %d paper", i), nullptr);
                 m_list->SetCellKind(row, 1, TvCcListModel::kCellCheckBox);
                 m_list->SetCellText(row, 2, wxString::Format("%d", i % 977));
@@ -70,9 +70,9 @@ void BM_ShiftSelect5000(benchmark::State& state) {
     PaintedList* list = frame.List();
     for (auto _ : state) {
         list->HandleSelectClick(0, false, false, 2);
-        list->HandleSelectClick(kRows - 1, true, false, 2);
+        list->HandleSelectClick(kInputRows - 1, true, false, 2);
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * kInputRows);
 }
 BENCHMARK(BM_ShiftSelect5000)->Unit(benchmark::kMillisecond);
 

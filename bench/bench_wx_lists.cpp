@@ -6,7 +6,6 @@
 
 #include <random>
 
-#include "bench/wx_bench_main.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/testing/tab_list_test_parent.h"
@@ -108,5 +107,3 @@ void BM_SortPageRanges2000(benchmark::State& state) {
 BENCHMARK(BM_SortPageRanges2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) { return TvRunWxBenchmarks(argc, argv, true); }

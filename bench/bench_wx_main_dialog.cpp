@@ -4,11 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_settings_world.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/panels/main_dialog.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
@@ -71,7 +69,3 @@ BENCHMARK(BM_ToolBarButtonRepaint)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, PdInitSettingsResources);
-}

@@ -7,21 +7,19 @@
 
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_panel_bench.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/marks/marks_panel.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "MarksPanel";
+constexpr char kMarksPanel[] = "MarksPanel";
 
 void BM_MarksFirstDisplay(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    PdBenchPanelFirstSelection(state, world->app, kPanel);
+    PdBenchPanelFirstSelection(state, world->app, kMarksPanel);
 }
 BENCHMARK(BM_MarksFirstDisplay)->Unit(benchmark::kMillisecond);
 
@@ -30,8 +28,8 @@ void BM_CutMarkTypeChange(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     app.SetValueWithUndo<DtCutMarks>(PdCutMarks_e::kCorner);
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 900, 720));
-    Base4Panels* const panel = host->CreatePanel(kPanel);
-    host->SelectPanel(kPanel);
+    Base4Panels* const panel = host->CreatePanel(kMarksPanel);
+    host->SelectPanel(kMarksPanel);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (PdPanelRow const& row : panel->GetPanelRows()) {
         PanelControlData data = panel->BindFeature(row.featureId, copies, {});
@@ -49,7 +47,3 @@ void BM_CutMarkTypeChange(benchmark::State& state) {
 BENCHMARK(BM_CutMarkTypeChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

@@ -6,24 +6,22 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_settings_world.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/options/options_rows.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "OptionsPanel";
+constexpr char kOptionsPanel[] = "OptionsPanel";
 
 void BM_OptionsPanelInitialize(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     for (auto _ : state) {
         state.PauseTiming();
         auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 900, 720));
-        Base4Panels* const panel = host->CreatePanel(kPanel);
+        Base4Panels* const panel = host->CreatePanel(kOptionsPanel);
         state.ResumeTiming();
         panel->Initialize();
         state.PauseTiming();
@@ -67,7 +65,3 @@ void BM_AccessoryChangeWithEveryPanelBound(benchmark::State& state) {
 BENCHMARK(BM_AccessoryChangeWithEveryPanelBound)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, PdInitSettingsResources);
-}

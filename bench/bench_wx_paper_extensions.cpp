@@ -6,23 +6,21 @@
 
 #include <string>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_settings_world.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/paper_extensions/custom_size_pages.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-struct World {
-    World() { settings.ui.CreateMainDialog(); }
-    ~World() {
+struct PaperExtensionsWorld {
+    PaperExtensionsWorld() { settings.ui.CreateMainDialog(); }
+    ~PaperExtensionsWorld() {
         settings.ui.DestroyMainDialog();
         wxTheApp->ProcessIdle();
     }
-    World(World const&) = delete;
-    World& operator=(World const&) = delete;
+    PaperExtensionsWorld(PaperExtensionsWorld const&) = delete;
+    PaperExtensionsWorld& operator=(PaperExtensionsWorld const&) = delete;
     PaperExtensionsDialog* Build(int mode) {
         return new PaperExtensionsDialog(settings.ui.GetMainDialog(), &settings.app, mode);
     }
@@ -35,7 +33,7 @@ void Destroy(PaperExtensionsDialog* dialog) {
 }
 
 void BM_Build(benchmark::State& state) {
-    World world;
+    PaperExtensionsWorld world;
     int const mode = static_cast<int>(state.range(0));
     for (auto _ : state) {
         PaperExtensionsDialog* const dialog = world.Build(mode);
@@ -54,7 +52,7 @@ BENCHMARK(BM_Build)
 
 // The built-in papers and as many custom ones; the typed name is none of them.
 void BM_UpdateControlsWhileTyping(benchmark::State& state) {
-    World world;
+    PaperExtensionsWorld world;
     std::list<PdPageSizeData>& sizes = world.settings.app.GetPageSizes();
     for (std::int64_t k = 0; k < state.range(0); ++k) {
         PdPageSizeData paper;
@@ -75,7 +73,3 @@ void BM_UpdateControlsWhileTyping(benchmark::State& state) {
 BENCHMARK(BM_UpdateControlsWhileTyping)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, PdInitSettingsResources);
-}

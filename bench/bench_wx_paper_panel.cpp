@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "device/testing/snmpd_fixture.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
@@ -15,31 +14,30 @@
 #include "wxUI/binding/weight_choice.h"
 #include "wxUI/controls/list_ctrl_event.h"
 #include "wxUI/panels/paper/paper_panel.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "PaperPanel";
+constexpr char kPaperPanel[] = "PaperPanel";
 constexpr unsigned kProfiles = 1000;
 constexpr char kTrayTable[] = "1.3.6.1.4.1.8817253.1.1.1.5.6.2.1.";
 constexpr char kStatus[] = "1.3.6.1.4.1.8817253.1.1.1.5.6.1.0";
 
-struct World {
+struct PaperPanelWorld {
     PdPanelTestApp world;
     PdPanelTestHost* host = new PdPanelTestHost(&world.app, wxRect(0, 0, 1024, 768));
     PaperPanel* panel = nullptr;
 
-    World() {
-        panel = dynamic_cast<PaperPanel*>(host->CreatePanel(kPanel));
-        host->SelectPanel(kPanel);
+    PaperPanelWorld() {
+        panel = dynamic_cast<PaperPanel*>(host->CreatePanel(kPaperPanel));
+        host->SelectPanel(kPaperPanel);
     }
-    ~World() { delete host; }
-    World(World const&) = delete;
-    World& operator=(World const&) = delete;
+    ~PaperPanelWorld() { delete host; }
+    PaperPanelWorld(PaperPanelWorld const&) = delete;
+    PaperPanelWorld& operator=(PaperPanelWorld const&) = delete;
 };
 
 void BM_FillProfileList1000Sorted(benchmark::State& state) {
-    World w;
+    PaperPanelWorld w;
     PdPaperProfiles_t& profiles = w.world.app.GetPaperProfiles();
     for (unsigned k = 1; k <= kProfiles; ++k) {
         PdPaperProfileData profile;
@@ -59,7 +57,7 @@ void BM_FillProfileList1000Sorted(benchmark::State& state) {
 BENCHMARK(BM_FillProfileList1000Sorted)->Unit(benchmark::kMillisecond);
 
 void BM_TrayWeightEditAccepted(benchmark::State& state) {
-    World w;
+    PaperPanelWorld w;
     PrinterDriverApp& app = w.world.app;
     PdCcListCtrl* const list = w.panel->GetTrayList();
     std::uint64_t const column = w.panel->TrayColumn(PaperPanel::kTrayMediaWeight);
@@ -98,7 +96,7 @@ void BM_TrayGatherFromSnmpd(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
-    World w;
+    PaperPanelWorld w;
     DeviceAccessSettings& access = w.world.app.GetDeviceAccessSettings();
     access.deviceAddress = "127.0.0.1";
     access.snmpPort = snmpd->Port();
@@ -111,7 +109,3 @@ void BM_TrayGatherFromSnmpd(benchmark::State& state) {
 BENCHMARK(BM_TrayGatherFromSnmpd)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

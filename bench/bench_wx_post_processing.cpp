@@ -6,21 +6,19 @@
 
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "bench/wx_panel_bench.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/post_processing/post_processing_panel.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "PostProcessingPanel";
+constexpr char kPostProcessingPanel[] = "PostProcessingPanel";
 
 void BM_PostProcessingFirstDisplay(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    PdBenchPanelFirstSelection(state, world->app, kPanel);
+    PdBenchPanelFirstSelection(state, world->app, kPostProcessingPanel);
 }
 BENCHMARK(BM_PostProcessingFirstDisplay)->Unit(benchmark::kMillisecond);
 
@@ -28,8 +26,8 @@ void BM_DateStampChange(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 900, 720));
-    Base4Panels* const panel = host->CreatePanel(kPanel);
-    host->SelectPanel(kPanel);
+    Base4Panels* const panel = host->CreatePanel(kPostProcessingPanel);
+    host->SelectPanel(kPostProcessingPanel);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (PdPanelRow const& row : panel->GetPanelRows()) {
         PanelControlData data = panel->BindFeature(row.featureId, copies, {});
@@ -46,7 +44,3 @@ void BM_DateStampChange(benchmark::State& state) {
 BENCHMARK(BM_DateStampChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
@@ -15,11 +14,10 @@
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/panels/screen/screen_panel.h"
 #include "wxUI/panels/screen/screen_type_labels.h"
-#include "wxUI/panels/settings_resources.h"
 
 namespace {
 
-constexpr char kPanel[] = "ScreenPanel";
+constexpr char kScreenPanel[] = "ScreenPanel";
 
 // A user's click on the button, as its command event.
 void Click(PdCcRadioButton* button) {
@@ -35,8 +33,8 @@ void BM_ResolutionChangeMovesFourFrequencies(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     app.GetCoreData().Member<DtScreeningMode>().Set(PdScreeningMode_e::kCustom);
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kPanel);
-    host->SelectPanel(kPanel);
+    Base4Panels* const panel = host->CreatePanel(kScreenPanel);
+    host->SelectPanel(kScreenPanel);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (unsigned long id :
          {PdFeatureIdOf<DtScreenFreqCyan>(), PdFeatureIdOf<DtScreenFreqMagenta>(),
@@ -71,8 +69,8 @@ void BM_RelabelBothScreenTypeChoices(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kPanel);
-    host->SelectPanel(kPanel);
+    Base4Panels* const panel = host->CreatePanel(kScreenPanel);
+    host->SelectPanel(kScreenPanel);
     app.ChangeLanguage(PdLanguage_German);
     auto* image =
         static_cast<PdCcChoice*>(wxWindow::FindWindowByName("SCREEN_CH_SCREENTYPEIMAGE", panel));
@@ -102,7 +100,3 @@ void BM_RelabelBothScreenTypeChoices(benchmark::State& state) {
 BENCHMARK(BM_RelabelBothScreenTypeChoices)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

@@ -8,7 +8,6 @@
 #include <list>
 
 #include "app/printer_driver_app.h"
-#include "bench/wx_bench_main.h"
 #include "core/features/feature_definitions.h"
 #include "wxUI/binding/paper_profile_choice.h"
 #include "wxUI/binding/size_choice.h"
@@ -34,8 +33,8 @@ std::list<PdPageSizeData> Sizes() {
     return sizes;
 }
 
-struct World {
-    World() {
+struct SizeChoiceWorld {
+    SizeChoiceWorld() {
         ui.SetApp(&app);
         frame = new wxFrame(nullptr, wxID_ANY, "sizes");
         frame->Show();
@@ -45,9 +44,9 @@ struct World {
         choice->Create(frame, wxID_ANY);
         choice->BindToSetting(app.GetCoreData().Member<DtTargetPaperSize>(), &app, nullptr);
     }
-    ~World() { frame->Destroy(); }
-    World(World const&) = delete;
-    World& operator=(World const&) = delete;
+    ~SizeChoiceWorld() { frame->Destroy(); }
+    SizeChoiceWorld(SizeChoiceWorld const&) = delete;
+    SizeChoiceWorld& operator=(SizeChoiceWorld const&) = delete;
 
     void Refresh() {
         RefreshSizeItems(
@@ -63,14 +62,14 @@ struct World {
 };
 
 void BM_RefreshSizeItemsUnchanged(benchmark::State& state) {
-    World world;
+    SizeChoiceWorld world;
     for (auto _ : state) world.Refresh();
     state.counters["items"] = static_cast<double>(world.choice->GetCount());
 }
 BENCHMARK(BM_RefreshSizeItemsUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshSizeItemsRebuilt(benchmark::State& state) {
-    World world;
+    SizeChoiceWorld world;
     for (auto _ : state) {
         state.PauseTiming();
         std::list<PdPageSizeData> fresh = Sizes();
@@ -84,7 +83,7 @@ BENCHMARK(BM_RefreshSizeItemsRebuilt)->Unit(benchmark::kMillisecond);
 
 // The record's custom size is the last entry's, found only by size (third pass).
 void BM_SelectRecordSize(benchmark::State& state) {
-    World world;
+    SizeChoiceWorld world;
     PdRecordSizeSetting size;
     size.value = 28;
     size.customValue = 28;
@@ -102,7 +101,7 @@ void BM_SelectRecordSize(benchmark::State& state) {
 BENCHMARK(BM_SelectRecordSize)->Unit(benchmark::kMicrosecond);
 
 void BM_ProfileChoiceRebuild500(benchmark::State& state) {
-    World world;
+    SizeChoiceWorld world;
     PdPaperProfiles_t& profiles = world.app.GetPaperProfiles();
     for (unsigned short k = 1; k <= 500; ++k) {
         PdPaperProfileData profile;
@@ -119,5 +118,3 @@ void BM_ProfileChoiceRebuild500(benchmark::State& state) {
 BENCHMARK(BM_ProfileChoiceRebuild500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) { return TvRunWxBenchmarks(argc, argv, true); }

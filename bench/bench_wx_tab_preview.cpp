@@ -6,7 +6,6 @@
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
-#include "bench/wx_bench_main.h"
 #include "wxUI/controls/parent_drawn_panel.h"
 #include "wxUI/preview/tab_preview.h"
 
@@ -70,5 +69,3 @@ void BM_HitTestTabPreviewOnMove(benchmark::State& state) {
 BENCHMARK(BM_HitTestTabPreviewOnMove);
 
 }  // namespace
-
-int main(int argc, char** argv) { return TvRunWxBenchmarks(argc, argv, true); }

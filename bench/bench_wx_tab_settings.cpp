@@ -7,17 +7,15 @@
 #include <iterator>
 #include <memory>
 
-#include "bench/wx_bench_main.h"
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/spin_ctrl.h"
-#include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/tab_settings/tab_settings_panel.h"
 
 namespace {
 
-constexpr char kPanel[] = "TabSettingsPanel";
+constexpr char kTabSettingsPanel[] = "TabSettingsPanel";
 
 // `count` tab sheets, one a page, as many as the record's list holds; returns how many it holds.
 unsigned long StoreTabs(PdCoreData& record, unsigned short count) {
@@ -40,8 +38,8 @@ void BM_RefreshTabShow(benchmark::State& state) {
     unsigned long const stored =
         StoreTabs(world->app.GetCoreData(), static_cast<unsigned short>(state.range(0)));
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-    auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(kPanel));
-    host->SelectPanel(kPanel);
+    auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(kTabSettingsPanel));
+    host->SelectPanel(kTabSettingsPanel);
     for (auto _ : state) panel->RefreshTabShow();
     state.counters["stored"] = static_cast<double>(stored);
     delete host;
@@ -51,8 +49,8 @@ BENCHMARK(BM_RefreshTabShow)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void BM_NumberOfTabsChange(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-    auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(kPanel));
-    host->SelectPanel(kPanel);
+    auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(kTabSettingsPanel));
+    host->SelectPanel(kTabSettingsPanel);
     auto* spin = static_cast<PdCcSpinCtrl*>(
         wxWindow::FindWindowByName("TABSETTINGS_SPIN_TAB1NUMOFTABS", panel));
     bool many = false;
@@ -67,7 +65,3 @@ void BM_NumberOfTabsChange(benchmark::State& state) {
 BENCHMARK(BM_NumberOfTabsChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

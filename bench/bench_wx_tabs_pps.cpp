@@ -9,18 +9,16 @@
 #include <memory>
 #include <string>
 
-#include "bench/wx_bench_main.h"
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/text_ctrl.h"
-#include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/tabs_pps/tabs_pps_panel.h"
 
 namespace {
 
-constexpr char kPanel[] = "TabsPpsPanel";
+constexpr char kTabsPpsPanel[] = "TabsPpsPanel";
 
 PdTabEntry Tab(unsigned short page, std::string const& text) {
     PdTabEntry entry;
@@ -42,15 +40,15 @@ void StoreTabs(PdCoreData& record, unsigned count, std::string const& text) {
     PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr);
 }
 
-struct Fixture {
-    Fixture(unsigned count, std::string const& text) {
+struct TabsPpsFixture {
+    TabsPpsFixture(unsigned count, std::string const& text) {
         StoreTabs(world->app.GetCoreData(), count, text);
         host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-        panel = static_cast<TabsPpsPanel*>(host->CreatePanel(kPanel));
+        panel = static_cast<TabsPpsPanel*>(host->CreatePanel(kTabsPpsPanel));
         host->Show();
-        host->SelectPanel(kPanel);
+        host->SelectPanel(kTabsPpsPanel);
     }
-    ~Fixture() {
+    ~TabsPpsFixture() {
         delete host;
         world->app.ClearUndoSteps();
     }
@@ -68,7 +66,7 @@ struct RowPainter : PdCcTabListBox {
 // The rows at the end of the list, the farthest from the first entry, drawn into a bitmap.
 // More entries than the record holds: the panel's list is filled directly.
 void BM_PaintTabRows1000Entries(benchmark::State& state) {
-    Fixture fixture(0, "");
+    TabsPpsFixture fixture(0, "");
     for (unsigned short page = 1; page <= 1000; ++page)
         fixture.panel->TabEntries().Entries().push_back(Tab(page, ""));
     fixture.panel->SetRowCount(fixture.panel->GetRowCount());
@@ -112,7 +110,7 @@ BENCHMARK(BM_ApplySectionPages100)->Unit(benchmark::kMicrosecond);
 // Tabs with 200-character texts fill the list; the first row is selected and one character is
 // typed and taken away by turns.
 void BM_TabTextKeystrokeFullList(benchmark::State& state) {
-    Fixture fixture(200, std::string(200, 't'));
+    TabsPpsFixture fixture(200, std::string(200, 't'));
     PdCcTabListBox* const list = fixture.panel->GetTabList();
     list->Select(0);
     fixture.panel->UpdateControls();
@@ -130,7 +128,3 @@ void BM_TabTextKeystrokeFullList(benchmark::State& state) {
 BENCHMARK(BM_TabTextKeystrokeFullList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

@@ -7,16 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "bench/wx_bench_main.h"
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
-#include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 
 namespace {
 
-constexpr char kPanel[] = "TraysPpsPanel";
+constexpr char kTraysPpsPanel[] = "TraysPpsPanel";
 
 // As many of the entries as the record's list holds; returns how many.
 unsigned long StoreEntries(PdCoreData& record, PdTrayRanges_t const& list) {
@@ -40,14 +38,14 @@ PdTrayRanges_t Entries(unsigned count, unsigned short pages) {
     return list;
 }
 
-struct Fixture {
-    explicit Fixture(PdTrayRanges_t const& entries) {
+struct TraysPpsFixture {
+    explicit TraysPpsFixture(PdTrayRanges_t const& entries) {
         stored = StoreEntries(world->app.GetCoreData(), entries);
         host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-        panel = static_cast<TraysPpsPanel*>(host->CreatePanel(kPanel));
-        host->SelectPanel(kPanel);
+        panel = static_cast<TraysPpsPanel*>(host->CreatePanel(kTraysPpsPanel));
+        host->SelectPanel(kTraysPpsPanel);
     }
-    ~Fixture() {
+    ~TraysPpsFixture() {
         delete host;
         world->app.ClearUndoSteps();
     }
@@ -58,7 +56,7 @@ struct Fixture {
 };
 
 void BM_SettingsChangedElsewhere(benchmark::State& state) {
-    Fixture fixture(Entries(static_cast<unsigned>(state.range(0)), 10));
+    TraysPpsFixture fixture(Entries(static_cast<unsigned>(state.range(0)), 10));
     fixture.host->CreatePanel("PostProcessingPanel");
     fixture.host->SelectPanel("PostProcessingPanel");
     for (auto _ : state) fixture.panel->OnSettingsChanged(PdUpdateFlags(kCoreDataValueChanged));
@@ -67,7 +65,7 @@ void BM_SettingsChangedElsewhere(benchmark::State& state) {
 BENCHMARK(BM_SettingsChangedElsewhere)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_FillFromFullList(benchmark::State& state) {
-    Fixture fixture(Entries(5000, 2));
+    TraysPpsFixture fixture(Entries(5000, 2));
     PdTrayRanges_t entries;
     fixture.panel->ReadPageTrays(entries);
     for (auto _ : state) fixture.panel->FillList(entries);
@@ -79,7 +77,7 @@ void BM_CommitSplitting100Rows(benchmark::State& state) {
     // Row 0 takes the middle page of each of the 100 rows after it.
     PdTrayRanges_t entries = Entries(101, 100);
     entries.front().m_ranges = {{30000, 30000}};
-    Fixture fixture(entries);
+    TraysPpsFixture fixture(entries);
     PdPageRanges_t middles;
     for (unsigned short k = 1; k <= 100; ++k)
         middles.emplace_back(static_cast<unsigned short>(k * 100 + 50),
@@ -99,7 +97,3 @@ void BM_CommitSplitting100Rows(benchmark::State& state) {
 BENCHMARK(BM_CommitSplitting100Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return TvRunWxBenchmarks(argc, argv, true, [] { PdInitSettingsResources(); });
-}

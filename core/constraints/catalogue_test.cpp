@@ -10,34 +10,43 @@
 
 namespace {
 
-enum Option { MF, SK, SS, ST, PU, PS, PI, SU };
+enum Option {
+    CatalogueMF,
+    CatalogueSK,
+    CatalogueSS,
+    CatalogueST,
+    CataloguePU,
+    CataloguePS,
+    CataloguePI,
+    CatalogueSU
+};
 
 PdInstallableOptions MakeOptions(std::initializer_list<std::pair<Option, unsigned>> installed) {
     PdInstallableOptions options;
     for (auto const& [option, model] : installed) {
         switch (option) {
-            case MF:
+            case CatalogueMF:
                 options.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(model));
                 break;
-            case SK:
+            case CatalogueSK:
                 options.Member<DtStacker>().Set(static_cast<PdStacker_e>(model));
                 break;
-            case SS:
+            case CatalogueSS:
                 options.Member<DtSaddleStitcher>().Set(static_cast<PdSaddleStitcher_e>(model));
                 break;
-            case ST:
+            case CatalogueST:
                 options.Member<DtStapler>().Set(static_cast<PdStapler_e>(model));
                 break;
-            case PU:
+            case CataloguePU:
                 options.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(model));
                 break;
-            case PS:
+            case CataloguePS:
                 options.Member<DtPaperSources>().Set(static_cast<PdPaperSources_e>(model));
                 break;
-            case PI:
+            case CataloguePI:
                 options.Member<DtPostInserter>().Set(static_cast<PdPostInserter_e>(model));
                 break;
-            case SU:
+            case CatalogueSU:
                 options.Member<DtSaddleUnit>().Set(static_cast<PdSaddleUnit_e>(model));
                 break;
         }
@@ -205,101 +214,101 @@ KindCase const sc_paperSizeKinds[] = {
     {6, {}, 7},
     {7, {}, 4},
     {8, {}, 8},
-    {9, {{ST, 2}, {SK, 1}}, 9},
-    {9, {{SK, 1}}, 10},
-    {9, {{ST, 2}}, 9},
-    {9, {{ST, 1}}, 11},
-    {9, {{SK, 3}}, 9},
+    {9, {{CatalogueST, 2}, {CatalogueSK, 1}}, 9},
+    {9, {{CatalogueSK, 1}}, 10},
+    {9, {{CatalogueST, 2}}, 9},
+    {9, {{CatalogueST, 1}}, 11},
+    {9, {{CatalogueSK, 3}}, 9},
     {10, {}, 12},
     {11, {}, 14},
-    {12, {{ST, 3}}, 13},
-    {12, {{MF, 1}}, 12},
+    {12, {{CatalogueST, 3}}, 13},
+    {12, {{CatalogueMF, 1}}, 12},
     {13, {}, 12},
     {14, {}, 12},
     {15, {}, 12},
-    {16, {{SU, 1}}, 13},
-    {16, {{SS, 1}}, 15},
-    {17, {{ST, 3}}, 16},
-    {17, {{SS, 1}}, 17},
-    {17, {{SU, 1}}, 18},
-    {17, {{SS, 2}}, 18},
-    {18, {{ST, 3}}, 16},
-    {18, {{SS, 1}}, 17},
-    {18, {{SU, 1}}, 18},
-    {18, {{SS, 2}}, 18},
-    {24, {{ST, 3}}, 16},
-    {24, {{SS, 1}}, 17},
-    {24, {{SU, 1}}, 18},
-    {24, {{SS, 2}}, 18},
+    {16, {{CatalogueSU, 1}}, 13},
+    {16, {{CatalogueSS, 1}}, 15},
+    {17, {{CatalogueST, 3}}, 16},
+    {17, {{CatalogueSS, 1}}, 17},
+    {17, {{CatalogueSU, 1}}, 18},
+    {17, {{CatalogueSS, 2}}, 18},
+    {18, {{CatalogueST, 3}}, 16},
+    {18, {{CatalogueSS, 1}}, 17},
+    {18, {{CatalogueSU, 1}}, 18},
+    {18, {{CatalogueSS, 2}}, 18},
+    {24, {{CatalogueST, 3}}, 16},
+    {24, {{CatalogueSS, 1}}, 17},
+    {24, {{CatalogueSU, 1}}, 18},
+    {24, {{CatalogueSS, 2}}, 18},
     {19, {}, 19},
     {20, {}, 20},
     {21, {}, 18},
     {22, {}, 18},
     {23, {}, 18},
-    {25, {{ST, 2}}, 21},
-    {25, {{ST, 1}}, 22},
-    {26, {{ST, 2}}, 23},
-    {26, {{ST, 1}}, 24},
-    {27, {{ST, 2}}, 25},
-    {28, {{MF, 1}}, 27},
-    {28, {{PU, 1}}, 28},
-    {29, {{MF, 1}}, 29},
-    {29, {{PU, 1}}, 30},
-    {30, {{MF, 1}}, 31},
-    {30, {{PU, 2}}, 32},
-    {31, {{MF, 1}}, 31},
-    {31, {{PU, 4}}, 33},
-    {31, {{PU, 2}}, 34},
-    {31, {{PU, 5}}, 32},
-    {32, {{PU, 1}}, 35},
-    {33, {{PU, 2}}, 36},
-    {33, {{MF, 1}}, 37},
-    {34, {{PU, 2}}, 36},
-    {34, {{PU, 5}}, 32},
-    {34, {{MF, 1}}, 31},
-    {35, {{PU, 2}}, 38},
-    {35, {{PU, 5}}, 39},
-    {35, {{MF, 1}}, 40},
-    {36, {{PU, 2}}, 38},
-    {36, {{PU, 5}}, 32},
-    {36, {{MF, 1}}, 31},
+    {25, {{CatalogueST, 2}}, 21},
+    {25, {{CatalogueST, 1}}, 22},
+    {26, {{CatalogueST, 2}}, 23},
+    {26, {{CatalogueST, 1}}, 24},
+    {27, {{CatalogueST, 2}}, 25},
+    {28, {{CatalogueMF, 1}}, 27},
+    {28, {{CataloguePU, 1}}, 28},
+    {29, {{CatalogueMF, 1}}, 29},
+    {29, {{CataloguePU, 1}}, 30},
+    {30, {{CatalogueMF, 1}}, 31},
+    {30, {{CataloguePU, 2}}, 32},
+    {31, {{CatalogueMF, 1}}, 31},
+    {31, {{CataloguePU, 4}}, 33},
+    {31, {{CataloguePU, 2}}, 34},
+    {31, {{CataloguePU, 5}}, 32},
+    {32, {{CataloguePU, 1}}, 35},
+    {33, {{CataloguePU, 2}}, 36},
+    {33, {{CatalogueMF, 1}}, 37},
+    {34, {{CataloguePU, 2}}, 36},
+    {34, {{CataloguePU, 5}}, 32},
+    {34, {{CatalogueMF, 1}}, 31},
+    {35, {{CataloguePU, 2}}, 38},
+    {35, {{CataloguePU, 5}}, 39},
+    {35, {{CatalogueMF, 1}}, 40},
+    {36, {{CataloguePU, 2}}, 38},
+    {36, {{CataloguePU, 5}}, 32},
+    {36, {{CatalogueMF, 1}}, 31},
     {37, {}, 41},
     {38, {}, 42},
     {39, {}, 45},
-    {40, {{PS, 1}}, 45},
-    {40, {{PS, 3}}, 46},
+    {40, {{CataloguePS, 1}}, 45},
+    {40, {{CataloguePS, 3}}, 46},
     {40, {}, 4},
-    {41, {{PS, 1}}, 45},
-    {41, {{PS, 3}}, 47},
+    {41, {{CataloguePS, 1}}, 45},
+    {41, {{CataloguePS, 3}}, 47},
     {41, {}, 48},
-    {42, {{PS, 1}}, 45},
+    {42, {{CataloguePS, 1}}, 45},
     {42, {}, 49},
     {43, {}, 45},
     {44, {}, 50},
     {45, {}, 51},
     {46, {}, 4},
     {47, {}, 48},
-    {48, {{PS, 3}}, 49},
-    {48, {{PS, 1}}, 52},
+    {48, {{CataloguePS, 3}}, 49},
+    {48, {{CataloguePS, 1}}, 52},
     {48, {}, 45},
     {49, {}, 45},
     {50, {}, 45},
     {51, {}, 45},
-    {52, {{MF, 1}}, 53},
-    {52, {{PI, 1}, {ST, 1}}, 54},
-    {52, {{PI, 1}, {ST, 2}}, 55},
-    {53, {{MF, 1}}, 53},
-    {53, {{PI, 1}, {ST, 1}}, 56},
-    {53, {{PI, 1}, {ST, 2}}, 57},
+    {52, {{CatalogueMF, 1}}, 53},
+    {52, {{CataloguePI, 1}, {CatalogueST, 1}}, 54},
+    {52, {{CataloguePI, 1}, {CatalogueST, 2}}, 55},
+    {53, {{CatalogueMF, 1}}, 53},
+    {53, {{CataloguePI, 1}, {CatalogueST, 1}}, 56},
+    {53, {{CataloguePI, 1}, {CatalogueST, 2}}, 57},
     {54, {}, 58},
     {55, {}, 59},
     {56, {}, 43},
     {57, {}, 44},
     {58, {}, 44},
     {59, {}, 43},
-    {60, {{SK, 1}}, 60},
+    {60, {{CatalogueSK, 1}}, 60},
     {61, {}, 12},
-    {62, {{ST, 1}}, 61},
+    {62, {{CatalogueST, 1}}, 61},
 };
 
 KindCase const sc_mediaKinds[] = {
@@ -307,50 +316,50 @@ KindCase const sc_mediaKinds[] = {
     {1, {}, 1},
     {2, {}, kNoList},
     {3, {}, 1},
-    {4, {{SS, 2}}, 7},
+    {4, {{CatalogueSS, 2}}, 7},
     {4, {}, 6},
-    {5, {{SS, 2}}, 1},
+    {5, {{CatalogueSS, 2}}, 1},
     {5, {}, 6},
     {6, {}, 1},
     {7, {}, 1},
     {8, {}, 1},
     {9, {}, 2},
-    {10, {{MF, 1}}, 2},
+    {10, {{CatalogueMF, 1}}, 2},
     {10, {}, 1},
     {11, {}, 2},
     {12, {}, 3},
     {13, {}, 3},
-    {14, {{SS, 2}}, 8},
+    {14, {{CatalogueSS, 2}}, 8},
     {14, {}, 6},
-    {15, {{SS, 2}}, 7},
+    {15, {{CatalogueSS, 2}}, 7},
     {15, {}, 6},
-    {16, {{SU, 1}}, 4},
+    {16, {{CatalogueSU, 1}}, 4},
     {16, {}, 1},
-    {17, {{SU, 1}}, 5},
+    {17, {{CatalogueSU, 1}}, 5},
     {17, {}, 1},
-    {18, {{SS, 2}}, 7},
+    {18, {{CatalogueSS, 2}}, 7},
     {18, {}, 6},
-    {19, {{SS, 2}}, 5},
+    {19, {{CatalogueSS, 2}}, 5},
     {19, {}, 1},
     {20, {}, 5},
     {21, {}, 1},
     {22, {}, 1},
     {23, {}, 2},
     {24, {}, 2},
-    {25, {{PU, 1}}, 9},
-    {25, {{PU, 4}}, 10},
-    {25, {{PU, 5}}, 11},
-    {25, {{MF, 1}}, 12},
+    {25, {{CataloguePU, 1}}, 9},
+    {25, {{CataloguePU, 4}}, 10},
+    {25, {{CataloguePU, 5}}, 11},
+    {25, {{CatalogueMF, 1}}, 12},
     {25, {}, 6},
-    {26, {{PU, 1}}, 9},
-    {26, {{PU, 4}}, 10},
-    {26, {{PU, 5}}, 11},
-    {26, {{MF, 1}}, 12},
+    {26, {{CataloguePU, 1}}, 9},
+    {26, {{CataloguePU, 4}}, 10},
+    {26, {{CataloguePU, 5}}, 11},
+    {26, {{CatalogueMF, 1}}, 12},
     {26, {}, 6},
-    {27, {{PU, 1}}, 9},
-    {27, {{PU, 4}}, 10},
-    {27, {{PU, 5}}, 11},
-    {27, {{MF, 1}}, 12},
+    {27, {{CataloguePU, 1}}, 9},
+    {27, {{CataloguePU, 4}}, 10},
+    {27, {{CataloguePU, 5}}, 11},
+    {27, {{CatalogueMF, 1}}, 12},
     {27, {}, 6},
     {28, {}, 13},
     {29, {}, 14},
@@ -424,7 +433,7 @@ TEST(GetMediaDataConstraintsList, WithoutOptionsTheFallbacks) {
 }
 
 TEST(CatalogueOverride, ReplacesOneKindAndRestoresOnScopeEnd) {
-    PdInstallableOptions const options = MakeOptions({{ST, 2}});
+    PdInstallableOptions const options = MakeOptions({{CatalogueST, 2}});
     {
         PdPaperSizeCatalogueOverride const outer(PdPaperSizeConstraintStapleDuplex,
                                                  {PdForbiddenSize(2)});

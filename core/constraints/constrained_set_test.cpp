@@ -10,9 +10,9 @@
 
 namespace {
 
-using Changed = std::list<PdDataTraitReference>;
+using ConstrainedSetChanged = std::list<PdDataTraitReference>;
 
-int Count(Changed const& changed, PdDataTrait const& trait) {
+int Count(ConstrainedSetChanged const& changed, PdDataTrait const& trait) {
     int n = 0;
     for (auto const& entry : changed) n += entry == PdDataTraitReference(trait) ? 1 : 0;
     return n;
@@ -21,7 +21,7 @@ int Count(Changed const& changed, PdDataTrait const& trait) {
 class ConstrainedSet : public ::testing::Test {
 protected:
     PdCoreData core = PdGetCoreDefaults();
-    Changed changed;
+    ConstrainedSetChanged changed;
 };
 
 TEST_F(ConstrainedSet, NewValueIsListedTwice) {
@@ -47,7 +47,7 @@ TEST_F(ConstrainedSet, NullListAndFlagsChangeNothingElse) {
     PdCoreData withList = core;
     PdCoreData withoutList = core;
     PdCoreData otherFlags = core;
-    Changed other;
+    ConstrainedSetChanged other;
     PdConstrainedSet<DtStaple>(withList, PdStaple_e::k2Staples, &changed, nullptr,
                                PdConstrainedSetFlagsEdited, nullptr);
     PdConstrainedSet<DtStaple>(withoutList, PdStaple_e::k2Staples, nullptr, nullptr,

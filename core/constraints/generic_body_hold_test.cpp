@@ -14,7 +14,7 @@ namespace {
 
 // What a change of Dt does to a record with the given authentication and the public one on.
 template <typename Dt, typename Value>
-std::string Changed(PdUserAuthentication_e authentication, Value value) {
+std::string GenericBodyHoldChanged(PdUserAuthentication_e authentication, Value value) {
     const PdCoreData before =
         PdCoreDataBuilder()
             .Set<DtUserAuthentication>(authentication)
@@ -30,8 +30,8 @@ std::string Changed(PdUserAuthentication_e authentication, Value value) {
 
 // User authentication off turns the public user authentication off too.
 std::string ChangedBySwitchingAuthenticationOff() {
-    return Changed<DtUserAuthentication>(PdUserAuthentication_e::kMainBody,
-                                         PdUserAuthentication_e::kOff);
+    return GenericBodyHoldChanged<DtUserAuthentication>(PdUserAuthentication_e::kMainBody,
+                                                        PdUserAuthentication_e::kOff);
 }
 
 }  // namespace
@@ -63,8 +63,8 @@ TEST(GenericBodyHold, NestedHoldsGiveBackWhatTheyHeld) {
 TEST(GenericBodyHold, OtherRuleBodiesHeldLeaveOnlyTheRuleUnderTest) {
     // Account tracking leaves the relay server; authentication off would clear the public one.
     auto const changedByAccountTracking = [] {
-        return Changed<DtAccountTrack>(PdUserAuthentication_e::kRelayServer,
-                                       PdAccountTrack_e::kTrue);
+        return GenericBodyHoldChanged<DtAccountTrack>(PdUserAuthentication_e::kRelayServer,
+                                                      PdAccountTrack_e::kTrue);
     };
     EXPECT_EQ(changedByAccountTracking(),
               "AccountTrack UserAuthentication UserAuthenticationPublic");

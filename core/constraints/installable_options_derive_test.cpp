@@ -39,7 +39,7 @@ enum : int {
     kThirdPartyFinisher = 25,
 };
 
-unsigned char* Bytes(PdInstallableOptions& options) {
+unsigned char* InstallableOptionsDeriveBytes(PdInstallableOptions& options) {
     return reinterpret_cast<unsigned char*>(&options);
 }
 
@@ -48,8 +48,9 @@ std::vector<int> Positions(std::list<PdDataTraitReference> const& list,
                            PdInstallableOptions& options) {
     std::vector<int> positions;
     for (const auto& reference : list)
-        positions.push_back(static_cast<int>(
-            reinterpret_cast<unsigned char const*>(&reference.Trait()) - Bytes(options)));
+        positions.push_back(
+            static_cast<int>(reinterpret_cast<unsigned char const*>(&reference.Trait()) -
+                             InstallableOptionsDeriveBytes(options)));
     return positions;
 }
 
@@ -67,11 +68,13 @@ struct Outcome {
 
 Outcome Derive(Derivation const& d, PdInstallableOptions options = {}) {
     for (const auto& [position, value] : d.before)
-        Bytes(options)[position] = static_cast<unsigned char>(value);
-    Bytes(options)[d.option] = static_cast<unsigned char>(d.value);
+        InstallableOptionsDeriveBytes(options)[position] = static_cast<unsigned char>(value);
+    InstallableOptionsDeriveBytes(options)[d.option] = static_cast<unsigned char>(d.value);
     std::list<PdDataTraitReference> changed;
-    PdDeriveInstallableOptionCombination(options, Bytes(options) + d.option, &changed);
-    return {{Bytes(options), Bytes(options) + sizeof options},
+    PdDeriveInstallableOptionCombination(options, InstallableOptionsDeriveBytes(options) + d.option,
+                                         &changed);
+    return {{InstallableOptionsDeriveBytes(options),
+             InstallableOptionsDeriveBytes(options) + sizeof options},
             Positions(changed, options),
             PdGetLastInstallableOptionCombination()};
 }
@@ -187,13 +190,14 @@ TEST_F(InstallableOptionsDerive, AnAddressOutsideTheOptionsChoosesNoRow) {
     // only the creasing unit goes, as it lacks the second saddle stitcher.
     for (bool nullAddress : {false, true}) {
         PdInstallableOptions options;
-        Bytes(options)[kCreasingUnit] = 1;
-        Bytes(options)[kBinder] = 1;
-        Bytes(options)[kStacker] = 2;
+        InstallableOptionsDeriveBytes(options)[kCreasingUnit] = 1;
+        InstallableOptionsDeriveBytes(options)[kBinder] = 1;
+        InstallableOptionsDeriveBytes(options)[kStacker] = 2;
         unsigned char elsewhere = 0;
         std::list<PdDataTraitReference> changed;
         PdDeriveInstallableOptionCombination(options, nullAddress ? nullptr : &elsewhere, &changed);
-        EXPECT_EQ(std::vector<unsigned char>(Bytes(options), Bytes(options) + 27),
+        EXPECT_EQ(std::vector<unsigned char>(InstallableOptionsDeriveBytes(options),
+                                             InstallableOptionsDeriveBytes(options) + 27),
                   Expected({{kBinder, 1}, {kStacker, 2}}));
         EXPECT_EQ(Positions(changed, options), std::vector<int>{kCreasingUnit});
         EXPECT_EQ(PdGetLastInstallableOptionCombination(), 0);
@@ -202,9 +206,10 @@ TEST_F(InstallableOptionsDerive, AnAddressOutsideTheOptionsChoosesNoRow) {
 
 TEST_F(InstallableOptionsDerive, ANullListRecordsNothing) {
     PdInstallableOptions options;
-    Bytes(options)[kThirdPartyFinisher] = 1;
-    PdDeriveInstallableOptionCombination(options, Bytes(options) + kThirdPartyFinisher, nullptr);
-    EXPECT_EQ(Bytes(options)[kStacker], 1);
+    InstallableOptionsDeriveBytes(options)[kThirdPartyFinisher] = 1;
+    PdDeriveInstallableOptionCombination(
+        options, InstallableOptionsDeriveBytes(options) + kThirdPartyFinisher, nullptr);
+    EXPECT_EQ(InstallableOptionsDeriveBytes(options)[kStacker], 1);
 }
 
 TEST_F(InstallableOptionsDerive, RandomBytesChangeOnlyTheFinishingOptions) {
@@ -213,16 +218,19 @@ TEST_F(InstallableOptionsDerive, RandomBytesChangeOnlyTheFinishingOptions) {
     for (int round = 0; round < 2000; ++round) {
         PdInstallableOptions options;
         for (int i = 0; i < 27; ++i)
-            Bytes(options)[i] = static_cast<unsigned char>(random() % (round % 2 ? 256 : 4));
+            InstallableOptionsDeriveBytes(options)[i] =
+                static_cast<unsigned char>(random() % (round % 2 ? 256 : 4));
         const PdInstallableOptions before = options;
         const int changedOption = static_cast<int>(random() % 27);
         std::list<PdDataTraitReference> changed;
-        PdDeriveInstallableOptionCombination(options, Bytes(options) + changedOption, &changed);
+        PdDeriveInstallableOptionCombination(
+            options, InstallableOptionsDeriveBytes(options) + changedOption, &changed);
         const auto* original = reinterpret_cast<unsigned char const*>(&before);
-        for (int i : kUntouched) EXPECT_EQ(Bytes(options)[i], original[i]) << round;
+        for (int i : kUntouched)
+            EXPECT_EQ(InstallableOptionsDeriveBytes(options)[i], original[i]) << round;
         for (int position : Positions(changed, options)) {
             EXPECT_TRUE(position >= 1 && position <= 25) << round;
-            EXPECT_LE(Bytes(options)[position], 7) << round;
+            EXPECT_LE(InstallableOptionsDeriveBytes(options)[position], 7) << round;
         }
         EXPECT_LT(PdGetLastInstallableOptionCombination(), 163);
     }

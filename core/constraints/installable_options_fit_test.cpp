@@ -29,7 +29,7 @@ long long Get(PdCoreData const& core, std::string const& name) {
     return PdGetMemberNumber(core, Named(name));
 }
 
-void Set(PdCoreData& core, std::string const& name, long long value) {
+void InstallableOptionsFitSet(PdCoreData& core, std::string const& name, long long value) {
     PdSetMemberNumber(core, Named(name), value);
 }
 
@@ -83,9 +83,9 @@ TEST(InstallableOptionsFit, ResetsForbiddenValuesInRecordOrder) {
     const PdInstallableOptions nothing;
     PdCoreData core = PdGetCoreDefaults();
     PdResetConstrainedToInstallableOptions(nothing, core, nullptr);
-    Set(core, "InputSlot", 4);
-    Set(core, "OutputBin", 9);
-    Set(core, "Fold", 1);
+    InstallableOptionsFitSet(core, "InputSlot", 4);
+    InstallableOptionsFitSet(core, "OutputBin", 9);
+    InstallableOptionsFitSet(core, "Fold", 1);
     std::list<PdDataTraitReference> changed;
     PdResetConstrainedToInstallableOptions(nothing, core, &changed);
     EXPECT_EQ(Get(core, "InputSlot"), 0);
@@ -102,8 +102,8 @@ TEST(InstallableOptionsFit, ARecordThatFitsStaysAsItWas) {
     options.Member<DtStapler>().SetVal(2);
     options.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kSetByUser);
     PdCoreData core = PdGetCoreDefaults();
-    Set(core, "Staple", 5);
-    Set(core, "InputSlot", 5);
+    InstallableOptionsFitSet(core, "Staple", 5);
+    InstallableOptionsFitSet(core, "InputSlot", 5);
     PdResetConstrainedToInstallableOptions(options, core, nullptr);
     const PdCoreData fitted = core;
     std::list<PdDataTraitReference> changed;
@@ -130,7 +130,7 @@ TEST(InstallableOptionsFit, MarksTheMediaOfMissingTrays) {
     for (const auto& c : kCases) {
         PdCoreData core = PdGetCoreDefaults();
         for (const auto& tray : kTrays)
-            for (const auto& media : kMedia) Set(core, media + tray, 1);
+            for (const auto& media : kMedia) InstallableOptionsFitSet(core, media + tray, 1);
         PdResetConstrainedToInstallableOptions(WithPaperSources(c.sources), core, nullptr);
         for (int t = 0; t < 6; ++t) {
             const bool present = t < 2 || c.present[t - 2];
@@ -143,8 +143,8 @@ TEST(InstallableOptionsFit, MarksTheMediaOfMissingTrays) {
 
 TEST(InstallableOptionsFit, ATrayThatAppearsLosesItsMarker) {
     PdCoreData core = PdGetCoreDefaults();
-    Set(core, "MediaTypeTray1", 3);
-    Set(core, "MediaColorTray2", 5);
+    InstallableOptionsFitSet(core, "MediaTypeTray1", 3);
+    InstallableOptionsFitSet(core, "MediaColorTray2", 5);
     PdResetConstrainedToInstallableOptions(WithPaperSources(0), core, nullptr);
     EXPECT_EQ(Get(core, "MediaTypeTray1"), 3);
     EXPECT_EQ(Get(core, "MediaColorTray2"), 5);
@@ -170,7 +170,7 @@ TEST(InstallableOptionsFit, TheWeightOfTrayFiveFollowsOnlyTheTray) {
     const Case kCases[] = {{2, 10, 10}, {2, 9, 9}, {2, 11, 0}, {1, 10, 11}, {0, 0, 11}};
     for (const auto& c : kCases) {
         PdCoreData core = PdGetCoreDefaults();
-        Set(core, "MediaWeightTray5", c.weight);
+        InstallableOptionsFitSet(core, "MediaWeightTray5", c.weight);
         PdResetConstrainedToInstallableOptions(WithPaperSources(c.sources), core, nullptr);
         EXPECT_EQ(Get(core, "MediaWeightTray5"), c.expected) << c.sources << " " << c.weight;
     }
@@ -188,8 +188,8 @@ TEST(InstallableOptionsFit, APrinterThatDemandsSecurePrintGetsIt) {
         options.Member<DtSecurePrintMandatory>().SetVal(static_cast<unsigned char>(c.mandatory));
         PdCoreData core = PdGetCoreDefaults();
         PdResetConstrainedToInstallableOptions(options, core, nullptr);
-        Set(core, "PrintMode", 3);
-        Set(core, "OutputMethod", 0);
+        InstallableOptionsFitSet(core, "PrintMode", 3);
+        InstallableOptionsFitSet(core, "OutputMethod", 0);
         std::list<PdDataTraitReference> changed;
         PdResetConstrainedToInstallableOptions(options, core, &changed);
         EXPECT_EQ(Get(core, "PrintMode"), c.printMode) << c.mandatory;
@@ -207,10 +207,10 @@ TEST(InstallableOptionsFit, APrinterThatDemandsSecurePrintGetsIt) {
 
 TEST(InstallableOptionsFit, ANullListGivesTheSameRecord) {
     PdCoreData core = PdGetCoreDefaults();
-    Set(core, "InputSlot", 6);
-    Set(core, "Staple", 2);
-    Set(core, "PerfectBindMode", 1);
-    Set(core, "PrintMode", 3);
+    InstallableOptionsFitSet(core, "InputSlot", 6);
+    InstallableOptionsFitSet(core, "Staple", 2);
+    InstallableOptionsFitSet(core, "PerfectBindMode", 1);
+    InstallableOptionsFitSet(core, "PrintMode", 3);
     PdInstallableOptions options = WithPaperSources(3);
     options.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kInstalled);
     PdCoreData withList = core;
@@ -234,7 +234,8 @@ TEST(InstallableOptionsFit, RandomOptionsLeaveAValidRecord) {
             bytes[i] = static_cast<unsigned char>(random() % (round % 2 ? 256 : 4));
         PdCoreData core = PdGetCoreDefaults();
         for (const char* name : kSettings)
-            Set(core, name,
+            InstallableOptionsFitSet(
+                core, name,
                 static_cast<long long>(random() %
                                        PdGetFeatureOf(Named(name)).AsEnum()->optionCount));
         ASSERT_TRUE(PdVerifyCoreData(core)) << round;
@@ -250,7 +251,7 @@ TEST(InstallableOptionsFit, DerivationListsOptionsBeforeSettings) {
     PdInstallableOptions options;
     PdCoreData core = PdGetCoreDefaults();
     PdResetConstrainedToInstallableOptions(options, core, nullptr);
-    Set(core, "Staple", 1);
+    InstallableOptionsFitSet(core, "Staple", 1);
     options.Member<DtThirdPartyFinisher>().Set(PdThirdPartyFinisher_e::kPresent);
     std::list<PdDataTraitReference> changed;
     PdDeriveInstallableOptions(core, options, &options.Member<DtThirdPartyFinisher>(), &changed);

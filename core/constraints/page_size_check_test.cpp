@@ -22,7 +22,7 @@ namespace {
 // body (it stores what it is given and changes nothing else), so the cases keep their meaning as
 // the other rules land. Their chain variants run the same changes through every rule and end
 // with the same values: on these A4 records no rule reached adds a change of its own.
-using Hold = PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize>;
+using PageSizeCheckHold = PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
@@ -54,7 +54,7 @@ PdPageSizeData CustomPaper() {
     return d;
 }
 
-struct Case {
+struct PageSizeCheckCase {
     char const* what;
     Values start;
     std::optional<PdPaperSizeConstraint_e> limited;  // forbids A4 (target 3) outright
@@ -63,9 +63,9 @@ struct Case {
     std::string differences;
 };
 
-PD_RULE_TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget, Hold) {
+PD_RULE_TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget, PageSizeCheckHold) {
     PdCoreDataMember const* const none = nullptr;
-    const Case kCases[] = {
+    const PageSizeCheckCase kCases[] = {
         {"within all limits", {}, std::nullopt, none, false, ""},
         {"automatic tray: a target size that fits",
          {V<DtInputSlot>(PdInputSlot_e::kAuto)},
@@ -130,7 +130,7 @@ PD_RULE_TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget, Hold) {
          false,
          ""},
     };
-    for (const Case& c : kCases) {
+    for (const PageSizeCheckCase& c : kCases) {
         SCOPED_TRACE(c.what);
         std::optional<PdPaperSizeCatalogueOverride> limits;
         if (c.limited) limits.emplace(*c.limited, std::vector{PdForbiddenSize(3)});
@@ -150,7 +150,7 @@ PD_RULE_TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget, Hold) {
     }
 }
 
-PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, Hold) {
+PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, PageSizeCheckHold) {
     // Thick9 forbids A4; the lighter weights' limit would also refuse the A3 chosen for it.
     PdPaperSizeCatalogueOverride const thick9(PdPaperSizeConstraintAutoTrayThick9,
                                               {PdForbiddenSize(3)});
@@ -166,7 +166,7 @@ PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, H
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
-PD_RULE_TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse, Hold) {
+PD_RULE_TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse, PageSizeCheckHold) {
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintFeedDirection,
                                               {PdForbiddenSize(3, 1)});
     PdCoreData core = Start({V<DtFeedDir>(PdFeedDir_e::kLongEdge)});
@@ -179,7 +179,8 @@ PD_RULE_TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse, Hold) {
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
-PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAMillimetre, Hold) {
+PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAMillimetre,
+             PageSizeCheckHold) {
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintEnvelope, {PdForbiddenSize(3)});
     PdCoreData core = Start(
         {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)});

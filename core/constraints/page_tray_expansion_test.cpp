@@ -8,14 +8,14 @@
 namespace {
 
 template <typename Dt>
-void Set(PdCoreData& record, unsigned int value) {
+void PageTrayExpansionSet(PdCoreData& record, unsigned int value) {
     record.Member<Dt>().SetVal(static_cast<decltype(record.Member<Dt>().Val())>(value));
 }
 
-using Entry = PdRangeOf<PdTrayData>;
+using PageTrayExpansionEntry = PdRangeOf<PdTrayData>;
 
-Entry Plain(unsigned char printType, int from, int to) {
-    Entry e;
+PageTrayExpansionEntry Plain(unsigned char printType, int from, int to) {
+    PageTrayExpansionEntry e;
     e.m_value.m_nPrintType = printType;
     if (from != 0) {
         e.m_ranges.emplace_back(static_cast<unsigned short>(from), static_cast<unsigned short>(to));
@@ -23,8 +23,8 @@ Entry Plain(unsigned char printType, int from, int to) {
     return e;
 }
 
-Entry Tab(int page, unsigned char insertion, unsigned char pageMode, int sheets) {
-    Entry e = Plain(5, page, page);
+PageTrayExpansionEntry Tab(int page, unsigned char insertion, unsigned char pageMode, int sheets) {
+    PageTrayExpansionEntry e = Plain(5, page, page);
     e.m_value.m_tabData.m_nInsertion = insertion;
     e.m_value.m_tabData.m_nPageMode = pageMode;
     for (int i = 0; i < sheets; ++i) {
@@ -37,15 +37,15 @@ Entry Tab(int page, unsigned char insertion, unsigned char pageMode, int sheets)
 
 PdCoreData Record(PdTrayRanges_t const& list) {
     PdCoreData record;
-    Set<DtTab1Tray>(record, PdTab1Tray_e::kTray3);
-    Set<DtTab1NumOfTabs>(record, 3);
+    PageTrayExpansionSet<DtTab1Tray>(record, PdTab1Tray_e::kTray3);
+    PageTrayExpansionSet<DtTab1NumOfTabs>(record, 3);
     auto& member = record.Member<DtPageSpecificTrays>();
     EXPECT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
     return record;
 }
 
 // "type:pages:tray:position:insertion" per entry.
-std::vector<std::string> Describe(PdTrayRanges_t const& list) {
+std::vector<std::string> PageTrayExpansionDescribe(PdTrayRanges_t const& list) {
     std::vector<std::string> result;
     for (auto const& e : list) {
         PdTrayData const& t = e.m_value;
@@ -94,7 +94,7 @@ TEST(PdExpandPageTrayRanges, InsertedTabSheetsBecomeEntries) {
     for (const auto& c : cases) {
         PdTrayRanges_t list = {Plain(3, 1, 1)};
         PdExpandPageTrayRanges(Record(c.stored), list, 0, c.plugin);
-        EXPECT_EQ(Describe(list), c.expected) << c.name;
+        EXPECT_EQ(PageTrayExpansionDescribe(list), c.expected) << c.name;
     }
 }
 
@@ -130,19 +130,19 @@ TEST(PdExpandPageTrayRanges, WhatTheRecordAllows) {
     };
     for (const auto& c : cases) {
         PdCoreData record = Record({Plain(3, 4, 4), Tab(2, 0, 0, 0), Plain(1, 0, 0)});
-        Set<DtLayout>(record, c.layout);
-        Set<DtCollate>(record, c.collate);
-        Set<DtFold>(record, c.fold);
+        PageTrayExpansionSet<DtLayout>(record, c.layout);
+        PageTrayExpansionSet<DtCollate>(record, c.collate);
+        PageTrayExpansionSet<DtFold>(record, c.fold);
         PdTrayRanges_t list;
         PdExpandPageTrayRanges(record, list, 0, false);
-        EXPECT_EQ(Describe(list), c.expected) << c.name;
+        EXPECT_EQ(PageTrayExpansionDescribe(list), c.expected) << c.name;
     }
 }
 
 TEST(PdExpandPageTrayRanges, ModeOneJoinsEqualNeighbours) {
-    Entry stapled = Plain(3, 3, 3);
+    PageTrayExpansionEntry stapled = Plain(3, 3, 3);
     stapled.m_value.m_nFinishStapling = 1;
-    Entry otherTray = Plain(3, 3, 3);
+    PageTrayExpansionEntry otherTray = Plain(3, 3, 3);
     otherTray.m_value.m_nTray = 2;
     struct Case {
         char const* name;
@@ -162,7 +162,7 @@ TEST(PdExpandPageTrayRanges, ModeOneJoinsEqualNeighbours) {
     for (const auto& c : cases) {
         PdTrayRanges_t list;
         PdExpandPageTrayRanges(Record(c.stored), list, c.mode, false);
-        EXPECT_EQ(Describe(list), c.expected) << c.name;
+        EXPECT_EQ(PageTrayExpansionDescribe(list), c.expected) << c.name;
     }
 }
 

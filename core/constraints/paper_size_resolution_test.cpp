@@ -15,14 +15,14 @@ namespace {
 
 // The rule bodies these cases reach run the generic body in the unit tests, so only what is
 // tested here shows; the chain tests run every rule body.
-using Hold = PdHoldOtherRuleBodies<>;
+using PaperSizeResolutionHold = PdHoldOtherRuleBodies<>;
 
 bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == PdDuplex_e::kTrue; }
 
 // A4 duplex, where the duplex list forbids A4 (target size 3). Under the hold duplex runs the
 // generic body; with every rule in force the duplex, feed-direction and target-size rules find
 // nothing more to change on this record, so both runs end with the same values.
-PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
+PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, PaperSizeResolutionHold) {
     struct Case {
         char const* name;
         bool bFallback;
@@ -76,7 +76,8 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, Hold) {
 // page bound at the side feeds A3 long edge first, which the automatic tray cannot feed. The
 // duplex fallback's trial there also sees the duplex rule choose A3, so duplex stays and the
 // target size changes instead.
-PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList, Hold) {
+PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
+             PaperSizeResolutionHold) {
     struct After {
         unsigned duplex, staple, target, binding;
         char const* changed;

@@ -6,7 +6,7 @@
 namespace {
 
 template <typename Dt>
-void Set(PdCoreData& record, unsigned int value) {
+void PerPageAvailabilitySet(PdCoreData& record, unsigned int value) {
     record.Member<Dt>().SetVal(static_cast<decltype(record.Member<Dt>().Val())>(value));
 }
 
@@ -35,15 +35,15 @@ TEST(PerPageAvailability, LayoutCollationAndFinishing) {
     };
     for (const auto& c : cases) {
         PdCoreData record;
-        Set<DtLayout>(record, c.layout);
-        Set<DtCollate>(record, c.collate);
-        Set<DtNUpCount>(record, c.nup);
-        Set<DtFold>(record, c.fold);
-        Set<DtPerfectBindMode>(record, c.perfectBind);
-        Set<DtCrease>(record, c.crease);
-        Set<DtSlit>(record, c.slit);
-        Set<DtPunch>(record, c.punch);
-        Set<DtMediaTypeAuto>(record, c.media);
+        PerPageAvailabilitySet<DtLayout>(record, c.layout);
+        PerPageAvailabilitySet<DtCollate>(record, c.collate);
+        PerPageAvailabilitySet<DtNUpCount>(record, c.nup);
+        PerPageAvailabilitySet<DtFold>(record, c.fold);
+        PerPageAvailabilitySet<DtPerfectBindMode>(record, c.perfectBind);
+        PerPageAvailabilitySet<DtCrease>(record, c.crease);
+        PerPageAvailabilitySet<DtSlit>(record, c.slit);
+        PerPageAvailabilitySet<DtPunch>(record, c.punch);
+        PerPageAvailabilitySet<DtMediaTypeAuto>(record, c.media);
         EXPECT_EQ(PdArePerPageSettingsGenerallyAllowed(record), c.perPage) << c.name;
         EXPECT_EQ(PdAreTabsGenerallyAllowed(record), c.tabs) << c.name;
         EXPECT_EQ(PdAreTabsDisabled(record), c.tabsDisabled) << c.name;
@@ -53,9 +53,9 @@ TEST(PerPageAvailability, LayoutCollationAndFinishing) {
 
 TEST(PerPageAvailability, EnvelopeInTheTrayInUse) {
     PdCoreData record;
-    Set<DtMediaTypeTray2>(record, PdMediaTypeTray2_e::kEnvelope);
+    PerPageAvailabilitySet<DtMediaTypeTray2>(record, PdMediaTypeTray2_e::kEnvelope);
     EXPECT_TRUE(PdAreTabsGenerallyAllowed(record));
-    Set<DtInputSlot>(record, PdInputSlot_e::kTray2);
+    PerPageAvailabilitySet<DtInputSlot>(record, PdInputSlot_e::kTray2);
     EXPECT_FALSE(PdAreTabsGenerallyAllowed(record));
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr auto kAll = PdCheckPpsAll;
 
-struct Case {
+struct PerPageCheckCase {
     char const* name;
     void (*body)(PdCoreData&);
     void (*entry)(PdTrayData&);
@@ -23,7 +23,7 @@ struct Case {
     std::optional<PdMediaDataConstraint_e> noType3 = std::nullopt;
 };
 
-void Plain(PdCoreData&) {}
+void PerPageCheckPlain(PdCoreData&) {}
 void Untouched(PdTrayData&) {}
 void Booklet(PdCoreData& c) { PpsSet<DtLayout>(c, PdLayout_e::kBooklet); }
 void Glossy(PdCoreData& c) { PpsSet<DtGlossy>(c, PdGlossy_e::kTrue); }
@@ -45,32 +45,34 @@ void FaceDownThick9Tray1(PdCoreData& c) {
     PpsSet<DtMediaWeightTray1>(c, PdMediaWeightTray1_e::kThick9);
 }
 
-const Case kCases[] = {
-    {"no check", Plain, [](PdTrayData& t) { t.m_nTray = 7; }, PdCheckPpsNone,
+const PerPageCheckCase kPerPageCheckCases[] = {
+    {"no check", PerPageCheckPlain, [](PdTrayData& t) { t.m_nTray = 7; }, PdCheckPpsNone,
      "pt0 slot7 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
-    {"printed page leaves the post inserter", Plain, [](PdTrayData& t) { t.m_nTray = 7; }, kAll,
+    {"printed page leaves the post inserter", PerPageCheckPlain,
+     [](PdTrayData& t) { t.m_nTray = 7; }, kAll,
      "pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
-    {"chosen post inserter makes a blank sheet", Plain, [](PdTrayData& t) { t.m_nTray = 7; },
-     PdCheckPpsInputSlot, "pt2 slot7 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
-    {"blank sheet gets one sheet", Plain, [](PdTrayData& t) { t.m_nPrintType = 2; }, kAll,
-     "pt2 slot0 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
-    {"no sheets make a printed page", Plain, [](PdTrayData& t) { t.m_nPrintType = 2; },
+    {"chosen post inserter makes a blank sheet", PerPageCheckPlain,
+     [](PdTrayData& t) { t.m_nTray = 7; }, PdCheckPpsInputSlot,
+     "pt2 slot7 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
+    {"blank sheet gets one sheet", PerPageCheckPlain, [](PdTrayData& t) { t.m_nPrintType = 2; },
+     kAll, "pt2 slot0 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
+    {"no sheets make a printed page", PerPageCheckPlain, [](PdTrayData& t) { t.m_nPrintType = 2; },
      PdCheckPpsMultipleInsertions, "pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
-    {"chosen bypass tray cuts the count", Plain,
+    {"chosen bypass tray cuts the count", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nPrintType = 2;
          t.m_nTray = 6;
          t.m_nSheets = 300;
      },
      PdCheckPpsInputSlot, "pt2 slot6 sheets250 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
-    {"chosen count leaves the bypass tray", Plain,
+    {"chosen count leaves the bypass tray", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nPrintType = 2;
          t.m_nTray = 6;
          t.m_nSheets = 300;
      },
      PdCheckPpsMultipleInsertions, "pt2 slot0 sheets300 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
-    {"250 sheets fit the bypass tray", Plain,
+    {"250 sheets fit the bypass tray", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nPrintType = 2;
          t.m_nTray = 6;
@@ -87,8 +89,9 @@ const Case kCases[] = {
          t.m_nSheets = 3;
      },
      kAll, "pt1 slot7 sheets3 size1/A4 prof0 p0 s0 fs0 feed0 g0 r0"},
-    {"changed ranges make a blank sheet", Plain, [](PdTrayData& t) { t.m_nPrintType = 1; },
-     PdCheckPpsPageRanges, "pt2 slot0 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
+    {"changed ranges make a blank sheet", PerPageCheckPlain,
+     [](PdTrayData& t) { t.m_nPrintType = 1; }, PdCheckPpsPageRanges,
+     "pt2 slot0 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
     {"glossy blank sheet, glossy job", Glossy,
      [](PdTrayData& t) {
          t.m_nPrintType = 2;
@@ -96,14 +99,14 @@ const Case kCases[] = {
          t.m_nGlossy = 2;
      },
      kAll, "pt2 slot0 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g1 r1"},
-    {"glossy blank sheet, plain job", Plain,
+    {"glossy blank sheet, plain job", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nPrintType = 2;
          t.m_nSheets = 1;
          t.m_nGlossy = 2;
      },
      kAll, "pt2 slot0 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
-    {"chosen gloss makes a printed page", Plain,
+    {"chosen gloss makes a printed page", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nPrintType = 2;
          t.m_nSheets = 1;
@@ -142,18 +145,18 @@ const Case kCases[] = {
      },
      kAll, "pt0 slot0 sheets0 size1/A4 prof0 p2 s0 fs0 feed0 g0 r1", std::nullopt, 0,
      PdMediaDataConstraintPunch2Holes},
-    {"long edge refused: the feed becomes automatic", Plain,
+    {"long edge refused: the feed becomes automatic", PerPageCheckPlain,
      [](PdTrayData& t) { t.m_nFeedDir = 1; }, kAll,
      "pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1", PdPaperSizeConstraintPerPageAutoTray,
      1},
-    {"size refused by the automatic tray: Tray1", Plain, Untouched, PdCheckPpsPaperSize,
+    {"size refused by the automatic tray: Tray1", PerPageCheckPlain, Untouched, PdCheckPpsPaperSize,
      "pt0 slot1 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1",
      PdPaperSizeConstraintPerPageAutoTray},
-    {"size refused by Tray3: automatic tray", Plain, [](PdTrayData& t) { t.m_nTray = 3; },
-     PdCheckPpsPaperSize, "pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1",
-     PdPaperSizeConstraintTray3},
-    {"chosen tray keeps its slot, the size gives way", Plain, Untouched, PdCheckPpsInputSlot,
-     "pt0 slot0 sheets0 size26/ff prof0 p0 s0 fs0 feed0 g0 r1",
+    {"size refused by Tray3: automatic tray", PerPageCheckPlain,
+     [](PdTrayData& t) { t.m_nTray = 3; }, PdCheckPpsPaperSize,
+     "pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1", PdPaperSizeConstraintTray3},
+    {"chosen tray keeps its slot, the size gives way", PerPageCheckPlain, Untouched,
+     PdCheckPpsInputSlot, "pt0 slot0 sheets0 size26/ff prof0 p0 s0 fs0 feed0 g0 r1",
      PdPaperSizeConstraintPerPageAutoTray},
     {"face down on Thick9: simplex size refused", FaceDownThick9Tray1,
      [](PdTrayData& t) {
@@ -162,7 +165,7 @@ const Case kCases[] = {
      },
      PdCheckPpsPaperSize, "pt0 slot1 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1",
      PdPaperSizeConstraintSimplexFaceDownThick9},
-    {"staple size refused, trial keeps the size", Plain,
+    {"staple size refused, trial keeps the size", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nPrintType = 4;
          t.m_nStaple = 4;
@@ -176,14 +179,14 @@ const Case kCases[] = {
      },
      PdCheckPpsPaperSize, "pt4 slot0 sheets0 size1/A4 prof0 p0 s1 fs0 feed0 g0 r1",
      PdPaperSizeConstraintStapleDuplex},
-    {"chosen staple keeps its value, the size gives way", Plain,
+    {"chosen staple keeps its value, the size gives way", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nPrintType = 4;
          t.m_nStaple = 4;
      },
      PdCheckPpsStaple, "pt4 slot0 sheets0 size26/ff prof0 p0 s4 fs0 feed0 g0 r1",
      PdPaperSizeConstraintStapleDuplex},
-    {"finish stapling needs an explicit staple", Plain,
+    {"finish stapling needs an explicit staple", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nFinishStapling = 1;
          t.m_nStaple = 1;
@@ -192,7 +195,7 @@ const Case kCases[] = {
     {"finish stapling with the job's staple stays", StapleLeft,
      [](PdTrayData& t) { t.m_nFinishStapling = 1; }, PdCheckPpsFinishStapling,
      "pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs1 feed0 g0 r1"},
-    {"finish stapling of an unstapled page goes off", Plain,
+    {"finish stapling of an unstapled page goes off", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nFinishStapling = 1;
          t.m_nStaple = 1;
@@ -204,7 +207,7 @@ const Case kCases[] = {
          t.m_nFinishStapling = 1;
      },
      PdCheckPpsPunch, "pt0 slot0 sheets0 size1/A4 prof0 p5 s1 fs0 feed0 g0 r1"},
-    {"chosen streampunch, unstapled job", Plain,
+    {"chosen streampunch, unstapled job", PerPageCheckPlain,
      [](PdTrayData& t) {
          t.m_nPunch = 5;
          t.m_nStaple = 4;
@@ -213,7 +216,7 @@ const Case kCases[] = {
 };
 
 TEST(PerPageCheck, RepairsTheEntryAroundTheChangedField) {
-    for (Case const& c : kCases) {
+    for (PerPageCheckCase const& c : kPerPageCheckCases) {
         SCOPED_TRACE(c.name);
         PpsOpenCatalogues const open;
         std::optional<PdPaperSizeCatalogueOverride> sizes;

@@ -37,13 +37,13 @@ TEST_F(PlatformDataMerge, InputSlotAndOrientationOnlyWhenGivenAndInRange) {
         InputSlotHandling_e handling;
         unsigned expectedSlot;
         unsigned expectedOrientation;
-    } const kCases[] = {
+    } const kPlatformDataMergeCases[] = {
         {"taken", 4, 1, InputSlotHandling_Take, 4, 1},
         {"kept by handling", 4, 1, InputSlotHandling_Keep, 2, 1},
         {"none given", 7, 2, InputSlotHandling_Take, 2, 0},
         {"out of range", 200, 9, InputSlotHandling_Take, 2, 0},
     };
-    for (const auto& c : kCases) {
+    for (const auto& c : kPlatformDataMergeCases) {
         SetUp();
         changed.clear();
         platform.m_InputSlot.SetVal(c.slot);

@@ -12,9 +12,9 @@
 
 namespace {
 
-using Entries = std::vector<PdRangeOf<PdTrayData>>;
+using PpsConstraintsEntries = std::vector<PdRangeOf<PdTrayData>>;
 
-void Store(PdCoreData& core, Entries const& entries) {
+void Store(PdCoreData& core, PpsConstraintsEntries const& entries) {
     PdTrayRanges_t const list(entries.begin(), entries.end());
     std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
     ASSERT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
@@ -30,13 +30,13 @@ std::vector<std::string> Load(PdCoreData const& core) {
     return lines;
 }
 
-PdRangeOf<PdTrayData> Entry(void (*change)(PdTrayData&)) {
+PdRangeOf<PdTrayData> PpsConstraintsEntry(void (*change)(PdTrayData&)) {
     PdRangeOf<PdTrayData> entry = PpsA4Entry();
     change(entry.m_value);
     return entry;
 }
 
-PdRangeOf<PdTrayData> Tab(unsigned char colour) {
+PdRangeOf<PdTrayData> PpsConstraintsTab(unsigned char colour) {
     PdRangeOf<PdTrayData> entry = PpsA4Entry();
     entry.m_value.m_nPrintType = 5;
     entry.m_value.m_tabData.m_nTextColor = colour;
@@ -57,61 +57,61 @@ bool RunCheck(PdCoreData& core, PdInstallableOptions const* options,
     return PdIsTraitInTraits(changed, core.Member<DtPageSpecificTrays>());
 }
 
-struct Case {
+struct PpsConstraintsCase {
     char const* name;
     void (*body)(PdCoreData&);
-    Entries entries;
+    PpsConstraintsEntries entries;
     std::vector<std::string> expected;
     std::optional<PdMediaDataConstraint_e> noType3 = std::nullopt;
 };
 
 const char kA4[] = "pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1";
 
-const Case kCases[] = {
+const PpsConstraintsCase kPpsConstraintsCases[] = {
     {"nothing to repair", [](PdCoreData&) {}, {PpsA4Entry()}, {kA4}},
     {"empty list", [](PdCoreData&) {}, {}, {}},
     {"2-up layout: no per-page settings",
      [](PdCoreData& c) { PpsSet<DtLayout>(c, PdLayout_e::k2in1); },
-     {Entry([](PdTrayData& t) { t.m_nTray = 7; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 7; })},
      {"pt0 slot7 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"}},
     {"booklet examines only blank sheets before the first page",
      [](PdCoreData& c) { PpsSet<DtLayout>(c, PdLayout_e::kBooklet); },
-     {Entry([](PdTrayData& t) {
+     {PpsConstraintsEntry([](PdTrayData& t) {
           t.m_nPrintType = 1;
           t.m_nStaple = 4;
           t.m_nPunch = 2;
       }),
-      Entry([](PdTrayData& t) { t.m_nStaple = 4; })},
+      PpsConstraintsEntry([](PdTrayData& t) { t.m_nStaple = 4; })},
      {"pt1 slot1 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r0",
       "pt0 slot0 sheets0 size1/A4 prof0 p0 s4 fs0 feed0 g0 r1"}},
     {"job punch pattern replaces another pattern",
      [](PdCoreData& c) { PpsSet<DtPunch>(c, PdPunch_e::k3Holes); },
-     {Entry([](PdTrayData& t) { t.m_nPunch = 2; }), Entry([](PdTrayData& t) { t.m_nPunch = 1; }),
-      PpsA4Entry()},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = 2; }),
+      PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = 1; }), PpsA4Entry()},
      {"pt0 slot0 sheets0 size1/A4 prof0 p3 s0 fs0 feed0 g0 r1",
       "pt0 slot0 sheets0 size1/A4 prof0 p1 s0 fs0 feed0 g0 r1", kA4}},
     {"fold removes per-page staples and punches",
      [](PdCoreData& c) { PpsSet<DtFold>(c, PdFold_e::kCenterFold); },
-     {Entry([](PdTrayData& t) {
+     {PpsConstraintsEntry([](PdTrayData& t) {
          t.m_nStaple = 4;
          t.m_nPunch = 2;
      })},
      {kA4}},
     {"separation makes double-sided pages follow the job",
      [](PdCoreData& c) { PpsSet<DtSeparation>(c, PdSeparation_e::kTrue); },
-     {Entry([](PdTrayData& t) { t.m_nPrintType = 4; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 4; })},
      {kA4}},
     {"ring binding feeds long edge first",
      [](PdCoreData& c) { PpsSet<DtRingBinding>(c, PdRingBinding_e::kTrue); },
-     {Entry([](PdTrayData& t) { t.m_nFeedDir = 2; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nFeedDir = 2; })},
      {"pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed1 g0 r1"}},
     {"high quality imposition: sides follow the job",
      [](PdCoreData& c) { PpsSet<DtImposQuality>(c, PdImposQuality_e::kHigh); },
-     {Entry([](PdTrayData& t) { t.m_nPrintType = 3; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 3; })},
      {kA4}},
     {"face-down media refused: automatic tray",
      [](PdCoreData& c) { PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine); },
-     {Entry([](PdTrayData& t) { t.m_nTray = 1; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 1; })},
      {kA4},
      PdMediaDataConstraintFaceDown},
     {"face-down media refused everywhere: blank sheet",
@@ -119,7 +119,7 @@ const Case kCases[] = {
          PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine);
          PpsSet<DtMediaTypeAuto>(c, PdMediaTypeAuto_e::kFine);
      },
-     {Entry([](PdTrayData& t) { t.m_nTray = 1; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 1; })},
      {"pt2 slot1 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
      PdMediaDataConstraintFaceDown},
     {"face up: no face-down media test",
@@ -128,26 +128,27 @@ const Case kCases[] = {
          PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine);
          PpsSet<DtMediaTypeAuto>(c, PdMediaTypeAuto_e::kFine);
      },
-     {Entry([](PdTrayData& t) { t.m_nTray = 1; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 1; })},
      {"pt0 slot1 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
      PdMediaDataConstraintFaceDown},
     {"front cover tray takes over blank sheets before the first page",
      [](PdCoreData& c) { PpsSet<DtFrontCoverTray>(c, PdFrontCoverTray_e::kTray1); },
-     {Entry([](PdTrayData& t) { t.m_nPrintType = 1; }),
-      Entry([](PdTrayData& t) { t.m_nPrintType = 1; }), Entry([](PdTrayData& t) {
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; }),
+      PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; }),
+      PpsConstraintsEntry([](PdTrayData& t) {
           t.m_nPrintType = 1;
           t.m_nTray = 7;
       }),
-      Entry([](PdTrayData& t) { t.m_nTray = 7; })},
+      PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 7; })},
      {"pt1 slot7 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r0", kA4}},
     {"repeated per-page settings have no tab pages",
      [](PdCoreData& c) { PpsSet<DtPageSpecificRepeatMode>(c, PdPageSpecificRepeatMode_e::kOn); },
-     {Tab(0)},
+     {PpsConstraintsTab(0)},
      {kA4}},
 };
 
 TEST(PpsConstraints, RepairsEveryEntryAndStoresTheListOnce) {
-    for (Case const& c : kCases) {
+    for (PpsConstraintsCase const& c : kPpsConstraintsCases) {
         SCOPED_TRACE(c.name);
         PpsOpenCatalogues const open;
         std::optional<PdMediaCatalogueOverride> media;
@@ -166,7 +167,7 @@ TEST(PpsConstraints, GreyscaleTurnsEveryTabTextBlack) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
     PpsSet<DtColorMode>(core, PdColorMode_e::kGrayScale);
-    Store(core, {Tab(3), Tab(0)});
+    Store(core, {PpsConstraintsTab(3), PpsConstraintsTab(0)});
     EXPECT_TRUE(RunCheck(core, nullptr));
     PdTrayRanges_t list;
     PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize, list,
@@ -184,20 +185,21 @@ TEST(PpsConstraints, PerfectBinderRemovesBlankSheetsBeforeTheFirstPage) {
     PpsSet<DtPerfectBindTray>(core, PdPerfectBindTray_e::kTray1);
     PdInstallableOptions options;
     options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
-    Store(core, {Entry([](PdTrayData& t) { t.m_nPrintType = 1; }),
-                 Entry([](PdTrayData& t) { t.m_nPrintType = 1; }),
-                 Entry([](PdTrayData& t) { t.m_nTray = 7; })});
+    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; }),
+                 PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; }),
+                 PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 7; })});
     EXPECT_TRUE(RunCheck(core, &options));
     EXPECT_EQ(Load(core), std::vector<std::string>{kA4});
     // Without the binder's data the entries stay.
-    Store(core, {Entry([](PdTrayData& t) { t.m_nPrintType = 1; })});
+    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; })});
     EXPECT_FALSE(RunCheck(core, nullptr) && Load(core).empty());
 }
 
 TEST(PpsConstraints, UnknownPaperProfileIsDroppedOnlyWithPrinterData) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
-    Entries const withProfile = {Entry([](PdTrayData& t) { t.m_nPaperProfile = 4; })};
+    PpsConstraintsEntries const withProfile = {
+        PpsConstraintsEntry([](PdTrayData& t) { t.m_nPaperProfile = 4; })};
     Store(core, withProfile);
     EXPECT_FALSE(RunCheck(core, nullptr));
     EXPECT_EQ(Load(core),
@@ -216,7 +218,7 @@ TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
     PpsSet<DtPunch>(core, PdPunch_e::k3Holes);
-    Store(core, {Entry([](PdTrayData& t) { t.m_nPunch = 2; })});
+    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = 2; })});
     // A count beyond the stored entries: the list cannot be read completely.
     std::vector<unsigned char> bytes(
         core.Member<DtPageSpecificTrays>().Val(),
@@ -232,14 +234,14 @@ TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
     PpsSet<DtPageSize>(core, PdPageSize_e::kLetter);
     PdPaperSizeCatalogueOverride const noLetter(PdPaperSizeConstraintSimplexFaceDown,
                                                 {PpsForbidden(21)});
-    auto const sameAsBody =
-        Entry([](PdTrayData& t) { t.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile); });
+    auto const sameAsBody = PpsConstraintsEntry(
+        [](PdTrayData& t) { t.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile); });
     // As many entries as fit: each grows by the longer name of its new size.
     PdTrayRanges_t many(2000, sameAsBody);
     std::vector<unsigned char> buffer(DtPageSpecificTrays::sc_nSize);
     PdTrayRanges_t::const_iterator unwritten;
     PdEncodeFromList(many, buffer.data(), buffer.size(), &unwritten);
-    Entries const full(many.cbegin(), unwritten);
+    PpsConstraintsEntries const full(many.cbegin(), unwritten);
     Store(core, full);
     std::vector<unsigned char> const stored(
         core.Member<DtPageSpecificTrays>().Val(),
@@ -252,7 +254,7 @@ TEST(PpsConstraints, NothingWhileTheListItselfIsBeingSet) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
     PpsSet<DtPunch>(core, PdPunch_e::k3Holes);
-    Store(core, {Entry([](PdTrayData& t) { t.m_nPunch = 2; })});
+    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = 2; })});
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     params.m_stack.push_back(PdDataTraitReference(core.Member<DtPageSpecificTrays>()));

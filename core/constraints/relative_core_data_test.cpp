@@ -13,7 +13,7 @@ namespace {
 
 using Traits = std::list<PdDataTraitReference>;
 
-std::vector<PdDataTrait const*> Entries(Traits const& list) {
+std::vector<PdDataTrait const*> RelativeCoreDataEntries(Traits const& list) {
     std::vector<PdDataTrait const*> entries;
     for (auto const& entry : list) entries.push_back(&entry.Trait());
     return entries;
@@ -53,8 +53,9 @@ TEST_F(RelativeCoreData, StackIsCarriedInRecordOrderOnceEach) {
     params.m_stack.push_back(core.Member<DtStaple>());
     const Traits stackBefore = params.m_stack;
     const PdConstrainedSetExParams trial = params.ChangeRelativeCoreData(copy, given);
-    EXPECT_EQ(Entries(trial.m_stack), (std::vector<PdDataTrait const*>{&copy.Member<DtPageSize>(),
-                                                                       &copy.Member<DtStaple>()}));
+    EXPECT_EQ(
+        RelativeCoreDataEntries(trial.m_stack),
+        (std::vector<PdDataTrait const*>{&copy.Member<DtPageSize>(), &copy.Member<DtStaple>()}));
     EXPECT_EQ(params.m_stack, stackBefore);
     EXPECT_EQ(trial.Depth(), params.Depth());
     EXPECT_FALSE(trial.IsTouchable<DtStaple>(copy));
@@ -67,7 +68,7 @@ TEST_F(RelativeCoreData, GivenListGainsTheSameSettingsOfTheNewRecord) {
     PdCoreData third = core;
     given.push_back(third.Member<DtPunch>());
     const PdConstrainedSetExParams trial = params.ChangeRelativeCoreData(copy, given);
-    EXPECT_EQ(Entries(given),
+    EXPECT_EQ(RelativeCoreDataEntries(given),
               (std::vector<PdDataTrait const*>{&core.Member<DtFold>(), &core.Member<DtLayout>(),
                                                &third.Member<DtPunch>(), &copy.Member<DtLayout>(),
                                                &copy.Member<DtFold>()}));
@@ -78,14 +79,16 @@ TEST_F(RelativeCoreData, RebasingOntoTheSameRecord) {
     params.m_stack.push_back(core.Member<DtDuplex>());
     given.push_back(core.Member<DtCollate>());
     const PdConstrainedSetExParams trial = params.ChangeRelativeCoreData(core, given);
-    EXPECT_EQ(Entries(trial.m_stack), (std::vector<PdDataTrait const*>{&core.Member<DtDuplex>()}));
+    EXPECT_EQ(RelativeCoreDataEntries(trial.m_stack),
+              (std::vector<PdDataTrait const*>{&core.Member<DtDuplex>()}));
     EXPECT_EQ(PdCountInTraits(given, core.Member<DtCollate>()), 2);
 }
 
 TEST_F(RelativeCoreData, TranscodingAnEmptyListTouchesNothing) {
     Traits target{copy.Member<DtFold>()};
     TranscodeCoreDataTraits(core, Traits{}, copy, target);
-    EXPECT_EQ(Entries(target), (std::vector<PdDataTrait const*>{&copy.Member<DtFold>()}));
+    EXPECT_EQ(RelativeCoreDataEntries(target),
+              (std::vector<PdDataTrait const*>{&copy.Member<DtFold>()}));
     // Neither do entries that point nowhere in the source.
     TranscodeCoreDataTraits(core, Traits{gc_invalidDataTrait, copy.Member<DtStaple>()}, copy,
                             target);

@@ -25,7 +25,7 @@ using Traits = std::list<PdDataTraitReference>;
 constexpr PdPaperSizeConstraint_e sc_kind = PdPaperSizeConstraintDuplex;
 
 // Page size 1 is A4 (target 3), 19 Letter (target 21).
-PdCoreData Record(unsigned int pageSize) {
+PdCoreData TrialChoosersRecord(unsigned int pageSize) {
     return PdCoreDataBuilder()
         .Set<DtPageSize>(PdValueOfNumber<DtPageSize>(pageSize))
         .Set<DtFeedDir>(PdFeedDir_e::kAuto)
@@ -60,7 +60,7 @@ PD_RULE_TEST(Chooser, BestTargetSizeByFlagsAndRegion, Hold) {
         std::vector<PdPaperSizeConstraint> rows;
         for (std::uint32_t size : c.forbidden) rows.push_back(PdForbiddenSize(size));
         PdPaperSizeCatalogueOverride const limits(sc_kind, rows);
-        PdCoreData const core = Record(c.pageSize);
+        PdCoreData const core = TrialChoosersRecord(c.pageSize);
         Traits changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         PdChainState const state(core, params);
@@ -76,7 +76,7 @@ PD_RULE_TEST(Chooser, BestTargetSizeByFlagsAndRegion, Hold) {
 PD_RULE_TEST(Chooser, TrialsOnlyWhenBindingAndFeedMayMove, Hold) {
     PdPaperSizeCatalogueOverride const limits(sc_kind, {PdForbiddenSize(3), PdForbiddenSize(2),
                                                         PdForbiddenSize(21), PdForbiddenSize(15)});
-    PdCoreData core = Record(1);
+    PdCoreData core = TrialChoosersRecord(1);
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     std::size_t const start = PdGetTrialCount();
@@ -106,20 +106,22 @@ PD_RULE_TEST(Chooser, FeedDirectionTrialShortcuts, Hold) {
     };
     const Case kCases[] = {
         {"main paper profile",
-         PdCoreDataBuilder(Record(1))
+         PdCoreDataBuilder(TrialChoosersRecord(1))
              .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(1))
              .Build(),
          true, 0},
         {"custom page size",
-         PdCoreDataBuilder(Record(26))
+         PdCoreDataBuilder(TrialChoosersRecord(26))
              .Set<DtCustomPageSizeWidth>(2000000)
              .Set<DtCustomPageSizeHeight>(2000000)
              .Build(),
          true, 0},
         {"A4 stays forbidden",
-         PdCoreDataBuilder(Record(1)).Set<DtFeedDir>(PdFeedDir_e::kLongEdge).Build(), false, 1},
+         PdCoreDataBuilder(TrialChoosersRecord(1)).Set<DtFeedDir>(PdFeedDir_e::kLongEdge).Build(),
+         false, 1},
         {"Letter is allowed",
-         PdCoreDataBuilder(Record(19)).Set<DtFeedDir>(PdFeedDir_e::kLongEdge).Build(), true, 1},
+         PdCoreDataBuilder(TrialChoosersRecord(19)).Set<DtFeedDir>(PdFeedDir_e::kLongEdge).Build(),
+         true, 1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -137,7 +139,7 @@ PD_RULE_TEST(Chooser, FeedDirectionTrialShortcuts, Hold) {
 }
 
 PD_RULE_TEST(Chooser, PaperSizeChangedOnlyBySizeNotByTurning, Hold) {
-    PdCoreData const core = Record(1);
+    PdCoreData const core = TrialChoosersRecord(1);
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdChainState const state(core, params);

@@ -18,7 +18,7 @@ constexpr std::uint32_t sc_lef = PdFeedDir_e::kLongEdge;
 constexpr std::uint32_t sc_sef = PdFeedDir_e::kShortEdge;
 
 // "size/feed " for each entry.
-std::string Describe(std::vector<PdPaperSizeConstraint> const& list) {
+std::string UnavailablePaperSizesDescribe(std::vector<PdPaperSizeConstraint> const& list) {
     std::string text;
     for (PdPaperSizeConstraint const& entry : list) {
         text += std::to_string(entry.m_nTargetPaperSize) + "/" +
@@ -32,13 +32,13 @@ TEST(GetPaperSizeConstraintsVector, TheKindsListWithoutItsEnd) {
         PdPaperSizeConstraintDuplex, {PdForbiddenSize(sc_a3), PdForbiddenSize(sc_a4, sc_sef)});
     std::vector<PdPaperSizeConstraint> result = {PdForbiddenSize(9)};
     GetPaperSizeConstraintsVector(result, nullptr, PdPaperSizeConstraintDuplex);
-    EXPECT_EQ(Describe(result), "9/0 ") << "without options the vector stays";
+    EXPECT_EQ(UnavailablePaperSizesDescribe(result), "9/0 ") << "without options the vector stays";
     PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
     GetPaperSizeConstraintsVector(result, &options, PdPaperSizeConstraintDuplex);
-    EXPECT_EQ(Describe(result), "2/0 3/2 ");
+    EXPECT_EQ(UnavailablePaperSizesDescribe(result), "2/0 3/2 ");
     PdPaperSizeCatalogueOverride const empty(PdPaperSizeConstraintDuplex, {});
     GetPaperSizeConstraintsVector(result, &options, PdPaperSizeConstraintDuplex);
-    EXPECT_EQ(Describe(result), "");
+    EXPECT_EQ(UnavailablePaperSizesDescribe(result), "");
 }
 
 // Options that leave trays 1 and 2.
@@ -77,7 +77,7 @@ TEST(PdGetTargetPaperSizesUnavailableInAllTrays, SizesNoAvailableTrayCanFeed) {
         PdPaperSizeCatalogueOverride const tray2(PdPaperSizeConstraintTray2, c.tray2);
         std::vector<PdPaperSizeConstraint> result = {PdForbiddenSize(9)};
         PdGetTargetPaperSizesUnavailableInAllTrays(result, &twoTrays);
-        EXPECT_EQ(Describe(result), c.expected) << c.name;
+        EXPECT_EQ(UnavailablePaperSizesDescribe(result), c.expected) << c.name;
     }
 }
 
@@ -95,7 +95,8 @@ TEST(PdGetTargetPaperSizesUnavailableInAllTrays, WithoutOptionsEverySixTraysCoun
         }
         std::vector<PdPaperSizeConstraint> result;
         PdGetTargetPaperSizesUnavailableInAllTrays(result, nullptr);
-        EXPECT_EQ(Describe(result), "3/0 ") << "tray kind " << feeding << " feeds A3";
+        EXPECT_EQ(UnavailablePaperSizesDescribe(result), "3/0 ")
+            << "tray kind " << feeding << " feeds A3";
     }
 }
 

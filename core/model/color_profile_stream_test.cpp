@@ -20,7 +20,7 @@ PdColorProfileData Curve(char const* name) {
     return entry;
 }
 
-std::string Bytes(PdColorProfileData const& entry) {
+std::string StreamBytes(PdColorProfileData const& entry) {
     PdLeWriter writer;
     entry.Write(writer);
     return writer.Bytes();
@@ -40,8 +40,9 @@ TEST(ColorProfileList, StoredAsTheEntrySizeAndEveryEntryInOrder) {
     std::string const text = PdEncodeColorProfileList(profiles);
     // 528, then kind, index, role and reserved as four little-endian words and the counted name.
     std::string const office("\x01\0\0\0\x07\0\0\0\0\0\0\0\xff\xff\xff\xff\x06\0\0\0Office", 26);
-    EXPECT_EQ(text, TvBase64Encode(std::string("\x10\x02\0\0", 4) + office +
-                                   Bytes(Curve("Curve A")) + Bytes(PdColorProfileData())));
+    EXPECT_EQ(text,
+              TvBase64Encode(std::string("\x10\x02\0\0", 4) + office +
+                             StreamBytes(Curve("Curve A")) + StreamBytes(PdColorProfileData())));
     PdColorProfiles_t const read = PdDecodeColorProfileList(text);
     ASSERT_EQ(read.size(), 3u);
     auto entry = read.begin();
@@ -53,8 +54,8 @@ TEST(ColorProfileList, StoredAsTheEntrySizeAndEveryEntryInOrder) {
 }
 
 TEST(ColorProfileList, BadStoredValuesGiveTheEntriesBeforeTheDamage) {
-    std::string const one = Bytes(Preset(1, "One"));
-    std::string const two = Bytes(Curve("Two"));
+    std::string const one = StreamBytes(Preset(1, "One"));
+    std::string const two = StreamBytes(Curve("Two"));
     PdColorProfileData invalid = Curve("Bad");
     invalid.index = 4;  // a tone curve has no index
     PdLeWriter huge;
@@ -77,7 +78,8 @@ TEST(ColorProfileList, BadStoredValuesGiveTheEntriesBeforeTheDamage) {
         {"the paper profiles' header", TvBase64Encode(Header(268) + one), 0},
         {"the header cut short", TvBase64Encode(Header().substr(0, 2)), 0},
         {"the second entry cut short", TvBase64Encode(Header() + one + two.substr(0, 19)), 1},
-        {"an entry that is not valid", TvBase64Encode(Header() + one + Bytes(invalid) + two), 1},
+        {"an entry that is not valid", TvBase64Encode(Header() + one + StreamBytes(invalid) + two),
+         1},
         {"a name length near 4 GiB", TvBase64Encode(Header() + one + huge.Bytes() + two), 1},
         {"a name longer than its field, cut",
          TvBase64Encode(Header() + one + longName.Bytes() + two), 3},

@@ -14,8 +14,8 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(PdCoreData const& record, unsigned long offset,
-                                 unsigned long size) {
+std::vector<unsigned char> CoreDataBytes(PdCoreData const& record, unsigned long offset,
+                                         unsigned long size) {
     const auto* p = reinterpret_cast<unsigned char const*>(&record) + offset;
     return {p, p + size};
 }
@@ -107,7 +107,8 @@ TEST(CoreDataLayout, EveryMemberAccessorReachesItsOffset) {
 TEST(CoreData, DefaultRecordIsAllZero) {
     PdCoreData record = PatternRecord();
     new (&record) PdCoreData;
-    EXPECT_EQ(Bytes(record, 0, sizeof record), std::vector<unsigned char>(sizeof record, 0));
+    EXPECT_EQ(CoreDataBytes(record, 0, sizeof record),
+              std::vector<unsigned char>(sizeof record, 0));
 }
 
 TEST(CoreData, CopyAndAssignmentKeepEveryByte) {
@@ -129,25 +130,26 @@ TEST(CoreData, CopyAndAssignmentKeepEveryByte) {
 TEST(CoreData, MultiByteSettingsAreBigEndianInPlace) {
     PdCoreData record;
     record.Member<DtCustomPageSizeWidth>().SetVal(2100000);
-    EXPECT_EQ(Bytes(record, 10, 4), (std::vector<unsigned char>{0x00, 0x20, 0x0B, 0x20}));
+    EXPECT_EQ(CoreDataBytes(record, 10, 4), (std::vector<unsigned char>{0x00, 0x20, 0x0B, 0x20}));
     EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 2100000u);
 
     record.Member<DtMainPaperProfileIndex>().SetVal(258);
-    EXPECT_EQ(Bytes(record, 149, 2), (std::vector<unsigned char>{0x01, 0x02}));
+    EXPECT_EQ(CoreDataBytes(record, 149, 2), (std::vector<unsigned char>{0x01, 0x02}));
 
     record.Member<DtCreep>().SetVal(-2);
-    EXPECT_EQ(Bytes(record, 195, 4), (std::vector<unsigned char>{0xFF, 0xFF, 0xFF, 0xFE}));
+    EXPECT_EQ(CoreDataBytes(record, 195, 4), (std::vector<unsigned char>{0xFF, 0xFF, 0xFF, 0xFE}));
 
     record.SetCoreDataVersion(0x0A0B0C0D);
-    EXPECT_EQ(Bytes(record, 0, 4), (std::vector<unsigned char>{0x0A, 0x0B, 0x0C, 0x0D}));
+    EXPECT_EQ(CoreDataBytes(record, 0, 4), (std::vector<unsigned char>{0x0A, 0x0B, 0x0C, 0x0D}));
     EXPECT_EQ(record.CoreDataVersion(), 0x0A0B0C0Du);
 }
 
 TEST(CoreData, DefaultFavoriteData) {
     PdCoreData record = PatternRecord();
     PdGetCoreDefaults(record.GetFavoriteSettingsData());
-    EXPECT_EQ(Bytes(record, 4, 5), (std::vector<unsigned char>{0x00, 0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(Bytes(record, 9, 1), Bytes(PatternRecord(), 9, 1));
+    EXPECT_EQ(CoreDataBytes(record, 4, 5),
+              (std::vector<unsigned char>{0x00, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(CoreDataBytes(record, 9, 1), CoreDataBytes(PatternRecord(), 9, 1));
 }
 
 TEST(CoreData, SettingCopyNormalisesTextButRecordCopyKeepsBytes) {
@@ -160,7 +162,7 @@ TEST(CoreData, SettingCopyNormalisesTextButRecordCopyKeepsBytes) {
     EXPECT_EQ(copy.Val()[20], 0);
 
     const PdCoreData recordCopy(record);
-    EXPECT_EQ(Bytes(recordCopy, 155, 21), std::vector<unsigned char>(21, 'x'));
+    EXPECT_EQ(CoreDataBytes(recordCopy, 155, 21), std::vector<unsigned char>(21, 'x'));
 }
 
 TEST(CoreData, NumberAccessByTableMatchesTypedAccess) {
@@ -183,7 +185,7 @@ TEST(CoreData, NumberAccessByTableMatchesTypedAccess) {
         PdCoreData record;
         PdSetMemberNumber(record, c.member, c.value);
         EXPECT_EQ(PdGetMemberNumber(record, c.member), c.readBack) << c.member.name;
-        EXPECT_EQ(Bytes(record, c.member.offset, c.bytes.size()), c.bytes) << c.member.name;
+        EXPECT_EQ(CoreDataBytes(record, c.member.offset, c.bytes.size()), c.bytes) << c.member.name;
     }
     PdCoreData record;
     record.Member<DtGutter>().SetVal(-123456);

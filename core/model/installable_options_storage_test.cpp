@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(PdInstallableOptions const& options) {
+std::vector<unsigned char> InstallableOptionsStorageBytes(PdInstallableOptions const& options) {
     const auto* p = reinterpret_cast<unsigned char const*>(&options);
     return {p, p + sizeof options};
 }
@@ -37,7 +37,7 @@ TEST(InstallableOptionsStorage, LoadsAStoredRecordWithItsConfiguredByte) {
     storage.WriteText("InstallableOptions", kRecordText);
     PdInstallableOptions options;
     EXPECT_TRUE(PdLoadInstallableOptions(storage, options));
-    EXPECT_EQ(Bytes(options), kRecord);
+    EXPECT_EQ(InstallableOptionsStorageBytes(options), kRecord);
 
     PdStoreInstallableOptions(storage, options);
     EXPECT_EQ(storage.Texts().at("InstallableOptions"), kRecordText);
@@ -66,7 +66,7 @@ TEST(InstallableOptionsStorage, IgnoresATextThatIsNotOneRecord) {
         if (c.text) storage.WriteText("InstallableOptions", *c.text);
         PdInstallableOptions options = FromBytes(held);
         EXPECT_FALSE(PdLoadInstallableOptions(storage, options)) << c.name;
-        EXPECT_EQ(Bytes(options), expected) << c.name;
+        EXPECT_EQ(InstallableOptionsStorageBytes(options), expected) << c.name;
     }
 }
 
@@ -77,7 +77,7 @@ TEST(InstallableOptionsStorage, TakesAnUnconfiguredStoredRecord) {
     PdStoreInstallableOptions(storage, FromBytes(stored));
     PdInstallableOptions options = FromBytes(std::vector<unsigned char>(27, 1));
     EXPECT_TRUE(PdLoadInstallableOptions(storage, options));
-    EXPECT_EQ(Bytes(options), stored);
+    EXPECT_EQ(InstallableOptionsStorageBytes(options), stored);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(PdInstallableOptions const& options) {
+std::vector<unsigned char> InstallableOptionsBytes(PdInstallableOptions const& options) {
     const auto* p = reinterpret_cast<unsigned char const*>(&options);
     return {p, p + sizeof options};
 }
@@ -17,7 +17,7 @@ TEST(InstallableOptions, DefaultIsTwentySevenZeroBytes) {
     PdInstallableOptions options;
     std::memset(static_cast<void*>(&options), 0xAA, sizeof options);
     new (&options) PdInstallableOptions;
-    EXPECT_EQ(Bytes(options), std::vector<unsigned char>(27, 0));
+    EXPECT_EQ(InstallableOptionsBytes(options), std::vector<unsigned char>(27, 0));
 }
 
 TEST(InstallableOptions, MembersLieAtTheirBytes) {
@@ -33,7 +33,7 @@ TEST(InstallableOptions, MembersLieAtTheirBytes) {
     expected[11] = 8;
     expected[12] = 7;
     expected[26] = 1;
-    EXPECT_EQ(Bytes(options), expected);
+    EXPECT_EQ(InstallableOptionsBytes(options), expected);
     EXPECT_TRUE(options.Member<DtPunchUnit>() == PdPunchUnit_e::kCV_PK20_4H);
     EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Enum(), PdSecurePrintMandatory_e::kNone);
 }
@@ -43,13 +43,13 @@ TEST(InstallableOptions, CopyAndAssignmentKeepEveryByte) {
     auto* p = reinterpret_cast<unsigned char*>(&source);
     for (int i = 0; i < 27; ++i) p[i] = static_cast<unsigned char>(i + 1);
     const PdInstallableOptions copy(source);
-    EXPECT_EQ(Bytes(copy), Bytes(source));
+    EXPECT_EQ(InstallableOptionsBytes(copy), InstallableOptionsBytes(source));
     PdInstallableOptions assigned;
     assigned = source;
-    EXPECT_EQ(Bytes(assigned), Bytes(source));
+    EXPECT_EQ(InstallableOptionsBytes(assigned), InstallableOptionsBytes(source));
     PdInstallableOptions& alias = assigned;
     assigned = alias;
-    EXPECT_EQ(Bytes(assigned), Bytes(source));
+    EXPECT_EQ(InstallableOptionsBytes(assigned), InstallableOptionsBytes(source));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::string Stream(PdPaperProfileData const& profile) {
     return writer.Bytes();
 }
 
-std::string Header(std::uint32_t header = kPdPaperProfileListHeader) {
+std::string PaperProfileStreamHeader(std::uint32_t header = kPdPaperProfileListHeader) {
     PdLeWriter writer;
     writer.Write32(header);
     return writer.Bytes();
@@ -151,7 +151,8 @@ TEST(PaperProfileList, StoredAsTheHeaderAndEveryProfileInOrder) {
     profiles.push_back(Profile(1, "First"));
     profiles.push_back(Profile(2, "Second", 1));
     std::string const text = PdEncodePaperProfileList(profiles);
-    EXPECT_EQ(text, TvBase64Encode(Header() + Stream(profiles.front()) + Stream(profiles.back())));
+    EXPECT_EQ(text, TvBase64Encode(PaperProfileStreamHeader() + Stream(profiles.front()) +
+                                   Stream(profiles.back())));
 
     PdPaperProfiles_t const read = PdDecodePaperProfileList(text);
     ASSERT_EQ(read.size(), 2u);
@@ -180,15 +181,18 @@ TEST(PaperProfileList, BadStoredValuesGiveWhatCouldBeReadWhole) {
     Case const cases[] = {
         {"empty", "", 0},
         {"not Base64", "%%%%", 0},
-        {"another header", TvBase64Encode(Header(528) + one), 0},
-        {"the header cut short", TvBase64Encode(Header().substr(0, 3)), 0},
-        {"only the header", TvBase64Encode(Header()), 0},
-        {"the second profile cut short", TvBase64Encode(Header() + one + two.substr(0, 20)), 1},
-        {"a name length near 4 GiB", TvBase64Encode(Header() + one + huge.Bytes() + two), 1},
+        {"another header", TvBase64Encode(PaperProfileStreamHeader(528) + one), 0},
+        {"the header cut short", TvBase64Encode(PaperProfileStreamHeader().substr(0, 3)), 0},
+        {"only the header", TvBase64Encode(PaperProfileStreamHeader()), 0},
+        {"the second profile cut short",
+         TvBase64Encode(PaperProfileStreamHeader() + one + two.substr(0, 20)), 1},
+        {"a name length near 4 GiB",
+         TvBase64Encode(PaperProfileStreamHeader() + one + huge.Bytes() + two), 1},
         {"a name longer than the bytes left",
-         TvBase64Encode(Header() + one + beyondTheEnd.Bytes() + "abc"), 1},
-        {"a name beyond the bound", TvBase64Encode(Header() + one + overBound.Bytes() + two), 1},
-        {"two whole profiles", TvBase64Encode(Header() + one + two), 2},
+         TvBase64Encode(PaperProfileStreamHeader() + one + beyondTheEnd.Bytes() + "abc"), 1},
+        {"a name beyond the bound",
+         TvBase64Encode(PaperProfileStreamHeader() + one + overBound.Bytes() + two), 1},
+        {"two whole profiles", TvBase64Encode(PaperProfileStreamHeader() + one + two), 2},
     };
     for (Case const& c : cases)
         EXPECT_EQ(PdDecodePaperProfileList(c.text).size(), c.profiles) << c.what;

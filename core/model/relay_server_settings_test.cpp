@@ -51,7 +51,7 @@ Bytes Encoded(const std::vector<PdAuthServerControl>& controls, bool expectFits 
     return block;
 }
 
-Bytes Padded(Bytes content) {
+Bytes RelayServerSettingsPadded(Bytes content) {
     content.resize(884, 0);
     return content;
 }
@@ -79,9 +79,11 @@ TEST(RelayServerSettings, EncodesExactBytes) {
          {0x00, 0x01, 0x06, 'S', 0, 'B', 0}},
     };
     for (const auto& c : kCases) {
-        EXPECT_EQ(Encoded(c.controls), Padded(c.content)) << c.name;
+        EXPECT_EQ(Encoded(c.controls), RelayServerSettingsPadded(c.content)) << c.name;
         std::vector<PdAuthServerControl> decoded;
-        EXPECT_TRUE(PdDecodeRelayServerSettings(Padded(c.content).data(), 884, decoded)) << c.name;
+        EXPECT_TRUE(
+            PdDecodeRelayServerSettings(RelayServerSettingsPadded(c.content).data(), 884, decoded))
+            << c.name;
         ASSERT_EQ(decoded.size(), c.controls.size()) << c.name;
         for (size_t i = 0; i < decoded.size(); ++i) {
             EXPECT_EQ(uint32_t{decoded[i].type}, uint32_t{c.controls[i].type}) << c.name;
@@ -111,7 +113,7 @@ TEST(RelayServerSettings, LongContentIsCutWithinTheBlock) {
 
 TEST(RelayServerSettings, DecodingRefusesAndFallsBack) {
     std::vector<PdAuthServerControl> decoded(1);
-    const Bytes seven = Padded({0x00, 0x07});
+    const Bytes seven = RelayServerSettingsPadded({0x00, 0x07});
     EXPECT_FALSE(PdDecodeRelayServerSettings(seven.data(), seven.size(), decoded));
     EXPECT_TRUE(decoded.empty());
     EXPECT_FALSE(PdDecodeRelayServerSettings(seven.data(), 65536, decoded));
@@ -146,7 +148,8 @@ TEST(RelayServerSettings, DecodingRefusesAndFallsBack) {
     longId.push_back(0);
     longId.insert(longId.end(), text.begin(), text.end());
     longId.push_back(0);
-    EXPECT_TRUE(PdDecodeRelayServerSettings(Padded(longId).data(), 884, decoded));
+    EXPECT_TRUE(
+        PdDecodeRelayServerSettings(RelayServerSettingsPadded(longId).data(), 884, decoded));
     ASSERT_EQ(decoded.size(), 1u);
     EXPECT_EQ(decoded[0].Id(), std::string(15, 'i'));
     EXPECT_EQ(decoded[0].TextValue(), std::string(119, 't'));

@@ -70,7 +70,7 @@ namespace {
 
 // Every secret of the table filled: text secrets with `text`, the login with the filled one
 // whose user name is `user`.
-PdCoreData WithSecrets(char const* text, char const* user) {
+PdCoreData SecretsWithSecrets(char const* text, char const* user) {
     PdCoreData record = PdGetCoreDefaults();
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         if (member.policy.secret != PdSecretPolicy_e::Secret) continue;
@@ -95,8 +95,8 @@ bool SameMember(PdCoreData const& a, PdCoreData const& b, PdCoreDataMember const
 // One secret at a time read back blank, the others filled with newer values: only the blank one
 // takes the value in use, and every other setting stays as it was read.
 TEST(Secrets, RestoringFillsExactlyTheSecretsThatCameBackBlank) {
-    PdCoreData const inUse = WithSecrets("in-use", "alice");
-    PdCoreData const newer = WithSecrets("newer", "bob");
+    PdCoreData const inUse = SecretsWithSecrets("in-use", "alice");
+    PdCoreData const newer = SecretsWithSecrets("newer", "bob");
     std::size_t secrets = 0;
     for (PdCoreDataMember const& blanked : PdGetCoreDataMembers()) {
         if (blanked.policy.secret != PdSecretPolicy_e::Secret) continue;
@@ -121,7 +121,7 @@ TEST(Secrets, RestoringFillsExactlyTheSecretsThatCameBackBlank) {
 }
 
 TEST(Secrets, RestoringARecordBlankedWholeGivesBackEveryValueInUse) {
-    PdCoreData const inUse = WithSecrets("in-use", "alice");
+    PdCoreData const inUse = SecretsWithSecrets("in-use", "alice");
     PdCoreData readBack = inUse;
     PdBlankSecrets(readBack);
     PdRestoreSecrets(inUse, readBack);

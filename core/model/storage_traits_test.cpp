@@ -13,7 +13,7 @@
 namespace {
 
 template <typename Trait>
-std::vector<unsigned char> Bytes(Trait const& trait) {
+std::vector<unsigned char> StorageTraitsBytes(Trait const& trait) {
     const auto* p = reinterpret_cast<unsigned char const*>(&trait);
     return {p, p + sizeof trait};
 }
@@ -22,20 +22,20 @@ TEST(SingleFeatureDataTrait, StoresBigEndianAndCutsToWidth) {
     PdCoreData record;
     auto& index = record.Member<DtMainPaperProfileIndex>();
     index.SetVal(258);
-    EXPECT_EQ(Bytes(index), (std::vector<unsigned char>{1, 2}));
+    EXPECT_EQ(StorageTraitsBytes(index), (std::vector<unsigned char>{1, 2}));
     EXPECT_EQ(index.Val(), 258);
     EXPECT_EQ(static_cast<unsigned>(index.Enum()), 258u);
 
     auto& staple = record.Member<DtStaple>();
     staple.Set(static_cast<PdStaple_e>(0x1203));
-    EXPECT_EQ(Bytes(staple), (std::vector<unsigned char>{0x03}));
+    EXPECT_EQ(StorageTraitsBytes(staple), (std::vector<unsigned char>{0x03}));
     EXPECT_TRUE(staple == PdStaple_e::k1Staple);
     EXPECT_TRUE(staple == static_cast<PdStaple_e>(0x103));  // compared at the storage width
     EXPECT_TRUE(staple != PdStaple_e::k2Staples);
 
     auto& form = record.Member<DtJobForm>();
     form.Set(static_cast<PdJobForm_e>(0x01020304));
-    EXPECT_EQ(Bytes(form), (std::vector<unsigned char>{1, 2, 3, 4}));
+    EXPECT_EQ(StorageTraitsBytes(form), (std::vector<unsigned char>{1, 2, 3, 4}));
     EXPECT_EQ(form.Val(), 0x01020304u);
 }
 
@@ -61,7 +61,7 @@ TEST(RangeFeatureDataTrait, SignedAndUnsignedValues) {
     };
     for (const auto& c : cases) {
         DtSlitMargin margin(c.value);
-        EXPECT_EQ(Bytes(margin), c.bytes) << c.value;
+        EXPECT_EQ(StorageTraitsBytes(margin), c.bytes) << c.value;
         EXPECT_EQ(margin.Val(), c.value);
         EXPECT_TRUE(margin == c.value);
         EXPECT_TRUE(PdIsEqual<DtSlitMargin>(margin, c.value));
@@ -69,7 +69,7 @@ TEST(RangeFeatureDataTrait, SignedAndUnsignedValues) {
     }
     DtNumCopies copies;
     copies.Set(0xABCD);
-    EXPECT_EQ(Bytes(copies), (std::vector<unsigned char>{0xAB, 0xCD}));
+    EXPECT_EQ(StorageTraitsBytes(copies), (std::vector<unsigned char>{0xAB, 0xCD}));
     EXPECT_EQ(copies.Val(), 0xABCD);
 }
 
@@ -90,7 +90,7 @@ TEST(ArrayFeatureDataTrait, TextIsCutTerminatedAndZeroFilled) {
     for (const auto& c : cases) {
         DtAccountTrackPassword field("zzzzzzzz");
         field.SetVal(c.source);
-        EXPECT_EQ(Bytes(field), c.bytes) << c.name;
+        EXPECT_EQ(StorageTraitsBytes(field), c.bytes) << c.name;
     }
 }
 
@@ -149,7 +149,7 @@ TEST(ArrayFeatureDataTrait, ByteBlocksCopyAndCompareAllBytes) {
     source[0] = 1;
     source[121] = 9;  // zeros between count too
     DtChapterPages pages(source);
-    EXPECT_EQ(Bytes(pages), std::vector<unsigned char>(source, source + 122));
+    EXPECT_EQ(StorageTraitsBytes(pages), std::vector<unsigned char>(source, source + 122));
     const DtChapterPages copy(pages);
     EXPECT_TRUE(copy == pages);
     EXPECT_TRUE(pages == source);

@@ -10,7 +10,7 @@
 namespace {
 
 template <typename Dt>
-void Set(PdCoreData& record, unsigned int value) {
+void TrayDataSet(PdCoreData& record, unsigned int value) {
     record.Member<Dt>().SetVal(static_cast<decltype(record.Member<Dt>().Val())>(value));
 }
 
@@ -30,17 +30,17 @@ TEST(PdMediaData, ValidityAndNames) {
 // Media type n + 1 and name "Tn" in tray n (1-5), 6 in the bypass tray, 7 in the automatic one.
 PdCoreData RecordWithTrayMedia() {
     PdCoreData record;
-    Set<DtMediaTypeTray1>(record, 2);
-    Set<DtMediaTypeTray2>(record, 3);
-    Set<DtMediaTypeTray3>(record, 4);
+    TrayDataSet<DtMediaTypeTray1>(record, 2);
+    TrayDataSet<DtMediaTypeTray2>(record, 3);
+    TrayDataSet<DtMediaTypeTray3>(record, 4);
     record.Member<DtCustomMediaColorNameTray3>().Set("T3");
-    Set<DtMediaTypeTray4>(record, 5);
-    Set<DtMediaTypeTray5>(record, 6);
-    Set<DtMediaWeightTray5>(record, 10);
-    Set<DtMediaTypeMBT>(record, 6);
-    Set<DtMediaTypeAuto>(record, 7);
-    Set<DtMediaPrepunchedAuto>(record, 1);
-    Set<DtWeightUnitAuto>(record, 4);
+    TrayDataSet<DtMediaTypeTray4>(record, 5);
+    TrayDataSet<DtMediaTypeTray5>(record, 6);
+    TrayDataSet<DtMediaWeightTray5>(record, 10);
+    TrayDataSet<DtMediaTypeMBT>(record, 6);
+    TrayDataSet<DtMediaTypeAuto>(record, 7);
+    TrayDataSet<DtMediaPrepunchedAuto>(record, 1);
+    TrayDataSet<DtWeightUnitAuto>(record, 4);
     return record;
 }
 
@@ -63,7 +63,7 @@ TEST(PdMediaData, ComesFromTheNamedTray) {
     EXPECT_EQ(static_cast<unsigned>(automatic.m_nWeightUnit), 4u);
 
     PdCoreData onTray2 = record;
-    Set<DtInputSlot>(onTray2, 2);
+    TrayDataSet<DtInputSlot>(onTray2, 2);
     EXPECT_EQ(static_cast<unsigned>(PdGetCurrentMediaData(onTray2).m_nType), 3u);
 }
 
@@ -82,7 +82,8 @@ TEST(PdMediaData, OfAPerPageSetting) {
     }
 }
 
-PdPaperProfileData Profile(unsigned short index, unsigned pageSize, unsigned w, unsigned h) {
+PdPaperProfileData TrayDataProfile(unsigned short index, unsigned pageSize, unsigned w,
+                                   unsigned h) {
     PdPaperProfileData p;
     p.m_nIndex = index;
     p.m_nPageSize = static_cast<PdPageSize_e>(pageSize);
@@ -116,7 +117,7 @@ TEST(PdTrayData, DefaultsAndKinds) {
 TEST(PdTrayData, PaperProfileAndNormalSizes) {
     PdTrayData t;
     t.m_nStaple = 3;
-    const PdPaperProfileData sized = Profile(7, 1, 210000, 297000);
+    const PdPaperProfileData sized = TrayDataProfile(7, 1, 210000, 297000);
     t.SetToPaperProfile(&sized);
     EXPECT_TRUE(t.IsPageSizeByPaperProfile());
     EXPECT_EQ(t.m_paperCode, "\xFE");
@@ -133,7 +134,7 @@ TEST(PdTrayData, PaperProfileAndNormalSizes) {
     EXPECT_EQ(t.m_nPaperProfile, 0);
 
     PdTrayData sizeless;
-    const PdPaperProfileData noSize = Profile(8, 26, 0, 0);
+    const PdPaperProfileData noSize = TrayDataProfile(8, 26, 0, 0);
     sizeless.SetToPaperProfile(&noSize);
     EXPECT_TRUE(sizeless.IsPaperProfileWithNoPageSize());
     EXPECT_EQ(sizeless.m_paperCode, "\xFF");
@@ -174,9 +175,9 @@ TEST(PdTabSubData, TextIsOwnedAndCutAtZero) {
 
 TEST(PdPaperProfiles, FindGivesTheFirstOfAnIndex) {
     PdPaperProfiles_t profiles;
-    profiles.push_back(Profile(3, 1, 1, 1));
-    profiles.push_back(Profile(5, 2, 1, 1));
-    profiles.push_back(Profile(5, 3, 1, 1));
+    profiles.push_back(TrayDataProfile(3, 1, 1, 1));
+    profiles.push_back(TrayDataProfile(5, 2, 1, 1));
+    profiles.push_back(TrayDataProfile(5, 3, 1, 1));
     ASSERT_NE(profiles.find(5), nullptr);
     EXPECT_EQ(static_cast<unsigned>(profiles.find(5)->m_nPageSize), 2u);
     EXPECT_EQ(profiles.find(4), nullptr);

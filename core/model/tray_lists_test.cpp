@@ -6,15 +6,16 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using TrayListsBytes = std::vector<unsigned char>;
 
-Bytes Encode(PdTrayRanges_t const& list, unsigned long length = 200) {
-    Bytes buffer(length, 0xEE);
+TrayListsBytes Encode(PdTrayRanges_t const& list, unsigned long length = 200) {
+    TrayListsBytes buffer(length, 0xEE);
     EXPECT_TRUE(PdEncodeFromList(list, buffer.data(), length, nullptr));
     return buffer;
 }
 
-PdRangeOf<PdTrayData> Entry(unsigned char printType, std::vector<std::pair<int, int>> pages) {
+PdRangeOf<PdTrayData> TrayListsEntry(unsigned char printType,
+                                     std::vector<std::pair<int, int>> pages) {
     PdRangeOf<PdTrayData> e;
     e.m_value.m_nPrintType = printType;
     for (auto [from, to] : pages) {
@@ -25,7 +26,7 @@ PdRangeOf<PdTrayData> Entry(unsigned char printType, std::vector<std::pair<int, 
 
 // Every field distinct, with one inserted sheet.
 PdRangeOf<PdTrayData> FullEntry() {
-    auto e = Entry(5, {{5, 5}});
+    auto e = TrayListsEntry(5, {{5, 5}});
     PdTrayData& t = e.m_value;
     t.m_nPunch = 2;
     t.m_nStaple = 3;
@@ -58,36 +59,38 @@ PdRangeOf<PdTrayData> FullEntry() {
     return e;
 }
 
-const Bytes kFullEntryHead = {0x00, 0x01,                    // count
-                              0x05,                          // print type
-                              0x02, 0x03, 0x01, 0x02, 0x01,  // punch ... glossy
-                              0x01, 0x02,                    // paper profile
-                              0x01, 0x02, 0x03};             // media type, weight, colour
-const Bytes kColourName = {'A', 'b', 0x00};
-const Bytes kFullEntryTail = {0x01,                                            // prepunched
-                              0x04,                                            // tray
-                              0x00, 0x03,                                      // sheets
-                              0xFF, 0x00,                                      // paper code
-                              0x1A,                                            // page size
-                              0x00, 0x03, 0x0D, 0x40, 0x00, 0x04, 0x93, 0xE0,  // width, height
-                              0x00, 0x01, 0x02, 0x03, 0x06, 'T',  0x00,        // tab data
-                              0x01,                                            // inserted sheets
-                              0x01, 0x02, 0x00, 0x02, 0x00, 0x01,   // sheet finishing, position
-                              0x00, 0x01, 0x02, 0x00, 0x00, 0x00,   // sheet tab data
-                              0x00, 0x01, 0x00, 0x05, 0x00, 0x05};  // pages
+const TrayListsBytes kFullEntryHead = {0x00, 0x01,                    // count
+                                       0x05,                          // print type
+                                       0x02, 0x03, 0x01, 0x02, 0x01,  // punch ... glossy
+                                       0x01, 0x02,                    // paper profile
+                                       0x01, 0x02, 0x03};             // media type, weight, colour
+const TrayListsBytes kColourName = {'A', 'b', 0x00};
+const TrayListsBytes kFullEntryTail = {
+    0x01,                                            // prepunched
+    0x04,                                            // tray
+    0x00, 0x03,                                      // sheets
+    0xFF, 0x00,                                      // paper code
+    0x1A,                                            // page size
+    0x00, 0x03, 0x0D, 0x40, 0x00, 0x04, 0x93, 0xE0,  // width, height
+    0x00, 0x01, 0x02, 0x03, 0x06, 'T',  0x00,        // tab data
+    0x01,                                            // inserted sheets
+    0x01, 0x02, 0x00, 0x02, 0x00, 0x01,              // sheet finishing, position
+    0x00, 0x01, 0x02, 0x00, 0x00, 0x00,              // sheet tab data
+    0x00, 0x01, 0x00, 0x05, 0x00, 0x05};             // pages
 
-Bytes Concat(std::initializer_list<Bytes> parts) {
-    Bytes result;
+TrayListsBytes Concat(std::initializer_list<TrayListsBytes> parts) {
+    TrayListsBytes result;
     for (auto const& p : parts) result.insert(result.end(), p.begin(), p.end());
     return result;
 }
 
 TEST(PdTrayLists, PerPageSettingIsStoredFieldByField) {
-    const Bytes expected = Concat({kFullEntryHead, kColourName, kFullEntryTail});
-    const Bytes buffer = Encode({FullEntry()});
+    const TrayListsBytes expected = Concat({kFullEntryHead, kColourName, kFullEntryTail});
+    const TrayListsBytes buffer = Encode({FullEntry()});
     auto const split = buffer.begin() + static_cast<std::ptrdiff_t>(expected.size());
-    EXPECT_EQ(Bytes(buffer.begin(), split), expected);
-    EXPECT_EQ(Bytes(split, buffer.end()), Bytes(buffer.size() - expected.size(), 0));
+    EXPECT_EQ(TrayListsBytes(buffer.begin(), split), expected);
+    EXPECT_EQ(TrayListsBytes(split, buffer.end()),
+              TrayListsBytes(buffer.size() - expected.size(), 0));
 
     PdTrayRanges_t decoded;
     EXPECT_TRUE(PdDecodeToList(expected.data(), expected.size(), decoded, false, false));
@@ -100,7 +103,7 @@ TEST(PdTrayLists, PerPageSettingIsStoredFieldByField) {
 }
 
 TEST(PdTrayLists, OlderFormHasNoColourName) {
-    const Bytes older = Concat({kFullEntryHead, kFullEntryTail});
+    const TrayListsBytes older = Concat({kFullEntryHead, kFullEntryTail});
     PdTrayRanges_t decoded;
     EXPECT_TRUE(PdDecodeToList(older.data(), older.size(), decoded, false, true));
     ASSERT_EQ(decoded.size(), 1u);
@@ -113,25 +116,25 @@ TEST(PdTrayLists, FormEntryAndEmptyList) {
     PdFormRanges_t forms(1);
     forms.front().m_value = 5;
     forms.front().m_ranges.emplace_back(3, 4);
-    Bytes buffer(16, 0xEE);
+    TrayListsBytes buffer(16, 0xEE);
     EXPECT_TRUE(PdEncodeFromList(forms, buffer.data(), buffer.size(), nullptr));
-    EXPECT_EQ(buffer, (Bytes{0, 1, 0, 0, 0, 5, 0, 1, 0, 3, 0, 4, 0, 0, 0, 0}));
+    EXPECT_EQ(buffer, (TrayListsBytes{0, 1, 0, 0, 0, 5, 0, 1, 0, 3, 0, 4, 0, 0, 0, 0}));
     PdFormRanges_t decoded;
     EXPECT_TRUE(PdDecodeToList(buffer.data(), buffer.size(), decoded));
     ASSERT_EQ(decoded.size(), 1u);
     EXPECT_EQ(decoded.front().m_value, 5u);
     EXPECT_EQ(PdRangesToString(decoded.front().m_ranges), "3-4");
 
-    Bytes empty(8, 0xEE);
+    TrayListsBytes empty(8, 0xEE);
     EXPECT_TRUE(PdEncodeFromList(PdFormRanges_t{}, empty.data(), empty.size(), nullptr));
-    EXPECT_EQ(empty, Bytes(8, 0));
-    PdTrayRanges_t trays = {Entry(0, {{1, 1}})};
+    EXPECT_EQ(empty, TrayListsBytes(8, 0));
+    PdTrayRanges_t trays = {TrayListsEntry(0, {{1, 1}})};
     EXPECT_TRUE(PdDecodeToList(empty.data(), empty.size(), trays, false, false));
     EXPECT_TRUE(trays.empty());
 }
 
 TEST(PdTrayLists, ShortOrOversizedDataGivesDefaultsAndFalse) {
-    const Bytes cut = {0x00, 0x01, 0x03};
+    const TrayListsBytes cut = {0x00, 0x01, 0x03};
     PdTrayRanges_t trays;
     EXPECT_FALSE(PdDecodeToList(cut.data(), cut.size(), trays, false, false));
     ASSERT_EQ(trays.size(), 1u);
@@ -142,13 +145,13 @@ TEST(PdTrayLists, ShortOrOversizedDataGivesDefaultsAndFalse) {
     EXPECT_EQ(t.m_nTray + t.m_nSheets + t.m_nWidth + t.m_nPaperProfile + t.m_nPunch, 0u);
     EXPECT_TRUE(t.m_insertedSheets.empty());
 
-    const Bytes formCut = {0x00, 0x02, 0x00, 0x00};
+    const TrayListsBytes formCut = {0x00, 0x02, 0x00, 0x00};
     PdFormRanges_t forms;
     EXPECT_FALSE(PdDecodeToList(formCut.data(), formCut.size(), forms));
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_EQ(forms.front().m_value, sc_nNoForm);
 
-    Bytes big(65536, 0);
+    TrayListsBytes big(65536, 0);
     forms.resize(3);
     EXPECT_FALSE(PdDecodeToList(big.data(), big.size(), forms));
     EXPECT_TRUE(forms.empty());
@@ -156,10 +159,11 @@ TEST(PdTrayLists, ShortOrOversizedDataGivesDefaultsAndFalse) {
 }
 
 TEST(PdTrayLists, TooLongListIsCutAtAnEntryBoundary) {
-    const PdTrayRanges_t list = {Entry(3, {{1, 1}}), Entry(3, {{2, 2}}), Entry(3, {{3, 3}})};
+    const PdTrayRanges_t list = {TrayListsEntry(3, {{1, 1}}), TrayListsEntry(3, {{2, 2}}),
+                                 TrayListsEntry(3, {{3, 3}})};
     // Each of these entries takes 40 bytes: room for the count, two entries and a bit.
     constexpr unsigned long kEntry = 40;
-    Bytes buffer(2 + 3 * kEntry);
+    TrayListsBytes buffer(2 + 3 * kEntry);
     PdTrayRanges_t::const_iterator next;
     EXPECT_TRUE(PdEncodeFromList(list, buffer.data(), buffer.size(), &next));
     EXPECT_EQ(next, list.end());
@@ -169,10 +173,10 @@ TEST(PdTrayLists, TooLongListIsCutAtAnEntryBoundary) {
 }
 
 TEST(PdTrayLists, AtMost255InsertedSheetsAreStored) {
-    auto e = Entry(5, {{1, 1}});
+    auto e = TrayListsEntry(5, {{1, 1}});
     e.m_value.m_tabData.m_nInsertion = 1;
     e.m_value.m_insertedSheets.resize(300);
-    Bytes buffer(4000);
+    TrayListsBytes buffer(4000);
     ASSERT_TRUE(PdEncodeFromList({e}, buffer.data(), buffer.size(), nullptr));
     PdTrayRanges_t decoded;
     EXPECT_TRUE(PdDecodeToList(buffer.data(), buffer.size(), decoded, false, false));
@@ -181,15 +185,15 @@ TEST(PdTrayLists, AtMost255InsertedSheetsAreStored) {
 }
 
 TEST(PdTrayLists, DecodingDropsOrStripsTabs) {
-    auto pageless = Entry(5, {});
-    auto noTab = Entry(5, {{2, 2}});
+    auto pageless = TrayListsEntry(5, {});
+    auto noTab = TrayListsEntry(5, {{2, 2}});
     noTab.m_value.m_tabData.m_nPageMode = 1;
-    auto tab = Entry(6, {{3, 3}});
+    auto tab = TrayListsEntry(6, {{3, 3}});
     tab.m_value.m_tabData.m_nInsertion = 1;
     tab.m_value.m_tabData.m_nTabPosition = 2;
     tab.m_value.m_tabData.SetTabText("Index");
     tab.m_value.m_insertedSheets.resize(2);
-    const Bytes buffer = Encode({pageless, noTab, tab, Entry(0, {{4, 4}})}, 400);
+    const TrayListsBytes buffer = Encode({pageless, noTab, tab, TrayListsEntry(0, {{4, 4}})}, 400);
 
     PdTrayRanges_t plain;
     EXPECT_TRUE(PdDecodeToList(buffer.data(), buffer.size(), plain, false, false));
@@ -215,15 +219,23 @@ TEST(PdTrayLists, GetCountReadsTheLeadingWord) {
 }
 
 PdRangeOf<PdTrayData> Tab(unsigned char insertion, int from, int to) {
-    auto e = Entry(5, {{from, to}});
+    auto e = TrayListsEntry(5, {{from, to}});
     e.m_value.m_tabData.m_nInsertion = insertion;
     return e;
 }
 
 TEST(PdTrayLists, SortOrderIsStrictAndWeak) {
     const std::vector<PdRangeOf<PdTrayData>> entries = {
-        Entry(1, {{9, 9}}), Entry(3, {}),       Tab(1, 4, 4), Tab(1, 4, 6), Entry(2, {{4, 4}}),
-        Entry(3, {{4, 4}}), Entry(3, {{4, 5}}), Tab(2, 4, 4), Tab(2, 4, 7), Entry(3, {{2, 8}}),
+        TrayListsEntry(1, {{9, 9}}),
+        TrayListsEntry(3, {}),
+        Tab(1, 4, 4),
+        Tab(1, 4, 6),
+        TrayListsEntry(2, {{4, 4}}),
+        TrayListsEntry(3, {{4, 4}}),
+        TrayListsEntry(3, {{4, 5}}),
+        Tab(2, 4, 4),
+        Tab(2, 4, 7),
+        TrayListsEntry(3, {{2, 8}}),
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_FALSE(entries[i] < entries[i]) << i;

@@ -18,17 +18,17 @@ namespace {
 
 using Values = std::vector<std::pair<std::string, long long>>;
 
-PdCoreDataMember const& Named(std::string const& name) {
+PdCoreDataMember const& VerifyNamed(std::string const& name) {
     PdCoreDataMember const* member = PdFindCoreDataMember(name);
     EXPECT_NE(member, nullptr) << name;
     return member != nullptr ? *member : PdGetCoreDataMembers()[0];
 }
 
 long long Default(std::string const& name) {
-    return PdGetMemberNumber(PdGetCoreDefaults(), Named(name));
+    return PdGetMemberNumber(PdGetCoreDefaults(), VerifyNamed(name));
 }
 
-bool Same(PdCoreData const& a, PdCoreData const& b) {
+bool VerifySame(PdCoreData const& a, PdCoreData const& b) {
     return std::memcmp(&a, &b, sizeof(PdCoreData)) == 0;
 }
 
@@ -36,13 +36,13 @@ bool Same(PdCoreData const& a, PdCoreData const& b) {
 void ExpectStable(PdCoreData const& verified, std::string const& what) {
     PdCoreData again = verified;
     EXPECT_TRUE(PdVerifyCoreData(again)) << what;
-    EXPECT_TRUE(Same(again, verified)) << what;
+    EXPECT_TRUE(VerifySame(again, verified)) << what;
 }
 
 TEST(Verify, DefaultRecordIsValidAndUnchanged) {
     PdCoreData core = PdGetCoreDefaults();
     EXPECT_TRUE(VerifyCoreDataEx(core, nullptr));
-    EXPECT_TRUE(Same(core, PdGetCoreDefaults()));
+    EXPECT_TRUE(VerifySame(core, PdGetCoreDefaults()));
 }
 
 TEST(Verify, OtherSchemaIsReplacedWhole) {
@@ -50,11 +50,11 @@ TEST(Verify, OtherSchemaIsReplacedWhole) {
     core.Member<DtNumCopies>().SetVal(5);
     core.SetCoreDataVersion(PdGetCoreDataVersion() ^ 1);
     EXPECT_FALSE(PdVerifyCoreData(core));
-    EXPECT_TRUE(Same(core, PdGetCoreDefaults()));
+    EXPECT_TRUE(VerifySame(core, PdGetCoreDefaults()));
 
     PdCoreData zero;
     EXPECT_FALSE(PdVerifyCoreData(zero));
-    EXPECT_TRUE(Same(zero, PdGetCoreDefaults()));
+    EXPECT_TRUE(VerifySame(zero, PdGetCoreDefaults()));
 }
 
 TEST(Verify, SettingsAreCheckedAndRepaired) {
@@ -152,10 +152,10 @@ TEST(Verify, SettingsAreCheckedAndRepaired) {
     };
     for (const auto& c : kCases) {
         PdCoreData core = PdGetCoreDefaults();
-        for (auto const& [name, value] : c.set) PdSetMemberNumber(core, Named(name), value);
+        for (auto const& [name, value] : c.set) PdSetMemberNumber(core, VerifyNamed(name), value);
         EXPECT_EQ(PdVerifyCoreData(core), c.valid) << c.what;
         for (auto const& [name, value] : c.after)
-            EXPECT_EQ(PdGetMemberNumber(core, Named(name)), value) << c.what << ": " << name;
+            EXPECT_EQ(PdGetMemberNumber(core, VerifyNamed(name)), value) << c.what << ": " << name;
         ExpectStable(core, c.what);
     }
 }
@@ -163,8 +163,8 @@ TEST(Verify, SettingsAreCheckedAndRepaired) {
 TEST(Verify, TextsNeedTheirLastByteZero) {
     PdCoreData core = PdGetCoreDefaults();
     char* department = core.Member<DtAccountTrackDepartmentName>().Data();
-    std::memset(department, 'z', Named("AccountTrackDepartmentName").size);
-    std::memset(core.Member<DtTab1FontName>().Data(), 'y', Named("Tab1FontName").size);
+    std::memset(department, 'z', VerifyNamed("AccountTrackDepartmentName").size);
+    std::memset(core.Member<DtTab1FontName>().Data(), 'y', VerifyNamed("Tab1FontName").size);
     core.Member<DtPageSizeName>().Set("");
     EXPECT_FALSE(PdVerifyCoreData(core));
     EXPECT_STREQ(core.Member<DtAccountTrackDepartmentName>().Val(), "NoName");
@@ -173,7 +173,7 @@ TEST(Verify, TextsNeedTheirLastByteZero) {
     ExpectStable(core, "texts");
 
     PdCoreData unterminatedInside = PdGetCoreDefaults();
-    const unsigned long size = Named("AccountTrackDepartmentName").size;
+    const unsigned long size = VerifyNamed("AccountTrackDepartmentName").size;
     std::memset(unterminatedInside.Member<DtAccountTrackDepartmentName>().Data(), 'q', size - 1);
     EXPECT_TRUE(PdVerifyCoreData(unterminatedInside));
 }
@@ -182,10 +182,10 @@ TEST(Verify, BlocksAreNeverChecked) {
     PdCoreData core = PdGetCoreDefaults();
     for (std::string name :
          {"ChapterPages", "PageSpecificTrays", "PageSpecificForms", "RelayServerSettings"})
-        std::memset(PdGetMemberBytes(core, Named(name)), 0xAB, Named(name).size);
+        std::memset(PdGetMemberBytes(core, VerifyNamed(name)), 0xAB, VerifyNamed(name).size);
     const PdCoreData before = core;
     EXPECT_TRUE(PdVerifyCoreData(core));
-    EXPECT_TRUE(Same(core, before));
+    EXPECT_TRUE(VerifySame(core, before));
 }
 
 TEST(Verify, PoliciesOfTheTableNameTheExceptions) {
@@ -205,7 +205,8 @@ TEST(Verify, PoliciesOfTheTableNameTheExceptions) {
         {"PageSpecificForms", PdVerifyPolicy_e::ByStorage},
         {"Duplex", PdVerifyPolicy_e::ByStorage},
     };
-    for (Case const& c : kCases) EXPECT_EQ(Named(c.setting).policy.verify, c.verify) << c.setting;
+    for (Case const& c : kCases)
+        EXPECT_EQ(VerifyNamed(c.setting).policy.verify, c.verify) << c.setting;
 }
 
 TEST(Verify, UnverifiedSettingsKeepAnyValue) {
@@ -216,7 +217,7 @@ TEST(Verify, UnverifiedSettingsKeepAnyValue) {
     }
     const PdCoreData before = core;
     EXPECT_TRUE(PdVerifyCoreData(core));
-    EXPECT_TRUE(Same(core, before));
+    EXPECT_TRUE(VerifySame(core, before));
 }
 
 TEST(Verify, SettingsAllowedTheirInvalidValueKeepIt) {
@@ -227,7 +228,7 @@ TEST(Verify, SettingsAllowedTheirInvalidValueKeepIt) {
     }
     const PdCoreData before = core;
     EXPECT_TRUE(PdVerifyCoreData(core));
-    EXPECT_TRUE(Same(core, before));
+    EXPECT_TRUE(VerifySame(core, before));
 }
 
 // Any single setting at all ones, and random records of the current schema: one verification

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr long kWhole = kPdUiWhole;
+constexpr long kGroupRulesWhole = kPdUiWhole;
 
 // What one case changes: the record, the installed options, the parameters and the printer's
 // reported authentication.
@@ -25,10 +25,10 @@ struct Inputs {
     PdUiStateParams params;
     PdAuthServerInfo capability;
 };
-using Change = std::function<void(Inputs&)>;
+using GroupRulesChange = std::function<void(Inputs&)>;
 
 template <typename Dt>
-Change Is(PdValue_t<Dt> value) {
+GroupRulesChange GroupRulesIs(PdValue_t<Dt> value) {
     return [value](Inputs& in) {
         if constexpr (std::is_same_v<typename Dt::CoreData_t, PdInstallableOptions>) {
             in.options.Set<Dt>(value);
@@ -38,26 +38,26 @@ Change Is(PdValue_t<Dt> value) {
     };
 }
 
-Change Both(Change first, Change second) {
+GroupRulesChange GroupRulesBoth(GroupRulesChange first, GroupRulesChange second) {
     return [first, second](Inputs& in) { first(in), second(in); };
 }
 
-Change const sc_nothing = [](Inputs&) {};
+GroupRulesChange const sc_group_rules_nothing = [](Inputs&) {};
 
 template <auto Field, int Value>
 void SetParam(Inputs& in) {
     in.params.*Field = Value;
 }
 
-Change AccountTrackType(std::uint32_t type) {
+GroupRulesChange AccountTrackType(std::uint32_t type) {
     return [type](Inputs& in) { in.capability.SetAccountTrackType(type); };
 }
 
-Change PublicUse(std::uint32_t flag) {
+GroupRulesChange PublicUse(std::uint32_t flag) {
     return [flag](Inputs& in) { in.capability.SetPublicUse(flag); };
 }
 
-Change PageSettings(std::vector<unsigned char> printTypes) {
+GroupRulesChange PageSettings(std::vector<unsigned char> printTypes) {
     return [printTypes](Inputs& in) {
         PdTrayRanges_t list;
         unsigned short page = 1;
@@ -74,7 +74,7 @@ Change PageSettings(std::vector<unsigned char> printTypes) {
     };
 }
 
-Change FormPages(bool any) {
+GroupRulesChange FormPages(bool any) {
     return [any](Inputs& in) {
         PdFormRanges_t list;
         if (any) {
@@ -89,13 +89,13 @@ Change FormPages(bool any) {
     };
 }
 
-Change Preset(char const* keyword) {
+GroupRulesChange Preset(char const* keyword) {
     return [keyword](Inputs& in) { in.record.Set<DtColorConfigurationPresets>(keyword); };
 }
 
 // The record, options and parameters of one case's inputs.
 struct Built {
-    explicit Built(Change const& change) {
+    explicit Built(GroupRulesChange const& change) {
         in.params.pAuthenticationCapability = &in.capability;
         change(in);
         record = in.record.Build();
@@ -110,7 +110,7 @@ struct Built {
     PdInstallableOptions options;
 };
 
-bool IsOff(Change const& change, PdUiRuleForm_e form, char const* setting, long value) {
+bool IsOff(GroupRulesChange const& change, PdUiRuleForm_e form, char const* setting, long value) {
     Built const built(change);
     PdCoreData const& record = built.record;
     PdInstallableOptions const& options = built.options;
@@ -133,129 +133,138 @@ bool IsOff(Change const& change, PdUiRuleForm_e form, char const* setting, long 
     return false;
 }
 
-struct Case {
+struct GroupRulesCase {
     std::vector<char const*> settings;
     long value;
     PdUiRuleForm_e form;
-    Change on;
-    Change off;
+    GroupRulesChange on;
+    GroupRulesChange off;
 };
 
 // Each rule, for every setting it names, once with its condition true and once false.
-std::vector<Case> const& Cases() {
+std::vector<GroupRulesCase> const& GroupRulesCases() {
     auto const disable = PdUiRuleForm_e::Disable;
     auto const hide = PdUiRuleForm_e::Hide;
     auto const byProfile = [](char const* preset) {
-        return Both(Is<DtColorManagement>(PdColorManagement_e::kByProfile), Preset(preset));
+        return GroupRulesBoth(GroupRulesIs<DtColorManagement>(PdColorManagement_e::kByProfile),
+                              Preset(preset));
     };
-    auto const colourDetailsOn =
-        Both(byProfile("CUSTOM"),
-             Is<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse));
-    static std::vector<Case> const s_cases = {
+    auto const colourDetailsOn = GroupRulesBoth(
+        byProfile("CUSTOM"),
+        GroupRulesIs<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse));
+    static std::vector<GroupRulesCase> const s_cases = {
         {{"PageSpecificRepeatToPage"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOff),
-         Is<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOn)},
-        {{"PageSpecificRepeatMode"}, kWhole, disable, PageSettings({}), PageSettings({6})},
+         GroupRulesIs<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOff),
+         GroupRulesIs<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOn)},
         {{"PageSpecificRepeatMode"},
-         kWhole,
+         kGroupRulesWhole,
+         disable,
+         PageSettings({}),
+         PageSettings({6})},
+        {{"PageSpecificRepeatMode"},
+         kGroupRulesWhole,
          disable,
          PageSettings({0, 5, 0}),
          PageSettings({0, 7})},
         {{"HorizontalShift", "VerticalShift"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtImageShiftType>(PdImageShiftType_e::kOff),
-         Is<DtImageShiftType>(PdImageShiftType_e::kAllEqual)},
+         GroupRulesIs<DtImageShiftType>(PdImageShiftType_e::kOff),
+         GroupRulesIs<DtImageShiftType>(PdImageShiftType_e::kAllEqual)},
         {{"HorizontalShiftBack", "VerticalShiftBack"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtImageShiftType>(PdImageShiftType_e::kAllEqual),
-         Is<DtImageShiftType>(PdImageShiftType_e::kSeparateFrontBack)},
+         GroupRulesIs<DtImageShiftType>(PdImageShiftType_e::kAllEqual),
+         GroupRulesIs<DtImageShiftType>(PdImageShiftType_e::kSeparateFrontBack)},
         {{"CutMarkType", "CutLength", "CutMarkScope", "CutMarkHoriShift", "CutMarkVertShift"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtCutMarks>(PdCutMarks_e::kCenter),
-         Is<DtCutMarks>(PdCutMarks_e::kCorner)},
+         GroupRulesIs<DtCutMarks>(PdCutMarks_e::kCenter),
+         GroupRulesIs<DtCutMarks>(PdCutMarks_e::kCorner)},
         {{"CutMarkDuplex"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtCutMarks>(PdCutMarks_e::kOff),
-         Is<DtCutMarks>(PdCutMarks_e::kCenter)},
+         GroupRulesIs<DtCutMarks>(PdCutMarks_e::kOff),
+         GroupRulesIs<DtCutMarks>(PdCutMarks_e::kCenter)},
         {{"TrimUsePdfTrimBox", "TrimLineColor", "TrimLineWidth"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtTrimLine>(PdTrimLine_e::kOff),
-         Is<DtTrimLine>(PdTrimLine_e::kBrokenLine)},
+         GroupRulesIs<DtTrimLine>(PdTrimLine_e::kOff),
+         GroupRulesIs<DtTrimLine>(PdTrimLine_e::kBrokenLine)},
         {{"TrimLineSize", "TrimLineMargin"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtTrimLine>(PdTrimLine_e::kSolidLine),
-              Is<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)),
-         Both(Is<DtTrimLine>(PdTrimLine_e::kSolidLine),
-              Is<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kFalse))},
+         GroupRulesBoth(GroupRulesIs<DtTrimLine>(PdTrimLine_e::kSolidLine),
+                        GroupRulesIs<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)),
+         GroupRulesBoth(GroupRulesIs<DtTrimLine>(PdTrimLine_e::kSolidLine),
+                        GroupRulesIs<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kFalse))},
         {{"DateStyle", "TimeStyle", "DatePosition", "DateFont", "DateColor"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtDateStamp>(PdDateStamp_e::kOff),
-         Is<DtDateStamp>(PdDateStamp_e::kFrontOnly)},
+         GroupRulesIs<DtDateStamp>(PdDateStamp_e::kOff),
+         GroupRulesIs<DtDateStamp>(PdDateStamp_e::kFrontOnly)},
         {{"DatePrintOnOutside"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtDateStamp>(PdDateStamp_e::kFrontOnly), Is<DtLayout>(PdLayout_e::kNone)),
-         Both(Is<DtDateStamp>(PdDateStamp_e::kFrontOnly), Is<DtLayout>(PdLayout_e::kBooklet))},
+         GroupRulesBoth(GroupRulesIs<DtDateStamp>(PdDateStamp_e::kFrontOnly),
+                        GroupRulesIs<DtLayout>(PdLayout_e::kNone)),
+         GroupRulesBoth(GroupRulesIs<DtDateStamp>(PdDateStamp_e::kFrontOnly),
+                        GroupRulesIs<DtLayout>(PdLayout_e::kBooklet))},
         {{"DatePrintOnOutside"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtDateStamp>(PdDateStamp_e::kOff), Is<DtLayout>(PdLayout_e::kAdhBinding)),
-         Both(Is<DtDateStamp>(PdDateStamp_e::kAll), Is<DtRingBinding>(PdRingBinding_e::kTrue))},
+         GroupRulesBoth(GroupRulesIs<DtDateStamp>(PdDateStamp_e::kOff),
+                        GroupRulesIs<DtLayout>(PdLayout_e::kAdhBinding)),
+         GroupRulesBoth(GroupRulesIs<DtDateStamp>(PdDateStamp_e::kAll),
+                        GroupRulesIs<DtRingBinding>(PdRingBinding_e::kTrue))},
         {{"PageNumberingStartPage", "PageNumberingStartingNumber", "PageNumberingStyle",
           "PageNumberingPosition", "PageNumberingFont", "PageNumberingColor"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtPageNumberingMode>(PdPageNumberingMode_e::kOff),
-         Is<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
+         GroupRulesIs<DtPageNumberingMode>(PdPageNumberingMode_e::kOff),
+         GroupRulesIs<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
         {{"PageNumberingPrintOnOutside"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages),
-              Is<DtLayout>(PdLayout_e::k2in1)),
-         Both(Is<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages),
-              Is<DtLayout>(PdLayout_e::kAdhBinding))},
+         GroupRulesBoth(GroupRulesIs<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages),
+                        GroupRulesIs<DtLayout>(PdLayout_e::k2in1)),
+         GroupRulesBoth(GroupRulesIs<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages),
+                        GroupRulesIs<DtLayout>(PdLayout_e::kAdhBinding))},
         {{"SetNumberingStartingNumber", "SetNumberingStyle", "SetNumberingPosition",
           "SetNumberingFontSize", "SetNumberingColor"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtSetNumberingMode>(PdSetNumberingMode_e::kOff),
-         Is<DtSetNumberingMode>(PdSetNumberingMode_e::kStampForAllPages)},
+         GroupRulesIs<DtSetNumberingMode>(PdSetNumberingMode_e::kOff),
+         GroupRulesIs<DtSetNumberingMode>(PdSetNumberingMode_e::kStampForAllPages)},
         {{"SetNumberingPrintOnOutside"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtSetNumberingMode>(PdSetNumberingMode_e::kStampFor1stPage),
-              Is<DtRingBinding>(PdRingBinding_e::kFalse)),
-         Both(Is<DtSetNumberingMode>(PdSetNumberingMode_e::kStampFor1stPage),
-              Is<DtRingBinding>(PdRingBinding_e::kTrue))},
+         GroupRulesBoth(GroupRulesIs<DtSetNumberingMode>(PdSetNumberingMode_e::kStampFor1stPage),
+                        GroupRulesIs<DtRingBinding>(PdRingBinding_e::kFalse)),
+         GroupRulesBoth(GroupRulesIs<DtSetNumberingMode>(PdSetNumberingMode_e::kStampFor1stPage),
+                        GroupRulesIs<DtRingBinding>(PdRingBinding_e::kTrue))},
         {{"CyanMappingColor"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtCyanMapping>(PdCyanMapping_e::kFalse),
-         Is<DtCyanMapping>(PdCyanMapping_e::kTrue)},
+         GroupRulesIs<DtCyanMapping>(PdCyanMapping_e::kFalse),
+         GroupRulesIs<DtCyanMapping>(PdCyanMapping_e::kTrue)},
         {{"MagentaMappingColor"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtMagentaMapping>(PdMagentaMapping_e::kFalse),
-         Is<DtMagentaMapping>(PdMagentaMapping_e::kTrue)},
+         GroupRulesIs<DtMagentaMapping>(PdMagentaMapping_e::kFalse),
+         GroupRulesIs<DtMagentaMapping>(PdMagentaMapping_e::kTrue)},
         {{"YellowMappingColor"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtYellowMapping>(PdYellowMapping_e::kFalse),
-         Is<DtYellowMapping>(PdYellowMapping_e::kTrue)},
+         GroupRulesIs<DtYellowMapping>(PdYellowMapping_e::kFalse),
+         GroupRulesIs<DtYellowMapping>(PdYellowMapping_e::kTrue)},
         {{"BlackMappingColor"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtBlackMapping>(PdBlackMapping_e::kFalse),
-         Is<DtBlackMapping>(PdBlackMapping_e::kTrue)},
+         GroupRulesIs<DtBlackMapping>(PdBlackMapping_e::kFalse),
+         GroupRulesIs<DtBlackMapping>(PdBlackMapping_e::kTrue)},
         {{"NumLines",
           "JobCharSize",
           "BackgroundTransparency",
@@ -277,252 +286,274 @@ std::vector<Case> const& Cases() {
           "PIDocumentId",
           "PIPdfCreationDate",
           "PIComment"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtJobInfo>(PdJobInfo_e::kControllerDefault),
-         Is<DtJobInfo>(PdJobInfo_e::kBottom)},
+         GroupRulesIs<DtJobInfo>(PdJobInfo_e::kControllerDefault),
+         GroupRulesIs<DtJobInfo>(PdJobInfo_e::kBottom)},
         {{"ScreenDotCyan", "ScreenDotMagenta", "ScreenDotYellow", "ScreenFreqCyan",
           "ScreenFreqMagenta", "ScreenFreqYellow", "ScreenAngleCyan", "ScreenAngleMagenta",
           "ScreenAngleYellow"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtColorMode>(PdColorMode_e::kGrayScale),
-              Is<DtScreeningMode>(PdScreeningMode_e::kCustom)),
-         Both(Is<DtColorMode>(PdColorMode_e::kColor),
-              Is<DtScreeningMode>(PdScreeningMode_e::kCustom))},
+         GroupRulesBoth(GroupRulesIs<DtColorMode>(PdColorMode_e::kGrayScale),
+                        GroupRulesIs<DtScreeningMode>(PdScreeningMode_e::kCustom)),
+         GroupRulesBoth(GroupRulesIs<DtColorMode>(PdColorMode_e::kColor),
+                        GroupRulesIs<DtScreeningMode>(PdScreeningMode_e::kCustom))},
         {{"ScreenDotBlack", "ScreenFreqBlack", "ScreenAngleBlack"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtScreeningMode>(PdScreeningMode_e::kFixed),
-         Both(Is<DtColorMode>(PdColorMode_e::kGrayScale),
-              Is<DtScreeningMode>(PdScreeningMode_e::kCustom))},
+         GroupRulesIs<DtScreeningMode>(PdScreeningMode_e::kFixed),
+         GroupRulesBoth(GroupRulesIs<DtColorMode>(PdColorMode_e::kGrayScale),
+                        GroupRulesIs<DtScreeningMode>(PdScreeningMode_e::kCustom))},
         {{"ScreenTypeImage", "ScreenTypeTextGraphics"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtScreeningMode>(PdScreeningMode_e::kCustom),
-         Is<DtScreeningMode>(PdScreeningMode_e::kFixed)},
+         GroupRulesIs<DtScreeningMode>(PdScreeningMode_e::kCustom),
+         GroupRulesIs<DtScreeningMode>(PdScreeningMode_e::kFixed)},
         {{"RGBConversion", "CMYKConversion", "DestinationProfile", "PaperTypeLink",
           "PdfxOutputIntent"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtColorManagement>(PdColorManagement_e::kByProfile),
-         Is<DtColorManagement>(PdColorManagement_e::kManual)},
+         GroupRulesIs<DtColorManagement>(PdColorManagement_e::kByProfile),
+         GroupRulesIs<DtColorManagement>(PdColorManagement_e::kManual)},
         {{"UseColorConfigurationSettings"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtColorManagement>(PdColorManagement_e::kManual),
+         GroupRulesIs<DtColorManagement>(PdColorManagement_e::kManual),
          byProfile("CUSTOM")},
         {{"UseColorConfigurationSettings"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
          byProfile("DEVICE"),
          byProfile("CUSTOM")},
         {{"CompositeOverprint", "ToneCurveTextGraphics", "ToneCurveImage", "GrayReplacementRgb",
           "GrayReplacementCmyk", "PureBlack", "BlackOverprint", "SpotColor", "AlternativeColor",
           "UseEmbeddedProfileRgb", "UseEmbeddedProfileCmyk", "RGBSimulation"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
          byProfile("OFF"),
          colourDetailsOn},
         {{"CompositeOverprint", "RGBSimulation"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(byProfile("CUSTOM"),
-              Is<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kTrue)),
+         GroupRulesBoth(byProfile("CUSTOM"), GroupRulesIs<DtUseColorConfigurationSettings>(
+                                                 PdUseColorConfigurationSettings_e::kTrue)),
          colourDetailsOn},
         {{"RGBSimulation"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtColorManagement>(PdColorManagement_e::kManual),
-              Is<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)),
-         Both(Both(Is<DtColorManagement>(PdColorManagement_e::kManual),
-                   Is<DtRGBConversion>(PdRGBConversion_e::kSource)),
-              Is<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse))},
+         GroupRulesBoth(GroupRulesIs<DtColorManagement>(PdColorManagement_e::kManual),
+                        GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)),
+         GroupRulesBoth(
+             GroupRulesBoth(GroupRulesIs<DtColorManagement>(PdColorManagement_e::kManual),
+                            GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kSource)),
+             GroupRulesIs<DtUseColorConfigurationSettings>(
+                 PdUseColorConfigurationSettings_e::kFalse))},
         {{"RGBDeviceLinkProfileText", "RGBDeviceLinkProfileGraphics", "RGBDeviceLinkProfileImage"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtRGBConversion>(PdRGBConversion_e::kSource),
-         Is<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)},
+         GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kSource),
+         GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)},
         {{"RGBSourceProfile", "RGBRenderingIntentText", "RGBRenderingIntentGraphics",
           "RGBRenderingIntentImage"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtRGBConversion>(PdRGBConversion_e::kDeviceLink),
-         Is<DtRGBConversion>(PdRGBConversion_e::kSource)},
+         GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kDeviceLink),
+         GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kSource)},
         {{"CMYKDeviceLinkProfileText", "CMYKDeviceLinkProfileGraphics",
           "CMYKDeviceLinkProfileImage"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtCMYKConversion>(PdCMYKConversion_e::kSimulation),
-         Is<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink)},
+         GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kSimulation),
+         GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink)},
         {{"CMYKDeviceLinkProfileText"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Both(Is<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink),
-                   &SetParam<&PdUiStateParams::bPlugInMode, 1>),
-              Both(Is<DtPdfRip>(PdPdfRip_e::kAppe),
-                   Is<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality))),
-         Both(Both(Is<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink), sc_nothing),
-              Both(Is<DtPdfRip>(PdPdfRip_e::kAppe),
-                   Is<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality)))},
+         GroupRulesBoth(
+             GroupRulesBoth(GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink),
+                            &SetParam<&PdUiStateParams::bPlugInMode, 1>),
+             GroupRulesBoth(GroupRulesIs<DtPdfRip>(PdPdfRip_e::kAppe),
+                            GroupRulesIs<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality))),
+         GroupRulesBoth(
+             GroupRulesBoth(GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink),
+                            sc_group_rules_nothing),
+             GroupRulesBoth(GroupRulesIs<DtPdfRip>(PdPdfRip_e::kAppe),
+                            GroupRulesIs<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality)))},
         {{"CMYKSimulationProfile", "PaperSimulation"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink),
-         Is<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)},
+         GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink),
+         GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)},
         {{"OutlineMode"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(
-             Both(Is<DtThinning>(PdThinning_e::kFalse), Is<DtEnhancement>(PdEnhancement_e::kFalse)),
-             Both(Is<DtAutoTrapping>(PdAutoTrapping_e::kFalse),
-                  Both(Is<DtBlurPrevention>(PdBlurPrevention_e::kFalse),
-                       Is<DtSmoothing>(PdSmoothing_e::kFalse)))),
-         Both(
-             Both(Is<DtThinning>(PdThinning_e::kFalse), Is<DtEnhancement>(PdEnhancement_e::kFalse)),
-             Both(Is<DtAutoTrapping>(PdAutoTrapping_e::kFalse),
-                  Both(Is<DtBlurPrevention>(PdBlurPrevention_e::kFalse),
-                       Is<DtSmoothing>(PdSmoothing_e::kTrue))))},
+         GroupRulesBoth(
+             GroupRulesBoth(GroupRulesIs<DtThinning>(PdThinning_e::kFalse),
+                            GroupRulesIs<DtEnhancement>(PdEnhancement_e::kFalse)),
+             GroupRulesBoth(
+                 GroupRulesIs<DtAutoTrapping>(PdAutoTrapping_e::kFalse),
+                 GroupRulesBoth(GroupRulesIs<DtBlurPrevention>(PdBlurPrevention_e::kFalse),
+                                GroupRulesIs<DtSmoothing>(PdSmoothing_e::kFalse)))),
+         GroupRulesBoth(
+             GroupRulesBoth(GroupRulesIs<DtThinning>(PdThinning_e::kFalse),
+                            GroupRulesIs<DtEnhancement>(PdEnhancement_e::kFalse)),
+             GroupRulesBoth(
+                 GroupRulesIs<DtAutoTrapping>(PdAutoTrapping_e::kFalse),
+                 GroupRulesBoth(GroupRulesIs<DtBlurPrevention>(PdBlurPrevention_e::kFalse),
+                                GroupRulesIs<DtSmoothing>(PdSmoothing_e::kTrue))))},
         {{"SendEMailAddress"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtSendEMail>(PdSendEMail_e::kOff),
-         Is<DtSendEMail>(PdSendEMail_e::kAlways)},
+         GroupRulesIs<DtSendEMail>(PdSendEMail_e::kOff),
+         GroupRulesIs<DtSendEMail>(PdSendEMail_e::kAlways)},
         {{"OutputMethodFolderName", "OutputMethodFolderNamePassword", "OutputMethodUserBoxName"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtOutputMethod>(PdOutputMethod_e::kSecure),
-         Is<DtOutputMethod>(PdOutputMethod_e::kSaveInUBAndP)},
+         GroupRulesIs<DtOutputMethod>(PdOutputMethod_e::kSecure),
+         GroupRulesIs<DtOutputMethod>(PdOutputMethod_e::kSaveInUBAndP)},
         {{"WaitModeSecurePrintId", "WaitModePassword"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtOutputMethod>(PdOutputMethod_e::kSaveInUB),
-         Is<DtOutputMethod>(PdOutputMethod_e::kSecure)},
+         GroupRulesIs<DtOutputMethod>(PdOutputMethod_e::kSaveInUB),
+         GroupRulesIs<DtOutputMethod>(PdOutputMethod_e::kSecure)},
         {{"WaitModePassword"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtOutputMethod>(PdOutputMethod_e::kSecure),
-              &SetParam<&PdUiStateParams::nSecurePrintPasswordDialog, 1>),
-         Is<DtOutputMethod>(PdOutputMethod_e::kSecure)},
+         GroupRulesBoth(GroupRulesIs<DtOutputMethod>(PdOutputMethod_e::kSecure),
+                        &SetParam<&PdUiStateParams::nSecurePrintPasswordDialog, 1>),
+         GroupRulesIs<DtOutputMethod>(PdOutputMethod_e::kSecure)},
         {{"PdfVt2FilePath"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtUsePdfVt2FilePath>(PdUsePdfVt2FilePath_e::kFalse),
-         Is<DtUsePdfVt2FilePath>(PdUsePdfVt2FilePath_e::kTrue)},
+         GroupRulesIs<DtUsePdfVt2FilePath>(PdUsePdfVt2FilePath_e::kFalse),
+         GroupRulesIs<DtUsePdfVt2FilePath>(PdUsePdfVt2FilePath_e::kTrue)},
         {{"PdfPassword"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtEncryptPdf>(PdEncryptPdf_e::kFalse),
-         Is<DtEncryptPdf>(PdEncryptPdf_e::kTrue)},
+         GroupRulesIs<DtEncryptPdf>(PdEncryptPdf_e::kFalse),
+         GroupRulesIs<DtEncryptPdf>(PdEncryptPdf_e::kTrue)},
         {{"UserAuthentication"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
          &SetParam<&PdUiStateParams::nCapabilityKnown, 1>,
-         sc_nothing},
+         sc_group_rules_nothing},
         {{"UserAuthenticationPublic"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtUserAuthentication>(PdUserAuthentication_e::kMainBody), PublicUse(2)),
-         Both(Is<DtUserAuthentication>(PdUserAuthentication_e::kMainBody), PublicUse(1))},
+         GroupRulesBoth(GroupRulesIs<DtUserAuthentication>(PdUserAuthentication_e::kMainBody),
+                        PublicUse(2)),
+         GroupRulesBoth(GroupRulesIs<DtUserAuthentication>(PdUserAuthentication_e::kMainBody),
+                        PublicUse(1))},
         {{"UserAuthenticationUserName"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtUserAuthentication>(PdUserAuthentication_e::kMainBody),
-              &SetParam<&PdUiStateParams::nAllowChangeUserName, 0>),
-         Both(Is<DtUserAuthentication>(PdUserAuthentication_e::kMainBody),
-              &SetParam<&PdUiStateParams::nAllowChangeUserName, 1>)},
+         GroupRulesBoth(GroupRulesIs<DtUserAuthentication>(PdUserAuthentication_e::kMainBody),
+                        &SetParam<&PdUiStateParams::nAllowChangeUserName, 0>),
+         GroupRulesBoth(GroupRulesIs<DtUserAuthentication>(PdUserAuthentication_e::kMainBody),
+                        &SetParam<&PdUiStateParams::nAllowChangeUserName, 1>)},
         {{"UserAuthenticationPassword"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer),
-              Is<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue)),
-         Both(Is<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer),
-              &SetParam<&PdUiStateParams::nAllowChangePassword, 1>)},
+         GroupRulesBoth(
+             GroupRulesIs<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer),
+             GroupRulesIs<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue)),
+         GroupRulesBoth(GroupRulesIs<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer),
+                        &SetParam<&PdUiStateParams::nAllowChangePassword, 1>)},
         {{"UserAuthenticationServer"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtUserAuthentication>(PdUserAuthentication_e::kMainBody),
-         Is<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer)},
-        {{"AccountTrack"}, kWhole, disable, AccountTrackType(4), AccountTrackType(0)},
+         GroupRulesIs<DtUserAuthentication>(PdUserAuthentication_e::kMainBody),
+         GroupRulesIs<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer)},
+        {{"AccountTrack"}, kGroupRulesWhole, disable, AccountTrackType(4), AccountTrackType(0)},
         {{"AccountTrackDepartmentName"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtAccountTrack>(PdAccountTrack_e::kTrue), AccountTrackType(3)),
-         Both(Is<DtAccountTrack>(PdAccountTrack_e::kTrue), AccountTrackType(2))},
+         GroupRulesBoth(GroupRulesIs<DtAccountTrack>(PdAccountTrack_e::kTrue), AccountTrackType(3)),
+         GroupRulesBoth(GroupRulesIs<DtAccountTrack>(PdAccountTrack_e::kTrue),
+                        AccountTrackType(2))},
         {{"AccountTrackPassword"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtAccountTrack>(PdAccountTrack_e::kTrue), AccountTrackType(4)),
-         Both(Is<DtAccountTrack>(PdAccountTrack_e::kTrue), AccountTrackType(3))},
+         GroupRulesBoth(GroupRulesIs<DtAccountTrack>(PdAccountTrack_e::kTrue), AccountTrackType(4)),
+         GroupRulesBoth(GroupRulesIs<DtAccountTrack>(PdAccountTrack_e::kTrue),
+                        AccountTrackType(3))},
         {{"TabImageShiftRange"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtTabImageShift>(PdTabImageShift_e::kFalse),
-         Is<DtTabImageShift>(PdTabImageShift_e::kTrue)},
+         GroupRulesIs<DtTabImageShift>(PdTabImageShift_e::kFalse),
+         GroupRulesIs<DtTabImageShift>(PdTabImageShift_e::kTrue)},
         {{"Tab1PageSize",    "Tab1SpaceAbove",  "Tab1SpaceBelow",   "Tab1FontName",
           "Tab1FontBold",    "Tab1FontItalic",  "Tab1FontSize",     "Tab1LineSpacing",
           "Tab1Orientation", "Tab1Position",    "Tab1TextPosition", "Tab2PageSize",
           "Tab2SpaceAbove",  "Tab2SpaceBelow",  "Tab2FontName",     "Tab2FontBold",
           "Tab2FontItalic",  "Tab2FontSize",    "Tab2LineSpacing",  "Tab2Orientation",
           "Tab2Position",    "Tab2TextPosition"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtTabImageShift>(PdTabImageShift_e::kTrue),
-         Is<DtTabImageShift>(PdTabImageShift_e::kFalse)},
-        {{"Tab1Height"}, kWhole, disable, Is<DtTab1NumOfTabs>(1), Is<DtTab1NumOfTabs>(2)},
+         GroupRulesIs<DtTabImageShift>(PdTabImageShift_e::kTrue),
+         GroupRulesIs<DtTabImageShift>(PdTabImageShift_e::kFalse)},
+        {{"Tab1Height"},
+         kGroupRulesWhole,
+         disable,
+         GroupRulesIs<DtTab1NumOfTabs>(1),
+         GroupRulesIs<DtTab1NumOfTabs>(2)},
         {{"Tab2Height"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtTab2NumOfTabs>(5), Is<DtTabImageShift>(PdTabImageShift_e::kTrue)),
-         Is<DtTab2NumOfTabs>(2)},
+         GroupRulesBoth(GroupRulesIs<DtTab2NumOfTabs>(5),
+                        GroupRulesIs<DtTabImageShift>(PdTabImageShift_e::kTrue)),
+         GroupRulesIs<DtTab2NumOfTabs>(2)},
         {{"FormPrintPattern"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm)),
-         Both(Is<DtJobForm>(PdValueOfNumber<DtJobForm>(3)), Is<DtJobFormPageCount>(2))},
+         GroupRulesIs<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm)),
+         GroupRulesBoth(GroupRulesIs<DtJobForm>(PdValueOfNumber<DtJobForm>(3)),
+                        GroupRulesIs<DtJobFormPageCount>(2))},
         {{"FormPrintPattern"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Both(Is<DtJobForm>(PdValueOfNumber<DtJobForm>(3)), Is<DtJobFormPageCount>(3)),
-         Both(Is<DtJobForm>(PdValueOfNumber<DtJobForm>(3)), Is<DtJobFormPageCount>(1))},
+         GroupRulesBoth(GroupRulesIs<DtJobForm>(PdValueOfNumber<DtJobForm>(3)),
+                        GroupRulesIs<DtJobFormPageCount>(3)),
+         GroupRulesBoth(GroupRulesIs<DtJobForm>(PdValueOfNumber<DtJobForm>(3)),
+                        GroupRulesIs<DtJobFormPageCount>(1))},
         {{"FormRepeatToPage"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtFormRepeatMode>(PdFormRepeatMode_e::kOff),
-         Is<DtFormRepeatMode>(PdFormRepeatMode_e::kOn)},
-        {{"FormRepeatMode"}, kWhole, disable, FormPages(false), FormPages(true)},
+         GroupRulesIs<DtFormRepeatMode>(PdFormRepeatMode_e::kOff),
+         GroupRulesIs<DtFormRepeatMode>(PdFormRepeatMode_e::kOn)},
+        {{"FormRepeatMode"}, kGroupRulesWhole, disable, FormPages(false), FormPages(true)},
         {{"SecurePrintMandatory"},
-         kWhole,
+         kGroupRulesWhole,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser)},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser)},
 
         {{"RGBDeviceLinkProfileText", "RGBDeviceLinkProfileGraphics", "RGBDeviceLinkProfileImage"},
          0,
          disable,
-         Is<DtRGBConversion>(PdRGBConversion_e::kDeviceLink),
-         Is<DtRGBConversion>(PdRGBConversion_e::kSource)},
+         GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kDeviceLink),
+         GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kSource)},
         {{"RGBSourceProfile", "RGBRenderingIntentText", "RGBRenderingIntentGraphics",
           "RGBRenderingIntentImage"},
          0,
          disable,
-         Is<DtRGBConversion>(PdRGBConversion_e::kSource),
-         Is<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)},
+         GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kSource),
+         GroupRulesIs<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)},
         {{"CMYKDeviceLinkProfileText", "CMYKDeviceLinkProfileGraphics",
           "CMYKDeviceLinkProfileImage"},
          0,
          disable,
-         Is<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink),
-         Is<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)},
+         GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink),
+         GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)},
         {{"CMYKSimulationProfile"},
          0,
          disable,
-         Is<DtCMYKConversion>(PdCMYKConversion_e::kSimulation),
-         Is<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink)},
+         GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kSimulation),
+         GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink)},
         {{"UserAuthentication"},
          2,
          disable,
-         sc_nothing,
+         sc_group_rules_nothing,
          &SetParam<&PdUiStateParams::nCapabilityKnown, 1>},
         {{"UserAuthentication"},
          3,
@@ -532,61 +563,65 @@ std::vector<Case> const& Cases() {
         {{"PrintMode"},
          1,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
+         sc_group_rules_nothing},
         {{"PrintMode"},
          2,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
+         sc_group_rules_nothing},
         {{"PrintMode"},
          3,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
+         sc_group_rules_nothing},
         {{"PrintMode"},
          4,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
+         sc_group_rules_nothing},
         {{"OutputMethod"},
          0,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
+         sc_group_rules_nothing},
         {{"OutputMethod"},
          1,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
+         sc_group_rules_nothing},
         {{"OutputMethod"},
          2,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
+         sc_group_rules_nothing},
         {{"OutputMethod"},
          3,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
+         sc_group_rules_nothing},
         {{"OutputMethod"},
          4,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
+         sc_group_rules_nothing},
         {{"OutputMethod"},
          6,
          disable,
-         Is<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_nothing},
-        {{"DateStyle"}, 5, hide, sc_nothing, nullptr},
-        {{"OutputMethod"}, 6, hide, &SetParam<&PdUiStateParams::bPlugInMode, 1>, sc_nothing},
+         GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
+         sc_group_rules_nothing},
+        {{"DateStyle"}, 5, hide, sc_group_rules_nothing, nullptr},
+        {{"OutputMethod"},
+         6,
+         hide,
+         &SetParam<&PdUiStateParams::bPlugInMode, 1>,
+         sc_group_rules_nothing},
     };
     return s_cases;
 }
 
 TEST(GroupUiRules, EachRuleHoldsOnlyWithItsCondition) {
-    for (Case const& c : Cases()) {
+    for (GroupRulesCase const& c : GroupRulesCases()) {
         for (char const* setting : c.settings) {
             EXPECT_TRUE(IsOff(c.on, c.form, setting, c.value)) << setting << " " << c.value;
             if (c.off) {
@@ -598,7 +633,7 @@ TEST(GroupUiRules, EachRuleHoldsOnlyWithItsCondition) {
 
 TEST(GroupUiRules, EveryRowIsReachedByACase) {
     PdUiRowReach reach({PdGroupUiRuleTable()});
-    for (Case const& c : Cases()) {
+    for (GroupRulesCase const& c : GroupRulesCases()) {
         Built const on(c.on);
         std::unique_ptr<Built const> const off = c.off ? std::make_unique<Built>(c.off) : nullptr;
         PdUiRuleContext const offContext = off ? off->Context() : on.Context();
@@ -610,22 +645,23 @@ TEST(GroupUiRules, EveryRowIsReachedByACase) {
             reach.Mark(name, c.value, on.Context(), off ? &offContext : nullptr);
         }
     }
-    Built const none(sc_nothing);
+    Built const none(sc_group_rules_nothing);
     EXPECT_EQ(reach.Unreached(none.Context()), "");
 }
 
 // A secure-print printer leaves only plain printing and secure output among these values.
 TEST(GroupUiRules, SecurePrintMandatoryLeavesSecureOutputOnly) {
     for (unsigned mandatory : {1u, 2u}) {
-        Change const change =
-            Is<DtSecurePrintMandatory>(PdValueOfNumber<DtSecurePrintMandatory>(mandatory));
+        GroupRulesChange const change = GroupRulesIs<DtSecurePrintMandatory>(
+            PdValueOfNumber<DtSecurePrintMandatory>(mandatory));
         for (long mode = 0; mode <= 4; ++mode)
             EXPECT_EQ(IsOff(change, PdUiRuleForm_e::Disable, "PrintMode", mode), mode != 0);
         for (long method = 0; method <= 6; ++method)
             EXPECT_EQ(IsOff(change, PdUiRuleForm_e::Disable, "OutputMethod", method), method != 5);
     }
     for (long method = 0; method <= 6; ++method)
-        EXPECT_FALSE(IsOff(sc_nothing, PdUiRuleForm_e::Disable, "OutputMethod", method));
+        EXPECT_FALSE(
+            IsOff(sc_group_rules_nothing, PdUiRuleForm_e::Disable, "OutputMethod", method));
 }
 
 // With the capability known the printer decides: the setting is off as a whole, its values not.

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr long kWhole = kPdUiWhole;
+constexpr long kLayoutRulesWhole = kPdUiWhole;
 
-bool IsOff(PdCoreData const& record, PdUiStateParams const& params, PdUiRuleForm_e form,
-           char const* setting, long value) {
+bool LayoutRulesIsOff(PdCoreData const& record, PdUiStateParams const& params, PdUiRuleForm_e form,
+                      char const* setting, long value) {
     PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
     PdUiState state;
     PdApplyLayoutUiRules(state, PdUiRuleContext{record, options, params});
@@ -30,8 +30,8 @@ struct ImpositionRow {
 // other settings are such that no other rule disables these.
 std::vector<ImpositionRow> const& ImpositionRows() {
     static std::vector<ImpositionRow> const s_rows = {
-        {"Gutter", kWhole, "x...xx.....xx"},
-        {"CutMarkScope", kWhole, "x............"},
+        {"Gutter", kLayoutRulesWhole, "x...xx.....xx"},
+        {"CutMarkScope", kLayoutRulesWhole, "x............"},
         {"Fold", 2, ".xx.........."},
         {"Fold", 3, ".xx.........."},
         {"Fold", 4, ".xx.........."},
@@ -39,39 +39,39 @@ std::vector<ImpositionRow> const& ImpositionRows() {
         {"Fold", 6, ".xx.........."},
         {"Fold", 7, ".xx.........."},
         {"Fold", 8, ".x..........."},
-        {"FoldDirection", kWhole, ".xx.........."},
-        {"Staple", kWhole, ".xx.........."},
-        {"Punch", kWhole, ".xx.........."},
-        {"Duplex", kWhole, ".xx.........."},
-        {"Crease", kWhole, ".xx.........."},
-        {"RingBinding", kWhole, ".xx.........."},
-        {"Stitch", kWhole, ".x..........."},
-        {"Trim", kWhole, ".x..........."},
-        {"SquareFold", kWhole, ".x..........."},
-        {"FrontSheets", kWhole, "..x.........."},
-        {"BackSheets", kWhole, "..x.........."},
-        {"FrontCoverTray", kWhole, ".x.xxx......."},
-        {"BackCoverTray", kWhole, ".x.xxx......."},
-        {"PIFrontCoverTray", kWhole, ".x.xxxxxxxxxx"},
-        {"PIBackCoverTray", kWhole, ".x.xxxxxxxxxx"},
-        {"NUpCount", kWhole, ".x.xxxxxxxxxx"},
-        {"PerfectBindMode", kWhole, ".xxxxxxxxxxxx"},
-        {"PrintPosition", kWhole, ".xxxxxxxxxxxx"},
-        {"Separation", kWhole, ".xxxxxxxxxxxx"},
-        {"PosterPrint", kWhole, ".xxxxxxxxxxxx"},
-        {"MixedSize", kWhole, "x..xxxxxxxxxx"},
-        {"DateStamp", kWhole, "....xx.....xx"},
-        {"SetNumberingMode", kWhole, "....xx.....xx"},
-        {"PageNumberingMode", kWhole, "...........xx"},
-        {"ImposQuality", kWhole, "x...xxx....xx"},
-        {"Collate", kWhole, "...xxxxxxxxxx"},
-        {"ChapterMode", kWhole, "...xxxxxxxxxx"},
-        {"ChapterPages", kWhole, "...xxxxxxxxxx"},
-        {"BookletSplitting", kWhole, "xx.xxxxxxxxxx"},
-        {"BookletSplittingPages", kWhole, "xx.xxxxxxxxxx"},
-        {"CreepInputUnit", kWhole, "xx.xxxxxxxxxx"},
-        {"Creep", kWhole, "xx.xxxxxxxxxx"},
-        {"BookletBlankInsertion", kWhole, "xx.xxxxxxxxxx"},
+        {"FoldDirection", kLayoutRulesWhole, ".xx.........."},
+        {"Staple", kLayoutRulesWhole, ".xx.........."},
+        {"Punch", kLayoutRulesWhole, ".xx.........."},
+        {"Duplex", kLayoutRulesWhole, ".xx.........."},
+        {"Crease", kLayoutRulesWhole, ".xx.........."},
+        {"RingBinding", kLayoutRulesWhole, ".xx.........."},
+        {"Stitch", kLayoutRulesWhole, ".x..........."},
+        {"Trim", kLayoutRulesWhole, ".x..........."},
+        {"SquareFold", kLayoutRulesWhole, ".x..........."},
+        {"FrontSheets", kLayoutRulesWhole, "..x.........."},
+        {"BackSheets", kLayoutRulesWhole, "..x.........."},
+        {"FrontCoverTray", kLayoutRulesWhole, ".x.xxx......."},
+        {"BackCoverTray", kLayoutRulesWhole, ".x.xxx......."},
+        {"PIFrontCoverTray", kLayoutRulesWhole, ".x.xxxxxxxxxx"},
+        {"PIBackCoverTray", kLayoutRulesWhole, ".x.xxxxxxxxxx"},
+        {"NUpCount", kLayoutRulesWhole, ".x.xxxxxxxxxx"},
+        {"PerfectBindMode", kLayoutRulesWhole, ".xxxxxxxxxxxx"},
+        {"PrintPosition", kLayoutRulesWhole, ".xxxxxxxxxxxx"},
+        {"Separation", kLayoutRulesWhole, ".xxxxxxxxxxxx"},
+        {"PosterPrint", kLayoutRulesWhole, ".xxxxxxxxxxxx"},
+        {"MixedSize", kLayoutRulesWhole, "x..xxxxxxxxxx"},
+        {"DateStamp", kLayoutRulesWhole, "....xx.....xx"},
+        {"SetNumberingMode", kLayoutRulesWhole, "....xx.....xx"},
+        {"PageNumberingMode", kLayoutRulesWhole, "...........xx"},
+        {"ImposQuality", kLayoutRulesWhole, "x...xxx....xx"},
+        {"Collate", kLayoutRulesWhole, "...xxxxxxxxxx"},
+        {"ChapterMode", kLayoutRulesWhole, "...xxxxxxxxxx"},
+        {"ChapterPages", kLayoutRulesWhole, "...xxxxxxxxxx"},
+        {"BookletSplitting", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
+        {"BookletSplittingPages", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
+        {"CreepInputUnit", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
+        {"Creep", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
+        {"BookletBlankInsertion", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
     };
     return s_rows;
 }
@@ -95,214 +95,262 @@ TEST(LayoutUiRules, ImpositionTable) {
     for (unsigned layout = 0; layout < kLayouts; ++layout) {
         PdCoreData const record = ImpositionRecord(layout);
         for (ImpositionRow const& row : ImpositionRows()) {
-            EXPECT_EQ(IsOff(record, params, PdUiRuleForm_e::Disable, row.setting, row.value),
-                      row.marks[layout] == 'x')
+            EXPECT_EQ(
+                LayoutRulesIsOff(record, params, PdUiRuleForm_e::Disable, row.setting, row.value),
+                row.marks[layout] == 'x')
                 << row.setting << " " << row.value << " with layout " << layout;
         }
     }
 }
 
-using Change = std::function<void(PdCoreDataBuilder&)>;
+using LayoutRulesChange = std::function<void(PdCoreDataBuilder&)>;
 
 template <typename Dt>
-Change Is(PdValue_t<Dt> value) {
+LayoutRulesChange LayoutRulesIs(PdValue_t<Dt> value) {
     return [value](PdCoreDataBuilder& b) { b.Set<Dt>(value); };
 }
 
-Change Both(Change first, Change second) {
+LayoutRulesChange LayoutRulesBoth(LayoutRulesChange first, LayoutRulesChange second) {
     return [first, second](PdCoreDataBuilder& b) { first(b), second(b); };
 }
 
-Change Booklet(unsigned nUp) {
-    return Both(Is<DtLayout>(PdLayout_e::kBooklet),
-                Is<DtNUpCount>(PdValueOfNumber<DtNUpCount>(nUp)));
+LayoutRulesChange Booklet(unsigned nUp) {
+    return LayoutRulesBoth(LayoutRulesIs<DtLayout>(PdLayout_e::kBooklet),
+                           LayoutRulesIs<DtNUpCount>(PdValueOfNumber<DtNUpCount>(nUp)));
 }
 
-struct Case {
+struct LayoutRulesCase {
     char const* setting;
     long value;
     PdUiRuleForm_e form;
-    Change on;
-    Change off;
+    LayoutRulesChange on;
+    LayoutRulesChange off;
 };
 
 // Each rule of the other tables, once with its condition true and once false.
-std::vector<Case> const& OtherCases() {
+std::vector<LayoutRulesCase> const& OtherCases() {
     using L = PdLayout_e;
     auto const disable = PdUiRuleForm_e::Disable;
     auto const hide = PdUiRuleForm_e::Hide;
     auto const gutterQuality = [](unsigned quality) {
-        return Both(Is<DtLayout>(L::k2in1),
-                    Is<DtImposQuality>(PdValueOfNumber<DtImposQuality>(quality)));
+        return LayoutRulesBoth(
+            LayoutRulesIs<DtLayout>(L::k2in1),
+            LayoutRulesIs<DtImposQuality>(PdValueOfNumber<DtImposQuality>(quality)));
     };
-    static std::vector<Case> const s_cases = {
-        {"Gutter", kWhole, disable, gutterQuality(0), gutterQuality(1)},
-        {"CreepInputUnit", kWhole, disable, Booklet(1), Booklet(0)},
-        {"Creep", kWhole, disable, Booklet(12), Booklet(0)},
-        {"BookletBlankInsertion", kWhole, disable, Booklet(5), Booklet(0)},
-        {"ScaleToFit", kWhole, disable, Booklet(3), Is<DtLayout>(L::k2in1)},
-        {"Zoom", kWhole, disable, Booklet(3), Booklet(0)},
-        {"ChapterPages", kWhole, disable, Is<DtChapterMode>(PdChapterMode_e::kFalse),
-         Is<DtChapterMode>(PdChapterMode_e::kTrue)},
-        {"DivideOutput", kWhole, disable, Is<DtStaple>(PdStaple_e::kNone),
-         Is<DtStaple>(PdStaple_e::k2Staples)},
-        {"DivideOutput", kWhole, disable,
-         Both(Is<DtStaple>(PdStaple_e::k2Staples), Is<DtSquareFold>(PdSquareFold_e::kTrue)),
-         Is<DtStaple>(PdStaple_e::k2Staples)},
-        {"DivideOutputPages", kWhole, disable,
-         Both(Is<DtStaple>(PdStaple_e::k2Staples), Is<DtDivideOutput>(PdDivideOutput_e::kFalse)),
-         Both(Is<DtStaple>(PdStaple_e::k2Staples), Is<DtDivideOutput>(PdDivideOutput_e::kTrue))},
-        {"BookletSplittingPages", kWhole, disable,
-         Both(Is<DtLayout>(L::kBooklet), Is<DtBookletSplitting>(PdBookletSplitting_e::kFalse)),
-         Both(Is<DtLayout>(L::kBooklet), Is<DtBookletSplitting>(PdBookletSplitting_e::kTrue))},
-        {"FoldDirection", kWhole, disable, Is<DtFold>(PdFold_e::kZFold),
-         Is<DtFold>(PdFold_e::kLetterFold)},
-        {"CutMarkDuplex", kWhole, disable, Is<DtDuplex>(PdDuplex_e::kFalse),
-         Is<DtDuplex>(PdDuplex_e::kTrue)},
-        {"FaceUp", kWhole, disable, Is<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
-         Is<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
-        {"NTo1", kWhole, disable, Is<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
-         Is<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
-        {"OffsetCopiesCount", kWhole, disable, Is<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
-         Is<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
-        {"OffsetPagesCount", kWhole, disable, Is<DtOffsetPages>(PdOffsetPages_e::kFalse),
-         Is<DtOffsetPages>(PdOffsetPages_e::kTrue)},
-        {"PrintedSideFirst", kWhole, disable, Is<DtRingBinding>(PdRingBinding_e::kFalse),
-         Is<DtRingBinding>(PdRingBinding_e::kTrue)},
-        {"PrintedSideLast", kWhole, disable, Is<DtRingBinding>(PdRingBinding_e::kFalse),
-         Is<DtRingBinding>(PdRingBinding_e::kTrue)},
-        {"HorizontalOverlap", kWhole, disable, Is<DtPosterPrint>(PdPosterPrint_e::kPartial),
-         Is<DtPosterPrint>(PdPosterPrint_e::kCentralDivided)},
-        {"VerticalOverlap", kWhole, disable, Is<DtPosterPrint>(PdPosterPrint_e::kCentralDivided),
-         Is<DtPosterPrint>(PdPosterPrint_e::kDivided)},
-        {"FrontSheets", kWhole, disable, Is<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
-         Is<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1)},
-        {"FrontCoverPaperProfileIndex", kWhole, disable,
-         Is<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
-         Is<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2)},
-        {"FrontCoverPrinted", kWhole, disable, Is<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
-         Is<DtFrontCoverTray>(PdFrontCoverTray_e::kTray4)},
-        {"FrontCoverGlossy", kWhole, disable, Is<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
-         Is<DtFrontCoverTray>(PdFrontCoverTray_e::kTray3)},
-        {"BackSheets", kWhole, disable, Is<DtBackCoverTray>(PdBackCoverTray_e::kNone),
-         Is<DtBackCoverTray>(PdBackCoverTray_e::kTray1)},
-        {"BackCoverPaperProfileIndex", kWhole, disable,
-         Is<DtBackCoverTray>(PdBackCoverTray_e::kNone),
-         Is<DtBackCoverTray>(PdBackCoverTray_e::kTray3)},
-        {"BackCoverPrinted", kWhole, disable, Is<DtBackCoverTray>(PdBackCoverTray_e::kNone),
-         Is<DtBackCoverTray>(PdBackCoverTray_e::kTray2)},
-        {"BackCoverGlossy", kWhole, disable, Is<DtBackCoverTray>(PdBackCoverTray_e::kNone),
-         Is<DtBackCoverTray>(PdBackCoverTray_e::kMBT)},
-        {"PIFrontSheets", kWhole, disable, Is<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
-         Is<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2)},
-        {"PIFrontCoverPaperProfileIndex", kWhole, disable,
-         Is<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
-         Is<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
-        {"PIBackSheets", kWhole, disable, Is<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone),
-         Is<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1)},
-        {"PIBackCoverPaperProfileIndex", kWhole, disable,
-         Is<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone),
-         Is<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)},
-        {"PerfectBindTrim", kWhole, disable, Is<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
-         Is<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
-        {"PerfectBindTray", kWhole, disable, Is<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
-         Is<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)},
-        {"PerfectBindPaperProfileIndex", kWhole, disable,
-         Is<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
-         Is<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land)},
-        {"PerfectBindPaperSize", kWhole, disable, Is<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
-         Is<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)},
-        {"PerfectBindCrease", kWhole, disable, Is<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
-         Is<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)},
-        {"PerfectBindSlit", kWhole, disable, Is<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
-         Is<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
-        {"PerfectBindDuplex", kWhole, disable, Is<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
-         Is<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
-        {"PerfectBindGlossy", kWhole, disable, Is<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
-         Is<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
-        {"PerfectBindTrimSpine", kWhole, disable,
-         Both(Is<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land),
-              Is<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)),
-         Both(Is<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land),
-              Is<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine))},
-        {"PerfectBindTrimSpine", kWhole, disable, Is<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
-         Both(Is<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
-              Is<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone))},
-        {"PerfectBindSlitPositionTop", kWhole, disable,
-         Both(Is<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
-              Is<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse)),
-         Both(Is<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
-              Is<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue))},
-        {"PerfectBindSlitPositionBottom", kWhole, disable,
-         Both(Is<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
-              Is<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse)),
-         Both(Is<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
-              Is<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue))},
-        {"SlitMargin", kWhole, disable, Is<DtSlit>(PdSlit_e::kFirstOnly),
-         Is<DtSlit>(PdSlit_e::kAll)},
-        {"SlitPositionTop", kWhole, disable, Is<DtSlit>(PdSlit_e::kOff),
-         Is<DtSlit>(PdSlit_e::kAll)},
-        {"SlitPositionBottom", kWhole, disable, Is<DtSlit>(PdSlit_e::kOff),
-         Is<DtSlit>(PdSlit_e::kFirstOnly)},
-        {"SquareFoldStrength", kWhole, disable, Is<DtSquareFold>(PdSquareFold_e::kFalse),
-         Is<DtSquareFold>(PdSquareFold_e::kTrue)},
-        {"CreaseSide", kWhole, disable,
-         Both(Is<DtCrease>(PdCrease_e::k4Pieces), Is<DtFold>(PdFold_e::kMultiCenterFold)),
-         Both(Is<DtCrease>(PdCrease_e::k4Pieces), Is<DtFold>(PdFold_e::kGateFold))},
-        {"CreasePosition1Value", kWhole, disable,
-         Both(Is<DtCrease>(PdCrease_e::k1Piece), Is<DtFold>(PdFold_e::kMultiLetterFold)),
-         Is<DtCrease>(PdCrease_e::k1Piece)},
-        {"CreasePosition2Value", kWhole, disable, Is<DtCrease>(PdCrease_e::k1Piece),
-         Is<DtCrease>(PdCrease_e::k2Pieces)},
-        {"CreasePosition3Value", kWhole, disable, Is<DtCrease>(PdCrease_e::k2Pieces),
-         Is<DtCrease>(PdCrease_e::k3Pieces)},
-        {"CreasePosition4Value", kWhole, disable, Is<DtCrease>(PdCrease_e::k3Pieces),
-         Is<DtCrease>(PdCrease_e::k4Pieces)},
-        {"ImageShiftType", 2, disable, Is<DtDuplex>(PdDuplex_e::kFalse),
-         Is<DtDuplex>(PdDuplex_e::kTrue)},
-        {"Binding", 2, disable, Is<DtLayout>(L::kAdhBinding),
-         Both(Is<DtLayout>(L::kAdhBinding), Is<DtOrientation>(PdOrientation_e::kLand))},
+    static std::vector<LayoutRulesCase> const s_cases = {
+        {"Gutter", kLayoutRulesWhole, disable, gutterQuality(0), gutterQuality(1)},
+        {"CreepInputUnit", kLayoutRulesWhole, disable, Booklet(1), Booklet(0)},
+        {"Creep", kLayoutRulesWhole, disable, Booklet(12), Booklet(0)},
+        {"BookletBlankInsertion", kLayoutRulesWhole, disable, Booklet(5), Booklet(0)},
+        {"ScaleToFit", kLayoutRulesWhole, disable, Booklet(3), LayoutRulesIs<DtLayout>(L::k2in1)},
+        {"Zoom", kLayoutRulesWhole, disable, Booklet(3), Booklet(0)},
+        {"ChapterPages", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtChapterMode>(PdChapterMode_e::kFalse),
+         LayoutRulesIs<DtChapterMode>(PdChapterMode_e::kTrue)},
+        {"DivideOutput", kLayoutRulesWhole, disable, LayoutRulesIs<DtStaple>(PdStaple_e::kNone),
+         LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples)},
+        {"DivideOutput", kLayoutRulesWhole, disable,
+         LayoutRulesBoth(LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples),
+                         LayoutRulesIs<DtSquareFold>(PdSquareFold_e::kTrue)),
+         LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples)},
+        {"DivideOutputPages", kLayoutRulesWhole, disable,
+         LayoutRulesBoth(LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples),
+                         LayoutRulesIs<DtDivideOutput>(PdDivideOutput_e::kFalse)),
+         LayoutRulesBoth(LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples),
+                         LayoutRulesIs<DtDivideOutput>(PdDivideOutput_e::kTrue))},
+        {"BookletSplittingPages", kLayoutRulesWhole, disable,
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kBooklet),
+                         LayoutRulesIs<DtBookletSplitting>(PdBookletSplitting_e::kFalse)),
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kBooklet),
+                         LayoutRulesIs<DtBookletSplitting>(PdBookletSplitting_e::kTrue))},
+        {"FoldDirection", kLayoutRulesWhole, disable, LayoutRulesIs<DtFold>(PdFold_e::kZFold),
+         LayoutRulesIs<DtFold>(PdFold_e::kLetterFold)},
+        {"CutMarkDuplex", kLayoutRulesWhole, disable, LayoutRulesIs<DtDuplex>(PdDuplex_e::kFalse),
+         LayoutRulesIs<DtDuplex>(PdDuplex_e::kTrue)},
+        {"FaceUp", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
+         LayoutRulesIs<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
+        {"NTo1", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
+         LayoutRulesIs<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
+        {"OffsetCopiesCount", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+         LayoutRulesIs<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
+        {"OffsetPagesCount", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtOffsetPages>(PdOffsetPages_e::kFalse),
+         LayoutRulesIs<DtOffsetPages>(PdOffsetPages_e::kTrue)},
+        {"PrintedSideFirst", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtRingBinding>(PdRingBinding_e::kFalse),
+         LayoutRulesIs<DtRingBinding>(PdRingBinding_e::kTrue)},
+        {"PrintedSideLast", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtRingBinding>(PdRingBinding_e::kFalse),
+         LayoutRulesIs<DtRingBinding>(PdRingBinding_e::kTrue)},
+        {"HorizontalOverlap", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPosterPrint>(PdPosterPrint_e::kPartial),
+         LayoutRulesIs<DtPosterPrint>(PdPosterPrint_e::kCentralDivided)},
+        {"VerticalOverlap", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPosterPrint>(PdPosterPrint_e::kCentralDivided),
+         LayoutRulesIs<DtPosterPrint>(PdPosterPrint_e::kDivided)},
+        {"FrontSheets", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+         LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1)},
+        {"FrontCoverPaperProfileIndex", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+         LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2)},
+        {"FrontCoverPrinted", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+         LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kTray4)},
+        {"FrontCoverGlossy", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+         LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kTray3)},
+        {"BackSheets", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kNone),
+         LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kTray1)},
+        {"BackCoverPaperProfileIndex", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kNone),
+         LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kTray3)},
+        {"BackCoverPrinted", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kNone),
+         LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kTray2)},
+        {"BackCoverGlossy", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kNone),
+         LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kMBT)},
+        {"PIFrontSheets", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
+         LayoutRulesIs<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2)},
+        {"PIFrontCoverPaperProfileIndex", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
+         LayoutRulesIs<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
+        {"PIBackSheets", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone),
+         LayoutRulesIs<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1)},
+        {"PIBackCoverPaperProfileIndex", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone),
+         LayoutRulesIs<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)},
+        {"PerfectBindTrim", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
+        {"PerfectBindTray", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)},
+        {"PerfectBindPaperProfileIndex", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land)},
+        {"PerfectBindPaperSize", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)},
+        {"PerfectBindCrease", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)},
+        {"PerfectBindSlit", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
+        {"PerfectBindDuplex", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
+        {"PerfectBindGlossy", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
+        {"PerfectBindTrimSpine", kLayoutRulesWhole, disable,
+         LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land),
+                         LayoutRulesIs<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)),
+         LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land),
+                         LayoutRulesIs<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine))},
+        {"PerfectBindTrimSpine", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+         LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
+                         LayoutRulesIs<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone))},
+        {"PerfectBindSlitPositionTop", kLayoutRulesWhole, disable,
+         LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+                         LayoutRulesIs<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse)),
+         LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+                         LayoutRulesIs<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue))},
+        {"PerfectBindSlitPositionBottom", kLayoutRulesWhole, disable,
+         LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+                         LayoutRulesIs<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse)),
+         LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+                         LayoutRulesIs<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue))},
+        {"SlitMargin", kLayoutRulesWhole, disable, LayoutRulesIs<DtSlit>(PdSlit_e::kFirstOnly),
+         LayoutRulesIs<DtSlit>(PdSlit_e::kAll)},
+        {"SlitPositionTop", kLayoutRulesWhole, disable, LayoutRulesIs<DtSlit>(PdSlit_e::kOff),
+         LayoutRulesIs<DtSlit>(PdSlit_e::kAll)},
+        {"SlitPositionBottom", kLayoutRulesWhole, disable, LayoutRulesIs<DtSlit>(PdSlit_e::kOff),
+         LayoutRulesIs<DtSlit>(PdSlit_e::kFirstOnly)},
+        {"SquareFoldStrength", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtSquareFold>(PdSquareFold_e::kFalse),
+         LayoutRulesIs<DtSquareFold>(PdSquareFold_e::kTrue)},
+        {"CreaseSide", kLayoutRulesWhole, disable,
+         LayoutRulesBoth(LayoutRulesIs<DtCrease>(PdCrease_e::k4Pieces),
+                         LayoutRulesIs<DtFold>(PdFold_e::kMultiCenterFold)),
+         LayoutRulesBoth(LayoutRulesIs<DtCrease>(PdCrease_e::k4Pieces),
+                         LayoutRulesIs<DtFold>(PdFold_e::kGateFold))},
+        {"CreasePosition1Value", kLayoutRulesWhole, disable,
+         LayoutRulesBoth(LayoutRulesIs<DtCrease>(PdCrease_e::k1Piece),
+                         LayoutRulesIs<DtFold>(PdFold_e::kMultiLetterFold)),
+         LayoutRulesIs<DtCrease>(PdCrease_e::k1Piece)},
+        {"CreasePosition2Value", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtCrease>(PdCrease_e::k1Piece),
+         LayoutRulesIs<DtCrease>(PdCrease_e::k2Pieces)},
+        {"CreasePosition3Value", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtCrease>(PdCrease_e::k2Pieces),
+         LayoutRulesIs<DtCrease>(PdCrease_e::k3Pieces)},
+        {"CreasePosition4Value", kLayoutRulesWhole, disable,
+         LayoutRulesIs<DtCrease>(PdCrease_e::k3Pieces),
+         LayoutRulesIs<DtCrease>(PdCrease_e::k4Pieces)},
+        {"ImageShiftType", 2, disable, LayoutRulesIs<DtDuplex>(PdDuplex_e::kFalse),
+         LayoutRulesIs<DtDuplex>(PdDuplex_e::kTrue)},
+        {"Binding", 2, disable, LayoutRulesIs<DtLayout>(L::kAdhBinding),
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kAdhBinding),
+                         LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
         {"Binding", 0, disable,
-         Both(Is<DtLayout>(L::kAdhBinding), Is<DtOrientation>(PdOrientation_e::kLand)),
-         Is<DtLayout>(L::kAdhBinding)},
-        {"Binding", 1, disable, Both(Booklet(2), Is<DtOrientation>(PdOrientation_e::kPort)),
-         Both(Booklet(2), Is<DtOrientation>(PdOrientation_e::kLand))},
-        {"Binding", 2, disable, Both(Booklet(9), Is<DtOrientation>(PdOrientation_e::kPort)),
-         Both(Is<DtLayout>(L::k2in1), Is<DtOrientation>(PdOrientation_e::kPort))},
-        {"Binding", 0, disable, Both(Booklet(0), Is<DtOrientation>(PdOrientation_e::kLand)),
-         Both(Booklet(7), Is<DtOrientation>(PdOrientation_e::kLand))},
-        {"Layout", 9, hide, Is<DtOrientation>(PdOrientation_e::kPort),
-         Is<DtOrientation>(PdOrientation_e::kLand)},
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kAdhBinding),
+                         LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)),
+         LayoutRulesIs<DtLayout>(L::kAdhBinding)},
+        {"Binding", 1, disable,
+         LayoutRulesBoth(Booklet(2), LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
+         LayoutRulesBoth(Booklet(2), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
+        {"Binding", 2, disable,
+         LayoutRulesBoth(Booklet(9), LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::k2in1),
+                         LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort))},
+        {"Binding", 0, disable,
+         LayoutRulesBoth(Booklet(0), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)),
+         LayoutRulesBoth(Booklet(7), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
+        {"Layout", 9, hide, LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort),
+         LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)},
         {"Layout", 10, hide,
-         Both(Is<DtLayout>(PdLayout_e::k2RepeatReverseBottom),
-              Is<DtOrientation>(PdOrientation_e::kPort)),
-         Is<DtOrientation>(PdOrientation_e::kLand)},
-        {"Layout", 7, hide, Is<DtOrientation>(PdOrientation_e::kLand),
-         Is<DtOrientation>(PdOrientation_e::kPort)},
-        {"Layout", 8, hide, Is<DtOrientation>(PdOrientation_e::kLand),
-         Is<DtOrientation>(PdOrientation_e::kPort)},
-        {"Staple", 1, hide, Is<DtBinding>(PdBinding_e::kRight), Is<DtBinding>(PdBinding_e::kTop)},
-        {"Staple", 2, hide, Is<DtBinding>(PdBinding_e::kLeft), Is<DtBinding>(PdBinding_e::kTop)},
-        {"Staple", 3, hide, Is<DtBinding>(PdBinding_e::kTop), Is<DtBinding>(PdBinding_e::kLeft)},
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(PdLayout_e::k2RepeatReverseBottom),
+                         LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
+         LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)},
+        {"Layout", 7, hide, LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand),
+         LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)},
+        {"Layout", 8, hide, LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand),
+         LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)},
+        {"Staple", 1, hide, LayoutRulesIs<DtBinding>(PdBinding_e::kRight),
+         LayoutRulesIs<DtBinding>(PdBinding_e::kTop)},
+        {"Staple", 2, hide, LayoutRulesIs<DtBinding>(PdBinding_e::kLeft),
+         LayoutRulesIs<DtBinding>(PdBinding_e::kTop)},
+        {"Staple", 3, hide, LayoutRulesIs<DtBinding>(PdBinding_e::kTop),
+         LayoutRulesIs<DtBinding>(PdBinding_e::kLeft)},
     };
     return s_cases;
 }
 
 TEST(LayoutUiRules, RulesOfOtherSettings) {
     PdUiStateParams const params;
-    for (Case const& c : OtherCases()) {
+    for (LayoutRulesCase const& c : OtherCases()) {
         PdCoreDataBuilder on;
         c.on(on);
         PdCoreDataBuilder off;
         c.off(off);
-        EXPECT_TRUE(IsOff(on.Build(), params, c.form, c.setting, c.value))
+        EXPECT_TRUE(LayoutRulesIsOff(on.Build(), params, c.form, c.setting, c.value))
             << c.setting << " " << c.value;
-        EXPECT_FALSE(IsOff(off.Build(), params, c.form, c.setting, c.value))
+        EXPECT_FALSE(LayoutRulesIsOff(off.Build(), params, c.form, c.setting, c.value))
             << c.setting << " " << c.value;
     }
 }
 
-PdCoreData Built(Change const& change) {
+PdCoreData LayoutRulesBuilt(LayoutRulesChange const& change) {
     PdCoreDataBuilder builder;
     change(builder);
     return builder.Build();
@@ -323,9 +371,9 @@ TEST(LayoutUiRules, EveryRowIsReachedByACase) {
             }
         }
     }
-    for (Case const& c : OtherCases()) {
-        PdCoreData const on = Built(c.on);
-        PdCoreData const off = Built(c.off);
+    for (LayoutRulesCase const& c : OtherCases()) {
+        PdCoreData const on = LayoutRulesBuilt(c.on);
+        PdCoreData const off = LayoutRulesBuilt(c.off);
         PdUiRuleContext const offContext{off, options, params};
         reach.Mark(c.setting, c.value, {on, options, params}, &offContext);
     }

@@ -12,21 +12,21 @@
 
 namespace {
 
-using Change = std::function<void(PdCoreDataBuilder&)>;
+using MediaRulesChange = std::function<void(PdCoreDataBuilder&)>;
 
 template <typename Dt>
-Change Is(PdValue_t<Dt> value) {
+MediaRulesChange Is(PdValue_t<Dt> value) {
     return [value](PdCoreDataBuilder& b) { b.Set<Dt>(value); };
 }
 
-Change const sc_noChange = [](PdCoreDataBuilder&) {};
+MediaRulesChange const sc_noChange = [](PdCoreDataBuilder&) {};
 
 // The media type every case forbids for the rule's use, and one it does not.
 constexpr unsigned sc_nForbiddenType = 3;
 constexpr unsigned sc_nAllowedType = 4;
 
 // The record of a case: tray 1 in use; its media and the automatic tray's as given.
-PdCoreData Record(Change const& change, unsigned trayType, unsigned autoType) {
+PdCoreData Record(MediaRulesChange const& change, unsigned trayType, unsigned autoType) {
     PdCoreDataBuilder builder;
     builder.Set<DtInputSlot>(PdInputSlot_e::kTray1)
         .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(trayType))
@@ -53,8 +53,8 @@ TEST(MediaUiRules, EachRuleNeedsBothMediaAndItsCondition) {
         char const* setting;
         long value;
         PdMediaDataConstraint_e constraint;
-        Change extraTrue;
-        Change extraFalse;  // null: the rule has no extra condition
+        MediaRulesChange extraTrue;
+        MediaRulesChange extraFalse;  // null: the rule has no extra condition
     };
     Case const cases[] = {
         {"Duplex", 1, PdMediaDataConstraintDuplex, Is<DtDuplex>(PdDuplex_e::kFalse), nullptr},

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr long kWhole = kPdUiWhole;
+constexpr long kOptionRulesWhole = kPdUiWhole;
 using Options = std::function<void(PdInstallableOptionsBuilder&)>;
 
 template <typename Dt>
@@ -23,7 +23,7 @@ Options And(Options first, Options second) {
     return [first, second](PdInstallableOptionsBuilder& b) { first(b), second(b); };
 }
 
-Options const sc_nothing = [](PdInstallableOptionsBuilder&) {};
+Options const sc_option_rules_nothing = [](PdInstallableOptionsBuilder&) {};
 
 bool IsHidden(PdInstallableOptions const& options, char const* setting, long value) {
     PdCoreData const record = PdGetCoreDefaults();
@@ -34,7 +34,7 @@ bool IsHidden(PdInstallableOptions const& options, char const* setting, long val
     return PdUiIsOff(state, PdUiRuleForm_e::Hide, PdUiSettingByName(record, setting), value);
 }
 
-struct Case {
+struct OptionRulesCase {
     char const* setting;
     long value;
     Options on;
@@ -60,12 +60,12 @@ struct TraySetting {
 std::vector<TraySetting> const& TraySettings() {
     static std::vector<TraySetting> const s_settings = {
         {"PerfectBindTray", {2, 3, 4, 5}, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"FrontCoverTray", {3, 4, 5, 6}, sc_nothing},
-        {"BackCoverTray", {3, 4, 5, 6}, sc_nothing},
-        {"InputSlot", {3, 4, 5, 6}, sc_nothing},
-        {"HeaderPage", {4, 5, 6, 7}, sc_nothing},
-        {"Tab1Tray", {2, 3, 4, 5}, sc_nothing},
-        {"Tab2Tray", {2, 3, 4, 5}, sc_nothing},
+        {"FrontCoverTray", {3, 4, 5, 6}, sc_option_rules_nothing},
+        {"BackCoverTray", {3, 4, 5, 6}, sc_option_rules_nothing},
+        {"InputSlot", {3, 4, 5, 6}, sc_option_rules_nothing},
+        {"HeaderPage", {4, 5, 6, 7}, sc_option_rules_nothing},
+        {"Tab1Tray", {2, 3, 4, 5}, sc_option_rules_nothing},
+        {"Tab2Tray", {2, 3, 4, 5}, sc_option_rules_nothing},
     };
     return s_settings;
 }
@@ -73,97 +73,130 @@ std::vector<TraySetting> const& TraySettings() {
 // Each rule once with its condition true and once false, in the order of the rule tables. A
 // value counts as hidden also when its whole setting is: the cases install what keeps the whole
 // setting shown, so that only the value's own rule can hide it.
-std::vector<Case> const& Cases() {
-    static std::vector<Case> const s_cases = {
-        {"Staple", kWhole, sc_nothing, Has<DtStapler>(PdStapler_e::kCV_FS10)},
-        {"DivideOutput", kWhole, sc_nothing, Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"DivideOutputPages", kWhole, sc_nothing, Has<DtStapler>(PdStapler_e::kCV_FS30)},
-        {"Punch", kWhole, sc_nothing, Has<DtMultiHolePunch>(PdMultiHolePunch_e::kCV_GP10)},
-        {"Punch", kWhole, sc_nothing, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {"Fold", kWhole, Has<DtStapler>(PdStapler_e::kCV_FS20),
+std::vector<OptionRulesCase> const& OptionRulesCases() {
+    static std::vector<OptionRulesCase> const s_cases = {
+        {"Staple", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtStapler>(PdStapler_e::kCV_FS10)},
+        {"DivideOutput", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtStapler>(PdStapler_e::kCV_FS20)},
+        {"DivideOutputPages", kOptionRulesWhole, sc_option_rules_nothing,
          Has<DtStapler>(PdStapler_e::kCV_FS30)},
-        {"FoldDirection", kWhole, sc_nothing, Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10)},
-        {"Stitch", kWhole, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
-         Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)},
-        {"Trim", kWhole, Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10),
-         Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20)},
-        {"SquareFold", kWhole, sc_nothing, Has<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10)},
-        {"SquareFoldStrength", kWhole, sc_nothing,
-         Has<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10)},
-        {"Slit", kWhole, sc_nothing, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {"SlitPositionTop", kWhole, sc_nothing, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {"SlitPositionBottom", kWhole, sc_nothing, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {"SlitMargin", kWhole, sc_nothing, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {"Crease", kWhole, sc_nothing, Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreaseSide", kWhole, sc_nothing, Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreasePosition1Value", kWhole, sc_nothing,
-         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreasePosition2Value", kWhole, sc_nothing,
-         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreasePosition3Value", kWhole, sc_nothing,
-         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreasePosition4Value", kWhole, sc_nothing,
-         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"PerfectBindMode", kWhole, sc_nothing, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindTrim", kWhole, sc_nothing, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindTrimSpine", kWhole, sc_nothing, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindDuplex", kWhole, sc_nothing, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindPaperProfileIndex", kWhole, sc_nothing, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindTray", kWhole, sc_nothing, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindGlossy", kWhole, sc_nothing, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindPaperSize", kWhole, sc_nothing, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindSlit", kWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
-         And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
-        {"PerfectBindSlitPositionTop", kWhole, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10),
-         And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
-        {"PerfectBindSlitPositionBottom", kWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
-         And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
-        {"PerfectBindCrease", kWhole, Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10),
-         And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10))},
-        {"PIFrontCoverTray", kWhole, sc_nothing, Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
-        {"PIFrontSheets", kWhole, sc_nothing, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {"PIFrontCoverPaperProfileIndex", kWhole, sc_nothing,
+        {"Punch", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtMultiHolePunch>(PdMultiHolePunch_e::kCV_GP10)},
+        {"Punch", kOptionRulesWhole, sc_option_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {"PIBackCoverTray", kWhole, sc_nothing, Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
-        {"PIBackSheets", kWhole, sc_nothing, Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
-        {"PIBackCoverPaperProfileIndex", kWhole, sc_nothing,
+        {"Fold", kOptionRulesWhole, Has<DtStapler>(PdStapler_e::kCV_FS20),
+         Has<DtStapler>(PdStapler_e::kCV_FS30)},
+        {"FoldDirection", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10)},
+        {"Stitch", kOptionRulesWhole, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
+         Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)},
+        {"Trim", kOptionRulesWhole, Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10),
+         Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20)},
+        {"SquareFold", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10)},
+        {"SquareFoldStrength", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10)},
+        {"Slit", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
+        {"SlitPositionTop", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
+        {"SlitPositionBottom", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
+        {"SlitMargin", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
+        {"Crease", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
+        {"CreaseSide", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
+        {"CreasePosition1Value", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
+        {"CreasePosition2Value", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
+        {"CreasePosition3Value", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
+        {"CreasePosition4Value", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
+        {"PerfectBindMode", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtBinder>(PdBinder_e::kCV_PB10)},
+        {"PerfectBindTrim", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtBinder>(PdBinder_e::kCV_PB10)},
+        {"PerfectBindTrimSpine", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtBinder>(PdBinder_e::kCV_PB10)},
+        {"PerfectBindDuplex", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtBinder>(PdBinder_e::kCV_PB10)},
+        {"PerfectBindPaperProfileIndex", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtBinder>(PdBinder_e::kCV_PB10)},
+        {"PerfectBindTray", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtBinder>(PdBinder_e::kCV_PB10)},
+        {"PerfectBindGlossy", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtBinder>(PdBinder_e::kCV_PB10)},
+        {"PerfectBindPaperSize", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtBinder>(PdBinder_e::kCV_PB10)},
+        {"PerfectBindSlit", kOptionRulesWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
+         And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
+        {"PerfectBindSlitPositionTop", kOptionRulesWhole, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10),
+         And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
+        {"PerfectBindSlitPositionBottom", kOptionRulesWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
+         And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
+        {"PerfectBindCrease", kOptionRulesWhole, Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10),
+         And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10))},
+        {"PIFrontCoverTray", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
+        {"PIFrontSheets", kOptionRulesWhole, sc_option_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {"ThirdPartyFinisherMode", kWhole, sc_nothing,
+        {"PIFrontCoverPaperProfileIndex", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
+        {"PIBackCoverTray", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
+        {"PIBackSheets", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
+        {"PIBackCoverPaperProfileIndex", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
+        {"ThirdPartyFinisherMode", kOptionRulesWhole, sc_option_rules_nothing,
          Has<DtThirdPartyFinisher>(PdThirdPartyFinisher_e::kPresent)},
-        {"RingBinding", kWhole, sc_nothing, Has<DtRingBinder>(PdRingBinder_e::kCV_RB10)},
-        {"PrintedSideFirst", kWhole, sc_nothing, Has<DtRingBinder>(PdRingBinder_e::kCV_MF10_RB10)},
-        {"PrintedSideLast", kWhole, sc_nothing, Has<DtRingBinder>(PdRingBinder_e::kCV_RB10_MF10)},
-        {"OutputBin", kWhole, sc_nothing, Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {"OutputBin", kWhole,
+        {"RingBinding", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtRingBinder>(PdRingBinder_e::kCV_RB10)},
+        {"PrintedSideFirst", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtRingBinder>(PdRingBinder_e::kCV_MF10_RB10)},
+        {"PrintedSideLast", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtRingBinder>(PdRingBinder_e::kCV_RB10_MF10)},
+        {"OutputBin", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtStacker>(PdStacker_e::kCV_LS10)},
+        {"OutputBin", kOptionRulesWhole,
          And(Has<DtStapler>(PdStapler_e::kCV_FS10), Has<DtStacker>(PdStacker_e::kCV_OT10)),
          Has<DtStapler>(PdStapler_e::kCV_FS10)},
-        {"OffsetCopies", kWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
+        {"OffsetCopies", kOptionRulesWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
          Has<DtStapler>(PdStapler_e::kCV_FS10)},
-        {"OffsetPages", kWhole, Has<DtRingBinder>(PdRingBinder_e::kCV_RB10),
+        {"OffsetPages", kOptionRulesWhole, Has<DtRingBinder>(PdRingBinder_e::kCV_RB10),
          Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {"OffsetCopiesCount", kWhole, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
+        {"OffsetCopiesCount", kOptionRulesWhole, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
          Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"OffsetPagesCount", kWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
+        {"OffsetPagesCount", kOptionRulesWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
          Has<DtStacker>(PdStacker_e::kCV_LS20)},
-        {"Pile", kWhole, Has<DtStapler>(PdStapler_e::kCV_FS10),
+        {"Pile", kOptionRulesWhole, Has<DtStapler>(PdStapler_e::kCV_FS10),
          Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {"TonerSave", kWhole, sc_nothing, Has<DtTonerSaveMode>(PdTonerSaveMode_e::kInstalled)},
-        {"PITonerSave", kWhole, sc_nothing,
+        {"TonerSave", kOptionRulesWhole, sc_option_rules_nothing,
+         Has<DtTonerSaveMode>(PdTonerSaveMode_e::kInstalled)},
+        {"PITonerSave", kOptionRulesWhole, sc_option_rules_nothing,
          Has<DtTonerSaveMode>(PdValueOfNumber<DtTonerSaveMode>(2))},
-        {"PdfRip", kWhole, Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled),
+        {"PdfRip", kOptionRulesWhole,
+         Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled),
          Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kInstalled)},
-        {"UsePdfVt2FilePath", kWhole,
-         Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled), sc_nothing},
+        {"UsePdfVt2FilePath", kOptionRulesWhole,
+         Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled),
+         sc_option_rules_nothing},
 
-        {"MediaWeightAuto", 9, sc_nothing, Has<DtPaperSources>(PdPaperSources_e::kCV_PF10)},
+        {"MediaWeightAuto", 9, sc_option_rules_nothing,
+         Has<DtPaperSources>(PdPaperSources_e::kCV_PF10)},
         {"MediaWeightAuto", 10, Has<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20)},
         {"MediaWeightTray1", 9, Has<DtPaperSources>(PdPaperSources_e::kCV_PF20), nullptr},
         {"MediaWeightTray2", 10, Has<DtPaperSources>(PdPaperSources_e::kCV_PF20), nullptr},
         {"MediaWeightPITray2", 10, Has<DtPaperSources>(PdPaperSources_e::kCV_PF20), nullptr},
-        {"MediaWeightTray1", 10, sc_nothing, nullptr},
-        {"MediaWeightTray2", 9, sc_nothing, nullptr},
-        {"MediaWeightPITray1", 10, sc_nothing, nullptr},
+        {"MediaWeightTray1", 10, sc_option_rules_nothing, nullptr},
+        {"MediaWeightTray2", 9, sc_option_rules_nothing, nullptr},
+        {"MediaWeightPITray1", 10, sc_option_rules_nothing, nullptr},
         {"MediaWeightTray3", 9, Has<DtPaperSources>(PdPaperSources_e::kCV_PF10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU10)},
         {"MediaWeightTray3", 10, Has<DtPaperSources>(PdPaperSources_e::kCV_PF20_MB10),
@@ -186,7 +219,7 @@ std::vector<Case> const& Cases() {
         {"Staple", 7, Has<DtStapler>(PdStapler_e::kCV_FS30), Has<DtStapler>(PdStapler_e::kCV_FS20)},
         {"Punch", 1, Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_4H),
          Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_3H)},
-        {"Punch", 1, sc_nothing, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
+        {"Punch", 1, sc_option_rules_nothing, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
         {"Punch", 2, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20),
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
         {"Punch", 2, Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H3H),
@@ -239,7 +272,7 @@ std::vector<Case> const& Cases() {
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20)},
         {"InputSlot", 6, Has<DtPaperSources>(PdPaperSources_e::kCV_PF20),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10)},
-        {"HeaderPage", 4, sc_nothing, Has<DtPaperSources>(PdPaperSources_e::kCV_LU20)},
+        {"HeaderPage", 4, sc_option_rules_nothing, Has<DtPaperSources>(PdPaperSources_e::kCV_LU20)},
         {"HeaderPage", 7, Has<DtPaperSources>(PdPaperSources_e::kCV_PF10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_MB10)},
         {"Tab1Tray", 3, Has<DtPaperSources>(PdPaperSources_e::kCV_LU20),
@@ -260,7 +293,7 @@ std::vector<Case> const& Cases() {
          Has<DtStapler>(PdStapler_e::kCV_FS10)},
         {"OutputBin", 3, Has<DtStapler>(PdStapler_e::kCV_FS10),
          Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {"OutputBin", 6, sc_nothing, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
+        {"OutputBin", 6, sc_option_rules_nothing, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
         {"OutputBin", 6,
          And(Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
              Has<DtRingBinder>(PdRingBinder_e::kCV_RB10)),
@@ -288,8 +321,8 @@ std::vector<Case> const& Cases() {
 
 // Each tray value of each tray setting with the first model that lacks the tray and the first
 // that has it.
-std::vector<Case> TrayCases() {
-    std::vector<Case> cases;
+std::vector<OptionRulesCase> TrayCases() {
+    std::vector<OptionRulesCase> cases;
     for (TraySetting const& s : TraySettings()) {
         for (std::size_t tray = 0; tray < 4; ++tray) {
             Options on, off;
@@ -305,14 +338,14 @@ std::vector<Case> TrayCases() {
     return cases;
 }
 
-std::vector<Case> AllCases() {
-    std::vector<Case> cases = Cases();
-    std::vector<Case> const trays = TrayCases();
+std::vector<OptionRulesCase> AllCases() {
+    std::vector<OptionRulesCase> cases = OptionRulesCases();
+    std::vector<OptionRulesCase> const trays = TrayCases();
     cases.insert(cases.end(), trays.begin(), trays.end());
     return cases;
 }
 
-PdInstallableOptions Built(Options const& options) {
+PdInstallableOptions OptionRulesBuilt(Options const& options) {
     PdInstallableOptionsBuilder builder;
     options(builder);
     return builder.Build();
@@ -321,8 +354,8 @@ PdInstallableOptions Built(Options const& options) {
 TEST(InstallableOptionUiRules, EveryTraySettingHidesTheTraysThePaperSourcesLeaveOut) {
     for (TraySetting const& s : TraySettings()) {
         for (unsigned model = 0; model < kPaperSourceModels; ++model) {
-            PdInstallableOptions const options =
-                Built(And(s.shown, Has<DtPaperSources>(PdValueOfNumber<DtPaperSources>(model))));
+            PdInstallableOptions const options = OptionRulesBuilt(
+                And(s.shown, Has<DtPaperSources>(PdValueOfNumber<DtPaperSources>(model))));
             for (std::size_t tray = 0; tray < 4; ++tray) {
                 EXPECT_EQ(IsHidden(options, s.setting, s.values[tray]),
                           !sc_trayPresent[model][tray])
@@ -333,10 +366,12 @@ TEST(InstallableOptionUiRules, EveryTraySettingHidesTheTraysThePaperSourcesLeave
 }
 
 TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
-    for (Case const& c : AllCases()) {
-        EXPECT_TRUE(IsHidden(Built(c.on), c.setting, c.value)) << c.setting << " " << c.value;
+    for (OptionRulesCase const& c : AllCases()) {
+        EXPECT_TRUE(IsHidden(OptionRulesBuilt(c.on), c.setting, c.value))
+            << c.setting << " " << c.value;
         if (c.off) {
-            EXPECT_FALSE(IsHidden(Built(c.off), c.setting, c.value)) << c.setting << " " << c.value;
+            EXPECT_FALSE(IsHidden(OptionRulesBuilt(c.off), c.setting, c.value))
+                << c.setting << " " << c.value;
         }
     }
 }
@@ -345,9 +380,9 @@ TEST(InstallableOptionUiRules, EveryRowIsReachedByACase) {
     PdCoreData const record = PdGetCoreDefaults();
     PdUiStateParams const params;
     PdUiRowReach reach({PdInstallableOptionUiRuleTable(), PdInstallableOptionTrayUiRuleTable()});
-    for (Case const& c : AllCases()) {
-        PdInstallableOptions const on = Built(c.on);
-        PdInstallableOptions const off = c.off ? Built(c.off) : PdInstallableOptions();
+    for (OptionRulesCase const& c : AllCases()) {
+        PdInstallableOptions const on = OptionRulesBuilt(c.on);
+        PdInstallableOptions const off = c.off ? OptionRulesBuilt(c.off) : PdInstallableOptions();
         PdUiRuleContext const onContext{record, on, params};
         PdUiRuleContext const offContext{record, off, params};
         reach.Mark(c.setting, c.value, onContext, c.off ? &offContext : nullptr);
@@ -362,9 +397,9 @@ TEST(InstallableOptionUiRules, APrinterWithNothingInstalled) {
          {"Staple", "Punch", "Fold", "Stitch", "Trim", "SquareFold", "Slit", "Crease",
           "PerfectBindMode", "PIFrontCoverTray", "RingBinding", "OutputBin", "OffsetCopies", "Pile",
           "ThirdPartyFinisherMode", "TonerSave", "PITonerSave"})
-        EXPECT_TRUE(IsHidden(options, setting, kWhole)) << setting;
-    EXPECT_FALSE(IsHidden(options, "PdfRip", kWhole));
-    EXPECT_FALSE(IsHidden(options, "UsePdfVt2FilePath", kWhole));
+        EXPECT_TRUE(IsHidden(options, setting, kOptionRulesWhole)) << setting;
+    EXPECT_FALSE(IsHidden(options, "PdfRip", kOptionRulesWhole));
+    EXPECT_FALSE(IsHidden(options, "UsePdfVt2FilePath", kOptionRulesWhole));
     for (char const* tray : {"InputSlot", "FrontCoverTray", "BackCoverTray"})
         for (long value : {3, 4, 5, 6}) EXPECT_TRUE(IsHidden(options, tray, value)) << tray;
     EXPECT_FALSE(IsHidden(options, "InputSlot", 2));
@@ -373,8 +408,8 @@ TEST(InstallableOptionUiRules, APrinterWithNothingInstalled) {
 TEST(InstallableOptionUiRules, AStaplerWithSaddleStitching) {
     PdInstallableOptions const options =
         PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS30).Build();
-    EXPECT_FALSE(IsHidden(options, "Fold", kWhole));
-    EXPECT_FALSE(IsHidden(options, "Stitch", kWhole));
+    EXPECT_FALSE(IsHidden(options, "Fold", kOptionRulesWhole));
+    EXPECT_FALSE(IsHidden(options, "Stitch", kOptionRulesWhole));
     EXPECT_TRUE(IsHidden(options, "Stitch", 2));
     for (long value : {5, 6, 7}) EXPECT_TRUE(IsHidden(options, "Staple", value));
     EXPECT_FALSE(IsHidden(options, "Staple", 4));

@@ -7,8 +7,8 @@
 
 namespace {
 
-PdPaperProfileData Profile(unsigned short index, PdPageSize_e size, unsigned int width,
-                           unsigned int height) {
+PdPaperProfileData CheckedProfile(unsigned short index, PdPageSize_e size, unsigned int width,
+                                  unsigned int height) {
     PdPaperProfileData profile;
     profile.m_nIndex = index;
     profile.m_nPageSize = size;
@@ -24,14 +24,15 @@ TEST(PaperProfileChecks, OnlyThePerfectBindingProfileIsRestricted) {
         bool allowed;
     };
     Case const cases[] = {
-        {"smallest", Profile(1, sc_nNoPageSize, 139000, 279000), true},
-        {"largest", Profile(1, sc_nNoPageSize, 330200, 472000), true},
-        {"too narrow", Profile(1, sc_nNoPageSize, 138999, 300000), false},
-        {"too wide", Profile(1, sc_nNoPageSize, 330201, 300000), false},
-        {"too short", Profile(1, sc_nNoPageSize, 200000, 278999), false},
-        {"too tall", Profile(1, sc_nNoPageSize, 200000, 472001), false},
-        {"no size", Profile(1, sc_nNoPageSize, 0, 0), false},
-        {"a standard size within the limits", Profile(1, PdPageSize_e::kA3, 297000, 420000), false},
+        {"smallest", CheckedProfile(1, sc_nNoPageSize, 139000, 279000), true},
+        {"largest", CheckedProfile(1, sc_nNoPageSize, 330200, 472000), true},
+        {"too narrow", CheckedProfile(1, sc_nNoPageSize, 138999, 300000), false},
+        {"too wide", CheckedProfile(1, sc_nNoPageSize, 330201, 300000), false},
+        {"too short", CheckedProfile(1, sc_nNoPageSize, 200000, 278999), false},
+        {"too tall", CheckedProfile(1, sc_nNoPageSize, 200000, 472001), false},
+        {"no size", CheckedProfile(1, sc_nNoPageSize, 0, 0), false},
+        {"a standard size within the limits", CheckedProfile(1, PdPageSize_e::kA3, 297000, 420000),
+         false},
     };
     PdEnumFeature const* const others[] = {
         &gc_dfMainPaperProfileIndex,        &gc_dfFrontCoverPaperProfileIndex,
@@ -56,8 +57,8 @@ TEST(PaperProfileChecks, OnlyThePerfectBindingProfileIsRestricted) {
 TEST(PaperProfileChecks, TrayProfiles) {
     PdPaperProfiles_t profiles;
     for (unsigned short index = 11; index <= 18; ++index)
-        profiles.push_back(Profile(index, PdPageSize_e::kA4, 0, 0));
-    profiles.push_back(Profile(14, PdPageSize_e::kA3, 0, 0));  // a later duplicate
+        profiles.push_back(CheckedProfile(index, PdPageSize_e::kA4, 0, 0));
+    profiles.push_back(CheckedProfile(14, PdPageSize_e::kA3, 0, 0));  // a later duplicate
     auto const at = [&profiles](unsigned short index) {
         for (PdPaperProfileData const& profile : profiles)
             if (profile.m_nIndex == index) return &profile;
@@ -98,7 +99,7 @@ TEST(PaperProfileChecks, TrayProfiles) {
         {"the first of two with the same index", 14, at(14)},
     };
     PdPaperProfiles_t withZero = profiles;
-    withZero.push_front(Profile(0, PdPageSize_e::kA4, 0, 0));
+    withZero.push_front(CheckedProfile(0, PdPageSize_e::kA4, 0, 0));
     for (Case const& c : cases) {
         PdCoreData const bypass =
             PdCoreDataBuilder()

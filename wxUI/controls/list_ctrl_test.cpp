@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::uint64_t kNone = TvCcListModel::kNone;
+constexpr std::uint64_t kListCtrlNone = TvCcListModel::kNone;
 
 // Counts the refreshes and scroll-bar calls that reach the window, and writes the stored
 // selection as the selection code will.
@@ -126,7 +126,7 @@ TEST_F(ListCtrlTest, GeometryFromTheRealFontAndRenderer) {
     ASSERT_TRUE(list->GetCellRect(2, 1, rect));
     EXPECT_EQ(rect, wxRect(100, header + 2 * rowHeight, 80, rowHeight));
     EXPECT_FALSE(list->GetCellRect(2, 3, rect));
-    EXPECT_FALSE(list->GetCellRect(2, kNone, rect));
+    EXPECT_FALSE(list->GetCellRect(2, kListCtrlNone, rect));
     EXPECT_EQ(list->GetHeaderRect(), wxRect(0, 0, list->GetClientSize().x, header));
 
     const int client = list->GetClientSize().x;
@@ -138,10 +138,10 @@ TEST_F(ListCtrlTest, GeometryFromTheRealFontAndRenderer) {
     };
     const int y1 = header + rowHeight + rowHeight / 2;
     for (const Probe& p :
-         {Probe{5, y1, false, 1}, Probe{5, header - 1, true, kNone}, Probe{5, header, true, 0},
-          Probe{5, header + 5 * rowHeight, true, kNone}, Probe{columnsWidth + 5, y1, false, kNone},
-          Probe{columnsWidth + 5, y1, true, 1}, Probe{-1, y1, true, kNone},
-          Probe{client, y1, true, kNone}}) {
+         {Probe{5, y1, false, 1}, Probe{5, header - 1, true, kListCtrlNone},
+          Probe{5, header, true, 0}, Probe{5, header + 5 * rowHeight, true, kListCtrlNone},
+          Probe{columnsWidth + 5, y1, false, kListCtrlNone}, Probe{columnsWidth + 5, y1, true, 1},
+          Probe{-1, y1, true, kListCtrlNone}, Probe{client, y1, true, kListCtrlNone}}) {
         EXPECT_EQ(list->HitTestRow(p.x, p.y, p.beyond), p.row) << p.x << "," << p.y;
     }
     struct ColumnProbe {
@@ -152,15 +152,16 @@ TEST_F(ListCtrlTest, GeometryFromTheRealFontAndRenderer) {
     for (const ColumnProbe& p :
          {ColumnProbe{50, 0, false}, ColumnProbe{95, 0, false}, ColumnProbe{96, 0, true},
           ColumnProbe{103, 0, true}, ColumnProbe{104, 1, false}, ColumnProbe{180, 1, true},
-          ColumnProbe{columnsWidth + 3, 2, true}, ColumnProbe{columnsWidth + 4, kNone, false}}) {
+          ColumnProbe{columnsWidth + 3, 2, true},
+          ColumnProbe{columnsWidth + 4, kListCtrlNone, false}}) {
         bool border = !p.border;
         EXPECT_EQ(list->HitTestColumn(p.x, &border), p.column) << p.x;
-        if (p.column != kNone) {
+        if (p.column != kListCtrlNone) {
             EXPECT_EQ(border, p.border) << p.x;
         }
         EXPECT_EQ(list->HitTestHeader(p.x, header / 2, nullptr), p.column) << p.x;
     }
-    EXPECT_EQ(list->HitTestHeader(50, header + 1, nullptr), kNone);
+    EXPECT_EQ(list->HitTestHeader(50, header + 1, nullptr), kListCtrlNone);
     // Not resizable: only the 4 pixels left of the edge are the border.
     list->SetColumnResizable(0, false);
     bool border = false;
@@ -180,7 +181,7 @@ TEST_F(ListCtrlTest, GeometryFromTheRealFontAndRenderer) {
     EXPECT_EQ(column, 0u);
     list->ShowHeader(false);
     border = true;
-    EXPECT_EQ(list->HitTestHeader(5, 1, &border), kNone);
+    EXPECT_EQ(list->HitTestHeader(5, 1, &border), kListCtrlNone);
     EXPECT_FALSE(border);
     EXPECT_EQ(list->HitTestRow(5, 1, true), 0u);
 
@@ -206,7 +207,7 @@ TEST_F(ListCtrlTest, EventsAndResources) {
     auto sorted = std::make_shared<std::vector<std::uint64_t>>();
     auto selections = std::make_shared<int>(0);
     list->Bind(TVCC_EVT_LIST_SORTED, [sorted](TvCcListCtrlEvent& event) {
-        EXPECT_EQ(event.GetRow(), kNone);
+        EXPECT_EQ(event.GetRow(), kListCtrlNone);
         EXPECT_EQ(event.GetEventCategory(), wxEVT_CATEGORY_UI);
         sorted->push_back(event.GetColumn());
     });
@@ -344,7 +345,7 @@ TEST_F(ListCtrlTest, RealScrollBarsFollowTheRows) {
     EXPECT_EQ(list->GetTopRow(), 7u);
 
     // A taller list at the bottom shows more rows above.
-    const std::uint64_t bottomTop = list->SetTopRow(kNone);
+    const std::uint64_t bottomTop = list->SetTopRow(kListCtrlNone);
     list->SetSize(wxSize(300, 200 + 3 * height));
     EXPECT_TRUE(guitest::WaitUntil([&] { return list->GetRowsAreaHeight() / height > onScreen; }));
     EXPECT_LT(list->GetTopRow(), bottomTop);

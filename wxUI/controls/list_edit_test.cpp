@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::uint64_t kNone = TvCcListModel::kNone;
+constexpr std::uint64_t kListEditNone = TvCcListModel::kNone;
 
 struct Reported {
     std::string what;
@@ -130,7 +130,7 @@ TEST_F(ListEditTest, EditorIsPlacedOverTheCellAtLeastAHundredPixelsWide) {
     // Nothing opens outside the table, on a hidden row or for a missing column; the open edit
     // stays open.
     for (const auto& [row, column] :
-         std::vector<std::pair<std::uint64_t, std::uint64_t>>{{7, 0}, {kNone, 0}, {0, 5}}) {
+         std::vector<std::pair<std::uint64_t, std::uint64_t>>{{7, 0}, {kListEditNone, 0}, {0, 5}}) {
         list->BeginTextEdit(row, column);
         EXPECT_EQ(list->GetCurrentEditor()->GetEditor(), editor);
     }

@@ -14,7 +14,7 @@
 namespace {
 
 using Rows = std::vector<std::uint64_t>;
-constexpr std::uint64_t kNone = TvCcListModel::kNone;
+constexpr std::uint64_t kListInputNone = TvCcListModel::kNone;
 
 class ListInputTest : public guitest::FrameTest {
 protected:
@@ -92,7 +92,7 @@ TEST_F(ListInputTest, HeaderClicksSortAndBordersResize) {
     EXPECT_TRUE(list->IsSortDescending());
     EXPECT_EQ(list->GetCellText(0, 2), "9");
     ClickWith(WXK_CONTROL, list, wxPoint(200, header));
-    EXPECT_EQ(list->GetSortColumn(), kNone);
+    EXPECT_EQ(list->GetSortColumn(), kListInputNone);
 
     // Dragging the first column's border 40 pixels to the right.
     guitest::MoveMouse(list, wxPoint(119, header));
@@ -104,7 +104,7 @@ TEST_F(ListInputTest, HeaderClicksSortAndBordersResize) {
     simulator.MouseUp();
     guitest::WaitForIdle();
     EXPECT_EQ(list->GetColumnWidth(0), 160);
-    EXPECT_EQ(list->GetSortColumn(), kNone) << "a drag on a border never sorts";
+    EXPECT_EQ(list->GetSortColumn(), kListInputNone) << "a drag on a border never sorts";
     // A double click on a border fits the column.
     guitest::DoubleClick(list, wxPoint(159, header));
     EXPECT_LT(list->GetColumnWidth(0), 100);

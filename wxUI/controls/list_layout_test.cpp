@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::uint64_t kNone = TvCcListModel::kNone;
+constexpr std::uint64_t kListLayoutNone = TvCcListModel::kNone;
 
 // `count` text rows of 20 pixels in a rows area of 200 pixels.
-void Fill(TestListModel& list, int count) {
+void ListLayoutFill(TestListModel& list, int count) {
     list.AppendColumn("Name", 0, 100);
     for (int i = 0; i < count; ++i) list.AppendRow(wxString::Format("r%d", i), nullptr);
 }
@@ -67,15 +67,15 @@ TEST(ListLayout, RowHeights) {
     EXPECT_EQ(list.GetAppendRowHeight(), 0);
     list.SetAppendRowMode(1, "new");
     EXPECT_EQ(list.GetRowHeight(0), 20);
-    EXPECT_EQ(list.GetRowHeight(kNone), 20);
+    EXPECT_EQ(list.GetRowHeight(kListLayoutNone), 20);
 }
 
 TEST(ListLayout, PagesAndTheTopRow) {
     TestListModel list;
-    Fill(list, 100);
+    ListLayoutFill(list, 100);
     EXPECT_EQ(list.SetTopRow(99), 90u);
     EXPECT_EQ(list.GetLastRowOnScreen(), 99u);
-    EXPECT_EQ(list.SetTopRow(kNone), 90u);
+    EXPECT_EQ(list.SetTopRow(kListLayoutNone), 90u);
     EXPECT_EQ(list.SetTopRow(5), 5u);
     EXPECT_EQ(list.GetLastRowOnScreen(), 14u);
     EXPECT_EQ(list.GetPageTop(20), 11u);
@@ -128,7 +128,7 @@ TEST(ListLayout, PagesAndTheTopRow) {
     EXPECT_EQ(list.GetTopRow(), 0u);
     EXPECT_EQ(list.GetLastRowOnScreen(), 0u);  // the append row
     list.SetAppendRowMode(4, "");
-    EXPECT_EQ(list.GetLastRowOnScreen(), kNone);
+    EXPECT_EQ(list.GetLastRowOnScreen(), kListLayoutNone);
     EXPECT_EQ(list.scrollbars.back().position, 0);
     EXPECT_EQ(list.scrollbars.back().thumb, 1);
     EXPECT_EQ(list.scrollbars.back().range, 0);
@@ -136,7 +136,7 @@ TEST(ListLayout, PagesAndTheTopRow) {
 
 TEST(ListLayout, ScrollingAndSpans) {
     TestListModel list;
-    Fill(list, 100);
+    ListLayoutFill(list, 100);
     EXPECT_TRUE(list.EnsureVisible(50));
     EXPECT_EQ(list.GetTopRow(), 41u);
     EXPECT_FALSE(list.EnsureVisible(45));
@@ -145,7 +145,7 @@ TEST(ListLayout, ScrollingAndSpans) {
     list.ShowRow(30, false);
     EXPECT_FALSE(list.EnsureVisible(30));
     EXPECT_FALSE(list.EnsureVisible(100));
-    EXPECT_FALSE(list.EnsureVisible(kNone));
+    EXPECT_FALSE(list.EnsureVisible(kListLayoutNone));
 
     EXPECT_FALSE(list.ScrollRowLines(0));
     EXPECT_TRUE(list.ScrollRowLines(3));
@@ -171,9 +171,10 @@ TEST(ListLayout, ScrollingAndSpans) {
         std::int64_t top;
     };
     // Rows 25 to 35 without 30 fill the area; 36 follows the last row on screen.
-    for (const Span& s : {Span{25, true, 0}, Span{29, true, 80}, Span{31, true, 100},
-                          Span{35, true, 180}, Span{36, true, 200}, Span{37, false, 0},
-                          Span{24, false, 0}, Span{30, false, 0}, Span{kNone, false, 0}}) {
+    for (const Span& s :
+         {Span{25, true, 0}, Span{29, true, 80}, Span{31, true, 100}, Span{35, true, 180},
+          Span{36, true, 200}, Span{37, false, 0}, Span{24, false, 0}, Span{30, false, 0},
+          Span{kListLayoutNone, false, 0}}) {
         std::int64_t top = -1;
         int height = -1;
         EXPECT_EQ(list.GetRowSpan(s.row, top, height), s.onScreen) << s.row;
@@ -185,8 +186,8 @@ TEST(ListLayout, ScrollingAndSpans) {
     EXPECT_EQ(list.GetRowAtOffset(0), 25u);
     EXPECT_EQ(list.GetRowAtOffset(99), 29u);
     EXPECT_EQ(list.GetRowAtOffset(100), 31u);
-    EXPECT_EQ(list.GetRowAtOffset(-1), kNone);
-    EXPECT_EQ(list.GetRowAtOffset(1 << 20), kNone);
+    EXPECT_EQ(list.GetRowAtOffset(-1), kListLayoutNone);
+    EXPECT_EQ(list.GetRowAtOffset(1 << 20), kListLayoutNone);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint64_t kNone = TvCcListModel::kNone;
+constexpr std::uint64_t kListModelPropertyNone = TvCcListModel::kNone;
 constexpr int kNoId = -1;
 
 struct RefRow {
@@ -35,7 +35,7 @@ struct Reference {
         for (std::uint64_t i = 0; i < rows.size(); ++i) {
             if (rows[i].id == id) return i;
         }
-        return kNone;
+        return kListModelPropertyNone;
     }
     int IdAt(std::uint64_t index) const { return index < rows.size() ? rows[index].id : kNoId; }
     std::vector<std::uint64_t> Indexes(const std::vector<int>& ids) const {
@@ -77,10 +77,12 @@ protected:
             const auto members = m_ref.Members(set);
             ASSERT_EQ(m_list.Rows(set), members) << "set " << set;
             ASSERT_EQ(m_list.GetRowCount(set), members.size()) << "set " << set;
-            ASSERT_EQ(m_list.GetFirstRow(set), members.empty() ? kNone : members.front());
-            ASSERT_EQ(m_list.GetLastRow(set), members.empty() ? kNone : members.back());
+            ASSERT_EQ(m_list.GetFirstRow(set),
+                      members.empty() ? kListModelPropertyNone : members.front());
+            ASSERT_EQ(m_list.GetLastRow(set),
+                      members.empty() ? kListModelPropertyNone : members.back());
             std::vector<std::uint64_t> backwards;
-            for (auto row = m_list.GetLastRow(set); row != kNone;) {
+            for (auto row = m_list.GetLastRow(set); row != kListModelPropertyNone;) {
                 backwards.push_back(row);
                 if (!m_list.GetPreviousRow(row, set)) break;
             }
@@ -100,7 +102,7 @@ protected:
         // The top row is a shown row (or 0 without one) and the rows area stays full.
         const std::uint64_t top = m_list.GetTopRow();
         const std::uint64_t last = m_list.GetLastRow(TvCcListModel::kShownRowsAndAppendRow);
-        if (last == kNone) {
+        if (last == kListModelPropertyNone) {
             ASSERT_EQ(top, 0u);
         } else {
             ASSERT_TRUE(m_list.IsRowShown(top));
@@ -135,7 +137,7 @@ protected:
                 const int id = m_nextId++;
                 const auto index = m_list.InsertRow(row, text, Data(id));
                 if (row > count) {
-                    ASSERT_EQ(index, kNone);
+                    ASSERT_EQ(index, kListModelPropertyNone);
                     break;
                 }
                 m_list.SetRowTag(index, static_cast<std::uint64_t>(id));
@@ -168,7 +170,8 @@ protected:
                 const int nearest = m_ref.NearestShown(row);
                 if (m_ref.focus == id) {
                     const std::uint64_t anchor = m_ref.IndexOf(m_ref.anchor);
-                    if (m_ref.anchor == id || anchor == kNone || m_ref.rows[anchor].hidden) {
+                    if (m_ref.anchor == id || anchor == kListModelPropertyNone ||
+                        m_ref.rows[anchor].hidden) {
                         m_ref.anchor = nearest;
                     }
                     m_ref.focus = nearest;

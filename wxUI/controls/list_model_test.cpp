@@ -12,10 +12,10 @@
 namespace {
 
 using Rows = std::vector<std::uint64_t>;
-constexpr std::uint64_t kNone = TvCcListModel::kNone;
+constexpr std::uint64_t kListModelNone = TvCcListModel::kNone;
 
 // A list of `count` rows under one text column reading "r0", "r1", ...
-void Fill(TestListModel& list, int count) {
+void ListModelFill(TestListModel& list, int count) {
     if (list.GetColumnCount() == 0) list.AppendColumn("Name", 0, 100);
     for (int i = 0; i < count; ++i) list.AppendRow(wxString::Format("r%d", i), nullptr);
 }
@@ -51,7 +51,7 @@ TEST(ListModelColumns, WidthsCountsAndFlags) {
     list.ShowColumn(3, false);
     list.ShowColumn(1, false);
     list.ShowColumn(0, false);
-    EXPECT_EQ(list.GetLastShownColumn(), kNone);
+    EXPECT_EQ(list.GetLastShownColumn(), kListModelNone);
 
     list.SetColumnDefaultKind(0, TvCcListModel::kCellExpander);
     list.SetColumnDefaultKind(0, 9);
@@ -59,7 +59,7 @@ TEST(ListModelColumns, WidthsCountsAndFlags) {
     EXPECT_EQ(list.GetCellKind(0, 0), TvCcListModel::kCellNone);
     list.EnableColumn(0, false);
     EXPECT_FALSE(list.IsColumnEnabled(0));
-    EXPECT_FALSE(list.IsColumnEnabled(kNone));
+    EXPECT_FALSE(list.IsColumnEnabled(kListModelNone));
 }
 
 TEST(ListModelColumns, FittingToContents) {
@@ -177,10 +177,10 @@ TEST(ListModelCells, CreatedOnDemandWithTheColumnDefaults) {
     EXPECT_EQ(list.GetCellKind(0, 0), TvCcListModel::kCellNone);
     EXPECT_EQ(list.FindExpanderColumn(0), 3u);
     list.SetCellCheck(0, 3, true);
-    EXPECT_TRUE(list.IsCellExpanded(0, kNone));
+    EXPECT_TRUE(list.IsCellExpanded(0, kListModelNone));
     list.ShowColumn(3, false);
-    EXPECT_FALSE(list.IsCellExpanded(0, kNone));
-    EXPECT_EQ(list.FindExpanderColumn(kNone), kNone);
+    EXPECT_FALSE(list.IsCellExpanded(0, kListModelNone));
+    EXPECT_EQ(list.FindExpanderColumn(kListModelNone), kListModelNone);
     list.SetCellKind(0, 1, 17);
     EXPECT_EQ(list.GetCellKind(0, 1), TvCcListModel::kCellTextEdit);
 
@@ -214,7 +214,7 @@ TEST(ListModelCells, StatesEditabilityAndColours) {
     EXPECT_FALSE(list.IsCellEditable(0, 0));
     list.SetSelectionMode(0);
     EXPECT_TRUE(list.IsCellEditable(1, 1));
-    EXPECT_FALSE(list.IsCellEditable(kNone, 1));
+    EXPECT_FALSE(list.IsCellEditable(kListModelNone, 1));
 
     // A colour on a cell the row has not made yet makes it, as a text would.
     list.SetCellColour(1, 1, wxColour(255, 0, 0));
@@ -306,7 +306,7 @@ TEST(ListModelRows, StoredRowsFollowTheirRows) {
          {},
          9,
          9,
-         [](TestListModel& l) { EXPECT_EQ(l.InsertRow(11, "x", nullptr), kNone); },
+         [](TestListModel& l) { EXPECT_EQ(l.InsertRow(11, "x", nullptr), kListModelNone); },
          {9},
          {},
          {0, 1, 2},
@@ -406,13 +406,13 @@ TEST(ListModelRows, StoredRowsFollowTheirRows) {
          {},
          {},
          {},
-         kNone,
-         kNone,
+         kListModelNone,
+         kListModelNone,
          1},
     };
     for (const auto& c : cases) {
         TestListModel list;
-        Fill(list, 10);
+        ListModelFill(list, 10);
         for (auto row : c.hidden) list.ShowRow(row, false);
         list.SetStoredRows(c.selected, c.focus, c.anchor, {0, 1, 2});
         list.selectionNotices = 0;
@@ -428,11 +428,11 @@ TEST(ListModelRows, StoredRowsFollowTheirRows) {
 
 TEST(ListModelRows, RowSets) {
     TestListModel list;
-    Fill(list, 5);
+    ListModelFill(list, 5);
     list.ShowRow(1, false);
     list.ShowRow(4, false);
     list.ShowRow(0, false);
-    list.SetStoredRows({3, 2}, kNone, kNone);
+    list.SetStoredRows({3, 2}, kListModelNone, kListModelNone);
     struct Case {
         int set;
         std::uint64_t count;
@@ -453,7 +453,7 @@ TEST(ListModelRows, RowSets) {
         EXPECT_EQ(list.GetRowCount(c.set), c.count) << name;
         EXPECT_EQ(list.Rows(c.set), c.members) << name;
         Rows walked;
-        for (auto row = list.GetLastRow(c.set); row != kNone;) {
+        for (auto row = list.GetLastRow(c.set); row != kListModelNone;) {
             walked.push_back(row);
             if (!list.GetPreviousRow(row, c.set)) break;
         }
@@ -469,21 +469,21 @@ TEST(ListModelRows, RowSets) {
         }
         check(c, true);
     }
-    std::uint64_t row = kNone;
+    std::uint64_t row = kListModelNone;
     EXPECT_FALSE(list.GetNextRow(row, 0));
     EXPECT_FALSE(list.GetPreviousRow(row, 0));
     EXPECT_TRUE(list.IsRowShown(5));
-    EXPECT_FALSE(list.IsRowShown(kNone));
+    EXPECT_FALSE(list.IsRowShown(kListModelNone));
     EXPECT_FALSE(list.IsRowSelectable(5));
 
     // With every row hidden the append row is the first of set 3.
     list.ShowRow(2, false);
     list.ShowRow(3, false);
     EXPECT_EQ(list.GetFirstRow(3), 5u);
-    EXPECT_EQ(list.GetFirstRow(2), kNone);
+    EXPECT_EQ(list.GetFirstRow(2), kListModelNone);
     list.DeleteAllRows();
     EXPECT_EQ(list.GetFirstRow(1), 0u);
-    EXPECT_EQ(list.GetFirstRow(0), kNone);
+    EXPECT_EQ(list.GetFirstRow(0), kListModelNone);
 }
 
 TEST(ListModelRows, DataTagsColoursAndTheFirstDataColumn) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint64_t kNone = TvCcListModel::kNone;
+constexpr std::uint64_t kListPaintNone = TvCcListModel::kNone;
 
 struct DrawnText {
     std::uint64_t row;
@@ -29,7 +29,7 @@ struct DrawnText {
 // Records what the painters draw and sets the stored selection directly.
 class PaintList : public TvCcListCtrl {
 public:
-    void Select(std::vector<std::uint64_t> rows, std::uint64_t focus = kNone) {
+    void Select(std::vector<std::uint64_t> rows, std::uint64_t focus = kListPaintNone) {
         m_selectedRows = std::move(rows);
         m_focusRow = focus;
         Refresh();
@@ -251,7 +251,7 @@ TEST_F(ListPaintTest, HeaderTitlesAndOnlyRowsOnScreenArePainted) {
     EXPECT_LE(list->paintedRows.back(), last + 1);
     int titles = 0;
     for (const DrawnText& drawn : list->texts) {
-        if (drawn.row != kNone) continue;
+        if (drawn.row != kListPaintNone) continue;
         ++titles;
         EXPECT_EQ(drawn.colourState, drawn.column == 1 ? 1 : 0) << drawn.column;
         EXPECT_EQ(drawn.text, wxString::Format("C%zu", drawn.column));
@@ -262,7 +262,7 @@ TEST_F(ListPaintTest, HeaderTitlesAndOnlyRowsOnScreenArePainted) {
     list->texts.clear();
     Capture(list);
     for (const DrawnText& drawn : list->texts) {
-        if (drawn.row != kNone || drawn.column != 0) continue;
+        if (drawn.row != kListPaintNone || drawn.column != 0) continue;
         EXPECT_EQ(drawn.rect.width, 101 - 8 - 10);
     }
 }

@@ -10,7 +10,7 @@
 namespace {
 
 using Rows = std::vector<std::uint64_t>;
-constexpr std::uint64_t kNone = TvCcListModel::kNone;
+constexpr std::uint64_t kListSelectionNone = TvCcListModel::kNone;
 
 class ListSelection : public ::testing::Test {
 protected:
@@ -76,10 +76,10 @@ TEST_F(ListSelection, ModesHiddenRowsAndRanges) {
     EXPECT_EQ(list.GetAnchorRow(), 9u);
 
     list.SetSelectionMode(2);
-    list.SelectRow(kNone, 0, true);
+    list.SelectRow(kListSelectionNone, 0, true);
     list.ShowRow(5, false);
     list.SetRowSelectable(6, false);
-    list.SelectRange(3, kNone, 2);
+    list.SelectRange(3, kListSelectionNone, 2);
     EXPECT_EQ(Selected(), (Rows{3, 4, 7, 8, 9, 10, 11})) << "hidden and unselectable rows stay out";
     list.SelectRange(9, 4, 0);
     EXPECT_EQ(Selected(), (Rows{3, 10, 11}));
@@ -92,7 +92,7 @@ TEST_F(ListSelection, ModesHiddenRowsAndRanges) {
 
     list.SetSelectionMode(0);
     EXPECT_EQ(Selected(), Rows{});
-    EXPECT_EQ(list.GetFocusRow(), kNone);
+    EXPECT_EQ(list.GetFocusRow(), kListSelectionNone);
     list.SelectRow(2, 3, false);
     EXPECT_EQ(Selected(), Rows{});
 }
@@ -113,7 +113,7 @@ TEST_F(ListSelection, ToggleAppliesToEverySelectedRowOnce) {
     list.ToggleCell(8, 1);
     EXPECT_EQ(list.toggled, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{8, 1}, {5, 1}}));
     EXPECT_TRUE(list.GetCellCheck(2, 1));
-    list.SelectRow(kNone, 0, true);
+    list.SelectRow(kListSelectionNone, 0, true);
     list.toggled.clear();
     list.ToggleCell(0, 1);
     EXPECT_EQ(list.toggled.size(), 1u) << "without a selection the row toggles alone";

@@ -13,7 +13,7 @@
 namespace {
 
 using Rows = std::vector<std::uint64_t>;
-constexpr std::uint64_t kNone = TvCcListModel::kNone;
+constexpr std::uint64_t kListSortNone = TvCcListModel::kNone;
 
 // One text column; each row's tag is its place before the sort.
 void Fill(TestListModel& list, const std::vector<wxString>& texts) {
@@ -121,29 +121,29 @@ TEST(ListSort, StoredIndexesFollowTheirRows) {
     Fill(list, W({"c", "a", "b", "d"}));
     list.ShowRow(3, false);
     list.SetStoredRows({0, 1}, 1, 0, {2, 0});
-    Rows caller = {2, kNone, 1, 99};
+    Rows caller = {2, kListSortNone, 1, 99};
     list.SortByColumn(0, false, &caller);
     EXPECT_EQ(list.Rows(TvCcListModel::kSelectedRows), (Rows{2, 0}));  // c went to 2, a to 0
     EXPECT_EQ(list.Focus(), 0u);
     EXPECT_EQ(list.Anchor(), 2u);
     EXPECT_EQ(list.ApplyQueue(), (Rows{1, 2}));
     EXPECT_EQ(list.Rows(TvCcListModel::kHiddenRows), (Rows{3}));
-    EXPECT_EQ(caller, (Rows{1, kNone, 0, 99}));
+    EXPECT_EQ(caller, (Rows{1, kListSortNone, 0, 99}));
 
     list.Resort(&caller);
-    EXPECT_EQ(caller, (Rows{1, kNone, 0, 99}));
+    EXPECT_EQ(caller, (Rows{1, kListSortNone, 0, 99}));
     list.ClearSort();
-    EXPECT_EQ(list.GetSortColumn(), kNone);
+    EXPECT_EQ(list.GetSortColumn(), kListSortNone);
     list.sortedColumns.clear();
     list.Resort();
     list.SortByColumn(5, false);
     EXPECT_TRUE(list.sortedColumns.empty());
-    EXPECT_EQ(list.GetSortColumn(), kNone);
+    EXPECT_EQ(list.GetSortColumn(), kListSortNone);
 
     // A sort column that goes out of sight is no longer the sort column.
     list.SortByColumn(0, true);
     list.ShowColumn(0, false);
-    EXPECT_EQ(list.GetSortColumn(), kNone);
+    EXPECT_EQ(list.GetSortColumn(), kListSortNone);
     EXPECT_FALSE(list.IsSortDescending());
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 using texttest::BellCounter;
 
-const wxColour kRed(255, 0, 0);
+const wxColour kPasswordCtrlRed(255, 0, 0);
 
 // Password texts are compared, never printed: a failure names the field, not its text.
 bool Holds(wxTextCtrl* field, const char* text) { return field->GetValue() == text; }
@@ -100,12 +100,13 @@ TEST_F(PasswordCtrlTest, PasswordIsStoredOnlyWhenConfirmedAndLeft) {
     guitest::TypeText("abc");
     EXPECT_TRUE(ConfirmationShown());
     EXPECT_TRUE(Holds(Confirmation(), "")) << "the confirmation appears empty";
-    EXPECT_EQ(Password()->GetBackgroundColour(), kRed);
-    EXPECT_EQ(Confirmation()->GetBackgroundColour(), kRed);
+    EXPECT_EQ(Password()->GetBackgroundColour(), kPasswordCtrlRed);
+    EXPECT_EQ(Confirmation()->GetBackgroundColour(), kPasswordCtrlRed);
 
     ASSERT_EQ(Tab(), Confirmation()) << "Tab goes from the password to its confirmation";
     guitest::TypeText("abc");
-    EXPECT_EQ(Confirmation()->GetBackgroundColour(), kRed) << "shorter than the minimum";
+    EXPECT_EQ(Confirmation()->GetBackgroundColour(), kPasswordCtrlRed)
+        << "shorter than the minimum";
     EXPECT_FALSE(m_control->IsPasswordConfirmed());
     ASSERT_EQ(Tab(), m_next) << "Tab goes on from the confirmation to the next control";
     EXPECT_TRUE(m_control->GetValue().empty()) << "an unconfirmed password is not stored";
@@ -117,8 +118,8 @@ TEST_F(PasswordCtrlTest, PasswordIsStoredOnlyWhenConfirmedAndLeft) {
     ASSERT_TRUE(texttest::Focus(Confirmation()));
     Confirmation()->SetInsertionPointEnd();
     guitest::TypeText("d");
-    EXPECT_NE(Password()->GetBackgroundColour(), kRed);
-    EXPECT_NE(Confirmation()->GetBackgroundColour(), kRed);
+    EXPECT_NE(Password()->GetBackgroundColour(), kPasswordCtrlRed);
+    EXPECT_NE(Confirmation()->GetBackgroundColour(), kPasswordCtrlRed);
     EXPECT_TRUE(m_control->IsPasswordConfirmed());
     EXPECT_TRUE(m_control->GetValue() == "abcd")
         << "a confirmed password reads before it is stored";

@@ -10,7 +10,7 @@
 
 namespace {
 
-wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
+wxString StaticTextU(const char* utf8) { return wxString::FromUTF8(utf8); }
 
 TEST(StaticText, EscapeAmpersandsDoublesEachAmpersand) {
     const std::pair<const char*, const char*> cases[] = {
@@ -58,10 +58,11 @@ TEST_F(StaticTextTest, AmpersandIsShownLiterally) {
 }
 
 TEST_F(StaticTextTest, NarrowingRaisesTheMinimumHeightToTheWrappedLines) {
-    TvCcStaticText* text = MakeLabel(U("印刷の設定を変更すると、プリンタの動作に影響します。変更す"
-                                       "る前に管理者に確認してください。"),
-                                     wxPoint(10, 10));
-    const int oneLine = TvCcStaticText::GetTextSize(text, U("印")).y;
+    TvCcStaticText* text =
+        MakeLabel(StaticTextU("印刷の設定を変更すると、プリンタの動作に影響します。変更す"
+                              "る前に管理者に確認してください。"),
+                  wxPoint(10, 10));
+    const int oneLine = TvCcStaticText::GetTextSize(text, StaticTextU("印")).y;
     ASSERT_GT(oneLine, 0);
     const int full = TvCcStaticText::GetTextSize(text, text->GetLabel()).x;
     EXPECT_EQ(text->GetMinSize().x, -1);

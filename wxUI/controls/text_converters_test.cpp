@@ -14,7 +14,7 @@
 
 namespace {
 
-wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
+wxString TextConvertersU(const char* utf8) { return wxString::FromUTF8(utf8); }
 
 TEST(FoldToSingleWidth, FoldsTheListedCharactersAndKeepsTheLength) {
     struct Case {
@@ -37,9 +37,9 @@ TEST(FoldToSingleWidth, FoldsTheListedCharactersAndKeepsTheLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const wxString folded = TvCcFoldToSingleWidth(U(c.text));
-        EXPECT_EQ(folded, U(c.folded));
-        EXPECT_EQ(folded.length(), U(c.text).length());
+        const wxString folded = TvCcFoldToSingleWidth(TextConvertersU(c.text));
+        EXPECT_EQ(folded, TextConvertersU(c.folded));
+        EXPECT_EQ(folded.length(), TextConvertersU(c.text).length());
     }
 }
 
@@ -74,10 +74,11 @@ TEST(TextConverters, EachKindConvertsAsItsListsSay) {
         SCOPED_TRACE(c.kind);
         TvExtendedTextValidator* converter = TvCcGetTextConverter(c.kind);
         ASSERT_NE(converter, nullptr);
-        EXPECT_EQ(converter->ConvertText(U(c.text)), U(c.converted));
-        EXPECT_EQ(TvCcConvertText(U(c.text), converter), U(c.converted));
-        EXPECT_EQ(TvCcConvertText(std::string(c.text), converter), U(c.converted));
-        EXPECT_EQ(TvCcConvertText(c.text, converter), U(c.converted));
+        EXPECT_EQ(converter->ConvertText(TextConvertersU(c.text)), TextConvertersU(c.converted));
+        EXPECT_EQ(TvCcConvertText(TextConvertersU(c.text), converter),
+                  TextConvertersU(c.converted));
+        EXPECT_EQ(TvCcConvertText(std::string(c.text), converter), TextConvertersU(c.converted));
+        EXPECT_EQ(TvCcConvertText(c.text, converter), TextConvertersU(c.converted));
     }
 }
 
@@ -101,8 +102,8 @@ TEST(TextConverters, SharedPerKindAndTwoDistinctPassThroughs) {
 
 TEST(TextConverters, OtherValidatorsAndBadUtf8LeaveOrEmptyTheText) {
     wxTextValidator other(wxFILTER_DIGITS);
-    EXPECT_EQ(TvCcConvertText(U("a\"b"), nullptr), U("a\"b"));
-    EXPECT_EQ(TvCcConvertText(U("a\"b"), &other), U("a\"b"));
+    EXPECT_EQ(TvCcConvertText(TextConvertersU("a\"b"), nullptr), TextConvertersU("a\"b"));
+    EXPECT_EQ(TvCcConvertText(TextConvertersU("a\"b"), &other), TextConvertersU("a\"b"));
     EXPECT_EQ(TvCcConvertText(static_cast<const char*>(nullptr), TvCcGetTextConverter(0)), "");
     EXPECT_EQ(TvCcConvertText(std::string("a\xC3(b"), nullptr), "");
     EXPECT_EQ(TvCcConvertText(std::string("\xF0\x9F\x98"), TvCcGetTextConverter(3)), "");
@@ -110,11 +111,11 @@ TEST(TextConverters, OtherValidatorsAndBadUtf8LeaveOrEmptyTheText) {
 
 TEST(TextValidator, ListTestsFoldForTheIncludeList) {
     TvExtendedTextValidator* digits = TvCcGetTextConverter(12);
-    EXPECT_TRUE(digits->HasOnlyIncludedChars(U("1２３")));
+    EXPECT_TRUE(digits->HasOnlyIncludedChars(TextConvertersU("1２３")));
     EXPECT_TRUE(digits->HasOnlyIncludedChars(""));
     EXPECT_FALSE(digits->HasOnlyIncludedChars("1a"));
     const TvExtendedTextValidator plain(TvExtendedTextValidator::kIncludeList, "12", "");
-    EXPECT_FALSE(plain.HasOnlyIncludedChars(U("１")));
+    EXPECT_FALSE(plain.HasOnlyIncludedChars(TextConvertersU("１")));
     EXPECT_TRUE(TvCcGetTextConverter(0)->HasNoExcludedChars("abc"));
     EXPECT_FALSE(TvCcGetTextConverter(0)->HasNoExcludedChars("a\"c"));
 }
@@ -135,18 +136,19 @@ TEST(TextValidator, ClonesAndPlainCopiesKeepStyleAndLists) {
         auto* converter = dynamic_cast<TvExtendedTextValidator*>(converterClone.get());
         ASSERT_NE(converter, nullptr);
         EXPECT_EQ(typeid(*converter), typeid(*shared));
-        EXPECT_EQ(converter->ConvertText(U("a\"😀\\")), shared->ConvertText(U("a\"😀\\")));
+        EXPECT_EQ(converter->ConvertText(TextConvertersU("a\"😀\\")),
+                  shared->ConvertText(TextConvertersU("a\"😀\\")));
 
         std::unique_ptr<TvExtendedTextValidator> plainCopy(shared->CreatePlainCopy());
         TvExtendedTextValidator const& plainOfShared = *plainCopy;
         EXPECT_EQ(typeid(plainOfShared), typeid(TvExtendedTextValidator));
         EXPECT_EQ(plainCopy->GetStyle(), shared->GetStyle());
-        EXPECT_EQ(plainCopy->ConvertText(U("a\"😀")), U("a\"😀"));
+        EXPECT_EQ(plainCopy->ConvertText(TextConvertersU("a\"😀")), TextConvertersU("a\"😀"));
     }
 }
 
 TEST(Utf32Length, CountsCharactersAndFailsOnNonCharacters) {
-    EXPECT_EQ(TvGetUtf32Length(U("a😀é")), 3u);
+    EXPECT_EQ(TvGetUtf32Length(TextConvertersU("a😀é")), 3u);
     EXPECT_EQ(TvGetUtf32Length(""), 0u);
     wxString broken("a");
     broken += wxUniChar(0xD800);
@@ -186,9 +188,9 @@ TEST_F(TextValidatorWindowTest, FreeingTheSharedConvertersLeavesInstalledCopies)
     field->SetValidator(*TvCcGetTextConverter(3));
     TvExtendedTextValidator* before = TvCcGetTextConverter(3);
     TvCcFreeTextConverters();
-    EXPECT_EQ(TvCcConvertText(U("a:😀b"), field->GetValidator()), "ab");
+    EXPECT_EQ(TvCcConvertText(TextConvertersU("a:😀b"), field->GetValidator()), "ab");
     TvExtendedTextValidator* after = TvCcGetTextConverter(3);
-    EXPECT_EQ(after->ConvertText(U("a:😀b")), "ab");
+    EXPECT_EQ(after->ConvertText(TextConvertersU("a:😀b")), "ab");
     (void)before;  // freed: never touched again
 }
 

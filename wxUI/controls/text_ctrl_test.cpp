@@ -19,7 +19,7 @@ using texttest::Caret;
 
 wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
 
-const wxColour kRed(255, 0, 0);
+const wxColour kTextCtrlRed(255, 0, 0);
 
 constexpr unsigned kNoKind = UINT_MAX;
 
@@ -289,19 +289,19 @@ TEST_F(TextCtrlTest, TooShortTextIsRedAfterEnableShowOrNewColour) {
     const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     EXPECT_TRUE(guitest::ColourNear(Background(field), window)) << "not yet recomputed";
     field->Enable(true);
-    EXPECT_TRUE(guitest::ColourNear(Background(field), kRed));
+    EXPECT_TRUE(guitest::ColourNear(Background(field), kTextCtrlRed));
     field->Enable(false);
     EXPECT_EQ(field->GetBackgroundColour(), window);
     field->Enable(true);
     ASSERT_TRUE(texttest::Focus(field));
     field->SetInsertionPointEnd();
     guitest::TypeText("c");
-    EXPECT_TRUE(guitest::ColourNear(Background(field), kRed)) << "typing does not recolour";
+    EXPECT_TRUE(guitest::ColourNear(Background(field), kTextCtrlRed)) << "typing does not recolour";
     field->Show(true);
     EXPECT_TRUE(guitest::ColourNear(Background(field), window));
     field->ChangeValue("a");
     field->SetBackgroundColour(wxColour(200, 220, 255));
-    EXPECT_TRUE(guitest::ColourNear(Background(field), kRed));
+    EXPECT_TRUE(guitest::ColourNear(Background(field), kTextCtrlRed));
     field->ChangeValue("abcd");
     field->Show(true);
     EXPECT_TRUE(guitest::ColourNear(Background(field), wxColour(200, 220, 255)));

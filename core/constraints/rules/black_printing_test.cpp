@@ -7,7 +7,7 @@
 namespace {
 
 using Black = PdPureBlack_e;
-using Overprint = PdBlackOverprint_e;
+using BlackPrintingOverprint = PdBlackOverprint_e;
 
 PD_RULE_TEST(BlackPrintingRules, PureBlack, PdHoldOtherRuleBodies<DtPureBlack>) {
     struct Case {
@@ -20,18 +20,18 @@ PD_RULE_TEST(BlackPrintingRules, PureBlack, PdHoldOtherRuleBodies<DtPureBlack>) 
         {"text needs colour work and keeps the overprint",
          Black::kText,
          true,
-         {PdV<DtBlackOverprint>(Overprint::kTrue)},
+         {PdV<DtBlackOverprint>(BlackPrintingOverprint::kTrue)},
          {}},
         {"text and graphics likewise",
          Black::kTextGraphics,
          true,
-         {PdV<DtBlackOverprint>(Overprint::kTrue)},
+         {PdV<DtBlackOverprint>(BlackPrintingOverprint::kTrue)},
          {}},
         {"off drops the overprint, nothing else",
          Black::kOff,
          false,
-         {PdV<DtBlackOverprint>(Overprint::kTrue)},
-         {PdV<DtBlackOverprint>(Overprint::kFalse)}},
+         {PdV<DtBlackOverprint>(BlackPrintingOverprint::kTrue)},
+         {PdV<DtBlackOverprint>(BlackPrintingOverprint::kFalse)}},
         {"off without overprint", Black::kOff, false, {}, {}},
     };
     for (Case const& c : cases) {
@@ -43,22 +43,26 @@ PD_RULE_TEST(BlackPrintingRules, PureBlack, PdHoldOtherRuleBodies<DtPureBlack>) 
 PD_RULE_TEST(BlackPrintingRules, BlackOverprint, PdHoldOtherRuleBodies<DtBlackOverprint>) {
     struct Case {
         char const* name;
-        Overprint value;
+        BlackPrintingOverprint value;
         bool bResets;
         PdValues before, after;
     };
     Case const cases[] = {
         {"on brings pure black for text and graphics",
-         Overprint::kTrue,
+         BlackPrintingOverprint::kTrue,
          true,
          {PdV<DtPureBlack>(Black::kOff)},
          {PdV<DtPureBlack>(Black::kTextGraphics)}},
         {"on keeps pure black for text",
-         Overprint::kTrue,
+         BlackPrintingOverprint::kTrue,
          true,
          {PdV<DtPureBlack>(Black::kText)},
          {}},
-        {"off asks for nothing", Overprint::kFalse, false, {PdV<DtPureBlack>(Black::kOff)}, {}},
+        {"off asks for nothing",
+         BlackPrintingOverprint::kFalse,
+         false,
+         {PdV<DtPureBlack>(Black::kOff)},
+         {}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,11 +76,12 @@ using BothHeld = PdHoldOtherRuleBodies<DtPureBlack, DtBlackOverprint>;
 PD_RULE_TEST(BlackPrintingRules, OverprintAndPureBlackFollowEachOther, BothHeld) {
     PdCoreData const start = PdPlainColourJob().Set<DtPureBlack>(Black::kOff).Build();
     for (PdRulePath const path : sc_rulePaths) {
-        PdCoreData const on = PdRunOnPath<DtBlackOverprint>(path, start, Overprint::kTrue);
+        PdCoreData const on =
+            PdRunOnPath<DtBlackOverprint>(path, start, BlackPrintingOverprint::kTrue);
         EXPECT_TRUE(PdHolds<DtPureBlack>(on, Black::kTextGraphics));
-        EXPECT_TRUE(PdHolds<DtBlackOverprint>(on, Overprint::kTrue));
+        EXPECT_TRUE(PdHolds<DtBlackOverprint>(on, BlackPrintingOverprint::kTrue));
         PdCoreData const off = PdRunOnPath<DtPureBlack>(path, on, Black::kOff);
-        EXPECT_TRUE(PdHolds<DtBlackOverprint>(off, Overprint::kFalse));
+        EXPECT_TRUE(PdHolds<DtBlackOverprint>(off, BlackPrintingOverprint::kFalse));
     }
 }
 

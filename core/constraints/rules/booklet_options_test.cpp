@@ -9,25 +9,26 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtBookletBlankInsertion, DtBookletSplitting, DtMixedSize>;
+using BookletOptionsHold =
+    PdHoldOtherRuleBodies<DtBookletBlankInsertion, DtBookletSplitting, DtMixedSize>;
 
 namespace layout = pd_enum_Layout;
 namespace nup = pd_enum_NUpCount;
 
 constexpr long long sc_nOn = PdMixedSize_e::kTrue;  // the three number on and off alike
 constexpr long long sc_nOff = PdMixedSize_e::kFalse;
-constexpr long long sc_nCustomTarget = PdTargetPaperSize_e::kQRLetterTab + 1;
+constexpr long long sc_booklet_options_nCustomTarget = PdTargetPaperSize_e::kQRLetterTab + 1;
 
 // A booklet, so that only the row under test acts.
-PdCoreData const& Start() {
+PdCoreData const& BookletOptionsStart() {
     static PdCoreData const start = PdCoreDataBuilder().Set<DtLayout>(layout::kBooklet).Build();
     return start;
 }
 
-PD_RULE_TEST(BookletOptionRules, EdgeCases, Hold) {
+PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
     auto const booklet = [](long long from) { return PdNamedValues{{"Layout", from}}; };
     PdCheckChanges<DtBookletBlankInsertion>(
-        Start(),
+        BookletOptionsStart(),
         {{"blank pages turn adhesive binding into a booklet", booklet(layout::kAdhBinding), sc_nOn,
           booklet(layout::kBooklet)},
          {"blank pages end 4Reverse N-up",
@@ -44,7 +45,7 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, Hold) {
           {}}},
         unit);
     PdCheckChanges<DtMixedSize>(
-        Start(),
+        BookletOptionsStart(),
         {{"the book spread keeps adhesive binding", booklet(layout::kAdhBinding), sc_nOn, {}},
          {"the book spread turns 2in1 into a booklet", booklet(layout::k2in1), sc_nOn,
           booklet(layout::kBooklet)},
@@ -57,7 +58,7 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, Hold) {
           sc_nOn,
           {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
          {"the book spread clears the custom size",
-          {{"Layout", layout::kBooklet}, {"TargetPaperSize", sc_nCustomTarget}},
+          {{"Layout", layout::kBooklet}, {"TargetPaperSize", sc_booklet_options_nCustomTarget}},
           sc_nOn,
           {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
          {"the book spread ends the other two",
@@ -72,7 +73,7 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, Hold) {
           {}}},
         unit);
     PdCheckChanges<DtBookletSplitting>(
-        Start(),
+        BookletOptionsStart(),
         {{"splitting ends 4Reverse N-up",
           {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
           sc_nOn,
@@ -120,30 +121,33 @@ std::vector<long long> Without(std::vector<long long> values, long long dropped)
     return values;
 }
 
-PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, Hold) {
+PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, BookletOptionsHold) {
     std::vector<long long> const everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
     std::vector<long long> const butBooklet = Without(everyLayout, layout::kBooklet);
     PdCheckSwitchOffs<DtBookletBlankInsertion>(
-        Start(), OptionRows(butBooklet, {"MixedSize", "BookletSplitting"}), unit);
+        BookletOptionsStart(), OptionRows(butBooklet, {"MixedSize", "BookletSplitting"}), unit);
     PdCheckSwitchOffs<DtBookletSplitting>(
-        Start(), OptionRows(butBooklet, {"MixedSize", "BookletBlankInsertion"}), unit);
+        BookletOptionsStart(), OptionRows(butBooklet, {"MixedSize", "BookletBlankInsertion"}),
+        unit);
 
     std::vector<PdSwitchOffCase> mixed = OptionRows(Without(butBooklet, layout::kAdhBinding),
                                                     {"BookletBlankInsertion", "BookletSplitting"});
     mixed.push_back(
         {"adhesive binding kept", sc_nOn, "Layout", layout::kAdhBinding, layout::kAdhBinding});
-    PdAddSwitchOffs(mixed, "the page's own size", sc_nOn, "TargetPaperSize",
-                    PdValuesFrom(PdTargetPaperSize_e::kPaperProfile, sc_nCustomTarget),
-                    PdTargetPaperSize_e::kAuto);
+    PdAddSwitchOffs(
+        mixed, "the page's own size", sc_nOn, "TargetPaperSize",
+        PdValuesFrom(PdTargetPaperSize_e::kPaperProfile, sc_booklet_options_nCustomTarget),
+        PdTargetPaperSize_e::kAuto);
     mixed.push_back({"off: target size kept", sc_nOff, "TargetPaperSize", PdTargetPaperSize_e::kA4,
                      PdTargetPaperSize_e::kA4});
-    PdCheckSwitchOffs<DtMixedSize>(Start(), mixed, unit);
+    PdCheckSwitchOffs<DtMixedSize>(BookletOptionsStart(), mixed, unit);
 }
 
 // The page count goes back to 1 through a forced set: also while it is being set itself.
-PD_RULE_TEST(BookletOptionRules, SplittingOffResetsThePageCountEvenWhileItIsSet, Hold) {
+PD_RULE_TEST(BookletOptionRules, SplittingOffResetsThePageCountEvenWhileItIsSet,
+             BookletOptionsHold) {
     PdCheckSwitchOffs<DtBookletSplitting>(
-        PdCoreDataBuilder(Start())
+        PdCoreDataBuilder(BookletOptionsStart())
             .Set<DtBookletSplitting>(PdValueOfNumber<DtBookletSplitting>(sc_nOn))
             .Build(),
         {{"50 pages", sc_nOff, "BookletSplittingPages", 50, 1, nullptr, true},
@@ -152,7 +156,7 @@ PD_RULE_TEST(BookletOptionRules, SplittingOffResetsThePageCountEvenWhileItIsSet,
         unit);
     // Already 1 and being set: the rule stores it again, which changes nothing.
     PdCoreData const start =
-        PdCoreDataBuilder(Start())
+        PdCoreDataBuilder(BookletOptionsStart())
             .Set<DtBookletSplitting>(PdValueOfNumber<DtBookletSplitting>(sc_nOn))
             .Build();
     PdCoreData const after = PdRunFinishingChange<DtBookletSplitting>(

@@ -6,10 +6,10 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtUseCieColor>;
+using CieColorHold = PdHoldOtherRuleBodies<DtUseCieColor>;
 using Cie = PdUseCieColor_e;
 using Mode = PdColorMode_e;
-using Overprint = PdCompositeOverprint_e;
+using CieColorOverprint = PdCompositeOverprint_e;
 
 PdValues const sc_mappingsOff = {
     PdV<DtCyanMapping>(PdCyanMapping_e::kFalse),
@@ -18,7 +18,7 @@ PdValues const sc_mappingsOff = {
     PdV<DtBlackMapping>(PdBlackMapping_e::kFalse),
 };
 
-PD_RULE_TEST(CieColorRules, EachRule, Hold) {
+PD_RULE_TEST(CieColorRules, EachRule, CieColorHold) {
     PdCoreData const plain = PdPlainColourJob().Build();
     PdCoreData const mapped = PdGrayscaleMappedJob().Build();
     struct Case {
@@ -37,8 +37,9 @@ PD_RULE_TEST(CieColorRules, EachRule, Hold) {
     PdCoreData const withDevicePreset =
         preset(plain, PdColorConfigurationPresets_e::kPrinterDefault);
     PdCoreData const withNamedPreset = preset(plain, "Mine");
-    PdCoreData const quality = with(plain, {PdV<DtCompositeOverprint>(Overprint::kQuality)});
-    PdCoreData const speed = with(plain, {PdV<DtCompositeOverprint>(Overprint::kSpeed)});
+    PdCoreData const quality =
+        with(plain, {PdV<DtCompositeOverprint>(CieColorOverprint::kQuality)});
+    PdCoreData const speed = with(plain, {PdV<DtCompositeOverprint>(CieColorOverprint::kSpeed)});
     PdCoreData const cpsiQuality = with(quality, {PdV<DtPdfRip>(PdPdfRip_e::kCpsi)});
     PdValues const gray = {PdV<DtColorMode>(Mode::kGrayScale)};
     Case const cases[] = {
@@ -54,9 +55,9 @@ PD_RULE_TEST(CieColorRules, EachRule, Hold) {
         {"a named preset is dropped", Cie::kTrue, withNamedPreset,
          with(preset(withNamedPreset, PdColorConfigurationPresets_e::kNoSet), gray)},
         {"quality overprint off under Appe", Cie::kTrue, quality,
-         with(quality, PdJoin(gray, {PdV<DtCompositeOverprint>(Overprint::kOff)}))},
+         with(quality, PdJoin(gray, {PdV<DtCompositeOverprint>(CieColorOverprint::kOff)}))},
         {"speed overprint off under Appe", Cie::kTrue, speed,
-         with(speed, PdJoin(gray, {PdV<DtCompositeOverprint>(Overprint::kOff)}))},
+         with(speed, PdJoin(gray, {PdV<DtCompositeOverprint>(CieColorOverprint::kOff)}))},
         {"overprint stays under Cpsi", Cie::kTrue, cpsiQuality, with(cpsiQuality, gray)},
         {"off asks for nothing", Cie::kFalse,
          with(mapped, {PdV<DtSeparation>(PdSeparation_e::kTrue)}),

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtCollate>;
+using CollateHold = PdHoldOtherRuleBodies<DtCollate>;
 
 namespace layout = pd_enum_Layout;
 namespace fold = pd_enum_Fold;
@@ -26,7 +26,7 @@ PdInstallableOptions const sc_stapler2 =
 PdInstallableOptions const sc_stapler3 =
     PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS30).Build();
 
-PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, Hold) {
+PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
     std::vector<PdSwitchOffCase> cases = {
         // The edge cases first.
         {"group keeps the booklet", sc_nGroup, "Layout", layout::kBooklet, layout::kBooklet},
@@ -80,7 +80,7 @@ PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, Hold) {
 }
 
 // The back cover trays 1 to 5 are tested before the front cover's bypass tray.
-PD_RULE_TEST(CollateRule, BackCoverTrayEndsBeforeTheFrontBypassTray, Hold) {
+PD_RULE_TEST(CollateRule, BackCoverTrayEndsBeforeTheFrontBypassTray, CollateHold) {
     PdCoreData core = PdCoreDataBuilder()
                           .Set<DtFrontCoverTray>(front::kMBT)
                           .Set<DtBackCoverTray>(back::kTray2)

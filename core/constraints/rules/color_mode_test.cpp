@@ -7,7 +7,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtColorMode>;
+using ColorModeHold = PdHoldOtherRuleBodies<DtColorMode>;
 using Mode = PdColorMode_e;
 
 constexpr unsigned int sc_nNoSet = 0;           // option of the preset and destination profile
@@ -88,7 +88,7 @@ PdCoreDataBuilder NothingToTurnOff() {
     return builder;
 }
 
-PD_RULE_TEST(ColorModeRules, EachModeTurnsOffWhatItExcludes, Hold) {
+PD_RULE_TEST(ColorModeRules, EachModeTurnsOffWhatItExcludes, ColorModeHold) {
     PdCoreData const start = EverythingOn();
     struct Case {
         char const* name;
@@ -148,7 +148,7 @@ PD_RULE_TEST(ColorModeRules, EachModeTurnsOffWhatItExcludes, Hold) {
 }
 
 // The first value each multi-valued row tests, and the last, each alone in a grayscale change.
-PD_RULE_TEST(ColorModeRules, EveryListedValueOfARowIsTested, Hold) {
+PD_RULE_TEST(ColorModeRules, EveryListedValueOfARowIsTested, ColorModeHold) {
     PdCoreData const start = NothingToTurnOff().Set<DtColorMode>(Mode::kAuto).Build();
     std::vector<PdTakeBackCase> cases = PdLaterListedColourValues();
     PdTakeBackCase const more[] = {
@@ -173,7 +173,7 @@ PD_RULE_TEST(ColorModeRules, EveryListedValueOfARowIsTested, Hold) {
 
 // The preset rule sees what the colour-management rule did: the preset is reset only while colour
 // management is kept "ByProfile" by being set in the same change.
-PD_RULE_TEST(ColorModeRules, PresetResetOnlyWhileColourManagementStaysByProfile, Hold) {
+PD_RULE_TEST(ColorModeRules, PresetResetOnlyWhileColourManagementStaysByProfile, ColorModeHold) {
     PdCoreData const start = NothingToTurnOff()
                                  .Set<DtColorMode>(Mode::kColor)
                                  .Set<DtColorManagement>(PdColorManagement_e::kByProfile)
@@ -195,7 +195,7 @@ PD_RULE_TEST(ColorModeRules, PresetResetOnlyWhileColourManagementStaysByProfile,
 
 // Unfit forms are dropped in order: the overlay form, then the appended job, then the prepended
 // one, then the page-range forms.
-PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, Hold) {
+PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, ColorModeHold) {
     PdCoreData const start =
         NothingToTurnOff()
             .Set<DtColorMode>(Mode::kColor)
@@ -217,7 +217,7 @@ PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, Hold) {
 
 // Forms that are not chosen are never touched, whatever their colour mode: no form number, an
 // empty page-range list, and a page-range block that does not decode.
-PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, Hold) {
+PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, ColorModeHold) {
     for (PdFormsBlock const& block : {sc_noForms, PdUndecodableFormsBlock()}) {
         PdCoreData const start =
             NothingToTurnOff()
@@ -234,7 +234,7 @@ PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, Hold) {
 
 // The per-page check runs after every rule: the tabs of a job turned grayscale get black text,
 // and the per-page list is stored after the overlay form was dropped.
-PD_RULE_TEST(ColorModeRules, PerPageSettingsAreCheckedLast, Hold) {
+PD_RULE_TEST(ColorModeRules, PerPageSettingsAreCheckedLast, ColorModeHold) {
     PpsOpenCatalogues const open;
     PdCoreData start =
         PdCoreDataBuilder(PpsBody())

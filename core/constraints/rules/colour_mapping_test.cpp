@@ -6,7 +6,7 @@
 
 namespace {
 
-using Hold =
+using ColourMappingHold =
     PdHoldOtherRuleBodies<DtCyanMapping, DtMagentaMapping, DtYellowMapping, DtBlackMapping>;
 
 // Calls f<Dt>() for each of the four mappings, cyan first.
@@ -72,7 +72,7 @@ std::vector<PdCoreDataMember const*> MembersOf(PdValues const& values) {
 
 // Turning one mapping on takes back all of it and leaves the other three mappings alone; turning
 // it off takes back nothing.
-PD_RULE_TEST(ColourMappingRules, OnTakesBackEverythingItExcludes, Hold) {
+PD_RULE_TEST(ColourMappingRules, OnTakesBackEverythingItExcludes, ColourMappingHold) {
     PdCoreData const start = EverythingItExcludes();
     ForEachMapping([&]<typename Dt>() {
         using E = typename Dt::ConstEnumMember_t;
@@ -84,7 +84,7 @@ PD_RULE_TEST(ColourMappingRules, OnTakesBackEverythingItExcludes, Hold) {
 }
 
 // Each value of a row that lists several, alone, with the other mappings off.
-PD_RULE_TEST(ColourMappingRules, EveryListedValueIsTested, Hold) {
+PD_RULE_TEST(ColourMappingRules, EveryListedValueIsTested, ColourMappingHold) {
     std::vector<PdTakeBackCase> cases = PdLaterListedColourValues();
     cases.push_back({"toner save medium",
                      {PdV<DtTonerSave>(PdTonerSave_e::kMedium)},
@@ -100,7 +100,7 @@ PD_RULE_TEST(ColourMappingRules, EveryListedValueIsTested, Hold) {
 
 // The mapping stays on the stack while the settings it takes back run their rules, which turn
 // mappings off: it ends "True" with every rule in force too.
-PD_RULE_TEST(ColourMappingRules, MappingSurvivesTheRulesItCalls, Hold) {
+PD_RULE_TEST(ColourMappingRules, MappingSurvivesTheRulesItCalls, ColourMappingHold) {
     PdCoreData const start = PdPlainColourJob()
                                  .Set<DtColorManagement>(PdColorManagement_e::kByProfile)
                                  .Set<DtRGBConversion>(PdRGBConversion_e::kSource)
@@ -116,7 +116,7 @@ PD_RULE_TEST(ColourMappingRules, MappingSurvivesTheRulesItCalls, Hold) {
 }
 
 // Spot colour taken back by a mapping does not come back when the mapping goes.
-PD_RULE_TEST(ColourMappingRules, MappingOffGivesNothingBack, Hold) {
+PD_RULE_TEST(ColourMappingRules, MappingOffGivesNothingBack, ColourMappingHold) {
     PdCoreData const start = PdPlainColourJob().Set<DtSpotColor>(PdSpotColor_e::kTrue).Build();
     for (PdRulePath const path : sc_rulePaths) {
         PdCoreData const on = PdRunOnPath<DtYellowMapping>(path, start, PdYellowMapping_e::kTrue);

@@ -6,8 +6,8 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtSpotColor, DtAlternativeColor, DtTonerSave,
-                                   DtGrayReplacementCmyk, DtGrayReplacementRgb>;
+using ColourWorkOptionsHold = PdHoldOtherRuleBodies<DtSpotColor, DtAlternativeColor, DtTonerSave,
+                                                    DtGrayReplacementCmyk, DtGrayReplacementRgb>;
 
 template <typename Dt, auto value, bool bResets>
 void Check(bool unit) {
@@ -16,7 +16,7 @@ void Check(bool unit) {
 
 // Every value of each setting: those that need colour work take back grayscale and the mappings,
 // the others nothing.
-PD_RULE_TEST(ColourWorkOptionRules, EachValue, Hold) {
+PD_RULE_TEST(ColourWorkOptionRules, EachValue, ColourWorkOptionsHold) {
     struct Case {
         char const* name;
         void (*check)(bool unit);

@@ -6,13 +6,13 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtCompositeOverprint>;
-using Overprint = PdCompositeOverprint_e;
+using CompositeOverprintHold = PdHoldOtherRuleBodies<DtCompositeOverprint>;
+using CompositeOverprintOverprint = PdCompositeOverprint_e;
 
 // A grayscale job with every mapping, "Custom" screening and CIE colour on.
-PdCoreData EverythingItExcludes(PdPdfRip_e rip) {
+PdCoreData CompositeOverprintEverythingItExcludes(PdPdfRip_e rip) {
     return PdCoreDataBuilder()
-        .Set<DtCompositeOverprint>(Overprint::kOff)
+        .Set<DtCompositeOverprint>(CompositeOverprintOverprint::kOff)
         .Set<DtColorMode>(PdColorMode_e::kGrayScale)
         .Set<DtCyanMapping>(PdCyanMapping_e::kTrue)
         .Set<DtMagentaMapping>(PdMagentaMapping_e::kTrue)
@@ -24,7 +24,7 @@ PdCoreData EverythingItExcludes(PdPdfRip_e rip) {
         .Build();
 }
 
-PD_RULE_TEST(CompositeOverprintRules, OverprintTakesBackWhatItExcludes, Hold) {
+PD_RULE_TEST(CompositeOverprintRules, OverprintTakesBackWhatItExcludes, CompositeOverprintHold) {
     PdValues const common = {
         PdV<DtColorMode>(PdColorMode_e::kAuto),
         PdV<DtCyanMapping>(PdCyanMapping_e::kFalse),
@@ -38,27 +38,27 @@ PD_RULE_TEST(CompositeOverprintRules, OverprintTakesBackWhatItExcludes, Hold) {
     };
     struct Case {
         char const* name;
-        Overprint overprint;
+        CompositeOverprintOverprint overprint;
         PdPdfRip_e rip;
         PdValues after;
     };
     Case const cases[] = {
-        {"speed, Appe", Overprint::kSpeed, PdPdfRip_e::kAppe,
+        {"speed, Appe", CompositeOverprintOverprint::kSpeed, PdPdfRip_e::kAppe,
          with({PdV<DtUseCieColor>(PdUseCieColor_e::kFalse)})},
-        {"speed, Cpsi", Overprint::kSpeed, PdPdfRip_e::kCpsi, common},
-        {"quality, Appe", Overprint::kQuality, PdPdfRip_e::kAppe,
+        {"speed, Cpsi", CompositeOverprintOverprint::kSpeed, PdPdfRip_e::kCpsi, common},
+        {"quality, Appe", CompositeOverprintOverprint::kQuality, PdPdfRip_e::kAppe,
          with({PdV<DtScreeningMode>(PdScreeningMode_e::kFixed),
                PdV<DtUseCieColor>(PdUseCieColor_e::kFalse)})},
-        {"quality, Cpsi keeps CIE colour", Overprint::kQuality, PdPdfRip_e::kCpsi,
+        {"quality, Cpsi keeps CIE colour", CompositeOverprintOverprint::kQuality, PdPdfRip_e::kCpsi,
          with({PdV<DtScreeningMode>(PdScreeningMode_e::kFixed)})},
-        {"off asks for nothing", Overprint::kOff, PdPdfRip_e::kAppe, {}},
+        {"off asks for nothing", CompositeOverprintOverprint::kOff, PdPdfRip_e::kAppe, {}},
     };
     std::vector<PdCoreDataMember const*> const targets =
         PdMembers<DtColorMode, DtCyanMapping, DtMagentaMapping, DtYellowMapping, DtBlackMapping,
                   DtScreeningMode, DtUseCieColor>();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        PdCoreData const start = EverythingItExcludes(c.rip);
+        PdCoreData const start = CompositeOverprintEverythingItExcludes(c.rip);
         PdCheckRuleCase<DtCompositeOverprint>(start, c.overprint, PdWith(start, c.after), targets,
                                               unit);
     }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr auto sc_a3 = PdTargetPaperSize_e::kA3;
 constexpr auto sc_a4 = PdTargetPaperSize_e::kA4;
-constexpr std::uint32_t sc_nCustomTarget = 28;  // one past the target sizes' options
+constexpr std::uint32_t sc_cover_nCustomTarget = 28;  // one past the target sizes' options
 
 struct TrayList {
     std::string name;
@@ -76,7 +76,8 @@ void RunSizeCheckBadInput(unsigned int tray, PdPaperSizeConstraint_e kind, bool 
     using Size = typename Cover::ProfileSize;
     constexpr long long sc_nMost = std::numeric_limits<std::uint32_t>::max();
     PdPaperSizeCatalogueOverride const unavailable(
-        kind, {PdForbiddenSize(sc_a3), PdForbiddenSize(sc_a4), PdForbiddenSize(sc_nCustomTarget)});
+        kind,
+        {PdForbiddenSize(sc_a3), PdForbiddenSize(sc_a4), PdForbiddenSize(sc_cover_nCustomTarget)});
     PdValues const inTray = PdJoin(PdCoverA3Profile<Cover>(), {PdV<Tray>(tray)});
     std::optional<PdHoldGenericBody<Tray>> trayHeld;
     if (unit) trayHeld.emplace();

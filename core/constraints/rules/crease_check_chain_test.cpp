@@ -24,7 +24,7 @@ struct Combination {
     unsigned int side, faceUp, nTo1;
 };
 
-PdCoreData Record(Combination const& c) {
+PdCoreData CreaseCheckChainRecord(Combination const& c) {
     return PdA4Job()
         .Set<DtCrease>(c.bCreased ? crease::k3Pieces : crease::kOff)
         .Set<DtCreaseSide>(PdValueOfNumber<DtCreaseSide>(c.side))
@@ -33,7 +33,7 @@ PdCoreData Record(Combination const& c) {
         .Build();
 }
 
-std::string Describe(Combination const& c) {
+std::string CreaseCheckChainDescribe(Combination const& c) {
     return std::string(c.bCreased ? "creased" : "not creased") + ", side " +
            std::to_string(c.side) + ", face-up " + std::to_string(c.faceUp) + ", N-to-1 " +
            std::to_string(c.nTo1);
@@ -99,8 +99,8 @@ TEST(CreaseCheckChain, EveryCallerEndsWithAnAcceptedCombination) {
     for (Caller const caller : sc_callers) {
         for (unsigned int bits = 0; bits < 16; ++bits) {
             Combination const c = {(bits & 8) != 0, bits >> 2 & 1, bits >> 1 & 1, bits & 1};
-            SCOPED_TRACE(std::string(CallerName(caller)) + ": " + Describe(c));
-            PdCoreData const start = Record(c);
+            SCOPED_TRACE(std::string(CallerName(caller)) + ": " + CreaseCheckChainDescribe(c));
+            PdCoreData const start = CreaseCheckChainRecord(c);
             for (PdRulePath const path : sc_rulePaths) {
                 EXPECT_TRUE(IsAccepted(RunCaller(caller, path, start, {})));
                 for (PdCoreDataMember const* other : others) {
@@ -118,7 +118,7 @@ TEST(CreaseCheckChain, EveryCallerEndsWithAnAcceptedCombination) {
 TEST(CreaseCheckChain, TheCheckReachesTheCreaseRuleFromEachCaller) {
     PdHoldOtherRuleBodies<DtFaceUp, DtFold, DtNTo1, DtCrease, DtCreaseSide> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const start = Record({true, side::kFront, 0, 0});
+    PdCoreData const start = CreaseCheckChainRecord({true, side::kFront, 0, 0});
     for (Caller const caller : {Caller::FaceUp, Caller::Fold, Caller::NTo1}) {
         SCOPED_TRACE(CallerName(caller));
         PdRuleRunInputs inputs;
@@ -138,7 +138,7 @@ TEST(CreaseCheckChain, TheCheckReachesTheCreaseRuleFromEachCaller) {
 TEST(CreaseCheckChain, TheCheckReachesTheCreaseSideRuleFromEachCaller) {
     PdHoldOtherRuleBodies<DtFaceUp, DtFold, DtNTo1, DtCrease, DtCreaseSide> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const start = Record({true, side::kBack, 1, 0});
+    PdCoreData const start = CreaseCheckChainRecord({true, side::kBack, 1, 0});
     for (Caller const caller : {Caller::FaceUp, Caller::Fold, Caller::NTo1, Caller::Crease}) {
         SCOPED_TRACE(CallerName(caller));
         for (PdRulePath const path : sc_rulePaths) {

@@ -14,17 +14,17 @@
 namespace {
 
 // A combination: crease (0 off, 1 for any crease), crease side, face-up, N-to-1.
-using Combination = std::array<unsigned int, 4>;
+using FaceUpCombination = std::array<unsigned int, 4>;
 
 enum Setting : unsigned int { kCrease = 1, kSide = 2, kFaceUp = 4, kNTo1 = 8 };
 
 struct Alternative {
     unsigned int needs;  // the settings that must be touchable
-    Combination result;
+    FaceUpCombination result;
 };
 
 struct Block {
-    Combination combination;
+    FaceUpCombination combination;
     std::vector<Alternative> alternatives;
 };
 
@@ -43,7 +43,7 @@ std::vector<Block> const sc_blocks = {
      {{kFaceUp, {1, 1, 0, 1}}, {kSide | kNTo1, {1, 0, 1, 0}}, {kSide | kCrease, {0, 1, 1, 1}}}},
 };
 
-Combination Expected(Combination const& start, unsigned int onStack) {
+FaceUpCombination CreaseFaceUpCheckExpected(FaceUpCombination const& start, unsigned int onStack) {
     for (Block const& block : sc_blocks) {
         if (block.combination != start) continue;
         for (Alternative const& alternative : block.alternatives) {
@@ -55,7 +55,7 @@ Combination Expected(Combination const& start, unsigned int onStack) {
 
 constexpr PdCrease_e sc_crease = PdCrease_e::k3Pieces;  // any crease stands for all
 
-PdCoreData Record(Combination const& c, PdFold_e fold) {
+PdCoreData CreaseFaceUpCheckRecord(FaceUpCombination const& c, PdFold_e fold) {
     return PdCoreDataBuilder()
         .Set<DtFold>(fold)
         .Set<DtCrease>(c[0] == 0 ? PdCrease_e::kOff : sc_crease)
@@ -65,7 +65,7 @@ PdCoreData Record(Combination const& c, PdFold_e fold) {
         .Build();
 }
 
-std::string Describe(Combination const& c) {
+std::string CreaseFaceUpCheckDescribe(FaceUpCombination const& c) {
     return std::to_string(c[0]) + std::to_string(c[1]) + std::to_string(c[2]) +
            std::to_string(c[3]);
 }
@@ -75,11 +75,12 @@ TEST(CreaseNTo1FoldFaceUpCheck, RepairsEveryCombinationByWhatMayChange) {
     PdHoldOtherRuleBodies<> const hold;
     for (PdFold_e const fold : {PdFold_e::kNone, PdFold_e::kCenterFold}) {
         for (unsigned int bits = 0; bits < 16; ++bits) {
-            Combination const start = {bits >> 3 & 1, bits >> 2 & 1, bits >> 1 & 1, bits & 1};
+            FaceUpCombination const start = {bits >> 3 & 1, bits >> 2 & 1, bits >> 1 & 1, bits & 1};
             for (unsigned int onStack = 1; onStack < 16; ++onStack) {
-                SCOPED_TRACE("fold " + std::to_string(fold) + ", combination " + Describe(start) +
-                             ", stack " + std::to_string(onStack));
-                PdCoreData core = Record(start, fold);
+                SCOPED_TRACE("fold " + std::to_string(fold) + ", combination " +
+                             CreaseFaceUpCheckDescribe(start) + ", stack " +
+                             std::to_string(onStack));
+                PdCoreData core = CreaseFaceUpCheckRecord(start, fold);
                 PdCoreData const before = core;
                 std::list<PdDataTraitReference> changed;
                 PdConstrainedSetExParams params(changed, nullptr, core);
@@ -91,9 +92,9 @@ TEST(CreaseNTo1FoldFaceUpCheck, RepairsEveryCombinationByWhatMayChange) {
 
                 CheckCreaseNTo1FoldFaceUpConstraints(core, params);
 
-                Combination const expected =
-                    fold == PdFold_e::kNone ? Expected(start, onStack) : start;
-                EXPECT_EQ(PdDescribeDifferences(Record(expected, fold), core), "");
+                FaceUpCombination const expected =
+                    fold == PdFold_e::kNone ? CreaseFaceUpCheckExpected(start, onStack) : start;
+                EXPECT_EQ(PdDescribeDifferences(CreaseFaceUpCheckRecord(expected, fold), core), "");
                 EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "");
             }
         }

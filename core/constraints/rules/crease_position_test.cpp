@@ -15,12 +15,12 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtCreasePosition1Value, DtCreasePosition2Value,
-                                   DtCreasePosition3Value, DtCreasePosition4Value>;
+using CreasePositionHold = PdHoldOtherRuleBodies<DtCreasePosition1Value, DtCreasePosition2Value,
+                                                 DtCreasePosition3Value, DtCreasePosition4Value>;
 
 using enum pd_enum_Crease::PdCrease_e;
 
-constexpr unsigned int sc_nTop = std::numeric_limits<std::uint32_t>::max();
+constexpr unsigned int sc_crease_position_nTop = std::numeric_limits<std::uint32_t>::max();
 
 struct PositionCase {
     char const* what;
@@ -52,7 +52,7 @@ PdCoreData PositionChange(PdRulePath path, PositionCase const& c) {
     }
 }
 
-PD_RULE_TEST(CreasePositionRules, NeighboursMoveAwayOrTheCreaseCountDrops, Hold) {
+PD_RULE_TEST(CreasePositionRules, NeighboursMoveAwayOrTheCreaseCountDrops, CreasePositionHold) {
     // position set, value, positions and crease count before, and after
     // clang-format off
     PositionCase const cases[] = {
@@ -118,19 +118,19 @@ PD_RULE_TEST(CreasePositionRules, NeighboursMoveAwayOrTheCreaseCountDrops, Hold)
          1, 0, {70000, 80000, 90000, 100000}, k4Pieces,
                {0, 80000, 90000, 100000}, k4Pieces},
         {"position 1 at the top of the type: one crease",
-         1, sc_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
-                     {sc_nTop, 80000, 90000, 100000}, k1Piece},
+         1, sc_crease_position_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
+                     {sc_crease_position_nTop, 80000, 90000, 100000}, k1Piece},
         {"position 2 at the top of the type: two creases",
-         2, sc_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
-                     {70000, sc_nTop, 90000, 100000}, k2Pieces},
+         2, sc_crease_position_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
+                     {70000, sc_crease_position_nTop, 90000, 100000}, k2Pieces},
         {"position 3 just below the top of the type",
-         3, sc_nTop - 5000, {70000, 80000, 90000, 100000}, k4Pieces,
-                            {70000, 80000, sc_nTop - 5000, 100000}, k3Pieces},
+         3, sc_crease_position_nTop - 5000, {70000, 80000, 90000, 100000}, k4Pieces,
+                            {70000, 80000, sc_crease_position_nTop - 5000, 100000}, k3Pieces},
         {"position 4 at the top of the type leaves the rest",
-         4, sc_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
-                     {70000, 80000, 90000, sc_nTop}, k4Pieces},
+         4, sc_crease_position_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
+                     {70000, 80000, 90000, sc_crease_position_nTop}, k4Pieces},
         {"a neighbour beyond the range is brought back into it",
-         2, 150000, {sc_nTop, 80000, 155000, 170000}, k4Pieces,
+         2, 150000, {sc_crease_position_nTop, 80000, 155000, 170000}, k4Pieces,
                     {140000, 150000, 160000, 170000}, k4Pieces},
     };
     // clang-format on

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtCreaseSide>;
+using CreaseSideHold = PdHoldOtherRuleBodies<DtCreaseSide>;
 
 namespace crease = pd_enum_Crease;
 namespace dir = pd_enum_FoldDirection;
@@ -24,7 +24,7 @@ struct SideRowCase {
     long long from, to;
 };
 
-PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, Hold) {
+PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {
     PdAllowEverySizeAndMedium const allowed;
     auto const folded = [](long long f, long long d) {
         return PdValues{PdV<DtFold>(f), PdV<DtFoldDirection>(d)};
@@ -88,7 +88,7 @@ PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, Hold) {
 
 // With creasing off the front side switches it on: D1 sets one crease before the rows that test
 // creasing off, which then find it on; with the crease count being set they fire.
-PD_RULE_TEST(CreaseSideRule, LaterRowsSeeWhatTheFirstSwitchedOn, Hold) {
+PD_RULE_TEST(CreaseSideRule, LaterRowsSeeWhatTheFirstSwitchedOn, CreaseSideHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start =
         PdWith(PdA4Job().Set<DtCreaseSide>(side::kBack).Build(),

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtCrease>;
+using CreaseHold = PdHoldOtherRuleBodies<DtCrease>;
 
 namespace bin = pd_enum_OutputBin;
 namespace crease = pd_enum_Crease;
@@ -50,7 +50,7 @@ PdCoreData StartOf(CreaseRowCase const& c) {
     return PdWithValues(start, {{c.target, c.from}});
 }
 
-PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, Hold) {
+PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     auto const mcf = [](long long direction) {
         return PdValues{PdV<DtFold>(fold::kMultiCenterFold), PdV<DtFoldDirection>(direction)};
@@ -237,14 +237,14 @@ PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, Hold) {
 }
 
 // Step 6 works below the highest position the given count uses, on the record's positions.
-PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, Hold) {
+PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     struct Case {
         char const* what;
         unsigned int value;
         PdCreasePositions before, after;
     };
-    constexpr unsigned int sc_nTop = 0xFFFFFFFFu;
+    constexpr unsigned int sc_crease_nTop = 0xFFFFFFFFu;
     Case const cases[] = {
         // The Part's edge cases first.
         {"four creases, positions 3 and 4 at 10.0 mm",
@@ -291,12 +291,12 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, Hold) {
          {70000, 80000, 5000, 100000}},
         {"four creases, position 4 at the top of the type",
          crease::k4Pieces,
-         {70000, 80000, 90000, sc_nTop},
-         {70000, 80000, 90000, sc_nTop}},
+         {70000, 80000, 90000, sc_crease_nTop},
+         {70000, 80000, 90000, sc_crease_nTop}},
         {"two creases, positions 1 and 2 at the top of the type",
          crease::k2Pieces,
-         {sc_nTop, sc_nTop, 90000, 100000},
-         {2900000, sc_nTop, 90000, 100000}},
+         {sc_crease_nTop, sc_crease_nTop, 90000, 100000},
+         {2900000, sc_crease_nTop, 90000, 100000}},
         {"five creases match no step",
          5,
          {150000, 120000, 90000, 100000},
@@ -320,7 +320,7 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, Hold) {
 
 // A media rule that switches creasing off runs this rule again with 0; the positions of the
 // outer run still follow the count it was given.
-PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, Hold) {
+PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     constexpr unsigned int gloss = pd_enum_MediaTypeTray1::kGlossLaser;
     PdCoreDataMember const* const slot = &PdGetCoreDataMember<DtInputSlot>();
@@ -420,7 +420,7 @@ PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, Hold) {
 
 // Kind 23 for each crease count: automatic feed, then a larger target size; the custom target
 // size takes the printer's custom paper.
-PD_RULE_TEST(CreaseRule, PaperSizesCreasingTakes, Hold) {
+PD_RULE_TEST(CreaseRule, PaperSizesCreasingTakes, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckSizeRepairs<DtCrease>(
         unit, PdPaperSizeConstraintCrease,

@@ -6,13 +6,13 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtDestinationProfile>;
+using DestinationProfileHold = PdHoldOtherRuleBodies<DtDestinationProfile>;
 using Management = PdColorManagement_e;
 using Rgb = PdRGBConversion_e;
 using Cmyk = PdCMYKConversion_e;
 using Link = PdPaperTypeLink_e;
 
-constexpr char sc_szProfile[] = "Press proof";
+constexpr char sc_destination_profile_szProfile[] = "Press proof";
 
 // A grayscale job under management by profile with the printer's preset, both conversions off.
 PdCoreData ByProfileWithPreset() {
@@ -57,16 +57,16 @@ void CheckChoice(V value, bool unit) {
 }
 
 // A name and the printer's default both count as a chosen profile.
-PD_RULE_TEST(DestinationProfileRules, ChoosingAProfile, Hold) {
+PD_RULE_TEST(DestinationProfileRules, ChoosingAProfile, DestinationProfileHold) {
     {
         SCOPED_TRACE("a name");
-        CheckChoice(sc_szProfile, unit);
+        CheckChoice(sc_destination_profile_szProfile, unit);
     }
     SCOPED_TRACE("the printer default");
     CheckChoice(PdDestinationProfile_e::kPrinterDefault, unit);
 }
 
-PD_RULE_TEST(DestinationProfileRules, EachRule, Hold) {
+PD_RULE_TEST(DestinationProfileRules, EachRule, DestinationProfileHold) {
     struct Case {
         char const* name;
         char const* value;  // null: the "NoSet" code
@@ -79,26 +79,26 @@ PD_RULE_TEST(DestinationProfileRules, EachRule, Hold) {
             .Build();
     Case const cases[] = {
         {"no preset to drop",
-         sc_szProfile,
+         sc_destination_profile_szProfile,
          byProfileNoPreset,
          {PdV<DtColorManagement>(Management::kManual), PdV<DtColorMode>(PdColorMode_e::kAuto),
           PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
         {"a preset under manual management stays",
-         sc_szProfile,
+         sc_destination_profile_szProfile,
          PdCoreDataBuilder(ManualWith({}))
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault)
              .Build(),
          {PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
         {"paper type link off",
-         sc_szProfile,
+         sc_destination_profile_szProfile,
          ManualWith({PdV<DtPaperTypeLink>(Link::kTrue)}),
          {PdV<DtPaperTypeLink>(Link::kFalse), PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
         {"an RGB source conversion simulates already",
-         sc_szProfile,
+         sc_destination_profile_szProfile,
          ManualWith({PdV<DtRGBConversion>(Rgb::kSource)}),
          {}},
         {"a CMYK device link becomes a simulation",
-         sc_szProfile,
+         sc_destination_profile_szProfile,
          ManualWith({PdV<DtCMYKConversion>(Cmyk::kDeviceLink)}),
          {PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
         {"cleared: the CMYK simulation ends",
@@ -118,8 +118,9 @@ PD_RULE_TEST(DestinationProfileRules, EachRule, Hold) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        PdCoreData const start =
-            PdCoreDataBuilder(c.start).Set<DtDestinationProfile>(sc_szProfile).Build();
+        PdCoreData const start = PdCoreDataBuilder(c.start)
+                                     .Set<DtDestinationProfile>(sc_destination_profile_szProfile)
+                                     .Build();
         PdCoreData const expected = PdWith(start, c.after);
         if (c.value != nullptr) {
             PdCheckRuleCase<DtDestinationProfile>(start, c.value, expected, Targets(), unit);

@@ -9,11 +9,12 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics,
-                                   DtRGBDeviceLinkProfileText, DtCMYKDeviceLinkProfileImage,
-                                   DtCMYKDeviceLinkProfileGraphics, DtCMYKDeviceLinkProfileText>;
+using DeviceLinkProfilesHold =
+    PdHoldOtherRuleBodies<DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics,
+                          DtRGBDeviceLinkProfileText, DtCMYKDeviceLinkProfileImage,
+                          DtCMYKDeviceLinkProfileGraphics, DtCMYKDeviceLinkProfileText>;
 
-constexpr char sc_szProfile[] = "Press link";
+constexpr char sc_device_link_profiles_szProfile[] = "Press link";
 constexpr char sc_szOtherProfile[] = "Press link 2";
 
 // One profile, its colour space's conversion and the other two profiles, in the order its rules
@@ -51,7 +52,7 @@ Text const sc_printerDefault = "DEVICE";
 constexpr unsigned int sc_nOff = 0, sc_nDeviceLink = 1, sc_nSimulating = 2;
 
 template <typename Pat>
-PdCoreData Record(Text first, Text second, unsigned int conversion) {
+PdCoreData DeviceLinkProfilesRecord(Text first, Text second, unsigned int conversion) {
     return PdPlainColourJob()
         .template Set<typename Pat::First>(first)
         .template Set<typename Pat::Second>(second)
@@ -65,7 +66,7 @@ std::string NameOf() {
     return PdGetCoreDataMember<Dt>().name;
 }
 
-PD_RULE_TEST(DeviceLinkProfileRules, EachRule, Hold) {
+PD_RULE_TEST(DeviceLinkProfileRules, EachRule, DeviceLinkProfilesHold) {
     struct Case {
         char const* name;
         Text value;
@@ -75,12 +76,12 @@ PD_RULE_TEST(DeviceLinkProfileRules, EachRule, Hold) {
         unsigned int conversionAfter;
     };
     Case const cases[] = {
-        {"a name fills the others and links", sc_szProfile, sc_noSet, sc_noSet, sc_nOff,
-         sc_printerDefault, sc_printerDefault, sc_nDeviceLink},
+        {"a name fills the others and links", sc_device_link_profiles_szProfile, sc_noSet, sc_noSet,
+         sc_nOff, sc_printerDefault, sc_printerDefault, sc_nDeviceLink},
         {"the printer default ends a simulating conversion", sc_printerDefault, sc_noSet, sc_noSet,
          sc_nSimulating, sc_printerDefault, sc_printerDefault, sc_nDeviceLink},
-        {"names of the others stay", sc_szProfile, sc_szOtherProfile, sc_noSet, sc_nDeviceLink,
-         sc_szOtherProfile, sc_printerDefault, sc_nDeviceLink},
+        {"names of the others stay", sc_device_link_profiles_szProfile, sc_szOtherProfile, sc_noSet,
+         sc_nDeviceLink, sc_szOtherProfile, sc_printerDefault, sc_nDeviceLink},
         {"cleared: the others clear and the link ends", sc_noSet, sc_szOtherProfile,
          sc_printerDefault, sc_nDeviceLink, sc_noSet, sc_noSet, sc_nOff},
         {"cleared: a simulating conversion stays", sc_noSet, sc_noSet, sc_printerDefault,
@@ -95,17 +96,19 @@ PD_RULE_TEST(DeviceLinkProfileRules, EachRule, Hold) {
         for (Case const& c : cases) {
             SCOPED_TRACE(c.name);
             PdCheckRuleCase<typename Pat::Profile>(
-                Record<Pat>(c.first, c.second, c.conversion), c.value,
-                Record<Pat>(c.firstAfter, c.secondAfter, c.conversionAfter), targets, unit);
+                DeviceLinkProfilesRecord<Pat>(c.first, c.second, c.conversion), c.value,
+                DeviceLinkProfilesRecord<Pat>(c.firstAfter, c.secondAfter, c.conversionAfter),
+                targets, unit);
         }
     });
 }
 
 // The conversion first, then the other two profiles in the order of the table.
-PD_RULE_TEST(DeviceLinkProfileRules, OrderOfTheOtherProfiles, Hold) {
+PD_RULE_TEST(DeviceLinkProfileRules, OrderOfTheOtherProfiles, DeviceLinkProfilesHold) {
     ForEachProfile([&]<typename Pat>() {
         std::string const order = PdChangeOrderAfter<typename Pat::Profile>(
-            Record<Pat>(sc_noSet, sc_noSet, sc_nOff), sc_szProfile);
+            DeviceLinkProfilesRecord<Pat>(sc_noSet, sc_noSet, sc_nOff),
+            sc_device_link_profiles_szProfile);
         if (unit) {
             EXPECT_EQ(order, NameOf<typename Pat::Profile>() + " " +
                                  NameOf<typename Pat::Conversion>() + " " +
@@ -118,7 +121,7 @@ PD_RULE_TEST(DeviceLinkProfileRules, OrderOfTheOtherProfiles, Hold) {
 // Whatever a profile is set to and whatever the others hold (a name or code, a member without
 // terminator), the three profiles of its colour space end all set or all unset: also with every
 // rule in force, while nothing else is being set.
-PD_RULE_TEST(DeviceLinkProfileRules, AllSetOrAllUnset, Hold) {
+PD_RULE_TEST(DeviceLinkProfileRules, AllSetOrAllUnset, DeviceLinkProfilesHold) {
     std::vector<std::string> values = {sc_noSet, sc_printerDefault};
     for (PdProfileName const& name : PdProfileNames()) values.push_back(name.text);
     ForEachProfile([&]<typename Pat>() {
@@ -126,11 +129,11 @@ PD_RULE_TEST(DeviceLinkProfileRules, AllSetOrAllUnset, Hold) {
         using Q1 = typename Pat::First;
         using Q2 = typename Pat::Second;
         SCOPED_TRACE(NameOf<P>());
-        PdCoreData const clear = Record<Pat>(sc_noSet, sc_noSet, sc_nOff);
+        PdCoreData const clear = DeviceLinkProfilesRecord<Pat>(sc_noSet, sc_noSet, sc_nOff);
         PdCoreData const starts[] = {
             clear,
-            Record<Pat>(sc_printerDefault, sc_szOtherProfile, sc_nDeviceLink),
-            Record<Pat>(sc_szOtherProfile, sc_noSet, sc_nSimulating),
+            DeviceLinkProfilesRecord<Pat>(sc_printerDefault, sc_szOtherProfile, sc_nDeviceLink),
+            DeviceLinkProfilesRecord<Pat>(sc_szOtherProfile, sc_noSet, sc_nSimulating),
             PdWithUnterminated<Q2>(PdWithUnterminated<Q1>(clear, 'O'), 0xFF),
         };
         for (PdCoreData const& start : starts) {

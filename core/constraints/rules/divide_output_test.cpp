@@ -9,7 +9,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtDivideOutput>;
+using DivideOutputHold = PdHoldOtherRuleBodies<DtDivideOutput>;
 
 namespace divide = pd_enum_DivideOutput;
 namespace staple = pd_enum_Staple;
@@ -26,7 +26,7 @@ PdInstallableOptions const sc_stapler1 = Stapler(stapler::kCV_FS10);
 PdInstallableOptions const sc_stapler2 = Stapler(stapler::kCV_FS20);
 PdInstallableOptions const sc_stapler3 = Stapler(stapler::kCV_FS30);
 
-PD_RULE_TEST(DivideOutputRule, GroupsTakeBackSeparationGroupingAndPosters, Hold) {
+PD_RULE_TEST(DivideOutputRule, GroupsTakeBackSeparationGroupingAndPosters, DivideOutputHold) {
     PdCheckSwitchOffs<DtDivideOutput>(
         PdCoreDataBuilder().Build(),
         PdTakeBackCases({{"Separation", {PdSeparation_e::kTrue}, PdSeparation_e::kFalse},
@@ -37,7 +37,7 @@ PD_RULE_TEST(DivideOutputRule, GroupsTakeBackSeparationGroupingAndPosters, Hold)
         unit);
 }
 
-PD_RULE_TEST(DivideOutputRule, GroupsAreStapledTwiceByTheInstalledStapler, Hold) {
+PD_RULE_TEST(DivideOutputRule, GroupsAreStapledTwiceByTheInstalledStapler, DivideOutputHold) {
     PdCheckSwitchOffs<DtDivideOutput>(
         PdCoreDataBuilder().Build(),
         {{"stapler model 1", divide::kTrue, "Staple", staple::kNone, staple::k2Staples,
@@ -58,7 +58,7 @@ PD_RULE_TEST(DivideOutputRule, GroupsAreStapledTwiceByTheInstalledStapler, Hold)
         unit);
 }
 
-PD_RULE_TEST(DivideOutputRule, WithoutGroupsOnePagePerGroup, Hold) {
+PD_RULE_TEST(DivideOutputRule, WithoutGroupsOnePagePerGroup, DivideOutputHold) {
     PdCheckSwitchOffs<DtDivideOutput>(
         PdCoreDataBuilder().Build(),
         {{"off: one page, even while the count is set", divide::kFalse, "DivideOutputPages",

@@ -25,7 +25,7 @@ protected:
 };
 
 // No crease: the crease, N-to-1 and face-up check leaves these records alone.
-PdCoreDataBuilder Job() {
+PdCoreDataBuilder FaceUpJob() {
     return PdA4Job().Set<DtCrease>(PdCrease_e::kOff).Set<DtCreaseSide>(PdCreaseSide_e::kFront);
 }
 
@@ -89,9 +89,11 @@ TEST_F(FaceUpRule, DirectRulesFollowTheOutputOrder) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        PdCoreData const start = PdWith(
-            Job().Set<DtFaceUp>(c.value == FaceUp::kTrue ? FaceUp::kFalse : FaceUp::kTrue).Build(),
-            c.start);
+        PdCoreData const start =
+            PdWith(FaceUpJob()
+                       .Set<DtFaceUp>(c.value == FaceUp::kTrue ? FaceUp::kFalse : FaceUp::kTrue)
+                       .Build(),
+                   c.start);
         PdValues expected = c.expected;
         expected.push_back(PdV<DtFaceUp>(c.value));
         for (PdRulePath const path : sc_rulePaths) {
@@ -128,7 +130,7 @@ TEST_F(FaceUpRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
          Duplex::kFalse, Weight::kThick9},
     };
     for (Group const& group : groups) {
-        PdCoreData const start = Job()
+        PdCoreData const start = FaceUpJob()
                                      .Set<DtFaceUp>(group.faceUp)
                                      .Set<DtDuplex>(group.duplex)
                                      .Set<DtMediaWeightAuto>(group.weight)
@@ -173,7 +175,7 @@ TEST_F(FaceUpRule, EnvelopesGiveWay) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        PdCoreData const start = Job()
+        PdCoreData const start = FaceUpJob()
                                      .Set<DtFaceUp>(FaceUp::kTrue)
                                      .Set<DtPunch>(PdPunch_e::k2Holes)
                                      .Set<DtInputSlot>(PdInputSlot_e::kTray1)
@@ -193,7 +195,7 @@ TEST_F(FaceUpRule, EnvelopesGiveWay) {
 // The check runs first: a crease on the front side with face-down output in page order, reached
 // from the face-up rule, turns the crease to the back and the order to reverse.
 TEST_F(FaceUpRule, TheCreaseCheckRunsFirst) {
-    PdCoreData const start = Job()
+    PdCoreData const start = FaceUpJob()
                                  .Set<DtCrease>(PdCrease_e::k2Pieces)
                                  .Set<DtFaceUp>(FaceUp::kTrue)
                                  .Set<DtNTo1>(PdNTo1_e::kFalse)

@@ -13,11 +13,11 @@ namespace {
 
 // The rule bodies these cases reach run the generic body in the unit tests, so only what is
 // tested here shows; the chain tests run every rule body.
-using Hold = PdHoldOtherRuleBodies<DtFeedDir>;
+using FeedDirHold = PdHoldOtherRuleBodies<DtFeedDir>;
 
 // An A4 job. The rules the cases reach find nothing more to change on these records, so the
 // chain run ends with the same values.
-PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, Hold) {
+PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, FeedDirHold) {
     struct Case {
         char const* name;
         unsigned staple, orientation, binding, feedDir;

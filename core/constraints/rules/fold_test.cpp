@@ -14,8 +14,8 @@ using namespace pd_fold_test;
 
 // Chooses fold `kind` on a record of `start`; with `bOnStack` the first setting of `start` is
 // being set further up the chain.
-PdCoreData ChooseFold(PdFoldSettings const& start, unsigned kind, Options options,
-                      bool bOnStack = false) {
+PdCoreData FoldChooseFold(PdFoldSettings const& start, unsigned kind, Options options,
+                          bool bOnStack = false) {
     PdCoreData core = PdFoldRecord(start);
     PdCoreData const before = core;
     PdFoldTraits changed;
@@ -322,7 +322,7 @@ TEST(FoldRule, EachKindLeavesTheCombinationItsRowsRequire) {
     PdFoldCataloguesAllowAll const anything;
     for (Probe const& p : kProbes) {
         for (unsigned kind = 0; kind <= pd_enum_Fold::kMultiCenterFold; ++kind) {
-            PdCoreData const after = ChooseFold(p.start, kind, p.options);
+            PdCoreData const after = FoldChooseFold(p.start, kind, p.options);
             bool const bChanged = std::string(p.kinds).find(char('0' + kind)) != std::string::npos;
             EXPECT_EQ(PdGetMemberNumber(after, *p.start.front().first),
                       bChanged ? p.after : p.start.front().second)
@@ -336,7 +336,7 @@ TEST(FoldRule, SettingsBeingSetKeepTheirValues) {
     PdFoldCataloguesAllowAll const anything;
     for (Probe const& p : kProbes) {
         for (unsigned kind = 0; kind <= pd_enum_Fold::kMultiCenterFold; ++kind) {
-            PdCoreData const after = ChooseFold(p.start, kind, p.options, true);
+            PdCoreData const after = FoldChooseFold(p.start, kind, p.options, true);
             EXPECT_EQ(PdGetMemberNumber(after, *p.start.front().first), p.start.front().second)
                 << p.what << ", fold " << kind;
         }
@@ -368,7 +368,7 @@ TEST(FoldRule, UnknownFoldsMatchNoRow) {
         V<DtCrease>(PdCrease_e::k1Piece)};
     for (unsigned const kind : {9u, 200u, 255u}) {
         for (Options const options : {Options::kUnknown, Options::kNothing, Options::kStapler3}) {
-            PdCoreData const after = ChooseFold(start, kind, options);
+            PdCoreData const after = FoldChooseFold(start, kind, options);
             EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "Fold") << kind;
         }
     }

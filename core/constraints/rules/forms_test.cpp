@@ -100,7 +100,7 @@ FollowCase const sc_followCases[] = {
      {Res::k600dpi, Screening::kFixed, Mode::kColor}},
 };
 
-PdCoreData Expected(PdCoreData const& start, Job const& after) {
+PdCoreData FormsExpected(PdCoreData const& start, Job const& after) {
     return PdWith(start,
                   {PdV<DtResolution>(after.resolution), PdV<DtScreeningMode>(after.screening),
                    PdV<DtColorMode>(after.colorMode)});
@@ -119,7 +119,7 @@ void CheckChoosingAForm(bool unit) {
     for (FollowCase const& c : sc_followCases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = WithForm<Kind>(JobRecord(c.job), c.made, false);
-        PdCheckRuleCase<Form>(start, sc_nForm, Expected(start, c.after), JobTargets(), unit);
+        PdCheckRuleCase<Form>(start, sc_nForm, FormsExpected(start, c.after), JobTargets(), unit);
         // The form's companions set in the same change still let the job follow.
         PdRuleRunInputs companions;
         companions.beingSet = PdMembers<typename Kind::Resolution, typename Kind::ScreeningMode,
@@ -128,7 +128,7 @@ void CheckChoosingAForm(bool unit) {
             PdCoreData const after = PdRunOnPath<Form>(path, start, sc_nForm, companions);
             if (unit) {
                 EXPECT_EQ(PdDescribeDifferences(
-                              PdWith(Expected(start, c.after), {PdV<Form>(sc_nForm)}), after),
+                              PdWith(FormsExpected(start, c.after), {PdV<Form>(sc_nForm)}), after),
                           "");
             }
         }
@@ -159,7 +159,7 @@ PD_RULE_TEST(FormRules, ChoosingPageRangeForms, PdHoldOtherRuleBodies<DtPageSpec
             PdCoreDataBuilder(WithForm<PdPageRangeForms>(JobRecord(c.job), c.made, false))
                 .Set<DtFormRepeatMode>(PdFormRepeatMode_e::kOn)
                 .Build();
-        PdCoreData const expected = Expected(
+        PdCoreData const expected = FormsExpected(
             PdCoreDataBuilder(start).Set<DtPageSpecificForms>(withForm.data()).Build(), c.after);
         PdRuleRunInputs free, jobBeingSet;
         jobBeingSet.beingSet = JobTargets();
@@ -224,7 +224,7 @@ void CheckCompanion(bool unit) {
         for (bool const bChosen : {true, false}) {
             PdCoreData const start = WithForm<Kind>(JobRecord(c.job), before, bChosen);
             long long const job =
-                PdGetMemberNumber(Expected(start, c.after), PdGetCoreDataMember<Job>());
+                PdGetMemberNumber(FormsExpected(start, c.after), PdGetCoreDataMember<Job>());
             PdCoreData const expected = bChosen ? PdWith(start, {PdV<Job>(job)}) : start;
             PdCheckRuleCase<Companion>(start, value, expected, PdMembers<Job>(), unit);
         }

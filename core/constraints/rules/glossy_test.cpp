@@ -8,7 +8,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtGlossy>;
+using GlossyHold = PdHoldOtherRuleBodies<DtGlossy>;
 using Type = PdMediaTypeAuto_e;
 using Weight = PdMediaWeightAuto_e;
 
@@ -23,7 +23,7 @@ struct GlossyLists {
 // Glossy mode on: the job moves to the automatic tray, dropping each automatic media wish that
 // glossy mode forbids (read before the move), or glossy mode goes off where the tray may not
 // change.
-PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, Hold) {
+PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, GlossyHold) {
     GlossyLists const lists;
     struct Case {
         char const* name;
@@ -89,7 +89,7 @@ PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, Hold
 
 // Both ways into the rule agree for a medium that glossy mode forbids.
 TEST(GlossyRules, PanelAndWrapperAgree) {
-    Hold const hold;
+    GlossyHold const hold;
     GlossyLists const lists;
     PdCoreData const start = PdWith(PdA4Job().Build(), {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
                                                         PdV<DtMediaWeightTray1>(Weight::kThick9)});

@@ -20,7 +20,7 @@ long long const sc_nFactor = PdGetFeature<DtCreep>().unitFactor;
 long long const sc_nMaxPerSheet = 5 * sc_nFactor;
 long long const sc_nMaxAllSheets = 50 * sc_nFactor;
 
-PdCoreData const& Start() {
+PdCoreData const& GutterCreepStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
     return start;
 }
@@ -37,7 +37,7 @@ PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter
                              nup::k1, nullptr, true});
         }
     }
-    PdCheckSwitchOffs<DtGutter>(Start(), cases, unit);
+    PdCheckSwitchOffs<DtGutter>(GutterCreepStart(), cases, unit);
 }
 
 PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodies<DtCreep>) {
@@ -68,13 +68,13 @@ PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodie
         {{"beyond 50 mm: the unit is set again all the same", sc_nMaxAllSheets + 1,
           "CreepInputUnit", unit::kAllSheets, unit::kAllSheets, nullptr, true}},
         unit);
-    PdCheckSwitchOffs<DtCreep>(Start(), cases, unit);
+    PdCheckSwitchOffs<DtCreep>(GutterCreepStart(), cases, unit);
 }
 
 PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCreep,
              PdHoldOtherRuleBodies<DtCreepInputUnit>) {
     PdCheckChanges<DtCreepInputUnit>(
-        Start(),
+        GutterCreepStart(),
         {{"30 mm to per sheet: cut to 5 mm",
           {{"CreepInputUnit", unit::kAllSheets}, {"Creep", 30 * sc_nFactor}},
           unit::kPerSheet,

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtImposQuality>;
+using ImposQualityHold = PdHoldOtherRuleBodies<DtImposQuality>;
 
 namespace quality = pd_enum_ImposQuality;
 namespace layout = pd_enum_Layout;
@@ -18,13 +18,13 @@ namespace nup = pd_enum_NUpCount;
 
 constexpr long long sc_nGutter = 50000;
 
-PdCoreData WithLayout(long long value) {
+PdCoreData ImposQualityWithLayout(long long value) {
     return PdCoreDataBuilder()
         .Set<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<unsigned int>(value)))
         .Build();
 }
 
-PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, Hold) {
+PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQualityHold) {
     std::vector<long long> const madeBooklet = {layout::kNone,         layout::k4in1Horizontal,
                                                 layout::k4in1Vertical, layout::k2Repeat,
                                                 layout::k4Repeat,      layout::k8Repeat};
@@ -49,15 +49,15 @@ PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, Hold) {
 
     // On adhesive binding, so that the layout stays.
     PdCheckSwitchOffs<DtImposQuality>(
-        WithLayout(layout::kAdhBinding),
+        ImposQualityWithLayout(layout::kAdhBinding),
         PdTakeBackCases({{"NUpCount", PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1}},
                         {quality::kHigh}, PdOffAndBeyond(quality::kNormal, quality::kHigh)),
         unit);
 }
 
-PD_RULE_TEST(ImposQualityRule, NormalQualityLeavesNoGutterIn2In1, Hold) {
+PD_RULE_TEST(ImposQualityRule, NormalQualityLeavesNoGutterIn2In1, ImposQualityHold) {
     PdCheckSwitchOffs<DtImposQuality>(
-        WithLayout(layout::k2in1),
+        ImposQualityWithLayout(layout::k2in1),
         {{"no gutter, even while it is set", quality::kNormal, "Gutter", sc_nGutter, 0, nullptr,
           true},
          {"a negative gutter too", quality::kNormal, "Gutter", -sc_nGutter, 0, nullptr, true},
@@ -66,14 +66,14 @@ PD_RULE_TEST(ImposQualityRule, NormalQualityLeavesNoGutterIn2In1, Hold) {
          {"beyond the options keeps it", quality::kHigh + 1, "Gutter", sc_nGutter, sc_nGutter}},
         unit);
     PdCheckSwitchOffs<DtImposQuality>(
-        WithLayout(layout::kAdhBinding),
+        ImposQualityWithLayout(layout::kAdhBinding),
         {{"another layout keeps the gutter", quality::kNormal, "Gutter", sc_nGutter, sc_nGutter}},
         unit);
 }
 
 // An A4 page on A4 paper leaves room for full bleed only below a zoom of 100; high quality and
 // plug-in mode always allow it.
-PD_RULE_TEST(ImposQualityRule, FullBleedEndsWhereItNoLongerFits, Hold) {
+PD_RULE_TEST(ImposQualityRule, FullBleedEndsWhereItNoLongerFits, ImposQualityHold) {
     struct Case {
         char const* what;
         unsigned int quality, zoom;

@@ -13,7 +13,7 @@ namespace {
 
 // The rule bodies these cases reach run the generic body in the unit tests, so only what is
 // tested here shows; the chain tests run every rule body.
-using Hold = PdHoldOtherRuleBodies<DtInputSlot>;
+using InputSlotHold = PdHoldOtherRuleBodies<DtInputSlot>;
 
 struct SizeLimit {
     PdPaperSizeConstraint_e kind;
@@ -21,7 +21,7 @@ struct SizeLimit {
 };
 
 // An A4 job, face down; the catalogue lists forbid A4 only where a case says so.
-PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
+PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, InputSlotHold) {
     struct Case {
         char const* name;
         unsigned slot;
@@ -178,7 +178,7 @@ PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, Hold) {
 
 // An envelope that must stay (its type is being set) asks for the custom target size, which
 // takes the printer's custom paper; without one nothing changes.
-PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, Hold) {
+PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, InputSlotHold) {
     struct Case {
         char const* name;
         bool bCustomPaper;

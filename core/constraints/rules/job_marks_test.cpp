@@ -13,7 +13,7 @@ namespace {
 namespace position = pd_enum_PrintPosition;
 namespace mark = pd_enum_JobInfo;  // the colour patch numbers its edges alike
 
-PdCoreData const& Start() {
+PdCoreData const& JobMarksStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
     return start;
 }
@@ -24,7 +24,7 @@ constexpr long long sc_edges[] = {mark::kLeft, mark::kTop, mark::kRight, mark::k
 template <typename Dt>
 void CheckMarkRule(char const* own, char const* other, bool unit) {
     PdCheckChanges<Dt>(
-        Start(),
+        JobMarksStart(),
         {{"at the top: the other mark at the top ends",
           {{other, mark::kTop}},
           mark::kTop,
@@ -68,7 +68,7 @@ void CheckMarkRule(char const* own, char const* other, bool unit) {
         cases.push_back(
             {"none or unknown: the other stays", value, other, mark::kLeft, mark::kLeft});
     }
-    PdCheckSwitchOffs<Dt>(Start(), cases, unit);
+    PdCheckSwitchOffs<Dt>(JobMarksStart(), cases, unit);
 }
 
 PD_RULE_TEST(JobInfoRule, AMarkAtAnEdgeTakesItFromTheColourPatch,

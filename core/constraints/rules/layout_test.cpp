@@ -16,17 +16,17 @@ namespace {
 // The rules these cases were worked out against; every other rule body is held to the generic
 // body (it stores what it is given and changes nothing else), so the cases keep their meaning as
 // the other rules land. The chain tests below run the same changes through every rule.
-using Hold = PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize>;
+using LayoutHold = PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
 
 template <typename Dt>
-std::pair<PdCoreDataMember const*, long long> V(long long value) {
+std::pair<PdCoreDataMember const*, long long> LayoutV(long long value) {
     return {&PdGetCoreDataMember<Dt>(), value};
 }
 
-PdCoreData Start(Values const& values) {
+PdCoreData LayoutStart(Values const& values) {
     PdCoreData core = PdCoreDataBuilder()
                           .Set<DtPageSize>(PdPageSize_e::kA4)
                           .Set<DtOrientation>(PdOrientation_e::kPort)
@@ -39,7 +39,7 @@ PdCoreData Start(Values const& values) {
 // checks what every change must leave behind.
 PdCoreData ChooseLayout(Values const& start, unsigned int layout,
                         PdInstallableOptions const* options = nullptr) {
-    PdCoreData core = Start(start);
+    PdCoreData core = LayoutStart(start);
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, options, core);
@@ -48,7 +48,7 @@ PdCoreData ChooseLayout(Values const& start, unsigned int layout,
     return core;
 }
 
-std::string Describe(PdCoreData const& core, Values const& values) {
+std::string LayoutDescribe(PdCoreData const& core, Values const& values) {
     std::string text;
     for (auto const& [member, value] : values) {
         text += std::string(member->name) + "=" + std::to_string(PdGetMemberNumber(core, *member)) +
@@ -57,7 +57,7 @@ std::string Describe(PdCoreData const& core, Values const& values) {
     return text;
 }
 
-struct Case {
+struct LayoutCase {
     char const* what;
     unsigned int layout;
     Values start;
@@ -66,166 +66,184 @@ struct Case {
 
 // Rules reached here that still run the generic body store what they are given and change
 // nothing else; the expectations below read only what this rule itself decides.
-PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, Hold) {
-    const Case kCases[] = {
+PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, LayoutHold) {
+    const LayoutCase kCases[] = {
         {"booklet: duplex on, staples off, centre fold kept, one cover sheet each",
          2,
-         {V<DtDuplex>(PdDuplex_e::kFalse), V<DtStaple>(PdStaple_e::k2Staples),
-          V<DtFold>(PdFold_e::kCenterFold), V<DtFrontSheets>(3), V<DtBackSheets>(2)},
-         {V<DtDuplex>(PdDuplex_e::kTrue), V<DtStaple>(PdStaple_e::kNone),
-          V<DtFold>(PdFold_e::kCenterFold), V<DtFrontSheets>(1), V<DtBackSheets>(1)}},
+         {LayoutV<DtDuplex>(PdDuplex_e::kFalse), LayoutV<DtStaple>(PdStaple_e::k2Staples),
+          LayoutV<DtFold>(PdFold_e::kCenterFold), LayoutV<DtFrontSheets>(3),
+          LayoutV<DtBackSheets>(2)},
+         {LayoutV<DtDuplex>(PdDuplex_e::kTrue), LayoutV<DtStaple>(PdStaple_e::kNone),
+          LayoutV<DtFold>(PdFold_e::kCenterFold), LayoutV<DtFrontSheets>(1),
+          LayoutV<DtBackSheets>(1)}},
         {"booklet: multi centre fold kept and folded outside",
          2,
-         {V<DtFold>(PdFold_e::kMultiCenterFold), V<DtFoldDirection>(PdFoldDirection_e::kInside)},
-         {V<DtFold>(PdFold_e::kMultiCenterFold), V<DtFoldDirection>(PdFoldDirection_e::kOutside)}},
-        {"booklet: z-fold off", 2, {V<DtFold>(PdFold_e::kZFold)}, {V<DtFold>(PdFold_e::kNone)}},
+         {LayoutV<DtFold>(PdFold_e::kMultiCenterFold),
+          LayoutV<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         {LayoutV<DtFold>(PdFold_e::kMultiCenterFold),
+          LayoutV<DtFoldDirection>(PdFoldDirection_e::kOutside)}},
+        {"booklet: z-fold off",
+         2,
+         {LayoutV<DtFold>(PdFold_e::kZFold)},
+         {LayoutV<DtFold>(PdFold_e::kNone)}},
         {"booklet with 4-up: no scale to fit, zoom back to 100",
          2,
-         {V<DtNUpCount>(PdNUpCount_e::k4), V<DtScaleToFit>(PdScaleToFit_e::kTrue), V<DtZoom>(150)},
-         {V<DtNUpCount>(PdNUpCount_e::k4), V<DtScaleToFit>(PdScaleToFit_e::kFalse),
-          V<DtZoom>(100)}},
+         {LayoutV<DtNUpCount>(PdNUpCount_e::k4), LayoutV<DtScaleToFit>(PdScaleToFit_e::kTrue),
+          LayoutV<DtZoom>(150)},
+         {LayoutV<DtNUpCount>(PdNUpCount_e::k4), LayoutV<DtScaleToFit>(PdScaleToFit_e::kFalse),
+          LayoutV<DtZoom>(100)}},
         {"booklet with 2-up: no scale to fit",
          2,
-         {V<DtNUpCount>(PdNUpCount_e::k2), V<DtScaleToFit>(PdScaleToFit_e::kTrue)},
-         {V<DtScaleToFit>(PdScaleToFit_e::kFalse)}},
+         {LayoutV<DtNUpCount>(PdNUpCount_e::k2), LayoutV<DtScaleToFit>(PdScaleToFit_e::kTrue)},
+         {LayoutV<DtScaleToFit>(PdScaleToFit_e::kFalse)}},
         {"booklet with 16-up keeps scale to fit",
          2,
-         {V<DtNUpCount>(PdNUpCount_e::k16), V<DtScaleToFit>(PdScaleToFit_e::kTrue)},
-         {V<DtScaleToFit>(PdScaleToFit_e::kTrue)}},
+         {LayoutV<DtNUpCount>(PdNUpCount_e::k16), LayoutV<DtScaleToFit>(PdScaleToFit_e::kTrue)},
+         {LayoutV<DtScaleToFit>(PdScaleToFit_e::kTrue)}},
         {"booklet with face-up output in page order",
          2,
-         {V<DtFaceUp>(PdFaceUp_e::kTrue), V<DtNTo1>(PdNTo1_e::kFalse),
-          V<DtPrintPosition>(PdPrintPosition_e::kRight), V<DtCrease>(PdCrease_e::k3Pieces)},
-         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtPrintPosition>(PdPrintPosition_e::kMiddle),
-          V<DtCrease>(PdCrease_e::kOff)}},
+         {LayoutV<DtFaceUp>(PdFaceUp_e::kTrue), LayoutV<DtNTo1>(PdNTo1_e::kFalse),
+          LayoutV<DtPrintPosition>(PdPrintPosition_e::kRight),
+          LayoutV<DtCrease>(PdCrease_e::k3Pieces)},
+         {LayoutV<DtNTo1>(PdNTo1_e::kTrue), LayoutV<DtPrintPosition>(PdPrintPosition_e::kMiddle),
+          LayoutV<DtCrease>(PdCrease_e::kOff)}},
         {"adhesive binding: N-up and front cover off, centre fold kept",
          1,
-         {V<DtNUpCount>(PdNUpCount_e::k2), V<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2),
-          V<DtFold>(PdFold_e::kCenterFold), V<DtDuplex>(PdDuplex_e::kFalse)},
-         {V<DtNUpCount>(PdNUpCount_e::k1), V<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
-          V<DtFold>(PdFold_e::kCenterFold), V<DtDuplex>(PdDuplex_e::kTrue)}},
+         {LayoutV<DtNUpCount>(PdNUpCount_e::k2),
+          LayoutV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2),
+          LayoutV<DtFold>(PdFold_e::kCenterFold), LayoutV<DtDuplex>(PdDuplex_e::kFalse)},
+         {LayoutV<DtNUpCount>(PdNUpCount_e::k1),
+          LayoutV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+          LayoutV<DtFold>(PdFold_e::kCenterFold), LayoutV<DtDuplex>(PdDuplex_e::kTrue)}},
         {"adhesive binding: multi centre fold off",
          1,
-         {V<DtFold>(PdFold_e::kMultiCenterFold)},
-         {V<DtFold>(PdFold_e::kNone)}},
+         {LayoutV<DtFold>(PdFold_e::kMultiCenterFold)},
+         {LayoutV<DtFold>(PdFold_e::kNone)}},
         {"2in1 in normal quality: gutter off",
          3,
-         {V<DtImposQuality>(PdImposQuality_e::kNormal), V<DtGutter>(50000)},
-         {V<DtGutter>(0), V<DtImposQuality>(PdImposQuality_e::kNormal)}},
+         {LayoutV<DtImposQuality>(PdImposQuality_e::kNormal), LayoutV<DtGutter>(50000)},
+         {LayoutV<DtGutter>(0), LayoutV<DtImposQuality>(PdImposQuality_e::kNormal)}},
         {"2in1 in high quality keeps gutter and quality",
          3,
-         {V<DtImposQuality>(PdImposQuality_e::kHigh), V<DtGutter>(50000)},
-         {V<DtGutter>(50000), V<DtImposQuality>(PdImposQuality_e::kHigh)}},
+         {LayoutV<DtImposQuality>(PdImposQuality_e::kHigh), LayoutV<DtGutter>(50000)},
+         {LayoutV<DtGutter>(50000), LayoutV<DtImposQuality>(PdImposQuality_e::kHigh)}},
         {"4in1: date stamp and its colour off",
          4,
-         {V<DtDateStamp>(PdDateStamp_e::kAll), V<DtDateColor>(PdDateColor_e::kRed)},
-         {V<DtDateStamp>(PdDateStamp_e::kOff), V<DtDateColor>(PdDateColor_e::kBlack)}},
+         {LayoutV<DtDateStamp>(PdDateStamp_e::kAll), LayoutV<DtDateColor>(PdDateColor_e::kRed)},
+         {LayoutV<DtDateStamp>(PdDateStamp_e::kOff), LayoutV<DtDateColor>(PdDateColor_e::kBlack)}},
         {"2Repeat leaves the stamp",
          6,
-         {V<DtDateStamp>(PdDateStamp_e::kAll), V<DtDateColor>(PdDateColor_e::kRed)},
-         {V<DtDateStamp>(PdDateStamp_e::kAll), V<DtDateColor>(PdDateColor_e::kRed)}},
+         {LayoutV<DtDateStamp>(PdDateStamp_e::kAll), LayoutV<DtDateColor>(PdDateColor_e::kRed)},
+         {LayoutV<DtDateStamp>(PdDateStamp_e::kAll), LayoutV<DtDateColor>(PdDateColor_e::kRed)}},
         {"4Repeat: page numbering off too",
          11,
-         {V<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
-         {V<DtPageNumberingMode>(PdPageNumberingMode_e::kOff)}},
+         {LayoutV<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
+         {LayoutV<DtPageNumberingMode>(PdPageNumberingMode_e::kOff)}},
         {"4in1 keeps page numbering",
          4,
-         {V<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
-         {V<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)}},
+         {LayoutV<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
+         {LayoutV<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)}},
         {"2in1: all covers off",
          3,
-         {V<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
-          V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
-         {V<DtBackCoverTray>(PdBackCoverTray_e::kNone),
-          V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
+         {LayoutV<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
+          LayoutV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
+         {LayoutV<DtBackCoverTray>(PdBackCoverTray_e::kNone),
+          LayoutV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
         {"2Repeat: only the post-inserter covers off",
          6,
-         {V<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
-          V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
-         {V<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
-          V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
+         {LayoutV<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
+          LayoutV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
+         {LayoutV<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
+          LayoutV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
         {"2RepeatReverseTop turns portrait to landscape",
          9,
-         {V<DtOrientation>(PdOrientation_e::kPort)},
-         {V<DtOrientation>(PdOrientation_e::kLand)}},
+         {LayoutV<DtOrientation>(PdOrientation_e::kPort)},
+         {LayoutV<DtOrientation>(PdOrientation_e::kLand)}},
         {"2RepeatReverseLeft turns landscape to portrait",
          7,
-         {V<DtOrientation>(PdOrientation_e::kLand)},
-         {V<DtOrientation>(PdOrientation_e::kPort)}},
+         {LayoutV<DtOrientation>(PdOrientation_e::kLand)},
+         {LayoutV<DtOrientation>(PdOrientation_e::kPort)}},
         {"any layout: prepend, append and poster off",
          3,
-         {V<DtPrepend>(5), V<DtAppend>(0), V<DtPosterPrint>(PdPosterPrint_e::kCentral)},
-         {V<DtPrepend>(4294967295), V<DtAppend>(4294967295),
-          V<DtPosterPrint>(PdPosterPrint_e::kOff)}},
+         {LayoutV<DtPrepend>(5), LayoutV<DtAppend>(0),
+          LayoutV<DtPosterPrint>(PdPosterPrint_e::kCentral)},
+         {LayoutV<DtPrepend>(4294967295), LayoutV<DtAppend>(4294967295),
+          LayoutV<DtPosterPrint>(PdPosterPrint_e::kOff)}},
         {"none leaves prepend, append and poster",
          0,
-         {V<DtLayout>(PdLayout_e::k2in1), V<DtPrepend>(5), V<DtAppend>(0),
-          V<DtPosterPrint>(PdPosterPrint_e::kCentral)},
-         {V<DtPrepend>(5), V<DtAppend>(0), V<DtPosterPrint>(PdPosterPrint_e::kCentral)}},
+         {LayoutV<DtLayout>(PdLayout_e::k2in1), LayoutV<DtPrepend>(5), LayoutV<DtAppend>(0),
+          LayoutV<DtPosterPrint>(PdPosterPrint_e::kCentral)},
+         {LayoutV<DtPrepend>(5), LayoutV<DtAppend>(0),
+          LayoutV<DtPosterPrint>(PdPosterPrint_e::kCentral)}},
         {"none: gutter, creep, booklet options and mixed size off",
          0,
-         {V<DtLayout>(PdLayout_e::kBooklet), V<DtGutter>(50000), V<DtCreep>(30000),
-          V<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
-          V<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
-          V<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue),
-          V<DtImposQuality>(PdImposQuality_e::kHigh), V<DtMixedSize>(PdMixedSize_e::kTrue),
-          V<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)},
-         {V<DtGutter>(0), V<DtCreep>(0), V<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
-          V<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
-          V<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse),
-          V<DtImposQuality>(PdImposQuality_e::kNormal), V<DtMixedSize>(PdMixedSize_e::kFalse),
-          V<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kFalse)}},
+         {LayoutV<DtLayout>(PdLayout_e::kBooklet), LayoutV<DtGutter>(50000),
+          LayoutV<DtCreep>(30000), LayoutV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
+          LayoutV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+          LayoutV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue),
+          LayoutV<DtImposQuality>(PdImposQuality_e::kHigh),
+          LayoutV<DtMixedSize>(PdMixedSize_e::kTrue),
+          LayoutV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)},
+         {LayoutV<DtGutter>(0), LayoutV<DtCreep>(0),
+          LayoutV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
+          LayoutV<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
+          LayoutV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse),
+          LayoutV<DtImposQuality>(PdImposQuality_e::kNormal),
+          LayoutV<DtMixedSize>(PdMixedSize_e::kFalse),
+          LayoutV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kFalse)}},
         {"none with ring binding keeps printing outside",
          0,
-         {V<DtRingBinding>(PdRingBinding_e::kTrue),
-          V<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)},
-         {V<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)}},
+         {LayoutV<DtRingBinding>(PdRingBinding_e::kTrue),
+          LayoutV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)},
+         {LayoutV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)}},
         {"booklet keeps mixed size",
          2,
-         {V<DtMixedSize>(PdMixedSize_e::kTrue)},
-         {V<DtMixedSize>(PdMixedSize_e::kTrue)}},
+         {LayoutV<DtMixedSize>(PdMixedSize_e::kTrue)},
+         {LayoutV<DtMixedSize>(PdMixedSize_e::kTrue)}},
     };
-    for (const Case& c : kCases) {
+    for (const LayoutCase& c : kCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(c.start, c.layout);
         if (unit) {
-            EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+            EXPECT_EQ(LayoutDescribe(after, c.expected),
+                      LayoutDescribe(LayoutStart(c.expected), c.expected));
         }
     }
 }
 
-PD_RULE_TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding, Hold) {
-    const Case kCases[] = {
+PD_RULE_TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding, LayoutHold) {
+    const LayoutCase kCases[] = {
         {"adhesive binding in portrait: top binding goes to the side",
          1,
-         {V<DtBinding>(PdBinding_e::kTop), V<DtStaple>(PdStaple_e::kNone)},
-         {V<DtBinding>(PdBinding_e::kLeft)}},
+         {LayoutV<DtBinding>(PdBinding_e::kTop), LayoutV<DtStaple>(PdStaple_e::kNone)},
+         {LayoutV<DtBinding>(PdBinding_e::kLeft)}},
         {"booklet 2-up in portrait: left binding goes to the top",
          2,
-         {V<DtNUpCount>(PdNUpCount_e::k2), V<DtBinding>(PdBinding_e::kLeft)},
-         {V<DtBinding>(PdBinding_e::kTop)}},
+         {LayoutV<DtNUpCount>(PdNUpCount_e::k2), LayoutV<DtBinding>(PdBinding_e::kLeft)},
+         {LayoutV<DtBinding>(PdBinding_e::kTop)}},
         {"booklet 4-up in portrait keeps the left binding",
          2,
-         {V<DtNUpCount>(PdNUpCount_e::k4), V<DtBinding>(PdBinding_e::kLeft)},
-         {V<DtBinding>(PdBinding_e::kLeft)}},
+         {LayoutV<DtNUpCount>(PdNUpCount_e::k4), LayoutV<DtBinding>(PdBinding_e::kLeft)},
+         {LayoutV<DtBinding>(PdBinding_e::kLeft)}},
         {"2in1 leaves the binding",
          3,
-         {V<DtBinding>(PdBinding_e::kTop)},
-         {V<DtBinding>(PdBinding_e::kTop)}},
+         {LayoutV<DtBinding>(PdBinding_e::kTop)},
+         {LayoutV<DtBinding>(PdBinding_e::kTop)}},
     };
-    for (const Case& c : kCases) {
+    for (const LayoutCase& c : kCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(c.start, c.layout);
         if (unit) {
-            EXPECT_EQ(Describe(after, c.expected), Describe(Start(c.expected), c.expected));
+            EXPECT_EQ(LayoutDescribe(after, c.expected),
+                      LayoutDescribe(LayoutStart(c.expected), c.expected));
         }
     }
 }
 
-PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Hold) {
-    Values const start = {V<DtSetNumberingMode>(PdSetNumberingMode_e::kStampFor1stPage),
-                          V<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages),
-                          V<DtDateStamp>(PdDateStamp_e::kFrontOnly)};
+PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, LayoutHold) {
+    Values const start = {LayoutV<DtSetNumberingMode>(PdSetNumberingMode_e::kStampFor1stPage),
+                          LayoutV<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages),
+                          LayoutV<DtDateStamp>(PdDateStamp_e::kFrontOnly)};
     PdInstallableOptions const limited = PdInstallableOptionsBuilder().Build();
     PdInstallableOptions const lifted =
         PdInstallableOptionsBuilder()
@@ -250,8 +268,9 @@ PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Hold
     }
 }
 
-PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, Hold) {
-    PdCoreData core = Start({V<DtDuplex>(PdDuplex_e::kFalse), V<DtStaple>(PdStaple_e::k2Staples)});
+PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, LayoutHold) {
+    PdCoreData core = LayoutStart(
+        {LayoutV<DtDuplex>(PdDuplex_e::kFalse), LayoutV<DtStaple>(PdStaple_e::k2Staples)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);

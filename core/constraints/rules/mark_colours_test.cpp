@@ -12,16 +12,19 @@
 namespace {
 
 namespace layout = pd_enum_Layout;
-namespace mode = pd_enum_ColorMode;
+namespace MarkColoursMode = pd_enum_ColorMode;
 namespace colour = pd_enum_DateColor;
 namespace trim = pd_enum_TrimLineColor;
 
-using Hold =
+using MarkColoursHold =
     PdHoldOtherRuleBodies<DtSetNumberingColor, DtPageNumberingColor, DtDateColor, DtTrimLineColor>;
 
 // A colour job with no layout.
 PdCoreData ColourJob() {
-    return PdCoreDataBuilder().Set<DtColorMode>(mode::kColor).Set<DtLayout>(layout::kNone).Build();
+    return PdCoreDataBuilder()
+        .Set<DtColorMode>(MarkColoursMode::kColor)
+        .Set<DtLayout>(layout::kNone)
+        .Build();
 }
 
 // Black, and the first value beyond the options: neither matches a row.
@@ -36,37 +39,39 @@ void CheckStampColourRows(bool unit) {
         {{"Layout",
           {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
           layout::kNone},
-         {"ColorMode", {mode::kGrayScale}, mode::kAuto}},
+         {"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
         sc_colouredStamps, sc_stampColoursThatKeep);
     for (long long const c : sc_colouredStamps) {
         for (long long const l : {layout::kAdhBinding, layout::kBooklet, layout::k2in1,
                                   layout::k2Repeat, layout::k2RepeatReverseTop}) {
             cases.push_back({"room for the stamp", c, "Layout", l, l});
         }
-        for (long long const m : {mode::kAuto, mode::kColor}) {
+        for (long long const m : {MarkColoursMode::kAuto, MarkColoursMode::kColor}) {
             cases.push_back({"colour mode stays", c, "ColorMode", m, m});
         }
     }
     PdCheckSwitchOffs<Colour>(ColourJob(), cases, unit);
 }
 
-PD_RULE_TEST(MarkColourRule, SetNumberingColorRows, Hold) {
+PD_RULE_TEST(MarkColourRule, SetNumberingColorRows, MarkColoursHold) {
     CheckStampColourRows<DtSetNumberingColor>(unit);
 }
 
-PD_RULE_TEST(MarkColourRule, PageNumberingColorRows, Hold) {
+PD_RULE_TEST(MarkColourRule, PageNumberingColorRows, MarkColoursHold) {
     CheckStampColourRows<DtPageNumberingColor>(unit);
 }
 
-PD_RULE_TEST(MarkColourRule, DateColorRows, Hold) { CheckStampColourRows<DtDateColor>(unit); }
+PD_RULE_TEST(MarkColourRule, DateColorRows, MarkColoursHold) {
+    CheckStampColourRows<DtDateColor>(unit);
+}
 
 // A cyan, magenta or yellow trim line lifts a grayscale job to "Auto"; black and values beyond
 // the options do not. The trim line's colour leaves every layout as it is.
-PD_RULE_TEST(MarkColourRule, TrimLineColorRows, Hold) {
+PD_RULE_TEST(MarkColourRule, TrimLineColorRows, MarkColoursHold) {
     std::vector<long long> const coloured = {trim::kCyan, trim::kMagenta, trim::kYellow};
     std::vector<PdSwitchOffCase> cases =
-        PdTakeBackCases({{"ColorMode", {mode::kGrayScale}, mode::kAuto}}, coloured,
-                        {trim::kBlack, trim::kBlack + 1});
+        PdTakeBackCases({{"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
+                        coloured, {trim::kBlack, trim::kBlack + 1});
     for (long long const c : coloured) {
         for (long long const l :
              {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat}) {
@@ -77,13 +82,14 @@ PD_RULE_TEST(MarkColourRule, TrimLineColorRows, Hold) {
 }
 
 // Both rules of one coloured stamp in one change.
-PD_RULE_TEST(MarkColourRule, ARedDateStampOnAGrayscaleFourRepeatJob, Hold) {
-    PdCheckChanges<DtDateColor>(ColourJob(),
-                                {{"layout and colour mode",
-                                  {{"Layout", layout::k4Repeat}, {"ColorMode", mode::kGrayScale}},
-                                  colour::kRed,
-                                  {{"Layout", layout::kNone}, {"ColorMode", mode::kAuto}}}},
-                                unit);
+PD_RULE_TEST(MarkColourRule, ARedDateStampOnAGrayscaleFourRepeatJob, MarkColoursHold) {
+    PdCheckChanges<DtDateColor>(
+        ColourJob(),
+        {{"layout and colour mode",
+          {{"Layout", layout::k4Repeat}, {"ColorMode", MarkColoursMode::kGrayScale}},
+          colour::kRed,
+          {{"Layout", layout::kNone}, {"ColorMode", MarkColoursMode::kAuto}}}},
+        unit);
 }
 
 }  // namespace

@@ -16,17 +16,17 @@ namespace {
 // The rules these cases were worked out against; every other rule body is held to the generic
 // body (it stores what it is given and changes nothing else), so the cases keep their meaning as
 // the other rules land. The chain tests below run the same changes through every rule.
-using Hold = PdHoldOtherRuleBodies<DtNUpCount, DtFeedDir, DtTargetPaperSize>;
+using NupCountHold = PdHoldOtherRuleBodies<DtNUpCount, DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
 
 template <typename Dt>
-std::pair<PdCoreDataMember const*, long long> V(long long value) {
+std::pair<PdCoreDataMember const*, long long> NupCountV(long long value) {
     return {&PdGetCoreDataMember<Dt>(), value};
 }
 
-PdCoreData Start(Values const& values) {
+PdCoreData NupCountStart(Values const& values) {
     PdCoreData core = PdCoreDataBuilder()
                           .Set<DtPageSize>(PdPageSize_e::kA4)
                           .Set<DtOrientation>(PdOrientation_e::kPort)
@@ -35,7 +35,7 @@ PdCoreData Start(Values const& values) {
     return core;
 }
 
-std::string Describe(PdCoreData const& core, Values const& values) {
+std::string NupCountDescribe(PdCoreData const& core, Values const& values) {
     std::string text;
     for (auto const& [member, value] : values) {
         text += std::string(member->name) + "=" + std::to_string(PdGetMemberNumber(core, *member)) +
@@ -44,7 +44,7 @@ std::string Describe(PdCoreData const& core, Values const& values) {
     return text;
 }
 
-struct Case {
+struct NupCountCase {
     char const* what;
     unsigned int nup;
     Values start;
@@ -53,80 +53,92 @@ struct Case {
 
 // Rules reached here that still run the generic body store what they are given and change
 // nothing else; the expectations read only what the N-up rule itself decides.
-PD_RULE_TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine, Hold) {
-    const Case kCases[] = {
-        {"2-up ends 2in1", 1, {V<DtLayout>(PdLayout_e::k2in1)}, {V<DtLayout>(PdLayout_e::kNone)}},
+PD_RULE_TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine, NupCountHold) {
+    const NupCountCase kCases[] = {
+        {"2-up ends 2in1",
+         1,
+         {NupCountV<DtLayout>(PdLayout_e::k2in1)},
+         {NupCountV<DtLayout>(PdLayout_e::kNone)}},
         {"2-up ends 2RepeatReverseTop",
          2,
-         {V<DtLayout>(PdLayout_e::k2RepeatReverseTop)},
-         {V<DtLayout>(PdLayout_e::kNone)}},
+         {NupCountV<DtLayout>(PdLayout_e::k2RepeatReverseTop)},
+         {NupCountV<DtLayout>(PdLayout_e::kNone)}},
         {"4-up keeps the booklet, without full bleed or scale to fit, zoom 100",
          3,
-         {V<DtLayout>(PdLayout_e::kBooklet), V<DtScaleToFit>(PdScaleToFit_e::kTrue),
-          V<DtFullBleed>(PdFullBleed_e::kTrue), V<DtZoom>(150)},
-         {V<DtLayout>(PdLayout_e::kBooklet), V<DtScaleToFit>(PdScaleToFit_e::kFalse),
-          V<DtFullBleed>(PdFullBleed_e::kFalse), V<DtZoom>(100)}},
+         {NupCountV<DtLayout>(PdLayout_e::kBooklet), NupCountV<DtScaleToFit>(PdScaleToFit_e::kTrue),
+          NupCountV<DtFullBleed>(PdFullBleed_e::kTrue), NupCountV<DtZoom>(150)},
+         {NupCountV<DtLayout>(PdLayout_e::kBooklet),
+          NupCountV<DtScaleToFit>(PdScaleToFit_e::kFalse),
+          NupCountV<DtFullBleed>(PdFullBleed_e::kFalse), NupCountV<DtZoom>(100)}},
         {"N-up without booklet keeps scale to fit and zoom",
          3,
-         {V<DtScaleToFit>(PdScaleToFit_e::kTrue), V<DtZoom>(150)},
-         {V<DtScaleToFit>(PdScaleToFit_e::kTrue), V<DtZoom>(150)}},
+         {NupCountV<DtScaleToFit>(PdScaleToFit_e::kTrue), NupCountV<DtZoom>(150)},
+         {NupCountV<DtScaleToFit>(PdScaleToFit_e::kTrue), NupCountV<DtZoom>(150)}},
         {"gutter off; creep off before the unit goes to single page",
          1,
-         {V<DtGutter>(50000), V<DtCreep>(30000),
-          V<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)},
-         {V<DtGutter>(0), V<DtCreep>(0), V<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)}},
+         {NupCountV<DtGutter>(50000), NupCountV<DtCreep>(30000),
+          NupCountV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)},
+         {NupCountV<DtGutter>(0), NupCountV<DtCreep>(0),
+          NupCountV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)}},
         {"features that need one page per sheet",
          12,
-         {V<DtBookletSplitting>(PdBookletSplitting_e::kTrue), V<DtMixedSize>(PdMixedSize_e::kTrue),
-          V<DtCollate>(PdCollate_e::kGroup), V<DtCutMarkScope>(PdCutMarkScope_e::kPerPage),
-          V<DtTrimLine>(PdTrimLine_e::kBrokenLine), V<DtImposQuality>(PdImposQuality_e::kHigh),
-          V<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue)},
-         {V<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
-          V<DtMixedSize>(PdMixedSize_e::kFalse), V<DtCollate>(PdCollate_e::kSort),
-          V<DtCutMarkScope>(PdCutMarkScope_e::kPerSheet), V<DtTrimLine>(PdTrimLine_e::kOff),
-          V<DtImposQuality>(PdImposQuality_e::kNormal),
-          V<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse)}},
+         {NupCountV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+          NupCountV<DtMixedSize>(PdMixedSize_e::kTrue), NupCountV<DtCollate>(PdCollate_e::kGroup),
+          NupCountV<DtCutMarkScope>(PdCutMarkScope_e::kPerPage),
+          NupCountV<DtTrimLine>(PdTrimLine_e::kBrokenLine),
+          NupCountV<DtImposQuality>(PdImposQuality_e::kHigh),
+          NupCountV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue)},
+         {NupCountV<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
+          NupCountV<DtMixedSize>(PdMixedSize_e::kFalse), NupCountV<DtCollate>(PdCollate_e::kSort),
+          NupCountV<DtCutMarkScope>(PdCutMarkScope_e::kPerSheet),
+          NupCountV<DtTrimLine>(PdTrimLine_e::kOff),
+          NupCountV<DtImposQuality>(PdImposQuality_e::kNormal),
+          NupCountV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse)}},
         {"none changes none of them",
          0,
-         {V<DtCollate>(PdCollate_e::kGroup), V<DtGutter>(50000), V<DtLayout>(PdLayout_e::k2in1)},
-         {V<DtCollate>(PdCollate_e::kGroup), V<DtGutter>(50000), V<DtLayout>(PdLayout_e::k2in1)}},
+         {NupCountV<DtCollate>(PdCollate_e::kGroup), NupCountV<DtGutter>(50000),
+          NupCountV<DtLayout>(PdLayout_e::k2in1)},
+         {NupCountV<DtCollate>(PdCollate_e::kGroup), NupCountV<DtGutter>(50000),
+          NupCountV<DtLayout>(PdLayout_e::k2in1)}},
         {"none on adhesive binding: top binding to the left",
          0,
-         {V<DtLayout>(PdLayout_e::kAdhBinding), V<DtBinding>(PdBinding_e::kTop),
-          V<DtStaple>(PdStaple_e::kNone)},
-         {V<DtBinding>(PdBinding_e::kLeft)}},
+         {NupCountV<DtLayout>(PdLayout_e::kAdhBinding), NupCountV<DtBinding>(PdBinding_e::kTop),
+          NupCountV<DtStaple>(PdStaple_e::kNone)},
+         {NupCountV<DtBinding>(PdBinding_e::kLeft)}},
         {"none on adhesive binding with a right staple: to the right",
          0,
-         {V<DtLayout>(PdLayout_e::kAdhBinding), V<DtBinding>(PdBinding_e::kTop),
-          V<DtStaple>(PdStaple_e::k1StapleRight)},
-         {V<DtBinding>(PdBinding_e::kRight)}},
+         {NupCountV<DtLayout>(PdLayout_e::kAdhBinding), NupCountV<DtBinding>(PdBinding_e::kTop),
+          NupCountV<DtStaple>(PdStaple_e::k1StapleRight)},
+         {NupCountV<DtBinding>(PdBinding_e::kRight)}},
         {"2-up booklet in portrait: left binding to the top",
          1,
-         {V<DtLayout>(PdLayout_e::kBooklet), V<DtBinding>(PdBinding_e::kLeft)},
-         {V<DtBinding>(PdBinding_e::kTop)}},
+         {NupCountV<DtLayout>(PdLayout_e::kBooklet), NupCountV<DtBinding>(PdBinding_e::kLeft)},
+         {NupCountV<DtBinding>(PdBinding_e::kTop)}},
         {"4-up booklet in portrait keeps the left binding",
          3,
-         {V<DtLayout>(PdLayout_e::kBooklet), V<DtBinding>(PdBinding_e::kLeft)},
-         {V<DtBinding>(PdBinding_e::kLeft)}},
+         {NupCountV<DtLayout>(PdLayout_e::kBooklet), NupCountV<DtBinding>(PdBinding_e::kLeft)},
+         {NupCountV<DtBinding>(PdBinding_e::kLeft)}},
     };
-    for (const Case& c : kCases) {
+    for (const NupCountCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        PdCoreData core = Start(c.start);
+        PdCoreData core = NupCountStart(c.start);
         PdCoreData const before = core;
         Traits changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         PdConstrainedSetWrapper<DtNUpCount>(core, PdRuleValue<DtNUpCount>(c.nup), params);
         if (unit) {
-            EXPECT_EQ(Describe(core, c.expected), Describe(Start(c.expected), c.expected));
+            EXPECT_EQ(NupCountDescribe(core, c.expected),
+                      NupCountDescribe(NupCountStart(c.expected), c.expected));
         }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
     }
 }
 
-PD_RULE_TEST(NUpRule, FixedFeedOfAPunchedJobGoesToAutomaticAgainstATopBinding, Hold) {
+PD_RULE_TEST(NUpRule, FixedFeedOfAPunchedJobGoesToAutomaticAgainstATopBinding, NupCountHold) {
     // A4 portrait fed long edge first, no paper profile.
-    PdCoreData core = Start({V<DtPunch>(PdPunch_e::k2Holes), V<DtBinding>(PdBinding_e::kTop),
-                             V<DtFeedDir>(PdFeedDir_e::kLongEdge)});
+    PdCoreData core = NupCountStart({NupCountV<DtPunch>(PdPunch_e::k2Holes),
+                                     NupCountV<DtBinding>(PdBinding_e::kTop),
+                                     NupCountV<DtFeedDir>(PdFeedDir_e::kLongEdge)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);

@@ -15,24 +15,25 @@
 
 namespace {
 
-using OffsetHold = PdHoldOtherRuleBodies<DtOffsetCopies, DtOffsetPages, DtOffsetCopiesCount>;
+using OffsetOutputOffsetHold =
+    PdHoldOtherRuleBodies<DtOffsetCopies, DtOffsetPages, DtOffsetCopiesCount>;
 
-constexpr unsigned int sc_nOn = PdOffsetCopies_e::kTrue;
+constexpr unsigned int sc_offset_output_nOn = PdOffsetCopies_e::kTrue;
 constexpr unsigned int sc_nOff = PdOffsetCopies_e::kFalse;
-constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
+constexpr unsigned int sc_offset_output_nFine = PdMediaTypeAuto_e::kFine;
 
-PdInstallableOptions Stapler(unsigned int model) {
+PdInstallableOptions OffsetOutputStapler(unsigned int model) {
     return PdInstallableOptionsBuilder().Set<DtStapler>(PdValueOfNumber<DtStapler>(model)).Build();
 }
-PdInstallableOptions const sc_stapler1 = Stapler(PdStapler_e::kCV_FS10);
-PdInstallableOptions const sc_stapler2 = Stapler(PdStapler_e::kCV_FS20);
-PdInstallableOptions const sc_stapler3 = Stapler(PdStapler_e::kCV_FS30);
+PdInstallableOptions const sc_stapler1 = OffsetOutputStapler(PdStapler_e::kCV_FS10);
+PdInstallableOptions const sc_stapler2 = OffsetOutputStapler(PdStapler_e::kCV_FS20);
+PdInstallableOptions const sc_stapler3 = OffsetOutputStapler(PdStapler_e::kCV_FS30);
 
 // Offsets the other way round, counts of 1, the target at `from`.
 PdCoreData OffsetStart(PdRowCase const& c) {
     return PdWithValues(PdCoreDataBuilder()
                             .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(
-                                c.value == sc_nOn ? sc_nOff : sc_nOn))
+                                c.value == sc_offset_output_nOn ? sc_nOff : sc_offset_output_nOn))
                             .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
                             .Set<DtOffsetCopiesCount>(1)
                             .Set<DtOffsetPagesCount>(1)
@@ -71,38 +72,41 @@ TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
-        {"off: offsets by sheets off", sc_nOff, "OffsetPages", sc_nOn, sc_nOff},
-        {"stapler 2 keeps the Z-fold", sc_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold,
-         &sc_stapler2},
-        {"stapler 2 keeps the staples", sc_nOn, "Staple", PdStaple_e::k2Staples,
+        {"off: offsets by sheets off", sc_nOff, "OffsetPages", sc_offset_output_nOn, sc_nOff},
+        {"stapler 2 keeps the Z-fold", sc_offset_output_nOn, "Fold", PdFold_e::kZFold,
+         PdFold_e::kZFold, &sc_stapler2},
+        {"stapler 2 keeps the staples", sc_offset_output_nOn, "Staple", PdStaple_e::k2Staples,
          PdStaple_e::k2Staples, &sc_stapler2},
-        {"stapler 1 takes the corner staple back", sc_nOn, "Staple", PdStaple_e::k1Staple,
-         PdStaple_e::kNone, &sc_stapler1},
-        {"stapler 3 takes two staples back", sc_nOn, "Staple", PdStaple_e::k2StaplesWide,
-         PdStaple_e::kNone, &sc_stapler3},
-        {"without options the Z-fold stays", sc_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold},
-        {"without options the staples stay", sc_nOn, "Staple", PdStaple_e::k1StapleLeft,
-         PdStaple_e::k1StapleLeft},
-        {"inline finisher off", sc_nOn, "ThirdPartyFinisherMode", 1, 0},
+        {"stapler 1 takes the corner staple back", sc_offset_output_nOn, "Staple",
+         PdStaple_e::k1Staple, PdStaple_e::kNone, &sc_stapler1},
+        {"stapler 3 takes two staples back", sc_offset_output_nOn, "Staple",
+         PdStaple_e::k2StaplesWide, PdStaple_e::kNone, &sc_stapler3},
+        {"without options the Z-fold stays", sc_offset_output_nOn, "Fold", PdFold_e::kZFold,
+         PdFold_e::kZFold},
+        {"without options the staples stay", sc_offset_output_nOn, "Staple",
+         PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleLeft},
+        {"inline finisher off", sc_offset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
         // Every further row.
-        {"stapler 1 takes the Z-fold back", sc_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kNone,
-         &sc_stapler1},
-        {"stapler 3, narrow staples", sc_nOn, "Staple", PdStaple_e::k2StaplesNarrow,
+        {"stapler 1 takes the Z-fold back", sc_offset_output_nOn, "Fold", PdFold_e::kZFold,
+         PdFold_e::kNone, &sc_stapler1},
+        {"stapler 3, narrow staples", sc_offset_output_nOn, "Staple", PdStaple_e::k2StaplesNarrow,
          PdStaple_e::kNone, &sc_stapler3},
-        {"stapler 1, right staple", sc_nOn, "Staple", PdStaple_e::k1StapleRight, PdStaple_e::kNone,
-         &sc_stapler1},
-        {"letter fold off", sc_nOn, "Fold", PdFold_e::kLetterFold, PdFold_e::kNone},
-        {"multi centre fold off", sc_nOn, "Fold", PdFold_e::kMultiCenterFold, PdFold_e::kNone},
-        {"centre fold stays", sc_nOn, "Fold", PdFold_e::kCenterFold, PdFold_e::kCenterFold},
-        {"perfect binding off", sc_nOn, "PerfectBindMode", PdPerfectBindMode_e::k2In1,
+        {"stapler 1, right staple", sc_offset_output_nOn, "Staple", PdStaple_e::k1StapleRight,
+         PdStaple_e::kNone, &sc_stapler1},
+        {"letter fold off", sc_offset_output_nOn, "Fold", PdFold_e::kLetterFold, PdFold_e::kNone},
+        {"multi centre fold off", sc_offset_output_nOn, "Fold", PdFold_e::kMultiCenterFold,
+         PdFold_e::kNone},
+        {"centre fold stays", sc_offset_output_nOn, "Fold", PdFold_e::kCenterFold,
+         PdFold_e::kCenterFold},
+        {"perfect binding off", sc_offset_output_nOn, "PerfectBindMode", PdPerfectBindMode_e::k2In1,
          PdPerfectBindMode_e::kNone},
-        {"stacker sub tray to auto", sc_nOn, "OutputBin", PdOutputBin_e::kStacker2Sub,
+        {"stacker sub tray to auto", sc_offset_output_nOn, "OutputBin", PdOutputBin_e::kStacker2Sub,
          PdOutputBin_e::kAuto},
-        {"binder tray to auto", sc_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
+        {"binder tray to auto", sc_offset_output_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
          PdOutputBin_e::kAuto},
-        {"stacker main tray stays", sc_nOn, "OutputBin", PdOutputBin_e::kStacker1Main,
+        {"stacker main tray stays", sc_offset_output_nOn, "OutputBin", PdOutputBin_e::kStacker1Main,
          PdOutputBin_e::kStacker1Main},
-        {"ring binding off", sc_nOn, "RingBinding", 1, 0},
+        {"ring binding off", sc_offset_output_nOn, "RingBinding", 1, 0},
         {"off keeps the fold", sc_nOff, "Fold", PdFold_e::kLetterFold, PdFold_e::kLetterFold},
         {"value 2 matches no row", 2, "RingBinding", 1, 1},
     };
@@ -116,32 +120,35 @@ TEST(OffsetPagesRule, RowsTakeBackWhatOffsetsExclude) {
     PdHoldOtherRuleBodies<DtOffsetPages> const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
-        {"on: offsets by copies on", sc_nOn, "OffsetCopies", sc_nOff, sc_nOn},
-        {"no staple rule", sc_nOn, "Staple", PdStaple_e::k2Staples, PdStaple_e::k2Staples,
+        {"on: offsets by copies on", sc_offset_output_nOn, "OffsetCopies", sc_nOff,
+         sc_offset_output_nOn},
+        {"no staple rule", sc_offset_output_nOn, "Staple", PdStaple_e::k2Staples,
+         PdStaple_e::k2Staples, &sc_stapler1},
+        {"no Z-fold rule", sc_offset_output_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold,
          &sc_stapler1},
-        {"no Z-fold rule", sc_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold, &sc_stapler1},
-        {"gate fold off", sc_nOn, "Fold", PdFold_e::kGateFold, PdFold_e::kNone},
-        {"perfect binding off", sc_nOn, "PerfectBindMode", PdPerfectBindMode_e::kBlank,
-         PdPerfectBindMode_e::kNone},
-        {"saddle sub tray to auto", sc_nOn, "OutputBin", PdOutputBin_e::kSaddleSub,
+        {"gate fold off", sc_offset_output_nOn, "Fold", PdFold_e::kGateFold, PdFold_e::kNone},
+        {"perfect binding off", sc_offset_output_nOn, "PerfectBindMode",
+         PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::kNone},
+        {"saddle sub tray to auto", sc_offset_output_nOn, "OutputBin", PdOutputBin_e::kSaddleSub,
          PdOutputBin_e::kAuto},
-        {"ring binding off", sc_nOn, "RingBinding", 1, 0},
-        {"inline finisher off", sc_nOn, "ThirdPartyFinisherMode", 1, 0},
+        {"ring binding off", sc_offset_output_nOn, "RingBinding", 1, 0},
+        {"inline finisher off", sc_offset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
         {"off keeps the ring binding", sc_nOff, "RingBinding", 1, 1},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData start = OffsetStart(c);
         if (std::string(c.target) != "OffsetCopies")
-            start.Member<DtOffsetCopies>().Set(PdOffsetCopies_e(sc_nOn));
-        start.Member<DtOffsetPages>().Set(PdOffsetPages_e(c.value == sc_nOn ? sc_nOff : sc_nOn));
+            start.Member<DtOffsetCopies>().Set(PdOffsetCopies_e(sc_offset_output_nOn));
+        start.Member<DtOffsetPages>().Set(
+            PdOffsetPages_e(c.value == sc_offset_output_nOn ? sc_nOff : sc_offset_output_nOn));
         PdCheckRowCase<DtOffsetPages>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }
 
 // The forced rows set their count or offset also while it is on the stack; the counts 0 and the
 // 16-bit maximum are "not 1" like any other.
-PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetHold) {
+PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
@@ -164,19 +171,19 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetHold) {
          "OffsetCopies OffsetCopiesCount",
          {{"OffsetCopiesCount", 1}}},
         {"copies on keeps the count",
-         PdSetBy<DtOffsetCopies>(sc_nOn),
+         PdSetBy<DtOffsetCopies>(sc_offset_output_nOn),
          {{"OffsetCopiesCount", 5}},
          {},
          "OffsetCopies",
          {}},
         {"sheets on: copies count to 1",
-         PdSetBy<DtOffsetPages>(sc_nOn),
+         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
          {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
          {},
          "OffsetCopiesCount OffsetPages",
          {{"OffsetCopiesCount", 1}}},
         {"sheets on, copies count being set: to 1",
-         PdSetBy<DtOffsetPages>(sc_nOn),
+         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
          {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
          {"OffsetCopiesCount"},
          "OffsetCopiesCount OffsetPages",
@@ -235,7 +242,8 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetHold) {
 // limit, and a copies count being set that the media force back to 1 ends too.
 TEST(OffsetRulesChain, MutualForcedSetsEnd) {
     PdAllowEverySizeAndMedium const allowed;
-    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintOffset, {{sc_nFine, 11, 14, 2}});
+    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintOffset,
+                                          {{sc_offset_output_nFine, 11, 14, 2}});
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
@@ -253,7 +261,7 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
           {"OffsetCopiesCount", 5},
           {"OffsetPagesCount", 1}}},
         {"sheets on from a count of 5",
-         PdSetBy<DtOffsetPages>(sc_nOn),
+         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
          {{"OffsetCopiesCount", 5}},
          {},
          {{"OffsetCopies", 1}, {"OffsetPages", 1}, {"OffsetCopiesCount", 1}}},
@@ -264,7 +272,7 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
          {{"OffsetPages", 0}, {"OffsetCopiesCount", 1}}},
         {"count 5 on media offsets refuse, tray being chosen",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"InputSlot", 2}, {"MediaTypeTray2", sc_nFine}},
+         {{"InputSlot", 2}, {"MediaTypeTray2", sc_offset_output_nFine}},
          {"InputSlot"},
          {{"OffsetCopies", 0}, {"OffsetCopiesCount", 1}}},
     };
@@ -280,7 +288,7 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
 
 // An A4 job with offsets: the offset's size kind refusing A4 moves the target size; its media
 // kind refusing the tray's "Fine" paper moves the tray, or turns the offset off.
-PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetHold) {
+PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetOutputOffsetHold) {
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
@@ -290,31 +298,31 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetHold) {
     };
     Case const cases[] = {
         {"copies on, A4 refused: target size",
-         PdSetBy<DtOffsetCopies>(sc_nOn),
+         PdSetBy<DtOffsetCopies>(sc_offset_output_nOn),
          true,
          false,
          {},
          "TargetPaperSize OffsetCopies"},
         {"sheets on, A4 refused: target size",
-         PdSetBy<DtOffsetPages>(sc_nOn),
+         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
          true,
          false,
          {},
          "TargetPaperSize OffsetCopies OffsetPages"},
         {"copies on, Fine refused: automatic tray",
-         PdSetBy<DtOffsetCopies>(sc_nOn),
+         PdSetBy<DtOffsetCopies>(sc_offset_output_nOn),
          false,
          true,
          {},
          "InputSlot OffsetCopies MediaTypeAuto"},
         {"copies on, Fine refused, tray being chosen: offsets stay off",
-         PdSetBy<DtOffsetCopies>(sc_nOn),
+         PdSetBy<DtOffsetCopies>(sc_offset_output_nOn),
          false,
          true,
          {"InputSlot"},
          ""},
         {"sheets on, Fine refused, tray media being set: both offsets off",
-         PdSetBy<DtOffsetPages>(sc_nOn),
+         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
          false,
          true,
          {"MediaTypeTray2"},
@@ -327,15 +335,15 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetHold) {
         std::vector<PdPaperSizeConstraint> sizes;
         if (c.bNoA4) sizes.push_back(PdForbiddenSize(sc_targetA4));
         std::vector<MediaDataConstraint> media;
-        if (c.bNoFine) media.push_back({sc_nFine, 11, 14, 2});
+        if (c.bNoFine) media.push_back({sc_offset_output_nFine, 11, 14, 2});
         PdPaperSizeCatalogueOverride const sizeList(PdPaperSizeConstraintOffset, sizes);
         PdMediaCatalogueOverride const mediaList(PdMediaDataConstraintOffset, media);
         PdCoreData const start =
             PdA4Job()
                 .Set<DtTargetPaperSize>(sc_targetA4)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nFine))
-                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_nFine))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_offset_output_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_offset_output_nFine))
                 .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(sc_nOff))
                 .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
                 .Set<DtOffsetCopiesCount>(1)
@@ -379,15 +387,16 @@ PD_RULE_TEST(HeaderPageRule, BannerFallsBackToTheAutomaticTrayOrGoesOff,
         {"banner 255 matches nothing", 255, {}, "HeaderPage"},
     };
     PdAllowEverySizeAndMedium const allowed;
-    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintHeaderPage, {{sc_nFine, 11, 14, 2}});
+    PdMediaCatalogueOverride const noFine(PdMediaDataConstraintHeaderPage,
+                                          {{sc_offset_output_nFine, 11, 14, 2}});
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start =
             PdCoreDataBuilder()
                 .Set<DtHeaderPage>(PdHeaderPage_e::kOff)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nFine))
-                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_nFine))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_offset_output_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_offset_output_nFine))
                 .Build();
         PdCoreData const after =
             PdRunFinishingChange<DtHeaderPage>(start, c.banner, {nullptr, c.onStack});

@@ -9,15 +9,15 @@ using Orientation = PdOrientation_e;
 using Layout = PdLayout_e;
 using Binding = PdBinding_e;
 
-struct Case {
+struct OrientationCase {
     char const* name;
     Orientation value;
     PdValues start, expected;
 };
 
-void RunCases(std::initializer_list<Case> cases) {
+void RunCases(std::initializer_list<OrientationCase> cases) {
     PdHoldOtherRuleBodies<DtOrientation> const hold;
-    for (Case const& c : cases) {
+    for (OrientationCase const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = PdWith(PdA4Job().Build(), c.start);
         PdValues expected = c.expected;

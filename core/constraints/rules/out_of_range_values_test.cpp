@@ -25,7 +25,7 @@ PdCoreData StoredAndChecked(PdCoreData const& start, unsigned int value,
     return core;
 }
 
-struct Case {
+struct OutOfRangeValuesCase {
     char const* name;
     PdValues start;
     std::function<void(PdCoreData const&, PdRuleRunInputs const&)> check;
@@ -50,7 +50,7 @@ std::function<void(PdCoreData const&, PdRuleRunInputs const&)> Sets(unsigned int
 // page-size check.
 TEST(OutOfRangeValues, MatchNoRowAndChangeNothingElse) {
     PdHoldOtherRuleBodies<DtDuplex, DtFaceUp, DtBinding, DtOrientation> const hold;
-    Case const cases[] = {
+    OutOfRangeValuesCase const cases[] = {
         {"duplex 7",
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtSeparation>(PdSeparation_e::kTrue),
           PdV<DtPosterPrint>(PdPosterPrint_e::kCentral), PdV<DtChapterMode>(PdChapterMode_e::kTrue),
@@ -86,7 +86,7 @@ TEST(OutOfRangeValues, MatchNoRowAndChangeNothingElse) {
     printer.SetVaskMode(true);
     PdRuleRunInputs inputs;
     inputs.printer = printer.Get();
-    for (Case const& c : cases) {
+    for (OutOfRangeValuesCase const& c : cases) {
         SCOPED_TRACE(c.name);
         c.check(PdWith(PdA4Job().Build(), c.start), inputs);
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtOutputBin>;
+using OutputBinHold = PdHoldOtherRuleBodies<DtOutputBin>;
 using Bin = PdOutputBin_e;
 
 // Every option the bin rules look at: a punch kit of the first four, the ring binder behind the
@@ -79,7 +79,7 @@ constexpr TrayCase sc_trays[] = {
 };
 // clang-format on
 
-PdCoreData Expected(PdCoreData const& start, TrayCase const& c, bool bOptions) {
+PdCoreData OutputBinExpected(PdCoreData const& start, TrayCase const& c, bool bOptions) {
     PdCoreDataBuilder b(start);
     b.Set<DtOutputBin>(PdValueOfNumber<DtOutputBin>(c.bin));
     if (c.staple) b.Set<DtStaple>(PdStaple_e::kNone);
@@ -100,7 +100,7 @@ PdCoreData Expected(PdCoreData const& start, TrayCase const& c, bool bOptions) {
     return b.Build();
 }
 
-PD_RULE_TEST(OutputBinRule, WhatTheTraysForce, Hold) {
+PD_RULE_TEST(OutputBinRule, WhatTheTraysForce, OutputBinHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (bool const bOptions : {false, true}) {
         for (TrayCase const& c : sc_trays) {
@@ -109,14 +109,14 @@ PD_RULE_TEST(OutputBinRule, WhatTheTraysForce, Hold) {
             PdCoreData const after = PdRunFinishingChange<DtOutputBin>(
                 start, c.bin, {bOptions ? &sc_everything : nullptr});
             if (unit) {
-                EXPECT_EQ(PdDescribeDifferences(Expected(start, c, bOptions), after), "");
+                EXPECT_EQ(PdDescribeDifferences(OutputBinExpected(start, c, bOptions), after), "");
             }
         }
     }
 }
 
 // Bin values past the last tray match no row.
-PD_RULE_TEST(OutputBinRule, UnknownBinsMatchNoRow, Hold) {
+PD_RULE_TEST(OutputBinRule, UnknownBinsMatchNoRow, OutputBinHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (unsigned int const bin : {13U, 255U}) {
         PdCoreData const start = AllFinishingOn();
@@ -129,7 +129,7 @@ PD_RULE_TEST(OutputBinRule, UnknownBinsMatchNoRow, Hold) {
 
 // Another bin before the change; a fold that no tray touches and the external finisher's
 // inline mode, unless the case is about them.
-PdCoreData StartOf(PdRowCase const& c) {
+PdCoreData OutputBinStartOf(PdRowCase const& c) {
     bool const bFoldCase = std::string(c.target) == "Fold";
     bool const bInline =
         c.value == Bin::kThirdPartyFinisher && std::string(c.target) != "ThirdPartyFinisherMode";
@@ -154,7 +154,7 @@ PdInstallableOptions const sc_ringBinderAlone =
     PdInstallableOptionsBuilder().Set<DtRingBinder>(PdRingBinder_e::kCV_RB10).Build();
 
 TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
-    Hold const hold;
+    OutputBinHold const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
@@ -211,12 +211,13 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCheckRowCase<DtOutputBin>(StartOf(c), c.value, c.target, c.from, c.to, c.options);
+        PdCheckRowCase<DtOutputBin>(OutputBinStartOf(c), c.value, c.target, c.from, c.to,
+                                    c.options);
     }
 }
 
 // An A4 job whose size kind `forbidding` refuses; the tray decides whether a repair runs.
-PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, Hold) {
+PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, OutputBinHold) {
     struct Case {
         char const* what;
         unsigned int bin;
@@ -252,8 +253,8 @@ PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, Hold) {
 
 // "Fine" paper in tray 2 and as the automatic tray's wish; the tray's media kind refuses it. A
 // repair that gives the tray up runs the rule again with "Auto": the covers then stay.
-PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, Hold) {
-    constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
+PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, OutputBinHold) {
+    constexpr unsigned int sc_output_bin_nFine = PdMediaTypeAuto_e::kFine;
     struct Case {
         char const* what;
         unsigned int bin;
@@ -301,13 +302,13 @@ PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, Hold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdMediaCatalogueOverride const noFine(c.forbidding, {{sc_nFine, 11, 14, 2}});
+        PdMediaCatalogueOverride const noFine(c.forbidding, {{sc_output_bin_nFine, 11, 14, 2}});
         PdCoreData const start =
             PdCoreDataBuilder()
                 .Set<DtOutputBin>(Bin::kAuto)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nFine))
-                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_nFine))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_output_bin_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_output_bin_nFine))
                 .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
                 .Build();
         PdCoreData const after =

@@ -14,26 +14,28 @@
 namespace {
 
 namespace method = pd_enum_OutputMethod;
-namespace mode = pd_enum_PrintMode;
+namespace OutputMethodMode = pd_enum_PrintMode;
 
 // The print modes each output method excludes; the last method and mode are beyond the options.
 struct Exclusion {
     long long method;
     std::vector<long long> modes;
 };
-std::vector<long long> const sc_modesOfPrintedJobs = {mode::kProofMode, mode::kProofMode1st,
-                                                      mode::kWait, mode::kSpool};
+std::vector<long long> const sc_modesOfPrintedJobs = {
+    OutputMethodMode::kProofMode, OutputMethodMode::kProofMode1st, OutputMethodMode::kWait,
+    OutputMethodMode::kSpool};
 Exclusion const sc_exclusions[] = {
     {method::kPrint, {}},
-    {method::kHoldPrint, {mode::kSpool}},
+    {method::kHoldPrint, {OutputMethodMode::kSpool}},
     {method::kHold, sc_modesOfPrintedJobs},
-    {method::kSaveInUBAndP, {mode::kSpool}},
+    {method::kSaveInUBAndP, {OutputMethodMode::kSpool}},
     {method::kSaveInUB, sc_modesOfPrintedJobs},
     {method::kSecure, sc_modesOfPrintedJobs},
     {method::kForm, sc_modesOfPrintedJobs},
     {method::kForm + 1, {}},
 };
-std::vector<long long> const sc_everyMode = PdValuesFrom(mode::kPrint, mode::kSpool + 1);
+std::vector<long long> const sc_everyMode =
+    PdValuesFrom(OutputMethodMode::kPrint, OutputMethodMode::kSpool + 1);
 
 bool IsExcluded(Exclusion const& exclusion, long long printMode) {
     return std::ranges::find(exclusion.modes, printMode) != exclusion.modes.end();
@@ -41,7 +43,7 @@ bool IsExcluded(Exclusion const& exclusion, long long printMode) {
 
 // Either side of an excluded pair goes back to "Print".
 constexpr long long sc_nPrintMethod = method::kPrint;
-constexpr long long sc_nPrintMode = mode::kPrint;
+constexpr long long sc_nPrintMode = OutputMethodMode::kPrint;
 
 // The same table read from either side: the setting changed takes the other back to "Print".
 PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
@@ -171,6 +173,6 @@ PD_RULE_TEST(OutputMethodRule, AFormDropsEveryChosenForm, PdHoldOtherRuleBodies<
 }
 
 static_assert(PdFixedRuleValue<DtOutputMethod>::sc_value == method::kPrint);
-static_assert(PdFixedRuleValue<DtPrintMode>::sc_value == mode::kPrint);
+static_assert(PdFixedRuleValue<DtPrintMode>::sc_value == OutputMethodMode::kPrint);
 
 }  // namespace

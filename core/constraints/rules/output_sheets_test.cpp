@@ -13,7 +13,7 @@
 
 namespace {
 
-using Expected = std::vector<std::pair<char const*, long long>>;
+using OutputSheetsExpected = std::vector<std::pair<char const*, long long>>;
 
 using PileHold = PdHoldOtherRuleBodies<DtPile>;
 
@@ -28,21 +28,22 @@ PD_RULE_TEST(PileRules, PilingGivesUpTheTraysThatCannotPile, PileHold) {
     for (Case const& c : cases) {
         SCOPED_TRACE("bin " + std::to_string(c.bin));
         PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"OutputBin", c.bin}});
-        Expected const expected = c.givenUp ? Expected{{"OutputBin", 0}} : Expected{};
+        OutputSheetsExpected const expected =
+            c.givenUp ? OutputSheetsExpected{{"OutputBin", 0}} : OutputSheetsExpected{};
         PdExpectChange<DtPile>(unit, start, PdPile_e::kTrue, expected);
         PdExpectChange<DtPile>(unit, start, PdPile_e::kTrue, {}, {nullptr, {"OutputBin"}});
         PdExpectChange<DtPile>(unit, start, PdPile_e::kFalse, {});
     }
 }
 
-using OffsetHold = PdHoldOtherRuleBodies<DtOffsetPagesCount>;
+using OutputSheetsOffsetHold = PdHoldOtherRuleBodies<DtOffsetPagesCount>;
 
 // Sheets per stack other than one switch offsetting by sheets on, one copy per stack, also while
 // those stand on the stack.
-PD_RULE_TEST(OffsetPagesCountRules, SheetsPerStackSwitchOffsettingOn, OffsetHold) {
+PD_RULE_TEST(OffsetPagesCountRules, SheetsPerStackSwitchOffsettingOn, OutputSheetsOffsetHold) {
     PdCoreData const start =
         PdWithValues(PdUnboundRecord(), {{"OffsetPages", 0}, {"OffsetCopiesCount", 4}});
-    Expected const on = {{"OffsetPages", 1}, {"OffsetCopiesCount", 1}};
+    OutputSheetsExpected const on = {{"OffsetPages", 1}, {"OffsetCopiesCount", 1}};
     PdExpectChange<DtOffsetPagesCount>(unit, start, 5, on);
     PdExpectChange<DtOffsetPagesCount>(unit, start, 5, on,
                                        {nullptr, {"OffsetPages", "OffsetCopiesCount"}});
@@ -59,7 +60,8 @@ PD_RULE_TEST(TrimRules, TrimmingFoldsInTheMiddleWithoutPostInserterCovers, TrimH
     for (unsigned int fold = 0; fold <= 8; ++fold) {
         SCOPED_TRACE("fold " + std::to_string(fold));
         PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"Fold", fold}});
-        PdExpectChange<DtTrim>(unit, start, 1, fold == 8 ? Expected{} : Expected{{"Fold", 8}});
+        PdExpectChange<DtTrim>(
+            unit, start, 1, fold == 8 ? OutputSheetsExpected{} : OutputSheetsExpected{{"Fold", 8}});
     }
     PdCoreData const covers = PdWithValues(
         PdUnboundRecord(), {{"Fold", 8}, {"PIFrontCoverTray", 2}, {"PIBackCoverTray", 1}});
@@ -102,7 +104,7 @@ PD_RULE_TEST(MainPaperProfileRules, TheTargetSizeFollowsTheProfile, ProfileHold)
         char const* what;
         PdCoreData start;
         unsigned int index;
-        Expected expected;
+        OutputSheetsExpected expected;
     };
     Case const cases[] = {
         {"a profile with a page size", sized, 3, {{"TargetPaperSize", Target::kPaperProfile}}},

@@ -13,10 +13,11 @@ namespace layout = pd_enum_Layout;
 namespace nup = pd_enum_NUpCount;
 namespace trimLine = pd_enum_TrimLine;
 
-constexpr long long sc_nOn = 1;
-static_assert(sc_nOn == PdScaleToFit_e::kTrue && sc_nOn == PdFullBleed_e::kTrue);
+constexpr long long sc_page_scaling_nOn = 1;
+static_assert(sc_page_scaling_nOn == PdScaleToFit_e::kTrue &&
+              sc_page_scaling_nOn == PdFullBleed_e::kTrue);
 
-PdCoreData WithLayout(long long value) {
+PdCoreData PageScalingWithLayout(long long value) {
     return PdCoreDataBuilder()
         .Set<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<unsigned int>(value)))
         .Build();
@@ -26,12 +27,14 @@ PdCoreData WithLayout(long long value) {
 template <typename Dt>
 void CheckNUpCases(bool unit) {
     std::vector<long long> const nUps = PdValuesFrom(nup::k2, nup::k16Reverse);
-    PdCheckSwitchOffs<Dt>(
-        WithLayout(layout::kBooklet),
-        PdTakeBackCases({{"NUpCount", nUps, nup::k1}}, {sc_nOn}, PdOffAndBeyond(0, sc_nOn)), unit);
+    PdCheckSwitchOffs<Dt>(PageScalingWithLayout(layout::kBooklet),
+                          PdTakeBackCases({{"NUpCount", nUps, nup::k1}}, {sc_page_scaling_nOn},
+                                          PdOffAndBeyond(0, sc_page_scaling_nOn)),
+                          unit);
     for (long long const other : {layout::kNone, layout::k2in1, layout::k8Repeat}) {
-        PdCheckSwitchOffs<Dt>(WithLayout(other),
-                              PdTakeBackCases({{"NUpCount", nUps, nup::k2}}, {}, {sc_nOn}), unit);
+        PdCheckSwitchOffs<Dt>(
+            PageScalingWithLayout(other),
+            PdTakeBackCases({{"NUpCount", nUps, nup::k2}}, {}, {sc_page_scaling_nOn}), unit);
     }
 }
 
@@ -42,7 +45,7 @@ PD_RULE_TEST(ScaleToFitRule, FitToPaperTakesBackFullBleedBookletNUpAndTrimLines,
         PdTakeBackCases(
             {{"FullBleed", {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse},
              {"TrimLine", {trimLine::kSolidLine, trimLine::kBrokenLine}, trimLine::kOff}},
-            {sc_nOn}, PdOffAndBeyond(0, sc_nOn)),
+            {sc_page_scaling_nOn}, PdOffAndBeyond(0, sc_page_scaling_nOn)),
         unit);
     CheckNUpCases<DtScaleToFit>(unit);
 }
@@ -51,13 +54,13 @@ PD_RULE_TEST(FullBleedRule, FullBleedTakesBackFitToPaperAndBookletNUp,
              PdHoldOtherRuleBodies<DtFullBleed>) {
     PdCheckSwitchOffs<DtFullBleed>(
         PdCoreDataBuilder().Build(),
-        PdTakeBackCases({{"ScaleToFit", {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse}}, {sc_nOn},
-                        PdOffAndBeyond(0, sc_nOn)),
+        PdTakeBackCases({{"ScaleToFit", {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse}},
+                        {sc_page_scaling_nOn}, PdOffAndBeyond(0, sc_page_scaling_nOn)),
         unit);
-    PdCheckSwitchOffs<DtFullBleed>(
-        PdCoreDataBuilder().Build(),
-        {{"a trim line stays", sc_nOn, "TrimLine", trimLine::kSolidLine, trimLine::kSolidLine}},
-        unit);
+    PdCheckSwitchOffs<DtFullBleed>(PdCoreDataBuilder().Build(),
+                                   {{"a trim line stays", sc_page_scaling_nOn, "TrimLine",
+                                     trimLine::kSolidLine, trimLine::kSolidLine}},
+                                   unit);
     CheckNUpCases<DtFullBleed>(unit);
 }
 

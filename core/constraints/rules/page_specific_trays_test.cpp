@@ -17,7 +17,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtPageSpecificTrays>;
+using PageSpecificTraysHold = PdHoldOtherRuleBodies<DtPageSpecificTrays>;
 using Expected = std::vector<std::pair<char const*, long long>>;
 using Entries = std::vector<PdRangeOf<PdTrayData>>;
 
@@ -62,7 +62,8 @@ PdInstallableOptions const sc_stapler =
     PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS10).Build();
 
 // Every rule family, one entry kind at a time, on a sorted, unbound, unfinished A4 job.
-PD_RULE_TEST(PageSpecificTraysRules, EachEntryKindTakesBackWhatItContradicts, Hold) {
+PD_RULE_TEST(PageSpecificTraysRules, EachEntryKindTakesBackWhatItContradicts,
+             PageSpecificTraysHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const base = PdUnboundRecord();
     auto const tab = EntryWith([](PdTrayData& t) { t.m_nPrintType = 5; });
@@ -217,7 +218,7 @@ PD_RULE_TEST(PageSpecificTraysRules, EachEntryKindTakesBackWhatItContradicts, Ho
 }
 
 // Coloured tab text prints in colour; a tab in the range ends repeating; an empty list too.
-PD_RULE_TEST(PageSpecificTraysRules, ColourAndRepeat, Hold) {
+PD_RULE_TEST(PageSpecificTraysRules, ColourAndRepeat, PageSpecificTraysHold) {
     PdAllowEverySizeAndMedium const allowed;
     auto const colouredSheet = EntryWith([](PdTrayData& t) {
         t.m_nPrintType = 6;
@@ -239,7 +240,7 @@ PD_RULE_TEST(PageSpecificTraysRules, ColourAndRepeat, Hold) {
 
 // Entries that do not count: tabs while tabs are off, anything but a blank first sheet in a
 // booklet; and a list that cannot be read, which is not an empty list.
-PD_RULE_TEST(PageSpecificTraysRules, EntriesThatDoNotCount, Hold) {
+PD_RULE_TEST(PageSpecificTraysRules, EntriesThatDoNotCount, PageSpecificTraysHold) {
     PdAllowEverySizeAndMedium const allowed;
     auto const tab = EntryWith([](PdTrayData& t) { t.m_nPrintType = 5; });
     auto const trayOnly = EntryWith([](PdTrayData& t) { t.m_nTray = 2; });
@@ -261,7 +262,7 @@ PD_RULE_TEST(PageSpecificTraysRules, EntriesThatDoNotCount, Hold) {
 }
 
 // Face-up output and duplex for the range's paper, with the catalogue lists of each use.
-PD_RULE_TEST(PageSpecificTraysRules, FaceUpAndDuplexForTheRangesPaper, Hold) {
+PD_RULE_TEST(PageSpecificTraysRules, FaceUpAndDuplexForTheRangesPaper, PageSpecificTraysHold) {
     PdAllowEverySizeAndMedium const allowed;
     std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(PdTargetPaperSize_e::kA4)};
     auto const oneSided = EntryWith([](PdTrayData& t) { t.m_nPrintType = 3; });

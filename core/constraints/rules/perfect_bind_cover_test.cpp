@@ -15,7 +15,7 @@ using Mode = PdPerfectBindMode_e;
 using Crease = PdPerfectBindCrease_e;
 using Expected = std::vector<std::pair<char const*, long long>>;
 
-constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
+constexpr unsigned int sc_perfect_bind_cover_nFine = PdMediaTypeAuto_e::kFine;
 constexpr unsigned int sc_nEnvelope = PdMediaTypeTray3_e::kEnvelope;
 
 using CreaseHold = PdHoldOtherRuleBodies<DtPerfectBindCrease>;
@@ -59,11 +59,12 @@ PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHo
 PD_RULE_TEST(PerfectBindCreaseRules, CreasedCoverMediaMoveTheTray, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
-                                          {{sc_nFine, 11, 14, 2}});
-    PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
-                                                              {"PerfectBindTray", 2},
-                                                              {"MediaTypeTray3", sc_nFine},
-                                                              {"MediaColorTray3", 2}});
+                                          {{sc_perfect_bind_cover_nFine, 11, 14, 2}});
+    PdCoreData const start =
+        PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
+                                         {"PerfectBindTray", 2},
+                                         {"MediaTypeTray3", sc_perfect_bind_cover_nFine},
+                                         {"MediaColorTray3", 2}});
     PdExpectChange<DtPerfectBindCrease>(unit, start, Crease::kSpine, {{"PerfectBindTray", 0}});
     PdExpectChange<DtPerfectBindCrease>(unit, start, Crease::kSpine,
                                         {{"MediaTypeTray3", 0}, {"MediaColorTray3", 0}},

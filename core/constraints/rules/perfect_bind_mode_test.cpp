@@ -13,12 +13,12 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtPerfectBindMode>;
+using PerfectBindModeHold = PdHoldOtherRuleBodies<DtPerfectBindMode>;
 using Mode = PdPerfectBindMode_e;
 using Modes = std::vector<unsigned int>;
 using Values = std::vector<long long>;
 
-PdInstallableOptions const sc_postInserter =
+PdInstallableOptions const sc_perfect_bind_mode_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 
 Modes const sc_bound = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
@@ -92,14 +92,14 @@ std::vector<Row> const sc_rows = {
      "PIFrontCoverTray",
      {1, 2},
      0,
-     &sc_postInserter,
+     &sc_perfect_bind_mode_postInserter,
      {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
     {"28 blank cover: post-inserter back cover goes with a post inserter",
      {Mode::kBlank},
      "PIBackCoverTray",
      {1, 2},
      0,
-     &sc_postInserter,
+     &sc_perfect_bind_mode_postInserter,
      {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
     {"31 no cover crease without binding", {Mode::kNone}, "PerfectBindCrease", {1, 2, 3}, 0},
     {"32 no creasing", sc_bound, "Crease", {1, 2, 3, 4}, 0},
@@ -107,7 +107,7 @@ std::vector<Row> const sc_rows = {
     {"34 no poster printing", sc_bound, "PosterPrint", {1, 2, 3, 4}, 0},
 };
 
-PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, Hold) {
+PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Row const& row : sc_rows) {
         for (unsigned int const mode : row.modes) {
@@ -126,7 +126,7 @@ PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, Hold
 }
 
 // Rows 20, 21, 29 and 30 set their target also while it stands on the stack.
-PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, Hold) {
+PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     struct Case {
         char const* what;
@@ -190,7 +190,7 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, Hold) {
 }
 
 // The Part's own examples: what stays and what goes.
-PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, Hold) {
+PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const finished =
         PdWithValues(PdUnboundRecord(),
@@ -203,7 +203,8 @@ PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, Hold) {
         {{"FrontCoverTray", 3}, {"PIFrontCoverTray", 1}, {"PerfectBindTray", 1}, {"Staple", 1}});
     PdExpectChange<DtPerfectBindMode>(
         unit, blankCover, Mode::kBlank,
-        {{"PerfectBindTray", 8}, {"PIFrontCoverTray", 0}, {"Staple", 0}}, {&sc_postInserter});
+        {{"PerfectBindTray", 8}, {"PIFrontCoverTray", 0}, {"Staple", 0}},
+        {&sc_perfect_bind_mode_postInserter});
     for (auto const& kept : std::vector<std::pair<char const*, long long>>{
              {"Fold", 2}, {"OutputBin", 6}, {"OutputBin", 12}, {"PerfectBindGlossy", 1}}) {
         SCOPED_TRACE(kept.first);
@@ -213,7 +214,7 @@ PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, Hold) {
 }
 
 // B1: the page size under kind 38: automatic feed where that helps, else a larger target size.
-PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, Hold) {
+PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (unsigned int const mode : sc_bound) {
         SCOPED_TRACE("mode " + std::to_string(mode));
@@ -236,7 +237,7 @@ PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, Hold) {
 
 // B2: body media the binder cannot take move the job to the automatic tray, or give up binding
 // while the tray may not change or its media are being set.
-PD_RULE_TEST(PerfectBindModeRules, BodyMediaMoveTheTrayOrGiveUpBinding, Hold) {
+PD_RULE_TEST(PerfectBindModeRules, BodyMediaMoveTheTrayOrGiveUpBinding, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBind,
                                           {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
@@ -250,7 +251,7 @@ PD_RULE_TEST(PerfectBindModeRules, BodyMediaMoveTheTrayOrGiveUpBinding, Hold) {
 }
 
 // B3: cover tray media that fail the creased cover's list first take the crease back.
-PD_RULE_TEST(PerfectBindModeRules, CoverTrayMediaTakeTheCreaseBack, Hold) {
+PD_RULE_TEST(PerfectBindModeRules, CoverTrayMediaTakeTheCreaseBack, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
                                           {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});

@@ -12,13 +12,13 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtPerfectBindTray>;
-using Tray = PdPerfectBindTray_e;
+using PerfectBindTrayHold = PdHoldOtherRuleBodies<DtPerfectBindTray>;
+using PerfectBindTrayTray = PdPerfectBindTray_e;
 using Mode = PdPerfectBindMode_e;
 
-constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
+constexpr unsigned int sc_perfect_bind_tray_nFine = PdMediaTypeAuto_e::kFine;
 
-PdInstallableOptions const sc_postInserter =
+PdInstallableOptions const sc_perfect_bind_tray_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 // A binder and nothing that could feed a post-inserter tray.
 PdInstallableOptions const sc_binderOnly =
@@ -28,10 +28,13 @@ PdInstallableOptions const sc_binderOnly =
 class FineRefused {
 public:
     explicit FineRefused(bool creased)
-        : m_crease(PdMediaDataConstraintPerfectBindTrayCrease, {{sc_nFine, 11, 14, 2}}),
+        : m_crease(PdMediaDataConstraintPerfectBindTrayCrease,
+                   {{sc_perfect_bind_tray_nFine, 11, 14, 2}}),
           m_plain(PdMediaDataConstraintPerfectBindTray,
-                  creased ? std::vector<MediaDataConstraint>{}
-                          : std::vector<MediaDataConstraint>{{sc_nFine, 11, 14, 2}}) {}
+                  creased
+                      ? std::vector<MediaDataConstraint>{}
+                      : std::vector<MediaDataConstraint>{{sc_perfect_bind_tray_nFine, 11, 14, 2}}) {
+    }
 
 private:
     PdAllowEverySizeAndMedium m_allowed;
@@ -41,19 +44,20 @@ private:
 
 // Every paper tray and the bypass tray hold "Fine" paper.
 PdCoreData AllTraysFine(PdCoreData const& start) {
-    return PdWithValues(start, {{"MediaTypeTray1", sc_nFine},
-                                {"MediaTypeTray2", sc_nFine},
-                                {"MediaTypeTray3", sc_nFine},
-                                {"MediaTypeTray4", sc_nFine},
-                                {"MediaTypeTray5", sc_nFine},
-                                {"MediaTypeMBT", sc_nFine}});
+    return PdWithValues(start, {{"MediaTypeTray1", sc_perfect_bind_tray_nFine},
+                                {"MediaTypeTray2", sc_perfect_bind_tray_nFine},
+                                {"MediaTypeTray3", sc_perfect_bind_tray_nFine},
+                                {"MediaTypeTray4", sc_perfect_bind_tray_nFine},
+                                {"MediaTypeTray5", sc_perfect_bind_tray_nFine},
+                                {"MediaTypeMBT", sc_perfect_bind_tray_nFine}});
 }
 
 // The tray stored for a request, by the choice of a suitable tray and the binder's tray.
-PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, Hold) {
+PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTrayHold) {
     FineRefused const refused(false);
     PdCoreData const tray3Fine =
-        PdWithValues(PdUnboundRecord(), {{"MediaTypeTray3", sc_nFine}, {"PerfectBindTray", 4}});
+        PdWithValues(PdUnboundRecord(),
+                     {{"MediaTypeTray3", sc_perfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
     PdCoreData const noneSuits = AllTraysFine(tray3Fine);
     PdCoreData const creased = PdWithValues(noneSuits, {{"PerfectBindCrease", 1}});
     struct Case {
@@ -64,40 +68,56 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, Hold) {
         long long stored;
     };
     Case const cases[] = {
-        {"a suitable tray is stored as asked", tray3Fine, Tray::kTray2, {}, Tray::kTray2},
+        {"a suitable tray is stored as asked",
+         tray3Fine,
+         PerfectBindTrayTray::kTray2,
+         {},
+         PerfectBindTrayTray::kTray2},
         {"an unsuitable tray gives the first suitable one",
          tray3Fine,
-         Tray::kTray3,
+         PerfectBindTrayTray::kTray3,
          {},
-         Tray::kTray1},
-        {"no suitable tray: the binder's tray", noneSuits, Tray::kTray3, {}, Tray::kPBTray},
-        {"the bypass tray is stored as asked", noneSuits, Tray::kMBT, {}, Tray::kMBT},
-        {"a post-inserter tray is stored as asked", noneSuits, Tray::kPITray2, {}, Tray::kPITray2},
+         PerfectBindTrayTray::kTray1},
+        {"no suitable tray: the binder's tray",
+         noneSuits,
+         PerfectBindTrayTray::kTray3,
+         {},
+         PerfectBindTrayTray::kPBTray},
+        {"the bypass tray is stored as asked",
+         noneSuits,
+         PerfectBindTrayTray::kMBT,
+         {},
+         PerfectBindTrayTray::kMBT},
+        {"a post-inserter tray is stored as asked",
+         noneSuits,
+         PerfectBindTrayTray::kPITray2,
+         {},
+         PerfectBindTrayTray::kPITray2},
         {"a crease being set: the first post-inserter tray",
          creased,
-         Tray::kTray3,
+         PerfectBindTrayTray::kTray3,
          {nullptr, {"PerfectBindCrease"}},
-         Tray::kPITray1},
+         PerfectBindTrayTray::kPITray1},
         {"a crease being set, post inserter installed",
          creased,
-         Tray::kPBTray,
-         {&sc_postInserter, {"PerfectBindCrease"}},
-         Tray::kPITray1},
+         PerfectBindTrayTray::kPBTray,
+         {&sc_perfect_bind_tray_postInserter, {"PerfectBindCrease"}},
+         PerfectBindTrayTray::kPITray1},
         {"a crease being set, no post-inserter tray usable: the binder's tray",
          creased,
-         Tray::kPBTray,
+         PerfectBindTrayTray::kPBTray,
          {&sc_binderOnly, {"PerfectBindCrease"}},
-         Tray::kPBTray},
+         PerfectBindTrayTray::kPBTray},
         {"a crease not being set keeps the binder's tray",
          creased,
-         Tray::kPBTray,
+         PerfectBindTrayTray::kPBTray,
          {},
-         Tray::kPBTray},
+         PerfectBindTrayTray::kPBTray},
         {"a nested entry stores what it is given",
          tray3Fine,
-         Tray::kTray3,
+         PerfectBindTrayTray::kTray3,
          {nullptr, {"PerfectBindTray"}},
-         Tray::kTray3},
+         PerfectBindTrayTray::kTray3},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,27 +131,30 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, Hold) {
 
 // The public constrained set stands the tray on the stack before its rule body runs; that is not
 // a nested entry, so the panels' request is chosen too.
-PD_RULE_TEST(PerfectBindTrayRules, ThePanelsRequestIsChosenToo, Hold) {
+PD_RULE_TEST(PerfectBindTrayRules, ThePanelsRequestIsChosenToo, PerfectBindTrayHold) {
     FineRefused const refused(false);
     PdCoreData const tray3Fine =
-        PdWithValues(PdUnboundRecord(), {{"MediaTypeTray3", sc_nFine}, {"PerfectBindTray", 4}});
+        PdWithValues(PdUnboundRecord(),
+                     {{"MediaTypeTray3", sc_perfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
     for (PdRulePath const path : sc_rulePaths) {
-        PdCoreData const after = PdRunOnPath<DtPerfectBindTray>(path, tray3Fine, Tray::kTray3);
+        PdCoreData const after =
+            PdRunOnPath<DtPerfectBindTray>(path, tray3Fine, PerfectBindTrayTray::kTray3);
         if (unit) {
-            EXPECT_EQ(after.Member<DtPerfectBindTray>().Val(), Tray::kTray1);
+            EXPECT_EQ(after.Member<DtPerfectBindTray>().Val(), PerfectBindTrayTray::kTray1);
         }
     }
 }
 
 // Rules 1 to 12: only a blank cover comes from the post-inserter and binder trays.
-PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, Hold) {
+PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, PerfectBindTrayHold) {
     PdAllowEverySizeAndMedium const allowed;
-    for (unsigned int const tray : {Tray::kPITray1, Tray::kPITray2, Tray::kPBTray, Tray::kMBT}) {
+    for (unsigned int const tray : {PerfectBindTrayTray::kPITray1, PerfectBindTrayTray::kPITray2,
+                                    PerfectBindTrayTray::kPBTray, PerfectBindTrayTray::kMBT}) {
         for (unsigned int const mode :
              {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1}) {
             SCOPED_TRACE("tray " + std::to_string(tray) + ", mode " + std::to_string(mode));
             PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", mode}});
-            bool const blank = tray != Tray::kMBT && mode != Mode::kBlank;
+            bool const blank = tray != PerfectBindTrayTray::kMBT && mode != Mode::kBlank;
             std::vector<std::pair<char const*, long long>> expected;
             if (blank) expected.push_back({"PerfectBindMode", Mode::kBlank});
             PdExpectChange<DtPerfectBindTray>(unit, start, tray, expected);
@@ -142,21 +165,23 @@ PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, Hold) {
 }
 
 // Step 5: cover tray media that fail take the crease back, else are reset.
-PD_RULE_TEST(PerfectBindTrayRules, CoverMediaTakeTheCreaseOrTheTrayMediaBack, Hold) {
+PD_RULE_TEST(PerfectBindTrayRules, CoverMediaTakeTheCreaseOrTheTrayMediaBack, PerfectBindTrayHold) {
     FineRefused const refused(true);
-    PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
-                                                              {"PerfectBindCrease", 1},
-                                                              {"MediaTypeTray3", sc_nFine},
-                                                              {"MediaWeightTray3", 3}});
-    PdExpectChange<DtPerfectBindTray>(unit, start, Tray::kTray3, {{"PerfectBindCrease", 0}});
-    PdExpectChange<DtPerfectBindTray>(unit, start, Tray::kTray3,
+    PdCoreData const start =
+        PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
+                                         {"PerfectBindCrease", 1},
+                                         {"MediaTypeTray3", sc_perfect_bind_tray_nFine},
+                                         {"MediaWeightTray3", 3}});
+    PdExpectChange<DtPerfectBindTray>(unit, start, PerfectBindTrayTray::kTray3,
+                                      {{"PerfectBindCrease", 0}});
+    PdExpectChange<DtPerfectBindTray>(unit, start, PerfectBindTrayTray::kTray3,
                                       {{"MediaTypeTray3", 0}, {"MediaWeightTray3", 0}},
                                       {nullptr, {"PerfectBindTray", "PerfectBindCrease"}});
 }
 
 // Step 6: a blank cover from another tray than the binder's takes every other cover back, also
 // one on the stack; step 7: the binder's tray neither creases nor slits.
-PD_RULE_TEST(PerfectBindTrayRules, OtherCoversAndTheBindersTray, Hold) {
+PD_RULE_TEST(PerfectBindTrayRules, OtherCoversAndTheBindersTray, PerfectBindTrayHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const covers = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::kBlank},
                                                                {"FrontCoverTray", 2},
@@ -167,18 +192,18 @@ PD_RULE_TEST(PerfectBindTrayRules, OtherCoversAndTheBindersTray, Hold) {
                                                                    {"BackCoverTray", 0},
                                                                    {"PIFrontCoverTray", 0},
                                                                    {"PIBackCoverTray", 0}};
-    PdExpectChange<DtPerfectBindTray>(unit, covers, Tray::kTray2, allOff);
-    PdExpectChange<DtPerfectBindTray>(unit, covers, Tray::kTray2, allOff,
+    PdExpectChange<DtPerfectBindTray>(unit, covers, PerfectBindTrayTray::kTray2, allOff);
+    PdExpectChange<DtPerfectBindTray>(unit, covers, PerfectBindTrayTray::kTray2, allOff,
                                       {nullptr, {"FrontCoverTray"}});
-    PdExpectChange<DtPerfectBindTray>(unit, covers, Tray::kPBTray, {});
+    PdExpectChange<DtPerfectBindTray>(unit, covers, PerfectBindTrayTray::kPBTray, {});
     PdCoreData const printed = PdWithValues(covers, {{"PerfectBindMode", Mode::k2In1}});
-    PdExpectChange<DtPerfectBindTray>(unit, printed, Tray::kTray2, {});
+    PdExpectChange<DtPerfectBindTray>(unit, printed, PerfectBindTrayTray::kTray2, {});
 
     PdCoreData const finished =
         PdWithValues(PdUnboundRecord(), {{"PerfectBindCrease", 3}, {"PerfectBindSlit", 1}});
-    PdExpectChange<DtPerfectBindTray>(unit, finished, Tray::kPBTray,
+    PdExpectChange<DtPerfectBindTray>(unit, finished, PerfectBindTrayTray::kPBTray,
                                       {{"PerfectBindCrease", 0}, {"PerfectBindSlit", 0}});
-    PdExpectChange<DtPerfectBindTray>(unit, finished, Tray::kMBT, {});
+    PdExpectChange<DtPerfectBindTray>(unit, finished, PerfectBindTrayTray::kMBT, {});
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ PdInstallableOptions Inserter(unsigned int saddle, unsigned int ringBinder) {
 // The rows that act whatever is installed.
 template <typename Cover>
 std::vector<PdCoverCase> AnyOptionsCases() {
-    using Tray = typename Cover::Tray;
-    using TrayValue = typename Tray::ConstEnumMember_t;
+    using PostInserterCoverTray = typename Cover::Tray;
+    using TrayValue = typename PostInserterCoverTray::ConstEnumMember_t;
     using Index = typename Cover::ProfileIndex;
     using Sheets = typename Cover::Sheets;
     std::vector<PdCoverCase> cases;
@@ -53,7 +53,8 @@ std::vector<PdCoverCase> AnyOptionsCases() {
                      TrayValue::kPITray1,
                      {PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
                      PdM<DtPosterPrint>()});
-    PdValues const inserted = {PdV<Tray>(TrayValue::kPITray1), PdV<Sheets>(3), PdV<Index>(6)};
+    PdValues const inserted = {PdV<PostInserterCoverTray>(TrayValue::kPITray1), PdV<Sheets>(3),
+                               PdV<Index>(6)};
     PdValues const reset = {PdV<Sheets>(1), PdV<Index>(0)};
     cases.push_back({"no cover: one sheet, also while the sheets are being set", inserted,
                      TrayValue::kNone, reset, PdM<Sheets>(), reset});
@@ -161,11 +162,11 @@ std::vector<PdCoverCase> InserterCases(bool bRingBindingGoes) {
 
 template <typename Cover>
 void RunInsertedCoverTrayCases(bool unit) {
-    using Tray = typename Cover::Tray;
+    using PostInserterCoverTray = typename Cover::Tray;
     SCOPED_TRACE("nothing known installed");
-    PdRunCoverCases<Tray>(NoInserterCases<Cover>(), unit);
+    PdRunCoverCases<PostInserterCoverTray>(NoInserterCases<Cover>(), unit);
     PdInstallableOptions const nothing = PdInstallableOptionsBuilder().Build();
-    PdRunCoverCases<Tray>(NoInserterCases<Cover>(), unit, &nothing);
+    PdRunCoverCases<PostInserterCoverTray>(NoInserterCases<Cover>(), unit, &nothing);
     struct Options {
         char const* name;
         unsigned int saddle, ringBinder;
@@ -181,7 +182,8 @@ void RunInsertedCoverTrayCases(bool unit) {
     for (Options const& o : options) {
         SCOPED_TRACE(o.name);
         PdInstallableOptions const installed = Inserter(o.saddle, o.ringBinder);
-        PdRunCoverCases<Tray>(InserterCases<Cover>(o.bRingBindingGoes), unit, &installed);
+        PdRunCoverCases<PostInserterCoverTray>(InserterCases<Cover>(o.bRingBindingGoes), unit,
+                                               &installed);
     }
 }
 
@@ -197,15 +199,15 @@ PD_RULE_TEST(PIBackCoverTrayRules, TakeBackWhatAnInsertedCoverCannotGoWith,
 
 template <typename Cover>
 std::vector<PdCoverCase> SheetsCases() {
-    using Tray = typename Cover::Tray;
-    using TrayValue = typename Tray::ConstEnumMember_t;
-    PdValues const on = {PdV<Tray>(TrayValue::kPITray1)};
+    using PostInserterCoverTray = typename Cover::Tray;
+    using TrayValue = typename PostInserterCoverTray::ConstEnumMember_t;
+    PdValues const on = {PdV<PostInserterCoverTray>(TrayValue::kPITray1)};
     return {
         {"one sheet changes nothing", {}, 1, {}},
-        {"no sheet turns the cover on", {}, 0, on, PdM<Tray>()},
-        {"two sheets turn the cover on", {}, 2, on, PdM<Tray>()},
+        {"no sheet turns the cover on", {}, 0, on, PdM<PostInserterCoverTray>()},
+        {"two sheets turn the cover on", {}, 2, on, PdM<PostInserterCoverTray>()},
         {"the most sheets", {}, 65535, on},
-        {"a chosen tray stays", {PdV<Tray>(TrayValue::kPITray2)}, 9, {}},
+        {"a chosen tray stays", {PdV<PostInserterCoverTray>(TrayValue::kPITray2)}, 9, {}},
     };
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtPosterPrint>;
+using PosterPrintHold = PdHoldOtherRuleBodies<DtPosterPrint>;
 
 namespace poster = pd_enum_PosterPrint;
 namespace target = pd_enum_TargetPaperSize;
@@ -32,7 +32,7 @@ PdCoreData SizedJob() {
         .Build();
 }
 
-PD_RULE_TEST(PosterRule, EdgeCases, Hold) {
+PD_RULE_TEST(PosterRule, EdgeCases, PosterPrintHold) {
     PdCheckChanges<DtPosterPrint>(
         SizedJob(),
         {
@@ -56,7 +56,7 @@ PD_RULE_TEST(PosterRule, EdgeCases, Hold) {
 }
 
 // The thirteen rows of every mode, each value of each target.
-PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, Hold) {
+PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, PosterPrintHold) {
     std::vector<PdTakeBack> rows = PdOneSheetPerPageTakeBacks();
     rows.push_back({"SquareFold", {PdSquareFold_e::kTrue}, PdSquareFold_e::kFalse});
     rows.push_back({"CutMarks", PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
@@ -79,7 +79,7 @@ long long PosterSizeHere() {
 constexpr long long sc_chosenSizes[] = {target::kA3, target::kLetter, target::kA4,
                                         target::kQRLetterTab + 1};
 
-PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, Hold) {
+PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, PosterPrintHold) {
     std::vector<PdSwitchOffCase> cases;
     for (long long const mode : sc_modes) {
         cases.push_back(
@@ -98,7 +98,7 @@ PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, Hold) {
 
 // In a child process: the size for the measurement system the parent chose.
 void ExpectTargetSizeFollowsTheLocale() {
-    Hold const hold;
+    PosterPrintHold const hold;
     bool const metric = std::string(std::getenv("CHILD_UNIT")) == "metric";
     PdCoreData const after = PdRunFinishingChange<DtPosterPrint>(
         PdCoreDataBuilder().Set<DtTargetPaperSize>(target::kAuto).Build(), poster::kCentral);

@@ -14,7 +14,7 @@ namespace layout = pd_enum_Layout;
 namespace mark = pd_enum_JobInfo;
 namespace shift = pd_enum_ImageShiftType;
 
-PdCoreData const& Start() {
+PdCoreData const& PrintPositionStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
     return start;
 }
@@ -22,7 +22,7 @@ PdCoreData const& Start() {
 PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
              PdHoldOtherRuleBodies<DtPrintPosition>) {
     PdCheckChanges<DtPrintPosition>(
-        Start(),
+        PrintPositionStart(),
         {{"left ends the booklet",
           {{"Layout", layout::kBooklet}},
           position::kLeft,
@@ -53,13 +53,13 @@ PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
         cases.push_back(
             {"middle or unknown keeps the patch", value, "ColorPatch", mark::kRight, mark::kRight});
     }
-    PdCheckSwitchOffs<DtPrintPosition>(Start(), cases, unit);
+    PdCheckSwitchOffs<DtPrintPosition>(PrintPositionStart(), cases, unit);
 }
 
 PD_RULE_TEST(ImageShiftTypeRule, FrontAndBackNeedDuplexAndNoShiftClearsTheDistances,
              PdHoldOtherRuleBodies<DtImageShiftType>) {
     PdCheckChanges<DtImageShiftType>(
-        Start(),
+        PrintPositionStart(),
         {{"only the horizontal shift is set",
           {{"HorizontalShift", 5}},
           shift::kOff,
@@ -88,7 +88,7 @@ PD_RULE_TEST(ImageShiftTypeRule, FrontAndBackNeedDuplexAndNoShiftClearsTheDistan
                 {"front and back keep it", shift::kSeparateFrontBack, distance, from, from});
         }
     }
-    PdCheckSwitchOffs<DtImageShiftType>(Start(), cases, unit);
+    PdCheckSwitchOffs<DtImageShiftType>(PrintPositionStart(), cases, unit);
 }
 
 }  // namespace

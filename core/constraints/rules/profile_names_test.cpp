@@ -37,7 +37,7 @@ using Covered = SettingList<
     DtPdfxOutputIntent, DtUseColorConfigurationSettings, DtDestinationProfile,
     DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics, DtRGBDeviceLinkProfileText,
     DtCMYKDeviceLinkProfileImage, DtCMYKDeviceLinkProfileGraphics, DtCMYKDeviceLinkProfileText>;
-using Hold = Covered::Hold;
+using ProfileNamesHold = Covered::Hold;
 
 template <typename Dt>
 constexpr bool sc_bIsText = std::is_pointer_v<typename Dt::ConstMember_t>;
@@ -63,7 +63,7 @@ TEST(ProfileTexts, OptionsAndCodes) {
 }
 
 // A name is stored cut to its member and counts as a profile, never as a code.
-PD_RULE_TEST(ProfileTexts, NamesAreProfiles, Hold) {
+PD_RULE_TEST(ProfileTexts, NamesAreProfiles, ProfileNamesHold) {
     ProfileTexts::ForEach([&]<typename Dt>() {
         SCOPED_TRACE(PdGetCoreDataMember<Dt>().name);
         for (PdProfileName const& name : PdProfileNames()) {
@@ -85,7 +85,7 @@ PD_RULE_TEST(ProfileTexts, NamesAreProfiles, Hold) {
 // Every value of every covered setting (one beyond the options, the codes and the names of a
 // text) on a job whose profile and preset texts fill their members without terminator: no fault,
 // and every change leaves what it must.
-PD_RULE_TEST(ProfileTexts, EveryValueOverUnterminatedTexts, Hold) {
+PD_RULE_TEST(ProfileTexts, EveryValueOverUnterminatedTexts, ProfileNamesHold) {
     PdCoreData start = PdPlainColourJob().Build();
     PdFillUnterminated<DtColorConfigurationPresets>(start);
     ProfileTexts::ForEach([&]<typename Dt>() { PdFillUnterminated<Dt>(start, 0xFF); });
@@ -112,7 +112,7 @@ PD_RULE_TEST(ProfileTexts, EveryValueOverUnterminatedTexts, Hold) {
 }
 
 // A preset without terminator is a chosen preset: the rules that drop a chosen preset drop it.
-PD_RULE_TEST(ProfileTexts, UnterminatedPresetIsChosen, Hold) {
+PD_RULE_TEST(ProfileTexts, UnterminatedPresetIsChosen, ProfileNamesHold) {
     PdCoreData const offCode = PdPlainColourJob().Build();
     PdCoreData const byProfile = PdWithUnterminated<DtColorConfigurationPresets>(
         PdCoreDataBuilder(offCode).Set<DtColorManagement>(PdColorManagement_e::kByProfile).Build(),

@@ -21,7 +21,7 @@ PdInstallableOptions const sc_punch5 = PdPunchUnitAndStapler(5, 0);
 PdInstallableOptions const sc_unknownModels = PdPunchUnitAndStapler(200, 201);
 
 // Punched otherwise (or not) before the change, the target at `from`.
-PdCoreData StartOf(PdRowCase const& c) {
+PdCoreData PunchStartOf(PdRowCase const& c) {
     return PdWithValues(PdCoreDataBuilder()
                             .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.value == 0 ? 1 : 0))
                             .Set<DtBinding>(PdBinding_e::kLeft)
@@ -100,7 +100,7 @@ TEST(PunchRule, RowsTakeBackWhatPunchingExcludes) {
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCheckRowCase<DtPunch>(StartOf(c), c.value, c.target, c.from, c.to, c.options);
+        PdCheckRowCase<DtPunch>(PunchStartOf(c), c.value, c.target, c.from, c.to, c.options);
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtResolution>;
+using ResolutionHold = PdHoldOtherRuleBodies<DtResolution>;
 using Res = PdResolution_e;
 
 constexpr unsigned int sc_nOverlay = 5, sc_nAppended = 6, sc_nPrepended = 7, sc_nPageForm = 8;
@@ -29,7 +29,7 @@ PdCoreData EveryForm(unsigned int made) {
 PdFormsBlock const sc_noForms{};
 
 // Every chosen form made at another resolution is dropped; forms at the new one stay.
-PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, Hold) {
+PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, ResolutionHold) {
     struct Case {
         char const* name;
         unsigned int made;
@@ -60,7 +60,7 @@ PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, Hold) {
     }
 }
 
-PD_RULE_TEST(ResolutionRules, DropsAppendBeforePrepend, Hold) {
+PD_RULE_TEST(ResolutionRules, DropsAppendBeforePrepend, ResolutionHold) {
     std::string const order =
         PdChangeOrderAfter<DtResolution>(EveryForm(Res::k600dpi), Res::k1200dpi);
     if (unit) {
@@ -69,7 +69,7 @@ PD_RULE_TEST(ResolutionRules, DropsAppendBeforePrepend, Hold) {
 }
 
 // Forms not chosen are left alone whatever their resolution, also a block that does not decode.
-PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, Hold) {
+PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, ResolutionHold) {
     for (PdFormsBlock const& block : {sc_noForms, PdUndecodableFormsBlock()}) {
         PdCoreData const start =
             PdCoreDataBuilder()
@@ -85,7 +85,7 @@ PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, Hold) {
 }
 
 // Every form number but "none" counts as chosen, whatever its value.
-PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, Hold) {
+PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, ResolutionHold) {
     for (unsigned int const form : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu}) {
         SCOPED_TRACE(form);
         PdCoreData const start =

@@ -23,8 +23,8 @@ PdCoreDataBuilder Intents(PdCoreDataBuilder job, Image image, Graphics graphics,
     return job;
 }
 
-PdCoreDataBuilder Links(PdCoreDataBuilder job, char const* image, char const* graphics,
-                        char const* text) {
+PdCoreDataBuilder RgbConversionLinks(PdCoreDataBuilder job, char const* image, char const* graphics,
+                                     char const* text) {
     return PdWithLinks<DtRGBDeviceLinkProfileImage, DtRGBDeviceLinkProfileGraphics,
                        DtRGBDeviceLinkProfileText>(std::move(job), image, graphics, text);
 }
@@ -32,13 +32,14 @@ PdCoreDataBuilder Links(PdCoreDataBuilder job, char const* image, char const* gr
 PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
              PdHoldOtherRuleBodies<DtRGBConversion>) {
     PdCoreData const fromByProfile =
-        Links(Intents(PdGrayscaleMapped(PdPrinterPresetJob()), Image::kNone, Graphics::kPerceptual,
-                      Text::kNone),
-              "DEVICE", "Link A", "OFF")
+        RgbConversionLinks(Intents(PdGrayscaleMapped(PdPrinterPresetJob()), Image::kNone,
+                                   Graphics::kPerceptual, Text::kNone),
+                           "DEVICE", "Link A", "OFF")
             .Build();
     PdCoreData const simulatingManual =
-        Links(Intents(PdManualColourJob(), Image::kPerceptual, Graphics::kSaturation, Text::kNone),
-              "OFF", "Link A", "OFF")
+        RgbConversionLinks(
+            Intents(PdManualColourJob(), Image::kPerceptual, Graphics::kSaturation, Text::kNone),
+            "OFF", "Link A", "OFF")
             .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
             .Set<DtRGBSourceProfile>("sRGB")
             .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
@@ -54,18 +55,18 @@ PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
             .Build();
     std::vector<PdColourCase<Conversion>> const cases = {
         {"source under ByProfile", fromByProfile, Conversion::kSource,
-         Links(Intents(PdColourUnmapped(PdCoreDataBuilder(fromByProfile)), Image::kSaturation,
-                       Graphics::kPerceptual, Text::kSaturation),
-               "OFF", "OFF", "OFF")
+         RgbConversionLinks(Intents(PdColourUnmapped(PdCoreDataBuilder(fromByProfile)),
+                                    Image::kSaturation, Graphics::kPerceptual, Text::kSaturation),
+                            "OFF", "OFF", "OFF")
              .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Build()},
         {"device link under Manual with RGB simulation", simulatingManual, Conversion::kDeviceLink,
-         Links(Intents(PdCoreDataBuilder(simulatingManual), Image::kNone, Graphics::kNone,
-                       Text::kNone),
-               "DEVICE", "Link A", "DEVICE")
+         RgbConversionLinks(Intents(PdCoreDataBuilder(simulatingManual), Image::kNone,
+                                    Graphics::kNone, Text::kNone),
+                            "DEVICE", "Link A", "DEVICE")
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
              .Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
@@ -90,8 +91,8 @@ PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Build()},
         {"off under ByProfile keeps the preset",
-         Links(PdPrinterPresetJob(), "DEVICE", "DEVICE", "Link C").Build(), Conversion::kOff,
-         PdPrinterPresetJob().Build()},
+         RgbConversionLinks(PdPrinterPresetJob(), "DEVICE", "DEVICE", "Link C").Build(),
+         Conversion::kOff, PdPrinterPresetJob().Build()},
     };
     PdCheckColourCases<DtRGBConversion>(
         cases,
@@ -246,9 +247,9 @@ PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBo
              .Build()},
         {"device link fills the links, clears the source profile and the intents", sourcing.Build(),
          PdRunOf<DtRGBConversion>(Conversion::kDeviceLink),
-         Links(Intents(PdCoreDataBuilder(sourcing.Build()), Image::kNone, Graphics::kNone,
-                       Text::kNone),
-               "DEVICE", "DEVICE", "DEVICE")
+         RgbConversionLinks(Intents(PdCoreDataBuilder(sourcing.Build()), Image::kNone,
+                                    Graphics::kNone, Text::kNone),
+                            "DEVICE", "DEVICE", "DEVICE")
              .Set<DtRGBConversion>(Conversion::kDeviceLink)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Build()},

@@ -15,11 +15,11 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtRingBinding>;
+using RingBindingHold = PdHoldOtherRuleBodies<DtRingBinding>;
 
-constexpr unsigned int sc_nOn = PdRingBinding_e::kTrue;
-constexpr unsigned int sc_nOff = PdRingBinding_e::kFalse;
-constexpr unsigned int sc_nFine = PdMediaTypeAuto_e::kFine;
+constexpr unsigned int sc_ring_binding_nOn = PdRingBinding_e::kTrue;
+constexpr unsigned int sc_ring_binding_nOff = PdRingBinding_e::kFalse;
+constexpr unsigned int sc_ring_binding_nFine = PdMediaTypeAuto_e::kFine;
 
 PdInstallableOptions RingBinder(unsigned int model) {
     return PdInstallableOptionsBuilder()
@@ -31,59 +31,70 @@ PdInstallableOptions const sc_ringBinder2 = RingBinder(PdRingBinder_e::kCV_RB10_
 PdInstallableOptions const sc_ringBinder3 = RingBinder(PdRingBinder_e::kCV_MF10_RB10);
 
 TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
-    Hold const hold;
+    RingBindingHold const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
-        {"model 3 keeps the front cover", sc_nOn, "PIFrontCoverTray", 1, 1, &sc_ringBinder3},
-        {"model 1 takes the front cover back", sc_nOn, "PIFrontCoverTray", 1, 0, &sc_ringBinder1},
-        {"model 2 takes the back cover back", sc_nOn, "PIBackCoverTray", 2, 0, &sc_ringBinder2},
-        {"without options the cover stays", sc_nOn, "PIBackCoverTray", 2, 2},
-        {"off with a flat layout: date outside off", sc_nOff, "DatePrintOnOutside", 1, 0},
-        {"off with a flat layout: page numbers outside off", sc_nOff, "PageNumberingPrintOnOutside",
-         1, 0},
-        {"off with a flat layout: set numbers outside off", sc_nOff, "SetNumberingPrintOnOutside",
-         1, 0},
-        {"stacker auto tray stays", sc_nOn, "OutputBin", PdOutputBin_e::kStackerAuto,
+        {"model 3 keeps the front cover", sc_ring_binding_nOn, "PIFrontCoverTray", 1, 1,
+         &sc_ringBinder3},
+        {"model 1 takes the front cover back", sc_ring_binding_nOn, "PIFrontCoverTray", 1, 0,
+         &sc_ringBinder1},
+        {"model 2 takes the back cover back", sc_ring_binding_nOn, "PIBackCoverTray", 2, 0,
+         &sc_ringBinder2},
+        {"without options the cover stays", sc_ring_binding_nOn, "PIBackCoverTray", 2, 2},
+        {"off with a flat layout: date outside off", sc_ring_binding_nOff, "DatePrintOnOutside", 1,
+         0},
+        {"off with a flat layout: page numbers outside off", sc_ring_binding_nOff,
+         "PageNumberingPrintOnOutside", 1, 0},
+        {"off with a flat layout: set numbers outside off", sc_ring_binding_nOff,
+         "SetNumberingPrintOnOutside", 1, 0},
+        {"stacker auto tray stays", sc_ring_binding_nOn, "OutputBin", PdOutputBin_e::kStackerAuto,
          PdOutputBin_e::kStackerAuto},
-        {"multi folder main tray stays", sc_nOn, "OutputBin", PdOutputBin_e::kMultiFoldMain,
-         PdOutputBin_e::kMultiFoldMain},
-        {"external finisher stays", sc_nOn, "OutputBin", PdOutputBin_e::kThirdPartyFinisher,
-         PdOutputBin_e::kThirdPartyFinisher},
+        {"multi folder main tray stays", sc_ring_binding_nOn, "OutputBin",
+         PdOutputBin_e::kMultiFoldMain, PdOutputBin_e::kMultiFoldMain},
+        {"external finisher stays", sc_ring_binding_nOn, "OutputBin",
+         PdOutputBin_e::kThirdPartyFinisher, PdOutputBin_e::kThirdPartyFinisher},
         // Every further row.
-        {"booklet off", sc_nOn, "Layout", PdLayout_e::kBooklet, PdLayout_e::kNone},
-        {"adhesive binding off", sc_nOn, "Layout", PdLayout_e::kAdhBinding, PdLayout_e::kNone},
-        {"2-in-1 stays", sc_nOn, "Layout", PdLayout_e::k2in1, PdLayout_e::k2in1},
-        {"separation off", sc_nOn, "Separation", 1, 0},
-        {"offset by copies off", sc_nOn, "OffsetCopies", 1, 0},
-        {"offset by sheets off", sc_nOn, "OffsetPages", 1, 0},
-        {"grouped output sorted", sc_nOn, "Collate", PdCollate_e::kGroup, PdCollate_e::kSort},
-        {"face-up off", sc_nOn, "FaceUp", 1, 0},
-        {"N-to-1 off", sc_nOn, "NTo1", 1, 0},
-        {"corner staple off", sc_nOn, "Staple", PdStaple_e::k1Staple, PdStaple_e::kNone},
-        {"wide staples off", sc_nOn, "Staple", PdStaple_e::k2StaplesWide, PdStaple_e::kNone},
-        {"streampunch off", sc_nOn, "Punch", PdPunch_e::kGBCStreampunch, PdPunch_e::kNone},
-        {"four holes off", sc_nOn, "Punch", PdPunch_e::k4Holes, PdPunch_e::kNone},
-        {"multi centre fold off", sc_nOn, "Fold", PdFold_e::kMultiCenterFold, PdFold_e::kNone},
-        {"Z-fold off", sc_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kNone},
-        {"stapler main tray to auto", sc_nOn, "OutputBin", PdOutputBin_e::kStaplerMain,
+        {"booklet off", sc_ring_binding_nOn, "Layout", PdLayout_e::kBooklet, PdLayout_e::kNone},
+        {"adhesive binding off", sc_ring_binding_nOn, "Layout", PdLayout_e::kAdhBinding,
+         PdLayout_e::kNone},
+        {"2-in-1 stays", sc_ring_binding_nOn, "Layout", PdLayout_e::k2in1, PdLayout_e::k2in1},
+        {"separation off", sc_ring_binding_nOn, "Separation", 1, 0},
+        {"offset by copies off", sc_ring_binding_nOn, "OffsetCopies", 1, 0},
+        {"offset by sheets off", sc_ring_binding_nOn, "OffsetPages", 1, 0},
+        {"grouped output sorted", sc_ring_binding_nOn, "Collate", PdCollate_e::kGroup,
+         PdCollate_e::kSort},
+        {"face-up off", sc_ring_binding_nOn, "FaceUp", 1, 0},
+        {"N-to-1 off", sc_ring_binding_nOn, "NTo1", 1, 0},
+        {"corner staple off", sc_ring_binding_nOn, "Staple", PdStaple_e::k1Staple,
+         PdStaple_e::kNone},
+        {"wide staples off", sc_ring_binding_nOn, "Staple", PdStaple_e::k2StaplesWide,
+         PdStaple_e::kNone},
+        {"streampunch off", sc_ring_binding_nOn, "Punch", PdPunch_e::kGBCStreampunch,
+         PdPunch_e::kNone},
+        {"four holes off", sc_ring_binding_nOn, "Punch", PdPunch_e::k4Holes, PdPunch_e::kNone},
+        {"multi centre fold off", sc_ring_binding_nOn, "Fold", PdFold_e::kMultiCenterFold,
+         PdFold_e::kNone},
+        {"Z-fold off", sc_ring_binding_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kNone},
+        {"stapler main tray to auto", sc_ring_binding_nOn, "OutputBin", PdOutputBin_e::kStaplerMain,
          PdOutputBin_e::kAuto},
-        {"binder tray to auto", sc_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
+        {"binder tray to auto", sc_ring_binding_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
          PdOutputBin_e::kAuto},
-        {"perfect binding off", sc_nOn, "PerfectBindMode", PdPerfectBindMode_e::k1In1Land,
-         PdPerfectBindMode_e::kNone},
-        {"cover slit off", sc_nOn, "Slit", PdSlit_e::kFirstOnly, PdSlit_e::kOff},
-        {"four creases off", sc_nOn, "Crease", PdCrease_e::k4Pieces, PdCrease_e::kOff},
-        {"off keeps the staple", sc_nOff, "Staple", PdStaple_e::k2Staples, PdStaple_e::k2Staples},
-        {"on keeps the date outside", sc_nOn, "DatePrintOnOutside", 1, 1},
+        {"perfect binding off", sc_ring_binding_nOn, "PerfectBindMode",
+         PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::kNone},
+        {"cover slit off", sc_ring_binding_nOn, "Slit", PdSlit_e::kFirstOnly, PdSlit_e::kOff},
+        {"four creases off", sc_ring_binding_nOn, "Crease", PdCrease_e::k4Pieces, PdCrease_e::kOff},
+        {"off keeps the staple", sc_ring_binding_nOff, "Staple", PdStaple_e::k2Staples,
+         PdStaple_e::k2Staples},
+        {"on keeps the date outside", sc_ring_binding_nOn, "DatePrintOnOutside", 1, 1},
         {"value 2 matches no row", 2, "Staple", PdStaple_e::k2Staples, PdStaple_e::k2Staples},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(
             PdCoreDataBuilder()
-                .Set<DtRingBinding>(
-                    PdValueOfNumber<DtRingBinding>(c.value == sc_nOn ? sc_nOff : sc_nOn))
+                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(
+                    c.value == sc_ring_binding_nOn ? sc_ring_binding_nOff : sc_ring_binding_nOn))
                 .Set<DtLayout>(PdLayout_e::kNone)
                 .Build(),
             {{c.target, c.from}});
@@ -93,7 +104,7 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
 
 // Booklet and adhesive binding keep the stamps' print on the outside; every other layout drops
 // it with ring binding off.
-PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, Hold) {
+PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, RingBindingHold) {
     PdAllowEverySizeAndMedium const allowed;
     struct Case {
         unsigned int layout;
@@ -109,13 +120,13 @@ PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, Hold) {
         SCOPED_TRACE(std::to_string(c.layout));
         PdCoreData const start =
             PdCoreDataBuilder()
-                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_nOn))
+                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_ring_binding_nOn))
                 .Set<DtLayout>(PdValueOfNumber<DtLayout>(c.layout))
                 .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)
                 .Set<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kTrue)
                 .Set<DtSetNumberingPrintOnOutside>(PdSetNumberingPrintOnOutside_e::kTrue)
                 .Build();
-        PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_nOff);
+        PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOff);
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, after),
                       c.bKept ? "RingBinding"
@@ -129,7 +140,7 @@ PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, Hold) {
 // path or not, with "Fine" paper in tray 2 and as the automatic tray's wish, which kind 32
 // refuses: covers go with models 1 and 2; switched on, the job moves to the automatic tray, or
 // ring binding goes back off (and takes the date outside with it) when the tray is being chosen.
-PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, Hold) {
+PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, RingBindingHold) {
     struct Case {
         PdInstallableOptions const* options;
         unsigned int value;
@@ -137,42 +148,44 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, Hold) {
         char const* changed;
     };
     Case const cases[] = {
-        {nullptr, sc_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
-        {&sc_ringBinder1, sc_nOn, false,
+        {nullptr, sc_ring_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
+        {&sc_ringBinder1, sc_ring_binding_nOn, false,
          "InputSlot RingBinding MediaTypeAuto PIFrontCoverTray PIBackCoverTray"},
-        {&sc_ringBinder2, sc_nOn, false,
+        {&sc_ringBinder2, sc_ring_binding_nOn, false,
          "InputSlot RingBinding MediaTypeAuto PIFrontCoverTray PIBackCoverTray"},
-        {&sc_ringBinder3, sc_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
-        {nullptr, sc_nOn, true, "DatePrintOnOutside"},
-        {&sc_ringBinder1, sc_nOn, true, "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
-        {&sc_ringBinder2, sc_nOn, true, "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
-        {&sc_ringBinder3, sc_nOn, true, "DatePrintOnOutside"},
-        {nullptr, sc_nOff, false, "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder1, sc_nOff, false, "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder2, sc_nOff, true, "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder3, sc_nOff, true, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder3, sc_ring_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
+        {nullptr, sc_ring_binding_nOn, true, "DatePrintOnOutside"},
+        {&sc_ringBinder1, sc_ring_binding_nOn, true,
+         "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
+        {&sc_ringBinder2, sc_ring_binding_nOn, true,
+         "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
+        {&sc_ringBinder3, sc_ring_binding_nOn, true, "DatePrintOnOutside"},
+        {nullptr, sc_ring_binding_nOff, false, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder1, sc_ring_binding_nOff, false, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder2, sc_ring_binding_nOff, true, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder3, sc_ring_binding_nOff, true, "RingBinding DatePrintOnOutside"},
     };
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding,
-                                          {{sc_nFine, 11, 14, 2}});
+                                          {{sc_ring_binding_nFine, 11, 14, 2}});
     for (Case const& c : cases) {
         std::string const model =
             c.options == nullptr
                 ? "no options"
                 : "model " + std::to_string(c.options->Member<DtRingBinder>().Val());
-        SCOPED_TRACE(model + (c.value == sc_nOn ? ", on" : ", off") +
+        SCOPED_TRACE(model + (c.value == sc_ring_binding_nOn ? ", on" : ", off") +
                      (c.bTrayOnStack ? ", tray being chosen" : ""));
         PdCoreData const start =
             PdCoreDataBuilder()
-                .Set<DtRingBinding>(
-                    PdValueOfNumber<DtRingBinding>(c.value == sc_nOn ? sc_nOff : sc_nOn))
+                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(
+                    c.value == sc_ring_binding_nOn ? sc_ring_binding_nOff : sc_ring_binding_nOn))
                 .Set<DtLayout>(PdLayout_e::kNone)
                 .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
                 .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)
                 .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nFine))
-                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_nFine))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_ring_binding_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_ring_binding_nFine))
                 .Build();
         std::vector<char const*> onStack;
         if (c.bTrayOnStack) onStack.push_back("InputSlot");
@@ -185,16 +198,17 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, Hold) {
 }
 
 // With the automatic tray chosen and its media accepted, the media check changes nothing.
-PD_RULE_TEST(RingBindingRule, AcceptedAutomaticTrayStays, Hold) {
+PD_RULE_TEST(RingBindingRule, AcceptedAutomaticTrayStays, RingBindingHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding,
-                                          {{sc_nFine, 11, 14, 2}});
-    PdCoreData const start = PdCoreDataBuilder()
-                                 .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_nOff))
-                                 .Set<DtInputSlot>(PdInputSlot_e::kAuto)
-                                 .Set<DtMediaTypeAuto>(PdMediaTypeAuto_e::kPlain)
-                                 .Build();
-    PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_nOn);
+                                          {{sc_ring_binding_nFine, 11, 14, 2}});
+    PdCoreData const start =
+        PdCoreDataBuilder()
+            .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_ring_binding_nOff))
+            .Set<DtInputSlot>(PdInputSlot_e::kAuto)
+            .Set<DtMediaTypeAuto>(PdMediaTypeAuto_e::kPlain)
+            .Build();
+    PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn);
     if (unit) {
         EXPECT_EQ(PdDescribeDifferences(start, after), "RingBinding");
     }
@@ -202,7 +216,7 @@ PD_RULE_TEST(RingBindingRule, AcceptedAutomaticTrayStays, Hold) {
 
 // The printed-side checks run with ring binding in every build: a face in force whose size kind
 // refuses A4 moves the target size; the face not in force changes nothing.
-PD_RULE_TEST(RingBindingRule, PrintedSideChecks, Hold) {
+PD_RULE_TEST(RingBindingRule, PrintedSideChecks, RingBindingHold) {
     struct Case {
         char const* what;
         unsigned int first, last;
@@ -228,11 +242,11 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, Hold) {
         PdCoreData const start =
             PdA4Job()
                 .Set<DtTargetPaperSize>(sc_targetA4)
-                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_nOff))
+                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_ring_binding_nOff))
                 .Set<DtPrintedSideFirst>(PdValueOfNumber<DtPrintedSideFirst>(c.first))
                 .Set<DtPrintedSideLast>(PdValueOfNumber<DtPrintedSideLast>(c.last))
                 .Build();
-        PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_nOn);
+        PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn);
         if (unit) {
             EXPECT_EQ(after.Member<DtTargetPaperSize>().Val() != sc_targetA4, c.bRepaired);
         }
@@ -243,16 +257,18 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, Hold) {
 // binding takes back.
 TEST(RingBindingRuleChain, SwitchingOnTakesBackFinishingTraysAndLayout) {
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const start = PdCoreDataBuilder()
-                                 .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_nOff))
-                                 .Set<DtStaple>(PdStaple_e::k2Staples)
-                                 .Set<DtPunch>(PdPunch_e::k2Holes)
-                                 .Set<DtOutputBin>(PdOutputBin_e::kStaplerMain)
-                                 .Set<DtCollate>(PdCollate_e::kGroup)
-                                 .Set<DtLayout>(PdLayout_e::kBooklet)
-                                 .Build();
-    PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_nOn, {&sc_ringBinder1});
-    EXPECT_EQ(after.Member<DtRingBinding>().Val(), sc_nOn);
+    PdCoreData const start =
+        PdCoreDataBuilder()
+            .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_ring_binding_nOff))
+            .Set<DtStaple>(PdStaple_e::k2Staples)
+            .Set<DtPunch>(PdPunch_e::k2Holes)
+            .Set<DtOutputBin>(PdOutputBin_e::kStaplerMain)
+            .Set<DtCollate>(PdCollate_e::kGroup)
+            .Set<DtLayout>(PdLayout_e::kBooklet)
+            .Build();
+    PdCoreData const after =
+        PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn, {&sc_ringBinder1});
+    EXPECT_EQ(after.Member<DtRingBinding>().Val(), sc_ring_binding_nOn);
     EXPECT_EQ(after.Member<DtStaple>().Val(), PdStaple_e::kNone);
     EXPECT_EQ(after.Member<DtPunch>().Val(), PdPunch_e::kNone);
     EXPECT_EQ(after.Member<DtOutputBin>().Val(), PdOutputBin_e::kAuto);

@@ -77,7 +77,7 @@ PdValues const sc_imageQualityOff = {
     PdV<DtBlurPrevention>(PdBlurPrevention_e::kFalse)};
 
 // Every kind of form chosen, each made with screening `made`; no image-quality option on.
-PdCoreData EveryForm(Screening job, unsigned int made) {
+PdCoreData ScreenTypeEveryForm(Screening job, unsigned int made) {
     return PdCoreDataBuilder()
         .Set<DtThinning>(PdThinning_e::kFalse)
         .Set<DtEnhancement>(PdEnhancement_e::kFalse)
@@ -141,7 +141,7 @@ PD_RULE_TEST(ScreeningRules, FormsMadeWithTheOtherModeAreDropped,
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         Screening const other = c.job == Screening::kFixed ? Screening::kCustom : Screening::kFixed;
-        PdCoreData const start = EveryForm(other, c.made);
+        PdCoreData const start = ScreenTypeEveryForm(other, c.made);
         PdCoreData const expected =
             c.bDropped ? PdCoreDataBuilder(start)
                              .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
@@ -153,7 +153,7 @@ PD_RULE_TEST(ScreeningRules, FormsMadeWithTheOtherModeAreDropped,
         PdCheckRuleCase<DtScreeningMode>(start, c.job, expected, targets, unit);
     }
     std::string const order = PdChangeOrderAfter<DtScreeningMode>(
-        EveryForm(Screening::kFixed, Screening::kFixed), Screening::kCustom);
+        ScreenTypeEveryForm(Screening::kFixed, Screening::kFixed), Screening::kCustom);
     if (unit) {
         EXPECT_EQ(order, "ScreeningMode JobForm Append Prepend PageSpecificForms");
     }

@@ -9,12 +9,12 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtSeparation>;
+using SeparationHold = PdHoldOtherRuleBodies<DtSeparation>;
 
 namespace color = pd_enum_ColorMode;
 
-constexpr long long sc_nOn = PdSeparation_e::kTrue;
-constexpr long long sc_nOff = PdSeparation_e::kFalse;
+constexpr long long sc_separation_nOn = PdSeparation_e::kTrue;
+constexpr long long sc_separation_nOff = PdSeparation_e::kFalse;
 
 // A one-sided colour job, so that only the row under test acts.
 PdCoreData ColorJob() {
@@ -24,39 +24,44 @@ PdCoreData ColorJob() {
         .Build();
 }
 
-PD_RULE_TEST(SeparationRule, EdgeCases, Hold) {
-    PdCheckChanges<DtSeparation>(
-        ColorJob(),
-        {{"grey scale becomes colour",
-          {{"ColorMode", color::kGrayScale}},
-          sc_nOn,
-          {{"ColorMode", color::kColor}}},
-         {"colour stays", {}, sc_nOn, {}},
-         {"Z-fold ends", {{"Fold", PdFold_e::kZFold}}, sc_nOn, {{"Fold", PdFold_e::kNone}}},
-         {"a colour mode being set stays as it was set",
-          {{"ColorMode", color::kGrayScale}},
-          sc_nOn,
-          {},
-          {nullptr, {"ColorMode"}}},
-         {"off changes nothing else",
-          {{"Separation", sc_nOn},
-           {"ColorMode", color::kAuto},
-           {"Duplex", PdDuplex_e::kTrue},
-           {"Layout", PdLayout_e::kBooklet}},
-          sc_nOff,
-          {}}},
-        unit);
+PD_RULE_TEST(SeparationRule, EdgeCases, SeparationHold) {
+    PdCheckChanges<DtSeparation>(ColorJob(),
+                                 {{"grey scale becomes colour",
+                                   {{"ColorMode", color::kGrayScale}},
+                                   sc_separation_nOn,
+                                   {{"ColorMode", color::kColor}}},
+                                  {"colour stays", {}, sc_separation_nOn, {}},
+                                  {"Z-fold ends",
+                                   {{"Fold", PdFold_e::kZFold}},
+                                   sc_separation_nOn,
+                                   {{"Fold", PdFold_e::kNone}}},
+                                  {"a colour mode being set stays as it was set",
+                                   {{"ColorMode", color::kGrayScale}},
+                                   sc_separation_nOn,
+                                   {},
+                                   {nullptr, {"ColorMode"}}},
+                                  {"off changes nothing else",
+                                   {{"Separation", sc_separation_nOn},
+                                    {"ColorMode", color::kAuto},
+                                    {"Duplex", PdDuplex_e::kTrue},
+                                    {"Layout", PdLayout_e::kBooklet}},
+                                   sc_separation_nOff,
+                                   {}}},
+                                 unit);
 }
 
-PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, Hold) {
+PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, SeparationHold) {
     std::vector<PdTakeBack> rows = PdOneSheetPerPageTakeBacks();
     rows.push_back({"RingBinding", {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse});
     rows.push_back({"ColorMode", {color::kAuto, color::kGrayScale}, color::kColor});
     rows.push_back({"UseCieColor", {PdUseCieColor_e::kTrue}, PdUseCieColor_e::kFalse});
     PdCheckSwitchOffs<DtSeparation>(
-        ColorJob(), PdTakeBackCases(rows, {sc_nOn}, PdOffAndBeyond(sc_nOff, sc_nOn)), unit);
+        ColorJob(),
+        PdTakeBackCases(rows, {sc_separation_nOn},
+                        PdOffAndBeyond(sc_separation_nOff, sc_separation_nOn)),
+        unit);
 }
 
-static_assert(PdFixedRuleValue<DtSeparation>::sc_value == sc_nOff);
+static_assert(PdFixedRuleValue<DtSeparation>::sc_value == sc_separation_nOff);
 
 }  // namespace

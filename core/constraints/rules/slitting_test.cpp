@@ -9,7 +9,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtSlit>;
+using SlittingHold = PdHoldOtherRuleBodies<DtSlit>;
 
 namespace bin = pd_enum_OutputBin;
 namespace fold = pd_enum_Fold;
@@ -17,11 +17,11 @@ namespace slit = pd_enum_Slit;
 namespace staple = pd_enum_Staple;
 namespace stitch = pd_enum_Stitch;
 
-PdInstallableOptions const sc_postInserter =
+PdInstallableOptions const sc_slitting_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(pd_enum_PostInserter::kCV_PI10).Build();
-PdInstallableOptions const sc_nothingInstalled = PdInstallableOptionsBuilder().Build();
+PdInstallableOptions const sc_slitting_nothingInstalled = PdInstallableOptionsBuilder().Build();
 
-PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, Hold) {
+PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
@@ -34,7 +34,7 @@ PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, Hold) {
          bin::kMultiFoldMain},
         {"no post inserter: its front cover stays", slit::kAll, "PIFrontCoverTray",
          pd_enum_PIFrontCoverTray::kPITray1, pd_enum_PIFrontCoverTray::kPITray1,
-         &sc_nothingInstalled},
+         &sc_slitting_nothingInstalled},
         {"options unknown: the back cover stays", slit::kFirstOnly, "PIBackCoverTray",
          pd_enum_PIBackCoverTray::kPITray2, pd_enum_PIBackCoverTray::kPITray2},
         // Every further row.
@@ -60,13 +60,17 @@ PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, Hold) {
         {"stacker 2 sub goes for the cover", slit::kFirstOnly, "OutputBin", bin::kStacker2Sub,
          bin::kAuto},
         {"post inserter front cover off", slit::kAll, "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray2, pd_enum_PIFrontCoverTray::kNone, &sc_postInserter},
+         pd_enum_PIFrontCoverTray::kPITray2, pd_enum_PIFrontCoverTray::kNone,
+         &sc_slitting_postInserter},
         {"post inserter front cover off for the cover", slit::kFirstOnly, "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray1, pd_enum_PIFrontCoverTray::kNone, &sc_postInserter},
+         pd_enum_PIFrontCoverTray::kPITray1, pd_enum_PIFrontCoverTray::kNone,
+         &sc_slitting_postInserter},
         {"post inserter back cover off", slit::kAll, "PIBackCoverTray",
-         pd_enum_PIBackCoverTray::kPITray1, pd_enum_PIBackCoverTray::kNone, &sc_postInserter},
+         pd_enum_PIBackCoverTray::kPITray1, pd_enum_PIBackCoverTray::kNone,
+         &sc_slitting_postInserter},
         {"post inserter back cover off for the cover", slit::kFirstOnly, "PIBackCoverTray",
-         pd_enum_PIBackCoverTray::kPITray2, pd_enum_PIBackCoverTray::kNone, &sc_postInserter},
+         pd_enum_PIBackCoverTray::kPITray2, pd_enum_PIBackCoverTray::kNone,
+         &sc_slitting_postInserter},
         {"off keeps the staple", slit::kOff, "Staple", staple::k2Staples, staple::k2Staples},
         // Bad input: slit values beyond the options match no row.
         {"slit 3 keeps the punch", 3, "Punch", pd_enum_Punch::k3Holes, pd_enum_Punch::k3Holes},
@@ -81,7 +85,7 @@ PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, Hold) {
     }
 }
 
-PD_RULE_TEST(SlitRule, PaperSizesSlittingTakes, Hold) {
+PD_RULE_TEST(SlitRule, PaperSizesSlittingTakes, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckSizeRepairs<DtSlit>(unit, PdPaperSizeConstraintSlit, PdA4Job().Build(),
                                {slit::kAll, slit::kFirstOnly});
@@ -89,7 +93,7 @@ PD_RULE_TEST(SlitRule, PaperSizesSlittingTakes, Hold) {
 
 // Four-position stitching is held to its list without slitting (also when slitting goes off)
 // and to its list with slitting; turning the stitch off is tried before the target size.
-PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, Hold) {
+PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
     struct Group {
         char const* what;
@@ -121,7 +125,7 @@ PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, Hold) {
 
 // Media slitting cannot take move the job to the automatic tray, or give slitting up through a
 // nested run with 0, which still checks four-position stitching without slitting.
-PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, Hold) {
+PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
     constexpr unsigned int gloss = pd_enum_MediaTypeTray1::kGlossLaser;
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintSlit, {{gloss, 11, 14, 2}});

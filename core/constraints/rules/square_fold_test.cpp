@@ -9,7 +9,7 @@
 
 namespace {
 
-using Hold = PdHoldOtherRuleBodies<DtSquareFold, DtSquareFoldStrength>;
+using SquareFoldHold = PdHoldOtherRuleBodies<DtSquareFold, DtSquareFoldStrength>;
 
 namespace crease = pd_enum_Crease;
 namespace poster = pd_enum_PosterPrint;
@@ -17,7 +17,7 @@ namespace squareFold = pd_enum_SquareFold;
 namespace strength = pd_enum_SquareFoldStrength;
 namespace stitch = pd_enum_Stitch;
 
-PdInstallableOptions const sc_postInserter =
+PdInstallableOptions const sc_square_fold_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(pd_enum_PostInserter::kCV_PI10).Build();
 
 // Square folding and a stitch; the strength starts at "Normal".
@@ -29,7 +29,7 @@ PdCoreData SquareFoldJob(unsigned int squareFoldBefore) {
         .Build();
 }
 
-PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, Hold) {
+PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const foldCases[] = {
         // The Part's edge cases first.
@@ -46,9 +46,11 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, Hold) {
         {"one crease off", squareFold::kTrue, "Crease", crease::k1Piece, crease::kOff},
         {"four creases off", squareFold::kTrue, "Crease", crease::k4Pieces, crease::kOff},
         {"post inserter front cover off", squareFold::kTrue, "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray2, pd_enum_PIFrontCoverTray::kNone, &sc_postInserter},
+         pd_enum_PIFrontCoverTray::kPITray2, pd_enum_PIFrontCoverTray::kNone,
+         &sc_square_fold_postInserter},
         {"post inserter back cover off", squareFold::kTrue, "PIBackCoverTray",
-         pd_enum_PIBackCoverTray::kPITray1, pd_enum_PIBackCoverTray::kNone, &sc_postInserter},
+         pd_enum_PIBackCoverTray::kPITray1, pd_enum_PIBackCoverTray::kNone,
+         &sc_square_fold_postInserter},
         {"a four-position stitch stays", squareFold::kTrue, "Stitch", stitch::k4Positions,
          stitch::k4Positions},
         {"central poster off", squareFold::kTrue, "PosterPrint", poster::kCentral, poster::kOff},
@@ -99,7 +101,7 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, Hold) {
 }
 
 // Choosing a strength while square folding is off runs the square fold's rules in the chain.
-PD_RULE_TEST(SquareFoldRules, AStrengthBringsTheSquareFoldsRules, Hold) {
+PD_RULE_TEST(SquareFoldRules, AStrengthBringsTheSquareFoldsRules, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start = PdCoreDataBuilder(SquareFoldJob(squareFold::kFalse))
                                  .Set<DtStitch>(stitch::kNone)
@@ -118,14 +120,14 @@ PD_RULE_TEST(SquareFoldRules, AStrengthBringsTheSquareFoldsRules, Hold) {
     }
 }
 
-PD_RULE_TEST(SquareFoldRules, PaperSizesSquareFoldingTakes, Hold) {
+PD_RULE_TEST(SquareFoldRules, PaperSizesSquareFoldingTakes, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckSizeRepairs<DtSquareFold>(unit, PdPaperSizeConstraintSquareFold,
                                      PdA4Job().Set<DtStitch>(stitch::k2Positions).Build(),
                                      {squareFold::kTrue});
 }
 
-PD_RULE_TEST(SquareFoldRules, MediaItCannotFoldEndIt, Hold) {
+PD_RULE_TEST(SquareFoldRules, MediaItCannotFoldEndIt, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
     constexpr unsigned int gloss = pd_enum_MediaTypeTray1::kGlossLaser;
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintSquareFold, {{gloss, 11, 14, 2}});

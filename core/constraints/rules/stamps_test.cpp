@@ -18,7 +18,7 @@ namespace page = pd_enum_PageNumberingMode;
 namespace layout = pd_enum_Layout;
 
 // No stamp, no marks, no ring binding, every stamp at the upper left.
-PdCoreData Plain() {
+PdCoreData StampsPlain() {
     return PdCoreDataBuilder()
         .Set<DtLayout>(layout::kNone)
         .Set<DtDateStamp>(date::kOff)
@@ -78,7 +78,7 @@ void CheckModeRows(StampNames const& s, std::vector<PdTakeBack> onRows,
             cases.push_back({"room for the stamp", on, "Layout", roomy, roomy});
         }
     }
-    PdCheckSwitchOffs<Mode>(Plain(), cases, unit);
+    PdCheckSwitchOffs<Mode>(StampsPlain(), cases, unit);
 }
 
 std::vector<long long> const sc_roomyLayouts = {
@@ -123,7 +123,7 @@ PD_RULE_TEST(StampRule, PageNumberingModeRows, PdHoldOtherRuleBodies<DtPageNumbe
 PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
              PdHoldOtherRuleBodies<DtSetNumberingMode>) {
     PdCheckChanges<DtSetNumberingMode>(
-        Plain(),
+        StampsPlain(),
         {{"centre cut marks and a broken trim line",
           {{"CutMarks", PdCutMarks_e::kCenter}, {"TrimLine", PdTrimLine_e::kBrokenLine}},
           set::kStampFor1stPage,
@@ -171,7 +171,7 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
                              std::to_string(secondValue) + ", " + o.what);
                 bool const reverse = l != layout::k2Repeat;
                 PdCoreData const base =
-                    PdWithValues(Plain(), {{"Layout", l}, {second.name, secondValue}});
+                    PdWithValues(StampsPlain(), {{"Layout", l}, {second.name, secondValue}});
                 for (long long const value : own.values) {
                     for (long long const targetValue : target.values) {
                         bool const allOn = value != 0 && secondValue != 0 && targetValue != 0;
@@ -213,7 +213,7 @@ PD_RULE_TEST(StampRule, PageNumberSwitchesOffTheSetNumber,
 template <typename Outside>
 void CheckOutsideRows(StampNames const& s, bool unit) {
     PdCoreData const base =
-        PdWithValues(Plain(), {{"Layout", layout::kBooklet}, {s.mode, s.ons[0]}});
+        PdWithValues(StampsPlain(), {{"Layout", layout::kBooklet}, {s.mode, s.ons[0]}});
     std::vector<PdSwitchOffCase> cases = {
         {"the stamp goes on", 1, s.mode, 0, s.outsideMode},
         {"off leaves the stamp off", 0, s.mode, 0, 0},
@@ -259,7 +259,7 @@ void CheckPositionRow(StampNames const& s, bool unit) {
     for (long long const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
         cases.push_back({"off the middle", place, s.outside, 1, 1});
     }
-    PdCheckSwitchOffs<Position>(Plain(), cases, unit);
+    PdCheckSwitchOffs<Position>(StampsPlain(), cases, unit);
 }
 
 PD_RULE_TEST(StampRule, DatePositionRow, PdHoldOtherRuleBodies<DtDatePosition>) {
@@ -284,7 +284,7 @@ using HoldOutsideAndPosition =
 template <typename Outside, typename Position>
 void CheckLastChoiceWins(StampNames const& s, bool unit) {
     PdCoreData const start =
-        PdWithValues(Plain(), {{"Layout", layout::kBooklet}, {s.mode, s.outsideMode}});
+        PdWithValues(StampsPlain(), {{"Layout", layout::kBooklet}, {s.mode, s.outsideMode}});
     PdCoreData const outside = PdRunFinishingChange<Outside>(start, 1);
     PdCoreData const middle = PdRunFinishingChange<Position>(outside, 4);
     PdCoreData const again = PdRunFinishingChange<Outside>(middle, 1);
@@ -310,7 +310,7 @@ using HoldOutsideAndRingBinding =
 PD_RULE_TEST(StampRule, RingBindingRunsItsRules, HoldOutsideAndRingBinding) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckChanges<DtPageNumberingPrintOnOutside>(
-        PdWithValues(Plain(), {{"PageNumberingMode", page::kAllPages}}),
+        PdWithValues(StampsPlain(), {{"PageNumberingMode", page::kAllPages}}),
         {{"2-in-1 with a corner staple",
           {{"Layout", layout::k2in1}, {"Staple", PdStaple_e::k1Staple}},
           1,

@@ -14,7 +14,7 @@
 
 namespace {
 
-PdInstallableOptions const sc_nothingInstalled = PdPunchUnitAndStapler(0, 0);
+PdInstallableOptions const sc_staple_nothingInstalled = PdPunchUnitAndStapler(0, 0);
 PdInstallableOptions const sc_punch8Finisher2 = PdPunchUnitAndStapler(8, 2);
 PdInstallableOptions const sc_punch7Finisher2 = PdPunchUnitAndStapler(7, 2);
 PdInstallableOptions const sc_punch8Finisher1 = PdPunchUnitAndStapler(8, 1);
@@ -26,7 +26,7 @@ PdInstallableOptions const sc_unknownModels = PdPunchUnitAndStapler(200, 201);
 
 // A record stapled otherwise (or not) before the change, bound where the new staple keeps the
 // binding, the target at `from`.
-PdCoreData StartOf(PdRowCase const& c) {
+PdCoreData StapleStartOf(PdRowCase const& c) {
     unsigned int const before =
         c.value == PdStaple_e::kNone ? PdStaple_e::k2Staples : PdStaple_e::kNone;
     bool const bCorner =
@@ -97,7 +97,8 @@ TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {
         {"offset copies off on finisher 3", 3, "OffsetCopies", 1, 0, &sc_finisher3},
         {"offset copies kept on finisher 2", 4, "OffsetCopies", 1, 1, &sc_finisher2},
         {"offset copies kept without installed options", 4, "OffsetCopies", 1, 1},
-        {"offset copies kept without a finisher", 4, "OffsetCopies", 1, 1, &sc_nothingInstalled},
+        {"offset copies kept without a finisher", 4, "OffsetCopies", 1, 1,
+         &sc_staple_nothingInstalled},
         {"stapling off keeps the booklet", 0, "Layout", 2, 2},
         // Bad input: staples beyond the list match no row, unknown models compare unequal.
         {"staple 8 keeps the booklet", 8, "Layout", 2, 2},
@@ -109,7 +110,7 @@ TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCheckRowCase<DtStaple>(StartOf(c), c.value, c.target, c.from, c.to, c.options);
+        PdCheckRowCase<DtStaple>(StapleStartOf(c), c.value, c.target, c.from, c.to, c.options);
     }
 }
 

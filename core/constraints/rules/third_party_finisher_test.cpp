@@ -10,7 +10,7 @@
 namespace {
 
 constexpr unsigned int sc_nInline = PdThirdPartyFinisherMode_e::kTrue;
-constexpr unsigned int sc_nOff = PdThirdPartyFinisherMode_e::kFalse;
+constexpr unsigned int sc_third_party_finisher_nOff = PdThirdPartyFinisherMode_e::kFalse;
 
 TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
     PdHoldOtherRuleBodies<DtThirdPartyFinisherMode> const hold;
@@ -22,7 +22,7 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
          PdFold_e::kMultiLetterFold},
         {"inline keeps the multi centre fold", sc_nInline, "Fold", PdFold_e::kMultiCenterFold,
          PdFold_e::kMultiCenterFold},
-        {"off gives up the external finisher's tray", sc_nOff, "OutputBin",
+        {"off gives up the external finisher's tray", sc_third_party_finisher_nOff, "OutputBin",
          PdOutputBin_e::kThirdPartyFinisher, PdOutputBin_e::kAuto},
         {"inline keeps the external finisher's tray", sc_nInline, "OutputBin",
          PdOutputBin_e::kThirdPartyFinisher, PdOutputBin_e::kThirdPartyFinisher},
@@ -39,8 +39,8 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
         {"double parallel off", sc_nInline, "Fold", PdFold_e::kDoubleParallel, PdFold_e::kNone},
         {"gate fold off", sc_nInline, "Fold", PdFold_e::kGateFold, PdFold_e::kNone},
         {"rotation off", sc_nInline, "Rotate180", 1, 0},
-        {"off keeps the offsets", sc_nOff, "OffsetCopies", 1, 1},
-        {"off keeps the rotation", sc_nOff, "Rotate180", 1, 1},
+        {"off keeps the offsets", sc_third_party_finisher_nOff, "OffsetCopies", 1, 1},
+        {"off keeps the rotation", sc_third_party_finisher_nOff, "Rotate180", 1, 1},
         // Modes past "INLINE" match no row.
         {"mode 2 keeps the holes", 2, "Punch", PdPunch_e::k2Holes, PdPunch_e::k2Holes},
         {"mode 255 keeps the external finisher's tray", 255, "OutputBin",
@@ -51,7 +51,7 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
         PdCoreData const start = PdWithValues(
             PdCoreDataBuilder()
                 .Set<DtThirdPartyFinisherMode>(PdValueOfNumber<DtThirdPartyFinisherMode>(
-                    c.value == sc_nInline ? sc_nOff : sc_nInline))
+                    c.value == sc_nInline ? sc_third_party_finisher_nOff : sc_nInline))
                 .Build(),
             {{c.target, c.from}});
         PdCheckRowCase<DtThirdPartyFinisherMode>(start, c.value, c.target, c.from, c.to, c.options);
@@ -62,7 +62,7 @@ TEST(Rotate180Rule, RotationTurnsTheInlineModeOff) {
     PdHoldOtherRuleBodies<DtRotate180> const hold;
     PdRowCase const cases[] = {
         {"rotation on: inline mode off", PdRotate180_e::kTrue, "ThirdPartyFinisherMode", sc_nInline,
-         sc_nOff},
+         sc_third_party_finisher_nOff},
         {"rotation off keeps the inline mode", PdRotate180_e::kFalse, "ThirdPartyFinisherMode",
          sc_nInline, sc_nInline},
         {"rotation 2 matches no row", 2, "ThirdPartyFinisherMode", sc_nInline, sc_nInline},
@@ -94,7 +94,8 @@ TEST(ThirdPartyFinisherModeRuleChain, RotationAndInlineModeStopEachOther) {
 
     PdCoreData const inlineRotated =
         PdCoreDataBuilder()
-            .Set<DtThirdPartyFinisherMode>(PdValueOfNumber<DtThirdPartyFinisherMode>(sc_nOff))
+            .Set<DtThirdPartyFinisherMode>(
+                PdValueOfNumber<DtThirdPartyFinisherMode>(sc_third_party_finisher_nOff))
             .Set<DtRotate180>(PdRotate180_e::kTrue)
             .Build();
     PdCoreData const made =

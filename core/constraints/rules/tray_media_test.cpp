@@ -13,7 +13,7 @@ namespace {
 
 using Type = PdMediaTypeAuto_e;
 using Weight = PdMediaWeightAuto_e;
-using Hold = PdTrayMediaHold;
+using TrayMediaHold = PdTrayMediaHold;
 
 // Every page-size kind the tray media rules consult.
 std::vector<PdPaperSizeConstraint_e> const sc_trayMediaKinds = {
@@ -39,7 +39,7 @@ struct TrayMediaLists {
 };
 
 // A portrait A4 job, face down and one-sided, on automatic feed.
-PdCoreData Job(PdValues const& values = {}) { return PdWith(PdA4Job().Build(), values); }
+PdCoreData TrayMediaJob(PdValues const& values = {}) { return PdWith(PdA4Job().Build(), values); }
 
 struct Pair {
     Weight weight;
@@ -63,7 +63,7 @@ constexpr Pair sc_pairs[] = {
 
 // Either setting of a pair given while the tray holds the other: the other goes back to
 // "NoSet" where it may change, and stays while it is being set too.
-PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, Hold) {
+PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, TrayMediaHold) {
     TrayMediaLists const lists;
     for (PdTestTray const& tray : sc_testTrays) {
         PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
@@ -80,7 +80,7 @@ PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, Hold) {
                     SCOPED_TRACE(std::string(set.name) + " := " + std::to_string(setTo) + " with " +
                                  other.name + " " + std::to_string(otherHolds) +
                                  (bOtherBeingSet ? ", being set" : ""));
-                    PdCoreData const start = Job({{&other, otherHolds}});
+                    PdCoreData const start = TrayMediaJob({{&other, otherHolds}});
                     PdRuleRunInputs inputs;
                     if (bOtherBeingSet) inputs.beingSet = {&other};
                     PdCoreData const after = PdRunChange(start, set, setTo, inputs);
@@ -97,7 +97,7 @@ PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, Hold) {
 
 // Envelopes in Tray 3 to Tray 5 send tab paper that comes from there back to Tray 1; the other
 // trays keep it, and so does a tab tray that is being set.
-PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, Hold) {
+PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, TrayMediaHold) {
     TrayMediaLists const lists;
     PdCoreDataMember const& tab1 = PdGetCoreDataMember<DtTab1Tray>();
     PdCoreDataMember const& tab2 = PdGetCoreDataMember<DtTab2Tray>();
@@ -113,7 +113,7 @@ PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, Hold) {
                     SCOPED_TRACE(std::string(tray.suffix) + ", tab trays " + std::to_string(tab) +
                                  ", type " + std::to_string(value) +
                                  (bTab2BeingSet ? ", tab 2 being set" : ""));
-                    PdCoreData const start = Job({{&tab1, tab}, {&tab2, tab}});
+                    PdCoreData const start = TrayMediaJob({{&tab1, tab}, {&tab2, tab}});
                     PdRuleRunInputs inputs;
                     if (bTab2BeingSet) inputs.beingSet = {&tab2};
                     PdCoreData const after = PdRunChange(start, type, value, inputs);
@@ -142,8 +142,9 @@ protected:
 TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
     PdCoreDataMember const* const duplex = &PdGetCoreDataMember<DtDuplex>();
     auto const onTray1 = [](Weight weight, PdFaceUp_e faceUp, PdDuplex_e duplexValue) {
-        return Job({PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtMediaWeightTray1>(weight),
-                    PdV<DtFaceUp>(faceUp), PdV<DtDuplex>(duplexValue)});
+        return TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+                             PdV<DtMediaWeightTray1>(weight), PdV<DtFaceUp>(faceUp),
+                             PdV<DtDuplex>(duplexValue)});
     };
     struct WeightLimit {
         char const* name;
@@ -157,7 +158,8 @@ TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
     };
     for (WeightLimit const& limit : automatic) {
         PdCheckRemedyGroup<DtMediaWeightAuto>(
-            {limit.name, limit.kind, Job({PdV<DtMediaWeightAuto>(limit.weight)})}, limit.weight);
+            {limit.name, limit.kind, TrayMediaJob({PdV<DtMediaWeightAuto>(limit.weight)})},
+            limit.weight);
     }
     PdCheckRemedyGroup<DtMediaWeightTray1>(
         {"W1 Tray1", PdPaperSizeConstraintTray1Thick7,
@@ -165,7 +167,8 @@ TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
         Weight::kThick7);
     PdCheckRemedyGroup<DtMediaWeightTray2>(
         {"W1 Tray2", PdPaperSizeConstraintTray2Thick7,
-         Job({PdV<DtInputSlot>(PdInputSlot_e::kTray2), PdV<DtMediaWeightTray2>(Weight::kThick7)})},
+         TrayMediaJob(
+             {PdV<DtInputSlot>(PdInputSlot_e::kTray2), PdV<DtMediaWeightTray2>(Weight::kThick7)})},
         Weight::kThick7);
     PdCheckRemedyGroup<DtMediaWeightTray4>(
         {"W2", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
@@ -232,8 +235,8 @@ TEST_F(TrayMediaRule, HeavyPaperIsTheFeedingTraysPaper) {
         SCOPED_TRACE(c.name);
         PdPaperSizeCatalogueOverride const forbid(c.kind, {PdForbiddenSize(sc_targetA4)});
         PdCoreData const start =
-            Job({PdV<DtInputSlot>(c.slot), PdV<DtMediaWeightTray1>(c.tray1Weight),
-                 PdV<DtDuplex>(PdDuplex_e::kTrue)});
+            TrayMediaJob({PdV<DtInputSlot>(c.slot), PdV<DtMediaWeightTray1>(c.tray1Weight),
+                          PdV<DtDuplex>(PdDuplex_e::kTrue)});
         PdCoreData const after = PdRunChange(start, c.set, c.value);
         EXPECT_EQ(PdDescribeDifferences(start, after), c.differences);
     }
@@ -247,7 +250,7 @@ TEST_F(TrayMediaRule, Thick9DuplexOffThenOnAgain) {
     PdPaperSizeCatalogueOverride const simplexList(PdPaperSizeConstraintSimplexFaceDownThick9,
                                                    {PdForbiddenSize(sc_targetA4)});
     PdCoreData const start =
-        Job({PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtDuplex>(PdDuplex_e::kTrue)});
+        TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtDuplex>(PdDuplex_e::kTrue)});
     std::list<PdDataTraitReference> changed;
     PdCoreData const after = PdRunChange(start, PdGetCoreDataMember<DtMediaWeightTray1>(),
                                          Weight::kThick9, {}, &changed);
@@ -258,7 +261,7 @@ TEST_F(TrayMediaRule, Thick9DuplexOffThenOnAgain) {
 // Envelopes in the tray that feeds the job: automatic feed, the other binding side, and then
 // the custom target size alone, taken over from the printer's custom paper; where the printer
 // reports none (no printer data, or an entry of all zeros) the target size is left alone.
-PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, Hold) {
+PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, TrayMediaHold) {
     TrayMediaLists const lists;
     enum class Printer { None, CustomPaper, ZeroEntry };
     struct Case {
@@ -309,7 +312,7 @@ PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, Hold) 
                 tray.slot == PdInputSlot_e::kTray2 ? PdInputSlot_e::kTray1 : PdInputSlot_e::kTray2;
             PdValues values = c.start;
             values.push_back(PdV<DtInputSlot>(c.bFeedsTheJob && tray.slot ? *tray.slot : other));
-            PdCoreData const start = Job(values);
+            PdCoreData const start = TrayMediaJob(values);
             PdRuleRunInputs inputs;
             if (c.printer == Printer::CustomPaper) inputs.printer = customPaper.Get();
             if (c.printer == Printer::ZeroEntry) inputs.printer = zeroEntry.Get();
@@ -342,7 +345,7 @@ PdCoreData CoverJob(PdTestTray const& tray, PdValues values = {}) {
     values.push_back(PdV<DtPerfectBindTray>(tray.cover.value_or(PdPerfectBindTray_e::kPBTray)));
     values.push_back(PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine));
     values.push_back({&PdTrayMember("MediaPrepunched", tray), PdMediaPrepunchedAuto_e::kTrue});
-    return Job(values);
+    return TrayMediaJob(values);
 }
 
 class CoverTrayMedia : public TrayMediaRule {
@@ -451,7 +454,7 @@ TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
         }
         for (PdInputSlot_e const slot : {PdInputSlot_e::kAuto, PdInputSlot_e::kMBT}) {
             values.push_back(PdV<DtInputSlot>(slot));
-            PdCoreData const start = Job(values);
+            PdCoreData const start = TrayMediaJob(values);
             for (PdCoreDataMember const* setting : settings) {
                 for (long long const value : {0LL, 1LL, badType, badWeight, 255LL}) {
                     SCOPED_TRACE(std::string(setting->name) + " := " + std::to_string(value) +
