@@ -337,6 +337,21 @@ option(CORVALITH_UNITY_TESTS "Compile the test programs in unity batches" ON)
 # every folder is read, after the precompiled-header groups have counted the batches.
 function(corvalith_unity_batches)
   corvalith_compiled_targets(targets)
+  # A file is header-only for every target of its folder once it is in a batch, so a file that
+  # another target compiles as well (a generator's copy of a library file) compiles alone.
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      if(NOT source MATCHES "^\\$<")
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+        if(DEFINED seen_${path})
+          set(shared_${path} ON)
+        endif()
+        set(seen_${path} ON)
+      endif()
+    endforeach()
+  endforeach()
   foreach(target IN LISTS targets)
     get_target_property(unity ${target} UNITY_BUILD)
     if(NOT unity)
@@ -356,7 +371,7 @@ function(corvalith_unity_batches)
       get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
       file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${path})
       set(alone OFF)
-      if(name MATCHES "^\\.\\./")
+      if(name MATCHES "^\\.\\./" OR shared_${path})
         set(alone ON)
       endif()
       foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES
@@ -496,10 +511,17 @@ function(corvalith_batched_tests program)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
-# corvalith_library(<name> [DEPS <targets...>] [EXCLUDE <files...>] [SUBDIRS <folders...>]):
+option(CORVALITH_UNITY_LIBRARIES "Compile the libraries in unity batches" ON)
+
+# corvalith_library(<name> [FILE_BY_FILE] [DEPS <targets...>] [EXCLUDE <files...>]
+#                   [SUBDIRS <folders...>]):
 # SUBDIRS are folders of the same library, their sources and tests taken in as the folder's own.
+# A library's files compile in unity batches, reading the toolkits' headers and making their
+# templates once a batch, unless FILE_BY_FILE: a program takes in a library's objects whole, so a
+# library whose files each call another C library keeps one object a file, and a program links
+# only the C libraries of the files it calls.
 function(corvalith_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
+  cmake_parse_arguments(ARG "FILE_BY_FILE" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
   corvalith_note_imported()
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(subdir IN LISTS ARG_SUBDIRS)
@@ -511,8 +533,19 @@ function(corvalith_library name)
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
+  # A C library's headers that define everyday words as macros and types (X11's None and Status,
+  # Net-SNMP's oid) would reach every file after them in a batch, so their files compile alone.
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} c_headers REGEX "^#include <(X11/|gdk/gdkx|net-snmp/)")
+    if(c_headers)
+      set_property(SOURCE ${source} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
+    if(CORVALITH_UNITY_LIBRARIES AND NOT ARG_FILE_BY_FILE)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${CORVALITH_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -6,12 +6,12 @@
 #include "device/profile_queries.h"
 #include "device/snmp_access.h"
 #include "device/snmp_oid.h"
+#include "device/snmp_table.h"
 #include "util/string_convert.h"
 
 namespace {
 
 constexpr char const* sc_sPrefix = "1.3.6.1.4.1.8817253.1.1.1.";
-constexpr std::uint64_t kIntegerSize = 4;
 constexpr std::uint64_t kToneCurveSize = 512;
 constexpr std::uint64_t kProfileTextSize = 125;
 constexpr std::uint64_t kPresetNameSize = 64;
@@ -69,30 +69,31 @@ struct Item {
 
 // Per colour configuration, in the order they are asked for.
 Item const sc_configurationItems[] = {
-    PD_ITEM("1.6.5.17.1.3.1", "", sc_threeWay, kIntegerSize, PureBlack),
-    PD_ITEM("1.6.5.17.1.4.1", "", sc_offOn, kIntegerSize, SpotColor),
-    PD_ITEM("1.6.5.17.1.5.1", "", sc_offOn, kIntegerSize, BlackOverprint),
-    PD_ITEM("1.6.5.17.1.6.1", "", sc_offOn, kIntegerSize, AlternativeColor),
-    PD_ITEM("1.6.5.17.1.7.1", "", sc_offOn, kIntegerSize, RGBSimulation),
-    PD_ITEM("1.6.5.17.1.9.1", "", sc_offOn, kIntegerSize, PdfxOutputIntent),
-    PD_ITEM("1.6.5.17.1.8.1", "", sc_threeWay, kIntegerSize, CompositeOverprint),
-    PD_ITEM("1.6.5.22.1.2.1", ".1", sc_grayReplacement, kIntegerSize, GrayReplacementRgb),
-    PD_ITEM("1.6.5.22.1.2.1", ".2", sc_grayReplacement, kIntegerSize, GrayReplacementCmyk),
+    PD_ITEM("1.6.5.17.1.3.1", "", sc_threeWay, kSnmpIntegerSize, PureBlack),
+    PD_ITEM("1.6.5.17.1.4.1", "", sc_offOn, kSnmpIntegerSize, SpotColor),
+    PD_ITEM("1.6.5.17.1.5.1", "", sc_offOn, kSnmpIntegerSize, BlackOverprint),
+    PD_ITEM("1.6.5.17.1.6.1", "", sc_offOn, kSnmpIntegerSize, AlternativeColor),
+    PD_ITEM("1.6.5.17.1.7.1", "", sc_offOn, kSnmpIntegerSize, RGBSimulation),
+    PD_ITEM("1.6.5.17.1.9.1", "", sc_offOn, kSnmpIntegerSize, PdfxOutputIntent),
+    PD_ITEM("1.6.5.17.1.8.1", "", sc_threeWay, kSnmpIntegerSize, CompositeOverprint),
+    PD_ITEM("1.6.5.22.1.2.1", ".1", sc_grayReplacement, kSnmpIntegerSize, GrayReplacementRgb),
+    PD_ITEM("1.6.5.22.1.2.1", ".2", sc_grayReplacement, kSnmpIntegerSize, GrayReplacementCmyk),
     PD_ITEM("1.6.16.3.1.3.1", ".2", {}, kToneCurveSize, ToneCurveTextGraphics),
     PD_ITEM("1.6.16.3.1.3.1", ".1", {}, kToneCurveSize, ToneCurveImage),
-    PD_ITEM("1.6.5.24.1.2.1", ".1", sc_offOn, kIntegerSize, UseEmbeddedProfileRgb),
-    PD_ITEM("1.6.5.24.1.2.1", ".2", sc_offOn, kIntegerSize, UseEmbeddedProfileCmyk),
+    PD_ITEM("1.6.5.24.1.2.1", ".1", sc_offOn, kSnmpIntegerSize, UseEmbeddedProfileRgb),
+    PD_ITEM("1.6.5.24.1.2.1", ".2", sc_offOn, kSnmpIntegerSize, UseEmbeddedProfileCmyk),
 };
 
 // The printer's own values, asked for after the configurations'.
 Item const sc_recordItems[] = {
-    PD_RECORD_ITEM("1.6.5.6.1.1.1", sc_offOn, kIntegerSize, PaperSimulation),
-    PD_RECORD_ITEM("1.6.5.6.1.2.1", sc_offOn, kIntegerSize, PaperTypeLink),
-    PD_RECORD_ITEM("1.6.5.8.1.5.1", sc_threeWay, kIntegerSize, RGBConversion),
-    PD_RECORD_ITEM("1.6.5.9.1.5.1", sc_cmykConversion, kIntegerSize, CMYKConversion),
-    PD_RECORD_ITEM("1.6.5.8.1.2.1", sc_renderingIntent, kIntegerSize, RGBRenderingIntentImage),
-    PD_RECORD_ITEM("1.6.5.8.1.3.1", sc_renderingIntent, kIntegerSize, RGBRenderingIntentText),
-    PD_RECORD_ITEM("1.6.5.8.1.4.1", sc_renderingIntent, kIntegerSize, RGBRenderingIntentGraphics),
+    PD_RECORD_ITEM("1.6.5.6.1.1.1", sc_offOn, kSnmpIntegerSize, PaperSimulation),
+    PD_RECORD_ITEM("1.6.5.6.1.2.1", sc_offOn, kSnmpIntegerSize, PaperTypeLink),
+    PD_RECORD_ITEM("1.6.5.8.1.5.1", sc_threeWay, kSnmpIntegerSize, RGBConversion),
+    PD_RECORD_ITEM("1.6.5.9.1.5.1", sc_cmykConversion, kSnmpIntegerSize, CMYKConversion),
+    PD_RECORD_ITEM("1.6.5.8.1.2.1", sc_renderingIntent, kSnmpIntegerSize, RGBRenderingIntentImage),
+    PD_RECORD_ITEM("1.6.5.8.1.3.1", sc_renderingIntent, kSnmpIntegerSize, RGBRenderingIntentText),
+    PD_RECORD_ITEM("1.6.5.8.1.4.1", sc_renderingIntent, kSnmpIntegerSize,
+                   RGBRenderingIntentGraphics),
 };
 
 // The profile texts, asked for in a second get.

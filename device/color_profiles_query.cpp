@@ -23,7 +23,6 @@ constexpr char const* sc_sProfileSpace = "1.3.6.1.4.1.8817253.1.1.1.1.6.13.1.1.6
 constexpr unsigned kToneCurveRows = 100;
 constexpr unsigned kConfigurationRows = 50;
 constexpr unsigned kProfileRows = 256;
-constexpr std::uint64_t kIntegerSize = 4;
 constexpr std::uint64_t kToneCurveNameSize = 512;
 constexpr std::uint64_t kConfigurationNameSize = 64;
 constexpr std::uint64_t kProfileNameSize = 32;
@@ -98,8 +97,8 @@ bool ReadRows(DeviceAccessSettings const& settings, char const* indexColumn, uns
     if (!SnmpReadIndexColumn(settings, indexColumn, rows, reported)) return false;
     std::vector<unsigned> const indexes = DistinctIndexes(reported);
     std::vector<SnmpVb> results;
-    if (!SnmpReadRows(settings, indexes, {{first, kIntegerSize}, {second, kIntegerSize}, name},
-                      results))
+    if (!SnmpReadRows(settings, indexes,
+                      {{first, kSnmpIntegerSize}, {second, kSnmpIntegerSize}, name}, results))
         return false;
     SnmpResultIndex const found(results);
     for (unsigned v : indexes) {

@@ -6,6 +6,7 @@
 #include "core/model/system_lookups.h"
 #include "device/snmp_access.h"
 #include "device/snmp_oid.h"
+#include "device/snmp_table.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr char const* kUnitFlagsColumn = "1.3.6.1.4.1.8817253.1.1.1.5.6.4.1.3";
 constexpr char const* kUnitNamesColumn = "1.3.6.1.4.1.8817253.1.1.1.5.6.4.1.2";
 constexpr char const* kScreenTable = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.12.1.6.1";
 constexpr unsigned kUnits = 4;
-constexpr std::uint64_t kIntegerSize = 4;
 constexpr std::uint64_t kUnitNameSize = 32;
 
 bool Bit(int value, unsigned n) { return (static_cast<unsigned>(value) >> n & 1u) != 0; }
@@ -82,7 +82,7 @@ void Put(PdInstallableOptions& options, int value) {
 int SnmpGetUnitFlags(DeviceAccessSettings const& settings) {
     std::vector<SnmpRequestItem> items;
     for (unsigned n = 1; n <= kUnits; ++n)
-        SnmpAddRequest(items, SnmpMakeOid(kUnitFlagsColumn, n), kIntegerSize);
+        SnmpAddRequest(items, SnmpMakeOid(kUnitFlagsColumn, n), kSnmpIntegerSize);
     std::vector<SnmpVb> results;
     if (!SnmpGetValues(settings, items, results)) return 0;
     int flags = 0;
@@ -122,7 +122,7 @@ void SnmpGetScreenOptions(DeviceAccessSettings const& settings, PdInstallableOpt
     if (options == nullptr || GetPrinterAddress(settings).empty()) return;
     std::vector<SnmpRequestItem> items;
     for (auto [column, row] : {std::pair{1u, 1u}, {2u, 1u}, {1u, 2u}, {2u, 2u}, {1u, 3u}})
-        SnmpAddRequest(items, ScreenOid(column, row), kIntegerSize);
+        SnmpAddRequest(items, ScreenOid(column, row), kSnmpIntegerSize);
     std::vector<SnmpVb> results;
     // Codes not answered stay 0, which names no screen.
     (void)SnmpGetValues(settings, items, results);

@@ -15,7 +15,6 @@ namespace {
 constexpr char const* sc_sIndexColumn = "1.3.6.1.4.1.8817253.1.1.1.1.6.17.1.1.1.1";
 constexpr char const* sc_sTable = "1.3.6.1.4.1.8817253.1.1.1.1.6.17.1.1";
 constexpr unsigned kRows = 500;
-constexpr std::uint64_t kIntegerSize = 4;
 constexpr std::uint64_t kNameSize = 201;
 constexpr std::uint64_t kColorNameSize = 20;
 
@@ -42,7 +41,7 @@ std::string Oid(Column column, unsigned row) {
 
 std::uint64_t SizeOf(Column column) {
     if (column == kName) return kNameSize;
-    return column == kColorName ? kColorNameSize : kIntegerSize;
+    return column == kColorName ? kColorNameSize : kSnmpIntegerSize;
 }
 
 // A length the printer gives; a negative one counts as none.

@@ -9,6 +9,9 @@
 
 #include "device/device_access_settings.h"
 
+// The size of an INTEGER value read into a row.
+inline constexpr std::uint64_t kSnmpIntegerSize = 4;
+
 struct SnmpIndexRow {
     unsigned row;
     int value;

@@ -1,4 +1,5 @@
 #include "device/tray_paper_settings.h"
+#include "device/snmp_table.h"
 
 #include "core/model/setting_types.h"
 #include "device/snmp_access.h"
@@ -47,7 +48,7 @@ constexpr DeviceTray kDeviceTrays[] = {
 
 using IntField = std::pair<bool, int> PdDeviceTrayPaper::*;
 
-struct Column {
+struct TrayColumn {
     unsigned number;
     int (*map)(int);
     IntField field;
@@ -58,12 +59,11 @@ constexpr unsigned kColorColumn = 15;
 constexpr unsigned kCustomColorNameColumn = 24;
 constexpr unsigned kProfileNameColumn = 21;
 constexpr unsigned kProfileNumberColumn = 22;
-constexpr std::uint64_t kIntegerSize = 4;
 constexpr std::uint64_t kCustomColorNameSize = 20;
 constexpr std::uint64_t kProfileNameSize = 200;
 
 // The paper attributes, in the order they are asked for.
-constexpr Column kAttributeColumns[] = {
+constexpr TrayColumn kAttributeColumns[] = {
     {8, DeviceTargetPaperSize, &PdDeviceTrayPaper::targetPaperSize, true},
     {11, DeviceMediaType, &PdDeviceTrayPaper::mediaType, true},
     {14, DeviceMediaWeight, &PdDeviceTrayPaper::mediaWeight, true},
@@ -107,10 +107,10 @@ std::string BoundedColorName(std::string const& text) {
 std::vector<SnmpRequestItem> AttributeRequests(std::vector<DeviceTray> const& trays) {
     std::vector<SnmpRequestItem> items;
     items.reserve(90);
-    for (Column const& column : kAttributeColumns) {
+    for (TrayColumn const& column : kAttributeColumns) {
         for (DeviceTray const& tray : trays) {
             if (tray.inserter && !column.onInserter) continue;
-            SnmpAddRequest(items, ObjectOid(tray, column.number), kIntegerSize);
+            SnmpAddRequest(items, ObjectOid(tray, column.number), kSnmpIntegerSize);
             if (column.number == kColorColumn) {
                 SnmpAddRequest(items, ObjectOid(tray, kCustomColorNameColumn),
                                kCustomColorNameSize);
@@ -124,7 +124,7 @@ bool StoreAttributes(std::vector<DeviceTray> const& trays, std::vector<SnmpVb> c
                      PdDeviceTrayPaperSettings& settings) {
     SnmpResultIndex const found(results);
     bool stored = false;
-    for (Column const& column : kAttributeColumns) {
+    for (TrayColumn const& column : kAttributeColumns) {
         for (DeviceTray const& tray : trays) {
             if (tray.inserter && !column.onInserter) continue;
             PdDeviceTrayPaper& paper = settings.trays[tray.entry];
@@ -151,7 +151,7 @@ std::vector<SnmpRequestItem> ProfileRequests(std::vector<DeviceTray> const& tray
     items.reserve(90);
     for (DeviceTray const& tray : trays) {
         SnmpAddRequest(items, ObjectOid(tray, kProfileNameColumn), kProfileNameSize);
-        SnmpAddRequest(items, ObjectOid(tray, kProfileNumberColumn), kIntegerSize);
+        SnmpAddRequest(items, ObjectOid(tray, kProfileNumberColumn), kSnmpIntegerSize);
     }
     return items;
 }

@@ -25,7 +25,7 @@ constexpr char const* sc_sControlNames[] = {
     "TextControl",   "StaticSelectionControl", "StringSelectionControl", "SearchStringControl",
 };
 
-std::string NameOf(wxXmlNode const* node) { return std::string(node->GetName().utf8_str()); }
+std::string ElementName(wxXmlNode const* node) { return std::string(node->GetName().utf8_str()); }
 
 void CopyText(unsigned char* at, std::string const& text, size_t size) {
     TvUtf8Copy(reinterpret_cast<char*>(at), text.c_str(), size);
@@ -51,7 +51,7 @@ template <typename Visit>
 bool WalkControl(wxXmlNode const* control, Visit visit) {
     if (control == nullptr || control->GetChildren() == nullptr) return false;
     for (wxXmlNode* child = control->GetChildren(); child != nullptr; child = child->GetNext()) {
-        if (child->GetType() == wxXML_ELEMENT_NODE) visit(NameOf(child), child);
+        if (child->GetType() == wxXML_ELEMENT_NODE) visit(ElementName(child), child);
     }
     return true;
 }

@@ -13,7 +13,7 @@ namespace {
 
 bool EqualNoCase(std::string const& a, char const* b) { return strcasecmp(a.c_str(), b) == 0; }
 
-std::string NameOf(wxXmlNode const* node) { return std::string(node->GetName().utf8_str()); }
+std::string NodeName(wxXmlNode const* node) { return std::string(node->GetName().utf8_str()); }
 
 bool IsElement(wxXmlNode const* node) {
     return node != nullptr && node->GetType() == wxXML_ELEMENT_NODE;
@@ -103,7 +103,7 @@ wxXmlNode* FindXmlElement(wxXmlNode const* start, std::string const& name) {
     // Pre-order without recursion; the depth is bounded on loading anyway.
     auto* node = const_cast<wxXmlNode*>(start);
     while (node != nullptr) {
-        if (IsElement(node) && NameOf(node) == name) return node;
+        if (IsElement(node) && NodeName(node) == name) return node;
         if (node->GetChildren() != nullptr) {
             node = node->GetChildren();
             continue;
@@ -120,14 +120,14 @@ wxXmlNode* FindXmlElement(wxXmlNode const* start, std::string const& name) {
 wxXmlNode* VorApiFindBody(std::string_view text, wxXmlDocument& document) {
     if (!VorApiLoadDocument(text, document)) return nullptr;
     wxXmlNode* const root = document.GetRoot();
-    if (NameOf(root) != "e:Envelope") return nullptr;
+    if (NodeName(root) != "e:Envelope") return nullptr;
     return VorApiFirstChild(root, "e:Body");
 }
 
 wxXmlNode* VorApiChildContaining(wxXmlNode const* parent, std::string_view part) {
     if (parent == nullptr) return nullptr;
     for (wxXmlNode* child = parent->GetChildren(); child != nullptr; child = child->GetNext()) {
-        if (IsElement(child) && NameOf(child).find(part) != std::string::npos) return child;
+        if (IsElement(child) && NodeName(child).find(part) != std::string::npos) return child;
     }
     return nullptr;
 }
@@ -136,7 +136,7 @@ wxXmlNode* VorApiLastChild(wxXmlNode const* parent, std::string const& name) {
     wxXmlNode* last = nullptr;
     if (parent == nullptr) return last;
     for (wxXmlNode* child = parent->GetChildren(); child != nullptr; child = child->GetNext()) {
-        if (IsElement(child) && NameOf(child) == name) last = child;
+        if (IsElement(child) && NodeName(child) == name) last = child;
     }
     return last;
 }
@@ -144,7 +144,7 @@ wxXmlNode* VorApiLastChild(wxXmlNode const* parent, std::string const& name) {
 wxXmlNode* VorApiFirstChild(wxXmlNode const* parent, std::string const& name) {
     if (parent == nullptr) return nullptr;
     for (wxXmlNode* child = parent->GetChildren(); child != nullptr; child = child->GetNext()) {
-        if (IsElement(child) && NameOf(child) == name) return child;
+        if (IsElement(child) && NodeName(child) == name) return child;
     }
     return nullptr;
 }

@@ -3,6 +3,9 @@
 
 #include <cstddef>
 
+// Whether the byte continues a sequence rather than starting one.
+inline bool TvUtf8IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
 // The length of the sequence a lead byte starts, 0 for a byte that cannot start one.
 std::size_t TvUtf8SequenceLength(unsigned char lead);
 

@@ -1,4 +1,5 @@
 #include "util/utf8_converter.h"
+#include "util/utf8_code_point.h"
 
 #include "util/auto_array.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr char32_t kReplacement = U'?';
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 int LeadingOnes(unsigned char c) {
     int k = 0;
@@ -161,7 +160,8 @@ size_t TvUtf8Converter::DecodeFromUtf8(wchar_t* output, const char* text, size_t
         // Up to 42 bits for an eight-byte sequence: wider than the wide character.
         unsigned long long value = *p & (0x3Fu >> (k - 1));
         int taken = 1;
-        while (taken < k && IsContinuation(p[taken])) value = (value << 6) | (p[taken++] & 0x3F);
+        while (taken < k && TvUtf8IsContinuation(p[taken]))
+            value = (value << 6) | (p[taken++] & 0x3F);
         if (taken < k) {
             p += taken;
             if (!sink.PutReplacements(static_cast<size_t>(taken))) break;

@@ -6,8 +6,6 @@
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 // The structure of UTF-8 only: overlong three- and four-byte forms, surrogates and values above
 // U+10FFFF with the right structure pass.
 bool IsValidUTF8(const char* text) {
@@ -17,7 +15,7 @@ bool IsValidUTF8(const char* text) {
         const size_t length = TvUtf8SequenceLength(*p++);
         if (length == 0) return false;
         for (size_t i = 1; i < length; ++i) {
-            if (!IsContinuation(*p++)) return false;
+            if (!TvUtf8IsContinuation(*p++)) return false;
         }
     }
     return true;
@@ -55,8 +53,9 @@ char* TvUtf8CopyPrefix(char* destination, const char* source, size_t size) {
         // The byte behind the kept part tells whether the cut splits a character; a character
         // has at most three continuation bytes.
         length = size - 1;
-        for (int k = 0;
-             k < 3 && length > 0 && IsContinuation(static_cast<unsigned char>(source[length])); ++k)
+        for (int k = 0; k < 3 && length > 0 &&
+                        TvUtf8IsContinuation(static_cast<unsigned char>(source[length]));
+             ++k)
             --length;
     }
     if (length != 0) std::memcpy(destination, source, length);

@@ -32,26 +32,26 @@ constexpr GiveWay sc_giveWay{[](PdCoreData const& core, PdConstrainedSetExParams
                              }};
 
 // One comparison of a stored value.
-struct Is {
+struct MemberIs {
     unsigned int index;
     long long value;
 };
 
 template <typename Dt>
-Is IsOf(long long value) {
+MemberIs IsOf(long long value) {
     return {PdCoreDataMemberOf<Dt>::sc_nIndex, value};
 }
 
 // A condition on the current media's weight, besides the comparisons.
-enum class Weight : unsigned char { Any, MidHeavy, Thick9 };
+enum class WeightClass : unsigned char { Any, MidHeavy, Thick9 };
 
 struct Entry {
-    std::vector<Is> tests;
+    std::vector<MemberIs> tests;
     PdPaperSizeConstraint_e constraint;
     GiveWay const* giveWay;
     PdBestSizeFlags_e flags = PdBestSizeLarge;
     unsigned char choice = 0;  // of entries with one choice, at most one remedy runs
-    Weight weight = Weight::Any;
+    WeightClass weight = WeightClass::Any;
 };
 
 std::vector<Entry> MakeEntries() {
@@ -230,25 +230,25 @@ std::vector<Entry> MakeEntries() {
                  duplex,
                  PdBestSizeLarge,
                  0,
-                 Weight::MidHeavy});
+                 WeightClass::MidHeavy});
     e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kTrue), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
                  PdPaperSizeConstraintDuplexFaceUpThick9,
                  duplex,
                  PdBestSizeLarge,
                  0,
-                 Weight::Thick9});
+                 WeightClass::Thick9});
     e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kFalse), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
                  PdPaperSizeConstraintDuplexFaceDownThick9,
                  duplex,
                  PdBestSizeLarge,
                  0,
-                 Weight::Thick9});
+                 WeightClass::Thick9});
     e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtFaceUp>(PdFaceUp_e::kFalse)},
                  PdPaperSizeConstraintSimplexFaceDownThick9,
                  faceUp,
                  PdBestSizeLarge,
                  0,
-                 Weight::Thick9});
+                 WeightClass::Thick9});
     e.push_back({{IsOf<DtPrintedSideFirst>(PdPrintedSideFirst_e::kInside),
                   IsOf<DtRingBinding>(PdRingBinding_e::kTrue)},
                  PdPaperSizeConstraintRingBindingFirstInside,
@@ -282,7 +282,7 @@ std::vector<Entry> MakeEntries() {
                  PdPaperSizeConstraintEnvelope,
                  &sc_giveWay<DtMediaTypeAuto, PdMediaTypeAuto_e::kNoSet>,
                  PdBestSizeCustom});
-    std::array<std::pair<PdInputSlot_e, Is>, 6> const trayTypes = {
+    std::array<std::pair<PdInputSlot_e, MemberIs>, 6> const trayTypes = {
         {{PdInputSlot_e::kTray1, IsOf<DtMediaTypeTray1>(PdMediaTypeTray1_e::kEnvelope)},
          {PdInputSlot_e::kTray2, IsOf<DtMediaTypeTray2>(PdMediaTypeTray2_e::kEnvelope)},
          {PdInputSlot_e::kTray3, IsOf<DtMediaTypeTray3>(PdMediaTypeTray3_e::kEnvelope)},
@@ -301,7 +301,7 @@ std::vector<Entry> const& Entries() {
     return entries;
 }
 
-bool Holds(PdCoreData const& core, Is const& test) {
+bool Holds(PdCoreData const& core, MemberIs const& test) {
     return PdGetMemberNumber(core, PdGetCoreDataMembers()[test.index - 2]) == test.value;
 }
 
@@ -365,16 +365,16 @@ void CheckPageSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params
     std::optional<bool> thick9;
     for (Entry const& entry : Entries()) {
         if (entry.choice != 0 && entry.choice == chosen) continue;
-        if (entry.weight == Weight::Thick9 && !thick9) {
+        if (entry.weight == WeightClass::Thick9 && !thick9) {
             thick9 = PdIsMediaWeightThick9(PdGetCurrentMediaData(core).m_nWeight);
         }
         bool bHolds = true;
-        for (Is const& test : entry.tests) bHolds = bHolds && Holds(core, test);
-        if (entry.weight == Weight::MidHeavy) {
+        for (MemberIs const& test : entry.tests) bHolds = bHolds && Holds(core, test);
+        if (entry.weight == WeightClass::MidHeavy) {
             bHolds = bHolds &&
                      PdIsMidHeavyPaperForFaceDownAndDuplex(PdGetCurrentMediaData(core).m_nWeight);
         }
-        if (entry.weight == Weight::Thick9) bHolds = bHolds && *thick9;
+        if (entry.weight == WeightClass::Thick9) bHolds = bHolds && *thick9;
         if (!bHolds) continue;
         chosen = entry.choice;
         RunPageSizeRemedy(core, params, entry);

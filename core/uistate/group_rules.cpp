@@ -150,7 +150,7 @@ constexpr PdUiRule Off(PdUiCondition_t condition) {
     return PdUiDisableIf<Dt>(condition);
 }
 
-constexpr PdUiRule sc_rules[] = {
+constexpr PdUiRule sc_groupRules[] = {
     Off<DtPageSpecificRepeatToPage>(
         &PdUiIs<DtPageSpecificRepeatMode, PdPageSpecificRepeatMode_e::kOff>),
     Off<DtPageSpecificRepeatMode>(&NoRepeatablePageSettings),
@@ -371,8 +371,8 @@ constexpr PdUiRule sc_rules[] = {
 
 }  // namespace
 
-std::span<PdUiRule const> PdGroupUiRuleTable() { return sc_rules; }
+std::span<PdUiRule const> PdGroupUiRuleTable() { return sc_groupRules; }
 
 void PdApplyGroupUiRules(PdUiState& state, PdUiRuleContext const& context) {
-    PdApplyUiRules(state, sc_rules, context);
+    PdApplyUiRules(state, sc_groupRules, context);
 }

@@ -69,7 +69,7 @@ constexpr PdUiCondition_t sc_sideBindingOff =
 using F = PdFold_e;
 using B = PdBinding_e;
 
-constexpr PdUiRule sc_rules[] = {
+constexpr PdUiRule sc_layoutRules[] = {
     // Settings and values the imposition disables.
     PdUiDisableIf<DtGutter>(sc_gutter),
     PdUiDisableIf<DtCutMarkScope>(sc_noLayout),
@@ -215,10 +215,10 @@ constexpr PdUiRule sc_bindingRules[] = {
 
 }  // namespace
 
-std::span<PdUiRule const> PdLayoutUiRuleTable() { return sc_rules; }
+std::span<PdUiRule const> PdLayoutUiRuleTable() { return sc_layoutRules; }
 std::span<PdUiRule const> PdLayoutBindingUiRuleTable() { return sc_bindingRules; }
 
 void PdApplyLayoutUiRules(PdUiState& state, PdUiRuleContext const& context) {
-    PdApplyUiRules(state, sc_rules, context);
+    PdApplyUiRules(state, sc_layoutRules, context);
     if (!context.params.bPlugInMode) PdApplyUiRules(state, sc_bindingRules, context);
 }

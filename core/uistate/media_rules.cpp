@@ -84,7 +84,7 @@ constexpr PdUiCondition_t sc_anyStaple =
             PdStaple_e::k2Staples, PdStaple_e::k2StaplesWide, PdStaple_e::k2StaplesNormal,
             PdStaple_e::k2StaplesNarrow>;
 
-constexpr MediaRule sc_rules[] = {
+constexpr MediaRule sc_mediaRules[] = {
     Rule<DtDuplex>(sc_true, PdMediaDataConstraintDuplex),
     Rule<DtFaceUp>(sc_faceDown, PdMediaDataConstraintFaceDown),
     Rule<DtOffsetCopies>(sc_true, PdMediaDataConstraintOffset),
@@ -138,7 +138,7 @@ bool NoMediaAllows(PdUiRuleContext const& context, PdMediaDataConstraint_e const
 }  // namespace
 
 void PdApplyMediaUiRules(PdUiState& state, PdUiRuleContext const& context) {
-    for (MediaRule const& rule : sc_rules) {
+    for (MediaRule const& rule : sc_mediaRules) {
         if (rule.runsIf != nullptr && !rule.runsIf(context)) continue;
         PdDataTrait const& target = rule.target(context);
         for (long const value : rule.values) {

@@ -87,7 +87,7 @@ constexpr TraySetting sc_traySettings[] = {
      {PdTab2Tray_e::kTray3, PdTab2Tray_e::kTray4, PdTab2Tray_e::kTray5, PdTab2Tray_e::kMBT}},
 };
 
-constexpr PdUiRule sc_rules[] = {
+constexpr PdUiRule sc_optionRules[] = {
     // Whole settings.
     PdUiHideIf<DtStaple>(sc_noStapler),
     PdUiHideIf<DtDivideOutput>(sc_noStapler),
@@ -255,13 +255,13 @@ constexpr auto sc_trayRules = [] {
 
 }  // namespace
 
-std::span<PdUiRule const> PdInstallableOptionUiRuleTable() { return sc_rules; }
+std::span<PdUiRule const> PdInstallableOptionUiRuleTable() { return sc_optionRules; }
 std::span<PdUiRule const> PdInstallableOptionTrayUiRuleTable() { return sc_trayRules; }
 
 void PdApplyInstallableOptionUiRules(PdUiState& state, PdCoreData const& record,
                                      PdInstallableOptions const& options,
                                      PdUiStateParams const& params) {
     PdUiRuleContext const context{record, options, params};
-    PdApplyUiRules(state, sc_rules, context);
+    PdApplyUiRules(state, sc_optionRules, context);
     PdApplyUiRules(state, sc_trayRules, context);
 }

@@ -1,4 +1,5 @@
 #include "wxUI/binding/cover_size_choice.h"
+#include "util/unit_factors.h"
 
 #include <cstring>
 
@@ -16,7 +17,6 @@ using Cover = PdPerfectBindPaperSize_e;
 constexpr auto kCoverListSize = pd_enum_PerfectBindPaperSize::sc_nOnePastTheOptions;
 constexpr unsigned long kPpsSameAsBody = 0;
 constexpr unsigned long kPpsPaperProfile = 1;
-constexpr unsigned int kMicrometres = 1000;
 
 DtPerfectBindPaperProfileIndex::ConstMember_t ProfileIndex(unsigned short index) {
     return static_cast<DtPerfectBindPaperProfileIndex::ConstMember_t>(index);
@@ -28,10 +28,11 @@ struct CoverSize {
 };
 
 CoverSize CoverSizeOf(PdCoreData const& record) {
-    return {math::ConvertFactorWide(record.Member<DtPerfectBindCustomPageSizeWidth>().Val(),
-                                    gc_dfPerfectBindCustomPageSizeWidth.unitFactor, kMicrometres),
-            math::ConvertFactorWide(record.Member<DtPerfectBindCustomPageSizeHeight>().Val(),
-                                    gc_dfPerfectBindCustomPageSizeHeight.unitFactor, kMicrometres)};
+    return {
+        math::ConvertFactorWide(record.Member<DtPerfectBindCustomPageSizeWidth>().Val(),
+                                gc_dfPerfectBindCustomPageSizeWidth.unitFactor, sc_nMicrometres),
+        math::ConvertFactorWide(record.Member<DtPerfectBindCustomPageSizeHeight>().Val(),
+                                gc_dfPerfectBindCustomPageSizeHeight.unitFactor, sc_nMicrometres)};
 }
 
 bool IsCover(PdPageSizeData const* entry, CoverSize const& cover) {

@@ -1,4 +1,5 @@
 #include "wxUI/binding/page_size_choice.h"
+#include "util/unit_factors.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +17,6 @@ namespace {
 
 // The page sizes of the options come first; the list's custom sizes take values after them.
 constexpr unsigned long kLastStandardValue = sc_nNoPageSize - 1;
-constexpr unsigned int kMicrometres = 1000;
 
 // An item's container that owns the copy of its entry; copies of the container copy it too.
 class SizeItemCopy final : public TvCcChoice::TvCcChoiceContainer {
@@ -65,14 +65,14 @@ int FindPlatformPageSizeIndex(PdCcChoice const& choice, PdPlatformData const& pl
                    std::memcmp(e.name, stored, length) == 0;
         },
         [](PdPageSizeData const& e, PdPlatformData const& p) {
-            return p.IsPageSizeNear(e.width, e.height, kMicrometres, 0);
+            return p.IsPageSizeNear(e.width, e.height, sc_nMicrometres, 0);
         },
         [](PdPageSizeData const& e, PdPlatformData const& p) {
-            return p.IsPageSizeNear(e.width, e.height, kMicrometres, 1000);
+            return p.IsPageSizeNear(e.width, e.height, sc_nMicrometres, 1000);
         },
         [](PdPageSizeData const& e, PdPlatformData const& p) {
             // Three points, 1058.33 micrometres, rounded.
-            return p.IsPageSizeNear(e.width, e.height, kMicrometres, 1058);
+            return p.IsPageSizeNear(e.width, e.height, sc_nMicrometres, 1058);
         },
     };
     for (Test const pass : passes)

@@ -10,7 +10,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(TvCcBitmapButton, wxBitmapButton);
 
 namespace {
 
-constexpr long kAlignment = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
 // Room around the image in the best size, where the native button would keep its padding.
 constexpr int kFacePadding = 4;
 

@@ -16,6 +16,9 @@ class wxDC;
 
 class TvCcBitmapButton : public wxBitmapButton {
 public:
+    // The style bits that place the label against the image.
+    static constexpr long kAlignment = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
+
     // While one is held the button draws its faces at most once, when the last one goes: for
     // several changes in a row.
     class UpdateLock {

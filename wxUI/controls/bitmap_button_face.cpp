@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr long kAlignment = wxBU_LEFT | wxBU_TOP | wxBU_RIGHT | wxBU_BOTTOM;
 // Room between the image's edge and the extra text drawn over it.
 constexpr int kExtraTextInset = 2;
 // The selected face's frame.

@@ -27,9 +27,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(CustomizeGeneralPanelDialog, wxDialog);
 
 namespace {
 
-constexpr int kMinWidth = 250;
+constexpr int kGeneralMinWidth = 250;
 
-PdDialogOpenFlag s_openFlag;
+PdDialogOpenFlag s_generalOpenFlag;
 
 // Puts the General panel's button back as it was unless the building got through.
 class GeneralPanelShownRestore {
@@ -56,7 +56,7 @@ T* FindNamed(wxString const& name, wxWindow* root) {
 
 int ShowCustomizeGeneralPanelDialog(PrinterDriverApp* app) {
     if (app == nullptr) return wxID_CANCEL;
-    PdDialogOpenFlag::Claim const claim(s_openFlag);
+    PdDialogOpenFlag::Claim const claim(s_generalOpenFlag);
     if (!claim.IsTaken()) return wxID_CANCEL;
     auto* const dialog = new CustomizeGeneralPanelDialog(PdGetMainDialog(app), app);
     int const result = dialog->IsCreated() ? dialog->ShowModal() : wxID_CANCEL;
@@ -214,7 +214,7 @@ bool CustomizeGeneralPanelDialog::FindRadioButtons() {
 }
 
 void CustomizeGeneralPanelDialog::FitAndPlace() {
-    wxSize const minimum(std::max(GetEffectiveMinSize().GetWidth(), kMinWidth),
+    wxSize const minimum(std::max(GetEffectiveMinSize().GetWidth(), kGeneralMinWidth),
                          m_pGeneralPanel->GetClientSize().GetHeight());
     SetMinSize(minimum);
     InvalidateBestSize();

@@ -25,19 +25,19 @@ wxIMPLEMENT_DYNAMIC_CLASS(CustomizePanelOrderDialog, wxDialog);
 
 namespace {
 
-constexpr int kMinWidth = 250;
+constexpr int kOrderMinWidth = 250;
 // Column width from the title's text.
 constexpr std::int64_t kTitleWidth = -2;
 constexpr std::int32_t kSingleSelection = 1;
 constexpr int kSelectAndFocus = 2;
 
-PdDialogOpenFlag s_openFlag;
+PdDialogOpenFlag s_orderOpenFlag;
 
 }  // namespace
 
 int ShowCustomizePanelOrderDialog(PrinterDriverApp* app) {
     if (app == nullptr) return wxID_CANCEL;
-    PdDialogOpenFlag::Claim const claim(s_openFlag);
+    PdDialogOpenFlag::Claim const claim(s_orderOpenFlag);
     if (!claim.IsTaken()) return wxID_CANCEL;
     auto* const dialog = new CustomizePanelOrderDialog(PdGetMainDialog(app), app);
     int const result = dialog->IsCreated() ? dialog->ShowModal() : wxID_CANCEL;
@@ -123,7 +123,8 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent) {
     UpdateMoveButtons();
     SetTitle(m_pApp->LocalizeFeature(L10N_CUSTOMIZEPANELORDER_LBL_TITLE));
 
-    wxSize const minimum(std::max(GetEffectiveMinSize().x, kMinWidth), panel->GetClientSize().y);
+    wxSize const minimum(std::max(GetEffectiveMinSize().x, kOrderMinWidth),
+                         panel->GetClientSize().y);
     SetMinSize(minimum);
     InvalidateBestSize();
     SetInitialSize(GetEffectiveMinSize());

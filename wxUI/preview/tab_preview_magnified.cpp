@@ -21,7 +21,7 @@ const wxColour kPaperColour(255, 251, 240);
 // Pango and cairo render a glyph as one bitmap: far beyond any preview it only costs memory.
 constexpr int kMaxFontPixels = 2048;
 
-std::int64_t Nint(double value) {
+std::int64_t NearestInt64(double value) {
     constexpr double kLimit = std::numeric_limits<int>::max();
     return TvRound<std::int64_t>(std::clamp(value, -kLimit, kLimit));
 }
@@ -105,11 +105,11 @@ std::vector<LineLayout> LayOutLines(wxDC& dc, const std::vector<wxString>& lines
         if (!layout.empty()) {
             const LineLayout& previous = layout.back();
             if (orientation == 0) {
-                line.ox = previous.ox - Nint(static_cast<double>(previous.a) * lineSpacing);
+                line.ox = previous.ox - NearestInt64(static_cast<double>(previous.a) * lineSpacing);
             } else if (orientation == 1 || orientation == 3) {
-                line.ox = previous.ox + Nint(static_cast<double>(previous.a) * lineSpacing);
+                line.ox = previous.ox + NearestInt64(static_cast<double>(previous.a) * lineSpacing);
             } else {
-                line.oy = previous.oy + Nint(static_cast<double>(previous.b) * lineSpacing);
+                line.oy = previous.oy + NearestInt64(static_cast<double>(previous.b) * lineSpacing);
             }
         }
         if (orientation == 2) {
@@ -160,7 +160,8 @@ int TabPreviewFontPixels(unsigned int factor, double fontSizePoints, double scal
     const double pixels = mode == kTabPreviewTextOnly
                               ? fontSizePoints
                               : factor * (fontSizePoints * 25400 / 72) / 1000 * scale;
-    const int size = static_cast<int>(std::clamp<std::int64_t>(Nint(pixels), 1, kMaxFontPixels));
+    const int size =
+        static_cast<int>(std::clamp<std::int64_t>(NearestInt64(pixels), 1, kMaxFontPixels));
     return size == 70 ? 71 : size;
 }
 
@@ -212,12 +213,12 @@ void DrawTabPreviewOrientationAndPosition(wxDC& dc, const wxRect& rect, int orie
 
     TabBox box;
     if (mode == kTabPreviewWithPaper) {
-        std::int64_t tabWidth = Nint(extension * scale);
+        std::int64_t tabWidth = NearestInt64(extension * scale);
         std::int64_t margin = 6;
         if (tabWidth > rect.width - 12) {
             tabWidth = rect.width - 12;
             scale = static_cast<double>(tabWidth) / extension;
-            availHeight = Nint(tabHeight * scale);
+            availHeight = NearestInt64(tabHeight * scale);
             margin = (rect.height - availHeight) / 2;
         }
         if (availHeight < 1) return;
@@ -253,6 +254,6 @@ void DrawTabPreviewOrientationAndPosition(wxDC& dc, const wxRect& rect, int orie
     if (clip) dc.SetClippingRegion(wxRect(box.c3, box.c1));
     wxSize block;
     const std::vector<LineLayout> layout = LayOutLines(dc, lines, orientation, lineSpacing, block);
-    DrawLines(dc, layout, block, box, orientation, position, Nint(textPosition * scale));
+    DrawLines(dc, layout, block, box, orientation, position, NearestInt64(textPosition * scale));
     if (clip) dc.DestroyClippingRegion();
 }

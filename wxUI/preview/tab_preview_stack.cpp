@@ -8,6 +8,7 @@
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_numberings.h"
 #include "util/tv_math.h"
+#include "util/unit_factors.h"
 #include "wxUI/preview/tab_preview.h"
 #include "wxUI/preview/tab_shape.h"
 
@@ -21,8 +22,6 @@ const wxBrush sc_tabPreviewBrushes[11] = {
 };
 
 namespace {
-
-constexpr unsigned int kMicrometres = 1000;
 
 // The tab paper and its body in units of the factor, and where the stack lies in the window.
 struct StackPlacement {
@@ -41,7 +40,7 @@ bool PlaceStack(wxSize windowSize, PdPageSize_e pageSize, unsigned int factor,
     if (placement.tabPaper.IsZero() || placement.body.IsZero()) return false;
     const int margin = pageSize == PdPageSize_e::kQRLetterTab ? 14 : 10;
     const int drawHeight = windowSize.y - margin;
-    const TvDimension paper = TvConvertFactor(placement.tabPaper, factor, kMicrometres);
+    const TvDimension paper = TvConvertFactor(placement.tabPaper, factor, sc_nMicrometres);
     placement.scale = drawHeight / static_cast<double>(std::max(1u, paper.height));
     placement.offset =
         wxPoint(windowSize.x / 3 - math::Truncate<int>(paper.width * placement.scale),

@@ -1,4 +1,5 @@
 #include "wxUI/preview/tab_shape.h"
+#include "util/unit_factors.h"
 
 #include <wx/dc.h>
 
@@ -10,15 +11,13 @@
 
 namespace {
 
-constexpr unsigned int kMicrometres = 1000;
-
 std::int64_t ToMicrometres(unsigned int value, unsigned int factor) {
-    const std::uint64_t wide = math::ConvertFactorWide(value, factor, kMicrometres);
+    const std::uint64_t wide = math::ConvertFactorWide(value, factor, sc_nMicrometres);
     return static_cast<std::int64_t>(
         std::min<std::uint64_t>(wide, std::numeric_limits<int>::max()));
 }
 
-int Nint(double value) {
+int NearestInt(double value) {
     constexpr double kLimit = std::numeric_limits<int>::max();
     return TvRound<int>(std::clamp(value, -kLimit, kLimit));
 }
@@ -32,8 +31,8 @@ wxPoint Point(std::int64_t x, std::int64_t y) {
 TabShape TabShape::Placed(double sx, double sy, wxPoint offset) const {
     TabShape placed = *this;
     for (wxPoint& point : placed.p) {
-        point = Point(std::int64_t{Nint(point.x * sx)} + offset.x,
-                      std::int64_t{Nint(point.y * sy)} + offset.y);
+        point = Point(std::int64_t{NearestInt(point.x * sx)} + offset.x,
+                      std::int64_t{NearestInt(point.y * sy)} + offset.y);
     }
     return placed;
 }

@@ -15,7 +15,8 @@ bool ConversionIs(PdCoreData const& core, PdConstrainedSetExParams const& params
     return PdRuleIs<DtCMYKConversion>(core, params, mode);
 }
 
-bool ManagementIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Management mode) {
+bool ColourManagementIs(PdCoreData const& core, PdConstrainedSetExParams const& params,
+                        Management mode) {
     return PdRuleIs<DtColorManagement>(core, params, mode);
 }
 
@@ -28,7 +29,7 @@ void CmykConversionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     bool const bDeviceLink = ConversionIs(core, params, Conversion::kDeviceLink);
     bool const bSimulation = ConversionIs(core, params, Conversion::kSimulation);
     if (bDeviceLink || bSimulation) PdColourWorkResets(core, params);
-    if ((bOff || bDeviceLink) && ManagementIs(core, params, Management::kManual)) {
+    if ((bOff || bDeviceLink) && ColourManagementIs(core, params, Management::kManual)) {
         PdChangeRule<DtRGBSimulation>(core, params, PdRGBSimulation_e::kTrue,
                                       PdRGBSimulation_e::kFalse);
     }

@@ -15,7 +15,7 @@ constexpr PdSwitchOffRow TrueToFalse() {
 }
 
 template <typename Dt>
-constexpr PdSwitchOffRow GrayReplacementOff(PdEnum_t<Dt> from) {
+constexpr PdSwitchOffRow GrayReplacementSwitchOff(PdEnum_t<Dt> from) {
     return {PdChangeRuleOf<Dt>, {from}, Dt::ConstEnumMember_t::kOff};
 }
 
@@ -45,10 +45,10 @@ constexpr PdSwitchOffRow sc_mappingRows[] = {
     TrueToFalse<DtAlternativeColor>(),
     TrueToFalse<DtUseEmbeddedProfileRgb>(),
     TrueToFalse<DtUseEmbeddedProfileCmyk>(),
-    GrayReplacementOff<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kAll),
-    GrayReplacementOff<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kAll),
-    GrayReplacementOff<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kTextGraphics),
-    GrayReplacementOff<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kTextGraphics),
+    GrayReplacementSwitchOff<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kAll),
+    GrayReplacementSwitchOff<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kAll),
+    GrayReplacementSwitchOff<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kTextGraphics),
+    GrayReplacementSwitchOff<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kTextGraphics),
     TrueToFalse<DtPdfxOutputIntent>(),
     {PdChangeRuleOf<DtTonerSave>,
      {PdTonerSave_e::kWeak, PdTonerSave_e::kMedium, PdTonerSave_e::kStrong},

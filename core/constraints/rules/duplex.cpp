@@ -16,7 +16,7 @@ constexpr PdStaple_e sc_staples[] = {PdStaple_e::k1Staple,        PdStaple_e::k1
                                      PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
                                      PdStaple_e::k2StaplesWide};
 
-void DirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+void DuplexDirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const duplexIs = [&](PdDuplex_e duplex) {
         return PdRuleIs<DtDuplex>(core, params, duplex);
     };
@@ -90,7 +90,7 @@ void PageSizeRemedies(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void DuplexRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    DirectRules(core, params);
+    DuplexDirectRules(core, params);
     PageSizeRemedies(core, params);
     ResolveMediaDataConstraint<DtDuplex>(core, params,
                                          PdRuleIs<DtDuplex>(core, params, PdDuplex_e::kTrue),

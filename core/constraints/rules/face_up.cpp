@@ -29,7 +29,7 @@ void TurnFoldDirection(PdCoreData& core, PdConstrainedSetExParams& params, PdFac
     }
 }
 
-void DirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
+void FaceUpDirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const faceUp = [&] { return FaceUpIs(core, params, PdFaceUp_e::kTrue); };
     for (PdLayout_e const layout : {PdLayout_e::kBooklet, PdLayout_e::kAdhBinding}) {
         if (faceUp() && PdRuleIs<DtNTo1>(core, params, PdNTo1_e::kFalse)) {
@@ -61,7 +61,7 @@ void DirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 void FaceUpRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckCreaseNTo1FoldFaceUpConstraints(core, params);
-    DirectRules(core, params);
+    FaceUpDirectRules(core, params);
     ResolveOutputOrderPaperSizes<DtDuplex>(core, params);
     ResolveMediaDataConstraint<DtFaceUp>(core, params, FaceUpIs(core, params, PdFaceUp_e::kFalse),
                                          PdMediaDataConstraintFaceDown, PdFaceUp_e::kTrue);

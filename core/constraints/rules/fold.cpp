@@ -25,9 +25,6 @@ namespace staple = pd_enum_Staple;
 namespace stitch = pd_enum_Stitch;
 namespace slit = pd_enum_Slit;
 
-constexpr PdFoldCondition Inside = sc_pdFoldInside;
-constexpr PdFoldCondition Outside = sc_pdFoldOutside;
-constexpr PdFoldCondition StaplerModel3 = &PdFoldIs<DtStapler, pd_enum_Stapler::kCV_FS30>;
 constexpr PdFoldCondition Saddle1 = &PdFoldIs<DtSaddleStitcher, pd_enum_SaddleStitcher::kCV_SD10>;
 constexpr PdFoldCondition Saddle2 = &PdFoldIs<DtSaddleStitcher, pd_enum_SaddleStitcher::kCV_SD20>;
 constexpr PdFoldCondition PostInserter = &PdFoldIs<DtPostInserter, pd_enum_PostInserter::kCV_PI10>;
@@ -91,7 +88,7 @@ constexpr PdFoldRow sc_layoutToTrim[] = {
      {pd_enum_Separation::kTrue},
      pd_enum_Separation::kFalse},
     {{fold::kLetterFold},
-     StaplerModel3,
+     sc_pdFoldStaplerModel3,
      sc_pdFoldTarget<DtCollate>,
      {collate::kGroup},
      collate::kSort},
@@ -162,12 +159,12 @@ constexpr PdFoldRow sc_ringBindingToNTo1[] = {
      {nTo1::kTrue},
      nTo1::kFalse},
     {{fold::kLetterFold},
-     &PdFoldBoth<Outside, StaplerModel3>,
+     &PdFoldBoth<sc_pdFoldOutside, sc_pdFoldStaplerModel3>,
      sc_pdFoldTarget<DtNTo1>,
      {nTo1::kTrue},
      nTo1::kFalse},
     {{fold::kLetterFold},
-     &PdFoldBoth<Inside, StaplerModel3>,
+     &PdFoldBoth<sc_pdFoldInside, sc_pdFoldStaplerModel3>,
      sc_pdFoldTarget<DtNTo1>,
      {nTo1::kFalse},
      nTo1::kTrue},
@@ -179,7 +176,11 @@ constexpr PdFoldRow sc_ringBindingToNTo1[] = {
 };
 
 constexpr PdFoldRow sc_faceUpToStaplerBins[] = {
-    {sc_letterLikeFolds, Outside, sc_pdFoldTarget<DtFaceUp>, {faceUp::kTrue}, faceUp::kFalse},
+    {sc_letterLikeFolds,
+     sc_pdFoldOutside,
+     sc_pdFoldTarget<DtFaceUp>,
+     {faceUp::kTrue},
+     faceUp::kFalse},
     {{fold::kZFold}, nullptr, sc_pdFoldTarget<DtFaceUp>, {faceUp::kTrue}, faceUp::kFalse},
     {{fold::kCenterFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel, fold::kGateFold,
       fold::kMultiCenterFold, fold::kMultiLetterFold},
@@ -206,7 +207,11 @@ constexpr PdFoldRow sc_faceUpToStaplerBins[] = {
     {sc_flatFolds, nullptr, sc_pdFoldTarget<DtOutputBin>, sc_stackerBins, bin::kAuto},
     {{fold::kMultiLetterFold}, nullptr, sc_pdFoldTarget<DtOutputBin>, sc_multiFoldBins, bin::kAuto},
     {{fold::kMultiCenterFold}, nullptr, sc_pdFoldTarget<DtOutputBin>, sc_multiFoldBins, bin::kAuto},
-    {{fold::kMultiCenterFold}, Inside, sc_pdFoldTarget<DtStitch>, sc_pdStitches, stitch::kNone},
+    {{fold::kMultiCenterFold},
+     sc_pdFoldInside,
+     sc_pdFoldTarget<DtStitch>,
+     sc_pdStitches,
+     stitch::kNone},
     // Each test of this row has the same target and values, so the order of its conditions
     // cannot change the outcome.
     {sc_letterLikeFolds,

@@ -13,27 +13,27 @@ namespace layout = pd_enum_Layout;
 namespace nTo1 = pd_enum_NTo1;
 namespace stitch = pd_enum_Stitch;
 
-constexpr PdFoldCondition Inside = sc_pdFoldInside;
-constexpr PdFoldCondition Outside = sc_pdFoldOutside;
-constexpr PdFoldCondition StaplerModel3 = &PdFoldIs<DtStapler, pd_enum_Stapler::kCV_FS30>;
-
 constexpr PdFoldRow sc_layoutRows[] = {
     {{fold::kMultiCenterFold},
-     &PdFoldBoth<Inside, &PdFoldIs<DtLayout, layout::kBooklet>>,
+     &PdFoldBoth<sc_pdFoldInside, &PdFoldIs<DtLayout, layout::kBooklet>>,
      sc_pdFoldTarget<DtFold>,
      {fold::kMultiCenterFold},
      fold::kNone},
     {{fold::kCenterFold},
-     &PdFoldBoth<Inside, &PdFoldIs<DtLayout, layout::kAdhBinding>>,
+     &PdFoldBoth<sc_pdFoldInside, &PdFoldIs<DtLayout, layout::kAdhBinding>>,
      sc_pdFoldTarget<DtFold>,
      {fold::kCenterFold},
      fold::kNone},
 };
 
 constexpr PdFoldRow sc_stitchToFaceUp[] = {
-    {{fold::kMultiCenterFold}, Inside, sc_pdFoldTarget<DtStitch>, sc_pdStitches, stitch::kNone},
+    {{fold::kMultiCenterFold},
+     sc_pdFoldInside,
+     sc_pdFoldTarget<DtStitch>,
+     sc_pdStitches,
+     stitch::kNone},
     {{fold::kCenterFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel, fold::kGateFold},
-     Outside,
+     sc_pdFoldOutside,
      sc_pdFoldTarget<DtFaceUp>,
      {faceUp::kTrue},
      faceUp::kFalse},
@@ -41,12 +41,12 @@ constexpr PdFoldRow sc_stitchToFaceUp[] = {
 
 constexpr PdFoldRow sc_nTo1OfLetterFold[] = {
     {{fold::kLetterFold},
-     &PdFoldBoth<Inside, StaplerModel3>,
+     &PdFoldBoth<sc_pdFoldInside, sc_pdFoldStaplerModel3>,
      sc_pdFoldTarget<DtNTo1>,
      {nTo1::kFalse},
      nTo1::kTrue},
     {{fold::kLetterFold},
-     &PdFoldBoth<Outside, StaplerModel3>,
+     &PdFoldBoth<sc_pdFoldOutside, sc_pdFoldStaplerModel3>,
      sc_pdFoldTarget<DtNTo1>,
      {nTo1::kTrue},
      nTo1::kFalse},

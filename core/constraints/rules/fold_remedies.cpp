@@ -12,11 +12,11 @@ namespace fold = pd_enum_Fold;
 namespace staple = pd_enum_Staple;
 
 // The staples in the order the checks try them: one staple first, then two.
-constexpr PdStaple_e sc_staples[] = {
+constexpr PdStaple_e sc_staplesToTry[] = {
     staple::k1Staple,        staple::k1StapleLeft,    staple::k1StapleRight, staple::k2Staples,
     staple::k2StaplesNarrow, staple::k2StaplesNormal, staple::k2StaplesWide};
-constexpr PdCrease_e sc_creases[] = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
-                                     crease::k4Pieces};
+constexpr PdCrease_e sc_creasesToTry[] = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
+                                          crease::k4Pieces};
 
 struct FoldSizes {
     PdFold_e fold;
@@ -56,7 +56,7 @@ void CheckFoldMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdFold_e
 // Each crease count of fold `f` gives way to media forbidden under `kind`.
 void CheckCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdFold_e f,
                       PdMediaDataConstraint_e kind) {
-    for (PdCrease_e const c : sc_creases) {
+    for (PdCrease_e const c : sc_creasesToTry) {
         ResolveMediaDataConstraint<DtCrease>(core, params,
                                              PdHolds<DtFold>(core, f) && PdHolds<DtCrease>(core, c),
                                              kind, crease::kOff);
@@ -84,7 +84,7 @@ void SubstituteZFoldStaple(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 void RunFoldPageSizeRemedies(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (FoldSizes const& sizes : sc_beforeStapledZFold) ResolveFoldSizes(core, params, sizes);
-    for (PdStaple_e const s : sc_staples) {
+    for (PdStaple_e const s : sc_staplesToTry) {
         ResolvePaperSizeConstraint<DtStaple>(
             core, params,
             [s](PdCoreData const& record) { return FoldAndStaple(record, fold::kZFold, s); },
@@ -96,7 +96,7 @@ void RunFoldPageSizeRemedies(PdCoreData& core, PdConstrainedSetExParams& params)
 void RunFoldCurrentMediaChecks(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckFoldMedia(core, params, fold::kCenterFold, PdMediaDataConstraintCenterFold);
     CheckCreaseMedia(core, params, fold::kNone, PdMediaDataConstraintCreaseWithoutFold);
-    for (PdStaple_e const s : sc_staples) {
+    for (PdStaple_e const s : sc_staplesToTry) {
         for (PdFold_e const f : {fold::kNone, fold::kCenterFold, fold::kLetterFold, fold::kZigZag,
                                  fold::kDoubleParallel, fold::kGateFold, fold::kMultiLetterFold,
                                  fold::kMultiCenterFold}) {
@@ -105,7 +105,7 @@ void RunFoldCurrentMediaChecks(PdCoreData& core, PdConstrainedSetExParams& param
         }
     }
     SubstituteZFoldStaple(core, params);
-    for (PdStaple_e const s : sc_staples) {
+    for (PdStaple_e const s : sc_staplesToTry) {
         ResolveMediaDataConstraint<DtStaple>(core, params, FoldAndStaple(core, fold::kZFold, s),
                                              PdMediaDataConstraintStapleZFold, staple::kNone);
     }

@@ -45,6 +45,8 @@ inline constexpr PdFoldCondition sc_pdFoldInside =
     &PdFoldIs<DtFoldDirection, pd_enum_FoldDirection::kInside>;
 inline constexpr PdFoldCondition sc_pdFoldOutside =
     &PdFoldIs<DtFoldDirection, pd_enum_FoldDirection::kOutside>;
+inline constexpr PdFoldCondition sc_pdFoldStaplerModel3 =
+    &PdFoldIs<DtStapler, pd_enum_Stapler::kCV_FS30>;
 
 // The rows that the fold and the fold direction share.
 

@@ -12,7 +12,7 @@ namespace numbering = pd_enum_SetNumberingMode;
 namespace trimBox = pd_enum_TrimUsePdfTrimBox;
 
 // The zoom of a page at its full size.
-constexpr unsigned int sc_nFullSize = 100;
+constexpr unsigned int sc_nFullZoom = 100;
 
 constexpr PdSwitchOffRow sc_beforeZoomRows[] = {
     {PdChangeRuleOf<DtCutMarks>,
@@ -35,7 +35,7 @@ void TrimLineRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (auto const line : {trimLine::kSolidLine, trimLine::kBrokenLine}) {
         auto const drawn = [&] { return PdRuleIs<DtTrimLine>(core, params, line); };
         PdRunSwitchOffRows(core, params, sc_beforeZoomRows, drawn);
-        if (drawn()) PdForceSet<DtZoom>(core, params, sc_nFullSize);
+        if (drawn()) PdForceSet<DtZoom>(core, params, sc_nFullZoom);
         PdRunSwitchOffRows(core, params, sc_afterZoomRows, drawn);
     }
 }

@@ -2,12 +2,10 @@
 
 namespace {
 
-constexpr int kReserve = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
-
 // Moves the item's content into `target`, keeping its proportion, border and user data, its
 // flags plus the reservation; a sizer's items all reserve their space too.
 void MoveExtraItem(wxSizerItem* item, wxSizer* target) {
-    int const flags = item->GetFlag() | kReserve;
+    int const flags = item->GetFlag() | kPdRowReserve;
     wxObject* const userData = item->GetUserData();
     item->SetUserData(nullptr);
     if (item->IsSpacer()) {
@@ -18,7 +16,7 @@ void MoveExtraItem(wxSizerItem* item, wxSizer* target) {
         target->Add(window, item->GetProportion(), flags, item->GetBorder(), userData);
     } else if (wxSizer* const sizer = item->GetSizer()) {
         item->DetachSizer();
-        SetSizerItemFlags(sizer, kReserve, 0);
+        SetSizerItemFlags(sizer, kPdRowReserve, 0);
         target->Add(sizer, item->GetProportion(), flags, item->GetBorder(), userData);
     } else {
         delete userData;
@@ -48,7 +46,7 @@ wxSizerItem* CreateCustomControlRow(wxWindow* control, wxWindow* label, wxSizerF
                                     std::list<wxSizerItem*>& extraItems) {
     if (control == nullptr) return nullptr;
     auto* const controlPart = new wxBoxSizer(wxHORIZONTAL);
-    controlPart->Add(control, flags.GetProportion(), wxALIGN_CENTER_VERTICAL | kReserve, 0);
+    controlPart->Add(control, flags.GetProportion(), wxALIGN_CENTER_VERTICAL | kPdRowReserve, 0);
     for (wxSizerItem*& item : extraItems) {
         if (item == nullptr) continue;
         MoveExtraItem(item, controlPart);
@@ -58,12 +56,12 @@ wxSizerItem* CreateCustomControlRow(wxWindow* control, wxWindow* label, wxSizerF
     auto* const inner = new wxBoxSizer(wxHORIZONTAL);
     if (label != nullptr && label != control) {
         auto* const labelPart = new wxBoxSizer(wxHORIZONTAL);
-        labelPart->Add(label, 0, wxALIGN_CENTER_VERTICAL | kReserve, 0);
-        inner->Add(labelPart, 1, wxALIGN_CENTER_VERTICAL | kReserve, 0);
+        labelPart->Add(label, 0, wxALIGN_CENTER_VERTICAL | kPdRowReserve, 0);
+        inner->Add(labelPart, 1, wxALIGN_CENTER_VERTICAL | kPdRowReserve, 0);
     }
-    inner->Add(controlPart, 2, flags.GetFlags() | wxALIGN_CENTER_VERTICAL | kReserve,
+    inner->Add(controlPart, 2, flags.GetFlags() | wxALIGN_CENTER_VERTICAL | kPdRowReserve,
                flags.GetBorderInPixels());
     auto* const row = new HorzBoxSizerEx;
-    row->Add(inner, 1, wxEXPAND | wxLEFT | wxRIGHT | kReserve, 5);
-    return new wxSizerItem(row, 1, wxEXPAND | wxTOP | wxBOTTOM | kReserve, 2, nullptr);
+    row->Add(inner, 1, wxEXPAND | wxLEFT | wxRIGHT | kPdRowReserve, 5);
+    return new wxSizerItem(row, 1, wxEXPAND | wxTOP | wxBOTTOM | kPdRowReserve, 2, nullptr);
 }

@@ -10,6 +10,9 @@
 #include "wxUI/binding/panel_base.h"
 
 // A horizontal box whose minimum width is 1: a row never widens the area.
+// A row keeps its room when its control hides, so that the rows below stay put.
+inline constexpr int kPdRowReserve = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
+
 class HorzBoxSizerEx : public wxBoxSizer {
 public:
     HorzBoxSizerEx() : wxBoxSizer(wxHORIZONTAL) {}

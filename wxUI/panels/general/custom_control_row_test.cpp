@@ -14,8 +14,6 @@ namespace {
 
 using CustomControlRowTest = guitest::FrameTest;
 
-constexpr int kReserve = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
-
 TEST_F(CustomControlRowTest, ALabelTakesAThirdAndTheControlWithItsExtrasTheRest) {
     auto* const control = new wxTextCtrl(Panel(), wxID_ANY);
     auto* const label = new wxStaticText(Panel(), wxID_ANY, "Copies");
@@ -43,7 +41,7 @@ TEST_F(CustomControlRowTest, ALabelTakesAThirdAndTheControlWithItsExtrasTheRest)
     EXPECT_EQ(controlPart->GetItem(std::size_t{0})->GetWindow(), control);
     EXPECT_EQ(controlPart->GetItem(std::size_t{0})->GetProportion(), 1);
     EXPECT_EQ(controlPart->GetItem(1)->GetWindow(), unit);
-    EXPECT_EQ(controlPart->GetItem(1)->GetFlag(), wxLEFT | kReserve);
+    EXPECT_EQ(controlPart->GetItem(1)->GetFlag(), wxLEFT | kPdRowReserve);
     EXPECT_TRUE(controlPart->GetItem(2)->IsSpacer());
     EXPECT_EQ(controlPart->GetItem(2)->GetMinSize(), wxSize(7, 3));
 
@@ -70,14 +68,14 @@ TEST_F(CustomControlRowTest, SetSizerItemFlagsReachesEveryDepth) {
     auto* const outer = new wxBoxSizer(wxVERTICAL);
     auto* const nested = new wxBoxSizer(wxHORIZONTAL);
     nested->Add(new wxStaticText(Panel(), wxID_ANY, "a"), 0, wxLEFT, 0);
-    outer->Add(nested, 0, wxTOP | kReserve, 0);
+    outer->Add(nested, 0, wxTOP | kPdRowReserve, 0);
     Panel()->SetSizer(outer);
-    SetSizerItemFlags(outer, kReserve, 0);
-    EXPECT_EQ(nested->GetItem(std::size_t{0})->GetFlag(), wxLEFT | kReserve);
-    SetSizerItemFlags(outer, 0, kReserve);
+    SetSizerItemFlags(outer, kPdRowReserve, 0);
+    EXPECT_EQ(nested->GetItem(std::size_t{0})->GetFlag(), wxLEFT | kPdRowReserve);
+    SetSizerItemFlags(outer, 0, kPdRowReserve);
     EXPECT_EQ(outer->GetItem(std::size_t{0})->GetFlag(), wxTOP);
     EXPECT_EQ(nested->GetItem(std::size_t{0})->GetFlag(), wxLEFT);
-    SetSizerItemFlags(nullptr, kReserve, 0);
+    SetSizerItemFlags(nullptr, kPdRowReserve, 0);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kReserve = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
 constexpr int kCappedQuickPrintHeight = 150;
 
 bool IsSetting(PanelFeatureEntry const& entry) {
@@ -202,8 +201,9 @@ std::list<PdDataTraitReference> GenericPanel::PlaceCustomControls(
         if (item == nullptr) continue;
         if (wxSizer* const rowSizer = item->GetSizer()) {
             rowSizer->Layout();
-            grid->Add(rowSizer, wxGBPosition(row, 0), wxGBSpan(1, 1), item->GetFlag() | kReserve,
-                      item->GetBorder(), new CustomGeneralPanelControlDataObject(entry));
+            grid->Add(rowSizer, wxGBPosition(row, 0), wxGBSpan(1, 1),
+                      item->GetFlag() | kPdRowReserve, item->GetBorder(),
+                      new CustomGeneralPanelControlDataObject(entry));
             grid->Add(1, -1, wxGBPosition(row, 1), wxGBSpan(1, 1), 0, 0);
             item->DetachSizer();
             watched.push_back(*setting);
@@ -232,7 +232,7 @@ void GenericPanel::FitCustomControls(wxGridBagSizer* grid, bool preview,
         }
     }
     FitCustomGridRowGap(grid, height);
-    SetSizerItemFlags(grid, 0, kReserve);
+    SetSizerItemFlags(grid, 0, kPdRowReserve);
     grid->ShowItems(true);
     grid->Layout();
     Layout();

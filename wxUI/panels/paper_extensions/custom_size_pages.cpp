@@ -1,4 +1,5 @@
 #include "wxUI/panels/paper_extensions/custom_size_pages.h"
+#include "util/unit_factors.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -32,7 +33,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(TrimLineCustomSizePanel, wxPanel);
 
 namespace {
 
-constexpr unsigned int kMicrometres = 1000;
 constexpr unsigned int kRecordFactor = 10000;
 constexpr int kTrimLineMode = 4;
 constexpr unsigned long kStartDecimals = 3;
@@ -91,7 +91,7 @@ TvDimension TrimLineStartSize(PrinterDriverApp& app) {
     PdPageSize_e const code = PdTrimLineSizeToPageSize(trimLine);
     for (PdPageSizeData const& entry : app.GetPageSizes())
         if (entry.pageSize == code)
-            return TvConvertFactor(TvDimension(entry.width, entry.height), kMicrometres,
+            return TvConvertFactor(TvDimension(entry.width, entry.height), sc_nMicrometres,
                                    kCustomSizeLengthFactor);
     return PdGetPaperSizeExtensions(code, kCustomSizeLengthFactor,
                                     PdGetPaperSizeAccuracy_PointsToo);
@@ -323,8 +323,9 @@ void AddCustomSizePanel::Apply(int returnCode) {
     PdPageSizeData paper;
     paper.type = PdPageSizeType_e::kNotFromEngine;
     paper.pageSize = sc_nNoPageSize;
-    paper.width = TvConvertFactor(s_lastCustomSize.width, kCustomSizeLengthFactor, kMicrometres);
-    paper.height = TvConvertFactor(s_lastCustomSize.height, kCustomSizeLengthFactor, kMicrometres);
+    paper.width = TvConvertFactor(s_lastCustomSize.width, kCustomSizeLengthFactor, sc_nMicrometres);
+    paper.height =
+        TvConvertFactor(s_lastCustomSize.height, kCustomSizeLengthFactor, sc_nMicrometres);
     std::string const name = StoredName(GetNameControl()->GetValue());
     std::memcpy(paper.name, name.c_str(), name.size() + 1);
     PrinterDriverApp* const app = GetApp();

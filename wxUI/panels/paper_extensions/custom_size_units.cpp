@@ -1,4 +1,5 @@
 #include "wxUI/panels/paper_extensions/custom_size_units.h"
+#include "util/unit_factors.h"
 
 #include <string>
 
@@ -7,11 +8,7 @@
 #include "util/tv_math.h"
 #include "wxUI/controls/window_helpers.h"
 
-namespace {
-
-constexpr unsigned int kMicrometres = 1000;
-
-}  // namespace
+namespace {}  // namespace
 
 CustomSizeUnitInfo const& GetCustomSizeUnitInfo(int unit) {
     static CustomSizeUnitInfo const s_units[] = {
@@ -26,9 +23,10 @@ CustomSizeUnitInfo const& GetCustomSizeUnitInfo(int unit) {
 }
 
 wxString FormatCustomSizeLength(unsigned int value, CustomSizeUnitInfo const& unit) {
-    unsigned int const micrometres = TvConvertFactor(value, kCustomSizeLengthFactor, kMicrometres);
+    unsigned int const micrometres =
+        TvConvertFactor(value, kCustomSizeLengthFactor, sc_nMicrometres);
     std::string text;
-    TvFormatFixedPoint(text, micrometres, kCustomSizeLengthFactor / kMicrometres, unit.factor,
+    TvFormatFixedPoint(text, micrometres, kCustomSizeLengthFactor / sc_nMicrometres, unit.factor,
                        unit.minDecimals, unit.maxDecimals);
     return wxString::FromUTF8(text);
 }
