@@ -52,8 +52,9 @@ public:
                        unsigned long minLength, unsigned long maxLength, wxValidator* validator);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
 
-    // Shorter than its minimum: the setting keeps a text that the field no longer shows.
-    bool IsBelowMinimum() const;
+    // Shorter than its minimum and not the setting's text: the setting keeps a text that the
+    // field no longer shows.
+    bool IsTextUnkept();
     // Says under the field why its text cannot be kept, until it is long enough.
     void ShowProblem(wxString const& text);
     wxStaticText* GetProblemLabel() const { return m_problem.GetLabel(); }
@@ -75,6 +76,8 @@ private:
     std::uint64_t m_maxBytes = kNoLimit;
     std::function<bool(wxString const&)> m_storeFilter;
     PdCcFieldProblem m_problem{this};
+    PrinterDriverApp* m_pBoundApp = nullptr;
+    PdBoundSetting m_boundSetting;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcTextCtrl);
     wxDECLARE_EVENT_TABLE();

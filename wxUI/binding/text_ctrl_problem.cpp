@@ -3,7 +3,10 @@
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/utf32_length.h"
 
-bool PdCcTextCtrl::IsBelowMinimum() const { return TvGetUtf32Length(GetValue()) < GetMinLength(); }
+bool PdCcTextCtrl::IsTextUnkept() {
+    if (TvGetUtf32Length(GetValue()) >= GetMinLength()) return false;
+    return m_pBoundApp == nullptr || GetValue() != GetShownText(*m_pBoundApp, m_boundSetting);
+}
 
 void PdCcTextCtrl::ShowProblem(wxString const& text) {
     if (!m_problem.GetLabel()) Bind(wxEVT_TEXT, &PdCcTextCtrl::OnChangedWhileProblem, this);
@@ -13,5 +16,5 @@ void PdCcTextCtrl::ShowProblem(wxString const& text) {
 
 void PdCcTextCtrl::OnChangedWhileProblem(wxCommandEvent& event) {
     event.Skip();
-    if (!IsBelowMinimum()) m_problem.Hide();
+    if (!IsTextUnkept()) m_problem.Hide();
 }

@@ -15,7 +15,7 @@ bool IsUnkept(wxWindow* window) {
     if (!window->IsShown() || !window->IsThisEnabled()) return false;
     if (auto* password = wxDynamicCast(window, PdCcPasswordCtrl))
         return !password->IsPasswordConfirmed();
-    if (auto* text = wxDynamicCast(window, PdCcTextCtrl)) return text->IsBelowMinimum();
+    if (auto* text = wxDynamicCast(window, PdCcTextCtrl)) return text->IsTextUnkept();
     return false;
 }
 

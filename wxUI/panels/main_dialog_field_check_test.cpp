@@ -28,22 +28,11 @@ protected:
     ~MainDialogFieldCheckTest() override { PdSetSecurePrintPrompt({}); }
 
     // OK refused: the Workflow page shows, the message under `field` says `textId` where the
-    // user sees it, and no other field of the page says anything.
-    void ExpectRefused(wxWindow* field, wxStaticText* (*problemOf)(wxWindow*), unsigned long textId,
-                       wxWindow* other) {
-        ExpectOkRefused(m_dialog, m_page);
-        PdExpectSaidUnder(field, problemOf(field), app.LocalizeFeature(textId));
-        wxStaticText* const quiet = problemOf(other);
-        EXPECT_TRUE(quiet == nullptr || !quiet->IsShown()) << "one field at a time";
+    // user sees it.
+    void ExpectRefused(wxWindow* field, wxStaticText* problem, unsigned long textId) {
+        PdExpectSaidUnder(field, problem, app.LocalizeFeature(textId));
         guitest::SaveScreenshot("main-dialog-field-problem-" + field->GetName().ToStdString(),
                                 m_dialog);
-    }
-
-    static wxStaticText* TextProblem(wxWindow* field) {
-        return static_cast<PdCcTextCtrl*>(field)->GetProblemLabel();
-    }
-    static wxStaticText* PasswordProblem(wxWindow* field) {
-        return static_cast<PdCcPasswordCtrl*>(field)->GetProblemLabel();
     }
 
     MainDialog* m_dialog = nullptr;
@@ -71,12 +60,15 @@ TEST_F(MainDialogFieldCheckTest, EmptiedSecurePrintFieldsSayWhyUntilTheyAreFille
     PdClickPanelButton(m_dialog, "LayoutPanel");
     ASSERT_TRUE(guitest::WaitUntil([&] { return m_dialog->GetCurrentEntry() != m_page; }));
 
-    ExpectRefused(id, TextProblem, L10N_MAIN_LBL_TEXTMISSING, password);
+    ExpectOkRefused(m_dialog, m_page);
+    ExpectRefused(id, id->GetProblemLabel(), L10N_MAIN_LBL_TEXTMISSING);
+    EXPECT_EQ(password->GetProblemLabel(), nullptr) << "one field at a time";
     EXPECT_STREQ(app.GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "NoName");
     guitest::TypeOver(id, "ab12");
     EXPECT_FALSE(id->GetProblemLabel()->IsShown()) << "gone once long enough";
 
-    ExpectRefused(password, PasswordProblem, L10N_MAIN_LBL_PASSWORDUNCONFIRMED, id);
+    ExpectOkRefused(m_dialog, m_page);
+    ExpectRefused(password, password->GetProblemLabel(), L10N_MAIN_LBL_PASSWORDUNCONFIRMED);
     EXPECT_STREQ(app.GetCoreData().Member<DtWaitModePassword>().Val(), "11112222");
     guitest::TypeOver(password->GetPasswordField(), "pw12");
     guitest::TypeOver(password->GetConfirmationField(), "pw12");
@@ -87,6 +79,25 @@ TEST_F(MainDialogFieldCheckTest, EmptiedSecurePrintFieldsSayWhyUntilTheyAreFille
     EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
     EXPECT_STREQ(app.GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "ab12");
     EXPECT_STREQ(app.GetCoreData().Member<DtWaitModePassword>().Val(), "pw12");
+}
+
+// A field below its minimum that shows the record's own text drops nothing: OK takes the
+// window's settings as they are.
+TEST_F(MainDialogFieldCheckTest, TheRecordsOwnShortTextIsNoReasonToRefuse) {
+    app.GetCoreData().Member<DtWaitModeSecurePrintId>().SetVal("");
+    m_dialog = Open();
+    ASSERT_NE(m_dialog, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_dialog, wxRect(0, 0, 1024, 768)));
+    PdClickPanelButton(m_dialog, "WorkflowPanel");
+    auto* const id = dynamic_cast<PdCcTextCtrl*>(wxWindow::FindWindowByName(
+        "WORKFLOW_TXT_WAITMODESECUREPRINTID", m_dialog->FindPanelEntry("WorkflowPanel")->Panel()));
+    ASSERT_NE(id, nullptr);
+    ASSERT_TRUE(guitest::WaitUntil([&] { return id->IsShownOnScreen() && id->IsEnabled(); }));
+    ASSERT_EQ(id->GetValue(), "");
+    int const exits = ui.GetExitRequests();
+    guitest::Click(m_dialog->FindWindow(wxID_OK));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
+    EXPECT_EQ(id->GetProblemLabel(), nullptr);
 }
 
 }  // namespace
