@@ -84,10 +84,10 @@ public:
     // After an installed option changed (`changed` already names it): re-applies the rules,
     // stores the options and refreshes every listener once.
     void OnInstallableOptionsChanged(TraitList& changed);
-    // After the user's pick of an installed option, once its refresh is done: the record
-    // settings that moved since `before` are told as the rules' answer to the pick, as a set
-    // tells its own, so that their controls mark them on whichever page they are.
-    void AnnounceOptionConsequences(PdDataTrait const& option, int mode, PdCoreData const& before);
+    // After the user's pick of installed options or their gather, once its refresh is done: the
+    // record settings that moved since `before` are told as the rules' answer to the options, as
+    // a set tells its own, so that their controls mark them on whichever page they are.
+    void AnnounceOptionConsequences(TraitList const& options, int mode, PdCoreData const& before);
 
 protected:
     explicit PdAppSetAndUndo(PdAppUi& ui) : PdAppRecords(ui) {}

@@ -85,7 +85,7 @@ void PdAppGathering::SetInstallableOptionWith(PdDataTrait const& option, int mod
         return;
     }
     OnInstallableOptionsChanged(changed);
-    if (mode != 2) AnnounceOptionConsequences(option, mode, before);
+    if (mode != 2) AnnounceOptionConsequences({PdDataTraitReference(option)}, mode, before);
 }
 
 bool PdAppGathering::GatherInstallableOptions() {
@@ -93,6 +93,7 @@ bool PdAppGathering::GatherInstallableOptions() {
     PdInstallableOptions gathered = m_installableOptions;
     if (!SnmpGetInstallableOptions(m_deviceAccess, &gathered, false, IsVaskMode())) return false;
     m_installableOptions = gathered;
+    PdCoreData const before = m_coreData;
     TraitList changed;
     bool anyChange = false;
     {
@@ -105,6 +106,12 @@ bool PdAppGathering::GatherInstallableOptions() {
             (this->*member.set)(value, 2);
         }
     }
-    if (anyChange) OnInstallableOptionsChanged(changed);
+    if (!anyChange) return true;
+    TraitList options;
+    for (PdDataTraitReference const& setting : changed)
+        if (!IsCoreDataTrait(&setting.Trait())) options.push_back(setting);
+    OnInstallableOptionsChanged(changed);
+    // The printer's answer is no undo step, but its consequences show like a pick's.
+    AnnounceOptionConsequences(options, 2, before);
     return true;
 }

@@ -92,16 +92,30 @@ SnmpdConfig OptionsPrinter(int optionBits) {
     return config;
 }
 
+// What the staples' listener is told: whether a set runs, and the marks of the last change on
+// the staples and on the saddle unit.
+struct Told {
+    bool inSet;
+    unsigned staple;
+    unsigned saddle;
+    bool operator==(Told const&) const = default;
+};
+
+void RecordTold(PrinterDriverApp& app, std::vector<Told>& told) {
+    PdDataTrait const* const staple = &app.GetCoreData().Member<DtStaple>();
+    PdDataTrait const* const saddle = &app.GetInstallableOptions().Member<DtSaddleUnit>();
+    app.AddCoreDataListener(
+        *staple, TvSharedPointer<CoreDataListener>(new PdOnValueListener([a = &app, t = &told,
+                                                                          staple, saddle] {
+            t->push_back({a->GetSetValueContext().first, a->GetLastChangeState(staple).Get(),
+                          a->GetLastChangeState(saddle).Get()});
+        })));
+}
+
 // After its refresh, a user's pick tells the record settings the rules moved once more, inside a
 // set and marked as the rules' answer to the pick, which is what constraint marks read; a change
 // from the printer, or one that moves no record setting, tells nothing more.
 TEST_F(InstallableOptionSetters, AUsersPickTellsTheRecordSettingsTheRulesMovedAsItsAnswer) {
-    struct Told {
-        bool inSet;
-        unsigned staple;
-        unsigned saddle;
-        bool operator==(Told const&) const = default;
-    };
     struct Case {
         char const* name;
         int mode;
@@ -128,15 +142,8 @@ TEST_F(InstallableOptionSetters, AUsersPickTellsTheRecordSettingsTheRulesMovedAs
         app.SetInstallableOption<DtStapler>(static_cast<unsigned char>(PdStapler_e::kCV_FS30), 2);
         app.SetValueWithUndo<DtStaple>(c.staple);
         ASSERT_EQ(app.GetCoreData().Member<DtStaple>(), c.staple);
-        PdDataTrait const& saddle = app.GetInstallableOptions().Member<DtSaddleUnit>();
         std::vector<Told> told;
-        app.AddCoreDataListener(
-            app.GetCoreData().Member<DtStaple>(),
-            TvSharedPointer<CoreDataListener>(new PdOnValueListener([&] {
-                told.push_back({app.GetSetValueContext().first,
-                                app.GetLastChangeState(&app.GetCoreData().Member<DtStaple>()).Get(),
-                                app.GetLastChangeState(&saddle).Get()});
-            })));
+        RecordTold(app, told);
         app.SetInstallableOption<DtSaddleUnit>(1, c.mode);
         EXPECT_EQ(app.GetInstallableOptions().Member<DtStapler>(), PdStapler_e::kCV_FS20);
         EXPECT_EQ(told, c.told);
@@ -169,6 +176,27 @@ TEST_F(InstallableOptionSetters, GatheringSetsEachChangedOptionWithOneRefresh) {
     ASSERT_TRUE(m_app.GatherInstallableOptions());
     EXPECT_TRUE(checker.Refreshes().empty());
     EXPECT_FALSE(Stored(stored));
+}
+
+// A gather that the rules answer tells the record settings they moved, as a pick does, though it
+// opens no undo step: an FS30 reported with the saddle unit becomes an FS20, which cannot staple
+// twice.
+TEST_F(InstallableOptionSetters, AGatherTellsTheRecordSettingsTheRulesMovedAsItsAnswer) {
+    // Stapler FS30 (bit 14), saddle unit (bit 16).
+    SNMPTEST_START(snmpd, OptionsPrinter((1 << 14) | (1 << 16)));
+    m_app.GetDeviceAccessSettings() = V1Settings(snmpd->Port());
+    m_app.SetInstallableOption<DtStapler>(static_cast<unsigned char>(PdStapler_e::kCV_FS30), 2);
+    m_app.SetValueWithUndo<DtStaple>(PdStaple_e::k2Staples);
+    std::size_t const steps = m_app.GetUndoSteps().size();
+    std::vector<Told> told;
+    RecordTold(m_app, told);
+    ASSERT_TRUE(m_app.GatherInstallableOptions());
+    EXPECT_EQ(m_app.GetInstallableOptions().Member<DtStapler>(), PdStapler_e::kCV_FS20);
+    EXPECT_NE(m_app.GetCoreData().Member<DtStaple>(), PdStaple_e::k2Staples);
+    EXPECT_EQ(told, (std::vector<Told>{{false, 0, 0},
+                                       {true, kFeatureStateConsequence, kFeatureStateDirect}}));
+    EXPECT_FALSE(m_app.GetSetValueContext().first) << "the set has ended";
+    EXPECT_EQ(m_app.GetUndoSteps().size(), steps);
 }
 
 TEST_F(InstallableOptionSetters, AFailedGatherChangesNothing) {

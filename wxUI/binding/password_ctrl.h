@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "wxUI/binding/bindable.h"
+#include "wxUI/binding/field_problem.h"
 #include "wxUI/controls/password_ctrl.h"
 
 class PdCcPasswordCtrl : public TvCcPasswordCtrl, public PdCcBindableEx<PdCcPasswordCtrl> {
@@ -43,7 +44,7 @@ public:
 
     // Says under the control why its password cannot be kept, until the password is confirmed.
     void ShowProblem(wxString const& text);
-    wxStaticText* GetProblemLabel() const { return m_problem; }
+    wxStaticText* GetProblemLabel() const { return m_problem.GetLabel(); }
     // The colour of every message that says why a field cannot be taken.
     static wxColour const& GetProblemColour();
 
@@ -56,7 +57,7 @@ private:
     void OnFieldChar(wxKeyEvent& event);
 
     std::uint64_t m_maxBytes = kNoLimit;
-    wxStaticText* m_problem = nullptr;
+    PdCcFieldProblem m_problem{this};
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcPasswordCtrl);
 };

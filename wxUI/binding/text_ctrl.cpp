@@ -61,6 +61,8 @@ void PdCcTextCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp
     m_maxBytes = capacity;
     if (validator != nullptr) SetValidator(*validator);
     if (bound != nullptr) ShowBoundValue(*bound, setting);
+    m_pBoundApp = bound;
+    m_boundSetting = setting;
     PdBindControl(this, bound, setting, &PdCcTextCtrl::OnBoundEvent);
     Show(IsShown());
 }

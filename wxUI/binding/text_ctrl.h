@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "wxUI/binding/bindable.h"
+#include "wxUI/binding/field_problem.h"
 #include "wxUI/controls/text_ctrl.h"
 
 class PdCcTextCtrl : public TvCcTextCtrl, public PdCcBindableEx<PdCcTextCtrl> {
@@ -51,7 +52,15 @@ public:
                        unsigned long minLength, unsigned long maxLength, wxValidator* validator);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
 
+    // Shorter than its minimum and not the setting's text: the setting keeps a text that the
+    // field no longer shows.
+    bool IsTextUnkept();
+    // Says under the field why its text cannot be kept, until it is long enough.
+    void ShowProblem(wxString const& text);
+    wxStaticText* GetProblemLabel() const { return m_problem.GetLabel(); }
+
 private:
+    void OnChangedWhileProblem(wxCommandEvent& event);
     // A text setting has no option values: their words act on the whole field.
     OptionWords GetOptionWords() const override { return OptionWords::kWhole; }
     // The setting's text converted, and cut on a character boundary to the limits: a longer
@@ -66,6 +75,9 @@ private:
 
     std::uint64_t m_maxBytes = kNoLimit;
     std::function<bool(wxString const&)> m_storeFilter;
+    PdCcFieldProblem m_problem{this};
+    PrinterDriverApp* m_pBoundApp = nullptr;
+    PdBoundSetting m_boundSetting;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcTextCtrl);
     wxDECLARE_EVENT_TABLE();

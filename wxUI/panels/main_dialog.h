@@ -117,9 +117,9 @@ public:
     // Kind 1 OK, 2 Cancel; false when OK may not end the dialog yet.
     bool PrepareClose(int kind, bool notifyPanels);
     bool CheckSecurePrintPassword();
-    // A shown password field whose password is not confirmed: its page is shown with the reason
-    // under the field, and true.
-    bool ShowUnconfirmedPassword();
+    // A shown field the record would not take (a password not confirmed, a text below its
+    // minimum): its page is shown with the reason under the field, and true.
+    bool ShowUnkeptField();
 
     void UpdateNavigationButtons();
     void UpdateNavigationButtonsIfPresent();

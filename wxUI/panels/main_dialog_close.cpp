@@ -33,7 +33,7 @@ bool IsSecurePrintPasswordNeeded(PdCoreData const& record, bool askEveryTime) {
 }
 
 void MainDialog::OnOK(wxCommandEvent&) {
-    if (ShowUnconfirmedPassword()) return;
+    if (ShowUnkeptField()) return;
     if (PrepareClose(kCloseOk, true)) Finish(false);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include <string>
 #include <vector>
@@ -52,6 +53,28 @@ inline void PdClickPanelButton(MainDialog* dialog, char const* className) {
     guitest::Click(entry->Button());
 }
 
+// The message that says why `field` cannot be kept: `text`, wrapped at spaces, in the line under
+// the field, starting where the field starts and no wider, and drawn where the user sees it,
+// not cut away by a window it lies in.
+inline void PdExpectSaidUnder(wxWindow* field, wxStaticText* problem, wxString const& text) {
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->IsShownOnScreen());
+    wxString said = problem->GetLabel();
+    said.Replace("\n", " ");
+    EXPECT_EQ(said, text);
+    wxRect const under = field->GetScreenRect();
+    wxRect const message = problem->GetScreenRect();
+    EXPECT_GE(message.GetTop(), under.GetBottom()) << "under the field";
+    EXPECT_LE(message.GetTop() - under.GetBottom(), under.GetHeight()) << "next to it";
+    EXPECT_EQ(message.GetLeft(), under.GetLeft());
+    EXPECT_LE(message.GetRight(), under.GetRight()) << "as wide as the field at most";
+    for (wxWindow* window = problem->GetParent(); window != nullptr; window = window->GetParent()) {
+        wxRect const client(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+        EXPECT_TRUE(client.Contains(message)) << "cut by " << window->GetName();
+        if (window->IsTopLevel()) break;
+    }
+}
+
 class MainDialogTest : public ::testing::Test {
 protected:
     MainDialogTest() {
@@ -77,6 +100,16 @@ protected:
             guitest::WaitForPaint(dialog);
         }
         return dialog;
+    }
+
+    // A click on OK that the dialog refuses: it stays open, on the page of the field at fault.
+    void ExpectOkRefused(MainDialog* dialog, MainDialog::PanelEntry const* page) {
+        int const exits = ui.GetExitRequests();
+        guitest::Click(dialog->FindWindow(wxID_OK));
+        guitest::WaitForIdle();
+        EXPECT_EQ(ui.GetExitRequests(), exits) << "the dialog stays open";
+        EXPECT_EQ(dialog->GetCurrentEntry(), page) << "the field's page shows";
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
     }
 
     static PdStandInPanel* StandIn(MainDialog::PanelEntry const* entry) {

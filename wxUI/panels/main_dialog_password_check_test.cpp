@@ -81,19 +81,9 @@ protected:
 
     // OK refused: the window stays on the field's page, the reason next to the field.
     void ExpectRefused(PdCcPasswordCtrl* password) {
-        int const exits = ui.GetExitRequests();
-        guitest::Click(m_dialog->FindWindow(wxID_OK));
-        guitest::WaitForIdle();
-        EXPECT_EQ(ui.GetExitRequests(), exits) << "the dialog stays open";
-        EXPECT_EQ(m_dialog->GetCurrentEntry(), m_page) << "the field's page shows";
-        wxStaticText* const problem = password->GetProblemLabel();
-        ASSERT_NE(problem, nullptr);
-        EXPECT_TRUE(problem->IsShownOnScreen());
-        EXPECT_EQ(problem->GetLabel(), app.LocalizeFeature(L10N_MAIN_LBL_PASSWORDUNCONFIRMED));
-        wxRect const field = password->GetScreenRect();
-        wxRect const message = problem->GetScreenRect();
-        EXPECT_LE(message.GetTop() - field.GetBottom(), field.GetHeight()) << "next to the field";
-        EXPECT_EQ(message.GetLeft(), field.GetLeft());
+        ExpectOkRefused(m_dialog, m_page);
+        PdExpectSaidUnder(password, password->GetProblemLabel(),
+                          app.LocalizeFeature(L10N_MAIN_LBL_PASSWORDUNCONFIRMED));
         EXPECT_EQ(Stored(), kOldPassword);
     }
 

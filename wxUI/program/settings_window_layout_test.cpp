@@ -291,7 +291,7 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
         guitest::ModalScript const hook(walkDialog(name));
         ShowPaperExtensionsDialog(&m_window.app, mode);
     }
-    // The secure-print prompt as it opens, and with the reason under a password typed wrong.
+    // The secure-print prompt as it opens, and with the reasons under both fields typed wrong.
     {
         guitest::ModalScript const hook([&](wxDialog* shown) {
             SCOPED_TRACE(std::string("secure-print-") + language.code);

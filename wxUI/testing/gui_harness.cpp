@@ -163,13 +163,17 @@ bool WaitForPaint(wxWindow* window) {
 bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect) {
     window->SetSize(screenRect);
     window->Show();
+    return Activate(window) && WaitForPaint(window);
+}
+
+bool Activate(wxTopLevelWindow* window) {
     const bool mapped = WaitUntil([window] {
         GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
         return gdkWindow && gdk_window_is_viewable(gdkWindow);
     });
     if (!mapped) return false;
     window->Raise();
-    return WaitUntil([window] { return window->IsActive(); }) && WaitForPaint(window);
+    return WaitUntil([window] { return window->IsActive(); });
 }
 
 void FrameTest::SetUp() {
@@ -185,7 +189,10 @@ void FrameTest::TearDown() {
 }
 
 int ModalScript::Enter(wxDialog* dialog) {
-    dialog->CallAfter([this, dialog] { m_script(dialog); });
+    dialog->CallAfter([this, dialog] {
+        EXPECT_TRUE(Activate(dialog)) << "the dialog never held the keyboard focus";
+        m_script(dialog);
+    });
     return wxID_NONE;
 }
 

@@ -47,6 +47,9 @@ bool WaitForPaint(wxWindow* window);
 // Shows a top-level window with the given screen rectangle (no window manager moves it) and
 // waits until it is mapped, painted and holds the keyboard focus.
 bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect);
+// Waits until the shown window is mapped, then gives it the keyboard focus as a window manager
+// gives it to a window that opens, and waits until it holds it.
+bool Activate(wxTopLevelWindow* window);
 
 // A frame at a fixed place with a panel filling it, shown before and destroyed after each test.
 // Windows still send events while the frame goes (a focused field its kill-focus): handlers
@@ -67,8 +70,9 @@ private:
     wxPanel* m_panel = nullptr;
 };
 
-// Runs a script inside the next modal dialog's own event loop, while it lives. The script must
-// end the dialog's modal run.
+// Runs a script inside the next modal dialog's own event loop, while it lives, once the dialog
+// holds the keyboard focus (none runs here to give it: clicks into its fields would focus
+// nothing). The script must end the dialog's modal run.
 class ModalScript : public wxModalDialogHook {
 public:
     explicit ModalScript(std::function<void(wxDialog*)> script) : m_script(std::move(script)) {

@@ -2,8 +2,13 @@
 // saddle unit turns an FS30 finisher into an FS20, which cannot staple twice, so the staples
 // move. The Finishing page, opened by its button, marks the staples with the constraint icon.
 // The real pointer rests on each icon, the pick's and the staples', and the tooltip GTK shows
-// says what happened: the pick changed others, the rules changed the staples.
+// says what happened: the pick changed others, the rules changed the staples. A gather from a
+// printer on loopback that reports the same accessories marks the staples the same way.
 
+#include <wx/button.h>
+
+#include "device/host_manager.h"
+#include "device/snmp_test_support.h"
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/options/options_rows.h"
@@ -18,8 +23,7 @@ struct Language {
 
 void PrintTo(Language const& language, std::ostream* out) { *out << language.code; }
 
-class OptionsRuleIconsOnPages : public MainDialogTest,
-                                public ::testing::WithParamInterface<Language> {
+class RuleIconsOnPages : public MainDialogTest {
 protected:
     // The panel's page made current by its button.
     Base4Panels* Go(MainDialog* dialog, char const* className) {
@@ -31,6 +35,9 @@ protected:
         return panel;
     }
 };
+
+class OptionsRuleIconsOnPages : public RuleIconsOnPages,
+                                public ::testing::WithParamInterface<Language> {};
 
 TEST_P(OptionsRuleIconsOnPages, TheStaplesTheSaddleUnitMovedShowTheirIconAndItsTooltip) {
     app.ChangeLanguage(GetParam().language);
@@ -80,6 +87,44 @@ TEST_P(OptionsRuleIconsOnPages, TheStaplesTheSaddleUnitMovedShowTheirIconAndItsT
     guitest::Click(envelope, wxPoint(8, envelope->GetSize().y / 2));
     guitest::WaitForIdle();
     EXPECT_FALSE(icon->IsShown());
+}
+
+TEST_F(RuleIconsOnPages, TheStaplesAGatherMovedShowTheirIcon) {
+    using namespace snmptest;
+    HostManager::ScopedClockForTesting const clock{[] { return HostManager::Clock::now(); }};
+    // Stapler FS30 (bit 14) and the saddle unit (bit 16); the option word is also the object
+    // the reachability check asks for.
+    SnmpdConfig config = BaseConfig();
+    config.objects = {SnmpdInteger(kStatusOid, (1 << 14) | (1 << 16))};
+    SNMPTEST_START(snmpd, config);
+    app.GetInstallableOptions().Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
+    app.GetCoreData().Member<DtStaple>().Set(PdStaple_e::k2Staples);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    // The window's start reads the printer's address from the configuration.
+    app.GetDeviceAccessSettings() = V1Settings(snmpd->Port());
+
+    Base4Panels* const options = Go(dialog, "OptionsPanel");
+    auto* const gather = dynamic_cast<wxButton*>(options->FindWindow("OPTIONS_BTN_GATHER"));
+    ASSERT_NE(gather, nullptr);
+    guitest::Click(gather);
+    ASSERT_TRUE(guitest::WaitUntil([&] {
+        return app.GetInstallableOptions().Member<DtSaddleUnit>().Val() != 0;
+    })) << "the printer's accessories read, asked "
+        << snmpd->RequestCount() << " times";
+    ASSERT_EQ(app.GetInstallableOptions().Member<DtStapler>().Val(), PdStapler_e::kCV_FS20);
+    ASSERT_NE(app.GetCoreData().Member<DtStaple>().Val(), PdStaple_e::k2Staples)
+        << "the rules moved the staples";
+
+    Base4Panels* const finishing = Go(dialog, "FinishingPanel");
+    auto* const icon =
+        dynamic_cast<PdCcConstraintIcon*>(finishing->FindWindow("FINISHING_CH_STAPLE_ICON"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->IsShownOnScreen());
+    guitest::SaveScreenshot("rule-icon-finishing-gathered", dialog);
+    EXPECT_EQ(guitest::HoverToolTip(icon),
+              app.LocalizeFeature(kPdConstraintInfoForFeature).utf8_string());
+    guitest::MoveMouse(dialog, wxPoint(1, 1));
 }
 
 constexpr Language kLanguages[] = {

@@ -1,6 +1,6 @@
 #pragma once
-// The password dialog brought by real keys to where it says why under a field: a password typed
-// once into the field that has the focus as the dialog opens, not yet confirmed.
+// The password dialog brought by real keys to where it says why under both fields: an identifier
+// typed and erased, a password typed once and not yet confirmed.
 
 #include <wx/window.h>
 
@@ -8,15 +8,22 @@
 #include "wxUI/testing/gui_harness.h"
 #include "wxUI/testing/typing.h"
 
-// False when the field is missing or the message never shows.
+// False when a field is missing or a message never shows.
 inline bool TypeWrongPasswordDialogEntries(wxWindow* dialog) {
+    wxWindow* const id = dialog->FindWindow("PASSWORDPANEL_TXT_USERID");
     auto* const password =
         dynamic_cast<TvCcPasswordCtrl*>(dialog->FindWindow("PASSWORDPANEL_PW_PASSWORD"));
-    if (password == nullptr) return false;
+    if (id == nullptr || password == nullptr) return false;
+    guitest::TypeOver(id, "a");
+    guitest::TypeOver(id, "");
     guitest::TypeOver(password->GetPasswordField(), "a");
     bool const shown = guitest::WaitUntil([dialog] {
-        wxWindow* const message = dialog->FindWindow("PASSWORDPANEL_LBL_PASSWORDPROBLEM");
-        return message != nullptr && message->IsShownOnScreen();
+        for (char const* name :
+             {"PASSWORDPANEL_LBL_USERIDPROBLEM", "PASSWORDPANEL_LBL_PASSWORDPROBLEM"}) {
+            wxWindow* const message = dialog->FindWindow(name);
+            if (message == nullptr || !message->IsShownOnScreen()) return false;
+        }
+        return true;
     });
     return shown && guitest::WaitForPaint(dialog);
 }

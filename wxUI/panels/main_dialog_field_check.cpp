@@ -1,0 +1,50 @@
+// OK refuses to end the dialog while a field holds what the record would not take: a password
+// not confirmed, a text shorter than its minimum. The field would otherwise be dropped without
+// a word, the job carrying the record's older value.
+
+#include "app/printer_driver_app.h"
+#include "core/features/l10n_ids.h"
+#include "wxUI/binding/panel_base.h"
+#include "wxUI/binding/password_ctrl.h"
+#include "wxUI/binding/text_ctrl.h"
+#include "wxUI/panels/main_dialog.h"
+
+namespace {
+
+bool IsUnkept(wxWindow* window) {
+    if (!window->IsShown() || !window->IsThisEnabled()) return false;
+    if (auto* password = wxDynamicCast(window, PdCcPasswordCtrl))
+        return !password->IsPasswordConfirmed();
+    if (auto* text = wxDynamicCast(window, PdCcTextCtrl)) return text->IsTextUnkept();
+    return false;
+}
+
+// Hidden pages count too: their controls keep their own shown state.
+wxWindow* FindUnkept(wxWindow* window) {
+    if (IsUnkept(window)) return window;
+    for (wxWindow* child : window->GetChildren())
+        if (child->IsShown() || wxDynamicCast(child, Base4Panels) != nullptr)
+            if (wxWindow* found = FindUnkept(child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+bool MainDialog::ShowUnkeptField() {
+    for (PanelEntry& entry : m_panels) {
+        if (!entry.initialized || entry.Panel() == nullptr) continue;
+        wxWindow* const field = FindUnkept(entry.Panel());
+        if (field == nullptr) continue;
+        // The page first: a message laid out on a hidden page would take no room.
+        if (&entry != m_pCurrent) SelectPanel(&entry);
+        auto const say = [this](unsigned long textId) {
+            return m_pApp != nullptr ? m_pApp->LocalizeFeature(textId) : wxString();
+        };
+        if (auto* password = wxDynamicCast(field, PdCcPasswordCtrl))
+            password->ShowProblem(say(L10N_MAIN_LBL_PASSWORDUNCONFIRMED));
+        else if (auto* text = wxDynamicCast(field, PdCcTextCtrl))
+            text->ShowProblem(say(L10N_MAIN_LBL_TEXTMISSING));
+        return true;
+    }
+    return false;
+}

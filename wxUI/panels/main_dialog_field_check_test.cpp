@@ -1,0 +1,103 @@
+// OK of the main dialog after the user emptied the secure-print ID and password on the Workflow
+// page, by real clicks and keys: the window stays open, goes to the page and says in red under
+// the first field what is wrong, then under the next; once both are filled OK ends the run and
+// the record carries what was typed.
+
+#include <wx/stattext.h>
+
+#include <string>
+
+#include "core/features/l10n_ids.h"
+#include "core/model/core_data_members.h"
+#include "wxUI/binding/password_ctrl.h"
+#include "wxUI/binding/text_ctrl.h"
+#include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/secure_print_prompt.h"
+#include "wxUI/testing/typing.h"
+
+namespace {
+
+class MainDialogFieldCheckTest : public MainDialogTest {
+protected:
+    MainDialogFieldCheckTest() {
+        PdSetSecurePrintPrompt([](wxWindow*) { return PdSecurePrintAnswer{}; });
+        app.GetPreferences().keyChain.SetVal(0);
+        app.GetCoreData().Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+        app.GetCoreData().Member<DtWaitModePassword>().SetVal("11112222");
+    }
+    ~MainDialogFieldCheckTest() override { PdSetSecurePrintPrompt({}); }
+
+    // OK refused: the Workflow page shows, the message under `field` says `textId` where the
+    // user sees it.
+    void ExpectRefused(wxWindow* field, wxStaticText* problem, unsigned long textId) {
+        PdExpectSaidUnder(field, problem, app.LocalizeFeature(textId));
+        guitest::SaveScreenshot("main-dialog-field-problem-" + field->GetName().ToStdString(),
+                                m_dialog);
+    }
+
+    MainDialog* m_dialog = nullptr;
+    MainDialog::PanelEntry* m_page = nullptr;
+};
+
+TEST_F(MainDialogFieldCheckTest, EmptiedSecurePrintFieldsSayWhyUntilTheyAreFilled) {
+    m_dialog = Open();
+    ASSERT_NE(m_dialog, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_dialog, wxRect(0, 0, 1024, 768)));
+    m_page = m_dialog->FindPanelEntry("WorkflowPanel");
+    ASSERT_NE(m_page, nullptr);
+    PdClickPanelButton(m_dialog, "WorkflowPanel");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return m_dialog->GetCurrentEntry() == m_page; }));
+    auto* const id = dynamic_cast<PdCcTextCtrl*>(
+        wxWindow::FindWindowByName("WORKFLOW_TXT_WAITMODESECUREPRINTID", m_page->Panel()));
+    auto* const password = dynamic_cast<PdCcPasswordCtrl*>(
+        wxWindow::FindWindowByName("WORKFLOW_PW_WAITMODEPASSWORD", m_page->Panel()));
+    ASSERT_NE(id, nullptr);
+    ASSERT_NE(password, nullptr);
+    ASSERT_TRUE(guitest::WaitUntil([&] { return id->IsShownOnScreen() && id->IsEnabled(); }));
+    guitest::TypeOver(id, "");
+    guitest::TypeOver(password->GetPasswordField(), "");
+    // OK from another page.
+    PdClickPanelButton(m_dialog, "LayoutPanel");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return m_dialog->GetCurrentEntry() != m_page; }));
+
+    ExpectOkRefused(m_dialog, m_page);
+    ExpectRefused(id, id->GetProblemLabel(), L10N_MAIN_LBL_TEXTMISSING);
+    EXPECT_EQ(password->GetProblemLabel(), nullptr) << "one field at a time";
+    EXPECT_STREQ(app.GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "NoName");
+    guitest::TypeOver(id, "ab12");
+    EXPECT_FALSE(id->GetProblemLabel()->IsShown()) << "gone once long enough";
+
+    ExpectOkRefused(m_dialog, m_page);
+    ExpectRefused(password, password->GetProblemLabel(), L10N_MAIN_LBL_PASSWORDUNCONFIRMED);
+    EXPECT_STREQ(app.GetCoreData().Member<DtWaitModePassword>().Val(), "11112222");
+    guitest::TypeOver(password->GetPasswordField(), "pw12");
+    guitest::TypeOver(password->GetConfirmationField(), "pw12");
+    EXPECT_FALSE(password->GetProblemLabel()->IsShown()) << "gone once confirmed";
+
+    int const exits = ui.GetExitRequests();
+    guitest::Click(m_dialog->FindWindow(wxID_OK));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
+    EXPECT_STREQ(app.GetCoreData().Member<DtWaitModeSecurePrintId>().Val(), "ab12");
+    EXPECT_STREQ(app.GetCoreData().Member<DtWaitModePassword>().Val(), "pw12");
+}
+
+// A field below its minimum that shows the record's own text drops nothing: OK takes the
+// window's settings as they are.
+TEST_F(MainDialogFieldCheckTest, TheRecordsOwnShortTextIsNoReasonToRefuse) {
+    app.GetCoreData().Member<DtWaitModeSecurePrintId>().SetVal("");
+    m_dialog = Open();
+    ASSERT_NE(m_dialog, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_dialog, wxRect(0, 0, 1024, 768)));
+    PdClickPanelButton(m_dialog, "WorkflowPanel");
+    auto* const id = dynamic_cast<PdCcTextCtrl*>(wxWindow::FindWindowByName(
+        "WORKFLOW_TXT_WAITMODESECUREPRINTID", m_dialog->FindPanelEntry("WorkflowPanel")->Panel()));
+    ASSERT_NE(id, nullptr);
+    ASSERT_TRUE(guitest::WaitUntil([&] { return id->IsShownOnScreen() && id->IsEnabled(); }));
+    ASSERT_EQ(id->GetValue(), "");
+    int const exits = ui.GetExitRequests();
+    guitest::Click(m_dialog->FindWindow(wxID_OK));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
+    EXPECT_EQ(id->GetProblemLabel(), nullptr);
+}
+
+}  // namespace
