@@ -190,7 +190,11 @@ void FrameTest::TearDown() {
 
 int ModalScript::Enter(wxDialog* dialog) {
     dialog->CallAfter([this, dialog] {
-        EXPECT_TRUE(Activate(dialog)) << "the dialog never held the keyboard focus";
+        // A dialog the toolkit draws itself (a file chooser, a message box) holds no window of
+        // ours to focus and takes the focus by itself.
+        if (!dialog->GetChildren().empty()) {
+            EXPECT_TRUE(Activate(dialog)) << "the dialog never held the keyboard focus";
+        }
         m_script(dialog);
     });
     return wxID_NONE;
