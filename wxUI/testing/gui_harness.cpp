@@ -223,6 +223,13 @@ void MoveMouse(wxWindow* window, wxPoint point) {
 }
 
 void Click(wxWindow* window, wxPoint point, int button) {
+    // Once a raised window is gone the X focus stays on the root or on another window, and with
+    // no window manager a click activates nothing: the harness does what a manager would.
+    auto* const top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
+    if (top != nullptr && top->IsShown() && !top->IsActive()) {
+        top->Raise();
+        WaitUntil([top] { return top->IsActive(); });
+    }
     MoveMouse(window, point);
     wxUIActionSimulator().MouseClick(button);
     WaitForIdle();
