@@ -110,6 +110,21 @@ TEST_F(FrameTest, ClicksKeysAndWheelArriveThroughTheServer) {
     EXPECT_EQ(text->GetValue(), "abxc");
 }
 
+// With no window manager the X focus stays with the window raised last, and a click alone would
+// leave the typing there.
+TEST_F(FrameTest, AClickActivatesTheWindowItLandsInAsAWindowManagerWould) {
+    auto* text = new wxTextCtrl(Panel(), wxID_ANY, "", wxPoint(10, 60), wxSize(200, -1));
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other");
+    EXPECT_TRUE(guitest::ShowAt(other, wxRect(kLeft + 400, kTop + 300, 200, 150)));
+    EXPECT_FALSE(Frame()->IsActive()) << "the other frame took the focus";
+    guitest::Click(text);
+    EXPECT_TRUE(guitest::WaitUntil([text] { return text->HasFocus(); }));
+    EXPECT_TRUE(Frame()->IsActive());
+    guitest::TypeText("abc");
+    EXPECT_EQ(text->GetValue(), "abc");
+    other->Destroy();
+}
+
 TEST_F(FrameTest, ResourcesLoadFromMemory) {
     guitest::MemoryResources resources;
     ASSERT_TRUE(
