@@ -26,9 +26,15 @@ constexpr unsigned kNoKind = UINT_MAX;
 class TextCtrlTest : public guitest::FrameTest {
 protected:
     void SetUp() override {
-        // Colours change at once, without the theme's transitions, so one probe reads them.
+        // Colours change at once, without the theme's transitions, so one probe reads them. The
+        // setting is the process's: later tests of other controls get their transitions back.
+        g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_animations, nullptr);
         g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
         guitest::FrameTest::SetUp();
+    }
+    void TearDown() override {
+        guitest::FrameTest::TearDown();
+        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_animations, nullptr);
     }
 
     TvCcTextCtrl* MakeField(unsigned kind = kNoKind, long style = 0) {
@@ -46,6 +52,9 @@ protected:
         if (!pixels.IsOk()) return wxColour();
         return guitest::PixelAt(pixels, pixels.GetWidth() - 8, pixels.GetHeight() / 2);
     }
+
+private:
+    gboolean m_animations = TRUE;
 };
 
 TEST_F(TextCtrlTest, NewFieldAcceptsEverything) {

@@ -221,6 +221,16 @@ wxRect SeenPartOf(wxWindow* page) {
     return seen.Intersect(wxRect(page->GetClientSize()));
 }
 
+// Once a raised window is gone the X focus stays on the root or on another window, and with no
+// window manager a press activates nothing: the harness does what a click-to-focus manager would.
+void ActivateTopLevelOf(wxWindow* window) {
+    auto* const top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
+    if (top != nullptr && top->IsShown() && !top->IsActive()) {
+        top->Raise();
+        WaitUntil([top] { return top->IsActive(); });
+    }
+}
+
 }  // namespace
 
 void ScrollIntoView(wxWindow* window, wxPoint point) {
@@ -256,6 +266,7 @@ void MoveMouse(wxWindow* window, wxPoint point) {
 }
 
 void Click(wxWindow* window, wxPoint point, int button) {
+    ActivateTopLevelOf(window);
     MoveMouse(window, point);
     wxUIActionSimulator().MouseClick(button);
     WaitForIdle();
@@ -264,6 +275,7 @@ void Click(wxWindow* window, wxPoint point, int button) {
 void Click(wxWindow* window) { Click(window, CentreOf(window)); }
 
 void DoubleClick(wxWindow* window, wxPoint point) {
+    ActivateTopLevelOf(window);
     MoveMouse(window, point);
     wxUIActionSimulator().MouseDblClick();
     WaitForIdle();

@@ -90,7 +90,8 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 // Real input (XTest). Points are in the window's client coordinates; each call returns after
-// the toolkit has handled the input.
+// the toolkit has handled the input. A click or double click first activates its top-level
+// window, as a click-to-focus window manager does.
 
 wxPoint CentreOf(wxWindow* window);
 // Scrolls the pages around the window until the point is in their view, as a user scrolls to a

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -137,6 +138,30 @@ TEST_F(FrameTest, ClicksKeysAndWheelArriveThroughTheServer) {
     guitest::PressKey(WXK_LEFT);
     guitest::PressKey('x');
     EXPECT_EQ(text->GetValue(), "abxc");
+}
+
+// With no window manager the X focus stays with the window raised last, and a press alone would
+// leave the typing there.
+TEST_F(FrameTest, APressActivatesTheWindowItLandsInAsAWindowManagerWould) {
+    const std::pair<const char*, void (*)(wxWindow*)> presses[] = {
+        {"click", [](wxWindow* field) { guitest::Click(field); }},
+        {"double click",
+         [](wxWindow* field) { guitest::DoubleClick(field, guitest::CentreOf(field)); }},
+    };
+    auto* text = new wxTextCtrl(Panel(), wxID_ANY, "", wxPoint(10, 60), wxSize(200, -1));
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other");
+    for (const auto& [what, press] : presses) {
+        SCOPED_TRACE(what);
+        text->Clear();
+        EXPECT_TRUE(guitest::ShowAt(other, wxRect(kLeft + 400, kTop + 300, 200, 150)));
+        EXPECT_FALSE(Frame()->IsActive()) << "the other frame took the focus";
+        press(text);
+        EXPECT_TRUE(guitest::WaitUntil([text] { return text->HasFocus(); }));
+        EXPECT_TRUE(Frame()->IsActive());
+        guitest::TypeText("abc");
+        EXPECT_EQ(text->GetValue(), "abc");
+    }
+    other->Destroy();
 }
 
 TEST_F(FrameTest, ResourcesLoadFromMemory) {
