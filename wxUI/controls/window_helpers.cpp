@@ -16,6 +16,14 @@ bool IsOfClass(const wxWindow* window, const wxClassInfo* classInfo) {
     return !classInfo || window->IsKindOf(classInfo);
 }
 
+// A scrolled page's area is kept from its last fit, not recomputed by a layout: a row hidden
+// since would otherwise leave blank room to scroll into, and one shown would be cut off.
+void FitScrolledArea(wxWindow* page) {
+    page->InvalidateBestSize();
+    page->FitInside();
+    page->Layout();
+}
+
 }  // namespace
 
 wxWindow* TvCcFindWindow(const wxString& name, wxWindow* root, const wxClassInfo* classInfo) {
@@ -80,11 +88,15 @@ bool TvCcRelayout(wxWindow* window) {
     wxWindow* const owner = sizer->GetContainingWindow();
     if (!owner) return true;
     owner->Layout();
+    if (dynamic_cast<wxScrollHelperBase*>(owner)) {
+        FitScrolledArea(owner);
+        return true;
+    }
     // The content of a scrolled page: the page's scrolled area follows it.
     wxWindow* const page = owner->GetParent();
     if (page && owner->GetContainingSizer() && dynamic_cast<wxScrollHelperBase*>(page)) {
         owner->InvalidateBestSize();
-        page->Layout();
+        FitScrolledArea(page);
     }
     return true;
 }

@@ -32,8 +32,8 @@ bool TvCcShow(wxWindow* window, bool show);
 bool TvCcEnable(wxWindow* window, bool enable);
 bool TvCcSetLabel(wxWindow* window, const wxString& label);
 
-// Lays out the window, then its containing sizer and that sizer's window (and the scrolled page
-// that window fills); false when the window has no containing sizer.
+// Lays out the window, then its containing sizer and that sizer's window, and refits the scrolled
+// area of the page that is or holds that window; false when the window has no containing sizer.
 bool TvCcRelayout(wxWindow* window);
 // Shows or hides every item of the sizer (and a static box sizer's box); lays out when anything
 // changed or when forced.
