@@ -333,8 +333,8 @@ option(CORVALITH_UNITY_TESTS "Compile the test programs in unity batches" ON)
 # absolute path: another clone's compiler cache never answered them. These name each file from
 # the project's folder, which is on every target's include path. CMake's rules hold: BATCH or
 # GROUP mode, and a file with flags of its own (a path definition...) compiles alone, as does a
-# batch of one. Run once
-# every folder is read, after the precompiled-header groups have counted the batches.
+# batch of one. Run once every folder is read, after the precompiled-header groups have counted
+# the batches.
 function(corvalith_unity_batches)
   corvalith_compiled_targets(targets)
   # A file is header-only for every target of its folder once it is in a batch, so a file that

@@ -225,10 +225,7 @@ wxRect SeenPartOf(wxWindow* page) {
 // window manager a press activates nothing: the harness does what a click-to-focus manager would.
 void ActivateTopLevelOf(wxWindow* window) {
     auto* const top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
-    if (top != nullptr && top->IsShown() && !top->IsActive()) {
-        top->Raise();
-        WaitUntil([top] { return top->IsActive(); });
-    }
+    if (top != nullptr && top->IsShown() && !top->IsActive()) Activate(top);
 }
 
 }  // namespace
