@@ -90,6 +90,16 @@ TEST_F(OptionsRuleIconTest, EachAccessoryTheRulesMovedShowsItsIconWithTheReasonA
          kCV_FS30,
          {"BINDER"}},
         {"a perfect binder beside an FS20 finisher", {{"STAPLER", kCV_FS20}}, "BINDER", 1, {}},
+        {"a PK20 punch unit turns an FS30 finisher into an FS20",
+         {{"STAPLER", kCV_FS30}},
+         "PUNCHUNIT",
+         static_cast<unsigned long>(PdPunchUnit_e::kCV_PK20_2H),
+         {"STAPLER"}},
+        {"an SD20 saddle stitcher takes the saddle unit",
+         {{"SADDLEUNIT", 1}},
+         "SADDLESTITCHER",
+         static_cast<unsigned long>(PdSaddleStitcher_e::kCV_SD20),
+         {"SADDLEUNIT"}},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -127,6 +127,74 @@ TEST_F(RuleIconsOnPages, TheStaplesAGatherMovedShowTheirIcon) {
     guitest::MoveMouse(dialog, wxPoint(1, 1));
 }
 
+// The user's own sequence on the Options page: each second pick moves the first, and the
+// first's control shows the icon with the reason on hover.
+TEST_F(RuleIconsOnPages, TheOptionsPageMarksTheAccessoryItsSecondPickMoved) {
+    struct Step {
+        char const* row;
+        unsigned long value;  // a choice's pick; a box is clicked over
+    };
+    struct Case {
+        char const* name;
+        Step first;
+        Step second;
+    };
+    Case const kCases[] = {
+        {"FS30, then PK20",
+         {"STAPLER", static_cast<unsigned long>(PdStapler_e::kCV_FS30)},
+         {"PUNCHUNIT", static_cast<unsigned long>(PdPunchUnit_e::kCV_PK20_2H)}},
+        {"saddle unit, then SD20",
+         {"SADDLEUNIT", 1},
+         {"SADDLESTITCHER", static_cast<unsigned long>(PdSaddleStitcher_e::kCV_SD20)}},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        MainDialog* const dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        Base4Panels* const options = Go(dialog, "OptionsPanel");
+        auto const enter = [&](Step const& step) {
+            wxWindow* const control =
+                options->FindWindow(PdOptionsRowControlName(*PdFindOptionsRow(step.row)));
+            ASSERT_NE(control, nullptr) << step.row;
+            guitest::ScrollIntoView(control, wxPoint(8, control->GetSize().y / 2));
+            ASSERT_TRUE(guitest::WaitForPaint(control));
+            auto* const choice = dynamic_cast<PdCcChoice*>(control);
+            if (choice == nullptr) {
+                guitest::Click(control, wxPoint(8, control->GetSize().y / 2));
+                guitest::WaitForIdle();
+                return;
+            }
+            // Picked from the popup by the keyboard, as a user does.
+            int const from = choice->GetSelection();
+            int const to = choice->FindIndexByValue(step.value);
+            ASSERT_NE(to, wxNOT_FOUND) << step.row;
+            guitest::Click(choice);
+            guitest::WaitForIdle();
+            for (int at = from; at != to; at += to > from ? 1 : -1)
+                guitest::PressKey(to > from ? WXK_DOWN : WXK_UP);
+            guitest::PressKey(WXK_RETURN);
+            guitest::WaitForIdle();
+            ASSERT_EQ(choice->GetSelection(), to) << step.row;
+        };
+        enter(c.first);
+        PdOptionsRow const& moved = *PdFindOptionsRow(c.first.row);
+        unsigned long const picked = moved.setting().GetNumber(app);
+        enter(c.second);
+        ASSERT_NE(moved.setting().GetNumber(app), picked) << "the rules moved the first pick";
+        auto* const icon = dynamic_cast<PdCcConstraintIcon*>(
+            options->FindWindow(PdOptionsRowControlName(moved) + "_ICON"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->IsShownOnScreen());
+        guitest::SaveScreenshot(std::string("rule-icon-options-") + c.first.row, dialog);
+        EXPECT_EQ(guitest::HoverToolTip(icon),
+                  app.LocalizeFeature(kPdConstraintInfoForFeature).utf8_string());
+        guitest::MoveMouse(dialog, wxPoint(1, 1));
+        ui.DestroyMainDialog();
+        guitest::WaitForIdle();
+        app.GetInstallableOptions() = PdInstallableOptions();
+    }
+}
+
 constexpr Language kLanguages[] = {
     {PdLanguage_USEnglish, "en"}, {PdLanguage_German, "de"}, {PdLanguage_Japanese, "ja"}};
 
