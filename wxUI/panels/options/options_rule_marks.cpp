@@ -1,6 +1,10 @@
 #include "wxUI/panels/options/options_rule_marks.h"
 
+#include <optional>
+
 #include "app/printer_driver_app.h"
+#include "wxUI/binding/check_box.h"
+#include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_controls.h"
 #include "wxUI/controls/ordered_handlers.h"
 #include "wxUI/panels/options/options_rows.h"
@@ -30,15 +34,30 @@ private:
     PdDataTrait const& m_setting;
 };
 
+// What the control's event asks the setting to take, read before the binding stores it; none
+// for a greyed item, which the binding refuses.
+std::optional<unsigned long> PickedValue(wxWindow& control, PdBoundSetting const& setting) {
+    if (auto* const box = dynamic_cast<PdCcCheckBox*>(&control))
+        return box->CheckedToValue(box->GetValue(), PdBoundEnumFeature(setting));
+    auto* const choice = dynamic_cast<PdCcChoice*>(&control);
+    int const selection = choice != nullptr ? choice->GetSelection() : wxNOT_FOUND;
+    if (selection == wxNOT_FOUND || !choice->HasItemData(static_cast<unsigned>(selection)))
+        return std::nullopt;
+    std::uint64_t const value = choice->GetItemValue(static_cast<unsigned>(selection));
+    if (choice->IsValueDisabled(value)) return std::nullopt;
+    return static_cast<unsigned long>(value);
+}
+
 }  // namespace
 
-void PdOptionsRuleMarks::BeginPick(PdDataTrait const& picked) {
+void PdOptionsRuleMarks::BeginPick(PdDataTrait const& picked, unsigned long value) {
     m_before.clear();
     for (PdOptionsRow const& row : PdOptionsRows()) {
         PdBoundSetting const setting = row.setting();
         if (setting.GetKind() != PdBoundSetting::Kind::Option) continue;
         m_before[&setting.Trait(m_app)] = static_cast<unsigned long>(setting.GetNumber(m_app));
     }
+    m_picks[&picked] = value;
     m_pPicked = &picked;
     m_bPicking = true;
 }
@@ -49,6 +68,8 @@ unsigned long PdOptionsRuleMarks::Current(PdDataTrait const& setting) const {
 }
 
 PdOptionsRuleMarks::Mark PdOptionsRuleMarks::MarkOf(PdDataTrait const& setting) const {
+    auto const pick = m_picks.find(&setting);
+    if (pick != m_picks.end() && Current(setting) != pick->second) return Mark::kChangedByRules;
     if (!m_bPicking || m_pPicked == nullptr) return Mark::kNone;
     if (&setting == m_pPicked) {
         for (auto const& [other, before] : m_before)
@@ -78,16 +99,21 @@ void PdAttachOptionsRuleIcon(Base4Panels& panel, PdOptionsRow const& row, wxWind
     icon->SetPreShowFunctor(
         TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new RuleIconFunctor(marks, trait)));
     wxEventType const type = row.control == PdPanelControl::kChoice ? wxEVT_CHOICE : wxEVT_CHECKBOX;
-    wxWeakRef<wxWindow> const watched(control);
+    // The pick's set and its dispatch run between the two, within the event: its end does not
+    // wait for an event loop, where the next pick may already be queued.
     TvCcOrderedHandlers::Add(
         *control, type,
-        [watched, marks, &trait](wxEvent& event) {
+        [control, marks, &trait, setting](wxEvent& event) {
             event.Skip();
-            wxWindow* const window = watched.get();
-            if (window == nullptr) return;
-            marks->BeginPick(trait);
-            // The pick's dispatch runs within the event; what follows it is another change.
-            window->CallAfter([marks] { marks->EndPick(); });
+            if (std::optional<unsigned long> const value = PickedValue(*control, setting))
+                marks->BeginPick(trait, *value);
         },
         TvCcOrderedHandlers::kFront);
+    TvCcOrderedHandlers::Add(
+        *control, type,
+        [marks](wxEvent& event) {
+            event.Skip();
+            marks->EndPick();
+        },
+        TvCcOrderedHandlers::kBack);
 }
