@@ -100,8 +100,10 @@ TEST_F(IllustrationWindowsTest, EachWindowShowsItsPictureCentredInItsArea) {
         SCOPED_TRACE(row.window);
         const wxSize area = m_painting->areas[row.window];
         ASSERT_GT(area.x, 0);
-        const wxImage picture = row.image(m_painting->record, area);
+        const wxImage picture = PdIllustrationPicture(row, m_painting->record, area);
         ASSERT_TRUE(picture.IsOk());
+        EXPECT_LE(picture.GetWidth(), area.x) << "reduced, not cut";
+        EXPECT_LE(picture.GetHeight(), area.y) << "reduced, not cut";
         const wxImage pixels = guitest::CaptureWindow(m_windows[row.window]);
         const int x = (area.x - picture.GetWidth()) / 2 + picture.GetWidth() / 2;
         const int y = (area.y - picture.GetHeight()) / 2 + picture.GetHeight() / 2;
