@@ -141,19 +141,38 @@ protected:
         options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
     }
 
-    // Every combination of the walk's values, each set as a user sets it, so that the rules
-    // repair what they refuse; then the page as it shows the last one.
-    void WalkEveryState(MainDialog* dialog, Walk const& walk, std::string const& screenshot) {
-        SCOPED_TRACE(walk.window);
+    // The walk's picture window on its page, shown; null on a failure.
+    static wxWindow* ShowPage(MainDialog* dialog, Walk const& walk) {
         MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(walk.page);
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(entry->Button()->IsShown()) << walk.page << " is on the tool bar";
-        ASSERT_TRUE(dialog->SelectPanel(entry));
+        if (entry == nullptr || !entry->Button()->IsShown() || !dialog->SelectPanel(entry)) {
+            ADD_FAILURE() << walk.page << " is not on the tool bar";
+            return nullptr;
+        }
         guitest::WaitForIdle();
         wxWindow* const window = wxWindow::FindWindowByName(walk.window, entry->Panel());
-        ASSERT_NE(window, nullptr);
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
+    // The window shows the record's picture, never a placeholder, and whole.
+    void ExpectPictureWhole(wxWindow* window, Walk const& walk) {
         PdIllustrationWindow const* const row = PdFindIllustrationWindow(walk.window);
         ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(window->IsShownOnScreen());
+        wxSize const room = window->GetClientSize();
+        EXPECT_TRUE(DrawsNoPlaceholder(row->image(app.GetCoreData(), room)));
+        wxImage const shown = PdIllustrationPicture(*row, app.GetCoreData(), room);
+        ASSERT_TRUE(shown.IsOk());
+        EXPECT_LE(shown.GetWidth(), room.x) << "the picture is not cut";
+        EXPECT_LE(shown.GetHeight(), room.y) << "the picture is not cut";
+    }
+
+    // Every combination of the walk's values, each set as a user sets it, so that the rules
+    // repair what they refuse; then the page as it shows the last one.
+    void WalkEveryState(MainDialog* dialog, Walk const& walk, std::string const& language) {
+        SCOPED_TRACE(walk.window);
+        wxWindow* const window = ShowPage(dialog, walk);
+        ASSERT_NE(window, nullptr);
         std::size_t states = 1;
         for (Dimension const& dimension : walk.dimensions) states *= dimension.count;
         for (std::size_t state = 0; state < states; ++state) {
@@ -166,16 +185,26 @@ protected:
             }
             SCOPED_TRACE(said);
             guitest::WaitForIdle();
-            ASSERT_TRUE(window->IsShownOnScreen());
-            wxSize const room = window->GetClientSize();
-            EXPECT_TRUE(DrawsNoPlaceholder(row->image(app.GetCoreData(), room)));
-            wxImage const shown = PdIllustrationPicture(*row, app.GetCoreData(), room);
-            ASSERT_TRUE(shown.IsOk());
-            EXPECT_LE(shown.GetWidth(), room.x) << "the picture is not cut";
-            EXPECT_LE(shown.GetHeight(), room.y) << "the picture is not cut";
+            ASSERT_NO_FATAL_FAILURE(ExpectPictureWhole(window, walk));
         }
+        Shoot(dialog, window, walk, language);
+    }
+
+    // The page in another language: the layout moves, the picture still shows whole.
+    void Revisit(MainDialog* dialog, Walk const& walk, std::string const& language) {
+        SCOPED_TRACE(walk.window + (" in " + language));
+        wxWindow* const window = ShowPage(dialog, walk);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ExpectPictureWhole(window, walk));
+        Shoot(dialog, window, walk, language);
+    }
+
+    static void Shoot(MainDialog* dialog, wxWindow* window, Walk const& walk,
+                      std::string const& language) {
         EXPECT_TRUE(guitest::WaitForPaint(window));
-        guitest::SaveScreenshot(screenshot, dialog);
+        guitest::SaveScreenshot(
+            "preview-pictures-" + std::string(walk.page) + "-" + walk.window + "-" + language,
+            dialog);
     }
 };
 
@@ -184,7 +213,6 @@ TEST_F(PreviewPicturesInMainDialogTest, EveryStateWithEveryAccessoryDrawsItsPict
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
-    app.ChangeLanguage(PdLanguage_German);
     Walk const walks[] = {
         {"FinishingPanel",
          "FINISHING_IMG_COLLATE",
@@ -193,9 +221,13 @@ TEST_F(PreviewPicturesInMainDialogTest, EveryStateWithEveryAccessoryDrawsItsPict
         PerfectBindingWalk("CoverPanel", "COVER_IMG_PERFECTBINDINGPREVIEW"),
         CoverWalk(),
     };
-    for (Walk const& walk : walks)
-        ASSERT_NO_FATAL_FAILURE(
-            WalkEveryState(dialog, walk, std::string("preview-pictures-") + walk.window + "-de"));
+    app.ChangeLanguage(PdLanguage_German);
+    for (Walk const& walk : walks) ASSERT_NO_FATAL_FAILURE(WalkEveryState(dialog, walk, "de"));
+    for (auto const& [language, name] :
+         {std::pair{PdLanguage_Japanese, "ja"}, std::pair{PdLanguage_Korean, "ko"}}) {
+        app.ChangeLanguage(language);
+        for (Walk const& walk : walks) ASSERT_NO_FATAL_FAILURE(Revisit(dialog, walk, name));
+    }
     app.ChangeLanguage(PdLanguage_USEnglish);
 }
 
@@ -206,11 +238,9 @@ TEST_F(PreviewPicturesInMainDialogTest, WithTheBinderAloneTheCoverPageDrawsBothP
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
     app.ChangeLanguage(PdLanguage_German);
-    ASSERT_NO_FATAL_FAILURE(
-        WalkEveryState(dialog, CoverWalk(), "preview-pictures-cover-binder-de"));
-    ASSERT_NO_FATAL_FAILURE(
-        WalkEveryState(dialog, PerfectBindingWalk("CoverPanel", "COVER_IMG_PERFECTBINDINGPREVIEW"),
-                       "preview-pictures-cover-binder-mode-de"));
+    ASSERT_NO_FATAL_FAILURE(WalkEveryState(dialog, CoverWalk(), "binder-de"));
+    ASSERT_NO_FATAL_FAILURE(WalkEveryState(
+        dialog, PerfectBindingWalk("CoverPanel", "COVER_IMG_PERFECTBINDINGPREVIEW"), "binder-de"));
     app.ChangeLanguage(PdLanguage_USEnglish);
 }
 
