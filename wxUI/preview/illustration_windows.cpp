@@ -1,7 +1,12 @@
 #include "wxUI/preview/illustration_windows.h"
 
+#include <wx/window.h>
+
+#include <map>
+
 #include "wxUI/controls/image_painting.h"
 #include "wxUI/preview/illustrations.h"
+#include "wxUI/preview/image_composition.h"
 #include "wxUI/preview/print_preview.h"
 
 namespace {
@@ -65,17 +70,25 @@ const PdIllustrationWindow kWindows[] = {
 struct PaintData {
     const PdIllustrationWindow* row;
     const PdCoreData* core;
+    wxSize room;
 };
 
 wxImage BuildAtOwnSize(void* data) {
     const auto* paint = static_cast<const PaintData*>(data);
-    return paint->row->image(*paint->core, wxSize());
+    return PdIllustrationPicture(*paint->row, *paint->core, paint->room);
 }
 
 wxImage BuildInArea(void* data, wxSize* area) {
     const auto* paint = static_cast<const PaintData*>(data);
-    return paint->row->image(*paint->core, *area);
+    return PdIllustrationPicture(*paint->row, *paint->core, *area);
 }
+
+// A window's last reduced picture, kept while its picture and its room stay.
+struct Reduced {
+    wxImage picture;
+    wxSize room;
+    wxImage reduced;
+};
 
 }  // namespace
 
@@ -88,9 +101,26 @@ const PdIllustrationWindow* PdFindIllustrationWindow(std::string_view window) {
     return nullptr;
 }
 
+wxImage PdIllustrationPicture(const PdIllustrationWindow& row, const PdCoreData& core,
+                              const wxSize& room) {
+    const wxImage picture = row.image(core, room);
+    if (!picture.IsOk() || room.x <= 0 || room.y <= 0 ||
+        (picture.GetWidth() <= room.x && picture.GetHeight() <= room.y))
+        return picture;
+    static std::map<const PdIllustrationWindow*, Reduced> s_reduced;
+    Reduced& last = s_reduced[&row];
+    if (!last.picture.IsSameAs(picture) || last.room != room) {
+        last.picture = picture;
+        last.room = room;
+        ScaleImageIntoBox(picture, room, last.reduced);
+    }
+    return last.reduced;
+}
+
 wxSize PdPaintIllustration(wxPaintEvent& event, const PdIllustrationWindow& row,
                            const PdCoreData& core, const PdIllustrationCaption& caption) {
-    PaintData data{&row, &core};
+    auto* const window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    PaintData data{&row, &core, window != nullptr ? window->GetClientSize() : wxSize()};
     if (!row.withCaption) return TvCcPaintImage(event, BuildAtOwnSize, &data);
     return TvCcPaintImageWithCaption(event, BuildInArea, &data, row.flags, caption.text, row.offset,
                                      caption.icon ? *caption.icon : wxNullImage, row.offset);

@@ -40,6 +40,11 @@ struct PdIllustrationCaption {
     const wxImage* icon = nullptr;
 };
 
+// What the window of the row shows for the record in its room: the picture, reduced to the room
+// when it is larger, so that none is cut.
+wxImage PdIllustrationPicture(const PdIllustrationWindow& row, const PdCoreData& core,
+                              const wxSize& room);
+
 // Paints the event's window white with the row's picture of the record centred, above the
 // caption when the row has one; returns what the painter returned.
 wxSize PdPaintIllustration(wxPaintEvent& event, const PdIllustrationWindow& row,

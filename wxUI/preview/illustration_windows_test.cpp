@@ -14,6 +14,7 @@
 #include "wxUI/preview/cut_marks_image.h"
 #include "wxUI/preview/illustration_caches.h"
 #include "wxUI/preview/illustration_pattern.h"
+#include "wxUI/preview/image_composition.h"
 #include "wxUI/preview/print_preview.h"
 #include "wxUI/testing/gui_harness.h"
 
@@ -100,8 +101,10 @@ TEST_F(IllustrationWindowsTest, EachWindowShowsItsPictureCentredInItsArea) {
         SCOPED_TRACE(row.window);
         const wxSize area = m_painting->areas[row.window];
         ASSERT_GT(area.x, 0);
-        const wxImage picture = row.image(m_painting->record, area);
+        const wxImage picture = PdIllustrationPicture(row, m_painting->record, area);
         ASSERT_TRUE(picture.IsOk());
+        EXPECT_LE(picture.GetWidth(), area.x) << "reduced, not cut";
+        EXPECT_LE(picture.GetHeight(), area.y) << "reduced, not cut";
         const wxImage pixels = guitest::CaptureWindow(m_windows[row.window]);
         const int x = (area.x - picture.GetWidth()) / 2 + picture.GetWidth() / 2;
         const int y = (area.y - picture.GetHeight()) / 2 + picture.GetHeight() / 2;
@@ -117,6 +120,20 @@ TEST_F(IllustrationWindowsTest, EachWindowShowsItsPictureCentredInItsArea) {
     EXPECT_LT(m_painting->areas["MARKS_IMG_CUTMARKS"].y, kSide);
     EXPECT_LT(m_painting->areas["PERFECTBINDING_IMG_PERFECTBINDINGPREVIEW"].y, kSide);
     EXPECT_EQ(m_painting->areas["SHIFTING_IMG_PREVIEW"], wxSize(kSide, kSide));
+}
+
+// A repaint in the same room draws the reduction made before; a picture within its room is drawn
+// as it is.
+TEST_F(IllustrationWindowsTest, APictureLargerThanItsRoomIsReducedOncePerRoomKeepingItsShape) {
+    const PdIllustrationWindow& row = *PdFindIllustrationWindow("FORMS_IMG_PRINTPATTERNPREVIEW");
+    const wxImage whole = row.image(m_painting->record, wxSize());
+    ASSERT_TRUE(whole.IsOk());
+    for (const wxSize room : {wxSize(60, 60), wxSize(200, 50)}) {
+        const wxImage reduced = PdIllustrationPicture(row, m_painting->record, room);
+        EXPECT_EQ(reduced.GetSize(), ScaleSizeIntoBox(whole, room));
+        EXPECT_TRUE(PdIllustrationPicture(row, m_painting->record, room).IsSameAs(reduced));
+    }
+    EXPECT_TRUE(PdIllustrationPicture(row, m_painting->record, whole.GetSize()).IsSameAs(whole));
 }
 
 TEST_F(IllustrationWindowsTest, ARepaintWithUnchangedSettingsComposesNothing) {

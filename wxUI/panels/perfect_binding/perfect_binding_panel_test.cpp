@@ -324,9 +324,12 @@ TEST_F(PerfectBindingPanelTest, ThePreviewCaptionShowsTheCoverSizeInTheMeasuring
         EXPECT_TRUE(guitest::WaitForPaint(preview));
         wxImage const painted = guitest::CaptureWindow(preview);
         ASSERT_TRUE(painted.IsOk());
-        wxColour const centre =
-            guitest::PixelAt(painted, painted.GetWidth() / 2, painted.GetHeight() / 2);
-        EXPECT_NE(centre, *wxWHITE) << "the bound cover's picture";
+        wxRect const middle(painted.GetWidth() / 3, painted.GetHeight() / 3, painted.GetWidth() / 3,
+                            painted.GetHeight() / 3);
+        EXPECT_GT(guitest::CountPixels(painted, middle,
+                                       [](wxColour const& pixel) { return pixel != *wxWHITE; }),
+                  0)
+            << "the bound cover's picture";
     }
 }
 
