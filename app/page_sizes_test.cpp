@@ -129,7 +129,7 @@ TEST_F(QueuePageSizes, FromTheQueuesPpd) {
     record.Member<DtLayout>().SetVal(0);
     for (auto const& [pageSize, caption] : {std::pair{PdPageSize_e::kA4, "210.0x297.0 "},
                                             std::pair{PdPageSize_e::kA3, "297.0x420.0 "}}) {
-        record.Member<DtPageSize>().SetVal(pageSize);
+        record.Member<DtPageSize>().Set(pageSize);
         EXPECT_EQ(app.GetPageSizeText(&record, 0).AfterFirst('\n'),
                   caption + app.LocalizeFeature(681));
     }
