@@ -120,9 +120,19 @@ TEST_F(QueuePageSizes, FromTheQueuesPpd) {
     std::list<PdPageSizeData> const& sizes = app.GetPageSizes();
     PdPageSizeData const* a4 = Find(sizes, PdPageSize_e::kA4);
     ASSERT_NE(a4, nullptr);
-    EXPECT_EQ(a4->width, 209903u) << "595 points of the PPD, not the table's 210 mm";
-    EXPECT_EQ(a4->height, 297039u);
+    EXPECT_EQ(a4->width, 210000u) << "the PPD's 595 points are the paper's 210 mm";
+    EXPECT_EQ(a4->height, 297000u);
     EXPECT_LT(sizes.size(), gc_dfPageSize.optionCount + 40u);
+    app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kMetric);
+    PdCoreData record = app.GetCoreData();
+    record.Member<DtTargetPaperSize>().SetVal(0);
+    record.Member<DtLayout>().SetVal(0);
+    for (auto const& [pageSize, caption] : {std::pair{PdPageSize_e::kA4, "210.0x297.0 "},
+                                            std::pair{PdPageSize_e::kA3, "297.0x420.0 "}}) {
+        record.Member<DtPageSize>().Set(pageSize);
+        EXPECT_EQ(app.GetPageSizeText(&record, 0).AfterFirst('\n'),
+                  caption + app.LocalizeFeature(681));
+    }
 
     app.GetPrinterId() = "Missing";
     std::list<PdPageSizeData> fallback;

@@ -4,12 +4,15 @@
 #include "core/model/printer_ppd.h"
 
 #include "core/features/feature_definitions.h"
+#include "core/model/paper_conversions.h"
+#include "core/model/paper_numberings.h"
 #include "util/utf8_converter.h"
 #include "util/utf8_text.h"
 
 #include <cups/ppd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -23,6 +26,21 @@ std::string PrinterId(PMPrinter printer) {
 unsigned int PointsToMicrometres(double points) {
     if (!(points > 0)) return 0;
     return static_cast<unsigned int>(std::lround(points * 25400.0 / 72.0));
+}
+
+// A PPD gives a standard paper in whole points (A4 as 595 x 842, which is 209.9 x 297.0 mm): a
+// size within a point of the standard one is that paper, in its exact millimetres.
+void TakeStandardSize(PdPageSizeData& entry) {
+    const TvDimension exact =
+        PdGetPaperSizeExtensions(entry.pageSize, 1000, PdGetPaperSizeAccuracy_Exact);
+    constexpr long kPoint = 25400 / 72;
+    const auto near = [](unsigned int a, unsigned int b) {
+        return std::labs(static_cast<long>(a) - static_cast<long>(b)) <= kPoint;
+    };
+    if (exact.IsZero() || !near(entry.width, exact.width) || !near(entry.height, exact.height))
+        return;
+    entry.width = exact.width;
+    entry.height = exact.height;
 }
 
 }  // namespace
@@ -46,6 +64,7 @@ bool PdGetPrinterPaperList(PMPrinter printer, std::list<PdPageSizeData>& list) {
             const char* code = option.entries.GetPdlCode(PdPdlLanguages::PdlPpd);
             if (code == nullptr || std::strcmp(code, size.name) != 0) continue;
             entry.pageSize = static_cast<PdPageSize_e>(k);
+            TakeStandardSize(entry);
             const TvUtf8Converter label(LocalizeFeature(language, option.labelId));
             TvUtf8Copy(entry.name, label.c_str(), sizeof entry.name);
             break;

@@ -67,13 +67,39 @@ class PrinterPpd : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_server = std::make_unique<CupsTestServer>();
-        if (s_server->Error().empty()) s_queueAdded = s_server->AddQueue("Office", "");
+        if (s_server->Error().empty())
+            s_queueAdded =
+                s_server->AddQueue("Office", "") && s_server->AddQueue("Sizes", "", SizesPpd());
     }
     static void TearDownTestSuite() { s_server.reset(); }
     void SetUp() override {
         ASSERT_EQ(s_server->Error(), "")
             << "no private CUPS server (cupsd from scripts/install-deps)";
         ASSERT_TRUE(s_queueAdded) << "lpadmin could not add the test queue";
+    }
+    // The minimal PPD with its paper list replaced by `kSizes`.
+    struct Size {
+        const char* name;
+        const char* points;
+        unsigned pageSize;
+        unsigned width;
+        unsigned height;
+    };
+    static constexpr Size kSizes[] = {
+        {"A3", "842 1191", 0, 297000, 420000}, {"A4", "595.28 841.89", 1, 210000, 297000},
+        {"A5", "430 595", 2, 151694, 209903},  {"Letter", "612 792", 19, 215900, 279400},
+        {"Odd", "100 200", 26, 35278, 70556},
+    };
+    static std::string SizesPpd() {
+        std::string ppd = CupsTestServer::kPpd;
+        ppd.erase(ppd.find("*OpenUI *PageSize"));
+        ppd += "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n";
+        for (const Size& size : kSizes)
+            ppd += std::string("*PageSize ") + size.name + ": \"<<>>setpagedevice\"\n";
+        ppd += "*CloseUI: *PageSize\n*DefaultPaperDimension: A4\n";
+        for (const Size& size : kSizes)
+            ppd += std::string("*PaperDimension ") + size.name + ": \"" + size.points + "\"\n";
+        return ppd;
     }
     static PMPrinter Printer(const char* id) {
         const TvUtf8Converter name(id);
@@ -104,10 +130,27 @@ TEST_F(PrinterPpd, PaperListOfAQueue) {
     const PdPageSizeData& a4 = list.front();
     EXPECT_EQ(static_cast<unsigned>(a4.type), 0u);
     EXPECT_EQ(static_cast<unsigned>(a4.pageSize), 1u);
-    EXPECT_EQ(a4.width, 209903u);   // 595 points
-    EXPECT_EQ(a4.height, 297039u);  // 842 points
+    EXPECT_EQ(a4.width, 210000u);   // 595 points
+    EXPECT_EQ(a4.height, 297000u);  // 842 points
     const TvUtf8Converter label(LocalizeFeature(PdGetAutoDetectedLanguage(), 139));
     EXPECT_STREQ(a4.name, label.c_str());
+}
+
+TEST_F(PrinterPpd, StandardPapersInTheirExactMillimetres) {
+    PMPrinter printer = Printer("Sizes");
+    ASSERT_NE(printer, nullptr);
+    std::list<PdPageSizeData> list;
+    EXPECT_TRUE(PdGetPrinterPaperList(printer, list));
+    PMRelease(printer);
+    ASSERT_EQ(list.size(), std::size(kSizes));
+    auto entry = list.begin();
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(size.name);
+        EXPECT_EQ(static_cast<unsigned>(entry->pageSize), size.pageSize);
+        EXPECT_EQ(entry->width, size.width);
+        EXPECT_EQ(entry->height, size.height);
+        ++entry;
+    }
 }
 
 }  // namespace

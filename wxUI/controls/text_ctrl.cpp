@@ -2,7 +2,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/settings.h>
 
 #include <algorithm>
 
@@ -23,8 +22,6 @@ wxEND_EVENT_TABLE();
 
 namespace {
 const wxColour kTooShort(255, 0, 0, 255);
-
-wxColour SystemWindowColour() { return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW); }
 
 // The first `count` characters of the text.
 wxString Head(const wxString& text, std::uint64_t count) {
@@ -57,14 +54,7 @@ TvCcTextCtrl::TvCcTextCtrl(wxWindow* parent, wxWindowID id, const wxString& valu
 }
 
 void TvCcTextCtrl::Init() {
-    m_normalBackground = SystemWindowColour();
-    // A control made in two steps has no widget yet; its colour is applied when it is next
-    // shown or enabled.
-    if (!GetHandle()) return;
-    m_lastValue = GetValue();
-    wxTextCtrl::SetBackgroundColour(m_normalBackground);
-    const wxColour colour = GetBackgroundColour();
-    if (colour.IsOk()) m_normalBackground = colour;
+    if (GetHandle()) m_lastValue = GetValue();
 }
 
 std::uint64_t TvCcTextCtrl::Length() const { return TvGetUtf32Length(GetValue()); }
@@ -106,7 +96,8 @@ void TvCcTextCtrl::SetLabelWindow(wxWindow* window) {
 }
 
 wxColour TvCcTextCtrl::ComputeBackgroundColour(const wxColour& normal, bool enabled) const {
-    if (!enabled) return SystemWindowColour();
+    // No colour of ours: GTK draws a colour set by hand over its insensitive look.
+    if (!enabled) return wxNullColour;
     // A length that cannot be counted (all ones) is never too short.
     if (Length() < m_minLength) return kTooShort;
     return normal;
@@ -120,14 +111,14 @@ void TvCcTextCtrl::ApplyBackground(bool enabled) {
 
 bool TvCcTextCtrl::SetBackgroundColour(const wxColour& colour) {
     m_normalBackground = colour;
-    return wxTextCtrl::SetBackgroundColour(ComputeBackgroundColour(m_normalBackground, true));
+    return wxTextCtrl::SetBackgroundColour(
+        ComputeBackgroundColour(m_normalBackground, IsEnabled()));
 }
 
 bool TvCcTextCtrl::Show(bool show) {
     if (m_labelWindow) m_labelWindow->Show(show);
     const bool result = wxTextCtrl::Show(show);
-    // Computed as for an enabled control, also when the control is disabled.
-    ApplyBackground(true);
+    ApplyBackground(IsEnabled());
     return result;
 }
 

@@ -27,7 +27,7 @@ public:
     virtual void SetMinLength(unsigned long n);
     // Stores the window (may be null) and brings it to this control's enabled and shown state.
     virtual void SetLabelWindow(wxWindow* window);
-    // The system window colour when disabled, red while the text is shorter than the minimum,
+    // No colour (the theme's) when disabled, red while the text is shorter than the minimum,
     // else the normal colour.
     virtual wxColour ComputeBackgroundColour(const wxColour& normal, bool enabled) const;
 
@@ -72,6 +72,7 @@ private:
     void OnText(wxCommandEvent& event);
     void OnChar(wxKeyEvent& event);
 
+    // Unset: the theme's.
     wxColour m_normalBackground;
     wxWindow* m_labelWindow = nullptr;
     std::uint64_t m_minLength = 0;

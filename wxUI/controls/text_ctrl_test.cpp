@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include <functional>
 #include <memory>
 
 #include "wxUI/controls/text_converters.h"
@@ -46,7 +47,7 @@ protected:
     }
 
     // The field's background well inside its frame, right of any text.
-    static wxColour Background(TvCcTextCtrl* field) {
+    static wxColour Background(wxWindow* field) {
         EXPECT_TRUE(guitest::WaitForPaint(field));
         const wxImage pixels = guitest::CaptureWindow(field);
         if (!pixels.IsOk()) return wxColour();
@@ -314,6 +315,44 @@ TEST_F(TextCtrlTest, TooShortTextIsRedAfterEnableShowOrNewColour) {
     field->ChangeValue("abcd");
     field->Show(true);
     EXPECT_TRUE(guitest::ColourNear(Background(field), wxColour(200, 220, 255)));
+}
+
+// A disabled field looks as GTK draws a disabled entry, empty or too short: disabled, shown again
+// while disabled, or given a colour while disabled.
+TEST_F(TextCtrlTest, ADisabledFieldLooksLikeTheThemesDisabledEntry) {
+    auto* const plain =
+        new wxTextCtrl(Panel(), wxID_ANY, wxEmptyString, wxPoint(10, 60), wxSize(300, -1));
+    const wxColour enabledLook = Background(plain);
+    plain->Disable();
+    const wxColour disabledLook = Background(plain);
+    ASSERT_FALSE(guitest::ColourNear(enabledLook, disabledLook, 0))
+        << "the theme draws a disabled entry apart from an enabled one";
+    const std::function<void(TvCcTextCtrl*)> kWays[] = {
+        [](TvCcTextCtrl* field) { field->Enable(false); },
+        [](TvCcTextCtrl* field) {
+            field->Enable(false);
+            field->Show(false);
+            field->Show(true);
+        },
+        [](TvCcTextCtrl* field) {
+            field->Enable(false);
+            field->SetBackgroundColour(wxColour(200, 220, 255));
+        },
+    };
+    for (unsigned minLength : {0u, 1u}) {
+        for (std::size_t way = 0; way < std::size(kWays); ++way) {
+            SCOPED_TRACE(testing::Message() << "minimum " << minLength << ", way " << way);
+            auto* const field = new TvCcTextCtrl(Panel(), wxID_ANY, wxEmptyString, wxPoint(10, 110),
+                                                 wxSize(300, -1));
+            field->SetMinLength(minLength);
+            field->Enable(true);
+            kWays[way](field);
+            const wxColour seen = Background(field);
+            EXPECT_TRUE(guitest::ColourNear(seen, disabledLook, 0))
+                << seen.GetAsString() << " instead of " << disabledLook.GetAsString();
+            field->Destroy();
+        }
+    }
 }
 
 TEST_F(TextCtrlTest, SetValueCheckedSendsOneEventOnlyForANewValidValue) {

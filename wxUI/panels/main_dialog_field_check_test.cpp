@@ -3,6 +3,8 @@
 // the first field what is wrong, then under the next; once both are filled OK ends the run and
 // the record carries what was typed.
 
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <string>
@@ -13,9 +15,30 @@
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/secure_print_prompt.h"
+#include "wxUI/testing/layout_check.h"
 #include "wxUI/testing/typing.h"
 
 namespace {
+
+// The shown windows at or below `window` whose rows have less room than they need: a window that
+// does not scroll is as tall and wide as its layout's minimum, one that scrolls scrolls over it.
+std::string Squeezed(wxWindow* window) {
+    if (!window->IsShown()) return "";
+    std::string found;
+    if (wxSizer* const sizer = window->GetSizer()) {
+        wxSize const room = dynamic_cast<wxScrollHelperBase*>(window) != nullptr
+                                ? window->GetVirtualSize()
+                                : window->GetClientSize();
+        wxSize const needed = sizer->GetMinSize();
+        if (room.x < needed.x || room.y < needed.y)
+            found += "\n  " + window->GetName().ToStdString() + ": " + std::to_string(room.x) +
+                     "x" + std::to_string(room.y) + " for " + std::to_string(needed.x) + "x" +
+                     std::to_string(needed.y);
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel()) found += Squeezed(child);
+    return found;
+}
 
 class MainDialogFieldCheckTest : public MainDialogTest {
 protected:
@@ -35,25 +58,36 @@ protected:
                                 m_dialog);
     }
 
+    // Opens the window at its opening size and goes to the Workflow page, whose secure-print
+    // fields are then m_id and m_password.
+    void OpenOnWorkflow() {
+        m_dialog = Open();
+        ASSERT_NE(m_dialog, nullptr);
+        ASSERT_TRUE(guitest::ShowAt(m_dialog, wxRect(0, 0, 1024, 768)));
+        m_page = m_dialog->FindPanelEntry("WorkflowPanel");
+        ASSERT_NE(m_page, nullptr);
+        PdClickPanelButton(m_dialog, "WorkflowPanel");
+        ASSERT_TRUE(guitest::WaitUntil([&] { return m_dialog->GetCurrentEntry() == m_page; }));
+        m_id = dynamic_cast<PdCcTextCtrl*>(
+            wxWindow::FindWindowByName("WORKFLOW_TXT_WAITMODESECUREPRINTID", m_page->Panel()));
+        m_password = dynamic_cast<PdCcPasswordCtrl*>(
+            wxWindow::FindWindowByName("WORKFLOW_PW_WAITMODEPASSWORD", m_page->Panel()));
+        ASSERT_NE(m_id, nullptr);
+        ASSERT_NE(m_password, nullptr);
+        ASSERT_TRUE(
+            guitest::WaitUntil([&] { return m_id->IsShownOnScreen() && m_id->IsEnabled(); }));
+    }
+
     MainDialog* m_dialog = nullptr;
     MainDialog::PanelEntry* m_page = nullptr;
+    PdCcTextCtrl* m_id = nullptr;
+    PdCcPasswordCtrl* m_password = nullptr;
 };
 
 TEST_F(MainDialogFieldCheckTest, EmptiedSecurePrintFieldsSayWhyUntilTheyAreFilled) {
-    m_dialog = Open();
-    ASSERT_NE(m_dialog, nullptr);
-    ASSERT_TRUE(guitest::ShowAt(m_dialog, wxRect(0, 0, 1024, 768)));
-    m_page = m_dialog->FindPanelEntry("WorkflowPanel");
-    ASSERT_NE(m_page, nullptr);
-    PdClickPanelButton(m_dialog, "WorkflowPanel");
-    ASSERT_TRUE(guitest::WaitUntil([&] { return m_dialog->GetCurrentEntry() == m_page; }));
-    auto* const id = dynamic_cast<PdCcTextCtrl*>(
-        wxWindow::FindWindowByName("WORKFLOW_TXT_WAITMODESECUREPRINTID", m_page->Panel()));
-    auto* const password = dynamic_cast<PdCcPasswordCtrl*>(
-        wxWindow::FindWindowByName("WORKFLOW_PW_WAITMODEPASSWORD", m_page->Panel()));
-    ASSERT_NE(id, nullptr);
-    ASSERT_NE(password, nullptr);
-    ASSERT_TRUE(guitest::WaitUntil([&] { return id->IsShownOnScreen() && id->IsEnabled(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenOnWorkflow());
+    PdCcTextCtrl* const id = m_id;
+    PdCcPasswordCtrl* const password = m_password;
     guitest::TypeOver(id, "");
     guitest::TypeOver(password->GetPasswordField(), "");
     // OK from another page.
@@ -81,18 +115,44 @@ TEST_F(MainDialogFieldCheckTest, EmptiedSecurePrintFieldsSayWhyUntilTheyAreFille
     EXPECT_STREQ(app.GetCoreData().Member<DtWaitModePassword>().Val(), "pw12");
 }
 
+// The message takes room on a page that had just enough at the window's opening size: in every
+// language the rows it pushes down keep their room, on a page that scrolls to them.
+TEST_F(MainDialogFieldCheckTest, RowsBelowTheMessageStayReachableInEveryLanguage) {
+    for (unsigned language = 0; language <= PdLanguage_Japanese; ++language) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        app.ChangeLanguage(static_cast<PdLanguage_e>(language));
+        ASSERT_NO_FATAL_FAILURE(OpenOnWorkflow());
+        PdCcTextCtrl* const id = m_id;
+        PdCcPasswordCtrl* const password = m_password;
+        guitest::TypeOver(id, "");
+        guitest::TypeOver(password->GetPasswordField(), "");
+        auto const expectReachable = [&](auto* field) {
+            ExpectOkRefused(m_dialog, m_page);
+            wxStaticText* const problem = field->GetProblemLabel();
+            ASSERT_NE(problem, nullptr) << field->GetName();
+            EXPECT_TRUE(problem->IsShownOnScreen());
+            std::string faults = Squeezed(m_page->Panel());
+            for (std::string const& fault : guitest::FindLayoutFaults(m_page->Panel()))
+                faults += "\n  " + fault;
+            EXPECT_EQ(faults, "") << field->GetName();
+            guitest::SaveScreenshot("main-dialog-field-problem-" + std::to_string(language) + "-" +
+                                        field->GetName().ToStdString(),
+                                    m_dialog);
+        };
+        expectReachable(id);
+        guitest::TypeOver(id, "ab12");
+        expectReachable(password);
+        ui.DestroyMainDialog();
+        guitest::WaitForIdle();
+    }
+}
+
 // A field below its minimum that shows the record's own text drops nothing: OK takes the
 // window's settings as they are.
 TEST_F(MainDialogFieldCheckTest, TheRecordsOwnShortTextIsNoReasonToRefuse) {
     app.GetCoreData().Member<DtWaitModeSecurePrintId>().SetVal("");
-    m_dialog = Open();
-    ASSERT_NE(m_dialog, nullptr);
-    ASSERT_TRUE(guitest::ShowAt(m_dialog, wxRect(0, 0, 1024, 768)));
-    PdClickPanelButton(m_dialog, "WorkflowPanel");
-    auto* const id = dynamic_cast<PdCcTextCtrl*>(wxWindow::FindWindowByName(
-        "WORKFLOW_TXT_WAITMODESECUREPRINTID", m_dialog->FindPanelEntry("WorkflowPanel")->Panel()));
-    ASSERT_NE(id, nullptr);
-    ASSERT_TRUE(guitest::WaitUntil([&] { return id->IsShownOnScreen() && id->IsEnabled(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenOnWorkflow());
+    PdCcTextCtrl* const id = m_id;
     ASSERT_EQ(id->GetValue(), "");
     int const exits = ui.GetExitRequests();
     guitest::Click(m_dialog->FindWindow(wxID_OK));
