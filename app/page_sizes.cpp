@@ -85,7 +85,7 @@ wxString PdAppPageSizes::GetPageSizeText(PdCoreData const* record, unsigned int 
         if (form == 0) text += "\n";
     }
     if (form == 0 || form == 2) {
-        bool const inches = m_preferences.measureUnit.Val() == PdMeasureUnit_e::kImperial;
+        bool const inches = m_preferences.measureUnit.Enum() == PdMeasureUnit_e::kImperial;
         text += FormatSizePair(
             width, height, kMicrometres, inches ? kDisplayUnitInch : kDisplayUnitMillimetre, "",
             "x",

@@ -11,12 +11,12 @@ namespace {
 // One call per kind, over all 63 kinds, for a size most lists name.
 void BM_IsPageSizeAllowedAllKinds(benchmark::State& state) {
     PdInstallableOptions options;
-    options.Member<DtStapler>().Set(static_cast<PdStapler_e>(1));
-    options.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(2));
-    options.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(1));
+    options.Member<DtStapler>().Set(PdStapler_e::kCV_FS10);
+    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_3H);
+    options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF10);
     PdFinalPageSize page;
-    page.m_nPageSize = static_cast<PdPageSize_e>(20);  // Statement
-    page.m_nFeedDir = static_cast<PdFeedDir_e>(2);
+    page.m_nPageSize = PdPageSize_e::kStatement;  // Statement
+    page.m_nFeedDir = PdFeedDir_e::kShortEdge;
     for (auto _ : state) {
         unsigned allowed = 0;
         for (unsigned kind = 0; kind < sc_nPaperSizeConstraintKinds; ++kind) {
@@ -34,7 +34,7 @@ BENCHMARK(BM_IsPageSizeAllowedAllKinds);
 void BM_BindingOrFeedDirTrial(benchmark::State& state) {
     PdCoreData const current = PdGetCoreDefaults();
     PdCoreData changed = current;
-    changed.Member<DtFeedDir>().Set(static_cast<PdFeedDir_e>(0));
+    changed.Member<DtFeedDir>().Set(PdFeedDir_e::kAuto);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             IsBindingOrFeedDirOrIsEqual(changed, current, nullptr, PdPaperSizeConstraintDuplex));

@@ -21,7 +21,7 @@ namespace {
 PdInstallableOptions FeederAndBypassInstalled() {
     PdInstallableOptions options;
     options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
-    options.Member<DtPaperSources>().Set(pd_enum_PaperSources::kCV_LU20_MB10);
+    options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_LU20_MB10);
     return options;
 }
 
@@ -32,11 +32,11 @@ void BM_TargetPaperSizesUnavailableInAllTrays(benchmark::State& state) {
         PdPaperSizeConstraintTray1, PdPaperSizeConstraintTray2, PdPaperSizeConstraintTray3,
         PdPaperSizeConstraintTray4, PdPaperSizeConstraintTray5, PdPaperSizeConstraintMBT};
     std::vector<std::unique_ptr<PdPaperSizeCatalogueOverride>> lists;
-    std::uint32_t size = pd_enum_TargetPaperSize::kA3;
+    std::uint32_t size = PdTargetPaperSize_e::kA3;
     for (PdPaperSizeConstraint_e const tray : sc_trays) {
         std::vector<PdPaperSizeConstraint> unavailable = {
-            PdForbiddenSize(pd_enum_TargetPaperSize::kA5),
-            PdForbiddenSize(pd_enum_TargetPaperSize::kA6, pd_enum_FeedDir::kShortEdge)};
+            PdForbiddenSize(PdTargetPaperSize_e::kA5),
+            PdForbiddenSize(PdTargetPaperSize_e::kA6, PdFeedDir_e::kShortEdge)};
         for (std::uint32_t n = 0; n < 6; ++n) {
             unavailable.push_back(PdForbiddenSize(size + n, n % 3));
         }
@@ -56,23 +56,23 @@ void BM_TargetPaperSizesUnavailableInAllTrays(benchmark::State& state) {
 BENCHMARK(BM_TargetPaperSizesUnavailableInAllTrays);
 
 void BM_FrontCoverTrayWithProfileOnRefusedMedia(benchmark::State& state) {
-    constexpr unsigned int gloss = pd_enum_MediaTypeTray2::kGlossLaser;
+    constexpr unsigned int gloss = PdMediaTypeTray2_e::kGlossLaser;
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintFrontCover, {{gloss, 11, 14, 2}});
     PdInstallableOptions const options = FeederAndBypassInstalled();
     PdCoreData start = PdGetCoreDefaults();
-    start.Member<DtInputSlot>().Set(pd_enum_InputSlot::kTray2);
+    start.Member<DtInputSlot>().Set(PdInputSlot_e::kTray2);
     start.Member<DtMediaTypeTray2>().Set(PdMediaTypeTray2_e(gloss));
     start.Member<DtMediaTypeAuto>().Set(PdMediaTypeAuto_e(gloss));
-    start.Member<DtLayout>().Set(pd_enum_Layout::k2in1);
-    start.Member<DtCollate>().Set(pd_enum_Collate::kGroup);
+    start.Member<DtLayout>().Set(PdLayout_e::k2in1);
+    start.Member<DtCollate>().Set(PdCollate_e::kGroup);
     start.Member<DtFrontCoverPaperProfileIndex>().Set(PdFrontCoverPaperProfileIndex_e(3));
     start.Member<DtFrontCoverPaperProfileSize>().Set(
-        PdFrontCoverPaperProfileSize_e(pd_enum_PageSize::kA3));
+        PdFrontCoverPaperProfileSize_e(PdPageSize_e::kA3));
     start.Member<DtFrontCoverPaperProfileWidth>().Set(2970000);
     start.Member<DtFrontCoverPaperProfileHeight>().Set(4200000);
     start.Member<DtFrontCoverPaperProfileFeedDir>().Set(
-        PdFrontCoverPaperProfileFeedDir_e(pd_enum_FeedDir::kLongEdge));
-    PdBenchRuleChange<DtFrontCoverTray>(state, start, pd_enum_FrontCoverTray::kTray3, &options);
+        PdFrontCoverPaperProfileFeedDir_e(PdFeedDir_e::kLongEdge));
+    PdBenchRuleChange<DtFrontCoverTray>(state, start, PdFrontCoverTray_e::kTray3, &options);
 }
 BENCHMARK(BM_FrontCoverTrayWithProfileOnRefusedMedia);
 

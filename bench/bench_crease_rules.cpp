@@ -21,7 +21,7 @@ PdCoreData WithPositions(unsigned int p1, unsigned int p2, unsigned int p3, unsi
 // 290.0 mm everywhere: positions 3, 2 and 1 go to 289.0, 288.0 and 287.0 mm.
 void BM_FourCreasesMoveThreePositions(benchmark::State& state) {
     PdBenchRuleChange<DtCrease>(state, WithPositions(2900000, 2900000, 2900000, 2900000),
-                                pd_enum_Crease::k4Pieces);
+                                PdCrease_e::k4Pieces);
 }
 BENCHMARK(BM_FourCreasesMoveThreePositions);
 

@@ -12,30 +12,30 @@ namespace {
 PdInstallableOptions EveryOptionInstalled() {
     PdInstallableOptions options;
     options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
-    options.Member<DtMultiFolder>().Set(pd_enum_MultiFolder::kCV_MF20);
-    options.Member<DtStacker>().Set(pd_enum_Stacker::kCV_LS20);
-    options.Member<DtSaddleStitcher>().Set(pd_enum_SaddleStitcher::kCV_SD20);
+    options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
+    options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
+    options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
     options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
     options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
     options.Member<DtSquareFoldUnit>().Set(PdSquareFoldUnit_e::kCV_SF10);
-    options.Member<DtStapler>().Set(pd_enum_Stapler::kCV_FS30);
-    options.Member<DtBinder>().Set(pd_enum_Binder::kCV_PB10);
-    options.Member<DtRingBinder>().Set(pd_enum_RingBinder::kCV_MF10_RB10);
-    options.Member<DtMultiHolePunch>().Set(pd_enum_MultiHolePunch::kCV_GP10);
-    options.Member<DtPostInserter>().Set(pd_enum_PostInserter::kCV_PI10);
-    options.Member<DtSaddleUnit>().Set(pd_enum_SaddleUnit::kCV_SU10);
+    options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
+    options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
+    options.Member<DtRingBinder>().Set(PdRingBinder_e::kCV_MF10_RB10);
+    options.Member<DtMultiHolePunch>().Set(PdMultiHolePunch_e::kCV_GP10);
+    options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
+    options.Member<DtSaddleUnit>().Set(PdSaddleUnit_e::kCV_SU10);
     return options;
 }
 
 void BM_MultiCenterFoldOnAFinishedJob(benchmark::State& state) {
     PdInstallableOptions const options = EveryOptionInstalled();
     PdCoreData start = PdGetCoreDefaults();
-    start.Member<DtStaple>().Set(pd_enum_Staple::k2Staples);
-    start.Member<DtPunch>().Set(pd_enum_Punch::k2Holes);
-    start.Member<DtCrease>().Set(pd_enum_Crease::k2Pieces);
-    start.Member<DtStitch>().Set(pd_enum_Stitch::k2Positions);
-    start.Member<DtOutputBin>().Set(pd_enum_OutputBin::kStaplerMain);
-    PdBenchRuleChange<DtFold>(state, start, pd_enum_Fold::kMultiCenterFold, &options);
+    start.Member<DtStaple>().Set(PdStaple_e::k2Staples);
+    start.Member<DtPunch>().Set(PdPunch_e::k2Holes);
+    start.Member<DtCrease>().Set(PdCrease_e::k2Pieces);
+    start.Member<DtStitch>().Set(PdStitch_e::k2Positions);
+    start.Member<DtOutputBin>().Set(PdOutputBin_e::kStaplerMain);
+    PdBenchRuleChange<DtFold>(state, start, PdFold_e::kMultiCenterFold, &options);
 }
 BENCHMARK(BM_MultiCenterFoldOnAFinishedJob);
 

@@ -23,8 +23,8 @@ PdPaperProfileData CoverProfile(unsigned short index) {
     profile.m_nPageSize = sc_nNoPageSize;
     profile.m_nWidth = 300000;
     profile.m_nHeight = 420000;
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
-    profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(2);
+    profile.m_nFeedDir = PdFeedDir_e::kLongEdge;
+    profile.m_nMediaType = PdMediaTypeAuto_e::kColorCopy;
     return profile;
 }
 

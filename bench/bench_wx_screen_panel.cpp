@@ -48,10 +48,10 @@ void BM_ResolutionChangeMovesFourFrequencies(benchmark::State& state) {
         wxWindow::FindWindowByName("SCREEN_RB_RESOLUTION_1200DPI", panel));
     // From 1200 dpi with every colour at 120 lpi, each click moves all four.
     Click(to1200);
-    app.SetValueWithUndo<DtScreenFreqCyan>(static_cast<PdScreenFreqCyan_e>(20));
-    app.SetValueWithUndo<DtScreenFreqMagenta>(static_cast<PdScreenFreqMagenta_e>(20));
-    app.SetValueWithUndo<DtScreenFreqYellow>(static_cast<PdScreenFreqYellow_e>(20));
-    app.SetValueWithUndo<DtScreenFreqBlack>(static_cast<PdScreenFreqBlack_e>(20));
+    app.SetValueWithUndo<DtScreenFreqCyan>(PdScreenFreqCyan_e::k120);
+    app.SetValueWithUndo<DtScreenFreqMagenta>(PdScreenFreqMagenta_e::k120);
+    app.SetValueWithUndo<DtScreenFreqYellow>(PdScreenFreqYellow_e::k120);
+    app.SetValueWithUndo<DtScreenFreqBlack>(PdScreenFreqBlack_e::k120);
     bool low = false;
     for (auto _ : state) {
         low = !low;

@@ -3,6 +3,7 @@
 #include "core/constraints/installable_options_derive.h"
 #include "core/model/defaults.h"
 #include "core/model/setting_enums.h"
+#include "core/model/setting_values.h"
 #include "core/model/system_lookups.h"
 #include "device/snmp_access.h"
 #include "device/snmp_oid.h"
@@ -110,12 +111,12 @@ void SnmpGetUnitNames(DeviceAccessSettings const& settings, std::vector<std::str
 int DeviceScreenOption(int code) {
     if (code >= 1 && code <= 6) return code;        // "Dot270" to "Dot130"
     if (code >= 10 && code <= 12) return code - 3;  // "Line200" to "Line150"
-    return PdScreenTypeNameImageDot1_e::kNone;
+    return static_cast<int>(PdNumberOf(PdScreenTypeNameImageDot1_e::kNone));
 }
 
 int DeviceErrorDiffusionOption(int code) {
     if (code >= 20 && code <= 22) return code - 19;  // "FM1" to "FM3"
-    return PdScreenTypeNameImageError_e::kNone;
+    return static_cast<int>(PdNumberOf(PdScreenTypeNameImageError_e::kNone));
 }
 
 void SnmpGetScreenOptions(DeviceAccessSettings const& settings, PdInstallableOptions* options) {

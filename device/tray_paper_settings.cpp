@@ -2,6 +2,7 @@
 #include "device/snmp_table.h"
 
 #include "core/model/setting_types.h"
+#include "core/model/setting_values.h"
 #include "device/snmp_access.h"
 #include "device/snmp_oid.h"
 #include "util/utf8_text.h"
@@ -17,10 +18,10 @@ constexpr char const* kInserterTable = "1.3.6.1.4.1.8817253.1.1.1.5.6.7.1.";
 constexpr unsigned kAlways = 0xFF;
 constexpr unsigned Sources(std::initializer_list<PdPaperSources_e> values) {
     unsigned set = 0;
-    for (PdPaperSources_e value : values) set |= 1u << value;
+    for (PdPaperSources_e value : values) set |= 1u << PdNumberOf(value);
     return set;
 }
-constexpr unsigned kSourceCount = PdPaperSources_e::kCV_LU20_MB10 + 1;
+constexpr unsigned kSourceCount = PdNumberOf(PdPaperSources_e::kCV_LU20_MB10) + 1;
 
 struct DeviceTray {
     unsigned number;   // the device's tray number in its table
@@ -80,7 +81,7 @@ std::string ObjectOid(DeviceTray const& tray, unsigned column) {
 }
 
 std::vector<DeviceTray> PresentTrays(PdInstallableOptions const& options) {
-    unsigned const sources = options.Member<DtPaperSources>().Enum();
+    unsigned const sources = options.Member<DtPaperSources>().Val();
     // A post inserter, or either multi-folder unit, brings the inserter's trays.
     bool const hasInserter = options.Member<DtPostInserter>() == PdPostInserter_e::kCV_PI10 ||
                              options.Member<DtMultiFolder>() == PdMultiFolder_e::kCV_MF10 ||

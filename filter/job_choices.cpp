@@ -119,19 +119,20 @@ void ApplyMarked(PdCoreData& record, std::vector<MarkedChoice> const& choices,
                  std::list<PdDataTraitReference>& changed, AskedChoices& log, bool asked);
 
 bool IsPortrait(PdCoreData const& record) {
-    return record.Member<DtOrientation>().Val() == PdOrientation_e::kPort;
+    return record.Member<DtOrientation>().Enum() == PdOrientation_e::kPort;
 }
 
 // The "sides" value the record prints with.
 std::string SidesOf(PdCoreData const& record) {
-    if (record.Member<DtDuplex>().Val() == PdDuplex_e::kFalse) return "one-sided";
-    bool const left = record.Member<DtBinding>().Val() == PdBinding_e::kLeft ||
-                      record.Member<DtBinding>().Val() == PdBinding_e::kRight;
+    if (record.Member<DtDuplex>().Enum() == PdDuplex_e::kFalse) return "one-sided";
+    bool const left = record.Member<DtBinding>().Enum() == PdBinding_e::kLeft ||
+                      record.Member<DtBinding>().Enum() == PdBinding_e::kRight;
     return left == IsPortrait(record) ? "two-sided-long-edge" : "two-sided-short-edge";
 }
 
 std::string ColorModeOf(PdCoreData const& record) {
-    return record.Member<DtColorMode>().Val() == PdColorMode_e::kGrayScale ? "monochrome" : "color";
+    return record.Member<DtColorMode>().Enum() == PdColorMode_e::kGrayScale ? "monochrome"
+                                                                            : "color";
 }
 
 // Long-edge binding of a portrait page is at its left, of a landscape page at its top.

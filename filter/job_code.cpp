@@ -9,6 +9,7 @@
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/defaults.h"
 #include "core/model/final_page_size.h"
+#include "core/model/setting_values.h"
 #include "core/model/verify.h"
 #include "core/pdl/nup_procs.h"
 #include "core/pdl/postscript_statements.h"
@@ -59,7 +60,7 @@ std::string PagePaperArgument(PdCoreData const& record, unsigned int page,
         if (!RangesInclude(entry.m_ranges, page)) continue;
         PdFinalPageSize const size = PdGetFinalPageSize(record, entry);
         unsigned int const pageSize = static_cast<unsigned int>(size.m_nPageSize);
-        if (pageSize == sc_nNoPageSize)
+        if (pageSize == PdNumberOf(sc_nNoPageSize))
             return "[" + TenthsOfMillimetre(size.m_nWidth) + " " +
                    TenthsOfMillimetre(size.m_nHeight) + "]";
         std::string const name = PpdName(gc_dfPageSize, pageSize);
@@ -68,12 +69,14 @@ std::string PagePaperArgument(PdCoreData const& record, unsigned int page,
     }
     if (list.empty()) return {};
     unsigned int target = record.Member<DtTargetPaperSize>().Val();
-    if (target >= sc_nCustomTargetPaperSize) target = PdTargetPaperSize_e::kAuto;
-    if (target == PdTargetPaperSize_e::kPaperProfile &&
+    if (target >= PdNumberOf(sc_nCustomTargetPaperSize))
+        target = PdNumberOf(PdTargetPaperSize_e::kAuto);
+    if (target == PdNumberOf(PdTargetPaperSize_e::kPaperProfile) &&
         record.Member<DtMainPaperProfileIndex>() != PdMainPaperProfileIndex_e::kNone) {
         target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(
             static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val())));
-        if (target == sc_nCustomTargetPaperSize) target = PdTargetPaperSize_e::kAuto;
+        if (target == PdNumberOf(sc_nCustomTargetPaperSize))
+            target = PdNumberOf(PdTargetPaperSize_e::kAuto);
     }
     return PpdName(gc_dfTargetPaperSize, target);
 }

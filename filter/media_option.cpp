@@ -6,6 +6,7 @@
 
 #include "core/constraints/platform_data_merge.h"
 #include "core/features/feature_definitions.h"
+#include "core/model/setting_values.h"
 #include "util/regex.h"
 #include "util/tv_math.h"
 #include "util/unit_factors.h"
@@ -100,7 +101,7 @@ void ApplyMediaOption(int orientation, std::string const& media, PdCoreData& rec
     PdPlatformData data;
     std::memset(static_cast<void*>(&data), 0, sizeof(data));
     data.m_PageSize.SetVal(record.Member<DtPageSize>().Val());
-    if (data.m_PageSize.Val() == sc_nNoPageSize) {
+    if (data.m_PageSize.Val() == PdNumberOf(sc_nNoPageSize)) {
         data.m_CustomPageSizeWidth.SetVal(record.Member<DtCustomPageSizeWidth>().Val());
         data.m_CustomPageSizeHeight.SetVal(record.Member<DtCustomPageSizeHeight>().Val());
     }

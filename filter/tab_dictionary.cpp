@@ -6,6 +6,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_numberings.h"
+#include "core/model/setting_values.h"
 #include "util/hex.h"
 #include "util/string_convert.h"
 #include "util/tv_math.h"
@@ -133,15 +134,15 @@ std::string TabTextLines(std::string text, TabSettingsFont const* font) {
 }
 
 std::string OrientText(unsigned int orientation) {
-    return orientation == PdTab1Orientation_e::kFlipped      ? "90"
-           : orientation == PdTab1Orientation_e::kHorizontal ? "0"
-                                                             : "-90";
+    return orientation == PdNumberOf(PdTab1Orientation_e::kFlipped)      ? "90"
+           : orientation == PdNumberOf(PdTab1Orientation_e::kHorizontal) ? "0"
+                                                                         : "-90";
 }
 
 std::string PositionText(unsigned int position) {
-    return position == PdTab1Position_e::kTop      ? "(Top)"
-           : position == PdTab1Position_e::kBottom ? "(Bottom)"
-                                                   : "(Center)";
+    return position == PdNumberOf(PdTab1Position_e::kTop)      ? "(Top)"
+           : position == PdNumberOf(PdTab1Position_e::kBottom) ? "(Bottom)"
+                                                               : "(Center)";
 }
 
 }  // namespace
@@ -217,7 +218,8 @@ std::string MakeTabDictionary(PdCoreData const& record, bool expand) {
     code += both("TABsets_height", [](TabSetup const& t) { return Real(t.height); });
     code += both("TABsets_orient", [](TabSetup const& t) { return OrientText(t.orientation); });
     code += both("TABsets_direct", [](TabSetup const& t) {
-        return std::string(t.orientation == PdTab1Orientation_e::kVertical ? "(TB)" : "(LR)");
+        return std::string(t.orientation == PdNumberOf(PdTab1Orientation_e::kVertical) ? "(TB)"
+                                                                                       : "(LR)");
     });
     code += both("TABsets_pos", [](TabSetup const& t) { return PositionText(t.position); });
     code += both("TABsets_textpos", [](TabSetup const& t) { return Real(t.textPosition); });
@@ -239,13 +241,14 @@ std::string MakeTabDictionary(PdCoreData const& record, bool expand) {
             to += (to.empty() ? "" : " ") + element;
         };
         join(pages, Count(entry.m_ranges.empty() ? 0 : entry.m_ranges.front().m_nFrom));
-        join(inserts, tab.m_nInsertion != PdTPPSInsert_e::kOff ? "1" : "0");
+        join(inserts, tab.m_nInsertion != PdNumberOf(PdTPPSInsert_e::kOff) ? "1" : "0");
         join(positions, Count(static_cast<unsigned char>(tab.m_nTabPosition - 1)));
-        join(sets, tab.m_nTabType == PdTPPSTabType_e::kTab2 ? "1" : "0");
+        join(sets, tab.m_nTabType == PdNumberOf(PdTPPSTabType_e::kTab2) ? "1" : "0");
         colors += std::string("<") + PdGetTabTextColorRgb(tab.m_nTextColor) + ">";
-        TabSettingsFont const* font = tab.m_nTabType == PdTPPSTabType_e::kTab1   ? tabs[0].font
-                                      : tab.m_nTabType == PdTPPSTabType_e::kTab2 ? tabs[1].font
-                                                                                 : nullptr;
+        TabSettingsFont const* font =
+            tab.m_nTabType == PdNumberOf(PdTPPSTabType_e::kTab1)   ? tabs[0].font
+            : tab.m_nTabType == PdNumberOf(PdTPPSTabType_e::kTab2) ? tabs[1].font
+                                                                   : nullptr;
         join(texts, TabTextLines(tab.GetTabText(), font));
     }
     code += WritePsArrayEntry("TABpagenumbers", pages, "");

@@ -81,14 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     static PdPaperProfiles_t const profiles = [] {
         PdPaperProfileData profile;
         profile.m_nIndex = 1;
-        profile.m_nPageSize = static_cast<PdPageSize_e>(23);
+        profile.m_nPageSize = PdPageSize_e::kQRA4Tab1;
         PdPaperProfiles_t list;
         list.push_back(profile);
         return list;
     }();
     static std::list<PdPageSizeData> const sizes = [] {
         std::list<PdPageSizeData> list(1);
-        list.front().pageSize = static_cast<PdPageSize_e>(1);
+        list.front().pageSize = PdPageSize_e::kA4;
         return list;
     }();
     PdInstallableOptions const* limits = withOptions ? &options : nullptr;

@@ -12,6 +12,7 @@
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/printer_ppd.h"
+#include "core/model/setting_values.h"
 #include "pde/settings_panel.h"
 #include "util/tv_math.h"
 #include "util/utf8_converter.h"
@@ -126,12 +127,12 @@ bool com_tavro_qrzv_lyn4080_96_settings_panel::IsAppleDefaultPaper(
 
 int com_tavro_qrzv_lyn4080_96_settings_panel::getInputSlot() {
     auto const value = pdePluginCallbackObject->printSettings().GetValue("InputSlot");
-    if (!value || !value->isText) return PdInputSlot_e::kAuto;
+    if (!value || !value->isText) return static_cast<int>(PdNumberOf(PdInputSlot_e::kAuto));
     for (std::uint32_t i = 0; i < gc_dfInputSlot.optionCount; ++i) {
         char const* code = gc_dfInputSlot.options[i].entries.ppd;
         if (code != nullptr && value->text == code) return static_cast<int>(i);
     }
-    return sc_nNoInputSlot;
+    return static_cast<int>(PdNumberOf(sc_nNoInputSlot));
 }
 
 unsigned short com_tavro_qrzv_lyn4080_96_settings_panel::getCopies() {
@@ -146,6 +147,6 @@ unsigned short com_tavro_qrzv_lyn4080_96_settings_panel::getCopies() {
 int com_tavro_qrzv_lyn4080_96_settings_panel::getOrientation() {
     int const orientation = pdePluginCallbackObject->pageFormat().orientation.value_or(PdePortrait);
     return orientation == PdeLandscape || orientation == PdeReverseLandscape
-               ? PdOrientation_e::kLand
-               : PdOrientation_e::kPort;
+               ? static_cast<int>(PdNumberOf(PdOrientation_e::kLand))
+               : static_cast<int>(PdNumberOf(PdOrientation_e::kPort));
 }

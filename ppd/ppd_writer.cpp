@@ -8,6 +8,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/setting_enums.h"
+#include "core/model/setting_values.h"
 #include "util/string_convert.h"
 #include "util/utf8_converter.h"
 #include "util/utf8_text.h"
@@ -243,20 +244,32 @@ struct FinishingMap {
 
 constexpr int kCorner = -1;
 constexpr FinishingMap kFinishings[] = {
-    {20, "staple-top-left", gc_dfStaple, PdStaple_e::k1StapleLeft, kCorner},
-    {22, "staple-top-right", gc_dfStaple, PdStaple_e::k1StapleRight, kCorner},
-    {28, "staple-dual-left", gc_dfStaple, PdStaple_e::k2Staples, PdBinding_e::kLeft},
-    {29, "staple-dual-top", gc_dfStaple, PdStaple_e::k2Staples, PdBinding_e::kTop},
-    {30, "staple-dual-right", gc_dfStaple, PdStaple_e::k2Staples, PdBinding_e::kRight},
-    {74, "punch-dual-left", gc_dfPunch, PdPunch_e::k2Holes, PdBinding_e::kLeft},
-    {75, "punch-dual-top", gc_dfPunch, PdPunch_e::k2Holes, PdBinding_e::kTop},
-    {76, "punch-dual-right", gc_dfPunch, PdPunch_e::k2Holes, PdBinding_e::kRight},
-    {78, "punch-triple-left", gc_dfPunch, PdPunch_e::k3Holes, PdBinding_e::kLeft},
-    {79, "punch-triple-top", gc_dfPunch, PdPunch_e::k3Holes, PdBinding_e::kTop},
-    {80, "punch-triple-right", gc_dfPunch, PdPunch_e::k3Holes, PdBinding_e::kRight},
-    {82, "punch-quad-left", gc_dfPunch, PdPunch_e::k4Holes, PdBinding_e::kLeft},
-    {83, "punch-quad-top", gc_dfPunch, PdPunch_e::k4Holes, PdBinding_e::kTop},
-    {84, "punch-quad-right", gc_dfPunch, PdPunch_e::k4Holes, PdBinding_e::kRight},
+    {20, "staple-top-left", gc_dfStaple, PdNumberOf(PdStaple_e::k1StapleLeft), kCorner},
+    {22, "staple-top-right", gc_dfStaple, PdNumberOf(PdStaple_e::k1StapleRight), kCorner},
+    {28, "staple-dual-left", gc_dfStaple, PdNumberOf(PdStaple_e::k2Staples),
+     PdNumberOf(PdBinding_e::kLeft)},
+    {29, "staple-dual-top", gc_dfStaple, PdNumberOf(PdStaple_e::k2Staples),
+     PdNumberOf(PdBinding_e::kTop)},
+    {30, "staple-dual-right", gc_dfStaple, PdNumberOf(PdStaple_e::k2Staples),
+     PdNumberOf(PdBinding_e::kRight)},
+    {74, "punch-dual-left", gc_dfPunch, PdNumberOf(PdPunch_e::k2Holes),
+     PdNumberOf(PdBinding_e::kLeft)},
+    {75, "punch-dual-top", gc_dfPunch, PdNumberOf(PdPunch_e::k2Holes),
+     PdNumberOf(PdBinding_e::kTop)},
+    {76, "punch-dual-right", gc_dfPunch, PdNumberOf(PdPunch_e::k2Holes),
+     PdNumberOf(PdBinding_e::kRight)},
+    {78, "punch-triple-left", gc_dfPunch, PdNumberOf(PdPunch_e::k3Holes),
+     PdNumberOf(PdBinding_e::kLeft)},
+    {79, "punch-triple-top", gc_dfPunch, PdNumberOf(PdPunch_e::k3Holes),
+     PdNumberOf(PdBinding_e::kTop)},
+    {80, "punch-triple-right", gc_dfPunch, PdNumberOf(PdPunch_e::k3Holes),
+     PdNumberOf(PdBinding_e::kRight)},
+    {82, "punch-quad-left", gc_dfPunch, PdNumberOf(PdPunch_e::k4Holes),
+     PdNumberOf(PdBinding_e::kLeft)},
+    {83, "punch-quad-top", gc_dfPunch, PdNumberOf(PdPunch_e::k4Holes),
+     PdNumberOf(PdBinding_e::kTop)},
+    {84, "punch-quad-right", gc_dfPunch, PdNumberOf(PdPunch_e::k4Holes),
+     PdNumberOf(PdBinding_e::kRight)},
 };
 
 // The option of a definition that names a PPD keyword and at least one PPD choice.

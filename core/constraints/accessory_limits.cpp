@@ -6,35 +6,41 @@
 #include "core/constraints/media_catalogue.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
+template <typename From, typename To>
 struct ValueMap {
-    std::uint32_t value;
-    std::uint32_t mapped;
+    From value;
+    To mapped;
 };
 
 // DtStaple value to per-page staple.
-constexpr ValueMap staplemap[] = {{PdStaple_e::k1Staple, 4},        {PdStaple_e::k1StapleLeft, 2},
-                                  {PdStaple_e::k1StapleRight, 3},   {PdStaple_e::k2Staples, 5},
-                                  {PdStaple_e::k2StaplesNormal, 7}, {PdStaple_e::k2StaplesWide, 6},
-                                  {PdStaple_e::k2StaplesNarrow, 8}};
+constexpr ValueMap<PdStaple_e, PdPPSStaple_e> staplemap[] = {
+    {PdStaple_e::k1Staple, PdPPSStaple_e::k1Staple},
+    {PdStaple_e::k1StapleLeft, PdPPSStaple_e::k1StapleLeft},
+    {PdStaple_e::k1StapleRight, PdPPSStaple_e::k1StapleRight},
+    {PdStaple_e::k2Staples, PdPPSStaple_e::k2Staples},
+    {PdStaple_e::k2StaplesNormal, PdPPSStaple_e::k2StaplesNormal},
+    {PdStaple_e::k2StaplesWide, PdPPSStaple_e::k2StaplesWide},
+    {PdStaple_e::k2StaplesNarrow, PdPPSStaple_e::k2StaplesNarrow}};
 // DtPunch value to per-page punch.
-constexpr ValueMap punchmap[] = {{PdPunch_e::k2Holes, 2},
-                                 {PdPunch_e::k3Holes, 3},
-                                 {PdPunch_e::k4Holes, 4},
-                                 {PdPunch_e::kGBCStreampunch, 5}};
+constexpr ValueMap<PdPunch_e, PdPPSPunch_e> punchmap[] = {
+    {PdPunch_e::k2Holes, PdPPSPunch_e::k2Holes},
+    {PdPunch_e::k3Holes, PdPPSPunch_e::k3Holes},
+    {PdPunch_e::k4Holes, PdPPSPunch_e::k4Holes},
+    {PdPunch_e::kGBCStreampunch, PdPPSPunch_e::kGBCStreampunch}};
 
 template <typename Dt>
-bool IsConstrained(unsigned int value, PdInstallableOptions const& options) {
-    using Value_t = typename Dt::ConstMember_t;
-    return IsConstrainedToInstallableOptions<Dt>(static_cast<Value_t>(value), options);
+bool IsConstrained(PdEnum_t<Dt> value, PdInstallableOptions const& options) {
+    return IsConstrainedToInstallableOptions<Dt>(value, options);
 }
 
 template <typename Dt>
-bool AnyAllowed(unsigned int first, unsigned int last, PdInstallableOptions const* options) {
+bool AnyAllowed(PdEnum_t<Dt> first, PdEnum_t<Dt> last, PdInstallableOptions const* options) {
     if (!options) return true;
-    for (unsigned int v = first; v <= last; ++v) {
+    for (PdEnum_t<Dt> const v : PdEnumRange(first, last)) {
         if (!IsConstrained<Dt>(v, *options)) return true;
     }
     return false;
@@ -53,12 +59,12 @@ bool PdIsPunchAllowed(PdInstallableOptions const* options) {
 void PdGetInstallableOptionsConstrainedStaple(PdInstallableOptions const& options,
                                               PdCoreData const& core,
                                               std::list<PdPPSStaple_e>& out) {
-    for (ValueMap const& row : staplemap) {
+    for (auto const& row : staplemap) {
         if (IsConstrained<DtStaple>(row.value, options)) {
-            out.push_back(static_cast<PdPPSStaple_e>(row.mapped));
+            out.push_back(row.mapped);
         }
     }
-    switch (static_cast<unsigned int>(core.Member<DtBinding>().Val())) {
+    switch (core.Member<DtBinding>().Enum()) {
         case PdBinding_e::kTop:
             out.push_back(PdPPSStaple_e::k1Staple);
             break;
@@ -74,18 +80,18 @@ void PdGetInstallableOptionsConstrainedStaple(PdInstallableOptions const& option
 
 void PdGetInstallableOptionsConstrainedPunch(PdInstallableOptions const& options,
                                              std::list<PdPPSPunch_e>& out) {
-    for (ValueMap const& row : punchmap) {
+    for (auto const& row : punchmap) {
         if (IsConstrained<DtPunch>(row.value, options)) {
-            out.push_back(static_cast<PdPPSPunch_e>(row.mapped));
+            out.push_back(row.mapped);
         }
     }
 }
 
 void PdGetInstallableOptionsConstrainedInputSlots(PdInstallableOptions const& options,
                                                   std::list<PdUniversalTray_e>& out) {
-    for (unsigned int slot = PdInputSlot_e::kAuto; slot <= PdInputSlot_e::kMBT; ++slot) {
+    for (PdInputSlot_e const slot : PdEnumRange(PdInputSlot_e::kAuto, PdInputSlot_e::kMBT)) {
         if (!IsConstrained<DtInputSlot>(slot, options)) continue;
-        const PdUniversalTray_e tray = PdConvertTray(static_cast<PdInputSlot_e>(slot));
+        const PdUniversalTray_e tray = PdConvertTray(slot);
         if (tray != PdUniversalTray_None) out.push_back(tray);
     }
 }
@@ -93,9 +99,9 @@ void PdGetInstallableOptionsConstrainedInputSlots(PdInstallableOptions const& op
 void PdGetAvailableInputSlots(std::list<PdInputSlot_e>& slots,
                               PdInstallableOptions const* options) {
     slots.clear();
-    for (unsigned int slot = PdInputSlot_e::kTray1; slot <= PdInputSlot_e::kMBT; ++slot) {
+    for (PdInputSlot_e const slot : PdEnumRange(PdInputSlot_e::kTray1, PdInputSlot_e::kMBT)) {
         if (!options || !IsConstrained<DtInputSlot>(slot, *options)) {
-            slots.push_back(static_cast<PdInputSlot_e>(slot));
+            slots.push_back(slot);
         }
     }
 }
@@ -104,9 +110,10 @@ PdUniversalTray_e PdGetFirstAvailablePostInserter(PdInstallableOptions const& op
                                                   std::list<PdUniversalTray_e>* unavailable) {
     bool available[2] = {};
     for (unsigned int n = 1; n <= 2; ++n) {
-        available[n - 1] = !IsConstrained<DtPerfectBindTray>(5 + n, options) ||
-                           !IsConstrained<DtPIFrontCoverTray>(n, options) ||
-                           !IsConstrained<DtPIBackCoverTray>(n, options);
+        available[n - 1] =
+            !IsConstrained<DtPerfectBindTray>(PdValueOfNumber<DtPerfectBindTray>(5 + n), options) ||
+            !IsConstrained<DtPIFrontCoverTray>(PdValueOfNumber<DtPIFrontCoverTray>(n), options) ||
+            !IsConstrained<DtPIBackCoverTray>(PdValueOfNumber<DtPIBackCoverTray>(n), options);
         if (!available[n - 1] && unavailable) {
             unavailable->push_back(static_cast<PdUniversalTray_e>(6 + n));
         }
@@ -121,30 +128,31 @@ PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(PdCoreData const& core,
                                                    PdPerfectBindTray_e requested, bool crease) {
     const auto kind =
         crease ? PdMediaDataConstraintPerfectBindTrayCrease : PdMediaDataConstraintPerfectBindTray;
-    const auto wanted = static_cast<unsigned int>(requested);
+    const PdPerfectBindTray_e wanted = requested;
     // Perfect-bind tray t (0 Tray1 ... 4 Tray5, 5 MBT) is fed from input slot t + 1.
-    auto qualifies = [&](unsigned int tray) {
-        const PdMediaData media = PdGetMediaData(static_cast<PdInputSlot_e>(tray + 1), core);
+    auto qualifies = [&](PdPerfectBindTray_e tray) {
+        const PdMediaData media =
+            PdGetMediaData(PdValueOfNumber<DtInputSlot>(PdNumberOf(tray) + 1), core);
         return media.IsFullyValid() && PdIsMediaDataAllowed(media, kind, options) &&
                (!options || !IsConstrained<DtPerfectBindTray>(tray, *options));
     };
-    unsigned int candidate = sc_nNoPerfectBindTray;
-    for (unsigned int tray = 0; tray < PdPerfectBindTray_e::kMBT; ++tray) {
+    PdPerfectBindTray_e candidate = sc_nNoPerfectBindTray;
+    for (PdPerfectBindTray_e const tray :
+         PdEnumRange(PdPerfectBindTray_e::kTray1, PdPerfectBindTray_e::kTray5)) {
         if (!qualifies(tray)) continue;
-        if (wanted == tray || wanted == sc_nNoPerfectBindTray)
-            return static_cast<PdPerfectBindTray_e>(tray);
+        if (wanted == tray || wanted == sc_nNoPerfectBindTray) return tray;
         if (candidate == sc_nNoPerfectBindTray) candidate = tray;
     }
-    unsigned int result = candidate;
+    PdPerfectBindTray_e result = candidate;
     if (qualifies(PdPerfectBindTray_e::kMBT)) {
         if (wanted == PdPerfectBindTray_e::kMBT || wanted == sc_nNoPerfectBindTray ||
             candidate == sc_nNoPerfectBindTray) {
             result = PdPerfectBindTray_e::kMBT;
         }
     } else if (candidate == sc_nNoPerfectBindTray) {
-        result = core.Member<DtPerfectBindMode>().Val() == PdPerfectBindMode_e::kBlank
+        result = core.Member<DtPerfectBindMode>().Enum() == PdPerfectBindMode_e::kBlank
                      ? PdPerfectBindTray_e::kPBTray
                      : sc_nNoPerfectBindTray;
     }
-    return static_cast<PdPerfectBindTray_e>(result);
+    return result;
 }

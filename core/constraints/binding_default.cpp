@@ -42,9 +42,9 @@ bool Holds(int kind, PdAllowedFeedDirs_t const& allowed) {
 
 PdBinding_e PdGetBindingDefault(PdCoreData const& record) {
     const PdAllowedFeedDirs_t allowed = PdGetAllowedFeedingDirection(PdGetFinalPageSize(record));
-    const unsigned int orientation = record.Member<DtOrientation>().Val();
-    const unsigned int nup = record.Member<DtNUpCount>().Val();
-    const bool flag = record.Member<DtLayout>().Val() != PdLayout_e::kNone &&
+    const PdOrientation_e orientation = record.Member<DtOrientation>().Enum();
+    const PdNUpCount_e nup = record.Member<DtNUpCount>().Enum();
+    const bool flag = record.Member<DtLayout>().Enum() != PdLayout_e::kNone &&
                       nup != PdNUpCount_e::k2 && nup != PdNUpCount_e::k2Reverse &&
                       !(nup >= PdNUpCount_e::k6 && nup <= PdNUpCount_e::k8Reverse);
     for (auto const& rule : sc_bindingRules) {

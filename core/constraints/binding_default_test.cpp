@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/model/core_data.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
 template <typename Dt>
-void Set(PdCoreData& record, unsigned int value) {
-    record.Member<Dt>().SetVal(static_cast<decltype(record.Member<Dt>().Val())>(value));
+void Set(PdCoreData& record, PdValue_t<Dt> value) {
+    record.Member<Dt>().Set(value);
 }
 
 // The default binding: the side that stays, the best other side, or 3 (none).
@@ -22,32 +23,34 @@ TEST(PdGetBindingDefault, RuleTable) {
         unsigned expected;
     };
     const Case cases[] = {
-        {"only auto, portrait, side stays", 1, 0, 0, 0, B::kLeft, true, B::kLeft},
-        {"only auto, portrait, top goes left", 1, 0, 0, 0, B::kTop, true, B::kLeft},
-        {"all, landscape, top stays", 1, 0, 0, 1, B::kTop, false, B::kTop},
-        {"all, landscape, side goes top", 1, 0, 0, 1, B::kRight, false, B::kTop},
-        {"no long edge, portrait, side goes top", 0, 0, 0, 0, B::kLeft, false, B::kTop},
-        {"no long edge, portrait, top stays", 0, 0, 0, 0, B::kTop, false, B::kTop},
-        {"no long edge, landscape, side stays", 0, 0, 0, 1, B::kRight, false, B::kRight},
-        {"no short edge, portrait, side stays", 16, 0, 0, 0, B::kRight, false, B::kRight},
-        {"2in1 on A3, portrait, top goes left", 1, 3, 0, 0, B::kTop, false, B::kLeft},
-        {"2in1 on A3, landscape, top stays", 1, 3, 0, 1, B::kTop, false, B::kTop},
-        {"2in1 with N-up 2 counts as plain", 1, 3, 2, 0, B::kLeft, false, B::kTop},
+        {"only auto, portrait, side stays", 1, 0, 0, 0, B::kLeft, true, PdNumberOf(B::kLeft)},
+        {"only auto, portrait, top goes left", 1, 0, 0, 0, B::kTop, true, PdNumberOf(B::kLeft)},
+        {"all, landscape, top stays", 1, 0, 0, 1, B::kTop, false, PdNumberOf(B::kTop)},
+        {"all, landscape, side goes top", 1, 0, 0, 1, B::kRight, false, PdNumberOf(B::kTop)},
+        {"no long edge, portrait, side goes top", 0, 0, 0, 0, B::kLeft, false, PdNumberOf(B::kTop)},
+        {"no long edge, portrait, top stays", 0, 0, 0, 0, B::kTop, false, PdNumberOf(B::kTop)},
+        {"no long edge, landscape, side stays", 0, 0, 0, 1, B::kRight, false,
+         PdNumberOf(B::kRight)},
+        {"no short edge, portrait, side stays", 16, 0, 0, 0, B::kRight, false,
+         PdNumberOf(B::kRight)},
+        {"2in1 on A3, portrait, top goes left", 1, 3, 0, 0, B::kTop, false, PdNumberOf(B::kLeft)},
+        {"2in1 on A3, landscape, top stays", 1, 3, 0, 1, B::kTop, false, PdNumberOf(B::kTop)},
+        {"2in1 with N-up 2 counts as plain", 1, 3, 2, 0, B::kLeft, false, PdNumberOf(B::kTop)},
         {"orientation undetermined", 1, 0, 0, 2, B::kLeft, false, 3},
     };
     for (const auto& c : cases) {
         PdCoreData record;
-        Set<DtPageSize>(record, c.pageSize);
-        Set<DtLayout>(record, c.layout);
-        Set<DtNUpCount>(record, c.nup);
-        Set<DtOrientation>(record, c.orientation);
+        Set<DtPageSize>(record, PdValueOfNumber<DtPageSize>(c.pageSize));
+        Set<DtLayout>(record, PdValueOfNumber<DtLayout>(c.layout));
+        Set<DtNUpCount>(record, PdValueOfNumber<DtNUpCount>(c.nup));
+        Set<DtOrientation>(record, PdValueOfNumber<DtOrientation>(c.orientation));
         Set<DtBinding>(record, c.binding);
         if (c.autoProfile) {
             Set<DtTargetPaperSize>(record, PdTargetPaperSize_e::kPaperProfile);
             Set<DtMainPaperProfileWidth>(record, 2100000);
             Set<DtMainPaperProfileHeight>(record, 2970000);
         }
-        EXPECT_EQ(static_cast<unsigned>(PdGetBindingDefault(record)), c.expected) << c.name;
+        EXPECT_EQ(PdNumberOf(PdGetBindingDefault(record)), c.expected) << c.name;
     }
 }
 

@@ -2,13 +2,17 @@
 
 #include <type_traits>
 
+#include "core/model/setting_values.h"
+
 namespace {
 
 // Staple `corner` of a record with binding `binding` stands for staple `other`.
 bool IsCornerOf(unsigned int corner, unsigned int binding, unsigned int other) {
-    return corner == PdStaple_e::k1Staple &&
-           ((binding == PdBinding_e::kLeft && other == PdStaple_e::k1StapleLeft) ||
-            (binding == PdBinding_e::kRight && other == PdStaple_e::k1StapleRight));
+    return corner == PdNumberOf(PdStaple_e::k1Staple) &&
+           ((binding == PdNumberOf(PdBinding_e::kLeft) &&
+             other == PdNumberOf(PdStaple_e::k1StapleLeft)) ||
+            (binding == PdNumberOf(PdBinding_e::kRight) &&
+             other == PdNumberOf(PdStaple_e::k1StapleRight)));
 }
 
 template <typename Dt>

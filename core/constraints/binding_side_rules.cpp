@@ -12,8 +12,8 @@ PdBinding_e BestOtherSide(PdCoreData const& core, PdBinding_e binding) {
                                      core.Member<DtLayout>().Enum());
 }
 
-bool IsOneOf(long long value, std::initializer_list<long long> values) {
-    for (long long const v : values) {
+bool IsOneOf(PdNUpCount_e value, std::initializer_list<PdNUpCount_e> values) {
+    for (PdNUpCount_e const v : values) {
         if (v == value) return true;
     }
     return false;
@@ -22,8 +22,8 @@ bool IsOneOf(long long value, std::initializer_list<long long> values) {
 }  // namespace
 
 void MatchBindingToOrientation(PdCoreData& core, PdConstrainedSetExParams& params) {
-    long long const layout = core.Member<DtLayout>().Val();
-    long long const nup = core.Member<DtNUpCount>().Val();
+    PdLayout_e const layout = core.Member<DtLayout>().Enum();
+    PdNUpCount_e const nup = core.Member<DtNUpCount>().Enum();
     bool const bTop = PdHolds<DtBinding>(core, PdBinding_e::kTop);
     bool const bPortrait = PdHolds<DtOrientation>(core, PdOrientation_e::kPort);
     bool const bLandscape = PdHolds<DtOrientation>(core, PdOrientation_e::kLand);
@@ -49,9 +49,9 @@ void MatchBindingToFinalPage(PdCoreData& core, PdConstrainedSetExParams& params)
         return;
     }
     PdFinalPageSize const finalPage = PdGetFinalPageSize(core);
-    unsigned int const f = finalPage.m_nFeedDir;
-    unsigned int const o = finalPage.m_nOrientation;
-    if (core.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone) {
+    PdFeedDir_e const f = finalPage.m_nFeedDir;
+    PdOrientation_e const o = finalPage.m_nOrientation;
+    if (core.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone) {
         struct Check {
             PdFeedDir_e feed;
             PdOrientation_e orientation;

@@ -9,14 +9,28 @@
 // Rows are given without the end row. Overrides of one kind nest; the newest wins and each
 // restores what it found. Not for concurrent use.
 
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "core/constraints/media_catalogue.h"
 #include "core/constraints/size_catalogue.h"
+#include "core/model/setting_values.h"
+
+// A number of the catalogue's rows, given as an enumerator or as the number itself.
+template <typename V>
+constexpr std::uint32_t PdCatalogueNumber(V value) {
+    if constexpr (std::is_enum_v<V>) {
+        return PdNumberOf(value);
+    } else {
+        return static_cast<std::uint32_t>(value);
+    }
+}
 
 // A row forbidding target paper size `size`, or only its long-edge (1) or short-edge (2) feed.
-constexpr PdPaperSizeConstraint PdForbiddenSize(std::uint32_t size, std::uint32_t feed = 0) {
-    return {size, feed, 0, 0, 0, 0};
+template <typename Size, typename Feed = std::uint32_t>
+constexpr PdPaperSizeConstraint PdForbiddenSize(Size size, Feed feed = 0) {
+    return {PdCatalogueNumber(size), PdCatalogueNumber(feed), 0, 0, 0, 0};
 }
 
 class PdPaperSizeCatalogueOverride {

@@ -3,6 +3,7 @@
 // touchable and holds it, Dt := to.
 
 #include <initializer_list>
+#include <type_traits>
 
 #include "core/constraints/rule_frame.h"
 
@@ -13,7 +14,11 @@ void PdChangeRules(PdCoreData& core, PdConstrainedSetExParams& params,
 }
 
 // Whether setting Dt of `core` holds `value`.
-template <typename Dt>
-bool PdHolds(PdCoreData const& core, long long value) {
-    return static_cast<long long>(core.Member<Dt>().Val()) == value;
+template <typename Dt, PdValueOf<Dt> V>
+bool PdHolds(PdCoreData const& core, V value) {
+    if constexpr (std::is_enum_v<V>) {
+        return core.Member<Dt>().Val() == PdNumberOf(value);
+    } else {
+        return static_cast<long long>(core.Member<Dt>().Val()) == static_cast<long long>(value);
+    }
 }

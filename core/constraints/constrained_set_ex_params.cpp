@@ -36,7 +36,7 @@ void PdConstrainedSetExParams::RecordChange(PdDataTrait const& member, bool bEqu
 
 template <>
 bool PdConstrainedSetExParams::IsTouchable<DtFeedDir>(PdCoreData const& core) const {
-    if (core.Member<DtMainPaperProfileIndex>().Val() != PdMainPaperProfileIndex_e::kNone)
+    if (core.Member<DtMainPaperProfileIndex>().Enum() != PdMainPaperProfileIndex_e::kNone)
         return false;
     return !PdIsTraitInTraits(m_stack, core.Member<DtFeedDir>());
 }

@@ -24,7 +24,7 @@ void PdCheckCurrentMedia(PdCoreData& core, PdConstrainedSetExParams& params,
     }
     const PdMediaData automatic = PdGetMediaData(PdInputSlot_e::kAuto, core);
     const bool bAutomaticAllowed = allowed(automatic);
-    if (core.Member<DtInputSlot>().Val() != PdInputSlot_e::kAuto)
+    if (core.Member<DtInputSlot>().Enum() != PdInputSlot_e::kAuto)
         PdSetFixed<DtInputSlot>(core, params);
     if (bAutomaticAllowed) return;
     // Each wish that is not allowed on its own is dropped; the sets test no touchability.

@@ -9,8 +9,11 @@
 
 namespace {
 
-// Under the test's condition paper type 3 and weight 5 may not be used.
-bool Allowed(PdMediaData const& media) { return media.m_nType != 3 && media.m_nWeight != 5; }
+// Under the test's condition fine paper and the fourth thick weight may not be used.
+bool Allowed(PdMediaData const& media) {
+    return media.m_nType != PdMediaTypeAuto_e::kFine &&
+           media.m_nWeight != PdMediaWeightAuto_e::kThick4;
+}
 
 TEST(CurrentMediaCheck, GiveWayOrAutomaticTray) {
     struct Case {

@@ -1,6 +1,7 @@
 #include "core/constraints/feed_direction.h"
 
 #include "core/constraints/size_catalogue.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ PdAllowedFeedDirs_t PdGetAllowedFeedingDirection(PdFinalPageSize const& size) {
                                            : PdPaperSizeConstraintFeedDirection);
     for (; row->m_nTargetPaperSize != 0; ++row) {
         if (row->m_nTargetPaperSize != target) continue;
-        switch (row->m_nForbiddenFeed) {
+        switch (PdEnumOfNumber<PdFeedDir_e>(row->m_nForbiddenFeed)) {
             case PdFeedDir_e::kShortEdge:
                 return Dirs(PdAllowedFeedDirLongEdge | PdAllowedFeedDirAuto);
             case PdFeedDir_e::kLongEdge:

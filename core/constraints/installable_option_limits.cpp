@@ -1,7 +1,11 @@
 #include "core/constraints/installable_option_limits.h"
 
 #include <array>
+#include <concepts>
 #include <span>
+#include <type_traits>
+
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -9,25 +13,25 @@ using Options = PdInstallableOptions;
 using OptionTest = bool (*)(Options const&);
 
 template <typename Dt>
-unsigned Opt(Options const& o) {
-    return o.Member<Dt>().Val();
+PdEnum_t<Dt> Opt(Options const& o) {
+    return o.Member<Dt>().Enum();
 }
 
-unsigned MF(Options const& o) { return Opt<DtMultiFolder>(o); }
-unsigned SK(Options const& o) { return Opt<DtStacker>(o); }
-unsigned SS(Options const& o) { return Opt<DtSaddleStitcher>(o); }
-unsigned ST(Options const& o) { return Opt<DtStapler>(o); }
-unsigned BI(Options const& o) { return Opt<DtBinder>(o); }
-unsigned RB(Options const& o) { return Opt<DtRingBinder>(o); }
-unsigned MHP(Options const& o) { return Opt<DtMultiHolePunch>(o); }
-unsigned PU(Options const& o) { return Opt<DtPunchUnit>(o); }
-unsigned PS(Options const& o) { return Opt<DtPaperSources>(o); }
-unsigned PI(Options const& o) { return Opt<DtPostInserter>(o); }
-unsigned SU(Options const& o) { return Opt<DtSaddleUnit>(o); }
+PdMultiFolder_e MF(Options const& o) { return Opt<DtMultiFolder>(o); }
+PdStacker_e SK(Options const& o) { return Opt<DtStacker>(o); }
+PdSaddleStitcher_e SS(Options const& o) { return Opt<DtSaddleStitcher>(o); }
+PdStapler_e ST(Options const& o) { return Opt<DtStapler>(o); }
+PdBinder_e BI(Options const& o) { return Opt<DtBinder>(o); }
+PdRingBinder_e RB(Options const& o) { return Opt<DtRingBinder>(o); }
+PdMultiHolePunch_e MHP(Options const& o) { return Opt<DtMultiHolePunch>(o); }
+PdPunchUnit_e PU(Options const& o) { return Opt<DtPunchUnit>(o); }
+PdPaperSources_e PS(Options const& o) { return Opt<DtPaperSources>(o); }
+PdPostInserter_e PI(Options const& o) { return Opt<DtPostInserter>(o); }
+PdSaddleUnit_e SU(Options const& o) { return Opt<DtSaddleUnit>(o); }
 
-template <typename... T>
-bool In(unsigned v, T... set) {
-    return ((v == static_cast<unsigned>(set)) || ...);
+template <typename E, std::same_as<E>... T>
+bool In(E v, T... set) {
+    return ((v == set) || ...);
 }
 
 // Trays 1 and 2 are always there; the others come with the paper sources.
@@ -47,6 +51,12 @@ bool NoBypassTray(Options const& o) {
 bool Always(Options const&) { return true; }
 
 struct ForbiddenValue {
+    template <typename E>
+    requires std::is_enum_v<E>
+    constexpr ForbiddenValue(E forbidden, OptionTest test)
+        : value(PdNumberOf(forbidden)), when(test) {}
+    // A table that several tray settings share gives the trays' common numbers.
+    constexpr ForbiddenValue(long long number, OptionTest test) : value(number), when(test) {}
     long long value;
     OptionTest when;
 };
@@ -74,7 +84,7 @@ constexpr ForbiddenValue sc_outputBin[] = {
                   MHP(o) == PdMultiHolePunch_e::kNone && ST(o) != PdStapler_e::kCV_FS20 &&
                   RB(o) != PdRingBinder_e::kCV_RB10);
      }},
-    {PdOutputBin_e::kMultiFoldSub,
+    {PdNumberOf(PdOutputBin_e::kMultiFoldSub),
      [](Options const& o) {
          return !(MF(o) != PdMultiFolder_e::kNone &&
                   !(SK(o) == PdStacker_e::kNone && SS(o) == PdSaddleStitcher_e::kNone &&
@@ -107,7 +117,7 @@ constexpr ForbiddenValue sc_punch[] = {
          return In(PU(o), PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_4H) ||
                 (PU(o) == PdPunchUnit_e::kNone && MF(o) == PdMultiFolder_e::kNone);
      }},
-    {PdPunch_e::k3Holes,
+    {PdNumberOf(PdPunch_e::k3Holes),
      [](Options const& o) {
          return !((In(PU(o), PdPunchUnit_e::kCV_PK10_3H, PdPunchUnit_e::kCV_PK20_2H) &&
                    MF(o) == PdMultiFolder_e::kNone) ||

@@ -4,6 +4,7 @@
 #include "core/constraints/installable_options_fit.h"
 #include "core/model/installable_options.h"
 #include "core/model/installable_options_kinds.h"
+#include "core/model/setting_values.h"
 #include "core/model/system_lookups.h"
 
 namespace {
@@ -29,9 +30,10 @@ bool AgreesByLowByte(PdInstallableOptions const& options, int field) {
 
 // Sets option Dt when its value differs, listing it first.
 template <typename Dt>
-void SetOption(PdInstallableOptions& options, int value, std::list<PdDataTraitReference>* changed) {
+void SetOption(PdInstallableOptions& options, PdEnum_t<Dt> value,
+               std::list<PdDataTraitReference>* changed) {
     auto& member = options.Member<Dt>();
-    const auto byte = static_cast<unsigned char>(value);
+    const auto byte = static_cast<unsigned char>(PdNumberOf(value));
     if (member.Val() == byte) return;
     if (changed != nullptr) changed->push_back(PdDataTraitReference(member));
     member.SetVal(byte);
@@ -148,8 +150,9 @@ void TakeOver(InstallableOptionCombination const& row, Implied const& implied,
         SetOption<DtPunchUnit>(options, PdPunchUnit_e::kNone, changed);
     }
 
-    SetOption<DtBinder>(options, row.nBinder, changed);
-    SetOption<DtMultiHolePunch>(options, row.nMultiHolePunch, changed);
+    SetOption<DtBinder>(options, PdValueOfNumber<DtBinder>(row.nBinder), changed);
+    SetOption<DtMultiHolePunch>(options, PdValueOfNumber<DtMultiHolePunch>(row.nMultiHolePunch),
+                                changed);
 
     if (row.bSaddleGroup != 0) {
         if (HasSaddleUnits(options))
@@ -163,21 +166,22 @@ void TakeOver(InstallableOptionCombination const& row, Implied const& implied,
     if (row.nStackerKind == 0) {
         SetOption<DtStacker>(options, PdStacker_e::kNone, changed);
     } else if (row.nStackerKind <= 3 && row.nStackerKind != implied.nStackerKind) {
-        SetOption<DtStacker>(options, row.nStackerKind, changed);
+        SetOption<DtStacker>(options, PdValueOfNumber<DtStacker>(row.nStackerKind), changed);
     }
 
-    SetOption<DtStapler>(options, row.nStapler, changed);
-    SetOption<DtPostInserter>(options, row.nPostInserter, changed);
-    SetOption<DtRingBinder>(options, row.nRingBinder, changed);
-    SetOption<DtSaddleUnit>(options, row.nSaddleUnit, changed);
-    SetOption<DtThirdPartyFinisher>(options, row.nExternalFinisher, changed);
+    SetOption<DtStapler>(options, PdValueOfNumber<DtStapler>(row.nStapler), changed);
+    SetOption<DtPostInserter>(options, PdValueOfNumber<DtPostInserter>(row.nPostInserter), changed);
+    SetOption<DtRingBinder>(options, PdValueOfNumber<DtRingBinder>(row.nRingBinder), changed);
+    SetOption<DtSaddleUnit>(options, PdValueOfNumber<DtSaddleUnit>(row.nSaddleUnit), changed);
+    SetOption<DtThirdPartyFinisher>(
+        options, PdValueOfNumber<DtThirdPartyFinisher>(row.nExternalFinisher), changed);
 }
 
 // The creasing, square-fold and trimming units work only with the second saddle stitcher: a
 // unit just installed brings that stitcher, any other change drops the units.
 void ApplySaddleStitcherRule(PdInstallableOptions& options, void const* changedOption,
                              std::list<PdDataTraitReference>* changed) {
-    if (options.Member<DtSaddleStitcher>().Val() == PdSaddleStitcher_e::kCV_SD20 ||
+    if (options.Member<DtSaddleStitcher>().Enum() == PdSaddleStitcher_e::kCV_SD20 ||
         !HasSaddleUnits(options))
         return;
     if (IsChangedOption<DtCreasingUnit>(options, changedOption) ||

@@ -94,10 +94,10 @@ void MarkMissingTrays(PdInstallableOptions const& options, PdCoreData& core,
 void ForceSecurePrint(PdInstallableOptions const& options, PdCoreData& core,
                       std::list<PdDataTraitReference>& changed) {
     if (options.Member<DtSecurePrintMandatory>() == PdSecurePrintMandatory_e::kNone) return;
-    if (core.Member<DtPrintMode>().Val() != PdPrintMode_e::kPrint)
+    if (core.Member<DtPrintMode>().Enum() != PdPrintMode_e::kPrint)
         PdConstrainedSet<DtPrintMode>(core, PdPrintMode_e::kPrint, &changed, &options,
                                       PdConstrainedSetFlagsEdited, nullptr);
-    if (core.Member<DtOutputMethod>().Val() != PdOutputMethod_e::kSecure)
+    if (core.Member<DtOutputMethod>().Enum() != PdOutputMethod_e::kSecure)
         PdConstrainedSet<DtOutputMethod>(core, PdOutputMethod_e::kSecure, &changed, &options,
                                          PdConstrainedSetFlagsEdited, nullptr);
 }

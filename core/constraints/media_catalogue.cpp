@@ -2,6 +2,7 @@
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/catalogue_rules.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -117,8 +118,9 @@ bool AnyChanged(std::list<PdDataTraitReference> const& changed, PdCoreData const
 }  // namespace
 
 bool MediaDataConstraint::IsFullyInvalid() const {
-    return m_nType == sc_nNoMediaType && m_nWeight == sc_nNoMediaWeight &&
-           m_nColor == sc_nNoMediaColor && m_nPrepunched == sc_nNoMediaPrepunched;
+    return m_nType == PdNumberOf(sc_nNoMediaType) && m_nWeight == PdNumberOf(sc_nNoMediaWeight) &&
+           m_nColor == PdNumberOf(sc_nNoMediaColor) &&
+           m_nPrepunched == PdNumberOf(sc_nNoMediaPrepunched);
 }
 
 MediaDataConstraint const* GetMediaDataConstraintsList(PdMediaDataConstraint_e kind,

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::initializer_list<unsigned int> sc_creases = {
-    PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces};
+constexpr PdCrease_e sc_creases[] = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
+                                     PdCrease_e::k3Pieces, PdCrease_e::k4Pieces};
 
 class MediaChecker {
 public:
@@ -19,34 +19,34 @@ public:
         : m_core(core), m_params(params) {}
 
     template <typename Dt>
-    bool Is(unsigned int value) const {
+    bool Is(PdValue_t<Dt> value) const {
         return PdIsEqual<Dt>(m_core, m_params.m_pInstallableOptions, value);
     }
 
     // When the current media are forbidden under `kind`: the automatic tray when it may be
     // chosen and its media are allowed, else X := off where X may change.
     template <typename DtX>
-    void Check(bool bCondition, PdMediaDataConstraint_e kind, unsigned int off) {
+    void Check(bool bCondition, PdMediaDataConstraint_e kind, PdValue_t<DtX> off) {
         if (!bCondition || Allowed(PdGetCurrentMediaData(m_core), kind)) return;
         if (m_params.IsTouchable<DtInputSlot>(m_core) &&
             Allowed(PdGetMediaData(PdInputSlot_e::kAuto, m_core), kind)) {
             PdSetFixed<DtInputSlot>(m_core, m_params);
         } else {
-            PdSetIfTouchable<DtX>(m_core, m_params, PdValueOfNumber<DtX>(off));
+            PdSetIfTouchable<DtX>(m_core, m_params, off);
         }
     }
 
     // One check per value of Dt in `values`, each switching X off.
-    template <typename Dt, typename DtX = Dt, typename Values = std::initializer_list<unsigned int>>
-    void CheckEach(Values const& values, PdMediaDataConstraint_e kind, unsigned int off) {
-        for (unsigned int value : values) Check<DtX>(Is<Dt>(value), kind, off);
+    template <typename Dt, typename DtX = Dt,
+              typename Values = std::initializer_list<PdValue_t<Dt>>>
+    void CheckEach(Values const& values, PdMediaDataConstraint_e kind, PdValue_t<DtX> off) {
+        for (PdValue_t<Dt> const value : values) Check<DtX>(Is<Dt>(value), kind, off);
     }
 
     template <typename Dt>
-    bool IsRuledOut(unsigned int value) const {
+    bool IsRuledOut(PdValue_t<Dt> value) const {
         PdInstallableOptions const* const pOptions = m_params.m_pInstallableOptions;
-        return pOptions != nullptr &&
-               IsConstrainedToInstallableOptions<Dt>(PdRuleValue<Dt>(value), *pOptions);
+        return pOptions != nullptr && IsConstrainedToInstallableOptions<Dt>(value, *pOptions);
     }
 
 private:
@@ -60,7 +60,7 @@ private:
 
 void CheckFolds(MediaChecker& c) {
     c.CheckEach<DtFold>({PdFold_e::kCenterFold}, PdMediaDataConstraintCenterFold, PdFold_e::kNone);
-    for (unsigned int crease : sc_creases) {
+    for (PdCrease_e const crease : sc_creases) {
         c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kNone) && c.Is<DtCrease>(crease),
                           PdMediaDataConstraintCreaseWithoutFold, PdCrease_e::kOff);
     }
@@ -71,11 +71,11 @@ void CheckFolds(MediaChecker& c) {
     c.CheckEach<DtFold>({PdFold_e::kGateFold}, PdMediaDataConstraintGateFold, PdFold_e::kNone);
     c.Check<DtFold>(c.Is<DtCrease>(PdCrease_e::kOff) && c.Is<DtFold>(PdFold_e::kMultiLetterFold),
                     PdMediaDataConstraintMultiLetterFold, PdFold_e::kNone);
-    for (unsigned int crease : sc_creases) {
+    for (PdCrease_e const crease : sc_creases) {
         c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kMultiLetterFold) && c.Is<DtCrease>(crease),
                           PdMediaDataConstraintMultiLetterFoldCrease, PdCrease_e::kOff);
     }
-    for (unsigned int crease : sc_creases) {
+    for (PdCrease_e const crease : sc_creases) {
         c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kMultiCenterFold) && c.Is<DtCrease>(crease),
                           PdMediaDataConstraintMultiCenterFoldCrease, PdCrease_e::kOff);
     }
@@ -91,8 +91,8 @@ void CheckStitchAndStaple(MediaChecker& c) {
                               PdSquareFold_e::kFalse);
     c.CheckEach<DtStitch>({PdStitch_e::k2Positions, PdStitch_e::k4Positions},
                           PdMediaDataConstraintStitch, PdStitch_e::kNone);
-    for (unsigned int stitch : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
-        for (unsigned int crease : sc_creases) {
+    for (PdStitch_e const stitch : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
+        for (PdCrease_e const crease : sc_creases) {
             c.Check<DtCrease>(c.Is<DtStitch>(stitch) && c.Is<DtCrease>(crease),
                               PdMediaDataConstraintStitchCrease, PdCrease_e::kOff);
         }

@@ -17,8 +17,8 @@ struct Setting {
 };
 
 template <typename Dt>
-Setting S(long long value) {
-    return {PdGetCoreDataMember<Dt>(), value};
+Setting S(PdEnum_t<Dt> value) {
+    return {PdGetCoreDataMember<Dt>(), PdNumberOf(value)};
 }
 
 constexpr MediaDataConstraint sc_type3{3, 11, 14, 2};

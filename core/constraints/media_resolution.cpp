@@ -1,5 +1,7 @@
 #include "core/constraints/media_resolution.h"
 
+#include "core/model/setting_values.h"
+
 namespace {
 
 struct PunchMediaCheck {
@@ -76,8 +78,8 @@ void ResolvePunchMediaConstraints(PdCoreData& core, PdConstrainedSetExParams& pa
 
 void ResolvePerfectBindTrayMedia(PdCoreData& core, PdConstrainedSetExParams& params,
                                  PdPerfectBindTray_e tray, PdPerfectBindTray_e alternative) {
-    bool const bCrease = core.Member<DtPerfectBindCrease>().Val() != PdPerfectBindCrease_e::kNone;
-    if (core.Member<DtPerfectBindMode>().Val() == PdPerfectBindMode_e::kNone ||
+    bool const bCrease = core.Member<DtPerfectBindCrease>().Enum() != PdPerfectBindCrease_e::kNone;
+    if (core.Member<DtPerfectBindMode>().Enum() == PdPerfectBindMode_e::kNone ||
         core.Member<DtPerfectBindTray>().Enum() != tray) {
         return;
     }
@@ -99,7 +101,7 @@ void ResolvePerfectBindTrayMedia(PdCoreData& core, PdConstrainedSetExParams& par
 void ResolvePerfectBindTraysMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (unsigned int tray = 0; tray < 5; ++tray) {
         ResolvePerfectBindTrayMedia(core, params, BindTray(tray),
-                                    tray == PdPerfectBindTray_e::kTray1
+                                    tray == PdNumberOf(PdPerfectBindTray_e::kTray1)
                                         ? PdPerfectBindTray_e::kTray2
                                         : PdPerfectBindTray_e::kTray1);
     }

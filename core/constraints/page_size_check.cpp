@@ -14,6 +14,7 @@
 #include "core/model/core_data_members.h"
 #include "core/model/media_data.h"
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -23,13 +24,12 @@ struct GiveWay {
     void (*set)(PdCoreData&, PdConstrainedSetExParams&);
 };
 
-template <typename Dt, unsigned int V>
-constexpr GiveWay sc_giveWay{[](PdCoreData const& core, PdConstrainedSetExParams const& params) {
-                                 return params.IsTouchable<Dt>(core);
-                             },
-                             [](PdCoreData& core, PdConstrainedSetExParams& params) {
-                                 PdRuleSet<Dt>(core, params, PdValueOfNumber<Dt>(V));
-                             }};
+template <typename Dt, PdValue_t<Dt> V>
+constexpr GiveWay sc_giveWay{
+    [](PdCoreData const& core, PdConstrainedSetExParams const& params) {
+        return params.IsTouchable<Dt>(core);
+    },
+    [](PdCoreData& core, PdConstrainedSetExParams& params) { PdRuleSet<Dt>(core, params, V); }};
 
 // One comparison of a stored value.
 struct MemberIs {
@@ -38,8 +38,8 @@ struct MemberIs {
 };
 
 template <typename Dt>
-MemberIs IsOf(long long value) {
-    return {PdCoreDataMemberOf<Dt>::sc_nIndex, value};
+MemberIs IsOf(PdEnum_t<Dt> value) {
+    return {PdCoreDataMemberOf<Dt>::sc_nIndex, PdNumberOf(value)};
 }
 
 // A condition on the current media's weight, besides the comparisons.
@@ -206,7 +206,8 @@ std::vector<Entry> MakeEntries() {
     e.push_back({{IsOf<DtOffsetPages>(PdOffsetPages_e::kTrue)},
                  PdPaperSizeConstraintOffset,
                  &sc_giveWay<DtOffsetPages, PdOffsetPages_e::kFalse>});
-    for (long long m = 1; m <= 5; ++m) {
+    for (PdPerfectBindMode_e const m :
+         PdEnumRange(PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k3In1)) {
         e.push_back({{IsOf<DtPerfectBindMode>(m)},
                      PdPaperSizeConstraintPerfectBind,
                      &sc_giveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>});
@@ -313,7 +314,7 @@ bool IsAllowed(PdCoreData const& core, PdConstrainedSetExParams const& params,
 void RunPageSizeRemedy(PdCoreData& core, PdConstrainedSetExParams& params, Entry const& entry) {
     PdPaperSizeConstraint_e const c = entry.constraint;
     if (IsAllowed(core, params, c)) return;
-    if (core.Member<DtFeedDir>().Val() != PdFeedDir_e::kAuto &&
+    if (core.Member<DtFeedDir>().Enum() != PdFeedDir_e::kAuto &&
         IsFeedDirAllowed(core, PdFeedDir_e::kAuto, params, c) &&
         params.IsTouchable<DtFeedDir>(core)) {
         PdRuleSet<DtFeedDir>(core, params, PdFeedDir_e::kAuto);
@@ -347,7 +348,7 @@ void RunPageSizeRemedy(PdCoreData& core, PdConstrainedSetExParams& params, Entry
 
 void CheckFullBleed(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (!params.IsTouchable<DtFullBleed>(core) ||
-        core.Member<DtFullBleed>().Val() != PdFullBleed_e::kTrue)
+        core.Member<DtFullBleed>().Enum() != PdFullBleed_e::kTrue)
         return;
     bool const bAllowed =
         PdIsFullBleedAllowed(core.Member<DtPageSize>(), core.Member<DtCustomPageSizeWidth>(),

@@ -11,6 +11,7 @@
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/generic_body_hold.h"
+#include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
@@ -26,11 +27,6 @@ using PageSizeCheckHold = PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
-
-template <typename Dt>
-std::pair<PdCoreDataMember const*, long long> V(long long value) {
-    return {&PdGetCoreDataMember<Dt>(), value};
-}
 
 // An A4 job, fed automatically, without a target size.
 PdCoreData Start(Values const& values) {
@@ -68,63 +64,66 @@ PD_RULE_TEST(PageSizeCheck, RepairsInTheOrderFeedBindingGiveWayTarget, PageSizeC
     const PageSizeCheckCase kCases[] = {
         {"within all limits", {}, std::nullopt, none, false, ""},
         {"automatic tray: a target size that fits",
-         {V<DtInputSlot>(PdInputSlot_e::kAuto)},
+         {PdV<DtInputSlot>(PdInputSlot_e::kAuto)},
          PdPaperSizeConstraintAutoTray,
          none,
          false,
          "TargetPaperSize"},
         {"no target size while the page size is being set",
-         {V<DtInputSlot>(PdInputSlot_e::kAuto)},
+         {PdV<DtInputSlot>(PdInputSlot_e::kAuto)},
          PdPaperSizeConstraintAutoTray,
          &PdGetCoreDataMember<DtPageSize>(),
          false,
          ""},
         // The list does not depend on duplex: after it gave way a target size is still chosen.
         {"duplex gives way",
-         {V<DtDuplex>(PdDuplex_e::kTrue)},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue)},
          PdPaperSizeConstraintDuplex,
          none,
          false,
          "Duplex TargetPaperSize"},
         {"duplex being set: a target size instead",
-         {V<DtDuplex>(PdDuplex_e::kTrue)},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue)},
          PdPaperSizeConstraintDuplex,
          &PdGetCoreDataMember<DtDuplex>(),
          false,
          "TargetPaperSize"},
         {"envelope in the automatic tray gives way",
-         {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
+         {PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+          PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
          PdPaperSizeConstraintEnvelope,
          none,
          false,
          "MediaTypeAuto"},
         {"envelope kept: the printer's custom paper as target",
-         {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
+         {PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+          PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
          PdPaperSizeConstraintEnvelope,
          &PdGetCoreDataMember<DtMediaTypeAuto>(),
          true,
          "TargetPaperSize CustomTargetPaperSizeWidth CustomTargetPaperSizeHeight "
          "TargetPaperSizeType TargetPaperSizeName"},
         {"envelope kept, no custom paper known: target left alone",
-         {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
+         {PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+          PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
          PdPaperSizeConstraintEnvelope,
          &PdGetCoreDataMember<DtMediaTypeAuto>(),
          false,
          ""},
         {"full bleed on a page without room for it",
-         {V<DtFullBleed>(PdFullBleed_e::kTrue)},
+         {PdV<DtFullBleed>(PdFullBleed_e::kTrue)},
          std::nullopt,
          none,
          false,
          "FullBleed"},
         {"full bleed in high imposition quality",
-         {V<DtFullBleed>(PdFullBleed_e::kTrue), V<DtImposQuality>(PdImposQuality_e::kHigh)},
+         {PdV<DtFullBleed>(PdFullBleed_e::kTrue), PdV<DtImposQuality>(PdImposQuality_e::kHigh)},
          std::nullopt,
          none,
          false,
          ""},
         {"full bleed being set",
-         {V<DtFullBleed>(PdFullBleed_e::kTrue)},
+         {PdV<DtFullBleed>(PdFullBleed_e::kTrue)},
          std::nullopt,
          &PdGetCoreDataMember<DtFullBleed>(),
          false,
@@ -156,8 +155,8 @@ PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, P
                                               {PdForbiddenSize(3)});
     PdPaperSizeCatalogueOverride const light(PdPaperSizeConstraintAutoTray,
                                              {PdForbiddenSize(3), PdForbiddenSize(2)});
-    PdCoreData core = Start(
-        {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)});
+    PdCoreData core = Start({PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+                             PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
@@ -169,7 +168,7 @@ PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, P
 PD_RULE_TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse, PageSizeCheckHold) {
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintFeedDirection,
                                               {PdForbiddenSize(3, 1)});
-    PdCoreData core = Start({V<DtFeedDir>(PdFeedDir_e::kLongEdge)});
+    PdCoreData core = Start({PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
@@ -182,8 +181,8 @@ PD_RULE_TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse, PageSizeChec
 PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAMillimetre,
              PageSizeCheckHold) {
     PdPaperSizeCatalogueOverride const limits(PdPaperSizeConstraintEnvelope, {PdForbiddenSize(3)});
-    PdCoreData core = Start(
-        {V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)});
+    PdCoreData core = Start({PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+                             PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)});
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdPrinterDataBuilder printer;

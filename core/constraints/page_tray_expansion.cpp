@@ -1,6 +1,7 @@
 #include "core/constraints/page_tray_expansion.h"
 
 #include "core/constraints/per_page_availability.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -10,9 +11,9 @@ using Iterator = PdTrayRanges_t::iterator;
 // The per-page tray number (1-6) of the tray a tab paper set-up feeds from.
 unsigned char GetTabTrayInputSlot(PdCoreData const& record, unsigned char tabType) {
     unsigned int tray = 0;
-    if (tabType == PdTPPSTabType_e::kTab1) {
+    if (tabType == PdNumberOf(PdTPPSTabType_e::kTab1)) {
         tray = record.Member<DtTab1Tray>().Val();
-    } else if (tabType == PdTPPSTabType_e::kTab2) {
+    } else if (tabType == PdNumberOf(PdTPPSTabType_e::kTab2)) {
         tray = record.Member<DtTab2Tray>().Val();
     } else {
         return 1;
@@ -29,10 +30,10 @@ struct TabCounters {
 void AssignTabPosition(PdCoreData const& record, PdTrayData& entry, TabCounters& counters) {
     unsigned char* counter = nullptr;
     unsigned int tabs = 0;
-    if (entry.m_tabData.m_nTabType == PdTPPSTabType_e::kTab1) {
+    if (entry.m_tabData.m_nTabType == PdNumberOf(PdTPPSTabType_e::kTab1)) {
         counter = &counters.tab1;
         tabs = record.Member<DtTab1NumOfTabs>().Val();
-    } else if (entry.m_tabData.m_nTabType == PdTPPSTabType_e::kTab2) {
+    } else if (entry.m_tabData.m_nTabType == PdNumberOf(PdTPPSTabType_e::kTab2)) {
         counter = &counters.tab2;
         tabs = record.Member<DtTab2NumOfTabs>().Val();
     } else {
@@ -73,11 +74,11 @@ Entry InsertedSheet(PdCoreData const& record, Entry const& e, PdTrayData const& 
 
 bool IsMergeablePageSetting(PdTrayData const& p, PdTrayData const& c, bool a, bool b, bool e) {
     if (!a || !b || !e) return false;
-    if (p.m_nFinishStapling == PdPPSFinishStapling_e::kOn ||
-        c.m_nFinishStapling == PdPPSFinishStapling_e::kOn)
+    if (p.m_nFinishStapling == PdNumberOf(PdPPSFinishStapling_e::kOn) ||
+        c.m_nFinishStapling == PdNumberOf(PdPPSFinishStapling_e::kOn))
         return false;
     if (p.m_nPrintType != c.m_nPrintType) return false;
-    if (p.m_nPrintType == PdPPSPrintType_e::kTab &&
+    if (p.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kTab) &&
         p.m_tabData.m_nTabType != c.m_tabData.m_nTabType)
         return false;
     return p.m_nTray == c.m_nTray && p.m_nPunch == c.m_nPunch && p.m_nStaple == c.m_nStaple &&
@@ -105,7 +106,7 @@ void ExpandTabs(PdCoreData const& record, PdTrayRanges_t& list, bool plugin) {
             continue;
         }
         const unsigned char insertion = t.m_tabData.m_nInsertion;
-        if (insertion == PdTPPSInsert_e::kOff) {
+        if (insertion == PdNumberOf(PdTPPSInsert_e::kOff)) {
             MakeTab(record, t, counters);
             if (shiftTabs) PdAddToRanges(e.m_ranges, offset);
             ++it;
@@ -116,8 +117,8 @@ void ExpandTabs(PdCoreData const& record, PdTrayRanges_t& list, bool plugin) {
             continue;
         }
         const auto n = static_cast<unsigned short>(t.m_insertedSheets.size());
-        const bool pageIsTab = t.m_tabData.m_nPageMode != PdTPPSPageMode_e::kNoTab;
-        if (insertion == PdTPPSInsert_e::kBefore) {
+        const bool pageIsTab = t.m_tabData.m_nPageMode != PdNumberOf(PdTPPSPageMode_e::kNoTab);
+        if (insertion == PdNumberOf(PdTPPSInsert_e::kBefore)) {
             unsigned short i = 0;
             for (auto const& sheet : t.m_insertedSheets) {
                 const auto shift = static_cast<unsigned short>(offset + i++);
@@ -129,15 +130,15 @@ void ExpandTabs(PdCoreData const& record, PdTrayRanges_t& list, bool plugin) {
                 it = list.erase(it);
                 continue;
             }
-            t.m_tabData.m_nInsertion = PdTPPSInsert_e::kOff;
+            t.m_tabData.m_nInsertion = PdNumberOf(PdTPPSInsert_e::kOff);
             MakeTab(record, t, counters);
             if (shiftTabs) PdAddToRanges(e.m_ranges, offset);
             ++it;
             continue;
         }
-        if (insertion == PdTPPSInsert_e::kAfter) {
+        if (insertion == PdNumberOf(PdTPPSInsert_e::kAfter)) {
             if (pageIsTab) {
-                t.m_tabData.m_nInsertion = PdTPPSInsert_e::kOff;
+                t.m_tabData.m_nInsertion = PdNumberOf(PdTPPSInsert_e::kOff);
                 MakeTab(record, t, counters);
             }
             const auto after = std::next(it);
@@ -174,14 +175,15 @@ void JoinNeighbours(PdTrayRanges_t& list, bool plugin) {
             bool sameSheets = pt.m_nSheets == ct.m_nSheets;
             if (plugin) {
                 d = pIns == ct.m_tabData.m_nInsertion &&
-                    (pIns == PdTPPSInsert_e::kOff || samePages());
-                sameSheets = pIns != PdTPPSInsert_e::kOff || pt.m_nSheets == ct.m_nSheets;
+                    (pIns == PdNumberOf(PdTPPSInsert_e::kOff) || samePages());
+                sameSheets =
+                    pIns != PdNumberOf(PdTPPSInsert_e::kOff) || pt.m_nSheets == ct.m_nSheets;
             }
             if (!IsMergeablePageSetting(pt, ct, d, sameSheets, true)) {
                 ++c;
                 continue;
             }
-            if (plugin && pt.IsTab() && pIns != PdTPPSInsert_e::kOff && samePages()) {
+            if (plugin && pt.IsTab() && pIns != PdNumberOf(PdTPPSInsert_e::kOff) && samePages()) {
                 pt.m_nSheets =
                     static_cast<unsigned short>(std::max<unsigned short>(pt.m_nSheets, 1) + 1);
             }
@@ -197,9 +199,10 @@ void JoinInsertions(PdTrayRanges_t& list) {
         for (auto c = std::next(p); c != list.end();) {
             PdTrayData const& ct = c->m_value;
             const unsigned char pIns = pt.m_tabData.m_nInsertion;
-            const bool first = !(pIns == PdTPPSInsert_e::kBefore && !p->m_ranges.empty() &&
-                                 p->m_ranges.front().m_nFrom == 1);
-            const bool d = pIns == ct.m_tabData.m_nInsertion && pIns != PdTPPSInsert_e::kOff;
+            const bool first = !(pIns == PdNumberOf(PdTPPSInsert_e::kBefore) &&
+                                 !p->m_ranges.empty() && p->m_ranges.front().m_nFrom == 1);
+            const bool d =
+                pIns == ct.m_tabData.m_nInsertion && pIns != PdNumberOf(PdTPPSInsert_e::kOff);
             if (IsMergeablePageSetting(pt, ct, d, pt.m_nSheets == ct.m_nSheets, first)) {
                 Absorb(*p, c, list);
             } else {
@@ -216,7 +219,7 @@ void PdExpandPageTrayRanges(PdCoreData const& record, PdTrayRanges_t& list, int 
     if (!PdArePerPageSettingsGenerallyAllowed(record)) return;
     const bool tabs = PdAreTabsGenerallyAllowed(record);
     const bool blankOnly = PdAllowOnlyInsertBlankBefore1stPage(record);
-    const bool imageShift = record.Member<DtTabImageShift>().Val() == PdTabImageShift_e::kTrue;
+    const bool imageShift = record.Member<DtTabImageShift>().Enum() == PdTabImageShift_e::kTrue;
 
     auto const& stored = record.Member<DtPageSpecificTrays>();
     PdDecodeToList(stored.Val(), DtPageSpecificTrays::sc_nSize, list, imageShift, false);
@@ -228,7 +231,7 @@ void PdExpandPageTrayRanges(PdCoreData const& record, PdTrayRanges_t& list, int 
     ExpandTabs(record, list, plugin);
     list.remove_if([](Entry const& e) {
         return e.m_ranges.empty() &&
-               e.m_value.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage;
+               e.m_value.m_nPrintType != PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage);
     });
     if (mode != 1) return;
     JoinNeighbours(list, plugin);

@@ -3,6 +3,7 @@
 #include "core/constraints/custom_size_adoption.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/staple_order.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -16,26 +17,26 @@ struct PunchPaperSizeCheck {
 };
 
 constexpr PunchPaperSizeCheck sc_punchChecks[] = {
-    {PdPunch_e::k2Holes, PunchWith::Duplex, PdDuplex_e::kTrue,
+    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Duplex, PdNumberOf(PdDuplex_e::kTrue),
      PdPaperSizeConstraintPunch2HolesDuplex},
-    {PdPunch_e::k2Holes, PunchWith::Duplex, PdDuplex_e::kFalse,
+    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Duplex, PdNumberOf(PdDuplex_e::kFalse),
      PdPaperSizeConstraintPunch2HolesSimplex},
-    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k1Staple,
+    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k1Staple),
      PdPaperSizeConstraintPunch2HolesStaple},
-    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k1StapleLeft,
+    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k1StapleLeft),
      PdPaperSizeConstraintPunch2HolesStaple},
-    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k1StapleRight,
+    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k1StapleRight),
      PdPaperSizeConstraintPunch2HolesStaple},
-    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k2Staples,
+    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k2Staples),
      PdPaperSizeConstraintPunch2HolesStaple},
-    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k2StaplesNarrow,
+    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k2StaplesNarrow),
      PdPaperSizeConstraintPunch2HolesStaple},
-    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k2StaplesNormal,
+    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k2StaplesNormal),
      PdPaperSizeConstraintPunch2HolesStaple},
-    {PdPunch_e::k2Holes, PunchWith::Staple, PdStaple_e::k2StaplesWide,
+    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k2StaplesWide),
      PdPaperSizeConstraintPunch2HolesStaple},
-    {PdPunch_e::k3Holes, PunchWith::Nothing, 0, PdPaperSizeConstraintPunch3Holes},
-    {PdPunch_e::k4Holes, PunchWith::Nothing, 0, PdPaperSizeConstraintPunch4Holes},
+    {PdNumberOf(PdPunch_e::k3Holes), PunchWith::Nothing, 0, PdPaperSizeConstraintPunch3Holes},
+    {PdNumberOf(PdPunch_e::k4Holes), PunchWith::Nothing, 0, PdPaperSizeConstraintPunch4Holes},
 };
 
 struct StapledPunch {
@@ -44,15 +45,15 @@ struct StapledPunch {
 };
 
 constexpr StapledPunch sc_stapledPunches[] = {
-    {PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes1Staple,
+    {PdNumberOf(PdPunch_e::k3Holes), PdPaperSizeConstraintPunch3Holes1Staple,
      PdPaperSizeConstraintPunch3Holes2Staples},
-    {PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple,
+    {PdNumberOf(PdPunch_e::k4Holes), PdPaperSizeConstraintPunch4Holes1Staple,
      PdPaperSizeConstraintPunch4Holes2Staples},
 };
 
-auto PunchWithStaple(unsigned int punch, unsigned int staple) {
+auto PunchWithStaple(unsigned int punch, PdStaple_e staple) {
     return [punch, staple](PdCoreData const& core) {
-        return core.Member<DtPunch>().Val() == punch && core.Member<DtStaple>().Val() == staple;
+        return core.Member<DtPunch>().Val() == punch && core.Member<DtStaple>().Enum() == staple;
     };
 }
 
@@ -67,13 +68,14 @@ void RunPunchCheck(PdCoreData& core, PdConstrainedSetExParams& params,
                            record.Member<DtDuplex>().Val() == check.value;
                 },
                 check.kind,
-                check.value == PdDuplex_e::kTrue ? PdDuplex_e::kFalse : PdDuplex_e::kTrue,
+                check.value == PdNumberOf(PdDuplex_e::kTrue) ? PdDuplex_e::kFalse
+                                                             : PdDuplex_e::kTrue,
                 PdBestSizeLarge);
             break;
         case PunchWith::Staple:
-            ResolvePaperSizeConstraint<DtStaple>(core, params,
-                                                 PunchWithStaple(check.punch, check.value),
-                                                 check.kind, PdStaple_e::kNone, PdBestSizeLarge);
+            ResolvePaperSizeConstraint<DtStaple>(
+                core, params, PunchWithStaple(check.punch, PdValueOfNumber<DtStaple>(check.value)),
+                check.kind, PdStaple_e::kNone, PdBestSizeLarge);
             break;
         case PunchWith::Nothing:
             ResolvePaperSizeConstraint(
@@ -96,7 +98,7 @@ bool PdIsFinalPageSizeAllowed(PdCoreData const& core, PdConstrainedSetExParams c
 void PdRepairFeedDir(PdCoreData& core, PdConstrainedSetExParams& params,
                      PdPaperSizeConstraint_e kind) {
     if (!params.IsTouchable<DtFeedDir>(core) ||
-        core.Member<DtFeedDir>().Val() == PdFeedDir_e::kAuto)
+        core.Member<DtFeedDir>().Enum() == PdFeedDir_e::kAuto)
         return;
     PdAllowedFeedDirs_t const every = PdAllowedFeedDirs_t(PdAllowedFeedDirAuto) |
                                       PdAllowedFeedDirs_t(PdAllowedFeedDirShortEdge) |
@@ -148,7 +150,7 @@ void ResolvePunchPaperSizeConstraints(PdCoreData& core, PdConstrainedSetExParams
     ResolvePaperSizeConstraint(
         core, params,
         [](PdCoreData const& record) {
-            return record.Member<DtPunch>().Val() == PdPunch_e::kGBCStreampunch;
+            return record.Member<DtPunch>().Enum() == PdPunch_e::kGBCStreampunch;
         },
         PdPaperSizeConstraintGBCStreampunch, PdBestSizeLarge);
 }

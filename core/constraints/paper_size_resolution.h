@@ -4,6 +4,7 @@
 // change, and another target paper size; each only where a trial on a copy agrees.
 
 #include "core/constraints/trial_choosers.h"
+#include "core/model/setting_values.h"
 
 // DtFeedDir := "AUTO" when it may change, is not automatic, the size could take every feed,
 // the size is not allowed under `kind` and automatic feed would make it allowed.
@@ -29,14 +30,15 @@ bool PdIsFinalPageSizeAllowed(PdCoreData const& core, PdConstrainedSetExParams c
 // the final page size as it is.
 template <typename DtX>
 void PdRepairByFallback(PdCoreData& core, PdConstrainedSetExParams& params,
-                        PdPaperSizeConstraint_e kind, unsigned int value) {
+                        PdPaperSizeConstraint_e kind, PdValue_t<DtX> value) {
     if (!params.IsTouchable<DtX>(core) ||
         PdIsEqual<DtX>(core, params.m_pInstallableOptions, value) ||
         PdIsFinalPageSizeAllowed(core, params, kind) ||
-        IsConstrainedToPaperSize<DtX>(core, static_cast<unsigned char>(value), params)) {
+        IsConstrainedToPaperSize<DtX>(core, static_cast<unsigned char>(PdNumberOf(value)),
+                                      params)) {
         return;
     }
-    PdRuleSet<DtX>(core, params, PdValueOfNumber<DtX>(value));
+    PdRuleSet<DtX>(core, params, value);
 }
 
 // The four repairs in order, each only while `condition(core)` still holds. Without a fallback
@@ -53,7 +55,7 @@ void ResolvePaperSizeConstraint(PdCoreData& core, PdConstrainedSetExParams& para
 template <typename DtX, typename Condition>
 void ResolvePaperSizeConstraint(PdCoreData& core, PdConstrainedSetExParams& params,
                                 Condition&& condition, PdPaperSizeConstraint_e kind,
-                                unsigned int fallback, PdBestSizeFlags_e flags,
+                                PdValue_t<DtX> fallback, PdBestSizeFlags_e flags,
                                 bool bLikePageSizeTest = true) {
     if (condition(core)) PdRepairFeedDir(core, params, kind);
     if (condition(core)) PdRepairBinding(core, params, kind);

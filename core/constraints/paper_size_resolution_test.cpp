@@ -17,7 +17,9 @@ namespace {
 // tested here shows; the chain tests run every rule body.
 using PaperSizeResolutionHold = PdHoldOtherRuleBodies<>;
 
-bool IsDuplex(PdCoreData const& core) { return core.Member<DtDuplex>().Val() == PdDuplex_e::kTrue; }
+bool IsDuplex(PdCoreData const& core) {
+    return core.Member<DtDuplex>().Enum() == PdDuplex_e::kTrue;
+}
 
 // A4 duplex, where the duplex list forbids A4 (target size 3). Under the hold duplex runs the
 // generic body; with every rule in force the duplex, feed-direction and target-size rules find

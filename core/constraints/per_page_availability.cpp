@@ -2,6 +2,7 @@
 
 #include "core/model/feature_of.h"
 #include "core/model/paper_numberings.h"
+#include "core/model/setting_values.h"
 #include "core/model/tray_data.h"
 #include "util/tv_math.h"
 
@@ -15,29 +16,31 @@ unsigned int Value(PdCoreData const& core) {
 }  // namespace
 
 bool PdAllowOnlyInsertBlankBefore1stPage(PdCoreData const& core) {
-    return Value<DtLayout>(core) == PdLayout_e::kBooklet;
+    return Value<DtLayout>(core) == PdNumberOf(PdLayout_e::kBooklet);
 }
 
 bool PdArePerPageSettingsGenerallyAllowed(PdCoreData const& core) {
     const unsigned int layout = Value<DtLayout>(core);
-    if (layout == PdLayout_e::kAdhBinding ||
-        (layout >= PdLayout_e::k2in1 && layout <= PdLayout_e::k4in1Vertical))
+    if (layout == PdNumberOf(PdLayout_e::kAdhBinding) ||
+        (layout >= PdNumberOf(PdLayout_e::k2in1) &&
+         layout <= PdNumberOf(PdLayout_e::k4in1Vertical)))
         return false;
-    return Value<DtCollate>(core) == PdCollate_e::kSort;
+    return Value<DtCollate>(core) == PdNumberOf(PdCollate_e::kSort);
 }
 
 bool PdAreTabsDisabled(PdCoreData const& core) {
-    return Value<DtLayout>(core) != PdLayout_e::kNone ||
-           Value<DtNUpCount>(core) != PdNUpCount_e::k1;
+    return Value<DtLayout>(core) != PdNumberOf(PdLayout_e::kNone) ||
+           Value<DtNUpCount>(core) != PdNumberOf(PdNUpCount_e::k1);
 }
 
 bool PdAreTabsGenerallyAllowed(PdCoreData const& core) {
     if (!PdArePerPageSettingsGenerallyAllowed(core) || PdAreTabsDisabled(core)) return false;
     const unsigned int fold = Value<DtFold>(core);
-    if (fold != PdFold_e::kNone && fold != PdFold_e::kZFold) return false;
-    if (Value<DtPerfectBindMode>(core) != PdPerfectBindMode_e::kNone ||
-        Value<DtCrease>(core) != PdCrease_e::kOff || Value<DtSlit>(core) != PdSlit_e::kOff ||
-        Value<DtPunch>(core) == PdPunch_e::kGBCStreampunch) {
+    if (fold != PdNumberOf(PdFold_e::kNone) && fold != PdNumberOf(PdFold_e::kZFold)) return false;
+    if (Value<DtPerfectBindMode>(core) != PdNumberOf(PdPerfectBindMode_e::kNone) ||
+        Value<DtCrease>(core) != PdNumberOf(PdCrease_e::kOff) ||
+        Value<DtSlit>(core) != PdNumberOf(PdSlit_e::kOff) ||
+        Value<DtPunch>(core) == PdNumberOf(PdPunch_e::kGBCStreampunch)) {
         return false;
     }
     return PdGetCurrentMediaData(core).m_nType != PdMediaTypeAuto_e::kEnvelope;
@@ -45,7 +48,8 @@ bool PdAreTabsGenerallyAllowed(PdCoreData const& core) {
 
 bool PdIsPerPageEntrySkipped(PdTrayData const& entry, bool tabsAllowed, bool onlyBlankBefore) {
     return (entry.IsTab() && !tabsAllowed) ||
-           (onlyBlankBefore && entry.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage);
+           (onlyBlankBefore &&
+            entry.m_nPrintType != PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage));
 }
 
 bool PdIsPrintPositionAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth const& customWidth,

@@ -3,6 +3,7 @@
 #include "core/constraints/per_page_check_steps.h"
 #include "core/constraints/shared_predicates.h"
 #include "core/model/final_page_size.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool FitPpsPageSize(PpsCheck& check, PdPaperSizeConstraint_e constraint) {
         PdFinalPageSize anyFeed = page;
         anyFeed.m_nFeedDir = PdFeedDir_e::kAuto;
         if (PdIsPageSizeAllowed(anyFeed, constraint, check.options)) {
-            check.Tray().m_nFeedDir = PdPPSFeedDir_e::kAuto;
+            check.Tray().m_nFeedDir = PdNumberOf(PdPPSFeedDir_e::kAuto);
             check.Run(PdCheckPpsFeedDir);
             changed = true;
             page = PdGetFinalPageSize(check.core, check.entry);

@@ -4,6 +4,7 @@
 
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/per_page_check_steps.h"
+#include "core/model/setting_values.h"
 
 using namespace pps;
 
@@ -24,15 +25,14 @@ bool Listed(std::list<E> const& list, unsigned int value) {
 
 // Replaces a punch the options withdraw: by its neighbour when that one is left, else SameAsBody.
 template <typename E>
-bool ReplaceWithdrawn(unsigned char& field, std::list<E> const& withdrawn, unsigned char a,
-                      unsigned char b) {
+bool ReplaceWithdrawn(unsigned char& field, std::list<E> const& withdrawn, E a, E b) {
     if (!Listed(withdrawn, field)) return false;
-    if (field == a && !Listed(withdrawn, b))
-        field = b;
-    else if (field == b && !Listed(withdrawn, a))
-        field = a;
+    if (field == PdNumberOf(a) && !Listed(withdrawn, PdNumberOf(b)))
+        field = static_cast<unsigned char>(PdNumberOf(b));
+    else if (field == PdNumberOf(b) && !Listed(withdrawn, PdNumberOf(a)))
+        field = static_cast<unsigned char>(PdNumberOf(a));
     else
-        field = PdPPSPunch_e::kSameAsBody;
+        field = PdNumberOf(PdPPSPunch_e::kSameAsBody);
     return true;
 }
 
@@ -92,9 +92,9 @@ bool CheckPpsFeedDirBlock(PpsCheck& check) {
             changed = true;
         }
     }
-    if (t.m_nFeedDir == PdPPSFeedDir_e::kLongEdge)
+    if (t.m_nFeedDir == PdNumberOf(PdPPSFeedDir_e::kLongEdge))
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPerPageFeedDirection);
-    if (t.m_nFeedDir == PdPPSFeedDir_e::kShortEdge)
+    if (t.m_nFeedDir == PdNumberOf(PdPPSFeedDir_e::kShortEdge))
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPerPageFeedDirection);
     changed |= CheckPpsPageSizeConstraints(check);
     return changed;
@@ -110,25 +110,25 @@ bool CheckPpsPunchBlock(PpsCheck& check) {
             PdGetInstallableOptionsConstrainedPunch(*check.options, withdrawn);
         changed |=
             ReplaceWithdrawn(t.m_nPunch, withdrawn, PdPPSPunch_e::k3Holes, PdPPSPunch_e::k4Holes);
-    } else if (t.m_nPunch > PdPPSPunch_e::kNone) {
-        t.m_nPunch = PdPPSPunch_e::kSameAsBody;
+    } else if (t.m_nPunch > PdNumberOf(PdPPSPunch_e::kNone)) {
+        t.m_nPunch = PdNumberOf(PdPPSPunch_e::kSameAsBody);
         changed = true;
     }
-    if (Punch(core, t) == PdPPSPunch_e::kGBCStreampunch) {
+    if (Punch(core, t) == PdNumberOf(PdPPSPunch_e::kGBCStreampunch)) {
         if (t.IsPITray())
             changed |= check.Repair(PdCheckPpsInputSlot,
                                     [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
         if (IsStapled(core, t))
             changed |=
                 check.Repair(PdCheckPpsStaple, [&](auto& e) { e.m_nStaple = StapleOff(core); });
-        if (t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
+        if (t.m_nFinishStapling != PdNumberOf(PdPPSFinishStapling_e::kOff))
             changed |= check.Repair(PdCheckPpsFinishStapling, [](auto& e) {
                 e.m_nFinishStapling = PdPPSFinishStapling_e::kOff;
             });
     }
     if (t.IsTab() && check.options != nullptr &&
-        check.options->Member<DtPunchUnit>().Val() != PdPunchUnit_e::kNone && IsPunched(core, t)) {
-        t.m_nPrintType = PdPPSPrintType_e::kSameAsBody;
+        check.options->Member<DtPunchUnit>().Enum() != PdPunchUnit_e::kNone && IsPunched(core, t)) {
+        t.m_nPrintType = PdNumberOf(PdPPSPrintType_e::kSameAsBody);
         check.Run(PdCheckPpsPrintType);
         changed = true;
     }
@@ -138,11 +138,11 @@ bool CheckPpsPunchBlock(PpsCheck& check) {
     };
     static constexpr Row kRows[] = {
         {[](auto& c, auto& e) {
-             return IsDoubleSided(c, e) && Punch(c, e) == PdPPSPunch_e::k2Holes;
+             return IsDoubleSided(c, e) && Punch(c, e) == PdNumberOf(PdPPSPunch_e::k2Holes);
          },
          PdPaperSizeConstraintPunch2HolesDuplex},
         {[](auto& c, auto& e) {
-             return !IsDoubleSided(c, e) && Punch(c, e) == PdPPSPunch_e::k2Holes;
+             return !IsDoubleSided(c, e) && Punch(c, e) == PdNumberOf(PdPPSPunch_e::k2Holes);
          },
          PdPaperSizeConstraintPunch2HolesSimplex},
         {[](auto& c, auto& e) { return IsStapled(c, e) && Punch(c, e) == PdPPSPunch_e::k2Holes; },

@@ -8,6 +8,7 @@
 #include "core/constraints/per_page_check.h"
 #include "core/constraints/size_catalogue.h"
 #include "core/constraints/staple_order.h"
+#include "core/model/setting_values.h"
 
 // One run of the check on one entry. `active` holds the checks under way on the entry, innermost
 // last; `trialDepth` counts the trial checks of copies around this one.
@@ -56,7 +57,7 @@ bool CheckPpsGlossyBlock(PpsCheck& check);
 namespace pps {
 // A per-page staple value: the record's value plus one, 0 meaning the body's.
 constexpr unsigned char PdPpsStaple(PdStaple_e staple) {
-    return static_cast<unsigned char>(staple + 1);
+    return static_cast<unsigned char>(PdNumberOf(staple) + 1);
 }
 inline constexpr unsigned short sc_nMaxMBTSheets = 250;
 
@@ -101,7 +102,7 @@ bool FitPpsMedia(PpsCheck& check, PdMediaDataConstraint_e constraint, PdCheckPps
     if (!check.IsActive(PdCheckPpsInputSlot) &&
         PdIsMediaDataAllowed(PdGetMediaData(PdInputSlot_e::kAuto, check.core), constraint,
                              check.options)) {
-        check.Tray().m_nTray = PdPPSInputSlot_e::kAuto;
+        check.Tray().m_nTray = PdNumberOf(PdPPSInputSlot_e::kAuto);
         check.Run(PdCheckPpsInputSlot);
         return true;
     }

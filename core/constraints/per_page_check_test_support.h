@@ -10,6 +10,7 @@
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/per_page_check.h"
 #include "core/model/defaults.h"
+#include "core/model/setting_values.h"
 
 // While alive, every size and media use of the catalogues allows everything.
 class PpsOpenCatalogues {
@@ -29,8 +30,8 @@ private:
 };
 
 template <typename Dt>
-void PpsSet(PdCoreData& core, unsigned int value) {
-    core.Member<Dt>().SetVal(static_cast<decltype(core.Member<Dt>().Val())>(value));
+void PpsSet(PdCoreData& core, PdValue_t<Dt> value) {
+    core.Member<Dt>().Set(value);
 }
 
 // A neutral job: simplex, no finishing, face down, automatic tray, A4.

@@ -2,6 +2,7 @@
 
 #include "core/constraints/constrained_set.h"
 #include "core/model/core_data_members.h"
+#include "core/model/setting_values.h"
 
 #include <algorithm>
 
@@ -13,20 +14,21 @@ void Merge(PdCoreData* record, const PdPlatformData* platform, const PdInstallab
     // The platform record comes from another process: only values within their ranges are
     // merged.
     const unsigned slot = platform->m_InputSlot.Val();
-    if (handling == InputSlotHandling_Take && slot < sc_nNoInputSlot &&
+    if (handling == InputSlotHandling_Take && slot < PdNumberOf(sc_nNoInputSlot) &&
         slot != record->Member<DtInputSlot>().Val()) {
         PdConstrainedSet<DtInputSlot>(*record, platform->m_InputSlot.Enum(), changed, options,
                                       PdConstrainedSetFlagsEdited, nullptr);
     }
     const unsigned orientation = platform->m_Orientation.Val();
-    if (orientation < sc_nNoOrientation && orientation != record->Member<DtOrientation>().Val()) {
+    if (orientation < PdNumberOf(sc_nNoOrientation) &&
+        orientation != record->Member<DtOrientation>().Val()) {
         PdConstrainedSet<DtOrientation>(*record, platform->m_Orientation.Enum(), changed, options,
                                         PdConstrainedSetFlagsEdited, nullptr);
     }
 
     const unsigned pageSize = platform->m_PageSize.Val();
-    if (pageSize > sc_nNoPageSize) return;
-    const bool custom = pageSize == sc_nNoPageSize;
+    if (pageSize > PdNumberOf(sc_nNoPageSize)) return;
+    const bool custom = pageSize == PdNumberOf(sc_nNoPageSize);
     PdPageSizeType_e type = record->Member<DtPageSizeType>().Enum();
     if (customPapers != nullptr) {
         const auto paper = std::find_if(customPapers->begin(), customPapers->end(),

@@ -104,7 +104,7 @@ TEST_F(RelativeCoreData, TrialOnACopyLeavesTheChainAsItWas) {
     Traits trialChanged;
     {
         PdConstrainedSetExParams trial = params.ChangeRelativeCoreData(*trialCopy, trialChanged);
-        const PdCollate_e other = core.Member<DtCollate>().Val() == PdCollate_e::kSort
+        const PdCollate_e other = core.Member<DtCollate>().Enum() == PdCollate_e::kSort
                                       ? PdCollate_e::kGroup
                                       : PdCollate_e::kSort;
         PdConstrainedSetWrapper<DtCollate>(*trialCopy, other, trial);

@@ -42,7 +42,7 @@ TEST_F(RuleFrame, ClosingChecksRunAfterRulesThatEndEarly) {
     std::string order;
     auto rules = [&] {
         order += "rules ";
-        if (core.Member<DtCollate>().Val() == PdCollate_e::kSort) return;
+        if (core.Member<DtCollate>().Enum() == PdCollate_e::kSort) return;
         order += "unreached ";
     };
     PdRuleFrame<DtCollate>(core, PdCollate_e::kSort, params, rules, [&] {

@@ -6,6 +6,7 @@
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ PdAllowedFeedDirs_t Dirs(unsigned int bits) {
 
 // The feed direction a finishing on the binding side needs for the sheet's
 // orientation; 0 when the orientation is not known.
-unsigned int FinishingFeedDir(PdFinalPageSize const& page) {
+PdFeedDir_e FinishingFeedDir(PdFinalPageSize const& page) {
     const bool top = page.m_nBinding == PdBinding_e::kTop;
-    switch (static_cast<unsigned int>(page.m_nOrientation)) {
+    switch (page.m_nOrientation) {
         case PdOrientation_e::kPort:
             return top ? PdFeedDir_e::kShortEdge : PdFeedDir_e::kLongEdge;
         case PdOrientation_e::kLand:
@@ -32,8 +33,8 @@ std::uint64_t TenthsOfPoint(std::uint64_t micrometres) {
     return (micrometres * 10 * 72 + 12700) / 25400;
 }
 
-void SetNamedSize(PdTrayData& tray, unsigned char size, char const* name, TvDimension const& d) {
-    tray.m_nPageSize = size;
+void SetNamedSize(PdTrayData& tray, PdPageSize_e size, char const* name, TvDimension const& d) {
+    tray.m_nPageSize = static_cast<unsigned char>(PdNumberOf(size));
     tray.m_paperCode = name;
     tray.m_nWidth = d.width;
     tray.m_nHeight = d.height;
@@ -44,7 +45,7 @@ void SetNamedSize(PdTrayData& tray, unsigned char size, char const* name, TvDime
 bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e kind,
                          PdInstallableOptions const* options) {
     PdAllowedFeedDirs_t allowed = PdGetAllowedFeedingDirection(page);
-    const auto feed = static_cast<unsigned int>(page.m_nFeedDir);
+    const PdFeedDir_e feed = page.m_nFeedDir;
     if (!allowed.IsEqual(Dirs(PdAllowedFeedDirAuto))) {
         if (feed == PdFeedDir_e::kLongEdge && !allowed.IsSet(Dirs(PdAllowedFeedDirLongEdge)))
             return false;
@@ -53,7 +54,7 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
     }
     if (page.m_bBindingSideRelevant && !allowed.IsEqual(Dirs(sc_nAllFeedDirs)) &&
         feed != PdFeedDir_e::kAuto) {
-        const unsigned int needed = FinishingFeedDir(page);
+        const PdFeedDir_e needed = FinishingFeedDir(page);
         if (needed != PdFeedDir_e::kAuto && feed != needed) return false;
     }
     const auto target = static_cast<std::uint32_t>(PdPageSizeToTargetPaperSize(page.m_nPageSize));
@@ -61,12 +62,12 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
     for (; row->m_nTargetPaperSize != 0 && row->m_nTargetPaperSize != target; ++row) {
     }
     if (row->m_nTargetPaperSize == 0) return true;
-    if (target == sc_nCustomTargetPaperSize) {
+    if (target == PdNumberOf(sc_nCustomTargetPaperSize)) {
         return IsSizeWithinBounds(row->m_nMinWidth, row->m_nMinHeight, row->m_nMaxWidth,
                                   row->m_nMaxHeight, TvConvertFactor(page.m_nWidth, 1000, 1000),
                                   TvConvertFactor(page.m_nHeight, 1000, 1000), page.m_nFeedDir);
     }
-    switch (row->m_nForbiddenFeed) {
+    switch (PdEnumOfNumber<PdFeedDir_e>(row->m_nForbiddenFeed)) {
         case PdFeedDir_e::kAuto:
             allowed.Unset(Dirs(sc_nAllFeedDirs));
             break;
@@ -83,7 +84,7 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
         return false;
     }
     if (feed == PdFeedDir_e::kAuto) return true;
-    return feed != row->m_nForbiddenFeed;
+    return feed != PdEnumOfNumber<PdFeedDir_e>(row->m_nForbiddenFeed);
 }
 
 bool PdIsFullBleedAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth const& customWidth,
@@ -93,7 +94,7 @@ bool PdIsFullBleedAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth cons
                           DtZoom const& zoom, bool plugInMode) {
     if (plugInMode) return true;
     if (PdIsTabPaper(finalPage.m_nPageSize) || finalPage.m_nPageSize == PdPageSize_e::k9x11 ||
-        imposQuality.Val() == PdImposQuality_e::kHigh) {
+        imposQuality.Enum() == PdImposQuality_e::kHigh) {
         return true;
     }
     const PdFinalPageSize document = PdGetFinalPageSize(

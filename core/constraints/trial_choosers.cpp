@@ -95,7 +95,7 @@ bool pd_detail::IsFinalPageSizeChanged(PdFinalPageSize const& before, PdCoreData
 
 bool IsFeedDirAllowed(PdCoreData const& core, PdFeedDir_e dir,
                       PdConstrainedSetExParams const& params, PdPaperSizeConstraint_e c) {
-    if (core.Member<DtMainPaperProfileIndex>().Val() != PdMainPaperProfileIndex_e::kNone)
+    if (core.Member<DtMainPaperProfileIndex>().Enum() != PdMainPaperProfileIndex_e::kNone)
         return true;
     if (PdGetFinalPageSize(core).m_nPageSize == sc_nNoPageSize) return true;
     return PdTryOnCopy(

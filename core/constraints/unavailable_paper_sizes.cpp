@@ -8,6 +8,7 @@
 
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/per_page_availability.h"
+#include "core/model/setting_values.h"
 
 void GetPaperSizeConstraintsVector(std::vector<PdPaperSizeConstraint>& result,
                                    PdInstallableOptions const* options,
@@ -35,9 +36,9 @@ void PdGetTargetPaperSizesUnavailableInAllTrays(std::vector<PdPaperSizeConstrain
         for (PdPaperSizeConstraint const& entry : unavailable) {
             keys.insert(entry);
             if (entry.m_nForbiddenFeed != sc_nAnyFeedForbidden) continue;
-            for (std::uint32_t const feed : {PdFeedDir_e::kShortEdge, PdFeedDir_e::kLongEdge}) {
+            for (PdFeedDir_e const feed : {PdFeedDir_e::kShortEdge, PdFeedDir_e::kLongEdge}) {
                 PdPaperSizeConstraint oneWay = entry;
-                oneWay.m_nForbiddenFeed = feed;
+                oneWay.m_nForbiddenFeed = PdNumberOf(feed);
                 keys.insert(oneWay);
             }
         }

@@ -13,6 +13,7 @@
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/schema_checksum.h"
+#include "core/model/setting_values.h"
 #include "core/model/system_lookups.h"
 
 namespace {
@@ -99,7 +100,7 @@ void PdSetCoreDefault(PdCoreData& core, PdCoreDataMember const& member) {
             PdSetFeatureDefault(core, member);
             return;
         case PdDefaultPolicy_e::PageSize:
-            PdSetMemberNumber(core, member, PdGetDefaultPageSize());
+            PdSetMemberNumber(core, member, PdNumberOf(PdGetDefaultPageSize()));
             return;
         case PdDefaultPolicy_e::TabPageSize:
             PdSetMemberNumber(core, member, IsInchRegion() ? 2 : 0);

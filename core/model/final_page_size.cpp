@@ -5,6 +5,7 @@
 #include "core/model/feature_of.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 #include "core/model/system_lookups.h"
 #include "util/tv_math.h"
 #include "util/utf8_text.h"
@@ -225,7 +226,7 @@ PdFinalPageSize PdGetFinalPageSize(PdCoreData const& record, PdRangeOf<PdTrayDat
     if (tray.IsPageSizeSameAsBody()) {
         PdFinalPageSize result = PdGetFinalPageSize(record);
         result.m_nSource = PdFinalPageSizeFromPerPageSetting;
-        if (tray.m_nFeedDir != PdPPSFeedDir_e::kAuto)
+        if (tray.m_nFeedDir != PdNumberOf(PdPPSFeedDir_e::kAuto))
             result.m_nFeedDir = static_cast<PdFeedDir_e>(tray.m_nFeedDir);
         return result;
     }

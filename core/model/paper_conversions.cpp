@@ -9,6 +9,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/paper_numberings.h"
+#include "core/model/setting_values.h"
 #include "util/tv_math.h"
 #include "util/utf8_text.h"
 
@@ -80,9 +81,11 @@ constexpr unsigned trayMaps[][TrayColumnCount] = {
     {7, 3, 3, 9, 7, 7, 6, 6, 8},
 };
 
-PdUniversalTray_e UniversalTray(TrayColumn_e column, unsigned value) {
+template <typename E>
+PdUniversalTray_e UniversalTray(TrayColumn_e column, E value) {
     for (unsigned tray = 0; tray < std::size(trayMaps); ++tray)
-        if (trayMaps[tray][column] == value) return static_cast<PdUniversalTray_e>(tray);
+        if (trayMaps[tray][column] == PdNumberOf(value))
+            return static_cast<PdUniversalTray_e>(tray);
     return PdUniversalTray_None;
 }
 
@@ -93,7 +96,7 @@ unsigned TrayInColumn(PdUniversalTray_e tray, TrayColumn_e column, unsigned none
 
 template <typename To, typename From>
 To Cast(From value) {
-    return static_cast<To>(static_cast<unsigned>(value));
+    return PdEnumOfNumber<To>(PdNumberOf(value));
 }
 
 PdOrientation_e Flip(PdOrientation_e orientation) {
@@ -206,11 +209,12 @@ bool PdIsSefTabPaper(PdPageSize_e) { return false; }
 
 // The tab sizes stand in the page sizes in the same order.
 PdPageSize_e PdConvertPageSize(PdTab1PageSize_e tabPageSize) {
-    static_assert(PdPageSize_e::kQRLetterTab - PdPageSize_e::kQRA4Tab1 ==
-                  PdTab1PageSize_e::kQRLetterTab - PdTab1PageSize_e::kQRA4Tab1);
+    static_assert(PdNumberOf(PdPageSize_e::kQRLetterTab) - PdNumberOf(PdPageSize_e::kQRA4Tab1) ==
+                  PdNumberOf(PdTab1PageSize_e::kQRLetterTab) -
+                      PdNumberOf(PdTab1PageSize_e::kQRA4Tab1));
     return tabPageSize <= PdTab1PageSize_e::kQRLetterTab
-               ? static_cast<PdPageSize_e>(PdPageSize_e::kQRA4Tab1 +
-                                           static_cast<unsigned>(tabPageSize))
+               ? PdEnumOfNumber<PdPageSize_e>(PdNumberOf(PdPageSize_e::kQRA4Tab1) +
+                                              PdNumberOf(tabPageSize))
                : sc_nNoPageSize;
 }
 
@@ -263,8 +267,8 @@ PdBinding_e PdGetBestOtherBindingSide(PdBinding_e binding, PdStaple_e staple, Pd
     if (binding == PdBinding_e::kLeft || binding == PdBinding_e::kRight) return PdBinding_e::kTop;
     if (staple == PdStaple_e::k1StapleRight) return PdBinding_e::kRight;
     // The reverse page orders are the even N-up values from 2Reverse on.
-    const bool reverseNup =
-        nup >= PdNUpCount_e::k2Reverse && nup <= PdNUpCount_e::k16Reverse && nup % 2 == 0;
+    const bool reverseNup = nup >= PdNUpCount_e::k2Reverse && nup <= PdNUpCount_e::k16Reverse &&
+                            PdNumberOf(nup) % 2 == 0;
     if (staple != PdStaple_e::k1StapleLeft && layout == PdLayout_e::kNone && reverseNup)
         return PdBinding_e::kRight;
     return PdBinding_e::kLeft;

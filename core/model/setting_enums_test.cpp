@@ -5,9 +5,11 @@
 
 #include <type_traits>
 
-static_assert(PdStaple_e::kNone == 0 && PdStaple_e::k1StapleLeft == 1 &&
-              PdStaple_e::k2StaplesNarrow == 7);
-static_assert(PdPunch_e::kNone == 0 && PdPunch_e::k2Holes == 1);
-static_assert(PdUserAuthentication_e::kRelayServer == 3);
-static_assert(PdStapler_e::kNone == 0);
+#include "core/model/setting_values.h"
+
+static_assert(PdNumberOf(PdStaple_e::kNone) == 0 && PdNumberOf(PdStaple_e::k1StapleLeft) == 1 &&
+              PdNumberOf(PdStaple_e::k2StaplesNarrow) == 7);
+static_assert(PdNumberOf(PdPunch_e::kNone) == 0 && PdNumberOf(PdPunch_e::k2Holes) == 1);
+static_assert(PdNumberOf(PdUserAuthentication_e::kRelayServer) == 3);
+static_assert(PdNumberOf(PdStapler_e::kNone) == 0);
 static_assert(std::is_same_v<std::underlying_type_t<PdStaple_e>, unsigned int>);

@@ -7,6 +7,7 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_target_paper_size.h"
+#include "core/model/setting_values.h"
 
 TEST(SettingMarkers, OnePastTheOptions) {
     struct Case {
@@ -14,20 +15,20 @@ TEST(SettingMarkers, OnePastTheOptions) {
         unsigned int marker;
         PdEnumFeature const& feature;
     } const cases[] = {
-        {"media type", sc_nNoMediaType, gc_dfMediaTypeAuto},
-        {"media weight", sc_nNoMediaWeight, gc_dfMediaWeightAuto},
-        {"media colour", sc_nNoMediaColor, gc_dfMediaColorAuto},
-        {"prepunched", sc_nNoMediaPrepunched, gc_dfMediaPrepunchedAuto},
-        {"weight unit", sc_nNoWeightUnit, gc_dfWeightUnitAuto},
-        {"feed direction", sc_nNoFeedDir, gc_dfFeedDir},
-        {"input slot", sc_nNoInputSlot, gc_dfInputSlot},
-        {"per-page tray", sc_nNoPPSInputSlot, gc_dfPPSInputSlot},
-        {"perfect-bind tray", sc_nNoPerfectBindTray, gc_dfPerfectBindTray},
-        {"binding", sc_nNoBinding, gc_dfBinding},
-        {"orientation", sc_nNoOrientation, gc_dfOrientation},
-        {"page size", sc_nNoPageSize, gc_dfPageSize},
-        {"trim-line size", sc_nNoTrimLineSize, gc_dfTrimLineSize},
-        {"custom target size", sc_nCustomTargetPaperSize, gc_dfTargetPaperSize},
+        {"media type", PdNumberOf(sc_nNoMediaType), gc_dfMediaTypeAuto},
+        {"media weight", PdNumberOf(sc_nNoMediaWeight), gc_dfMediaWeightAuto},
+        {"media colour", PdNumberOf(sc_nNoMediaColor), gc_dfMediaColorAuto},
+        {"prepunched", PdNumberOf(sc_nNoMediaPrepunched), gc_dfMediaPrepunchedAuto},
+        {"weight unit", PdNumberOf(sc_nNoWeightUnit), gc_dfWeightUnitAuto},
+        {"feed direction", PdNumberOf(sc_nNoFeedDir), gc_dfFeedDir},
+        {"input slot", PdNumberOf(sc_nNoInputSlot), gc_dfInputSlot},
+        {"per-page tray", PdNumberOf(sc_nNoPPSInputSlot), gc_dfPPSInputSlot},
+        {"perfect-bind tray", PdNumberOf(sc_nNoPerfectBindTray), gc_dfPerfectBindTray},
+        {"binding", PdNumberOf(sc_nNoBinding), gc_dfBinding},
+        {"orientation", PdNumberOf(sc_nNoOrientation), gc_dfOrientation},
+        {"page size", PdNumberOf(sc_nNoPageSize), gc_dfPageSize},
+        {"trim-line size", PdNumberOf(sc_nNoTrimLineSize), gc_dfTrimLineSize},
+        {"custom target size", PdNumberOf(sc_nCustomTargetPaperSize), gc_dfTargetPaperSize},
     };
     for (Case const& c : cases) EXPECT_EQ(c.marker, c.feature.optionCount) << c.name;
 }

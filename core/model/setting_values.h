@@ -32,6 +32,41 @@ constexpr std::underlying_type_t<E> PdNumberOf(E value) {
     return static_cast<std::underlying_type_t<E>>(value);
 }
 
+// The enumerator of E that storage or a table of numbers holds as `number`.
+template <typename E, typename N>
+requires(std::is_enum_v<E>&& std::is_integral_v<N>) constexpr E PdEnumOfNumber(N number) {
+    return static_cast<E>(number);
+}
+
+// The enumerators from `first` to `last` in order, for a walk over a run of options.
+template <typename E>
+requires std::is_enum_v<E>
+class PdEnumRange {
+public:
+    class Iterator {
+    public:
+        constexpr explicit Iterator(std::underlying_type_t<E> number) : m_number(number) {}
+        constexpr E operator*() const { return static_cast<E>(m_number); }
+        constexpr Iterator& operator++() {
+            ++m_number;
+            return *this;
+        }
+        constexpr bool operator==(Iterator const&) const = default;
+
+    private:
+        std::underlying_type_t<E> m_number;
+    };
+
+    constexpr PdEnumRange(E first, E last)
+        : m_first(PdNumberOf(first)), m_end(PdNumberOf(last) + 1) {}
+    constexpr Iterator begin() const { return Iterator(m_first); }
+    constexpr Iterator end() const { return Iterator(m_end); }
+
+private:
+    std::underlying_type_t<E> m_first;
+    std::underlying_type_t<E> m_end;
+};
+
 // The value of enumerated or numeric setting Dt that its storage holds as `number`, for code
 // that reads numbers; given an enumerator, the value of Dt with the same number (a sibling
 // setting with the same options).

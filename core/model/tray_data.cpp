@@ -6,6 +6,7 @@
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_profile.h"
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 
 void PdTabSubData::SetTabText(char const* text) { m_text = text ? text : ""; }
 
@@ -22,12 +23,13 @@ bool PdTrayData::IsPaperProfileWithNoPageSize() const {
 }
 
 bool PdTrayData::IsPageSizeSameAsBody() const {
-    return m_nPageSize == sc_nNoPageSize && m_nWidth == 0 && m_nHeight == 0 &&
+    return m_nPageSize == PdNumberOf(sc_nNoPageSize) && m_nWidth == 0 && m_nHeight == 0 &&
            m_paperCode == PdSameAsBodyPaperCode();
 }
 
 bool PdTrayData::IsPageSizeByPaperProfile() const {
-    const bool sizeKnown = !(m_nPageSize == sc_nNoPageSize && (m_nWidth == 0 || m_nHeight == 0));
+    const bool sizeKnown =
+        !(m_nPageSize == PdNumberOf(sc_nNoPageSize) && (m_nWidth == 0 || m_nHeight == 0));
     return m_nPaperProfile != 0 && sizeKnown && m_paperCode == PdPaperProfilePaperCode();
 }
 
@@ -53,7 +55,7 @@ void PdTrayData::SetToPaperProfile(PdPaperProfileData const* profile) {
 
 void PdTrayData::SetPageSizeToSameAsBody(DeselectPaperProfile_e deselect) {
     if (deselect == DeselectPaperProfile) SetToPaperProfile(nullptr);
-    m_nPageSize = sc_nNoPageSize;
+    m_nPageSize = PdNumberOf(sc_nNoPageSize);
     m_paperCode = PdSameAsBodyPaperCode();
     m_nWidth = 0;
     m_nHeight = 0;

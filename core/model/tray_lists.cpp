@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/model/byte_stream.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void ReadTrayEntry(PdTrayData& t, unsigned char const* data, unsigned long lengt
     const auto sheets = Read<unsigned char>(data, length, position);
     for (unsigned i = 0; i < sheets && position < length; ++i) {
         PdTrayData& sheet = t.m_insertedSheets.emplace_back();
-        sheet.m_nPrintType = PdPPSPrintType_e::kTab;
+        sheet.m_nPrintType = PdNumberOf(PdPPSPrintType_e::kTab);
         for (unsigned char* byte :
              {&sheet.m_nPunch, &sheet.m_nStaple, &sheet.m_nFinishStapling, &sheet.m_nGlossy}) {
             *byte = Read<unsigned char>(data, length, position);
@@ -117,8 +118,8 @@ bool KeepDecodedTab(PdTrayData& t, bool hasPages, bool tabImageShift) {
     if (!t.IsTab()) return true;
     if (!hasPages) return false;
     if (!tabImageShift) return true;
-    if (t.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab) return false;
-    t.m_tabData.m_nInsertion = PdTPPSInsert_e::kOff;
+    if (t.m_tabData.m_nPageMode == PdNumberOf(PdTPPSPageMode_e::kNoTab)) return false;
+    t.m_tabData.m_nInsertion = PdNumberOf(PdTPPSInsert_e::kOff);
     t.m_insertedSheets.clear();
     t.m_tabData.m_nTabPosition = 0;
     t.m_tabData.SetTabText("");
@@ -192,18 +193,20 @@ namespace {
 
 // Among entries whose first ranges begin on the same page.
 int SamePageRank(PdTrayData const& t) {
-    bool const tab = t.m_nPrintType == PdPPSPrintType_e::kTab;
-    if (tab && t.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore) return 0;
-    if (tab && t.m_tabData.m_nInsertion == PdTPPSInsert_e::kAfter) return 3;
-    if (t.m_nPrintType == PdPPSPrintType_e::kInsertBlankSheet) return 1;
+    bool const tab = t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kTab);
+    if (tab && t.m_tabData.m_nInsertion == PdNumberOf(PdTPPSInsert_e::kBefore)) return 0;
+    if (tab && t.m_tabData.m_nInsertion == PdNumberOf(PdTPPSInsert_e::kAfter)) return 3;
+    if (t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankSheet)) return 1;
     return 2;
 }
 
 }  // namespace
 
 bool operator<(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b) {
-    if (b.m_value.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage) return false;
-    if (a.m_value.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage) return true;
+    if (b.m_value.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage))
+        return false;
+    if (a.m_value.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage))
+        return true;
     if (b.m_ranges.empty()) return false;
     if (a.m_ranges.empty()) return true;
     PdPageRange const& ra = a.m_ranges.front();

@@ -7,6 +7,7 @@
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 #include "core/model/schema_checksum.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ bool IsValid(PdCoreData const& core, PdCoreDataMember const& member, PdVerifyPol
         case PdVerifyPolicy_e::TargetPaperSize:
             return value < count || (value == count && HasCustomSize(core, check));
         case PdVerifyPolicy_e::TrimLineSize:
-            if (value != PdTrimLineSize_e::kCustomSize) return value < count;
+            if (value != PdNumberOf(PdTrimLineSize_e::kCustomSize)) return value < count;
             return HasCustomSize(core, check);
     }
     return true;

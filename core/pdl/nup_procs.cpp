@@ -5,6 +5,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_numberings.h"
+#include "core/model/setting_values.h"
 #include "core/pdl/postscript_statements.h"
 #include "util/string_convert.h"
 #include "util/tv_math.h"
@@ -33,7 +34,7 @@ std::string PointsText(unsigned int stored, unsigned int valueFactor) {
 std::string WritePostScriptNupProcs(bool& preludeWritten, PdCoreData const& record) {
     auto const& widthFeature = gc_dfCustomPageSizeWidth;
     auto const& heightFeature = gc_dfCustomPageSizeHeight;
-    bool const custom = record.Member<DtPageSize>().Val() == sc_nNoPageSize;
+    bool const custom = record.Member<DtPageSize>().Val() == PdNumberOf(sc_nNoPageSize);
     unsigned int const storedWidth = record.Member<DtCustomPageSizeWidth>().Val();
     unsigned int const storedHeight = record.Member<DtCustomPageSizeHeight>().Val();
 
@@ -59,7 +60,7 @@ std::string WritePostScriptNupProcs(bool& preludeWritten, PdCoreData const& reco
     text += WritePostScriptPutOrUndef(preludeWritten, "TVQRTolerance", TvConvertToString(0));
     text += WritePostScriptPutOrUndef(
         preludeWritten, "PageOrient",
-        record.Member<DtOrientation>().Val() == PdOrientation_e::kLand ? "(Land)" : "(Port)");
+        record.Member<DtOrientation>().Enum() == PdOrientation_e::kLand ? "(Land)" : "(Port)");
     text += WritePostScriptPutOrUndef(preludeWritten, "TVQRPdNup",
                                       nup < std::size(sc_nupNames) ? sc_nupNames[nup] : "/None");
     text += WritePostScriptExecIfKnown(preludeWritten, "Tavro_NupP5", "");

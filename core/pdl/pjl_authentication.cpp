@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/model/relay_server_settings.h"
+#include "core/model/setting_values.h"
 #include "core/pdl/pjl_special.h"
 #include "core/pdl/pjl_value_words.h"
 #include "util/qr_encrypt.h"
@@ -61,20 +62,21 @@ void ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
     if (out == nullptr) return;
     PdCoreData const& r = record;
     const bool isPublic =
-        PjlValue<DtUserAuthenticationPublic>(r) != PdUserAuthenticationPublic_e::kFalse;
+        PjlValue<DtUserAuthenticationPublic>(r) != PdNumberOf(PdUserAuthenticationPublic_e::kFalse);
     const unsigned authentication = PjlValue<DtUserAuthentication>(r);
-    if (authentication != PdUserAuthentication_e::kOff &&
-        (authentication != PdUserAuthentication_e::kRelayServer || isPublic)) {
+    if (authentication != PdNumberOf(PdUserAuthentication_e::kOff) &&
+        (authentication != PdNumberOf(PdUserAuthentication_e::kRelayServer) || isPublic)) {
         PjlAddLine(*out, "QRUSERNAME", isPublic ? "Public" : UserName(r, userName), PjlQuoteAlways);
         if (!isPublic)
             PjlAddLine(*out, "QRUSERKEY2", QREncrypt(PjlText<DtUserAuthenticationPassword>(r)),
                        PjlQuoteAlways);
     }
-    const bool server = authentication == PdUserAuthentication_e::kExternalServer && !isPublic;
+    const bool server =
+        authentication == PdNumberOf(PdUserAuthentication_e::kExternalServer) && !isPublic;
     PjlAddLine(*out, "QRCERTSERVTYPE", server ? "NUMBER" : "NONE");
     if (server)
         PjlAddLine(*out, "QRCERTSERVNUM",
                    TvConvertToString(PjlValue<DtUserAuthenticationServer>(r)));
-    if (authentication == PdUserAuthentication_e::kRelayServer && !isPublic)
+    if (authentication == PdNumberOf(PdUserAuthentication_e::kRelayServer) && !isPublic)
         RelayServerFields(r, *out);
 }

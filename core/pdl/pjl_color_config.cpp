@@ -12,7 +12,7 @@ void PjlConvertColorConfigSetting(PdCoreDataMember const& member, PdEnumFeature 
     PdCoreData const& record = *call.recordToWrite;
     const bool toneCurve = member.storage == PdStorage_e::T;
     const int quoting = toneCurve ? PjlQuoteAlways : PjlQuoteWhenNeeded;
-    if (record.Member<DtUseColorConfigurationSettings>().Val() ==
+    if (record.Member<DtUseColorConfigurationSettings>().Enum() ==
         PdUseColorConfigurationSettings_e::kTrue) {
         *call.out += PjlSetLine(key, defaultWord, quoting);
         return;

@@ -1,5 +1,7 @@
 #include "core/pdl/pjl_color_configuration.h"
 
+#include "core/model/setting_values.h"
+
 namespace {
 
 // The PJL code of option `index` of a text setting's choices; null when it has none.
@@ -14,8 +16,10 @@ bool IsMarker(std::string const& text, PdEnumFeature const& feature, unsigned in
 
 // The three rendering-intent settings share their options.
 void RenderingIntent(std::string& out, char const* key, unsigned intent) {
-    if (intent == PdRGBRenderingIntentText_e::kPerceptual) PjlAddLine(out, key, "PHOTO");
-    if (intent == PdRGBRenderingIntentText_e::kSaturation) PjlAddLine(out, key, "BRILLIANT");
+    if (intent == PdNumberOf(PdRGBRenderingIntentText_e::kPerceptual))
+        PjlAddLine(out, key, "PHOTO");
+    if (intent == PdNumberOf(PdRGBRenderingIntentText_e::kSaturation))
+        PjlAddLine(out, key, "BRILLIANT");
 }
 
 // The device-link profiles for text, image and graphics, numbered 1 to 3 in that order.
@@ -27,7 +31,7 @@ void DeviceLinks(std::string& out, std::string const& stem, std::string const& t
 }
 
 void RgbConversion(PdCoreData const& r, std::string& out) {
-    switch (PjlValue<DtRGBConversion>(r)) {
+    switch (r.Member<DtRGBConversion>().Enum()) {
         case PdRGBConversion_e::kDeviceLink:
             PjlAddLine(out, "RGBCONVERSION", "1");
             DeviceLinks(out, "RGBDLPROFILE", PjlText<DtRGBDeviceLinkProfileText>(r),
@@ -52,7 +56,7 @@ void RgbConversion(PdCoreData const& r, std::string& out) {
 }
 
 void CmykConversion(PdCoreData const& r, std::string& out) {
-    switch (PjlValue<DtCMYKConversion>(r)) {
+    switch (r.Member<DtCMYKConversion>().Enum()) {
         case PdCMYKConversion_e::kDeviceLink:
             PjlAddLine(out, "CMYKCONVERSION", "1");
             DeviceLinks(out, "CMYKDLPROFILE", PjlText<DtCMYKDeviceLinkProfileText>(r),
@@ -70,7 +74,7 @@ void CmykConversion(PdCoreData const& r, std::string& out) {
 }
 
 void DestinationProfile(PdCoreData const& r, std::string& out) {
-    if (PjlValue<DtPaperTypeLink>(r) == PdPaperTypeLink_e::kTrue) {
+    if (PjlValue<DtPaperTypeLink>(r) == PdNumberOf(PdPaperTypeLink_e::kTrue)) {
         PjlAddLine(out, "DSTPROFILEMODE", "2");
         return;
     }
@@ -91,7 +95,7 @@ void ConvertPjlColorConfiguration(PjlPairs const* pairs, PdCoreData* recordToSet
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
     PdCoreData const& r = *record;
-    const bool manual = PjlValue<DtColorManagement>(r) == PdColorManagement_e::kManual;
+    const bool manual = PjlValue<DtColorManagement>(r) == PdNumberOf(PdColorManagement_e::kManual);
     const std::string preset = PjlText<DtColorConfigurationPresets>(r);
     PjlAddLine(*out, "COLORCONFIG", manual ? "MANUAL" : preset, PjlQuoteAlways);
     if (!manual) {
@@ -104,7 +108,8 @@ void ConvertPjlColorConfiguration(PjlPairs const* pairs, PdCoreData* recordToSet
     RgbConversion(r, *out);
     CmykConversion(r, *out);
     PjlAddLine(*out, "USRENDERINTSIM",
-               PjlValue<DtPaperSimulation>(r) != PdPaperSimulation_e::kFalse ? "ACLRMETRIC"
-                                                                             : "RCLRMETRIC");
+               PjlValue<DtPaperSimulation>(r) != PdNumberOf(PdPaperSimulation_e::kFalse)
+                   ? "ACLRMETRIC"
+                   : "RCLRMETRIC");
     DestinationProfile(r, *out);
 }

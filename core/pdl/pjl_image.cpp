@@ -1,6 +1,7 @@
 #include "core/pdl/pjl_image.h"
 
 #include "core/model/custom_target_paper_size.h"
+#include "core/model/setting_values.h"
 #include "util/unit_factors.h"
 
 namespace {
@@ -10,9 +11,9 @@ void ConvertOutputPaperSize(PdPdlLanguages const& entries, PdCoreData const& rec
     char const* key = PjlKeyFor(entries, kind);
     if (key == nullptr) return;
     const bool profile =
-        PjlValue<DtMainPaperProfileIndex>(record) != PdMainPaperProfileIndex_e::kNone;
-    if (PjlValue<DtTargetPaperSize>(record) != sc_nCustomTargetPaperSize &&
-        !(profile && PjlValue<DtMainPaperProfileSize>(record) == sc_nNoPageSize))
+        PjlValue<DtMainPaperProfileIndex>(record) != PdNumberOf(PdMainPaperProfileIndex_e::kNone);
+    if (PjlValue<DtTargetPaperSize>(record) != PdNumberOf(sc_nCustomTargetPaperSize) &&
+        !(profile && PjlValue<DtMainPaperProfileSize>(record) == PdNumberOf(sc_nNoPageSize)))
         return;
     unsigned value = 0;
     if (profile)
@@ -28,17 +29,17 @@ void ConvertScreen(PdEnumFeature const& feature, unsigned type, PdCoreData const
                    std::string& out) {
     char const* key = PjlKeyOf(feature.entries);
     if (key == nullptr) return;
-    char const* text = PjlValue<DtScreeningMode>(record) == PdScreeningMode_e::kCustom
+    char const* text = PjlValue<DtScreeningMode>(record) == PdNumberOf(PdScreeningMode_e::kCustom)
                            ? "EXTERNAL"
                            : PjlCodeOf(feature, type);
     if (text != nullptr) PjlAddLine(out, key, text);
 }
 
 bool AnyMapping(PdCoreData const& record) {
-    return PjlValue<DtCyanMapping>(record) == PdCyanMapping_e::kTrue ||
-           PjlValue<DtMagentaMapping>(record) == PdMagentaMapping_e::kTrue ||
-           PjlValue<DtYellowMapping>(record) == PdYellowMapping_e::kTrue ||
-           PjlValue<DtBlackMapping>(record) == PdBlackMapping_e::kTrue;
+    return PjlValue<DtCyanMapping>(record) == PdNumberOf(PdCyanMapping_e::kTrue) ||
+           PjlValue<DtMagentaMapping>(record) == PdNumberOf(PdMagentaMapping_e::kTrue) ||
+           PjlValue<DtYellowMapping>(record) == PdNumberOf(PdYellowMapping_e::kTrue) ||
+           PjlValue<DtBlackMapping>(record) == PdNumberOf(PdBlackMapping_e::kTrue);
 }
 
 // TWOCLRMAPPINGCOLORn with the colour's mapping word, TWOCLRMAPPINGSPOTn with its spot name.
@@ -109,7 +110,8 @@ void ConvertPjlHorizontalOverlap(PjlPairs const* pairs, PdCoreData* recordToSet,
     char const* key = PjlKeyOf(gc_dfHorizontalOverlap.entries);
     if (record == nullptr || key == nullptr) return;
     const unsigned poster = PjlValue<DtPosterPrint>(*record);
-    if (poster == PdPosterPrint_e::kDivided || poster == PdPosterPrint_e::kCentralDivided)
+    if (poster == PdNumberOf(PdPosterPrint_e::kDivided) ||
+        poster == PdPosterPrint_e::kCentralDivided)
         PjlAddLine(*out, key, PjlUnitsText<DtHorizontalOverlap>(*record));
 }
 
@@ -118,7 +120,7 @@ void ConvertPjlVerticalOverlap(PjlPairs const* pairs, PdCoreData* recordToSet, s
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfVerticalOverlap.entries);
     if (record == nullptr || key == nullptr) return;
-    if (PjlValue<DtPosterPrint>(*record) == PdPosterPrint_e::kDivided)
+    if (record->Member<DtPosterPrint>().Enum() == PdPosterPrint_e::kDivided)
         PjlAddLine(*out, key, PjlUnitsText<DtVerticalOverlap>(*record));
 }
 
@@ -133,7 +135,7 @@ void ConvertPjlImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     const int g100 = PjlUnits<DtGutter>(r);
     const int creep = PjlUnits<DtCreep>(r);
     const unsigned type = PjlValue<DtImageShiftType>(r);
-    const bool high = PjlValue<DtImposQuality>(r) == PdImposQuality_e::kHigh;
+    const bool high = r.Member<DtImposQuality>().Enum() == PdImposQuality_e::kHigh;
     const bool on = type != PdImageShiftType_e::kOff || creep != 0 || (high ? g100 != 0 : g10 != 0);
     PjlAddLine(*out, key, on ? "CONTROLLER" : "OFF");
     if (!on) return;
@@ -147,7 +149,7 @@ void ConvertPjlImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
         vb = PjlUnits<DtVerticalShiftBack>(r);
     } else if (type == PdImageShiftType_e::kAllEqual) {
         // The back mirrors the front across the binding edge.
-        const bool top = PjlValue<DtBinding>(r) == PdBinding_e::kTop;
+        const bool top = r.Member<DtBinding>().Enum() == PdBinding_e::kTop;
         hb = top ? hf : -hf;
         vb = top ? -vf : vf;
     }
@@ -162,7 +164,7 @@ void ConvertPjlTabImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std
                              PdCoreData const* recordToWrite, PjlJobKind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
-    const bool on = PjlValue<DtTabImageShift>(*record) == PdTabImageShift_e::kTrue;
+    const bool on = record->Member<DtTabImageShift>().Enum() == PdTabImageShift_e::kTrue;
     PjlAddLine(*out, "TABIMAGESHIFT", PjlOnOff(on));
     if (on) PjlAddLine(*out, "TABIMAGESHIFTINFO", PjlUnitsText<DtTabImageShiftRange>(*record));
 }

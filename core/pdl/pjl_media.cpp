@@ -37,7 +37,7 @@ PdMediaData PjlMediaData(unsigned type, unsigned weight, unsigned color,
 }
 
 PdMediaData GetPjlCurrentMediaData(PdCoreData const& record) {
-    if (PjlValue<DtMainPaperProfileIndex>(record) == PdMainPaperProfileIndex_e::kNone)
+    if (record.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone)
         return PdGetCurrentMediaData(record);
     return PjlMediaData(PjlValue<DtMainPaperProfileMediaType>(record),
                         PjlValue<DtMainPaperProfileMediaWeight>(record),
@@ -117,7 +117,7 @@ void ConvertPjlPerfectBindTray(PjlPairs const* pairs, PdCoreData* recordToSet, s
                      PjlText<DtPerfectBindPaperProfileCustomMediaColorName>(r),
                      PjlValue<DtPerfectBindPaperProfileMediaPrepunched>(r));
     PdMediaData const* m =
-        PjlValue<DtPerfectBindPaperProfileIndex>(r) != PdPerfectBindPaperProfileIndex_e::kNone
+        r.Member<DtPerfectBindPaperProfileIndex>().Enum() != PdPerfectBindPaperProfileIndex_e::kNone
             ? &media
             : nullptr;
     const std::string color = PjlTrayMediaColorWord(tray, r, m);
@@ -137,7 +137,7 @@ void ConvertPjlTargetPaperSize(PjlPairs const* pairs, PdCoreData* recordToSet, s
     if (record == nullptr || key == nullptr) return;
     PdCoreData const& r = *record;
     const bool fromTarget =
-        PjlValue<DtMainPaperProfileIndex>(r) == PdMainPaperProfileIndex_e::kNone ||
+        r.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone ||
         PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_MainPaper, r);
     const unsigned size =
         fromTarget ? PjlValue<DtTargetPaperSize>(r)
@@ -159,7 +159,7 @@ void ConvertPjlOrientation(PjlPairs const* pairs, PdCoreData* recordToSet, std::
     if (record == nullptr || key == nullptr) return;
     PdCoreData const& r = *record;
     unsigned orientation = PjlValue<DtOrientation>(r);
-    switch (PjlValue<DtPerfectBindMode>(r)) {
+    switch (r.Member<DtPerfectBindMode>().Enum()) {
         case PdPerfectBindMode_e::k1In1Port:
             orientation = PdOrientation_e::kPort;
             break;
@@ -167,7 +167,7 @@ void ConvertPjlOrientation(PjlPairs const* pairs, PdCoreData* recordToSet, std::
             orientation = PdOrientation_e::kLand;
             break;
         default:
-            if (PjlValue<DtNUpCount>(r) != PdNUpCount_e::k1)
+            if (r.Member<DtNUpCount>().Enum() != PdNUpCount_e::k1)
                 orientation = PdGetFinalOrientation(r.Member<DtLayout>().Enum(),
                                                     r.Member<DtNUpCount>().Enum(),
                                                     r.Member<DtOrientation>().Enum());

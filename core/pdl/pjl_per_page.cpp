@@ -154,7 +154,7 @@ Cover FrontCover(PdCoreData const& r) {
                         DtFrontCoverPaperProfileMediaPrepunched, DtFrontCoverPaperProfileSize,
                         DtFrontCoverPaperProfileWidth, DtFrontCoverPaperProfileHeight>(r, 1);
     c.target = FrontBackTarget(r, c.traySetting);
-    c.printType = PjlValue<DtFrontCoverPrinted>(r) == PdFrontCoverPrinted_e::kFalse
+    c.printType = r.Member<DtFrontCoverPrinted>().Enum() == PdFrontCoverPrinted_e::kFalse
                       ? PdPPSPrintType_e::kInsertBlankSheet
                       : PdPPSPrintType_e::kSameAsBody;
     c.pages = "F";
@@ -170,7 +170,7 @@ Cover BackCover(PdCoreData const& r) {
                         DtBackCoverPaperProfileMediaPrepunched, DtBackCoverPaperProfileSize,
                         DtBackCoverPaperProfileWidth, DtBackCoverPaperProfileHeight>(r, 2);
     c.target = FrontBackTarget(r, c.traySetting);
-    c.printType = PjlValue<DtBackCoverPrinted>(r) == PdBackCoverPrinted_e::kFalse
+    c.printType = r.Member<DtBackCoverPrinted>().Enum() == PdBackCoverPrinted_e::kFalse
                       ? PdPPSPrintType_e::kInsertBlankSheet
                       : PdPPSPrintType_e::kSameAsBody;
     c.pages = "B";
@@ -371,10 +371,10 @@ void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
     // Every number that a cover or a sheet before the first page takes is known before the
     // first entry is numbered, so no two sets share a number.
     PjlReservedSets_t reserved{};
-    reserved[1] = PjlValue<DtFrontCoverTray>(r) != PdFrontCoverTray_e::kNone;
-    reserved[2] = PjlValue<DtBackCoverTray>(r) != PdBackCoverTray_e::kNone;
-    reserved[3] = PjlValue<DtPIFrontCoverTray>(r) != PdPIFrontCoverTray_e::kNone;
-    reserved[4] = PjlValue<DtPIBackCoverTray>(r) != PdPIBackCoverTray_e::kNone;
+    reserved[1] = r.Member<DtFrontCoverTray>().Enum() != PdFrontCoverTray_e::kNone;
+    reserved[2] = r.Member<DtBackCoverTray>().Enum() != PdBackCoverTray_e::kNone;
+    reserved[3] = r.Member<DtPIFrontCoverTray>().Enum() != PdPIFrontCoverTray_e::kNone;
+    reserved[4] = r.Member<DtPIBackCoverTray>().Enum() != PdPIBackCoverTray_e::kNone;
     for (auto const& e : entries)
         if (SentPrintType(e, indexInfoFlag) == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
             reserved[5] = true;
@@ -421,7 +421,8 @@ void ConvertPjlChapterMode(PjlPairs const* pairs, PdCoreData* recordToSet, std::
     PdPageRanges_t pages;
     unsigned long position = 0;
     PdReadRangeFromBuffer(PdGetMemberBytes(*record, member), member.size, position, pages);
-    const bool on = !pages.empty() && PjlValue<DtChapterMode>(*record) != PdChapterMode_e::kFalse;
+    const bool on =
+        !pages.empty() && record->Member<DtChapterMode>().Enum() != PdChapterMode_e::kFalse;
     PjlAddLine(*out, key, PjlOnOff(on));
     if (!on) return;
     std::string chapters;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/setting_values.h"
 #include "core/pdl/pjl_set_line.h"
 
 namespace {
@@ -30,11 +31,14 @@ char const* ColorWord(unsigned color) {
 
 // Gothic 8/10/12/14, then Ming 8/10/12/14; the date and page-numbering fonts share them.
 char const* FontKindWord(unsigned font) {
-    return font >= PdDateFont_e::kMing8 && font <= PdDateFont_e::kMing14 ? "MINCHO" : "GOTHIC";
+    return font >= PdNumberOf(PdDateFont_e::kMing8) && font <= PdNumberOf(PdDateFont_e::kMing14)
+               ? "MINCHO"
+               : "GOTHIC";
 }
 char const* FontSizeWord(unsigned font) {
     static char const* const sc_sizes[] = {"8", "10", "12", "14"};
-    return font <= PdDateFont_e::kMing14 ? sc_sizes[font % std::size(sc_sizes)] : sc_sizes[0];
+    return font <= PdNumberOf(PdDateFont_e::kMing14) ? sc_sizes[font % std::size(sc_sizes)]
+                                                     : sc_sizes[0];
 }
 
 // Off and any unknown value have no side.
@@ -63,9 +67,10 @@ void ConvertPjlDateStamp(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || !OtherJob(kind)) return;
     const unsigned stamp = PjlValue<DtDateStamp>(*record);
-    PjlAddLine(*out, "DTSTPMODE", PjlOnOff(stamp != PdDateStamp_e::kOff));
-    if (stamp == PdDateStamp_e::kOff) return;
-    PjlAddLine(*out, "DTSTPPAGE", stamp == PdDateStamp_e::kAll ? "ALLPAGES" : "FIRSTPAGE");
+    PjlAddLine(*out, "DTSTPMODE", PjlOnOff(stamp != PdNumberOf(PdDateStamp_e::kOff)));
+    if (stamp == PdNumberOf(PdDateStamp_e::kOff)) return;
+    PjlAddLine(*out, "DTSTPPAGE",
+               stamp == PdNumberOf(PdDateStamp_e::kAll) ? "ALLPAGES" : "FIRSTPAGE");
     static char const* const sc_dates[] = {"DATE1", "DATE2", "DATE3", "DATE4", "DATE5", "DATE1"};
     PjlAddLine(*out, "DTSTPDATE", Word(sc_dates, PjlValue<DtDateStyle>(*record)));
     static char const* const sc_times[] = {"OFF", "TIME1", "TIME2", "OFF"};
@@ -76,7 +81,8 @@ void ConvertPjlDateStamp(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PjlAddLine(*out, "DTSTPCHARKIND", FontKindWord(font));
     PjlAddLine(*out, "DTSTPCOLOR", ColorWord(PjlValue<DtDateColor>(*record)));
     PjlAddLine(*out, "DTSTPOUTSIDE",
-               PjlOnOff(PjlValue<DtDatePrintOnOutside>(*record) == PdDatePrintOnOutside_e::kTrue));
+               PjlOnOff(PjlValue<DtDatePrintOnOutside>(*record) ==
+                        PdNumberOf(PdDatePrintOnOutside_e::kTrue)));
 }
 
 void ConvertPjlColorPatch(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
@@ -104,27 +110,31 @@ void ConvertPjlJobInfo(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     PjlAddLine(*out, "CBJOBINFOLINES", PjlUnitsText<DtNumLines>(r));
     const std::pair<char const*, bool> switches[] = {
         {"CBSWDISABLEBACKGROUND",
-         PjlValue<DtBackgroundTransparency>(r) == PdBackgroundTransparency_e::kTrue},
-        {"CBSWRIPDATE", PjlValue<DtPIDateTime>(r) == PdPIDateTime_e::kTrue},
-        {"CBSWJOBNAME", PjlValue<DtPIJobName>(r) == PdPIJobName_e::kTrue},
-        {"CBSWUSERNAME", PjlValue<DtPIUserName>(r) == PdPIUserName_e::kTrue},
+         PjlValue<DtBackgroundTransparency>(r) == PdNumberOf(PdBackgroundTransparency_e::kTrue)},
+        {"CBSWRIPDATE", PjlValue<DtPIDateTime>(r) == PdNumberOf(PdPIDateTime_e::kTrue)},
+        {"CBSWJOBNAME", PjlValue<DtPIJobName>(r) == PdNumberOf(PdPIJobName_e::kTrue)},
+        {"CBSWUSERNAME", PjlValue<DtPIUserName>(r) == PdNumberOf(PdPIUserName_e::kTrue)},
         {"CBSWPRINTERNAME",
-         PjlValue<DtPIPrinterAndDeviceName>(r) == PdPIPrinterAndDeviceName_e::kTrue},
+         PjlValue<DtPIPrinterAndDeviceName>(r) == PdNumberOf(PdPIPrinterAndDeviceName_e::kTrue)},
         {"CBSWMODELNAME",
-         PjlValue<DtPIPrinterAndDeviceName>(r) == PdPIPrinterAndDeviceName_e::kTrue},
-        {"CBSWROMVERSION", PjlValue<DtPIRomVersion>(r) == PdPIRomVersion_e::kTrue},
-        {"CBSWCALIBRATIONDATE", PjlValue<DtPILastCalDate>(r) == PdPILastCalDate_e::kTrue},
-        {"CBSWRGBCONVERSION", PjlValue<DtPIRGBProcess>(r) == PdPIRGBProcess_e::kTrue},
-        {"CBSWCMYKCONVERSION", PjlValue<DtPICMYKProcess>(r) == PdPICMYKProcess_e::kTrue},
-        {"CBSWTONECURVE", PjlValue<DtPIToneCurve>(r) == PdPIToneCurve_e::kTrue},
-        {"CBSWPUREBLACK", PjlValue<DtPIPureBlack>(r) == PdPIPureBlack_e::kTrue},
-        {"CBSWBLACKOVERPRINT", PjlValue<DtPIBlackOverprint>(r) == PdPIBlackOverprint_e::kTrue},
-        {"CBSWSPOTCOLOR", PjlValue<DtPISpotColor>(r) == PdPISpotColor_e::kTrue},
-        {"CBSWALTERNATIVECOLOR", PjlValue<DtPIAltColor>(r) == PdPIAltColor_e::kTrue},
-        {"CBSWSCREEN", PjlValue<DtPIScreen>(r) == PdPIScreen_e::kTrue},
-        {"CBSWTONERSAVE", PjlValue<DtPITonerSave>(r) == PdPITonerSave_e::kTrue},
-        {"CBSWDOCUMENTID", PjlValue<DtPIDocumentId>(r) == PdPIDocumentId_e::kTrue},
-        {"CBSWCREATIONDATE", PjlValue<DtPIPdfCreationDate>(r) == PdPIPdfCreationDate_e::kTrue},
+         PjlValue<DtPIPrinterAndDeviceName>(r) == PdNumberOf(PdPIPrinterAndDeviceName_e::kTrue)},
+        {"CBSWROMVERSION", PjlValue<DtPIRomVersion>(r) == PdNumberOf(PdPIRomVersion_e::kTrue)},
+        {"CBSWCALIBRATIONDATE",
+         PjlValue<DtPILastCalDate>(r) == PdNumberOf(PdPILastCalDate_e::kTrue)},
+        {"CBSWRGBCONVERSION", PjlValue<DtPIRGBProcess>(r) == PdNumberOf(PdPIRGBProcess_e::kTrue)},
+        {"CBSWCMYKCONVERSION",
+         PjlValue<DtPICMYKProcess>(r) == PdNumberOf(PdPICMYKProcess_e::kTrue)},
+        {"CBSWTONECURVE", PjlValue<DtPIToneCurve>(r) == PdNumberOf(PdPIToneCurve_e::kTrue)},
+        {"CBSWPUREBLACK", PjlValue<DtPIPureBlack>(r) == PdNumberOf(PdPIPureBlack_e::kTrue)},
+        {"CBSWBLACKOVERPRINT",
+         PjlValue<DtPIBlackOverprint>(r) == PdNumberOf(PdPIBlackOverprint_e::kTrue)},
+        {"CBSWSPOTCOLOR", PjlValue<DtPISpotColor>(r) == PdNumberOf(PdPISpotColor_e::kTrue)},
+        {"CBSWALTERNATIVECOLOR", PjlValue<DtPIAltColor>(r) == PdNumberOf(PdPIAltColor_e::kTrue)},
+        {"CBSWSCREEN", PjlValue<DtPIScreen>(r) == PdNumberOf(PdPIScreen_e::kTrue)},
+        {"CBSWTONERSAVE", PjlValue<DtPITonerSave>(r) == PdNumberOf(PdPITonerSave_e::kTrue)},
+        {"CBSWDOCUMENTID", PjlValue<DtPIDocumentId>(r) == PdNumberOf(PdPIDocumentId_e::kTrue)},
+        {"CBSWCREATIONDATE",
+         PjlValue<DtPIPdfCreationDate>(r) == PdNumberOf(PdPIPdfCreationDate_e::kTrue)},
         {"CBSWJOBCOMMENT", !PjlText<DtPIComment>(r).empty()},
     };
     for (auto const& [key, on] : switches) PjlAddLine(*out, key, PjlOnOff(on));
@@ -135,8 +145,8 @@ void ConvertPjlHeaderPage(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || PjlKeyOf(gc_dfHeaderPage.entries) == nullptr) return;
     const unsigned page = PjlValue<DtHeaderPage>(*record);
-    PjlAddLine(*out, "HEADERPAGE", PjlOnOff(page != PdHeaderPage_e::kOff));
-    if (page == PdHeaderPage_e::kOff) return;
+    PjlAddLine(*out, "HEADERPAGE", PjlOnOff(page != PdNumberOf(PdHeaderPage_e::kOff)));
+    if (page == PdNumberOf(PdHeaderPage_e::kOff)) return;
     const auto [tray, valid] = GetPdlCode4Enums(gc_dfHeaderPage, page, PdPdlLanguages::PdlPjl);
     if (valid && tray != nullptr) PjlAddLine(*out, "HEADERPAGETRAY", tray);
 }
@@ -154,7 +164,7 @@ void ConvertPjlPageNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std
                    TvConvertToString(PjlValue<DtPageNumberingStartPage>(*record)) + "," +
                    TvConvertToString(PjlValue<DtPageNumberingStartingNumber>(*record)),
                PjlQuoteAlways);
-    if (mode == PdPageNumberingMode_e::kOff) return;
+    if (mode == PdNumberOf(PdPageNumberingMode_e::kOff)) return;
     PjlAddLine(*out, "PSTPPOSITION", PositionWord(PjlValue<DtPageNumberingPosition>(*record)));
     PjlAddLine(*out, "PSTPCOLOR", ColorWord(PjlValue<DtPageNumberingColor>(*record)));
     static char const* const sc_types[] = {"TYPE1", "TYPE2", "TYPE3", "TYPE4", "TYPE1"};
@@ -163,7 +173,7 @@ void ConvertPjlPageNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std
     PjlAddLine(*out, "PSTPCHARKIND", FontKindWord(font));
     PjlAddLine(*out, "PSTPCHARSIZE", FontSizeWord(font));
     PjlAddLine(*out, "PSTPOUTSIDE",
-               PjlOnOff(PjlValue<DtPageNumberingPrintOnOutside>(*record) ==
+               PjlOnOff(record->Member<DtPageNumberingPrintOnOutside>().Enum() ==
                         PdPageNumberingPrintOnOutside_e::kTrue));
 }
 
@@ -179,7 +189,7 @@ void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std:
                std::string(ColorWord(PjlValue<DtSetNumberingColor>(*record))) + "," + text + "," +
                    TvConvertToString(PjlValue<DtSetNumberingStartingNumber>(*record)),
                PjlQuoteAlways);
-    if (mode == PdSetNumberingMode_e::kOff) return;
+    if (mode == PdNumberOf(PdSetNumberingMode_e::kOff)) return;
     static char const* const sc_styles[] = {"NUMBERING1", "NUMBERING2", "NUMBERING3", "NUMBERING4",
                                             "NUMBERING1"};
     PjlAddLine(*out, "NUMBERINGSTYLE", Word(sc_styles, PjlValue<DtSetNumberingStyle>(*record)));
@@ -188,7 +198,7 @@ void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std:
     PjlAddLine(*out, "NUMBERINGCHARSIZE",
                Word(sc_sizes, PjlValue<DtSetNumberingFontSize>(*record)));
     PjlAddLine(*out, "NUMBERINGOUTSIDE",
-               PjlOnOff(PjlValue<DtSetNumberingPrintOnOutside>(*record) ==
+               PjlOnOff(record->Member<DtSetNumberingPrintOnOutside>().Enum() ==
                         PdSetNumberingPrintOnOutside_e::kTrue));
 }
 
@@ -197,7 +207,7 @@ void ConvertPjlPageSpecificRepeat(PjlPairs const* pairs, PdCoreData* recordToSet
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyFor(gc_dfPageSpecificRepeatToPage.entries, kind);
     if (record == nullptr || key == nullptr ||
-        PjlValue<DtPageSpecificRepeatMode>(*record) != PdPageSpecificRepeatMode_e::kOn)
+        PjlValue<DtPageSpecificRepeatMode>(*record) != PdNumberOf(PdPageSpecificRepeatMode_e::kOn))
         return;
     PjlAddLine(*out, key, TvConvertToString(PjlValue<DtPageSpecificRepeatToPage>(*record)));
 }
@@ -207,7 +217,7 @@ void ConvertPjlFormRepeat(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfFormRepeatToPage.entries);
     if (record == nullptr || key == nullptr || !PostScriptJob(kind)) return;
-    if (PjlValue<DtFormRepeatMode>(*record) != PdFormRepeatMode_e::kOn) return;
+    if (PjlValue<DtFormRepeatMode>(*record) != PdNumberOf(PdFormRepeatMode_e::kOn)) return;
     PjlAddLine(*out, key, TvConvertToString(PjlValue<DtFormRepeatToPage>(*record)));
 }
 
@@ -219,7 +229,7 @@ void ConvertPjlJobForm(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     const unsigned form = PjlValue<DtJobForm>(*record);
     if (form == sc_nNone) return;
     std::string value = TvConvertToString(form) + ":";
-    switch (PjlValue<DtFormPrintPattern>(*record)) {
+    switch (record->Member<DtFormPrintPattern>().Enum()) {
         case PdFormPrintPattern_e::kRepeated:
             value += TvConvertToString(std::min(PjlValue<DtJobFormPageCount>(*record), 2u));
             break;
@@ -249,9 +259,9 @@ void ConvertPjlSendEMail(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
     const unsigned notice = PjlValue<DtSendEMail>(*record);
-    char const* timing = notice == PdSendEMail_e::kOnError  ? "ONERROR"
-                         : notice == PdSendEMail_e::kAlways ? "ALWAYS"
-                                                            : nullptr;
+    char const* timing = notice == PdNumberOf(PdSendEMail_e::kOnError)  ? "ONERROR"
+                         : notice == PdNumberOf(PdSendEMail_e::kAlways) ? "ALWAYS"
+                                                                        : nullptr;
     const std::string address = PjlText<DtSendEMailAddress>(*record);
     const bool on = timing != nullptr && !address.empty();
     PjlAddLine(*out, "SENDEMAIL", PjlOnOff(on));

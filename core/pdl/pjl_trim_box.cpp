@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/model/paper_conversions.h"
+#include "core/model/setting_values.h"
 #include "core/pdl/pjl_value_words.h"
 
 std::string PjlTrimBoxSizeWord(int trimLineSize) {
@@ -16,16 +17,17 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     if (record == nullptr) return;
     PdCoreData const& r = *record;
     const unsigned line = PjlValue<DtTrimLine>(r);
-    if (line != PdTrimLine_e::kSolidLine && line != PdTrimLine_e::kBrokenLine) {
+    if (line != PdNumberOf(PdTrimLine_e::kSolidLine) &&
+        line != PdNumberOf(PdTrimLine_e::kBrokenLine)) {
         PjlAddLine(*out, "PRINTTRIMBOX", "OFF");
         return;
     }
     PjlAddLine(*out, "PRINTTRIMBOX", "ON");
     PjlAddLine(*out, "TRIMBOXLINETYPE", line == PdTrimLine_e::kBrokenLine ? "DASH" : "SOLID");
-    const bool pdfTrimBox = PjlValue<DtTrimUsePdfTrimBox>(r) == PdTrimUsePdfTrimBox_e::kTrue;
+    const bool pdfTrimBox = r.Member<DtTrimUsePdfTrimBox>().Enum() == PdTrimUsePdfTrimBox_e::kTrue;
     if (PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs))
         PjlAddLine(*out, "USEPDFTRIMBOX", PjlOnOff(pdfTrimBox));
-    if (PjlValue<DtTrimUsePdfTrimBox>(r) == PdTrimUsePdfTrimBox_e::kFalse) {
+    if (r.Member<DtTrimUsePdfTrimBox>().Enum() == PdTrimUsePdfTrimBox_e::kFalse) {
         const unsigned size = PjlValue<DtTrimLineSize>(r);
         PjlAddLine(*out, "TRIMBOXSIZE", PjlTrimBoxSizeWord(static_cast<int>(size)));
         if (size == PdTrimLineSize_e::kCustomSize) {

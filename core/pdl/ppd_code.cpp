@@ -10,6 +10,7 @@
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/setting_values.h"
 #include "core/pdl/corner_staple.h"
 #include "core/pdl/pdl_code.h"
 #include "util/string_convert.h"
@@ -125,7 +126,7 @@ bool ConvertPrinterAndDeviceNameToPpdCode(PpdCodeContext const& ctx,
     char const* deviceKeyword = gc_dfPIDeviceName.entries.ppd;
     if (printerKeyword == nullptr || deviceKeyword == nullptr) return false;
     unsigned int const index =
-        ctx.record.Member<DtPIPrinterAndDeviceName>().Val() == PdPIPrinterAndDeviceName_e::kTrue
+        ctx.record.Member<DtPIPrinterAndDeviceName>().Enum() == PdPIPrinterAndDeviceName_e::kTrue
             ? 1
             : 0;
     char const* printerCode =
@@ -152,7 +153,7 @@ bool ConvertOffsetToPpdCode(PpdCodeContext const& ctx, PpdConverter const&) {
     char const* keyword = PdPpdKeyword(gc_dfOffset.entries);
     if (keyword == nullptr) return false;
     bool const offset =
-        copies.Val() != PdOffsetCopies_e::kFalse || pages.Val() != PdOffsetPages_e::kFalse;
+        copies.Enum() != PdOffsetCopies_e::kFalse || pages.Enum() != PdOffsetPages_e::kFalse;
     return AppendCode(ctx, keyword,
                       GetPdlCode4Enums(gc_dfOffset, offset, PdPdlLanguages::PdlPpd).first);
 }
@@ -160,8 +161,8 @@ bool ConvertOffsetToPpdCode(PpdCodeContext const& ctx, PpdConverter const&) {
 // "PaperProfile" has no code: the main paper profile's size stands in for it, or "Auto" when
 // no profile is selected.
 unsigned int TargetPaperSizeValue(PdCoreData const& record, unsigned int stored) {
-    if (stored != PdTargetPaperSize_e::kPaperProfile) return stored;
-    if (record.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone)
+    if (stored != PdNumberOf(PdTargetPaperSize_e::kPaperProfile)) return stored;
+    if (record.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone)
         return PdTargetPaperSize_e::kAuto;
     auto const pageSize = static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val());
     return static_cast<unsigned int>(PdPageSizeToTargetPaperSize(pageSize));
@@ -169,13 +170,14 @@ unsigned int TargetPaperSizeValue(PdCoreData const& record, unsigned int stored)
 
 // Saving in a box, secure print and form registration have no PPD choice: they print.
 unsigned int OutputMethodValue(PdCoreData const&, unsigned int stored) {
-    if (stored >= PdOutputMethod_e::kSaveInUBAndP && stored <= PdOutputMethod_e::kForm)
+    if (stored >= PdNumberOf(PdOutputMethod_e::kSaveInUBAndP) &&
+        stored <= PdNumberOf(PdOutputMethod_e::kForm))
         return PdOutputMethod_e::kPrint;
     return stored;
 }
 
 bool HasMainPaperProfile(PdCoreData const& record) {
-    return record.Member<DtMainPaperProfileIndex>().Val() != PdMainPaperProfileIndex_e::kNone;
+    return record.Member<DtMainPaperProfileIndex>().Enum() != PdMainPaperProfileIndex_e::kNone;
 }
 
 unsigned int MediaTypeValue(PdCoreData const& record, unsigned int stored) {
@@ -200,18 +202,19 @@ unsigned int MediaColorValue(PdCoreData const& record, unsigned int stored) {
         profile ? record.Member<DtMainPaperProfileMediaColor>().Val() : stored;
     char const* name = profile ? record.Member<DtMainPaperProfileCustomMediaColorName>().Val()
                                : record.Member<DtCustomMediaColorNameAuto>().Val();
-    if (color == PdMediaColorAuto_e::kCustom && name[0] == '\0') return PdMediaColorAuto_e::kNoSet;
+    if (color == PdNumberOf(PdMediaColorAuto_e::kCustom) && name[0] == '\0')
+        return PdMediaColorAuto_e::kNoSet;
     return color;
 }
 
 // Without a date stamp the style is "None".
 unsigned int DateStyleValue(PdCoreData const& record, unsigned int stored) {
-    if (record.Member<DtDateStamp>().Val() == PdDateStamp_e::kOff) return PdDateStyle_e::kNone;
+    if (record.Member<DtDateStamp>().Enum() == PdDateStamp_e::kOff) return PdDateStyle_e::kNone;
     return stored;
 }
 
 unsigned int StapleValue(PdCoreData const& record, unsigned int stored) {
-    if (stored != PdStaple_e::k1Staple) return stored;
+    if (stored != PdNumberOf(PdStaple_e::k1Staple)) return stored;
     return PdCornerStaple(record.Member<DtBinding>().Enum(), PdCornerStapleOutput_e::Ppd);
 }
 

@@ -12,6 +12,7 @@
 #include "core/model/member_by_name.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 #include "core/pdl/nup_procs.h"
 #include "core/pdl/postscript_statements.h"
 #include "core/serial/core_data_version_string.h"
@@ -46,8 +47,8 @@ std::string CustomOutputSize(PdCoreData const& record) {
                                   gc_dfCustomTargetPaperSizeWidth);
     unsigned int height = ToTenths(record.Member<DtCustomTargetPaperSizeHeight>().Val(),
                                    gc_dfCustomTargetPaperSizeHeight);
-    if (target == PdTargetPaperSize_e::kPaperProfile) {
-        if (record.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone)
+    if (target == PdNumberOf(PdTargetPaperSize_e::kPaperProfile)) {
+        if (record.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone)
             return {};
         auto const size = static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val());
         target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(size));
@@ -56,14 +57,14 @@ std::string CustomOutputSize(PdCoreData const& record) {
         height =
             ToTenths(record.Member<DtMainPaperProfileHeight>().Val(), gc_dfMainPaperProfileHeight);
     }
-    if (target != sc_nCustomTargetPaperSize) return {};
+    if (target != PdNumberOf(sc_nCustomTargetPaperSize)) return {};
     if (width > height) std::swap(width, height);
     return "[" + TvConvertToString(width) + " " + TvConvertToString(height) + "]";
 }
 
 // A preset is in use unless colours are managed by hand or the preset is the "not set" one.
 bool ColorConfigurationUsed(PdCoreData const& record) {
-    if (record.Member<DtColorManagement>().Val() == PdColorManagement_e::kManual) return false;
+    if (record.Member<DtColorManagement>().Enum() == PdColorManagement_e::kManual) return false;
     auto const& preset = record.Member<DtColorConfigurationPresets>();
     char const* notSet =
         gc_dfColorConfigurationPresets.options[0].entries.GetFirstAvailablePdlCode();
@@ -132,7 +133,8 @@ std::string TrayLine(PdCoreData const& record, TrayMedia const& tray, bool fromP
         name = record.Member<DtMainPaperProfileCustomMediaColorName>().Val();
         prepunched = record.Member<DtMainPaperProfileMediaPrepunched>().Val();
     }
-    if (color == PdMediaColorAuto_e::kCustom && name[0] == '\0') color = PdMediaColorAuto_e::kNoSet;
+    if (color == PdNumberOf(PdMediaColorAuto_e::kCustom) && name[0] == '\0')
+        color = PdNumberOf(PdMediaColorAuto_e::kNoSet);
     return std::string(tray.opening) + "/TVQRMediaType /" + PsCode(*tray.type, type) +
            " /TVQRMediaWeight /" + PsCode(*tray.weight, weight) + " /TVQRMediaColor /" +
            PsCode(*tray.color, color) + " /TVQRMediaPrepunched " +
@@ -140,13 +142,13 @@ std::string TrayLine(PdCoreData const& record, TrayMedia const& tray, bool fromP
 }
 
 std::string TrayConfiguration(PdCoreData const& record) {
-    unsigned int const profileTray =
-        record.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone
+    PdInputSlot_e const profileTray =
+        record.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone
             ? sc_nNoInputSlot
             : record.Member<DtInputSlot>().Enum();
     std::string value = "\r\n<<\r\n";
     for (std::size_t i = 0; i < Trays().size(); ++i) {
-        value += TrayLine(record, Trays()[i], profileTray == i + 1);
+        value += TrayLine(record, Trays()[i], PdNumberOf(profileTray) == i + 1);
     }
     return value + ">>";
 }
@@ -172,13 +174,13 @@ std::string WritePostScriptSettingsDict(PdCoreData const& record, unsigned int m
     if (full) {
         text += WritePostScriptPutOrUndef(
             flag, "TVQRMixedOriginalMode",
-            Bool(record.Member<DtMixedSize>().Val() == PdMixedSize_e::kTrue));
+            Bool(record.Member<DtMixedSize>().Enum() == PdMixedSize_e::kTrue));
         text += WritePostScriptPutOrUndef(
             flag, "TVQRCbSwJobComment",
             Bool(PdIsJobCommentUsed(record.Member<DtPIComment>(), record.Member<DtJobInfo>())));
         text += WritePostScriptPutOrUndef(
             flag, "Orient",
-            record.Member<DtOrientation>().Val() == PdOrientation_e::kLand ? "(Land)" : "(Port)");
+            record.Member<DtOrientation>().Enum() == PdOrientation_e::kLand ? "(Land)" : "(Port)");
         std::string const outputSize = CustomOutputSize(record);
         if (!outputSize.empty()) text += WritePostScriptPutOrUndef(flag, "TPCS", outputSize);
         text += WritePostScriptPutOrUndef(flag, "TVQRColorConfigurationUsed",

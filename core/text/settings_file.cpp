@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/model/defaults.h"
+#include "core/model/setting_values.h"
 #include "core/serial/core_data_description.h"
 #include "core/serial/core_data_version_string.h"
 #include "core/text/core_data_text.h"
@@ -45,8 +46,9 @@ bool IsHexDigit(char c) {
 }
 
 bool IsPlausible(PdPlatformData const& data) {
-    return data.m_PageSize.Val() <= sc_nNoPageSize && data.m_InputSlot.Val() < sc_nNoInputSlot &&
-           data.m_Orientation.Val() < sc_nNoOrientation &&
+    return data.m_PageSize.Val() <= PdNumberOf(sc_nNoPageSize) &&
+           data.m_InputSlot.Val() < PdNumberOf(sc_nNoInputSlot) &&
+           data.m_Orientation.Val() < PdNumberOf(sc_nNoOrientation) &&
            data.m_CustomPageSizeWidth.Val() <= kMaxCustomSize &&
            data.m_CustomPageSizeHeight.Val() <= kMaxCustomSize &&
            IsTerminatedUtf8(data.m_PageSizeName.Val(), DtPageSizeName::sc_nSize);

@@ -3,6 +3,7 @@
 #include "core/model/auth_codes.h"
 #include "core/model/auth_server_info.h"
 #include "core/model/setting_text_option_values.h"
+#include "core/model/setting_values.h"
 #include "core/model/tray_lists.h"
 
 namespace {
@@ -16,7 +17,7 @@ bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
     PdDecodeToList(member.Val(), DtPageSpecificTrays::sc_nSize, list, tabImageShift, false);
     if (list.empty()) return true;
     for (auto const& entry : list)
-        if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kTab) return true;
+        if (entry.m_value.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kTab)) return true;
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/media_catalogue.h"
 #include "core/model/media_data.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -43,39 +44,46 @@ bool TwoStaplesNotInstalled(PdUiRuleContext const& context) {
 
 // The "True" option of a two-state setting.
 constexpr long sc_true[] = {1};
-constexpr long sc_faceDown[] = {PdFaceUp_e::kFalse};
-constexpr long sc_slit[] = {PdSlit_e::kAll, PdSlit_e::kFirstOnly};
+constexpr long sc_faceDown[] = {PdNumberOf(PdFaceUp_e::kFalse)};
+constexpr long sc_slit[] = {PdNumberOf(PdSlit_e::kAll), PdNumberOf(PdSlit_e::kFirstOnly)};
 constexpr long sc_headerPage[] = {
-    PdHeaderPage_e::kAuto,  PdHeaderPage_e::kTray1, PdHeaderPage_e::kTray2, PdHeaderPage_e::kTray3,
-    PdHeaderPage_e::kTray4, PdHeaderPage_e::kTray5, PdHeaderPage_e::kMBT};
-constexpr long sc_coverTrays[] = {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
-                                  PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
-                                  PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT};
-constexpr long sc_creases[] = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
-                               PdCrease_e::k4Pieces};
-constexpr long sc_centerFold[] = {PdFold_e::kCenterFold};
-constexpr long sc_letterFold[] = {PdFold_e::kLetterFold};
-constexpr long sc_zigZag[] = {PdFold_e::kZigZag};
-constexpr long sc_doubleParallel[] = {PdFold_e::kDoubleParallel};
-constexpr long sc_gateFold[] = {PdFold_e::kGateFold};
-constexpr long sc_multiLetterFold[] = {PdFold_e::kMultiLetterFold};
-constexpr long sc_multiCenterFold[] = {PdFold_e::kMultiCenterFold};
-constexpr long sc_zFold[] = {PdFold_e::kZFold};
-constexpr long sc_stitches[] = {PdStitch_e::k2Positions, PdStitch_e::k4Positions};
-constexpr long sc_staples[] = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
-                               PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
-                               PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-                               PdStaple_e::k2StaplesWide};
-constexpr long sc_punch2[] = {PdPunch_e::k2Holes};
-constexpr long sc_punch3[] = {PdPunch_e::k3Holes};
-constexpr long sc_punch4[] = {PdPunch_e::k4Holes};
-constexpr long sc_streampunch[] = {PdPunch_e::kGBCStreampunch};
-constexpr long sc_perfectBind[] = {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
-                                   PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-                                   PdPerfectBindMode_e::k3In1};
-constexpr long sc_stackerBins[] = {PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main};
-constexpr long sc_multiFoldMain[] = {PdOutputBin_e::kMultiFoldMain};
-constexpr long sc_multiFoldSub[] = {PdOutputBin_e::kMultiFoldSub};
+    PdNumberOf(PdHeaderPage_e::kAuto),  PdNumberOf(PdHeaderPage_e::kTray1),
+    PdNumberOf(PdHeaderPage_e::kTray2), PdNumberOf(PdHeaderPage_e::kTray3),
+    PdNumberOf(PdHeaderPage_e::kTray4), PdNumberOf(PdHeaderPage_e::kTray5),
+    PdNumberOf(PdHeaderPage_e::kMBT)};
+constexpr long sc_coverTrays[] = {
+    PdNumberOf(PdFrontCoverTray_e::kTray1), PdNumberOf(PdFrontCoverTray_e::kTray2),
+    PdNumberOf(PdFrontCoverTray_e::kTray3), PdNumberOf(PdFrontCoverTray_e::kTray4),
+    PdNumberOf(PdFrontCoverTray_e::kTray5), PdNumberOf(PdFrontCoverTray_e::kMBT)};
+constexpr long sc_creases[] = {PdNumberOf(PdCrease_e::k1Piece), PdNumberOf(PdCrease_e::k2Pieces),
+                               PdNumberOf(PdCrease_e::k3Pieces), PdNumberOf(PdCrease_e::k4Pieces)};
+constexpr long sc_centerFold[] = {PdNumberOf(PdFold_e::kCenterFold)};
+constexpr long sc_letterFold[] = {PdNumberOf(PdFold_e::kLetterFold)};
+constexpr long sc_zigZag[] = {PdNumberOf(PdFold_e::kZigZag)};
+constexpr long sc_doubleParallel[] = {PdNumberOf(PdFold_e::kDoubleParallel)};
+constexpr long sc_gateFold[] = {PdNumberOf(PdFold_e::kGateFold)};
+constexpr long sc_multiLetterFold[] = {PdNumberOf(PdFold_e::kMultiLetterFold)};
+constexpr long sc_multiCenterFold[] = {PdNumberOf(PdFold_e::kMultiCenterFold)};
+constexpr long sc_zFold[] = {PdNumberOf(PdFold_e::kZFold)};
+constexpr long sc_stitches[] = {PdNumberOf(PdStitch_e::k2Positions),
+                                PdNumberOf(PdStitch_e::k4Positions)};
+constexpr long sc_staples[] = {
+    PdNumberOf(PdStaple_e::k1Staple),        PdNumberOf(PdStaple_e::k1StapleLeft),
+    PdNumberOf(PdStaple_e::k1StapleRight),   PdNumberOf(PdStaple_e::k2Staples),
+    PdNumberOf(PdStaple_e::k2StaplesNarrow), PdNumberOf(PdStaple_e::k2StaplesNormal),
+    PdNumberOf(PdStaple_e::k2StaplesWide)};
+constexpr long sc_punch2[] = {PdNumberOf(PdPunch_e::k2Holes)};
+constexpr long sc_punch3[] = {PdNumberOf(PdPunch_e::k3Holes)};
+constexpr long sc_punch4[] = {PdNumberOf(PdPunch_e::k4Holes)};
+constexpr long sc_streampunch[] = {PdNumberOf(PdPunch_e::kGBCStreampunch)};
+constexpr long sc_perfectBind[] = {
+    PdNumberOf(PdPerfectBindMode_e::kBlank), PdNumberOf(PdPerfectBindMode_e::k1In1Port),
+    PdNumberOf(PdPerfectBindMode_e::k1In1Land), PdNumberOf(PdPerfectBindMode_e::k2In1),
+    PdNumberOf(PdPerfectBindMode_e::k3In1)};
+constexpr long sc_stackerBins[] = {PdNumberOf(PdOutputBin_e::kStacker1Main),
+                                   PdNumberOf(PdOutputBin_e::kStacker2Main)};
+constexpr long sc_multiFoldMain[] = {PdNumberOf(PdOutputBin_e::kMultiFoldMain)};
+constexpr long sc_multiFoldSub[] = {PdNumberOf(PdOutputBin_e::kMultiFoldSub)};
 
 constexpr PdUiCondition_t sc_noFold = &PdUiIs<DtFold, PdFold_e::kNone>;
 constexpr PdUiCondition_t sc_noCrease = &PdUiIs<DtCrease, PdCrease_e::kOff>;

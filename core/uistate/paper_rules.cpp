@@ -13,6 +13,7 @@
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 #include "core/uistate/paper_profile_checks.h"
 
 namespace {
@@ -26,9 +27,10 @@ std::optional<PdPaperSizeConstraint_e> InputSlotConstraintKind(PdCoreData const&
     return PdInputSlotConstraint(record, slot);
 }
 
-bool UnavailableInBothDirections(Sizes const& list, unsigned int size) {
+bool UnavailableInBothDirections(Sizes const& list, PdTargetPaperSize_e size) {
     return std::any_of(list.begin(), list.end(), [size](PdPaperSizeConstraint const& entry) {
-        return entry.m_nTargetPaperSize == size && entry.m_nForbiddenFeed == PdFeedDir_e::kAuto;
+        return entry.m_nTargetPaperSize == PdNumberOf(size) &&
+               entry.m_nForbiddenFeed == PdNumberOf(PdFeedDir_e::kAuto);
     });
 }
 
@@ -40,14 +42,14 @@ void TargetSizesOfInputTray(PdUiState& state, PdUiRuleContext const& context,
     PdDataTrait const& target = context.record.Member<DtTargetPaperSize>();
     auto const pageTarget =
         static_cast<unsigned int>(PdPageSizeToTargetPaperSize(finalSize.m_nPageSize));
-    for (unsigned int size = PdTargetPaperSize_e::kAuto; size <= PdTargetPaperSize_e::kQRLetterTab;
-         ++size) {
+    for (PdTargetPaperSize_e const size :
+         PdEnumRange(PdTargetPaperSize_e::kAuto, PdTargetPaperSize_e::kQRLetterTab)) {
         if (size == PdTargetPaperSize_e::kPaperProfile) continue;
         bool const unavailable = UnavailableInBothDirections(list, size);
         // "Auto" follows the size the page itself needs.
-        if (pageTarget == size)
-            state.DisableValueIf(target, PdTargetPaperSize_e::kAuto, unavailable);
-        state.DisableValueIf(target, size, unavailable);
+        if (pageTarget == PdNumberOf(size))
+            state.DisableValueIf(target, PdNumberOf(PdTargetPaperSize_e::kAuto), unavailable);
+        state.DisableValueIf(target, PdNumberOf(size), unavailable);
     }
 }
 
@@ -110,9 +112,12 @@ void EnvelopeTrays(PdUiState& state, PdUiRuleContext const& context) {
         bool envelope;
     };
     TabTray const trays[] = {
-        {PdTab1Tray_e::kTray3, PdUiIs<DtMediaTypeTray3, PdMediaTypeTray3_e::kEnvelope>(context)},
-        {PdTab1Tray_e::kTray4, PdUiIs<DtMediaTypeTray4, PdMediaTypeTray4_e::kEnvelope>(context)},
-        {PdTab1Tray_e::kTray5, PdUiIs<DtMediaTypeTray5, PdMediaTypeTray5_e::kEnvelope>(context)},
+        {PdNumberOf(PdTab1Tray_e::kTray3),
+         PdUiIs<DtMediaTypeTray3, PdMediaTypeTray3_e::kEnvelope>(context)},
+        {PdNumberOf(PdTab1Tray_e::kTray4),
+         PdUiIs<DtMediaTypeTray4, PdMediaTypeTray4_e::kEnvelope>(context)},
+        {PdNumberOf(PdTab1Tray_e::kTray5),
+         PdUiIs<DtMediaTypeTray5, PdMediaTypeTray5_e::kEnvelope>(context)},
     };
     for (TabTray const& tray : trays) {
         state.DisableValueIf(record.Member<DtTab1Tray>(), tray.value, tray.envelope);
@@ -123,7 +128,7 @@ void EnvelopeTrays(PdUiState& state, PdUiRuleContext const& context) {
         sizes != nullptr && std::any_of(sizes->begin(), sizes->end(), [](PdPageSizeData const& s) {
             return s.pageSize == sc_nNoPageSize;
         });
-    state.DisableValueIf(record.Member<DtMediaTypeAuto>(), PdMediaTypeAuto_e::kEnvelope,
+    state.DisableValueIf(record.Member<DtMediaTypeAuto>(), PdNumberOf(PdMediaTypeAuto_e::kEnvelope),
                          !customSize);
 }
 
@@ -140,36 +145,37 @@ void PaperProfileValues(PdUiState& state, PdUiRuleContext const& context) {
         }
     }
     PdDataTrait const& bindSize = record.Member<DtPerfectBindPaperSize>();
-    state.HideValueIf(bindSize, PdPerfectBindPaperSize_e::kPaperProfile, !bindable);
+    state.HideValueIf(bindSize, PdNumberOf(PdPerfectBindPaperSize_e::kPaperProfile), !bindable);
     state.DisableValueIf(
-        bindSize, PdPerfectBindPaperSize_e::kPaperProfile,
+        bindSize, PdNumberOf(PdPerfectBindPaperSize_e::kPaperProfile),
         record.Member<DtPerfectBindPaperProfileIndex>() == PdPerfectBindPaperProfileIndex_e::kNone);
     PdDataTrait const& target = record.Member<DtTargetPaperSize>();
-    state.HideValueIf(target, PdTargetPaperSize_e::kPaperProfile, !offered);
+    state.HideValueIf(target, PdNumberOf(PdTargetPaperSize_e::kPaperProfile), !offered);
     constexpr auto sc_mainPaper = PaperProfileFeatures_MainPaper;
     bool const noSize = !PdIsPageSizeInPaperProfileRequired() &&
                         PdIsPaperProfileWithNoPageSize(sc_mainPaper, record);
     state.DisableValueIf(
-        target, PdTargetPaperSize_e::kPaperProfile,
+        target, PdNumberOf(PdTargetPaperSize_e::kPaperProfile),
         record.Member<DtMainPaperProfileIndex>() == PdMainPaperProfileIndex_e::kNone || noSize);
 }
 
 void PerfectBindTrays(PdUiState& state, PdUiRuleContext const& context) {
     PdCoreData const& record = context.record;
     bool anyUsable = false;
-    for (unsigned int tray = PdPerfectBindTray_e::kTray1; tray <= PdPerfectBindTray_e::kMBT;
-         ++tray) {
-        auto const requested = static_cast<PdPerfectBindTray_e>(tray);
+    for (PdPerfectBindTray_e const tray :
+         PdEnumRange(PdPerfectBindTray_e::kTray1, PdPerfectBindTray_e::kMBT)) {
         bool const best =
-            PdGetBestNormalPerfectBindTray(record, &context.options, requested, false) == requested;
-        state.DisableValueIf(record.Member<DtPerfectBindTray>(), tray, !best);
+            PdGetBestNormalPerfectBindTray(record, &context.options, tray, false) == tray;
+        state.DisableValueIf(record.Member<DtPerfectBindTray>(), PdNumberOf(tray), !best);
+        // Perfect-bind tray t is fed from input slot t + 1.
         anyUsable =
             anyUsable ||
-            (best && PdGetMediaData(static_cast<PdInputSlot_e>(tray + 1), record).IsFullyValid());
+            (best && PdGetMediaData(PdValueOfNumber<DtInputSlot>(PdNumberOf(tray) + 1), record)
+                         .IsFullyValid());
     }
-    for (unsigned long mode : {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
-                               PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1})
-        state.DisableValueIf(record.Member<DtPerfectBindMode>(), mode, !anyUsable);
+    for (PdPerfectBindMode_e mode : {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
+                                     PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1})
+        state.DisableValueIf(record.Member<DtPerfectBindMode>(), PdNumberOf(mode), !anyUsable);
     // No particular tray asked for; only the binder's own tray left and no post-inserter.
     bool const creaseless =
         PdGetBestNormalPerfectBindTray(record, &context.options, sc_nNoPerfectBindTray, true) ==
@@ -186,9 +192,12 @@ void FeedDirections(PdUiState& state, PdUiRuleContext const& context,
                               word == PdAllowedFeedDirLongEdge;
     PdDataTrait const& feed = context.record.Member<DtFeedDir>();
     state.DisableIf(feed, oneDirection || finalSize.IsByPaperProfile());
-    state.DisableValueIf(feed, PdFeedDir_e::kAuto, !allowed.IsSet(PdAllowedFeedDirAuto));
-    state.DisableValueIf(feed, PdFeedDir_e::kLongEdge, !allowed.IsSet(PdAllowedFeedDirLongEdge));
-    state.DisableValueIf(feed, PdFeedDir_e::kShortEdge, !allowed.IsSet(PdAllowedFeedDirShortEdge));
+    state.DisableValueIf(feed, PdNumberOf(PdFeedDir_e::kAuto),
+                         !allowed.IsSet(PdAllowedFeedDirAuto));
+    state.DisableValueIf(feed, PdNumberOf(PdFeedDir_e::kLongEdge),
+                         !allowed.IsSet(PdAllowedFeedDirLongEdge));
+    state.DisableValueIf(feed, PdNumberOf(PdFeedDir_e::kShortEdge),
+                         !allowed.IsSet(PdAllowedFeedDirShortEdge));
 }
 
 }  // namespace
@@ -199,7 +208,8 @@ bool IsPaperProfileUnavailable(std::vector<PdPaperSizeConstraint> const& list,
     auto const feed = static_cast<unsigned int>(profile.m_nFeedDir);
     return std::any_of(list.begin(), list.end(), [&](PdPaperSizeConstraint const& entry) {
         return entry.m_nTargetPaperSize == size &&
-               (entry.m_nForbiddenFeed == PdFeedDir_e::kAuto || entry.m_nForbiddenFeed == feed);
+               (entry.m_nForbiddenFeed == PdNumberOf(PdFeedDir_e::kAuto) ||
+                entry.m_nForbiddenFeed == feed);
     });
 }
 

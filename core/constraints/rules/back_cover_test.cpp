@@ -3,6 +3,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/tray_cover_cases.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -11,8 +12,9 @@ PD_TRAY_COVER_RULE_TESTS(Back)
 // A cover chosen in a change that began at the input slot goes when the body media refuse it.
 PD_RULE_TEST(BackCoverTrayRules, AChangeFromTheInputSlotDropsTheCover,
              PdHoldOtherRuleBodies<DtBackCoverTray>) {
-    constexpr unsigned int gloss = PdMediaTypeTray1_e::kGlossLaser;
-    PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintBackCover, {{gloss, 11, 14, 2}});
+    constexpr PdMediaTypeTray1_e gloss = PdMediaTypeTray1_e::kGlossLaser;
+    PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintBackCover,
+                                           {{PdNumberOf(gloss), 11, 14, 2}});
     PdRunCoverCases<DtBackCoverTray>(
         {{"tray 4 under glossy body paper: the automatic tray, or no cover",
           {PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtMediaTypeTray1>(gloss)},

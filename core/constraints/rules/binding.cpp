@@ -56,11 +56,14 @@ void StapleFollowsSideWhileStapling(PdCoreData& core, PdConstrainedSetExParams& 
 
 // N-up orders that keep the sheet's orientation, and those that turn it.
 constexpr unsigned int sc_keepingNUp[] = {
-    PdNUpCount_e::k1,        PdNUpCount_e::k4,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
-    PdNUpCount_e::k4Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
-constexpr unsigned int sc_turningNUp[] = {PdNUpCount_e::k2,        PdNUpCount_e::k6,
-                                          PdNUpCount_e::k8,        PdNUpCount_e::k2Reverse,
-                                          PdNUpCount_e::k6Reverse, PdNUpCount_e::k8Reverse};
+    PdNumberOf(PdNUpCount_e::k1),        PdNumberOf(PdNUpCount_e::k4),
+    PdNumberOf(PdNUpCount_e::k9),        PdNumberOf(PdNUpCount_e::k16),
+    PdNumberOf(PdNUpCount_e::k4Reverse), PdNumberOf(PdNUpCount_e::k9Reverse),
+    PdNumberOf(PdNUpCount_e::k16Reverse)};
+constexpr unsigned int sc_turningNUp[] = {
+    PdNumberOf(PdNUpCount_e::k2),        PdNumberOf(PdNUpCount_e::k6),
+    PdNumberOf(PdNUpCount_e::k8),        PdNumberOf(PdNUpCount_e::k2Reverse),
+    PdNumberOf(PdNUpCount_e::k6Reverse), PdNumberOf(PdNUpCount_e::k8Reverse)};
 
 struct OrientationRow {
     Binding binding;

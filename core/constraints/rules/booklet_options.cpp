@@ -2,6 +2,8 @@
 // spread each make the job a booklet of one page per side, and each excludes the other two.
 
 #include "core/constraints/rules/switch_off_rows.h"
+#include "core/model/custom_target_paper_size.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ constexpr PdSwitchOffRow sc_splittingRows[] = {
 constexpr unsigned int sc_nPagesUnsplit = 1;
 
 // The custom target size, numbered after the named ones.
-constexpr unsigned int sc_nCustomTarget = PdTargetPaperSize_e::kQRLetterTab + 1;
+constexpr auto sc_nCustomTarget = sc_nCustomTargetPaperSize;
 
 // A book spread may also be bound with adhesive, and its sheets take the page's own size.
 constexpr PdSwitchOffRow sc_mixedSizeLayoutRows[] = {
@@ -60,10 +62,9 @@ constexpr PdSwitchOffRow sc_mixedSizeOptionRows[] = {
 
 // The rows while setting Dt holds `on`.
 template <typename Dt>
-void RunWhileOn(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int on,
+void RunWhileOn(PdCoreData& core, PdConstrainedSetExParams& params, PdValue_t<Dt> on,
                 std::span<PdSwitchOffRow const> rows) {
-    PdRunSwitchOffRows(core, params, rows,
-                       [&] { return PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(on)); });
+    PdRunSwitchOffRows(core, params, rows, [&] { return PdRuleIs<Dt>(core, params, on); });
 }
 
 }  // namespace
@@ -94,12 +95,10 @@ void ConstrainedSetEx<DtMixedSize>(PdCoreData& core, DtMixedSize::ConstMember_t 
                                    PdConstrainedSetExParams& params) {
     PdRuleFrame<DtMixedSize>(core, value, params, [&] {
         RunWhileOn<DtMixedSize>(core, params, PdMixedSize_e::kTrue, sc_mixedSizeLayoutRows);
-        for (unsigned int size = PdTargetPaperSize_e::kPaperProfile; size <= sc_nCustomTarget;
-             ++size) {
+        for (PdTargetPaperSize_e const size :
+             PdEnumRange(PdTargetPaperSize_e::kPaperProfile, sc_nCustomTarget)) {
             if (PdRuleIs<DtMixedSize>(core, params, PdMixedSize_e::kTrue)) {
-                PdChangeRule<DtTargetPaperSize>(core, params,
-                                                PdValueOfNumber<DtTargetPaperSize>(size),
-                                                PdTargetPaperSize_e::kAuto);
+                PdChangeRule<DtTargetPaperSize>(core, params, size, PdTargetPaperSize_e::kAuto);
             }
         }
         RunWhileOn<DtMixedSize>(core, params, PdMixedSize_e::kTrue, sc_mixedSizeOptionRows);

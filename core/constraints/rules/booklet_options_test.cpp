@@ -15,8 +15,8 @@ using BookletOptionsHold =
 namespace layout = pd_enum_Layout;
 namespace nup = pd_enum_NUpCount;
 
-constexpr long long sc_nOn = PdMixedSize_e::kTrue;  // the three number on and off alike
-constexpr long long sc_nOff = PdMixedSize_e::kFalse;
+constexpr long long sc_nOn = PdNumberOf(PdMixedSize_e::kTrue);  // the three number on and off alike
+constexpr long long sc_nOff = PdNumberOf(PdMixedSize_e::kFalse);
 constexpr long long sc_booklet_options_nCustomTarget = PdTargetPaperSize_e::kQRLetterTab + 1;
 
 // A booklet, so that only the row under test acts.

@@ -8,7 +8,7 @@ namespace {
 namespace layout = pd_enum_Layout;
 namespace poster = pd_enum_PosterPrint;
 
-bool On(PdCoreData const& core) { return PdHolds<DtChapterMode>(core, pd_enum_ChapterMode::kTrue); }
+bool On(PdCoreData const& core) { return PdHolds<DtChapterMode>(core, PdChapterMode_e::kTrue); }
 
 void ChapterModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (On(core)) {
@@ -20,16 +20,15 @@ void ChapterModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
             layout::kNone);
     }
     if (On(core)) {
-        PdChangeRule<DtSeparation>(core, params, pd_enum_Separation::kTrue,
-                                   pd_enum_Separation::kFalse);
+        PdChangeRule<DtSeparation>(core, params, PdSeparation_e::kTrue, PdSeparation_e::kFalse);
     }
     if (On(core)) {
-        PdChangeRule<DtDuplex>(core, params, pd_enum_Duplex::kFalse, pd_enum_Duplex::kTrue);
+        PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
     }
     if (On(core)) {
-        PdChangeRule<DtFaceUp>(core, params, pd_enum_FaceUp::kTrue, pd_enum_FaceUp::kFalse);
+        PdChangeRule<DtFaceUp>(core, params, PdFaceUp_e::kTrue, PdFaceUp_e::kFalse);
     }
-    if (On(core)) PdChangeRule<DtNTo1>(core, params, pd_enum_NTo1::kTrue, pd_enum_NTo1::kFalse);
+    if (On(core)) PdChangeRule<DtNTo1>(core, params, PdNTo1_e::kTrue, PdNTo1_e::kFalse);
     if (On(core)) {
         PdChangeRules<DtPosterPrint>(
             core, params,

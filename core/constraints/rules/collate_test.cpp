@@ -8,6 +8,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ namespace fold = pd_enum_Fold;
 namespace front = pd_enum_FrontCoverTray;
 namespace back = pd_enum_BackCoverTray;
 
-constexpr long long sc_nGroup = PdCollate_e::kGroup;
-constexpr long long sc_nSort = PdCollate_e::kSort;
+constexpr PdCollate_e sc_nGroup = PdCollate_e::kGroup;
+constexpr PdCollate_e sc_nSort = PdCollate_e::kSort;
 
 PdInstallableOptions const sc_stapler2 =
     PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS20).Build();
@@ -99,6 +100,6 @@ PD_RULE_TEST(CollateRule, BackCoverTrayEndsBeforeTheFrontBypassTray, CollateHold
 }
 
 // Other rules reach collation with one value only.
-static_assert(PdFixedRuleValue<DtCollate>::sc_value == sc_nSort);
+static_assert(PdNumberOf(PdFixedRuleValue<DtCollate>::sc_value) == sc_nSort);
 
 }  // namespace

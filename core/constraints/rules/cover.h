@@ -9,8 +9,8 @@
 // A cover's settings, its paper-profile kind, and its trays: "None" is 0, a cover property turns
 // the cover on from the first tray, values above the last are no tray.
 template <typename DtTray, typename DtSheets, typename DtProfile, typename DtSize, typename DtWidth,
-          typename DtHeight, typename DtFeedDir, unsigned int nKind, unsigned int nFirstTray,
-          unsigned int nLastTray>
+          typename DtHeight, typename DtFeedDir, unsigned int nKind, PdEnum_t<DtTray> nFirstTray,
+          PdEnum_t<DtTray> nLastTray>
 struct PdCover {
     using Tray = DtTray;
     using Sheets = DtSheets;
@@ -20,8 +20,8 @@ struct PdCover {
     using ProfileHeight = DtHeight;
     using ProfileFeedDir = DtFeedDir;
     static constexpr auto sc_kind = static_cast<PaperProfileFeatures_e>(nKind);
-    static constexpr unsigned int sc_nFirstTray = nFirstTray;
-    static constexpr unsigned int sc_nLastTray = nLastTray;
+    static constexpr PdEnum_t<DtTray> sc_nFirstTray = nFirstTray;
+    static constexpr PdEnum_t<DtTray> sc_nLastTray = nLastTray;
 };
 
 // The covers from the printer's trays can be printed and glossy, and need a body media that
@@ -54,7 +54,7 @@ using PdPIBackCover = PdCover<DtPIBackCoverTray, DtPIBackSheets, DtPIBackCoverPa
 // Whether the cover has one of its trays.
 template <typename Cover>
 bool PdIsCoverChosen(PdCoreData const& core) {
-    auto const tray = static_cast<unsigned int>(core.Member<typename Cover::Tray>().Val());
+    auto const tray = core.Member<typename Cover::Tray>().Enum();
     return tray >= Cover::sc_nFirstTray && tray <= Cover::sc_nLastTray;
 }
 

@@ -12,8 +12,7 @@
 template <typename Cover>
 void PdCoverTakesFirstTray(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Tray = typename Cover::Tray;
-    PdChangeRule<Tray>(core, params, PdEnum_t<Tray>::kNone,
-                       PdValueOfNumber<Tray>(Cover::sc_nFirstTray));
+    PdChangeRule<Tray>(core, params, PdEnum_t<Tray>::kNone, Cover::sc_nFirstTray);
 }
 
 // The body of a paper-profile index: a profile turns the cover on.
@@ -98,7 +97,7 @@ void PdMainTrayCoverSheetsRules(PdCoreData& core, PdConstrainedSetExParams& para
     }
     if (PdRuleIs<Tray>(core, params, PdEnum_t<Tray>::kMBT) &&
         core.Member<typename Cover::Sheets>().Val() > sc_nBypassTrayCoverSheets) {
-        PdSetIfTouchable<Tray>(core, params, PdValueOfNumber<Tray>(Cover::sc_nFirstTray));
+        PdSetIfTouchable<Tray>(core, params, Cover::sc_nFirstTray);
     }
     if (!bOneSheet()) PdChangeRule<DtLayout>(core, params, PdLayout_e::kBooklet, PdLayout_e::kNone);
 }

@@ -13,6 +13,7 @@
 #include "core/constraints/rules/cover_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_enums.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::vector<TrayList> const& TrayLists() {
 
 // `Cover` in tray `tray`, whose unavailable sizes `kind` lists.
 template <typename Cover>
-void RunSizeCheck(unsigned int tray, PdPaperSizeConstraint_e kind, bool unit) {
+void RunSizeCheck(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstraint_e kind, bool unit) {
     using Tray = typename Cover::Tray;
     using Index = typename Cover::ProfileIndex;
     using Size = typename Cover::ProfileSize;
@@ -100,7 +101,7 @@ void RunSizeCheckBadInput(unsigned int tray, PdPaperSizeConstraint_e kind, bool 
           PdPageSize_e::kA3,
           {}},
          {"a tray out of range",
-          PdJoin(inTray, {PdV<Tray>(Cover::sc_nLastTray + 1)}),
+          PdJoin(inTray, {PdV<Tray>(PdValueOfNumber<Tray>(PdNumberOf(Cover::sc_nLastTray) + 1))}),
           PdPageSize_e::kA3,
           {}}},
         unit);

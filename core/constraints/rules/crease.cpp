@@ -24,27 +24,26 @@ using enum PdKeyedRowOrder;
 constexpr PdValueList sc_anyCrease = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
                                       crease::k4Pieces};
 
-template <unsigned int multiFold, PdFoldCondition direction>
+template <PdFold_e multiFold, PdFoldCondition direction>
 constexpr PdOptionsConditionFn FoldedSo = &PdFoldBoth<&PdFoldIs<DtFold, multiFold>, direction>;
 
 constexpr PdKeyedRow sc_rows[] = {
     {sc_anyCrease,
      PdChangeRuleOf<DtLayout>,
-     {pd_enum_Layout::kAdhBinding},
-     pd_enum_Layout::kNone,
+     {PdLayout_e::kAdhBinding},
+     PdLayout_e::kNone,
      nullptr,
      ByOldValue},
     {sc_anyCrease,
      PdChangeRuleOf<DtLayout>,
-     {pd_enum_Layout::kBooklet},
-     pd_enum_Layout::kNone,
+     {PdLayout_e::kBooklet},
+     PdLayout_e::kNone,
      nullptr,
      ByOldValue},
     {sc_anyCrease,
      PdChangeRuleOf<DtPunch>,
-     {pd_enum_Punch::k2Holes, pd_enum_Punch::k3Holes, pd_enum_Punch::k4Holes,
-      pd_enum_Punch::kGBCStreampunch},
-     pd_enum_Punch::kNone},
+     {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
+     PdPunch_e::kNone},
     {sc_anyCrease, PdChangeRuleOf<DtStaple>, sc_pdStaplesInOptionOrder, staple::kNone},
     {sc_anyCrease,
      PdChangeRuleOf<DtFold>,
@@ -88,27 +87,27 @@ constexpr PdKeyedRow sc_rows[] = {
      FoldedSo<fold::kMultiLetterFold, sc_pdFoldOutside>},
     {sc_anyCrease,
      PdChangeRuleOf<DtRingBinding>,
-     {pd_enum_RingBinding::kTrue},
-     pd_enum_RingBinding::kFalse,
+     {PdRingBinding_e::kTrue},
+     PdRingBinding_e::kFalse,
      nullptr,
      ByOldValue},
     {sc_anyCrease,
      PdChangeRuleOf<DtSquareFold>,
-     {pd_enum_SquareFold::kTrue},
-     pd_enum_SquareFold::kFalse,
+     {PdSquareFold_e::kTrue},
+     PdSquareFold_e::kFalse,
      nullptr,
      ByOldValue},
     {sc_anyCrease, PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes,
-     pd_enum_PerfectBindMode::kNone},
+     PdPerfectBindMode_e::kNone},
     {sc_anyCrease, PdChangeRuleOf<DtOutputBin>, sc_pdStackerBins, bin::kAuto},
     {sc_anyCrease, PdChangeRuleOf<DtPIFrontCoverTray>, sc_pdPostInserterTrays,
-     pd_enum_PIFrontCoverTray::kNone, PdPostInserterInstalled},
+     PdPIFrontCoverTray_e::kNone, PdPostInserterInstalled},
     {sc_anyCrease, PdChangeRuleOf<DtPIBackCoverTray>, sc_pdPostInserterBackTrays,
-     pd_enum_PIBackCoverTray::kNone, PdPostInserterInstalled},
+     PdPIBackCoverTray_e::kNone, PdPostInserterInstalled},
 };
 
 void ResolveCreasePaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const c : sc_anyCrease) {
+    for (PdCrease_e const c : sc_anyCrease) {
         ResolvePaperSizeConstraint(
             core, params, [c](PdCoreData const& record) { return PdHolds<DtCrease>(record, c); },
             PdPaperSizeConstraintCrease, PdBestSizeLarge);
@@ -116,18 +115,18 @@ void ResolveCreasePaperSizes(PdCoreData& core, PdConstrainedSetExParams& params)
 }
 
 void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
-    auto const creased = [&core](unsigned int c) { return PdHolds<DtCrease>(core, c); };
+    auto const creased = [&core](PdCrease_e c) { return PdHolds<DtCrease>(core, c); };
     auto const folded = [&core](PdFold_e f) { return PdHolds<DtFold>(core, f); };
     ResolveMediaDataConstraint<DtFold>(core, params,
                                        creased(crease::kOff) && folded(fold::kMultiLetterFold),
                                        PdMediaDataConstraintMultiLetterFold, fold::kNone);
-    for (unsigned int const c : sc_anyCrease) {
+    for (PdCrease_e const c : sc_anyCrease) {
         ResolveMediaDataConstraint<DtFold>(core, params,
                                            creased(c) && folded(fold::kMultiLetterFold),
                                            PdMediaDataConstraintMultiLetterFoldCrease, fold::kNone);
     }
     for (PdStitch_e const s : {stitch::k2Positions, stitch::k4Positions}) {
-        for (unsigned int const c : sc_anyCrease) {
+        for (PdCrease_e const c : sc_anyCrease) {
             ResolveMediaDataConstraint<DtStitch>(core, params,
                                                  creased(c) && PdHolds<DtStitch>(core, s),
                                                  PdMediaDataConstraintStitchCrease, stitch::kNone);
@@ -142,7 +141,7 @@ void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
          {CreaseMediaRow{fold::kMultiCenterFold, PdMediaDataConstraintMultiCenterFoldCrease},
           CreaseMediaRow{fold::kNone, PdMediaDataConstraintCreaseWithoutFold}}) {
         bool const bFolded = folded(row.fold);
-        for (unsigned int const c : sc_anyCrease) {
+        for (PdCrease_e const c : sc_anyCrease) {
             ResolveMediaDataConstraint<DtCrease>(core, params, bFolded && creased(c), row.kind,
                                                  crease::kOff);
         }

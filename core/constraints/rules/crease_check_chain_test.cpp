@@ -77,7 +77,7 @@ PdCoreData RunCaller(Caller caller, PdRulePath path, PdCoreData const& start,
         case Caller::FaceUp:
             return PdRunOnPath<DtFaceUp>(path, start, start.Member<DtFaceUp>().Val(), inputs);
         case Caller::Fold:
-            return PdRunOnPath<DtFold>(path, start, pd_enum_Fold::kNone, inputs);
+            return PdRunOnPath<DtFold>(path, start, PdFold_e::kNone, inputs);
         case Caller::NTo1:
             return PdRunOnPath<DtNTo1>(path, start, start.Member<DtNTo1>().Val(), inputs);
         case Caller::Crease:

@@ -27,8 +27,8 @@ struct Block {
     std::initializer_list<Alternative> alternatives;
 };
 
-constexpr unsigned int sc_nFront = PdCreaseSide_e::kFront;
-constexpr unsigned int sc_nBack = PdCreaseSide_e::kBack;
+constexpr unsigned int sc_nFront = PdNumberOf(PdCreaseSide_e::kFront);
+constexpr unsigned int sc_nBack = PdNumberOf(PdCreaseSide_e::kBack);
 constexpr unsigned int sc_nOff = 0;  // face-up and N-to-1 "False", crease "Off"
 constexpr unsigned int sc_nOn = 1;   // face-up and N-to-1 "True"
 

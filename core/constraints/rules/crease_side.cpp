@@ -18,7 +18,7 @@ constexpr PdFoldCondition Inside = sc_pdFoldInside;
 constexpr PdFoldCondition Outside = sc_pdFoldOutside;
 constexpr PdFoldCondition MultiCenterFold = &PdFoldIs<DtFold, fold::kMultiCenterFold>;
 constexpr PdFoldCondition MultiLetterFold = &PdFoldIs<DtFold, fold::kMultiLetterFold>;
-template <unsigned int count>
+template <PdCrease_e count>
 constexpr PdFoldCondition Creases = &PdFoldIs<DtCrease, count>;
 
 constexpr PdKeyedRow sc_rows[] = {

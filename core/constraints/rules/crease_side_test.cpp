@@ -6,6 +6,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/crease_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ struct SideRowCase {
 
 PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {
     PdAllowEverySizeAndMedium const allowed;
-    auto const folded = [](long long f, long long d) {
+    auto const folded = [](PdFold_e f, PdFoldDirection_e d) {
         return PdValues{PdV<DtFold>(f), PdV<DtFoldDirection>(d)};
     };
-    auto const creased = [](long long f, long long d, long long c) {
+    auto const creased = [](PdFold_e f, PdFoldDirection_e d, PdCrease_e c) {
         return PdValues{PdV<DtFold>(f), PdV<DtFoldDirection>(d), PdV<DtCrease>(c)};
     };
     SideRowCase const cases[] = {
@@ -78,7 +79,8 @@ PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(
             PdWith(PdA4Job()
-                       .Set<DtCreaseSide>(c.value == side::kFront ? side::kBack : side::kFront)
+                       .Set<DtCreaseSide>(c.value == PdNumberOf(side::kFront) ? side::kBack
+                                                                              : side::kFront)
                        .Build(),
                    c.with),
             {{c.target, c.from}});

@@ -9,6 +9,7 @@
 #include "core/constraints/rules/crease_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace staple = pd_enum_Staple;
 namespace stitch = pd_enum_Stitch;
 
 PdInstallableOptions const sc_postInserter =
-    PdInstallableOptionsBuilder().Set<DtPostInserter>(pd_enum_PostInserter::kCV_PI10).Build();
+    PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 PdInstallableOptions const sc_nothingInstalled = PdInstallableOptionsBuilder().Build();
 
 // A row: crease `value` on a record with `with`, the target from `from` to `to`.
@@ -39,23 +40,22 @@ struct CreaseRowCase {
 // Creasing off before a change that switches it on (on before one that switches it off), with
 // the crease side, face-up output and N-to-1 that the new value allows without a fold.
 PdCoreData StartOf(CreaseRowCase const& c) {
-    bool const bOff = c.value == crease::kOff;
-    PdCoreData const start =
-        PdWith(PdA4Job()
-                   .Set<DtCrease>(bOff ? crease::k1Piece : crease::kOff)
-                   .Set<DtCreaseSide>(side::kBack)
-                   .Set<DtNTo1>(bOff ? pd_enum_NTo1::kFalse : pd_enum_NTo1::kTrue)
-                   .Build(),
-               c.with);
+    bool const bOff = c.value == PdNumberOf(crease::kOff);
+    PdCoreData const start = PdWith(PdA4Job()
+                                        .Set<DtCrease>(bOff ? crease::k1Piece : crease::kOff)
+                                        .Set<DtCreaseSide>(side::kBack)
+                                        .Set<DtNTo1>(bOff ? PdNTo1_e::kFalse : PdNTo1_e::kTrue)
+                                        .Build(),
+                                    c.with);
     return PdWithValues(start, {{c.target, c.from}});
 }
 
 PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
-    auto const mcf = [](long long direction) {
+    auto const mcf = [](PdFoldDirection_e direction) {
         return PdValues{PdV<DtFold>(fold::kMultiCenterFold), PdV<DtFoldDirection>(direction)};
     };
-    auto const mlf = [](long long direction) {
+    auto const mlf = [](PdFoldDirection_e direction) {
         return PdValues{PdV<DtFold>(fold::kMultiLetterFold), PdV<DtFoldDirection>(direction)};
     };
     CreaseRowCase const cases[] = {
@@ -117,40 +117,30 @@ PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, CreaseHold) {
          crease::k1Piece,
          {},
          "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray1,
-         pd_enum_PIFrontCoverTray::kPITray1,
+         PdPIFrontCoverTray_e::kPITray1,
+         PdPIFrontCoverTray_e::kPITray1,
          &sc_nothingInstalled},
         {"options unknown: the back cover stays",
          crease::k1Piece,
          {},
          "PIBackCoverTray",
-         pd_enum_PIBackCoverTray::kPITray2,
-         pd_enum_PIBackCoverTray::kPITray2},
+         PdPIBackCoverTray_e::kPITray2,
+         PdPIBackCoverTray_e::kPITray2},
         // Every further row.
         {"adhesive binding off",
          crease::k4Pieces,
          {},
          "Layout",
-         pd_enum_Layout::kAdhBinding,
-         pd_enum_Layout::kNone},
-        {"booklet off",
-         crease::k2Pieces,
-         {},
-         "Layout",
-         pd_enum_Layout::kBooklet,
-         pd_enum_Layout::kNone},
-        {"two holes off",
-         crease::k1Piece,
-         {},
-         "Punch",
-         pd_enum_Punch::k2Holes,
-         pd_enum_Punch::kNone},
+         PdLayout_e::kAdhBinding,
+         PdLayout_e::kNone},
+        {"booklet off", crease::k2Pieces, {}, "Layout", PdLayout_e::kBooklet, PdLayout_e::kNone},
+        {"two holes off", crease::k1Piece, {}, "Punch", PdPunch_e::k2Holes, PdPunch_e::kNone},
         {"streampunch off",
          crease::k3Pieces,
          {},
          "Punch",
-         pd_enum_Punch::kGBCStreampunch,
-         pd_enum_Punch::kNone},
+         PdPunch_e::kGBCStreampunch,
+         PdPunch_e::kNone},
         {"left staple off", crease::k1Piece, {}, "Staple", staple::k1StapleLeft, staple::kNone},
         {"corner staple off", crease::k2Pieces, {}, "Staple", staple::k1Staple, staple::kNone},
         {"narrow staples off",
@@ -184,35 +174,35 @@ PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, CreaseHold) {
          crease::k3Pieces,
          {},
          "RingBinding",
-         pd_enum_RingBinding::kTrue,
-         pd_enum_RingBinding::kFalse},
+         PdRingBinding_e::kTrue,
+         PdRingBinding_e::kFalse},
         {"square folding off",
          crease::k2Pieces,
          {},
          "SquareFold",
-         pd_enum_SquareFold::kTrue,
-         pd_enum_SquareFold::kFalse},
+         PdSquareFold_e::kTrue,
+         PdSquareFold_e::kFalse},
         {"perfect binding off",
          crease::k1Piece,
          {},
          "PerfectBindMode",
-         pd_enum_PerfectBindMode::k3In1,
-         pd_enum_PerfectBindMode::kNone},
+         PdPerfectBindMode_e::k3In1,
+         PdPerfectBindMode_e::kNone},
         {"stacker auto goes", crease::k1Piece, {}, "OutputBin", bin::kStackerAuto, bin::kAuto},
         {"stacker 2 main goes", crease::k4Pieces, {}, "OutputBin", bin::kStacker2Main, bin::kAuto},
         {"post inserter front cover off",
          crease::k2Pieces,
          {},
          "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray2,
-         pd_enum_PIFrontCoverTray::kNone,
+         PdPIFrontCoverTray_e::kPITray2,
+         PdPIFrontCoverTray_e::kNone,
          &sc_postInserter},
         {"post inserter back cover off",
          crease::k4Pieces,
          {},
          "PIBackCoverTray",
-         pd_enum_PIBackCoverTray::kPITray1,
-         pd_enum_PIBackCoverTray::kNone,
+         PdPIBackCoverTray_e::kPITray1,
+         PdPIBackCoverTray_e::kNone,
          &sc_postInserter},
         {"creasing off keeps the staple",
          crease::kOff,
@@ -225,8 +215,8 @@ PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, CreaseHold) {
          5,
          {},
          "Layout",
-         pd_enum_Layout::kBooklet,
-         pd_enum_Layout::kBooklet},
+         PdLayout_e::kBooklet,
+         PdLayout_e::kBooklet},
         {"255 creases keep the staple", 255, {}, "Staple", staple::k2Staples, staple::k2Staples},
     };
     for (CreaseRowCase const& c : cases) {
@@ -305,7 +295,7 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithCreasePositions(
-            PdA4Job().Set<DtCreaseSide>(side::kBack).Set<DtNTo1>(pd_enum_NTo1::kTrue).Build(),
+            PdA4Job().Set<DtCreaseSide>(side::kBack).Set<DtNTo1>(PdNTo1_e::kTrue).Build(),
             c.before);
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after = PdRunOnPath<DtCrease>(path, start, c.value);
@@ -322,7 +312,7 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
 // outer run still follow the count it was given.
 PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
-    constexpr unsigned int gloss = pd_enum_MediaTypeTray1::kGlossLaser;
+    constexpr unsigned int gloss = PdMediaTypeTray1_e::kGlossLaser;
     PdCoreDataMember const* const slot = &PdGetCoreDataMember<DtInputSlot>();
     PdCoreDataMember const* const foldBeingSet = &PdGetCoreDataMember<DtFold>();
     struct Case {
@@ -345,13 +335,13 @@ PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, CreaseHold) {
          {PdV<DtFold>(fold::kMultiLetterFold)},
          PdMediaDataConstraintMultiLetterFold,
          {foldBeingSet},
-         {PdV<DtFold>(fold::kMultiLetterFold), PdV<DtInputSlot>(pd_enum_InputSlot::kAuto)}},
+         {PdV<DtFold>(fold::kMultiLetterFold), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
         {"no creases, multi centre fold: no media rule",
          crease::kOff,
          {PdV<DtFold>(fold::kMultiCenterFold)},
          PdMediaDataConstraintMultiCenterFoldCrease,
          {slot},
-         {PdV<DtFold>(fold::kMultiCenterFold), PdV<DtInputSlot>(pd_enum_InputSlot::kTray1)}},
+         {PdV<DtFold>(fold::kMultiCenterFold), PdV<DtInputSlot>(PdInputSlot_e::kTray1)}},
         {"two creases, multi letter fold: the fold goes",
          crease::k2Pieces,
          {PdV<DtFold>(fold::kMultiLetterFold)},
@@ -387,24 +377,24 @@ PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, CreaseHold) {
          {},
          PdMediaDataConstraintCreaseWithoutFold,
          {},
-         {PdV<DtCrease>(crease::k3Pieces), PdV<DtInputSlot>(pd_enum_InputSlot::kAuto)}},
+         {PdV<DtCrease>(crease::k3Pieces), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
         {"the automatic tray's glossy wish goes too",
          crease::k3Pieces,
-         {PdV<DtMediaTypeAuto>(pd_enum_MediaTypeAuto::kGlossLaser)},
+         {PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser)},
          PdMediaDataConstraintCreaseWithoutFold,
          {},
-         {PdV<DtCrease>(crease::k3Pieces), PdV<DtInputSlot>(pd_enum_InputSlot::kAuto),
-          PdV<DtMediaTypeAuto>(pd_enum_MediaTypeAuto::kNoSet)}},
+         {PdV<DtCrease>(crease::k3Pieces), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+          PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdMediaCatalogueOverride const noGloss(c.kind, {{gloss, 11, 14, 2}});
         PdCoreData const start =
             PdWith(PdA4Job()
-                       .Set<DtInputSlot>(pd_enum_InputSlot::kTray1)
+                       .Set<DtInputSlot>(PdInputSlot_e::kTray1)
                        .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
                        .Set<DtCreaseSide>(side::kBack)
-                       .Set<DtNTo1>(pd_enum_NTo1::kTrue)
+                       .Set<DtNTo1>(PdNTo1_e::kTrue)
                        .Build(),
                    c.with);
         PdRuleRunInputs inputs;
@@ -424,7 +414,7 @@ PD_RULE_TEST(CreaseRule, PaperSizesCreasingTakes, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckSizeRepairs<DtCrease>(
         unit, PdPaperSizeConstraintCrease,
-        PdA4Job().Set<DtCreaseSide>(side::kBack).Set<DtNTo1>(pd_enum_NTo1::kTrue).Build(),
+        PdA4Job().Set<DtCreaseSide>(side::kBack).Set<DtNTo1>(PdNTo1_e::kTrue).Build(),
         {crease::k1Piece, crease::k2Pieces, crease::k3Pieces, crease::k4Pieces});
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/constraints/rules/switch_off_rows.h"
 
+#include "core/model/setting_values.h"
+
 namespace {
 
 namespace divide = pd_enum_DivideOutput;
@@ -20,9 +22,9 @@ struct StaplerStaple {
     unsigned int staple;
 };
 constexpr StaplerStaple sc_twoPointStaples[] = {
-    {stapler::kCV_FS10, staple::k2Staples},
-    {stapler::kCV_FS30, staple::k2Staples},
-    {stapler::kCV_FS20, staple::k2StaplesNormal},
+    {PdNumberOf(stapler::kCV_FS10), PdNumberOf(staple::k2Staples)},
+    {PdNumberOf(stapler::kCV_FS30), PdNumberOf(staple::k2Staples)},
+    {PdNumberOf(stapler::kCV_FS20), PdNumberOf(staple::k2StaplesNormal)},
 };
 
 constexpr PdSwitchOffRow sc_separationRows[] = {

@@ -50,10 +50,11 @@ void DuplexDirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 template <typename DtFinishing>
-auto DuplexWith(PdConstrainedSetExParams const& params, PdDuplex_e duplex, unsigned int value) {
+auto DuplexWith(PdConstrainedSetExParams const& params, PdDuplex_e duplex,
+                PdValue_t<DtFinishing> value) {
     return [&params, duplex, value](PdCoreData const& record) {
         return PdRuleIs<DtDuplex>(record, params, duplex) &&
-               PdRuleIs<DtFinishing>(record, params, PdValueOfNumber<DtFinishing>(value));
+               PdRuleIs<DtFinishing>(record, params, value);
     };
 }
 

@@ -4,6 +4,7 @@
 #include "core/constraints/page_size_check.h"
 #include "core/constraints/paper_size_resolution.h"
 #include "core/model/binding_side.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ void AlignBindingSide(PdCoreData& core, PdConstrainedSetExParams& params) {
         return;
     }
     PdFinalPageSize const page = PdGetFinalPageSize(core);
-    unsigned int const feed = page.m_nFeedDir;
-    unsigned int const orientation = page.m_nOrientation;
+    PdFeedDir_e const feed = page.m_nFeedDir;
+    PdOrientation_e const orientation = page.m_nOrientation;
     bool const bAcross =
         (feed == PdFeedDir_e::kShortEdge && orientation == PdOrientation_e::kLand) ||
         (feed == PdFeedDir_e::kLongEdge && orientation == PdOrientation_e::kPort);
@@ -36,9 +37,9 @@ void AlignBindingSide(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 void FeedDirRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     AlignBindingSide(core, params);
-    for (unsigned int feed : {PdFeedDir_e::kLongEdge, PdFeedDir_e::kShortEdge}) {
+    for (PdFeedDir_e feed : {PdFeedDir_e::kLongEdge, PdFeedDir_e::kShortEdge}) {
         auto const chosen = [feed](PdCoreData const& record) {
-            return record.Member<DtFeedDir>().Val() == feed;
+            return record.Member<DtFeedDir>().Val() == PdNumberOf(feed);
         };
         ResolvePaperSizeConstraint(core, params, chosen, PdPaperSizeConstraintFeedDirection,
                                    PdBestSizeLarge);

@@ -33,6 +33,11 @@ public:
     }
     template <typename From>
     requires PdNumbersOf<E, From>
+    constexpr PdValueList(std::initializer_list<From> values) {
+        for (From const value : values) m_values[m_nCount++] = PdRowNumber(value);
+    }
+    template <typename From>
+    requires PdNumbersOf<E, From>
     constexpr PdValueList(PdValueList<From> const& values) {
         for (From const value : values) m_values[m_nCount++] = PdRowNumber(value);
     }
@@ -43,6 +48,9 @@ private:
     E m_values[12]{};
     std::size_t m_nCount = 0;
 };
+
+template <typename E>
+PdValueList(std::initializer_list<E>) -> PdValueList<E>;
 
 // The values of enumerated or numeric setting Dt.
 template <typename Dt>

@@ -53,21 +53,21 @@ TEST(FoldChains, LayoutsAndFoldsAgree) {
         SCOPED_TRACE("a booklet keeps the multi centre fold and folds it outside");
         PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
                                       V<DtFoldDirection>(dir::kInside)};
-        PdFoldExpect(PdFoldChange<DtLayout>(start, pd_enum_Layout::kBooklet),
+        PdFoldExpect(PdFoldChange<DtLayout>(start, PdLayout_e::kBooklet),
                      {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kOutside)});
     }
     {
         SCOPED_TRACE("adhesive binding ends the multi centre fold and the direction goes back");
         PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
                                       V<DtFoldDirection>(dir::kOutside)};
-        PdFoldExpect(PdFoldChange<DtLayout>(start, pd_enum_Layout::kAdhBinding),
+        PdFoldExpect(PdFoldChange<DtLayout>(start, PdLayout_e::kAdhBinding),
                      {V<DtFold>(fold::kNone), V<DtFoldDirection>(dir::kInside)});
     }
     {
         SCOPED_TRACE("adhesive binding keeps a centre fold and folds it outside");
         PdFoldSettings const start = {V<DtFold>(fold::kCenterFold),
                                       V<DtFoldDirection>(dir::kInside)};
-        PdFoldExpect(PdFoldChange<DtLayout>(start, pd_enum_Layout::kAdhBinding),
+        PdFoldExpect(PdFoldChange<DtLayout>(start, PdLayout_e::kAdhBinding),
                      {V<DtFold>(fold::kCenterFold), V<DtFoldDirection>(dir::kOutside)});
     }
 }
@@ -104,16 +104,16 @@ TEST(FoldChains, EveryFoldAndOptionCombinationKeepsTheInvariants) {
     for (long long f = 0; f <= 9; ++f) {
         PdFoldSettings const start = {V<DtFold>(f),
                                       V<DtFoldDirection>(f % 2),
-                                      V<DtStaple>(pd_enum_Staple::k2Staples),
-                                      V<DtPunch>(pd_enum_Punch::k2Holes),
-                                      V<DtCrease>(pd_enum_Crease::k1Piece),
+                                      V<DtStaple>(PdStaple_e::k2Staples),
+                                      V<DtPunch>(PdPunch_e::k2Holes),
+                                      V<DtCrease>(PdCrease_e::k1Piece),
                                       V<DtStitch>(stitch::k2Positions),
-                                      V<DtOutputBin>(pd_enum_OutputBin::kStaplerMain),
+                                      V<DtOutputBin>(PdOutputBin_e::kStaplerMain),
                                       V<DtNTo1>(PdNTo1_e::kTrue),
                                       V<DtFaceUp>(PdFaceUp_e::kTrue),
-                                      V<DtLayout>(pd_enum_Layout::kBooklet),
+                                      V<DtLayout>(PdLayout_e::kBooklet),
                                       V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
-                                      V<DtSlit>(pd_enum_Slit::kAll)};
+                                      V<DtSlit>(PdSlit_e::kAll)};
         for (Options const o : options) {
             for (Body const& b : bodies) {
                 for (long long value = 0; value < b.values; ++value) {

@@ -19,7 +19,7 @@ using namespace pd_fold_test;
 
 namespace staple = pd_enum_Staple;
 
-constexpr unsigned sc_nGloss = pd_enum_MediaTypeTray1::kGlossLaser;
+constexpr unsigned sc_nGloss = PdMediaTypeTray1_e::kGlossLaser;
 
 // How deep the tests start their chains: a chain of the fold rule must end well within what is
 // left of the depth limit.
@@ -94,9 +94,9 @@ TEST(FoldPageSizeRemedies, FeedDirectionFirstThenStaplesOfAZFoldThenTheTarget) {
         PdPaperSizeCatalogueOverride const noLongEdge(PdPaperSizeConstraintCenterFold,
                                                       {PdForbiddenSize(target::kA4, 1)});
         PdCoreData const after =
-            ChooseFold({{V<DtFeedDir>(pd_enum_FeedDir::kLongEdge)}, fold::kCenterFold});
+            ChooseFold({{V<DtFeedDir>(PdFeedDir_e::kLongEdge)}, fold::kCenterFold});
         PdFoldExpect(after,
-                     {V<DtFeedDir>(pd_enum_FeedDir::kAuto), V<DtTargetPaperSize>(target::kAuto)});
+                     {V<DtFeedDir>(PdFeedDir_e::kAuto), V<DtTargetPaperSize>(target::kAuto)});
     }
     // A Z-fold with staples runs its own remedy and then the one of its staple value.
     for (unsigned const s :
@@ -129,7 +129,7 @@ struct MediaCase {
 
 PdFoldSettings Tray1Gloss(PdFoldSettings more = {}) {
     more.insert(more.begin(),
-                {V<DtInputSlot>(pd_enum_InputSlot::kTray1), V<DtMediaTypeTray1>(sc_nGloss)});
+                {V<DtInputSlot>(PdInputSlot_e::kTray1), V<DtMediaTypeTray1>(sc_nGloss)});
     return more;
 }
 
@@ -153,7 +153,7 @@ const MediaCase kMediaCases[] = {
      PdMediaDataConstraintCenterFold,
      {V<DtFold>(fold::kNone), V<DtInputSlot>(slot::kTray1)}},
     {"a crease without fold gives way",
-     {Tray1Gloss({V<DtCrease>(pd_enum_Crease::k3Pieces)}), fold::kNone, Options::kUnknown, true},
+     {Tray1Gloss({V<DtCrease>(PdCrease_e::k3Pieces)}), fold::kNone, Options::kUnknown, true},
      PdMediaDataConstraintCreaseWithoutFold,
      {V<DtCrease>(PdCrease_e::kOff)}},
     {"staples without fold give way",
@@ -206,11 +206,11 @@ const MediaCase kMediaCases[] = {
      PdMediaDataConstraintGateFold,
      {V<DtFold>(fold::kNone)}},
     {"multi letter fold: its crease gives way",
-     {Tray1Gloss({V<DtCrease>(pd_enum_Crease::k2Pieces)}), fold::kMultiLetterFold},
+     {Tray1Gloss({V<DtCrease>(PdCrease_e::k2Pieces)}), fold::kMultiLetterFold},
      PdMediaDataConstraintMultiLetterFoldCrease,
      {V<DtCrease>(PdCrease_e::kOff), V<DtFold>(fold::kMultiLetterFold)}},
     {"multi centre fold: its crease gives way",
-     {Tray1Gloss({V<DtCrease>(pd_enum_Crease::k1Piece)}), fold::kMultiCenterFold},
+     {Tray1Gloss({V<DtCrease>(PdCrease_e::k1Piece)}), fold::kMultiCenterFold},
      PdMediaDataConstraintMultiCenterFoldCrease,
      {V<DtCrease>(PdCrease_e::kOff), V<DtFold>(fold::kMultiCenterFold)}},
     {"multi letter fold without crease gives way",

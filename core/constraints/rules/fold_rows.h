@@ -14,7 +14,7 @@ using PdFoldCondition = bool (*)(PdCoreData const&, PdConstrainedSetExParams con
 // setting for each of `froms`, to `to`.
 struct PdFoldRow : PdRowChangeOf {
     template <typename Dt>
-    constexpr PdFoldRow(PdValueList<> const& rowFolds, PdFoldCondition rowCondition,
+    constexpr PdFoldRow(PdValuesOf<DtFold> const& rowFolds, PdFoldCondition rowCondition,
                         PdRowChange<Dt> rowChange, PdValuesOf<Dt> const& rowFroms,
                         PdValue_t<Dt> rowTo)
         : PdRowChangeOf(rowChange, rowFroms, rowTo), folds(rowFolds), condition(rowCondition) {}
@@ -26,9 +26,9 @@ template <typename Dt>
 inline constexpr PdRowChange<Dt> sc_pdFoldTarget = PdChangeRuleOf<Dt>;
 
 // Conditions of the rows, put together from settings' values.
-template <typename Dt, auto value>
+template <typename Dt, PdValue_t<Dt> value>
 bool PdFoldIs(PdCoreData const& core, PdConstrainedSetExParams const& params) {
-    return PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(value));
+    return PdRuleIs<Dt>(core, params, value);
 }
 
 template <PdFoldCondition condition>
@@ -42,98 +42,96 @@ bool PdFoldBoth(PdCoreData const& core, PdConstrainedSetExParams const& params) 
 }
 
 inline constexpr PdFoldCondition sc_pdFoldInside =
-    &PdFoldIs<DtFoldDirection, pd_enum_FoldDirection::kInside>;
+    &PdFoldIs<DtFoldDirection, PdFoldDirection_e::kInside>;
 inline constexpr PdFoldCondition sc_pdFoldOutside =
-    &PdFoldIs<DtFoldDirection, pd_enum_FoldDirection::kOutside>;
+    &PdFoldIs<DtFoldDirection, PdFoldDirection_e::kOutside>;
 inline constexpr PdFoldCondition sc_pdFoldStaplerModel3 =
-    &PdFoldIs<DtStapler, pd_enum_Stapler::kCV_FS30>;
+    &PdFoldIs<DtStapler, PdStapler_e::kCV_FS30>;
 
 // The rows that the fold and the fold direction share.
 
 // Face-up output and N-to-1 follow the direction of the multiple folds (and face-up that of the
 // flat folds with the printed side inside).
 inline constexpr PdFoldRow sc_pdOutputFollowsFoldDirection[] = {
-    {{pd_enum_Fold::kCenterFold, pd_enum_Fold::kLetterFold, pd_enum_Fold::kZigZag,
-      pd_enum_Fold::kDoubleParallel, pd_enum_Fold::kGateFold, pd_enum_Fold::kMultiLetterFold},
+    {{PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
+      PdFold_e::kGateFold, PdFold_e::kMultiLetterFold},
      sc_pdFoldInside,
      sc_pdFoldTarget<DtFaceUp>,
-     {pd_enum_FaceUp::kFalse},
-     pd_enum_FaceUp::kTrue},
-    {{pd_enum_Fold::kMultiLetterFold},
+     {PdFaceUp_e::kFalse},
+     PdFaceUp_e::kTrue},
+    {{PdFold_e::kMultiLetterFold},
      sc_pdFoldOutside,
      sc_pdFoldTarget<DtFaceUp>,
-     {pd_enum_FaceUp::kTrue},
-     pd_enum_FaceUp::kFalse},
-    {{pd_enum_Fold::kMultiCenterFold},
+     {PdFaceUp_e::kTrue},
+     PdFaceUp_e::kFalse},
+    {{PdFold_e::kMultiCenterFold},
      sc_pdFoldInside,
      sc_pdFoldTarget<DtFaceUp>,
-     {pd_enum_FaceUp::kFalse},
-     pd_enum_FaceUp::kTrue},
-    {{pd_enum_Fold::kMultiCenterFold},
+     {PdFaceUp_e::kFalse},
+     PdFaceUp_e::kTrue},
+    {{PdFold_e::kMultiCenterFold},
      sc_pdFoldOutside,
      sc_pdFoldTarget<DtFaceUp>,
-     {pd_enum_FaceUp::kTrue},
-     pd_enum_FaceUp::kFalse},
-    {{pd_enum_Fold::kMultiLetterFold},
+     {PdFaceUp_e::kTrue},
+     PdFaceUp_e::kFalse},
+    {{PdFold_e::kMultiLetterFold},
      sc_pdFoldInside,
      sc_pdFoldTarget<DtNTo1>,
-     {pd_enum_NTo1::kFalse},
-     pd_enum_NTo1::kTrue},
-    {{pd_enum_Fold::kMultiLetterFold},
+     {PdNTo1_e::kFalse},
+     PdNTo1_e::kTrue},
+    {{PdFold_e::kMultiLetterFold},
      sc_pdFoldOutside,
      sc_pdFoldTarget<DtNTo1>,
-     {pd_enum_NTo1::kTrue},
-     pd_enum_NTo1::kFalse},
-    {{pd_enum_Fold::kMultiCenterFold},
+     {PdNTo1_e::kTrue},
+     PdNTo1_e::kFalse},
+    {{PdFold_e::kMultiCenterFold},
      sc_pdFoldInside,
      sc_pdFoldTarget<DtNTo1>,
-     {pd_enum_NTo1::kFalse},
-     pd_enum_NTo1::kTrue},
-    {{pd_enum_Fold::kMultiCenterFold},
+     {PdNTo1_e::kFalse},
+     PdNTo1_e::kTrue},
+    {{PdFold_e::kMultiCenterFold},
      sc_pdFoldOutside,
      sc_pdFoldTarget<DtNTo1>,
-     {pd_enum_NTo1::kTrue},
-     pd_enum_NTo1::kFalse},
+     {PdNTo1_e::kTrue},
+     PdNTo1_e::kFalse},
 };
 
 // The fold-and-staple goes off with every fold but the multiple half-fold, either direction.
 inline constexpr PdValueList sc_pdFoldsBelowMultiCenter = {
-    pd_enum_Fold::kNone,       pd_enum_Fold::kCenterFold,     pd_enum_Fold::kZFold,
-    pd_enum_Fold::kLetterFold, pd_enum_Fold::kZigZag,         pd_enum_Fold::kDoubleParallel,
-    pd_enum_Fold::kGateFold,   pd_enum_Fold::kMultiLetterFold};
-inline constexpr PdValueList sc_pdStitches = {pd_enum_Stitch::k2Positions,
-                                              pd_enum_Stitch::k4Positions};
+    PdFold_e::kNone,   PdFold_e::kCenterFold,     PdFold_e::kZFold,    PdFold_e::kLetterFold,
+    PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold};
+inline constexpr PdValueList sc_pdStitches = {PdStitch_e::k2Positions, PdStitch_e::k4Positions};
 inline constexpr PdFoldRow sc_pdStitchOnlyWithMultiCenterFold[] = {
     {sc_pdFoldsBelowMultiCenter, sc_pdFoldInside, sc_pdFoldTarget<DtStitch>, sc_pdStitches,
-     pd_enum_Stitch::kNone},
+     PdStitch_e::kNone},
     {sc_pdFoldsBelowMultiCenter, sc_pdFoldOutside, sc_pdFoldTarget<DtStitch>, sc_pdStitches,
-     pd_enum_Stitch::kNone},
+     PdStitch_e::kNone},
 };
 
 // The crease side of multiple fold `multiFold`, without a crease or with its own crease count
 // `b`: the back, except the front with `b` creases folded inside.
-template <unsigned int multiFold, unsigned int b>
+template <PdFold_e multiFold, PdCrease_e b>
 inline constexpr PdFoldRow sc_pdCreaseSideRows[] = {
     {{multiFold},
-     &PdFoldBoth<&PdFoldIs<DtCrease, pd_enum_Crease::kOff>, sc_pdFoldInside>,
+     &PdFoldBoth<&PdFoldIs<DtCrease, PdCrease_e::kOff>, sc_pdFoldInside>,
      sc_pdFoldTarget<DtCreaseSide>,
-     {pd_enum_CreaseSide::kFront},
-     pd_enum_CreaseSide::kBack},
+     {PdCreaseSide_e::kFront},
+     PdCreaseSide_e::kBack},
     {{multiFold},
      &PdFoldBoth<&PdFoldIs<DtCrease, b>, sc_pdFoldInside>,
      sc_pdFoldTarget<DtCreaseSide>,
-     {pd_enum_CreaseSide::kBack},
-     pd_enum_CreaseSide::kFront},
+     {PdCreaseSide_e::kBack},
+     PdCreaseSide_e::kFront},
     {{multiFold},
-     &PdFoldBoth<&PdFoldIs<DtCrease, pd_enum_Crease::kOff>, sc_pdFoldOutside>,
+     &PdFoldBoth<&PdFoldIs<DtCrease, PdCrease_e::kOff>, sc_pdFoldOutside>,
      sc_pdFoldTarget<DtCreaseSide>,
-     {pd_enum_CreaseSide::kFront},
-     pd_enum_CreaseSide::kBack},
+     {PdCreaseSide_e::kFront},
+     PdCreaseSide_e::kBack},
     {{multiFold},
      &PdFoldBoth<&PdFoldIs<DtCrease, b>, sc_pdFoldOutside>,
      sc_pdFoldTarget<DtCreaseSide>,
-     {pd_enum_CreaseSide::kFront},
-     pd_enum_CreaseSide::kBack},
+     {PdCreaseSide_e::kFront},
+     PdCreaseSide_e::kBack},
 };
 
 template <std::size_t N>
@@ -141,7 +139,7 @@ void PdRunFoldRows(PdCoreData& core, PdConstrainedSetExParams& params, PdFoldRow
     for (PdFoldRow const& row : rows) {
         for (unsigned int const fold : row.folds) {
             for (unsigned int const from : row.froms) {
-                if (!PdHolds<DtFold>(core, fold)) continue;
+                if (!PdHolds<DtFold>(core, PdValueOfNumber<DtFold>(fold))) continue;
                 if (row.condition != nullptr && !row.condition(core, params)) continue;
                 row.change(core, params, from, row.to);
             }

@@ -26,8 +26,8 @@ std::pair<PdCoreDataMember const*, long long> PdFoldSetting(long long value) {
 // An A4 portrait record with `values` stored without rules.
 inline PdCoreData PdFoldRecord(PdFoldSettings const& values) {
     PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtPageSize>(pd_enum_PageSize::kA4)
-                          .Set<DtOrientation>(pd_enum_Orientation::kPort)
+                          .Set<DtPageSize>(PdPageSize_e::kA4)
+                          .Set<DtOrientation>(PdOrientation_e::kPort)
                           .Build();
     for (auto const& [member, value] : values) PdSetMemberNumber(core, *member, value);
     return core;
@@ -86,29 +86,29 @@ inline PdInstallableOptions const* PdFoldOptionsOf(PdFoldOptions which) {
         };
         make(PdFoldOptions::kNothing, PdInstallableOptionsBuilder());
         make(PdFoldOptions::kStapler2,
-             PdInstallableOptionsBuilder().Set<DtStapler>(pd_enum_Stapler::kCV_FS20));
+             PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS20));
         make(PdFoldOptions::kStapler3,
-             PdInstallableOptionsBuilder().Set<DtStapler>(pd_enum_Stapler::kCV_FS30));
+             PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS30));
         make(PdFoldOptions::kMultiFolder1,
-             PdInstallableOptionsBuilder().Set<DtMultiFolder>(pd_enum_MultiFolder::kCV_MF10));
+             PdInstallableOptionsBuilder().Set<DtMultiFolder>(PdMultiFolder_e::kCV_MF10));
         make(PdFoldOptions::kMultiFolder2,
-             PdInstallableOptionsBuilder().Set<DtMultiFolder>(pd_enum_MultiFolder::kCV_MF20));
+             PdInstallableOptionsBuilder().Set<DtMultiFolder>(PdMultiFolder_e::kCV_MF20));
         make(PdFoldOptions::kStacker,
-             PdInstallableOptionsBuilder().Set<DtStacker>(pd_enum_Stacker::kCV_LS10));
+             PdInstallableOptionsBuilder().Set<DtStacker>(PdStacker_e::kCV_LS10));
         make(PdFoldOptions::kSaddle1,
-             PdInstallableOptionsBuilder().Set<DtSaddleStitcher>(pd_enum_SaddleStitcher::kCV_SD10));
+             PdInstallableOptionsBuilder().Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10));
         make(PdFoldOptions::kSaddle2,
-             PdInstallableOptionsBuilder().Set<DtSaddleStitcher>(pd_enum_SaddleStitcher::kCV_SD20));
+             PdInstallableOptionsBuilder().Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20));
         make(PdFoldOptions::kRingBinder3,
-             PdInstallableOptionsBuilder().Set<DtRingBinder>(pd_enum_RingBinder::kCV_MF10_RB10));
+             PdInstallableOptionsBuilder().Set<DtRingBinder>(PdRingBinder_e::kCV_MF10_RB10));
         make(PdFoldOptions::kPostInserterSaddle1,
              PdInstallableOptionsBuilder()
-                 .Set<DtPostInserter>(pd_enum_PostInserter::kCV_PI10)
-                 .Set<DtSaddleStitcher>(pd_enum_SaddleStitcher::kCV_SD10));
+                 .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
+                 .Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10));
         make(PdFoldOptions::kPostInserterSaddle2,
              PdInstallableOptionsBuilder()
-                 .Set<DtPostInserter>(pd_enum_PostInserter::kCV_PI10)
-                 .Set<DtSaddleStitcher>(pd_enum_SaddleStitcher::kCV_SD20));
+                 .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
+                 .Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20));
         return o;
     }();
     if (which == PdFoldOptions::kUnknown) return nullptr;

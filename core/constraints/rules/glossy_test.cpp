@@ -5,6 +5,7 @@
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/rules/tray_media_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ using Weight = PdMediaWeightAuto_e;
 // takes every medium.
 struct GlossyLists {
     PdMediaCatalogueOverride const glossy{
-        PdMediaDataConstraintGlossy, {{Type::kGlossLaser, 11, 14, 2}, {9, Weight::kThick9, 14, 2}}};
+        PdMediaDataConstraintGlossy,
+        {{PdNumberOf(Type::kGlossLaser), 11, 14, 2}, {9, PdNumberOf(Weight::kThick9), 14, 2}}};
     PdMediaCatalogueOverride const faceDown{PdMediaDataConstraintFaceDown, {}};
 };
 
@@ -35,9 +37,10 @@ PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, Glos
     PdCoreDataMember const* const none = nullptr;
     PdCoreDataMember const* const tray2Weight = &PdGetCoreDataMember<DtMediaWeightTray2>();
     PdCoreDataMember const* const inputSlot = &PdGetCoreDataMember<DtInputSlot>();
-    PdValues const onGlossTray2 = {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
-                                   PdV<DtMediaTypeTray2>(Type::kGlossLaser),
-                                   PdV<DtMediaWeightTray2>(Weight::kThick2)};
+    PdValues const onGlossTray2 = {
+        PdV<DtInputSlot>(PdInputSlot_e::kTray2),
+        PdV<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(Type::kGlossLaser)),
+        PdV<DtMediaWeightTray2>(PdValueOfNumber<DtMediaWeightTray2>(Weight::kThick2))};
     auto const with = [](PdValues values, PdValues const& more) {
         values.insert(values.end(), more.begin(), more.end());
         return values;
@@ -46,17 +49,19 @@ PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, Glos
         {"allowed media", {PdV<DtInputSlot>(PdInputSlot_e::kTray2)}, PdGlossy_e::kTrue, none, {}},
         {"glossy off asks nothing", onGlossTray2, PdGlossy_e::kFalse, none, {}},
         {"automatic tray allowed: its wishes stay",
-         with(onGlossTray2, {PdV<DtMediaTypeAuto>(Type::kPlain)}),
+         with(onGlossTray2, {PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(Type::kPlain))}),
          PdGlossy_e::kTrue,
          none,
          {PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
         {"automatic tray forbidden: only the forbidden wishes go",
          with(onGlossTray2,
-              {PdV<DtMediaTypeAuto>(Type::kGlossLaser), PdV<DtMediaWeightAuto>(Weight::kThick2),
+              {PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(Type::kGlossLaser)),
+               PdV<DtMediaWeightAuto>(PdValueOfNumber<DtMediaWeightAuto>(Weight::kThick2)),
                PdV<DtMediaPrepunchedAuto>(PdMediaPrepunchedAuto_e::kTrue)}),
          PdGlossy_e::kTrue,
          none,
-         {PdV<DtInputSlot>(PdInputSlot_e::kAuto), PdV<DtMediaTypeAuto>(Type::kNoSet)}},
+         {PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+          PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(Type::kNoSet))}},
         {"the tray's media being set: glossy off",
          onGlossTray2,
          PdGlossy_e::kTrue,
@@ -91,8 +96,10 @@ PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, Glos
 TEST(GlossyRules, PanelAndWrapperAgree) {
     GlossyHold const hold;
     GlossyLists const lists;
-    PdCoreData const start = PdWith(PdA4Job().Build(), {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
-                                                        PdV<DtMediaWeightTray1>(Weight::kThick9)});
+    PdCoreData const start =
+        PdWith(PdA4Job().Build(),
+               {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+                PdV<DtMediaWeightTray1>(PdValueOfNumber<DtMediaWeightTray1>(Weight::kThick9))});
     for (PdRulePath const path : sc_rulePaths) {
         PdCoreData const after = PdRunOnPath<DtGlossy>(path, start, PdGlossy_e::kTrue);
         EXPECT_EQ(PdDescribeDifferences(start, after), "InputSlot Glossy");

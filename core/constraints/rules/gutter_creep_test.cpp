@@ -8,6 +8,7 @@
 #include "core/constraints/rules/switch_off_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/feature_of.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodie
         {"just above 5 mm: the whole booklet's unit, even while it is set", sc_nMaxPerSheet + 1,
          "CreepInputUnit", unit::kPerSheet, unit::kAllSheets, nullptr, true},
         {"no creep keeps 2Forward", 0, "NUpCount", nup::k2, nup::k2},
-        {"no creep keeps an unknown unit", 0, "CreepInputUnit", unit::kAllSheets + 1,
-         unit::kAllSheets + 1},
+        {"no creep keeps an unknown unit", 0, "CreepInputUnit", PdNumberOf(unit::kAllSheets) + 1,
+         PdNumberOf(unit::kAllSheets) + 1},
         {"a negative creep is within every maximum", -sc_nFactor, "CreepInputUnit", unit::kPerSheet,
          unit::kPerSheet},
-        {"an unknown unit allows no creep", 1, "CreepInputUnit", unit::kAllSheets + 1,
+        {"an unknown unit allows no creep", 1, "CreepInputUnit", PdNumberOf(unit::kAllSheets) + 1,
          unit::kAllSheets, nullptr, true},
         {"an unknown unit of 255 allows no creep", 1, "CreepInputUnit", 255, unit::kAllSheets,
          nullptr, true},
@@ -95,7 +96,7 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
           {}},
          {"an unknown unit cuts any creep to none",
           {{"Creep", 30 * sc_nFactor}, {"Layout", layout::k2in1}},
-          unit::kAllSheets + 1,
+          PdNumberOf(unit::kAllSheets) + 1,
           {{"Creep", 0}}},
          {"a negative creep is never cut",
           {{"Creep", -sc_nFactor}, {"CreepInputUnit", unit::kAllSheets}},
@@ -140,10 +141,11 @@ TEST(CreepChain, EndsAfterTheRunsItNeeds) {
          sc_nMaxAllSheets + 1, 0, unit::kPerSheet, sc_nMaxAllSheets, unit::kAllSheets, 3},
         {"30 mm to per sheet: cut, and the creep's rule finds 5 mm allowed", true, unit::kPerSheet,
          30 * sc_nFactor, unit::kAllSheets, sc_nMaxPerSheet, unit::kPerSheet, 2},
-        {"an unknown unit: no creep", true, unit::kAllSheets + 1, 30 * sc_nFactor, unit::kAllSheets,
-         0, unit::kAllSheets + 1, 2},
+        {"an unknown unit: no creep", true, PdNumberOf(unit::kAllSheets) + 1, 30 * sc_nFactor,
+         unit::kAllSheets, 0, PdNumberOf(unit::kAllSheets) + 1, 2},
         {"a creep under an unknown unit takes the whole booklet's unit", false,
-         sc_nMaxAllSheets + 1, 0, unit::kAllSheets + 1, sc_nMaxAllSheets, unit::kAllSheets, 3},
+         sc_nMaxAllSheets + 1, 0, PdNumberOf(unit::kAllSheets) + 1, sc_nMaxAllSheets,
+         unit::kAllSheets, 3},
         {"5 mm per sheet: one step", false, sc_nMaxPerSheet, 0, unit::kPerSheet, sc_nMaxPerSheet,
          unit::kPerSheet, 1},
     };

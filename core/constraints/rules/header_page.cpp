@@ -3,11 +3,13 @@
 
 #include "core/constraints/media_resolution.h"
 
+#include "core/model/setting_values.h"
+
 namespace {
 
 bool BannerOn(PdCoreData const& core) {
     auto const tray = static_cast<unsigned int>(core.Member<DtHeaderPage>().Val());
-    return tray >= PdHeaderPage_e::kAuto && tray <= PdHeaderPage_e::kMBT;
+    return tray >= PdNumberOf(PdHeaderPage_e::kAuto) && tray <= PdNumberOf(PdHeaderPage_e::kMBT);
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include "core/constraints/paper_size_resolution.h"
 #include "core/constraints/rules/tray_media_groups.h"
 #include "core/constraints/tray_size_lists.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
-auto SlotIs(unsigned int slot) {
-    return [slot](PdCoreData const& core) { return core.Member<DtInputSlot>().Val() == slot; };
+auto SlotIs(PdInputSlot_e slot) {
+    return [slot](PdCoreData const& core) { return core.Member<DtInputSlot>().Enum() == slot; };
 }
 
 void CheckEnvelopes(PdCoreData& core, PdConstrainedSetExParams& params) {
@@ -23,11 +24,11 @@ void CheckEnvelopes(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void CheckTrayWeights(PdCoreData& core, PdConstrainedSetExParams& params) {
-    auto const check = [&](unsigned int slot, PdPaperSizeConstraint_e kind) {
+    auto const check = [&](PdInputSlot_e slot, PdPaperSizeConstraint_e kind) {
         ResolvePaperSizeConstraint(core, params, SlotIs(slot), kind, PdBestSizeLarge, false);
     };
-    for (unsigned int slot = PdInputSlot_e::kAuto; slot <= PdInputSlot_e::kMBT; ++slot) {
-        check(slot, PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(slot)));
+    for (PdInputSlot_e const slot : PdEnumRange(PdInputSlot_e::kAuto, PdInputSlot_e::kMBT)) {
+        check(slot, PdInputSlotConstraint(core, slot));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/constraints/rules/switch_off_rows.h"
 
+#include "core/model/setting_values.h"
+
 namespace {
 
 namespace position = pd_enum_PrintPosition;
@@ -14,19 +16,21 @@ template <typename A, typename B>
 constexpr bool Same(A a, B b) {
     return static_cast<unsigned int>(a) == static_cast<unsigned int>(b);
 }
-static_assert(Same(pd_enum_JobInfo::kOff, pd_enum_ColorPatch::kOff) &&
-              Same(pd_enum_JobInfo::kLeft, pd_enum_ColorPatch::kLeft) &&
-              Same(pd_enum_JobInfo::kTop, pd_enum_ColorPatch::kTop) &&
-              Same(pd_enum_JobInfo::kRight, pd_enum_ColorPatch::kRight) &&
-              Same(pd_enum_JobInfo::kBottom, pd_enum_ColorPatch::kBottom) &&
-              Same(pd_enum_JobInfo::kControllerDefault, pd_enum_ColorPatch::kControllerDefault));
+static_assert(Same(PdJobInfo_e::kOff, PdColorPatch_e::kOff) &&
+              Same(PdJobInfo_e::kLeft, PdColorPatch_e::kLeft) &&
+              Same(PdJobInfo_e::kTop, PdColorPatch_e::kTop) &&
+              Same(PdJobInfo_e::kRight, PdColorPatch_e::kRight) &&
+              Same(PdJobInfo_e::kBottom, PdColorPatch_e::kBottom) &&
+              Same(PdJobInfo_e::kControllerDefault, PdColorPatch_e::kControllerDefault));
 namespace mark = pd_enum_JobInfo;
 
 // The edges one mark takes from the other, in the order the rules test them; the controller's
 // default place is no edge of the sheet.
-constexpr unsigned int sc_edges[] = {mark::kLeft, mark::kRight, mark::kTop, mark::kBottom};
-constexpr unsigned int sc_marks[] = {mark::kLeft, mark::kRight, mark::kTop, mark::kBottom,
-                                     mark::kControllerDefault};
+constexpr unsigned int sc_edges[] = {PdNumberOf(mark::kLeft), PdNumberOf(mark::kRight),
+                                     PdNumberOf(mark::kTop), PdNumberOf(mark::kBottom)};
+constexpr unsigned int sc_marks[] = {PdNumberOf(mark::kLeft), PdNumberOf(mark::kRight),
+                                     PdNumberOf(mark::kTop), PdNumberOf(mark::kBottom),
+                                     PdNumberOf(mark::kControllerDefault)};
 
 // The rule of mark Self, with Other the mark it shares the edges with.
 template <typename Self, typename Other>
@@ -70,7 +74,7 @@ void ConstrainedSetEx<DtCutMarkScope>(PdCoreData& core, DtCutMarkScope::ConstMem
                                       PdConstrainedSetExParams& params) {
     PdRuleFrame<DtCutMarkScope>(core, value, params, [&] {
         PdRunSwitchOffRows(core, params, sc_perPageRows, [&] {
-            return PdRuleIs<DtCutMarkScope>(core, params, pd_enum_CutMarkScope::kPerPage);
+            return PdRuleIs<DtCutMarkScope>(core, params, PdCutMarkScope_e::kPerPage);
         });
     });
 }

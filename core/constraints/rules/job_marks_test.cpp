@@ -83,25 +83,24 @@ PD_RULE_TEST(ColorPatchRule, APatchAtAnEdgeTakesItFromTheJobInformation,
 
 PD_RULE_TEST(CutMarkScopeRule, MarksPerPageEndNUp, PdHoldOtherRuleBodies<DtCutMarkScope>) {
     std::vector<PdSwitchOffCase> cases = {
-        {"per page ends 2Forward", pd_enum_CutMarkScope::kPerPage, "NUpCount", PdNUpCount_e::k2,
+        {"per page ends 2Forward", PdCutMarkScope_e::kPerPage, "NUpCount", PdNUpCount_e::k2,
          PdNUpCount_e::k1},
-        {"per sheet keeps 2Forward", pd_enum_CutMarkScope::kPerSheet, "NUpCount", PdNUpCount_e::k2,
+        {"per sheet keeps 2Forward", PdCutMarkScope_e::kPerSheet, "NUpCount", PdNUpCount_e::k2,
          PdNUpCount_e::k2},
-        {"unknown keeps 2Forward", pd_enum_CutMarkScope::kPerSheet + 1, "NUpCount",
-         PdNUpCount_e::k2, PdNUpCount_e::k2},
+        {"unknown keeps 2Forward", PdCutMarkScope_e::kPerSheet + 1, "NUpCount", PdNUpCount_e::k2,
+         PdNUpCount_e::k2},
     };
-    PdAddSwitchOffs(cases, "per page ends N-up", pd_enum_CutMarkScope::kPerPage, "NUpCount",
+    PdAddSwitchOffs(cases, "per page ends N-up", PdCutMarkScope_e::kPerPage, "NUpCount",
                     PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
     PdCheckSwitchOffs<DtCutMarkScope>(
-        PdCoreDataBuilder().Set<DtCutMarkScope>(pd_enum_CutMarkScope::kPerSheet).Build(), cases,
-        unit);
+        PdCoreDataBuilder().Set<DtCutMarkScope>(PdCutMarkScope_e::kPerSheet).Build(), cases, unit);
 }
 
 // Other rules reach these settings with one value only.
 static_assert(PdFixedRuleValue<DtJobInfo>::sc_value == mark::kOff);
-static_assert(PdFixedRuleValue<DtColorPatch>::sc_value == pd_enum_ColorPatch::kOff);
-static_assert(PdFixedRuleValue<DtCutMarkScope>::sc_value == pd_enum_CutMarkScope::kPerSheet);
+static_assert(PdFixedRuleValue<DtColorPatch>::sc_value == PdColorPatch_e::kOff);
+static_assert(PdFixedRuleValue<DtCutMarkScope>::sc_value == PdCutMarkScope_e::kPerSheet);
 static_assert(PdFixedRuleValue<DtPrintPosition>::sc_value == position::kMiddle);
-static_assert(PdFixedRuleValue<DtImageShiftType>::sc_value == pd_enum_ImageShiftType::kAllEqual);
+static_assert(PdFixedRuleValue<DtImageShiftType>::sc_value == PdImageShiftType_e::kAllEqual);
 
 }  // namespace

@@ -9,27 +9,26 @@
 #include "core/constraints/rules/finishing_rows.h"
 
 // The two post-inserter cover trays, as the rows that take them back list them.
-inline constexpr PdValueList sc_pdPostInserterTrays = {pd_enum_PIFrontCoverTray::kPITray1,
-                                                       pd_enum_PIFrontCoverTray::kPITray2};
-inline constexpr PdValueList sc_pdPostInserterBackTrays = {pd_enum_PIBackCoverTray::kPITray1,
-                                                           pd_enum_PIBackCoverTray::kPITray2};
+inline constexpr PdValueList sc_pdPostInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
+                                                       PdPIFrontCoverTray_e::kPITray2};
+inline constexpr PdValueList sc_pdPostInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
+                                                           PdPIBackCoverTray_e::kPITray2};
 
 // Every staple, in the order of the staple's options.
 inline constexpr PdValueList sc_pdStaplesInOptionOrder = {
-    pd_enum_Staple::k1StapleLeft,   pd_enum_Staple::k1StapleRight, pd_enum_Staple::k1Staple,
-    pd_enum_Staple::k2Staples,      pd_enum_Staple::k2StaplesWide, pd_enum_Staple::k2StaplesNormal,
-    pd_enum_Staple::k2StaplesNarrow};
+    PdStaple_e::k1StapleLeft,   PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,
+    PdStaple_e::k2Staples,      PdStaple_e::k2StaplesWide, PdStaple_e::k2StaplesNormal,
+    PdStaple_e::k2StaplesNarrow};
 
 // The five stacker bins, main trays before sub trays.
 inline constexpr PdValueList sc_pdStackerBins = {
-    pd_enum_OutputBin::kStackerAuto, pd_enum_OutputBin::kStacker1Main,
-    pd_enum_OutputBin::kStacker2Main, pd_enum_OutputBin::kStacker1Sub,
-    pd_enum_OutputBin::kStacker2Sub};
+    PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main,
+    PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub};
 
 // The condition of those rows: the post inserter is installed.
 inline bool PdPostInserterInstalled(PdCoreData const& core,
                                     PdConstrainedSetExParams const& params) {
-    return PdRuleIs<DtPostInserter>(core, params, pd_enum_PostInserter::kCV_PI10);
+    return PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10);
 }
 
 enum class PdKeyedRowOrder { ByKey, ByOldValue };
@@ -56,7 +55,8 @@ void PdRunKeyedRows(PdCoreData& core, PdConstrainedSetExParams& params,
                     std::span<PdKeyedRow const> rows) {
     for (PdKeyedRow const& row : rows) {
         auto const rule = [&](unsigned int key, unsigned int from) {
-            if (PdHolds<DtKey>(core, key) && PdOptionsAllow(row.condition, core, params)) {
+            if (PdHolds<DtKey>(core, PdValueOfNumber<DtKey>(key)) &&
+                PdOptionsAllow(row.condition, core, params)) {
                 row.change(core, params, from, row.to);
             }
         };

@@ -188,7 +188,7 @@ enum class Group : unsigned char {
     Inserter
 };
 
-void RunGroup(PdCoreData& core, PdConstrainedSetExParams& params, Group group, unsigned int l) {
+void RunGroup(PdCoreData& core, PdConstrainedSetExParams& params, Group group, PdLayout_e l) {
     switch (group) {
         case Group::NUp:
             SwitchOffNUp(core, params);
@@ -262,7 +262,7 @@ void RunGroup(PdCoreData& core, PdConstrainedSetExParams& params, Group group, u
     }
 }
 
-void PagesInOneOrRepeat(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int l) {
+void PagesInOneOrRepeat(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e l) {
     using enum Group;
     struct Order {
         PdLayout_e first, last;
@@ -296,7 +296,7 @@ void PagesInOneOrRepeat(PdCoreData& core, PdConstrainedSetExParams& params, unsi
 
 // A date stamp cannot go with both set and page numbering on the two-repeat-reverse layouts,
 // unless the printer lifts that limit.
-void DateStampWithNumbering(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int l) {
+void DateStampWithNumbering(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e l) {
     PdInstallableOptions const* const options = params.m_pInstallableOptions;
     if (options == nullptr ||
         PdIsEqual<DtNo2RRStampConstraints>(core, options, PdNo2RRStampConstraints_e::kInstalled))
@@ -321,7 +321,7 @@ void DateStampWithNumbering(PdCoreData& core, PdConstrainedSetExParams& params, 
 }
 
 void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int given) {
-    unsigned int const l = core.Member<DtLayout>().Val();
+    PdLayout_e const l = core.Member<DtLayout>().Enum();
     bool const bGutterOff =
         l == PdLayout_e::kNone ||
         (l == PdLayout_e::k2in1 && PdHolds<DtImposQuality>(core, PdImposQuality_e::kNormal)) ||
@@ -351,9 +351,9 @@ void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, unsigned in
                                       PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided},
                                      PdPosterPrint_e::kOff);
     if (given != 0) {
-        if (!PdHolds<DtPrepend>(core, sc_nNoJob))
+        if (!PdHolds<DtPrepend>(core, PdValueOfNumber<DtPrepend>(sc_nNoJob)))
             PdSetIfTouchable<DtPrepend>(core, params, PdValueOfNumber<DtPrepend>(sc_nNoJob));
-        if (!PdHolds<DtAppend>(core, sc_nNoJob))
+        if (!PdHolds<DtAppend>(core, PdValueOfNumber<DtAppend>(sc_nNoJob)))
             PdSetIfTouchable<DtAppend>(core, params, PdValueOfNumber<DtAppend>(sc_nNoJob));
     }
     MatchBindingToFinalPage(core, params);

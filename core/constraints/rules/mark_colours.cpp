@@ -10,21 +10,21 @@ namespace {
 
 template <typename Colour>
 void StampColourRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const layout : sc_layoutsWithoutStampRoom) {
-        for (unsigned int const colour : sc_stampColours) {
-            if (PdHolds<Colour>(core, colour)) {
+    for (PdLayout_e const layout : sc_layoutsWithoutStampRoom) {
+        for (PdDateColor_e const colour : sc_stampColours) {
+            if (PdHolds<Colour>(core, PdValueOfNumber<Colour>(colour))) {
                 PdChangeRule<DtLayout>(core, params, PdValueOfNumber<DtLayout>(layout),
                                        PdLayout_e::kNone);
             }
         }
     }
-    for (unsigned int const colour : sc_stampColours) {
-        if (PdHolds<Colour>(core, colour)) PdGrayscaleReset(core, params);
+    for (PdDateColor_e const colour : sc_stampColours) {
+        if (PdHolds<Colour>(core, PdValueOfNumber<Colour>(colour))) PdGrayscaleReset(core, params);
     }
 }
 
 void TrimLineColourRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const colour :
+    for (PdTrimLineColor_e const colour :
          {PdTrimLineColor_e::kCyan, PdTrimLineColor_e::kMagenta, PdTrimLineColor_e::kYellow}) {
         if (PdHolds<DtTrimLineColor>(core, colour)) PdGrayscaleReset(core, params);
     }

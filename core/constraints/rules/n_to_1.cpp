@@ -16,10 +16,10 @@ namespace punch = pd_enum_Punch;
 // With the third stapler model a letter fold, and always the multiple folds, turn their printed
 // side inwards exactly when the order is reversed.
 void MatchFoldDirection(PdCoreData& core, PdConstrainedSetExParams& params, PdFold_e f) {
-    if (PdHolds<DtFold>(core, f) && PdHolds<DtNTo1>(core, pd_enum_NTo1::kFalse)) {
+    if (PdHolds<DtFold>(core, f) && PdHolds<DtNTo1>(core, PdNTo1_e::kFalse)) {
         PdChangeRule<DtFoldDirection>(core, params, dir::kInside, dir::kOutside);
     }
-    if (PdHolds<DtFold>(core, f) && PdHolds<DtNTo1>(core, pd_enum_NTo1::kTrue)) {
+    if (PdHolds<DtFold>(core, f) && PdHolds<DtNTo1>(core, PdNTo1_e::kTrue)) {
         PdChangeRule<DtFoldDirection>(core, params, dir::kOutside, dir::kInside);
     }
 }
@@ -28,7 +28,7 @@ bool Reversed(PdCoreData const& core) { return PdHolds<DtNTo1>(core, nTo1::kTrue
 
 void NTo1Rules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckCreaseNTo1FoldFaceUpConstraints(core, params);
-    if (PdHolds<DtNTo1>(core, nTo1::kFalse) && PdHolds<DtFaceUp>(core, pd_enum_FaceUp::kTrue)) {
+    if (PdHolds<DtNTo1>(core, nTo1::kFalse) && PdHolds<DtFaceUp>(core, PdFaceUp_e::kTrue)) {
         PdChangeRules<DtLayout>(core, params, {layout::kBooklet, layout::kAdhBinding},
                                 layout::kNone);
     }
@@ -47,11 +47,11 @@ void NTo1Rules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (Reversed(core)) {
         PdChangeRules<DtFold>(core, params, {fold::kCenterFold, fold::kZFold}, fold::kNone);
     }
-    if (PdRuleIs<DtStapler>(core, params, pd_enum_Stapler::kCV_FS30)) {
+    if (PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS30)) {
         MatchFoldDirection(core, params, fold::kLetterFold);
     }
-    if (Reversed(core) && (PdRuleIs<DtMultiFolder>(core, params, pd_enum_MultiFolder::kCV_MF10) ||
-                           PdRuleIs<DtMultiFolder>(core, params, pd_enum_MultiFolder::kCV_MF20))) {
+    if (Reversed(core) && (PdRuleIs<DtMultiFolder>(core, params, PdMultiFolder_e::kCV_MF10) ||
+                           PdRuleIs<DtMultiFolder>(core, params, PdMultiFolder_e::kCV_MF20))) {
         PdChangeRule<DtFold>(core, params, fold::kLetterFold, fold::kNone);
     }
     if (Reversed(core)) {
@@ -61,12 +61,10 @@ void NTo1Rules(PdCoreData& core, PdConstrainedSetExParams& params) {
     MatchFoldDirection(core, params, fold::kMultiLetterFold);
     MatchFoldDirection(core, params, fold::kMultiCenterFold);
     if (Reversed(core)) {
-        PdChangeRule<DtRingBinding>(core, params, pd_enum_RingBinding::kTrue,
-                                    pd_enum_RingBinding::kFalse);
+        PdChangeRule<DtRingBinding>(core, params, PdRingBinding_e::kTrue, PdRingBinding_e::kFalse);
     }
     if (Reversed(core)) {
-        PdChangeRule<DtChapterMode>(core, params, pd_enum_ChapterMode::kTrue,
-                                    pd_enum_ChapterMode::kFalse);
+        PdChangeRule<DtChapterMode>(core, params, PdChapterMode_e::kTrue, PdChapterMode_e::kFalse);
     }
 }
 

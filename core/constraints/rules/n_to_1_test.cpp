@@ -27,7 +27,7 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
          Options::kUnknown,
          {V<DtLayout>(layout::kBooklet)}},
         {"staples, punch and centre fold off",
-         {V<DtStaple>(pd_enum_Staple::k2StaplesWide), V<DtPunch>(pd_enum_Punch::kGBCStreampunch),
+         {V<DtStaple>(PdStaple_e::k2StaplesWide), V<DtPunch>(PdPunch_e::kGBCStreampunch),
           V<DtFold>(fold::kCenterFold)},
          1,
          Options::kUnknown,
@@ -81,12 +81,12 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
          Options::kUnknown,
          {V<DtRingBinding>(PdRingBinding_e::kFalse), V<DtChapterMode>(PdChapterMode_e::kFalse)}},
         {"normal order keeps finishing",
-         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtStaple>(pd_enum_Staple::k2Staples),
+         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtStaple>(PdStaple_e::k2Staples),
           V<DtPunch>(PdPunch_e::k2Holes), V<DtRingBinding>(PdRingBinding_e::kTrue),
           V<DtChapterMode>(PdChapterMode_e::kTrue), V<DtFold>(fold::kGateFold)},
          0,
          Options::kMultiFolder1,
-         {V<DtStaple>(pd_enum_Staple::k2Staples), V<DtPunch>(PdPunch_e::k2Holes),
+         {V<DtStaple>(PdStaple_e::k2Staples), V<DtPunch>(PdPunch_e::k2Holes),
           V<DtRingBinding>(PdRingBinding_e::kTrue), V<DtChapterMode>(PdChapterMode_e::kTrue),
           V<DtFold>(fold::kGateFold)}},
     };
@@ -97,9 +97,9 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
 TEST(NTo1Rule, UnknownValuesMatchNoRow) {
     PdHoldOtherRuleBodies<DtNTo1> const hold;
     PdFoldSettings const start = {
-        V<DtStaple>(pd_enum_Staple::k2Staples), V<DtFaceUp>(PdFaceUp_e::kTrue),
-        V<DtLayout>(layout::kBooklet),          V<DtFold>(fold::kMultiLetterFold),
-        V<DtFoldDirection>(dir::kInside),       V<DtChapterMode>(PdChapterMode_e::kTrue)};
+        V<DtStaple>(PdStaple_e::k2Staples), V<DtFaceUp>(PdFaceUp_e::kTrue),
+        V<DtLayout>(layout::kBooklet),      V<DtFold>(fold::kMultiLetterFold),
+        V<DtFoldDirection>(dir::kInside),   V<DtChapterMode>(PdChapterMode_e::kTrue)};
     for (long long const value : {2, 255}) {
         PdCoreData const after = PdFoldChange<DtNTo1>(start, value, Options::kStapler3);
         EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "NTo1") << value;
@@ -111,7 +111,7 @@ TEST(ChapterModeRule, ChaptersTakeTwoSidedOutputInOrder) {
     PdFoldSettings const busy = {
         V<DtLayout>(layout::k8Repeat),   V<DtSeparation>(PdSeparation_e::kTrue),
         V<DtDuplex>(PdDuplex_e::kFalse), V<DtFaceUp>(PdFaceUp_e::kTrue),
-        V<DtNTo1>(PdNTo1_e::kTrue),      V<DtPosterPrint>(pd_enum_PosterPrint::kCentralDivided)};
+        V<DtNTo1>(PdNTo1_e::kTrue),      V<DtPosterPrint>(PdPosterPrint_e::kCentralDivided)};
     PdFoldCase const cases[] = {
         {"on: layouts, separation, face-up, N-to-1 and poster off, two-sided",
          busy,

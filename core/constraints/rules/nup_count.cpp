@@ -8,20 +8,32 @@
 
 namespace {
 
-constexpr unsigned int sc_orderA[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-constexpr unsigned int sc_orderB[] = {1, 3, 5, 7, 9, 11, 2, 4, 6, 8, 10, 12};
+using nup = PdNUpCount_e;
+using layout = PdLayout_e;
+
+constexpr PdNUpCount_e sc_orderA[] = {nup::k2, nup::k2Reverse, nup::k4,  nup::k4Reverse,
+                                      nup::k6, nup::k6Reverse, nup::k8,  nup::k8Reverse,
+                                      nup::k9, nup::k9Reverse, nup::k16, nup::k16Reverse};
+constexpr PdNUpCount_e sc_orderB[] = {nup::k2,        nup::k4,        nup::k6,
+                                      nup::k8,        nup::k9,        nup::k16,
+                                      nup::k2Reverse, nup::k4Reverse, nup::k6Reverse,
+                                      nup::k8Reverse, nup::k9Reverse, nup::k16Reverse};
+// Each N-up count with its reverse order.
+constexpr PdNUpCount_e sc_pairs[][2] = {{nup::k2, nup::k2Reverse}, {nup::k4, nup::k4Reverse},
+                                        {nup::k6, nup::k6Reverse}, {nup::k8, nup::k8Reverse},
+                                        {nup::k9, nup::k9Reverse}, {nup::k16, nup::k16Reverse}};
 
 // For a in `order`: when N-up is a and `condition` holds, `effect`.
 template <typename Condition, typename Effect>
-void Run(PdCoreData const& core, unsigned int const (&order)[12], Condition&& condition,
+void Run(PdCoreData const& core, PdNUpCount_e const (&order)[12], Condition&& condition,
          Effect&& effect) {
-    for (unsigned int const a : order) {
+    for (PdNUpCount_e const a : order) {
         if (PdHolds<DtNUpCount>(core, a) && condition()) effect();
     }
 }
 
-void SwitchOffLayout(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int a,
-                     unsigned int b) {
+void SwitchOffLayout(PdCoreData& core, PdConstrainedSetExParams& params, PdNUpCount_e a,
+                     PdLayout_e b) {
     if (PdHolds<DtNUpCount>(core, a) && params.IsTouchable<DtLayout>(core) &&
         PdHolds<DtLayout>(core, b)) {
         PdRuleSet<DtLayout>(core, params, PdLayout_e::kNone);
@@ -29,23 +41,25 @@ void SwitchOffLayout(PdCoreData& core, PdConstrainedSetExParams& params, unsigne
 }
 
 void SwitchOffLayouts(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const b : {1u, 3u, 4u, 5u, 6u}) {
-        for (unsigned int const a : sc_orderA) SwitchOffLayout(core, params, a, b);
+    for (PdLayout_e const b : {layout::kAdhBinding, layout::k2in1, layout::k4in1Horizontal,
+                               layout::k4in1Vertical, layout::k2Repeat}) {
+        for (PdNUpCount_e const a : sc_orderA) SwitchOffLayout(core, params, a, b);
     }
-    for (unsigned int pair = 1; pair <= 11; pair += 2) {
-        for (unsigned int const b : {7u, 8u, 9u, 10u}) {
-            SwitchOffLayout(core, params, pair, b);
-            SwitchOffLayout(core, params, pair + 1, b);
+    for (auto const& pair : sc_pairs) {
+        for (PdLayout_e const b : {layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
+                                   layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom}) {
+            SwitchOffLayout(core, params, pair[0], b);
+            SwitchOffLayout(core, params, pair[1], b);
         }
     }
-    for (unsigned int const b : {11u, 12u}) {
-        for (unsigned int const a : sc_orderA) SwitchOffLayout(core, params, a, b);
+    for (PdLayout_e const b : {layout::k4Repeat, layout::k8Repeat}) {
+        for (PdNUpCount_e const a : sc_orderA) SwitchOffLayout(core, params, a, b);
     }
 }
 
 // Run of a change rule: for a in `order`, when N-up is a, Dt touchable and `from`: Dt := to.
 template <typename Dt>
-void ChangeRun(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int const (&order)[12],
+void ChangeRun(PdCoreData& core, PdConstrainedSetExParams& params, PdNUpCount_e const (&order)[12],
                PdValue_t<Dt> from, PdValue_t<Dt> to) {
     Run(
         core, order, [&] { return params.IsTouchable<Dt>(core) && PdHolds<Dt>(core, from); },

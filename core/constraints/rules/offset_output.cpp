@@ -6,12 +6,14 @@
 #include "core/constraints/paper_size_resolution.h"
 #include "core/constraints/rules/setting_rows.h"
 #include "core/constraints/rules/staple_steps.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
-constexpr unsigned int sc_nOn = PdOffsetCopies_e::kTrue;
-constexpr unsigned int sc_nOff = PdOffsetCopies_e::kFalse;
-static_assert(sc_nOn == PdOffsetPages_e::kTrue && sc_nOff == PdOffsetPages_e::kFalse);
+constexpr PdOffsetCopies_e sc_nOn = PdOffsetCopies_e::kTrue;
+constexpr PdOffsetCopies_e sc_nOff = PdOffsetCopies_e::kFalse;
+static_assert(PdNumberOf(sc_nOn) == PdNumberOf(PdOffsetPages_e::kTrue) &&
+              PdNumberOf(sc_nOff) == PdNumberOf(PdOffsetPages_e::kFalse));
 
 // What either kind of offset takes back once on.
 constexpr PdKeyedRow sc_offsetOnRows[] = {
@@ -74,7 +76,7 @@ constexpr PdKeyedRow sc_inlineFinisherRows[] = {
 template <typename DtOffset>
 void OffsetPaperAndMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const isOn = [](PdCoreData const& record) {
-        return record.Member<DtOffset>().Val() == sc_nOn;
+        return record.Member<DtOffset>().Val() == PdNumberOf(sc_nOn);
     };
     ResolvePaperSizeConstraint(core, params, isOn, PdPaperSizeConstraintOffset, PdBestSizeLarge);
     ResolveMediaDataConstraint<DtOffset>(core, params, isOn(core), PdMediaDataConstraintOffset,

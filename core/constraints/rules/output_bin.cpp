@@ -9,6 +9,7 @@
 #include "core/constraints/rules/punch_unit_conditions.h"
 #include "core/constraints/rules/setting_rows.h"
 #include "core/constraints/rules/staple_steps.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -161,10 +162,10 @@ struct PaperSizeRepair {
 };
 
 constexpr PaperSizeRepair sc_paperSizeRepairs[] = {
-    {Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStacker},
-    {Bin::kStacker2Main, PdPaperSizeConstraintOutputBinStacker},
-    {Bin::kMultiFoldSub, PdPaperSizeConstraintOutputBinMultiFoldSub},
-    {Bin::kStaplerMain, PdPaperSizeConstraintOutputBinStapler},
+    {PdNumberOf(Bin::kStacker1Main), PdPaperSizeConstraintOutputBinStacker},
+    {PdNumberOf(Bin::kStacker2Main), PdPaperSizeConstraintOutputBinStacker},
+    {PdNumberOf(Bin::kMultiFoldSub), PdPaperSizeConstraintOutputBinMultiFoldSub},
+    {PdNumberOf(Bin::kStaplerMain), PdPaperSizeConstraintOutputBinStapler},
 };
 
 struct MediaRepair {
@@ -173,10 +174,10 @@ struct MediaRepair {
 };
 
 constexpr MediaRepair sc_mediaRepairs[] = {
-    {Bin::kStacker1Main, PdMediaDataConstraintOutputBinStacker},
-    {Bin::kStacker2Main, PdMediaDataConstraintOutputBinStacker},
-    {Bin::kMultiFoldMain, PdMediaDataConstraintOutputBinMultiFoldMain},
-    {Bin::kMultiFoldSub, PdMediaDataConstraintOutputBinMultiFoldSub},
+    {PdNumberOf(Bin::kStacker1Main), PdMediaDataConstraintOutputBinStacker},
+    {PdNumberOf(Bin::kStacker2Main), PdMediaDataConstraintOutputBinStacker},
+    {PdNumberOf(Bin::kMultiFoldMain), PdMediaDataConstraintOutputBinMultiFoldMain},
+    {PdNumberOf(Bin::kMultiFoldSub), PdMediaDataConstraintOutputBinMultiFoldSub},
 };
 
 // Fits the page size, then the media, to the trays that limit them; a media repair that gives

@@ -21,9 +21,12 @@ struct Exclusion {
     PdValueList<> modes;
 };
 constexpr Exclusion sc_exclusions[] = {
-    {method::kHoldPrint, {mode::kSpool}},     {method::kHold, sc_modesOfPrintedJobs},
-    {method::kSaveInUBAndP, {mode::kSpool}},  {method::kSaveInUB, sc_modesOfPrintedJobs},
-    {method::kSecure, sc_modesOfPrintedJobs}, {method::kForm, sc_modesOfPrintedJobs},
+    {PdNumberOf(method::kHoldPrint), {mode::kSpool}},
+    {PdNumberOf(method::kHold), sc_modesOfPrintedJobs},
+    {PdNumberOf(method::kSaveInUBAndP), {mode::kSpool}},
+    {PdNumberOf(method::kSaveInUB), sc_modesOfPrintedJobs},
+    {PdNumberOf(method::kSecure), sc_modesOfPrintedJobs},
+    {PdNumberOf(method::kForm), sc_modesOfPrintedJobs},
 };
 
 // Target := "Print" for every excluded pair that the record holds, where Target may change.

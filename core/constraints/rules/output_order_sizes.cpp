@@ -6,6 +6,7 @@
 #include "core/constraints/paper_size_resolution.h"
 #include "core/constraints/shared_predicates.h"
 #include "core/model/media_data.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -37,10 +38,13 @@ void RunGroups(PdCoreData& core, PdConstrainedSetExParams& params,
             return PdRuleIs<DtDuplex>(record, params, group.duplex) &&
                    PdRuleIs<DtFaceUp>(record, params, group.faceUp);
         };
-        unsigned int required = group.faceUp;
-        if constexpr (std::is_same_v<DtGiveWay, DtDuplex>) required = group.duplex;
+        // The setting that gives way takes the other of its two values.
+        unsigned int const required = std::is_same_v<DtGiveWay, DtDuplex>
+                                          ? PdNumberOf(group.duplex)
+                                          : PdNumberOf(group.faceUp);
         ResolvePaperSizeConstraint<DtGiveWay>(core, params, holds, group.kind,
-                                              required == 0 ? 1 : 0, PdBestSizeLarge);
+                                              PdValueOfNumber<DtGiveWay>(required == 0 ? 1u : 0u),
+                                              PdBestSizeLarge);
     }
 }
 

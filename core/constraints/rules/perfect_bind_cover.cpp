@@ -10,7 +10,8 @@ namespace {
 using Crease = PdPerfectBindCrease_e;
 using Mode = PdPerfectBindMode_e;
 
-constexpr unsigned int sc_creases[] = {Crease::kSpine, Crease::kGutter, Crease::kBoth};
+constexpr unsigned int sc_creases[] = {PdNumberOf(Crease::kSpine), PdNumberOf(Crease::kGutter),
+                                       PdNumberOf(Crease::kBoth)};
 
 // For each crease in turn, while the cover crease is that one: target := to where it holds from.
 template <typename Dt, typename From, typename To>

@@ -8,6 +8,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -15,15 +16,15 @@ using Mode = PdPerfectBindMode_e;
 using Crease = PdPerfectBindCrease_e;
 using Expected = std::vector<std::pair<char const*, long long>>;
 
-constexpr unsigned int sc_perfect_bind_cover_nFine = PdMediaTypeAuto_e::kFine;
-constexpr unsigned int sc_nEnvelope = PdMediaTypeTray3_e::kEnvelope;
+constexpr PdMediaTypeAuto_e sc_perfect_bind_cover_nFine = PdMediaTypeAuto_e::kFine;
+constexpr PdMediaTypeTray3_e sc_nEnvelope = PdMediaTypeTray3_e::kEnvelope;
 
 using CreaseHold = PdHoldOtherRuleBodies<DtPerfectBindCrease>;
 
 PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const zFold = PdWithValues(PdUnboundRecord(), {{"Fold", 2}, {"PerfectBindTray", 8}});
-    for (unsigned int const crease : {Crease::kSpine, Crease::kGutter, Crease::kBoth}) {
+    for (PdPerfectBindCrease_e const crease : {Crease::kSpine, Crease::kGutter, Crease::kBoth}) {
         SCOPED_TRACE("crease " + std::to_string(crease));
         PdExpectChange<DtPerfectBindCrease>(
             unit, zFold, crease, {{"Fold", 0}, {"PerfectBindMode", 1}, {"PerfectBindTray", 0}});
@@ -37,10 +38,10 @@ PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHo
         unsigned int mode;
         long long spineAfter;
     };
-    Spine const spines[] = {{"blank", Mode::kBlank, 100000},
-                            {"one in one portrait", Mode::k1In1Port, 100000},
-                            {"one in one landscape", Mode::k1In1Land, 100000},
-                            {"two in one keeps its spine", Mode::k2In1, 50000}};
+    Spine const spines[] = {{"blank", PdNumberOf(Mode::kBlank), 100000},
+                            {"one in one portrait", PdNumberOf(Mode::k1In1Port), 100000},
+                            {"one in one landscape", PdNumberOf(Mode::k1In1Land), 100000},
+                            {"two in one keeps its spine", PdNumberOf(Mode::k2In1), 50000}};
     for (Spine const& s : spines) {
         SCOPED_TRACE(s.what);
         PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", s.mode},

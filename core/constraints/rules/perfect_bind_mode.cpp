@@ -39,8 +39,8 @@ struct ModeRow : PdRowChangeOf {
 
 // One rule of a row: while the mode is `mode` and the row's condition holds.
 void RunRule(PdCoreData& core, PdConstrainedSetExParams& params, ModeRow const& row,
-             unsigned int mode, unsigned int from) {
-    if (core.Member<DtPerfectBindMode>().Val() != mode ||
+             PdPerfectBindMode_e mode, unsigned int from) {
+    if (core.Member<DtPerfectBindMode>().Enum() != mode ||
         !PdOptionsAllow(row.condition, core, params)) {
         return;
     }
@@ -49,12 +49,12 @@ void RunRule(PdCoreData& core, PdConstrainedSetExParams& params, ModeRow const& 
 
 void RunRow(PdCoreData& core, PdConstrainedSetExParams& params, ModeRow const& row) {
     if (row.order == Order::Forced) {
-        for (unsigned int const mode : row.modes) RunRule(core, params, row, mode, 0);
+        for (PdPerfectBindMode_e const mode : row.modes) RunRule(core, params, row, mode, 0);
         return;
     }
     if (row.order == Order::PerValue) {
         for (unsigned int const from : row.froms) {
-            for (unsigned int const mode : row.modes) RunRule(core, params, row, mode, from);
+            for (PdPerfectBindMode_e const mode : row.modes) RunRule(core, params, row, mode, from);
         }
         return;
     }
@@ -268,18 +268,18 @@ constexpr ModeRow sc_modeRows[] = {
      PdPosterPrint_e::kOff},
 };
 
-auto ModeIs(unsigned int mode) {
+auto ModeIs(PdPerfectBindMode_e mode) {
     return
-        [mode](PdCoreData const& core) { return core.Member<DtPerfectBindMode>().Val() == mode; };
+        [mode](PdCoreData const& core) { return core.Member<DtPerfectBindMode>().Enum() == mode; };
 }
 
 void PerfectBindModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (ModeRow const& row : sc_modeRows) RunRow(core, params, row);
-    for (unsigned int const mode : sc_perfectBindModes) {
+    for (PdPerfectBindMode_e const mode : sc_perfectBindModes) {
         ResolvePaperSizeConstraint(core, params, ModeIs(mode), PdPaperSizeConstraintPerfectBind,
                                    PdBestSizeLarge);
     }
-    for (unsigned int const mode : sc_perfectBindModes) {
+    for (PdPerfectBindMode_e const mode : sc_perfectBindModes) {
         ResolveMediaDataConstraint<DtPerfectBindMode>(
             core, params, ModeIs(mode)(core), PdMediaDataConstraintPerfectBind, Mode::kNone);
     }
@@ -332,7 +332,7 @@ void ConstrainedSetEx<DtPerfectBindTrimSpine>(PdCoreData& core,
                 core, params, PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value);
         };
         if (ownSpine()) PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k2In1);
-        for (unsigned int const mode : sc_blankOneInOne) {
+        for (PdPerfectBindMode_e const mode : sc_blankOneInOne) {
             if (ownSpine() && NoCoverCrease(core, params)) {
                 PdChangeRule<DtPerfectBindMode>(
                     core, params, PdValueOfNumber<DtPerfectBindMode>(mode), Mode::k2In1);

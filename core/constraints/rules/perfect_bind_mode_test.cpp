@@ -10,6 +10,7 @@
 #include "core/constraints/rules/perfect_bind_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -138,28 +139,28 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     };
     Case const cases[] = {
         {"20 post-inserter front cover: the binder's cover tray",
-         Mode::kBlank,
+         PdNumberOf(Mode::kBlank),
          {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
          "PerfectBindTray",
          8},
         {"21 post-inserter back cover: the binder's cover tray",
-         Mode::kBlank,
+         PdNumberOf(Mode::kBlank),
          {{"PIBackCoverTray", 2}, {"PerfectBindTray", 5}},
          "PerfectBindTray",
          8},
         {"20 only for a blank cover (a printed one takes the post-inserter cover back)",
-         Mode::k2In1,
+         PdNumberOf(Mode::k2In1),
          {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
          "PerfectBindTray",
          -1,
          {{"PIFrontCoverTray", 0}}},
         {"29 no binding: the full spine",
-         Mode::kNone,
+         PdNumberOf(Mode::kNone),
          {{"PerfectBindTrimSpine", 50000}},
          "PerfectBindTrimSpine",
          100000},
         {"30 one in one without a crease: the full spine",
-         Mode::k1In1Land,
+         PdNumberOf(Mode::k1In1Land),
          {{"PerfectBindTrimSpine", 50000}},
          "PerfectBindTrimSpine",
          100000},

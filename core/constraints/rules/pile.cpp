@@ -15,7 +15,7 @@ template <>
 void ConstrainedSetEx<DtPile>(PdCoreData& core, DtPile::ConstMember_t value,
                               PdConstrainedSetExParams& params) {
     PdRuleFrame<DtPile>(core, value, params, [&] {
-        for (unsigned int const bin : sc_binsWithoutPile) {
+        for (PdOutputBin_e const bin : sc_binsWithoutPile) {
             if (PdRuleIs<DtPile>(core, params, PdPile_e::kTrue)) {
                 PdChangeRule<DtOutputBin>(core, params, PdValueOfNumber<DtOutputBin>(bin),
                                           PdOutputBin_e::kAuto);

@@ -5,6 +5,7 @@
 #include "core/constraints/pps_constraints.h"
 #include "core/constraints/rules/switch_off_rows.h"
 #include "core/model/paper_conversions.h"
+#include "core/model/setting_values.h"
 #include "core/model/system_lookups.h"
 
 namespace {
@@ -19,8 +20,9 @@ namespace piBackTray = pd_enum_PIBackCoverTray;
 namespace cutMarks = pd_enum_CutMarks;
 namespace target = pd_enum_TargetPaperSize;
 
-constexpr unsigned int sc_posterModes[] = {poster::kCentral, poster::kPartial, poster::kDivided,
-                                           poster::kCentralDivided};
+constexpr unsigned int sc_posterModes[] = {
+    PdNumberOf(poster::kCentral), PdNumberOf(poster::kPartial), PdNumberOf(poster::kDivided),
+    PdNumberOf(poster::kCentralDivided)};
 
 // The paper region of the inch sizes.
 constexpr int sc_nInchRegion = 1;
@@ -55,7 +57,7 @@ constexpr PdSwitchOffRow sc_switchOffs[] = {
 
 // The size a poster is split onto when none is chosen: Letter where the system's default page
 // is an inch size, else A4.
-unsigned int PosterTargetSize() {
+PdTargetPaperSize_e PosterTargetSize() {
     return PdGetPaperRegion(PdGetDefaultPageSize()) == sc_nInchRegion ? target::kLetter
                                                                       : target::kA4;
 }
@@ -66,11 +68,10 @@ void PosterRules(PdCoreData& core, PdConstrainedSetExParams& params) {
             return PdRuleIs<DtPosterPrint>(core, params, PdValueOfNumber<DtPosterPrint>(mode));
         });
     }
-    unsigned int const size = PosterTargetSize();
+    PdTargetPaperSize_e const size = PosterTargetSize();
     for (unsigned int const mode : sc_posterModes) {
         if (PdRuleIs<DtPosterPrint>(core, params, PdValueOfNumber<DtPosterPrint>(mode))) {
-            PdChangeRule<DtTargetPaperSize>(core, params, target::kAuto,
-                                            PdValueOfNumber<DtTargetPaperSize>(size));
+            PdChangeRule<DtTargetPaperSize>(core, params, target::kAuto, size);
         }
     }
 }

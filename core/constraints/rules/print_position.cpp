@@ -11,17 +11,16 @@ namespace layout = pd_enum_Layout;
 namespace shift = pd_enum_ImageShiftType;
 
 // The marks at an edge, in the order the rules test them.
-constexpr PdValueList sc_jobInfoMarks = {pd_enum_JobInfo::kLeft, pd_enum_JobInfo::kRight,
-                                         pd_enum_JobInfo::kTop, pd_enum_JobInfo::kBottom,
-                                         pd_enum_JobInfo::kControllerDefault};
-constexpr PdValueList sc_colorPatchMarks = {pd_enum_ColorPatch::kLeft, pd_enum_ColorPatch::kRight,
-                                            pd_enum_ColorPatch::kTop, pd_enum_ColorPatch::kBottom,
-                                            pd_enum_ColorPatch::kControllerDefault};
+constexpr PdValueList sc_jobInfoMarks = {PdJobInfo_e::kLeft, PdJobInfo_e::kRight, PdJobInfo_e::kTop,
+                                         PdJobInfo_e::kBottom, PdJobInfo_e::kControllerDefault};
+constexpr PdValueList sc_colorPatchMarks = {PdColorPatch_e::kLeft, PdColorPatch_e::kRight,
+                                            PdColorPatch_e::kTop, PdColorPatch_e::kBottom,
+                                            PdColorPatch_e::kControllerDefault};
 
 constexpr PdSwitchOffRow sc_edgeRows[] = {
     {PdChangeRuleOf<DtLayout>, sc_everyLayout, layout::kNone},
-    {PdChangeRuleOf<DtJobInfo>, sc_jobInfoMarks, pd_enum_JobInfo::kOff},
-    {PdChangeRuleOf<DtColorPatch>, sc_colorPatchMarks, pd_enum_ColorPatch::kOff},
+    {PdChangeRuleOf<DtJobInfo>, sc_jobInfoMarks, PdJobInfo_e::kOff},
+    {PdChangeRuleOf<DtColorPatch>, sc_colorPatchMarks, PdColorPatch_e::kOff},
 };
 
 void PrintPositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {

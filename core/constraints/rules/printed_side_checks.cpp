@@ -1,6 +1,7 @@
 #include "core/constraints/rules/printed_side_checks.h"
 
 #include "core/constraints/paper_size_resolution.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -11,16 +12,17 @@ struct FaceCheck {
 };
 
 constexpr FaceCheck sc_faceChecks[] = {
-    {true, PdPrintedSideFirst_e::kInside, PdPaperSizeConstraintRingBindingFirstInside},
-    {false, PdPrintedSideLast_e::kOutside, PdPaperSizeConstraintRingBindingLastOutside},
-    {true, PdPrintedSideFirst_e::kOutside, PdPaperSizeConstraintRingBindingFirstOutside},
-    {false, PdPrintedSideLast_e::kInside, PdPaperSizeConstraintRingBindingLastInside},
+    {true, PdNumberOf(PdPrintedSideFirst_e::kInside), PdPaperSizeConstraintRingBindingFirstInside},
+    {false, PdNumberOf(PdPrintedSideLast_e::kOutside), PdPaperSizeConstraintRingBindingLastOutside},
+    {true, PdNumberOf(PdPrintedSideFirst_e::kOutside),
+     PdPaperSizeConstraintRingBindingFirstOutside},
+    {false, PdNumberOf(PdPrintedSideLast_e::kInside), PdPaperSizeConstraintRingBindingLastInside},
 };
 
 }  // namespace
 
 void CheckPrintedSides(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (core.Member<DtRingBinding>().Val() != PdRingBinding_e::kTrue) return;
+    if (core.Member<DtRingBinding>().Enum() != PdRingBinding_e::kTrue) return;
     for (FaceCheck const& check : sc_faceChecks) {
         auto const inForce = [&check](PdCoreData const& record) {
             unsigned int const face = check.bFirst ? record.Member<DtPrintedSideFirst>().Val()

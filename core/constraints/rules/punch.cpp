@@ -142,7 +142,7 @@ constexpr PunchRow sc_inlineFinisherRows[] = {
 
 bool PunchIsOneOf(PdCoreData const& core, PdConstrainedSetExParams const& params,
                   PdValuesOf<DtPunch> const& punches) {
-    for (unsigned int const punch : punches) {
+    for (PdPunch_e const punch : punches) {
         if (PdRuleIs<DtPunch>(core, params, PdValueOfNumber<DtPunch>(punch))) return true;
     }
     return false;

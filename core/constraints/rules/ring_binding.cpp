@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr unsigned int sc_nOn = PdRingBinding_e::kTrue;
+constexpr PdRingBinding_e sc_nOn = PdRingBinding_e::kTrue;
 
 // The first two ring binder models take no post-inserter covers; the one behind the multi folder
 // does.

@@ -17,9 +17,9 @@ namespace {
 
 using RingBindingHold = PdHoldOtherRuleBodies<DtRingBinding>;
 
-constexpr unsigned int sc_ring_binding_nOn = PdRingBinding_e::kTrue;
-constexpr unsigned int sc_ring_binding_nOff = PdRingBinding_e::kFalse;
-constexpr unsigned int sc_ring_binding_nFine = PdMediaTypeAuto_e::kFine;
+constexpr PdRingBinding_e sc_ring_binding_nOn = PdRingBinding_e::kTrue;
+constexpr PdRingBinding_e sc_ring_binding_nOff = PdRingBinding_e::kFalse;
+constexpr PdMediaTypeAuto_e sc_ring_binding_nFine = PdMediaTypeAuto_e::kFine;
 
 PdInstallableOptions RingBinder(unsigned int model) {
     return PdInstallableOptionsBuilder()
@@ -48,17 +48,20 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
          "PageNumberingPrintOnOutside", 1, 0},
         {"off with a flat layout: set numbers outside off", sc_ring_binding_nOff,
          "SetNumberingPrintOnOutside", 1, 0},
-        {"stacker auto tray stays", sc_ring_binding_nOn, "OutputBin", PdOutputBin_e::kStackerAuto,
-         PdOutputBin_e::kStackerAuto},
+        {"stacker auto tray stays", sc_ring_binding_nOn, "OutputBin",
+         PdNumberOf(PdOutputBin_e::kStackerAuto), PdNumberOf(PdOutputBin_e::kStackerAuto)},
         {"multi folder main tray stays", sc_ring_binding_nOn, "OutputBin",
-         PdOutputBin_e::kMultiFoldMain, PdOutputBin_e::kMultiFoldMain},
+         PdNumberOf(PdOutputBin_e::kMultiFoldMain), PdNumberOf(PdOutputBin_e::kMultiFoldMain)},
         {"external finisher stays", sc_ring_binding_nOn, "OutputBin",
-         PdOutputBin_e::kThirdPartyFinisher, PdOutputBin_e::kThirdPartyFinisher},
+         PdNumberOf(PdOutputBin_e::kThirdPartyFinisher),
+         PdNumberOf(PdOutputBin_e::kThirdPartyFinisher)},
         // Every further row.
-        {"booklet off", sc_ring_binding_nOn, "Layout", PdLayout_e::kBooklet, PdLayout_e::kNone},
-        {"adhesive binding off", sc_ring_binding_nOn, "Layout", PdLayout_e::kAdhBinding,
-         PdLayout_e::kNone},
-        {"2-in-1 stays", sc_ring_binding_nOn, "Layout", PdLayout_e::k2in1, PdLayout_e::k2in1},
+        {"booklet off", sc_ring_binding_nOn, "Layout", PdNumberOf(PdLayout_e::kBooklet),
+         PdNumberOf(PdLayout_e::kNone)},
+        {"adhesive binding off", sc_ring_binding_nOn, "Layout", PdNumberOf(PdLayout_e::kAdhBinding),
+         PdNumberOf(PdLayout_e::kNone)},
+        {"2-in-1 stays", sc_ring_binding_nOn, "Layout", PdNumberOf(PdLayout_e::k2in1),
+         PdLayout_e::k2in1},
         {"separation off", sc_ring_binding_nOn, "Separation", 1, 0},
         {"offset by copies off", sc_ring_binding_nOn, "OffsetCopies", 1, 0},
         {"offset by sheets off", sc_ring_binding_nOn, "OffsetPages", 1, 0},
@@ -91,13 +94,14 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdWithValues(
-            PdCoreDataBuilder()
-                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(
-                    c.value == sc_ring_binding_nOn ? sc_ring_binding_nOff : sc_ring_binding_nOn))
-                .Set<DtLayout>(PdLayout_e::kNone)
-                .Build(),
-            {{c.target, c.from}});
+        PdCoreData const start =
+            PdWithValues(PdCoreDataBuilder()
+                             .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(
+                                 c.value == PdNumberOf(sc_ring_binding_nOn) ? sc_ring_binding_nOff
+                                                                            : sc_ring_binding_nOn))
+                             .Set<DtLayout>(PdLayout_e::kNone)
+                             .Build(),
+                         {{c.target, c.from}});
         PdCheckRowCase<DtRingBinding>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }
@@ -111,10 +115,13 @@ PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, RingBindingHold) {
         bool bKept;
     };
     Case const cases[] = {
-        {PdLayout_e::kBooklet, true},       {PdLayout_e::kAdhBinding, true},
-        {PdLayout_e::kNone, false},         {PdLayout_e::k2in1, false},
-        {PdLayout_e::k4in1Vertical, false}, {PdLayout_e::k2RepeatReverseBottom, false},
-        {PdLayout_e::k8Repeat, false},
+        {PdNumberOf(PdLayout_e::kBooklet), true},
+        {PdNumberOf(PdLayout_e::kAdhBinding), true},
+        {PdNumberOf(PdLayout_e::kNone), false},
+        {PdNumberOf(PdLayout_e::k2in1), false},
+        {PdNumberOf(PdLayout_e::k4in1Vertical), false},
+        {PdNumberOf(PdLayout_e::k2RepeatReverseBottom), false},
+        {PdNumberOf(PdLayout_e::k8Repeat), false},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(std::to_string(c.layout));
@@ -148,21 +155,23 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, RingBindingHold) {
         char const* changed;
     };
     Case const cases[] = {
-        {nullptr, sc_ring_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
-        {&sc_ringBinder1, sc_ring_binding_nOn, false,
+        {nullptr, PdNumberOf(sc_ring_binding_nOn), false, "InputSlot RingBinding MediaTypeAuto"},
+        {&sc_ringBinder1, PdNumberOf(sc_ring_binding_nOn), false,
          "InputSlot RingBinding MediaTypeAuto PIFrontCoverTray PIBackCoverTray"},
-        {&sc_ringBinder2, sc_ring_binding_nOn, false,
+        {&sc_ringBinder2, PdNumberOf(sc_ring_binding_nOn), false,
          "InputSlot RingBinding MediaTypeAuto PIFrontCoverTray PIBackCoverTray"},
-        {&sc_ringBinder3, sc_ring_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
-        {nullptr, sc_ring_binding_nOn, true, "DatePrintOnOutside"},
-        {&sc_ringBinder1, sc_ring_binding_nOn, true,
+        {&sc_ringBinder3, PdNumberOf(sc_ring_binding_nOn), false,
+         "InputSlot RingBinding MediaTypeAuto"},
+        {nullptr, PdNumberOf(sc_ring_binding_nOn), true, "DatePrintOnOutside"},
+        {&sc_ringBinder1, PdNumberOf(sc_ring_binding_nOn), true,
          "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
-        {&sc_ringBinder2, sc_ring_binding_nOn, true,
+        {&sc_ringBinder2, PdNumberOf(sc_ring_binding_nOn), true,
          "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
-        {&sc_ringBinder3, sc_ring_binding_nOn, true, "DatePrintOnOutside"},
-        {nullptr, sc_ring_binding_nOff, false, "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder1, sc_ring_binding_nOff, false, "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder2, sc_ring_binding_nOff, true, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder3, PdNumberOf(sc_ring_binding_nOn), true, "DatePrintOnOutside"},
+        {nullptr, PdNumberOf(sc_ring_binding_nOff), false, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder1, PdNumberOf(sc_ring_binding_nOff), false,
+         "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder2, PdNumberOf(sc_ring_binding_nOff), true, "RingBinding DatePrintOnOutside"},
         {&sc_ringBinder3, sc_ring_binding_nOff, true, "RingBinding DatePrintOnOutside"},
     };
     PdAllowEverySizeAndMedium const allowed;

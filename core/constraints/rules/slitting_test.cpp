@@ -6,6 +6,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/crease_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace staple = pd_enum_Staple;
 namespace stitch = pd_enum_Stitch;
 
 PdInstallableOptions const sc_slitting_postInserter =
-    PdInstallableOptionsBuilder().Set<DtPostInserter>(pd_enum_PostInserter::kCV_PI10).Build();
+    PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 PdInstallableOptions const sc_slitting_nothingInstalled = PdInstallableOptionsBuilder().Build();
 
 PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
@@ -33,47 +34,43 @@ PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
         {"the multi folder's main tray stays", slit::kAll, "OutputBin", bin::kMultiFoldMain,
          bin::kMultiFoldMain},
         {"no post inserter: its front cover stays", slit::kAll, "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray1, pd_enum_PIFrontCoverTray::kPITray1,
+         PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray1,
          &sc_slitting_nothingInstalled},
         {"options unknown: the back cover stays", slit::kFirstOnly, "PIBackCoverTray",
-         pd_enum_PIBackCoverTray::kPITray2, pd_enum_PIBackCoverTray::kPITray2},
+         PdPIBackCoverTray_e::kPITray2, PdPIBackCoverTray_e::kPITray2},
         // Every further row.
-        {"two holes off", slit::kAll, "Punch", pd_enum_Punch::k2Holes, pd_enum_Punch::kNone},
-        {"streampunch off for the cover", slit::kFirstOnly, "Punch", pd_enum_Punch::kGBCStreampunch,
-         pd_enum_Punch::kNone},
+        {"two holes off", slit::kAll, "Punch", PdPunch_e::k2Holes, PdPunch_e::kNone},
+        {"streampunch off for the cover", slit::kFirstOnly, "Punch", PdPunch_e::kGBCStreampunch,
+         PdPunch_e::kNone},
         {"left staple off", slit::kAll, "Staple", staple::k1StapleLeft, staple::kNone},
         {"corner staple off", slit::kAll, "Staple", staple::k1Staple, staple::kNone},
         {"narrow staples off for the cover", slit::kFirstOnly, "Staple", staple::k2StaplesNarrow,
          staple::kNone},
-        {"ring binding off", slit::kAll, "RingBinding", pd_enum_RingBinding::kTrue,
-         pd_enum_RingBinding::kFalse},
-        {"ring binding off for the cover", slit::kFirstOnly, "RingBinding",
-         pd_enum_RingBinding::kTrue, pd_enum_RingBinding::kFalse},
+        {"ring binding off", slit::kAll, "RingBinding", PdRingBinding_e::kTrue,
+         PdRingBinding_e::kFalse},
+        {"ring binding off for the cover", slit::kFirstOnly, "RingBinding", PdRingBinding_e::kTrue,
+         PdRingBinding_e::kFalse},
         {"centre fold off", slit::kAll, "Fold", fold::kCenterFold, fold::kNone},
         {"gate fold off for the cover", slit::kFirstOnly, "Fold", fold::kGateFold, fold::kNone},
         {"multi centre fold stays", slit::kAll, "Fold", fold::kMultiCenterFold,
          fold::kMultiCenterFold},
-        {"perfect binding off", slit::kAll, "PerfectBindMode", pd_enum_PerfectBindMode::kBlank,
-         pd_enum_PerfectBindMode::kNone},
+        {"perfect binding off", slit::kAll, "PerfectBindMode", PdPerfectBindMode_e::kBlank,
+         PdPerfectBindMode_e::kNone},
         {"perfect binding off for the cover", slit::kFirstOnly, "PerfectBindMode",
-         pd_enum_PerfectBindMode::k3In1, pd_enum_PerfectBindMode::kNone},
+         PdPerfectBindMode_e::k3In1, PdPerfectBindMode_e::kNone},
         {"stacker 2 sub goes for the cover", slit::kFirstOnly, "OutputBin", bin::kStacker2Sub,
          bin::kAuto},
         {"post inserter front cover off", slit::kAll, "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray2, pd_enum_PIFrontCoverTray::kNone,
-         &sc_slitting_postInserter},
+         PdPIFrontCoverTray_e::kPITray2, PdPIFrontCoverTray_e::kNone, &sc_slitting_postInserter},
         {"post inserter front cover off for the cover", slit::kFirstOnly, "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray1, pd_enum_PIFrontCoverTray::kNone,
-         &sc_slitting_postInserter},
+         PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kNone, &sc_slitting_postInserter},
         {"post inserter back cover off", slit::kAll, "PIBackCoverTray",
-         pd_enum_PIBackCoverTray::kPITray1, pd_enum_PIBackCoverTray::kNone,
-         &sc_slitting_postInserter},
+         PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kNone, &sc_slitting_postInserter},
         {"post inserter back cover off for the cover", slit::kFirstOnly, "PIBackCoverTray",
-         pd_enum_PIBackCoverTray::kPITray2, pd_enum_PIBackCoverTray::kNone,
-         &sc_slitting_postInserter},
+         PdPIBackCoverTray_e::kPITray2, PdPIBackCoverTray_e::kNone, &sc_slitting_postInserter},
         {"off keeps the staple", slit::kOff, "Staple", staple::k2Staples, staple::k2Staples},
         // Bad input: slit values beyond the options match no row.
-        {"slit 3 keeps the punch", 3, "Punch", pd_enum_Punch::k3Holes, pd_enum_Punch::k3Holes},
+        {"slit 3 keeps the punch", 3, "Punch", PdPunch_e::k3Holes, PdPunch_e::k3Holes},
         {"slit 255 keeps the stacker", 255, "OutputBin", bin::kStackerAuto, bin::kStackerAuto},
     };
     for (PdRowCase const& c : cases) {
@@ -127,12 +124,12 @@ PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, SlittingHold) {
 // nested run with 0, which still checks four-position stitching without slitting.
 PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
-    constexpr unsigned int gloss = pd_enum_MediaTypeTray1::kGlossLaser;
+    constexpr unsigned int gloss = PdMediaTypeTray1_e::kGlossLaser;
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintSlit, {{gloss, 11, 14, 2}});
     PdPaperSizeCatalogueOverride const unslitStitch(PdPaperSizeConstraintStitch4Positions,
                                                     {PdForbiddenSize(sc_targetA4)});
     PdCoreData const start = PdA4Job()
-                                 .Set<DtInputSlot>(pd_enum_InputSlot::kTray1)
+                                 .Set<DtInputSlot>(PdInputSlot_e::kTray1)
                                  .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
                                  .Set<DtStitch>(stitch::k4Positions)
                                  .Build();
@@ -146,10 +143,10 @@ PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, SlittingHold) {
             // stitch off, which keeps the size.
             PdValues const expected =
                 bSlotOnStack
-                    ? PdValues{PdV<DtSlit>(slit::kOff), PdV<DtInputSlot>(pd_enum_InputSlot::kTray1),
+                    ? PdValues{PdV<DtSlit>(slit::kOff), PdV<DtInputSlot>(PdInputSlot_e::kTray1),
                                PdV<DtStitch>(stitch::kNone),
                                PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}
-                    : PdValues{PdV<DtSlit>(value), PdV<DtInputSlot>(pd_enum_InputSlot::kAuto),
+                    : PdValues{PdV<DtSlit>(value), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
                                PdV<DtStitch>(stitch::k4Positions)};
             for (PdRulePath const path : sc_rulePaths) {
                 PdCoreData const after = PdRunOnPath<DtSlit>(path, start, value, inputs);

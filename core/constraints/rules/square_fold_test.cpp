@@ -6,6 +6,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/crease_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace strength = pd_enum_SquareFoldStrength;
 namespace stitch = pd_enum_Stitch;
 
 PdInstallableOptions const sc_square_fold_postInserter =
-    PdInstallableOptionsBuilder().Set<DtPostInserter>(pd_enum_PostInserter::kCV_PI10).Build();
+    PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 
 // Square folding and a stitch; the strength starts at "Normal".
 PdCoreData SquareFoldJob(unsigned int squareFoldBefore) {
@@ -37,7 +38,7 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
         {"a stitch comes on", squareFold::kTrue, "Stitch", stitch::kNone, stitch::k2Positions},
         {"poster printing off", squareFold::kTrue, "PosterPrint", poster::kDivided, poster::kOff},
         {"no post inserter: its covers stay", squareFold::kTrue, "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray1, pd_enum_PIFrontCoverTray::kPITray1},
+         PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray1},
         {"off: a strong fold back to normal", squareFold::kFalse, "SquareFoldStrength",
          strength::kStrong, strength::kNormal},
         {"off: normal stays", squareFold::kFalse, "SquareFoldStrength", strength::kNormal,
@@ -46,11 +47,9 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
         {"one crease off", squareFold::kTrue, "Crease", crease::k1Piece, crease::kOff},
         {"four creases off", squareFold::kTrue, "Crease", crease::k4Pieces, crease::kOff},
         {"post inserter front cover off", squareFold::kTrue, "PIFrontCoverTray",
-         pd_enum_PIFrontCoverTray::kPITray2, pd_enum_PIFrontCoverTray::kNone,
-         &sc_square_fold_postInserter},
+         PdPIFrontCoverTray_e::kPITray2, PdPIFrontCoverTray_e::kNone, &sc_square_fold_postInserter},
         {"post inserter back cover off", squareFold::kTrue, "PIBackCoverTray",
-         pd_enum_PIBackCoverTray::kPITray1, pd_enum_PIBackCoverTray::kNone,
-         &sc_square_fold_postInserter},
+         PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kNone, &sc_square_fold_postInserter},
         {"a four-position stitch stays", squareFold::kTrue, "Stitch", stitch::k4Positions,
          stitch::k4Positions},
         {"central poster off", squareFold::kTrue, "PosterPrint", poster::kCentral, poster::kOff},
@@ -129,10 +128,10 @@ PD_RULE_TEST(SquareFoldRules, PaperSizesSquareFoldingTakes, SquareFoldHold) {
 
 PD_RULE_TEST(SquareFoldRules, MediaItCannotFoldEndIt, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
-    constexpr unsigned int gloss = pd_enum_MediaTypeTray1::kGlossLaser;
+    constexpr unsigned int gloss = PdMediaTypeTray1_e::kGlossLaser;
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintSquareFold, {{gloss, 11, 14, 2}});
     PdCoreData const start = PdA4Job()
-                                 .Set<DtInputSlot>(pd_enum_InputSlot::kTray1)
+                                 .Set<DtInputSlot>(PdInputSlot_e::kTray1)
                                  .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
                                  .Set<DtStitch>(stitch::k2Positions)
                                  .Set<DtSquareFoldStrength>(strength::kStrong)
@@ -145,10 +144,10 @@ PD_RULE_TEST(SquareFoldRules, MediaItCannotFoldEndIt, SquareFoldHold) {
         PdValues const expected = bSlotOnStack
                                       ? PdValues{PdV<DtSquareFold>(squareFold::kFalse),
                                                  PdV<DtSquareFoldStrength>(strength::kNormal),
-                                                 PdV<DtInputSlot>(pd_enum_InputSlot::kTray1)}
+                                                 PdV<DtInputSlot>(PdInputSlot_e::kTray1)}
                                       : PdValues{PdV<DtSquareFold>(squareFold::kTrue),
                                                  PdV<DtSquareFoldStrength>(strength::kStrong),
-                                                 PdV<DtInputSlot>(pd_enum_InputSlot::kAuto)};
+                                                 PdV<DtInputSlot>(PdInputSlot_e::kAuto)};
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after =
                 PdRunOnPath<DtSquareFold>(path, start, squareFold::kTrue, inputs);

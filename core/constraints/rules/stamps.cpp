@@ -22,12 +22,12 @@ struct Stamp<DtDateStamp> {
     using Position = DtDatePosition;
     using ThreeStampTarget = DtPageNumberingMode;
     static constexpr PdValueList sc_on = {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll};
-    static constexpr unsigned int sc_nOff = PdDateStamp_e::kOff;
-    static constexpr unsigned int sc_nOutsideMode = PdDateStamp_e::kAll;
-    static constexpr unsigned int sc_nOutsideOn = PdDatePrintOnOutside_e::kTrue;
-    static constexpr unsigned int sc_nOutsideOff = PdDatePrintOnOutside_e::kFalse;
-    static constexpr unsigned int sc_nMiddle = PdDatePosition_e::kMiddleCenter;
-    static constexpr unsigned int sc_nUpperLeft = PdDatePosition_e::kTopLeft;
+    static constexpr PdDateStamp_e sc_nOff = PdDateStamp_e::kOff;
+    static constexpr PdDateStamp_e sc_nOutsideMode = PdDateStamp_e::kAll;
+    static constexpr PdDatePrintOnOutside_e sc_nOutsideOn = PdDatePrintOnOutside_e::kTrue;
+    static constexpr PdDatePrintOnOutside_e sc_nOutsideOff = PdDatePrintOnOutside_e::kFalse;
+    static constexpr PdDatePosition_e sc_nMiddle = PdDatePosition_e::kMiddleCenter;
+    static constexpr PdDatePosition_e sc_nUpperLeft = PdDatePosition_e::kTopLeft;
 };
 
 template <>
@@ -37,12 +37,14 @@ struct Stamp<DtSetNumberingMode> {
     using ThreeStampTarget = DtDateStamp;
     static constexpr PdValueList sc_on = {PdSetNumberingMode_e::kStampFor1stPage,
                                           PdSetNumberingMode_e::kStampForAllPages};
-    static constexpr unsigned int sc_nOff = PdSetNumberingMode_e::kOff;
-    static constexpr unsigned int sc_nOutsideMode = PdSetNumberingMode_e::kStampForAllPages;
-    static constexpr unsigned int sc_nOutsideOn = PdSetNumberingPrintOnOutside_e::kTrue;
-    static constexpr unsigned int sc_nOutsideOff = PdSetNumberingPrintOnOutside_e::kFalse;
-    static constexpr unsigned int sc_nMiddle = PdSetNumberingPosition_e::kMiddleCenter;
-    static constexpr unsigned int sc_nUpperLeft = PdSetNumberingPosition_e::kTopLeft;
+    static constexpr PdSetNumberingMode_e sc_nOff = PdSetNumberingMode_e::kOff;
+    static constexpr PdSetNumberingMode_e sc_nOutsideMode = PdSetNumberingMode_e::kStampForAllPages;
+    static constexpr PdSetNumberingPrintOnOutside_e sc_nOutsideOn =
+        PdSetNumberingPrintOnOutside_e::kTrue;
+    static constexpr PdSetNumberingPrintOnOutside_e sc_nOutsideOff =
+        PdSetNumberingPrintOnOutside_e::kFalse;
+    static constexpr PdSetNumberingPosition_e sc_nMiddle = PdSetNumberingPosition_e::kMiddleCenter;
+    static constexpr PdSetNumberingPosition_e sc_nUpperLeft = PdSetNumberingPosition_e::kTopLeft;
 };
 
 template <>
@@ -53,12 +55,15 @@ struct Stamp<DtPageNumberingMode> {
     static constexpr PdValueList sc_on = {PdPageNumberingMode_e::kAllPages,
                                           PdPageNumberingMode_e::kNotFrontCover,
                                           PdPageNumberingMode_e::kNotFrontBackCover};
-    static constexpr unsigned int sc_nOff = PdPageNumberingMode_e::kOff;
-    static constexpr unsigned int sc_nOutsideMode = PdPageNumberingMode_e::kAllPages;
-    static constexpr unsigned int sc_nOutsideOn = PdPageNumberingPrintOnOutside_e::kTrue;
-    static constexpr unsigned int sc_nOutsideOff = PdPageNumberingPrintOnOutside_e::kFalse;
-    static constexpr unsigned int sc_nMiddle = PdPageNumberingPosition_e::kMiddleCenter;
-    static constexpr unsigned int sc_nUpperLeft = PdPageNumberingPosition_e::kTopLeft;
+    static constexpr PdPageNumberingMode_e sc_nOff = PdPageNumberingMode_e::kOff;
+    static constexpr PdPageNumberingMode_e sc_nOutsideMode = PdPageNumberingMode_e::kAllPages;
+    static constexpr PdPageNumberingPrintOnOutside_e sc_nOutsideOn =
+        PdPageNumberingPrintOnOutside_e::kTrue;
+    static constexpr PdPageNumberingPrintOnOutside_e sc_nOutsideOff =
+        PdPageNumberingPrintOnOutside_e::kFalse;
+    static constexpr PdPageNumberingPosition_e sc_nMiddle =
+        PdPageNumberingPosition_e::kMiddleCenter;
+    static constexpr PdPageNumberingPosition_e sc_nUpperLeft = PdPageNumberingPosition_e::kTopLeft;
 };
 
 constexpr PdValueList sc_reverseRepeatLayouts = {
@@ -94,7 +99,7 @@ constexpr PdSwitchOffRow sc_setNumberingRows[] = {
 };
 
 void SetNumberingRows(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const pass :
+    for (PdSetNumberingMode_e const pass :
          {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage}) {
         PdRunSwitchOffRows(core, params, sc_setNumberingRows,
                            [&] { return PdHolds<DtSetNumberingMode>(core, pass); });
@@ -125,14 +130,13 @@ void ThreeStampRule(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Target = typename Stamp<Mode>::ThreeStampTarget;
     using Second = typename Stamp<Target>::ThreeStampTarget;
     if (ThreeStampLimitLifted(core, params)) return;
-    for (unsigned int const own : Stamp<Mode>::sc_on) {
-        for (unsigned int const layout : sc_reverseRepeatLayouts) {
-            for (unsigned int const second : Stamp<Second>::sc_on) {
-                for (unsigned int const target : Stamp<Target>::sc_on) {
+    for (auto const own : Stamp<Mode>::sc_on) {
+        for (PdLayout_e const layout : sc_reverseRepeatLayouts) {
+            for (auto const second : Stamp<Second>::sc_on) {
+                for (auto const target : Stamp<Target>::sc_on) {
                     if (PdHolds<Mode>(core, own) && PdHolds<DtLayout>(core, layout) &&
                         PdHolds<Second>(core, second)) {
-                        PdChangeRule<Target>(core, params, PdValueOfNumber<Target>(target),
-                                             PdValueOfNumber<Target>(Stamp<Target>::sc_nOff));
+                        PdChangeRule<Target>(core, params, target, Stamp<Target>::sc_nOff);
                     }
                 }
             }

@@ -5,6 +5,7 @@
 #include "core/constraints/pps_constraints.h"
 #include "core/constraints/previous_value.h"
 #include "core/constraints/rules/staple_steps.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -104,9 +105,8 @@ constexpr StapleRow sc_exclusionRows[] = {
 };
 
 void RunRow(PdCoreData& core, PdConstrainedSetExParams& params, StapleRow const& row,
-            unsigned int staple, unsigned int from) {
-    if (!PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)) ||
-        !PdOptionsAllow(row.condition, core, params)) {
+            PdStaple_e staple, unsigned int from) {
+    if (!PdRuleIs<DtStaple>(core, params, staple) || !PdOptionsAllow(row.condition, core, params)) {
         return;
     }
     row.change(core, params, from, row.to);
@@ -116,12 +116,12 @@ template <std::size_t N>
 void RunRows(PdCoreData& core, PdConstrainedSetExParams& params, StapleRow const (&rows)[N]) {
     for (StapleRow const& row : rows) {
         if (row.bStaplesOuter) {
-            for (unsigned int const staple : row.staples) {
+            for (PdStaple_e const staple : row.staples) {
                 for (unsigned int const from : row.froms) RunRow(core, params, row, staple, from);
             }
         } else {
             for (unsigned int const from : row.froms) {
-                for (unsigned int const staple : row.staples) {
+                for (PdStaple_e const staple : row.staples) {
                     RunRow(core, params, row, staple, from);
                 }
             }
@@ -133,15 +133,15 @@ void RunRows(PdCoreData& core, PdConstrainedSetExParams& params, StapleRow const
 void CornerStapleBinding(PdCoreData& core, PdConstrainedSetExParams& params,
                          unsigned int previous) {
     if (!PdRuleIs<DtStaple>(core, params, PdStaple_e::k1Staple)) return;
-    PdChangeRule<DtBinding>(
-        core, params, PdBinding_e::kTop,
-        previous == PdStaple_e::k1StapleRight ? PdBinding_e::kRight : PdBinding_e::kLeft);
+    PdChangeRule<DtBinding>(core, params, PdBinding_e::kTop,
+                            previous == PdNumberOf(PdStaple_e::k1StapleRight) ? PdBinding_e::kRight
+                                                                              : PdBinding_e::kLeft);
 }
 
 // Offset copies cannot go with stapling on the first and third finisher models.
 void OffsetCopiesRows(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (auto const stapler : {PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30}) {
-        for (unsigned int const staple : sc_stapleOrder) {
+        for (PdStaple_e const staple : sc_stapleOrder) {
             if (PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)) &&
                 PdRuleIs<DtStapler>(core, params, stapler)) {
                 PdChangeRule<DtOffsetCopies>(core, params, PdOffsetCopies_e::kTrue,

@@ -17,25 +17,24 @@ constexpr PdValueList sc_foldsBesideZFold = {PdFold_e::kNone,
                                              PdFold_e::kMultiLetterFold,
                                              PdFold_e::kMultiCenterFold};
 
-bool Holds(PdCoreData const& core, PdConstrainedSetExParams const& params, unsigned int staple,
-           unsigned int fold) {
-    return PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)) &&
-           PdRuleIs<DtFold>(core, params, PdValueOfNumber<DtFold>(fold));
+bool Holds(PdCoreData const& core, PdConstrainedSetExParams const& params, PdStaple_e staple,
+           PdFold_e fold) {
+    return PdRuleIs<DtStaple>(core, params, staple) && PdRuleIs<DtFold>(core, params, fold);
 }
 
 void CheckStaplingMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdInstallableOptions const* const options = params.m_pInstallableOptions;
     if (options == nullptr) return;
     if (IsConstrainedToInstallableOptions<DtFold>(PdFold_e::kZFold, *options)) {
-        for (unsigned int const staple : sc_stapleOrder) {
+        for (PdStaple_e const staple : sc_stapleOrder) {
             ResolveMediaDataConstraint<DtStaple>(
                 core, params, PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)),
                 PdMediaDataConstraintStaple, PdStaple_e::kNone);
         }
         return;
     }
-    for (unsigned int const staple : sc_stapleOrder) {
-        for (unsigned int const fold : sc_foldsBesideZFold) {
+    for (PdStaple_e const staple : sc_stapleOrder) {
+        for (PdFold_e const fold : sc_foldsBesideZFold) {
             ResolveMediaDataConstraint<DtFold>(core, params, Holds(core, params, staple, fold),
                                                PdMediaDataConstraintStaple, PdFold_e::kZFold);
         }
@@ -46,7 +45,7 @@ void CheckZFoldMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     ResolveMediaDataConstraint<DtFold>(core, params,
                                        Holds(core, params, PdStaple_e::kNone, PdFold_e::kZFold),
                                        PdMediaDataConstraintZFold, PdFold_e::kNone);
-    for (unsigned int const staple : sc_stapleOrder) {
+    for (PdStaple_e const staple : sc_stapleOrder) {
         ResolveMediaDataConstraint<DtFold>(core, params,
                                            Holds(core, params, staple, PdFold_e::kZFold),
                                            PdMediaDataConstraintStapleZFold, PdFold_e::kNone);

@@ -3,6 +3,7 @@
 
 #include "core/constraints/paper_size_resolution.h"
 #include "core/constraints/rules/staple_steps.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -19,22 +20,22 @@ struct StapleRemedy {
 };
 
 constexpr StapleRemedy sc_remedies[] = {
-    {sc_stapleOrder, Partner::Fold, PdFold_e::kZFold, PdPaperSizeConstraintStapleZFold,
-     PdFold_e::kNone},
-    {sc_stapleOrder, Partner::Duplex, PdDuplex_e::kTrue, PdPaperSizeConstraintStapleDuplex,
-     PdDuplex_e::kFalse},
-    {sc_stapleOrder, Partner::Duplex, PdDuplex_e::kFalse, PdPaperSizeConstraintStapleSimplex,
-     PdDuplex_e::kTrue},
-    {sc_stapleOrder, Partner::Punch, PdPunch_e::k2Holes, PdPaperSizeConstraintPunch2HolesStaple,
-     PdPunch_e::kNone},
-    {sc_onePoint, Partner::Punch, PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes1Staple,
-     PdPunch_e::kNone},
-    {sc_twoPoints, Partner::Punch, PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes2Staples,
-     PdPunch_e::kNone},
-    {sc_onePoint, Partner::Punch, PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple,
-     PdPunch_e::kNone},
-    {sc_twoPoints, Partner::Punch, PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes2Staples,
-     PdPunch_e::kNone},
+    {sc_stapleOrder, Partner::Fold, PdNumberOf(PdFold_e::kZFold), PdPaperSizeConstraintStapleZFold,
+     PdNumberOf(PdFold_e::kNone)},
+    {sc_stapleOrder, Partner::Duplex, PdNumberOf(PdDuplex_e::kTrue),
+     PdPaperSizeConstraintStapleDuplex, PdNumberOf(PdDuplex_e::kFalse)},
+    {sc_stapleOrder, Partner::Duplex, PdNumberOf(PdDuplex_e::kFalse),
+     PdPaperSizeConstraintStapleSimplex, PdNumberOf(PdDuplex_e::kTrue)},
+    {sc_stapleOrder, Partner::Punch, PdNumberOf(PdPunch_e::k2Holes),
+     PdPaperSizeConstraintPunch2HolesStaple, PdNumberOf(PdPunch_e::kNone)},
+    {sc_onePoint, Partner::Punch, PdNumberOf(PdPunch_e::k3Holes),
+     PdPaperSizeConstraintPunch3Holes1Staple, PdNumberOf(PdPunch_e::kNone)},
+    {sc_twoPoints, Partner::Punch, PdNumberOf(PdPunch_e::k3Holes),
+     PdPaperSizeConstraintPunch3Holes2Staples, PdNumberOf(PdPunch_e::kNone)},
+    {sc_onePoint, Partner::Punch, PdNumberOf(PdPunch_e::k4Holes),
+     PdPaperSizeConstraintPunch4Holes1Staple, PdNumberOf(PdPunch_e::kNone)},
+    {sc_twoPoints, Partner::Punch, PdNumberOf(PdPunch_e::k4Holes),
+     PdPaperSizeConstraintPunch4Holes2Staples, PdNumberOf(PdPunch_e::kNone)},
 };
 
 template <typename DtPartner>
@@ -44,7 +45,8 @@ void Resolve(PdCoreData& core, PdConstrainedSetExParams& params, StapleRemedy co
         return PdRuleIs<DtStaple>(record, params, PdValueOfNumber<DtStaple>(staple)) &&
                PdRuleIs<DtPartner>(record, params, PdValueOfNumber<DtPartner>(remedy.value));
     };
-    ResolvePaperSizeConstraint<DtPartner>(core, params, inForce, remedy.kind, remedy.trial,
+    ResolvePaperSizeConstraint<DtPartner>(core, params, inForce, remedy.kind,
+                                          PdValueOfNumber<DtPartner>(remedy.trial),
                                           PdBestSizeLarge);
 }
 

@@ -34,8 +34,7 @@ void TurnToMultiCenterFold(PdCoreData& core, PdConstrainedSetExParams& params) {
         }
     }
     if (PdHolds<DtStitch>(core, stitch::kNone)) {
-        PdChangeRule<DtSquareFold>(core, params, pd_enum_SquareFold::kTrue,
-                                   pd_enum_SquareFold::kFalse);
+        PdChangeRule<DtSquareFold>(core, params, PdSquareFold_e::kTrue, PdSquareFold_e::kFalse);
     }
     if (Stitching(core) && PdHolds<DtFold>(core, fold::kMultiCenterFold)) {
         PdChangeRule<DtFoldDirection>(core, params, dir::kInside, dir::kOutside);
@@ -50,7 +49,7 @@ void ResolveStitchPaperSizes(PdCoreData& core, PdConstrainedSetExParams& params)
     ResolvePaperSizeConstraint(core, params, StitchIs(stitch::k2Positions),
                                PdPaperSizeConstraintStitch2Positions, PdBestSizeLarge);
     // Slitting changes what four positions take; the kind holds for the whole resolution.
-    PdPaperSizeConstraint_e const fourPositions = PdHolds<DtSlit>(core, pd_enum_Slit::kOff)
+    PdPaperSizeConstraint_e const fourPositions = PdHolds<DtSlit>(core, PdSlit_e::kOff)
                                                       ? PdPaperSizeConstraintStitch4Positions
                                                       : PdPaperSizeConstraintStitch4PositionsSlit;
     ResolvePaperSizeConstraint(core, params, StitchIs(stitch::k4Positions), fourPositions,

@@ -5,6 +5,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/fold_test_support.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -106,26 +107,26 @@ TEST(StitchRule, FourPositionsKeepTheListTheyBeganWith) {
     PdPaperSizeCatalogueOverride const unslit(
         PdPaperSizeConstraintStitch4Positions,
         {PdForbiddenSize(target::kA4), PdForbiddenSize(target::kA3)});
-    PdFoldSettings const start = {V<DtSlit>(pd_enum_Slit::kAll), V<DtFold>(fold::kMultiCenterFold),
+    PdFoldSettings const start = {V<DtSlit>(PdSlit_e::kAll), V<DtFold>(fold::kMultiCenterFold),
                                   V<DtFoldDirection>(dir::kOutside)};
     PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k4Positions),
-                 {V<DtTargetPaperSize>(target::kA3), V<DtSlit>(pd_enum_Slit::kOff)});
+                 {V<DtTargetPaperSize>(target::kA3), V<DtSlit>(PdSlit_e::kOff)});
 }
 
 TEST(StitchRule, MediaTheStitcherCannotTakeEndTheStitchThenTheCreases) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
     PdFoldCataloguesAllowAll const anything;
-    constexpr unsigned gloss = pd_enum_MediaTypeTray1::kGlossLaser;
+    constexpr unsigned gloss = PdMediaTypeTray1_e::kGlossLaser;
     PdCoreDataMember const* const slot = &PdGetCoreDataMember<DtInputSlot>();
-    PdFoldSettings const start = {V<DtInputSlot>(pd_enum_InputSlot::kTray1),
-                                  V<DtMediaTypeTray1>(gloss), V<DtCrease>(pd_enum_Crease::k1Piece),
+    PdFoldSettings const start = {V<DtInputSlot>(PdInputSlot_e::kTray1), V<DtMediaTypeTray1>(gloss),
+                                  V<DtCrease>(PdCrease_e::k1Piece),
                                   V<DtFold>(fold::kMultiCenterFold),
                                   V<DtFoldDirection>(dir::kOutside)};
     {
         SCOPED_TRACE("tray being set: the stitch ends, running its rule again");
         PdMediaCatalogueOverride const stitcher(PdMediaDataConstraintStitch, {{gloss, 11, 14, 2}});
         PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k2Positions, Options::kUnknown, slot),
-                     {V<DtStitch>(stitch::kNone), V<DtCrease>(pd_enum_Crease::k1Piece)});
+                     {V<DtStitch>(stitch::kNone), V<DtCrease>(PdCrease_e::k1Piece)});
     }
     {
         SCOPED_TRACE("the tray may change: automatic tray, stitch kept");
@@ -139,7 +140,7 @@ TEST(StitchRule, MediaTheStitcherCannotTakeEndTheStitchThenTheCreases) {
                                                {{gloss, 11, 14, 2}});
         PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k4Positions),
                      {V<DtStitch>(stitch::k4Positions), V<DtCrease>(PdCrease_e::kOff),
-                      V<DtInputSlot>(pd_enum_InputSlot::kTray1)});
+                      V<DtInputSlot>(PdInputSlot_e::kTray1)});
     }
 }
 

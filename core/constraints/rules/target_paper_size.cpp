@@ -7,6 +7,7 @@
 #include "core/constraints/pps_constraints.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_numberings.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ bool IsMainProfileWithPageSize(PdCoreData const& core) {
 // A profile with a page size of its own no longer fits a job printed on another size. The
 // companions go with the index whatever they hold, also while they stand on the stack.
 void ReleaseMainPaperProfile(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (core.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone ||
+    if (core.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone ||
         !params.IsTouchable<DtMainPaperProfileIndex>(core) || !IsMainProfileWithPageSize(core) ||
-        core.Member<DtTargetPaperSize>().Val() == PdTargetPaperSize_e::kPaperProfile) {
+        core.Member<DtTargetPaperSize>().Enum() == PdTargetPaperSize_e::kPaperProfile) {
         return;
     }
     PdRuleSet<DtMainPaperProfileIndex>(core, params, PdMainPaperProfileIndex_e::kNone);
@@ -38,23 +39,24 @@ void ReleaseMainPaperProfile(PdCoreData& core, PdConstrainedSetExParams& params)
 // profile's feed direction that names no direction is not copied.
 void FollowProfileFeedDir(PdCoreData& core, PdConstrainedSetExParams& params) {
     unsigned int const profileFeed = core.Member<DtMainPaperProfileFeedDir>().Val();
-    if (core.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone ||
+    if (core.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone ||
         PdIsTraitInTraits(params.m_stack, core.Member<DtFeedDir>()) ||
-        core.Member<DtTargetPaperSize>().Val() != PdTargetPaperSize_e::kPaperProfile ||
-        core.Member<DtFeedDir>().Val() == profileFeed || profileFeed > PdFeedDir_e::kShortEdge) {
+        core.Member<DtTargetPaperSize>().Enum() != PdTargetPaperSize_e::kPaperProfile ||
+        core.Member<DtFeedDir>().Val() == profileFeed ||
+        profileFeed > PdNumberOf(PdFeedDir_e::kShortEdge)) {
         return;
     }
     PdRuleSet<DtFeedDir>(core, params, PdValueOfNumber<DtFeedDir>(profileFeed));
 }
 
 template <typename DtWeight>
-void CheckHeavyPaper(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int slot,
-                     unsigned int weight, PdPaperSizeConstraint_e kind) {
+void CheckHeavyPaper(PdCoreData& core, PdConstrainedSetExParams& params, PdInputSlot_e slot,
+                     PdEnum_t<DtWeight> weight, PdPaperSizeConstraint_e kind) {
     auto const inForce = [slot, weight](PdCoreData const& record) {
-        return record.Member<DtInputSlot>().Val() == slot &&
-               record.Member<DtWeight>().Val() == weight;
+        return record.Member<DtInputSlot>().Enum() == slot &&
+               record.Member<DtWeight>().Enum() == weight;
     };
-    ResolvePaperSizeConstraint<DtWeight>(core, params, inForce, kind, PdMediaWeightAuto_e::kNoSet,
+    ResolvePaperSizeConstraint<DtWeight>(core, params, inForce, kind, PdEnum_t<DtWeight>::kNoSet,
                                          PdBestSizeLarge);
 }
 
@@ -77,12 +79,12 @@ void TargetPaperSizeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckHeavyPaper<DtMediaWeightTray2>(core, params, PdInputSlot_e::kTray2,
                                         PdMediaWeightTray2_e::kThick7,
                                         PdPaperSizeConstraintTray2Thick7);
-    if (core.Member<DtTargetPaperSize>().Val() != PdTargetPaperSize_e::kAuto) {
+    if (core.Member<DtTargetPaperSize>().Enum() != PdTargetPaperSize_e::kAuto) {
         PdChangeRule<DtMixedSize>(core, params, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
     } else {
-        for (unsigned int poster : {1u, 2u, 3u, 4u}) {
-            PdChangeRule<DtPosterPrint>(core, params, PdValueOfNumber<DtPosterPrint>(poster),
-                                        PdPosterPrint_e::kOff);
+        for (PdPosterPrint_e const poster :
+             PdEnumRange(PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentralDivided)) {
+            PdChangeRule<DtPosterPrint>(core, params, poster, PdPosterPrint_e::kOff);
         }
     }
 }

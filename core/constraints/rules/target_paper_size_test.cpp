@@ -34,7 +34,7 @@ PdCoreDataBuilder WithProfile(bool bPageSize) {
 }
 
 bool IsProfileCleared(PdCoreData const& core) {
-    return core.Member<DtMainPaperProfileIndex>().Val() == PdMainPaperProfileIndex_e::kNone &&
+    return core.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone &&
            core.Member<DtMainPaperProfileFeedDir>().Val() == 0 &&
            core.Member<DtMainPaperProfileMediaType>().Val() == 0 &&
            core.Member<DtMainPaperProfileMediaWeight>().Val() == 0 &&

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr unsigned int sc_nInline = PdThirdPartyFinisherMode_e::kTrue;
-constexpr unsigned int sc_nOff = PdThirdPartyFinisherMode_e::kFalse;
+constexpr PdThirdPartyFinisherMode_e sc_nInline = PdThirdPartyFinisherMode_e::kTrue;
+constexpr PdThirdPartyFinisherMode_e sc_nOff = PdThirdPartyFinisherMode_e::kFalse;
 
 constexpr PdKeyedRow sc_modeRows[] = {
     {{sc_nInline},

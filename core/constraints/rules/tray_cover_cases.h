@@ -7,6 +7,7 @@
 
 #include "core/constraints/rules/cover_rules.h"
 #include "core/constraints/rules/cover_test_support.h"
+#include "core/model/setting_values.h"
 
 template <typename Cover>
 std::vector<PdCoverCase> PdTrayCoverTrayCases() {
@@ -18,15 +19,15 @@ std::vector<PdCoverCase> PdTrayCoverTrayCases() {
     using TrayValue = typename Tray::ConstEnumMember_t;
     using Bind = PdPerfectBindMode_e;
     std::vector<PdCoverCase> cases;
-    for (unsigned int const layout : sc_coverLayouts) {
-        cases.push_back({"layout " + std::to_string(layout) + " goes",
+    for (PdLayout_e const layout : sc_coverLayouts) {
+        cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " goes",
                          {PdV<DtLayout>(layout)},
                          TrayValue::kTray2,
                          {PdV<DtLayout>(PdLayout_e::kNone)},
                          PdM<DtLayout>()});
     }
     for (auto const layout : {PdLayout_e::kBooklet, PdLayout_e::k2Repeat}) {
-        cases.push_back({"layout " + std::to_string(layout) + " stays",
+        cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " stays",
                          {PdV<DtLayout>(layout)},
                          TrayValue::kMBT,
                          {}});
@@ -41,9 +42,10 @@ std::vector<PdCoverCase> PdTrayCoverTrayCases() {
                      TrayValue::kMBT,
                      {PdV<DtCollate>(PdCollate_e::kSort)},
                      PdM<DtCollate>()});
-    for (unsigned int const mode : sc_printedPerfectBindCovers) {
+    for (PdPerfectBindMode_e const mode : sc_printedPerfectBindCovers) {
         cases.push_back(
-            {"perfect-binding mode " + std::to_string(mode) + " gets a blank cover from the binder",
+            {"perfect-binding mode " + std::to_string(PdNumberOf(mode)) +
+                 " gets a blank cover from the binder",
              {PdV<DtPerfectBindMode>(mode), PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)},
              TrayValue::kTray1,
              {PdV<DtPerfectBindMode>(Bind::kBlank),
@@ -65,8 +67,8 @@ std::vector<PdCoverCase> PdTrayCoverTrayCases() {
                       PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)},
                      TrayValue::kTray1,
                      {}});
-    for (unsigned int const poster : sc_posterModes) {
-        cases.push_back({"poster " + std::to_string(poster) + " ends",
+    for (PdPosterPrint_e const poster : sc_posterModes) {
+        cases.push_back({"poster " + std::to_string(PdNumberOf(poster)) + " ends",
                          {PdV<DtPosterPrint>(poster)},
                          TrayValue::kTray4,
                          {PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
@@ -188,8 +190,8 @@ template <typename Cover>
 void PdRunTrayCoverBodyMediaCases(bool unit) {
     using Tray = typename Cover::Tray;
     using TrayValue = typename Tray::ConstEnumMember_t;
-    constexpr unsigned int gloss = PdMediaTypeTray2_e::kGlossLaser;
-    PdMediaCatalogueOverride const noGloss(Cover::sc_bodyMedia, {{gloss, 11, 14, 2}});
+    constexpr PdMediaTypeTray2_e gloss = PdMediaTypeTray2_e::kGlossLaser;
+    PdMediaCatalogueOverride const noGloss(Cover::sc_bodyMedia, {{PdNumberOf(gloss), 11, 14, 2}});
     PdValues const glossInTray2 = {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
                                    PdV<DtMediaTypeTray2>(gloss)};
     PdValues const dropped = {PdV<Tray>(TrayValue::kNone)};
@@ -207,12 +209,12 @@ void PdRunTrayCoverBodyMediaCases(bool unit) {
          PdM<DtMediaTypeTray2>(),
          dropped},
         {"automatic wishes the cover does not allow are dropped, the others kept",
-         PdJoin(glossInTray2, {PdV<DtMediaTypeAuto>(gloss),
+         PdJoin(glossInTray2, {PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(gloss)),
                                PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick4)}),
          TrayValue::kTray5,
          {PdV<DtInputSlot>(PdInputSlot_e::kAuto), PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
         {"the automatic tray already in use",
-         {PdV<DtMediaTypeAuto>(gloss)},
+         {PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(gloss))},
          TrayValue::kTray3,
          {PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
         {"media a cover allows",

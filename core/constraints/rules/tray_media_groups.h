@@ -15,7 +15,7 @@ void ResolveEnvelopePaperSize(PdCoreData& core, PdConstrainedSetExParams& params
                PdRuleIs<DtType>(record, params, PdEnum_t<DtType>::kEnvelope);
     };
     ResolvePaperSizeConstraint<DtType>(core, params, envelope, PdPaperSizeConstraintEnvelope,
-                                       PdMediaTypeAuto_e::kNoSet, PdBestSizeCustom);
+                                       PdEnum_t<DtType>::kNoSet, PdBestSizeCustom);
 }
 
 // Heavy paper in the tray that feeds the job: mid-heavy paper with face-down duplex, then Thick9

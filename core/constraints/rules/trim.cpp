@@ -11,10 +11,10 @@ constexpr PdValueList sc_untrimmedFolds = {
     PdFold_e::kNone,   PdFold_e::kCenterFold,     PdFold_e::kZFold,    PdFold_e::kLetterFold,
     PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold};
 
-bool Trimmed(PdCoreData const& core) { return core.Member<DtTrim>().Val() == PdTrim_e::kTrue; }
+bool Trimmed(PdCoreData const& core) { return core.Member<DtTrim>().Enum() == PdTrim_e::kTrue; }
 
 void TrimRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const fold : sc_untrimmedFolds) {
+    for (PdFold_e const fold : sc_untrimmedFolds) {
         if (Trimmed(core))
             PdChangeRule<DtFold>(core, params, PdValueOfNumber<DtFold>(fold),
                                  PdFold_e::kMultiCenterFold);

@@ -105,7 +105,7 @@ TEST(MarksChain, CutMarksAndTrimLineTakeEachOtherBack) {
          "CutMarks TrimLine TrimUsePdfTrimBox"},
         {"front-side marks: two-sided, corner marks, no line, no trim box", lined,
          [](PdCoreData const& start) {
-             return PdRunFinishingChange<DtCutMarkDuplex>(start, pd_enum_CutMarkDuplex::kOnlyFront);
+             return PdRunFinishingChange<DtCutMarkDuplex>(start, PdCutMarkDuplex_e::kOnlyFront);
          },
          "Duplex CutMarks CutMarkDuplex TrimLine TrimUsePdfTrimBox"},
         {"the trim box: a solid line, no marks, full size", marked,

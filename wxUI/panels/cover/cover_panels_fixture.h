@@ -29,17 +29,17 @@ inline PdPaperProfileData CoverTestProfile(unsigned short index, char const* nam
     profile.m_nPageSize = pageSize;
     profile.m_nWidth = width;
     profile.m_nHeight = height;
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
-    profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(2);
-    profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(3);
-    profile.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(0);
-    profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(13);
+    profile.m_nFeedDir = PdFeedDir_e::kLongEdge;
+    profile.m_nMediaType = PdMediaTypeAuto_e::kColorCopy;
+    profile.m_nMediaWeight = PdMediaWeightAuto_e::kThick2;
+    profile.m_nWeightUnit = PdWeightUnitAuto_e::kGm2;
+    profile.m_nMediaColor = PdMediaColorAuto_e::kCustom;
     std::strncpy(profile.m_szCustomMediaColorName, "Sand", sizeof profile.m_szCustomMediaColorName);
-    profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(1);
+    profile.m_nPrepunched = PdMediaPrepunchedAuto_e::kTrue;
     return profile;
 }
 
-inline constexpr auto kCoverTestA4 = static_cast<PdPageSize_e>(1);
+inline constexpr auto kCoverTestA4 = PdPageSize_e::kA4;
 
 class CoverPanelsTest : public PdPanelTest<CoverPanel> {
 protected:

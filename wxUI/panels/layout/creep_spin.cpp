@@ -28,8 +28,8 @@ constexpr CreepUnit kUnknown{
     L10N_LBL_CREEPUNIT, {10, 1, 1}, L10N_LBL_CREEPUNITINCH, {100, 2, 2}, 0};
 
 CreepUnit const& UnitOf(unsigned char value) {
-    if (value == pd_enum_CreepInputUnit::kPerSheet) return kPerSheet;
-    if (value == pd_enum_CreepInputUnit::kAllSheets) return kAllSheets;
+    if (value == PdCreepInputUnit_e::kPerSheet) return kPerSheet;
+    if (value == PdCreepInputUnit_e::kAllSheets) return kAllSheets;
     return kUnknown;
 }
 

@@ -115,12 +115,12 @@ protected:
         profile.m_nPageSize = static_cast<PdPageSize_e>(26);
         profile.m_nWidth = width;
         profile.m_nHeight = height;
-        profile.m_nFeedDir = static_cast<PdFeedDir_e>(1);
-        profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(2);
-        profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(1);
-        profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(0);
-        profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(0);
-        profile.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(0);
+        profile.m_nFeedDir = PdFeedDir_e::kLongEdge;
+        profile.m_nMediaType = PdMediaTypeAuto_e::kColorCopy;
+        profile.m_nMediaWeight = PdMediaWeightAuto_e::kNormal;
+        profile.m_nMediaColor = PdMediaColorAuto_e::kNoSet;
+        profile.m_nPrepunched = PdMediaPrepunchedAuto_e::kFalse;
+        profile.m_nWeightUnit = PdWeightUnitAuto_e::kGm2;
         app.GetPaperProfiles().push_back(profile);
         return app.GetPaperProfiles().back();
     }

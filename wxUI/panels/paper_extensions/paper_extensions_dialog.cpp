@@ -185,7 +185,7 @@ bool PaperExtensionsDialog::CreateControls(wxWindow* parent, int mode) {
     m_pOkButton = wxDynamicCast(FindWindow(wxID_OK), wxButton);
     m_pCancelButton = wxDynamicCast(FindWindow(wxID_CANCEL), wxButton);
     if (m_pOkButton == nullptr || m_pCancelButton == nullptr) return false;
-    int const defaultUnit = m_pApp->GetPreferences().measureUnit.Val() == PdMeasureUnit_e::kMetric
+    int const defaultUnit = m_pApp->GetPreferences().measureUnit.Enum() == PdMeasureUnit_e::kMetric
                                 ? kCustomSizeUnitMillimetre
                                 : kCustomSizeUnitInch;
     if (!FindPages(defaultUnit, mode)) return false;
