@@ -1,7 +1,5 @@
 #include "wxUI/binding/panel_table.h"
 
-#include <wx/statbox.h>
-
 #include <type_traits>
 
 #include "app/printer_driver_app.h"
@@ -156,6 +154,6 @@ void PdCaptionPanelBoxes(Base4Panels& panel, std::span<PdPanelCaption const> cap
     PrinterDriverApp* const app = panel.GetApp();
     if (app == nullptr) return;
     for (PdPanelCaption const& caption : captions)
-        if (wxWindow* box = TvCcFindWindow(caption.box, &panel, wxCLASSINFO(wxStaticBox)))
-            app->LocalizeWindow(box, caption.textId);
+        if (wxWindow* window = TvCcFindWindow(caption.window, &panel, caption.classInfo))
+            app->LocalizeWindow(window, caption.textId);
 }

@@ -141,6 +141,33 @@ constexpr PdPanelRow PdCheckBoxRow() {
     return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
 }
 
+// A spin control's row, the icon on the left unless told: a plain count without units.
+template <typename Dt>
+constexpr PdPanelRow PdSpinRow(PdIconPlacement icon = kIconLeftCentred) {
+    return PdRow<Dt>(PdPanelControl::kSpin).Icons(icon);
+}
+template <typename Dt>
+constexpr PdPanelRow PdSpinRow(PdSpinUnits const& units, PdIconPlacement icon = kIconLeftCentred) {
+    return PdSpinRow<Dt>(icon).Units(units);
+}
+template <typename Dt>
+constexpr PdPanelRow PdStaticTextRow() {
+    return PdRow<Dt>(PdPanelControl::kStaticText).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow PdTextRow(unsigned long minLength, unsigned long maxLength, int filterKind) {
+    return PdRow<Dt>(PdPanelControl::kText)
+        .Icons(kIconLeftCentred)
+        .Text({minLength, maxLength, filterKind, -1});
+}
+template <typename Dt>
+constexpr PdPanelRow PdPasswordRow(unsigned long minLength, unsigned long maxLength, int filterKind,
+                                   unsigned long reentryTextId) {
+    return PdRow<Dt>(PdPanelControl::kPassword)
+        .Icons(kIconLeftCentred)
+        .Text({minLength, maxLength, filterKind, static_cast<long>(reentryTextId)});
+}
+
 // The feature ids of a table, in its order.
 template <std::size_t N>
 constexpr std::array<unsigned long, N> PdPanelRowIds(PdPanelRow const (&rows)[N]) {
@@ -181,10 +208,13 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
 // on the first display finds them made.
 void PdMakePanelRadioButtons(Base4Panels& panel);
 
-// A group box of the panel's layout and the text it shows in the user interface's language.
+// A group box or label of the panel's layout and the text it shows in the user interface's
+// language; the class, where one is given, tells it from a window of another class of that name.
 struct PdPanelCaption {
-    char const* box;
+    char const* window;
     unsigned long textId;
+    wxClassInfo const* classInfo = nullptr;  // null: any window
 };
-// Captions the group boxes; a box the layout lacks is skipped; nothing without application.
+// Captions the group boxes and labels; a window the layout lacks is skipped; nothing without
+// application.
 void PdCaptionPanelBoxes(Base4Panels& panel, std::span<PdPanelCaption const> captions);

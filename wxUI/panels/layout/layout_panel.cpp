@@ -19,38 +19,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(LayoutPanel, Base4Panels);
 
 namespace {
 
-template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Radio() {
-    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Text() {
-    return PdRow<Dt>(PdPanelControl::kStaticText).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Spin(PdSpinUnits const& units) {
-    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
-}
-
 constexpr PdSpinUnits kGutterUnits{
     {L10N_LBL_GUTTERUNIT, 100, 2, 2}, {L10N_LBL_GUTTERUNITINCH, 100, 2, 2}, true};
-constexpr PdSpinUnits kCreepUnits{
-    {L10N_LBL_CREEPUNIT, 10, 1, 1}, {L10N_LBL_CREEPUNITINCH, 100, 2, 2}, true};
-constexpr PdSpinUnits kHorizontalOverlapUnits{{L10N_LBL_HORIZONTALOVERLAPUNITMM, 10, 1, 1},
-                                              {L10N_LBL_HORIZONTALOVERLAPUNITINCH, 100, 2, 2},
-                                              true};
-constexpr PdSpinUnits kVerticalOverlapUnits{{L10N_LBL_VERTICALOVERLAPUNITMM, 10, 1, 1},
-                                            {L10N_LBL_VERTICALOVERLAPUNITINCH, 100, 2, 2},
-                                            true};
-constexpr PdSpinUnits kZoomUnits{{L10N_LBL_ZOOMUNIT, 1, 0, 0}};
+constexpr PdSpinUnits kCreepUnits = PdLengthUnits(L10N_LBL_CREEPUNIT, L10N_LBL_CREEPUNITINCH);
+constexpr PdSpinUnits kHorizontalOverlapUnits =
+    PdLengthUnits(L10N_LBL_HORIZONTALOVERLAPUNITMM, L10N_LBL_HORIZONTALOVERLAPUNITINCH);
+constexpr PdSpinUnits kVerticalOverlapUnits =
+    PdLengthUnits(L10N_LBL_VERTICALOVERLAPUNITMM, L10N_LBL_VERTICALOVERLAPUNITINCH);
+constexpr PdSpinUnits kZoomUnits = PdCountUnits(L10N_LBL_ZOOMUNIT);
 
 // Beside the General panel's other controls a choice is at most this wide.
 constexpr int kOtherParentChoiceWidth = 200;
@@ -258,28 +234,28 @@ PanelControlData BindTargetPaperSize(Base4Panels& panel, PdPanelRow const& row,
 
 // In the order the panel lists them.
 constexpr PdPanelRow kRows[] = {
-    Box<DtDuplex>(),
-    Choice<DtLayout>().Composite(BindLayout),
-    Choice<DtBinding>().Shared(),
-    Radio<DtImposQuality>().Composite(BindImposQuality),
-    Spin<DtGutter>(kGutterUnits).Composite(BindGutter),
+    PdCheckBoxRow<DtDuplex>(),
+    PdChoiceRow<DtLayout>().Composite(BindLayout),
+    PdChoiceRow<DtBinding>().Shared(),
+    PdRadioRow<DtImposQuality>().Composite(BindImposQuality),
+    PdSpinRow<DtGutter>(kGutterUnits).Composite(BindGutter),
     // Also the creep's spin, "LAYOUT_SPIN_CREEP".
-    Radio<DtCreepInputUnit>().Named("CREEP").Composite(BindCreep),
-    Box<DtBookletBlankInsertion>(),
-    Box<DtBookletSplitting>().Composite(
+    PdRadioRow<DtCreepInputUnit>().Named("CREEP").Composite(BindCreep),
+    PdCheckBoxRow<DtBookletBlankInsertion>(),
+    PdCheckBoxRow<DtBookletSplitting>().Composite(
         PdBindBoxWithCount<DtBookletSplittingPages, L10N_LBL_BOOKLETSPLITTINGPAGESUNIT>),
-    Box<DtMixedSize>(),
-    Choice<DtNUpCount>().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
-    Choice<DtPosterPrint>(),
-    Spin<DtHorizontalOverlap>(kHorizontalOverlapUnits),
-    Spin<DtVerticalOverlap>(kVerticalOverlapUnits),
-    Text<DtPageSize>().Composite(BindPageSize),
-    Text<DtOrientation>().Composite(BindOrientation),
-    Choice<DtTargetPaperSize>().Composite(BindTargetPaperSize),
-    Box<DtScaleToFit>(),
-    Spin<DtZoom>(kZoomUnits),
-    Box<DtFullBleed>(),
-    Box<DtRotate180>(),
+    PdCheckBoxRow<DtMixedSize>(),
+    PdChoiceRow<DtNUpCount>().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdChoiceRow<DtPosterPrint>(),
+    PdSpinRow<DtHorizontalOverlap>(kHorizontalOverlapUnits),
+    PdSpinRow<DtVerticalOverlap>(kVerticalOverlapUnits),
+    PdStaticTextRow<DtPageSize>().Composite(BindPageSize),
+    PdStaticTextRow<DtOrientation>().Composite(BindOrientation),
+    PdChoiceRow<DtTargetPaperSize>().Composite(BindTargetPaperSize),
+    PdCheckBoxRow<DtScaleToFit>(),
+    PdSpinRow<DtZoom>(kZoomUnits),
+    PdCheckBoxRow<DtFullBleed>(),
+    PdCheckBoxRow<DtRotate180>(),
 };
 
 }  // namespace

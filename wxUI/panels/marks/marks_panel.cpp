@@ -24,37 +24,16 @@ constexpr char const kCustomSizeButton[] = "MARKS_BTN_TRIMLINECUSTOMSIZE";
 // As wide as the General panel's other choices.
 constexpr int kOtherParentChoiceWidth = 200;
 
-// A tenth of a millimetre or a hundredth of an inch a step, following the measuring unit.
-constexpr PdSpinUnits Length(PdL10nId millimetres, PdL10nId inches) {
-    return {{millimetres, 10, 1, 1}, {inches, 100, 2, 2}, true};
-}
-
-constexpr PdSpinUnits kCutLength = Length(L10N_LBL_CUTLENGTHUNIT, L10N_LBL_CUTLENGTHUNITINCH);
+constexpr PdSpinUnits kCutLength =
+    PdLengthUnits(L10N_LBL_CUTLENGTHUNIT, L10N_LBL_CUTLENGTHUNITINCH);
 constexpr PdSpinUnits kHorizontalShift =
-    Length(L10N_LBL_CUTMARKHORISHIFTUNIT, L10N_LBL_CUTMARKHORISHIFTUNITINCH);
+    PdLengthUnits(L10N_LBL_CUTMARKHORISHIFTUNIT, L10N_LBL_CUTMARKHORISHIFTUNITINCH);
 constexpr PdSpinUnits kVerticalShift =
-    Length(L10N_LBL_CUTMARKVERTSHIFTUNIT, L10N_LBL_CUTMARKVERTSHIFTUNITINCH);
+    PdLengthUnits(L10N_LBL_CUTMARKVERTSHIFTUNIT, L10N_LBL_CUTMARKVERTSHIFTUNITINCH);
 constexpr PdSpinUnits kTrimMargin =
-    Length(L10N_LBL_TRIMLINEMARGINUNIT, L10N_LBL_TRIMLINEMARGINUNITINCH);
+    PdLengthUnits(L10N_LBL_TRIMLINEMARGINUNIT, L10N_LBL_TRIMLINEMARGINUNITINCH);
 // Always points.
 constexpr PdSpinUnits kLineWidth{{L10N_LBL_TRIMLINEWIDTHUNIT, 10, 1, 1}};
-
-template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Radio() {
-    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Spin(PdSpinUnits const& units) {
-    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
-}
 
 // The trim line's own size choice: the layout's, or a new one on the other parent.
 PdCcTrimLineSizeChoice* TrimLineSizeChoice(Base4Panels& panel, PdPanelRow const& row,
@@ -117,28 +96,23 @@ PanelControlData BindTrimLineSize(Base4Panels& panel, PdPanelRow const& row,
 
 // The cut-mark type is listed twice: radio buttons on the page, a choice on the General panel.
 constexpr PdPanelRow kRows[] = {
-    Choice<DtCutMarks>(),
-    Radio<DtCutMarkScope>(),
-    Box<DtCutMarkDuplex>(),
-    Radio<DtCutMarkType>().Lists(kPanelFeaturesBound),
-    Choice<DtCutMarkType>().Lists(kPanelFeaturesCustomizable),
-    Spin<DtCutLength>(kCutLength),
-    Spin<DtCutMarkHoriShift>(kHorizontalShift),
-    Spin<DtCutMarkVertShift>(kVerticalShift),
-    Choice<DtTrimLine>(),
-    Box<DtTrimUsePdfTrimBox>(),
-    Choice<DtTrimLineSize>().Composite(BindTrimLineSize),
-    Spin<DtTrimLineMargin>(kTrimMargin),
-    Choice<DtTrimLineColor>(),
-    Spin<DtTrimLineWidth>(kLineWidth),
+    PdChoiceRow<DtCutMarks>(),
+    PdRadioRow<DtCutMarkScope>(),
+    PdCheckBoxRow<DtCutMarkDuplex>(),
+    PdRadioRow<DtCutMarkType>().Lists(kPanelFeaturesBound),
+    PdChoiceRow<DtCutMarkType>().Lists(kPanelFeaturesCustomizable),
+    PdSpinRow<DtCutLength>(kCutLength),
+    PdSpinRow<DtCutMarkHoriShift>(kHorizontalShift),
+    PdSpinRow<DtCutMarkVertShift>(kVerticalShift),
+    PdChoiceRow<DtTrimLine>(),
+    PdCheckBoxRow<DtTrimUsePdfTrimBox>(),
+    PdChoiceRow<DtTrimLineSize>().Composite(BindTrimLineSize),
+    PdSpinRow<DtTrimLineMargin>(kTrimMargin),
+    PdChoiceRow<DtTrimLineColor>(),
+    PdSpinRow<DtTrimLineWidth>(kLineWidth),
 };
 
-struct Caption {
-    char const* window;
-    PdL10nId textId;
-};
-
-constexpr Caption kCaptions[] = {
+constexpr PdPanelCaption kCaptions[] = {
     {"MARKS_GRP_PREVIEW", L10N_MARKS_GRP_PREVIEW},
     {"MARKS_GRP_CUTMARKS", L10N_MARKS_GRP_CUTMARKS},
     {"MARKS_LBL_PRVCUTMARKS", L10N_MARKS_LBL_PRVCUTMARKS},
@@ -166,9 +140,7 @@ void MarksPanel::Initialize() {
     Base4Panels::Initialize();
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
-    for (Caption const& caption : kCaptions)
-        if (wxWindow* window = TvCcFindWindow(caption.window, this, nullptr))
-            app->LocalizeWindow(window, caption.textId);
+    PdCaptionPanelBoxes(*this, kCaptions);
     PdIllustrationWindow const* const row = PdFindIllustrationWindow(kPreviewWindow);
     wxWindow* const preview = TvCcFindWindow(kPreviewWindow, this, nullptr);
     if (row == nullptr || preview == nullptr) return;

@@ -24,10 +24,8 @@ PanelControlData PdBindPerfectBindPaperSize(Base4Panels& panel, PdPanelRow const
 PanelControlData PdBindPaperProfileChoice(Base4Panels& panel, PdPanelRow const& row,
                                           wxWindow* otherParent);
 
-inline constexpr PdSpinUnits kPdPerfectBindSpineUnits{
-    {L10N_LBL_PERFECTBINDTRIMSPINEUNIT, 10, 1, 1},
-    {L10N_LBL_PERFECTBINDTRIMSPINEUNITINCH, 100, 2, 2},
-    true};
+inline constexpr PdSpinUnits kPdPerfectBindSpineUnits =
+    PdLengthUnits(L10N_LBL_PERFECTBINDTRIMSPINEUNIT, L10N_LBL_PERFECTBINDTRIMSPINEUNITINCH);
 
 // Mode, glossy, trim, spine width, duplex, tray, size, profile: in the order both pages list
 // them.
