@@ -1,5 +1,7 @@
 #include "wxUI/binding/panel_table.h"
 
+#include <wx/button.h>
+
 #include <type_traits>
 
 #include "app/printer_driver_app.h"
@@ -22,6 +24,10 @@ PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString cons
     options.panel = &panel;
     options.ownPlacement = row.ownIcon;
     options.otherParentPlacement = row.otherIcon;
+    if constexpr (std::is_same_v<C, PdCcChoice>) {
+        options.choiceClass = row.choiceClass;
+        options.otherParentWidth = row.otherParentWidth;
+    }
     if constexpr (std::is_same_v<C, PdCcSpinCtrl>) {
         PdSpinUnits const& units = row.units != nullptr ? *row.units : kPdCountUnits;
         options.millimetres = units.millimetres;
@@ -59,6 +65,30 @@ ControlKind const kKinds[] = {
 wxString RowName(PdPanelRow const& row, PdCoreDataMember const& member) {
     return row.layoutName != nullptr ? wxString::FromUTF8(row.layoutName)
                                      : wxString::FromUTF8(member.name).Upper();
+}
+
+void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
+                   PanelControlData& data, wxWindow* otherParent) {
+    PdRowButton const& spec = *row.button;
+    wxButton* const button =
+        otherParent != nullptr
+            ? new wxButton(otherParent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                           0, wxDefaultValidator, wxButtonNameStr)
+            : static_cast<wxButton*>(
+                  TvCcFindWindow(MakePanelControlName(panel.GetPanelKey(), "BTN", spec.name),
+                                 &panel, wxCLASSINFO(wxButton)));
+    if (button == nullptr) return;
+    app.LocalizeWindow(button, spec.textId(panel));
+    button->Bind(wxEVT_BUTTON,
+                 [&panel, &spec](wxCommandEvent& event) { spec.onClick(panel, event); });
+    if (PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId))
+        panel.BindWindowToFeatures({member->trait(app.GetCoreData())}, button);
+    if (otherParent == nullptr) return;
+    if (data.control != nullptr) {
+        button->Enable(data.control->IsThisEnabled());
+        button->Show(data.control->IsShown());
+    }
+    data.AddSizerItem(button);
 }
 
 }  // namespace
@@ -128,6 +158,7 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     if (app == nullptr) return {};
     PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
                                                    : PdBindPanelRowControl(panel, row, otherParent);
+    if (row.button != nullptr) BindRowButton(panel, *app, row, data, otherParent);
     if (otherParent == nullptr || data.label == nullptr) return data;
     long const labelId = row.otherParentLabelId == PdPanelRow::kFeatureLabel
                              ? app->GetFeatureLabelId(row.featureId)

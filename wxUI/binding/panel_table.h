@@ -7,11 +7,13 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <type_traits>
 
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_base.h"
 
 struct PdSpinUnits;
+class wxCommandEvent;
 
 // The control class of a row: PdCcChoice, PdCcCheckBox, PdCcSpinCtrl, PdCcTextCtrl,
 // PdCcPasswordCtrl, PdCcStaticText or PdCcRadioPanel.
@@ -34,6 +36,34 @@ struct PdTextLimits {
     long reentryTextId = -1;
 };
 
+// A button behind a row's control: the page's "<KEY>_BTN_<name>", or a new one behind the
+// control on another parent. It shows its text, runs its handler and follows the row's setting
+// (on another parent starting as the control stands).
+struct PdRowButton {
+    char const* name;
+    unsigned long (*textId)(Base4Panels const& panel);
+    void (*onClick)(Base4Panels& panel, wxCommandEvent& event);
+};
+
+// A button text that is the same on every panel.
+template <unsigned long kTextId>
+unsigned long PdFixedText(Base4Panels const&) {
+    return kTextId;
+}
+
+// A panel's own handler as a button's.
+template <typename M>
+struct PdHandlerPanel;
+template <typename P, typename E>
+struct PdHandlerPanel<void (P::*)(E&)> {
+    using type = P;
+};
+template <auto kHandler>
+void PdPanelHandler(Base4Panels& panel, wxCommandEvent& event) {
+    if (auto* const own = dynamic_cast<typename PdHandlerPanel<decltype(kHandler)>::type*>(&panel))
+        (own->*kHandler)(event);
+}
+
 struct PdPanelRow {
     // A composite row (a check box carrying a spin, a choice with its button, a window of the
     // panel's own) binds itself; the table still lists it.
@@ -54,6 +84,9 @@ struct PdPanelRow {
     Compose compose = nullptr;
     bool shared = false;  // another panel lists the feature too, as it should
     PdTextLimits text{};
+    wxClassInfo const* choiceClass = nullptr;  // a choice of its own class; null: PdCcChoice
+    PdOtherParentWidth otherParentWidth{};
+    PdRowButton const* button = nullptr;
 
     constexpr PdPanelRow Named(char const* name) const {
         PdPanelRow row = *this;
@@ -95,6 +128,16 @@ struct PdPanelRow {
         row.compose = function;
         return row;
     }
+    constexpr PdPanelRow OtherParentWidth(int atLeast, int atMost) const {
+        PdPanelRow row = *this;
+        row.otherParentWidth = {atLeast, atMost};
+        return row;
+    }
+    constexpr PdPanelRow Button(PdRowButton const& rowButton) const {
+        PdPanelRow row = *this;
+        row.button = &rowButton;
+        return row;
+    }
     constexpr PdPanelRow Shared() const {
         PdPanelRow row = *this;
         row.shared = true;
@@ -128,9 +171,13 @@ inline constexpr PdIconPlacement kIconRightCentred =
 
 // Rows of the three common kinds, the constraint icon centred beside the control: left of a
 // choice or of radio buttons, right of a check box (whose label is on its right).
-template <typename Dt>
+// A choice of a class of its own (C) is found on the page as any choice and made as a C on
+// another parent.
+template <typename Dt, typename C = void>
 constexpr PdPanelRow PdChoiceRow() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+    PdPanelRow row = PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+    if constexpr (!std::is_void_v<C>) row.choiceClass = wxCLASSINFO(C);
+    return row;
 }
 template <typename Dt>
 constexpr PdPanelRow PdRadioRow() {
@@ -195,12 +242,13 @@ wxClassInfo const* PdPanelControlClass(PdPanelControl control);
 // password a text.
 bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 
-// The row's control class bound as the row says, its composite hook left aside.
+// The row's control class bound as the row says, its composite hook and button left aside.
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
 
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
-// setting, attaches its constraint icon and, on another parent, labels it as the row says. An
+// setting, attaches its constraint icon and its button and, on another parent, labels it as the
+// row says. An
 // empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
 

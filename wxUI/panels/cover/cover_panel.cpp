@@ -10,7 +10,7 @@ namespace {
 
 template <typename Dt>
 constexpr PdPanelRow Profile() {
-    return PdChoiceRow<Dt>().Composite(PdBindPaperProfileChoice);
+    return PdChoiceRow<Dt, PdCcPaperProfileChoice>();
 }
 // Sheet counts, Printed and Glossy come along with their tray on another parent.
 template <typename Dt>

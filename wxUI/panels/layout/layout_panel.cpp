@@ -1,7 +1,5 @@
 #include "wxUI/panels/layout/layout_panel.h"
 
-#include <wx/button.h>
-
 #include <utility>
 
 #include "app/printer_driver_app.h"
@@ -27,9 +25,6 @@ constexpr PdSpinUnits kHorizontalOverlapUnits =
 constexpr PdSpinUnits kVerticalOverlapUnits =
     PdLengthUnits(L10N_LBL_VERTICALOVERLAPUNITMM, L10N_LBL_VERTICALOVERLAPUNITINCH);
 constexpr PdSpinUnits kZoomUnits = PdCountUnits(L10N_LBL_ZOOMUNIT);
-
-// Beside the General panel's other controls a choice is at most this wide.
-constexpr int kOtherParentChoiceWidth = 200;
 
 LayoutPanel& Self(Base4Panels& panel) { return static_cast<LayoutPanel&>(panel); }
 
@@ -185,52 +180,17 @@ PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWi
     return data;
 }
 
-// On another parent the choice of output sizes is made here, since the row's kind makes a plain
-// choice.
-PanelControlData BindTargetPaperSizeChoice(Base4Panels& panel, PdPanelRow const& row,
-                                           wxWindow* otherParent) {
-    if (otherParent == nullptr) return PdBindPanelRowControl(panel, row, nullptr);
-    PrinterDriverApp* const app = panel.GetApp();
-    auto* choice = new PdCcTargetPaperSizeChoice;
-    choice->Create(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                   wxDefaultValidator, "choice");
-    choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
-    PdDataTrait const& setting = app->GetCoreData().Member<DtTargetPaperSize>();
-    PanelControlData data;
-    data.control = choice;
-    data.bindable = choice;
-    data.label = GetOrCreatePanelLabel(&panel, wxEmptyString, otherParent);
-    data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
-    choice->BindToSetting(setting, app, data.label);
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    options.otherParentPlacement = row.otherIcon;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, choice, setting, otherParent))
-        data.AddWindow(icon);
-    return data;
-}
-
-// The output size with its custom-size button behind it.
 PanelControlData BindTargetPaperSize(Base4Panels& panel, PdPanelRow const& row,
                                      wxWindow* otherParent) {
-    PrinterDriverApp* const app = panel.GetApp();
-    if (app == nullptr) return {};
-    PanelControlData data = BindTargetPaperSizeChoice(panel, row, otherParent);
-    wxWindow* button = nullptr;
-    if (otherParent != nullptr) {
-        button = new wxButton(otherParent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                              wxDefaultSize, 0, wxDefaultValidator, "button");
-        data.AddSizerItem(button);
-    } else {
-        button = TvCcFindWindow("LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", &panel, wxCLASSINFO(wxButton));
-    }
-    if (button != nullptr) {
-        app->LocalizeWindow(button, L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE);
-        button->Bind(wxEVT_BUTTON, &LayoutPanel::OnCustomTargetPaperSize, &Self(panel));
-    }
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
     RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
     return data;
 }
+
+// The output size's "Custom Size..." button opens the custom output size.
+constexpr PdRowButton kCustomSizeButton{"CUSTOMTARGETPAPERSIZE",
+                                        PdFixedText<L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE>,
+                                        PdPanelHandler<&LayoutPanel::OnCustomTargetPaperSize>};
 
 // In the order the panel lists them.
 constexpr PdPanelRow kRows[] = {
@@ -251,7 +211,11 @@ constexpr PdPanelRow kRows[] = {
     PdSpinRow<DtVerticalOverlap>(kVerticalOverlapUnits),
     PdStaticTextRow<DtPageSize>().Composite(BindPageSize),
     PdStaticTextRow<DtOrientation>().Composite(BindOrientation),
-    PdChoiceRow<DtTargetPaperSize>().Composite(BindTargetPaperSize),
+    // On another parent its choice may be narrower than the others there.
+    PdChoiceRow<DtTargetPaperSize, PdCcTargetPaperSizeChoice>()
+        .OtherParentWidth(-1, kPdOtherParentChoiceWidth)
+        .Button(kCustomSizeButton)
+        .Composite(BindTargetPaperSize),
     PdCheckBoxRow<DtScaleToFit>(),
     PdSpinRow<DtZoom>(kZoomUnits),
     PdCheckBoxRow<DtFullBleed>(),

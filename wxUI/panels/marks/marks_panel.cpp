@@ -1,6 +1,5 @@
 #include "wxUI/panels/marks/marks_panel.h"
 
-#include <wx/button.h>
 #include <wx/dcclient.h>
 
 #include "app/printer_driver_app.h"
@@ -20,9 +19,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(MarksPanel, Base4Panels);
 namespace {
 
 constexpr char const kPreviewWindow[] = "MARKS_IMG_CUTMARKS";
-constexpr char const kCustomSizeButton[] = "MARKS_BTN_TRIMLINECUSTOMSIZE";
-// As wide as the General panel's other choices.
-constexpr int kOtherParentChoiceWidth = 200;
 
 constexpr PdSpinUnits kCutLength =
     PdLengthUnits(L10N_LBL_CUTLENGTHUNIT, L10N_LBL_CUTLENGTHUNITINCH);
@@ -35,64 +31,10 @@ constexpr PdSpinUnits kTrimMargin =
 // Always points.
 constexpr PdSpinUnits kLineWidth{{L10N_LBL_TRIMLINEWIDTHUNIT, 10, 1, 1}};
 
-// The trim line's own size choice: the layout's, or a new one on the other parent.
-PdCcTrimLineSizeChoice* TrimLineSizeChoice(Base4Panels& panel, PdPanelRow const& row,
-                                           wxWindow* otherParent) {
-    if (otherParent == nullptr)
-        return static_cast<PdCcTrimLineSizeChoice*>(TvCcFindWindow(
-            PdPanelRowControlName(panel, row), &panel, wxCLASSINFO(PdCcTrimLineSizeChoice)));
-    auto* const choice = new PdCcTrimLineSizeChoice;
-    choice->Create(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                   wxDefaultValidator, wxChoiceNameStr);
-    choice->SetMinSize(wxSize(kOtherParentChoiceWidth, -1));
-    choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
-    return choice;
-}
-
-// The "Custom Size…" button beside the choice, on the page or new on the other parent: it opens
-// the trim line's custom-size dialog and follows the trim-line size's enabled and shown state.
-void BindCustomSizeButton(Base4Panels& panel, PrinterDriverApp& app, PanelControlData& data,
-                          wxWindow* otherParent) {
-    wxButton* button = nullptr;
-    if (otherParent != nullptr)
-        button = new wxButton(otherParent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                              wxDefaultSize, 0, wxDefaultValidator, wxButtonNameStr);
-    else
-        button = static_cast<wxButton*>(
-            TvCcFindWindow(kCustomSizeButton, &panel, wxCLASSINFO(wxButton)));
-    if (button != nullptr) {
-        app.LocalizeWindow(button, L10N_MARKS_BTN_TRIMLINECUSTOMSIZE);
-        if (auto* const marks = dynamic_cast<MarksPanel*>(&panel))
-            button->Bind(wxEVT_BUTTON, &MarksPanel::OnTrimLineCustomSize, marks);
-        if (otherParent != nullptr)
-            data.extraItems.push_back(new wxSizerItem(
-                button, PanelControlData::GetExtraItemSizerFlags().Border(wxALL, 0)));
-        panel.BindWindowToFeatures({app.GetCoreData().Member<DtTrimLineSize>()}, button);
-    }
-}
-
-PanelControlData BindTrimLineSize(Base4Panels& panel, PdPanelRow const& row,
-                                  wxWindow* otherParent) {
-    PrinterDriverApp* const app = panel.GetApp();
-    if (app == nullptr) return {};
-    PanelControlData data;
-    if (PdCcTrimLineSizeChoice* const choice = TrimLineSizeChoice(panel, row, otherParent)) {
-        PdDataTrait const& setting = app->GetCoreData().Member<DtTrimLineSize>();
-        data.control = choice;
-        data.bindable = choice;
-        data.label = GetOrCreatePanelLabel(&panel, "TRIMLINESIZE", otherParent);
-        data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
-        choice->BindToSetting(setting, app, data.label);
-        PanelBindOptionsBase options;
-        options.panel = &panel;
-        options.ownPlacement = row.ownIcon;
-        options.otherParentPlacement = row.otherIcon;
-        if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, choice, setting, otherParent))
-            data.AddWindow(icon);
-    }
-    BindCustomSizeButton(panel, *app, data, otherParent);
-    return data;
-}
+// The "Custom Size..." button behind the trim-line size opens the trim line's custom-size dialog.
+constexpr PdRowButton kCustomSizeButton{"TRIMLINECUSTOMSIZE",
+                                        PdFixedText<L10N_MARKS_BTN_TRIMLINECUSTOMSIZE>,
+                                        PdPanelHandler<&MarksPanel::OnTrimLineCustomSize>};
 
 // The cut-mark type is listed twice: radio buttons on the page, a choice on the General panel.
 constexpr PdPanelRow kRows[] = {
@@ -106,7 +48,7 @@ constexpr PdPanelRow kRows[] = {
     PdSpinRow<DtCutMarkVertShift>(kVerticalShift),
     PdChoiceRow<DtTrimLine>(),
     PdCheckBoxRow<DtTrimUsePdfTrimBox>(),
-    PdChoiceRow<DtTrimLineSize>().Composite(BindTrimLineSize),
+    PdChoiceRow<DtTrimLineSize, PdCcTrimLineSizeChoice>().Button(kCustomSizeButton),
     PdSpinRow<DtTrimLineMargin>(kTrimMargin),
     PdChoiceRow<DtTrimLineColor>(),
     PdSpinRow<DtTrimLineWidth>(kLineWidth),
