@@ -67,6 +67,18 @@ wxString RowName(PdPanelRow const& row, PdCoreDataMember const& member) {
                                      : wxString::FromUTF8(member.name).Upper();
 }
 
+// Hands the control's events to the row's follow-up handler of the panel.
+class FollowUpListener final : public PdCcBindable::EventListener {
+public:
+    FollowUpListener(Base4Panels& panel, void (*handler)(Base4Panels&, wxEvent&))
+        : m_panel(panel), m_handler(handler) {}
+    void OnEvent(wxEvent& event) override { m_handler(m_panel, event); }
+
+private:
+    Base4Panels& m_panel;
+    void (*m_handler)(Base4Panels&, wxEvent&);
+};
+
 void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
                    PanelControlData& data, wxWindow* otherParent) {
     PdRowButton const& spec = *row.button;
@@ -88,7 +100,9 @@ void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& 
         button->Enable(data.control->IsThisEnabled());
         button->Show(data.control->IsShown());
     }
-    data.AddSizerItem(button);
+    wxSizerFlags flags = PanelControlData::GetExtraItemSizerFlags();
+    if (spec.flush) flags.Border(wxALL, 0);
+    data.extraItems.push_back(new wxSizerItem(button, flags));
 }
 
 }  // namespace
@@ -158,6 +172,10 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     if (app == nullptr) return {};
     PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
                                                    : PdBindPanelRowControl(panel, row, otherParent);
+    if (row.followUp != nullptr)
+        PanelBindAllEvents(&panel, data.bindable,
+                           TvSharedPointer<PdCcBindable::EventListener>(
+                               new FollowUpListener(panel, row.followUp)));
     if (row.button != nullptr) BindRowButton(panel, *app, row, data, otherParent);
     if (otherParent == nullptr || data.label == nullptr) return data;
     long const labelId = row.otherParentLabelId == PdPanelRow::kFeatureLabel

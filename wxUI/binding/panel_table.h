@@ -14,6 +14,7 @@
 
 struct PdSpinUnits;
 class wxCommandEvent;
+class wxEvent;
 
 // The control class of a row: PdCcChoice, PdCcCheckBox, PdCcSpinCtrl, PdCcTextCtrl,
 // PdCcPasswordCtrl, PdCcStaticText or PdCcRadioPanel.
@@ -43,6 +44,8 @@ struct PdRowButton {
     char const* name;
     unsigned long (*textId)(Base4Panels const& panel);
     void (*onClick)(Base4Panels& panel, wxCommandEvent& event);
+    // On another parent right against the control, without the extra items' gap.
+    bool flush = false;
 };
 
 // A button text that is the same on every panel.
@@ -51,15 +54,15 @@ unsigned long PdFixedText(Base4Panels const&) {
     return kTextId;
 }
 
-// A panel's own handler as a button's.
+// A panel's own handler as a button's (E wxCommandEvent) or a row's follow-up (E wxEvent).
 template <typename M>
 struct PdHandlerPanel;
 template <typename P, typename E>
 struct PdHandlerPanel<void (P::*)(E&)> {
     using type = P;
 };
-template <auto kHandler>
-void PdPanelHandler(Base4Panels& panel, wxCommandEvent& event) {
+template <auto kHandler, typename E = wxCommandEvent>
+void PdPanelHandler(Base4Panels& panel, E& event) {
     if (auto* const own = dynamic_cast<typename PdHandlerPanel<decltype(kHandler)>::type*>(&panel))
         (own->*kHandler)(event);
 }
@@ -87,6 +90,8 @@ struct PdPanelRow {
     wxClassInfo const* choiceClass = nullptr;  // a choice of its own class; null: PdCcChoice
     PdOtherParentWidth otherParentWidth{};
     PdRowButton const* button = nullptr;
+    // Hears the control's user events behind its own binding, so that it sees the change made.
+    void (*followUp)(Base4Panels& panel, wxEvent& event) = nullptr;
 
     constexpr PdPanelRow Named(char const* name) const {
         PdPanelRow row = *this;
@@ -136,6 +141,11 @@ struct PdPanelRow {
     constexpr PdPanelRow Button(PdRowButton const& rowButton) const {
         PdPanelRow row = *this;
         row.button = &rowButton;
+        return row;
+    }
+    constexpr PdPanelRow FollowUp(void (*handler)(Base4Panels&, wxEvent&)) const {
+        PdPanelRow row = *this;
+        row.followUp = handler;
         return row;
     }
     constexpr PdPanelRow Shared() const {
@@ -242,13 +252,14 @@ wxClassInfo const* PdPanelControlClass(PdPanelControl control);
 // password a text.
 bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 
-// The row's control class bound as the row says, its composite hook and button left aside.
+// The row's control class bound as the row says, its composite hook, button and follow-up left
+// aside.
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
 
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
-// setting, attaches its constraint icon and its button and, on another parent, labels it as the
-// row says. An
+// setting, attaches its constraint icon, button and follow-up and, on another parent, labels it
+// as the row says. An
 // empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
 

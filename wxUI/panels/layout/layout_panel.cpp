@@ -28,31 +28,9 @@ constexpr PdSpinUnits kZoomUnits = PdCountUnits(L10N_LBL_ZOOMUNIT);
 
 LayoutPanel& Self(Base4Panels& panel) { return static_cast<LayoutPanel&>(panel); }
 
-// The control's events reach the panel's handler after the control's own binding.
-void RouteEvents(Base4Panels& panel, PanelControlData const& data,
-                 void (LayoutPanel::*handler)(wxEvent&)) {
-    using Listener = PdCcBindable::ConnectAllEventsFunctorWithoutData<LayoutPanel>;
-    PanelBindAllEvents(
-        &panel, data.bindable,
-        TvSharedPointer<PdCcBindable::EventListener>(new Listener(&Self(panel), handler)));
-}
-
-// The row's icon also lights when the user's change flips a per-page or tab permission.
-template <typename F>
-PanelControlData BindWithPermissionIcon(Base4Panels& panel, PdPanelRow const& row,
-                                        wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    PdInstallIconPreShowFunctor(
-        data, TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new F(panel.GetApp())));
-    return data;
-}
-
-PanelControlData BindLayout(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    PanelControlData data =
-        BindWithPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>(panel, row, otherParent);
-    RouteEvents(panel, data, &LayoutPanel::OnLayoutEvent);
-    return data;
-}
+// The panel's follow-ups of a pick.
+constexpr auto kOnLayout = PdPanelHandler<&LayoutPanel::OnLayoutEvent, wxEvent>;
+constexpr auto kOnPaperSize = PdPanelHandler<&LayoutPanel::OnPaperSizeEvent, wxEvent>;
 
 // The panel and the control a listener serves: it leaves with either.
 using PanelAndControl = std::pair<LayoutPanel*, wxWindow*>;
@@ -161,12 +139,6 @@ PanelControlData BindCreep(Base4Panels& panel, PdPanelRow const& row, wxWindow* 
                                   : BindCreepElsewhere(panel, unitRow, otherParent);
 }
 
-PanelControlData BindPageSize(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    PanelControlData data = PdBindPageSizeText(panel, row, otherParent);
-    RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
-    return data;
-}
-
 // Radio buttons in plug-in mode, else the option's text; the page hides the other one.
 PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     PanelControlData data = PdBindOrientation(panel, row, otherParent);
@@ -176,14 +148,6 @@ PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWi
                                 &panel, nullptr),
                  false);
     }
-    RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
-    return data;
-}
-
-PanelControlData BindTargetPaperSize(Base4Panels& panel, PdPanelRow const& row,
-                                     wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
     return data;
 }
 
@@ -195,7 +159,9 @@ constexpr PdRowButton kCustomSizeButton{"CUSTOMTARGETPAPERSIZE",
 // In the order the panel lists them.
 constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtDuplex>(),
-    PdChoiceRow<DtLayout>().Composite(BindLayout),
+    PdChoiceRow<DtLayout>()
+        .Composite(PdBindWithPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>)
+        .FollowUp(kOnLayout),
     PdChoiceRow<DtBinding>().Shared(),
     PdRadioRow<DtImposQuality>().Composite(BindImposQuality),
     PdSpinRow<DtGutter>(kGutterUnits).Composite(BindGutter),
@@ -205,17 +171,17 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtBookletSplitting>().Composite(
         PdBindBoxWithCount<DtBookletSplittingPages, L10N_LBL_BOOKLETSPLITTINGPAGESUNIT>),
     PdCheckBoxRow<DtMixedSize>(),
-    PdChoiceRow<DtNUpCount>().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdChoiceRow<DtNUpCount>().Composite(PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
     PdChoiceRow<DtPosterPrint>(),
     PdSpinRow<DtHorizontalOverlap>(kHorizontalOverlapUnits),
     PdSpinRow<DtVerticalOverlap>(kVerticalOverlapUnits),
-    PdStaticTextRow<DtPageSize>().Composite(BindPageSize),
-    PdStaticTextRow<DtOrientation>().Composite(BindOrientation),
+    PdStaticTextRow<DtPageSize>().Composite(PdBindPageSizeText).FollowUp(kOnPaperSize),
+    PdStaticTextRow<DtOrientation>().Composite(BindOrientation).FollowUp(kOnPaperSize),
     // On another parent its choice may be narrower than the others there.
     PdChoiceRow<DtTargetPaperSize, PdCcTargetPaperSizeChoice>()
         .OtherParentWidth(-1, kPdOtherParentChoiceWidth)
         .Button(kCustomSizeButton)
-        .Composite(BindTargetPaperSize),
+        .FollowUp(kOnPaperSize),
     PdCheckBoxRow<DtScaleToFit>(),
     PdSpinRow<DtZoom>(kZoomUnits),
     PdCheckBoxRow<DtFullBleed>(),

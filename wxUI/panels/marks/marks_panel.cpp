@@ -34,7 +34,7 @@ constexpr PdSpinUnits kLineWidth{{L10N_LBL_TRIMLINEWIDTHUNIT, 10, 1, 1}};
 // The "Custom Size..." button behind the trim-line size opens the trim line's custom-size dialog.
 constexpr PdRowButton kCustomSizeButton{"TRIMLINECUSTOMSIZE",
                                         PdFixedText<L10N_MARKS_BTN_TRIMLINECUSTOMSIZE>,
-                                        PdPanelHandler<&MarksPanel::OnTrimLineCustomSize>};
+                                        PdPanelHandler<&MarksPanel::OnTrimLineCustomSize>, true};
 
 // The cut-mark type is listed twice: radio buttons on the page, a choice on the General panel.
 constexpr PdPanelRow kRows[] = {
