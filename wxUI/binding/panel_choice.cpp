@@ -2,22 +2,19 @@
 
 #include "wxUI/binding/panel_controls.h"
 
-namespace {
-
-// Beside the General panel's other controls a choice is exactly this wide.
-constexpr int kOtherParentChoiceWidth = 200;
-
-}  // namespace
-
 PanelControlData BindPanelFeature(PanelBindOptions<PdCcChoice> const& options,
                                   wxString const& featureName, PdDataTrait const& setting,
                                   wxWindow* otherParent) {
     if (options.panel == nullptr) return {};
-    auto* choice = GetOrCreatePanelControl<PdCcChoice>(options.panel, featureName, otherParent);
+    PdCcChoice* const choice =
+        otherParent != nullptr && options.choiceClass != nullptr
+            ? PdPanelControlTraits<PdCcChoice>::Create(
+                  otherParent, static_cast<PdCcChoice*>(options.choiceClass->CreateObject()))
+            : GetOrCreatePanelControl<PdCcChoice>(options.panel, featureName, otherParent);
     if (choice == nullptr) return {};
     if (otherParent != nullptr) {
-        choice->SetMinSize(wxSize(kOtherParentChoiceWidth, -1));
-        choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
+        choice->SetMinSize(wxSize(options.otherParentWidth.atLeast, -1));
+        choice->SetMaxSize(wxSize(options.otherParentWidth.atMost, -1));
     }
     wxWindow* const label = GetOrCreatePanelLabel(options.panel, featureName, otherParent);
     PanelControlData data;

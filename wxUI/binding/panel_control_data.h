@@ -9,6 +9,13 @@
 class PdCcBindable;
 class wxWindow;
 
+// A choice's width beside the General panel's other controls: at least and at most (-1: free).
+inline constexpr int kPdOtherParentChoiceWidth = 200;
+struct PdOtherParentWidth {
+    int atLeast = kPdOtherParentChoiceWidth;
+    int atMost = kPdOtherParentChoiceWidth;
+};
+
 struct PanelControlData {
     wxWindow* control = nullptr;  // null: nothing was found or created
     PdCcBindable* bindable = nullptr;

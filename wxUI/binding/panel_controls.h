@@ -35,8 +35,7 @@ template <>
 struct PdPanelControlTraits<PdCcChoice> {
     static constexpr int sc_nProportion = 1;
     static wxString Prefix() { return "CH"; }
-    static PdCcChoice* Create(wxWindow* parent) {
-        auto* choice = new PdCcChoice;
+    static PdCcChoice* Create(wxWindow* parent, PdCcChoice* choice = new PdCcChoice) {
         choice->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                        wxDefaultValidator, wxChoiceNameStr);
         return choice;
@@ -57,6 +56,13 @@ struct PanelBindOptionsBase {
 
 template <typename C>
 struct PanelBindOptions : PanelBindOptionsBase {};
+
+// A choice of its own class (null: PdCcChoice) made on another parent, and its width there.
+template <>
+struct PanelBindOptions<PdCcChoice> : PanelBindOptionsBase {
+    wxClassInfo const* choiceClass = nullptr;
+    PdOtherParentWidth otherParentWidth{};
+};
 
 // With another parent a new control there; else the panel's descendant (the panel first) of the
 // type named after the panel key and the feature name; null when there is none.

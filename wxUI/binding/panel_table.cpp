@@ -1,6 +1,6 @@
 #include "wxUI/binding/panel_table.h"
 
-#include <wx/statbox.h>
+#include <wx/button.h>
 
 #include <type_traits>
 
@@ -24,6 +24,10 @@ PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString cons
     options.panel = &panel;
     options.ownPlacement = row.ownIcon;
     options.otherParentPlacement = row.otherIcon;
+    if constexpr (std::is_same_v<C, PdCcChoice>) {
+        options.choiceClass = row.choiceClass;
+        options.otherParentWidth = row.otherParentWidth;
+    }
     if constexpr (std::is_same_v<C, PdCcSpinCtrl>) {
         PdSpinUnits const& units = row.units != nullptr ? *row.units : kPdCountUnits;
         options.millimetres = units.millimetres;
@@ -61,6 +65,44 @@ ControlKind const kKinds[] = {
 wxString RowName(PdPanelRow const& row, PdCoreDataMember const& member) {
     return row.layoutName != nullptr ? wxString::FromUTF8(row.layoutName)
                                      : wxString::FromUTF8(member.name).Upper();
+}
+
+// Hands the control's events to the row's follow-up handler of the panel.
+class FollowUpListener final : public PdCcBindable::EventListener {
+public:
+    FollowUpListener(Base4Panels& panel, void (*handler)(Base4Panels&, wxEvent&))
+        : m_panel(panel), m_handler(handler) {}
+    void OnEvent(wxEvent& event) override { m_handler(m_panel, event); }
+
+private:
+    Base4Panels& m_panel;
+    void (*m_handler)(Base4Panels&, wxEvent&);
+};
+
+void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
+                   PanelControlData& data, wxWindow* otherParent) {
+    PdRowButton const& spec = *row.button;
+    wxButton* const button =
+        otherParent != nullptr
+            ? new wxButton(otherParent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                           0, wxDefaultValidator, wxButtonNameStr)
+            : static_cast<wxButton*>(
+                  TvCcFindWindow(MakePanelControlName(panel.GetPanelKey(), "BTN", spec.name),
+                                 &panel, wxCLASSINFO(wxButton)));
+    if (button == nullptr) return;
+    app.LocalizeWindow(button, spec.textId(panel));
+    button->Bind(wxEVT_BUTTON,
+                 [&panel, &spec](wxCommandEvent& event) { spec.onClick(panel, event); });
+    if (PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId))
+        panel.BindWindowToFeatures({member->trait(app.GetCoreData())}, button);
+    if (otherParent == nullptr) return;
+    if (data.control != nullptr) {
+        button->Enable(data.control->IsThisEnabled());
+        button->Show(data.control->IsShown());
+    }
+    wxSizerFlags flags = PanelControlData::GetExtraItemSizerFlags();
+    if (spec.flush) flags.Border(wxALL, 0);
+    data.extraItems.push_back(new wxSizerItem(button, flags));
 }
 
 }  // namespace
@@ -130,6 +172,11 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     if (app == nullptr) return {};
     PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
                                                    : PdBindPanelRowControl(panel, row, otherParent);
+    if (row.followUp != nullptr)
+        PanelBindAllEvents(&panel, data.bindable,
+                           TvSharedPointer<PdCcBindable::EventListener>(
+                               new FollowUpListener(panel, row.followUp)));
+    if (row.button != nullptr) BindRowButton(panel, *app, row, data, otherParent);
     if (otherParent == nullptr || data.label == nullptr) return data;
     long const labelId = row.otherParentLabelId == PdPanelRow::kFeatureLabel
                              ? app->GetFeatureLabelId(row.featureId)
@@ -156,6 +203,6 @@ void PdCaptionPanelBoxes(Base4Panels& panel, std::span<PdPanelCaption const> cap
     PrinterDriverApp* const app = panel.GetApp();
     if (app == nullptr) return;
     for (PdPanelCaption const& caption : captions)
-        if (wxWindow* box = TvCcFindWindow(caption.box, &panel, wxCLASSINFO(wxStaticBox)))
-            app->LocalizeWindow(box, caption.textId);
+        if (wxWindow* window = TvCcFindWindow(caption.window, &panel, caption.classInfo))
+            app->LocalizeWindow(window, caption.textId);
 }

@@ -7,11 +7,14 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <type_traits>
 
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_base.h"
 
 struct PdSpinUnits;
+class wxCommandEvent;
+class wxEvent;
 
 // The control class of a row: PdCcChoice, PdCcCheckBox, PdCcSpinCtrl, PdCcTextCtrl,
 // PdCcPasswordCtrl, PdCcStaticText or PdCcRadioPanel.
@@ -34,6 +37,36 @@ struct PdTextLimits {
     long reentryTextId = -1;
 };
 
+// A button behind a row's control: the page's "<KEY>_BTN_<name>", or a new one behind the
+// control on another parent. It shows its text, runs its handler and follows the row's setting
+// (on another parent starting as the control stands).
+struct PdRowButton {
+    char const* name;
+    unsigned long (*textId)(Base4Panels const& panel);
+    void (*onClick)(Base4Panels& panel, wxCommandEvent& event);
+    // On another parent right against the control, without the extra items' gap.
+    bool flush = false;
+};
+
+// A button text that is the same on every panel.
+template <unsigned long kTextId>
+unsigned long PdFixedText(Base4Panels const&) {
+    return kTextId;
+}
+
+// A panel's own handler as a button's (E wxCommandEvent) or a row's follow-up (E wxEvent).
+template <typename M>
+struct PdHandlerPanel;
+template <typename P, typename E>
+struct PdHandlerPanel<void (P::*)(E&)> {
+    using type = P;
+};
+template <auto kHandler, typename E = wxCommandEvent>
+void PdPanelHandler(Base4Panels& panel, E& event) {
+    if (auto* const own = dynamic_cast<typename PdHandlerPanel<decltype(kHandler)>::type*>(&panel))
+        (own->*kHandler)(event);
+}
+
 struct PdPanelRow {
     // A composite row (a check box carrying a spin, a choice with its button, a window of the
     // panel's own) binds itself; the table still lists it.
@@ -54,6 +87,11 @@ struct PdPanelRow {
     Compose compose = nullptr;
     bool shared = false;  // another panel lists the feature too, as it should
     PdTextLimits text{};
+    wxClassInfo const* choiceClass = nullptr;  // a choice of its own class; null: PdCcChoice
+    PdOtherParentWidth otherParentWidth{};
+    PdRowButton const* button = nullptr;
+    // Hears the control's user events behind its own binding, so that it sees the change made.
+    void (*followUp)(Base4Panels& panel, wxEvent& event) = nullptr;
 
     constexpr PdPanelRow Named(char const* name) const {
         PdPanelRow row = *this;
@@ -95,6 +133,21 @@ struct PdPanelRow {
         row.compose = function;
         return row;
     }
+    constexpr PdPanelRow OtherParentWidth(int atLeast, int atMost) const {
+        PdPanelRow row = *this;
+        row.otherParentWidth = {atLeast, atMost};
+        return row;
+    }
+    constexpr PdPanelRow Button(PdRowButton const& rowButton) const {
+        PdPanelRow row = *this;
+        row.button = &rowButton;
+        return row;
+    }
+    constexpr PdPanelRow FollowUp(void (*handler)(Base4Panels&, wxEvent&)) const {
+        PdPanelRow row = *this;
+        row.followUp = handler;
+        return row;
+    }
     constexpr PdPanelRow Shared() const {
         PdPanelRow row = *this;
         row.shared = true;
@@ -128,9 +181,13 @@ inline constexpr PdIconPlacement kIconRightCentred =
 
 // Rows of the three common kinds, the constraint icon centred beside the control: left of a
 // choice or of radio buttons, right of a check box (whose label is on its right).
-template <typename Dt>
+// A choice of a class of its own (C) is found on the page as any choice and made as a C on
+// another parent.
+template <typename Dt, typename C = void>
 constexpr PdPanelRow PdChoiceRow() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+    PdPanelRow row = PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
+    if constexpr (!std::is_void_v<C>) row.choiceClass = wxCLASSINFO(C);
+    return row;
 }
 template <typename Dt>
 constexpr PdPanelRow PdRadioRow() {
@@ -139,6 +196,33 @@ constexpr PdPanelRow PdRadioRow() {
 template <typename Dt>
 constexpr PdPanelRow PdCheckBoxRow() {
     return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
+}
+
+// A spin control's row, the icon on the left unless told: a plain count without units.
+template <typename Dt>
+constexpr PdPanelRow PdSpinRow(PdIconPlacement icon = kIconLeftCentred) {
+    return PdRow<Dt>(PdPanelControl::kSpin).Icons(icon);
+}
+template <typename Dt>
+constexpr PdPanelRow PdSpinRow(PdSpinUnits const& units, PdIconPlacement icon = kIconLeftCentred) {
+    return PdSpinRow<Dt>(icon).Units(units);
+}
+template <typename Dt>
+constexpr PdPanelRow PdStaticTextRow() {
+    return PdRow<Dt>(PdPanelControl::kStaticText).Icons(kIconLeftCentred);
+}
+template <typename Dt>
+constexpr PdPanelRow PdTextRow(unsigned long minLength, unsigned long maxLength, int filterKind) {
+    return PdRow<Dt>(PdPanelControl::kText)
+        .Icons(kIconLeftCentred)
+        .Text({minLength, maxLength, filterKind, -1});
+}
+template <typename Dt>
+constexpr PdPanelRow PdPasswordRow(unsigned long minLength, unsigned long maxLength, int filterKind,
+                                   unsigned long reentryTextId) {
+    return PdRow<Dt>(PdPanelControl::kPassword)
+        .Icons(kIconLeftCentred)
+        .Text({minLength, maxLength, filterKind, static_cast<long>(reentryTextId)});
 }
 
 // The feature ids of a table, in its order.
@@ -168,12 +252,14 @@ wxClassInfo const* PdPanelControlClass(PdPanelControl control);
 // password a text.
 bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 
-// The row's control class bound as the row says, its composite hook left aside.
+// The row's control class bound as the row says, its composite hook, button and follow-up left
+// aside.
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
 
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
-// setting, attaches its constraint icon and, on another parent, labels it as the row says. An
+// setting, attaches its constraint icon, button and follow-up and, on another parent, labels it
+// as the row says. An
 // empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
 
@@ -181,10 +267,13 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
 // on the first display finds them made.
 void PdMakePanelRadioButtons(Base4Panels& panel);
 
-// A group box of the panel's layout and the text it shows in the user interface's language.
+// A group box or label of the panel's layout and the text it shows in the user interface's
+// language; the class, where one is given, tells it from a window of another class of that name.
 struct PdPanelCaption {
-    char const* box;
+    char const* window;
     unsigned long textId;
+    wxClassInfo const* classInfo = nullptr;  // null: any window
 };
-// Captions the group boxes; a box the layout lacks is skipped; nothing without application.
+// Captions the group boxes and labels; a window the layout lacks is skipped; nothing without
+// application.
 void PdCaptionPanelBoxes(Base4Panels& panel, std::span<PdPanelCaption const> captions);

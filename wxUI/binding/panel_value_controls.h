@@ -73,6 +73,15 @@ struct PdSpinUnits {
     bool twoUnits = false;
 };
 
+// A length, following the measuring unit: a tenth of a millimetre a step, or by default a
+// hundredth of an inch, shown with two decimals.
+constexpr PdSpinUnits PdLengthUnits(unsigned long millimetres, unsigned long inches,
+                                    int inchStepDivisor = 100) {
+    return {{millimetres, 10, 1, 1}, {inches, inchStepDivisor, 2, 2}, true};
+}
+// A count shown with its unit text.
+constexpr PdSpinUnits PdCountUnits(unsigned long unitTextId) { return {{unitTextId, 1, 0, 0}}; }
+
 // A plain count: one unit, no unit text.
 inline constexpr PdSpinUnits kPdCountUnits{{static_cast<unsigned long>(-1), 1, 0, 0}};
 

@@ -28,31 +28,21 @@ namespace {
 constexpr int kNoQuotesOrBreaks = 0;
 constexpr int kSingleWidthLettersDigits = 5;
 
-template <typename Dt>
-constexpr PdPanelRow Text(unsigned long minLength, unsigned long maxLength, int filter) {
-    return PdRow<Dt>(PdPanelControl::kText)
-        .Icons(kIconLeftCentred)
-        .Text({minLength, maxLength, filter, -1})
-        .Lists(kPanelFeaturesBound);
-}
-template <typename Dt>
-constexpr PdPanelRow Password(unsigned long maxLength, PdL10nId reentry) {
-    return PdRow<Dt>(PdPanelControl::kPassword)
-        .Icons(kIconLeftCentred)
-        .Text({0, maxLength, kSingleWidthLettersDigits, static_cast<long>(reentry)})
-        .Lists(kPanelFeaturesBound);
-}
-
 // Every setting of the panel is shown on its page only, never on the General panel.
 constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtUserAuthentication>().Lists(kPanelFeaturesBound),
     PdChoiceRow<DtUserAuthenticationServer>().Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtUserAuthenticationPublic>().Lists(kPanelFeaturesBound),
-    Text<DtUserAuthenticationUserName>(1, 64, kNoQuotesOrBreaks),
-    Password<DtUserAuthenticationPassword>(64, L10N_LBL_USERAUTHENTICATIONPASSWORDAGAIN),
+    PdTextRow<DtUserAuthenticationUserName>(1, 64, kNoQuotesOrBreaks).Lists(kPanelFeaturesBound),
+    PdPasswordRow<DtUserAuthenticationPassword>(0, 64, kSingleWidthLettersDigits,
+                                                L10N_LBL_USERAUTHENTICATIONPASSWORDAGAIN)
+        .Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtAccountTrack>().Lists(kPanelFeaturesBound),
-    Text<DtAccountTrackDepartmentName>(0, 8, kSingleWidthLettersDigits),
-    Password<DtAccountTrackPassword>(8, L10N_LBL_ACCOUNTTRACKPASSWORDAGAIN),
+    PdTextRow<DtAccountTrackDepartmentName>(0, 8, kSingleWidthLettersDigits)
+        .Lists(kPanelFeaturesBound),
+    PdPasswordRow<DtAccountTrackPassword>(0, 8, kSingleWidthLettersDigits,
+                                          L10N_LBL_ACCOUNTTRACKPASSWORDAGAIN)
+        .Lists(kPanelFeaturesBound),
 };
 
 constexpr PdPanelCaption kCaptions[] = {

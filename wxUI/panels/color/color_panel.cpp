@@ -18,16 +18,12 @@ constexpr int kColorNameConverter = 3;
 constexpr PdTextLimits kColorName{0, 62, kColorNameConverter};
 constexpr PdTextLimits kComment{0, 200, 0};
 
-constexpr PdSpinUnits kLinesUnits{{L10N_LBL_NUMLINESUNIT, 1, 0, 0}};
-constexpr PdSpinUnits kPointsUnits{{L10N_LBL_JOBCHARSIZEUNIT, 1, 0, 0}};
+constexpr PdSpinUnits kLinesUnits = PdCountUnits(L10N_LBL_NUMLINESUNIT);
+constexpr PdSpinUnits kPointsUnits = PdCountUnits(L10N_LBL_JOBCHARSIZEUNIT);
 
 // Left of the multi-line comment, level with its first line.
 constexpr PdIconPlacement kIconLeftTop{kConstraintIconLeft};
 
-template <typename Dt>
-constexpr PdPanelRow Count(PdSpinUnits const& units) {
-    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
-}
 template <typename Dt>
 constexpr PdPanelRow ColorName() {
     return PdRow<Dt>(PdPanelControl::kText)
@@ -83,8 +79,8 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtSeparation>(),
     PdChoiceRow<DtColorPatch>(),
     PdChoiceRow<DtJobInfo>(),
-    Count<DtNumLines>(kLinesUnits),
-    Count<DtJobCharSize>(kPointsUnits),
+    PdSpinRow<DtNumLines>(kLinesUnits),
+    PdSpinRow<DtJobCharSize>(kPointsUnits),
     PdCheckBoxRow<DtBackgroundTransparency>(),
     PdCheckBoxRow<DtPIDateTime>(),
     PdCheckBoxRow<DtPIJobName>(),

@@ -24,39 +24,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(ColorManagementPanel, Base4Panels);
 
 namespace {
 
-// On another parent a profile setting gets a profile choice of the General panel's width.
-PanelControlData BindProfileChoice(Base4Panels& panel, PdPanelRow const& row,
-                                   wxWindow* otherParent) {
-    if (otherParent == nullptr) return PdBindPanelRowControl(panel, row, nullptr);
-    PrinterDriverApp* const app = panel.GetApp();
-    PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
-    if (app == nullptr || member == nullptr) return {};
-    constexpr int kOtherParentChoiceWidth = 200;
-    auto* choice = new PdCcColorProfileChoice;
-    choice->Create(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                   wxDefaultValidator, wxChoiceNameStr);
-    choice->SetMinSize(wxSize(kOtherParentChoiceWidth, -1));
-    choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
-    wxString const name = wxString::FromUTF8(member->name).Upper();
-    PanelControlData data;
-    data.control = choice;
-    data.bindable = choice;
-    data.label = GetOrCreatePanelLabel(&panel, name, otherParent);
-    data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
-    PdDataTrait const& setting = member->trait(app->GetCoreData());
-    choice->BindToSetting(setting, app, data.label);
-    PanelBindOptions<PdCcChoice> options;
-    options.panel = &panel;
-    options.ownPlacement = row.ownIcon;
-    options.otherParentPlacement = row.otherIcon;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, choice, setting, otherParent))
-        data.AddWindow(icon);
-    return data;
-}
-
 template <typename Dt>
 constexpr PdPanelRow Profile() {
-    return PdChoiceRow<Dt>().Composite(BindProfileChoice);
+    return PdChoiceRow<Dt, PdCcColorProfileChoice>();
 }
 
 // The mode and the two conversions are radio buttons here (bound by Initialize) and choices on

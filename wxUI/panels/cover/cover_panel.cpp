@@ -10,7 +10,7 @@ namespace {
 
 template <typename Dt>
 constexpr PdPanelRow Profile() {
-    return PdChoiceRow<Dt>().Composite(PdBindPaperProfileChoice);
+    return PdChoiceRow<Dt, PdCcPaperProfileChoice>();
 }
 // Sheet counts, Printed and Glossy come along with their tray on another parent.
 template <typename Dt>
@@ -25,10 +25,10 @@ constexpr PdPanelRow Sheets(PdSpinUnits const& units) {
         .Lists(kPanelFeaturesBound);
 }
 
-constexpr PdSpinUnits kPIFrontSheetsUnits{{L10N_LBL_PIFRONTSHEETSUNIT, 1, 0, 0}};
-constexpr PdSpinUnits kFrontSheetsUnits{{L10N_LBL_FRONTSHEETSUNIT, 1, 0, 0}};
-constexpr PdSpinUnits kBackSheetsUnits{{L10N_LBL_BACKSHEETSUNIT, 1, 0, 0}};
-constexpr PdSpinUnits kPIBackSheetsUnits{{L10N_LBL_PIBACKSHEETSUNIT, 1, 0, 0}};
+constexpr PdSpinUnits kPIFrontSheetsUnits = PdCountUnits(L10N_LBL_PIFRONTSHEETSUNIT);
+constexpr PdSpinUnits kFrontSheetsUnits = PdCountUnits(L10N_LBL_FRONTSHEETSUNIT);
+constexpr PdSpinUnits kBackSheetsUnits = PdCountUnits(L10N_LBL_BACKSHEETSUNIT);
+constexpr PdSpinUnits kPIBackSheetsUnits = PdCountUnits(L10N_LBL_PIBACKSHEETSUNIT);
 
 // A new sheet count with its unit text on the other parent, bound and appended to the row.
 template <typename DtSheets>

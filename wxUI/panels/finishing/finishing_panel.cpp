@@ -13,14 +13,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(FinishingPanel, Base4Panels);
 
 namespace {
 
-template <typename Dt>
-constexpr PdPanelRow Count(PdSpinUnits const& units, PdIconPlacement icon) {
-    return PdRow<Dt>(PdPanelControl::kSpin).Icons(icon).Units(units);
-}
-
-constexpr PdSpinUnits kCopiesUnits{{L10N_LBL_COPIESUNIT, 1, 0, 0}};
-constexpr PdSpinUnits kOffsetCopiesUnits{{L10N_LBL_OFFSETCOPIESCOUNTUNIT, 1, 0, 0}};
-constexpr PdSpinUnits kOffsetPagesUnits{{L10N_LBL_OFFSETPAGESCOUNTUNIT, 1, 0, 0}};
+constexpr PdSpinUnits kCopiesUnits = PdCountUnits(L10N_LBL_COPIESUNIT);
+constexpr PdSpinUnits kOffsetCopiesUnits = PdCountUnits(L10N_LBL_OFFSETCOPIESCOUNTUNIT);
+constexpr PdSpinUnits kOffsetPagesUnits = PdCountUnits(L10N_LBL_OFFSETPAGESCOUNTUNIT);
 
 // On another parent an offset box carries its count spin and unit behind it, without icon; on
 // the page the count is a row of its own.
@@ -61,14 +56,15 @@ constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtFeedDir>(),
     PdCheckBoxRow<DtFaceUp>(),
     PdCheckBoxRow<DtNTo1>(),
-    Count<DtNumCopies>(kCopiesUnits, kIconLeftCentred),
+    PdSpinRow<DtNumCopies>(kCopiesUnits, kIconLeftCentred),
     PdRadioRow<DtCollate>().Composite(PdBindWithPermissionIcon<PpsAllowedIconPreShowFunctor>),
     PdCheckBoxRow<DtOffsetCopies>().Composite(
         BindOffsetWithCount<DtOffsetCopiesCount, L10N_LBL_OFFSETCOPIESCOUNTUNIT>),
-    Count<DtOffsetCopiesCount>(kOffsetCopiesUnits, kIconRightCentred).Lists(kPanelFeaturesBound),
+    PdSpinRow<DtOffsetCopiesCount>(kOffsetCopiesUnits, kIconRightCentred)
+        .Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtOffsetPages>().Composite(
         BindOffsetWithCount<DtOffsetPagesCount, L10N_LBL_OFFSETPAGESCOUNTUNIT>),
-    Count<DtOffsetPagesCount>(kOffsetPagesUnits, kIconRightCentred).Lists(kPanelFeaturesBound),
+    PdSpinRow<DtOffsetPagesCount>(kOffsetPagesUnits, kIconRightCentred).Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtPile>(),
     PdCheckBoxRow<DtThirdPartyFinisherMode>(),
 };

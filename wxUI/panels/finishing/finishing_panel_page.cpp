@@ -10,6 +10,7 @@
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
+#include "wxUI/binding/panel_table.h"
 #include "wxUI/controls/choice.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/window_helpers.h"
@@ -19,22 +20,16 @@
 
 namespace {
 
-struct Caption {
-    char const* window;
-    wxClassInfo const* classInfo;  // null: any window
-    PdL10nId textId;
-};
-
 // In the order they are set.
-Caption const kCaptions[] = {
-    {"FINISHING_GRP_FOLD", wxCLASSINFO(wxStaticBox), L10N_FINISHING_GRP_FOLD},
-    {"FINISHING_GRP_RINGBINDING", wxCLASSINFO(wxStaticBox), L10N_FINISHING_GRP_RINGBINDING},
-    {"FINISHING_GRP_FINISHING", nullptr, L10N_FINISHING_GRP_FINISHING},
-    {"FINISHING_GRP_PREVIEW", nullptr, L10N_FINISHING_GRP_PREVIEW},
-    {"FINISHING_LBL_IMPOSITIONANDFINISHING", nullptr, L10N_FINISHING_LBL_IMPOSITIONANDFINISHING},
-    {"FINISHING_GRP_HALFFOLDEXTRA", wxCLASSINFO(wxStaticBox), L10N_FINISHING_GRP_HALFFOLDEXTRA},
-    {"FINISHING_LBL_PRVFOLD", wxCLASSINFO(wxStaticText), L10N_FINISHING_LBL_PRVFOLD},
-    {"FINISHING_LBL_OUTPUTORDER", wxCLASSINFO(wxStaticText), L10N_FINISHING_LBL_OUTPUTORDER},
+PdPanelCaption const kCaptions[] = {
+    {"FINISHING_GRP_FOLD", L10N_FINISHING_GRP_FOLD, wxCLASSINFO(wxStaticBox)},
+    {"FINISHING_GRP_RINGBINDING", L10N_FINISHING_GRP_RINGBINDING, wxCLASSINFO(wxStaticBox)},
+    {"FINISHING_GRP_FINISHING", L10N_FINISHING_GRP_FINISHING},
+    {"FINISHING_GRP_PREVIEW", L10N_FINISHING_GRP_PREVIEW},
+    {"FINISHING_LBL_IMPOSITIONANDFINISHING", L10N_FINISHING_LBL_IMPOSITIONANDFINISHING},
+    {"FINISHING_GRP_HALFFOLDEXTRA", L10N_FINISHING_GRP_HALFFOLDEXTRA, wxCLASSINFO(wxStaticBox)},
+    {"FINISHING_LBL_PRVFOLD", L10N_FINISHING_LBL_PRVFOLD, wxCLASSINFO(wxStaticText)},
+    {"FINISHING_LBL_OUTPUTORDER", L10N_FINISHING_LBL_OUTPUTORDER, wxCLASSINFO(wxStaticText)},
 };
 
 // A button's images: normal, focused, pressed.
@@ -148,9 +143,7 @@ void FinishingPanel::Initialize() {
          {"FINISHING_CH_BINDING", "FINISHING_CH_STAPLE", "FINISHING_CH_OUTPUTBIN"})
         if (auto* choice = dynamic_cast<TvCcChoice*>(TvCcFindWindow(name, this, nullptr)))
             choice->FitWidestItem();
-    for (Caption const& caption : kCaptions)
-        if (wxWindow* window = TvCcFindWindow(caption.window, this, caption.classInfo))
-            app->LocalizeWindow(window, caption.textId);
+    PdCaptionPanelBoxes(*this, kCaptions);
     PdCoreData const& core = app->GetCoreData();
     BindWindowToFeatures({core.Member<DtFaceUp>(), core.Member<DtNTo1>()},
                          TvCcFindWindow("FINISHING_LBL_OUTPUTORDER", this, nullptr));

@@ -6,9 +6,9 @@
 // remembers the permissions it saw, so the next call compares against them.
 
 #include "wxUI/binding/constraint_icon.h"
+#include "wxUI/binding/panel_table.h"
 
 class PrinterDriverApp;
-struct PanelControlData;
 
 // The permissions one evaluation saw.
 struct PdPerPagePermissions {
@@ -107,3 +107,13 @@ using PpsOrTabsAllowedIconPreShowFunctor = PdPermissionIconFunctor<PdPpsOrTabsPe
 void PdInstallIconPreShowFunctor(
     PanelControlData const& row,
     TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> const& functor);
+
+// The row's icon also lights when the user's change flips a per-page or tab permission (F).
+template <typename F>
+PanelControlData PdBindWithPermissionIcon(Base4Panels& panel, PdPanelRow const& row,
+                                          wxWindow* otherParent) {
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
+    PdInstallIconPreShowFunctor(
+        data, TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new F(panel.GetApp())));
+    return data;
+}

@@ -10,16 +10,6 @@
 PanelControlData PdBindRadioOrChoice(Base4Panels& panel, PdPanelRow const& row,
                                      wxWindow* otherParent);
 
-// The row's icon also lights when the user's change flips a per-page or tab permission.
-template <typename F>
-PanelControlData PdBindWithPermissionIcon(Base4Panels& panel, PdPanelRow const& row,
-                                          wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    PdInstallIconPreShowFunctor(
-        data, TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new F(panel.GetApp())));
-    return data;
-}
-
 // Fold, folding direction, fold and staple, trim.
 inline constexpr PdPanelRow kPdSharedFoldRows[] = {
     PdChoiceRow<DtFold>().Shared().Composite(

@@ -10,31 +10,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(FoldPanel, Base4Panels);
 
 namespace {
 
-template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Length(PdSpinUnits const& units) {
-    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
-}
-
-// Every length shows tenths of a millimetre or hundredths of an inch.
-constexpr PdSpinUnits Lengths(PdL10nId millimetres, PdL10nId inches) {
-    return {{millimetres, 10, 1, 1}, {inches, 100, 2, 2}, true};
-}
-
 constexpr PdSpinUnits kSlitTopUnits =
-    Lengths(L10N_LBL_SLITPOSITIONTOPUNITMM, L10N_LBL_SLITPOSITIONTOPUNITINCH);
+    PdLengthUnits(L10N_LBL_SLITPOSITIONTOPUNITMM, L10N_LBL_SLITPOSITIONTOPUNITINCH);
 constexpr PdSpinUnits kSlitBottomUnits =
-    Lengths(L10N_LBL_SLITPOSITIONBOTTOMUNITMM, L10N_LBL_SLITPOSITIONBOTTOMUNITINCH);
+    PdLengthUnits(L10N_LBL_SLITPOSITIONBOTTOMUNITMM, L10N_LBL_SLITPOSITIONBOTTOMUNITINCH);
 constexpr PdSpinUnits kSlitMarginUnits =
-    Lengths(L10N_LBL_SLITMARGINUNITMM, L10N_LBL_SLITMARGINUNITINCH);
+    PdLengthUnits(L10N_LBL_SLITMARGINUNITMM, L10N_LBL_SLITMARGINUNITINCH);
 constexpr PdSpinUnits kCreaseUnits[] = {
-    Lengths(L10N_LBL_CREASEPOSITION1UNITMM, L10N_LBL_CREASEPOSITION1UNITINCH),
-    Lengths(L10N_LBL_CREASEPOSITION2UNITMM, L10N_LBL_CREASEPOSITION2UNITINCH),
-    Lengths(L10N_LBL_CREASEPOSITION3UNITMM, L10N_LBL_CREASEPOSITION3UNITINCH),
-    Lengths(L10N_LBL_CREASEPOSITION4UNITMM, L10N_LBL_CREASEPOSITION4UNITINCH),
+    PdLengthUnits(L10N_LBL_CREASEPOSITION1UNITMM, L10N_LBL_CREASEPOSITION1UNITINCH),
+    PdLengthUnits(L10N_LBL_CREASEPOSITION2UNITMM, L10N_LBL_CREASEPOSITION2UNITINCH),
+    PdLengthUnits(L10N_LBL_CREASEPOSITION3UNITMM, L10N_LBL_CREASEPOSITION3UNITINCH),
+    PdLengthUnits(L10N_LBL_CREASEPOSITION4UNITMM, L10N_LBL_CREASEPOSITION4UNITINCH),
 };
 
 // The page's crease spin also follows the measuring unit; a copy on another parent is a plain
@@ -66,12 +52,12 @@ constexpr PdPanelRow kRows[] = {
     kPdSharedFoldRows[2],
     kPdSharedFoldRows[3],
     PdRow<DtSquareFold>(PdPanelControl::kCheckBox).Icons(kIconRightCentred),
-    Choice<DtSquareFoldStrength>(),
-    Choice<DtSlit>().Composite(PdBindWithPermissionIcon<TabsIcon>),
-    Length<DtSlitPositionTop>(kSlitTopUnits),
-    Length<DtSlitPositionBottom>(kSlitBottomUnits),
-    Length<DtSlitMargin>(kSlitMarginUnits),
-    Choice<DtCrease>().Composite(PdBindWithPermissionIcon<TabsIcon>),
+    PdChoiceRow<DtSquareFoldStrength>(),
+    PdChoiceRow<DtSlit>().Composite(PdBindWithPermissionIcon<TabsIcon>),
+    PdSpinRow<DtSlitPositionTop>(kSlitTopUnits),
+    PdSpinRow<DtSlitPositionBottom>(kSlitBottomUnits),
+    PdSpinRow<DtSlitMargin>(kSlitMarginUnits),
+    PdChoiceRow<DtCrease>().Composite(PdBindWithPermissionIcon<TabsIcon>),
     PdRow<DtCreaseSide>(PdPanelControl::kRadio).Icons(kIconLeftCentred),
     CreasePosition<DtCreasePosition1Value, 0>(),
     CreasePosition<DtCreasePosition2Value, 1>(),

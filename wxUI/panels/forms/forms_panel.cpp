@@ -138,12 +138,7 @@ constexpr PdPanelCaption kCaptions[] = {
     {"FORMS_GRP_FORMSPERPAGESETTINGS", L10N_FORMS_GRP_FORMSPERPAGESETTINGS},
 };
 
-struct Caption {
-    char const* window;
-    unsigned long textId;
-};
-
-constexpr Caption kPreviewCaptions[] = {
+constexpr PdPanelCaption kPreviewCaptions[] = {
     {"FORMS_LBL_CURRENTPAGENUMBER", L10N_FORMS_LBL_CURRENTPAGENUMBER},
     {"FORMS_LBL_CURRENTPAGESIZE", L10N_FORMS_LBL_CURRENTPAGESIZE},
     {"FORMS_LBL_CURRENTRESOLUTION", L10N_FORMS_LBL_CURRENTRESOLUTION},
@@ -201,9 +196,7 @@ void FormsPanel::Initialize() {
         if (choice != nullptr) choice->Bind(wxEVT_SET_FOCUS, &FormsPanel::OnChoiceFocus, this);
     InitializePreview(*app);
     PdCaptionPanelBoxes(*this, kCaptions);
-    for (Caption const& caption : kPreviewCaptions)
-        if (wxWindow* window = TvCcFindWindow(caption.window, this, nullptr))
-            app->LocalizeWindow(window, caption.textId);
+    PdCaptionPanelBoxes(*this, kPreviewCaptions);
     m_pPasswordLabel = TvCcFindWindow("FORMS_LBL_PASSWORD", this, nullptr);
     PdBindIllustrationWindow(*this, "FORMS_IMG_PRINTPATTERNPREVIEW");
     InitializePageForms(*app);

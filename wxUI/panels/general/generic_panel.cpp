@@ -70,7 +70,7 @@ PanelControlData PdBindOrientation(Base4Panels& panel, PdPanelRow const& row,
 
 namespace {
 
-constexpr PdSpinUnits kCopiesUnits{{L10N_LBL_COPIESUNIT, 1, 0, 0}};
+constexpr PdSpinUnits kCopiesUnits = PdCountUnits(L10N_LBL_COPIESUNIT);
 
 template <typename Dt>
 constexpr PdPanelRow Quick(PdPanelControl control) {

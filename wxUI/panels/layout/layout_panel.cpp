@@ -1,7 +1,5 @@
 #include "wxUI/panels/layout/layout_panel.h"
 
-#include <wx/button.h>
-
 #include <utility>
 
 #include "app/printer_driver_app.h"
@@ -19,69 +17,20 @@ wxIMPLEMENT_DYNAMIC_CLASS(LayoutPanel, Base4Panels);
 
 namespace {
 
-template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Radio() {
-    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Text() {
-    return PdRow<Dt>(PdPanelControl::kStaticText).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Spin(PdSpinUnits const& units) {
-    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
-}
-
 constexpr PdSpinUnits kGutterUnits{
     {L10N_LBL_GUTTERUNIT, 100, 2, 2}, {L10N_LBL_GUTTERUNITINCH, 100, 2, 2}, true};
-constexpr PdSpinUnits kCreepUnits{
-    {L10N_LBL_CREEPUNIT, 10, 1, 1}, {L10N_LBL_CREEPUNITINCH, 100, 2, 2}, true};
-constexpr PdSpinUnits kHorizontalOverlapUnits{{L10N_LBL_HORIZONTALOVERLAPUNITMM, 10, 1, 1},
-                                              {L10N_LBL_HORIZONTALOVERLAPUNITINCH, 100, 2, 2},
-                                              true};
-constexpr PdSpinUnits kVerticalOverlapUnits{{L10N_LBL_VERTICALOVERLAPUNITMM, 10, 1, 1},
-                                            {L10N_LBL_VERTICALOVERLAPUNITINCH, 100, 2, 2},
-                                            true};
-constexpr PdSpinUnits kZoomUnits{{L10N_LBL_ZOOMUNIT, 1, 0, 0}};
-
-// Beside the General panel's other controls a choice is at most this wide.
-constexpr int kOtherParentChoiceWidth = 200;
+constexpr PdSpinUnits kCreepUnits = PdLengthUnits(L10N_LBL_CREEPUNIT, L10N_LBL_CREEPUNITINCH);
+constexpr PdSpinUnits kHorizontalOverlapUnits =
+    PdLengthUnits(L10N_LBL_HORIZONTALOVERLAPUNITMM, L10N_LBL_HORIZONTALOVERLAPUNITINCH);
+constexpr PdSpinUnits kVerticalOverlapUnits =
+    PdLengthUnits(L10N_LBL_VERTICALOVERLAPUNITMM, L10N_LBL_VERTICALOVERLAPUNITINCH);
+constexpr PdSpinUnits kZoomUnits = PdCountUnits(L10N_LBL_ZOOMUNIT);
 
 LayoutPanel& Self(Base4Panels& panel) { return static_cast<LayoutPanel&>(panel); }
 
-// The control's events reach the panel's handler after the control's own binding.
-void RouteEvents(Base4Panels& panel, PanelControlData const& data,
-                 void (LayoutPanel::*handler)(wxEvent&)) {
-    using Listener = PdCcBindable::ConnectAllEventsFunctorWithoutData<LayoutPanel>;
-    PanelBindAllEvents(
-        &panel, data.bindable,
-        TvSharedPointer<PdCcBindable::EventListener>(new Listener(&Self(panel), handler)));
-}
-
-// The row's icon also lights when the user's change flips a per-page or tab permission.
-template <typename F>
-PanelControlData BindWithPermissionIcon(Base4Panels& panel, PdPanelRow const& row,
-                                        wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    PdInstallIconPreShowFunctor(
-        data, TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new F(panel.GetApp())));
-    return data;
-}
-
-PanelControlData BindLayout(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    PanelControlData data =
-        BindWithPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>(panel, row, otherParent);
-    RouteEvents(panel, data, &LayoutPanel::OnLayoutEvent);
-    return data;
-}
+// The panel's follow-ups of a pick.
+constexpr auto kOnLayout = PdPanelHandler<&LayoutPanel::OnLayoutEvent, wxEvent>;
+constexpr auto kOnPaperSize = PdPanelHandler<&LayoutPanel::OnPaperSizeEvent, wxEvent>;
 
 // The panel and the control a listener serves: it leaves with either.
 using PanelAndControl = std::pair<LayoutPanel*, wxWindow*>;
@@ -190,12 +139,6 @@ PanelControlData BindCreep(Base4Panels& panel, PdPanelRow const& row, wxWindow* 
                                   : BindCreepElsewhere(panel, unitRow, otherParent);
 }
 
-PanelControlData BindPageSize(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    PanelControlData data = PdBindPageSizeText(panel, row, otherParent);
-    RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
-    return data;
-}
-
 // Radio buttons in plug-in mode, else the option's text; the page hides the other one.
 PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     PanelControlData data = PdBindOrientation(panel, row, otherParent);
@@ -205,81 +148,44 @@ PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWi
                                 &panel, nullptr),
                  false);
     }
-    RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
     return data;
 }
 
-// On another parent the choice of output sizes is made here, since the row's kind makes a plain
-// choice.
-PanelControlData BindTargetPaperSizeChoice(Base4Panels& panel, PdPanelRow const& row,
-                                           wxWindow* otherParent) {
-    if (otherParent == nullptr) return PdBindPanelRowControl(panel, row, nullptr);
-    PrinterDriverApp* const app = panel.GetApp();
-    auto* choice = new PdCcTargetPaperSizeChoice;
-    choice->Create(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                   wxDefaultValidator, "choice");
-    choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
-    PdDataTrait const& setting = app->GetCoreData().Member<DtTargetPaperSize>();
-    PanelControlData data;
-    data.control = choice;
-    data.bindable = choice;
-    data.label = GetOrCreatePanelLabel(&panel, wxEmptyString, otherParent);
-    data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
-    choice->BindToSetting(setting, app, data.label);
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    options.otherParentPlacement = row.otherIcon;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, choice, setting, otherParent))
-        data.AddWindow(icon);
-    return data;
-}
-
-// The output size with its custom-size button behind it.
-PanelControlData BindTargetPaperSize(Base4Panels& panel, PdPanelRow const& row,
-                                     wxWindow* otherParent) {
-    PrinterDriverApp* const app = panel.GetApp();
-    if (app == nullptr) return {};
-    PanelControlData data = BindTargetPaperSizeChoice(panel, row, otherParent);
-    wxWindow* button = nullptr;
-    if (otherParent != nullptr) {
-        button = new wxButton(otherParent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                              wxDefaultSize, 0, wxDefaultValidator, "button");
-        data.AddSizerItem(button);
-    } else {
-        button = TvCcFindWindow("LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", &panel, wxCLASSINFO(wxButton));
-    }
-    if (button != nullptr) {
-        app->LocalizeWindow(button, L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE);
-        button->Bind(wxEVT_BUTTON, &LayoutPanel::OnCustomTargetPaperSize, &Self(panel));
-    }
-    RouteEvents(panel, data, &LayoutPanel::OnPaperSizeEvent);
-    return data;
-}
+// The output size's "Custom Size..." button opens the custom output size.
+constexpr PdRowButton kCustomSizeButton{"CUSTOMTARGETPAPERSIZE",
+                                        PdFixedText<L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE>,
+                                        PdPanelHandler<&LayoutPanel::OnCustomTargetPaperSize>};
 
 // In the order the panel lists them.
 constexpr PdPanelRow kRows[] = {
-    Box<DtDuplex>(),
-    Choice<DtLayout>().Composite(BindLayout),
-    Choice<DtBinding>().Shared(),
-    Radio<DtImposQuality>().Composite(BindImposQuality),
-    Spin<DtGutter>(kGutterUnits).Composite(BindGutter),
+    PdCheckBoxRow<DtDuplex>(),
+    PdChoiceRow<DtLayout>()
+        .Composite(PdBindWithPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>)
+        .FollowUp(kOnLayout),
+    PdChoiceRow<DtBinding>().Shared(),
+    PdRadioRow<DtImposQuality>().Composite(BindImposQuality),
+    PdSpinRow<DtGutter>(kGutterUnits).Composite(BindGutter),
     // Also the creep's spin, "LAYOUT_SPIN_CREEP".
-    Radio<DtCreepInputUnit>().Named("CREEP").Composite(BindCreep),
-    Box<DtBookletBlankInsertion>(),
-    Box<DtBookletSplitting>().Composite(
+    PdRadioRow<DtCreepInputUnit>().Named("CREEP").Composite(BindCreep),
+    PdCheckBoxRow<DtBookletBlankInsertion>(),
+    PdCheckBoxRow<DtBookletSplitting>().Composite(
         PdBindBoxWithCount<DtBookletSplittingPages, L10N_LBL_BOOKLETSPLITTINGPAGESUNIT>),
-    Box<DtMixedSize>(),
-    Choice<DtNUpCount>().Composite(BindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
-    Choice<DtPosterPrint>(),
-    Spin<DtHorizontalOverlap>(kHorizontalOverlapUnits),
-    Spin<DtVerticalOverlap>(kVerticalOverlapUnits),
-    Text<DtPageSize>().Composite(BindPageSize),
-    Text<DtOrientation>().Composite(BindOrientation),
-    Choice<DtTargetPaperSize>().Composite(BindTargetPaperSize),
-    Box<DtScaleToFit>(),
-    Spin<DtZoom>(kZoomUnits),
-    Box<DtFullBleed>(),
-    Box<DtRotate180>(),
+    PdCheckBoxRow<DtMixedSize>(),
+    PdChoiceRow<DtNUpCount>().Composite(PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdChoiceRow<DtPosterPrint>(),
+    PdSpinRow<DtHorizontalOverlap>(kHorizontalOverlapUnits),
+    PdSpinRow<DtVerticalOverlap>(kVerticalOverlapUnits),
+    PdStaticTextRow<DtPageSize>().Composite(PdBindPageSizeText).FollowUp(kOnPaperSize),
+    PdStaticTextRow<DtOrientation>().Composite(BindOrientation).FollowUp(kOnPaperSize),
+    // On another parent its choice may be narrower than the others there.
+    PdChoiceRow<DtTargetPaperSize, PdCcTargetPaperSizeChoice>()
+        .OtherParentWidth(-1, kPdOtherParentChoiceWidth)
+        .Button(kCustomSizeButton)
+        .FollowUp(kOnPaperSize),
+    PdCheckBoxRow<DtScaleToFit>(),
+    PdSpinRow<DtZoom>(kZoomUnits),
+    PdCheckBoxRow<DtFullBleed>(),
+    PdCheckBoxRow<DtRotate180>(),
 };
 
 }  // namespace

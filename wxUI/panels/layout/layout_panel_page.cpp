@@ -35,8 +35,8 @@ Label const kLabels[] = {
 };
 
 // The gutter's units by imposition quality: a finer step for high precision.
-constexpr PdSpinUnits kNormalGutterUnits{
-    {L10N_LBL_GUTTERUNIT, 10, 1, 1}, {L10N_LBL_GUTTERUNITINCH, 100, 2, 2}, true};
+constexpr PdSpinUnits kNormalGutterUnits =
+    PdLengthUnits(L10N_LBL_GUTTERUNIT, L10N_LBL_GUTTERUNITINCH);
 constexpr PdSpinUnits kHighPrecisionGutterUnits{
     {L10N_LBL_GUTTERUNIT, 100, 2, 2}, {L10N_LBL_GUTTERUNITINCH, 1000, 3, 3}, true};
 

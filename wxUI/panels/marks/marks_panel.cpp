@@ -1,6 +1,5 @@
 #include "wxUI/panels/marks/marks_panel.h"
 
-#include <wx/button.h>
 #include <wx/dcclient.h>
 
 #include "app/printer_driver_app.h"
@@ -20,125 +19,42 @@ wxIMPLEMENT_DYNAMIC_CLASS(MarksPanel, Base4Panels);
 namespace {
 
 constexpr char const kPreviewWindow[] = "MARKS_IMG_CUTMARKS";
-constexpr char const kCustomSizeButton[] = "MARKS_BTN_TRIMLINECUSTOMSIZE";
-// As wide as the General panel's other choices.
-constexpr int kOtherParentChoiceWidth = 200;
 
-// A tenth of a millimetre or a hundredth of an inch a step, following the measuring unit.
-constexpr PdSpinUnits Length(PdL10nId millimetres, PdL10nId inches) {
-    return {{millimetres, 10, 1, 1}, {inches, 100, 2, 2}, true};
-}
-
-constexpr PdSpinUnits kCutLength = Length(L10N_LBL_CUTLENGTHUNIT, L10N_LBL_CUTLENGTHUNITINCH);
+constexpr PdSpinUnits kCutLength =
+    PdLengthUnits(L10N_LBL_CUTLENGTHUNIT, L10N_LBL_CUTLENGTHUNITINCH);
 constexpr PdSpinUnits kHorizontalShift =
-    Length(L10N_LBL_CUTMARKHORISHIFTUNIT, L10N_LBL_CUTMARKHORISHIFTUNITINCH);
+    PdLengthUnits(L10N_LBL_CUTMARKHORISHIFTUNIT, L10N_LBL_CUTMARKHORISHIFTUNITINCH);
 constexpr PdSpinUnits kVerticalShift =
-    Length(L10N_LBL_CUTMARKVERTSHIFTUNIT, L10N_LBL_CUTMARKVERTSHIFTUNITINCH);
+    PdLengthUnits(L10N_LBL_CUTMARKVERTSHIFTUNIT, L10N_LBL_CUTMARKVERTSHIFTUNITINCH);
 constexpr PdSpinUnits kTrimMargin =
-    Length(L10N_LBL_TRIMLINEMARGINUNIT, L10N_LBL_TRIMLINEMARGINUNITINCH);
+    PdLengthUnits(L10N_LBL_TRIMLINEMARGINUNIT, L10N_LBL_TRIMLINEMARGINUNITINCH);
 // Always points.
 constexpr PdSpinUnits kLineWidth{{L10N_LBL_TRIMLINEWIDTHUNIT, 10, 1, 1}};
 
-template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Radio() {
-    return PdRow<Dt>(PdPanelControl::kRadio).Icons(kIconLeftCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdRow<Dt>(PdPanelControl::kCheckBox).Icons(kIconRightCentred);
-}
-template <typename Dt>
-constexpr PdPanelRow Spin(PdSpinUnits const& units) {
-    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
-}
-
-// The trim line's own size choice: the layout's, or a new one on the other parent.
-PdCcTrimLineSizeChoice* TrimLineSizeChoice(Base4Panels& panel, PdPanelRow const& row,
-                                           wxWindow* otherParent) {
-    if (otherParent == nullptr)
-        return static_cast<PdCcTrimLineSizeChoice*>(TvCcFindWindow(
-            PdPanelRowControlName(panel, row), &panel, wxCLASSINFO(PdCcTrimLineSizeChoice)));
-    auto* const choice = new PdCcTrimLineSizeChoice;
-    choice->Create(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                   wxDefaultValidator, wxChoiceNameStr);
-    choice->SetMinSize(wxSize(kOtherParentChoiceWidth, -1));
-    choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
-    return choice;
-}
-
-// The "Custom Size…" button beside the choice, on the page or new on the other parent: it opens
-// the trim line's custom-size dialog and follows the trim-line size's enabled and shown state.
-void BindCustomSizeButton(Base4Panels& panel, PrinterDriverApp& app, PanelControlData& data,
-                          wxWindow* otherParent) {
-    wxButton* button = nullptr;
-    if (otherParent != nullptr)
-        button = new wxButton(otherParent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                              wxDefaultSize, 0, wxDefaultValidator, wxButtonNameStr);
-    else
-        button = static_cast<wxButton*>(
-            TvCcFindWindow(kCustomSizeButton, &panel, wxCLASSINFO(wxButton)));
-    if (button != nullptr) {
-        app.LocalizeWindow(button, L10N_MARKS_BTN_TRIMLINECUSTOMSIZE);
-        if (auto* const marks = dynamic_cast<MarksPanel*>(&panel))
-            button->Bind(wxEVT_BUTTON, &MarksPanel::OnTrimLineCustomSize, marks);
-        if (otherParent != nullptr)
-            data.extraItems.push_back(new wxSizerItem(
-                button, PanelControlData::GetExtraItemSizerFlags().Border(wxALL, 0)));
-        panel.BindWindowToFeatures({app.GetCoreData().Member<DtTrimLineSize>()}, button);
-    }
-}
-
-PanelControlData BindTrimLineSize(Base4Panels& panel, PdPanelRow const& row,
-                                  wxWindow* otherParent) {
-    PrinterDriverApp* const app = panel.GetApp();
-    if (app == nullptr) return {};
-    PanelControlData data;
-    if (PdCcTrimLineSizeChoice* const choice = TrimLineSizeChoice(panel, row, otherParent)) {
-        PdDataTrait const& setting = app->GetCoreData().Member<DtTrimLineSize>();
-        data.control = choice;
-        data.bindable = choice;
-        data.label = GetOrCreatePanelLabel(&panel, "TRIMLINESIZE", otherParent);
-        data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
-        choice->BindToSetting(setting, app, data.label);
-        PanelBindOptionsBase options;
-        options.panel = &panel;
-        options.ownPlacement = row.ownIcon;
-        options.otherParentPlacement = row.otherIcon;
-        if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, choice, setting, otherParent))
-            data.AddWindow(icon);
-    }
-    BindCustomSizeButton(panel, *app, data, otherParent);
-    return data;
-}
+// The "Custom Size..." button behind the trim-line size opens the trim line's custom-size dialog.
+constexpr PdRowButton kCustomSizeButton{"TRIMLINECUSTOMSIZE",
+                                        PdFixedText<L10N_MARKS_BTN_TRIMLINECUSTOMSIZE>,
+                                        PdPanelHandler<&MarksPanel::OnTrimLineCustomSize>, true};
 
 // The cut-mark type is listed twice: radio buttons on the page, a choice on the General panel.
 constexpr PdPanelRow kRows[] = {
-    Choice<DtCutMarks>(),
-    Radio<DtCutMarkScope>(),
-    Box<DtCutMarkDuplex>(),
-    Radio<DtCutMarkType>().Lists(kPanelFeaturesBound),
-    Choice<DtCutMarkType>().Lists(kPanelFeaturesCustomizable),
-    Spin<DtCutLength>(kCutLength),
-    Spin<DtCutMarkHoriShift>(kHorizontalShift),
-    Spin<DtCutMarkVertShift>(kVerticalShift),
-    Choice<DtTrimLine>(),
-    Box<DtTrimUsePdfTrimBox>(),
-    Choice<DtTrimLineSize>().Composite(BindTrimLineSize),
-    Spin<DtTrimLineMargin>(kTrimMargin),
-    Choice<DtTrimLineColor>(),
-    Spin<DtTrimLineWidth>(kLineWidth),
+    PdChoiceRow<DtCutMarks>(),
+    PdRadioRow<DtCutMarkScope>(),
+    PdCheckBoxRow<DtCutMarkDuplex>(),
+    PdRadioRow<DtCutMarkType>().Lists(kPanelFeaturesBound),
+    PdChoiceRow<DtCutMarkType>().Lists(kPanelFeaturesCustomizable),
+    PdSpinRow<DtCutLength>(kCutLength),
+    PdSpinRow<DtCutMarkHoriShift>(kHorizontalShift),
+    PdSpinRow<DtCutMarkVertShift>(kVerticalShift),
+    PdChoiceRow<DtTrimLine>(),
+    PdCheckBoxRow<DtTrimUsePdfTrimBox>(),
+    PdChoiceRow<DtTrimLineSize, PdCcTrimLineSizeChoice>().Button(kCustomSizeButton),
+    PdSpinRow<DtTrimLineMargin>(kTrimMargin),
+    PdChoiceRow<DtTrimLineColor>(),
+    PdSpinRow<DtTrimLineWidth>(kLineWidth),
 };
 
-struct Caption {
-    char const* window;
-    PdL10nId textId;
-};
-
-constexpr Caption kCaptions[] = {
+constexpr PdPanelCaption kCaptions[] = {
     {"MARKS_GRP_PREVIEW", L10N_MARKS_GRP_PREVIEW},
     {"MARKS_GRP_CUTMARKS", L10N_MARKS_GRP_CUTMARKS},
     {"MARKS_LBL_PRVCUTMARKS", L10N_MARKS_LBL_PRVCUTMARKS},
@@ -166,9 +82,7 @@ void MarksPanel::Initialize() {
     Base4Panels::Initialize();
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
-    for (Caption const& caption : kCaptions)
-        if (wxWindow* window = TvCcFindWindow(caption.window, this, nullptr))
-            app->LocalizeWindow(window, caption.textId);
+    PdCaptionPanelBoxes(*this, kCaptions);
     PdIllustrationWindow const* const row = PdFindIllustrationWindow(kPreviewWindow);
     wxWindow* const preview = TvCcFindWindow(kPreviewWindow, this, nullptr);
     if (row == nullptr || preview == nullptr) return;

@@ -8,6 +8,7 @@
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/notebook.h"
+#include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/controls/min_size_panel.h"
@@ -55,18 +56,13 @@ public:
     }
 };
 
-struct Caption {
-    char const* box;
-    PdL10nId textId;
-};
-
-constexpr Caption kCaptions[] = {
-    {"OPTIONS_GRP_OPTIONS", L10N_OPTIONS_GRP_OPTIONS},
-    {"OPTIONS_GRP_DEVICE", L10N_OPTIONS_GRP_DEVICE},
-    {"OPTIONS_GRP_STAPLER", L10N_OPTIONS_GRP_STAPLER},
-    {"OPTIONS_GRP_SADDLESTITCHER", L10N_OPTIONS_GRP_SADDLESTITCHER},
-    {"OPTIONS_GRP_DRIVER", L10N_OPTIONS_GRP_DRIVER},
-    {"OPTIONS_GRP_SNMP", L10N_OPTIONS_GRP_SNMP},
+PdPanelCaption const kCaptions[] = {
+    {"OPTIONS_GRP_OPTIONS", L10N_OPTIONS_GRP_OPTIONS, wxCLASSINFO(wxStaticBox)},
+    {"OPTIONS_GRP_DEVICE", L10N_OPTIONS_GRP_DEVICE, wxCLASSINFO(wxStaticBox)},
+    {"OPTIONS_GRP_STAPLER", L10N_OPTIONS_GRP_STAPLER, wxCLASSINFO(wxStaticBox)},
+    {"OPTIONS_GRP_SADDLESTITCHER", L10N_OPTIONS_GRP_SADDLESTITCHER, wxCLASSINFO(wxStaticBox)},
+    {"OPTIONS_GRP_DRIVER", L10N_OPTIONS_GRP_DRIVER, wxCLASSINFO(wxStaticBox)},
+    {"OPTIONS_GRP_SNMP", L10N_OPTIONS_GRP_SNMP, wxCLASSINFO(wxStaticBox)},
 };
 
 // The notebook's pages in order.
@@ -154,9 +150,7 @@ void OptionsPanel::Initialize() {
     PdDataTrait const& level = app->PreferenceTrait(PdAppConfigKey_SnmpSecurityLevel);
     AddUiFunctor(level, privPw, TvSharedPointer<UiFunctor>(new PrivPwFunctor));
     AddUiFunctor(level, authPw, TvSharedPointer<UiFunctor>(new AuthPwFunctor));
-    for (Caption const& caption : kCaptions)
-        if (wxWindow* box = TvCcFindWindow(caption.box, this, wxCLASSINFO(wxStaticBox)))
-            app->LocalizeWindow(box, caption.textId);
+    PdCaptionPanelBoxes(*this, kCaptions);
     UpdateRowVisibility(this);
     if ((m_pNotebook = FindChild<PdCcNotebook>(this, "OPTIONS_NTB_OPTIONS")))
         m_pNotebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &OptionsPanel::OnNotebookPageChanged, this);

@@ -18,43 +18,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(PaperPanel, Base4Panels);
 
 namespace {
 
-constexpr PdIconPlacement kChoiceIcon =
-    PdIconPlacement(kConstraintIconLeft) | PdIconPlacement(kConstraintIconCentred);
-
 // On another parent the main paper profile is offered by a profile choice of its own kind, so
 // that it lists the printer's profiles there too.
-PanelControlData BindMainPaperProfile(Base4Panels& panel, PdPanelRow const& row,
-                                      wxWindow* otherParent) {
-    if (otherParent == nullptr) return PdBindPanelRowControl(panel, row, nullptr);
-    PrinterDriverApp* const app = panel.GetApp();
-    if (app == nullptr) return {};
-    constexpr int kOtherParentChoiceWidth = 200;
-    auto* const choice = new PdCcPaperProfileChoice;
-    choice->Create(otherParent, wxID_ANY);
-    choice->SetMinSize(wxSize(kOtherParentChoiceWidth, -1));
-    choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
-    wxWindow* const label = GetOrCreatePanelLabel(&panel, "MAINPAPERPROFILEINDEX", otherParent);
-    PdDataTrait const& setting = app->GetCoreData().Member<DtMainPaperProfileIndex>();
-    PanelControlData data;
-    data.control = choice;
-    data.bindable = choice;
-    data.label = label;
-    data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
-    choice->BindToSetting(setting, app, label);
-    PanelBindOptions<PdCcChoice> options;
-    options.panel = &panel;
-    options.ownPlacement = row.ownIcon;
-    options.otherParentPlacement = row.otherIcon;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, choice, setting, otherParent))
-        data.AddWindow(icon);
-    return data;
-}
-
 constexpr PdPanelRow kRows[] = {
-    PdRow<DtInputSlot>(PdPanelControl::kChoice).Icons(kChoiceIcon),
-    PdRow<DtMainPaperProfileIndex>(PdPanelControl::kChoice)
-        .Icons(kChoiceIcon)
-        .Composite(BindMainPaperProfile),
+    PdChoiceRow<DtInputSlot>(),
+    PdChoiceRow<DtMainPaperProfileIndex, PdCcPaperProfileChoice>(),
 };
 
 constexpr PdPanelCaption kCaptions[] = {

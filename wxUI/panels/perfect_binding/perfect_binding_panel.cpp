@@ -9,12 +9,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindingPanel, Base4Panels);
 
 namespace {
 
-constexpr PdSpinUnits kSlitTopUnits{{L10N_LBL_PERFECTBINDSLITPOSITIONTOPUNITMM, 10, 1, 1},
-                                    {L10N_LBL_PERFECTBINDSLITPOSITIONTOPUNITINCH, 100, 2, 2},
-                                    true};
-constexpr PdSpinUnits kSlitBottomUnits{{L10N_LBL_PERFECTBINDSLITPOSITIONBOTTOMUNITMM, 10, 1, 1},
-                                       {L10N_LBL_PERFECTBINDSLITPOSITIONBOTTOMUNITINCH, 100, 2, 2},
-                                       true};
+constexpr PdSpinUnits kSlitTopUnits = PdLengthUnits(L10N_LBL_PERFECTBINDSLITPOSITIONTOPUNITMM,
+                                                    L10N_LBL_PERFECTBINDSLITPOSITIONTOPUNITINCH);
+constexpr PdSpinUnits kSlitBottomUnits = PdLengthUnits(
+    L10N_LBL_PERFECTBINDSLITPOSITIONBOTTOMUNITMM, L10N_LBL_PERFECTBINDSLITPOSITIONBOTTOMUNITINCH);
 
 constexpr PdPanelRow kOwnRows[] = {
     PdCheckBoxRow<DtPerfectBindSlit>(),

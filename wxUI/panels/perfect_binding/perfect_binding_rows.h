@@ -7,8 +7,10 @@
 #include <cstddef>
 
 #include "core/features/l10n_ids.h"
+#include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/binding/paper_profile_choice.h"
 
 class PrinterDriverApp;
 
@@ -16,18 +18,11 @@ class PrinterDriverApp;
 // when the change flips whether tab paper is allowed.
 PanelControlData PdBindPerfectBindMode(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
-// The cover-size choice and its "Custom Size..." button, which follows the size's state and
-// opens the custom cover size page.
-PanelControlData PdBindPerfectBindPaperSize(Base4Panels& panel, PdPanelRow const& row,
-                                            wxWindow* otherParent);
-// A paper-profile place's choice: the page's own, or a new one on another parent.
-PanelControlData PdBindPaperProfileChoice(Base4Panels& panel, PdPanelRow const& row,
-                                          wxWindow* otherParent);
+// The cover size's "Custom Size..." button opens the custom cover size page.
+extern PdRowButton const kPdPerfectBindCustomSizeButton;
 
-inline constexpr PdSpinUnits kPdPerfectBindSpineUnits{
-    {L10N_LBL_PERFECTBINDTRIMSPINEUNIT, 10, 1, 1},
-    {L10N_LBL_PERFECTBINDTRIMSPINEUNITINCH, 100, 2, 2},
-    true};
+inline constexpr PdSpinUnits kPdPerfectBindSpineUnits =
+    PdLengthUnits(L10N_LBL_PERFECTBINDTRIMSPINEUNIT, L10N_LBL_PERFECTBINDTRIMSPINEUNITINCH);
 
 // Mode, glossy, trim, spine width, duplex, tray, size, profile: in the order both pages list
 // them.
@@ -41,8 +36,9 @@ inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
         .Shared(),
     PdCheckBoxRow<DtPerfectBindDuplex>().Shared(),
     PdChoiceRow<DtPerfectBindTray>().Shared(),
-    PdChoiceRow<DtPerfectBindPaperSize>().Shared().Composite(PdBindPerfectBindPaperSize),
-    PdChoiceRow<DtPerfectBindPaperProfileIndex>().Shared().Composite(PdBindPaperProfileChoice),
+    PdChoiceRow<DtPerfectBindPaperSize, PdCcPerfectBindPaperSizeChoice>().Shared().Button(
+        kPdPerfectBindCustomSizeButton),
+    PdChoiceRow<DtPerfectBindPaperProfileIndex, PdCcPaperProfileChoice>().Shared(),
 };
 
 // The rows of both tables, one after the other.

@@ -7,12 +7,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(PostProcessingPanel, Base4Panels);
 
 namespace {
 
-// Choices and counts carry their icon on the left, check boxes on the right.
-template <typename Dt>
-constexpr PdPanelRow Count() {
-    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred);
-}
-
 constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtDateStamp>(),
     PdChoiceRow<DtDateStyle>(),
@@ -22,15 +16,15 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtDatePrintOnOutside>(),
     PdChoiceRow<DtDateColor>(),
     PdChoiceRow<DtPageNumberingMode>(),
-    Count<DtPageNumberingStartPage>(),
-    Count<DtPageNumberingStartingNumber>(),
+    PdSpinRow<DtPageNumberingStartPage>(),
+    PdSpinRow<DtPageNumberingStartingNumber>(),
     PdChoiceRow<DtPageNumberingStyle>(),
     PdChoiceRow<DtPageNumberingPosition>(),
     PdChoiceRow<DtPageNumberingFont>(),
     PdCheckBoxRow<DtPageNumberingPrintOnOutside>(),
     PdChoiceRow<DtPageNumberingColor>(),
     PdChoiceRow<DtSetNumberingMode>(),
-    Count<DtSetNumberingStartingNumber>(),
+    PdSpinRow<DtSetNumberingStartingNumber>(),
     PdChoiceRow<DtSetNumberingStyle>(),
     PdChoiceRow<DtSetNumberingPosition>(),
     PdChoiceRow<DtSetNumberingFontSize>(),

@@ -48,12 +48,7 @@ constexpr PdPanelRow kRows[] = {
     PdRadioRow<DtPdfRip>(),
 };
 
-struct Caption {
-    char const* window;
-    PdL10nId textId;
-};
-
-constexpr Caption kCaptions[] = {
+constexpr PdPanelCaption kCaptions[] = {
     {"SCREEN_GRP_SCREEN", L10N_SCREEN_GRP_SCREEN},
     {"SCREEN_GRP_SCREENING", L10N_SCREEN_GRP_SCREENING},
     {"SCREEN_LBL_SCREENDOT", L10N_SCREEN_LBL_SCREENDOT},
@@ -149,9 +144,7 @@ void ScreenPanel::Initialize() {
                                    this, &ScreenPanel::OnResolutionChanged)));
     BindScreeningModeButtons();
     ListenToScreenNames();
-    for (Caption const& caption : kCaptions)
-        if (wxWindow* window = TvCcFindWindow(caption.window, this, nullptr))
-            app->LocalizeWindow(window, caption.textId);
+    PdCaptionPanelBoxes(*this, kCaptions);
     BindGridLabels();
 }
 

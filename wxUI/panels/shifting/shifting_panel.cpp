@@ -11,24 +11,15 @@ wxIMPLEMENT_DYNAMIC_CLASS(ShiftingPanel, Base4Panels);
 
 namespace {
 
-// A tenth of a millimetre or a hundredth of an inch a step.
-constexpr PdSpinUnits Length(PdL10nId millimetres, PdL10nId inches) {
-    return {{millimetres, 10, 1, 1}, {inches, 100, 2, 2}, true};
-}
-
 constexpr PdSpinUnits kHorizontal =
-    Length(L10N_LBL_HORIZONTALSHIFTUNIT, L10N_LBL_HORIZONTALSHIFTUNITINCH);
+    PdLengthUnits(L10N_LBL_HORIZONTALSHIFTUNIT, L10N_LBL_HORIZONTALSHIFTUNITINCH);
 constexpr PdSpinUnits kVertical =
-    Length(L10N_LBL_VERTICALSHIFTUNIT, L10N_LBL_VERTICALSHIFTUNITINCH);
+    PdLengthUnits(L10N_LBL_VERTICALSHIFTUNIT, L10N_LBL_VERTICALSHIFTUNITINCH);
 constexpr PdSpinUnits kHorizontalBack =
-    Length(L10N_LBL_HORIZONTALSHIFTBACKUNIT, L10N_LBL_HORIZONTALSHIFTBACKUNITINCH);
+    PdLengthUnits(L10N_LBL_HORIZONTALSHIFTBACKUNIT, L10N_LBL_HORIZONTALSHIFTBACKUNITINCH);
 constexpr PdSpinUnits kVerticalBack =
-    Length(L10N_LBL_VERTICALSHIFTBACKUNIT, L10N_LBL_VERTICALSHIFTBACKUNITINCH);
+    PdLengthUnits(L10N_LBL_VERTICALSHIFTBACKUNIT, L10N_LBL_VERTICALSHIFTBACKUNITINCH);
 
-template <typename Dt>
-constexpr PdPanelRow Shift(PdSpinUnits const& units) {
-    return PdRow<Dt>(PdPanelControl::kSpin).Icons(kIconLeftCentred).Units(units);
-}
 // Radio buttons on the page, a choice on another parent.
 template <typename Dt>
 constexpr PdPanelRow Radio() {
@@ -42,20 +33,15 @@ constexpr PdPanelRow Choice() {
 constexpr PdPanelRow kRows[] = {
     Radio<DtImageShiftType>(),
     Choice<DtImageShiftType>(),
-    Shift<DtHorizontalShift>(kHorizontal),
-    Shift<DtVerticalShift>(kVertical),
-    Shift<DtHorizontalShiftBack>(kHorizontalBack),
-    Shift<DtVerticalShiftBack>(kVerticalBack),
+    PdSpinRow<DtHorizontalShift>(kHorizontal),
+    PdSpinRow<DtVerticalShift>(kVertical),
+    PdSpinRow<DtHorizontalShiftBack>(kHorizontalBack),
+    PdSpinRow<DtVerticalShiftBack>(kVerticalBack),
     Radio<DtPrintPosition>(),
     Choice<DtPrintPosition>(),
 };
 
-struct Caption {
-    char const* window;
-    PdL10nId textId;
-};
-
-constexpr Caption kCaptions[] = {
+constexpr PdPanelCaption kCaptions[] = {
     {"SHIFTING_GRP_IMAGESHIFT", L10N_SHIFTING_GRP_IMAGESHIFT},
     {"SHIFTING_GRP_PREVIEW", L10N_SHIFTING_GRP_PREVIEW},
     {"SHIFTING_LBL_PRVSHIFTING", L10N_SHIFTING_LBL_PRVSHIFTING},
@@ -75,9 +61,7 @@ void ShiftingPanel::Initialize() {
     Base4Panels::Initialize();
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
-    for (Caption const& caption : kCaptions)
-        if (wxWindow* window = TvCcFindWindow(caption.window, this, nullptr))
-            app->LocalizeWindow(window, caption.textId);
+    PdCaptionPanelBoxes(*this, kCaptions);
     PdBindIllustrationWindow(*this, "SHIFTING_IMG_PREVIEW");
     PdBindIllustrationWindow(*this, "SHIFTING_IMG_PRINTPOSITION");
 }

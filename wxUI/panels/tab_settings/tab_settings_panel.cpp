@@ -38,27 +38,26 @@ constexpr PdPanelRow Spin(PdSpinUnits const& units, PdIconPlacement icon = kIcon
     return Row<Dt>(PdPanelControl::kSpin, icon).Units(units);
 }
 
-constexpr PdSpinUnits Lengths(unsigned long mm, unsigned long inch, int inchSteps) {
-    return {{mm, 10, 1, 1}, {inch, inchSteps, 2, 2}, true};
-}
 constexpr unsigned long kNoUnit = static_cast<unsigned long>(-1);
 
 constexpr PdSpinUnits kImageShiftRange =
-    Lengths(L10N_LBL_TABIMAGESHIFTRANGEUNIT, L10N_LBL_TABIMAGESHIFTRANGEUNITINCH, 10);
+    PdLengthUnits(L10N_LBL_TABIMAGESHIFTRANGEUNIT, L10N_LBL_TABIMAGESHIFTRANGEUNITINCH, 10);
 constexpr PdSpinUnits kSpaceAbove1 =
-    Lengths(L10N_LBL_TAB1SPACEABOVEUNIT, L10N_LBL_TAB1SPACEABOVEUNITINCH, 10);
+    PdLengthUnits(L10N_LBL_TAB1SPACEABOVEUNIT, L10N_LBL_TAB1SPACEABOVEUNITINCH, 10);
 constexpr PdSpinUnits kSpaceAbove2 =
-    Lengths(L10N_LBL_TAB2SPACEABOVEUNIT, L10N_LBL_TAB2SPACEABOVEUNITINCH, 10);
-constexpr PdSpinUnits kHeight1 = Lengths(L10N_LBL_TAB1HEIGHTUNIT, L10N_LBL_TAB1HEIGHTUNITINCH, 10);
-constexpr PdSpinUnits kHeight2 = Lengths(L10N_LBL_TAB2HEIGHTUNIT, L10N_LBL_TAB2HEIGHTUNITINCH, 10);
+    PdLengthUnits(L10N_LBL_TAB2SPACEABOVEUNIT, L10N_LBL_TAB2SPACEABOVEUNITINCH, 10);
+constexpr PdSpinUnits kHeight1 =
+    PdLengthUnits(L10N_LBL_TAB1HEIGHTUNIT, L10N_LBL_TAB1HEIGHTUNITINCH, 10);
+constexpr PdSpinUnits kHeight2 =
+    PdLengthUnits(L10N_LBL_TAB2HEIGHTUNIT, L10N_LBL_TAB2HEIGHTUNITINCH, 10);
 constexpr PdSpinUnits kSpaceBelow1 =
-    Lengths(L10N_LBL_TAB1SPACEBELOWUNIT, L10N_LBL_TAB1SPACEBELOWUNITINCH, 10);
+    PdLengthUnits(L10N_LBL_TAB1SPACEBELOWUNIT, L10N_LBL_TAB1SPACEBELOWUNITINCH, 10);
 constexpr PdSpinUnits kSpaceBelow2 =
-    Lengths(L10N_LBL_TAB2SPACEBELOWUNIT, L10N_LBL_TAB2SPACEBELOWUNITINCH, 10);
+    PdLengthUnits(L10N_LBL_TAB2SPACEBELOWUNIT, L10N_LBL_TAB2SPACEBELOWUNITINCH, 10);
 constexpr PdSpinUnits kTextPosition1 =
-    Lengths(L10N_LBL_TAB1TEXTPOSITIONUNIT, L10N_LBL_TAB1TEXTPOSITIONUNITINCH, 100);
+    PdLengthUnits(L10N_LBL_TAB1TEXTPOSITIONUNIT, L10N_LBL_TAB1TEXTPOSITIONUNITINCH);
 constexpr PdSpinUnits kTextPosition2 =
-    Lengths(L10N_LBL_TAB2TEXTPOSITIONUNIT, L10N_LBL_TAB2TEXTPOSITIONUNITINCH, 100);
+    PdLengthUnits(L10N_LBL_TAB2TEXTPOSITIONUNIT, L10N_LBL_TAB2TEXTPOSITIONUNITINCH);
 constexpr PdSpinUnits kFontSize1{{L10N_LBL_TAB1FONTSIZEUNIT, 5, 1, 1}};
 constexpr PdSpinUnits kFontSize2{{L10N_LBL_TAB2FONTSIZEUNIT, 5, 1, 1}};
 constexpr PdSpinUnits kLineSpacing{{kNoUnit, 10, 1, 1}};
@@ -125,11 +124,7 @@ constexpr FollowUpRow kFollowUps[] = {
     {PdFeatureIdOf<DtTab2FontSize>(), FollowUp::kFontSize, 1},
 };
 
-struct Caption {
-    char const* window;
-    PdL10nId textId;
-};
-constexpr Caption kCaptions[] = {
+constexpr PdPanelCaption kCaptions[] = {
     {"TABSETTINGS_GRP_TAB1PREVIEW", L10N_TABSETTINGS_GRP_TAB1PREVIEW},
     {"TABSETTINGS_GRP_TAB2PREVIEW", L10N_TABSETTINGS_GRP_TAB2PREVIEW},
     {"TABSETTINGS_LBL_TAB1TAB2SHOW", L10N_TABSETTINGS_LBL_TAB1TAB2SHOW},
@@ -308,9 +303,7 @@ void TabSettingsPanel::Initialize() {
     for (unsigned int s = 0; s < 2; ++s)
         if (wxWindow* label = TvCcFindWindow(kSetNames[s].fontStyleLabel, this, nullptr))
             BindWindowToFeatures(fontStyles[s], label);
-    for (Caption const& caption : kCaptions)
-        if (wxWindow* window = TvCcFindWindow(caption.window, this, nullptr))
-            app->LocalizeWindow(window, caption.textId);
+    PdCaptionPanelBoxes(*this, kCaptions);
     if (app->IsVaskMode()) {
         for (unsigned int s = 0; s < 2; ++s) {
             for (char const* name :

@@ -17,20 +17,6 @@ constexpr int kLettersDigitsSpace = 6;
 constexpr int kPrintableAscii = 8;
 constexpr int kAsciiWithoutSpaceOrQuote = 11;
 
-template <typename Dt>
-constexpr PdPanelRow Text(unsigned long minLength, unsigned long maxLength, int filter) {
-    return PdRow<Dt>(PdPanelControl::kText)
-        .Icons(kIconLeftCentred)
-        .Text({minLength, maxLength, filter, -1});
-}
-template <typename Dt>
-constexpr PdPanelRow Password(unsigned long minLength, unsigned long maxLength, int filter,
-                              PdL10nId reentry) {
-    return PdRow<Dt>(PdPanelControl::kPassword)
-        .Icons(kIconLeftCentred)
-        .Text({minLength, maxLength, filter, static_cast<long>(reentry)});
-}
-
 // Radio buttons side by side on the page, a drop-down list elsewhere.
 PanelControlData BindSendEMail(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     PdPanelRow shown = row;
@@ -39,22 +25,22 @@ PanelControlData BindSendEMail(Base4Panels& panel, PdPanelRow const& row, wxWind
 }
 
 constexpr PdPanelRow kRows[] = {
-    PdRow<DtSendEMail>(PdPanelControl::kRadio).Icons(kIconLeftCentred).Composite(BindSendEMail),
-    Text<DtSendEMailAddress>(0, 250, kAsciiWithoutSpaceOrQuote),
+    PdRadioRow<DtSendEMail>().Composite(BindSendEMail),
+    PdTextRow<DtSendEMailAddress>(0, 250, kAsciiWithoutSpaceOrQuote),
     PdChoiceRow<DtPrintMode>(),
     PdChoiceRow<DtOutputMethod>(),
-    Text<DtOutputMethodFolderName>(1, 64, kNoQuotesOrBreaks),
-    Password<DtOutputMethodFolderNamePassword>(0, 64, kLettersDigitsSpace,
-                                               L10N_LBL_WAITMODEPASSWORDAGAIN),
-    Text<DtOutputMethodUserBoxName>(0, 20, kNoQuotesOrBreaks),
-    Text<DtWaitModeSecurePrintId>(1, 8, kLettersDigitsSpace),
-    Password<DtWaitModePassword>(1, 8, kLettersDigitsSpace, L10N_LBL_WAITMODEPASSWORDAGAIN),
-    Text<DtFileName>(0, 63, kNoQuotesOrBreaks),
+    PdTextRow<DtOutputMethodFolderName>(1, 64, kNoQuotesOrBreaks),
+    PdPasswordRow<DtOutputMethodFolderNamePassword>(0, 64, kLettersDigitsSpace,
+                                                    L10N_LBL_WAITMODEPASSWORDAGAIN),
+    PdTextRow<DtOutputMethodUserBoxName>(0, 20, kNoQuotesOrBreaks),
+    PdTextRow<DtWaitModeSecurePrintId>(1, 8, kLettersDigitsSpace),
+    PdPasswordRow<DtWaitModePassword>(1, 8, kLettersDigitsSpace, L10N_LBL_WAITMODEPASSWORDAGAIN),
+    PdTextRow<DtFileName>(0, 63, kNoQuotesOrBreaks),
     PdCheckBoxRow<DtUsePdfVt2FilePath>(),
     // Never offered on its own for the General panel: it comes with its check box.
-    Text<DtPdfVt2FilePath>(0, 193, kPathCharacters).Lists(kPanelFeaturesBound),
+    PdTextRow<DtPdfVt2FilePath>(0, 193, kPathCharacters).Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtEncryptPdf>(),
-    Password<DtPdfPassword>(1, 32, kPrintableAscii, L10N_LBL_PDFPASSWORDAGAIN),
+    PdPasswordRow<DtPdfPassword>(1, 32, kPrintableAscii, L10N_LBL_PDFPASSWORDAGAIN),
     PdCheckBoxRow<DtAddShowpage>(),
 };
 
