@@ -2,7 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
+#include <wx/dc.h>
 #include <wx/fontutil.h>
 #include <wx/radiobut.h>
 
@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "wxUI/controls/label_wrap.h"
+#include "wxUI/controls/measuring_dc.h"
 #include "wxUI/controls/style_key.h"
 #include "wxUI/controls/window_helpers.h"
 
@@ -115,11 +116,10 @@ const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(in
     if (m_lastWrap && m_lastWrap->width == width && m_lastWrap->label == label &&
         m_lastWrap->font == font)
         return *m_lastWrap;
-    // One device context for the wrap and its height; the size handler keeps the width past the
-    // mark's. The window's own: one of the control would take the control's colours and font,
-    // for each of which wx computes the control's whole style anew.
-    wxWindow* const top = wxGetTopLevelParent(this);
-    wxClientDC dc(top != nullptr ? top : this);
+    // The window's context for the wrap and its height; the size handler keeps the width past
+    // the mark's. One of the control would take the control's colours and font, for each of
+    // which wx computes the control's whole style anew.
+    wxDC& dc = TvCcMeasuringDC(this);
     dc.SetFont(font);
     // The toolkit measures the shown lines in its own layout, at times a pixel wider than the
     // context does: the label is wrapped narrower by what the toolkit finds too wide.

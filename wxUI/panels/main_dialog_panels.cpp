@@ -126,12 +126,17 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     TvCcSettleStyles(this);
     if (m_pCurrent != nullptr && m_pToolsScroller != nullptr)
         if (PdCcBitmapButton* button = m_pCurrent->Button()) {
+            // The face is drawn once, for both changes.
+            TvCcBitmapButton::UpdateLock faces(*button);
             button->Deselect();
             button->SetBoldLabel(false);
         }
     if (PdCcBitmapButton* button = entry->Button()) {
-        button->Select();
-        button->SetBoldLabel(true);
+        {
+            TvCcBitmapButton::UpdateLock faces(*button);
+            button->Select();
+            button->SetBoldLabel(true);
+        }
         button->SetFocus();
     }
     if (m_pCurrent != nullptr)

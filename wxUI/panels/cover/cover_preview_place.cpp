@@ -2,12 +2,13 @@
 // below them with its pictures side by side, as the perfect binder's rows need in some
 // languages.
 
-#include <wx/dcclient.h>
+#include <wx/dc.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
 
 #include "wxUI/controls/label_wrap.h"
+#include "wxUI/controls/measuring_dc.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
 
@@ -22,7 +23,7 @@ int CaptionsWidth(wxWindow& panel) {
     for (char const* name : {"COVER_LBL_COVERPREVIEW", "COVER_LBL_PERFECTBINDINGPREVIEW"}) {
         wxWindow* const caption = TvCcFindWindow(name, &panel, nullptr);
         if (caption == nullptr || !caption->IsShown()) continue;
-        wxClientDC dc(caption);
+        wxDC& dc = TvCcMeasuringDC(caption);
         dc.SetFont(caption->GetFont());
         widest =
             std::max(widest, static_cast<int>(TvCcGetWidestWordWidth(&dc, caption->GetLabel())));
