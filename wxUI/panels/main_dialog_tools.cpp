@@ -62,10 +62,22 @@ void MainDialog::FitToolBarLabels() {
         width = std::max(width, LabelWidth(button, button->GetLabel(), m_toolBarFont));
         button->SetFont(m_toolBarFont);
     }
+    // A label wrapped to two lines at that width makes every button as tall as its picture
+    // and the two lines.
+    int height = 0;
     for (PanelEntry const& entry : m_panels) {
         PdCcBitmapButton* const button = entry.Button();
         if (button == nullptr) continue;
-        wxSize const size(width, button->GetSize().y);
+        button->SetSize(wxSize(width, button->GetSize().y));
+        wxBitmap const picture = button->GetGivenBitmap(wxAnyButton::State_Normal);
+        int const pictureHeight = picture.IsOk() ? picture.GetHeight() : 0;
+        height = std::max({height, button->GetSize().y,
+                           pictureHeight + button->GetWrappedLabelSize(button, 2).y});
+    }
+    for (PanelEntry const& entry : m_panels) {
+        PdCcBitmapButton* const button = entry.Button();
+        if (button == nullptr) continue;
+        wxSize const size(width, height);
         button->SetMinSize(size);
         button->SetSize(size);
     }
