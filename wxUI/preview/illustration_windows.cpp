@@ -88,6 +88,12 @@ const PdIllustrationWindow* PdFindIllustrationWindow(std::string_view window) {
     return nullptr;
 }
 
+wxSize PdIllustrationOwnSize(const PdIllustrationWindow& row, const PdCoreData& core) {
+    // Fitted into an empty area, a picture that takes its size from the area is none.
+    const wxImage picture = row.image(core, wxSize(0, 0));
+    return picture.IsOk() ? picture.GetSize() : wxSize(0, 0);
+}
+
 wxSize PdPaintIllustration(wxPaintEvent& event, const PdIllustrationWindow& row,
                            const PdCoreData& core, const PdIllustrationCaption& caption) {
     PaintData data{&row, &core};
