@@ -29,6 +29,10 @@ private:
     wxBufferedPaintDC m_dc;
 };
 
+int RightInset(unsigned flags) {
+    return (flags & kHorizontalAlignment) == wxALIGN_RIGHT ? kCaptionInset : 0;
+}
+
 wxWindow* PaintedWindow(wxPaintEvent& event) {
     return dynamic_cast<wxWindow*>(event.GetEventObject());
 }
@@ -74,7 +78,7 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
         wxFont font = window->GetFont();
         if (font.GetPointSize() > 1) font.SetPointSize(font.GetPointSize() - 1);
         dc.SetFont(font);
-        if ((flags & kVerticalAlignment) == wxALIGN_BOTTOM) area.y -= bottom + kCaptionInset;
+        if ((flags & kVerticalAlignment) == wxALIGN_BOTTOM) area.y -= bottom + RightInset(flags);
     }
     const wxImage image = builder(data, &area);
     if (!image.IsOk()) return wxSize(0, 0);
