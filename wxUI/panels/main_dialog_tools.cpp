@@ -50,6 +50,19 @@ int LabelWidth(wxWindow* button, wxString const& label, wxFont const& font) {
     return std::min(line, static_cast<int>(TvCcGetWidestWordWidth(&dc, label)));
 }
 
+// The label as the faces show it, in the plain and the bold face: a script the font lacks comes
+// from another font, whose lines may be taller in one weight.
+int ShownLabelHeight(PdCcBitmapButton* button) {
+    wxClientDC dc(button);
+    wxString const shown = button->GetShownLabel();
+    int height = 0;
+    for (int const mode : {1, 2}) {
+        dc.SetFont(button->GetLabelFont(mode));
+        height = std::max(height, dc.GetMultiLineTextExtent(shown).y);
+    }
+    return height;
+}
+
 }  // namespace
 
 void MainDialog::FitToolBarLabels() {
@@ -71,8 +84,7 @@ void MainDialog::FitToolBarLabels() {
         button->SetSize(wxSize(width, button->GetSize().y));
         wxBitmap const picture = button->GetGivenBitmap(wxAnyButton::State_Normal);
         int const pictureHeight = picture.IsOk() ? picture.GetHeight() : 0;
-        height = std::max({height, button->GetSize().y,
-                           pictureHeight + button->GetWrappedLabelSize(button, 2).y});
+        height = std::max({height, button->GetSize().y, pictureHeight + ShownLabelHeight(button)});
     }
     for (PanelEntry const& entry : m_panels) {
         PdCcBitmapButton* const button = entry.Button();
