@@ -50,12 +50,13 @@ int LabelWidth(wxWindow* button, wxString const& label, wxFont const& font) {
     return std::min(line, static_cast<int>(TvCcGetWidestWordWidth(&dc, label)));
 }
 
-// The label as the faces show it, in the plain and the bold face: a script the font lacks comes
-// from another font, whose lines may be taller in one weight.
+// The label as the faces show it: plain as shown now, and wrapped in the bold face as the chosen
+// button shows it; a script the font lacks comes from another font, whose lines may be taller in
+// one weight.
 int ShownLabelHeight(PdCcBitmapButton* button) {
     wxClientDC dc(button);
     wxString const shown = button->GetShownLabel();
-    int height = 0;
+    int height = button->GetWrappedLabelSize(button, 2).y;
     for (int const mode : {1, 2}) {
         dc.SetFont(button->GetLabelFont(mode));
         height = std::max(height, dc.GetMultiLineTextExtent(shown).y);

@@ -18,7 +18,8 @@ namespace {
 constexpr int kSlack = 1;
 
 // A picture button draws its picture and label into faces of its own size: smaller than the
-// two together it cuts them (the room around them may go).
+// two together it cuts them (the room around them may go). A line from a fallback font measures
+// a pixel more in one device context than in another.
 void CheckPictureButton(TvCcBitmapButton* button, std::vector<std::string>& findings) {
     const wxBitmap picture = button->GetGivenBitmap(wxAnyButton::State_Normal);
     if (!picture.IsOk()) return;
@@ -38,7 +39,7 @@ void CheckPictureButton(TvCcBitmapButton* button, std::vector<std::string>& find
         needed.y += label.y;
     }
     const wxSize size = button->GetSize();
-    if (size.x < needed.x || size.y < needed.y)
+    if (size.x + kSlack < needed.x || size.y + kSlack < needed.y)
         findings.push_back(DescribeWindow(button) + ": its picture and label cut, " +
                            SizeText(size) + " for " + SizeText(needed));
 }
