@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "wxUI/controls/parent_drawn_panel.h"
+
 namespace {
 
 constexpr unsigned kHorizontalAlignment = wxALIGN_CENTER_HORIZONTAL | wxALIGN_RIGHT;
 constexpr unsigned kVerticalAlignment = wxALIGN_CENTER_VERTICAL | wxALIGN_BOTTOM;
+// A right-aligned caption keeps off the window's frame.
+constexpr int kCaptionInset = 2;
 
 // A white canvas over the window's client area.
 class Canvas {
@@ -25,13 +29,23 @@ private:
     wxBufferedPaintDC m_dc;
 };
 
+int RightInset(unsigned flags) {
+    return (flags & kHorizontalAlignment) == wxALIGN_RIGHT ? kCaptionInset : 0;
+}
+
 wxWindow* PaintedWindow(wxPaintEvent& event) {
     return dynamic_cast<wxWindow*>(event.GetEventObject());
 }
 
-void DrawCentred(wxDC& dc, const wxImage& image, wxSize area) {
-    dc.DrawBitmap(wxBitmap(image), (area.x - image.GetWidth()) / 2,
-                  (area.y - image.GetHeight()) / 2, true);
+wxRect DrawCentred(wxDC& dc, const wxImage& image, wxSize area) {
+    const wxRect drawn(wxPoint((area.x - image.GetWidth()) / 2, (area.y - image.GetHeight()) / 2),
+                       image.GetSize());
+    dc.DrawBitmap(wxBitmap(image), drawn.GetPosition(), true);
+    return drawn;
+}
+
+void KeepDrawnRect(wxWindow* window, const wxRect& drawn) {
+    if (auto* panel = dynamic_cast<TvCcParentDrawnPanel*>(window)) panel->SetDrawnRect(drawn);
 }
 
 }  // namespace
@@ -43,7 +57,7 @@ wxSize TvCcPaintImage(wxPaintEvent& event, TvCcImageBuilder builder, void* data)
     const wxImage image = builder(data);
     if (!image.IsOk()) return wxSize(0, 0);
     const wxSize client = window->GetClientSize();
-    DrawCentred(canvas.DC(), image, client);
+    KeepDrawnRect(window, DrawCentred(canvas.DC(), image, client));
     return client;
 }
 
@@ -64,11 +78,12 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
         wxFont font = window->GetFont();
         if (font.GetPointSize() > 1) font.SetPointSize(font.GetPointSize() - 1);
         dc.SetFont(font);
-        if ((flags & kVerticalAlignment) == wxALIGN_BOTTOM) area.y -= bottom;
+        if ((flags & kVerticalAlignment) == wxALIGN_BOTTOM) area.y -= bottom + RightInset(flags);
     }
     const wxImage image = builder(data, &area);
     if (!image.IsOk()) return wxSize(0, 0);
-    DrawCentred(dc, image, area);
+    wxRect painted = DrawCentred(dc, image, area);
+    KeepDrawnRect(window, painted);
     if (!withCaption) return area;
 
     const int gap = icon.IsOk() ? dc.GetTextExtent("W").x : 0;
@@ -88,13 +103,22 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
                 dc.DrawBitmap(wxBitmap(icon), client.x - gap - drawn - iconSize.x + iconOffset.x,
                               client.y - iconSize.y + iconOffset.y, true);
             }
-            box = wxRect(
-                wxPoint(client.x - gap - iconSize.x - text.x, client.y - bottom) + captionOffset,
-                wxPoint(client.x, client.y) + captionOffset);
+            box =
+                wxRect(wxPoint(client.x - kCaptionInset - gap - iconSize.x - text.x,
+                               client.y - kCaptionInset - bottom) +
+                           captionOffset,
+                       wxPoint(client.x - kCaptionInset, client.y - kCaptionInset) + captionOffset);
             break;
         default:  // centred: neither caption nor icon
             break;
     }
-    if (box) dc.DrawLabel(caption, wxNullBitmap, *box, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL);
+    if (box) {
+        dc.DrawLabel(caption, wxNullBitmap, *box, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL);
+        const wxSize shown = dc.GetMultiLineTextExtent(caption);
+        const int right = box->GetRight() + 1;
+        painted.Union(
+            wxRect(wxPoint(right - shown.x, box->y + (box->height - shown.y) / 2), shown));
+        KeepDrawnRect(window, painted);
+    }
     return area;
 }

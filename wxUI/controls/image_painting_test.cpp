@@ -107,6 +107,11 @@ TEST_F(PaintTest, CaptionAtTheBottomRight) {
     const wxRect captionLeft(0, m_preview->offeredArea.y, kPanel.x / 2, captionHeight);
     EXPECT_GT(guitest::CountPixels(m_pixels, captionRight, guitest::IsInk), 20);
     EXPECT_EQ(guitest::CountPixels(m_pixels, captionLeft, guitest::IsInk), 0);
+    // Off the window's frame, and inside what the window says it drew.
+    const wxRect edge(kPanel.x - 2, m_preview->offeredArea.y, 2, captionHeight);
+    EXPECT_EQ(guitest::CountPixels(m_pixels, edge, guitest::IsInk), 0);
+    EXPECT_TRUE(m_drawn->GetDrawnRect().Contains(wxRect(centred.x + 30, centred.y + 20, 28, 18)));
+    EXPECT_TRUE(wxRect(kPanel).Contains(m_drawn->GetDrawnRect()));
     guitest::SaveScreenshot("preview-with-caption", m_drawn);
 }
 

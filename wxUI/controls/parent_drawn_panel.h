@@ -17,7 +17,14 @@ public:
     bool AcceptsFocus() const override { return true; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
 
+    // What the last paint drew (the picture and its caption), in client coordinates: a window
+    // smaller than it shows the picture cut.
+    const wxRect& GetDrawnRect() const { return m_drawn; }
+    void SetDrawnRect(const wxRect& drawn) { m_drawn = drawn; }
+
 private:
+    wxRect m_drawn;
+
     wxDECLARE_DYNAMIC_CLASS(TvCcParentDrawnPanel);
 };
 

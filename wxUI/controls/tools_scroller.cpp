@@ -67,6 +67,23 @@ bool TvCcToolsScroller::ShouldScrollToChildOnFocus(wxWindow* child) {
            wxScrolledWindow::ShouldScrollToChildOnFocus(child);
 }
 
+int TvCcToolsScroller::GetButtonWidth() const {
+    for (const wxWindow* child : GetChildren())
+        if (wxDynamicCast(child, TvCcBitmapButton) != nullptr && child->IsShown())
+            return child->GetSize().x;
+    return 0;
+}
+
+void TvCcToolsScroller::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+    const int unit = GetButtonWidth();
+    if (unit > 0 && width > unit && x != wxDefaultCoord) {
+        const int whole = width / unit * unit;
+        x += (width - whole) / 2;
+        width = whole;
+    }
+    wxScrolledWindow::DoSetSize(x, y, width, height, sizeFlags);
+}
+
 long TvCcToolsScroller::CountToolsScrolledOut() const {
     const wxSizer* sizer = GetSizer();
     if (!sizer) return 0;

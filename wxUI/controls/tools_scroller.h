@@ -31,7 +31,14 @@ public:
     // The image buttons, shown or not, whose widths fit the client width one after the other.
     long CountToolsFitting() const;
 
+protected:
+    // The strip takes a whole number of buttons' widths of the room it is given, centred in it:
+    // a button shown in part would show its label cut.
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+
 private:
+    // The width of the shown buttons (one for all); 0 without one.
+    int GetButtonWidth() const;
     void OnMouseWheel(wxMouseEvent& event);
 
     wxDECLARE_DYNAMIC_CLASS(TvCcToolsScroller);

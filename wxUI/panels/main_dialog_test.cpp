@@ -37,7 +37,10 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
         SCOPED_TRACE(entry.className);
         PdCcBitmapButton* const button = entry.Button();
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->GetSize(), wxSize(72, 80)) << "widened by 10";
+        EXPECT_EQ(button->GetSize().x, 72) << "widened by 10";
+        // As tall as the picture and the tallest label, wrapped to two lines where it must.
+        EXPECT_GE(button->GetSize().y, 80);
+        EXPECT_EQ(button->GetSize(), dialog->GetPanels().front().Button()->GetSize());
         EXPECT_EQ(button->GetWindowVariant(), wxWINDOW_VARIANT_MINI);
         EXPECT_EQ(button->GetLabel(), app.LocalizeFeature(entry.nLabelId));
         ASSERT_NE(entry.Panel(), nullptr);
@@ -291,28 +294,27 @@ TEST_F(MainDialogTest, PagingStopsAtTheLastButtonAndTheWheelScrollsTheToolBar) {
     EXPECT_EQ(ViewStart(dialog), 2);
 }
 
-TEST_F(MainDialogTest, AClickOnThePartOfAButtonThatShowsSelectsItsPanel) {
+// The strip shows whole buttons only, so that no label is cut at its edge; a click on the last
+// one it shows selects its panel and leaves the strip where it was.
+TEST_F(MainDialogTest, TheStripShowsWholeButtonsAndAClickOnTheLastSelectsItsPanel) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     dialog->ScrollToolsTo(0);
     TvCcToolsScroller* const strip = dialog->GetToolsScroller();
     wxRect const shown = strip->GetScreenRect();
-    MainDialog::PanelEntry* cut = nullptr;
+    MainDialog::PanelEntry* last = nullptr;
     for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
+        if (!entry.Button()->IsShown()) continue;
         wxRect const button = entry.Button()->GetScreenRect();
-        if (entry.Button()->IsShown() && button.x < shown.GetRight() &&
-            button.GetRight() > shown.GetRight()) {
-            cut = &entry;
-            break;
-        }
+        wxRect const inside = button.Intersect(shown);
+        EXPECT_TRUE(inside.IsEmpty() || inside == button) << entry.className << " shown in part";
+        if (inside == button) last = &entry;
     }
-    if (cut == nullptr) GTEST_SKIP() << "no button is cut by the strip's edge at this size";
+    ASSERT_NE(last, nullptr);
     long const before = ViewStart(dialog);
-    wxRect const button = cut->Button()->GetScreenRect();
-    wxPoint const inside((button.x + shown.GetRight()) / 2, button.y + button.height / 2);
-    guitest::Click(cut->Button(), cut->Button()->ScreenToClient(inside));
-    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == cut->Panel(); }))
-        << cut->className;
+    guitest::Click(last->Button());
+    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == last->Panel(); }))
+        << last->className;
     EXPECT_EQ(ViewStart(dialog), before) << "the strip stays where it was";
 }
 
@@ -359,7 +361,9 @@ TEST_F(MainDialogTest, ToolBarLabelsBreakOnlyBetweenWordsAndTheButtonsShareOneWi
             PdCcBitmapButton* const button = entry.Button();
             wxString const label = button->GetLabel();
             SCOPED_TRACE(label.utf8_string());
-            EXPECT_EQ(button->GetSize(), wxSize(width, 80));
+            EXPECT_EQ(button->GetSize(), dialog->GetPanels().front().Button()->GetSize());
+            EXPECT_EQ(button->GetSize().x, width);
+            EXPECT_GE(button->GetSize().y, 80);
             std::set<wxString> const pieces = UnbreakablePieces(label);
             bool const chosen = button->IsSelected();
             // Plain, and bold as whichever button is chosen shows its label.

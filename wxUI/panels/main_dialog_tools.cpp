@@ -50,6 +50,20 @@ int LabelWidth(wxWindow* button, wxString const& label, wxFont const& font) {
     return std::min(line, static_cast<int>(TvCcGetWidestWordWidth(&dc, label)));
 }
 
+// The label as the faces show it: plain as shown now, and wrapped in the bold face as the chosen
+// button shows it; a script the font lacks comes from another font, whose lines may be taller in
+// one weight.
+int ShownLabelHeight(PdCcBitmapButton* button) {
+    wxClientDC dc(button);
+    wxString const shown = button->GetShownLabel();
+    int height = button->GetWrappedLabelSize(button, 2).y;
+    for (int const mode : {1, 2}) {
+        dc.SetFont(button->GetLabelFont(mode));
+        height = std::max(height, dc.GetMultiLineTextExtent(shown).y);
+    }
+    return height;
+}
+
 }  // namespace
 
 void MainDialog::FitToolBarLabels() {
@@ -62,10 +76,21 @@ void MainDialog::FitToolBarLabels() {
         width = std::max(width, LabelWidth(button, button->GetLabel(), m_toolBarFont));
         button->SetFont(m_toolBarFont);
     }
+    // A label wrapped to two lines at that width makes every button as tall as its picture
+    // and the two lines.
+    int height = 0;
     for (PanelEntry const& entry : m_panels) {
         PdCcBitmapButton* const button = entry.Button();
         if (button == nullptr) continue;
-        wxSize const size(width, button->GetSize().y);
+        button->SetSize(wxSize(width, button->GetSize().y));
+        wxBitmap const picture = button->GetGivenBitmap(wxAnyButton::State_Normal);
+        int const pictureHeight = picture.IsOk() ? picture.GetHeight() : 0;
+        height = std::max({height, button->GetSize().y, pictureHeight + ShownLabelHeight(button)});
+    }
+    for (PanelEntry const& entry : m_panels) {
+        PdCcBitmapButton* const button = entry.Button();
+        if (button == nullptr) continue;
+        wxSize const size(width, height);
         button->SetMinSize(size);
         button->SetSize(size);
     }

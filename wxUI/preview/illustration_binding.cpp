@@ -11,6 +11,14 @@ wxWindow* PdBindIllustrationWindow(Base4Panels& panel, const char* name,
     wxWindow* window = row ? TvCcFindWindow(name, &panel, nullptr) : nullptr;
     if (!window) return nullptr;
     window->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    // A picture drawn at its own size is cut in a smaller window: the layout keeps its room.
+    if (PrinterDriverApp* app = panel.GetApp()) {
+        wxSize room = PdIllustrationOwnSize(*row, app->GetCoreData());
+        if (room.x > 0 && room.y > 0) {
+            room.IncTo(window->GetMinClientSize());
+            window->SetMinClientSize(room);
+        }
+    }
     Base4Panels* owner = &panel;
     window->Bind(wxEVT_PAINT, [owner, row, caption](wxPaintEvent& event) {
         PrinterDriverApp* app = owner->GetApp();

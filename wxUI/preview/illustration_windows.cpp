@@ -117,6 +117,12 @@ wxImage PdIllustrationPicture(const PdIllustrationWindow& row, const PdCoreData&
     return last.reduced;
 }
 
+wxSize PdIllustrationOwnSize(const PdIllustrationWindow& row, const PdCoreData& core) {
+    // Fitted into an empty area, a picture that takes its size from the area is none.
+    const wxImage picture = row.image(core, wxSize(0, 0));
+    return picture.IsOk() ? picture.GetSize() : wxSize(0, 0);
+}
+
 wxSize PdPaintIllustration(wxPaintEvent& event, const PdIllustrationWindow& row,
                            const PdCoreData& core, const PdIllustrationCaption& caption) {
     auto* const window = dynamic_cast<wxWindow*>(event.GetEventObject());

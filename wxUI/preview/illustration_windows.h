@@ -34,6 +34,10 @@ std::span<const PdIllustrationWindow> PdIllustrationWindows();
 // The row of the window name; null when no panel shows an illustration there.
 const PdIllustrationWindow* PdFindIllustrationWindow(std::string_view window);
 
+// The size of the row's picture of the record where it is drawn at its own size, else (0, 0):
+// its window needs that room. A picture fitted into its window's area has none of its own.
+wxSize PdIllustrationOwnSize(const PdIllustrationWindow& row, const PdCoreData& core);
+
 // The caption the panel puts under a picture painted with one; empty for the others.
 struct PdIllustrationCaption {
     wxString text;

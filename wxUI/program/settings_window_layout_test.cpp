@@ -1,8 +1,8 @@
 // Every page and dialog of the settings window in every language under each set of accessories,
-// as a user meets it on a 1024x768 display: nothing clipped, overlapping, cut off, shrunk below
-// its best size, broken inside a word, left empty or left in English, the window inside the
-// display; each page's picture is kept as <page>-<language>[-<accessories>].png (see
-// `make screenshots`).
+// as a user meets it on a 1024x768 display: no text or picture clipped, nothing overlapping, cut
+// off, shrunk below its best size, broken inside a word, left empty or left in English, the
+// window inside the display; each page's picture is kept as <page>-<language>[-<accessories>].png
+// (see `make screenshots`).
 // The walk takes whatever panels the window has, so a new one is checked without a change here.
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/layout_check.h"
 #include "wxUI/testing/list_faults.h"
+#include "wxUI/testing/picture_faults.h"
 #include "wxUI/testing/screen_size.h"
 #include "wxUI/testing/text_faults.h"
 
@@ -113,10 +114,12 @@ std::vector<Profile> const& Profiles() {
     return profiles;
 }
 
-void Install(PrinterDriverApp& app, Profile const& profile) {
+// Without announcing the changes (mode 2), or as the Options page installs them (mode 0): the
+// rules then show the pages and rows that the accessories bring.
+void Install(PrinterDriverApp& app, Profile const& profile, int mode = 2) {
     if (*profile.name == '\0') return;
     for (std::vector<Accessory> const& accessories : {NoAccessories(), profile.accessories}) {
-        for (Accessory const& accessory : accessories) (app.*accessory.set)(accessory.value, 2);
+        for (Accessory const& accessory : accessories) (app.*accessory.set)(accessory.value, mode);
     }
     guitest::WaitForIdle();
 }
@@ -197,10 +200,36 @@ std::vector<std::string> ToolBarBreaks(MainDialog* dialog) {
     return findings;
 }
 
+// The strip shows its buttons whole: a button, its label with it, is in view or out of it. The
+// labels are drawn in the tool bar's small face, under a third smaller than the window's text:
+// one at half size is unreadable.
+std::vector<std::string> ToolBarCuts(MainDialog* dialog) {
+    std::vector<std::string> findings;
+    double const text = dialog->GetFont().GetFractionalPointSize();
+    for (MainDialog::PanelEntry const& entry : dialog->GetPanels()) {
+        PdCcBitmapButton* const button = entry.Button();
+        if (button == nullptr || !button->IsShown()) continue;
+        std::string const label = button->GetLabel().utf8_string();
+        wxWindow* const strip = button->GetParent();
+        wxRect const room(strip->GetClientSize());
+        wxRect const shown = button->GetRect().Intersect(room);
+        if (!shown.IsEmpty() && shown != button->GetRect())
+            findings.push_back("tool-bar button \"" + label + "\": cut by the strip's edge, " +
+                               std::to_string(shown.width) + " of " +
+                               std::to_string(button->GetSize().x) + " px shown");
+        double const size = button->GetFont().GetFractionalPointSize();
+        if (size < 0.6 * text)
+            findings.push_back("tool-bar button \"" + label + "\": label drawn at " +
+                               std::to_string(size) + " pt beside " + std::to_string(text) + " pt");
+    }
+    return findings;
+}
+
 std::string Faults(wxWindow* window, Language const& language, guitest::AcceptedWords const& kept) {
     std::vector<std::string> findings = guitest::FindLayoutFaults(window);
-    for (auto const& more : {guitest::FindUndersizedControls(window),
-                             guitest::FindCutLabels(window), guitest::FindCutListColumns(window)})
+    for (auto const& more :
+         {guitest::FindUndersizedControls(window), guitest::FindCutLabels(window),
+          guitest::FindCutListColumns(window), guitest::FindCutPictures(window)})
         findings.insert(findings.end(), more.begin(), more.end());
     if (language.language != PdLanguage_USEnglish) {
         std::vector<std::string> const english = guitest::FindUntranslatedTexts(
@@ -214,6 +243,47 @@ std::string Faults(wxWindow* window, Language const& language, guitest::Accepted
 
 class SettingsWindowLayout : public PdSettingsQueueFixture<::testing::TestWithParam<Language>> {
 protected:
+    // The window on the queue in the parameter's language, which a user chose before.
+    MainDialog* OpenAt1024x768() {
+        if (!guitest::SetScreenSize(wxSize(1024, 768))) return nullptr;
+        m_window.app.ChangeLanguage(GetParam().language);
+        MainDialog* const dialog = m_window.Open(kQueue);
+        return m_window.app.GetLanguage() == GetParam().language ? dialog : nullptr;
+    }
+
+    // Opens each page a user can open, checks it and keeps its picture.
+    void WalkPages(MainDialog* dialog, Language const& language, char const* profile) {
+        guitest::AcceptedWords const kept = WordsKept(language.code);
+        std::set<std::string> const pending = PendingPages(language.code);
+        std::vector<MainDialog::PanelEntry>& panels = dialog->GetPanels();
+        std::string const suffix =
+            std::string("-") + language.code + (*profile ? std::string("-") + profile : "");
+        for (MainDialog::PanelEntry& entry : panels) {
+            // The pages a user can open here: accessories that a profile lacks hide their pages,
+            // whose controls the rules hide as well.
+            if (entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
+            std::string const page = PdPageName(entry);
+            SCOPED_TRACE(page + suffix);
+            ASSERT_NE(entry.Panel(), nullptr);
+            ASSERT_TRUE(dialog->SelectPanel(&entry));
+            dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
+            ASSERT_TRUE(guitest::WaitForPaint(dialog));
+            std::string faults = Faults(dialog, language, kept);
+            for (auto const& more : {ToolBarBreaks(dialog), ToolBarCuts(dialog)})
+                for (std::string const& finding : more) faults += "\n  " + finding;
+            std::string const shownAs = page + (*profile ? std::string("-") + profile : "");
+            bool const setAside = pending.contains(shownAs) || pending.contains(page);
+            if (setAside) {
+                if (!faults.empty())
+                    std::cout << "set aside (layout_walk_pending.txt), " << page << suffix << ":"
+                              << faults << "\n";
+            } else {
+                EXPECT_EQ(faults, "");
+            }
+            EXPECT_NE(guitest::SaveScreenshot(page + suffix, dialog), "");
+        }
+    }
+
     PdTempConfigHome m_home;
     PdSettingsWindowOnQueue m_window;
 };
@@ -227,42 +297,11 @@ protected:
 TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
     Language const language = GetParam();
     guitest::AcceptedWords const kept = WordsKept(language.code);
-    std::set<std::string> const pending = PendingPages(language.code);
-    ASSERT_TRUE(guitest::SetScreenSize(wxSize(1024, 768)));
-    // The language a user chose before: the window opens in it.
-    m_window.app.ChangeLanguage(language.language);
-    MainDialog* const dialog = m_window.Open(kQueue);
+    MainDialog* const dialog = OpenAt1024x768();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(m_window.app.GetLanguage(), language.language);
-    std::vector<MainDialog::PanelEntry>& panels = dialog->GetPanels();
     for (Profile const& profile : Profiles()) {
         Install(m_window.app, profile);
-        std::string const suffix = std::string("-") + language.code +
-                                   (*profile.name ? std::string("-") + profile.name : "");
-        for (MainDialog::PanelEntry& entry : panels) {
-            // The pages a user can open here: accessories that a profile lacks hide their pages,
-            // whose controls the rules hide as well.
-            if (entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
-            std::string const page = PdPageName(entry);
-            SCOPED_TRACE(page + suffix);
-            ASSERT_NE(entry.Panel(), nullptr);
-            ASSERT_TRUE(dialog->SelectPanel(&entry));
-            dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
-            ASSERT_TRUE(guitest::WaitForPaint(dialog));
-            std::string faults = Faults(dialog, language, kept);
-            for (std::string const& finding : ToolBarBreaks(dialog)) faults += "\n  " + finding;
-            std::string const shownAs =
-                page + (*profile.name ? std::string("-") + profile.name : "");
-            bool const setAside = pending.contains(shownAs) || pending.contains(page);
-            if (setAside) {
-                if (!faults.empty())
-                    std::cout << "set aside (layout_walk_pending.txt), " << page << suffix << ":"
-                              << faults << "\n";
-            } else {
-                EXPECT_EQ(faults, "");
-            }
-            EXPECT_NE(guitest::SaveScreenshot(page + suffix, dialog), "");
-        }
+        WalkPages(dialog, language, profile.name);
     }
     // The customise dialogs, in the same language.
     auto const walkDialog = [&](char const* name) {
@@ -305,6 +344,34 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
             shown->EndModal(wxID_CANCEL);
         });
         EXPECT_FALSE(PdAskSecurePrintPassword(&m_window.app, dialog).accepted);
+    }
+}
+
+// Accessories installed on the Options page, as a user installs them, bring their pages and
+// rows (a profile installed unannounced leaves them out): at the window's opening size no text,
+// picture or tool-bar button on them is cut. The binder and a stapler exclude each other.
+TEST_P(SettingsWindowLayout, EveryPageShowsItsTextsAndPicturesWholeWithTheAccessoriesInstalled) {
+    MainDialog* const dialog = OpenAt1024x768();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        char const* profile;
+        char const* page;  // one the accessories bring
+    };
+    for (Case const& c : {Case{"all", "finishing"}, Case{"perfect-binder", "perfectbinding"}}) {
+        auto const profile =
+            std::find_if(Profiles().begin(), Profiles().end(),
+                         [&](Profile const& p) { return p.name == std::string(c.profile); });
+        ASSERT_NE(profile, Profiles().end());
+        Install(m_window.app, *profile, 0);
+        auto const brought = std::find_if(
+            dialog->GetPanels().begin(), dialog->GetPanels().end(),
+            [&](MainDialog::PanelEntry const& entry) { return PdPageName(entry) == c.page; });
+        ASSERT_NE(brought, dialog->GetPanels().end());
+        // The page as the trial met it; which settings offer it is the page's own rule.
+        dialog->ShowPanel(brought->className, true, 1);
+        dialog->ShowPanel(brought->className, true, 0);
+        EXPECT_TRUE(brought->Button() != nullptr && brought->Button()->IsShown()) << c.page;
+        WalkPages(dialog, GetParam(), (std::string(c.profile) + "-installed").c_str());
     }
 }
 
