@@ -338,8 +338,14 @@ option(CORVALITH_UNITY_TESTS "Compile the test programs in unity batches" ON)
 function(corvalith_unity_batches)
   corvalith_compiled_targets(targets)
   # A file is header-only for every target of its folder once it is in a batch, so a file that
-  # another target compiles as well (a generator's copy of a library file) compiles alone.
+  # another target compiles as well (a generator's copy of a library file) compiles alone, unless
+  # that target compiles the other's batches (CORVALITH_BATCHES_OF: a variant of it).
   foreach(target IN LISTS targets)
+    get_target_property(original ${target} CORVALITH_BATCHES_OF)
+    if(original)
+      list(APPEND copies_${original} ${target})
+      continue()
+    endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     foreach(source IN LISTS sources)
@@ -412,11 +418,14 @@ function(corvalith_unity_batches)
       endif()
       set(batch ${binary_dir}/CMakeFiles/${target}.dir/batches/${key}.cxx)
       file(CONFIGURE OUTPUT ${batch} CONTENT "${text}" @ONLY)
-      set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES
-                                  HEADER_FILE_ONLY ON)
+      set_source_files_properties(${files} TARGET_DIRECTORY ${target} ${copies_${target}}
+                                  PROPERTIES HEADER_FILE_ONLY ON)
       list(APPEND batches ${batch})
     endforeach()
     target_sources(${target} PRIVATE ${batches})
+    foreach(copy IN LISTS copies_${target})
+      target_sources(${copy} PRIVATE ${batches})
+    endforeach()
     set_property(TARGET ${target} PROPERTY UNITY_BUILD OFF)
   endforeach()
 endfunction()
