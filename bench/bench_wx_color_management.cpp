@@ -13,10 +13,9 @@
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
-
-constexpr char kColorManagementPanel[] = "ColorManagementPanel";
 
 // 1,000 entries over the seven kinds: presets numbered from 1, the rest named.
 void FillProfiles(PdColorProfiles_t& profiles) {
@@ -37,8 +36,8 @@ void BM_ProfileChoicesUnchangedRefresh(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     FillProfiles(app.GetColorProfiles());
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    host->CreatePanel(kColorManagementPanel);
-    host->SelectPanel(kColorManagementPanel);
+    host->CreatePanel(PdPanelName::kColorManagement);
+    host->SelectPanel(PdPanelName::kColorManagement);
     PdCoreData const& core = app.GetCoreData();
     std::list<PdDataTraitReference> const settings = {
         core.Member<DtColorConfigurationPresets>(),
@@ -71,8 +70,8 @@ void BM_ColorConfigurationPick(benchmark::State& state) {
         values.SetBlackOverprint(static_cast<unsigned char>(number == 3 ? 0 : 1));
     }
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kColorManagementPanel);
-    host->SelectPanel(kColorManagementPanel);
+    Base4Panels* const panel = host->CreatePanel(PdPanelName::kColorManagement);
+    host->SelectPanel(PdPanelName::kColorManagement);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (unsigned long id :
          {PdFeatureIdOf<DtColorManagement>(), PdFeatureIdOf<DtColorConfigurationPresets>(),

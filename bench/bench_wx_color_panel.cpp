@@ -11,10 +11,10 @@
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/color/color_panel.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
-constexpr char kColorPanel[] = "ColorPanel";
 constexpr int kGeneralCopies = 5;
 
 void BM_ColorPanelInitialize(benchmark::State& state) {
@@ -23,7 +23,7 @@ void BM_ColorPanelInitialize(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-        Base4Panels* const panel = host->CreatePanel(kColorPanel);
+        Base4Panels* const panel = host->CreatePanel(PdPanelName::kColor);
         state.ResumeTiming();
         panel->Initialize();
         state.PauseTiming();
@@ -41,8 +41,8 @@ void BM_ColorModeToGrayscale(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kColorPanel);
-    host->SelectPanel(kColorPanel);
+    Base4Panels* const panel = host->CreatePanel(PdPanelName::kColor);
+    host->SelectPanel(PdPanelName::kColor);
     std::list<PanelFeatureEntry> offered;
     panel->GetPanelFeatures(offered, kPanelFeaturesCustomizable);
     for (int copy = 0; copy < kGeneralCopies; ++copy) {

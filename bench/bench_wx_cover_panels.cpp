@@ -12,6 +12,7 @@
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/paper_profile_choice.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ std::unique_ptr<PdPanelTestApp> MakeWorld(unsigned short profiles) {
 void BM_CoverProfileChange(benchmark::State& state) {
     auto world = MakeWorld(20);
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-    host->CreatePanel("CoverPanel");
-    Base4Panels* const binding = host->CreatePanel("PerfectBindingPanel");
-    host->SelectPanel("CoverPanel");
-    host->SelectPanel("PerfectBindingPanel");
+    host->CreatePanel(PdPanelName::kCover);
+    Base4Panels* const binding = host->CreatePanel(PdPanelName::kPerfectBinding);
+    host->SelectPanel(PdPanelName::kCover);
+    host->SelectPanel(PdPanelName::kPerfectBinding);
     auto* other = new wxPanel(host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     PanelControlData copy =
         binding->BindFeature(PdFeatureIdOf<DtPerfectBindPaperProfileIndex>(), other, {});
@@ -69,8 +70,8 @@ void BM_RefillCoverProfileChoices(benchmark::State& state) {
     auto world = MakeWorld(count);
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    host->CreatePanel("CoverPanel");
-    host->SelectPanel("CoverPanel");
+    host->CreatePanel(PdPanelName::kCover);
+    host->SelectPanel(PdPanelName::kCover);
     PdCoreData const& core = app.GetCoreData();
     PrinterDriverApp::TraitList const choices{core.Member<DtPIFrontCoverPaperProfileIndex>(),
                                               core.Member<DtFrontCoverPaperProfileIndex>(),

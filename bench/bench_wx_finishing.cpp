@@ -15,10 +15,9 @@
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
 #include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
-
-constexpr char kFinishingPanel[] = "FinishingPanel";
 
 // As many single-page entries as the per-page field holds, ordinary ones first so that the scan
 // runs to the tab entry at the end.
@@ -67,7 +66,7 @@ BENCHMARK(BM_PpsOrTabsFlippedPermissionWithFullList)->Unit(benchmark::kMicroseco
 
 void BM_FinishingInitialize(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    PdBenchPanelInitialize(state, world->app, kFinishingPanel);
+    PdBenchPanelInitialize(state, world->app, PdPanelName::kFinishing);
 }
 BENCHMARK(BM_FinishingInitialize)->Unit(benchmark::kMillisecond);
 
@@ -75,8 +74,8 @@ void BM_CollateChangeWithPageAndGeneralCopy(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kFinishingPanel);
-    host->SelectPanel(kFinishingPanel);
+    Base4Panels* const panel = host->CreatePanel(PdPanelName::kFinishing);
+    host->SelectPanel(PdPanelName::kFinishing);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     PanelControlData data = panel->BindFeature(PdFeatureIdOf<DtCollate>(), copies, {});
     for (wxSizerItem* item : data.extraItems) delete item;

@@ -8,10 +8,9 @@
 #include "bench/wx_panel_bench.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
-
-constexpr char kFoldPanel[] = "FoldPanel";
 
 // Every unit that shows a setting of the fold page.
 void InstallFoldUnits(PdInstallableOptions& options) {
@@ -27,10 +26,10 @@ void BM_MeasureUnitSwitchWithFoldAndFinishingBound(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     InstallFoldUnits(app.GetInstallableOptions());
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    host->CreatePanel("FinishingPanel");
-    host->CreatePanel(kFoldPanel);
-    host->SelectPanel("FinishingPanel");
-    host->SelectPanel(kFoldPanel);
+    host->CreatePanel(PdPanelName::kFinishing);
+    host->CreatePanel(PdPanelName::kFold);
+    host->SelectPanel(PdPanelName::kFinishing);
+    host->SelectPanel(PdPanelName::kFold);
     bool inches = false;
     for (auto _ : state) {
         inches = !inches;
@@ -45,7 +44,7 @@ BENCHMARK(BM_MeasureUnitSwitchWithFoldAndFinishingBound)->Unit(benchmark::kMicro
 void BM_FoldInitialize(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     InstallFoldUnits(world->app.GetInstallableOptions());
-    PdBenchPanelInitialize(state, world->app, kFoldPanel);
+    PdBenchPanelInitialize(state, world->app, PdPanelName::kFold);
 }
 BENCHMARK(BM_FoldInitialize)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 #include "wxUI/panels/forms/form_choice.h"
 #include "wxUI/panels/forms/form_page_image.h"
 #include "wxUI/panels/forms/forms_panel.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ void BM_RefreshForms(benchmark::State& state) {
     world->app.GetDeviceAccessSettings() = printer->Access();
     unsigned long const entries = StorePageForms(world->app.GetCoreData());
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-    auto* panel = static_cast<FormsPanel*>(host->CreatePanel("FormsPanel"));
-    host->SelectPanel("FormsPanel");
+    auto* panel = static_cast<FormsPanel*>(host->CreatePanel(PdPanelName::kForms));
+    host->SelectPanel(PdPanelName::kForms);
     auto* choice =
         static_cast<PdCcFormChoice*>(wxWindow::FindWindowByName("FORMS_CH_JOBFORM", panel));
     if (panel->GetDeviceForms().size() != static_cast<std::size_t>(forms) ||

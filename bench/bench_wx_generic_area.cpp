@@ -10,6 +10,7 @@
 #include "core/model/feature_id.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -32,10 +33,11 @@ void BM_RebuildArea(benchmark::State& state) {
         dialog->Destroy();
         return;
     }
-    std::list<PanelFeatureEntry> rows{{"GenericPanel", GenericPanel::kQuickPrintGroupId, true}};
+    std::list<PanelFeatureEntry> rows{
+        {PdPanelName::kGeneric, GenericPanel::kQuickPrintGroupId, true}};
     for (long k = 0; k < state.range(0); ++k)
         rows.push_back(
-            {"GenericPanel",
+            {PdPanelName::kGeneric,
              kShownQuickSettings[static_cast<std::size_t>(k) % kShownQuickSettings.size()], true});
     general->BuildCustomControls(rows, false, nullptr);
     for (auto _ : state) {

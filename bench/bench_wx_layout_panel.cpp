@@ -12,14 +12,13 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
-constexpr char kLayoutPanel[] = "LayoutPanel";
-
 void BM_LayoutInitialize(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    PdBenchPanelInitialize(state, world->app, kLayoutPanel);
+    PdBenchPanelInitialize(state, world->app, PdPanelName::kLayout);
 }
 BENCHMARK(BM_LayoutInitialize)->Unit(benchmark::kMillisecond);
 
@@ -31,8 +30,8 @@ void BM_BookletPickWithPageGeneralCopyAndPreviews(benchmark::State& state) {
     options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
     app.SetValueWithUndo<DtDuplex>(PdDuplex_e::kTrue);
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kLayoutPanel);
-    host->SelectPanel(kLayoutPanel);
+    Base4Panels* const panel = host->CreatePanel(PdPanelName::kLayout);
+    host->SelectPanel(PdPanelName::kLayout);
     auto* area = new wxPanel(host->GetPanelArea(), wxID_ANY);
     PanelControlData copy = panel->BindFeature(PdFeatureIdOf<DtLayout>(), area, {});
     for (wxSizerItem* item : copy.extraItems) delete item;

@@ -7,6 +7,7 @@
 #include "bench/wx_settings_world.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void BM_ToolBarButtonRepaint(benchmark::State& state) {
     auto* dialog = new MainDialog(&world.app);
     dialog->Create(nullptr);
     dialog->Show();
-    PdCcBitmapButton* const button = dialog->FindPanelEntry("FinishingPanel")->Button();
+    PdCcBitmapButton* const button = dialog->FindPanelEntry(PdPanelName::kFinishing)->Button();
     button->Enable(!disabled);
     wxTheApp->ProcessIdle();
     for (auto _ : state) {

@@ -12,14 +12,13 @@
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/marks/marks_panel.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
-constexpr char kMarksPanel[] = "MarksPanel";
-
 void BM_MarksFirstDisplay(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    PdBenchPanelFirstSelection(state, world->app, kMarksPanel);
+    PdBenchPanelFirstSelection(state, world->app, PdPanelName::kMarks);
 }
 BENCHMARK(BM_MarksFirstDisplay)->Unit(benchmark::kMillisecond);
 
@@ -28,8 +27,8 @@ void BM_CutMarkTypeChange(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     app.SetValueWithUndo<DtCutMarks>(PdCutMarks_e::kCorner);
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 900, 720));
-    Base4Panels* const panel = host->CreatePanel(kMarksPanel);
-    host->SelectPanel(kMarksPanel);
+    Base4Panels* const panel = host->CreatePanel(PdPanelName::kMarks);
+    host->SelectPanel(PdPanelName::kMarks);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (PdPanelRow const& row : panel->GetPanelRows()) {
         PanelControlData data = panel->BindFeature(row.featureId, copies, {});

@@ -11,17 +11,16 @@
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/options/options_rows.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
-
-constexpr char kOptionsPanel[] = "OptionsPanel";
 
 void BM_OptionsPanelInitialize(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     for (auto _ : state) {
         state.PauseTiming();
         auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 900, 720));
-        Base4Panels* const panel = host->CreatePanel(kOptionsPanel);
+        Base4Panels* const panel = host->CreatePanel(PdPanelName::kOptions);
         state.ResumeTiming();
         panel->Initialize();
         state.PauseTiming();

@@ -13,11 +13,11 @@
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/weight_choice.h"
 #include "wxUI/controls/list_ctrl_event.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/paper/paper_panel.h"
 
 namespace {
 
-constexpr char kPaperPanel[] = "PaperPanel";
 constexpr unsigned kProfiles = 1000;
 constexpr char kTrayTable[] = "1.3.6.1.4.1.8817253.1.1.1.5.6.2.1.";
 constexpr char kStatus[] = "1.3.6.1.4.1.8817253.1.1.1.5.6.1.0";
@@ -28,8 +28,8 @@ struct PaperPanelWorld {
     PaperPanel* panel = nullptr;
 
     PaperPanelWorld() {
-        panel = dynamic_cast<PaperPanel*>(host->CreatePanel(kPaperPanel));
-        host->SelectPanel(kPaperPanel);
+        panel = dynamic_cast<PaperPanel*>(host->CreatePanel(PdPanelName::kPaper));
+        host->SelectPanel(PdPanelName::kPaper);
     }
     ~PaperPanelWorld() { delete host; }
     PaperPanelWorld(PaperPanelWorld const&) = delete;

@@ -10,15 +10,14 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/post_processing/post_processing_panel.h"
 
 namespace {
 
-constexpr char kPostProcessingPanel[] = "PostProcessingPanel";
-
 void BM_PostProcessingFirstDisplay(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
-    PdBenchPanelFirstSelection(state, world->app, kPostProcessingPanel);
+    PdBenchPanelFirstSelection(state, world->app, PdPanelName::kPostProcessing);
 }
 BENCHMARK(BM_PostProcessingFirstDisplay)->Unit(benchmark::kMillisecond);
 
@@ -26,8 +25,8 @@ void BM_DateStampChange(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 900, 720));
-    Base4Panels* const panel = host->CreatePanel(kPostProcessingPanel);
-    host->SelectPanel(kPostProcessingPanel);
+    Base4Panels* const panel = host->CreatePanel(PdPanelName::kPostProcessing);
+    host->SelectPanel(PdPanelName::kPostProcessing);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (PdPanelRow const& row : panel->GetPanelRows()) {
         PanelControlData data = panel->BindFeature(row.featureId, copies, {});

@@ -12,12 +12,11 @@
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/radio_button.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/screen/screen_panel.h"
 #include "wxUI/panels/screen/screen_type_labels.h"
 
 namespace {
-
-constexpr char kScreenPanel[] = "ScreenPanel";
 
 // A user's click on the button, as its command event.
 void Click(PdCcRadioButton* button) {
@@ -33,8 +32,8 @@ void BM_ResolutionChangeMovesFourFrequencies(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     app.GetCoreData().Member<DtScreeningMode>().Set(PdScreeningMode_e::kCustom);
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kScreenPanel);
-    host->SelectPanel(kScreenPanel);
+    Base4Panels* const panel = host->CreatePanel(PdPanelName::kScreen);
+    host->SelectPanel(PdPanelName::kScreen);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (unsigned long id :
          {PdFeatureIdOf<DtScreenFreqCyan>(), PdFeatureIdOf<DtScreenFreqMagenta>(),
@@ -69,8 +68,8 @@ void BM_RelabelBothScreenTypeChoices(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
-    Base4Panels* const panel = host->CreatePanel(kScreenPanel);
-    host->SelectPanel(kScreenPanel);
+    Base4Panels* const panel = host->CreatePanel(PdPanelName::kScreen);
+    host->SelectPanel(PdPanelName::kScreen);
     app.ChangeLanguage(PdLanguage_German);
     auto* image =
         static_cast<PdCcChoice*>(wxWindow::FindWindowByName("SCREEN_CH_SCREENTYPEIMAGE", panel));

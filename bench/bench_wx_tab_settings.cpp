@@ -11,11 +11,10 @@
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/spin_ctrl.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tab_settings/tab_settings_panel.h"
 
 namespace {
-
-constexpr char kTabSettingsPanel[] = "TabSettingsPanel";
 
 // `count` tab sheets, one a page, as many as the record's list holds; returns how many it holds.
 unsigned long StoreTabs(PdCoreData& record, unsigned short count) {
@@ -38,8 +37,8 @@ void BM_RefreshTabShow(benchmark::State& state) {
     unsigned long const stored =
         StoreTabs(world->app.GetCoreData(), static_cast<unsigned short>(state.range(0)));
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-    auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(kTabSettingsPanel));
-    host->SelectPanel(kTabSettingsPanel);
+    auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(PdPanelName::kTabSettings));
+    host->SelectPanel(PdPanelName::kTabSettings);
     for (auto _ : state) panel->RefreshTabShow();
     state.counters["stored"] = static_cast<double>(stored);
     delete host;
@@ -49,8 +48,8 @@ BENCHMARK(BM_RefreshTabShow)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void BM_NumberOfTabsChange(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-    auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(kTabSettingsPanel));
-    host->SelectPanel(kTabSettingsPanel);
+    auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(PdPanelName::kTabSettings));
+    host->SelectPanel(PdPanelName::kTabSettings);
     auto* spin = static_cast<PdCcSpinCtrl*>(
         wxWindow::FindWindowByName("TABSETTINGS_SPIN_TAB1NUMOFTABS", panel));
     bool many = false;

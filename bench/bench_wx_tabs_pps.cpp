@@ -14,11 +14,10 @@
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/text_ctrl.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tabs_pps/tabs_pps_panel.h"
 
 namespace {
-
-constexpr char kTabsPpsPanel[] = "TabsPpsPanel";
 
 PdTabEntry Tab(unsigned short page, std::string const& text) {
     PdTabEntry entry;
@@ -44,9 +43,9 @@ struct TabsPpsFixture {
     TabsPpsFixture(unsigned count, std::string const& text) {
         StoreTabs(world->app.GetCoreData(), count, text);
         host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-        panel = static_cast<TabsPpsPanel*>(host->CreatePanel(kTabsPpsPanel));
+        panel = static_cast<TabsPpsPanel*>(host->CreatePanel(PdPanelName::kTabsPps));
         host->Show();
-        host->SelectPanel(kTabsPpsPanel);
+        host->SelectPanel(PdPanelName::kTabsPps);
     }
     ~TabsPpsFixture() {
         delete host;

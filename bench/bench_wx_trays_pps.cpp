@@ -10,11 +10,10 @@
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 
 namespace {
-
-constexpr char kTraysPpsPanel[] = "TraysPpsPanel";
 
 // As many of the entries as the record's list holds; returns how many.
 unsigned long StoreEntries(PdCoreData& record, PdTrayRanges_t const& list) {
@@ -42,8 +41,8 @@ struct TraysPpsFixture {
     explicit TraysPpsFixture(PdTrayRanges_t const& entries) {
         stored = StoreEntries(world->app.GetCoreData(), entries);
         host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
-        panel = static_cast<TraysPpsPanel*>(host->CreatePanel(kTraysPpsPanel));
-        host->SelectPanel(kTraysPpsPanel);
+        panel = static_cast<TraysPpsPanel*>(host->CreatePanel(PdPanelName::kTraysPps));
+        host->SelectPanel(PdPanelName::kTraysPps);
     }
     ~TraysPpsFixture() {
         delete host;
@@ -57,8 +56,8 @@ struct TraysPpsFixture {
 
 void BM_SettingsChangedElsewhere(benchmark::State& state) {
     TraysPpsFixture fixture(Entries(static_cast<unsigned>(state.range(0)), 10));
-    fixture.host->CreatePanel("PostProcessingPanel");
-    fixture.host->SelectPanel("PostProcessingPanel");
+    fixture.host->CreatePanel(PdPanelName::kPostProcessing);
+    fixture.host->SelectPanel(PdPanelName::kPostProcessing);
     for (auto _ : state) fixture.panel->OnSettingsChanged(PdUpdateFlags(kCoreDataValueChanged));
     state.counters["rows"] = static_cast<double>(fixture.panel->GetPageList()->GetRowCount());
 }

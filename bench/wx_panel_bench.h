@@ -9,7 +9,7 @@
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 
 inline void PdBenchPanelInitialize(benchmark::State& state, PrinterDriverApp& app,
-                                   char const* panelClass) {
+                                   wchar_t const* panelClass) {
     for (auto _ : state) {
         state.PauseTiming();
         auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
@@ -25,7 +25,7 @@ inline void PdBenchPanelInitialize(benchmark::State& state, PrinterDriverApp& ap
 // The same, timing the main dialog's first selection of the panel (initialise, lay out, refresh);
 // the panel's row count is reported.
 inline void PdBenchPanelFirstSelection(benchmark::State& state, PrinterDriverApp& app,
-                                       char const* panelClass) {
+                                       wchar_t const* panelClass) {
     std::size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();

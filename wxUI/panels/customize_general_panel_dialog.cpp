@@ -21,6 +21,7 @@
 #include "wxUI/panels/dialog_open_flag.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/settings_ui.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomizeGeneralPanelDialog, wxDialog);
@@ -69,7 +70,8 @@ int ShowCustomizeGeneralPanelDialog(PrinterDriverApp* app) {
 }
 
 void ShowGeneralPanel(PrinterDriverApp* app, bool show) {
-    if (MainDialog* const main = PdGetMainDialog(app)) main->ShowPanel("GenericPanel", show, 1);
+    if (MainDialog* const main = PdGetMainDialog(app))
+        main->ShowPanel(PdPanelName::kGeneric, show, 1);
 }
 
 void RestoreGeneralPanel(GenericPanel* panel) {
@@ -94,7 +96,7 @@ bool CustomizeGeneralPanelDialog::Create(wxWindow* parent) {
     m_pHideRadioButton->SetValue(!m_bShownAtOpening, false);
     GeneralPanelShownRestore restore(m_pApp, m_bShownAtOpening);
     ShowGeneralPanel(m_pApp, true);
-    MainDialog::PanelEntry const* const entry = main->FindPanelEntry("GenericPanel");
+    MainDialog::PanelEntry const* const entry = main->FindPanelEntry(PdPanelName::kGeneric);
     if (entry == nullptr) return false;
     main->SelectPanelEntry(entry);
     for (MainDialog::PanelEntry const& candidate : main->GetPanels())

@@ -11,6 +11,7 @@
 #include "wxUI/controls/work_area.h"
 #include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/customize_general_panel_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(CustomizeDialogTest, ABuildWithoutApplicationOrMadeByNameIsRefused) {
 TEST_F(CustomizeDialogTest, TheOptionsPanelsButtonOpensItAndOkLeavesTheGeneralPanelCurrent) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    MainDialog::PanelEntry* const options = main->FindPanelEntry("OptionsPanel");
+    MainDialog::PanelEntry* const options = main->FindPanelEntry(PdPanelName::kOptions);
     ASSERT_NE(options, nullptr);
     wxWindow* const button = options->Panel()->FindWindow("OPTIONS_BTN_CUSTOMIZEGENERALPANEL");
     ASSERT_NE(button, nullptr);
@@ -73,7 +74,7 @@ TEST_F(CustomizeDialogTest, TheOptionsPanelsButtonOpensItAndOkLeavesTheGeneralPa
         ASSERT_TRUE(guitest::WaitUntil([&] { return *opened; })) << end;
         guitest::WaitForIdle();
         EXPECT_EQ(main->GetCurrentEntry()->className,
-                  end == wxID_OK ? "GenericPanel" : "OptionsPanel");
+                  end == wxID_OK ? PdPanelName::kGeneric : PdPanelName::kOptions);
     }
 }
 
@@ -180,8 +181,8 @@ TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelA
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        main->ShowPanel("GenericPanel", c.shownBefore, 1);
-        main->SelectPanelEntry(main->FindPanelEntry("LayoutPanel"));
+        main->ShowPanel(PdPanelName::kGeneric, c.shownBefore, 1);
+        main->SelectPanelEntry(main->FindPanelEntry(PdPanelName::kLayout));
         ASSERT_EQ(main->IsGeneralPanelButtonShown(), c.shownBefore);
         int cancelPresses = 0;
         int const result = RunDialog([&](CustomizeGeneralPanelDialog& dialog) {
@@ -213,7 +214,7 @@ TEST_F(CustomizeDialogTest, OpenedWithNothingStoredOkStoresNothingAndKeepsTheDef
         std::list<PanelFeatureEntry> defaults;
         dialog.GetGeneralPanel()->GetPanelFeatures(defaults, kPanelFeaturesCustomizable);
         for (PanelFeatureEntry const& entry : defaults) {
-            std::uint64_t const row = FeatureRow(dialog, "GenericPanel", entry.featureId);
+            std::uint64_t const row = FeatureRow(dialog, PdPanelName::kGeneric, entry.featureId);
             ASSERT_NE(row, TvCcListModel::kNone) << entry.featureId;
             EXPECT_TRUE(IsChecked(dialog, row)) << entry.featureId;
             EXPECT_EQ(dialog.GetList()->IsRowShown(row), entry.shown) << entry.featureId;
@@ -241,7 +242,7 @@ TEST_F(CustomizeDialogTest, UpAndDownMoveBetweenChosenFeaturesOnlyAndPreviewTheO
         };
         for (Case const& c : {Case{4, false, true}, Case{9, true, true}, Case{54, true, false},
                               Case{1, false, false}}) {
-            std::uint64_t const row = FeatureRow(dialog, "GenericPanel", c.id);
+            std::uint64_t const row = FeatureRow(dialog, PdPanelName::kGeneric, c.id);
             ASSERT_NE(row, TvCcListModel::kNone);
             ClickLabel(dialog, row);
             EXPECT_EQ(dialog.GetList()->GetFirstRow(TvCcListModel::kSelectedRows), row);
@@ -251,13 +252,14 @@ TEST_F(CustomizeDialogTest, UpAndDownMoveBetweenChosenFeaturesOnlyAndPreviewTheO
         // Without a finisher the rules hide staple and punch: Up passes over their rows, and
         // every order from the target's up to the moved one's grows by one.
         for (unsigned long const hidden : {46UL, 47UL})
-            ASSERT_FALSE(dialog.GetList()->IsRowShown(FeatureRow(dialog, "GenericPanel", hidden)));
-        ClickLabel(dialog, FeatureRow(dialog, "GenericPanel", 270));
+            ASSERT_FALSE(
+                dialog.GetList()->IsRowShown(FeatureRow(dialog, PdPanelName::kGeneric, hidden)));
+        ClickLabel(dialog, FeatureRow(dialog, PdPanelName::kGeneric, 270));
         guitest::Click(dialog.GetUpButton());
         EXPECT_EQ(Orders(dialog), (std::vector<std::size_t>{0, 1, 3, 4, 5, 2, 6, 7, 8}));
         EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
                   (std::vector<unsigned long>{4, 9, 270, 10, 46, 47, 54, 2, 1}));
-        ClickLabel(dialog, FeatureRow(dialog, "GenericPanel", 4));
+        ClickLabel(dialog, FeatureRow(dialog, PdPanelName::kGeneric, 4));
         guitest::Click(dialog.GetDownButton());
         EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
                   (std::vector<unsigned long>{9, 4, 270, 10, 46, 47, 54, 2, 1}));
@@ -271,8 +273,8 @@ TEST_F(CustomizeDialogTest, ClearAllUnchecksEveryRowAndOkThenGivesTheDefaultsWit
     ASSERT_NE(Open(), nullptr);
     GenericPanel* const general = General();
     ASSERT_NE(general, nullptr);
-    general->BuildCustomControls({{"GenericPanel", 54, true}, {"GenericPanel", 4, true}}, false,
-                                 nullptr);
+    general->BuildCustomControls(
+        {{PdPanelName::kGeneric, 54, true}, {PdPanelName::kGeneric, 4, true}}, false, nullptr);
     ASSERT_TRUE(HasStoredCustomFeatures());
     int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
         EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), (std::vector<unsigned long>{54, 4}));
@@ -311,8 +313,8 @@ TEST_F(CustomizeDialogTest, ASecondOpeningWhileOneIsOpenIsRefusedAndBuildsNothin
 TEST_F(CustomizeDialogTest, ABuildFailingAfterShowingTheButtonPutsItBackAndFreesTheFlag) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    main->ShowPanel("GenericPanel", false, 1);
-    MainDialog::PanelEntry* const entry = main->FindPanelEntry("GenericPanel");
+    main->ShowPanel(PdPanelName::kGeneric, false, 1);
+    MainDialog::PanelEntry* const entry = main->FindPanelEntry(PdPanelName::kGeneric);
     ASSERT_NE(entry, nullptr);
     Base4Panels* const general = entry->Panel();
     entry->panel = nullptr;
@@ -320,7 +322,7 @@ TEST_F(CustomizeDialogTest, ABuildFailingAfterShowingTheButtonPutsItBackAndFrees
     EXPECT_FALSE(entry->Button()->IsShown()) << "hidden again";
     EXPECT_TRUE(OpenDialogs().empty());
     entry->panel = general;
-    main->ShowPanel("GenericPanel", true, 1);
+    main->ShowPanel(PdPanelName::kGeneric, true, 1);
     int const result = RunDialog(
         [](CustomizeGeneralPanelDialog& dialog) { guitest::Click(dialog.GetCancelButton()); });
     EXPECT_EQ(result, wxID_CANCEL) << "the failed build left the flag clear";

@@ -15,6 +15,7 @@
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/area_test_panel.h"
 
 class CustomizeDialogTest : public MainDialogTest {
@@ -98,7 +99,7 @@ protected:
     GenericPanel* General() {
         MainDialog* const main = ui.GetMainDialog();
         MainDialog::PanelEntry* const entry =
-            main != nullptr ? main->FindPanelEntry("GenericPanel") : nullptr;
+            main != nullptr ? main->FindPanelEntry(PdPanelName::kGeneric) : nullptr;
         return entry != nullptr ? dynamic_cast<GenericPanel*>(entry->Panel()) : nullptr;
     }
     std::list<PanelFeatureEntry> CustomFeatures() {

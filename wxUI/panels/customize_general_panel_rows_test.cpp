@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "wxUI/panels/customize_general_panel_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ TEST_F(CustomizeDialogTest, CollapsingAGroupHidesItsRowsAndExpandingShowsAllOfTh
         EXPECT_EQ(list->GetCellText(group, dialog.GetGroupColumn()), "General");
         EXPECT_FALSE(list->IsRowSelectable(group));
         EXPECT_TRUE(list->IsCellExpanded(group, dialog.GetGroupColumn()));
-        std::uint64_t const staple = FeatureRow(dialog, "GenericPanel", 46);
+        std::uint64_t const staple = FeatureRow(dialog, PdPanelName::kGeneric, 46);
         ASSERT_FALSE(list->IsRowShown(staple)) << "the rules hide staple without a finisher";
-        std::uint64_t const copies = FeatureRow(dialog, "GenericPanel", 54);
+        std::uint64_t const copies = FeatureRow(dialog, PdPanelName::kGeneric, 54);
         ASSERT_TRUE(list->IsRowShown(copies));
 
         ClickCell(dialog, group, dialog.GetGroupColumn());
@@ -56,8 +57,8 @@ protected:
 TEST_F(CustomizeRowsTest, AFeatureOfTwoPanelsIsCheckedAndUncheckedUnderBothAndCollectedOnce) {
     PdInstallOfferingTestPanels(m_main, 20);
     int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
-        std::uint64_t const general = FeatureRow(dialog, "GenericPanel", 4);
-        std::uint64_t const layout = FeatureRow(dialog, "LayoutPanel", 4);
+        std::uint64_t const general = FeatureRow(dialog, PdPanelName::kGeneric, 4);
+        std::uint64_t const layout = FeatureRow(dialog, PdPanelName::kLayout, 4);
         ASSERT_NE(general, TvCcListModel::kNone);
         ASSERT_NE(layout, TvCcListModel::kNone);
         ASSERT_LT(general, layout);
@@ -77,7 +78,8 @@ TEST_F(CustomizeRowsTest, AFeatureOfTwoPanelsIsCheckedAndUncheckedUnderBothAndCo
         EXPECT_FALSE(mirrored(layout));
         std::list<PanelFeatureEntry> const chosen = dialog.CollectChosenFeatures();
         EXPECT_EQ(Ids(chosen), (std::vector<unsigned long>{4, 9, 10, 46, 47, 270, 54, 2, 1}));
-        EXPECT_EQ(chosen.front().panelName, "LayoutPanel") << "the first unmirrored row's panel";
+        EXPECT_EQ(chosen.front().panelName, PdPanelName::kLayout)
+            << "the first unmirrored row's panel";
 
         // The mirrored row moves its feature's unmirrored row.
         ClickLabel(dialog, general);
@@ -117,8 +119,8 @@ TEST_F(CustomizeRowsTest, NewlyCheckedFeaturesJoinAfterTheChosenOnesInTheOrderOf
             }
             return TvCcListModel::kNone;
         };
-        std::uint64_t const finishing = firstUnchosen("FinishingPanel");
-        std::uint64_t const layout = firstUnchosen("LayoutPanel");
+        std::uint64_t const finishing = firstUnchosen(PdPanelName::kFinishing);
+        std::uint64_t const layout = firstUnchosen(PdPanelName::kLayout);
         ASSERT_NE(finishing, TvCcListModel::kNone);
         ASSERT_NE(layout, TvCcListModel::kNone);
         expected = Ids(dialog.CollectChosenFeatures());
@@ -128,7 +130,7 @@ TEST_F(CustomizeRowsTest, NewlyCheckedFeaturesJoinAfterTheChosenOnesInTheOrderOf
         ClickCheck(dialog, layout);
         std::list<PanelFeatureEntry> const chosen = dialog.CollectChosenFeatures();
         EXPECT_EQ(Ids(chosen), expected);
-        EXPECT_EQ(PanelNames(chosen).back(), "FinishingPanel");
+        EXPECT_EQ(PanelNames(chosen).back(), PdPanelName::kFinishing);
         EXPECT_FALSE(HasStoredCustomFeatures()) << "previewed only";
         guitest::Click(dialog.GetOkButton());
     });
@@ -189,7 +191,7 @@ TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
         PdCcListCtrl* const list = dialog.GetList();
         std::vector<std::uint64_t> rows;
         for (unsigned long id = 303; id <= 316; ++id) {
-            rows.push_back(FeatureRow(dialog, "ColorManagementPanel", id));
+            rows.push_back(FeatureRow(dialog, PdPanelName::kColorManagement, id));
             ClickCheck(dialog, rows.back());
         }
         wxColour const red(255, 0, 0);
@@ -203,7 +205,7 @@ TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
         EXPECT_LT(*std::max_element(placedOrders.begin(), placedOrders.end()),
                   *std::min_element(redOrders.begin(), redOrders.end()))
             << "rows are dropped from the end";
-        std::uint64_t const copies = FeatureRow(dialog, "GenericPanel", 54);
+        std::uint64_t const copies = FeatureRow(dialog, PdPanelName::kGeneric, 54);
         EXPECT_NE(list->GetRowColour(copies), red);
 
         // The red is painted (on a row that is not the selected one).
@@ -229,8 +231,8 @@ TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
 }
 
 TEST_F(CustomizeRowsTest, APanelOfHiddenFeaturesHasAHiddenGroupAndOneOfferingNoneNoGroup) {
-    PdInstallAreaTestPanel(m_main, "FinishingPanel", {{46, 20}, {47, 20}});
-    PdInstallAreaTestPanel(m_main, "LayoutPanel", {{22, 20}});
+    PdInstallAreaTestPanel(m_main, PdPanelName::kFinishing, {{46, 20}, {47, 20}});
+    PdInstallAreaTestPanel(m_main, PdPanelName::kLayout, {{22, 20}});
     // Only the test panels offer features here.
     PdHideTablePanels(m_main);
     int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
@@ -251,12 +253,12 @@ TEST_F(CustomizeRowsTest, APanelOfHiddenFeaturesHasAHiddenGroupAndOneOfferingNon
 TEST_F(CustomizeRowsTest, OpeningDropsAStoredFeatureThatNoShownPanelOffersAndCancelKeepsThat) {
     PdInstallOfferingTestPanels(m_main, 20);
     GenericPanel* const general = General();
-    general->BuildCustomControls({{"GenericPanel", 54, true}, {"LayoutPanel", 22, true}}, false,
-                                 nullptr);
+    general->BuildCustomControls(
+        {{PdPanelName::kGeneric, 54, true}, {PdPanelName::kLayout, 22, true}}, false, nullptr);
     ASSERT_EQ(Ids(CustomFeatures()), (std::vector<unsigned long>{54, 22}));
-    m_main->ShowPanel("LayoutPanel", false, 1);
+    m_main->ShowPanel(PdPanelName::kLayout, false, 1);
     int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
-        EXPECT_EQ(FeatureRow(dialog, "LayoutPanel", 22), TvCcListModel::kNone);
+        EXPECT_EQ(FeatureRow(dialog, PdPanelName::kLayout, 22), TvCcListModel::kNone);
         EXPECT_EQ(Ids(CustomFeatures()), (std::vector<unsigned long>{54}))
             << "taken and stored when the dialog was built";
         guitest::Click(dialog.GetCancelButton());

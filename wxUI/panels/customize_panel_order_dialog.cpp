@@ -19,6 +19,7 @@
 #include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/dialog_open_flag.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/settings_ui.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomizePanelOrderDialog, wxDialog);
@@ -158,7 +159,7 @@ void CustomizePanelOrderDialog::FillPanelList() {
         if (entry.Button() == nullptr) continue;
         m_pList->SetCellCheck(row, m_nCheckColumn, entry.bShown);
         m_pList->EnableCell(row, m_nCheckColumn,
-                            !entry.className.empty() && entry.className != "OptionsPanel");
+                            !entry.className.empty() && entry.className != PdPanelName::kOptions);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "wxUI/controls/work_area.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ protected:
 TEST_F(PanelOrderDialogTest, OpensWithEveryPanelListedInTableOrderAndNothingSelected) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->ShowPanel("CoverPanel", false, 1)) << "a user hide shows unchecked";
+    EXPECT_TRUE(main->ShowPanel(PdPanelName::kCover, false, 1)) << "a user hide shows unchecked";
     wxWindow* const panel = main->GetCurrentPanel();
     ASSERT_NE(panel, nullptr);
     main->Move(800, 100);  // room on the left: the dialog wholly on the screen
@@ -115,8 +116,10 @@ TEST_F(PanelOrderDialogTest, OpensWithEveryPanelListedInTableOrderAndNothingSele
             MainDialog::PanelEntry const& entry = main->GetPanels()[row];
             SCOPED_TRACE(entry.className);
             EXPECT_EQ(list->GetCellKind(row, kCheckColumn), TvCcListModel::kCellCheckBox);
-            EXPECT_EQ(list->GetCellCheck(row, kCheckColumn), entry.className != "CoverPanel");
-            EXPECT_EQ(list->IsCellEnabled(row, kCheckColumn), entry.className != "OptionsPanel");
+            EXPECT_EQ(list->GetCellCheck(row, kCheckColumn),
+                      entry.className != PdPanelName::kCover);
+            EXPECT_EQ(list->IsCellEnabled(row, kCheckColumn),
+                      entry.className != PdPanelName::kOptions);
             EXPECT_EQ(list->GetCellText(row, kNameColumn), entry.Button()->GetLabel());
         }
         EXPECT_EQ(Selected(list), TvCcListModel::kNone);
@@ -172,8 +175,8 @@ TEST_F(PanelOrderDialogTest, AMoveReachesTheToolBarAtOnceSkippingHiddenRowsWhich
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
     // The program hides Fold (it does already while no folder is installed).
-    main->ShowPanel("FoldPanel", false, 0);
-    EXPECT_FALSE(main->FindPanelEntry("FoldPanel")->Button()->IsShown());
+    main->ShowPanel(PdPanelName::kFold, false, 0);
+    EXPECT_FALSE(main->FindPanelEntry(PdPanelName::kFold)->Button()->IsShown());
     Run([&](CustomizePanelOrderDialog* dialog) {
         PdCcListCtrl* const list = List(dialog);
         ASSERT_NE(list, nullptr);
@@ -204,7 +207,7 @@ TEST_F(PanelOrderDialogTest, AMoveReachesTheToolBarAtOnceSkippingHiddenRowsWhich
         EXPECT_TRUE(Up(dialog)->IsEnabled());
         EXPECT_FALSE(Down(dialog)->IsEnabled()) << "the last shown row";
         guitest::Click(Up(dialog));
-        EXPECT_EQ(main->GetPanels()[20].className, "AboutPanel");
+        EXPECT_EQ(main->GetPanels()[20].className, PdPanelName::kAbout);
         EXPECT_EQ(Selected(list), 20U);
         EXPECT_TRUE(list->GetCellCheck(21, kCheckColumn));
         EXPECT_FALSE(list->IsCellEnabled(21, kCheckColumn)) << "Options' lock moves with it";
@@ -219,20 +222,20 @@ TEST_F(PanelOrderDialogTest, ChecksShowAndHideButtonsAtOnceButTheOptionsPanelSta
     Run([&](CustomizePanelOrderDialog* dialog) {
         PdCcListCtrl* const list = List(dialog);
         ASSERT_NE(list, nullptr);
-        PdCcBitmapButton* const layout = main->FindPanelEntry("LayoutPanel")->Button();
+        PdCcBitmapButton* const layout = main->FindPanelEntry(PdPanelName::kLayout)->Button();
         ClickCell(list, 1, kCheckColumn);
         EXPECT_FALSE(list->GetCellCheck(1, kCheckColumn));
         EXPECT_FALSE(layout->IsShown()) << "hidden at once";
-        EXPECT_FALSE(main->FindPanelEntry("LayoutPanel")->bShown);
+        EXPECT_FALSE(main->FindPanelEntry(PdPanelName::kLayout)->bShown);
         EXPECT_EQ(TableOrder(main), BuiltInOrder()) << "the order is not touched";
         ClickCell(list, 1, kCheckColumn);
         EXPECT_TRUE(layout->IsShown());
 
-        std::uint64_t const options = RowOf(list, app, "OptionsPanel");
+        std::uint64_t const options = RowOf(list, app, PdPanelName::kOptions);
         ASSERT_EQ(options, 20U);
         ClickCell(list, options, kCheckColumn);
         EXPECT_TRUE(list->GetCellCheck(options, kCheckColumn));
-        EXPECT_TRUE(main->FindPanelEntry("OptionsPanel")->Button()->IsShown());
+        EXPECT_TRUE(main->FindPanelEntry(PdPanelName::kOptions)->Button()->IsShown());
         dialog->EndModal(wxID_CANCEL);
     });
 }
@@ -242,24 +245,24 @@ TEST_F(PanelOrderDialogTest, ShowAllChecksEveryRowButProgramHiddenPanelsStayHidd
     ASSERT_NE(main, nullptr);
     // Hidden by the user and by the program (which does so already while no folder is
     // installed).
-    main->ShowPanel("FoldPanel", false, 1);
-    main->ShowPanel("FoldPanel", false, 0);
-    EXPECT_FALSE(main->FindPanelEntry("FoldPanel")->Button()->IsShown());
+    main->ShowPanel(PdPanelName::kFold, false, 1);
+    main->ShowPanel(PdPanelName::kFold, false, 0);
+    EXPECT_FALSE(main->FindPanelEntry(PdPanelName::kFold)->Button()->IsShown());
     Run([&](CustomizePanelOrderDialog* dialog) {
         PdCcListCtrl* const list = List(dialog);
         ASSERT_NE(list, nullptr);
         EXPECT_FALSE(list->GetCellCheck(3, kCheckColumn));
         ClickCell(list, 1, kCheckColumn);
         ClickCell(list, 5, kCheckColumn);
-        EXPECT_FALSE(main->FindPanelEntry("CoverPanel")->Button()->IsShown());
+        EXPECT_FALSE(main->FindPanelEntry(PdPanelName::kCover)->Button()->IsShown());
 
         guitest::Click(Button(dialog, "CUSTOMIZEPANELORDER_BTN_SHOWALL"));
         for (std::uint64_t row = 0; row < list->GetRowCount(); ++row)
             EXPECT_TRUE(list->GetCellCheck(row, kCheckColumn)) << row;
         EXPECT_TRUE(AllShownByUser(main));
-        EXPECT_TRUE(main->FindPanelEntry("LayoutPanel")->Button()->IsShown());
-        EXPECT_TRUE(main->FindPanelEntry("CoverPanel")->Button()->IsShown());
-        EXPECT_FALSE(main->FindPanelEntry("FoldPanel")->Button()->IsShown());
+        EXPECT_TRUE(main->FindPanelEntry(PdPanelName::kLayout)->Button()->IsShown());
+        EXPECT_TRUE(main->FindPanelEntry(PdPanelName::kCover)->Button()->IsShown());
+        EXPECT_FALSE(main->FindPanelEntry(PdPanelName::kFold)->Button()->IsShown());
         dialog->EndModal(wxID_CANCEL);
     });
 }
@@ -270,7 +273,7 @@ TEST_F(PanelOrderDialogTest, DefaultRestoresTheBuiltInOrderAllShownAndNothingSel
     StorePanelOrder(reversed, 22);
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->ShowPanel("LayoutPanel", false, 1));
+    EXPECT_TRUE(main->ShowPanel(PdPanelName::kLayout, false, 1));
     Run([&](CustomizePanelOrderDialog* dialog) {
         PdCcListCtrl* const list = List(dialog);
         ASSERT_NE(list, nullptr);
@@ -293,7 +296,7 @@ TEST_F(PanelOrderDialogTest, DefaultRestoresTheBuiltInOrderAllShownAndNothingSel
 
 TEST_F(PanelOrderDialogTest, OkStoresTheOrderAndDropsTheKeysOfALongerStoredOne) {
     Names older = BuiltInOrder();
-    older.resize(100, "AboutPanel");
+    older.resize(100, PdPanelName::kAbout);
     StorePanelOrder(older, 100);  // not applied, and longer than any list read back
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
@@ -307,7 +310,7 @@ TEST_F(PanelOrderDialogTest, OkStoresTheOrderAndDropsTheKeysOfALongerStoredOne) 
         guitest::Click(dialog->FindWindow(wxID_OK));
     });
     EXPECT_EQ(result, wxID_OK);
-    EXPECT_EQ(main->GetPanels().front().className, "OptionsPanel");
+    EXPECT_EQ(main->GetPanels().front().className, PdPanelName::kOptions);
     TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
     EXPECT_EQ(config->Read(0L, Key(0), kPdNoConfigIndex, kPdNoConfigIndex), 22);
     EXPECT_EQ(config->Read(wxString(), Key(1), kPdNoConfigIndex, 0, false),

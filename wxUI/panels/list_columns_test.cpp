@@ -17,6 +17,7 @@
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
 #include "wxUI/controls/list_ctrl.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/testing/per_page_list.h"
 #include "wxUI/testing/gui_harness.h"
@@ -132,17 +133,17 @@ std::uint64_t ShownRows(wxWindow* window) {
 }
 
 struct ListPanel {
-    char const* className;
+    wchar_t const* className;
     std::function<void(PrinterDriverApp&)> fill;
     bool readsThePrinter = false;
 };
 
-void PrintTo(ListPanel const& panel, std::ostream* out) { *out << panel.className; }
+void PrintTo(ListPanel const& panel, std::ostream* out) { *out << wxString(panel.className); }
 
 ListPanel const kListPanels[] = {
-    {"TraysPpsPanel", FillPageRows},
-    {"PaperPanel", FillProfiles},
-    {"FormsPanel", FillPageForms, true},
+    {PdPanelName::kTraysPps, FillPageRows},
+    {PdPanelName::kPaper, FillProfiles},
+    {PdPanelName::kForms, FillPageForms, true},
 };
 
 class ListColumns : public guitest::FrameTest, public ::testing::WithParamInterface<ListPanel> {
@@ -183,13 +184,13 @@ TEST_P(ListColumns, HoldTheirTitlesAndTextsInEveryLanguage) {
         for (std::string const& finding : guitest::FindCutListColumns(panel))
             faults += "\n  " + finding;
         EXPECT_EQ(faults, "");
-        guitest::SaveScreenshot(std::string("lists-") + GetParam().className + "-" + code,
-                                host.get());
+        guitest::SaveScreenshot(
+            "lists-" + wxString(GetParam().className).utf8_string() + "-" + code, host.get());
     }
 }
 
 std::string ListPanelName(::testing::TestParamInfo<ListPanel> const& panel) {
-    return panel.param.className;
+    return wxString(panel.param.className).utf8_string();
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, ListColumns, ::testing::ValuesIn(kListPanels), ListPanelName);

@@ -7,6 +7,7 @@
 #include "core/text/core_data_text.h"
 #include "pde/settings_protocol.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/secure_print_prompt.h"
 #include "wxUI/panels/test_starter.h"
 
@@ -83,11 +84,11 @@ protected:
 TEST_F(MainDialogCloseTest, StandAloneOkAndCancelEndTheRunAndTellInitialisedPanels) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    PdStandInPanel* const recorder = RecordCallsIn(dialog, "ColorManagementPanel");
-    PdStandInPanel* const unshown = RecordCallsIn(dialog, "TabsPpsPanel");
+    PdStandInPanel* const recorder = RecordCallsIn(dialog, PdPanelName::kColorManagement);
+    PdStandInPanel* const unshown = RecordCallsIn(dialog, PdPanelName::kTabsPps);
     ASSERT_NE(recorder, nullptr);
     ASSERT_NE(unshown, nullptr);
-    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
+    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry(PdPanelName::kColorManagement)));
     guitest::Click(dialog->FindWindow(wxID_OK));
     ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
     EXPECT_TRUE(m_starter.Calls().empty()) << "nothing goes to any peer";
@@ -180,9 +181,9 @@ TEST_F(MainDialogCloseTest, SecurePrintAsksWhenThePasswordIsEmptyOrThePreference
     };
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    PdStandInPanel* const recorder = RecordCallsIn(dialog, "ColorManagementPanel");
+    PdStandInPanel* const recorder = RecordCallsIn(dialog, PdPanelName::kColorManagement);
     ASSERT_NE(recorder, nullptr);
-    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
+    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry(PdPanelName::kColorManagement)));
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         SetSecurePrint(c.password);

@@ -14,6 +14,7 @@
 #include "wxUI/binding/password_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/secure_print_prompt.h"
 #include "wxUI/testing/layout_check.h"
 #include "wxUI/testing/typing.h"
@@ -64,9 +65,9 @@ protected:
         m_dialog = Open();
         ASSERT_NE(m_dialog, nullptr);
         ASSERT_TRUE(guitest::ShowAt(m_dialog, wxRect(0, 0, 1024, 768)));
-        m_page = m_dialog->FindPanelEntry("WorkflowPanel");
+        m_page = m_dialog->FindPanelEntry(PdPanelName::kWorkflow);
         ASSERT_NE(m_page, nullptr);
-        PdClickPanelButton(m_dialog, "WorkflowPanel");
+        PdClickPanelButton(m_dialog, PdPanelName::kWorkflow);
         ASSERT_TRUE(guitest::WaitUntil([&] { return m_dialog->GetCurrentEntry() == m_page; }));
         m_id = dynamic_cast<PdCcTextCtrl*>(
             wxWindow::FindWindowByName("WORKFLOW_TXT_WAITMODESECUREPRINTID", m_page->Panel()));
@@ -91,7 +92,7 @@ TEST_F(MainDialogFieldCheckTest, EmptiedSecurePrintFieldsSayWhyUntilTheyAreFille
     guitest::TypeOver(id, "");
     guitest::TypeOver(password->GetPasswordField(), "");
     // OK from another page.
-    PdClickPanelButton(m_dialog, "LayoutPanel");
+    PdClickPanelButton(m_dialog, PdPanelName::kLayout);
     ASSERT_TRUE(guitest::WaitUntil([&] { return m_dialog->GetCurrentEntry() != m_page; }));
 
     ExpectOkRefused(m_dialog, m_page);

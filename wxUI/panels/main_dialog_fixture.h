@@ -43,7 +43,7 @@ inline void PdCollectClippedWindows(wxWindow* root, wxRect const& area, wxString
 }
 
 // A real click on the panel's button, the tool bar scrolled to it first.
-inline void PdClickPanelButton(MainDialog* dialog, char const* className) {
+inline void PdClickPanelButton(MainDialog* dialog, wxString const& className) {
     MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(className);
     int shownBefore = 0;
     for (MainDialog::PanelEntry const* other = dialog->GetPanels().data(); other != entry; ++other)

@@ -13,6 +13,7 @@
 #include "wxUI/controls/settled_styles.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -34,34 +35,36 @@ bool CreateContentsKeepingFocus(wxWindow* top, Base4Panels& panel) {
 }  // namespace
 
 std::array<MainDialog::PanelRow, MainDialog::sc_nPanels> const MainDialog::sc_MainDialogPanels = {{
-    {kAllKinds, L"MAIN_BTN_GENERIC", L"GenericPanel", L"general.htm", L10N_MAIN_BTN_GENERIC},
-    {kAllKinds, L"MAIN_BTN_LAYOUT", L"LayoutPanel", L"layout.htm", L10N_MAIN_BTN_LAYOUT},
-    {kAllKinds, L"MAIN_BTN_FINISHING", L"FinishingPanel", L"finishing.htm",
+    {kAllKinds, L"MAIN_BTN_GENERIC", PdPanelName::kGeneric, L"general.htm", L10N_MAIN_BTN_GENERIC},
+    {kAllKinds, L"MAIN_BTN_LAYOUT", PdPanelName::kLayout, L"layout.htm", L10N_MAIN_BTN_LAYOUT},
+    {kAllKinds, L"MAIN_BTN_FINISHING", PdPanelName::kFinishing, L"finishing.htm",
      L10N_MAIN_BTN_FINISHING},
-    {kAllKinds, L"MAIN_BTN_FOLD", L"FoldPanel", L"fold.htm", L10N_MAIN_BTN_FOLD},
-    {kAllKinds, L"MAIN_BTN_PAPER", L"PaperPanel", L"paper.htm", L10N_MAIN_BTN_PAPER},
-    {kAllKinds, L"MAIN_BTN_COVER", L"CoverPanel", L"cover.htm", L10N_MAIN_BTN_COVER},
-    {kAllKinds, L"MAIN_BTN_PERFECTBINDING", L"PerfectBindingPanel", L"perfectbinding.htm",
+    {kAllKinds, L"MAIN_BTN_FOLD", PdPanelName::kFold, L"fold.htm", L10N_MAIN_BTN_FOLD},
+    {kAllKinds, L"MAIN_BTN_PAPER", PdPanelName::kPaper, L"paper.htm", L10N_MAIN_BTN_PAPER},
+    {kAllKinds, L"MAIN_BTN_COVER", PdPanelName::kCover, L"cover.htm", L10N_MAIN_BTN_COVER},
+    {kAllKinds, L"MAIN_BTN_PERFECTBINDING", PdPanelName::kPerfectBinding, L"perfectbinding.htm",
      L10N_MAIN_BTN_PERFECTBINDING},
-    {kAllKinds, L"MAIN_BTN_TRAYSPPS", L"TraysPpsPanel", L"trays.htm", L10N_MAIN_BTN_TRAYSPPS},
-    {kAllKinds, L"MAIN_BTN_TABSPPS", L"TabsPpsPanel", L"tabs.htm", L10N_MAIN_BTN_TABSPPS},
-    {kAllKinds, L"MAIN_BTN_TABSETTINGS", L"TabSettingsPanel", L"tabsettings.htm",
+    {kAllKinds, L"MAIN_BTN_TRAYSPPS", PdPanelName::kTraysPps, L"trays.htm", L10N_MAIN_BTN_TRAYSPPS},
+    {kAllKinds, L"MAIN_BTN_TABSPPS", PdPanelName::kTabsPps, L"tabs.htm", L10N_MAIN_BTN_TABSPPS},
+    {kAllKinds, L"MAIN_BTN_TABSETTINGS", PdPanelName::kTabSettings, L"tabsettings.htm",
      L10N_MAIN_BTN_TABSETTINGS},
-    {kAllKinds, L"MAIN_BTN_COLOR", L"ColorPanel", L"colormode.htm", L10N_MAIN_BTN_COLOR},
-    {kAllKinds, L"MAIN_BTN_COLORMANAGEMENT", L"ColorManagementPanel", L"management.htm",
+    {kAllKinds, L"MAIN_BTN_COLOR", PdPanelName::kColor, L"colormode.htm", L10N_MAIN_BTN_COLOR},
+    {kAllKinds, L"MAIN_BTN_COLORMANAGEMENT", PdPanelName::kColorManagement, L"management.htm",
      L10N_MAIN_BTN_COLORMANAGMENT},
-    {kAllKinds, L"MAIN_BTN_QVSU", L"QvsuPanel", L"qvsu.htm", L10N_MAIN_BTN_QVSU},
-    {kAllKinds, L"MAIN_BTN_SCREEN", L"ScreenPanel", L"screening.htm", L10N_MAIN_BTN_SCREEN},
-    {kAllKinds, L"MAIN_BTN_FORMS", L"FormsPanel", L"forms.htm", L10N_MAIN_BTN_FORMS},
-    {kAllKinds, L"MAIN_BTN_SHIFTING", L"ShiftingPanel", L"shifting.htm", L10N_MAIN_BTN_SHIFTING},
-    {kAllKinds, L"MAIN_BTN_MARKS", L"MarksPanel", L"marks.htm", L10N_MAIN_BTN_MARKS},
-    {kAllKinds, L"MAIN_BTN_POSTPROCESSING", L"PostProcessingPanel", L"postprocessing.htm",
+    {kAllKinds, L"MAIN_BTN_QVSU", PdPanelName::kQvsu, L"qvsu.htm", L10N_MAIN_BTN_QVSU},
+    {kAllKinds, L"MAIN_BTN_SCREEN", PdPanelName::kScreen, L"screening.htm", L10N_MAIN_BTN_SCREEN},
+    {kAllKinds, L"MAIN_BTN_FORMS", PdPanelName::kForms, L"forms.htm", L10N_MAIN_BTN_FORMS},
+    {kAllKinds, L"MAIN_BTN_SHIFTING", PdPanelName::kShifting, L"shifting.htm",
+     L10N_MAIN_BTN_SHIFTING},
+    {kAllKinds, L"MAIN_BTN_MARKS", PdPanelName::kMarks, L"marks.htm", L10N_MAIN_BTN_MARKS},
+    {kAllKinds, L"MAIN_BTN_POSTPROCESSING", PdPanelName::kPostProcessing, L"postprocessing.htm",
      L10N_MAIN_BTN_POSTPROCESSING},
-    {kAllKinds, L"MAIN_BTN_WORKFLOW", L"WorkflowPanel", L"workflow.htm", L10N_MAIN_BTN_WORKFLOW},
-    {kAllKinds, L"MAIN_BTN_AUTHENTICATION", L"AuthenticationPanel", L"authentication.htm",
+    {kAllKinds, L"MAIN_BTN_WORKFLOW", PdPanelName::kWorkflow, L"workflow.htm",
+     L10N_MAIN_BTN_WORKFLOW},
+    {kAllKinds, L"MAIN_BTN_AUTHENTICATION", PdPanelName::kAuthentication, L"authentication.htm",
      L10N_MAIN_BTN_AUTHENTICATION},
-    {kAllKinds, L"MAIN_BTN_OPTIONS", L"OptionsPanel", L"options.htm", L10N_MAIN_BTN_OPTIONS},
-    {kAllKinds, L"MAIN_BTN_ABOUT", L"AboutPanel", L"about.htm", L10N_MAIN_BTN_ABOUT},
+    {kAllKinds, L"MAIN_BTN_OPTIONS", PdPanelName::kOptions, L"options.htm", L10N_MAIN_BTN_OPTIONS},
+    {kAllKinds, L"MAIN_BTN_ABOUT", PdPanelName::kAbout, L"about.htm", L10N_MAIN_BTN_ABOUT},
 }};
 
 void MainDialog::PreInitializePanels() {

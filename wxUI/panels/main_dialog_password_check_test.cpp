@@ -11,6 +11,7 @@
 #include "core/model/core_data_members.h"
 #include "wxUI/binding/password_ctrl.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/secure_print_prompt.h"
 #include "wxUI/testing/typing.h"
 
@@ -22,26 +23,26 @@ constexpr char kNewPassword[] = "87654321";
 // A password field of a page, with the record it needs to be shown and its stored password.
 struct Field {
     char const* name;
-    char const* page;
+    wchar_t const* page;
     void (*setUp)(PdCoreData&);
     std::string (*stored)(PdCoreData&);
     unsigned long minLength;
 };
 
 Field const kFields[] = {
-    {"WORKFLOW_PW_WAITMODEPASSWORD", "WorkflowPanel",
+    {"WORKFLOW_PW_WAITMODEPASSWORD", PdPanelName::kWorkflow,
      [](PdCoreData& r) {
          r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
          r.Member<DtWaitModePassword>().SetVal(kOldPassword);
      },
      [](PdCoreData& r) { return std::string(r.Member<DtWaitModePassword>().Val()); }, 1},
-    {"AUTHENTICATION_PW_ACCOUNTTRACKPASSWORD", "AuthenticationPanel",
+    {"AUTHENTICATION_PW_ACCOUNTTRACKPASSWORD", PdPanelName::kAuthentication,
      [](PdCoreData& r) {
          r.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue);
          r.Member<DtAccountTrackPassword>().SetVal(kOldPassword);
      },
      [](PdCoreData& r) { return std::string(r.Member<DtAccountTrackPassword>().Val()); }, 0},
-    {"AUTHENTICATION_PW_USERAUTHENTICATIONPASSWORD", "AuthenticationPanel",
+    {"AUTHENTICATION_PW_USERAUTHENTICATIONPASSWORD", PdPanelName::kAuthentication,
      [](PdCoreData& r) {
          r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
          r.Member<DtUserAuthenticationUserName>().SetVal("ann");

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tool_bar_rules.h"
 #include "wxUI/resources/embedded_files.h"
 #include "wxUI/resources/layout_lint.h"
@@ -135,28 +136,29 @@ TEST_F(MainDialogTest, TheLayoutDocumentPassesItsLintWithEveryClassOfTheProgram)
 TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->FindPanelEntry("GenericPanel")->initialized) << "the first page, shown";
-    PdStandInPanel* const care = RecordCallsIn(dialog, "ColorManagementPanel");
-    Base4Panels* const tabs = dialog->FindPanelEntry("TabsPpsPanel")->Panel();
+    EXPECT_TRUE(dialog->FindPanelEntry(PdPanelName::kGeneric)->initialized)
+        << "the first page, shown";
+    PdStandInPanel* const care = RecordCallsIn(dialog, PdPanelName::kColorManagement);
+    Base4Panels* const tabs = dialog->FindPanelEntry(PdPanelName::kTabsPps)->Panel();
     ASSERT_NE(care, nullptr);
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(care->GetCalls(), std::vector<std::string>{"PreInitialize"});
 
     int const dispatches = ui.GetFavoriteUpdates();
-    PdClickPanelButton(dialog, "ColorManagementPanel");
+    PdClickPanelButton(dialog, PdPanelName::kColorManagement);
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == care; }));
     EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 1)
         << "the refresh dispatch of a first selection";
-    EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Panel()->IsShown());
+    EXPECT_FALSE(dialog->FindPanelEntry(PdPanelName::kGeneric)->Panel()->IsShown());
     EXPECT_EQ(care->GetCalls(),
               (std::vector<std::string>{"PreInitialize", "Initialize", "RefreshPanel(true)"}));
-    EXPECT_TRUE(dialog->FindPanelEntry("ColorManagementPanel")->Button()->IsSelected());
-    EXPECT_FALSE(dialog->FindPanelEntry("GenericPanel")->Button()->IsSelected());
+    EXPECT_TRUE(dialog->FindPanelEntry(PdPanelName::kColorManagement)->Button()->IsSelected());
+    EXPECT_FALSE(dialog->FindPanelEntry(PdPanelName::kGeneric)->Button()->IsSelected());
 
-    PdClickPanelButton(dialog, "TabsPpsPanel");
+    PdClickPanelButton(dialog, PdPanelName::kTabsPps);
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == tabs; }));
     EXPECT_EQ(care->GetCalls().back(), "OnPanelLeave");
-    PdClickPanelButton(dialog, "ColorManagementPanel");
+    PdClickPanelButton(dialog, PdPanelName::kColorManagement);
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == care; }));
     EXPECT_EQ(ui.GetFavoriteUpdates(), dispatches + 2) << "no dispatch on a later selection";
     EXPECT_EQ(care->GetCalls(),
@@ -164,7 +166,7 @@ TEST_F(MainDialogTest, PanelsAreInitialisedOnceAndRefreshedOnEverySelection) {
                                         "OnPanelLeave", "RefreshPanel(false)"}));
 
     std::size_t const calls = care->GetCalls().size();
-    EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
+    EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry(PdPanelName::kColorManagement)));
     EXPECT_EQ(care->GetCalls().size(), calls) << "selecting the current panel does nothing";
     MainDialog::PanelEntry stranger;
     EXPECT_FALSE(dialog->SelectPanelEntry(&stranger));
@@ -197,8 +199,8 @@ TEST_F(MainDialogTest, PanelsGetTheirControlsWhenSelectedOrWhileIdle) {
     MainDialog::PanelEntry const& last = entries.back();
     ASSERT_TRUE(dialog->SelectPanelEntry(&last));
     EXPECT_FALSE(last.Panel()->GetChildren().empty()) << "made by the selection";
-    Base4Panels* const unshown = dialog->FindPanelEntry("TabsPpsPanel")->Panel();
-    dialog->ShowPanel("TabsPpsPanel", false, 1);
+    Base4Panels* const unshown = dialog->FindPanelEntry(PdPanelName::kTabsPps)->Panel();
+    dialog->ShowPanel(PdPanelName::kTabsPps, false, 1);
 
     guitest::WaitForPaint(dialog);
     guitest::WaitUntil([dialog] { return ShownPanelsWithoutControls(*dialog).empty(); });
@@ -274,7 +276,7 @@ TEST_F(MainDialogTest, PagingStopsAtTheLastButtonAndTheWheelScrollsTheToolBar) {
     EXPECT_FALSE(dialog->GetPrevButton()->IsEnabled());
 
     // A real notch over a panel button.
-    wxWindow* const button = dialog->FindPanelEntry("TabsPpsPanel")->Button();
+    wxWindow* const button = dialog->FindPanelEntry(PdPanelName::kTabsPps)->Button();
     guitest::Wheel(button, guitest::CentreOf(button), -1);
     ASSERT_TRUE(guitest::WaitUntil([&] { return ViewStart(dialog) == 1; }));
 

@@ -8,19 +8,20 @@
 
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/choice.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
 
 struct SizeChoice {
-    char const* panel;
+    wchar_t const* panel;
     char const* choice;
 };
 constexpr SizeChoice kSizeChoices[] = {
-    {"MarksPanel", "MARKS_CH_TRIMLINESIZE"},
-    {"LayoutPanel", "LAYOUT_CH_TARGETPAPERSIZE"},
-    {"PerfectBindingPanel", "PERFECTBINDING_CH_PERFECTBINDPAPERSIZE"},
-    {"TabSettingsPanel", "TABSETTINGS_CH_TAB1PAGESIZE"},
+    {PdPanelName::kMarks, "MARKS_CH_TRIMLINESIZE"},
+    {PdPanelName::kLayout, "LAYOUT_CH_TARGETPAPERSIZE"},
+    {PdPanelName::kPerfectBinding, "PERFECTBINDING_CH_PERFECTBINDPAPERSIZE"},
+    {PdPanelName::kTabSettings, "TABSETTINGS_CH_TAB1PAGESIZE"},
 };
 
 int g_nSizeRefreshes = 0;
@@ -45,8 +46,8 @@ protected:
         delete m_host;
         m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
         for (SizeChoice const& c : kSizeChoices) {
-            ASSERT_NE(m_host->CreatePanel(c.panel), nullptr) << c.panel;
-            ASSERT_TRUE(m_host->SelectPanel(c.panel)) << c.panel;
+            ASSERT_NE(m_host->CreatePanel(c.panel), nullptr) << wxString(c.panel);
+            ASSERT_TRUE(m_host->SelectPanel(c.panel)) << wxString(c.panel);
         }
         guitest::WaitForIdle();
     }

@@ -8,6 +8,7 @@
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/testing/foreign_windows.h"
 
 namespace {
@@ -88,7 +89,8 @@ TEST_F(PageWheelTest, TurnsOverALongPageScrollItToItsEndAndNeverTheToolBar) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
     int walked = 0;
-    for (char const* name : {"LayoutPanel", "FinishingPanel", "TabsPpsPanel"}) {
+    for (wchar_t const* name :
+         {PdPanelName::kLayout, PdPanelName::kFinishing, PdPanelName::kTabsPps}) {
         SCOPED_TRACE(name);
         MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(name);
         if (entry == nullptr || entry->Button() == nullptr || !entry->Button()->IsShown()) continue;

@@ -16,6 +16,7 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/stored_class_name.h"
 
 namespace {
@@ -123,8 +124,8 @@ bool MainDialog::LoadPanelOrder() {
         if (name.empty()) continue;
         // The Options panel opens the panel-order dialog: a stored order never hides it, or
         // nothing could show it again.
-        bool const shown =
-            name == "OptionsPanel" || config->Read(true, ShownKey(), kPdNoConfigIndex, index);
+        bool const shown = name == PdPanelName::kOptions ||
+                           config->Read(true, ShownKey(), kPdNoConfigIndex, index);
         order.push_back({name, shown});
     }
     if (order.size() != sc_nPanels) return false;

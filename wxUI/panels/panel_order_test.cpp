@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ TEST_F(PanelOrderTest, AStoredReverseOrderMovesTableAndButtons) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TableOrder(dialog), reversed);
     EXPECT_EQ(ButtonOrder(dialog), reversed);
-    EXPECT_EQ(dialog->GetCurrentEntry()->className, "AboutPanel") << "first in the user's order";
+    EXPECT_EQ(dialog->GetCurrentEntry()->className, PdPanelName::kAbout)
+        << "first in the user's order";
 
     // A reorder keeps the current panel where it went.
     PanelOrderList order;
@@ -32,14 +34,15 @@ TEST_F(PanelOrderTest, AStoredReverseOrderMovesTableAndButtons) {
     dialog->ApplyPanelOrder(order);
     EXPECT_EQ(TableOrder(dialog), BuiltInOrder());
     EXPECT_EQ(ButtonOrder(dialog), BuiltInOrder());
-    EXPECT_EQ(dialog->GetCurrentEntry()->className, "AboutPanel");
-    EXPECT_EQ(dialog->GetCurrentPanel(), dialog->FindPanelEntry("AboutPanel")->Panel());
-    EXPECT_EQ(dialog->FindPanelEntry("GenericPanel"), &dialog->GetPanels().front());
+    EXPECT_EQ(dialog->GetCurrentEntry()->className, PdPanelName::kAbout);
+    EXPECT_EQ(dialog->GetCurrentPanel(), dialog->FindPanelEntry(PdPanelName::kAbout)->Panel());
+    EXPECT_EQ(dialog->FindPanelEntry(PdPanelName::kGeneric), &dialog->GetPanels().front());
     EXPECT_EQ(dialog->FindPanelEntry(""), nullptr);
 
     order.pop_back();
     dialog->ApplyPanelOrder(order);
-    EXPECT_EQ(dialog->GetCurrentEntry()->className, "AboutPanel") << "21 items change nothing";
+    EXPECT_EQ(dialog->GetCurrentEntry()->className, PdPanelName::kAbout)
+        << "21 items change nothing";
 }
 
 TEST_F(PanelOrderTest, TheBuiltInOrderIsNotStoredAndAUserHideIs) {
@@ -51,11 +54,12 @@ TEST_F(PanelOrderTest, TheBuiltInOrderIsNotStoredAndAUserHideIs) {
     EXPECT_FALSE(Stored(1, 0));
 
     // The colour-care panel hides its own row when the main window is built.
-    EXPECT_FALSE(dialog->FindPanelEntry("QvsuPanel")->Button()->IsShown()) << "a program hide";
+    EXPECT_FALSE(dialog->FindPanelEntry(PdPanelName::kQvsu)->Button()->IsShown())
+        << "a program hide";
     dialog->SavePanelOrder();
     EXPECT_FALSE(Stored(0, kPdNoConfigIndex)) << "a program hide is not the user's order";
 
-    EXPECT_TRUE(dialog->ShowPanel("GenericPanel", false, 1));
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kGeneric, false, 1));
     EXPECT_FALSE(dialog->IsGeneralPanelButtonShown());
     dialog->SavePanelOrder();
     EXPECT_TRUE(Stored(0, kPdNoConfigIndex));
@@ -65,8 +69,8 @@ TEST_F(PanelOrderTest, TheBuiltInOrderIsNotStoredAndAUserHideIs) {
     guitest::WaitForIdle();
     MainDialog* const again = Open();
     ASSERT_NE(again, nullptr);
-    EXPECT_FALSE(again->FindPanelEntry("GenericPanel")->Button()->IsShown());
-    EXPECT_EQ(again->GetCurrentEntry()->className, "LayoutPanel") << "first shown panel";
+    EXPECT_FALSE(again->FindPanelEntry(PdPanelName::kGeneric)->Button()->IsShown());
+    EXPECT_EQ(again->GetCurrentEntry()->className, PdPanelName::kLayout) << "first shown panel";
 }
 
 TEST_F(PanelOrderTest, AStoredOrderNeverHidesTheOptionsPanel) {
@@ -76,19 +80,19 @@ TEST_F(PanelOrderTest, AStoredOrderNeverHidesTheOptionsPanel) {
         app.GetConfig(0)->Write(false, Key(2), kPdNoConfigIndex, i);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->FindPanelEntry("OptionsPanel")->Button()->IsShown())
+    EXPECT_TRUE(dialog->FindPanelEntry(PdPanelName::kOptions)->Button()->IsShown())
         << "the only way to the panel-order dialog";
-    EXPECT_FALSE(dialog->FindPanelEntry("LayoutPanel")->Button()->IsShown());
+    EXPECT_FALSE(dialog->FindPanelEntry(PdPanelName::kLayout)->Button()->IsShown());
 }
 
 TEST_F(PanelOrderTest, AProgramHideOutlastsAUserShow) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    PdCcBitmapButton* const button = dialog->FindPanelEntry("FormsPanel")->Button();
-    EXPECT_TRUE(dialog->ShowPanel("FormsPanel", false, 0));
-    EXPECT_FALSE(dialog->ShowPanel("FormsPanel", true, 1));
+    PdCcBitmapButton* const button = dialog->FindPanelEntry(PdPanelName::kForms)->Button();
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kForms, false, 0));
+    EXPECT_FALSE(dialog->ShowPanel(PdPanelName::kForms, true, 1));
     EXPECT_FALSE(button->IsShown());
-    EXPECT_TRUE(dialog->ShowPanel("FormsPanel", true, 0));
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kForms, true, 0));
     EXPECT_TRUE(button->IsShown());
     EXPECT_FALSE(dialog->ShowPanel("NoSuchPanel", true, 0));
     EXPECT_FALSE(dialog->ShowPanel("", true, 0));
@@ -97,14 +101,15 @@ TEST_F(PanelOrderTest, AProgramHideOutlastsAUserShow) {
 TEST_F(PanelOrderTest, ShowingAButtonBeforeTheFirstVisibleKeepsTheViewStill) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->ShowPanel("LayoutPanel", false, 1));
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kLayout, false, 1));
     dialog->ScrollToolsTo(3);
     guitest::WaitForIdle();
-    wxPoint const before = dialog->FindPanelEntry("PaperPanel")->Button()->GetScreenPosition();
-    EXPECT_TRUE(dialog->ShowPanel("LayoutPanel", true, 1));
+    wxPoint const before =
+        dialog->FindPanelEntry(PdPanelName::kPaper)->Button()->GetScreenPosition();
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kLayout, true, 1));
     guitest::WaitForIdle();
     EXPECT_EQ(ViewStart(dialog), 4);
-    EXPECT_EQ(dialog->FindPanelEntry("PaperPanel")->Button()->GetScreenPosition(), before);
+    EXPECT_EQ(dialog->FindPanelEntry(PdPanelName::kPaper)->Button()->GetScreenPosition(), before);
 }
 
 TEST_F(PanelOrderTest, StoredCountsAndNamesAreBounded) {

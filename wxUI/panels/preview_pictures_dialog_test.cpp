@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/preview/illustration_windows.h"
 #include "wxUI/resources/image_table.h"
 
@@ -91,12 +92,12 @@ Dimension Turn(std::string name, std::vector<Value> values) {
 }
 
 struct Walk {
-    char const* page;
+    wchar_t const* page;
     char const* window;
     std::vector<Dimension> dimensions;
 };
 
-Walk PerfectBindingWalk(char const* page, char const* window) {
+Walk PerfectBindingWalk(wchar_t const* page, char const* window) {
     return {page,
             window,
             {Turn<DtPerfectBindMode>(
@@ -109,7 +110,7 @@ Walk PerfectBindingWalk(char const* page, char const* window) {
 
 Walk CoverWalk() {
     return {
-        "CoverPanel",
+        PdPanelName::kCover,
         "COVER_IMG_COVERPREVIEW",
         {Turn<DtDuplex>("duplex", std::vector{PdDuplex_e::kFalse, PdDuplex_e::kTrue}),
          Turn<DtFrontCoverTray>("front tray",
@@ -145,7 +146,7 @@ protected:
     static wxWindow* ShowPage(MainDialog* dialog, Walk const& walk) {
         MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(walk.page);
         if (entry == nullptr || !entry->Button()->IsShown() || !dialog->SelectPanel(entry)) {
-            ADD_FAILURE() << walk.page << " is not on the tool bar";
+            ADD_FAILURE() << wxString(walk.page) << " is not on the tool bar";
             return nullptr;
         }
         guitest::WaitForIdle();
@@ -202,9 +203,9 @@ protected:
     static void Shoot(MainDialog* dialog, wxWindow* window, Walk const& walk,
                       std::string const& language) {
         EXPECT_TRUE(guitest::WaitForPaint(window));
-        guitest::SaveScreenshot(
-            "preview-pictures-" + std::string(walk.page) + "-" + walk.window + "-" + language,
-            dialog);
+        guitest::SaveScreenshot("preview-pictures-" + wxString(walk.page).utf8_string() + "-" +
+                                    walk.window + "-" + language,
+                                dialog);
     }
 };
 
@@ -214,11 +215,12 @@ TEST_F(PreviewPicturesInMainDialogTest, EveryStateWithEveryAccessoryDrawsItsPict
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
     Walk const walks[] = {
-        {"FinishingPanel",
+        {PdPanelName::kFinishing,
          "FINISHING_IMG_COLLATE",
          {Turn<DtCollate>("collate", std::vector{PdCollate_e::kSort, PdCollate_e::kGroup})}},
-        PerfectBindingWalk("PerfectBindingPanel", "PERFECTBINDING_IMG_PERFECTBINDINGPREVIEW"),
-        PerfectBindingWalk("CoverPanel", "COVER_IMG_PERFECTBINDINGPREVIEW"),
+        PerfectBindingWalk(PdPanelName::kPerfectBinding,
+                           "PERFECTBINDING_IMG_PERFECTBINDINGPREVIEW"),
+        PerfectBindingWalk(PdPanelName::kCover, "COVER_IMG_PERFECTBINDINGPREVIEW"),
         CoverWalk(),
     };
     app.ChangeLanguage(PdLanguage_German);
@@ -240,7 +242,8 @@ TEST_F(PreviewPicturesInMainDialogTest, WithTheBinderAloneTheCoverPageDrawsBothP
     app.ChangeLanguage(PdLanguage_German);
     ASSERT_NO_FATAL_FAILURE(WalkEveryState(dialog, CoverWalk(), "binder-de"));
     ASSERT_NO_FATAL_FAILURE(WalkEveryState(
-        dialog, PerfectBindingWalk("CoverPanel", "COVER_IMG_PERFECTBINDINGPREVIEW"), "binder-de"));
+        dialog, PerfectBindingWalk(PdPanelName::kCover, "COVER_IMG_PERFECTBINDINGPREVIEW"),
+        "binder-de"));
     app.ChangeLanguage(PdLanguage_USEnglish);
 }
 

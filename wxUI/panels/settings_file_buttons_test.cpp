@@ -16,6 +16,7 @@
 #include "wxUI/controls/bell.h"
 #include "wxUI/panels/favorites_combo_box.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/settings_file_dialogs.h"
 #include "wxUI/panels/test_starter.h"
 
@@ -67,9 +68,9 @@ TEST_F(SettingsFileButtonsTest, SavedSettingsComeBackButPasswordsAndFavouritesDo
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(Favorites(dialog), nullptr);
     // A panel that was shown is told of the load.
-    PdStandInPanel* const standIn = RecordCallsIn(dialog, "ColorManagementPanel");
+    PdStandInPanel* const standIn = RecordCallsIn(dialog, PdPanelName::kColorManagement);
     ASSERT_NE(standIn, nullptr);
-    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
+    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry(PdPanelName::kColorManagement)));
     // A first round brings the record to its verified form, as start-up does.
     EXPECT_EQ(Click(dialog, "MAIN_BTN_SAVE", Path("first.pdcfg")), 0u);
     EXPECT_EQ(Click(dialog, "MAIN_BTN_LOAD", Path("first.pdcfg")), 0u);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "wxUI/panels/main_dialog.h"
+
 namespace {
 
-constexpr int kPanelCount = 22;
+constexpr int kPanelCount = static_cast<int>(MainDialog::sc_nPanels);
 
 }  // namespace
 

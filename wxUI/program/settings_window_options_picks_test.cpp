@@ -18,6 +18,7 @@
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/options/options_rows.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/foreign_windows.h"
 #include "wxUI/testing/tool_tips.h"
@@ -64,8 +65,8 @@ protected:
         m_window.app.ChangeLanguage(language);
         MainDialog* const dialog = m_window.Open(kQueue);
         if (dialog == nullptr) return nullptr;
-        PdClickPanelButton(dialog, "OptionsPanel");
-        m_options = dialog->FindPanelEntry("OptionsPanel")->Panel();
+        PdClickPanelButton(dialog, PdPanelName::kOptions);
+        m_options = dialog->FindPanelEntry(PdPanelName::kOptions)->Panel();
         EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == m_options; }));
         guitest::WaitForPaint(dialog);
         return dialog;
@@ -245,11 +246,12 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
 
     // Another page and back: coming back asks the printer for its accessories (the queue's device
     // is a file, which does not answer) and the marks stay.
-    PdClickPanelButton(dialog, "FinishingPanel");
+    PdClickPanelButton(dialog, PdPanelName::kFinishing);
     ASSERT_TRUE(guitest::WaitUntil([&] {
-        return dialog->GetCurrentPanel() == dialog->FindPanelEntry("FinishingPanel")->Panel();
+        return dialog->GetCurrentPanel() ==
+               dialog->FindPanelEntry(PdPanelName::kFinishing)->Panel();
     }));
-    PdClickPanelButton(dialog, "OptionsPanel");
+    PdClickPanelButton(dialog, PdPanelName::kOptions);
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == m_options; }));
     guitest::WaitForPaint(dialog);
     ExpectMarks({"POSTINSERTER", 1, kBox, undone});

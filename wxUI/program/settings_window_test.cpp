@@ -22,6 +22,7 @@
 #include "platform/cups_test_server.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/panels/general/generic_panel.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/settings_file_dialogs.h"
 #include "wxUI/program/settings_window_fixture.h"
 
@@ -65,7 +66,8 @@ TEST_F(SettingsWindowTest, OpensOnTheQueueWithItsToolBarAndTheGeneralPageCurrent
     for (MainDialog::PanelEntry const& entry : dialog->GetPanels())
         if (entry.Button() == nullptr || !entry.Button()->IsShown())
             hidden.push_back(entry.className);
-    EXPECT_EQ(hidden, (std::vector<wxString>{"FoldPanel", "PerfectBindingPanel", "QvsuPanel"}))
+    EXPECT_EQ(hidden, (std::vector<wxString>{PdPanelName::kFold, PdPanelName::kPerfectBinding,
+                                             PdPanelName::kQvsu}))
         << "the colour-care page, and the pages of a folder and a binder the queue lacks";
     GenericPanel* const general = General();
     ASSERT_NE(general, nullptr) << "the General page is current";

@@ -9,6 +9,7 @@
 #include "device/vorapi_custom_screen.h"
 #include "wxUI/panels/authentication/authentication_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(AuthenticationInMainDialogTest, ThePageAsTheUserMeetsItInTwoLanguages) {
     StoreRelayServerAnswer();
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("AuthenticationPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kAuthentication);
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
     ASSERT_TRUE(dialog->SelectPanel(entry));

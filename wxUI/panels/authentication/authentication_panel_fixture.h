@@ -14,6 +14,7 @@
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/authentication/authentication_panel.h"
 #include "wxUI/panels/authentication/soap_choice.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/printer_panel_fixture.h"
 
 namespace authtest {
@@ -130,7 +131,8 @@ protected:
     }
 
     AuthenticationPanel* Open() {
-        if (OpenPanel("AuthenticationPanel", wxRect(0, 0, 1000, 900)) == nullptr) return nullptr;
+        if (OpenPanel(PdPanelName::kAuthentication, wxRect(0, 0, 1000, 900)) == nullptr)
+            return nullptr;
         EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 900)));
         return m_panel;
     }

@@ -15,6 +15,7 @@
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -27,7 +28,7 @@ protected:
         // The job information on, so that the rules leave the printed items enabled.
         Record().Member<DtJobInfo>().Set(PdJobInfo_e::kBottom);
     }
-    ColorPanel* Open() { return OpenPanel("ColorPanel"); }
+    ColorPanel* Open() { return OpenPanel(PdPanelName::kColor); }
     // The rows the panel binds on its page.
     std::vector<PdPanelRow> PageRows() const {
         std::vector<PdPanelRow> rows;

@@ -15,6 +15,7 @@
 #include "wxUI/binding/panels.h"
 #include "wxUI/panels/color_management/color_profile_choice.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -54,7 +55,7 @@ SnmpdConfig ColorPrinter(int pureBlackCode) {
 
 class ColorManagementPanelTest : public PdPanelTest<ColorManagementPanel> {
 protected:
-    ColorManagementPanel* Open() { return OpenPanel("ColorManagementPanel"); }
+    ColorManagementPanel* Open() { return OpenPanel(PdPanelName::kColorManagement); }
     PdColorManagementRecord& Printer() { return app.GetColorManagementRecord(); }
     wxNotebook* Notebook() { return Find<wxNotebook>("COLORMANAGEMENT_NTB_COLORMANAGEMENT"); }
     PdCcSuccessFailurePanel* ResultMark() {
@@ -327,7 +328,7 @@ TEST_F(ColorManagementInMainDialogTest, EveryPageFitsTheDialogInEnglishAndGerman
     Case const kCases[] = {{PdLanguage_USEnglish, "en"}, {PdLanguage_German, "de"}};
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry("ColorManagementPanel")));
+    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry(PdPanelName::kColorManagement)));
     Base4Panels* const panel = dialog->GetCurrentPanel();
     ASSERT_NE(dynamic_cast<ColorManagementPanel*>(panel), nullptr);
     auto* const notebook = dynamic_cast<wxNotebook*>(

@@ -6,6 +6,7 @@
 
 #include "core/model/color_profiles.h"
 #include "wxUI/panels/color_management/color_management_panel.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ PdColorProfileData Source(std::string const& name) {
 
 class ColorProfileChoiceTest : public PdPanelTest<ColorManagementPanel> {
 protected:
-    ColorManagementPanel* Open() { return OpenPanel("ColorManagementPanel"); }
+    ColorManagementPanel* Open() { return OpenPanel(PdPanelName::kColorManagement); }
     PdCcColorProfileChoice* Choice(char const* stem) {
         return Find<PdCcColorProfileChoice>(wxString("COLORMANAGEMENT_CH_") + stem);
     }

@@ -10,6 +10,7 @@
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
 
 namespace {
@@ -17,13 +18,13 @@ namespace {
 using CoverPanelTest = CoverPanelsTest;
 
 TEST_F(CoverPanelTest, ListsItsTableAndLeavesPerfectBindingOutOnlyOnceInitialisedWithItHidden) {
-    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     PdExpectListsItsTable(*m_cover);
     std::vector<unsigned long> const bound = PdTableIds(m_cover->GetPanelRows(), kPanelFeaturesAll);
     m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
     EXPECT_EQ(PdListedIds(*m_cover, kPanelFeaturesBound), bound)
         << "before the first display the group counts";
-    ASSERT_NO_FATAL_FAILURE(Show("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kCover));
     PdExpectEveryControlBound(app, *m_cover);
     m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
     std::vector<unsigned long> withoutGroup;
@@ -39,12 +40,12 @@ TEST_F(CoverPanelTest, ListsItsTableAndLeavesPerfectBindingOutOnlyOnceInitialise
 
 TEST_F(CoverPanelTest, EachEntryIsShownAsTheUiStateSaysNow) {
     app.GetInstallableOptions().Member<DtPostInserter>().Set(PdPostInserter_e::kNone);
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     std::list<PanelFeatureEntry> features;
     m_cover->GetPanelFeatures(features, kPanelFeaturesCustomizable);
     for (PanelFeatureEntry const& entry : features) {
         SCOPED_TRACE(entry.featureId);
-        EXPECT_EQ(entry.panelName, "CoverPanel");
+        EXPECT_EQ(entry.panelName, PdPanelName::kCover);
         EXPECT_EQ(entry.shown, app.GetUiState().IsShown(SettingOf(entry.featureId).Trait(app)));
         if (entry.featureId == 159 || entry.featureId == 199) {
             EXPECT_FALSE(entry.shown) << "a post-inserter tray without inserter";
@@ -53,14 +54,14 @@ TEST_F(CoverPanelTest, EachEntryIsShownAsTheUiStateSaysNow) {
 }
 
 TEST_F(CoverPanelTest, EveryPlainRowOnThePageReachesTheRecordWithOneUndoStep) {
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     // The rules need a cover tray for the sheets and boxes, and the binder's mode on.
     Pick(Named<PdCcChoice>(m_cover, "COVER_CH_FRONTCOVERTRAY"), 1);
     Pick(Named<PdCcChoice>(m_cover, "COVER_CH_BACKCOVERTRAY"), 1);
     Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PIFRONTCOVERTRAY"), 1);
     Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PIBACKCOVERTRAY"), 1);
-    Show("PerfectBindingPanel");
-    Show("CoverPanel");
+    Show(PdPanelName::kPerfectBinding);
+    Show(PdPanelName::kCover);
     EXPECT_TRUE(m_cover->IsPerfectBindingHidden()) << "with inserter, trim unit and creaser";
     for (PdPanelRow const& row : m_cover->GetPanelRows()) {
         if (row.compose != nullptr && row.featureId != 159 && row.featureId != 171 &&
@@ -87,7 +88,7 @@ TEST_F(CoverPanelTest, EveryPlainRowOnThePageReachesTheRecordWithOneUndoStep) {
 }
 
 TEST_F(CoverPanelTest, TheSheetMaximumFollowsTheCoverTrayAndTheRulesKeepTheCountWithinIt) {
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     struct Case {
         char const* tray;
         char const* sheets;
@@ -131,7 +132,7 @@ TEST_F(CoverPanelTest, TheSheetMaximumFollowsTheCoverTrayAndTheRulesKeepTheCount
 
 TEST_F(CoverPanelTest, AStoredSheetCountOutOfRangeShowsTheDefaultAndStaysStored) {
     Record().Member<DtFrontSheets>().Set(9000);
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     EXPECT_EQ(Named<PdCcSpinCtrl>(m_cover, "COVER_SPIN_FRONTSHEETS")->GetValue(), 1);
     EXPECT_EQ(Record().Member<DtFrontSheets>().Val(), 9000u);
 }
@@ -150,7 +151,7 @@ TEST_F(CoverPanelTest, PerfectBindingStepsAsideWhileTheWatchedSettingsAreShown) 
         {kCoreDataHidden, false},
         {kCoreDataEnabled | kCoreDataValueChanged, false},
     };
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     wxWindow* const group = Named(m_cover, "COVER_PNL_PERFECTBINDING");
     ASSERT_NE(group, nullptr);
     for (Case const& c : kCases) {
@@ -166,7 +167,7 @@ TEST_F(CoverPanelTest, PerfectBindingStepsAsideWhileTheWatchedSettingsAreShown) 
 
 TEST_F(CoverPanelTest, PerfectBindingFollowsTheInstalledOptionsThroughTheRealDispatch) {
     InstallBinderOnly();
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     ASSERT_TRUE(Named(m_cover, "COVER_PNL_PERFECTBINDING")->IsShown());
     ASSERT_TRUE(Named(m_cover, "COVER_GRP_PERFECTBINDING")->IsShown());
 
@@ -198,7 +199,7 @@ TEST_F(CoverPanelTest, PerfectBindingFollowsTheInstalledOptionsThroughTheRealDis
 
 TEST_F(CoverPanelTest, TheButtonsIconIgnoresPerfectBindingWhileItIsEditedElsewhere) {
     InstallBinderOnly();
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     std::list<PdDataTraitReference> related;
     m_cover->GetRelatedTraits(related);
     PdCoreData& core = Record();
@@ -213,8 +214,8 @@ TEST_F(CoverPanelTest, TheButtonsIconIgnoresPerfectBindingWhileItIsEditedElsewhe
                                   PdRelatedChanges(kRelatedChangeNone));
     };
     // Another page on screen, so that none of these settings is in view.
-    ASSERT_NE(m_host->CreatePanel("PostProcessingPanel"), nullptr);
-    ASSERT_NO_FATAL_FAILURE(Show("PostProcessingPanel"));
+    ASSERT_NE(m_host->CreatePanel(PdPanelName::kPostProcessing), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kPostProcessing));
     EXPECT_TRUE(shows(onlyBinding)) << "the group on the page: its settings count";
     m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
     EXPECT_FALSE(shows(onlyBinding));
@@ -233,7 +234,7 @@ TEST_F(CoverPanelTest, OnTheGeneralPanelACoverTrayIsOneRowWithItsSheetsAndBoxes)
         {221, 1},                      // Custom Size...
         {158, 0},
     };
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.featureId);
@@ -263,7 +264,7 @@ TEST_F(CoverPanelTest, OnTheGeneralPanelACoverTrayIsOneRowWithItsSheetsAndBoxes)
 }
 
 TEST_F(CoverPanelTest, TheModesIconOnEitherPlaceWatchesTheTabPermission) {
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
     for (wxWindow* parent : {static_cast<wxWindow*>(nullptr), static_cast<wxWindow*>(other)}) {
         PanelControlData data = PdSizedCopy(m_cover->BindFeature(211, parent, {}));
@@ -278,7 +279,7 @@ TEST_F(CoverPanelTest, TheModesIconOnEitherPlaceWatchesTheTabPermission) {
 }
 
 TEST_F(CoverPanelTest, TheCustomSizeButtonFollowsTheCoverSizeOnEitherPlace) {
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
     PanelControlData copy = PdSizedCopy(m_cover->BindFeature(221, other, {}));
     ASSERT_NE(dynamic_cast<PdCcPerfectBindPaperSizeChoice*>(copy.control), nullptr);
@@ -357,15 +358,15 @@ void ExpectEachPlusGreyedWhileDisabled(wxWindow* cover) {
 
 TEST_F(CoverPanelTest, APostInserterTrayOffDrawsThePlusOfItsSheetCountGreyed) {
     app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kCV_PI10, 0);
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
-    ASSERT_NO_FATAL_FAILURE(Show("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
+    ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kCover));
     ExpectEachPlusGreyedWhileDisabled(m_cover);
 }
 
 TEST_F(CoverPanelTest, APostInserterInstalledWhileShownDrawsThePlusOfItsSheetCountGreyed) {
     app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kNone, 0);
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
-    ASSERT_NO_FATAL_FAILURE(Show("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
+    ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kCover));
     app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kCV_PI10, 0);
     guitest::WaitForIdle();
     ExpectEachPlusGreyedWhileDisabled(m_cover);

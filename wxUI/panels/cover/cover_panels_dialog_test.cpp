@@ -3,6 +3,7 @@
 
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(CoverPanelsInMainDialogTest, ThePerfectBindingButtonShowsOnlyWithABinder)
     };
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("PerfectBindingPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kPerfectBinding);
     ASSERT_NE(entry, nullptr);
     auto* const panel = dynamic_cast<PerfectBindingPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr) << "made by its class name";
@@ -53,8 +54,9 @@ TEST_F(CoverPanelsInMainDialogTest, BothPagesAsTheUserMeetsThemInTwoLanguages) {
     options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const coverEntry = dialog->FindPanelEntry("CoverPanel");
-    MainDialog::PanelEntry* const bindingEntry = dialog->FindPanelEntry("PerfectBindingPanel");
+    MainDialog::PanelEntry* const coverEntry = dialog->FindPanelEntry(PdPanelName::kCover);
+    MainDialog::PanelEntry* const bindingEntry =
+        dialog->FindPanelEntry(PdPanelName::kPerfectBinding);
     ASSERT_NE(coverEntry, nullptr);
     ASSERT_NE(bindingEntry, nullptr);
     auto* const cover = dynamic_cast<CoverPanel*>(coverEntry->Panel());

@@ -14,6 +14,7 @@
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/paper_profile_choice.h"
 #include "wxUI/panels/cover/cover_panel.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/paper_extensions/custom_size_pages.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
 #include "wxUI/panels/testing/panel_fixture.h"
@@ -75,7 +76,8 @@ protected:
     void Open(wxString const& shown) {
         m_cover = PdPanelTest::Open(Opening::kMade);
         ASSERT_NE(m_cover, nullptr);
-        m_binding = dynamic_cast<PerfectBindingPanel*>(m_host->CreatePanel("PerfectBindingPanel"));
+        m_binding =
+            dynamic_cast<PerfectBindingPanel*>(m_host->CreatePanel(PdPanelName::kPerfectBinding));
         ASSERT_NE(m_binding, nullptr);
         ASSERT_TRUE(guitest::ShowAt(m_host, HostArea()));
         ASSERT_TRUE(m_host->SelectPanel(shown));

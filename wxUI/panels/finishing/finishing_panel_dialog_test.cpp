@@ -7,6 +7,7 @@
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(FinishingInMainDialogTest, TheButtonLeavesTheBarOnlyWhileTheFinishingSett
     };
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("FinishingPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kFinishing);
     auto* const panel = dynamic_cast<FinishingPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr) << "made by its class name";
     for (Case const& c : kCases) {
@@ -64,7 +65,7 @@ TEST_F(FinishingInMainDialogTest, ThePageWithEveryFinisherScrollsAndSqueezesNoth
     options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("FinishingPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kFinishing);
     Base4Panels* const panel = entry->Panel();
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
     ASSERT_TRUE(dialog->SelectPanel(entry));
@@ -96,7 +97,7 @@ TEST_F(FinishingInMainDialogTest, ThePageScrollsToItsLastShownRowWithAndWithoutA
     constexpr int kBoxBorder = 12;
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("FinishingPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kFinishing);
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
     ASSERT_TRUE(dialog->SelectPanel(entry));

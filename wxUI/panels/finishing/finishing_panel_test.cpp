@@ -12,6 +12,7 @@
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/finishing/finishing_panel_fixture.h"
 #include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(FinishingPanelTest, ListsItsTableAndDropsTheFoldGroupOnlyOnceInitialisedH
     EXPECT_TRUE(m_panel->IsFoldingHidden());
     EXPECT_EQ(Listed(kPanelFeaturesBound), bound)
         << "the first binding still binds the fold controls";
-    ASSERT_TRUE(m_host->SelectPanel("FinishingPanel"));
+    ASSERT_TRUE(m_host->SelectPanel(PdPanelName::kFinishing));
     EXPECT_NE(dynamic_cast<PdCcChoice*>(Named("FINISHING_CH_FOLD"))->GetCount(), 0u);
     PdExpectEveryControlBound(app, *m_panel);
     EXPECT_EQ(Listed(kPanelFeaturesCustomizable), withoutFold);
@@ -306,7 +307,7 @@ TEST_F(FinishingPanelTest, TheFoldPagesSettingsTakeTheFoldGroupAndTheButtonImage
         guitest::WaitForIdle();
         EXPECT_EQ(m_panel->IsFoldingHidden(), c.foldingHidden);
         EXPECT_EQ(Named("FINISHING_PNL_FOLDING")->IsShown(), !c.foldingHidden);
-        ExpectButtonImages(m_host->GetButton("FinishingPanel"), c.images);
+        ExpectButtonImages(m_host->GetButton(PdPanelName::kFinishing), c.images);
         std::vector<unsigned long> const listed = Listed(kPanelFeaturesCustomizable);
         EXPECT_EQ(std::find(listed.begin(), listed.end(), 64) == listed.end(), c.foldingHidden);
         if (!c.foldingHidden) {
@@ -338,7 +339,7 @@ TEST_F(FinishingPanelTest, TheFoldPageFlagsHideTheFoldingSectionAndSwapTheImages
     app.GetInstallableOptions().Member<DtRingBinder>().Set(PdRingBinder_e::kNone);
     app.GetInstallableOptions().Member<DtMultiFolder>().Set(PdMultiFolder_e::kNone);
     ASSERT_NE(Open(), nullptr);
-    wxWindow* const button = m_host->GetButton("FinishingPanel");
+    wxWindow* const button = m_host->GetButton(PdPanelName::kFinishing);
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.flags);
         m_panel->OnFoldPanelFeaturesUpdate(PdUpdateFlags(kCoreDataHidden));
@@ -379,8 +380,8 @@ TEST_F(FinishingPanelTest, TheButtonsIconLeavesTheFoldSettingsToTheFoldPageWhile
     };
     ASSERT_NE(Open(), nullptr);
     // Another page current, so that the base lets the button's icon show.
-    m_host->CreatePanel("PostProcessingPanel");
-    ASSERT_TRUE(m_host->SelectPanel("PostProcessingPanel"));
+    m_host->CreatePanel(PdPanelName::kPostProcessing);
+    ASSERT_TRUE(m_host->SelectPanel(PdPanelName::kPostProcessing));
     PdCoreData& core = Record();
     auto const stateOf = [&](char const* name) {
         std::string_view const setting(name);

@@ -5,6 +5,7 @@
 
 #include "wxUI/panels/fold/fold_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -44,14 +45,14 @@ TEST_F(FoldInMainDialogTest, TheButtonLeavesOnAHideAndOtherwiseFollowsTheFoldKin
     };
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("FoldPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kFold);
     auto* const panel = dynamic_cast<FoldPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr) << "made by its class name";
     for (Case const& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.flags << (c.foldShown ? " fold shown" : ""));
         InstallFoldUnits(c.foldShown);
         app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
-        dialog->ShowPanel("FoldPanel", true, 0);
+        dialog->ShowPanel(PdPanelName::kFold, true, 0);
         ASSERT_TRUE(entry->Button()->IsShown());
         panel->UpdatePanelVisibility(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(c.flags)));
         EXPECT_EQ(entry->Button()->IsShown(), c.shown);
@@ -68,7 +69,7 @@ TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInEitherLang
     InstallFoldUnits(true);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("FoldPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kFold);
     Base4Panels* const panel = entry->Panel();
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
     app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);

@@ -10,6 +10,7 @@
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/finishing/permission_icons.h"
 #include "wxUI/panels/fold/fold_panel_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -71,9 +72,9 @@ TEST_F(FoldPanelTest, FoldSettingsChangedOnEitherPageShowOnTheOtherAtOnce) {
     options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kNone);
     options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone);
     Record().Member<DtFold>().Set(PdFold_e::kMultiCenterFold);
-    ASSERT_NE(Open({"FinishingPanel"}), nullptr);
-    ASSERT_TRUE(m_host->SelectPanel("FinishingPanel"));
-    Base4Panels* const finishing = m_host->FindPanelEntry("FinishingPanel")->panel.get();
+    ASSERT_NE(Open({PdPanelName::kFinishing}), nullptr);
+    ASSERT_TRUE(m_host->SelectPanel(PdPanelName::kFinishing));
+    Base4Panels* const finishing = m_host->FindPanelEntry(PdPanelName::kFinishing)->panel.get();
     struct Case {
         char const* fold;
         char const* finishing;
@@ -88,7 +89,7 @@ TEST_F(FoldPanelTest, FoldSettingsChangedOnEitherPageShowOnTheOtherAtOnce) {
         {"FOLD_CHK_TRIM", "FINISHING_CHK_TRIM", PdTrim_e::kTrue, PdTrim_e::kFalse},
     };
     for (bool const fromFold : {true, false}) {
-        ASSERT_TRUE(m_host->SelectPanel(fromFold ? "FoldPanel" : "FinishingPanel"));
+        ASSERT_TRUE(m_host->SelectPanel(fromFold ? PdPanelName::kFold : PdPanelName::kFinishing));
         guitest::WaitForIdle();
         for (Case const& c : kCases) {
             SCOPED_TRACE(testing::Message() << c.fold << (fromFold ? " from Fold" : ""));

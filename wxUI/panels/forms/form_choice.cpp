@@ -6,6 +6,7 @@
 #include "app/set_instances.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
+#include "wxUI/panels/panel_names.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcFormChoice, PdCcChoice);
 
@@ -74,7 +75,7 @@ FormsPanel* FindFormsPanel(wxWindow* choice) {
         if (auto* forms = dynamic_cast<FormsPanel*>(window)) return forms;
         auto* panel = dynamic_cast<Base4Panels*>(window);
         if (panel == nullptr || panel->GetMainDialog() == nullptr) continue;
-        PdPanelEntry const* entry = panel->GetMainDialog()->FindPanelEntry("FormsPanel");
+        PdPanelEntry const* entry = panel->GetMainDialog()->FindPanelEntry(PdPanelName::kForms);
         return entry != nullptr ? dynamic_cast<FormsPanel*>(entry->panel.get()) : nullptr;
     }
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST_F(MainDialogTest, APlugInHostSeesNeitherTheFormsPanelNorItsButton) {
         app.SetLaunchFlags(PdLaunchFlags(c.flags));
         MainDialog* const dialog = Open();
         ASSERT_NE(dialog, nullptr);
-        MainDialog::PanelEntry const* entry = dialog->FindPanelEntry("FormsPanel");
+        MainDialog::PanelEntry const* entry = dialog->FindPanelEntry(PdPanelName::kForms);
         ASSERT_NE(entry, nullptr);
         ASSERT_NE(dynamic_cast<FormsPanel*>(entry->Panel()), nullptr);
         ASSERT_NE(entry->Button(), nullptr);

@@ -20,6 +20,7 @@
 #include "wxUI/panels/forms/form_choice.h"
 #include "wxUI/panels/forms/form_usability.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/preview/illustration_binding.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FormsPanel, Base4Panels);
@@ -283,7 +284,7 @@ void FormsPanel::PreInitialize() {
     if (m_deviceForms.empty()) RefreshForms(true);
     if (app->IsVaskMode()) {
         if (auto* dialog = dynamic_cast<MainDialog*>(GetMainDialog()))
-            dialog->ShowPanel("FormsPanel", false, 0);
+            dialog->ShowPanel(PdPanelName::kForms, false, 0);
         return;
     }
     using Listener =

@@ -9,6 +9,7 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/panel_names.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(GenericPanel, Base4Panels);
 
@@ -105,7 +106,7 @@ void GenericPanel::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
     // settings only the area's.
     Base4Panels::GetPanelFeatures(features, request | kPanelFeaturesBound);
     for (PanelFeatureEntry& entry : features)
-        if (entry.featureId == kEnvelopeNoticeId && entry.panelName == "GenericPanel") {
+        if (entry.featureId == kEnvelopeNoticeId && entry.panelName == PdPanelName::kGeneric) {
             PrinterDriverApp* const app = GetApp();
             entry.shown = app != nullptr && PdBoundSetting::Of<DtEnvelopeFusingUnit>().GetNumber(
                                                 *app) == PdEnvelopeFusingUnit_e::kInstalled;

@@ -18,6 +18,7 @@
 #include "wxUI/panels/general/custom_control_row.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/area_test_panel.h"
 
 // Last: the X headers define names (None, Bool) that the project's headers use.
@@ -103,7 +104,7 @@ protected:
         m_general = dynamic_cast<GenericPanel*>(dialog->GetCurrentPanel());
         ASSERT_NE(m_general, nullptr);
         // Of the real panels only the Post-processing panel offers features here.
-        dialog->ShowPanel("ColorPanel", false, 1);
+        dialog->ShowPanel(PdPanelName::kColor, false, 1);
     }
 
     // A test panel in the table's row of `className`.
@@ -112,17 +113,17 @@ protected:
     }
     // Entries of the test panel in the Layout row, one per height, ids from 400 on.
     static Entries Rows(std::vector<int> const& heights) {
-        Entries entries{{"GenericPanel", GenericPanel::kQuickPrintGroupId, true}};
+        Entries entries{{PdPanelName::kGeneric, GenericPanel::kQuickPrintGroupId, true}};
         unsigned long id = 400;
         for (std::size_t k = 0; k < heights.size(); ++k)
-            entries.push_back({"LayoutPanel", id++, true});
+            entries.push_back({PdPanelName::kLayout, id++, true});
         return entries;
     }
     AreaTestPanel* InstallRows(std::vector<int> const& heights) {
         std::vector<TestFeature> features;
         unsigned long id = 400;
         for (int height : heights) features.push_back({id++, height});
-        return Install("LayoutPanel", features);
+        return Install(PdPanelName::kLayout, features);
     }
     wxGridBagSizer* Grid() const {
         return dynamic_cast<wxGridBagSizer*>(m_general->GetCustomControlsPanel()->GetSizer());
@@ -165,7 +166,7 @@ TEST_F(GenericPanelAreaTest, TheFirstShowingBuildsTheDefaultsAndAvailableFeature
     std::vector<Cell> const defaults = Cells();
     ASSERT_FALSE(defaults.empty());
     for (std::size_t k = 0; k < defaults.size(); ++k) {
-        EXPECT_EQ(defaults[k].panelName, "GenericPanel");
+        EXPECT_EQ(defaults[k].panelName, PdPanelName::kGeneric);
         EXPECT_EQ(defaults[k].row, static_cast<int>(k));
         EXPECT_EQ(defaults[k].column, 0);
     }
@@ -174,21 +175,23 @@ TEST_F(GenericPanelAreaTest, TheFirstShowingBuildsTheDefaultsAndAvailableFeature
 
     std::size_t stamps = 0;
     for (PanelFeatureEntry const& entry : m_general->GetAvailableCustomFeatures())
-        stamps += entry.panelName == "PostProcessingPanel";
-    EXPECT_EQ(stamps,
-              m_dialog->FindPanelEntry("PostProcessingPanel")->Panel()->GetPanelRows().size())
+        stamps += entry.panelName == PdPanelName::kPostProcessing;
+    EXPECT_EQ(
+        stamps,
+        m_dialog->FindPanelEntry(PdPanelName::kPostProcessing)->Panel()->GetPanelRows().size())
         << "the Post-processing panel offers its rows";
     // Only the test panels offer features here.
     PdHideTablePanels(m_dialog);
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), Ids(m_general->GetDefaultFeatures()))
         << "the stand-in panels offer nothing";
-    Install("FinishingPanel", {{46, 20}, {56, 20}});
-    m_dialog->ShowPanel("FinishingPanel", true, 1);  // the test panel in the real one's place
-    Install("LayoutPanel", {{22, 20}});
-    m_dialog->ShowPanel("LayoutPanel", true, 1);
+    Install(PdPanelName::kFinishing, {{46, 20}, {56, 20}});
+    m_dialog->ShowPanel(PdPanelName::kFinishing, true,
+                        1);  // the test panel in the real one's place
+    Install(PdPanelName::kLayout, {{22, 20}});
+    m_dialog->ShowPanel(PdPanelName::kLayout, true, 1);
     std::vector<unsigned long> const all{4, 9, 10, 46, 47, 270, 54, 2, 1, 22, 46, 56};
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), all) << "in tool-bar order";
-    m_dialog->ShowPanel("FinishingPanel", false, 1);
+    m_dialog->ShowPanel(PdPanelName::kFinishing, false, 1);
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()),
               (std::vector<unsigned long>{4, 9, 10, 46, 47, 270, 54, 2, 1, 22}));
 }
@@ -197,7 +200,8 @@ TEST_F(GenericPanelAreaTest, APreviewShowsItsListAndTheChoiceIsStoredWhenTaken) 
     InstallRows({20, 20});
     Entries const chosen = Rows({20, 20});
     m_general->BuildCustomControls(chosen, true, nullptr);
-    EXPECT_EQ(Cells(), (std::vector<Cell>{{400, "LayoutPanel", 0, 0}, {401, "LayoutPanel", 1, 0}}));
+    EXPECT_EQ(Cells(), (std::vector<Cell>{{400, PdPanelName::kLayout, 0, 0},
+                                          {401, PdPanelName::kLayout, 1, 0}}));
     EXPECT_EQ(Ids(Custom()), Ids(m_general->GetDefaultFeatures())) << "a preview keeps the list";
     EXPECT_FALSE(Stored());
 
@@ -344,29 +348,33 @@ struct FilterCase {
 
 FilterCase const kFilterCases[] = {
     {"an entry stays with its panel",
-     {{"LayoutPanel", 4, true}},
+     {{PdPanelName::kLayout, 4, true}},
      {},
-     {{4, "LayoutPanel", 0, 0}},
+     {{4, PdPanelName::kLayout, 0, 0}},
      false},
     {"an entry moves to the panel offering it when its own button hides",
-     {{"LayoutPanel", 4, true}},
-     {"LayoutPanel"},
-     {{4, "GenericPanel", 0, 0}},
+     {{PdPanelName::kLayout, 4, true}},
+     {PdPanelName::kLayout},
+     {{4, PdPanelName::kGeneric, 0, 0}},
      false},
     {"an entry leaves when no shown panel offers it",
-     {{"LayoutPanel", 4, true}, {"GenericPanel", 1, true}},
-     {"LayoutPanel", "GenericPanel"},
+     {{PdPanelName::kLayout, 4, true}, {PdPanelName::kGeneric, 1, true}},
+     {PdPanelName::kLayout, PdPanelName::kGeneric},
      {},
      false},
     {"id 3 and ids nobody offers leave",
-     {{"GenericPanel", 3, true}, {"GenericPanel", 300, true}, {"GenericPanel", 1, true}},
+     {{PdPanelName::kGeneric, 3, true},
+      {PdPanelName::kGeneric, 300, true},
+      {PdPanelName::kGeneric, 1, true}},
      {},
      {},
      true},
     {"the General panel's own offers leave with its button",
-     {{"GenericPanel", 1, true}, {"GenericPanel", 2, true}, {"GenericPanel", 10, true}},
-     {"GenericPanel"},
-     {{10, "PaperPanel", 0, 0}},
+     {{PdPanelName::kGeneric, 1, true},
+      {PdPanelName::kGeneric, 2, true},
+      {PdPanelName::kGeneric, 10, true}},
+     {PdPanelName::kGeneric},
+     {{10, PdPanelName::kPaper, 0, 0}},
      false},
 };
 
@@ -375,8 +383,8 @@ class GenericPanelAreaFilterTest : public GenericPanelAreaTest,
 
 TEST_P(GenericPanelAreaFilterTest, TheListIsFilteredByWhatTheShownPanelsOffer) {
     FilterCase const& c = GetParam();
-    Install("LayoutPanel", {{4, 20}});
-    Install("PaperPanel", {{10, 20}});
+    Install(PdPanelName::kLayout, {{4, 20}});
+    Install(PdPanelName::kPaper, {{10, 20}});
     for (wxString const& name : c.hiddenButtons) m_dialog->ShowPanel(name, false, 1);
     m_general->BuildCustomControls(c.chosen, false, nullptr);
     EXPECT_EQ(Cells(), c.cells);
@@ -390,7 +398,8 @@ TEST_P(GenericPanelAreaFilterTest, TheListIsFilteredByWhatTheShownPanelsOffer) {
     for (wxWindow* child : m_general->GetCustomControlsPanel()->GetChildren()) {
         if (child->IsKindOf(wxCLASSINFO(PdCcPageSizeStaticText))) {
             ASSERT_FALSE(c.cells.empty());
-            EXPECT_EQ(c.cells.front().panelName, "GenericPanel") << "the General panel's page size";
+            EXPECT_EQ(c.cells.front().panelName, PdPanelName::kGeneric)
+                << "the General panel's page size";
         }
     }
 }
@@ -399,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GenericPanelAreaFilterTest, ::testing::ValuesIn(
                          CaseName<FilterCase>);
 
 TEST_F(GenericPanelAreaTest, TheQuickPrintGroupAndTheNoticeTakeNoRowButTheirHeight) {
-    Entries const own{{"GenericPanel", 1, true}, {"GenericPanel", 2, true}};
+    Entries const own{{PdPanelName::kGeneric, 1, true}, {PdPanelName::kGeneric, 2, true}};
     int const full = m_general->GetCustomControlsHeight(false);
     m_general->BuildCustomControls(own, false, nullptr);
     EXPECT_TRUE(Cells().empty());
@@ -414,7 +423,7 @@ TEST_F(GenericPanelAreaTest, TheQuickPrintGroupAndTheNoticeTakeNoRowButTheirHeig
     EXPECT_TRUE(notice->IsShown());
     EXPECT_EQ(m_general->GetCustomControlsHeight(false), full - notice->GetSize().GetHeight());
 
-    m_general->BuildCustomControls({{"GenericPanel", 2, true}}, false, nullptr);
+    m_general->BuildCustomControls({{PdPanelName::kGeneric, 2, true}}, false, nullptr);
     EXPECT_FALSE(m_general->GetQuickPrintGroup()->IsShown());
     EXPECT_FALSE(m_general->GetSimplexButton()->IsShown()) << "the buttons go with their group";
 }
@@ -422,11 +431,11 @@ TEST_F(GenericPanelAreaTest, TheQuickPrintGroupAndTheNoticeTakeNoRowButTheirHeig
 TEST_F(GenericPanelAreaTest, AHiddenSettingGetsNoRowAndIsNotWatched) {
     PdDataTrait const& staple = app.GetCoreData().Member<DtStaple>();
     ASSERT_FALSE(app.GetUiState().IsShown(staple)) << "no stapler installed";
-    AreaTestPanel* const finishing = Install("FinishingPanel", {{46, 20}});
-    Install("LayoutPanel", {{22, 20}});
-    m_general->BuildCustomControls({{"FinishingPanel", 46, true}, {"LayoutPanel", 22, true}}, false,
-                                   nullptr);
-    EXPECT_EQ(Cells(), (std::vector<Cell>{{22, "LayoutPanel", 0, 0}}));
+    AreaTestPanel* const finishing = Install(PdPanelName::kFinishing, {{46, 20}});
+    Install(PdPanelName::kLayout, {{22, 20}});
+    m_general->BuildCustomControls(
+        {{PdPanelName::kFinishing, 46, true}, {PdPanelName::kLayout, 22, true}}, false, nullptr);
+    EXPECT_EQ(Cells(), (std::vector<Cell>{{22, PdPanelName::kLayout, 0, 0}}));
     EXPECT_TRUE(finishing->bound.empty());
     std::vector<PdDataTrait const*> watched;
     for (auto const& entry : app.GetSecondaryListenerEntries())
@@ -448,11 +457,12 @@ TEST_F(GenericPanelAreaTest, WhenTheRulesHideTheWholeListTheDefaultsStandInUntil
     };
     stapler(PdStapler_e::kCV_FS10);
     ASSERT_TRUE(app.GetUiState().IsShown(app.GetCoreData().Member<DtStaple>()));
-    Install("FinishingPanel", {{46, 0}, {56, 20}});
-    Entries const chosen{{"FinishingPanel", 46, true}, {"FinishingPanel", 56, true}};
+    Install(PdPanelName::kFinishing, {{46, 0}, {56, 20}});
+    Entries const chosen{{PdPanelName::kFinishing, 46, true}, {PdPanelName::kFinishing, 56, true}};
     m_general->BuildCustomControls(chosen, false, nullptr);
     ASSERT_EQ(Ids(Custom()), (std::vector<unsigned long>{46, 56}));
-    std::vector<Cell> const own{{46, "FinishingPanel", 0, 0}, {56, "FinishingPanel", 1, 0}};
+    std::vector<Cell> const own{{46, PdPanelName::kFinishing, 0, 0},
+                                {56, PdPanelName::kFinishing, 1, 0}};
     ASSERT_EQ(Cells(), own);
 
     PdCcChoice* choice = nullptr;
@@ -468,7 +478,7 @@ TEST_F(GenericPanelAreaTest, WhenTheRulesHideTheWholeListTheDefaultsStandInUntil
     EXPECT_TRUE(picked.get() == nullptr);
     std::vector<Cell> const defaults = Cells();
     ASSERT_FALSE(defaults.empty());
-    for (Cell const& cell : defaults) EXPECT_EQ(cell.panelName, "GenericPanel");
+    for (Cell const& cell : defaults) EXPECT_EQ(cell.panelName, PdPanelName::kGeneric);
     EXPECT_EQ(Ids(Custom()), (std::vector<unsigned long>{46, 56})) << "the list stays chosen";
     EXPECT_EQ(Config()->Read(0L, gc_pdCustomPanelConfigKeys[0], kPdNoConfigIndex, kPdNoConfigIndex),
               2)
@@ -558,7 +568,7 @@ TEST_F(GenericPanelAreaTest, ASizeChangeDuringADispatchFitsTheRowsToTheNewSizeAf
 TEST_F(GenericPanelAreaTest, ARebuildLeavesNoWindowBehind) {
     InstallRows({20, 20});
     Entries chosen = Rows({20, 20});
-    chosen.push_back({"GenericPanel", PdFeatureIdOf<DtInputSlot>(), true});
+    chosen.push_back({PdPanelName::kGeneric, PdFeatureIdOf<DtInputSlot>(), true});
     auto count = [&] {
         std::vector<wxWindow*> pending{m_general};
         std::size_t windows = 0;

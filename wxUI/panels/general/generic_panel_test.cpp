@@ -15,6 +15,7 @@
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/secure_print_prompt.h"
 
 namespace {
@@ -43,7 +44,7 @@ protected:
     static std::vector<unsigned long> Ids(std::list<PanelFeatureEntry> const& features) {
         std::vector<unsigned long> ids;
         for (PanelFeatureEntry const& entry : features) {
-            EXPECT_EQ(entry.panelName, "GenericPanel");
+            EXPECT_EQ(entry.panelName, PdPanelName::kGeneric);
             ids.push_back(entry.featureId);
         }
         return ids;
@@ -253,13 +254,13 @@ TEST_F(GenericPanelTest, StoredCustomFeaturesLoadWhereUsableAndSaveOnlyWhenNotTh
     ASSERT_NE(general, nullptr);
     TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
     ASSERT_NE(config.Get(), nullptr);
-    auto store = [&](long count, std::vector<std::pair<long, char const*>> const& entries,
+    auto store = [&](long count, std::vector<std::pair<long, wxString>> const& entries,
                      unsigned long first = 0) {
         config->Write(count, gc_pdCustomPanelConfigKeys[0], kPdNoConfigIndex, kPdNoConfigIndex);
         unsigned long index = first;
         for (auto const& [id, name] : entries) {
             config->Write(id, gc_pdCustomPanelConfigKeys[1], kPdNoConfigIndex, index);
-            config->Write(TvBase64Encode(std::string(name)), gc_pdCustomPanelConfigKeys[2],
+            config->Write(TvBase64Encode(name.utf8_string()), gc_pdCustomPanelConfigKeys[2],
                           kPdNoConfigIndex, index, true);
             ++index;
         }
@@ -276,22 +277,24 @@ TEST_F(GenericPanelTest, StoredCustomFeaturesLoadWhereUsableAndSaveOnlyWhenNotTh
     using Loaded = std::vector<std::pair<unsigned long, wxString>>;
     std::size_t const defaults = general->GetDefaultFeatures().size();
 
-    store(2, {{10, "GenericPanel"}, {9999, "GenericPanel"}});
-    EXPECT_EQ(loaded(), (Loaded{{10, "GenericPanel"}})) << "an id past the settings is skipped";
-    store(2, {{46, "NoSuchPanel"}, {0, "GenericPanel"}});
+    store(2, {{10, PdPanelName::kGeneric}, {9999, PdPanelName::kGeneric}});
+    EXPECT_EQ(loaded(), (Loaded{{10, PdPanelName::kGeneric}}))
+        << "an id past the settings is skipped";
+    store(2, {{46, "NoSuchPanel"}, {0, PdPanelName::kGeneric}});
     EXPECT_EQ(loaded().size(), defaults) << "nothing usable: the defaults";
     store(0, {});
     EXPECT_EQ(loaded().size(), defaults);
     // A damaged count reads at most 1,024 entries.
-    store(2000000000, {{47, "GenericPanel"}});
-    store(2000000000, {{270, "GenericPanel"}}, 1500);
-    EXPECT_EQ(loaded(), (Loaded{{47, "GenericPanel"}}));
+    store(2000000000, {{47, PdPanelName::kGeneric}});
+    store(2000000000, {{270, PdPanelName::kGeneric}}, 1500);
+    EXPECT_EQ(loaded(), (Loaded{{47, PdPanelName::kGeneric}}));
 
-    general->SetCustomFeatures({{"GenericPanel", 54, true}, {"LayoutPanel", 22, false}});
+    general->SetCustomFeatures(
+        {{PdPanelName::kGeneric, 54, true}, {PdPanelName::kLayout, 22, false}});
     general->SaveCustomFeatures();
     EXPECT_EQ(config->Read(0L, gc_pdCustomPanelConfigKeys[0], kPdNoConfigIndex, kPdNoConfigIndex),
               2);
-    EXPECT_EQ(loaded(), (Loaded{{54, "GenericPanel"}, {22, "LayoutPanel"}}));
+    EXPECT_EQ(loaded(), (Loaded{{54, PdPanelName::kGeneric}, {22, PdPanelName::kLayout}}));
     std::list<PanelFeatureEntry> reloaded;
     general->GetCustomFeatures(reloaded);
     EXPECT_TRUE(reloaded.back().shown) << "the shown flag is not stored: read back as shown";

@@ -3,6 +3,7 @@
 
 #include "wxUI/panels/layout/layout_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ class LayoutInMainDialogTest : public MainDialogTest {};
 TEST_F(LayoutInMainDialogTest, ThePageFitsInTwoLanguagesAndBothUnits) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("LayoutPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kLayout);
     auto* const panel = dynamic_cast<LayoutPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr) << "made by its class name";
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));

@@ -8,6 +8,7 @@
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/options/options_panel.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     OptionsPanel* OpenOptions() {
         MainDialog* const dialog = Open();
         if (dialog == nullptr) return nullptr;
-        MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("OptionsPanel");
+        MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kOptions);
         EXPECT_TRUE(dialog->SelectPanelEntry(entry));
         auto* const panel = dynamic_cast<OptionsPanel*>(entry->Panel());
         // The buttons are on the Driver page.
@@ -53,7 +54,7 @@ TEST_F(OptionsCustomizeTest, TheOrderButtonOpensThePanelOrderDialogAndTheOptions
     guitest::Click(order);
     EXPECT_TRUE(guitest::WaitUntil([&] { return !seen->empty(); }));
     EXPECT_EQ(*seen, "Customize Panel Order");
-    EXPECT_EQ(ui.GetMainDialog()->GetCurrentEntry()->className, "OptionsPanel");
+    EXPECT_EQ(ui.GetMainDialog()->GetCurrentEntry()->className, PdPanelName::kOptions);
 }
 
 // A customise dialog stand-in that makes the General panel current, as the General panel's
@@ -61,7 +62,7 @@ TEST_F(OptionsCustomizeTest, TheOrderButtonOpensThePanelOrderDialogAndTheOptions
 template <int kResult>
 int SelectGeneralPanel(PrinterDriverApp* app) {
     MainDialog* const dialog = PdGetMainDialog(app);
-    dialog->SelectPanelEntry(dialog->FindPanelEntry("GenericPanel"));
+    dialog->SelectPanelEntry(dialog->FindPanelEntry(PdPanelName::kGeneric));
     return kResult;
 }
 
@@ -71,21 +72,21 @@ TEST_F(OptionsCustomizeTest, TheGeneralPanelStaysCurrentOnlyAfterOKWithItsButton
         int (*show)(PrinterDriverApp*);
         int result;
         bool generalShown;
-        char const* current;
+        wchar_t const* current;
     };
     Case const cases[] = {
-        {"OK, button shown", SelectGeneralPanel<wxID_OK>, wxID_OK, true, "GenericPanel"},
-        {"OK, button hidden", SelectGeneralPanel<wxID_OK>, wxID_OK, false, "OptionsPanel"},
+        {"OK, button shown", SelectGeneralPanel<wxID_OK>, wxID_OK, true, PdPanelName::kGeneric},
+        {"OK, button hidden", SelectGeneralPanel<wxID_OK>, wxID_OK, false, PdPanelName::kOptions},
         {"Cancel, button shown", SelectGeneralPanel<wxID_CANCEL>, wxID_CANCEL, true,
-         "OptionsPanel"},
+         PdPanelName::kOptions},
     };
     OptionsPanel* const options = OpenOptions();
     ASSERT_NE(options, nullptr);
     MainDialog* const dialog = ui.GetMainDialog();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        dialog->SelectPanelEntry(dialog->FindPanelEntry("OptionsPanel"));
-        dialog->ShowPanel("GenericPanel", c.generalShown, 1);
+        dialog->SelectPanelEntry(dialog->FindPanelEntry(PdPanelName::kOptions));
+        dialog->ShowPanel(PdPanelName::kGeneric, c.generalShown, 1);
         EXPECT_EQ(options->RunCustomizeDialog(c.show), c.result);
         EXPECT_EQ(dialog->GetCurrentEntry()->className, c.current);
     }

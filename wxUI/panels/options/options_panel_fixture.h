@@ -15,6 +15,7 @@
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/options/options_panel.h"
 #include "wxUI/panels/options/options_rows.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
 class OptionsPanelTest : public PdPanelTest<OptionsPanel> {
@@ -29,7 +30,7 @@ protected:
     // The panel made and brought up for the first time, as the main dialog does (its refresh
     // comes before the window shows on screen), then shown.
     OptionsPanel* Open() {
-        if (OpenPanel("OptionsPanel", wxRect(0, 0, 1000, 1000)) == nullptr) return nullptr;
+        if (OpenPanel(PdPanelName::kOptions, wxRect(0, 0, 1000, 1000)) == nullptr) return nullptr;
         EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
         EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }));
         guitest::WaitForIdle();
@@ -150,7 +151,7 @@ protected:
     }
     // The focus goes to the panel's button in the bar, outside the fields.
     void Leave() {
-        wxWindow* const away = m_host->GetButton("OptionsPanel");
+        wxWindow* const away = m_host->GetButton(PdPanelName::kOptions);
         away->SetFocus();
         EXPECT_TRUE(guitest::WaitUntil([away] { return away->HasFocus(); }));
     }

@@ -12,6 +12,7 @@
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/options/options_rows.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/testing/tool_tips.h"
 
 namespace {
@@ -26,7 +27,7 @@ void PrintTo(Language const& language, std::ostream* out) { *out << language.cod
 class RuleIconsOnPages : public MainDialogTest {
 protected:
     // The panel's page made current by its button.
-    Base4Panels* Go(MainDialog* dialog, char const* className) {
+    Base4Panels* Go(MainDialog* dialog, wxString const& className) {
         PdClickPanelButton(dialog, className);
         Base4Panels* const panel = dialog->FindPanelEntry(className)->Panel();
         EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == panel; }))
@@ -47,7 +48,7 @@ TEST_P(OptionsRuleIconsOnPages, TheStaplesTheSaddleUnitMovedShowTheirIconAndItsT
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(app.GetCoreData().Member<DtStaple>().Val(), PdStaple_e::k2Staples);
 
-    Base4Panels* const options = Go(dialog, "OptionsPanel");
+    Base4Panels* const options = Go(dialog, PdPanelName::kOptions);
     wxWindow* const saddle =
         options->FindWindow(PdOptionsRowControlName(*PdFindOptionsRow("SADDLEUNIT")));
     ASSERT_NE(saddle, nullptr);
@@ -66,7 +67,7 @@ TEST_P(OptionsRuleIconsOnPages, TheStaplesTheSaddleUnitMovedShowTheirIconAndItsT
     ASSERT_FALSE(changedOthers.empty());
     EXPECT_EQ(guitest::HoverToolTip(pickIcon), changedOthers);
 
-    Base4Panels* const finishing = Go(dialog, "FinishingPanel");
+    Base4Panels* const finishing = Go(dialog, PdPanelName::kFinishing);
     auto* const icon =
         dynamic_cast<PdCcConstraintIcon*>(finishing->FindWindow("FINISHING_CH_STAPLE_ICON"));
     ASSERT_NE(icon, nullptr);
@@ -80,7 +81,7 @@ TEST_P(OptionsRuleIconsOnPages, TheStaplesTheSaddleUnitMovedShowTheirIconAndItsT
     guitest::MoveMouse(dialog, wxPoint(1, 1));
 
     // A pick the rules leave the record alone for hides it again.
-    Go(dialog, "OptionsPanel");
+    Go(dialog, PdPanelName::kOptions);
     wxWindow* const envelope =
         options->FindWindow(PdOptionsRowControlName(*PdFindOptionsRow("ENVELOPEFUSINGUNIT")));
     ASSERT_NE(envelope, nullptr);
@@ -104,7 +105,7 @@ TEST_F(RuleIconsOnPages, TheStaplesAGatherMovedShowTheirIcon) {
     // The window's start reads the printer's address from the configuration.
     app.GetDeviceAccessSettings() = V1Settings(snmpd->Port());
 
-    Base4Panels* const options = Go(dialog, "OptionsPanel");
+    Base4Panels* const options = Go(dialog, PdPanelName::kOptions);
     auto* const gather = dynamic_cast<wxButton*>(options->FindWindow("OPTIONS_BTN_GATHER"));
     ASSERT_NE(gather, nullptr);
     guitest::Click(gather);
@@ -116,7 +117,7 @@ TEST_F(RuleIconsOnPages, TheStaplesAGatherMovedShowTheirIcon) {
     ASSERT_NE(app.GetCoreData().Member<DtStaple>().Val(), PdStaple_e::k2Staples)
         << "the rules moved the staples";
 
-    Base4Panels* const finishing = Go(dialog, "FinishingPanel");
+    Base4Panels* const finishing = Go(dialog, PdPanelName::kFinishing);
     auto* const icon =
         dynamic_cast<PdCcConstraintIcon*>(finishing->FindWindow("FINISHING_CH_STAPLE_ICON"));
     ASSERT_NE(icon, nullptr);
@@ -151,7 +152,7 @@ TEST_F(RuleIconsOnPages, TheOptionsPageMarksTheAccessoryItsSecondPickMoved) {
         SCOPED_TRACE(c.name);
         MainDialog* const dialog = Open();
         ASSERT_NE(dialog, nullptr);
-        Base4Panels* const options = Go(dialog, "OptionsPanel");
+        Base4Panels* const options = Go(dialog, PdPanelName::kOptions);
         auto const enter = [&](Step const& step) {
             wxWindow* const control =
                 options->FindWindow(PdOptionsRowControlName(*PdFindOptionsRow(step.row)));

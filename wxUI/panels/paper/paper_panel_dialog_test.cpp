@@ -7,6 +7,7 @@
 
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/paper/paper_panel.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(PaperInMainDialogTest, ThePageFitsInTwoLanguages) {
     }
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("PaperPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kPaper);
     auto* const panel = dynamic_cast<PaperPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr) << "made by its class name";
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));

@@ -10,6 +10,7 @@
 #include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/cover/cover_panels_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
 
@@ -18,7 +19,7 @@ namespace {
 using PerfectBindingPanelTest = CoverPanelsTest;
 
 TEST_F(PerfectBindingPanelTest, ListsItsTableBindsEveryControlAndNoIdOutsideIt) {
-    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     PdExpectListsItsTable(*m_binding);
     PdExpectEveryControlBound(app, *m_binding);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
@@ -28,8 +29,8 @@ TEST_F(PerfectBindingPanelTest, ListsItsTableBindsEveryControlAndNoIdOutsideIt) 
 }
 
 TEST_F(PerfectBindingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndShowsOnItsTwins) {
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
-    ASSERT_NO_FATAL_FAILURE(Show("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
+    ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kPerfectBinding));
     // The binder on, trimming and slitting, so that every other setting is enabled.
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
          PdPerfectBindMode_e::k2In1);
@@ -79,7 +80,7 @@ TEST_F(PerfectBindingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndShowsO
 }
 
 TEST_F(PerfectBindingPanelTest, SlitAndCreaseTakeOnlyTheirDefaultsWithoutTheirUnits) {
-    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
          PdPerfectBindMode_e::k2In1);
     auto* top = Named<PdCcSpinCtrl>(m_binding, "PERFECTBINDING_SPIN_PERFECTBINDSLITPOSITIONTOP");
@@ -109,7 +110,7 @@ TEST_F(PerfectBindingPanelTest, SlitAndCreaseTakeOnlyTheirDefaultsWithoutTheirUn
 }
 
 TEST_F(PerfectBindingPanelTest, AGreyedCreaseOptionSnapsBack) {
-    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
          PdPerfectBindMode_e::k2In1);
     auto* crease = Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDCREASE");
@@ -124,8 +125,8 @@ TEST_F(PerfectBindingPanelTest, AGreyedCreaseOptionSnapsBack) {
 }
 
 TEST_F(PerfectBindingPanelTest, TheCoverProfileChoiceOffersCustomCoverSizesAndSetsThePlaceAtOnce) {
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
-    ASSERT_NO_FATAL_FAILURE(Show("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
+    ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
          PdPerfectBindMode_e::k2In1);
     auto* choice =
@@ -154,7 +155,7 @@ TEST_F(PerfectBindingPanelTest, TheCoverProfileChoiceOffersCustomCoverSizesAndSe
 }
 
 TEST_F(PerfectBindingPanelTest, AProfileChoiceRefusesAGreyedItemAndOneWhoseProfileWent) {
-    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
          PdPerfectBindMode_e::k2In1);
     auto* choice =
@@ -184,7 +185,7 @@ TEST_F(PerfectBindingPanelTest, AProfileChoiceRefusesAGreyedItemAndOneWhoseProfi
 }
 
 TEST_F(PerfectBindingPanelTest, AProfilePlaceTheOptionsRefuseLandsNotAtAllAndItsChoiceRereads) {
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     auto* choice = Named<PdCcPaperProfileChoice>(m_cover, "COVER_CH_PIFRONTCOVERPAPERPROFILEINDEX");
     ASSERT_NE(choice, nullptr);
     app.SetInstallableOption<DtPostInserter>(PdPostInserter_e::kNone, 0);
@@ -211,7 +212,7 @@ TEST_F(PerfectBindingPanelTest, ProfilesFromThePrinterWithOverlongOrBrokenFields
     profiles.push_back(broken);
     profiles.push_back(CoverTestProfile(13, "Zero", sc_nNoPageSize, 0, 0));
     profiles.push_back(CoverTestProfile(14, "Huge", sc_nNoPageSize, 0xFFFFFFFFu, 0xFFFFFFFFu));
-    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
          PdPerfectBindMode_e::k2In1);
     auto* choice =
@@ -244,15 +245,15 @@ TEST_F(PerfectBindingPanelTest, ARecordNamingAMissingProfileWritesNothing) {
         static_cast<PdPerfectBindPaperProfileIndex_e>(42));
     Record().Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k2In1);
     PdCoreData const before = Record();
-    ASSERT_NO_FATAL_FAILURE(Open("CoverPanel"));
-    ASSERT_NO_FATAL_FAILURE(Show("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
+    ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kPerfectBinding));
     EXPECT_EQ(Record().Member<DtPerfectBindPaperProfileIndex>().Val(), 42u);
     EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }
 
 TEST_F(PerfectBindingPanelTest, TheCustomSizeButtonOpensTheCoverPageAndItsOkSetsSizeAndLengths) {
-    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
          PdPerfectBindMode_e::k2In1);
     auto* button = Named<wxButton>(m_binding, "PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE");
@@ -310,7 +311,7 @@ TEST_F(PerfectBindingPanelTest, ThePreviewCaptionShowsTheCoverSizeInTheMeasuring
     };
     Record().Member<DtPerfectBindCustomPageSizeWidth>().Set(3000000);
     Record().Member<DtPerfectBindCustomPageSizeHeight>().Set(4200000);
-    ASSERT_NO_FATAL_FAILURE(Open("PerfectBindingPanel"));
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     wxWindow* const preview = Named(m_binding, "PERFECTBINDING_IMG_PERFECTBINDINGPREVIEW");
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(Named(m_binding, "PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW")->GetLabel(),

@@ -13,6 +13,7 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -30,7 +31,7 @@ protected:
         Record().Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
     }
     PostProcessingPanel* Open() {
-        return OpenPanel("PostProcessingPanel", wxRect(0, 0, 1000, 1000));
+        return OpenPanel(PdPanelName::kPostProcessing, wxRect(0, 0, 1000, 1000));
     }
     PdBoundSetting SettingOf(PdPanelRow const& row) const {
         return PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));

@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class QvsuPanelTest : public MainDialogTest {
 protected:
     QvsuPanel* Qvsu(MainDialog* dialog) {
-        MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("QvsuPanel");
+        MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kQvsu);
         return entry != nullptr ? dynamic_cast<QvsuPanel*>(entry->Panel()) : nullptr;
     }
 };
@@ -23,12 +24,12 @@ TEST_F(QvsuPanelTest, ItsRowIsHiddenOnceTheMainWindowIsBuiltAndStaysHidden) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(Qvsu(dialog), nullptr) << "made by its class name";
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("QvsuPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kQvsu);
     wxWindow* const button = dialog->FindWindow("MAIN_BTN_QVSU");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->IsShown());
     EXPECT_NE(dialog->GetCurrentEntry(), entry) << "the first panel shown is another";
-    EXPECT_FALSE(dialog->ShowPanel("QvsuPanel", true, 1)) << "allowed in the panel order";
+    EXPECT_FALSE(dialog->ShowPanel(PdPanelName::kQvsu, true, 1)) << "allowed in the panel order";
     EXPECT_FALSE(button->IsShown());
     for (std::size_t k = 0; k < dialog->GetPanels().size(); ++k) {
         dialog->SelectFirstPanel();

@@ -11,6 +11,7 @@
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -22,7 +23,7 @@ constexpr unsigned char kFreq133 = 21;
 
 class ScreenPanelTest : public PdPanelTest<ScreenPanel> {
 protected:
-    ScreenPanel* Open() { return OpenPanel("ScreenPanel"); }
+    ScreenPanel* Open() { return OpenPanel(PdPanelName::kScreen); }
     PdCcRadioButton* Button(char const* name) { return Find<PdCcRadioButton>(name); }
     // Another parent, as the General panel's area is.
     wxWindow* OtherParent() {
@@ -92,7 +93,7 @@ TEST_F(ScreenPanelTest, AnEntryIsShownUnlessTheInstalledOptionsHideItsWholeSetti
             if (entry.featureId == PdFeatureIdOf<DtTonerSave>()) expected = c.tonerSaveShown;
             if (entry.featureId == PdFeatureIdOf<DtPdfRip>()) expected = c.pdfRipShown;
             EXPECT_EQ(entry.shown, expected) << entry.featureId;
-            EXPECT_EQ(entry.panelName, "ScreenPanel");
+            EXPECT_EQ(entry.panelName, PdPanelName::kScreen);
         }
         EXPECT_EQ(Find("SCREEN_CH_TONERSAVE")->IsShown(), c.tonerSaveShown);
         EXPECT_EQ(Find("SCREEN_LBL_TONERSAVE")->IsShown(), c.tonerSaveShown);

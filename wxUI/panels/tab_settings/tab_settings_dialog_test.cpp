@@ -7,6 +7,7 @@
 #include "wxUI/binding/notebook.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tab_settings/tab_settings_panel.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_P(TabSettingsInMainDialogTest, BothTabSetsFitSideways) {
     app.ChangeLanguage(look.language);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("TabSettingsPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kTabSettings);
     ASSERT_NE(entry, nullptr);
     auto* const panel = dynamic_cast<TabSettingsPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr) << "made by its class name";

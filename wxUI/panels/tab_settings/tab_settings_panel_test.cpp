@@ -20,6 +20,7 @@
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tab_settings/tab_set_settings.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
@@ -41,7 +42,7 @@ Entry TabOnPage(unsigned short page, char const* text, unsigned char colour) {
 
 class TabSettingsPanelTest : public PdPanelTest<TabSettingsPanel> {
 protected:
-    TabSettingsPanel* Open() { return OpenPanel("TabSettingsPanel"); }
+    TabSettingsPanel* Open() { return OpenPanel(PdPanelName::kTabSettings); }
     // Five tab sheets of tab set 1 on three positions: sets (1, 2, 3) and (1, 2).
     void StoreFiveTabs() {
         Record().Member<DtTab1NumOfTabs>().SetVal(3);

@@ -4,6 +4,7 @@
 
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tabs_pps/tabs_pps_panel.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(MainDialogTest, TheTabsPageFitsTheDialogInEnglishAndGerman) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("TabsPpsPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kTabsPps);
     ASSERT_TRUE(dialog->SelectPanel(entry));
     auto* const panel = dynamic_cast<TabsPpsPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr) << "made by its class name";

@@ -20,6 +20,7 @@
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tabs_pps/tabs_pps_values.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 
@@ -267,7 +268,7 @@ bool TabsPpsPanel::GetSelectedEntries(PdTrayRanges_t& entries) {
 void TabsPpsPanel::AdoptTraysSelection() {
     PdPanelHost* const host = GetMainDialog();
     if (GetApp() == nullptr || host == nullptr || m_pTabList == nullptr) return;
-    PdPanelEntry* const entry = host->FindPanelEntry("TraysPpsPanel");
+    PdPanelEntry* const entry = host->FindPanelEntry(PdPanelName::kTraysPps);
     auto* const trays =
         entry != nullptr ? dynamic_cast<TraysPpsPanel*>(entry->panel.get()) : nullptr;
     if (trays == nullptr) return;

@@ -18,6 +18,7 @@
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tabs_pps/tab_entry_builder.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 #include "wxUI/panels/testing/per_page_list.h"
@@ -75,7 +76,7 @@ protected:
     }
 
     TabsPpsPanel* Open() {
-        if (OpenPanel("TabsPpsPanel") == nullptr) return nullptr;
+        if (OpenPanel(PdPanelName::kTabsPps) == nullptr) return nullptr;
         EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
         guitest::WaitForIdle();
         EXPECT_TRUE(guitest::WaitForPaint(List()));
@@ -602,18 +603,18 @@ TEST_F(TabsPpsPanelTest, ThePreviewsSampleShowsTheLanguagesGlyphs) {
 TEST_F(TabsPpsPanelTest, TheSelectionFollowsTheTraysPanelBothWays) {
     StoreEntries(ThreePages());
     ASSERT_NE(Open(), nullptr);
-    auto* const trays = dynamic_cast<TraysPpsPanel*>(m_host->CreatePanel("TraysPpsPanel"));
+    auto* const trays = dynamic_cast<TraysPpsPanel*>(m_host->CreatePanel(PdPanelName::kTraysPps));
     ASSERT_NE(trays, nullptr);
     ClickRow(5);
     ClickRow(5);
-    ASSERT_TRUE(m_host->SelectPanel("TraysPpsPanel"));
+    ASSERT_TRUE(m_host->SelectPanel(PdPanelName::kTraysPps));
     guitest::WaitForIdle();
     PdTrayRanges_t selected;
     trays->GetSelectedRanges(selected);
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected.front().m_value.m_tabData.GetTabText(), "c");
 
-    ASSERT_TRUE(m_host->SelectPanel("TabsPpsPanel"));
+    ASSERT_TRUE(m_host->SelectPanel(PdPanelName::kTabsPps));
     guitest::WaitForIdle();
     EXPECT_EQ(m_panel->GetSelectedRows(), (std::vector<long>{5}));
 }

@@ -18,6 +18,7 @@
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tabs_pps/tabs_pps_panel.h"
 #include "wxUI/panels/trays_pps/trays_pps_button_icon.h"
 
@@ -338,7 +339,7 @@ void TraysPpsPanel::AdoptTabsSelection() {
     PdCcListCtrl* const list = m_pList.get();
     PdPanelHost* const host = GetMainDialog();
     if (list == nullptr || host == nullptr || m_bSelectionChanged) return;
-    PdPanelEntry* const entry = host->FindPanelEntry("TabsPpsPanel");
+    PdPanelEntry* const entry = host->FindPanelEntry(PdPanelName::kTabsPps);
     auto* const source =
         entry != nullptr ? dynamic_cast<TabsPpsPanel*>(entry->panel.get()) : nullptr;
     if (source == nullptr) return;

@@ -13,6 +13,7 @@
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel_fixture.h"
 
 namespace {
@@ -378,8 +379,8 @@ TEST_F(TraysPpsPanelTest, ChangesElsewhereRefreshTheListOnlyWhileItIsCurrent) {
     app.SetValueWithUndo<DtZoom>(120);
     EXPECT_EQ(List()->GetRowCount(), 2u) << "current: refreshed";
 
-    m_host->CreatePanel("PostProcessingPanel");
-    ASSERT_TRUE(m_host->SelectPanel("PostProcessingPanel"));
+    m_host->CreatePanel(PdPanelName::kPostProcessing);
+    ASSERT_TRUE(m_host->SelectPanel(PdPanelName::kPostProcessing));
     StoreEntries({});
     app.SetValueWithUndo<DtZoom>(130);
     EXPECT_EQ(List()->GetRowCount(), 2u) << "not current: left alone";
@@ -388,9 +389,9 @@ TEST_F(TraysPpsPanelTest, ChangesElsewhereRefreshTheListOnlyWhileItIsCurrent) {
 TEST_F(TraysPpsPanelTest, TheButtonIconLightsWhenAChangeElsewhereDisallowsExistingEntries) {
     StoreEntries({TabEntry(3, 0, 0, 0)});
     ASSERT_NE(Open(), nullptr);
-    m_host->CreatePanel("PostProcessingPanel");
-    ASSERT_TRUE(m_host->SelectPanel("PostProcessingPanel"));
-    wxWindow* const button = m_host->GetButton("TraysPpsPanel");
+    m_host->CreatePanel(PdPanelName::kPostProcessing);
+    ASSERT_TRUE(m_host->SelectPanel(PdPanelName::kPostProcessing));
+    wxWindow* const button = m_host->GetButton(PdPanelName::kTraysPps);
     ASSERT_NE(button, nullptr);
     auto* const icon = dynamic_cast<PdCcConstraintIcon*>(
         wxWindow::FindWindowByName(button->GetName() + "_ICON", button->GetParent()));
@@ -400,7 +401,7 @@ TEST_F(TraysPpsPanelTest, TheButtonIconLightsWhenAChangeElsewhereDisallowsExisti
     app.SetValueWithUndo<DtNUpCount>(PdNUpCount_e::k2);
     ASSERT_FALSE(PdAreTabsGenerallyAllowed(Record()));
     EXPECT_TRUE(guitest::WaitUntil([icon] { return icon->IsShown(); }));
-    ASSERT_TRUE(m_host->SelectPanel("TraysPpsPanel"));
+    ASSERT_TRUE(m_host->SelectPanel(PdPanelName::kTraysPps));
     app.SetValueWithUndo<DtZoom>(120);
     EXPECT_FALSE(icon->IsShown()) << "never on the current panel's button";
 }

@@ -15,6 +15,7 @@
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/images.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr char kFolderService[] = "CorvalithV4080_FolderName";
 class WorkflowPanelTest : public PdPanelTest<WorkflowPanel> {
 protected:
     WorkflowPanel* Open() {
-        if (OpenPanel("WorkflowPanel", wxRect(0, 0, 1000, 900)) == nullptr) return nullptr;
+        if (OpenPanel(PdPanelName::kWorkflow, wxRect(0, 0, 1000, 900)) == nullptr) return nullptr;
         EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 900)));
         return m_panel;
     }
