@@ -124,13 +124,26 @@ wxRect RectOnParent(wxWindow* window, wxWindow* parent) {
     return rect;
 }
 
+// What a window shows of its children: what it scrolls over, but only the width it shows when it
+// scrolls only up and down (its scroll bar takes from that width).
+wxSize Room(wxWindow* window) {
+    wxSize room = window->GetVirtualSize();
+    if (wxScrollHelperBase* const scroller = AsScroller(window)) {
+        int perUnitX = 0;
+        int perUnitY = 0;
+        scroller->GetScrollPixelsPerUnit(&perUnitX, &perUnitY);
+        if (perUnitX == 0) room.x = window->GetClientSize().x;
+    }
+    return room;
+}
+
 // Inside the window it lies on, or inside what that window scrolls: each window is checked
 // against its own parent, so the whole chain is.
 void CheckInside(wxWindow* window, std::vector<std::string>& findings) {
     wxWindow* const parent = window->GetParent();
     if (parent == nullptr || window->IsTopLevel()) return;
     wxRect rect = RectOnParent(window, parent);
-    wxRect const area(parent->GetVirtualSize());
+    wxRect const area(Room(parent));
     if (wxScrollHelperBase* const scroller = AsScroller(parent))
         rect.SetPosition(scroller->CalcUnscrolledPosition(rect.GetPosition()));
     int const outside =

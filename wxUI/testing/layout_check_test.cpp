@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -50,6 +51,33 @@ TEST_F(LayoutCheck, MeasuresANotebookPageInItsNotebook) {
         EXPECT_FALSE(AnyNames(findings, "(PAGE): ")) << Lines(findings);
         EXPECT_TRUE(AnyNames(findings, "(BELOW): off")) << Lines(findings);
     }
+}
+
+// A page that scrolls only up and down shows its client width across, whatever it scrolls over:
+// a control past the edge its scroll bar leaves is cut, one inside it is not.
+TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
+    Panel()->DestroyChildren();
+    auto* const page = new wxScrolledWindow(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                            wxVSCROLL | wxALWAYS_SHOW_SB, "PAGE");
+    page->SetScrollRate(0, 8);
+    auto* const sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(page, 1, wxEXPAND);
+    Panel()->SetSizer(sizer);
+    Panel()->Layout();
+    ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+    int const shown = page->GetClientSize().x;
+    page->SetVirtualSize(shown + 40, 3 * page->GetClientSize().y);
+    auto* const inside = new wxButton(page, wxID_ANY, "Inside", wxDefaultPosition, wxDefaultSize, 0,
+                                      wxDefaultValidator, "INSIDE");
+    inside->SetSize(wxRect(wxPoint(0, 4), wxSize(shown, inside->GetBestSize().y)));
+    auto* const wide = new wxButton(page, wxID_ANY, "Wide", wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "WIDE");
+    wide->SetSize(wxRect(wxPoint(0, 60), wxSize(shown + 20, wide->GetBestSize().y)));
+    ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+
+    std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+    EXPECT_FALSE(AnyNames(findings, "(INSIDE): ")) << Lines(findings);
+    EXPECT_TRUE(AnyNames(findings, "(WIDE): off")) << Lines(findings);
 }
 
 }  // namespace
