@@ -89,7 +89,9 @@ print('\n'.join(opened))
 PY
 grep -qxF "$CORVALITH_PRINTER_ADDRESS_FILE" "$root/opened" ||
     fail "the filter did not read the test's address file"
-allowed="$root/ /usr/lib/ /lib/ /lib64/ /etc/ld.so.cache /dev/null /proc/ /sys/"
+# The TLS library that libcups loads reads the machine's crypto policy when it starts: not the
+# driver's configuration.
+allowed="$root/ /usr/lib/ /lib/ /lib64/ /etc/ld.so.cache /etc/gnutls/ /dev/null /proc/ /sys/"
 while read -r path; do
     ok=
     for prefix in $allowed; do [[ $path == "$prefix"* ]] && ok=1; done
