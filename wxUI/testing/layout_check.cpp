@@ -126,7 +126,7 @@ wxRect RectOnParent(wxWindow* window, wxWindow* parent) {
 
 // What a window shows of its children: what it scrolls over, but only the width it shows when it
 // scrolls only up and down (its scroll bar takes from that width).
-wxSize Room(wxWindow* window) {
+wxSize RoomForChildren(wxWindow* window) {
     wxSize room = window->GetVirtualSize();
     if (wxScrollHelperBase* const scroller = AsScroller(window)) {
         int perUnitX = 0;
@@ -143,7 +143,7 @@ void CheckInside(wxWindow* window, std::vector<std::string>& findings) {
     wxWindow* const parent = window->GetParent();
     if (parent == nullptr || window->IsTopLevel()) return;
     wxRect rect = RectOnParent(window, parent);
-    wxRect const area(Room(parent));
+    wxRect const area(RoomForChildren(parent));
     if (wxScrollHelperBase* const scroller = AsScroller(parent))
         rect.SetPosition(scroller->CalcUnscrolledPosition(rect.GetPosition()));
     int const outside =
