@@ -131,4 +131,65 @@ TEST_F(OptionsRuleIconTest, EachAccessoryTheRulesMovedShowsItsIconWithTheReasonA
     }
 }
 
+TEST_F(OptionsRuleIconTest, ABindersMarkGoesOnceTheUsersTickHolds) {
+    using enum PdStapler_e;
+    ASSERT_NE(Open(), nullptr);
+    PdOptionsRow const& binder = *PdFindOptionsRow("BINDER");
+    PdOptionsRow const& stapler = *PdFindOptionsRow("STAPLER");
+    Enter(binder, 1);
+    ASSERT_EQ(binder.setting().GetNumber(app), 1);
+    Enter(stapler, kCV_FS10);
+    ASSERT_EQ(binder.setting().GetNumber(app), 0) << "an FS10 finisher takes the binder";
+    EXPECT_TRUE(IconOf(binder)->IsShown());
+    Enter(stapler, kCV_FS20);
+    ASSERT_EQ(binder.setting().GetNumber(app), 0);
+    EXPECT_TRUE(IconOf(binder)->IsShown()) << "the binder is still held away from the pick";
+    Enter(binder, 1);
+    ASSERT_EQ(binder.setting().GetNumber(app), 1);
+    ASSERT_EQ(stapler.setting().GetNumber(app), static_cast<unsigned long>(kCV_FS20));
+    for (PdOptionsRow const* row : Accessories())
+        EXPECT_FALSE(IconOf(*row)->IsShown()) << row->name;
+    // A tick that moves the finisher in turn marks the tick as the cause, not as held away.
+    Enter(stapler, kCV_FS10);
+    Enter(binder, 1);
+    ASSERT_EQ(binder.setting().GetNumber(app), 1);
+    EXPECT_TRUE(IconOf(binder)->IsShown());
+    EXPECT_EQ(IconOf(binder)->GetToolTipTextId(), kPdConstraintInfoForInitialFeature);
+    EXPECT_TRUE(IconOf(stapler)->IsShown());
+    EXPECT_EQ(IconOf(stapler)->GetToolTipTextId(), kPdConstraintInfoForFeature);
+}
+
+// Each icon sits after its row's label: right of a check box (its label is on its right), left
+// of a choice (its label is further left), never against another row's icon.
+TEST_F(OptionsRuleIconTest, EachIconSitsAfterItsOwnLabelApartFromTheOthers) {
+    app.GetInstallableOptions().Member<DtStapler>().Set(PdStapler_e::kCV_FS20);
+    app.GetInstallableOptions().Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD10);
+    ASSERT_NE(Open(), nullptr);
+    std::vector<std::pair<PdOptionsRow const*, wxRect>> icons;
+    for (PdOptionsRow const* row : Accessories()) {
+        wxWindow* const control = ControlOf(*row);
+        PdCcConstraintIcon* const icon = IconOf(*row);
+        ASSERT_NE(icon, nullptr) << row->name;
+        if (!control->IsShownOnScreen()) continue;
+        icon->Show(true);
+        icons.emplace_back(row, icon->GetScreenRect());
+    }
+    guitest::WaitForIdle();
+    ASSERT_GT(icons.size(), 10u);
+    for (auto const& [row, rect] : icons) {
+        SCOPED_TRACE(row->name);
+        wxRect const control = ControlOf(*row)->GetScreenRect();
+        EXPECT_EQ(rect, IconOf(*row)->GetScreenRect());
+        EXPECT_NEAR(rect.y + rect.height / 2, control.y + control.height / 2, 1);
+        if (row->control == PdPanelControl::kCheckBox)
+            EXPECT_GT(rect.x, control.x + control.width / 2) << "right of the box's label";
+        else
+            EXPECT_LE(rect.GetRight(), control.x) << "left of the choice";
+        for (auto const& [other, otherRect] : icons) {
+            if (other == row) continue;
+            EXPECT_FALSE(wxRect(rect).Inflate(2).Intersects(otherRect)) << other->name;
+        }
+    }
+}
+
 }  // namespace

@@ -6,14 +6,11 @@
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_controls.h"
+#include "wxUI/binding/panel_table.h"
 #include "wxUI/controls/ordered_handlers.h"
 #include "wxUI/panels/options/options_rows.h"
 
 namespace {
-
-// Left of the control, centred on it.
-constexpr PdIconPlacement kRuleIconPlacement(
-    static_cast<ConstraintIconPlacement_e>(kConstraintIconLeft | kConstraintIconCentred));
 
 class RuleIconFunctor final : public PdCcConstraintIcon::PreShowFunctor {
 public:
@@ -92,7 +89,9 @@ void PdAttachOptionsRuleIcon(Base4Panels& panel, PdOptionsRow const& row, wxWind
         return;
     PanelBindOptionsBase options;
     options.panel = &panel;
-    options.ownPlacement = kRuleIconPlacement;
+    // After the row's label, as on every other page: right of a check box, left of a choice.
+    options.ownPlacement =
+        row.control == PdPanelControl::kCheckBox ? kIconRightCentred : kIconLeftCentred;
     PdDataTrait const& trait = setting.Trait(*app);
     PdCcConstraintIcon* const icon = AttachConstraintIcon(options, control, trait, nullptr);
     if (icon == nullptr) return;

@@ -84,6 +84,22 @@ TEST(Pictograms, PicturesOfOneKindDifferPairwise) {
     }
 }
 
+// The small signs the window shows beside its controls are pictures, not placeholders.
+TEST(Pictograms, TheWindowsSmallSignsAreDrawn) {
+    const char* const kSigns[] = {"MISC_IMG_EXCLAMATION", "MISC_IMG_SUCCESS", "MISC_IMG_FAILURE",
+                                  "MISC_IMG_BUTTONDOWNARROW"};
+    const auto rows = RowsByPictogram();
+    for (const char* const sign : kSigns) {
+        SCOPED_TRACE(sign);
+        const auto found = rows.find(sign);
+        ASSERT_NE(found, rows.end());
+        for (const PdResourceImage& row : found->second) {
+            ASSERT_TRUE(PdPictogramSvg(row)) << row.names;
+            EXPECT_FALSE(SamePixels(PdResourcePixels(row), Placeholder(row))) << row.names;
+        }
+    }
+}
+
 TEST(Pictograms, StateAndKindShapeTheDocument) {
     const struct Case {
         const char* what;
