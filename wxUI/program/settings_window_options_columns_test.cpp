@@ -9,6 +9,7 @@
 #include "app/testing/temp_config_home.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/options/options_rows.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/screen_size.h"
 
@@ -46,7 +47,7 @@ TEST_F(SettingsWindowOptionsColumns, TheDevicePagesListsStartInOneColumnInEveryL
         ASSERT_NE(dialog, nullptr);
         InstallEveryListedAccessory();
         PdClickPanelButton(dialog, "OptionsPanel");
-        Base4Panels* const options = dialog->FindPanelEntry("OptionsPanel")->Panel();
+        Base4Panels* const options = dialog->FindPanelEntry(PdPanelName::kOptions)->Panel();
         ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == options; }));
         guitest::WaitForPaint(dialog);
         wxWindow* const device = options->FindWindow("OPTIONS_PNL_DEVICE");
