@@ -11,6 +11,7 @@
 #include "app/testing/temp_config_home.h"
 #include "wxUI/controls/list_editor.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 #include "wxUI/program/settings_window_fixture.h"
 #include "wxUI/testing/layout_check.h"
@@ -64,7 +65,7 @@ TEST_P(SettingsWindowPageRows, RowsOfEveryTypeShowWhole) {
     m_window.app.ChangeLanguage(language.language);
     MainDialog* const dialog = m_window.Open(kQueue);
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry("TraysPpsPanel");
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kTraysPps);
     ASSERT_NE(entry, nullptr);
     PdClickPanelButton(dialog, "TraysPpsPanel");
     ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentEntry() == entry; }));
