@@ -31,9 +31,9 @@ public:
     void LoadColorProfiles();
     // Rebuilds the colour profiles and the device's colour record, stores the list and tells the
     // profile settings' controls. True when the printer answered.
-    bool GatherColorProfiles();
+    [[nodiscard]] bool GatherColorProfiles();
     // Rebuilds the paper profiles, stores them and applies them to the settings that use them.
-    bool GatherPaperProfiles();
+    [[nodiscard]] bool GatherPaperProfiles();
     // A paper profile, or none (zeros, an empty colour name), applied to one of the six
     // profile groups as one change: the index and the profile's nine properties.
     void SetMainPaperProfile(unsigned short index, PdPaperProfileData const* profile,
@@ -57,12 +57,12 @@ public:
     void UnregisterPaperProfileListeners();
 
     // Sets every tray setting the printer reported, in set mode 2.
-    bool GatherTrayPaperSettings();
+    [[nodiscard]] bool GatherTrayPaperSettings();
     // The trays' paper as last read from the printer.
     SnmpTrayPaperSettingsArray& GetSnmpTrayPaperSettings() { return m_snmpTrayPaperSettings; }
 
     // The authentication screen from the printer's web service, stored and applied.
-    bool GatherUserAuthenticationSettings();
+    [[nodiscard]] bool GatherUserAuthenticationSettings();
     void SaveUserAuthenticationSettings();
     void ForgetUserAuthenticationSettings();
     // The stored authentication screen; a damaged one resets the block.

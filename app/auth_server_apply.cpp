@@ -14,7 +14,7 @@ void PdApplyAuthServerInfo(PdAuthServerInfo const& info, PrinterDriverApp* app) 
     info.GetControls(controls);
     // A description that does not fit is used in its cut form.
     std::array<unsigned char, DtRelayServerSettings::sc_nSize> block{};
-    PdEncodeRelayServerSettings(controls, block.data(), block.size());
+    static_cast<void>(PdEncodeRelayServerSettings(controls, block.data(), block.size()));
     char screenId[DtRelayServerScreenId::sc_nSize] = {};
     TvUtf8Copy(screenId, info.ScreenId().c_str(), sizeof screenId);
 

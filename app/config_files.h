@@ -23,7 +23,7 @@ enum class PdConfigFileState_e {
     Refused,  // a link, not a regular file, unreadable or too large: leave it alone
 };
 
-PdConfigFileState_e PdReadConfigText(std::string const& path, std::string& text);
+[[nodiscard]] PdConfigFileState_e PdReadConfigText(std::string const& path, std::string& text);
 
 // Whether the application may write the file: it is a regular file of bounded size that may be
 // written, or, when it is missing and `mayCreate`, its missing folders (0700) and the empty file

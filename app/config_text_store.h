@@ -15,7 +15,7 @@ class PdConfigTextStore final : public PdInstallableOptionsStorage {
 public:
     using Opener = std::function<TvSharedPointer<PdConfigFile>()>;
     explicit PdConfigTextStore(Opener open) : m_open(std::move(open)) {}
-    std::optional<std::string> ReadText(std::string const& key) const override;
+    [[nodiscard]] std::optional<std::string> ReadText(std::string const& key) const override;
     void WriteText(std::string const& key, std::string const& text) override;
 
 private:

@@ -38,9 +38,8 @@ std::string MakePluginOverwrites(PdCoreData const& record, std::wstring const& p
 
 // One call: `path` the job file, `settingsText` the host's settings text (with its terminating
 // byte), `dataToSend` and `range` what the host sends next, `state` the state (in and out).
-ProcessJobDataStatus_e ProcessJobData(VaskCall::ReadOnlyStringParameter const& path,
-                                      VaskCall::ReadOnlyBufferParameter const& settingsText,
-                                      ProcessJobDataPrintRange* range,
-                                      VaskCall::WritableBufferParameter& dataToSend,
-                                      VaskCall::WritableBufferParameter& state,
-                                      VaskCallData const* data);
+[[nodiscard]] ProcessJobDataStatus_e ProcessJobData(
+    VaskCall::ReadOnlyStringParameter const& path,
+    VaskCall::ReadOnlyBufferParameter const& settingsText, ProcessJobDataPrintRange* range,
+    VaskCall::WritableBufferParameter& dataToSend, VaskCall::WritableBufferParameter& state,
+    VaskCallData const* data);

@@ -34,7 +34,7 @@ public:
     void Consume(std::size_t count);
 
 private:
-    bool Fill();
+    [[nodiscard]] bool Fill();
 
     int m_fd = -1;
     std::uint64_t m_nLength = 0;

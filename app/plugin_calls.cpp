@@ -105,7 +105,8 @@ bool GetSettings(VaskCall::ReadOnlyStringParameter const& path,
     if (!ReadJobSettingsComments(path.Get(), record)) ImportCoreDataFromPjl(header, record, 1);
     std::string text = ExportCoreDataAsText(record);
     text.push_back('\0');
-    return settings.Set(text.data(), text.size());
+    settings.Set(text.data(), text.size());
+    return true;
 }
 
 void BeginPrint(VaskCallData const* data) {

@@ -17,7 +17,7 @@ std::string PdGetPrinterAddress(TvPrinter const& printer);
 
 // The device URI that the CUPS server named by a queue URI ("ipp://server:631/printers/q")
 // holds for that queue (IPP Get-Printer-Attributes, no password asked); nothing on any failure.
-std::optional<std::string> PdQueryDeviceUri(std::string const& queueUri);
+[[nodiscard]] std::optional<std::string> PdQueryDeviceUri(std::string const& queueUri);
 
 // The official name of a host name or numeric address (reverse IPv4, reverse IPv6, then
 // forward lookup); the text itself when no lookup answers.
@@ -29,7 +29,7 @@ struct PdDnsSdName {
     std::string type;
     std::string domain;
 };
-std::optional<PdDnsSdName> PdMatchDnsSdName(std::string const& host);
+[[nodiscard]] std::optional<PdDnsSdName> PdMatchDnsSdName(std::string const& host);
 
 // What the lookup asks of the world, replaceable in tests.
 struct PdAddressLookup {

@@ -178,13 +178,17 @@ protected:
         s_remote = std::make_unique<CupsTestServer>(
             CupsTestServer::Options{.loopbackPort = true, .becomeDefault = false});
         if (!s_remote->Error().empty()) return;
-        s_remote->AddQueue("Remote", "Remote", CupsTestServer::kPpd, "socket://127.0.0.1:9100");
+        bool const remote =
+            s_remote->AddQueue("Remote", "Remote", CupsTestServer::kPpd, "socket://127.0.0.1:9100");
         s_local = std::make_unique<CupsTestServer>();
         if (!s_local->Error().empty()) return;
-        s_local->AddQueue("Forward", "Forward", CupsTestServer::kPpd, RemoteUri("Remote"));
-        s_local->AddQueue("Gone", "Gone", CupsTestServer::kPpd,
-                          "ipp://127.0.0.1:" + std::to_string(ClosedPort()) + "/printers/Remote");
-        s_local->AddQueue("Usb", "Usb", CupsTestServer::kPpd, "usb://Maker/Model");
+        s_queuesAdded =
+            remote &&
+            s_local->AddQueue("Forward", "Forward", CupsTestServer::kPpd, RemoteUri("Remote")) &&
+            s_local->AddQueue(
+                "Gone", "Gone", CupsTestServer::kPpd,
+                "ipp://127.0.0.1:" + std::to_string(ClosedPort()) + "/printers/Remote") &&
+            s_local->AddQueue("Usb", "Usb", CupsTestServer::kPpd, "usb://Maker/Model");
     }
     static void TearDownTestSuite() {
         s_local.reset();
@@ -193,6 +197,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(s_remote->Error().empty()) << s_remote->Error();
         ASSERT_TRUE(s_local->Error().empty()) << s_local->Error();
+        ASSERT_TRUE(s_queuesAdded) << "lpadmin could not add the test queues";
     }
 
     static std::string RemoteUri(std::string const& queue) {
@@ -211,6 +216,7 @@ protected:
 
     static inline std::unique_ptr<CupsTestServer> s_remote;
     static inline std::unique_ptr<CupsTestServer> s_local;
+    static inline bool s_queuesAdded = false;
 };
 
 TEST_F(QueueOfAnotherServer, TheServerAnswersItsQueuesDeviceUri) {

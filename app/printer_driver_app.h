@@ -39,13 +39,13 @@ public:
         PdLaunchFlags launchFlags{kLaunchNone};
     };
     // The command line takes nothing; false (after the usage text) for any argument.
-    static bool OnCmdLineArguments(int argc, char const* const* argv);
+    [[nodiscard]] static bool OnCmdLineArguments(int argc, char const* const* argv);
     // Chooses the run mode from the environment, connecting to the starter it names; false
     // when that connection cannot be made.
-    bool OnCmdLineParsed();
+    [[nodiscard]] bool OnCmdLineParsed();
     // Parses the command line, chooses the run mode and, started by the print dialog, takes over
     // its printer, data and record. False when start-up ends here.
-    bool OnInit(int argc, char const* const* argv);
+    [[nodiscard]] bool OnInit(int argc, char const* const* argv);
     // Prepares the record and all application data for editing.
     void InitFromPdeParameters(StartupParameters p);
     // The print dialog's start-up once its data arrived: the queue's printer, name and address,

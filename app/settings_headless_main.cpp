@@ -120,7 +120,8 @@ int RunScript(PrinterDriverApp& app, PdHeadlessUi& ui, std::vector<std::string> 
               Report& report) {
     for (std::string const& step : steps) {
         if (ui.m_bExitRequested) break;
-        ui.DispatchStarter();
+        // A starter that dies asks the run to exit, which the next step sees.
+        static_cast<void>(ui.DispatchStarter());
         if (app.IsVaskMode() && (step == "ok" || step == "cancel")) {
             PdEndPluginUi(app, step == "cancel");
             report.Add("display", step);

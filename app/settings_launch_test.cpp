@@ -47,14 +47,15 @@ class SettingsLaunch : public PdePanelTest {
 protected:
     static void SetUpTestSuite() {
         s_cups = std::make_unique<CupsTestServer>();
-        if (s_cups->Error().empty())
-            s_cups->AddQueue(kQueue, kQueueDescription,
-                             FileText(PdeTestSourceDir() + "/ppd/LYN4080_.ppd"));
+        s_queued = s_cups->Error().empty() &&
+                   s_cups->AddQueue(kQueue, kQueueDescription,
+                                    FileText(PdeTestSourceDir() + "/ppd/LYN4080_.ppd"));
     }
     static void TearDownTestSuite() { s_cups.reset(); }
 
     void SetUp() override {
         ASSERT_TRUE(s_cups->Error().empty()) << s_cups->Error();
+        ASSERT_TRUE(s_queued) << "lpadmin could not add the test queue";
         ASSERT_TRUE(home.Ok());
         PdePanelTest::SetUp();
     }
@@ -86,6 +87,7 @@ protected:
     }
 
     static inline std::unique_ptr<CupsTestServer> s_cups;
+    static inline bool s_queued = false;
     PdTempConfigHome home;
     TvTestTempDir runtime;
     TvTestScopedEnv runtimeDir{"CORVALITH_RUNTIME_DIR", runtime.Path()};

@@ -180,12 +180,13 @@ void PrinterDriverApp::InitFromPdeParameters(StartupParameters p) {
 
 // A printer that does not answer leaves what the configuration store gave.
 void PrinterDriverApp::GatherOnStartup() {
-    GatherPaperProfiles();
-    GatherColorProfiles();
+    static_cast<void>(GatherPaperProfiles());
+    static_cast<void>(GatherColorProfiles());
     PdColorManagementRecord userRecord;
     ApplyColorManagementRecord(userRecord);
-    if (m_deviceAccess.targetRipMode != kDeviceTargetManual) GatherUserAuthenticationSettings();
-    GatherTrayPaperSettings();
+    if (m_deviceAccess.targetRipMode != kDeviceTargetManual)
+        static_cast<void>(GatherUserAuthenticationSettings());
+    static_cast<void>(GatherTrayPaperSettings());
 }
 
 int PrinterDriverApp::OnRun() {

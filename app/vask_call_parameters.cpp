@@ -26,18 +26,16 @@ WritableBufferParameter::WritableBufferParameter(TvRpcValue& entry)
     Publish();
 }
 
-bool WritableBufferParameter::Clear() {
+void WritableBufferParameter::Clear() {
     m_bytes.clear();
     Publish();
-    return true;
 }
 
-bool WritableBufferParameter::Set(void const* bytes, std::size_t length) {
+void WritableBufferParameter::Set(void const* bytes, std::size_t length) {
     if (bytes == nullptr || length == 0) return Clear();
     auto const* begin = static_cast<unsigned char const*>(bytes);
     m_bytes.assign(begin, begin + length);
     Publish();
-    return true;
 }
 
 ReadOnlyStringParameter::ReadOnlyStringParameter(TvRpcValue const* entry) : m_text(TextOf(entry)) {}

@@ -38,9 +38,9 @@ public:
     explicit WritableBufferParameter(TvRpcValue& entry);
     unsigned char const* GetData() const { return m_bytes.data(); }
     std::size_t GetLength() const { return m_bytes.size(); }
-    bool Clear();
+    void Clear();
     // Null bytes or a length of 0 clear the buffer.
-    bool Set(void const* bytes, std::size_t length);
+    void Set(void const* bytes, std::size_t length);
 
 private:
     void Publish() { m_entry = TvRpcValue(m_bytes); }
@@ -64,7 +64,7 @@ class WritableStringParameter final : public ParameterBase {
 public:
     explicit WritableStringParameter(TvRpcValue& entry);
     // Replaces the whole text; null changes nothing and gives false.
-    bool Set(wchar_t const* text);
+    [[nodiscard]] bool Set(wchar_t const* text);
 
 private:
     TvRpcValue& m_entry;

@@ -47,8 +47,11 @@ void Aes256CbcOurs(benchmark::State& state) {
     const auto data = Data(static_cast<size_t>(state.range(0)));
     std::vector<unsigned char> out(data.size());
     for (auto _ : state) {
-        Aes256Crypt(data.data(), static_cast<int64_t>(data.size()) - 16, out.data(), out.size(),
-                    kKey, kIv, kAes256EncryptCbc);
+        if (!Aes256Crypt(data.data(), static_cast<int64_t>(data.size()) - 16, out.data(),
+                         out.size(), kKey, kIv, kAes256EncryptCbc)) {
+            state.SkipWithError("Aes256Crypt refused the buffers");
+            break;
+        }
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));

@@ -27,8 +27,10 @@ void BM_HttpParseHeadersFromMemory(benchmark::State& state) {
         int code = 0;
         std::string text;
         TvHttpHeaders_t headers;
-        reader.ReadStatusLine(&code, &text);
-        benchmark::DoNotOptimize(reader.ReadHeaders(headers));
+        if (!reader.ReadStatusLine(&code, &text) || !reader.ReadHeaders(headers)) {
+            state.SkipWithError("the response head did not parse");
+            break;
+        }
     }
 }
 BENCHMARK(BM_HttpParseHeadersFromMemory);

@@ -28,7 +28,9 @@ PdCoreData RecordWithSecrets() {
     std::strncpy(user.id, "user", sizeof user.id - 1);
     user.SetTextValue("relay-user-Zq8");
     PdCoreDataMember const& relay = PdGetCoreDataMember<DtRelayServerSettings>();
-    PdEncodeRelayServerSettings({user}, PdGetMemberBytes(record, relay), relay.size);
+    // One short login always fits.
+    static_cast<void>(
+        PdEncodeRelayServerSettings({user}, PdGetMemberBytes(record, relay), relay.size));
     return record;
 }
 

@@ -34,9 +34,12 @@ void BM_Base64DecodeRecord(benchmark::State& state) {
     std::vector<unsigned char> out(kRecordSize);
     for (auto _ : state) {
         size_t measured = 0;
-        TvBase64Decode(text, nullptr, 0, &measured);
         size_t written = 0;
-        benchmark::DoNotOptimize(TvBase64Decode(text, out.data(), measured, &written));
+        if (!TvBase64Decode(text, nullptr, 0, &measured) ||
+            !TvBase64Decode(text, out.data(), measured, &written)) {
+            state.SkipWithError("the record's text did not decode");
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(kRecordSize));

@@ -77,7 +77,8 @@ bool VorApiReadConfiguration(std::string_view description, unsigned short& port,
         useTls = strcasecmp(VorApiText(ssl).c_str(), "true") == 0;
     }
     wxXmlNode const* const portNo = FindXmlElement(configuration, "PortNo");
-    if (VorApiHasText(portNo)) TvConvertFromString(VorApiText(portNo), port);
+    // A port that does not read as a number leaves `port` as it was.
+    if (VorApiHasText(portNo)) static_cast<void>(TvConvertFromString(VorApiText(portNo), port));
     return true;
 }
 

@@ -42,7 +42,6 @@ enum class PdJobSecrets_e {
 // joined the same way) put back with the key of TvSecretsKeyFilePath when they were sealed for
 // `owner` (the job's user), this record and not too long ago, and verified; none when there
 // are no parts or the text does not decode to exactly one record of this schema.
-std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts,
-                                            std::vector<cups_option_t> secretsParts = {},
-                                            std::string_view owner = {},
-                                            PdJobSecrets_e* secrets = nullptr);
+[[nodiscard]] std::optional<PdCoreData> DecodeJobSettings(
+    std::vector<cups_option_t> parts, std::vector<cups_option_t> secretsParts = {},
+    std::string_view owner = {}, PdJobSecrets_e* secrets = nullptr);

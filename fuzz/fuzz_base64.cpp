@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t small = size % 7;
     std::vector<unsigned char> part(small);
     size_t partWritten = 0;
-    TvBase64Decode(text, part.data(), part.size(), &partWritten);
+    // A buffer too small may fail; only what it wrote is checked.
+    static_cast<void>(TvBase64Decode(text, part.data(), part.size(), &partWritten));
     // Without a buffer (small 0) the call only measures; with one, it writes a prefix of `full`.
     if (small != 0 && (partWritten > small || partWritten > full.size())) std::abort();
     if (small != 0 && partWritten != 0 && std::memcmp(part.data(), full.data(), partWritten) != 0) {
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     std::string asString;
-    TvBase64Decode(text, asString);
+    // Run for its memory safety: any input may fail.
+    static_cast<void>(TvBase64Decode(text, asString));
 
     if (ok) {
         const std::string again = TvBase64Encode(full.data(), full.size());

@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     std::vector<unsigned char> small(size % 5 + 1);
-    TvConvertFromHexStringToBuffer(text, small.data(), small.size());
+    // Run for its memory safety: a buffer too small fails.
+    static_cast<void>(TvConvertFromHexStringToBuffer(text, small.data(), small.size()));
     return 0;
 }

@@ -29,10 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     unsigned short us = 0;
     unsigned char uc = 0;
     unsigned long ul = 0;
-    TvConvertFromString(text, ui);
-    TvConvertFromString(text, us);
-    TvConvertFromString(text, uc);
-    TvConvertFromString(text, ul);
+    // Run for their memory safety: any input may fail.
+    static_cast<void>(TvConvertFromString(text, ui));
+    static_cast<void>(TvConvertFromString(text, us));
+    static_cast<void>(TvConvertFromString(text, uc));
+    static_cast<void>(TvConvertFromString(text, ul));
 
     double d = 0;
     if (TvConvertFromString(text, d, ConvertFloatToString_Neutral) && std::isfinite(d)) {
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     char buffer[8];
     const size_t capacity = size % sizeof buffer + 1;
-    TvConvertFromString(text, buffer, capacity);
+    // A text longer than the buffer fails; the buffer must still end in a zero.
+    static_cast<void>(TvConvertFromString(text, buffer, capacity));
     if (std::memchr(buffer, 0, capacity) == nullptr) std::abort();
     TvConvertToString(text.c_str(), size);
     return 0;

@@ -11,7 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<PdAuthServerControl> first;
-    PdDecodeRelayServerSettings(data, size, first);
+    // Any input may fail; whatever it read must encode and decode again.
+    static_cast<void>(PdDecodeRelayServerSettings(data, size, first));
     for (const auto& control : first) PdAuthControlToString(control);
 
     std::vector<unsigned char> block(65535);

@@ -26,7 +26,7 @@ void PdeWriteCoreDataParts(PdCoreData const& record, PdePrintSettings& settings)
 
 // The joined text of the parts from 1 up to the first missing one, skipping values that are
 // not text; none when the parts hold more than one record's text.
-std::optional<std::string> PdeJoinCoreDataParts(PdePrintSettings const& settings);
+[[nodiscard]] std::optional<std::string> PdeJoinCoreDataParts(PdePrintSettings const& settings);
 
 // The record the text encodes, verified; the defaults for text that does not decode to exactly
 // one record.

@@ -12,5 +12,6 @@ using PdeJobOptions = std::vector<std::pair<std::string, std::string>>;
 // Every text value of the print settings as a job option, then the extra options (a later
 // option replaces an earlier one of the same name). The job id, or 0 with `error` set; the
 // error never quotes an option's value.
-int PdeSubmitJob(std::string const& queue, std::string const& file, std::string const& title,
-                 PdePrintSettings const& settings, PdeJobOptions const& extra, std::string& error);
+[[nodiscard]] int PdeSubmitJob(std::string const& queue, std::string const& file,
+                               std::string const& title, PdePrintSettings const& settings,
+                               PdeJobOptions const& extra, std::string& error);

@@ -107,7 +107,7 @@ public:
     virtual std::vector<std::string> supportedPPDOptionKeys() const = 0;
     // The settings button: starts the settings application and waits until it has ended,
     // serving it meanwhile. False when the application could not be started.
-    virtual bool clickedSettings() = 0;
+    [[nodiscard]] virtual bool clickedSettings() = 0;
 };
 
 // The print dialog's type for a printer module's panels.

@@ -61,7 +61,7 @@ public:
     PdCoreData const& coreData() const { return *m_coreData; }
 
     // The settings application: the button's run, its connection and the server protocol.
-    bool clickedSettings() override;
+    [[nodiscard]] bool clickedSettings() override;
     // The one client connection is taken; any further one is refused.
     bool connectionShouldMakeNewConnection() const { return !clientConnection; }
     // The client connection died: the wait ends.

@@ -127,6 +127,6 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::appActivated(bool updateNotificat
     if (!clientDelegate || !clientConnection || bLoadSaveDisplayed) return;
     if (!dialogActive && updateNotification) return;
     // A broken connection is noticed by the wait; the message's failure itself is ignored.
-    clientConnection->Send(PdeClientProtocol::raiseUI,
-                           TvRpcValue(std::int64_t{getPdeWindowLevel()}));
+    static_cast<void>(clientConnection->Send(PdeClientProtocol::raiseUI,
+                                             TvRpcValue(std::int64_t{getPdeWindowLevel()})));
 }

@@ -21,7 +21,7 @@ public:
 
     void Retain() const;
     // True when the last reference went and the caller must delete the object.
-    bool Release() const;
+    [[nodiscard]] bool Release() const;
     CFIndex RetainCount() const;
     // Constants live for the whole process: retain and release leave them alone.
     void MakeImmortal() { m_bImmortal = true; }

@@ -27,7 +27,7 @@ public:
     int ExitFd() const { return m_pidFd; }
     bool HasExited() const;
     // Waits up to the time-out for the child to exit; true when it has.
-    bool WaitForExit(std::chrono::milliseconds timeout) const;
+    [[nodiscard]] bool WaitForExit(std::chrono::milliseconds timeout) const;
     // Asks the child to end (SIGTERM), and after the grace time ends it (SIGKILL); then reaps it.
     void Terminate(std::chrono::milliseconds grace);
     // Collects the exited child's status; -1 when none ran or it did not exit normally. Does

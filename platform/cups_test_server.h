@@ -118,9 +118,9 @@ public:
 
     // Adds an enabled queue printing to the device (/dev/null by default) with the PPD text (a
     // minimal one by default).
-    bool AddQueue(const std::string& name, const std::string& description,
-                  const std::string& ppdText = kPpd,
-                  const std::string& deviceUri = "file:///dev/null") {
+    [[nodiscard]] bool AddQueue(const std::string& name, const std::string& description,
+                                const std::string& ppdText = kPpd,
+                                const std::string& deviceUri = "file:///dev/null") {
         const std::string ppd = (m_root / (name + ".ppd")).string();
         std::ofstream(ppd) << ppdText;
         pid_t pid = 0;
@@ -155,7 +155,7 @@ private:
     static constexpr const char* kCupsd = "/usr/sbin/cupsd";
 
     // Runs a program with its messages sent to the log folder.
-    bool Spawn(std::vector<const char*> argv, pid_t* pid) {
+    [[nodiscard]] bool Spawn(std::vector<const char*> argv, pid_t* pid) {
         argv.push_back(nullptr);
         const std::string log = (m_root / "log/programs").string();
         posix_spawn_file_actions_t actions;
@@ -183,7 +183,7 @@ private:
         return port;
     }
 
-    bool WaitForSocket() {
+    [[nodiscard]] bool WaitForSocket() {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, m_socket.c_str(), sizeof address.sun_path - 1);

@@ -13,13 +13,14 @@ class KeychainBackend {
 public:
     virtual ~KeychainBackend() = default;
     // The password of the service and account; errSecItemNotFound when there is none.
-    virtual OSStatus Find(std::string const& service, std::string const& account,
-                          std::string& password) = 0;
+    [[nodiscard]] virtual OSStatus Find(std::string const& service, std::string const& account,
+                                        std::string& password) = 0;
     // Stores a new item or replaces the password of an existing one.
-    virtual OSStatus Store(std::string const& service, std::string const& account,
-                           std::string const& password) = 0;
+    [[nodiscard]] virtual OSStatus Store(std::string const& service, std::string const& account,
+                                         std::string const& password) = 0;
     // errSecItemNotFound when there is none.
-    virtual OSStatus Remove(std::string const& service, std::string const& account) = 0;
+    [[nodiscard]] virtual OSStatus Remove(std::string const& service,
+                                          std::string const& account) = 0;
 };
 
 // The file store of $XDG_DATA_HOME/corvalith/keychain.

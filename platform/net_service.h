@@ -18,7 +18,6 @@ struct TvNetServiceResolution {
 };
 
 // Nothing when no resolver daemon can be reached, the service is unknown or the time-out passes.
-std::optional<TvNetServiceResolution> TvResolveNetService(std::string const& name,
-                                                          std::string const& type,
-                                                          std::string const& domain,
-                                                          std::chrono::milliseconds timeout);
+[[nodiscard]] std::optional<TvNetServiceResolution> TvResolveNetService(
+    std::string const& name, std::string const& type, std::string const& domain,
+    std::chrono::milliseconds timeout);

@@ -203,7 +203,8 @@ void TvRpcConnection::Serve(const TvRpcFrame& frame) {
     if (result) bytes = TvRpcEncodeFrame({TvRpcKind::Reply, frame.id, {}, std::move(*result)});
     if (bytes.empty()) bytes = TvRpcEncodeFrame({TvRpcKind::Failure, frame.id, {}, {}});
     if (!m_queueReplies || m_depth > 0) {
-        WriteAll(bytes, Clock::now() + m_writeTimeout);
+        // A failed write marks the connection dead, which its owner is told of.
+        static_cast<void>(WriteAll(bytes, Clock::now() + m_writeTimeout));
         return;
     }
     m_out.insert(m_out.end(), bytes.begin(), bytes.end());

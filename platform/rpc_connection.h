@@ -56,11 +56,12 @@ public:
 
     // Calls a method of the peer and waits for its answer, serving the peer's
     // requests meanwhile. Nothing when the call failed.
-    std::optional<TvRpcValue> Call(std::string_view method, const TvRpcValue& argument,
-                                   std::chrono::milliseconds timeout = kTvRpcDefaultTimeout);
+    [[nodiscard]] std::optional<TvRpcValue> Call(
+        std::string_view method, const TvRpcValue& argument,
+        std::chrono::milliseconds timeout = kTvRpcDefaultTimeout);
 
     // Sends a one-way message; true when it was handed to the socket.
-    bool Send(std::string_view method, const TvRpcValue& argument);
+    [[nodiscard]] bool Send(std::string_view method, const TvRpcValue& argument);
 
     // The socket to watch for input from an outside event loop.
     int Fd() const { return m_fd; }
@@ -95,7 +96,7 @@ public:
     // Serves one request that has arrived whole. True when it served one.
     bool ServeOne();
     // Writes what the socket takes of the queued replies. True when it wrote.
-    bool FlushReplies();
+    [[nodiscard]] bool FlushReplies();
     std::size_t BufferedInput() const { return m_in.size() - m_inStart; }
     bool HasQueuedReplies() const { return m_outStart < m_out.size(); }
     // Whether ReadSome would read: the stream is open and the buffer has room.
@@ -111,11 +112,13 @@ private:
     bool HoldsRequests() const;
     void Take(TvRpcFrame frame);
     void Serve(const TvRpcFrame& frame);
-    std::optional<TvRpcValue> WaitForReply(std::uint32_t id, Clock::time_point deadline);
+    [[nodiscard]] std::optional<TvRpcValue> WaitForReply(std::uint32_t id,
+                                                         Clock::time_point deadline);
     bool ReadAvailable(std::size_t allowance = SIZE_MAX);
     void Compact();
-    bool WaitReadable(Clock::time_point deadline);
-    bool WriteAll(const std::vector<unsigned char>& bytes, Clock::time_point deadline);
+    [[nodiscard]] bool WaitReadable(Clock::time_point deadline);
+    [[nodiscard]] bool WriteAll(const std::vector<unsigned char>& bytes,
+                                Clock::time_point deadline);
     enum class Sent { All, Blocked, Failed };
     Sent SendQueued();
     bool HasRoom() const;

@@ -183,7 +183,8 @@ TEST_F(RpcConnectionTest, ABrokenFrameFromThePeerEndsTheConnection) {
 TvRpcMethods CallingBackPeer() {
     return {{"callMeBack", [](TvRpcConnection& conn, const TvRpcValue& v) {
                  const std::optional<TvRpcValue> r = conn.Call("hello", v);
-                 conn.Send("result", r ? *r : TvRpcValue("failed"));
+                 // A lost message fails the test that waits for it.
+                 static_cast<void>(conn.Send("result", r ? *r : TvRpcValue("failed")));
                  return std::optional<TvRpcValue>();
              }}};
 }

@@ -62,4 +62,4 @@ std::unique_ptr<TvRpcConnection> TvRpcConnectPath(const std::string& path);
 
 // Whether the process at the other end of a connected Unix-domain socket runs
 // as this process's effective user.
-bool TvRpcPeerIsOwnUser(int fd);
+[[nodiscard]] bool TvRpcPeerIsOwnUser(int fd);

@@ -16,9 +16,9 @@ inline constexpr const char* kTvRpcRuntimeDirVariable = "CORVALITH_RUNTIME_DIR";
 // folder, where another user may have made the name first, the folder
 // $HOME/.cache/corvalith-runtime takes its place. Nothing when no folder is
 // usable.
-std::optional<std::string> TvRpcRuntimeDir();
+[[nodiscard]] std::optional<std::string> TvRpcRuntimeDir();
 
 // Returns the socket path of a registered name, or nothing when the folder is
 // unusable, the name is empty, holds a "/" or the path is too long for a
 // Unix-domain socket address.
-std::optional<std::string> TvRpcSocketPath(const std::string& name);
+[[nodiscard]] std::optional<std::string> TvRpcSocketPath(const std::string& name);

@@ -27,9 +27,9 @@ size_t Aes256CryptSize(int64_t length);
 // with the key and the 16-byte IV (CBC only; never written). The input must hold
 // that many bytes too; input and output are separate buffers. Returns false, with
 // the output untouched, when the mode is unknown or outputCapacity is too small.
-bool Aes256Crypt(const unsigned char* input, int64_t length, unsigned char* output,
-                 size_t outputCapacity, const unsigned char key[32], const unsigned char iv[16],
-                 unsigned int mode);
+[[nodiscard]] bool Aes256Crypt(const unsigned char* input, int64_t length, unsigned char* output,
+                               size_t outputCapacity, const unsigned char key[32],
+                               const unsigned char iv[16], unsigned int mode);
 
 // Key expansion for a 256-bit key plus the decryption schedule.
 void Aes256SetKey(Aes256Context* context, const unsigned char key[32]);

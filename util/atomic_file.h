@@ -23,7 +23,7 @@
 
 // A read-only descriptor of the file, opened without waiting, and its size; -1 unless it is a
 // regular file.
-int TvOpenRegularFile(char const* path, off_t* size);
+[[nodiscard]] int TvOpenRegularFile(char const* path, off_t* size);
 // The file's bytes; false for a file that cannot be read, is not a regular file or is larger
 // than `maxSize` (left unread).
 [[nodiscard]] bool TvReadFileCapped(std::string const& path, std::size_t maxSize,

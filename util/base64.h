@@ -11,7 +11,8 @@ std::string TvBase64Encode(const std::string& bytes);
 // count measures the decoded length. Characters outside the alphabet are skipped. `written`, when
 // given, counts the bytes produced (bytes beyond `size` are dropped and not counted). A failed
 // decoding may already have stored bytes.
-bool TvBase64Decode(const std::string& text, unsigned char* output, size_t size, size_t* written);
+[[nodiscard]] bool TvBase64Decode(const std::string& text, unsigned char* output, size_t size,
+                                  size_t* written);
 
 // Decodes text that carries a NUL-free string; the result ends at the first NUL byte.
-bool TvBase64Decode(const std::string& text, std::string& result);
+[[nodiscard]] bool TvBase64Decode(const std::string& text, std::string& result);

@@ -20,7 +20,7 @@ public:
 
     // Atomic compare-and-swap with full barrier: true when the word held oldValue and now holds
     // newValue.
-    static bool Call3(long oldValue, long newValue, long volatile* word);
+    [[nodiscard]] static bool Call3(long oldValue, long newValue, long volatile* word);
     // Atomic increment with full barrier; returns the new value.
     static long Call1(long volatile* word);
 

@@ -19,4 +19,5 @@ unsigned long long TvConvertFromHexString(const std::string& text, bool* ok);
 size_t TvConvertFromHexString(const std::string& text, unsigned char* output, size_t size);
 
 // As above; false for a null output, a size of 0 or a text of odd length.
-bool TvConvertFromHexStringToBuffer(const std::string& text, unsigned char* output, size_t size);
+[[nodiscard]] bool TvConvertFromHexStringToBuffer(const std::string& text, unsigned char* output,
+                                                  size_t size);

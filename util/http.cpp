@@ -198,7 +198,7 @@ bool TvHttp::GetResponseHeader(const std::string& name, std::string* value) {
 
 std::string TvHttp::GetResponseHeader(const std::string& name) {
     std::string value;
-    GetResponseHeader(name, &value);
+    if (!GetResponseHeader(name, &value)) return {};
     return value;
 }
 

@@ -25,7 +25,7 @@ public:
     // Starts reading a response from the socket; the head must arrive within the time-out.
     void StartResponse();
     // Body bytes: what the head reader already holds first. False without a socket.
-    bool ReadSome(void* buffer, size_t size, size_t* received) override;
+    [[nodiscard]] bool ReadSome(void* buffer, size_t size, size_t* received) override;
     // The Content-Length of the response, or -1.
     long long GetContentLength() const;
 

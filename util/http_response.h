@@ -26,7 +26,7 @@ class TvHttpByteSource {
 public:
     virtual ~TvHttpByteSource() = default;
     // Up to size bytes, at least one unless the peer closed (0). False on failure.
-    virtual bool ReadSome(void* buffer, size_t size, size_t* received) = 0;
+    [[nodiscard]] virtual bool ReadSome(void* buffer, size_t size, size_t* received) = 0;
 };
 
 class TvHttpResponseReader : public TvHttpByteSource {
@@ -36,18 +36,18 @@ public:
     // Appends one line with its ending: it ends once it holds two bytes and the one before
     // last is CR or the last is LF; zero bytes are dropped. A peer that closes ends the
     // line too. False when a read fails or the line grows beyond the limit.
-    bool ReadLine(std::string& line);
+    [[nodiscard]] bool ReadLine(std::string& line);
     // "HTTP<version> <code> <text>": the code, and the rest of the line with its ending.
     // On failure the text holds the raw line.
-    bool ReadStatusLine(int* code, std::string* text);
+    [[nodiscard]] bool ReadStatusLine(int* code, std::string* text);
     // Header lines up to the empty line; repeated names are joined with ",", folded lines
     // continue the previous value after a blank.
-    bool ReadHeaders(TvHttpHeaders_t& headers);
+    [[nodiscard]] bool ReadHeaders(TvHttpHeaders_t& headers);
     // The bytes already read past the head first, then the source's.
-    bool ReadSome(void* buffer, size_t size, size_t* received) override;
+    [[nodiscard]] bool ReadSome(void* buffer, size_t size, size_t* received) override;
 
 private:
-    bool Fill();
+    [[nodiscard]] bool Fill();
 
     TvHttpByteSource& m_source;
     TvHttpLimits m_limits;
@@ -62,7 +62,7 @@ class TvHttpMemorySource : public TvHttpByteSource {
 public:
     explicit TvHttpMemorySource(std::string_view bytes, size_t chunk = 4096)
         : m_bytes(bytes), m_chunk(chunk == 0 ? 1 : chunk) {}
-    bool ReadSome(void* buffer, size_t size, size_t* received) override;
+    [[nodiscard]] bool ReadSome(void* buffer, size_t size, size_t* received) override;
 
 private:
     std::string_view m_bytes;

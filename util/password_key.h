@@ -18,4 +18,4 @@ std::string QRKeyFilePath();
 
 // Reads the file and places the i-th value at the i-th position. False, with the
 // material zeroed, when the file is missing or malformed.
-bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize]);
+[[nodiscard]] bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize]);

@@ -25,10 +25,11 @@ std::string QREncrypt(const std::string& text) {
     std::copy(text.begin(), text.end(), plain.begin());
     std::vector<unsigned char> cipher(plain.size(), 0);
     // The unpadded length is passed: the block rule then covers the padded bytes exactly.
-    Aes256Crypt(plain.data(), static_cast<int64_t>(length), cipher.data(), cipher.size(), key,
-                digest, kAes256EncryptCbc);
+    const bool encrypted = Aes256Crypt(plain.data(), static_cast<int64_t>(length), cipher.data(),
+                                       cipher.size(), key, digest, kAes256EncryptCbc);
     explicit_bzero(plain.data(), plain.size());
     explicit_bzero(key, sizeof key);
     explicit_bzero(digest, sizeof digest);
+    if (!encrypted) return {};
     return TvConvertToHexString(cipher.data(), cipher.size());
 }

@@ -6,5 +6,5 @@
 
 // The text's bytes padded with n = 16 - (length mod 16) bytes of value n - 1,
 // encrypted and written two digits per byte: a multiple of 32 characters. Empty
-// only when the key material cannot be read.
+// when the key material cannot be read.
 std::string QREncrypt(const std::string& text);

@@ -14,7 +14,7 @@ public:
     TvRegEx& operator=(const TvRegEx&) = delete;
 
     // regcomp with the flags passed through; 0 on success.
-    int Compile(const char* pattern, int flags);
+    [[nodiscard]] int Compile(const char* pattern, int flags);
 
     // The whole match, then every group (empty when the group took no part); empty
     // when the text does not match or the expression is not compiled.

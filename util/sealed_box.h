@@ -48,4 +48,4 @@ inline constexpr std::size_t kTvSha256Size = 32;
 std::string TvSealBox(EVP_PKEY* publicKey, std::string_view plain);
 // The bytes the box holds; false, `plain` untouched, for a box that was changed, is cut or was
 // sealed to another key.
-bool TvOpenSealedBox(EVP_PKEY* privateKey, std::string_view box, std::string& plain);
+[[nodiscard]] bool TvOpenSealedBox(EVP_PKEY* privateKey, std::string_view box, std::string& plain);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "util/sealed_box.h"
@@ -23,8 +24,8 @@ inline TvKey NewKey(char const* type = "X25519") {
 }
 
 // Writes the private key to `privatePath` and its public half to `publicPath`.
-inline bool WriteKeyFiles(EVP_PKEY* key, std::string const& privatePath,
-                          std::string const& publicPath) {
+[[nodiscard]] inline bool WriteKeyFiles(EVP_PKEY* key, std::string const& privatePath,
+                                        std::string const& publicPath) {
     std::FILE* own = std::fopen(privatePath.c_str(), "wb");
     if (own == nullptr) return false;
     bool ok = PEM_write_PrivateKey(own, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
@@ -43,7 +44,9 @@ public:
         : m_tmp(name), m_dir(m_tmp.Path()), key(NewKey()) {
         privatePath = (m_dir / "key.pem").string();
         publicPath = (m_dir / "key.pub.pem").string();
-        WriteKeyFiles(key.get(), privatePath, publicPath);
+        // Tests that go on without the files would test a missing key.
+        if (!WriteKeyFiles(key.get(), privatePath, publicPath))
+            throw std::runtime_error("cannot write the key files in " + m_dir.string());
         m_privateFile.emplace("CORVALITH_SECRETS_KEY_FILE", privatePath);
         m_publicFile.emplace("CORVALITH_SECRETS_PUBLIC_KEY_FILE", publicPath);
     }

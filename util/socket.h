@@ -114,26 +114,26 @@ public:
                                                  const TvBroadcastTargets& targets);
 
     // The count pointers are added to, not reset.
-    bool Send(const void* data, size_t length, size_t* sent = nullptr);
-    bool SendTo(const void* data, size_t length, size_t* sent = nullptr);
+    [[nodiscard]] bool Send(const void* data, size_t length, size_t* sent = nullptr);
+    [[nodiscard]] bool SendTo(const void* data, size_t length, size_t* sent = nullptr);
     // Fills the buffer; true also when the peer closes first.
-    bool Receive(void* buffer, size_t size, size_t* received);
+    [[nodiscard]] bool Receive(void* buffer, size_t size, size_t* received);
     // One read of what is available (blocking until something is); 0 bytes when the peer closed.
-    bool ReceiveSome(void* buffer, size_t size, size_t* received);
+    [[nodiscard]] bool ReceiveSome(void* buffer, size_t size, size_t* received);
     // Whether bytes can be read within the time: TLS data already decrypted counts.
-    bool WaitReadable(unsigned long milliseconds);
+    [[nodiscard]] bool WaitReadable(unsigned long milliseconds);
 
     void SetNonBlocking(bool on);
 
     // A TLS handshake on a connected socket; the host is checked against the certificate,
     // which must chain to the system's trusted certificates or to those of trustedFile.
-    static bool StartTls(const TvSharedPointer<TvSocket>& socket, const char* host,
-                         unsigned long limitMs, const char* trustedFile = nullptr);
+    [[nodiscard]] static bool StartTls(const TvSharedPointer<TvSocket>& socket, const char* host,
+                                       unsigned long limitMs, const char* trustedFile = nullptr);
     // Keeps in the list only the sockets that are ready; kind is a WaitKind_e
     // combination. A null time-out waits for ever.
     static int Wait(int kind, TvSocketList_t* sockets, const timeval* timeout);
 
-    bool GetTlsVersionText(std::string* text) const;
+    [[nodiscard]] bool GetTlsVersionText(std::string* text) const;
     static Error_e GetLastError();
 
 protected:

@@ -34,15 +34,16 @@ std::pair<unsigned long long, bool> TvConvertFromStringToUnsigned(const std::str
 
 // The scans above narrowed to the output type; a value that does not fit is clamped to the
 // type's limit. The output is written only on success.
-bool TvConvertFromString(const std::string& text, int& value);
-bool TvConvertFromString(const std::string& text, unsigned int& value);
-bool TvConvertFromString(const std::string& text, unsigned short& value);
-bool TvConvertFromString(const std::string& text, unsigned char& value);
-bool TvConvertFromString(const std::string& text, unsigned long& value);
+[[nodiscard]] bool TvConvertFromString(const std::string& text, int& value);
+[[nodiscard]] bool TvConvertFromString(const std::string& text, unsigned int& value);
+[[nodiscard]] bool TvConvertFromString(const std::string& text, unsigned short& value);
+[[nodiscard]] bool TvConvertFromString(const std::string& text, unsigned char& value);
+[[nodiscard]] bool TvConvertFromString(const std::string& text, unsigned long& value);
 
 // A floating-point number that must take the whole text (the empty text reads as 0).
-bool TvConvertFromString(const std::string& text, double& value, ConvertFloatToString_e mode);
+[[nodiscard]] bool TvConvertFromString(const std::string& text, double& value,
+                                       ConvertFloatToString_e mode);
 
 // Copies the text into the buffer, cut to size - 1 bytes and always terminated; false for a null
 // buffer or a size of 0.
-bool TvConvertFromString(const std::string& text, char* buffer, size_t size);
+[[nodiscard]] bool TvConvertFromString(const std::string& text, char* buffer, size_t size);

@@ -21,7 +21,7 @@ public:
 
     bool IsComplete() const override { return m_context != nullptr && m_connection != nullptr; }
     // The client handshake, given up when limitMs have passed.
-    bool Handshake(unsigned long limitMs);
+    [[nodiscard]] bool Handshake(unsigned long limitMs);
     long Write(const void* data, size_t length) override;
     long Read(void* buffer, size_t size) override;
     bool HasBufferedData() const override;

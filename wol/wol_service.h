@@ -17,7 +17,7 @@ public:
     // sendWolPacket::: parses the MAC text and sends the magic packet, then
     // answers nil. Text that is too long or not a MAC address sends nothing
     // but is still answered. An argument that is no text fails the call.
-    std::optional<TvRpcValue> SendWolPacket(const TvRpcValue& macAddress) const;
+    [[nodiscard]] std::optional<TvRpcValue> SendWolPacket(const TvRpcValue& macAddress) const;
 
 private:
     TvWakeOnLanTargets m_targets;

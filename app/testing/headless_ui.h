@@ -52,10 +52,11 @@ public:
     void SetListCtrlTitle(void const* list, wxString const& title) override;
     void SetListCtrlTitleStyle(void const* list, int style) override;
     long AddListCtrlColumn(void const* list, wxString const& header, int style) override;
-    bool SetListCtrlColumnHeader(void const* list, long column, wxString const& header) override;
+    [[nodiscard]] bool SetListCtrlColumnHeader(void const* list, long column,
+                                               wxString const& header) override;
     void UpdateListCtrlColumnWidths(void const* list) override;
     void ApplyControlUnit(void const* control, PdUnitValues const& values) override;
-    bool BeginLanguageChange() override;
+    [[nodiscard]] bool BeginLanguageChange() override;
     void EndLanguageChange() override;
 
     // Reports the window's end to the application when it is watched.
@@ -75,7 +76,7 @@ public:
     int RunMainLoop() override;
     bool ExitMainLoop() override;
     // Serves what the starter sent; false once its connection has died (or none is watched).
-    bool DispatchStarter();
+    [[nodiscard]] bool DispatchStarter();
 
     PdHeadlessWindow m_mainWindow;
     std::vector<PdHeadlessWindow*> m_otherWindows;

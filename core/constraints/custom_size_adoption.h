@@ -11,7 +11,7 @@ PdPageSizeData const* PdFindPrinterCustomPaper(PdConstrainedSetExParams const& p
 
 // Sets the custom target width, height, type and name, in this order and each through its
 // step, from the printer's custom paper. Returns false, setting nothing, when there is none.
-bool PdAdoptCustomTargetPaperSize(PdCoreData& core, PdConstrainedSetExParams& params);
+[[nodiscard]] bool PdAdoptCustomTargetPaperSize(PdCoreData& core, PdConstrainedSetExParams& params);
 
 // DtTargetPaperSize := target through its rule. The custom target size first adopts the
 // printer's custom paper and, when there is none, leaves the target paper size alone.

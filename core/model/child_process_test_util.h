@@ -20,9 +20,9 @@ inline bool InTestChild() { return std::getenv(kCorvalithChildVariable) != nullp
 
 // Runs the tests matching `filter` in a child whose environment holds only PATH, the marker and
 // `environment`; true when exactly one test ran and passed. `output` receives what it printed.
-inline bool RunTestInChild(std::string const& filter,
-                           std::vector<std::pair<std::string, std::string>> const& environment,
-                           std::string& output) {
+[[nodiscard]] inline bool RunTestInChild(
+    std::string const& filter, std::vector<std::pair<std::string, std::string>> const& environment,
+    std::string& output) {
     std::vector<std::string> variables = {std::string(kCorvalithChildVariable) + "=1"};
     if (char const* path = std::getenv("PATH")) variables.push_back(std::string("PATH=") + path);
     for (auto const& [name, value] : environment) variables.push_back(name + "=" + value);
@@ -59,8 +59,8 @@ inline bool RunTestInChild(std::string const& filter,
 }
 
 // Runs the current test again in a child as above.
-inline bool RunThisTestInChild(std::vector<std::pair<std::string, std::string>> const& environment,
-                               std::string& output) {
+[[nodiscard]] inline bool RunThisTestInChild(
+    std::vector<std::pair<std::string, std::string>> const& environment, std::string& output) {
     ::testing::TestInfo const* const test = ::testing::UnitTest::GetInstance()->current_test_info();
     return RunTestInChild(std::string(test->test_suite_name()) + "." + test->name(), environment,
                           output);

@@ -12,7 +12,7 @@ class PdInstallableOptionsStorage {
 public:
     virtual ~PdInstallableOptionsStorage() = default;
     // The text under `key`, or nullopt when the store holds none.
-    virtual std::optional<std::string> ReadText(std::string const& key) const = 0;
+    [[nodiscard]] virtual std::optional<std::string> ReadText(std::string const& key) const = 0;
     virtual void WriteText(std::string const& key, std::string const& text) = 0;
 };
 

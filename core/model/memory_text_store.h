@@ -8,7 +8,7 @@
 
 class PdMemoryTextStore final : public PdInstallableOptionsStorage {
 public:
-    std::optional<std::string> ReadText(std::string const& key) const override {
+    [[nodiscard]] std::optional<std::string> ReadText(std::string const& key) const override {
         auto const found = m_texts.find(key);
         if (found == m_texts.end()) return std::nullopt;
         return found->second;

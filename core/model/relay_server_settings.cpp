@@ -206,7 +206,9 @@ bool PdMatchAuthServerInfo(PdAuthServerInfo& info, const PdCoreData& record) {
 
     const auto& stored = record.Member<DtRelayServerSettings>();
     std::vector<PdAuthServerControl> decoded;
-    PdDecodeRelayServerSettings(stored.Val(), sizeof stored, decoded);
+    // A value that runs past the block's end reads as its fallback: the controls' count and
+    // types decide the fit.
+    static_cast<void>(PdDecodeRelayServerSettings(stored.Val(), sizeof stored, decoded));
     std::vector<PdAuthServerControl*> controls;
     info.GetControlPointers(controls);
     if (decoded.size() != info.GetControlCount() || decoded.size() != controls.size()) {

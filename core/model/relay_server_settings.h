@@ -13,14 +13,14 @@ class PdCoreData;
 // Writes the count (at most six) and each control's type, id and value, big-endian, into the
 // zero-filled buffer; a null buffer only measures. Controls that do not fit are left out.
 // False when the length is above 65535 or the content did not fit.
-bool PdEncodeRelayServerSettings(const std::vector<PdAuthServerControl>& controls,
-                                 unsigned char* buffer, unsigned long length);
+[[nodiscard]] bool PdEncodeRelayServerSettings(const std::vector<PdAuthServerControl>& controls,
+                                               unsigned char* buffer, unsigned long length);
 
 // Reads the controls back; what the buffer lacks reads as that field's fallback. False, with no
 // controls, for a length above 65535 or a count above six; false also when the content ran past
 // the buffer.
-bool PdDecodeRelayServerSettings(const unsigned char* buffer, unsigned long length,
-                                 std::vector<PdAuthServerControl>& controls);
+[[nodiscard]] bool PdDecodeRelayServerSettings(const unsigned char* buffer, unsigned long length,
+                                               std::vector<PdAuthServerControl>& controls);
 
 // The value as text: texts as stored, numbers in decimal, toggles "true" or "false", a date and
 // time as year, month, day, hour, minute, zone hours and zone minutes joined by ",".

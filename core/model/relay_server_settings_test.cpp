@@ -224,7 +224,7 @@ class MatchAuthServerInfo : public ::testing::Test {
 protected:
     void Store(const std::vector<PdAuthServerControl>& controls) {
         Bytes block(884);
-        PdEncodeRelayServerSettings(controls, block.data(), block.size());
+        ASSERT_TRUE(PdEncodeRelayServerSettings(controls, block.data(), block.size()));
         std::memcpy(m_record.Member<DtRelayServerSettings>().Data(), block.data(), block.size());
     }
     PdCoreData m_record;

@@ -38,7 +38,10 @@ char const* ValueKey(unsigned type) {
 void RelayServerFields(PdCoreData const& record, std::string& out) {
     std::vector<PdAuthServerControl> fields;
     auto const& member = PdGetCoreDataMember<DtRelayServerSettings>();
-    PdDecodeRelayServerSettings(PdGetMemberBytes(record, member), member.size, fields);
+    // A value that runs past the block's end goes out as its fallback; only a block that names
+    // no fields, or more than six, writes nothing.
+    static_cast<void>(
+        PdDecodeRelayServerSettings(PdGetMemberBytes(record, member), member.size, fields));
     if (fields.empty()) return;
     const std::size_t count = std::min<std::size_t>(fields.size(), kPdAuthMaxControls);
     PjlAddLine(out, "QRCERTFLEXCONTNUM", TvConvertToString(static_cast<unsigned>(fields.size())));

@@ -22,7 +22,8 @@ constexpr std::size_t sc_nDecodeSlack = 6;
 // The description text: the decoded bytes up to the first zero byte.
 std::string DecodeDescriptionText(std::string const& description) {
     std::vector<unsigned char> buffer(description.size() + sc_nDecodeSlack, 0);
-    TvBase64Decode(description, buffer.data(), buffer.size() - 1, nullptr);
+    // Bytes decoded before a fault are kept: the header checks judge the text.
+    static_cast<void>(TvBase64Decode(description, buffer.data(), buffer.size() - 1, nullptr));
     return std::string(reinterpret_cast<char const*>(buffer.data()));
 }
 

@@ -18,10 +18,9 @@ struct PdDescribedDecodeResult {
 
 // Decodes `data` (`length` bytes) into `record` through `description`, the Base64 text that
 // GetCoreDataDescription writes.
-PdDescribedDecodeResult DecodeCoreDataWithDescriptionEx(PdCoreData& record,
-                                                        unsigned char const* data,
-                                                        unsigned long length,
-                                                        std::string const& description);
+[[nodiscard]] PdDescribedDecodeResult DecodeCoreDataWithDescriptionEx(
+    PdCoreData& record, unsigned char const* data, unsigned long length,
+    std::string const& description);
 
 // As above; true when the caller must verify the record (it was not wholly read under the
 // current schema checksum).

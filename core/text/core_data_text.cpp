@@ -46,21 +46,21 @@ void ReadEnum(PdCoreData& record, PdCoreDataMember const& member, std::string co
                       ParseEnumFeatureValue(feature ? *feature : s_noOptions, value));
 }
 
+template <typename T>
+long long NumberOrZero(std::string const& value) {
+    T read = 0;
+    return TvConvertFromString(value, read) ? read : 0;
+}
+
 // A value without digits stores 0, not the default.
 void ReadNumber(PdCoreData& record, PdCoreDataMember const& member, std::string const& value) {
     long long number = 0;
     if (member.storage == PdStorage_e::U16) {
-        unsigned short read = 0;
-        TvConvertFromString(value, read);
-        number = read;
+        number = NumberOrZero<unsigned short>(value);
     } else if (member.storage == PdStorage_e::U32) {
-        unsigned int read = 0;
-        TvConvertFromString(value, read);
-        number = read;
+        number = NumberOrZero<unsigned int>(value);
     } else {
-        int read = 0;
-        TvConvertFromString(value, read);
-        number = read;
+        number = NumberOrZero<int>(value);
     }
     PdSetMemberNumber(record, member, number);
 }

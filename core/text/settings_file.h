@@ -28,4 +28,4 @@ struct PdSettingsFileContent {
 };
 // The file's content, or nothing for a file that is refused: too large, not Base64, without its
 // version, or without a whole hexadecimal record text.
-std::optional<PdSettingsFileContent> PdReadSettingsFile(std::string const& bytes);
+[[nodiscard]] std::optional<PdSettingsFileContent> PdReadSettingsFile(std::string const& bytes);

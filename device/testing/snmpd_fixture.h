@@ -51,7 +51,7 @@ public:
 
 private:
     SnmpdFixture() = default;
-    bool Launch(SnmpdConfig const& config, bool ipv6, std::string* why);
+    [[nodiscard]] bool Launch(SnmpdConfig const& config, bool ipv6, std::string* why);
     void Stop();
 
     TvTestTempDir const m_folder{"corvalith-snmpd"};

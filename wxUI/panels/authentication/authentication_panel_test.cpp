@@ -23,8 +23,8 @@ using namespace authtest;
 
 std::vector<PdAuthServerControl> RecordFields(PdCoreData const& record) {
     std::vector<PdAuthServerControl> fields;
-    PdDecodeRelayServerSettings(record.Member<DtRelayServerSettings>().Val(),
-                                DtRelayServerSettings::sc_nSize, fields);
+    EXPECT_TRUE(PdDecodeRelayServerSettings(record.Member<DtRelayServerSettings>().Val(),
+                                            DtRelayServerSettings::sc_nSize, fields));
     return fields;
 }
 
