@@ -76,7 +76,8 @@ std::vector<Accessory> NoAccessories() {
             Installed<DtTrimUnit>(PdTrimUnit_e::kNone),
             Installed<DtSquareFoldUnit>(PdSquareFoldUnit_e::kNone),
             Installed<DtMultiHolePunch>(PdMultiHolePunch_e::kNone),
-            Installed<DtSaddleUnit>(PdSaddleUnit_e::kNone)};
+            Installed<DtSaddleUnit>(PdSaddleUnit_e::kNone),
+            Installed<DtEnvelopeFusingUnit>(PdEnvelopeFusingUnit_e::kNone)};
 }
 
 struct Profile {
@@ -102,7 +103,8 @@ std::vector<Profile> const& Profiles() {
           Installed<DtTrimUnit>(PdTrimUnit_e::kCV_TU10),
           Installed<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10),
           Installed<DtMultiHolePunch>(PdMultiHolePunch_e::kCV_GP10),
-          Installed<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10)}},
+          Installed<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10),
+          Installed<DtEnvelopeFusingUnit>(PdEnvelopeFusingUnit_e::kInstalled)}},
         {"fs10", {Installed<DtStapler>(PdStapler_e::kCV_FS10)}},
         {"fs20", {Installed<DtStapler>(PdStapler_e::kCV_FS20)}},
         {"fs30", {Installed<DtStapler>(PdStapler_e::kCV_FS30)}},
@@ -241,6 +243,16 @@ std::string Faults(wxWindow* window, Language const& language, guitest::Accepted
     return faults;
 }
 
+// OK and Cancel shown, each whole inside the area.
+void ExpectOkAndCancelInside(wxWindow* dialog, wxRect const& area) {
+    for (int id : {wxID_OK, wxID_CANCEL}) {
+        wxWindow* const button = dialog->FindWindow(id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->IsShownOnScreen());
+        EXPECT_TRUE(area.Contains(button->GetScreenRect())) << button->GetLabel();
+    }
+}
+
 class SettingsWindowLayout : public PdSettingsQueueFixture<::testing::TestWithParam<Language>> {
 protected:
     // The window on the queue in the parameter's language, which a user chose before.
@@ -375,6 +387,45 @@ TEST_P(SettingsWindowLayout, EveryPageShowsItsTextsAndPicturesWholeWithTheAccess
     }
 }
 
+// A stapler, a punch unit and the envelope fusing unit set on the Options page and kept before the
+// window opens: the General page's rows take only the room its notice and quick-print group
+// leave, so on every page the window keeps its best size inside the display, OK and Cancel on it.
+TEST_P(SettingsWindowLayout, OpensInsideTheWorkAreaWithAccessoriesOnTheRecord) {
+    Language const language = GetParam();
+    ASSERT_TRUE(guitest::SetScreenSize(wxSize(1024, 768)));
+    m_window.app.ChangeLanguage(language.language);
+    m_window.app.InitForPrinter(kQueue, PdGetCoreDefaults(), nullptr);
+    for (Accessory const& accessory :
+         {Installed<DtStapler>(PdStapler_e::kCV_FS20),
+          Installed<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_4H),
+          Installed<DtEnvelopeFusingUnit>(PdEnvelopeFusingUnit_e::kInstalled)})
+        (m_window.app.*accessory.set)(accessory.value, 0);
+    m_window.app.SaveInstallableOptions();
+    MainDialog* const dialog = m_window.Open(kQueue);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(m_window.app.GetInstallableOptions().Member<DtEnvelopeFusingUnit>(),
+              PdEnvelopeFusingUnit_e::kInstalled);
+    wxRect const workArea = wxGetClientDisplayRect();
+    wxSize const best(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight);
+    std::vector<MainDialog::PanelEntry>& panels = dialog->GetPanels();
+    for (MainDialog::PanelEntry& entry : panels) {
+        if (entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
+        SCOPED_TRACE(PdPageName(entry) + "-" + language.code);
+        ASSERT_TRUE(dialog->SelectPanel(&entry));
+        ASSERT_TRUE(guitest::WaitForPaint(dialog));
+        wxRect const frame = dialog->GetScreenRect();
+        EXPECT_EQ(frame.GetSize(), best);
+        EXPECT_TRUE(workArea.Contains(frame))
+            << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height;
+        wxRect const inside(dialog->ClientToScreen(wxPoint()), dialog->GetClientSize());
+        ExpectOkAndCancelInside(dialog, inside.Intersect(workArea));
+        if (!PdIsGenericPanel(entry.Panel())) continue;
+        EXPECT_EQ(guitest::FindLayoutFaults(dialog), std::vector<std::string>());
+        guitest::SaveScreenshot(std::string("settings-window-accessories-") + language.code,
+                                dialog);
+    }
+}
+
 // On a display smaller than its best size the window takes the display's work area, its OK and
 // Cancel on it; on one large enough it keeps its best size, centred.
 TEST_F(SettingsWindowOnADisplay, LiesInsideTheWorkAreaWithOkAndCancelOnIt) {
@@ -399,12 +450,7 @@ TEST_F(SettingsWindowOnADisplay, LiesInsideTheWorkAreaWithOkAndCancelOnIt) {
         EXPECT_EQ(frame.GetSize(), c.window);
         EXPECT_TRUE(screen.Contains(frame)) << frame.x << "," << frame.y;
         EXPECT_NEAR(frame.x, screen.GetRight() - frame.GetRight(), 1) << "centred";
-        for (int id : {wxID_OK, wxID_CANCEL}) {
-            wxWindow* const button = dialog->FindWindow(id);
-            ASSERT_NE(button, nullptr);
-            EXPECT_TRUE(button->IsShownOnScreen());
-            EXPECT_TRUE(screen.Contains(button->GetScreenRect())) << button->GetLabel();
-        }
+        ExpectOkAndCancelInside(dialog, screen);
         guitest::SaveScreenshot("settings-window-" + std::to_string(c.screen.x), dialog);
         // The customise dialogs, placed beside the page by their own rule, stay on the display.
         auto const insideTheScreen = [&](wxDialog* shown) {

@@ -141,6 +141,10 @@ PanelControlData GenericPanel::BindEnvelopeNotice(Base4Panels& panel, PdPanelRow
             font.SetPixelSize(wxSize(0, font.GetPixelSize().GetHeight() * 300 / 100));
             font.SetWeight(wxFONTWEIGHT_BOLD);
             notice->SetFont(font);
+            // The toolkit measures a label in a new font only once its window shows: till then
+            // the notice would take the room of its old font, and the rows fitted beside it push
+            // the window past its best size as it shows.
+            notice->SetMinSize(notice->GetTextExtent(notice->GetLabel()));
             notice->SetForegroundColour(wxColour(255, 128, 0));
         }
     }

@@ -78,8 +78,8 @@ public:
                              std::list<PanelFeatureEntry>* dropped);
     // What the panels whose tool-bar button shows offer the area, in tool-bar order.
     std::list<PanelFeatureEntry> GetAvailableCustomFeatures() const;
-    // The height the area's rows may take: the general group's inside less the quick-print
-    // group (at most 150 pixels of it when capped) and the notice where shown.
+    // The height the area's rows may take: the general group's inside less the rest of its
+    // content, the quick-print group among it (of which at most 150 pixels when capped).
     int GetCustomControlsHeight(bool capQuickPrint) const;
     // The area's listener registration; 0 while none.
     unsigned long GetCustomListenerId() const { return m_customListenerId; }

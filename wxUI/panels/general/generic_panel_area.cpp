@@ -1,6 +1,5 @@
 // The General panel's user area: the chosen features of any panel, each made and bound by the
-// panel that offers it, in rows that fit the height left by the notice and the quick-print
-// group.
+// panel that offers it, in rows that fit the height the rest of the general group leaves.
 
 #include <wx/gbsizer.h>
 
@@ -69,6 +68,20 @@ int FullHeight(wxWindow* window) {
     return sizer != nullptr ? sizer->GetMinSize().GetHeight() : window->GetBestSize().GetHeight();
 }
 
+// What the group box holds besides the window's part of its layout, the spacers and borders
+// between its parts included, given the box's borders: rows that took those as their own room
+// would make the page taller than the window, whose least size, set from its layout as it shows,
+// then takes it off the display.
+int HeightBeside(wxWindow* box, wxWindow* window, int borders) {
+    wxSizer* const group = box->GetContainingSizer();
+    wxSizer* const part = window != nullptr ? window->GetContainingSizer() : nullptr;
+    wxSizerItem* const item = group != nullptr && part != nullptr ? group->GetItem(part) : nullptr;
+    if (item == nullptr) return 0;
+    // The group's measure refreshes the one of the part it holds.
+    int const whole = group->GetMinSize().GetHeight();
+    return whole - borders - item->GetMinSizeWithBorder().GetHeight();
+}
+
 }  // namespace
 
 std::list<PanelFeatureEntry> GenericPanel::GetAvailableCustomFeatures() const {
@@ -89,15 +102,14 @@ int GenericPanel::GetCustomControlsHeight(bool capQuickPrint) const {
     int top = 0;
     int other = 0;
     m_pGeneralGroup->GetBordersForSizer(&top, &other);
-    int height =
-        m_pGeneralGroup->GetClientSize().GetHeight() - std::max(top, 0) - std::max(other, 0);
-    if (m_pQuickPrintGroup != nullptr && m_pQuickPrintGroup->IsShown()) {
+    top = std::max(top, 0);
+    other = std::max(other, 0);
+    int height = m_pGeneralGroup->GetClientSize().GetHeight() - top - other;
+    if (capQuickPrint && m_pQuickPrintGroup != nullptr && m_pQuickPrintGroup->IsShown()) {
         int const group = FullHeight(m_pQuickPrintGroup);
-        height -= capQuickPrint ? std::min(group, kCappedQuickPrintHeight) : group;
+        height += group - std::min(group, kCappedQuickPrintHeight);
     }
-    if (m_pEnvelopeNotice != nullptr && m_pEnvelopeNotice->IsShown())
-        height -= FullHeight(m_pEnvelopeNotice);
-    return height;
+    return height - HeightBeside(m_pGeneralGroup, m_pCustomControlsPanel, top + other);
 }
 
 wxSize GenericPanel::GetCustomControlsRoom() const {
