@@ -22,20 +22,23 @@ DtPerfectBindPaperProfileIndex::ConstMember_t ProfileIndex(unsigned short index)
     return static_cast<DtPerfectBindPaperProfileIndex::ConstMember_t>(index);
 }
 
-struct CoverSize {
-    std::uint64_t width;  // micrometres
-    std::uint64_t height;
-};
-
-CoverSize CoverSizeOf(PdCoreData const& record) {
-    return {
+// The cover's size in micrometres, the lengths of the size list's entries.
+PdRecordSizeSetting CoverRecordSize(PdCoreData const& record) {
+    PdRecordSizeSetting size;
+    size.value = record.Member<DtPerfectBindPaperSize>().Val();
+    size.customValue = kCoverListSize;
+    size.fixedValue = size.value != kCoverListSize;
+    size.factor = sc_nMicrometres;
+    size.width =
         math::ConvertFactorWide(record.Member<DtPerfectBindCustomPageSizeWidth>().Val(),
-                                gc_dfPerfectBindCustomPageSizeWidth.unitFactor, sc_nMicrometres),
+                                gc_dfPerfectBindCustomPageSizeWidth.unitFactor, size.factor);
+    size.height =
         math::ConvertFactorWide(record.Member<DtPerfectBindCustomPageSizeHeight>().Val(),
-                                gc_dfPerfectBindCustomPageSizeHeight.unitFactor, sc_nMicrometres)};
+                                gc_dfPerfectBindCustomPageSizeHeight.unitFactor, size.factor);
+    return size;
 }
 
-bool IsCover(PdPageSizeData const* entry, CoverSize const& cover) {
+bool IsCover(PdPageSizeData const* entry, PdRecordSizeSetting const& cover) {
     return entry != nullptr && entry->width == cover.width && entry->height == cover.height;
 }
 
@@ -46,7 +49,7 @@ PdSetMode_e FollowUpMode(PdSetMode_e mode) {
 
 // The profile the cover takes when "Use Paper Profile" is chosen without one: the first of the
 // cover's size, else the first that fits a cover.
-PdPaperProfileData const* CoverProfile(PrinterDriverApp& app, CoverSize const& cover) {
+PdPaperProfileData const* CoverProfile(PrinterDriverApp& app, PdRecordSizeSetting const& cover) {
     PdPaperProfiles_t const& profiles = app.GetPaperProfiles();
     for (PdPaperProfileData const& profile : profiles)
         if (profile.m_nIndex != 0 && profile.m_nWidth == cover.width &&
@@ -59,50 +62,57 @@ PdPaperProfileData const* CoverProfile(PrinterDriverApp& app, CoverSize const& c
     return nullptr;
 }
 
+// Sets what the item stands for, as one change of the given mode.
+void ApplyCoverItem(PdCcChoice const& choice, PrinterDriverApp& app, unsigned index,
+                    PdSetMode_e mode) {
+    unsigned long const value = static_cast<unsigned long>(choice.GetItemValue(index));
+    if (value == kCoverListSize) {
+        PdPageSizeData const* const entry = PdGetSizeItemEntry(choice, index);
+        if (entry == nullptr) return;
+        PdPerfectBindSizeGroup_t const values(
+            kCoverListSize, PdEntryLength(entry->width, gc_dfPerfectBindCustomPageSizeWidth),
+            PdEntryLength(entry->height, gc_dfPerfectBindCustomPageSizeHeight), nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        app.SetValuesWithUndo(mode, values);
+        return;
+    }
+    if (value > Cover::kPaperProfile) return;
+    app.SetValueWithUndo<DtPerfectBindPaperSize>(
+        static_cast<DtPerfectBindPaperSize::ConstMember_t>(value), mode);
+    PdCoreData const& record = app.GetCoreData();
+    if (value == Cover::kCustomSize) {
+        app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(
+            PdPerfectBindPaperProfileIndex_e::kNone, FollowUpMode(mode));
+        return;
+    }
+    if (record.Member<DtPerfectBindPaperProfileIndex>() != PdPerfectBindPaperProfileIndex_e::kNone)
+        return;
+    if (PdPaperProfileData const* profile = CoverProfile(app, CoverRecordSize(record)))
+        app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(ProfileIndex(profile->m_nIndex),
+                                                             FollowUpMode(mode));
+}
+
+PdSizeChoiceDescriptor const kCover{
+    &PdBoundSetting::Of<DtPerfectBindPaperSize>,
+    &gc_dfPerfectBindPaperSize,
+    &PdRecordMembers<DtPerfectBindCustomPageSizeWidth, DtPerfectBindCustomPageSizeHeight>,
+    CoverRecordSize,
+    Cover::kCustomSize,
+    Cover::kPaperProfile - Cover::kCustomSize + 1,
+    [](PdPageSizeData const&) -> unsigned long { return kCoverListSize; },
+    IsCoverSize,
+    [](PdCcChoice const& choice, PrinterDriverApp& app, unsigned index) {
+        ApplyCoverItem(choice, app, index, PdSetMode_e::NewAction);
+    }};
+
 }  // namespace
 
-int PdCcPerfectBindPaperSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature,
-                                                         PrinterDriverApp* app,
-                                                         unsigned long value) {
-    if (!IsOwnFill(feature, app)) return PdCcChoice::AppendFeatureOptions(feature, app, value);
-    int const custom = InsertOptionItem(feature, Cover::kCustomSize, -1, *app, true);
-    int const profile = InsertOptionItem(feature, Cover::kPaperProfile, -1, *app, true);
-    int selection = value == Cover::kPaperProfile ? profile : custom;
-    CoverSize const cover = CoverSizeOf(app->GetCoreData());
-    for (PdPageSizeData const& entry : app->GetPageSizes()) {
-        if (!IsCoverSize(entry)) continue;
-        int const index = PdAppendSizeItem(*this, *app, entry, kCoverListSize);
-        if (index >= 0 && value == kCoverListSize && IsCover(&entry, cover)) selection = index;
-    }
-    return selection;
-}
-
-PdBoundSetting PdCcPerfectBindPaperSizeChoice::GetSizeSetting() const {
-    return PdBoundSetting::Of<DtPerfectBindPaperSize>();
-}
-
-PdEnumFeature const& PdCcPerfectBindPaperSizeChoice::GetSizeFeature() const {
-    return gc_dfPerfectBindPaperSize;
-}
-
-PrinterDriverApp::TraitList PdCcPerfectBindPaperSizeChoice::GetSizeMembers(
-    PrinterDriverApp& app) const {
-    PdCoreData& record = app.GetCoreData();
-    return {record.Member<DtPerfectBindCustomPageSizeWidth>(),
-            record.Member<DtPerfectBindCustomPageSizeHeight>()};
-}
-
-void PdCcPerfectBindPaperSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
-    RefreshSizeItems(
-        this, &app, CountShownValues(Cover::kCustomSize, Cover::kPaperProfile), force,
-        [](PdPageSizeData const&) { return kCoverListSize; }, IsCoverSize);
-}
+PdCcPerfectBindPaperSizeChoice::PdCcPerfectBindPaperSizeChoice() : PdCcBoundSizeChoice(kCover) {}
 
 void PdCcPerfectBindPaperSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
     RefreshSizes(app, false);
-    PdCoreData const& record = app.GetCoreData();
-    unsigned long const value = record.Member<DtPerfectBindPaperSize>().Val();
-    CoverSize const cover = CoverSizeOf(record);
+    PdRecordSizeSetting const cover = ReadRecordSize(app);
+    unsigned long const value = cover.value;
     int const selection = GetSelection();
     if (selection >= 0) {
         auto const at = static_cast<unsigned>(selection);
@@ -124,40 +134,7 @@ void PdCcPerfectBindPaperSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
     // The record's cover is not on offer: the record follows the first item.
     if (GetCount() == 0) return;
     SetSelection(0, false);
-    ApplyItem(app, 0, PdRepairSetMode(app));
-}
-
-void PdCcPerfectBindPaperSizeChoice::ApplySelection(PrinterDriverApp& app, unsigned index) {
-    ApplyItem(app, index, PdSetMode_e::NewAction);
-}
-
-void PdCcPerfectBindPaperSizeChoice::ApplyItem(PrinterDriverApp& app, unsigned index,
-                                               PdSetMode_e mode) {
-    unsigned long const value = static_cast<unsigned long>(GetItemValue(index));
-    if (value == kCoverListSize) {
-        PdPageSizeData const* const entry = PdGetSizeItemEntry(*this, index);
-        if (entry == nullptr) return;
-        PdPerfectBindSizeGroup_t const values(
-            kCoverListSize, PdEntryLength(entry->width, gc_dfPerfectBindCustomPageSizeWidth),
-            PdEntryLength(entry->height, gc_dfPerfectBindCustomPageSizeHeight), nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        app.SetValuesWithUndo(mode, values);
-        return;
-    }
-    if (value > Cover::kPaperProfile) return;
-    app.SetValueWithUndo<DtPerfectBindPaperSize>(
-        static_cast<DtPerfectBindPaperSize::ConstMember_t>(value), mode);
-    PdCoreData const& record = app.GetCoreData();
-    if (value == Cover::kCustomSize) {
-        app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(
-            PdPerfectBindPaperProfileIndex_e::kNone, FollowUpMode(mode));
-        return;
-    }
-    if (record.Member<DtPerfectBindPaperProfileIndex>() != PdPerfectBindPaperProfileIndex_e::kNone)
-        return;
-    if (PdPaperProfileData const* profile = CoverProfile(app, CoverSizeOf(record)))
-        app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(ProfileIndex(profile->m_nIndex),
-                                                             FollowUpMode(mode));
+    ApplyCoverItem(*this, app, 0, PdRepairSetMode(app));
 }
 
 void PdCcPerfectBindPaperSizeChoice::BindMore(PrinterDriverApp& app,

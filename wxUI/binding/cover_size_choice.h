@@ -7,27 +7,18 @@
 
 #include "wxUI/binding/size_choice.h"
 
-class PdCcPerfectBindPaperSizeChoice : public PdCcBoundSizeChoice {
+// A cover size not on offer makes the record take the first item; the cover follows its profile.
+class PdCcPerfectBindPaperSizeChoice final : public PdCcBoundSizeChoice {
 public:
-    PdCcPerfectBindPaperSizeChoice() = default;
-    int AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
-                             unsigned long value) override;
+    PdCcPerfectBindPaperSizeChoice();
     // The cover's profile changed: the cover takes its size.
     void OnCoverProfileChange(PdUpdateFlags flags, BindablePrivateDataEx const& data);
 
 protected:
-    PdBoundSetting GetSizeSetting() const override;
-    PdEnumFeature const& GetSizeFeature() const override;
-    PrinterDriverApp::TraitList GetSizeMembers(PrinterDriverApp& app) const override;
-    void RefreshSizes(PrinterDriverApp& app, bool force) override;
     void ShowRecordSize(PrinterDriverApp& app) override;
-    void ApplySelection(PrinterDriverApp& app, unsigned index) override;
     void BindMore(PrinterDriverApp& app, BindablePrivateDataEx const& data) override;
 
 private:
-    // Sets what the item stands for, as one change of the given mode.
-    void ApplyItem(PrinterDriverApp& app, unsigned index, PdSetMode_e mode);
-
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcPerfectBindPaperSizeChoice);
 };
 

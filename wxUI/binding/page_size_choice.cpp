@@ -43,6 +43,25 @@ unsigned long PageSizeItemValue(PdPageSizeData const& entry) {
     return ++s_lastCustomValue;
 }
 
+void ApplyPageSize(PdCcChoice const& choice, PrinterDriverApp& app, unsigned index) {
+    PdPageSizeData const* const entry = PdGetSizeItemEntry(choice, index);
+    if (entry == nullptr) return;
+    // The change rebuilds the items, and with them the item's copy.
+    PdPageSizeData const chosen = *entry;
+    app.SelectPageSize(&chosen);
+}
+
+PdSizeChoiceDescriptor const kPageSize{
+    &PdBoundSetting::Of<DtPageSize>,
+    &gc_dfPageSize,
+    &PdRecordMembers<DtPageSizeName, DtCustomPageSizeWidth, DtCustomPageSizeHeight>,
+    nullptr,
+    0,
+    0,
+    PageSizeItemValue,
+    nullptr,
+    ApplyPageSize};
+
 }  // namespace
 
 TvCcChoice::TvCcChoiceContainer* PdCcSizeChoice::CreateItemData(std::uint64_t value, void* data,
@@ -83,6 +102,8 @@ int FindPlatformPageSizeIndex(PdCcChoice const& choice, PdPlatformData const& pl
     return -1;
 }
 
+PdCcPageSizeChoice::PdCcPageSizeChoice() : PdCcSizeChoice(kPageSize) {}
+
 int PdCcPageSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
                                              unsigned long value) {
     if (!IsOwnFill(feature, app)) return PdCcChoice::AppendFeatureOptions(feature, app, value);
@@ -92,20 +113,8 @@ int PdCcPageSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature, Print
     return FindPlatformPageSizeIndex(*this, app->GetPlatformData());
 }
 
-PdBoundSetting PdCcPageSizeChoice::GetSizeSetting() const {
-    return PdBoundSetting::Of<DtPageSize>();
-}
-
-PdEnumFeature const& PdCcPageSizeChoice::GetSizeFeature() const { return gc_dfPageSize; }
-
-PrinterDriverApp::TraitList PdCcPageSizeChoice::GetSizeMembers(PrinterDriverApp& app) const {
-    PdCoreData& record = app.GetCoreData();
-    return {record.Member<DtPageSizeName>(), record.Member<DtCustomPageSizeWidth>(),
-            record.Member<DtCustomPageSizeHeight>()};
-}
-
 void PdCcPageSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
-    RefreshSizeItems(this, &app, 0, force, PageSizeItemValue, nullptr);
+    PdCcSizeChoice::RefreshSizes(app, force);
     NoteCustomValues();
 }
 
@@ -126,14 +135,6 @@ void PdCcPageSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
     RefreshSizes(app, false);
     int const index = FindPlatformPageSizeIndex(*this, app.GetPlatformData());
     if (index >= 0 && index != GetSelection()) SetSelection(index, false);
-}
-
-void PdCcPageSizeChoice::ApplySelection(PrinterDriverApp& app, unsigned index) {
-    PdPageSizeData const* const entry = PdGetSizeItemEntry(*this, index);
-    if (entry == nullptr) return;
-    // The change rebuilds the items, and with them the item's copy.
-    PdPageSizeData const chosen = *entry;
-    app.SelectPageSize(&chosen);
 }
 
 std::list<unsigned long> PdCcPageSizeChoice::ItemValues(PdUpdateFlags flags,

@@ -12,6 +12,7 @@ class PdPlatformData;
 // A size choice whose items own copies of their entries; a copy goes with its item.
 class PdCcSizeChoice : public PdCcBoundSizeChoice {
 public:
+    using PdCcBoundSizeChoice::PdCcBoundSizeChoice;
     using TvCcChoice::CreateItemData;
     TvCcChoiceContainer* CreateItemData(std::uint64_t value, void* data,
                                         wxString const& text) override;
@@ -20,19 +21,16 @@ private:
     wxDECLARE_ABSTRACT_CLASS(PdCcSizeChoice);
 };
 
-class PdCcPageSizeChoice : public PdCcSizeChoice {
+// It selects the dialog's paper, and its custom items take values that its fill does not give.
+class PdCcPageSizeChoice final : public PdCcSizeChoice {
 public:
-    PdCcPageSizeChoice() = default;
+    PdCcPageSizeChoice();
     int AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
                              unsigned long value) override;
 
 protected:
-    PdBoundSetting GetSizeSetting() const override;
-    PdEnumFeature const& GetSizeFeature() const override;
-    PrinterDriverApp::TraitList GetSizeMembers(PrinterDriverApp& app) const override;
     void RefreshSizes(PrinterDriverApp& app, bool force) override;
     void ShowRecordSize(PrinterDriverApp& app) override;
-    void ApplySelection(PrinterDriverApp& app, unsigned index) override;
     // A custom size's value stands for every custom item's own value; enabling leaves out the
     // custom papers the user added in this run.
     std::list<unsigned long> ItemValues(PdUpdateFlags flags,

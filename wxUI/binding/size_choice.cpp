@@ -64,6 +64,59 @@ bool SameSize(PdPageSizeData const& entry, PdRecordSizeSetting const& size) {
            PdEntryLengthIn(entry.width, size.factor) == size.width;
 }
 
+// Whether an entry stands for the record's size, when a size item stands for it.
+bool FitsRecordSize(PdPageSizeData const& entry, PdRecordSizeSetting const& size) {
+    return size.value == size.customValue ? PdIsCustomEntry(entry) && SameSize(entry, size)
+                                          : entry.pageSize == size.pageSize;
+}
+
+void ApplyTargetSize(PdCcChoice const& choice, PrinterDriverApp& app, unsigned index) {
+    app.SetTargetPaperSize(static_cast<unsigned int>(choice.GetItemValue(index)),
+                           PdGetSizeItemEntry(choice, index));
+}
+
+void ApplyTrimLineSize(PdCcChoice const& choice, PrinterDriverApp& app, unsigned index) {
+    PdCoreData const& record = app.GetCoreData();
+    PdPageSizeData const* const entry = PdGetSizeItemEntry(choice, index);
+    bool const custom = entry != nullptr && PdIsCustomEntry(*entry);
+    unsigned int const width = custom
+                                   ? PdEntryLength(entry->width, gc_dfTrimLineCustomPageSizeWidth)
+                                   : record.Member<DtTrimLineCustomPageSizeWidth>().Val();
+    unsigned int const height =
+        custom ? PdEntryLength(entry->height, gc_dfTrimLineCustomPageSizeHeight)
+               : record.Member<DtTrimLineCustomPageSizeHeight>().Val();
+    PdTrimLineSizeGroup_t const values(
+        static_cast<DtTrimLineSize::ConstMember_t>(choice.GetItemValue(index)), width, height,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    app.SetValuesWithUndo(PdSetMode_e::NewAction, values);
+}
+
+PdSizeChoiceDescriptor const kTargetPaperSize{
+    &PdBoundSetting::Of<DtTargetPaperSize>,
+    &gc_dfTargetPaperSize,
+    &PdRecordMembers<DtTargetPaperSizeName, DtCustomTargetPaperSizeWidth,
+                     DtCustomTargetPaperSizeHeight>,
+    TargetSize,
+    PdTargetPaperSize_e::kAuto,
+    PdTargetPaperSize_e::kPaperProfile - PdTargetPaperSize_e::kAuto + 1,
+    [](PdPageSizeData const& e) -> unsigned long {
+        return PdPageSizeToTargetPaperSize(e.pageSize);
+    },
+    nullptr,
+    ApplyTargetSize};
+
+PdSizeChoiceDescriptor const kTrimLineSize{
+    &PdBoundSetting::Of<DtTrimLineSize>,
+    &gc_dfTrimLineSize,
+    &PdRecordMembers<DtTrimLineSizeName, DtTrimLineCustomPageSizeWidth,
+                     DtTrimLineCustomPageSizeHeight>,
+    TrimLineSize,
+    kTrimLineCustomSize,
+    1,
+    [](PdPageSizeData const& e) -> unsigned long { return PdPageSizeToTrimLineSize(e.pageSize); },
+    nullptr,
+    ApplyTrimLineSize};
+
 // Whether an item fits the setting in one of the passes of SelectRecordSize.
 using ItemTest = bool (*)(unsigned long value, PdPageSizeData const* entry,
                           PdRecordSizeSetting const& size);
@@ -121,7 +174,7 @@ void SelectRecordSize(PdCcChoice& choice, PdRecordSizeSetting const& setting) {
 
 void PdCcBoundSizeChoice::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app,
                                         wxWindow* label) {
-    PdBoundSetting const own = GetSizeSetting();
+    PdBoundSetting const own = m_descriptor.setting();
     if (app == nullptr || !own.IsValid() || !(setting == own) || app->GetPageSizes().empty()) {
         PdCcChoice::BindToSetting(setting, app, label);
         return;
@@ -139,10 +192,42 @@ void PdCcBoundSizeChoice::BindToSetting(PdBoundSetting const& setting, PrinterDr
     app->AddSecondaryCoreDataListener(
         preferences, TvSharedPointer<SecondaryCoreDataListener>(new Listener(
                          this, &PdCcBoundSizeChoice::OnDisplayPreferenceChange, data)));
-    app->AddSecondaryCoreDataListener(GetSizeMembers(*app),
+    app->AddSecondaryCoreDataListener(m_descriptor.members(app->GetCoreData()),
                                       TvSharedPointer<SecondaryCoreDataListener>(new Listener(
                                           this, &PdCcBoundSizeChoice::OnSizeMembersChange, data)));
     BindMore(*app, data);
+}
+
+int PdCcBoundSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
+                                              unsigned long value) {
+    if (!IsOwnFill(feature, app)) return PdCcChoice::AppendFeatureOptions(feature, app, value);
+    PdRecordSizeSetting const size = ReadRecordSize(*app);
+    int selection = -1;
+    for (unsigned long k = 0; k < m_descriptor.fixedCount; ++k) {
+        unsigned long const option = m_descriptor.firstFixed + k;
+        int const index = InsertOptionItem(feature, option, -1, *app, true);
+        if (selection < 0 || option == size.value) selection = index;
+    }
+    for (PdPageSizeData const& entry : app->GetPageSizes()) {
+        if (m_descriptor.filter != nullptr && !m_descriptor.filter(entry)) continue;
+        int const index = PdAppendSizeItem(*this, *app, entry, m_descriptor.itemValue(entry));
+        if (index >= 0 && !size.fixedValue && FitsRecordSize(entry, size)) selection = index;
+    }
+    return selection;
+}
+
+void PdCcBoundSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
+    int const extraCount =
+        m_descriptor.fixedCount == 0
+            ? 0
+            : CountShownValues(m_descriptor.firstFixed,
+                               m_descriptor.firstFixed + m_descriptor.fixedCount - 1);
+    RefreshSizeItems(this, &app, extraCount, force, m_descriptor.itemValue, m_descriptor.filter);
+}
+
+void PdCcBoundSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
+    RefreshSizes(app, false);
+    SelectRecordSize(*this, ReadRecordSize(app));
 }
 
 void PdCcBoundSizeChoice::BindMore(PrinterDriverApp&, BindablePrivateDataEx const&) {}
@@ -196,7 +281,7 @@ void PdCcBoundSizeChoice::OnSizeEvent(wxEvent& event, BindablePrivateDataEx* dat
     PrinterDriverApp* const app = PdBoundApp(data);
     int const selection = GetSelection();
     if (app == nullptr || selection < 0 || selection >= static_cast<int>(GetCount())) return;
-    ApplySelection(*app, static_cast<unsigned>(selection));
+    m_descriptor.apply(*this, *app, static_cast<unsigned>(selection));
 }
 
 void PdCcBoundSizeChoice::OnDisplayPreferenceChange(PdUpdateFlags flags,
@@ -211,65 +296,18 @@ void PdCcBoundSizeChoice::OnSizeMembersChange(PdUpdateFlags flags,
         OnSizeUpdate(PdUpdateFlags(kCoreDataValueChanged), {}, data);
 }
 
-// The target paper size.
+// The names of the layout documents.
 
-int PdCcTargetPaperSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature,
-                                                    PrinterDriverApp* app, unsigned long value) {
-    if (!IsOwnFill(feature, app)) return PdCcChoice::AppendFeatureOptions(feature, app, value);
-    PdRecordSizeSetting const size = TargetSize(app->GetCoreData());
-    int const none = InsertOptionItem(feature, PdTargetPaperSize_e::kAuto, -1, *app, true);
-    int const profile =
-        InsertOptionItem(feature, PdTargetPaperSize_e::kPaperProfile, -1, *app, true);
-    int selection = size.value == PdTargetPaperSize_e::kPaperProfile ? profile : none;
-    for (PdPageSizeData const& entry : app->GetPageSizes()) {
-        int const index =
-            PdAppendSizeItem(*this, *app, entry, PdPageSizeToTargetPaperSize(entry.pageSize));
-        if (index < 0 || size.fixedValue) continue;
-        bool const fits = size.value == sc_nCustomTargetPaperSize
-                              ? PdIsCustomEntry(entry) && SameSize(entry, size)
-                              : entry.pageSize == size.pageSize;
-        if (fits) selection = index;
-    }
-    return selection;
-}
+PdCcTargetPaperSizeChoice::PdCcTargetPaperSizeChoice() : PdCcBoundSizeChoice(kTargetPaperSize) {}
 
-PdBoundSetting PdCcTargetPaperSizeChoice::GetSizeSetting() const {
-    return PdBoundSetting::Of<DtTargetPaperSize>();
-}
-
-PdEnumFeature const& PdCcTargetPaperSizeChoice::GetSizeFeature() const {
-    return gc_dfTargetPaperSize;
-}
-
-PrinterDriverApp::TraitList PdCcTargetPaperSizeChoice::GetSizeMembers(PrinterDriverApp& app) const {
-    PdCoreData& record = app.GetCoreData();
-    return {record.Member<DtTargetPaperSizeName>(), record.Member<DtCustomTargetPaperSizeWidth>(),
-            record.Member<DtCustomTargetPaperSizeHeight>()};
-}
-
-void PdCcTargetPaperSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
-    RefreshSizeItems(
-        this, &app,
-        CountShownValues(PdTargetPaperSize_e::kAuto, PdTargetPaperSize_e::kPaperProfile), force,
-        [](PdPageSizeData const& e) { return PdPageSizeToTargetPaperSize(e.pageSize); }, nullptr);
-}
-
-void PdCcTargetPaperSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
-    RefreshSizes(app, false);
-    SelectRecordSize(*this, TargetSize(app.GetCoreData()));
-}
-
-void PdCcTargetPaperSizeChoice::ApplySelection(PrinterDriverApp& app, unsigned index) {
-    app.SetTargetPaperSize(static_cast<unsigned int>(GetItemValue(index)),
-                           PdGetSizeItemEntry(*this, index));
-}
+PdCcTrimLineSizeChoice::PdCcTrimLineSizeChoice() : PdCcBoundSizeChoice(kTrimLineSize) {}
 
 // The trim line.
 
 int PdCcTrimLineSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature,
                                                  PrinterDriverApp* app, unsigned long value) {
     if (!IsOwnFill(feature, app)) return PdCcChoice::AppendFeatureOptions(feature, app, value);
-    PdRecordSizeSetting const size = TrimLineSize(app->GetCoreData());
+    PdRecordSizeSetting const size = ReadRecordSize(*app);
     int selection = -1;
     int firstCustom = -1;
     for (PdPageSizeData const& entry : app->GetPageSizes()) {
@@ -277,11 +315,7 @@ int PdCcTrimLineSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature,
             PdAppendSizeItem(*this, *app, entry, PdPageSizeToTrimLineSize(entry.pageSize));
         if (index < 0) continue;
         if (firstCustom < 0 && PdIsCustomEntry(entry)) firstCustom = index;
-        if (size.value == kTrimLineCustomSize) continue;
-        bool const fits = size.value == sc_nNoTrimLineSize
-                              ? PdIsCustomEntry(entry) && SameSize(entry, size)
-                              : entry.pageSize == size.pageSize;
-        if (fits) selection = index;
+        if (size.value != kTrimLineCustomSize && FitsRecordSize(entry, size)) selection = index;
     }
     int const inserted = InsertTrimLineCustomSizeItem(
         this, app, firstCustom >= 0 ? firstCustom : static_cast<int>(GetCount()), true);
@@ -292,45 +326,6 @@ int PdCcTrimLineSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature,
             ++selection;
     }
     return selection < 0 ? 0 : selection;
-}
-
-PdBoundSetting PdCcTrimLineSizeChoice::GetSizeSetting() const {
-    return PdBoundSetting::Of<DtTrimLineSize>();
-}
-
-PdEnumFeature const& PdCcTrimLineSizeChoice::GetSizeFeature() const { return gc_dfTrimLineSize; }
-
-PrinterDriverApp::TraitList PdCcTrimLineSizeChoice::GetSizeMembers(PrinterDriverApp& app) const {
-    PdCoreData& record = app.GetCoreData();
-    return {record.Member<DtTrimLineSizeName>(), record.Member<DtTrimLineCustomPageSizeWidth>(),
-            record.Member<DtTrimLineCustomPageSizeHeight>()};
-}
-
-void PdCcTrimLineSizeChoice::RefreshSizes(PrinterDriverApp& app, bool force) {
-    RefreshSizeItems(
-        this, &app, IsValueHidden(kTrimLineCustomSize) ? 0 : 1, force,
-        [](PdPageSizeData const& e) { return PdPageSizeToTrimLineSize(e.pageSize); }, nullptr);
-}
-
-void PdCcTrimLineSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
-    RefreshSizes(app, false);
-    SelectRecordSize(*this, TrimLineSize(app.GetCoreData()));
-}
-
-void PdCcTrimLineSizeChoice::ApplySelection(PrinterDriverApp& app, unsigned index) {
-    PdCoreData const& record = app.GetCoreData();
-    PdPageSizeData const* const entry = PdGetSizeItemEntry(*this, index);
-    bool const custom = entry != nullptr && PdIsCustomEntry(*entry);
-    unsigned int const width = custom
-                                   ? PdEntryLength(entry->width, gc_dfTrimLineCustomPageSizeWidth)
-                                   : record.Member<DtTrimLineCustomPageSizeWidth>().Val();
-    unsigned int const height =
-        custom ? PdEntryLength(entry->height, gc_dfTrimLineCustomPageSizeHeight)
-               : record.Member<DtTrimLineCustomPageSizeHeight>().Val();
-    PdTrimLineSizeGroup_t const values(
-        static_cast<DtTrimLineSize::ConstMember_t>(GetItemValue(index)), width, height, nullptr,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    app.SetValuesWithUndo(PdSetMode_e::NewAction, values);
 }
 
 int InsertTrimLineCustomSizeItem(PdCcTrimLineSizeChoice* choice, PrinterDriverApp* app, int index,
