@@ -57,7 +57,7 @@ PdCoreData FeatureDefaults() {
     return record;
 }
 
-PdRangeOf<PdTrayData> PerPage(unsigned char printType, unsigned short page) {
+PdRangeOf<PdTrayData> PerPage(PdPPSPrintType_e printType, unsigned short page) {
     PdRangeOf<PdTrayData> entry;
     entry.m_value.m_nPrintType = printType;
     entry.m_ranges.emplace_back(page, page);
@@ -388,10 +388,16 @@ TEST_F(FeatureInfo, PerPageSettingsAndTabs) {
         std::vector<PdFeatureInfoEntry> entries;
     };
     Case const kCases[] = {
-        {"tabs only", {PerPage(5, 2), PerPage(6, 4)}, {{"Tab Insertion", kCheck}}},
-        {"per-page settings only", {PerPage(0, 2)}, {{"Page Settings", kCheck}}},
+        {"tabs only",
+         {PerPage(PdPPSPrintType_e::kTab, 2), PerPage(PdPPSPrintType_e::kInsertTabBefore, 4)},
+         {{"Tab Insertion", kCheck}}},
+        {"per-page settings only",
+         {PerPage(PdPPSPrintType_e::kSameAsBody, 2)},
+         {{"Page Settings", kCheck}}},
         {"both, per-page settings first",
-         {PerPage(7, 3), PerPage(1, 5), PerPage(5, 9)},
+         {PerPage(PdPPSPrintType_e::kInsertTabAfter, 3),
+          PerPage(PdPPSPrintType_e::kInsertBlankBeforeFstPage, 5),
+          PerPage(PdPPSPrintType_e::kTab, 9)},
          {{"Page Settings", kCheck}, {"Tab Insertion", kCheck}}},
         {"an empty list", {}, {}},
     };

@@ -16,7 +16,7 @@ PdTrayRanges_t Entries(unsigned count) {
     PdTrayRanges_t list;
     for (unsigned k = 0; k < count; ++k) {
         PdRangeOf<PdTrayData>& entry = list.emplace_back();
-        entry.m_value.m_nTray = 2;
+        entry.m_value.m_nTray = PdPPSInputSlot_e::kTray2;
         entry.m_value.m_customColorName = "Red";
         auto const page = static_cast<unsigned short>(2 * k + 1);
         entry.m_ranges.emplace_back(page, page);

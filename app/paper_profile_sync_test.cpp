@@ -50,10 +50,10 @@ protected:
         EXPECT_EQ(checker.Check(), "") << PdGetCoreDataMember<Dt>().name;
     }
     // The per-page entries of the record: one body entry on each of the given trays.
-    void SetPerPageTrays(std::vector<unsigned char> const& trays) {
+    void SetPerPageTrays(std::vector<PdPPSInputSlot_e> const& trays) {
         PdTrayRanges_t entries;
         unsigned short page = 1;
-        for (unsigned char tray : trays) {
+        for (PdPPSInputSlot_e const tray : trays) {
             PdRangeOf<PdTrayData> entry;
             entry.m_value.m_nTray = tray;
             entry.m_ranges.emplace_back(page, page);
@@ -149,7 +149,7 @@ TEST_F(PaperProfileSync, OnlyRealValueChangesAct) {
 }
 
 TEST_F(PaperProfileSync, PerPageTraysFollowTheirTray) {
-    SetPerPageTrays({1, 2, 1});
+    SetPerPageTrays({PdPPSInputSlot_e::kTray1, PdPPSInputSlot_e::kTray2, PdPPSInputSlot_e::kTray1});
     Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
     std::vector<unsigned short> profiles;
     for (auto const& entry : PerPageTrays()) profiles.push_back(entry.m_value.m_nPaperProfile);
@@ -187,7 +187,7 @@ TEST_F(PaperProfileSync, EveryRegistrationActsOnItsOwnTrigger) {
         std::function<unsigned()> followed;
         std::function<void()> prepare = [] {};
     };
-    auto const perPage = [this](unsigned char tray, std::function<void()> set) {
+    auto const perPage = [this](PdPPSInputSlot_e tray, std::function<void()> set) {
         return Case{"per-page tray", set,
                     [this] { return unsigned{PerPageTrays().front().m_value.m_nPaperProfile}; },
                     [this, tray] { SetPerPageTrays({tray}); }};
@@ -209,27 +209,31 @@ TEST_F(PaperProfileSync, EveryRegistrationActsOnItsOwnTrigger) {
          [this] { return unsigned{core().Member<DtPerfectBindPaperProfileIndex>().Val()}; }},
     };
     std::vector<unsigned> expected = {3, 3, 3, 3, 3, 9};
-    cases.push_back(perPage(1, [this] {
+    cases.push_back(perPage(PdPPSInputSlot_e::kTray1, [this] {
         Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(0));
         Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
     }));
-    cases.push_back(perPage(2, [this] {
+    cases.push_back(perPage(PdPPSInputSlot_e::kTray2, [this] {
         Set<DtPaperProfileIndexTray2>(static_cast<PdPaperProfileIndexTray2_e>(0));
         Set<DtPaperProfileIndexTray2>(static_cast<PdPaperProfileIndexTray2_e>(3));
     }));
-    cases.push_back(perPage(
-        3, [this] { Set<DtPaperProfileIndexTray3>(static_cast<PdPaperProfileIndexTray3_e>(3)); }));
-    cases.push_back(perPage(
-        4, [this] { Set<DtPaperProfileIndexTray4>(static_cast<PdPaperProfileIndexTray4_e>(3)); }));
-    cases.push_back(perPage(
-        5, [this] { Set<DtPaperProfileIndexTray5>(static_cast<PdPaperProfileIndexTray5_e>(3)); }));
-    cases.push_back(perPage(
-        6, [this] { Set<DtPaperProfileIndexMBT>(static_cast<PdPaperProfileIndexMBT_e>(3)); }));
-    cases.push_back(perPage(7, [this] {
+    cases.push_back(perPage(PdPPSInputSlot_e::kTray3, [this] {
+        Set<DtPaperProfileIndexTray3>(static_cast<PdPaperProfileIndexTray3_e>(3));
+    }));
+    cases.push_back(perPage(PdPPSInputSlot_e::kTray4, [this] {
+        Set<DtPaperProfileIndexTray4>(static_cast<PdPaperProfileIndexTray4_e>(3));
+    }));
+    cases.push_back(perPage(PdPPSInputSlot_e::kTray5, [this] {
+        Set<DtPaperProfileIndexTray5>(static_cast<PdPaperProfileIndexTray5_e>(3));
+    }));
+    cases.push_back(perPage(PdPPSInputSlot_e::kMBT, [this] {
+        Set<DtPaperProfileIndexMBT>(static_cast<PdPaperProfileIndexMBT_e>(3));
+    }));
+    cases.push_back(perPage(PdPPSInputSlot_e::kPITray1, [this] {
         Set<DtPaperProfileIndexPITray1>(static_cast<PdPaperProfileIndexPITray1_e>(0));
         Set<DtPaperProfileIndexPITray1>(static_cast<PdPaperProfileIndexPITray1_e>(3));
     }));
-    cases.push_back(perPage(8, [this] {
+    cases.push_back(perPage(PdPPSInputSlot_e::kPITray2, [this] {
         Set<DtPaperProfileIndexPITray2>(static_cast<PdPaperProfileIndexPITray2_e>(0));
         Set<DtPaperProfileIndexPITray2>(static_cast<PdPaperProfileIndexPITray2_e>(3));
     }));

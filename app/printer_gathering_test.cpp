@@ -150,8 +150,8 @@ TEST_F(Gathering, PerPageTraysFollowTheirGatheredProfile) {
     SNMPTEST_START(snmpd, PaperPrinter(true));
     App().GetDeviceAccessSettings() = V1Settings(snmpd->Port());
     PdTrayRanges_t entries(1);
-    entries.front().m_value.m_nPrintType = 3;
-    entries.front().m_value.m_nTray = 1;
+    entries.front().m_value.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided;
+    entries.front().m_value.m_nTray = PdPPSInputSlot_e::kTray1;
     entries.front().m_ranges.emplace_back(static_cast<unsigned short>(2),
                                           static_cast<unsigned short>(3));
     PdPaperProfileData stale = Paper(7, "Stale", 0);

@@ -26,7 +26,7 @@ namespace {
 
 using Change = PdRuleChange;
 
-PdRangeOf<PdTrayData> PageTray(unsigned char tray, unsigned short first, unsigned short last) {
+PdRangeOf<PdTrayData> PageTray(PdPPSInputSlot_e tray, unsigned short first, unsigned short last) {
     PdRangeOf<PdTrayData> entry;
     entry.m_value.m_nTray = tray;
     entry.m_ranges.emplace_back(first, last);
@@ -34,7 +34,8 @@ PdRangeOf<PdTrayData> PageTray(unsigned char tray, unsigned short first, unsigne
 }
 
 PdCoreData FullPassRecord() {
-    PdTrayRanges_t const pages = {PageTray(2, 2, 3), PageTray(3, 5, 5)};
+    PdTrayRanges_t const pages = {PageTray(PdPPSInputSlot_e::kTray2, 2, 3),
+                                  PageTray(PdPPSInputSlot_e::kTray3, 5, 5)};
     std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
     PdEncodeFromList(pages, bytes.data(), bytes.size(), nullptr);
     PdCoreData core = PdCoreDataBuilder()

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/constraints/page_tray_expansion.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -17,13 +18,15 @@ PdCoreData RecordWithFullTrayList() {
         PdRangeOf<PdTrayData>& e = list.emplace_back();
         const unsigned short page = static_cast<unsigned short>(1 + 3 * i);
         e.m_ranges.emplace_back(page, page);
-        e.m_value.m_nPrintType = i % 3 == 0 ? 5 : 3;
-        e.m_value.m_nTray = static_cast<unsigned char>(i % 4);
+        e.m_value.m_nPrintType =
+            i % 3 == 0 ? PdPPSPrintType_e::kTab : PdPPSPrintType_e::kPrintSingleSided;
+        e.m_value.m_nTray = PdEnumOfNumber<PdPPSInputSlot_e>(i % 4);
         if (i % 3 == 0) {
             e.m_value.m_tabData.m_nInsertion = static_cast<unsigned char>(1 + i % 2);
             e.m_value.m_tabData.SetTabText("Chapter " + std::to_string(i));
             e.m_value.m_insertedSheets.resize(2);
-            for (auto& sheet : e.m_value.m_insertedSheets) sheet.m_nPrintType = 5;
+            for (auto& sheet : e.m_value.m_insertedSheets)
+                sheet.m_nPrintType = PdPPSPrintType_e::kTab;
         }
     }
     PdCoreData record;

@@ -35,19 +35,19 @@ void BM_StoreALongPerPageList(benchmark::State& state) {
         e.m_ranges.emplace_back(page, page);
         switch (i % 4) {
             case 0:
-                e.m_value.m_nPrintType = 5;
+                e.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
                 e.m_value.m_tabData.m_nTextColor = 1;
                 break;
             case 1:
-                e.m_value.m_nPunch = 3;
+                e.m_value.m_nPunch = PdPPSPunch_e::k3Holes;
                 break;
             case 2:
-                e.m_value.m_nStaple = 5;
-                e.m_value.m_nPrintType = 4;
+                e.m_value.m_nStaple = PdPPSStaple_e::k2Staples;
+                e.m_value.m_nPrintType = PdPPSPrintType_e::kPrintDoubleSided;
                 break;
             default:
-                e.m_value.m_nTray = 7;
-                e.m_value.m_nPrintType = 1;
+                e.m_value.m_nTray = PdPPSInputSlot_e::kPITray1;
+                e.m_value.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage;
                 break;
         }
     }

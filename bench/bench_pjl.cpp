@@ -41,7 +41,7 @@ PdCoreData WorstCaseRecord() {
     PdTrayRanges_t entries;
     for (unsigned page = 1; page <= 210; ++page) {
         auto& entry = entries.emplace_back();
-        entry.m_value.m_nPrintType = 3;
+        entry.m_value.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided;
         entry.m_value.m_paperCode = "X";
         entry.m_value.m_nWidth = 100000 + page;
         entry.m_value.m_nHeight = 200000;

@@ -7,6 +7,7 @@
 
 #include "core/constraints/pps_constraints.h"
 #include "core/model/defaults.h"
+#include "core/model/setting_values.h"
 #include "core/model/tray_lists.h"
 
 namespace {
@@ -18,9 +19,10 @@ PdCoreData RecordWithEntries(unsigned short count) {
         PdRangeOf<PdTrayData>& e = list.emplace_back();
         auto const page = static_cast<unsigned short>(1 + 2 * i);
         e.m_ranges.emplace_back(page, page);
-        e.m_value.m_nPrintType = static_cast<unsigned char>(i % 2 == 0 ? 3 : 4);
-        e.m_value.m_nTray = static_cast<unsigned char>(1 + i % 3);
-        e.m_value.m_nPunch = 2;
+        e.m_value.m_nPrintType =
+            i % 2 == 0 ? PdPPSPrintType_e::kPrintSingleSided : PdPPSPrintType_e::kPrintDoubleSided;
+        e.m_value.m_nTray = PdEnumOfNumber<PdPPSInputSlot_e>(1 + i % 3);
+        e.m_value.m_nPunch = PdPPSPunch_e::k2Holes;
     }
     PdCoreData record = PdGetCoreDefaults();
     std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);

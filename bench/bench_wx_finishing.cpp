@@ -27,7 +27,7 @@ std::size_t FillPerPageField(PdCoreData& core) {
     // More entries than fit; those that do not are dropped.
     for (unsigned short page = 1; page <= 4000; ++page) {
         PdRangeOf<PdTrayData> entry;
-        entry.m_value.m_nPrintType = 3;
+        entry.m_value.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided;
         PdPageRange range;
         range.m_nFrom = page;
         range.m_nTo = page;
@@ -37,7 +37,7 @@ std::size_t FillPerPageField(PdCoreData& core) {
     PdTrayRanges_t::const_iterator next;
     PdEncodeFromList(list, field.data(), field.size(), &next);
     list.erase(next, list.cend());
-    list.back().m_value.m_nPrintType = 5;
+    list.back().m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     PdEncodeFromList(list, field.data(), field.size(), nullptr);
     core.Member<DtPageSpecificTrays>().SetVal(field.data());
     return list.size();

@@ -21,7 +21,7 @@ unsigned long StoreTabs(PdCoreData& record, unsigned short count) {
     PdTrayRanges_t list;
     for (unsigned short page = 1; page <= count; ++page) {
         PdRangeOf<PdTrayData>& entry = list.emplace_back();
-        entry.m_value.m_nPrintType = 5;
+        entry.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
         entry.m_value.m_tabData.SetTabText("");
         entry.m_ranges.emplace_back(page, page);
     }

@@ -21,7 +21,7 @@ namespace {
 
 PdTabEntry Tab(unsigned short page, std::string const& text) {
     PdTabEntry entry;
-    entry.m_value.m_nPrintType = 5;
+    entry.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     entry.m_value.m_tabData.SetTabText(text);
     entry.m_ranges.emplace_back(page, page);
     return entry;

@@ -29,8 +29,8 @@ PdTrayRanges_t Entries(unsigned count, unsigned short pages) {
     PdTrayRanges_t list;
     for (unsigned k = 0; k < count; ++k) {
         PdRangeOf<PdTrayData>& entry = list.emplace_back();
-        entry.m_value.m_nPrintType = 3;
-        entry.m_value.m_nTray = 1;
+        entry.m_value.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided;
+        entry.m_value.m_nTray = PdPPSInputSlot_e::kTray1;
         auto const first = static_cast<unsigned short>(1 + k * pages);
         entry.m_ranges.emplace_back(first, static_cast<unsigned short>(first + pages - 2));
     }

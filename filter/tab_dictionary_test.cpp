@@ -80,7 +80,7 @@ namespace {
 PdRangeOf<PdTrayData> TabSheet(unsigned short page, unsigned char color, unsigned char position,
                                char const* text) {
     PdRangeOf<PdTrayData> entry;
-    entry.m_value.m_nPrintType = 5;
+    entry.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     entry.m_value.m_tabData.m_nTextColor = color;
     entry.m_value.m_tabData.m_nTabPosition = position;
     entry.m_value.m_tabData.SetTabText(text);

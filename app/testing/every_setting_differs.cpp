@@ -42,7 +42,7 @@ long long OtherNumber(PdCoreDataMember const& member, long long from) {
     return from + 1;
 }
 
-PdRangeOf<PdTrayData> PerPage(unsigned char printType, unsigned short page) {
+PdRangeOf<PdTrayData> PerPage(PdPPSPrintType_e printType, unsigned short page) {
     PdRangeOf<PdTrayData> entry;
     entry.m_value.m_nPrintType = printType;
     entry.m_ranges.emplace_back(page, page);
@@ -52,7 +52,8 @@ PdRangeOf<PdTrayData> PerPage(unsigned char printType, unsigned short page) {
 void SetOtherBytes(PdCoreData& record, PdCoreDataMember const& member) {
     std::string const name = member.name;
     if (name == "PageSpecificTrays") {
-        PdTrayRanges_t const list = {PerPage(0, 2), PerPage(5, 4)};
+        PdTrayRanges_t const list = {PerPage(PdPPSPrintType_e::kSameAsBody, 2),
+                                     PerPage(PdPPSPrintType_e::kTab, 4)};
         PdEncodeFromList(list, PdGetMemberBytes(record, member), member.size, nullptr);
     } else if (name == "ColorConfigurationPresets") {
         SetText(record, member, std::to_string(sc_nDifferingColorPreset));

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/limited_settings.h"
 #include "core/model/defaults.h"
 #include "core/model/member_by_name.h"
@@ -46,7 +47,7 @@ PdCoreDataMember const& Member(char const* name) {
     return *member;
 }
 
-bool Forbidden(char const* setting, long long value, PdInstallableOptions const& options) {
+bool Forbidden(char const* setting, PdCaseNumber value, PdInstallableOptions const& options) {
     return PdIsConstrainedToInstallableOptions(Member(setting), {value, nullptr}, options);
 }
 
@@ -116,7 +117,7 @@ TEST(InstallableOptionLimits, NothingInstalled) {
 TEST(InstallableOptionLimits, ValuesUnderOptions) {
     struct Case {
         char const* setting;
-        long long value;
+        PdCaseNumber value;
         PdInstallableOptions options;
         bool forbidden;
     };

@@ -10,6 +10,7 @@
 
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/installable_options_derive.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/limited_settings.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
@@ -29,7 +30,7 @@ long long Get(PdCoreData const& core, std::string const& name) {
     return PdGetMemberNumber(core, Named(name));
 }
 
-void InstallableOptionsFitSet(PdCoreData& core, std::string const& name, long long value) {
+void InstallableOptionsFitSet(PdCoreData& core, std::string const& name, PdCaseNumber value) {
     PdSetMemberNumber(core, Named(name), value);
 }
 
@@ -164,8 +165,8 @@ TEST(InstallableOptionsFit, ATrayThatAppearsLosesItsMarker) {
 TEST(InstallableOptionsFit, TheWeightOfTrayFiveFollowsOnlyTheTray) {
     struct Case {
         int sources;
-        long long weight;
-        long long expected;
+        PdCaseNumber weight;
+        PdCaseNumber expected;
     };
     const Case kCases[] = {{2, 10, 10}, {2, 9, 9}, {2, 11, 0}, {1, 10, 11}, {0, 0, 11}};
     for (const auto& c : kCases) {
@@ -179,8 +180,8 @@ TEST(InstallableOptionsFit, TheWeightOfTrayFiveFollowsOnlyTheTray) {
 TEST(InstallableOptionsFit, APrinterThatDemandsSecurePrintGetsIt) {
     struct Case {
         int mandatory;
-        long long printMode;
-        long long outputMethod;
+        PdCaseNumber printMode;
+        PdCaseNumber outputMethod;
     };
     const Case kCases[] = {{0, 3, 0}, {1, 0, 5}, {2, 0, 5}};
     for (const auto& c : kCases) {

@@ -6,15 +6,16 @@
 
 #include "core/model/installable_options.h"
 #include "core/model/media_data.h"
+#include "core/model/setting_values.h"
 
 // One forbidden medium. A field holds an option index of the tray's media setting or "any", the
 // media marker that means not given; the row forbids a medium that names every value the row
 // names.
 struct MediaDataConstraint {
-    std::uint32_t m_nType = sc_nNoMediaType;
-    std::uint32_t m_nWeight = sc_nNoMediaWeight;
-    std::uint32_t m_nColor = sc_nNoMediaColor;
-    std::uint32_t m_nPrepunched = sc_nNoMediaPrepunched;
+    std::uint32_t m_nType = PdNumberOf(sc_nNoMediaType);
+    std::uint32_t m_nWeight = PdNumberOf(sc_nNoMediaWeight);
+    std::uint32_t m_nColor = PdNumberOf(sc_nNoMediaColor);
+    std::uint32_t m_nPrepunched = PdNumberOf(sc_nNoMediaPrepunched);
 
     // "any" in all four fields: the end of a list.
     bool IsFullyInvalid() const;

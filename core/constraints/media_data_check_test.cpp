@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 struct Setting {
     PdCoreDataMember const& member;
-    long long value;
+    PdCaseNumber value;
 };
 
 template <typename Dt>

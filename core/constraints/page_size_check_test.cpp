@@ -12,6 +12,7 @@
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
@@ -26,7 +27,7 @@ namespace {
 using PageSizeCheckHold = PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
-using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
+using Values = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
 
 // An A4 job, fed automatically, without a target size.
 PdCoreData Start(Values const& values) {

@@ -9,16 +9,16 @@ using Entry = PdRangeOf<PdTrayData>;
 using Iterator = PdTrayRanges_t::iterator;
 
 // The per-page tray number (1-6) of the tray a tab paper set-up feeds from.
-unsigned char GetTabTrayInputSlot(PdCoreData const& record, unsigned char tabType) {
+PdPPSInputSlot_e GetTabTrayInputSlot(PdCoreData const& record, unsigned char tabType) {
     unsigned int tray = 0;
     if (tabType == PdNumberOf(PdTPPSTabType_e::kTab1)) {
         tray = record.Member<DtTab1Tray>().Val();
     } else if (tabType == PdNumberOf(PdTPPSTabType_e::kTab2)) {
         tray = record.Member<DtTab2Tray>().Val();
     } else {
-        return 1;
+        return PdPPSInputSlot_e::kTray1;
     }
-    return tray <= 5 ? static_cast<unsigned char>(tray + 1) : 1;
+    return tray <= 5 ? PdEnumOfNumber<PdPPSInputSlot_e>(tray + 1) : PdPPSInputSlot_e::kTray1;
 }
 
 struct TabCounters {
@@ -74,11 +74,11 @@ Entry InsertedSheet(PdCoreData const& record, Entry const& e, PdTrayData const& 
 
 bool IsMergeablePageSetting(PdTrayData const& p, PdTrayData const& c, bool a, bool b, bool e) {
     if (!a || !b || !e) return false;
-    if (p.m_nFinishStapling == PdNumberOf(PdPPSFinishStapling_e::kOn) ||
-        c.m_nFinishStapling == PdNumberOf(PdPPSFinishStapling_e::kOn))
+    if (p.m_nFinishStapling == PdPPSFinishStapling_e::kOn ||
+        c.m_nFinishStapling == PdPPSFinishStapling_e::kOn)
         return false;
     if (p.m_nPrintType != c.m_nPrintType) return false;
-    if (p.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kTab) &&
+    if (p.m_nPrintType == PdPPSPrintType_e::kTab &&
         p.m_tabData.m_nTabType != c.m_tabData.m_nTabType)
         return false;
     return p.m_nTray == c.m_nTray && p.m_nPunch == c.m_nPunch && p.m_nStaple == c.m_nStaple &&
@@ -231,7 +231,7 @@ void PdExpandPageTrayRanges(PdCoreData const& record, PdTrayRanges_t& list, int 
     ExpandTabs(record, list, plugin);
     list.remove_if([](Entry const& e) {
         return e.m_ranges.empty() &&
-               e.m_value.m_nPrintType != PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage);
+               e.m_value.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage;
     });
     if (mode != 1) return;
     JoinNeighbours(list, plugin);

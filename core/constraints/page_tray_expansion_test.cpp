@@ -14,7 +14,7 @@ void PageTrayExpansionSet(PdCoreData& record, unsigned int value) {
 
 using PageTrayExpansionEntry = PdRangeOf<PdTrayData>;
 
-PageTrayExpansionEntry Plain(unsigned char printType, int from, int to) {
+PageTrayExpansionEntry Plain(PdPPSPrintType_e printType, int from, int to) {
     PageTrayExpansionEntry e;
     e.m_value.m_nPrintType = printType;
     if (from != 0) {
@@ -24,12 +24,12 @@ PageTrayExpansionEntry Plain(unsigned char printType, int from, int to) {
 }
 
 PageTrayExpansionEntry Tab(int page, unsigned char insertion, unsigned char pageMode, int sheets) {
-    PageTrayExpansionEntry e = Plain(5, page, page);
+    PageTrayExpansionEntry e = Plain(PdPPSPrintType_e::kTab, page, page);
     e.m_value.m_tabData.m_nInsertion = insertion;
     e.m_value.m_tabData.m_nPageMode = pageMode;
     for (int i = 0; i < sheets; ++i) {
         PdTrayData& sheet = e.m_value.m_insertedSheets.emplace_back();
-        sheet.m_nPrintType = 5;
+        sheet.m_nPrintType = PdPPSPrintType_e::kTab;
         sheet.m_tabData.SetTabText("sheet " + std::to_string(i));
     }
     return e;
@@ -66,33 +66,37 @@ TEST(PdExpandPageTrayRanges, InsertedTabSheetsBecomeEntries) {
     };
     const Case cases[] = {
         {"before, page is a tab",
-         {Plain(3, 8, 8), Tab(5, 1, 0, 2)},
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, 8, 8), Tab(5, 1, 0, 2)},
          false,
          {"5:5:3:1:1", "5:6:3:2:1", "5:7:3:3:0", "3:10:0:0:0"}},
         {"before, page is no tab",
-         {Tab(5, 1, 1, 2), Plain(3, 8, 8)},
+         {Tab(5, 1, 1, 2), Plain(PdPPSPrintType_e::kPrintSingleSided, 8, 8)},
          false,
          {"5:5:3:1:1", "5:6:3:2:1", "3:10:0:0:0"}},
         {"after, page is a tab",
-         {Tab(5, 2, 0, 2), Plain(3, 8, 8)},
+         {Tab(5, 2, 0, 2), Plain(PdPPSPrintType_e::kPrintSingleSided, 8, 8)},
          false,
          {"5:5:3:1:0", "5:6:3:2:2", "5:7:3:3:2", "3:10:0:0:0"}},
         {"after, page is no tab",
-         {Tab(5, 2, 1, 2), Plain(3, 8, 8)},
+         {Tab(5, 2, 1, 2), Plain(PdPPSPrintType_e::kPrintSingleSided, 8, 8)},
          false,
          {"5:6:3:1:2", "5:7:3:2:2", "3:10:0:0:0"}},
         {"plug-in keeps tab pages",
-         {Tab(5, 1, 0, 2), Plain(3, 8, 8)},
+         {Tab(5, 1, 0, 2), Plain(PdPPSPrintType_e::kPrintSingleSided, 8, 8)},
          true,
          {"5:5:3:1:1", "5:5:3:2:1", "5:5:3:3:0", "3:10:0:0:0"}},
-        {"insertion without sheets", {Tab(5, 1, 0, 0), Plain(3, 8, 8)}, false, {"3:8:0:0:0"}},
+        {"insertion without sheets",
+         {Tab(5, 1, 0, 0), Plain(PdPPSPrintType_e::kPrintSingleSided, 8, 8)},
+         false,
+         {"3:8:0:0:0"}},
         {"pageless entries go, a blank before the first page stays",
-         {Plain(3, 0, 0), Plain(1, 0, 0)},
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, 0, 0),
+          Plain(PdPPSPrintType_e::kInsertBlankBeforeFstPage, 0, 0)},
          false,
          {"1::0:0:0"}},
     };
     for (const auto& c : cases) {
-        PdTrayRanges_t list = {Plain(3, 1, 1)};
+        PdTrayRanges_t list = {Plain(PdPPSPrintType_e::kPrintSingleSided, 1, 1)};
         PdExpandPageTrayRanges(Record(c.stored), list, 0, c.plugin);
         EXPECT_EQ(PageTrayExpansionDescribe(list), c.expected) << c.name;
     }
@@ -129,7 +133,9 @@ TEST(PdExpandPageTrayRanges, WhatTheRecordAllows) {
         {"centre fold: no tabs", 0, 0, 1, {"1::0:0:0", "3:4:0:0:0"}},
     };
     for (const auto& c : cases) {
-        PdCoreData record = Record({Plain(3, 4, 4), Tab(2, 0, 0, 0), Plain(1, 0, 0)});
+        PdCoreData record =
+            Record({Plain(PdPPSPrintType_e::kPrintSingleSided, 4, 4), Tab(2, 0, 0, 0),
+                    Plain(PdPPSPrintType_e::kInsertBlankBeforeFstPage, 0, 0)});
         PageTrayExpansionSet<DtLayout>(record, c.layout);
         PageTrayExpansionSet<DtCollate>(record, c.collate);
         PageTrayExpansionSet<DtFold>(record, c.fold);
@@ -140,10 +146,10 @@ TEST(PdExpandPageTrayRanges, WhatTheRecordAllows) {
 }
 
 TEST(PdExpandPageTrayRanges, ModeOneJoinsEqualNeighbours) {
-    PageTrayExpansionEntry stapled = Plain(3, 3, 3);
-    stapled.m_value.m_nFinishStapling = 1;
-    PageTrayExpansionEntry otherTray = Plain(3, 3, 3);
-    otherTray.m_value.m_nTray = 2;
+    PageTrayExpansionEntry stapled = Plain(PdPPSPrintType_e::kPrintSingleSided, 3, 3);
+    stapled.m_value.m_nFinishStapling = PdPPSFinishStapling_e::kOn;
+    PageTrayExpansionEntry otherTray = Plain(PdPPSPrintType_e::kPrintSingleSided, 3, 3);
+    otherTray.m_value.m_nTray = PdPPSInputSlot_e::kTray2;
     struct Case {
         char const* name;
         PdTrayRanges_t stored;
@@ -151,11 +157,23 @@ TEST(PdExpandPageTrayRanges, ModeOneJoinsEqualNeighbours) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"equal", {Plain(3, 1, 2), Plain(3, 3, 3)}, 1, {"3:1-3:0:0:0"}},
-        {"equal, mode 0", {Plain(3, 1, 2), Plain(3, 3, 3)}, 0, {"3:1-2:0:0:0", "3:3:0:0:0"}},
-        {"finish stapling", {Plain(3, 1, 2), stapled}, 1, {"3:1-2:0:0:0", "3:3:0:0:0"}},
+        {"equal",
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, 1, 2),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, 3, 3)},
+         1,
+         {"3:1-3:0:0:0"}},
+        {"equal, mode 0",
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, 1, 2),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, 3, 3)},
+         0,
+         {"3:1-2:0:0:0", "3:3:0:0:0"}},
+        {"finish stapling",
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, 1, 2), stapled},
+         1,
+         {"3:1-2:0:0:0", "3:3:0:0:0"}},
         {"other tray",
-         {Plain(3, 1, 2), otherTray, Plain(3, 7, 7)},
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, 1, 2), otherTray,
+          Plain(PdPPSPrintType_e::kPrintSingleSided, 7, 7)},
          1,
          {"3:1-2,7:0:0:0", "3:3:2:0:0"}},
     };

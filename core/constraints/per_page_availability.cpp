@@ -48,8 +48,7 @@ bool PdAreTabsGenerallyAllowed(PdCoreData const& core) {
 
 bool PdIsPerPageEntrySkipped(PdTrayData const& entry, bool tabsAllowed, bool onlyBlankBefore) {
     return (entry.IsTab() && !tabsAllowed) ||
-           (onlyBlankBefore &&
-            entry.m_nPrintType != PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage));
+           (onlyBlankBefore && entry.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage);
 }
 
 bool PdIsPrintPositionAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth const& customWidth,

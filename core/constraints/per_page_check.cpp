@@ -72,7 +72,7 @@ bool FitPpsPageSize(PpsCheck& check, PdPaperSizeConstraint_e constraint) {
         PdFinalPageSize anyFeed = page;
         anyFeed.m_nFeedDir = PdFeedDir_e::kAuto;
         if (PdIsPageSizeAllowed(anyFeed, constraint, check.options)) {
-            check.Tray().m_nFeedDir = PdNumberOf(PdPPSFeedDir_e::kAuto);
+            check.Tray().m_nFeedDir = PdPPSFeedDir_e::kAuto;
             check.Run(PdCheckPpsFeedDir);
             changed = true;
             page = PdGetFinalPageSize(check.core, check.entry);

@@ -18,14 +18,14 @@ bool FitFinishingSizes(PpsCheck& check) {
     bool changed = false;
     PdTrayData const& t = check.Tray();
     bool const duplex = IsDoubleSided(check.core, t);
-    if (Punch(check.core, t) == PdNumberOf(PdPPSPunch_e::k2Holes))
+    if (Punch(check.core, t) == PdPPSPunch_e::k2Holes)
         changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintPunch2HolesDuplex
                                                 : PdPaperSizeConstraintPunch2HolesSimplex);
     for (PdStaple_e const staple : sc_staplesInCheckOrder)
         if (Staple(check.core, t) == PdPpsStaple(staple))
             changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
                                                     : PdPaperSizeConstraintStapleSimplex);
-    if (IsStapled(check.core, t) && Punch(check.core, t) == PdNumberOf(PdPPSPunch_e::k2Holes))
+    if (IsStapled(check.core, t) && Punch(check.core, t) == PdPPSPunch_e::k2Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch2HolesStaple);
     if (IsDoubleSided(check.core, t)) changed |= FitPpsPageSize(check, PdPaperSizeConstraintDuplex);
     return changed;
@@ -37,8 +37,8 @@ bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
     bool changed = false;
     PdTrayData& t = check.Tray();
     PdCoreData const& core = check.core;
-    unsigned char const firstPostInserter = FirstPostInserter(check.options);
-    bool const booklet = Body<DtLayout>(core) == PdNumberOf(PdLayout_e::kBooklet);
+    PdPPSInputSlot_e const firstPostInserter = FirstPostInserter(check.options);
+    bool const booklet = Body<DtLayout>(core) == PdLayout_e::kBooklet;
 
     if (IsPrintedPage(t)) {
         if (t.IsPITray())
@@ -47,11 +47,11 @@ bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
         if (t.m_nSheets != 0)
             changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 0; });
     }
-    if (t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage) &&
+    if (t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage &&
         !check.entry.m_ranges.empty())
         changed |= check.Repair(PdCheckPpsPageRanges, [&](auto&) { check.entry.m_ranges.clear(); });
-    if (t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage) && booklet) {
-        if (t.m_nTray == PdNumberOf(PdPPSInputSlot_e::kAuto))
+    if (t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage && booklet) {
+        if (t.m_nTray == PdPPSInputSlot_e::kAuto)
             changed |= check.Repair(PdCheckPpsInputSlot,
                                     [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kTray1; });
         if (!t.IsPITray() && t.m_nSheets != 1)
@@ -60,27 +60,27 @@ bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
     if (t.IsBlankInsert()) {
         if (t.m_nSheets == 0)
             changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
-        if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == PdNumberOf(PdPPSInputSlot_e::kMBT))
+        if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == PdPPSInputSlot_e::kMBT)
             changed |= check.Repair(PdCheckPpsInputSlot,
                                     [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
         if (IsGlossy(core, t))
             changed |=
                 check.Repair(PdCheckPpsGlossy, [&](auto& e) { e.m_nGlossy = GlossyOff(core); });
     }
-    if (firstPostInserter != PdNumberOf(PdPPSInputSlot_e::kAuto) && !t.IsPITray() && bodyEnvelope) {
+    if (firstPostInserter != PdPPSInputSlot_e::kAuto && !t.IsPITray() && bodyEnvelope) {
         t.m_nTray = firstPostInserter;
         check.Run(PdCheckPpsInputSlot);
         changed = true;
     }
     if (t.IsTab() && PunchKitInstalled(check.options)) {
         if (IsPunched(core, t)) {
-            t.m_nPunch = PdNumberOf(PdPPSPunch_e::kNone);
+            t.m_nPunch = PdPPSPunch_e::kNone;
             check.Run(PdCheckPpsPunch);
             changed = true;
         }
         for (PdTrayData& sheet : t.m_insertedSheets) {
             if (IsPunched(core, sheet)) {
-                sheet.m_nPunch = PdNumberOf(PdPPSPunch_e::kNone);
+                sheet.m_nPunch = PdPPSPunch_e::kNone;
                 changed = true;
             }
         }
@@ -90,12 +90,11 @@ bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
     if (IsDoubleSided(core, t))
         changed |=
             FitPpsMedia(check, PdMediaDataConstraintDuplex, PdCheckPpsPrintType, [&](auto& e) {
-                e.m_nPrintType = Body<DtDuplex>(core) == PdNumberOf(PdDuplex_e::kFalse)
+                e.m_nPrintType = Body<DtDuplex>(core) == PdDuplex_e::kFalse
                                      ? PdPPSPrintType_e::kSameAsBody
                                      : PdPPSPrintType_e::kPrintSingleSided;
             });
-    if (IsPrintedPage(t) && bodyEnvelope &&
-        firstPostInserter != PdNumberOf(PdPPSInputSlot_e::kAuto))
+    if (IsPrintedPage(t) && bodyEnvelope && firstPostInserter != PdPPSInputSlot_e::kAuto)
         changed |=
             check.Repair(PdCheckPpsInputSlot, [&](auto& e) { e.m_nTray = firstPostInserter; });
     return changed;
@@ -108,18 +107,18 @@ bool FitTraySizes(PpsCheck& check) {
     bool changed = false;
     PdCoreData const& core = check.core;
     PdTrayData const& t = check.Tray();
-    if (t.m_nTray <= PdNumberOf(PdPPSInputSlot_e::kMBT)) {
+    if (t.m_nTray <= PdPPSInputSlot_e::kMBT) {
         changed |= FitPpsPageSize(
-            check, PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(t.m_nTray)));
+            check, PdInputSlotConstraint(core, PdEnumOfNumber<PdInputSlot_e>(t.m_nTray)));
     }
     struct SlotSize {
-        unsigned char slot;
+        PdPPSInputSlot_e slot;
         PdPaperSizeConstraint_e constraint;
     };
     static constexpr SlotSize kSlots[] = {
-        {PdNumberOf(PdPPSInputSlot_e::kAuto), PdPaperSizeConstraintPerPageAutoTray},
-        {PdNumberOf(PdPPSInputSlot_e::kPITray1), PdPaperSizeConstraintPITray1},
-        {PdNumberOf(PdPPSInputSlot_e::kPITray2), PdPaperSizeConstraintPITray2},
+        {PdPPSInputSlot_e::kAuto, PdPaperSizeConstraintPerPageAutoTray},
+        {PdPPSInputSlot_e::kPITray1, PdPaperSizeConstraintPITray1},
+        {PdPPSInputSlot_e::kPITray2, PdPaperSizeConstraintPITray2},
     };
     for (SlotSize const& row : kSlots)
         if (t.m_nTray == row.slot) changed |= FitPpsPageSize(check, row.constraint);
@@ -134,14 +133,14 @@ bool CheckPpsInputSlotBlock(PpsCheck& check, bool bodyEnvelope) {
     std::list<PdUniversalTray_e> unavailable;
     if (check.options != nullptr)
         PdGetInstallableOptionsConstrainedInputSlots(*check.options, unavailable);
-    unsigned char const firstPostInserter = FirstPostInserter(check.options, &unavailable);
-    PdUniversalTray_e const tray = PdConvertTray(static_cast<PdPPSInputSlot_e>(t.m_nTray));
+    PdPPSInputSlot_e const firstPostInserter = FirstPostInserter(check.options, &unavailable);
+    PdUniversalTray_e const tray = PdConvertTray(t.m_nTray);
     for (PdUniversalTray_e const off : unavailable) {
         if (off != tray) continue;
-        if (t.IsPITray() && firstPostInserter != PdNumberOf(PdPPSInputSlot_e::kAuto))
+        if (t.IsPITray() && firstPostInserter != PdPPSInputSlot_e::kAuto)
             t.m_nTray = firstPostInserter;
         else
-            t.m_nTray = PdNumberOf(PdPPSInputSlot_e::kAuto);
+            t.m_nTray = PdPPSInputSlot_e::kAuto;
         changed = true;
         break;
     }
@@ -155,15 +154,14 @@ bool CheckPpsInputSlotBlock(PpsCheck& check, bool bodyEnvelope) {
             changed |= check.Repair(PdCheckPpsPaperSize, [](auto& e) {
                 e.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile);
             });
-        if (t.m_nPunch == PdNumberOf(PdPPSPunch_e::kGBCStreampunch))
+        if (t.m_nPunch == PdPPSPunch_e::kGBCStreampunch)
             changed |= check.Repair(PdCheckPpsPunch,
                                     [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
     }
-    if (!t.IsPITray() &&
-        t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage) &&
-        Body<DtLayout>(check.core) == PdNumberOf(PdLayout_e::kBooklet) && t.m_nSheets != 1)
+    if (!t.IsPITray() && t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage &&
+        Body<DtLayout>(check.core) == PdLayout_e::kBooklet && t.m_nSheets != 1)
         changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
-    if (t.m_nTray == PdNumberOf(PdPPSInputSlot_e::kMBT) && t.m_nSheets > sc_nMaxMBTSheets)
+    if (t.m_nTray == PdPPSInputSlot_e::kMBT && t.m_nSheets > sc_nMaxMBTSheets)
         changed |= check.Repair(PdCheckPpsMultipleInsertions,
                                 [](auto& e) { e.m_nSheets = sc_nMaxMBTSheets; });
     changed |= FitTraySizes(check);
@@ -190,7 +188,7 @@ bool CheckPpsMultipleInsertionsBlock(PpsCheck& check) {
     if (t.m_nSheets == 0 && t.IsBlankInsert())
         changed |= check.Repair(PdCheckPpsPrintType,
                                 [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
-    if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == PdNumberOf(PdPPSInputSlot_e::kMBT))
+    if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == PdPPSInputSlot_e::kMBT)
         changed |=
             check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
     return changed;
@@ -199,7 +197,7 @@ bool CheckPpsMultipleInsertionsBlock(PpsCheck& check) {
 bool CheckPpsPageRangesBlock(PpsCheck& check) {
     PdTrayData const& t = check.Tray();
     if (check.entry.m_ranges.empty() ||
-        t.m_nPrintType != PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage))
+        t.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage)
         return false;
     return check.Repair(PdCheckPpsPrintType,
                         [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kInsertBlankSheet; });

@@ -10,29 +10,28 @@ using namespace pps;
 
 namespace {
 
-PdPageSizeData const* FindPlainSize(PpsCheck const& check, unsigned char tabSize) {
-    PdPageSize_e const plain = PdUnTabbifyPageSize(static_cast<PdPageSize_e>(tabSize));
+PdPageSizeData const* FindPlainSize(PpsCheck const& check, PdPageSize_e tabSize) {
+    PdPageSize_e const plain = PdUnTabbifyPageSize(tabSize);
     for (PdPageSizeData const& size : check.pageSizes)
         if (size.pageSize == plain) return &size;
     return nullptr;
 }
 
 template <typename E>
-bool Listed(std::list<E> const& list, unsigned int value) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](E e) { return static_cast<unsigned int>(e) == value; });
+bool Listed(std::list<E> const& list, E value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 // Replaces a punch the options withdraw: by its neighbour when that one is left, else SameAsBody.
-template <typename E>
-bool ReplaceWithdrawn(unsigned char& field, std::list<E> const& withdrawn, E a, E b) {
+bool ReplaceWithdrawn(PdPPSPunch_e& field, std::list<PdPPSPunch_e> const& withdrawn, PdPPSPunch_e a,
+                      PdPPSPunch_e b) {
     if (!Listed(withdrawn, field)) return false;
-    if (field == PdNumberOf(a) && !Listed(withdrawn, PdNumberOf(b)))
-        field = static_cast<unsigned char>(PdNumberOf(b));
-    else if (field == PdNumberOf(b) && !Listed(withdrawn, PdNumberOf(a)))
-        field = static_cast<unsigned char>(PdNumberOf(a));
+    if (field == a && !Listed(withdrawn, b))
+        field = b;
+    else if (field == b && !Listed(withdrawn, a))
+        field = a;
     else
-        field = PdNumberOf(PdPPSPunch_e::kSameAsBody);
+        field = PdPPSPunch_e::kSameAsBody;
     return true;
 }
 
@@ -50,7 +49,7 @@ bool CheckPpsPaperSizeBlock(PpsCheck& check) {
             changed = true;
         }
     }
-    if (PdIsTabPaper(static_cast<PdPageSize_e>(t.m_nPageSize))) {
+    if (PdIsTabPaper(t.m_nPageSize)) {
         if (IsTabPaperWithUnsuitedFeed(t))
             changed |= check.Repair(PdCheckPpsFeedDir,
                                     [](auto& e) { e.m_nFeedDir = PdPPSFeedDir_e::kAuto; });
@@ -63,8 +62,7 @@ bool CheckPpsPaperSizeBlock(PpsCheck& check) {
         if (t.IsPITray())
             changed |= check.Repair(PdCheckPpsInputSlot,
                                     [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
-        if (PdIsTabPaper(static_cast<PdPageSize_e>(t.m_nPageSize)) &&
-            !check.IsActive(PdCheckPpsPaperSize)) {
+        if (PdIsTabPaper(t.m_nPageSize) && !check.IsActive(PdCheckPpsPaperSize)) {
             if (PdPageSizeData const* plain = FindPlainSize(check, t.m_nPageSize)) {
                 t.SetToNormalPageSize(plain);
                 check.Run(PdCheckPpsPaperSize);
@@ -85,16 +83,16 @@ bool CheckPpsFeedDirBlock(PpsCheck& check) {
         PdPageSizeData const* plain = FindPlainSize(check, t.m_nPageSize);
         if (plain != nullptr && !check.IsActive(PdCheckPpsPaperSize)) {
             t.m_paperCode = plain->name;
-            t.m_nPageSize = static_cast<unsigned char>(plain->pageSize);
+            t.m_nPageSize = plain->pageSize;
             t.m_nWidth = plain->width;
             t.m_nHeight = plain->height;
             check.Run(PdCheckPpsPaperSize);
             changed = true;
         }
     }
-    if (t.m_nFeedDir == PdNumberOf(PdPPSFeedDir_e::kLongEdge))
+    if (t.m_nFeedDir == PdPPSFeedDir_e::kLongEdge)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPerPageFeedDirection);
-    if (t.m_nFeedDir == PdNumberOf(PdPPSFeedDir_e::kShortEdge))
+    if (t.m_nFeedDir == PdPPSFeedDir_e::kShortEdge)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPerPageFeedDirection);
     changed |= CheckPpsPageSizeConstraints(check);
     return changed;
@@ -110,25 +108,25 @@ bool CheckPpsPunchBlock(PpsCheck& check) {
             PdGetInstallableOptionsConstrainedPunch(*check.options, withdrawn);
         changed |=
             ReplaceWithdrawn(t.m_nPunch, withdrawn, PdPPSPunch_e::k3Holes, PdPPSPunch_e::k4Holes);
-    } else if (t.m_nPunch > PdNumberOf(PdPPSPunch_e::kNone)) {
-        t.m_nPunch = PdNumberOf(PdPPSPunch_e::kSameAsBody);
+    } else if (t.m_nPunch > PdPPSPunch_e::kNone) {
+        t.m_nPunch = PdPPSPunch_e::kSameAsBody;
         changed = true;
     }
-    if (Punch(core, t) == PdNumberOf(PdPPSPunch_e::kGBCStreampunch)) {
+    if (Punch(core, t) == PdPPSPunch_e::kGBCStreampunch) {
         if (t.IsPITray())
             changed |= check.Repair(PdCheckPpsInputSlot,
                                     [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
         if (IsStapled(core, t))
             changed |=
                 check.Repair(PdCheckPpsStaple, [&](auto& e) { e.m_nStaple = StapleOff(core); });
-        if (t.m_nFinishStapling != PdNumberOf(PdPPSFinishStapling_e::kOff))
+        if (t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
             changed |= check.Repair(PdCheckPpsFinishStapling, [](auto& e) {
                 e.m_nFinishStapling = PdPPSFinishStapling_e::kOff;
             });
     }
     if (t.IsTab() && check.options != nullptr &&
         check.options->Member<DtPunchUnit>().Enum() != PdPunchUnit_e::kNone && IsPunched(core, t)) {
-        t.m_nPrintType = PdNumberOf(PdPPSPrintType_e::kSameAsBody);
+        t.m_nPrintType = PdPPSPrintType_e::kSameAsBody;
         check.Run(PdCheckPpsPrintType);
         changed = true;
     }
@@ -138,11 +136,11 @@ bool CheckPpsPunchBlock(PpsCheck& check) {
     };
     static constexpr Row kRows[] = {
         {[](auto& c, auto& e) {
-             return IsDoubleSided(c, e) && Punch(c, e) == PdNumberOf(PdPPSPunch_e::k2Holes);
+             return IsDoubleSided(c, e) && Punch(c, e) == PdPPSPunch_e::k2Holes;
          },
          PdPaperSizeConstraintPunch2HolesDuplex},
         {[](auto& c, auto& e) {
-             return !IsDoubleSided(c, e) && Punch(c, e) == PdNumberOf(PdPPSPunch_e::k2Holes);
+             return !IsDoubleSided(c, e) && Punch(c, e) == PdPPSPunch_e::k2Holes;
          },
          PdPaperSizeConstraintPunch2HolesSimplex},
         {[](auto& c, auto& e) { return IsStapled(c, e) && Punch(c, e) == PdPPSPunch_e::k2Holes; },
@@ -173,7 +171,7 @@ bool CheckPpsPunchBlock(PpsCheck& check) {
     for (Row const& row : kRows)
         if (row.applies(core, t)) changed |= FitPpsPageSize(check, row.constraint);
     struct MediaRow {
-        unsigned char punch;
+        PdPPSPunch_e punch;
         PdMediaDataConstraint_e constraint;
     };
     static constexpr MediaRow kMedia[] = {

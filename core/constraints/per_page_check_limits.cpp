@@ -25,7 +25,7 @@ bool CheckPpsMediaDataConstraints(PpsCheck& check) {
             changed |= FitPpsMedia(check, PdMediaDataConstraintStaple, PdCheckPpsStaple,
                                    [&](auto& e) { e.m_nStaple = StapleOff(core); });
     struct PunchRow {
-        unsigned char punch;
+        PdPPSPunch_e punch;
         PdMediaDataConstraint_e constraint;
     };
     static constexpr PunchRow kPunches[] = {
@@ -47,23 +47,25 @@ bool CheckPpsMediaDataConstraints(PpsCheck& check) {
 namespace {
 
 // The field a failed size fit turns off, its SameAsBody and its explicit off value.
+template <typename E>
 struct TrialField {
-    unsigned char PdTrayData::*field;
-    unsigned char sameAsBody;
-    unsigned char offValue;
+    E PdTrayData::*field;
+    E sameAsBody;
+    E offValue;
 };
 
-constexpr TrialField kPrintTypeTrial{&PdTrayData::m_nPrintType, PdPPSPrintType_e::kSameAsBody,
-                                     PdPPSPrintType_e::kPrintSingleSided};
-constexpr TrialField kStapleTrial{&PdTrayData::m_nStaple, PdPPSStaple_e::kSameAsBody,
-                                  PdPPSStaple_e::kNone};
-constexpr TrialField kPunchTrial{&PdTrayData::m_nPunch, PdPPSPunch_e::kSameAsBody,
-                                 PdPPSPunch_e::kNone};
+constexpr TrialField<PdPPSPrintType_e> kPrintTypeTrial{
+    &PdTrayData::m_nPrintType, PdPPSPrintType_e::kSameAsBody, PdPPSPrintType_e::kPrintSingleSided};
+constexpr TrialField<PdPPSStaple_e> kStapleTrial{&PdTrayData::m_nStaple, PdPPSStaple_e::kSameAsBody,
+                                                 PdPPSStaple_e::kNone};
+constexpr TrialField<PdPPSPunch_e> kPunchTrial{&PdTrayData::m_nPunch, PdPPSPunch_e::kSameAsBody,
+                                               PdPPSPunch_e::kNone};
 
 // SameAsBody when a copy with SameAsBody, checked on its own, keeps the entry's size; else the
 // explicit off value. Inside such a trial the off value is taken at once, so that trials of two
 // fields cannot start each other without end.
-void TrialRepair(PpsCheck& check, TrialField const& trial, PdCheckPpsConstraints_e kind) {
+template <typename E>
+void TrialRepair(PpsCheck& check, TrialField<E> const& trial, PdCheckPpsConstraints_e kind) {
     PdTrayData& t = check.Tray();
     if (check.trialDepth > 0) {
         t.*trial.field = trial.offValue;
@@ -103,12 +105,13 @@ bool FitLimit(PpsCheck& check, PdPaperSizeConstraint_e constraint, PdCheckPpsCon
     return true;
 }
 
-bool FitWithTrial(PpsCheck& check, PdPaperSizeConstraint_e constraint, TrialField const& trial,
+template <typename E>
+bool FitWithTrial(PpsCheck& check, PdPaperSizeConstraint_e constraint, TrialField<E> const& trial,
                   PdCheckPpsConstraints_e kind) {
     return FitLimit(check, constraint, kind, [&] { TrialRepair(check, trial, kind); });
 }
 
-bool FitSlot(PpsCheck& check, PdPaperSizeConstraint_e constraint, unsigned char slot) {
+bool FitSlot(PpsCheck& check, PdPaperSizeConstraint_e constraint, PdPPSInputSlot_e slot) {
     return FitLimit(check, constraint, PdCheckPpsInputSlot, [&] { check.Tray().m_nTray = slot; });
 }
 
@@ -195,13 +198,13 @@ bool CheckTrayLimits(PpsCheck& check) {
     // A tray that cannot take the size gives way to the automatic tray.
     if (t.m_nTray <= PdPPSInputSlot_e::kMBT) {
         changed |=
-            FitSlot(check, PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(t.m_nTray)),
+            FitSlot(check, PdInputSlotConstraint(core, PdEnumOfNumber<PdInputSlot_e>(t.m_nTray)),
                     PdPPSInputSlot_e::kAuto);
     }
     struct SlotRow {
-        unsigned char slot;
+        PdPPSInputSlot_e slot;
         PdPaperSizeConstraint_e constraint;
-        unsigned char repair;
+        PdPPSInputSlot_e repair;
     };
     static constexpr SlotRow kSlots[] = {
         {PdPPSInputSlot_e::kPITray1, PdPaperSizeConstraintPITray1, PdPPSInputSlot_e::kAuto},

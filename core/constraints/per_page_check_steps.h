@@ -55,23 +55,26 @@ bool CheckPpsGlossyBlock(PpsCheck& check);
 // The entry's values as the check reads them: a per-page value that follows the job's is the
 // job's option plus one.
 namespace pps {
-// A per-page staple value: the record's value plus one, 0 meaning the body's.
-constexpr unsigned char PdPpsStaple(PdStaple_e staple) {
-    return static_cast<unsigned char>(PdNumberOf(staple) + 1);
+// A per-page staple or punch value: the record's value plus one, 0 meaning the body's.
+constexpr PdPPSStaple_e PdPpsStaple(PdStaple_e staple) {
+    return PdEnumOfNumber<PdPPSStaple_e>(PdNumberOf(staple) + 1);
+}
+constexpr PdPPSPunch_e PdPpsPunch(PdPunch_e punch) {
+    return PdEnumOfNumber<PdPPSPunch_e>(PdNumberOf(punch) + 1);
 }
 inline constexpr unsigned short sc_nMaxMBTSheets = 250;
 
-template <typename Dt>
-unsigned int Body(PdCoreData const& core) {
-    return static_cast<unsigned int>(core.Member<Dt>().Val());
+template <PdEnumerated Dt>
+PdEnum_t<Dt> Body(PdCoreData const& core) {
+    return core.Member<Dt>().Enum();
 }
 
 bool IsPrintedPage(PdTrayData const& t);
 bool IsDoubleSided(PdCoreData const& core, PdTrayData const& t);
 bool IsSingleSided(PdCoreData const& core, PdTrayData const& t);
 // The punch or staple the entry's pages get: its own, or the job's as a per-page value.
-unsigned int Punch(PdCoreData const& core, PdTrayData const& t);
-unsigned int Staple(PdCoreData const& core, PdTrayData const& t);
+PdPPSPunch_e Punch(PdCoreData const& core, PdTrayData const& t);
+PdPPSStaple_e Staple(PdCoreData const& core, PdTrayData const& t);
 bool IsPunched(PdCoreData const& core, PdTrayData const& t);
 bool IsStapled(PdCoreData const& core, PdTrayData const& t);
 bool IsCornerStaple(PdCoreData const& core, PdTrayData const& t);
@@ -80,13 +83,13 @@ bool IsGlossy(PdCoreData const& core, PdTrayData const& t);
 bool IsFaceDown(PdCoreData const& core);
 bool IsTabPaperWithUnsuitedFeed(PdTrayData const& t);
 // The explicit off value while the job has the feature, else SameAsBody.
-unsigned char PunchOff(PdCoreData const& core);
-unsigned char StapleOff(PdCoreData const& core);
-unsigned char GlossyOff(PdCoreData const& core);
+PdPPSPunch_e PunchOff(PdCoreData const& core);
+PdPPSStaple_e StapleOff(PdCoreData const& core);
+PdPPSGlossy_e GlossyOff(PdCoreData const& core);
 // The first post-inserter tray some setting can still use, as a per-page slot; 0 (Auto) when
 // none. The unusable ones are appended to `unavailable` when given.
-unsigned char FirstPostInserter(PdInstallableOptions const* options,
-                                std::list<PdUniversalTray_e>* unavailable = nullptr);
+PdPPSInputSlot_e FirstPostInserter(PdInstallableOptions const* options,
+                                   std::list<PdUniversalTray_e>* unavailable = nullptr);
 unsigned int EntryMediaWeight(PdCoreData const& core, PdRangeOf<PdTrayData> const& entry);
 }  // namespace pps
 
@@ -102,7 +105,7 @@ bool FitPpsMedia(PpsCheck& check, PdMediaDataConstraint_e constraint, PdCheckPps
     if (!check.IsActive(PdCheckPpsInputSlot) &&
         PdIsMediaDataAllowed(PdGetMediaData(PdInputSlot_e::kAuto, check.core), constraint,
                              check.options)) {
-        check.Tray().m_nTray = PdNumberOf(PdPPSInputSlot_e::kAuto);
+        check.Tray().m_nTray = PdPPSInputSlot_e::kAuto;
         check.Run(PdCheckPpsInputSlot);
         return true;
     }

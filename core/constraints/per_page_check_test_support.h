@@ -58,7 +58,7 @@ inline PdCoreData PpsBody() {
 inline PdRangeOf<PdTrayData> PpsA4Entry() {
     PdRangeOf<PdTrayData> entry;
     entry.m_value.m_paperCode = "A4";
-    entry.m_value.m_nPageSize = 1;
+    entry.m_value.m_nPageSize = PdPageSize_e::kA4;
     entry.m_value.m_nWidth = 210000;
     entry.m_value.m_nHeight = 297000;
     entry.m_ranges.push_back(PdPageRange{3, 4});

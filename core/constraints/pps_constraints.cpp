@@ -23,8 +23,8 @@ struct EntryWalk {
 
     PdTrayData& Tray() { return entry.m_value; }
     template <typename Dt>
-    unsigned int Option() const {
-        return static_cast<unsigned int>(options->Member<Dt>().Val());
+    PdEnum_t<Dt> Option() const {
+        return options->Member<Dt>().Enum();
     }
     bool Check(PdCheckPpsConstraints_e kind) {
         return PdCheckInnerPpsConstraints(core, options, profiles, pageSizes, entry, kind);
@@ -38,21 +38,19 @@ struct EntryWalk {
     }
     // The entry's punch or staple follows the job's again.
     bool PunchAsBody() {
-        return Set(PdCheckPpsPunch,
-                   [](auto& e) { e.m_nPunch = PdNumberOf(PdPPSPunch_e::kSameAsBody); });
+        return Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kSameAsBody; });
     }
     bool StapleAsBody() {
-        return Set(PdCheckPpsStaple,
-                   [](auto& e) { e.m_nStaple = PdNumberOf(PdPPSStaple_e::kSameAsBody); });
+        return Set(PdCheckPpsStaple, [](auto& e) { e.m_nStaple = PdPPSStaple_e::kSameAsBody; });
     }
 };
 
-template <typename... V>
-bool In(unsigned int value, V... values) {
-    return ((value == static_cast<unsigned int>(values)) || ...);
+template <typename E, typename... V>
+requires(std::is_same_v<E, V>&&...) bool In(E value, V... values) {
+    return ((value == values) || ...);
 }
 
-bool IsOtherFold(unsigned int fold) {
+bool IsOtherFold(PdFold_e fold) {
     return In(fold, PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
               PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold,
               PdFold_e::kMultiCenterFold);
@@ -63,61 +61,51 @@ bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
     PdCoreData const& core = w.core;
     PdTrayData& t = w.Tray();
     bool changed = false;
-    unsigned int const layout = Body<DtLayout>(core);
-    unsigned int const fold = Body<DtFold>(core);
-    unsigned int const bodyPunch = Body<DtPunch>(core);
-    if (layout == PdNumberOf(PdLayout_e::kBooklet) && IsStapled(core, t))
-        changed |= w.StapleAsBody();
-    if (layout == PdNumberOf(PdLayout_e::kBooklet) && IsPunched(core, t))
-        changed |= w.PunchAsBody();
-    if (layout == PdNumberOf(PdLayout_e::kBooklet) && t.m_nSheets > 1 && !t.IsPITray())
+    auto const layout = Body<DtLayout>(core);
+    auto const fold = Body<DtFold>(core);
+    auto const bodyPunch = Body<DtPunch>(core);
+    if (layout == PdLayout_e::kBooklet && IsStapled(core, t)) changed |= w.StapleAsBody();
+    if (layout == PdLayout_e::kBooklet && IsPunched(core, t)) changed |= w.PunchAsBody();
+    if (layout == PdLayout_e::kBooklet && t.m_nSheets > 1 && !t.IsPITray())
         changed |= w.Set(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
-    if (layout == PdNumberOf(PdLayout_e::kBooklet) &&
-        t.m_nTray == PdNumberOf(PdPPSInputSlot_e::kAuto) &&
-        t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage))
-        changed |= w.Set(PdCheckPpsInputSlot,
-                         [](auto& e) { e.m_nTray = PdNumberOf(PdPPSInputSlot_e::kTray1); });
+    if (layout == PdLayout_e::kBooklet && t.m_nTray == PdPPSInputSlot_e::kAuto &&
+        t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
+        changed |=
+            w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kTray1; });
     if (In(Body<DtPosterPrint>(core), PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
            PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided) &&
-        t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage))
-        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) {
-            e.m_nPrintType = PdNumberOf(PdPPSPrintType_e::kSameAsBody);
-        });
-    if (IsOtherFold(fold) && t.m_nPunch > PdNumberOf(PdPPSPunch_e::kNone))
+        t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
+        changed |= w.Set(PdCheckPpsPrintType,
+                         [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
+    if (IsOtherFold(fold) && t.m_nPunch > PdPPSPunch_e::kNone) changed |= w.PunchAsBody();
+    if (IsOtherFold(fold) && t.m_nStaple > PdPPSStaple_e::kNone) changed |= w.StapleAsBody();
+    if (fold == PdFold_e::kZFold && t.m_nPunch == PdPPSPunch_e::kGBCStreampunch)
         changed |= w.PunchAsBody();
-    if (IsOtherFold(fold) && t.m_nStaple > PdNumberOf(PdPPSStaple_e::kNone))
-        changed |= w.StapleAsBody();
-    if (fold == PdNumberOf(PdFold_e::kZFold) &&
-        t.m_nPunch == PdNumberOf(PdPPSPunch_e::kGBCStreampunch))
-        changed |= w.PunchAsBody();
-    unsigned char const bodyPunchPerPage = static_cast<unsigned char>(bodyPunch + 1);
-    if (bodyPunch != PdNumberOf(PdPunch_e::kNone) && t.m_nPunch > PdNumberOf(PdPPSPunch_e::kNone) &&
+    PdPPSPunch_e const bodyPunchPerPage = PdPpsPunch(bodyPunch);
+    if (bodyPunch != PdPunch_e::kNone && t.m_nPunch > PdPPSPunch_e::kNone &&
         t.m_nPunch != bodyPunchPerPage)
         changed |= w.Set(PdCheckPpsPunch, [&](auto& e) { e.m_nPunch = bodyPunchPerPage; });
-    if (bodyPunch != PdNumberOf(PdPunch_e::kNone) && t.IsTab())
+    if (bodyPunch != PdPunch_e::kNone && t.IsTab())
         for (PdTrayData& sheet : t.m_insertedSheets)
-            if (sheet.m_nPunch > PdNumberOf(PdPPSPunch_e::kNone) &&
-                sheet.m_nPunch != bodyPunchPerPage) {
+            if (sheet.m_nPunch > PdPPSPunch_e::kNone && sheet.m_nPunch != bodyPunchPerPage) {
                 sheet.m_nPunch = bodyPunchPerPage;
                 changed = true;
             }
-    if (bodyPunch != PdNumberOf(PdPunch_e::kNone) && w.options != nullptr &&
-        w.Option<DtPunchUnit>() != PdNumberOf(PdPunchUnit_e::kNone) && t.IsTab()) {
-        if (t.m_nPunch != PdNumberOf(PdPPSPunch_e::kNone))
-            changed |= w.Set(PdCheckPpsPunch,
-                             [](auto& e) { e.m_nPunch = PdNumberOf(PdPPSPunch_e::kNone); });
+    if (bodyPunch != PdPunch_e::kNone && w.options != nullptr &&
+        w.Option<DtPunchUnit>() != PdPunchUnit_e::kNone && t.IsTab()) {
+        if (t.m_nPunch != PdPPSPunch_e::kNone)
+            changed |= w.Set(PdCheckPpsPunch, [](auto& e) { e.m_nPunch = PdPPSPunch_e::kNone; });
         for (PdTrayData& sheet : t.m_insertedSheets)
-            if (sheet.m_nPunch != PdNumberOf(PdPPSPunch_e::kNone)) {
-                sheet.m_nPunch = PdNumberOf(PdPPSPunch_e::kNone);
+            if (sheet.m_nPunch != PdPPSPunch_e::kNone) {
+                sheet.m_nPunch = PdPPSPunch_e::kNone;
                 changed = true;
             }
     }
-    if ((Body<DtStaple>(core) == PdNumberOf(PdStaple_e::kNone) || IsOtherFold(fold)) &&
-        t.m_nFinishStapling != PdNumberOf(PdPPSFinishStapling_e::kOff))
-        changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) {
-            e.m_nFinishStapling = PdNumberOf(PdPPSFinishStapling_e::kOff);
-        });
-    if (Body<DtColorMode>(core) == PdNumberOf(PdColorMode_e::kGrayScale) && t.IsTab()) {
+    if ((Body<DtStaple>(core) == PdStaple_e::kNone || IsOtherFold(fold)) &&
+        t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
+        changed |= w.Set(PdCheckPpsFinishStapling,
+                         [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
+    if (Body<DtColorMode>(core) == PdColorMode_e::kGrayScale && t.IsTab()) {
         auto black = [&](PdTrayData& tab) {
             if (tab.m_tabData.m_nTextColor == PdNumberOf(PdTPPSTabTextColor_e::kBlack)) return;
             tab.m_tabData.m_nTextColor = PdNumberOf(PdTPPSTabTextColor_e::kBlack);
@@ -135,14 +123,12 @@ bool ApplyOutputRules(EntryWalk& w) {
     PdTrayData& t = w.Tray();
     bool changed = false;
     auto slotAuto = [&] {
-        changed |= w.Set(PdCheckPpsInputSlot,
-                         [](auto& e) { e.m_nTray = PdNumberOf(PdPPSInputSlot_e::kAuto); });
+        changed |= w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
     };
     bool const options = w.options != nullptr;
-    bool const postInserter =
-        options && w.Option<DtPostInserter>() == PdNumberOf(PdPostInserter_e::kCV_PI10);
-    unsigned int const bin = Body<DtOutputBin>(core);
-    unsigned int const fold = Body<DtFold>(core);
+    bool const postInserter = options && w.Option<DtPostInserter>() == PdPostInserter_e::kCV_PI10;
+    auto const bin = Body<DtOutputBin>(core);
+    auto const fold = Body<DtFold>(core);
 
     if (In(bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
            PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,
@@ -155,41 +141,37 @@ bool ApplyOutputRules(EntryWalk& w) {
         In(w.Option<DtSaddleStitcher>(), PdSaddleStitcher_e::kCV_SD10,
            PdSaddleStitcher_e::kCV_SD20))
         slotAuto();
-    if (Body<DtPerfectBindMode>(core) != PdNumberOf(PdPerfectBindMode_e::kNone)) {
-        if (PdConvertTray(static_cast<PdPPSInputSlot_e>(t.m_nTray)) ==
-            PdConvertTray(core.Member<DtPerfectBindTray>().Enum()))
+    if (Body<DtPerfectBindMode>(core) != PdPerfectBindMode_e::kNone) {
+        if (PdConvertTray(t.m_nTray) == PdConvertTray(core.Member<DtPerfectBindTray>().Enum()))
             slotAuto();
         if (t.IsPITray() && postInserter) slotAuto();
         if (IsStapled(core, t)) changed |= w.StapleAsBody();
         if (IsPunched(core, t)) changed |= w.PunchAsBody();
     }
-    for (bool const on : {Body<DtCrease>(core) != PdNumberOf(PdCrease_e::kOff),
-                          Body<DtSlit>(core) != PdNumberOf(PdSlit_e::kOff)}) {
+    for (bool const on :
+         {Body<DtCrease>(core) != PdCrease_e::kOff, Body<DtSlit>(core) != PdSlit_e::kOff}) {
         if (!on) continue;
         if (t.IsPITray() && postInserter) slotAuto();
         if (IsStapled(core, t)) changed |= w.StapleAsBody();
         if (IsPunched(core, t)) changed |= w.PunchAsBody();
     }
-    if ((Body<DtStaple>(core) != PdNumberOf(PdStaple_e::kNone) ||
-         bin == PdNumberOf(PdOutputBin_e::kMultiFoldSub)) &&
-        t.m_nPunch == PdNumberOf(PdPPSPunch_e::kGBCStreampunch))
+    if ((Body<DtStaple>(core) != PdStaple_e::kNone || bin == PdOutputBin_e::kMultiFoldSub) &&
+        t.m_nPunch == PdPPSPunch_e::kGBCStreampunch)
         changed |= w.PunchAsBody();
     bool const binWithoutStapling = In(
         bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
         PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
         PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub);
-    if (binWithoutStapling && t.m_nStaple > PdNumberOf(PdPPSStaple_e::kNone))
-        changed |= w.StapleAsBody();
-    if (binWithoutStapling && t.m_nFinishStapling != PdNumberOf(PdPPSFinishStapling_e::kOff))
-        changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) {
-            e.m_nFinishStapling = PdNumberOf(PdPPSFinishStapling_e::kOff);
-        });
+    if (binWithoutStapling && t.m_nStaple > PdPPSStaple_e::kNone) changed |= w.StapleAsBody();
+    if (binWithoutStapling && t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
+        changed |= w.Set(PdCheckPpsFinishStapling,
+                         [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
     if (In(t.m_nPunch, PdPPSPunch_e::k2Holes, PdPPSPunch_e::k3Holes, PdPPSPunch_e::k4Holes) &&
         options) {
-        unsigned int const punchUnit = w.Option<DtPunchUnit>();
-        if (w.Option<DtMultiFolder>() != PdNumberOf(PdMultiFolder_e::kNone)) {
-            if (bin == PdNumberOf(PdOutputBin_e::kMultiFoldSub)) changed |= w.PunchAsBody();
-        } else if (punchUnit != PdNumberOf(PdPunchUnit_e::kNone) &&
+        auto const punchUnit = w.Option<DtPunchUnit>();
+        if (w.Option<DtMultiFolder>() != PdMultiFolder_e::kNone) {
+            if (bin == PdOutputBin_e::kMultiFoldSub) changed |= w.PunchAsBody();
+        } else if (punchUnit != PdPunchUnit_e::kNone &&
                    In(bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
                       PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
                       PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
@@ -198,33 +180,32 @@ bool ApplyOutputRules(EntryWalk& w) {
         }
         if (In(punchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
                PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H) &&
-            bin == PdNumberOf(PdOutputBin_e::kStaplerSub))
+            bin == PdOutputBin_e::kStaplerSub)
             changed |= w.PunchAsBody();
     }
-    if (t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kPrintDoubleSided) &&
-        Body<DtSeparation>(core) == PdNumberOf(PdSeparation_e::kTrue))
-        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) {
-            e.m_nPrintType = PdNumberOf(PdPPSPrintType_e::kSameAsBody);
-        });
-    if (Body<DtRingBinding>(core) == PdNumberOf(PdRingBinding_e::kTrue)) {
+    if (t.m_nPrintType == PdPPSPrintType_e::kPrintDoubleSided &&
+        Body<DtSeparation>(core) == PdSeparation_e::kTrue)
+        changed |= w.Set(PdCheckPpsPrintType,
+                         [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
+    if (Body<DtRingBinding>(core) == PdRingBinding_e::kTrue) {
         if (t.IsPITray() && options &&
             In(w.Option<DtRingBinder>(), PdRingBinder_e::kCV_RB10, PdRingBinder_e::kCV_RB10_MF10))
             slotAuto();
-        if (t.m_nPunch > PdNumberOf(PdPPSPunch_e::kNone)) changed |= w.PunchAsBody();
-        if (t.m_nStaple > PdNumberOf(PdPPSStaple_e::kNone)) changed |= w.StapleAsBody();
-        if (t.m_nFeedDir == PdNumberOf(PdPPSFeedDir_e::kShortEdge))
-            changed |= w.Set(PdCheckPpsFeedDir,
-                             [](auto& e) { e.m_nFeedDir = PdNumberOf(PdPPSFeedDir_e::kLongEdge); });
+        if (t.m_nPunch > PdPPSPunch_e::kNone) changed |= w.PunchAsBody();
+        if (t.m_nStaple > PdPPSStaple_e::kNone) changed |= w.StapleAsBody();
+        if (t.m_nFeedDir == PdPPSFeedDir_e::kShortEdge)
+            changed |=
+                w.Set(PdCheckPpsFeedDir, [](auto& e) { e.m_nFeedDir = PdPPSFeedDir_e::kLongEdge; });
     }
-    if (Body<DtPunch>(core) == PdNumberOf(PdPunch_e::kGBCStreampunch) && t.IsPITray()) slotAuto();
-    if ((Body<DtPIFrontCoverTray>(core) != PdNumberOf(PdPIFrontCoverTray_e::kNone) ||
-         Body<DtPIBackCoverTray>(core) != PdNumberOf(PdPIBackCoverTray_e::kNone)) &&
-        (t.m_nPunch == PdNumberOf(PdPPSPunch_e::kGBCStreampunch) ||
-         (t.m_nPunch == PdNumberOf(PdPPSPunch_e::kSameAsBody) &&
-          Body<DtPunch>(core) == PdNumberOf(PdPunch_e::kGBCStreampunch))))
+    if (Body<DtPunch>(core) == PdPunch_e::kGBCStreampunch && t.IsPITray()) slotAuto();
+    if ((Body<DtPIFrontCoverTray>(core) != PdPIFrontCoverTray_e::kNone ||
+         Body<DtPIBackCoverTray>(core) != PdPIBackCoverTray_e::kNone) &&
+        (t.m_nPunch == PdPPSPunch_e::kGBCStreampunch ||
+         (t.m_nPunch == PdPPSPunch_e::kSameAsBody &&
+          Body<DtPunch>(core) == PdPunch_e::kGBCStreampunch)))
         changed |= w.PunchAsBody();
-    if (Body<DtPIFrontCoverTray>(core) != PdNumberOf(PdPIFrontCoverTray_e::kNone) &&
-        t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage) && t.IsPITray())
+    if (Body<DtPIFrontCoverTray>(core) != PdPIFrontCoverTray_e::kNone &&
+        t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage && t.IsPITray())
         slotAuto();
     return changed;
 }
@@ -249,9 +230,9 @@ bool ApplySizeAndMediaRules(EntryWalk& w) {
     if (IsSingleSided(core, t)) {
         std::list<PdCheckPpsConstraints_e> none;
         PpsCheck check{w.core, w.options, w.profiles, w.pageSizes, w.entry, none, 0};
-        changed |= FitPpsMedia(
-            check, PdMediaDataConstraintFaceDown, PdCheckPpsPrintType,
-            [](auto& e) { e.m_nPrintType = PdNumberOf(PdPPSPrintType_e::kInsertBlankSheet); });
+        changed |=
+            FitPpsMedia(check, PdMediaDataConstraintFaceDown, PdCheckPpsPrintType,
+                        [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kInsertBlankSheet; });
     }
     return changed;
 }
@@ -263,21 +244,19 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
     bool changed = false;
     if (In(t.m_nPrintType, PdPPSPrintType_e::kPrintSingleSided,
            PdPPSPrintType_e::kPrintDoubleSided) &&
-        Body<DtImposQuality>(core) == PdNumberOf(PdImposQuality_e::kHigh))
-        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) {
-            e.m_nPrintType = PdNumberOf(PdPPSPrintType_e::kSameAsBody);
-        });
+        Body<DtImposQuality>(core) == PdImposQuality_e::kHigh)
+        changed |= w.Set(PdCheckPpsPrintType,
+                         [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
     auto const bodyTray = core.Member<DtInputSlot>().Enum();
     if (PdGetMediaData(bodyTray, core).m_nType == PdMediaTypeAuto_e::kEnvelope) {
-        if (t.m_nStaple != PdNumberOf(PdPPSStaple_e::kSameAsBody)) changed |= w.StapleAsBody();
-        if (t.m_nPunch != PdNumberOf(PdPPSPunch_e::kSameAsBody)) changed |= w.PunchAsBody();
-        if (t.m_nFinishStapling != PdNumberOf(PdPPSFinishStapling_e::kOff))
-            changed |= w.Set(PdCheckPpsFinishStapling, [](auto& e) {
-                e.m_nFinishStapling = PdNumberOf(PdPPSFinishStapling_e::kOff);
-            });
-        if (t.m_nGlossy != PdNumberOf(PdPPSGlossy_e::kSameAsBody))
-            changed |= w.Set(PdCheckPpsGlossy,
-                             [](auto& e) { e.m_nGlossy = PdNumberOf(PdPPSGlossy_e::kSameAsBody); });
+        if (t.m_nStaple != PdPPSStaple_e::kSameAsBody) changed |= w.StapleAsBody();
+        if (t.m_nPunch != PdPPSPunch_e::kSameAsBody) changed |= w.PunchAsBody();
+        if (t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
+            changed |= w.Set(PdCheckPpsFinishStapling,
+                             [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
+        if (t.m_nGlossy != PdPPSGlossy_e::kSameAsBody)
+            changed |=
+                w.Set(PdCheckPpsGlossy, [](auto& e) { e.m_nGlossy = PdPPSGlossy_e::kSameAsBody; });
     }
     // Without printer data the profiles are unknown, not missing: the entry keeps its profile.
     if (printerData != nullptr && t.m_nPaperProfile != 0 &&
@@ -287,11 +266,10 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
             e.SetToPaperProfile(nullptr);
         });
     changed |= w.Check(PdCheckPpsAll);
-    if (Body<DtPageSpecificRepeatMode>(core) == PdNumberOf(PdPageSpecificRepeatMode_e::kOn) &&
-        t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kTab))
-        changed |= w.Set(PdCheckPpsPrintType, [](auto& e) {
-            e.m_nPrintType = PdNumberOf(PdPPSPrintType_e::kSameAsBody);
-        });
+    if (Body<DtPageSpecificRepeatMode>(core) == PdPageSpecificRepeatMode_e::kOn &&
+        t.m_nPrintType == PdPPSPrintType_e::kTab)
+        changed |= w.Set(PdCheckPpsPrintType,
+                         [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
     return changed;
 }
 
@@ -299,15 +277,15 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
 bool IsSupersededBlankSheet(EntryWalk const& w) {
     PdCoreData const& core = w.core;
     PdTrayData const& t = w.entry.m_value;
-    if (t.m_nPrintType != PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage)) return false;
-    if (w.options != nullptr && w.Option<DtBinder>() == PdNumberOf(PdBinder_e::kCV_PB10) &&
-        (Body<DtPerfectBindTray>(core) != PdNumberOf(PdPerfectBindTray_e::kPBTray) ||
+    if (t.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage) return false;
+    if (w.options != nullptr && w.Option<DtBinder>() == PdBinder_e::kCV_PB10 &&
+        (Body<DtPerfectBindTray>(core) != PdPerfectBindTray_e::kPBTray ||
          In(Body<DtPerfectBindMode>(core), PdPerfectBindMode_e::k1In1Port,
             PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
             PdPerfectBindMode_e::k3In1)))
         return true;
-    return Body<DtFrontCoverTray>(core) != PdNumberOf(PdFrontCoverTray_e::kNone) &&
-           t.m_nTray <= PdNumberOf(PdPPSInputSlot_e::kMBT);
+    return Body<DtFrontCoverTray>(core) != PdFrontCoverTray_e::kNone &&
+           t.m_nTray <= PdPPSInputSlot_e::kMBT;
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ PdRangeOf<PdTrayData> PpsConstraintsEntry(void (*change)(PdTrayData&)) {
 
 PdRangeOf<PdTrayData> PpsConstraintsTab(unsigned char colour) {
     PdRangeOf<PdTrayData> entry = PpsA4Entry();
-    entry.m_value.m_nPrintType = 5;
+    entry.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     entry.m_value.m_tabData.m_nTextColor = colour;
     PdTrayData sheet;
-    sheet.m_nPrintType = 5;
+    sheet.m_nPrintType = PdPPSPrintType_e::kTab;
     sheet.m_tabData.m_nTextColor = colour;
     entry.m_value.m_insertedSheets.push_back(sheet);
     return entry;
@@ -72,46 +72,48 @@ const PpsConstraintsCase kPpsConstraintsCases[] = {
     {"empty list", [](PdCoreData&) {}, {}, {}},
     {"2-up layout: no per-page settings",
      [](PdCoreData& c) { PpsSet<DtLayout>(c, PdLayout_e::k2in1); },
-     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 7; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kPITray1; })},
      {"pt0 slot7 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"}},
     {"booklet examines only blank sheets before the first page",
      [](PdCoreData& c) { PpsSet<DtLayout>(c, PdLayout_e::kBooklet); },
      {PpsConstraintsEntry([](PdTrayData& t) {
-          t.m_nPrintType = 1;
-          t.m_nStaple = 4;
-          t.m_nPunch = 2;
+          t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage;
+          t.m_nStaple = PdPPSStaple_e::k1Staple;
+          t.m_nPunch = PdPPSPunch_e::k2Holes;
       }),
-      PpsConstraintsEntry([](PdTrayData& t) { t.m_nStaple = 4; })},
+      PpsConstraintsEntry([](PdTrayData& t) { t.m_nStaple = PdPPSStaple_e::k1Staple; })},
      {"pt1 slot1 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r0",
       "pt0 slot0 sheets0 size1/A4 prof0 p0 s4 fs0 feed0 g0 r1"}},
     {"job punch pattern replaces another pattern",
      [](PdCoreData& c) { PpsSet<DtPunch>(c, PdPunch_e::k3Holes); },
-     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = 2; }),
-      PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = 1; }), PpsA4Entry()},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = PdPPSPunch_e::k2Holes; }),
+      PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = PdPPSPunch_e::kNone; }), PpsA4Entry()},
      {"pt0 slot0 sheets0 size1/A4 prof0 p3 s0 fs0 feed0 g0 r1",
       "pt0 slot0 sheets0 size1/A4 prof0 p1 s0 fs0 feed0 g0 r1", kA4}},
     {"fold removes per-page staples and punches",
      [](PdCoreData& c) { PpsSet<DtFold>(c, PdFold_e::kCenterFold); },
      {PpsConstraintsEntry([](PdTrayData& t) {
-         t.m_nStaple = 4;
-         t.m_nPunch = 2;
+         t.m_nStaple = PdPPSStaple_e::k1Staple;
+         t.m_nPunch = PdPPSPunch_e::k2Holes;
      })},
      {kA4}},
     {"separation makes double-sided pages follow the job",
      [](PdCoreData& c) { PpsSet<DtSeparation>(c, PdSeparation_e::kTrue); },
-     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 4; })},
+     {PpsConstraintsEntry(
+         [](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kPrintDoubleSided; })},
      {kA4}},
     {"ring binding feeds long edge first",
      [](PdCoreData& c) { PpsSet<DtRingBinding>(c, PdRingBinding_e::kTrue); },
-     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nFeedDir = 2; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nFeedDir = PdPPSFeedDir_e::kShortEdge; })},
      {"pt0 slot0 sheets0 size1/A4 prof0 p0 s0 fs0 feed1 g0 r1"}},
     {"high quality imposition: sides follow the job",
      [](PdCoreData& c) { PpsSet<DtImposQuality>(c, PdImposQuality_e::kHigh); },
-     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 3; })},
+     {PpsConstraintsEntry(
+         [](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided; })},
      {kA4}},
     {"face-down media refused: automatic tray",
      [](PdCoreData& c) { PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine); },
-     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 1; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kTray1; })},
      {kA4},
      PdMediaDataConstraintFaceDown},
     {"face-down media refused everywhere: blank sheet",
@@ -119,7 +121,7 @@ const PpsConstraintsCase kPpsConstraintsCases[] = {
          PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine);
          PpsSet<DtMediaTypeAuto>(c, PdMediaTypeAuto_e::kFine);
      },
-     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 1; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kTray1; })},
      {"pt2 slot1 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
      PdMediaDataConstraintFaceDown},
     {"face up: no face-down media test",
@@ -128,18 +130,20 @@ const PpsConstraintsCase kPpsConstraintsCases[] = {
          PpsSet<DtMediaTypeTray1>(c, PdMediaTypeTray1_e::kFine);
          PpsSet<DtMediaTypeAuto>(c, PdMediaTypeAuto_e::kFine);
      },
-     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 1; })},
+     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kTray1; })},
      {"pt0 slot1 sheets0 size1/A4 prof0 p0 s0 fs0 feed0 g0 r1"},
      PdMediaDataConstraintFaceDown},
     {"front cover tray takes over blank sheets before the first page",
      [](PdCoreData& c) { PpsSet<DtFrontCoverTray>(c, PdFrontCoverTray_e::kTray1); },
-     {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; }),
-      PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; }),
+     {PpsConstraintsEntry(
+          [](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage; }),
+      PpsConstraintsEntry(
+          [](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage; }),
       PpsConstraintsEntry([](PdTrayData& t) {
-          t.m_nPrintType = 1;
-          t.m_nTray = 7;
+          t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage;
+          t.m_nTray = PdPPSInputSlot_e::kPITray1;
       }),
-      PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 7; })},
+      PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kPITray1; })},
      {"pt1 slot7 sheets1 size1/A4 prof0 p0 s0 fs0 feed0 g0 r0", kA4}},
     {"repeated per-page settings have no tab pages",
      [](PdCoreData& c) { PpsSet<DtPageSpecificRepeatMode>(c, PdPageSpecificRepeatMode_e::kOn); },
@@ -185,13 +189,18 @@ TEST(PpsConstraints, PerfectBinderRemovesBlankSheetsBeforeTheFirstPage) {
     PpsSet<DtPerfectBindTray>(core, PdPerfectBindTray_e::kTray1);
     PdInstallableOptions options;
     options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
-    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; }),
-                 PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; }),
-                 PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = 7; })});
+    Store(core,
+          {PpsConstraintsEntry(
+               [](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage; }),
+           PpsConstraintsEntry(
+               [](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage; }),
+           PpsConstraintsEntry([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kPITray1; })});
     EXPECT_TRUE(RunCheck(core, &options));
     EXPECT_EQ(Load(core), std::vector<std::string>{kA4});
     // Without the binder's data the entries stay.
-    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPrintType = 1; })});
+    Store(core, {PpsConstraintsEntry([](PdTrayData& t) {
+              t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage;
+          })});
     EXPECT_FALSE(RunCheck(core, nullptr) && Load(core).empty());
 }
 
@@ -218,7 +227,7 @@ TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
     PpsSet<DtPunch>(core, PdPunch_e::k3Holes);
-    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = 2; })});
+    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = PdPPSPunch_e::k2Holes; })});
     // A count beyond the stored entries: the list cannot be read completely.
     std::vector<unsigned char> bytes(
         core.Member<DtPageSpecificTrays>().Val(),
@@ -254,7 +263,7 @@ TEST(PpsConstraints, NothingWhileTheListItselfIsBeingSet) {
     PpsOpenCatalogues const open;
     PdCoreData core = PpsBody();
     PpsSet<DtPunch>(core, PdPunch_e::k3Holes);
-    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = 2; })});
+    Store(core, {PpsConstraintsEntry([](PdTrayData& t) { t.m_nPunch = PdPPSPunch_e::k2Holes; })});
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     params.m_stack.push_back(PdDataTraitReference(core.Member<DtPageSpecificTrays>()));

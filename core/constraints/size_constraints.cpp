@@ -34,7 +34,7 @@ std::uint64_t TenthsOfPoint(std::uint64_t micrometres) {
 }
 
 void SetNamedSize(PdTrayData& tray, PdPageSize_e size, char const* name, TvDimension const& d) {
-    tray.m_nPageSize = static_cast<unsigned char>(PdNumberOf(size));
+    tray.m_nPageSize = size;
     tray.m_paperCode = name;
     tray.m_nWidth = d.width;
     tray.m_nHeight = d.height;

@@ -253,7 +253,7 @@ TEST(SetBestSizeBasedOn, LetterForInchPaperA4OtherwiseTheBodyWhenAlreadySo) {
         PdCoreData core;
         core.Member<DtPageSize>().Set(static_cast<PdPageSize_e>(c.bodySize));
         PdRangeOf<PdTrayData> range;
-        range.m_value.m_nPageSize = 5;
+        range.m_value.m_nPageSize = PdPageSize_e::kB5;
         range.m_value.m_paperCode = "B5";
         SetBestSizeBasedOn(core, nullptr, range, Page(c.finalSize, 0), PdPaperSizeConstraintDuplex,
                            sizes);

@@ -226,13 +226,13 @@ PdFinalPageSize PdGetFinalPageSize(PdCoreData const& record, PdRangeOf<PdTrayDat
     if (tray.IsPageSizeSameAsBody()) {
         PdFinalPageSize result = PdGetFinalPageSize(record);
         result.m_nSource = PdFinalPageSizeFromPerPageSetting;
-        if (tray.m_nFeedDir != PdNumberOf(PdPPSFeedDir_e::kAuto))
-            result.m_nFeedDir = static_cast<PdFeedDir_e>(tray.m_nFeedDir);
+        if (tray.m_nFeedDir != PdPPSFeedDir_e::kAuto)
+            result.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(tray.m_nFeedDir);
         return result;
     }
     PdFinalPageSize result;
-    result.m_nPageSize = static_cast<PdPageSize_e>(tray.m_nPageSize);
-    result.m_nFeedDir = static_cast<PdFeedDir_e>(tray.m_nFeedDir);
+    result.m_nPageSize = tray.m_nPageSize;
+    result.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(tray.m_nFeedDir);
     result.m_nWidth = tray.m_nWidth;
     result.m_nHeight = tray.m_nHeight;
     result.m_nSource = tray.IsPageSizeByPaperProfile() ? PdFinalPageSizeFromPerPagePaperProfile

@@ -126,7 +126,7 @@ TEST(CalculatePageSizeFromLayout, ResultsStayUntouchedWithoutATableRow) {
 TEST(PdGetFinalPageSize, OfAPerPageSetting) {
     PdCoreData record = A4Record();
     PdRangeOf<PdTrayData> setting;
-    setting.m_value.m_nFeedDir = 2;
+    setting.m_value.m_nFeedDir = PdPPSFeedDir_e::kShortEdge;
     PdFinalPageSize f = PdGetFinalPageSize(record, setting);
     EXPECT_EQ(static_cast<unsigned>(f.m_nPageSize), 1u);
     EXPECT_EQ(f.m_nWidth, 210000u);

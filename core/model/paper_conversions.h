@@ -7,6 +7,7 @@
 
 #include "core/features/feature_types.h"
 #include "core/model/core_data.h"
+#include "core/model/setting_values.h"
 #include "util/dimension.h"
 
 // All trays in one numbering: 0 Auto, 1-5 Tray1-Tray5, 6 MBT, 7-8 PITray1-2, 9 PBTray; 10 none.
@@ -93,10 +94,11 @@ PdBinding_e PdGetBestOtherBindingSide(PdBinding_e binding, PdStaple_e staple, Pd
 
 bool PdIsPageSizeInPaperProfileRequired();
 // A paper profile is chosen whose paper has no size of its own.
+// `size` is a page size, or its number as a paper profile's size holds it.
 template <typename S>
 bool PdIsPaperProfileWithNoPageSize(unsigned short index, S size, unsigned int width,
                                     unsigned int height) {
-    return static_cast<unsigned int>(size) == sc_nNoPageSize && index != 0 && width == 0 &&
+    return PdEnumOfNumber<PdPageSize_e>(size) == sc_nNoPageSize && index != 0 && width == 0 &&
            height == 0;
 }
 bool PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_e kind, PdCoreData const& core);

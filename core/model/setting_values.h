@@ -32,10 +32,16 @@ constexpr std::underlying_type_t<E> PdNumberOf(E value) {
     return static_cast<std::underlying_type_t<E>>(value);
 }
 
-// The enumerator of E that storage or a table of numbers holds as `number`.
+// The enumerator of E that storage or a table of numbers holds as `number`; given an enumerator,
+// the one of E with the same number (a sibling setting or per-page field with the same options).
 template <typename E, typename N>
-requires(std::is_enum_v<E>&& std::is_integral_v<N>) constexpr E PdEnumOfNumber(N number) {
-    return static_cast<E>(number);
+requires(std::is_enum_v<E> && (std::is_integral_v<N> || std::is_enum_v<N>)) constexpr E
+    PdEnumOfNumber(N number) {
+    if constexpr (std::is_enum_v<N>) {
+        return static_cast<E>(PdNumberOf(number));
+    } else {
+        return static_cast<E>(number);
+    }
 }
 
 // The enumerators from `first` to `last` in order, for a walk over a run of options.

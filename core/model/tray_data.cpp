@@ -23,13 +23,12 @@ bool PdTrayData::IsPaperProfileWithNoPageSize() const {
 }
 
 bool PdTrayData::IsPageSizeSameAsBody() const {
-    return m_nPageSize == PdNumberOf(sc_nNoPageSize) && m_nWidth == 0 && m_nHeight == 0 &&
+    return m_nPageSize == sc_nNoPageSize && m_nWidth == 0 && m_nHeight == 0 &&
            m_paperCode == PdSameAsBodyPaperCode();
 }
 
 bool PdTrayData::IsPageSizeByPaperProfile() const {
-    const bool sizeKnown =
-        !(m_nPageSize == PdNumberOf(sc_nNoPageSize) && (m_nWidth == 0 || m_nHeight == 0));
+    const bool sizeKnown = !(m_nPageSize == sc_nNoPageSize && (m_nWidth == 0 || m_nHeight == 0));
     return m_nPaperProfile != 0 && sizeKnown && m_paperCode == PdPaperProfilePaperCode();
 }
 
@@ -38,7 +37,7 @@ void PdTrayData::SetToPaperProfile(PdPaperProfileData const* profile) {
         m_nPaperProfile = 0;
         return;
     }
-    m_nPageSize = static_cast<unsigned char>(profile->m_nPageSize);
+    m_nPageSize = profile->m_nPageSize;
     m_nPaperProfile = profile->m_nIndex;
     m_nMediaType = static_cast<unsigned char>(profile->m_nMediaType);
     m_nMediaWeight = static_cast<unsigned char>(profile->m_nMediaWeight);
@@ -47,7 +46,7 @@ void PdTrayData::SetToPaperProfile(PdPaperProfileData const* profile) {
         profile->m_szCustomMediaColorName,
         strnlen(profile->m_szCustomMediaColorName, sizeof profile->m_szCustomMediaColorName));
     m_nPrepunched = static_cast<unsigned char>(profile->m_nPrepunched);
-    m_nFeedDir = static_cast<unsigned char>(profile->m_nFeedDir);
+    m_nFeedDir = PdEnumOfNumber<PdPPSFeedDir_e>(profile->m_nFeedDir);
     m_nWidth = profile->m_nWidth;
     m_nHeight = profile->m_nHeight;
     if (!profile->IsPaperProfileWithNoPageSize()) m_paperCode = PdPaperProfilePaperCode();
@@ -55,7 +54,7 @@ void PdTrayData::SetToPaperProfile(PdPaperProfileData const* profile) {
 
 void PdTrayData::SetPageSizeToSameAsBody(DeselectPaperProfile_e deselect) {
     if (deselect == DeselectPaperProfile) SetToPaperProfile(nullptr);
-    m_nPageSize = PdNumberOf(sc_nNoPageSize);
+    m_nPageSize = sc_nNoPageSize;
     m_paperCode = PdSameAsBodyPaperCode();
     m_nWidth = 0;
     m_nHeight = 0;
@@ -68,7 +67,7 @@ void PdTrayData::SetToNormalPageSize(PdPageSizeData const* entry) {
         return;
     }
     m_paperCode.assign(entry->name, strnlen(entry->name, sizeof entry->name));
-    m_nPageSize = static_cast<unsigned char>(entry->pageSize);
+    m_nPageSize = entry->pageSize;
     m_nWidth = entry->width;
     m_nHeight = entry->height;
 }
@@ -76,7 +75,7 @@ void PdTrayData::SetToNormalPageSize(PdPageSizeData const* entry) {
 PdMediaData PdGetCurrentMediaData(PdCoreData const& record, PdRangeOf<PdTrayData> const& setting) {
     if (setting.m_value.IsPITray()) return {};
     PdInputSlot_e slot;
-    PdConvertTray(PdConvertTray(static_cast<PdPPSInputSlot_e>(setting.m_value.m_nTray)), slot);
+    PdConvertTray(PdConvertTray(setting.m_value.m_nTray), slot);
     if (slot == sc_nNoInputSlot) return {};
     return PdGetMediaData(slot, record);
 }

@@ -36,11 +36,11 @@ class PdTrayData {
 public:
     enum DeselectPaperProfile_e : unsigned int { DeselectPaperProfile = 0, KeepPaperProfile = 1 };
 
-    unsigned char m_nPrintType = 0;  // PdPPSPrintType_e
-    unsigned char m_nTray = 0;       // PdPPSInputSlot_e
+    PdPPSPrintType_e m_nPrintType{};
+    PdPPSInputSlot_e m_nTray{};
     unsigned short m_nSheets = 0;
     std::string m_paperCode;  // the "SameAsBody" or "PaperProfile" code, or a paper's name
-    unsigned char m_nPageSize = sc_nNoPageSize;
+    PdPageSize_e m_nPageSize = sc_nNoPageSize;
     unsigned int m_nWidth = 0;  // micrometres
     unsigned int m_nHeight = 0;
     unsigned short m_nPaperProfile = 0;
@@ -49,12 +49,12 @@ public:
     unsigned char m_nMediaColor = 0;
     std::string m_customColorName;
     unsigned char m_nPrepunched = 0;
-    unsigned char m_nPunch = 0;           // PdPPSPunch_e
-    unsigned char m_nStaple = 0;          // PdPPSStaple_e
-    unsigned char m_nFinishStapling = 0;  // PdPPSFinishStapling_e
-    unsigned char m_nFeedDir = 0;         // PdPPSFeedDir_e
-    unsigned char m_nGlossy = 0;          // PdPPSGlossy_e
-    unsigned short m_nPosition = 0;       // of an inserted tab sheet within its insertion
+    PdPPSPunch_e m_nPunch{};
+    PdPPSStaple_e m_nStaple{};
+    PdPPSFinishStapling_e m_nFinishStapling{};
+    PdPPSFeedDir_e m_nFeedDir{};
+    PdPPSGlossy_e m_nGlossy{};
+    unsigned short m_nPosition = 0;  // of an inserted tab sheet within its insertion
     PdTabSubData m_tabData;
     std::list<PdTrayData> m_insertedSheets;
 

@@ -6,6 +6,7 @@
 
 #include "core/model/paper_conversions.h"
 #include "core/model/paper_profile.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(PdMediaData, OfAPerPageSetting) {
     const Case cases[] = {{0, 7}, {3, 4}, {6, 6}, {7, 9}, {8, 9}, {9, 9}};
     for (const auto& c : cases) {
         PdRangeOf<PdTrayData> setting;
-        setting.m_value.m_nTray = static_cast<unsigned char>(c.tray);
+        setting.m_value.m_nTray = PdEnumOfNumber<PdPPSInputSlot_e>(c.tray);
         EXPECT_EQ(static_cast<unsigned>(PdGetCurrentMediaData(record, setting).m_nType), c.type)
             << c.tray;
     }
@@ -104,19 +105,19 @@ TEST(PdTrayData, DefaultsAndKinds) {
     EXPECT_FALSE(t.IsPageSizeByPaperProfile());
     EXPECT_EQ(t.m_paperCode, "\xFF");
     for (unsigned char type = 0; type < 9; ++type) {
-        t.m_nPrintType = type;
+        t.m_nPrintType = PdEnumOfNumber<PdPPSPrintType_e>(type);
         EXPECT_EQ(t.IsTab(), type >= 5 && type <= 7) << int(type);
         EXPECT_EQ(t.IsBlankInsert(), type == 1 || type == 2) << int(type);
     }
-    t.m_nTray = 7;
+    t.m_nTray = PdPPSInputSlot_e::kPITray1;
     EXPECT_TRUE(t.IsPITray());
-    t.m_nTray = 6;
+    t.m_nTray = PdPPSInputSlot_e::kMBT;
     EXPECT_FALSE(t.IsPITray());
 }
 
 TEST(PdTrayData, PaperProfileAndNormalSizes) {
     PdTrayData t;
-    t.m_nStaple = 3;
+    t.m_nStaple = PdPPSStaple_e::k1StapleRight;
     const PdPaperProfileData sized = TrayDataProfile(7, 1, 210000, 297000);
     t.SetToPaperProfile(&sized);
     EXPECT_TRUE(t.IsPageSizeByPaperProfile());

@@ -22,6 +22,31 @@ T Read(unsigned char const* data, unsigned long length, unsigned long& position,
     return PdReadFromByteStream<T>(data, length, position, defaultValue);
 }
 
+// An enumerated field of a per-page setting travels as one byte.
+template <typename E>
+requires std::is_enum_v<E>
+void WriteByte(E value, unsigned char* buffer, unsigned long length, unsigned long& position) {
+    Write(static_cast<unsigned char>(PdNumberOf(value)), buffer, length, position);
+}
+
+template <typename... E>
+void WriteBytes(unsigned char* buffer, unsigned long length, unsigned long& position, E... values) {
+    (WriteByte(values, buffer, length, position), ...);
+}
+
+template <typename E>
+requires std::is_enum_v<E>
+void ReadByte(E& value, unsigned char const* data, unsigned long length, unsigned long& position,
+              unsigned char defaultValue = 0) {
+    value = PdEnumOfNumber<E>(Read<unsigned char>(data, length, position, defaultValue));
+}
+
+template <typename... E>
+void ReadBytes(unsigned char const* data, unsigned long length, unsigned long& position,
+               E&... fields) {
+    (ReadByte(fields, data, length, position), ...);
+}
+
 void WriteEntry(PdRangeOf<unsigned int> const& entry, unsigned char* buffer, unsigned long length,
                 unsigned long& position) {
     Write(entry.m_value, buffer, length, position);
@@ -31,20 +56,18 @@ void WriteEntry(PdRangeOf<unsigned int> const& entry, unsigned char* buffer, uns
 void WriteEntry(PdRangeOf<PdTrayData> const& entry, unsigned char* buffer, unsigned long length,
                 unsigned long& position) {
     PdTrayData const& t = entry.m_value;
-    for (unsigned char byte : {t.m_nPrintType, t.m_nPunch, t.m_nStaple, t.m_nFinishStapling,
-                               t.m_nFeedDir, t.m_nGlossy}) {
-        Write(byte, buffer, length, position);
-    }
+    WriteBytes(buffer, length, position, t.m_nPrintType, t.m_nPunch, t.m_nStaple,
+               t.m_nFinishStapling, t.m_nFeedDir, t.m_nGlossy);
     Write(t.m_nPaperProfile, buffer, length, position);
     for (unsigned char byte : {t.m_nMediaType, t.m_nMediaWeight, t.m_nMediaColor}) {
         Write(byte, buffer, length, position);
     }
     Write(t.m_customColorName, buffer, length, position);
     Write(t.m_nPrepunched, buffer, length, position);
-    Write(t.m_nTray, buffer, length, position);
+    WriteByte(t.m_nTray, buffer, length, position);
     Write(t.m_nSheets, buffer, length, position);
     Write(t.m_paperCode, buffer, length, position);
-    Write(t.m_nPageSize, buffer, length, position);
+    WriteByte(t.m_nPageSize, buffer, length, position);
     Write(t.m_nWidth, buffer, length, position);
     Write(t.m_nHeight, buffer, length, position);
     WriteSubTabData(t.m_tabData, buffer, length, position);
@@ -52,10 +75,8 @@ void WriteEntry(PdRangeOf<PdTrayData> const& entry, unsigned char* buffer, unsig
     Write(static_cast<unsigned char>(sheets), buffer, length, position);
     auto sheet = t.m_insertedSheets.begin();
     for (std::size_t i = 0; i < sheets; ++i, ++sheet) {
-        for (unsigned char byte :
-             {sheet->m_nPunch, sheet->m_nStaple, sheet->m_nFinishStapling, sheet->m_nGlossy}) {
-            Write(byte, buffer, length, position);
-        }
+        WriteBytes(buffer, length, position, sheet->m_nPunch, sheet->m_nStaple,
+                   sheet->m_nFinishStapling, sheet->m_nGlossy);
         Write(sheet->m_nPosition, buffer, length, position);
         WriteSubTabData(sheet->m_tabData, buffer, length, position);
     }
@@ -82,32 +103,27 @@ bool EncodeList(std::list<T> const& list, unsigned char* buffer, unsigned long l
 
 void ReadTrayEntry(PdTrayData& t, unsigned char const* data, unsigned long length,
                    unsigned long& position, bool withoutColourName) {
-    t.m_nPrintType = Read<unsigned char>(data, length, position);
-    for (unsigned char* byte :
-         {&t.m_nPunch, &t.m_nStaple, &t.m_nFinishStapling, &t.m_nFeedDir, &t.m_nGlossy}) {
-        *byte = Read<unsigned char>(data, length, position);
-    }
+    ReadBytes(data, length, position, t.m_nPrintType, t.m_nPunch, t.m_nStaple, t.m_nFinishStapling,
+              t.m_nFeedDir, t.m_nGlossy);
     t.m_nPaperProfile = Read<unsigned short>(data, length, position);
     for (unsigned char* byte : {&t.m_nMediaType, &t.m_nMediaWeight, &t.m_nMediaColor}) {
         *byte = Read<unsigned char>(data, length, position);
     }
     if (!withoutColourName) t.m_customColorName = Read<std::string>(data, length, position);
     t.m_nPrepunched = Read<unsigned char>(data, length, position);
-    t.m_nTray = Read<unsigned char>(data, length, position);
+    ReadByte(t.m_nTray, data, length, position);
     t.m_nSheets = Read<unsigned short>(data, length, position);
     t.m_paperCode = Read<std::string>(data, length, position, std::string(PdSameAsBodyPaperCode()));
-    t.m_nPageSize = Read<unsigned char>(data, length, position, 26);
+    ReadByte(t.m_nPageSize, data, length, position, 26);
     t.m_nWidth = Read<unsigned int>(data, length, position);
     t.m_nHeight = Read<unsigned int>(data, length, position);
     ReadSubTabData(t.m_tabData, data, length, position);
     const auto sheets = Read<unsigned char>(data, length, position);
     for (unsigned i = 0; i < sheets && position < length; ++i) {
         PdTrayData& sheet = t.m_insertedSheets.emplace_back();
-        sheet.m_nPrintType = PdNumberOf(PdPPSPrintType_e::kTab);
-        for (unsigned char* byte :
-             {&sheet.m_nPunch, &sheet.m_nStaple, &sheet.m_nFinishStapling, &sheet.m_nGlossy}) {
-            *byte = Read<unsigned char>(data, length, position);
-        }
+        sheet.m_nPrintType = PdPPSPrintType_e::kTab;
+        ReadBytes(data, length, position, sheet.m_nPunch, sheet.m_nStaple, sheet.m_nFinishStapling,
+                  sheet.m_nGlossy);
         sheet.m_nPosition = Read<unsigned short>(data, length, position);
         ReadSubTabData(sheet.m_tabData, data, length, position);
     }
@@ -193,20 +209,18 @@ namespace {
 
 // Among entries whose first ranges begin on the same page.
 int SamePageRank(PdTrayData const& t) {
-    bool const tab = t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kTab);
+    bool const tab = t.m_nPrintType == PdPPSPrintType_e::kTab;
     if (tab && t.m_tabData.m_nInsertion == PdNumberOf(PdTPPSInsert_e::kBefore)) return 0;
     if (tab && t.m_tabData.m_nInsertion == PdNumberOf(PdTPPSInsert_e::kAfter)) return 3;
-    if (t.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankSheet)) return 1;
+    if (t.m_nPrintType == PdPPSPrintType_e::kInsertBlankSheet) return 1;
     return 2;
 }
 
 }  // namespace
 
 bool operator<(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b) {
-    if (b.m_value.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage))
-        return false;
-    if (a.m_value.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage))
-        return true;
+    if (b.m_value.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage) return false;
+    if (a.m_value.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage) return true;
     if (b.m_ranges.empty()) return false;
     if (a.m_ranges.empty()) return true;
     PdPageRange const& ra = a.m_ranges.front();

@@ -14,7 +14,7 @@ TrayListsBytes Encode(PdTrayRanges_t const& list, unsigned long length = 200) {
     return buffer;
 }
 
-PdRangeOf<PdTrayData> TrayListsEntry(unsigned char printType,
+PdRangeOf<PdTrayData> TrayListsEntry(PdPPSPrintType_e printType,
                                      std::vector<std::pair<int, int>> pages) {
     PdRangeOf<PdTrayData> e;
     e.m_value.m_nPrintType = printType;
@@ -26,20 +26,20 @@ PdRangeOf<PdTrayData> TrayListsEntry(unsigned char printType,
 
 // Every field distinct, with one inserted sheet.
 PdRangeOf<PdTrayData> FullEntry() {
-    auto e = TrayListsEntry(5, {{5, 5}});
+    auto e = TrayListsEntry(PdPPSPrintType_e::kTab, {{5, 5}});
     PdTrayData& t = e.m_value;
-    t.m_nPunch = 2;
-    t.m_nStaple = 3;
-    t.m_nFinishStapling = 1;
-    t.m_nFeedDir = 2;
-    t.m_nGlossy = 1;
+    t.m_nPunch = PdPPSPunch_e::k2Holes;
+    t.m_nStaple = PdPPSStaple_e::k1StapleRight;
+    t.m_nFinishStapling = PdPPSFinishStapling_e::kOn;
+    t.m_nFeedDir = PdPPSFeedDir_e::kShortEdge;
+    t.m_nGlossy = PdPPSGlossy_e::kOff;
     t.m_nPaperProfile = 0x0102;
     t.m_nMediaType = 1;
     t.m_nMediaWeight = 2;
     t.m_nMediaColor = 3;
     t.m_customColorName = "Ab";
     t.m_nPrepunched = 1;
-    t.m_nTray = 4;
+    t.m_nTray = PdPPSInputSlot_e::kTray4;
     t.m_nSheets = 3;
     t.m_nWidth = 200000;
     t.m_nHeight = 300000;
@@ -49,10 +49,10 @@ PdRangeOf<PdTrayData> FullEntry() {
     t.m_tabData.m_nTextColor = 6;
     t.m_tabData.SetTabText("T");
     PdTrayData& sheet = t.m_insertedSheets.emplace_back();
-    sheet.m_nPrintType = 5;
-    sheet.m_nPunch = 1;
-    sheet.m_nStaple = 2;
-    sheet.m_nGlossy = 2;
+    sheet.m_nPrintType = PdPPSPrintType_e::kTab;
+    sheet.m_nPunch = PdPPSPunch_e::kNone;
+    sheet.m_nStaple = PdPPSStaple_e::k1StapleLeft;
+    sheet.m_nGlossy = PdPPSGlossy_e::kOn;
     sheet.m_nPosition = 1;
     sheet.m_tabData.m_nTabType = 1;
     sheet.m_tabData.m_nInsertion = 2;
@@ -128,7 +128,7 @@ TEST(PdTrayLists, FormEntryAndEmptyList) {
     TrayListsBytes empty(8, 0xEE);
     EXPECT_TRUE(PdEncodeFromList(PdFormRanges_t{}, empty.data(), empty.size(), nullptr));
     EXPECT_EQ(empty, TrayListsBytes(8, 0));
-    PdTrayRanges_t trays = {TrayListsEntry(0, {{1, 1}})};
+    PdTrayRanges_t trays = {TrayListsEntry(PdPPSPrintType_e::kSameAsBody, {{1, 1}})};
     EXPECT_TRUE(PdDecodeToList(empty.data(), empty.size(), trays, false, false));
     EXPECT_TRUE(trays.empty());
 }
@@ -159,8 +159,9 @@ TEST(PdTrayLists, ShortOrOversizedDataGivesDefaultsAndFalse) {
 }
 
 TEST(PdTrayLists, TooLongListIsCutAtAnEntryBoundary) {
-    const PdTrayRanges_t list = {TrayListsEntry(3, {{1, 1}}), TrayListsEntry(3, {{2, 2}}),
-                                 TrayListsEntry(3, {{3, 3}})};
+    const PdTrayRanges_t list = {TrayListsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}}),
+                                 TrayListsEntry(PdPPSPrintType_e::kPrintSingleSided, {{2, 2}}),
+                                 TrayListsEntry(PdPPSPrintType_e::kPrintSingleSided, {{3, 3}})};
     // Each of these entries takes 40 bytes: room for the count, two entries and a bit.
     constexpr unsigned long kEntry = 40;
     TrayListsBytes buffer(2 + 3 * kEntry);
@@ -173,7 +174,7 @@ TEST(PdTrayLists, TooLongListIsCutAtAnEntryBoundary) {
 }
 
 TEST(PdTrayLists, AtMost255InsertedSheetsAreStored) {
-    auto e = TrayListsEntry(5, {{1, 1}});
+    auto e = TrayListsEntry(PdPPSPrintType_e::kTab, {{1, 1}});
     e.m_value.m_tabData.m_nInsertion = 1;
     e.m_value.m_insertedSheets.resize(300);
     TrayListsBytes buffer(4000);
@@ -185,15 +186,16 @@ TEST(PdTrayLists, AtMost255InsertedSheetsAreStored) {
 }
 
 TEST(PdTrayLists, DecodingDropsOrStripsTabs) {
-    auto pageless = TrayListsEntry(5, {});
-    auto noTab = TrayListsEntry(5, {{2, 2}});
+    auto pageless = TrayListsEntry(PdPPSPrintType_e::kTab, {});
+    auto noTab = TrayListsEntry(PdPPSPrintType_e::kTab, {{2, 2}});
     noTab.m_value.m_tabData.m_nPageMode = 1;
-    auto tab = TrayListsEntry(6, {{3, 3}});
+    auto tab = TrayListsEntry(PdPPSPrintType_e::kInsertTabBefore, {{3, 3}});
     tab.m_value.m_tabData.m_nInsertion = 1;
     tab.m_value.m_tabData.m_nTabPosition = 2;
     tab.m_value.m_tabData.SetTabText("Index");
     tab.m_value.m_insertedSheets.resize(2);
-    const TrayListsBytes buffer = Encode({pageless, noTab, tab, TrayListsEntry(0, {{4, 4}})}, 400);
+    const TrayListsBytes buffer = Encode(
+        {pageless, noTab, tab, TrayListsEntry(PdPPSPrintType_e::kSameAsBody, {{4, 4}})}, 400);
 
     PdTrayRanges_t plain;
     EXPECT_TRUE(PdDecodeToList(buffer.data(), buffer.size(), plain, false, false));
@@ -219,23 +221,23 @@ TEST(PdTrayLists, GetCountReadsTheLeadingWord) {
 }
 
 PdRangeOf<PdTrayData> Tab(unsigned char insertion, int from, int to) {
-    auto e = TrayListsEntry(5, {{from, to}});
+    auto e = TrayListsEntry(PdPPSPrintType_e::kTab, {{from, to}});
     e.m_value.m_tabData.m_nInsertion = insertion;
     return e;
 }
 
 TEST(PdTrayLists, SortOrderIsStrictAndWeak) {
     const std::vector<PdRangeOf<PdTrayData>> entries = {
-        TrayListsEntry(1, {{9, 9}}),
-        TrayListsEntry(3, {}),
+        TrayListsEntry(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {{9, 9}}),
+        TrayListsEntry(PdPPSPrintType_e::kPrintSingleSided, {}),
         Tab(1, 4, 4),
         Tab(1, 4, 6),
-        TrayListsEntry(2, {{4, 4}}),
-        TrayListsEntry(3, {{4, 4}}),
-        TrayListsEntry(3, {{4, 5}}),
+        TrayListsEntry(PdPPSPrintType_e::kInsertBlankSheet, {{4, 4}}),
+        TrayListsEntry(PdPPSPrintType_e::kPrintSingleSided, {{4, 4}}),
+        TrayListsEntry(PdPPSPrintType_e::kPrintSingleSided, {{4, 5}}),
         Tab(2, 4, 4),
         Tab(2, 4, 7),
-        TrayListsEntry(3, {{2, 8}}),
+        TrayListsEntry(PdPPSPrintType_e::kPrintSingleSided, {{2, 8}}),
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_FALSE(entries[i] < entries[i]) << i;

@@ -65,8 +65,8 @@ void ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
     if (out == nullptr) return;
     PdCoreData const& r = record;
     const bool isPublic =
-        PjlValue<DtUserAuthenticationPublic>(r) != PdNumberOf(PdUserAuthenticationPublic_e::kFalse);
-    const unsigned authentication = PjlValue<DtUserAuthentication>(r);
+        PjlValue<DtUserAuthenticationPublic>(r) != PdUserAuthenticationPublic_e::kFalse;
+    auto const authentication = PjlValue<DtUserAuthentication>(r);
     if (authentication != PdNumberOf(PdUserAuthentication_e::kOff) &&
         (authentication != PdNumberOf(PdUserAuthentication_e::kRelayServer) || isPublic)) {
         PjlAddLine(*out, "QRUSERNAME", isPublic ? "Public" : UserName(r, userName), PjlQuoteAlways);

@@ -74,7 +74,7 @@ void CmykConversion(PdCoreData const& r, std::string& out) {
 }
 
 void DestinationProfile(PdCoreData const& r, std::string& out) {
-    if (PjlValue<DtPaperTypeLink>(r) == PdNumberOf(PdPaperTypeLink_e::kTrue)) {
+    if (PjlValue<DtPaperTypeLink>(r) == PdPaperTypeLink_e::kTrue) {
         PjlAddLine(out, "DSTPROFILEMODE", "2");
         return;
     }
@@ -95,7 +95,7 @@ void ConvertPjlColorConfiguration(PjlPairs const* pairs, PdCoreData* recordToSet
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
     PdCoreData const& r = *record;
-    const bool manual = PjlValue<DtColorManagement>(r) == PdNumberOf(PdColorManagement_e::kManual);
+    const bool manual = PjlValue<DtColorManagement>(r) == PdColorManagement_e::kManual;
     const std::string preset = PjlText<DtColorConfigurationPresets>(r);
     PjlAddLine(*out, "COLORCONFIG", manual ? "MANUAL" : preset, PjlQuoteAlways);
     if (!manual) {
@@ -108,8 +108,7 @@ void ConvertPjlColorConfiguration(PjlPairs const* pairs, PdCoreData* recordToSet
     RgbConversion(r, *out);
     CmykConversion(r, *out);
     PjlAddLine(*out, "USRENDERINTSIM",
-               PjlValue<DtPaperSimulation>(r) != PdNumberOf(PdPaperSimulation_e::kFalse)
-                   ? "ACLRMETRIC"
-                   : "RCLRMETRIC");
+               PjlValue<DtPaperSimulation>(r) != PdPaperSimulation_e::kFalse ? "ACLRMETRIC"
+                                                                             : "RCLRMETRIC");
     DestinationProfile(r, *out);
 }

@@ -46,11 +46,11 @@ PdCoreData BusyRecord() {
     r.Member<DtUserAuthenticationUserName>().SetVal("alice");
     r.Member<DtUserAuthenticationPassword>().SetVal("user pw");
     PdTrayRanges_t trays(2);
-    trays.front().m_value.m_nPrintType = 3;
-    trays.front().m_value.m_nTray = 4;
+    trays.front().m_value.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided;
+    trays.front().m_value.m_nTray = PdPPSInputSlot_e::kTray4;
     trays.front().m_ranges.emplace_back(2, 4);
-    trays.back().m_value.m_nPrintType = 2;
-    trays.back().m_value.m_nTray = 5;
+    trays.back().m_value.m_nPrintType = PdPPSPrintType_e::kInsertBlankSheet;
+    trays.back().m_value.m_nTray = PdPPSInputSlot_e::kTray5;
     trays.back().m_ranges.emplace_back(7, 7);
     PdEncodeFromList(trays, r.Member<DtPageSpecificTrays>().Data(), DtPageSpecificTrays::sc_nSize,
                      nullptr);

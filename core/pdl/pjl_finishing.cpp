@@ -76,7 +76,7 @@ void ConvertPjlStaple(PjlPairs const* pairs, PdCoreData* recordToSet, std::strin
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyFor(gc_dfStaple.entries, kind);
     if (record == nullptr || key == nullptr) return;
-    const unsigned staple = PjlValue<DtStaple>(*record);
+    auto const staple = PjlValue<DtStaple>(*record);
     const unsigned finishOption =
         staple == PdStaple_e::k1Staple
             ? PdCornerStaple(static_cast<PdBinding_e>(PjlValue<DtBinding>(*record)),
@@ -112,7 +112,7 @@ void ConvertPjlPunch(PjlPairs const* pairs, PdCoreData* recordToSet, std::string
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyFor(gc_dfPunch.entries, kind);
     if (record == nullptr || key == nullptr) return;
-    const unsigned punch = PjlValue<DtPunch>(*record);
+    auto const punch = PjlValue<DtPunch>(*record);
     char const* text = PjlCodeOf(gc_dfPunch, punch);
     if (text == nullptr) return;
     PjlAddLine(*out, key, text);
@@ -140,7 +140,7 @@ void ConvertPjlFold(PjlPairs const* pairs, PdCoreData* recordToSet, std::string*
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyFor(gc_dfFold.entries, kind);
     if (record == nullptr || key == nullptr) return;
-    const unsigned fold = PjlValue<DtFold>(*record);
+    auto const fold = PjlValue<DtFold>(*record);
     char const* base = OptionCode(gc_dfFold, fold);
     if (base == nullptr) return;
     std::string text = base;
@@ -158,10 +158,10 @@ void ConvertPjlCrease(PjlPairs const* pairs, PdCoreData* recordToSet, std::strin
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfCrease.entries);
     if (record == nullptr || key == nullptr) return;
-    const unsigned crease = PjlValue<DtCrease>(*record);
+    auto const crease = PjlValue<DtCrease>(*record);
     PjlAddLine(*out, key, crease != PdCrease_e::kOff ? "ON" : "OFF");
     // The options count the crease lines.
-    const unsigned count = crease <= PdCrease_e::k4Pieces ? crease : 0;
+    const unsigned count = crease <= PdCrease_e::k4Pieces ? PdNumberOf(crease) : 0;
     if (count == 0) return;
     PjlAddLine(*out, "CREASELINE", TvConvertToString(count));
     const unsigned positions[] = {

@@ -11,9 +11,10 @@ void ConvertOutputPaperSize(PdPdlLanguages const& entries, PdCoreData const& rec
     char const* key = PjlKeyFor(entries, kind);
     if (key == nullptr) return;
     const bool profile =
-        PjlValue<DtMainPaperProfileIndex>(record) != PdNumberOf(PdMainPaperProfileIndex_e::kNone);
-    if (PjlValue<DtTargetPaperSize>(record) != PdNumberOf(sc_nCustomTargetPaperSize) &&
-        !(profile && PjlValue<DtMainPaperProfileSize>(record) == PdNumberOf(sc_nNoPageSize)))
+        PjlValue<DtMainPaperProfileIndex>(record) != PdMainPaperProfileIndex_e::kNone;
+    if (PjlValue<DtTargetPaperSize>(record) != sc_nCustomTargetPaperSize &&
+        !(profile &&
+          PdEnumOfNumber<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(record)) == sc_nNoPageSize))
         return;
     unsigned value = 0;
     if (profile)
@@ -29,17 +30,17 @@ void ConvertScreen(PdEnumFeature const& feature, unsigned type, PdCoreData const
                    std::string& out) {
     char const* key = PjlKeyOf(feature.entries);
     if (key == nullptr) return;
-    char const* text = PjlValue<DtScreeningMode>(record) == PdNumberOf(PdScreeningMode_e::kCustom)
+    char const* text = PjlValue<DtScreeningMode>(record) == PdScreeningMode_e::kCustom
                            ? "EXTERNAL"
                            : PjlCodeOf(feature, type);
     if (text != nullptr) PjlAddLine(out, key, text);
 }
 
 bool AnyMapping(PdCoreData const& record) {
-    return PjlValue<DtCyanMapping>(record) == PdNumberOf(PdCyanMapping_e::kTrue) ||
-           PjlValue<DtMagentaMapping>(record) == PdNumberOf(PdMagentaMapping_e::kTrue) ||
-           PjlValue<DtYellowMapping>(record) == PdNumberOf(PdYellowMapping_e::kTrue) ||
-           PjlValue<DtBlackMapping>(record) == PdNumberOf(PdBlackMapping_e::kTrue);
+    return PjlValue<DtCyanMapping>(record) == PdCyanMapping_e::kTrue ||
+           PjlValue<DtMagentaMapping>(record) == PdMagentaMapping_e::kTrue ||
+           PjlValue<DtYellowMapping>(record) == PdYellowMapping_e::kTrue ||
+           PjlValue<DtBlackMapping>(record) == PdBlackMapping_e::kTrue;
 }
 
 // TWOCLRMAPPINGCOLORn with the colour's mapping word, TWOCLRMAPPINGSPOTn with its spot name.
@@ -72,8 +73,9 @@ void ConvertPjlScaleToFit(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     char const* key = PjlKeyOf(gc_dfScaleToFit.entries);
     if (record == nullptr || key == nullptr) return;
     // Only other jobs are fitted by the printer; a PostScript job is already laid out.
-    const unsigned fit =
-        PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs) ? PjlValue<DtScaleToFit>(*record) : 0;
+    const unsigned fit = PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs)
+                             ? PdNumberOf(PjlValue<DtScaleToFit>(*record))
+                             : 0;
     if (char const* text = PjlCodeOf(gc_dfScaleToFit, fit)) PjlAddLine(*out, key, text);
 }
 
@@ -109,7 +111,7 @@ void ConvertPjlHorizontalOverlap(PjlPairs const* pairs, PdCoreData* recordToSet,
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfHorizontalOverlap.entries);
     if (record == nullptr || key == nullptr) return;
-    const unsigned poster = PjlValue<DtPosterPrint>(*record);
+    auto const poster = PjlValue<DtPosterPrint>(*record);
     if (poster == PdNumberOf(PdPosterPrint_e::kDivided) ||
         poster == PdPosterPrint_e::kCentralDivided)
         PjlAddLine(*out, key, PjlUnitsText<DtHorizontalOverlap>(*record));
@@ -134,7 +136,7 @@ void ConvertPjlImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     const int g10 = PjlUnits<DtGutter>(r, sc_nTenthsOfMillimetre);
     const int g100 = PjlUnits<DtGutter>(r);
     const int creep = PjlUnits<DtCreep>(r);
-    const unsigned type = PjlValue<DtImageShiftType>(r);
+    auto const type = PjlValue<DtImageShiftType>(r);
     const bool high = r.Member<DtImposQuality>().Enum() == PdImposQuality_e::kHigh;
     const bool on = type != PdImageShiftType_e::kOff || creep != 0 || (high ? g100 != 0 : g10 != 0);
     PjlAddLine(*out, key, on ? "CONTROLLER" : "OFF");

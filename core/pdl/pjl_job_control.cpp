@@ -62,7 +62,7 @@ void ConvertPjlJobComment(PdStringFeature const&, PjlPairs const* pairs, PdCoreD
     char const* key = WriteKey(gc_dfPIComment, pairs, recordToSet, out, recordToWrite, kind);
     if (key == nullptr) return;
     const std::string comment = PjlText<DtPIComment>(*recordToWrite);
-    const unsigned info = PjlValue<DtJobInfo>(*recordToWrite);
+    auto const info = PjlValue<DtJobInfo>(*recordToWrite);
     if (comment.empty() || info == PdJobInfo_e::kOff || info == PdJobInfo_e::kControllerDefault)
         return;
     const std::size_t n = std::min(comment.size(), sc_nCommentPieces * sc_nCommentPieceBytes);
@@ -95,8 +95,8 @@ void ConvertPjlOutputMethod(PjlPairs const* pairs, PdCoreData* recordToSet, std:
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
     PdCoreData const& r = *record;
-    const unsigned method = PjlValue<DtOutputMethod>(r);
-    const unsigned printMode = PjlValue<DtPrintMode>(r);
+    auto const method = PjlValue<DtOutputMethod>(r);
+    auto const printMode = PjlValue<DtPrintMode>(r);
     if (method == PdOutputMethod_e::kSecure) {
         PjlAddLine(*out, "QRJOBID", PjlText<DtWaitModeSecurePrintId>(r), PjlQuoteAlways);
         PjlAddLine(*out, "HOLDKEY2", QREncrypt(PjlText<DtWaitModePassword>(r)), PjlQuoteAlways);

@@ -14,6 +14,12 @@
 
 namespace {
 
+// A per-page code as the PJL set values number it.
+template <typename E>
+int CodeOf(E value) {
+    return static_cast<int>(PdNumberOf(value));
+}
+
 constexpr int sc_nBeforeFirstPageSet = 5;
 // Tab value of a sheet that is no tab: one past the tab types.
 constexpr int sc_nNoTab = PdTPPSTabType_e::kTab2 + 1;
@@ -158,7 +164,7 @@ Cover FrontCover(PdCoreData const& r) {
                       ? PdPPSPrintType_e::kInsertBlankSheet
                       : PdPPSPrintType_e::kSameAsBody;
     c.pages = "F";
-    c.glossy = PjlValue<DtFrontCoverGlossy>(r);
+    c.glossy = CodeOf(PjlValue<DtFrontCoverGlossy>(r));
     return c;
 }
 
@@ -174,7 +180,7 @@ Cover BackCover(PdCoreData const& r) {
                       ? PdPPSPrintType_e::kInsertBlankSheet
                       : PdPPSPrintType_e::kSameAsBody;
     c.pages = "B";
-    c.glossy = PjlValue<DtBackCoverGlossy>(r);
+    c.glossy = CodeOf(PjlValue<DtBackCoverGlossy>(r));
     return c;
 }
 
@@ -207,7 +213,7 @@ Cover PIBackCover(PdCoreData const& r) {
 int SentPrintType(PdRangeOf<PdTrayData> const& e, int indexInfoFlag) {
     PdTrayData const& d = e.m_value;
     if (indexInfoFlag != 1 || !d.IsTab() || d.m_tabData.m_nInsertion == PdTPPSInsert_e::kOff)
-        return d.m_nPrintType;
+        return CodeOf(d.m_nPrintType);
     const bool beforeFirst = d.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore &&
                              !e.m_ranges.empty() && e.m_ranges.front().m_nFrom == 1;
     return beforeFirst ? PdPPSPrintType_e::kInsertBlankBeforeFstPage
@@ -332,7 +338,7 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
         if (d.m_nPageSize == sc_nNoPageSize && !sameAsBody)
             PjlAddLine(out, SetKey("PPSCUSTOMPAPER", n),
                        Measured(Tenths(d.m_nWidth), Tenths(d.m_nHeight)));
-        int feed = d.m_nFeedDir;
+        int feed = CodeOf(d.m_nFeedDir);
         if (d.IsTab() && d.m_tabData.m_nPageMode == PdTPPSPageMode_e::kTab)
             feed = PdIsSefTabPaper(TabPaperSize(record, d.m_tabData.m_nTabType))
                        ? PdPPSFeedDir_e::kShortEdge
@@ -392,8 +398,8 @@ void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
         if (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore)
             PdSubtractFromRanges(pages, 1);
         const int tab = d.IsTab() ? d.m_tabData.m_nTabType : sc_nNoTab;
-        BuildPerPageSetValues(type, binding, EntryTray(d), tab, d.m_nStaple, d.m_nPunch,
-                              d.m_nFinishStapling, pages, r,
+        BuildPerPageSetValues(type, binding, EntryTray(d), tab, CodeOf(d.m_nStaple),
+                              CodeOf(d.m_nPunch), CodeOf(d.m_nFinishStapling), pages, r,
                               d.IsPageSizeByPaperProfile() ? &media : nullptr, values);
         // Only the first sheet before the first page has set 5; any further one is numbered
         // like the other entries.

@@ -10,8 +10,8 @@ namespace {
 
 using Entry = PdRangeOf<PdTrayData>;
 
-Entry Plain(unsigned char printType, std::vector<std::pair<int, int>> const& ranges,
-            unsigned char tray = 0) {
+Entry Plain(PdPPSPrintType_e printType, std::vector<std::pair<int, int>> const& ranges,
+            PdPPSInputSlot_e tray = PdPPSInputSlot_e::kAuto) {
     Entry e;
     e.m_value.m_nPrintType = printType;
     e.m_value.m_nTray = tray;
@@ -139,29 +139,40 @@ TEST(ConvertPjlPageSpecificTrays, SetNumbersNeverCollide) {
     const Case kCases[] = {
         {"no cover",
          covers(0, 0, 0, 0),
-         {Plain(3, {{2, 2}}), Plain(3, {{4, 4}}, 2)},
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, {{2, 2}}),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, {{4, 4}}, PdPPSInputSlot_e::kTray2)},
          {"PERPAGESET1", "PERPAGESET2"}},
         {"front and back cover",
          covers(1, 1, 0, 0),
-         {Plain(3, {{2, 2}}), Plain(3, {{4, 4}}, 2)},
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, {{2, 2}}),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, {{4, 4}}, PdPPSInputSlot_e::kTray2)},
          {"PERPAGESET3", "PERPAGESET4"}},
         {"and a post-inserter back cover",
          covers(1, 1, 0, 1),
-         {Plain(3, {{2, 2}}), Plain(3, {{4, 4}}, 2)},
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, {{2, 2}}),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, {{4, 4}}, PdPPSInputSlot_e::kTray2)},
          {"PERPAGESET3", "PERPAGESET5"}},
         {"a blank sheet before the first page takes 5",
          covers(0, 0, 0, 0),
-         {Plain(3, {{2, 2}}), Plain(1, {}), Plain(3, {{4, 4}}, 2), Plain(3, {{6, 6}}, 3),
-          Plain(3, {{8, 8}}, 4), Plain(3, {{9, 9}}, 5)},
+         {Plain(PdPPSPrintType_e::kPrintSingleSided, {{2, 2}}),
+          Plain(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {}),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, {{4, 4}}, PdPPSInputSlot_e::kTray2),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, {{6, 6}}, PdPPSInputSlot_e::kTray3),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, {{8, 8}}, PdPPSInputSlot_e::kTray4),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, {{9, 9}}, PdPPSInputSlot_e::kTray5)},
          {"PERPAGESET5", "PERPAGESET1", "PERPAGESET2", "PERPAGESET3", "PERPAGESET4",
           "PERPAGESET6"}},
         {"split sets skip reserved numbers too",
          covers(0, 0, 1, 0),
-         {Plain(1, {}), Plain(3, {{2, 2}}), Plain(3, odd, 2)},
+         {Plain(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {}),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, {{2, 2}}),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, odd, PdPPSInputSlot_e::kTray2)},
          {"PERPAGESET5", "PERPAGESET1", "PERPAGESET2", "PERPAGESET4"}},
         {"only the first sheet before the first page takes 5",
          covers(0, 0, 0, 0),
-         {Plain(1, {}, 1), Plain(1, {}, 2), Plain(3, {{4, 4}})},
+         {Plain(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {}, PdPPSInputSlot_e::kTray1),
+          Plain(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {}, PdPPSInputSlot_e::kTray2),
+          Plain(PdPPSPrintType_e::kPrintSingleSided, {{4, 4}})},
          {"PERPAGESET5", "PERPAGESET1", "PERPAGESET2"}},
     };
     for (auto const& c : kCases) {
@@ -175,19 +186,19 @@ TEST(ConvertPjlPageSpecificTrays, SetNumbersNeverCollide) {
 
 TEST(ConvertPjlPageSpecificTrays, EntryLines) {
     PdCoreData r = PdGetCoreDefaults();
-    Entry custom = Plain(4, {{3, 5}}, 7);
+    Entry custom = Plain(PdPPSPrintType_e::kPrintDoubleSided, {{3, 5}}, PdPPSInputSlot_e::kPITray1);
     custom.m_value.m_paperCode = "X";
-    custom.m_value.m_nPageSize = 26;
+    custom.m_value.m_nPageSize = sc_nNoPageSize;
     custom.m_value.m_nWidth = 210000;
     custom.m_value.m_nHeight = 296950;
-    custom.m_value.m_nFeedDir = 1;
-    custom.m_value.m_nGlossy = 2;
-    custom.m_value.m_nStaple = 5;
-    custom.m_value.m_nPunch = 2;
-    custom.m_value.m_nFinishStapling = 1;
-    Entry blank = Plain(2, {{9, 9}}, 1);
+    custom.m_value.m_nFeedDir = PdPPSFeedDir_e::kLongEdge;
+    custom.m_value.m_nGlossy = PdPPSGlossy_e::kOn;
+    custom.m_value.m_nStaple = PdPPSStaple_e::k2Staples;
+    custom.m_value.m_nPunch = PdPPSPunch_e::k2Holes;
+    custom.m_value.m_nFinishStapling = PdPPSFinishStapling_e::kOn;
+    Entry blank = Plain(PdPPSPrintType_e::kInsertBlankSheet, {{9, 9}}, PdPPSInputSlot_e::kTray1);
     blank.m_value.m_nSheets = 3;
-    blank.m_value.m_nGlossy = 1;
+    blank.m_value.m_nGlossy = PdPPSGlossy_e::kOff;
     PjlSet<DtMediaColorTray1>(r, PdMediaColorTray1_e::kCustom);
     r.Member<DtCustomMediaColorNameTray1>().SetVal("Mint");
     StoreTrays(r, {custom, blank});
@@ -210,7 +221,7 @@ TEST(ConvertPjlPageSpecificTrays, LongPageListsAreSplitHighestFirst) {
     first += "9";
     ASSERT_EQ(first.size(), 130u);
     PdCoreData r = PdGetCoreDefaults();
-    StoreTrays(r, {Plain(3, odd)});
+    StoreTrays(r, {Plain(PdPPSPrintType_e::kPrintSingleSided, odd)});
     const PjlPairs pairs = PjlHeader(Trays(r), 1, 0);
     const std::string head =
         std::string("PRINT,LEFT,OFF,AUTO,") + kTrayWords + ",NONE,THRU,THRU,CONT,";
@@ -225,10 +236,10 @@ TEST(ConvertPjlPageSpecificTrays, TabsAndIndexInformation) {
         PjlSet<DtTab1Tray>(r, PdTab1Tray_e::kTray3);
         PjlSet<DtTab1PageSize>(r, PdTab1PageSize_e::kQRA4Tab1);
         PjlSet<DtTab1NumOfTabs>(r, 5);
-        Entry tab = Plain(5, {{page, page}});
+        Entry tab = Plain(PdPPSPrintType_e::kTab, {{page, page}});
         tab.m_value.m_tabData.m_nInsertion = insertion;
         tab.m_value.m_tabData.m_nPageMode = 1;
-        tab.m_value.m_insertedSheets.emplace_back().m_nPrintType = 5;
+        tab.m_value.m_insertedSheets.emplace_back().m_nPrintType = PdPPSPrintType_e::kTab;
         StoreTrays(r, {tab});
         return r;
     };
@@ -263,7 +274,7 @@ TEST(ConvertPjlPageSpecificTrays, NoSetPastTwoHundred) {
     PdTrayRanges_t entries;
     // Entries that differ, so that none is joined with another.
     for (int page = 1; page <= 210; ++page) {
-        Entry& e = entries.emplace_back(Plain(3, {{page, page}}));
+        Entry& e = entries.emplace_back(Plain(PdPPSPrintType_e::kPrintSingleSided, {{page, page}}));
         e.m_value.m_paperCode = "X";
         e.m_value.m_nWidth = 100000 + static_cast<unsigned>(page);
         e.m_value.m_nHeight = 200000;

@@ -7,6 +7,7 @@
 
 #include "core/model/core_data_members.h"
 #include "core/model/feature_of.h"
+#include "core/model/setting_values.h"
 #include "core/pdl/pjl_converter.h"
 #include "core/pdl/pjl_set_line.h"
 #include "core/pdl/pjl_setting_converters.h"
@@ -25,10 +26,14 @@ inline PdCoreData const* PjlRecordToWrite(PjlPairs const* pairs, PdCoreData* rec
                                                                                    : nullptr;
 }
 
-// The stored value of setting Dt in the processor's order.
+// The stored value of setting Dt in the processor's order: an enumerated setting's enumerator.
 template <typename Dt>
 auto PjlValue(PdCoreData const& record) {
-    return record.Member<Dt>().Val();
+    if constexpr (PdEnumerated<Dt>) {
+        return record.Member<Dt>().Enum();
+    } else {
+        return record.Member<Dt>().Val();
+    }
 }
 
 // The text of text setting Dt, never read past the member's end.

@@ -66,7 +66,7 @@ void ConvertPjlDateStamp(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
                          PdCoreData const* recordToWrite, PjlJobKind kind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || !OtherJob(kind)) return;
-    const unsigned stamp = PjlValue<DtDateStamp>(*record);
+    auto const stamp = PjlValue<DtDateStamp>(*record);
     PjlAddLine(*out, "DTSTPMODE", PjlOnOff(stamp != PdNumberOf(PdDateStamp_e::kOff)));
     if (stamp == PdNumberOf(PdDateStamp_e::kOff)) return;
     PjlAddLine(*out, "DTSTPPAGE",
@@ -76,13 +76,12 @@ void ConvertPjlDateStamp(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     static char const* const sc_times[] = {"OFF", "TIME1", "TIME2", "OFF"};
     PjlAddLine(*out, "DTSTPTIME", Word(sc_times, PjlValue<DtTimeStyle>(*record)));
     PjlAddLine(*out, "DTSTPPOSITION", PositionWord(PjlValue<DtDatePosition>(*record)));
-    const unsigned font = PjlValue<DtDateFont>(*record);
+    auto const font = PjlValue<DtDateFont>(*record);
     PjlAddLine(*out, "DTSTPCHARSIZE", FontSizeWord(font));
     PjlAddLine(*out, "DTSTPCHARKIND", FontKindWord(font));
     PjlAddLine(*out, "DTSTPCOLOR", ColorWord(PjlValue<DtDateColor>(*record)));
     PjlAddLine(*out, "DTSTPOUTSIDE",
-               PjlOnOff(PjlValue<DtDatePrintOnOutside>(*record) ==
-                        PdNumberOf(PdDatePrintOnOutside_e::kTrue)));
+               PjlOnOff(PjlValue<DtDatePrintOnOutside>(*record) == PdDatePrintOnOutside_e::kTrue));
 }
 
 void ConvertPjlColorPatch(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
@@ -98,7 +97,7 @@ void ConvertPjlJobInfo(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
                        PdCoreData const* recordToWrite, PjlJobKind kind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || !OtherJob(kind)) return;
-    const unsigned info = PjlValue<DtJobInfo>(*record);
+    auto const info = PjlValue<DtJobInfo>(*record);
     char const* side = SideWord(info);
     PjlAddLine(*out, "CBJOBINFOPRINT", PjlOnOff(side != nullptr));
     if (side == nullptr) return;
@@ -110,31 +109,27 @@ void ConvertPjlJobInfo(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     PjlAddLine(*out, "CBJOBINFOLINES", PjlUnitsText<DtNumLines>(r));
     const std::pair<char const*, bool> switches[] = {
         {"CBSWDISABLEBACKGROUND",
-         PjlValue<DtBackgroundTransparency>(r) == PdNumberOf(PdBackgroundTransparency_e::kTrue)},
-        {"CBSWRIPDATE", PjlValue<DtPIDateTime>(r) == PdNumberOf(PdPIDateTime_e::kTrue)},
-        {"CBSWJOBNAME", PjlValue<DtPIJobName>(r) == PdNumberOf(PdPIJobName_e::kTrue)},
-        {"CBSWUSERNAME", PjlValue<DtPIUserName>(r) == PdNumberOf(PdPIUserName_e::kTrue)},
+         PjlValue<DtBackgroundTransparency>(r) == PdBackgroundTransparency_e::kTrue},
+        {"CBSWRIPDATE", PjlValue<DtPIDateTime>(r) == PdPIDateTime_e::kTrue},
+        {"CBSWJOBNAME", PjlValue<DtPIJobName>(r) == PdPIJobName_e::kTrue},
+        {"CBSWUSERNAME", PjlValue<DtPIUserName>(r) == PdPIUserName_e::kTrue},
         {"CBSWPRINTERNAME",
-         PjlValue<DtPIPrinterAndDeviceName>(r) == PdNumberOf(PdPIPrinterAndDeviceName_e::kTrue)},
+         PjlValue<DtPIPrinterAndDeviceName>(r) == PdPIPrinterAndDeviceName_e::kTrue},
         {"CBSWMODELNAME",
-         PjlValue<DtPIPrinterAndDeviceName>(r) == PdNumberOf(PdPIPrinterAndDeviceName_e::kTrue)},
-        {"CBSWROMVERSION", PjlValue<DtPIRomVersion>(r) == PdNumberOf(PdPIRomVersion_e::kTrue)},
-        {"CBSWCALIBRATIONDATE",
-         PjlValue<DtPILastCalDate>(r) == PdNumberOf(PdPILastCalDate_e::kTrue)},
-        {"CBSWRGBCONVERSION", PjlValue<DtPIRGBProcess>(r) == PdNumberOf(PdPIRGBProcess_e::kTrue)},
-        {"CBSWCMYKCONVERSION",
-         PjlValue<DtPICMYKProcess>(r) == PdNumberOf(PdPICMYKProcess_e::kTrue)},
-        {"CBSWTONECURVE", PjlValue<DtPIToneCurve>(r) == PdNumberOf(PdPIToneCurve_e::kTrue)},
-        {"CBSWPUREBLACK", PjlValue<DtPIPureBlack>(r) == PdNumberOf(PdPIPureBlack_e::kTrue)},
-        {"CBSWBLACKOVERPRINT",
-         PjlValue<DtPIBlackOverprint>(r) == PdNumberOf(PdPIBlackOverprint_e::kTrue)},
-        {"CBSWSPOTCOLOR", PjlValue<DtPISpotColor>(r) == PdNumberOf(PdPISpotColor_e::kTrue)},
-        {"CBSWALTERNATIVECOLOR", PjlValue<DtPIAltColor>(r) == PdNumberOf(PdPIAltColor_e::kTrue)},
-        {"CBSWSCREEN", PjlValue<DtPIScreen>(r) == PdNumberOf(PdPIScreen_e::kTrue)},
-        {"CBSWTONERSAVE", PjlValue<DtPITonerSave>(r) == PdNumberOf(PdPITonerSave_e::kTrue)},
-        {"CBSWDOCUMENTID", PjlValue<DtPIDocumentId>(r) == PdNumberOf(PdPIDocumentId_e::kTrue)},
-        {"CBSWCREATIONDATE",
-         PjlValue<DtPIPdfCreationDate>(r) == PdNumberOf(PdPIPdfCreationDate_e::kTrue)},
+         PjlValue<DtPIPrinterAndDeviceName>(r) == PdPIPrinterAndDeviceName_e::kTrue},
+        {"CBSWROMVERSION", PjlValue<DtPIRomVersion>(r) == PdPIRomVersion_e::kTrue},
+        {"CBSWCALIBRATIONDATE", PjlValue<DtPILastCalDate>(r) == PdPILastCalDate_e::kTrue},
+        {"CBSWRGBCONVERSION", PjlValue<DtPIRGBProcess>(r) == PdPIRGBProcess_e::kTrue},
+        {"CBSWCMYKCONVERSION", PjlValue<DtPICMYKProcess>(r) == PdPICMYKProcess_e::kTrue},
+        {"CBSWTONECURVE", PjlValue<DtPIToneCurve>(r) == PdPIToneCurve_e::kTrue},
+        {"CBSWPUREBLACK", PjlValue<DtPIPureBlack>(r) == PdPIPureBlack_e::kTrue},
+        {"CBSWBLACKOVERPRINT", PjlValue<DtPIBlackOverprint>(r) == PdPIBlackOverprint_e::kTrue},
+        {"CBSWSPOTCOLOR", PjlValue<DtPISpotColor>(r) == PdPISpotColor_e::kTrue},
+        {"CBSWALTERNATIVECOLOR", PjlValue<DtPIAltColor>(r) == PdPIAltColor_e::kTrue},
+        {"CBSWSCREEN", PjlValue<DtPIScreen>(r) == PdPIScreen_e::kTrue},
+        {"CBSWTONERSAVE", PjlValue<DtPITonerSave>(r) == PdPITonerSave_e::kTrue},
+        {"CBSWDOCUMENTID", PjlValue<DtPIDocumentId>(r) == PdPIDocumentId_e::kTrue},
+        {"CBSWCREATIONDATE", PjlValue<DtPIPdfCreationDate>(r) == PdPIPdfCreationDate_e::kTrue},
         {"CBSWJOBCOMMENT", !PjlText<DtPIComment>(r).empty()},
     };
     for (auto const& [key, on] : switches) PjlAddLine(*out, key, PjlOnOff(on));
@@ -144,7 +139,7 @@ void ConvertPjlHeaderPage(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
                           PdCoreData const* recordToWrite, PjlJobKind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || PjlKeyOf(gc_dfHeaderPage.entries) == nullptr) return;
-    const unsigned page = PjlValue<DtHeaderPage>(*record);
+    auto const page = PjlValue<DtHeaderPage>(*record);
     PjlAddLine(*out, "HEADERPAGE", PjlOnOff(page != PdNumberOf(PdHeaderPage_e::kOff)));
     if (page == PdNumberOf(PdHeaderPage_e::kOff)) return;
     const auto [tray, valid] = GetPdlCode4Enums(gc_dfHeaderPage, page, PdPdlLanguages::PdlPjl);
@@ -156,7 +151,7 @@ void ConvertPjlPageNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfPageNumberingMode.entries);
     if (record == nullptr || key == nullptr) return;
-    const unsigned mode = PjlValue<DtPageNumberingMode>(*record);
+    auto const mode = PjlValue<DtPageNumberingMode>(*record);
     char const* text = PjlCodeOf(gc_dfPageNumberingMode, mode);
     if (text == nullptr) return;
     PjlAddLine(*out, key,
@@ -169,7 +164,7 @@ void ConvertPjlPageNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std
     PjlAddLine(*out, "PSTPCOLOR", ColorWord(PjlValue<DtPageNumberingColor>(*record)));
     static char const* const sc_types[] = {"TYPE1", "TYPE2", "TYPE3", "TYPE4", "TYPE1"};
     PjlAddLine(*out, "PSTPTYPE", Word(sc_types, PjlValue<DtPageNumberingStyle>(*record)));
-    const unsigned font = PjlValue<DtPageNumberingFont>(*record);
+    auto const font = PjlValue<DtPageNumberingFont>(*record);
     PjlAddLine(*out, "PSTPCHARKIND", FontKindWord(font));
     PjlAddLine(*out, "PSTPCHARSIZE", FontSizeWord(font));
     PjlAddLine(*out, "PSTPOUTSIDE",
@@ -182,7 +177,7 @@ void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std:
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfSetNumberingMode.entries);
     if (record == nullptr || key == nullptr) return;
-    const unsigned mode = PjlValue<DtSetNumberingMode>(*record);
+    auto const mode = PjlValue<DtSetNumberingMode>(*record);
     char const* text = PjlCodeOf(gc_dfSetNumberingMode, mode);
     if (text == nullptr) return;
     PjlAddLine(*out, key,
@@ -207,7 +202,7 @@ void ConvertPjlPageSpecificRepeat(PjlPairs const* pairs, PdCoreData* recordToSet
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyFor(gc_dfPageSpecificRepeatToPage.entries, kind);
     if (record == nullptr || key == nullptr ||
-        PjlValue<DtPageSpecificRepeatMode>(*record) != PdNumberOf(PdPageSpecificRepeatMode_e::kOn))
+        PjlValue<DtPageSpecificRepeatMode>(*record) != PdPageSpecificRepeatMode_e::kOn)
         return;
     PjlAddLine(*out, key, TvConvertToString(PjlValue<DtPageSpecificRepeatToPage>(*record)));
 }
@@ -217,7 +212,7 @@ void ConvertPjlFormRepeat(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfFormRepeatToPage.entries);
     if (record == nullptr || key == nullptr || !PostScriptJob(kind)) return;
-    if (PjlValue<DtFormRepeatMode>(*record) != PdNumberOf(PdFormRepeatMode_e::kOn)) return;
+    if (PjlValue<DtFormRepeatMode>(*record) != PdFormRepeatMode_e::kOn) return;
     PjlAddLine(*out, key, TvConvertToString(PjlValue<DtFormRepeatToPage>(*record)));
 }
 
@@ -226,7 +221,7 @@ void ConvertPjlJobForm(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyFor(gc_dfJobForm.entries, kind);
     if (record == nullptr || key == nullptr) return;
-    const unsigned form = PjlValue<DtJobForm>(*record);
+    auto const form = PjlValue<DtJobForm>(*record);
     if (form == sc_nNone) return;
     std::string value = TvConvertToString(form) + ":";
     switch (record->Member<DtFormPrintPattern>().Enum()) {
@@ -258,7 +253,7 @@ void ConvertPjlSendEMail(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
                          PdCoreData const* recordToWrite, PjlJobKind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
-    const unsigned notice = PjlValue<DtSendEMail>(*record);
+    auto const notice = PjlValue<DtSendEMail>(*record);
     char const* timing = notice == PdNumberOf(PdSendEMail_e::kOnError)  ? "ONERROR"
                          : notice == PdNumberOf(PdSendEMail_e::kAlways) ? "ALWAYS"
                                                                         : nullptr;

@@ -16,7 +16,7 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
     PdCoreData const& r = *record;
-    const unsigned line = PjlValue<DtTrimLine>(r);
+    auto const line = PjlValue<DtTrimLine>(r);
     if (line != PdNumberOf(PdTrimLine_e::kSolidLine) &&
         line != PdNumberOf(PdTrimLine_e::kBrokenLine)) {
         PjlAddLine(*out, "PRINTTRIMBOX", "OFF");
@@ -28,7 +28,7 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     if (PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs))
         PjlAddLine(*out, "USEPDFTRIMBOX", PjlOnOff(pdfTrimBox));
     if (r.Member<DtTrimUsePdfTrimBox>().Enum() == PdTrimUsePdfTrimBox_e::kFalse) {
-        const unsigned size = PjlValue<DtTrimLineSize>(r);
+        auto const size = PjlValue<DtTrimLineSize>(r);
         PjlAddLine(*out, "TRIMBOXSIZE", PjlTrimBoxSizeWord(static_cast<int>(size)));
         if (size == PdTrimLineSize_e::kCustomSize) {
             PjlAddLine(*out, "TRIMBOXSIZEWIDTH", PjlUnitsText<DtTrimLineCustomPageSizeWidth>(r));
@@ -37,7 +37,7 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
         PjlAddLine(*out, "BLEEDBOXWIDTH", PjlUnitsText<DtTrimLineMargin>(r));
     }
     static char const* const sc_colors[] = {"CYAN", "MAGENTA", "YELLOW", "BLACK"};
-    const unsigned color = PjlValue<DtTrimLineColor>(r);
+    auto const color = PjlValue<DtTrimLineColor>(r);
     PjlAddLine(
         *out, "TRIMBOXLINECOLOR",
         color < std::size(sc_colors) ? sc_colors[color] : sc_colors[PdTrimLineColor_e::kBlack]);

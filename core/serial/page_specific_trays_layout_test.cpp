@@ -14,11 +14,11 @@ using Bytes = std::vector<unsigned char>;
 // the paper profile and the three media bytes.
 constexpr std::size_t kColourNameAt = 2 + 1 + 5 + 2 + 3;
 
-PdRangeOf<PdTrayData> Entry(unsigned char printType, bool withPages) {
+PdRangeOf<PdTrayData> Entry(PdPPSPrintType_e printType, bool withPages) {
     PdRangeOf<PdTrayData> entry;
     entry.m_value.m_nPrintType = printType;
     entry.m_value.m_nMediaColor = 3;
-    entry.m_value.m_nTray = 2;
+    entry.m_value.m_nTray = PdPPSInputSlot_e::kTray2;
     if (withPages) entry.m_ranges.emplace_back(2, 3);
     return entry;
 }
@@ -38,7 +38,7 @@ Bytes Older(Bytes current) {
 }
 
 TEST(NormalizePageSpecificTrays, RewritesOlderEntriesWithAnEmptyColourName) {
-    const Bytes current = Encoded({Entry(1, true)}, 120);
+    const Bytes current = Encoded({Entry(PdPPSPrintType_e::kInsertBlankBeforeFstPage, true)}, 120);
     Bytes field = Older(current);
     ASSERT_NE(field, current);
     NormalizePageSpecificTrays(field.data(), field.size());
@@ -46,7 +46,7 @@ TEST(NormalizePageSpecificTrays, RewritesOlderEntriesWithAnEmptyColourName) {
 }
 
 TEST(NormalizePageSpecificTrays, DropsTabEntriesWithoutPages) {
-    Bytes field = Older(Encoded({Entry(5, false)}, 120));
+    Bytes field = Older(Encoded({Entry(PdPPSPrintType_e::kTab, false)}, 120));
     NormalizePageSpecificTrays(field.data(), field.size());
     EXPECT_EQ(field, Bytes(120, 0));
 }
@@ -56,7 +56,8 @@ TEST(NormalizePageSpecificTrays, LeavesEmptyAndOversizedFieldsEmpty) {
     NormalizePageSpecificTrays(zeros.data(), zeros.size());
     EXPECT_EQ(zeros, Bytes(64, 0));
 
-    Bytes oversized = Older(Encoded({Entry(1, true)}, 120));
+    Bytes oversized =
+        Older(Encoded({Entry(PdPPSPrintType_e::kInsertBlankBeforeFstPage, true)}, 120));
     oversized.resize(65536, 0x11);
     NormalizePageSpecificTrays(oversized.data(), oversized.size());
     EXPECT_EQ(oversized, Bytes(65536, 0));

@@ -17,7 +17,7 @@ bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
     PdDecodeToList(member.Val(), DtPageSpecificTrays::sc_nSize, list, tabImageShift, false);
     if (list.empty()) return true;
     for (auto const& entry : list)
-        if (entry.m_value.m_nPrintType == PdNumberOf(PdPPSPrintType_e::kTab)) return true;
+        if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kTab) return true;
     return false;
 }
 

@@ -57,11 +57,11 @@ GroupRulesChange PublicUse(std::uint32_t flag) {
     return [flag](Inputs& in) { in.capability.SetPublicUse(flag); };
 }
 
-GroupRulesChange PageSettings(std::vector<unsigned char> printTypes) {
+GroupRulesChange PageSettings(std::vector<PdPPSPrintType_e> printTypes) {
     return [printTypes](Inputs& in) {
         PdTrayRanges_t list;
         unsigned short page = 1;
-        for (unsigned char type : printTypes) {
+        for (PdPPSPrintType_e const type : printTypes) {
             PdRangeOf<PdTrayData> entry;
             entry.m_value.m_nPrintType = type;
             entry.m_ranges.emplace_back(page, page);
@@ -162,12 +162,13 @@ std::vector<GroupRulesCase> const& GroupRulesCases() {
          kGroupRulesWhole,
          disable,
          PageSettings({}),
-         PageSettings({6})},
+         PageSettings({PdPPSPrintType_e::kInsertTabBefore})},
         {{"PageSpecificRepeatMode"},
          kGroupRulesWhole,
          disable,
-         PageSettings({0, 5, 0}),
-         PageSettings({0, 7})},
+         PageSettings({PdPPSPrintType_e::kSameAsBody, PdPPSPrintType_e::kTab,
+                       PdPPSPrintType_e::kSameAsBody}),
+         PageSettings({PdPPSPrintType_e::kSameAsBody, PdPPSPrintType_e::kInsertTabAfter})},
         {{"HorizontalShift", "VerticalShift"},
          kGroupRulesWhole,
          disable,

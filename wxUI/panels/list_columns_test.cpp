@@ -11,6 +11,7 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/model/page_range.h"
+#include "core/model/setting_values.h"
 #include "core/model/tray_lists.h"
 #include "device/host_manager.h"
 #include "device/web_test_support.h"
@@ -50,8 +51,8 @@ void FillPageRows(PrinterDriverApp& app) {
     for (unsigned char type = 0; type < kPageRowPrintTypes; ++type) {
         for (unsigned char tray = 0; tray < gc_dfPPSInputSlot.optionCount; ++tray) {
             PdRangeOf<PdTrayData> entry;
-            entry.m_value.m_nPrintType = type;
-            entry.m_value.m_nTray = tray;
+            entry.m_value.m_nPrintType = PdEnumOfNumber<PdPPSPrintType_e>(type);
+            entry.m_value.m_nTray = PdEnumOfNumber<PdPPSInputSlot_e>(tray);
             entry.m_ranges = {{page, page}};
             entries.push_back(entry);
             ++page;

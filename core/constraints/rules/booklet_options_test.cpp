@@ -5,6 +5,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -26,7 +27,7 @@ PdCoreData const& BookletOptionsStart() {
 }
 
 PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
-    auto const booklet = [](long long from) { return PdNamedValues{{"Layout", from}}; };
+    auto const booklet = [](PdCaseNumber from) { return PdNamedValues{{"Layout", from}}; };
     PdCheckChanges<DtBookletBlankInsertion>(
         BookletOptionsStart(),
         {{"blank pages turn adhesive binding into a booklet", booklet(layout::kAdhBinding), sc_nOn,
@@ -95,7 +96,7 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
 
 // The rows of one option's rule: the layouts it turns into a booklet, the N-up values and the
 // other two options it ends; with the option off or beyond its values, none of them.
-std::vector<PdSwitchOffCase> OptionRows(std::vector<long long> const& layouts,
+std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseNumber> const& layouts,
                                         std::vector<char const*> const& others) {
     std::vector<PdSwitchOffCase> cases;
     PdAddSwitchOffs(cases, "a booklet", sc_nOn, "Layout", layouts, layout::kBooklet);
@@ -104,8 +105,8 @@ std::vector<PdSwitchOffCase> OptionRows(std::vector<long long> const& layouts,
     for (char const* other : others) {
         cases.push_back({"the others end", sc_nOn, other, sc_nOn, sc_nOff});
     }
-    for (long long const value : PdOffAndBeyond(sc_nOff, sc_nOn)) {
-        for (long long const from : layouts) {
+    for (PdCaseNumber const value : PdOffAndBeyond(sc_nOff, sc_nOn)) {
+        for (PdCaseNumber const from : layouts) {
             cases.push_back({"off or unknown: layout kept", value, "Layout", from, from});
         }
         cases.push_back({"off or unknown: N-up kept", value, "NUpCount", nup::k2, nup::k2});
@@ -116,14 +117,14 @@ std::vector<PdSwitchOffCase> OptionRows(std::vector<long long> const& layouts,
     return cases;
 }
 
-std::vector<long long> Without(std::vector<long long> values, long long dropped) {
+std::vector<PdCaseNumber> Without(std::vector<PdCaseNumber> values, long long dropped) {
     std::erase(values, dropped);
     return values;
 }
 
 PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, BookletOptionsHold) {
-    std::vector<long long> const everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
-    std::vector<long long> const butBooklet = Without(everyLayout, layout::kBooklet);
+    std::vector<PdCaseNumber> const everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
+    std::vector<PdCaseNumber> const butBooklet = Without(everyLayout, layout::kBooklet);
     PdCheckSwitchOffs<DtBookletBlankInsertion>(
         BookletOptionsStart(), OptionRows(butBooklet, {"MixedSize", "BookletSplitting"}), unit);
     PdCheckSwitchOffs<DtBookletSplitting>(

@@ -7,6 +7,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
 
@@ -67,7 +68,7 @@ PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
     PdAddSwitchOffs(cases, "poster off", sc_nGroup, "PosterPrint",
                     PdValuesFrom(PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentralDivided),
                     PdPosterPrint_e::kOff);
-    for (long long const value : PdOffAndBeyond(sc_nSort, sc_nGroup)) {
+    for (PdCaseNumber const value : PdOffAndBeyond(sc_nSort, sc_nGroup)) {
         cases.push_back(
             {"sort or unknown keeps 2in1", value, "Layout", layout::k2in1, layout::k2in1});
         cases.push_back(

@@ -244,10 +244,9 @@ PD_RULE_TEST(ColorModeRules, PerPageSettingsAreCheckedLast, ColorModeHold) {
             .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
             .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(sc_nColorForm))
             .Build();
-    constexpr unsigned char sc_nTabSheet = 5;  // per-page print types and tab text colours
-    constexpr unsigned char sc_nBlackText = 0, sc_nRedText = 3;
+    constexpr unsigned char sc_nBlackText = 0, sc_nRedText = 3;  // tab text colours
     PdTrayRanges_t tabs(1, PpsA4Entry());
-    tabs.front().m_value.m_nPrintType = sc_nTabSheet;
+    tabs.front().m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     tabs.front().m_value.m_tabData.m_nTextColor = sc_nRedText;
     ASSERT_TRUE(PdEncodeFromList(tabs, start.Member<DtPageSpecificTrays>().Data(),
                                  DtPageSpecificTrays::sc_nSize, nullptr));

@@ -12,6 +12,7 @@
 
 #include "core/constraints/rules/cover.h"
 #include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/case_number.h"
 
 template <typename Dt>
 PdCoreDataMember const* PdM() {
@@ -21,7 +22,7 @@ PdCoreDataMember const* PdM() {
 struct PdCoverCase {
     std::string name;
     PdValues start;
-    long long value;
+    PdCaseNumber value;
     PdValues expected;  // besides the value itself
     // The row's target; the case runs again with it on the stack.
     PdCoreDataMember const* target = nullptr;
@@ -81,7 +82,7 @@ private:
 
 // A paper profile of A3, fed long edge first, for `Cover`.
 template <typename Cover>
-PdValues PdCoverA3Profile(long long index = 3) {
+PdValues PdCoverA3Profile(PdCaseNumber index = 3) {
     return {PdV<typename Cover::ProfileIndex>(index),
             PdV<typename Cover::ProfileSize>(PdPageSize_e::kA3),
             PdV<typename Cover::ProfileWidth>(2970000), PdV<typename Cover::ProfileHeight>(4200000),

@@ -5,6 +5,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/crease_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
 
@@ -22,7 +23,7 @@ struct SideRowCase {
     unsigned int value;
     PdValues with;
     char const* target;
-    long long from, to;
+    PdCaseNumber from, to;
 };
 
 PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {

@@ -8,6 +8,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/crease_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
 
@@ -33,7 +34,7 @@ struct CreaseRowCase {
     unsigned int value;
     PdValues with;
     char const* target;
-    long long from, to;
+    PdCaseNumber from, to;
     PdInstallableOptions const* options = nullptr;
 };
 

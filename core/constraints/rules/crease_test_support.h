@@ -10,6 +10,7 @@
 
 #include "core/constraints/rules/finishing_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/model/feature_of.h"
 
 // Crease positions 1 to 4, in 1/10000 mm.
@@ -60,7 +61,7 @@ inline std::string PdCreasePositionsMovedOutOfRange(PdCoreData const& before,
 // and on the stack.
 template <typename Dt>
 void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, unsigned int value,
-                           char const* target, long long from, long long to,
+                           char const* target, PdCaseNumber from, PdCaseNumber to,
                            PdInstallableOptions const* options) {
     if (unit) {
         PdCheckRowCase<Dt>(start, value, target, from, to, options);
@@ -77,7 +78,7 @@ void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, unsigned int valu
 // being set. With every rule in force only what every change must leave behind is checked.
 struct PdSizeFallback {
     PdCoreDataMember const* setting = nullptr;
-    long long to = 0;
+    PdCaseNumber to = 0;
 };
 
 template <typename Dt>

@@ -5,6 +5,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -35,7 +36,7 @@ PD_RULE_TEST(CutMarksRule, MarksTakeBackNumberingTrimLineAndPosters,
         PdOffAndBeyond(cutMarks::kOff, cutMarks::kCornerCenter));
     cases.push_back({"off: cut marks on both sides", cutMarks::kOff, "CutMarkDuplex",
                      marksDuplex::kOnlyFront, marksDuplex::kBothSides});
-    for (long long const marks : PdValuesFrom(cutMarks::kCorner, cutMarks::kCornerCenter + 1)) {
+    for (PdCaseNumber const marks : PdValuesFrom(cutMarks::kCorner, cutMarks::kCornerCenter + 1)) {
         cases.push_back({"marks, or beyond the options, keep the front side only", marks,
                          "CutMarkDuplex", marksDuplex::kOnlyFront, marksDuplex::kOnlyFront});
     }

@@ -5,6 +5,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/case_number.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct Group {
     PdPunch_e punch = PdPunch_e::kNone;
     Weight weight = Weight::kNoSet;
     PdCoreDataMember const* fallback = nullptr;
-    long long fallbackTo = 0;
+    PdCaseNumber fallbackTo = 0;
 };
 
 std::vector<Group> Groups() {

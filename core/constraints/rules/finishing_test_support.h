@@ -12,6 +12,7 @@
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/rule_frame.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/member_by_name.h"
@@ -62,7 +63,7 @@ PdCoreData PdRunFinishingChange(PdCoreData const& start, V value,
 
 // `start` with the named settings set to the given values, stored without rules.
 inline PdCoreData PdWithValues(PdCoreData start,
-                               std::vector<std::pair<char const*, long long>> const& values) {
+                               std::vector<std::pair<char const*, PdCaseNumber>> const& values) {
     for (auto const& [name, value] : values) {
         PdSetMemberNumber(start, *PdFindCoreDataMember(name), value);
     }
@@ -72,8 +73,8 @@ inline PdCoreData PdWithValues(PdCoreData start,
 // One row of a rule table: Dt := value on `start` sets `target` from `from` to `to` and changes
 // nothing else; with `target` on the stack it keeps `from`.
 template <typename Dt>
-void PdCheckRowCase(PdCoreData const& start, unsigned int value, char const* target, long long from,
-                    long long to, PdInstallableOptions const* options) {
+void PdCheckRowCase(PdCoreData const& start, unsigned int value, char const* target,
+                    PdCaseNumber from, PdCaseNumber to, PdInstallableOptions const* options) {
     PdCoreDataMember const& member = *PdFindCoreDataMember(target);
     PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
     EXPECT_EQ(PdGetMemberNumber(after, member), to);
@@ -98,7 +99,7 @@ struct PdRowCase {
     char const* what;
     unsigned int value;
     char const* target;
-    long long from, to;
+    PdCaseNumber from, to;
     PdInstallableOptions const* options = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constraints/rules/fold_test_support.h"
+#include "core/constraints/testing/case_number.h"
 
 namespace {
 
@@ -83,12 +84,12 @@ TEST(FoldChains, ChapterModeTurnsOneSidedOutputTwoSided) {
 TEST(FoldChains, EveryFoldAndOptionCombinationKeepsTheInvariants) {
     struct Body {
         char const* name;
-        PdCoreData (*change)(PdFoldSettings const&, long long, Options);
+        PdCoreData (*change)(PdFoldSettings const&, PdCaseNumber, Options);
         long long values;
     };
     auto const body = [](auto dt) {
         using Dt = decltype(dt);
-        return +[](PdFoldSettings const& start, long long value, Options options) {
+        return +[](PdFoldSettings const& start, PdCaseNumber value, Options options) {
             return PdFoldChange<Dt>(start, value, options);
         };
     };

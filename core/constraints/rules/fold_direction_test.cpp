@@ -4,6 +4,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/fold_test_support.h"
+#include "core/constraints/testing/case_number.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST(FoldDirectionRule, TheDirectionDecidesOutputOrderStitchAndCreaseSide) {
 // Values beyond the options come only from a record that was not verified.
 TEST(FoldDirectionRule, UnknownDirectionsMatchNoRow) {
     PdHoldOtherRuleBodies<DtFoldDirection> const hold;
-    for (long long const f : {fold::kNone, fold::kLetterFold, fold::kMultiCenterFold}) {
+    for (PdCaseNumber const f : {fold::kNone, fold::kLetterFold, fold::kMultiCenterFold}) {
         PdFoldSettings const start = {V<DtFold>(f), V<DtStitch>(stitch::k2Positions),
                                       V<DtFaceUp>(PdFaceUp_e::kTrue),
                                       V<DtCreaseSide>(side::kFront)};

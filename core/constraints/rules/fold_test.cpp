@@ -7,6 +7,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/fold_test_support.h"
+#include "core/constraints/testing/case_number.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct Probe {
     PdFoldSettings start;  // the probed setting first, then what the rows look at
     Options options;
     char const* kinds;
-    long long after;
+    PdCaseNumber after;
 };
 
 namespace bin = pd_enum_OutputBin;

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/core_data_members.h"
 
 using PdFoldTraits = std::list<PdDataTraitReference>;
-using PdFoldSettings = std::vector<std::pair<PdCoreDataMember const*, long long>>;
+using PdFoldSettings = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
 
 template <typename Dt>
-std::pair<PdCoreDataMember const*, long long> PdFoldSetting(long long value) {
+std::pair<PdCoreDataMember const*, PdCaseNumber> PdFoldSetting(PdCaseNumber value) {
     return {&PdGetCoreDataMember<Dt>(), value};
 }
 
@@ -139,7 +140,7 @@ inline PdFoldCataloguesAllowAll::PdFoldCataloguesAllowAll() {
 // Sets Dt := value on a record of `start` with `options`, `onStack` (if any) being set further
 // up the chain; checks what every change must leave behind and returns the record.
 template <typename Dt>
-PdCoreData PdFoldChange(PdFoldSettings const& start, long long value,
+PdCoreData PdFoldChange(PdFoldSettings const& start, PdCaseNumber value,
                         PdFoldOptions options = PdFoldOptions::kUnknown,
                         PdCoreDataMember const* onStack = nullptr) {
     PdCoreData core = PdFoldRecord(start);
@@ -156,7 +157,7 @@ PdCoreData PdFoldChange(PdFoldSettings const& start, long long value,
 struct PdFoldCase {
     char const* what;
     PdFoldSettings start;
-    long long value;
+    PdCaseNumber value;
     PdFoldOptions options;
     PdFoldSettings expected;
 };
@@ -173,7 +174,7 @@ void PdRunFoldCases(PdFoldCase const (&cases)[N]) {
 namespace pd_fold_test {
 using Options = PdFoldOptions;
 template <typename Dt>
-std::pair<PdCoreDataMember const*, long long> V(long long value) {
+std::pair<PdCoreDataMember const*, PdCaseNumber> V(PdCaseNumber value) {
     return PdFoldSetting<Dt>(value);
 }
 namespace dir = pd_enum_FoldDirection;

@@ -6,6 +6,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/feature_of.h"
 #include "core/model/setting_values.h"
@@ -30,10 +31,10 @@ PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter
     std::vector<PdSwitchOffCase> cases = {
         {"no gutter keeps 2Forward", 0, "NUpCount", nup::k2, nup::k2},
     };
-    long long const gutters[] = {sc_nFactor,        -sc_nFactor,          250 * sc_nFactor,
-                                 -250 * sc_nFactor, 250 * sc_nFactor + 1, -250 * sc_nFactor - 1};
-    for (long long const gutter : gutters) {
-        for (long long const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
+    PdCaseNumber const gutters[] = {sc_nFactor,        -sc_nFactor,          250 * sc_nFactor,
+                                    -250 * sc_nFactor, 250 * sc_nFactor + 1, -250 * sc_nFactor - 1};
+    for (PdCaseNumber const gutter : gutters) {
+        for (PdCaseNumber const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
             cases.push_back({"a gutter, negative or beyond the range too", gutter, "NUpCount", n,
                              nup::k1, nullptr, true});
         }
@@ -59,8 +60,8 @@ PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodie
         {"50 mm for the whole booklet", sc_nMaxAllSheets, "CreepInputUnit", unit::kAllSheets,
          unit::kAllSheets},
     };
-    for (long long const creep : {1LL, sc_nMaxPerSheet, -sc_nFactor}) {
-        for (long long const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
+    for (PdCaseNumber const creep : {1LL, sc_nMaxPerSheet, -sc_nFactor}) {
+        for (PdCaseNumber const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
             cases.push_back({"any creep ends N-up", creep, "NUpCount", n, nup::k1, nullptr, true});
         }
     }
@@ -104,13 +105,13 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
           {}}},
         unit);
     std::vector<PdSwitchOffCase> cases;
-    std::vector<long long> layouts = PdValuesFrom(layout::kNone, layout::k8Repeat);
+    std::vector<PdCaseNumber> layouts = PdValuesFrom(layout::kNone, layout::k8Repeat);
     std::erase(layouts, layout::kBooklet);
     PdAddSwitchOffs(cases, "a booklet", unit::kAllSheets, "Layout", layouts, layout::kBooklet);
     PdAddSwitchOffs(cases, "one page per side", unit::kAllSheets, "NUpCount",
                     PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1);
-    for (long long const value : PdOffAndBeyond(unit::kPerSheet, unit::kAllSheets)) {
-        for (long long const from : layouts) {
+    for (PdCaseNumber const value : PdOffAndBeyond(unit::kPerSheet, unit::kAllSheets)) {
+        for (PdCaseNumber const from : layouts) {
             cases.push_back({"per sheet or unknown keeps the layout", value, "Layout", from, from});
         }
         cases.push_back({"per sheet or unknown keeps N-up", value, "NUpCount", nup::k4, nup::k4});

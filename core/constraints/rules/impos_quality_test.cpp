@@ -6,6 +6,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -18,30 +19,30 @@ namespace nup = pd_enum_NUpCount;
 
 constexpr long long sc_nGutter = 50000;
 
-PdCoreData ImposQualityWithLayout(long long value) {
+PdCoreData ImposQualityWithLayout(PdCaseNumber value) {
     return PdCoreDataBuilder()
         .Set<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<unsigned int>(value)))
         .Build();
 }
 
 PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQualityHold) {
-    std::vector<long long> const madeBooklet = {layout::kNone,         layout::k4in1Horizontal,
-                                                layout::k4in1Vertical, layout::k2Repeat,
-                                                layout::k4Repeat,      layout::k8Repeat};
-    std::vector<long long> const kept = {layout::kAdhBinding,
-                                         layout::kBooklet,
-                                         layout::k2in1,
-                                         layout::k2RepeatReverseLeft,
-                                         layout::k2RepeatReverseRight,
-                                         layout::k2RepeatReverseTop,
-                                         layout::k2RepeatReverseBottom};
+    std::vector<PdCaseNumber> const madeBooklet = {layout::kNone,         layout::k4in1Horizontal,
+                                                   layout::k4in1Vertical, layout::k2Repeat,
+                                                   layout::k4Repeat,      layout::k8Repeat};
+    std::vector<PdCaseNumber> const kept = {layout::kAdhBinding,
+                                            layout::kBooklet,
+                                            layout::k2in1,
+                                            layout::k2RepeatReverseLeft,
+                                            layout::k2RepeatReverseRight,
+                                            layout::k2RepeatReverseTop,
+                                            layout::k2RepeatReverseBottom};
     std::vector<PdSwitchOffCase> cases;
     PdAddSwitchOffs(cases, "a booklet", quality::kHigh, "Layout", madeBooklet, layout::kBooklet);
-    for (long long const from : kept) {
+    for (PdCaseNumber const from : kept) {
         cases.push_back({"stays", quality::kHigh, "Layout", from, from});
     }
-    for (long long const other : PdOffAndBeyond(quality::kNormal, quality::kHigh)) {
-        for (long long const from : madeBooklet) {
+    for (PdCaseNumber const other : PdOffAndBeyond(quality::kNormal, quality::kHigh)) {
+        for (PdCaseNumber const from : madeBooklet) {
             cases.push_back({"normal or beyond keeps the layout", other, "Layout", from, from});
         }
     }

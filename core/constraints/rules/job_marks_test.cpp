@@ -6,6 +6,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -47,22 +48,22 @@ void CheckMarkRule(char const* own, char const* other, bool unit) {
           {}}},
         unit);
     std::vector<PdSwitchOffCase> cases;
-    for (long long const edge : sc_edges) {
+    for (PdCaseNumber const edge : sc_edges) {
         cases.push_back({"the same edge: the other ends", edge, other, edge, mark::kOff});
-        for (long long const elsewhere : sc_edges) {
+        for (PdCaseNumber const elsewhere : sc_edges) {
             if (elsewhere == edge) continue;
             cases.push_back({"another edge: the other stays", edge, other, elsewhere, elsewhere});
         }
         cases.push_back({"the controller's place stays", edge, other, mark::kControllerDefault,
                          mark::kControllerDefault});
     }
-    for (long long const at : PdValuesFrom(mark::kLeft, mark::kControllerDefault)) {
-        for (long long const side : {position::kLeft, position::kRight}) {
+    for (PdCaseNumber const at : PdValuesFrom(mark::kLeft, mark::kControllerDefault)) {
+        for (PdCaseNumber const side : {position::kLeft, position::kRight}) {
             cases.push_back(
                 {"the image to the middle", at, "PrintPosition", side, position::kMiddle});
         }
     }
-    for (long long const value : PdOffAndBeyond(mark::kOff, mark::kControllerDefault)) {
+    for (PdCaseNumber const value : PdOffAndBeyond(mark::kOff, mark::kControllerDefault)) {
         cases.push_back({"none or unknown: the image stays", value, "PrintPosition",
                          position::kLeft, position::kLeft});
         cases.push_back(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/constraints/generic_body_hold.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
@@ -19,10 +20,10 @@ namespace {
 using LayoutHold = PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
-using Values = std::vector<std::pair<PdCoreDataMember const*, long long>>;
+using Values = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
 
 template <typename Dt>
-std::pair<PdCoreDataMember const*, long long> LayoutV(long long value) {
+std::pair<PdCoreDataMember const*, PdCaseNumber> LayoutV(PdCaseNumber value) {
     return {&PdGetCoreDataMember<Dt>(), value};
 }
 
@@ -252,7 +253,7 @@ PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Layo
     struct StampCase {
         char const* what;
         PdInstallableOptions const* options;
-        long long stamp;
+        PdCaseNumber stamp;
     };
     const StampCase kCases[] = {
         {"limit in force", &limited, 0},

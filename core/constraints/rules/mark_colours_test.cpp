@@ -7,6 +7,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -28,8 +29,8 @@ PdCoreData ColourJob() {
 }
 
 // Black, and the first value beyond the options: neither matches a row.
-std::vector<long long> const sc_stampColoursThatKeep = {colour::kBlack, colour::kYellow + 1};
-std::vector<long long> const sc_colouredStamps = PdValuesFrom(colour::kRed, colour::kYellow);
+std::vector<PdCaseNumber> const sc_stampColoursThatKeep = {colour::kBlack, colour::kYellow + 1};
+std::vector<PdCaseNumber> const sc_colouredStamps = PdValuesFrom(colour::kRed, colour::kYellow);
 
 // A coloured stamp takes back the 4-in-1 and 4- and 8-repeat layouts and lifts a grayscale job to
 // "Auto"; black and values beyond the options do neither, and other layouts and colour modes stay.
@@ -41,12 +42,12 @@ void CheckStampColourRows(bool unit) {
           layout::kNone},
          {"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
         sc_colouredStamps, sc_stampColoursThatKeep);
-    for (long long const c : sc_colouredStamps) {
-        for (long long const l : {layout::kAdhBinding, layout::kBooklet, layout::k2in1,
-                                  layout::k2Repeat, layout::k2RepeatReverseTop}) {
+    for (PdCaseNumber const c : sc_colouredStamps) {
+        for (PdCaseNumber const l : {layout::kAdhBinding, layout::kBooklet, layout::k2in1,
+                                     layout::k2Repeat, layout::k2RepeatReverseTop}) {
             cases.push_back({"room for the stamp", c, "Layout", l, l});
         }
-        for (long long const m : {MarkColoursMode::kAuto, MarkColoursMode::kColor}) {
+        for (PdCaseNumber const m : {MarkColoursMode::kAuto, MarkColoursMode::kColor}) {
             cases.push_back({"colour mode stays", c, "ColorMode", m, m});
         }
     }
@@ -68,11 +69,11 @@ PD_RULE_TEST(MarkColourRule, DateColorRows, MarkColoursHold) {
 // A cyan, magenta or yellow trim line lifts a grayscale job to "Auto"; black and values beyond
 // the options do not. The trim line's colour leaves every layout as it is.
 PD_RULE_TEST(MarkColourRule, TrimLineColorRows, MarkColoursHold) {
-    std::vector<long long> const coloured = {trim::kCyan, trim::kMagenta, trim::kYellow};
+    std::vector<PdCaseNumber> const coloured = {trim::kCyan, trim::kMagenta, trim::kYellow};
     std::vector<PdSwitchOffCase> cases =
         PdTakeBackCases({{"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
                         coloured, {trim::kBlack, trim::kBlack + 1});
-    for (long long const c : coloured) {
+    for (PdCaseNumber const c : coloured) {
         for (long long const l :
              {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat}) {
             cases.push_back({"any layout", c, "Layout", l, l});

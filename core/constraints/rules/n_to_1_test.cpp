@@ -5,6 +5,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/fold_test_support.h"
+#include "core/constraints/testing/case_number.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(NTo1Rule, UnknownValuesMatchNoRow) {
         V<DtStaple>(PdStaple_e::k2Staples), V<DtFaceUp>(PdFaceUp_e::kTrue),
         V<DtLayout>(layout::kBooklet),      V<DtFold>(fold::kMultiLetterFold),
         V<DtFoldDirection>(dir::kInside),   V<DtChapterMode>(PdChapterMode_e::kTrue)};
-    for (long long const value : {2, 255}) {
+    for (PdCaseNumber const value : {2, 255}) {
         PdCoreData const after = PdFoldChange<DtNTo1>(start, value, Options::kStapler3);
         EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "NTo1") << value;
     }

@@ -10,6 +10,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/finishing_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
 
@@ -42,7 +43,7 @@ PdCoreData OffsetStart(PdRowCase const& c) {
 }
 
 // Both offsets off, counts of 1, then the case's own values.
-PdCoreData OffsetsOffWith(std::vector<std::pair<char const*, long long>> const& values) {
+PdCoreData OffsetsOffWith(std::vector<std::pair<char const*, PdCaseNumber>> const& values) {
     return PdWithValues(PdCoreDataBuilder()
                             .Set<DtOffsetCopies>(PdOffsetCopies_e::kFalse)
                             .Set<DtOffsetPages>(PdOffsetPages_e::kFalse)
@@ -152,10 +153,10 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
-        std::vector<std::pair<char const*, long long>> start;
+        std::vector<std::pair<char const*, PdCaseNumber>> start;
         std::vector<char const*> onStack;
         char const* changed;
-        std::vector<std::pair<char const*, long long>> values;
+        std::vector<std::pair<char const*, PdCaseNumber>> values;
     };
     Case const cases[] = {
         {"copies off: count back to 1",
@@ -247,9 +248,9 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
-        std::vector<std::pair<char const*, long long>> start;
+        std::vector<std::pair<char const*, PdCaseNumber>> start;
         std::vector<char const*> onStack;
-        std::vector<std::pair<char const*, long long>> values;
+        std::vector<std::pair<char const*, PdCaseNumber>> values;
     };
     Case const cases[] = {
         {"count 5 from sheets",

@@ -9,6 +9,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/forms_test_support.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -18,10 +19,10 @@ namespace OutputMethodMode = pd_enum_PrintMode;
 
 // The print modes each output method excludes; the last method and mode are beyond the options.
 struct Exclusion {
-    long long method;
-    std::vector<long long> modes;
+    PdCaseNumber method;
+    std::vector<PdCaseNumber> modes;
 };
-std::vector<long long> const sc_modesOfPrintedJobs = {
+std::vector<PdCaseNumber> const sc_modesOfPrintedJobs = {
     OutputMethodMode::kProofMode, OutputMethodMode::kProofMode1st, OutputMethodMode::kWait,
     OutputMethodMode::kSpool};
 Exclusion const sc_exclusions[] = {
@@ -34,23 +35,24 @@ Exclusion const sc_exclusions[] = {
     {method::kForm, sc_modesOfPrintedJobs},
     {method::kForm + 1, {}},
 };
-std::vector<long long> const sc_everyMode =
+std::vector<PdCaseNumber> const sc_everyMode =
     PdValuesFrom(OutputMethodMode::kPrint, OutputMethodMode::kSpool + 1);
 
 bool IsExcluded(Exclusion const& exclusion, long long printMode) {
-    return std::ranges::find(exclusion.modes, printMode) != exclusion.modes.end();
+    return std::find(exclusion.modes.begin(), exclusion.modes.end(), printMode) !=
+           exclusion.modes.end();
 }
 
 // Either side of an excluded pair goes back to "Print".
-constexpr long long sc_nPrintMethod = method::kPrint;
-constexpr long long sc_nPrintMode = OutputMethodMode::kPrint;
+constexpr PdCaseNumber sc_nPrintMethod = method::kPrint;
+constexpr PdCaseNumber sc_nPrintMode = OutputMethodMode::kPrint;
 
 // The same table read from either side: the setting changed takes the other back to "Print".
 PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
              PdHoldOtherRuleBodies<DtOutputMethod>) {
     std::vector<PdSwitchOffCase> cases;
     for (Exclusion const& exclusion : sc_exclusions) {
-        for (long long const printMode : sc_everyMode) {
+        for (PdCaseNumber const printMode : sc_everyMode) {
             cases.push_back({IsExcluded(exclusion, printMode) ? "excluded" : "allowed",
                              exclusion.method, "PrintMode", printMode,
                              IsExcluded(exclusion, printMode) ? sc_nPrintMode : printMode});
@@ -62,7 +64,7 @@ PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
 PD_RULE_TEST(PrintModeRule, TakesBackTheExcludedOutputMethods, PdHoldOtherRuleBodies<DtPrintMode>) {
     std::vector<PdSwitchOffCase> cases;
     for (Exclusion const& exclusion : sc_exclusions) {
-        for (long long const printMode : sc_everyMode) {
+        for (PdCaseNumber const printMode : sc_everyMode) {
             cases.push_back(
                 {IsExcluded(exclusion, printMode) ? "excluded" : "allowed", printMode,
                  "OutputMethod", exclusion.method,

@@ -9,11 +9,12 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
 
-using OutputSheetsExpected = std::vector<std::pair<char const*, long long>>;
+using OutputSheetsExpected = std::vector<std::pair<char const*, PdCaseNumber>>;
 
 using PileHold = PdHoldOtherRuleBodies<DtPile>;
 

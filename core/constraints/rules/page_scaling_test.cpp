@@ -5,6 +5,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr long long sc_page_scaling_nOn = 1;
 static_assert(sc_page_scaling_nOn == PdScaleToFit_e::kTrue &&
               sc_page_scaling_nOn == PdFullBleed_e::kTrue);
 
-PdCoreData PageScalingWithLayout(long long value) {
+PdCoreData PageScalingWithLayout(PdCaseNumber value) {
     return PdCoreDataBuilder()
         .Set<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<unsigned int>(value)))
         .Build();
@@ -26,12 +27,12 @@ PdCoreData PageScalingWithLayout(long long value) {
 // What either way of scaling does to N-up: out of a booklet, kept with any other layout.
 template <typename Dt>
 void CheckNUpCases(bool unit) {
-    std::vector<long long> const nUps = PdValuesFrom(nup::k2, nup::k16Reverse);
+    std::vector<PdCaseNumber> const nUps = PdValuesFrom(nup::k2, nup::k16Reverse);
     PdCheckSwitchOffs<Dt>(PageScalingWithLayout(layout::kBooklet),
                           PdTakeBackCases({{"NUpCount", nUps, nup::k1}}, {sc_page_scaling_nOn},
                                           PdOffAndBeyond(0, sc_page_scaling_nOn)),
                           unit);
-    for (long long const other : {layout::kNone, layout::k2in1, layout::k8Repeat}) {
+    for (PdCaseNumber const other : {layout::kNone, layout::k2in1, layout::k8Repeat}) {
         PdCheckSwitchOffs<Dt>(
             PageScalingWithLayout(other),
             PdTakeBackCases({{"NUpCount", nUps, nup::k2}}, {}, {sc_page_scaling_nOn}), unit);

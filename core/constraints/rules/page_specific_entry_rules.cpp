@@ -11,9 +11,6 @@ using namespace pps;
 
 namespace {
 
-// The print type of a tab sheet in the page range itself (not inserted before or after it).
-constexpr unsigned char sc_nPrintTab = 5;
-
 // One entry of the list with the record and the chain's context it is read against.
 struct Entry {
     PdCoreData& core;
@@ -28,16 +25,13 @@ struct Entry {
     bool TwoSided() const { return IsDoubleSided(core, Tray()); }
     bool OneSided() const { return IsSingleSided(core, Tray()); }
     bool PostInserterEntry() const { return Tray().IsPITray(); }
-    bool OwnPunchIs(unsigned char punch) const { return Tray().m_nPunch == punch; }
+    bool OwnPunchIs(PdPPSPunch_e punch) const { return Tray().m_nPunch == punch; }
     bool OwnHoles() const {
-        unsigned char const punch = Tray().m_nPunch;
-        return punch == PdNumberOf(PdPPSPunch_e::k2Holes) ||
-               punch == PdNumberOf(PdPPSPunch_e::k3Holes) ||
-               punch == PdNumberOf(PdPPSPunch_e::k4Holes);
+        PdPPSPunch_e const punch = Tray().m_nPunch;
+        return punch == PdPPSPunch_e::k2Holes || punch == PdPPSPunch_e::k3Holes ||
+               punch == PdPPSPunch_e::k4Holes;
     }
-    bool FinishStapling() const {
-        return Tray().m_nFinishStapling != PdNumberOf(PdPPSFinishStapling_e::kOff);
-    }
+    bool FinishStapling() const { return Tray().m_nFinishStapling != PdPPSFinishStapling_e::kOff; }
     template <typename Dt, typename V>
     bool Is(V value) const {
         return PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(value));
@@ -93,7 +87,7 @@ void PerfectBindingRules(Entry& e) {
         PdConvertTray(static_cast<PdPPSInputSlot_e>(e.Tray().m_nTray)) ==
             PdConvertTray(e.core.Member<DtPerfectBindTray>().Enum())) {
         PdSetIfTouchable<DtPerfectBindTray>(e.core, e.params,
-                                            e.Tray().m_nTray == PdNumberOf(PdPPSInputSlot_e::kTray1)
+                                            e.Tray().m_nTray == PdPPSInputSlot_e::kTray1
                                                 ? PdPerfectBindTray_e::kTray2
                                                 : PdPerfectBindTray_e::kTray1);
     }
@@ -131,9 +125,9 @@ void PerfectBindingRules(Entry& e) {
 }
 
 void LayoutRules(Entry& e) {
-    unsigned char const type = e.Tray().m_nPrintType;
-    if (type == PdNumberOf(PdPPSPrintType_e::kPrintSingleSided) ||
-        type == PdNumberOf(PdPPSPrintType_e::kPrintDoubleSided)) {
+    PdPPSPrintType_e const type = e.Tray().m_nPrintType;
+    if (type == PdPPSPrintType_e::kPrintSingleSided ||
+        type == PdPPSPrintType_e::kPrintDoubleSided) {
         PdChangeRule<DtImposQuality>(e.core, e.params, PdImposQuality_e::kHigh,
                                      PdImposQuality_e::kNormal);
     }
@@ -141,8 +135,7 @@ void LayoutRules(Entry& e) {
     GiveWay<DtCollate>(e, PdCollate_e::kSort);
     if (e.TwoSided()) GiveWay<DtSeparation>(e, PdSeparation_e::kFalse);
     if (e.IsTab()) FoldOffButZ(e);
-    if (e.OwnPunchIs(PdNumberOf(PdPPSPunch_e::kGBCStreampunch)))
-        GiveWay<DtFold>(e, PdFold_e::kNone);
+    if (e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch)) GiveWay<DtFold>(e, PdFold_e::kNone);
     if (e.OwnHoles()) FoldOffButZ(e);
     if (e.Staples()) FoldOffButZ(e);
     if (e.FinishStapling()) FoldOffButZ(e);
@@ -154,10 +147,10 @@ void PunchBlock(Entry& e) {
     auto const punchOff = [&e] { PdRuleSet<DtPunch>(e.core, e.params, PdPunch_e::kNone); };
     if (e.Is<DtPunch>(PdPunch_e::kGBCStreampunch) && e.IsTab()) punchOff();
     bool const punchUnitTab = e.Installed<DtPunchUnit>(PdPunchUnit_e::kNone) && e.IsTab();
-    if (punchUnitTab && e.OwnPunchIs(PdNumberOf(PdPPSPunch_e::kSameAsBody))) punchOff();
+    if (punchUnitTab && e.OwnPunchIs(PdPPSPunch_e::kSameAsBody)) punchOff();
     if (!punchUnitTab) return;
     for (PdTrayData const& sheet : e.Tray().m_insertedSheets) {
-        if (sheet.m_nPunch == PdNumberOf(PdPPSPunch_e::kSameAsBody)) punchOff();
+        if (sheet.m_nPunch == PdPPSPunch_e::kSameAsBody) punchOff();
     }
 }
 
@@ -172,24 +165,22 @@ void StapleRules(Entry& e) {
             }
         }
     }
-    if (e.OwnPunchIs(PdNumberOf(PdPPSPunch_e::kGBCStreampunch)))
-        GiveWay<DtStaple>(e, PdStaple_e::kNone);
-    unsigned char const staple = e.Tray().m_nStaple;
-    bool const ownStaple = staple >= PdNumberOf(PdPPSStaple_e::k1StapleLeft) &&
-                           staple <= PdNumberOf(PdPPSStaple_e::k2StaplesNarrow);
+    if (e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch)) GiveWay<DtStaple>(e, PdStaple_e::kNone);
+    PdPPSStaple_e const staple = e.Tray().m_nStaple;
+    bool const ownStaple =
+        staple >= PdPPSStaple_e::k1StapleLeft && staple <= PdPPSStaple_e::k2StaplesNarrow;
     bool const ringBinderPostInserter =
         e.PostInserterEntry() && (e.Is<DtRingBinder>(PdRingBinder_e::kCV_RB10) ||
                                   e.Is<DtRingBinder>(PdRingBinder_e::kCV_RB10_MF10));
-    if (ringBinderPostInserter || e.OwnHoles() ||
-        e.OwnPunchIs(PdNumberOf(PdPPSPunch_e::kGBCStreampunch)) || ownStaple ||
-        e.Tray().m_nFeedDir == PdNumberOf(PdPPSFeedDir_e::kShortEdge)) {
+    if (ringBinderPostInserter || e.OwnHoles() || e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch) ||
+        ownStaple || e.Tray().m_nFeedDir == PdPPSFeedDir_e::kShortEdge) {
         GiveWay<DtRingBinding>(e, PdRingBinding_e::kFalse);
     }
 }
 
 void OutputBinRules(Entry& e) {
     if (!e.params.IsTouchable<DtOutputBin>(e.core)) return;
-    if (e.OwnPunchIs(PdNumberOf(PdPPSPunch_e::kGBCStreampunch))) {
+    if (e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch)) {
         PdChangeRule<DtOutputBin>(e.core, e.params, PdOutputBin_e::kMultiFoldSub,
                                   PdOutputBin_e::kAuto);
     }
@@ -216,13 +207,13 @@ void BodyPunchRules(Entry& e) {
     if (e.Is<DtPunch>(PdPunch_e::kGBCStreampunch) && e.PostInserterEntry()) {
         PdRuleSet<DtPunch>(e.core, e.params, PdPunch_e::kNone);
     }
-    auto const follow = [&e](unsigned char punch) {
-        if (e.Is<DtPunch>(PdPunch_e::kNone) || punch < PdNumberOf(PdPPSPunch_e::k2Holes) ||
-            punch > PdNumberOf(PdPPSPunch_e::kGBCStreampunch)) {
+    auto const follow = [&e](PdPPSPunch_e punch) {
+        if (e.Is<DtPunch>(PdPunch_e::kNone) || punch < PdPPSPunch_e::k2Holes ||
+            punch > PdPPSPunch_e::kGBCStreampunch) {
             return;
         }
         // A per-page punch is the job's value plus one.
-        auto const body = PdValueOfNumber<DtPunch>(punch - 1U);
+        auto const body = PdValueOfNumber<DtPunch>(PdNumberOf(punch) - 1U);
         if (!e.Is<DtPunch>(body)) PdRuleSet<DtPunch>(e.core, e.params, body);
     };
     follow(e.Tray().m_nPunch);
@@ -231,8 +222,8 @@ void BodyPunchRules(Entry& e) {
 }
 
 void CoverRules(Entry& e) {
-    if (e.Tray().m_nPrintType == PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage)) {
-        if (e.Tray().m_nTray <= PdNumberOf(PdPPSInputSlot_e::kMBT))
+    if (e.Tray().m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage) {
+        if (e.Tray().m_nTray <= PdPPSInputSlot_e::kMBT)
             GiveWay<DtFrontCoverTray>(e, PdFrontCoverTray_e::kNone);
         if (e.PostInserterEntry()) GiveWay<DtPIFrontCoverTray>(e, PdPIFrontCoverTray_e::kNone);
         if (e.Is<DtBinder>(PdBinder_e::kCV_PB10)) {
@@ -241,9 +232,9 @@ void CoverRules(Entry& e) {
         ChangeEach<DtPerfectBindMode>(e, sc_printedCoverModes, PdPerfectBindMode_e::kBlank);
         PdSetIfTouchable<DtPosterPrint>(e.core, e.params, PdPosterPrint_e::kOff);
     }
-    bool const streampunch = e.OwnPunchIs(PdNumberOf(PdPPSPunch_e::kGBCStreampunch)) ||
-                             (e.OwnPunchIs(PdNumberOf(PdPPSPunch_e::kSameAsBody)) &&
-                              e.Is<DtPunch>(PdPunch_e::kGBCStreampunch));
+    bool const streampunch =
+        e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch) ||
+        (e.OwnPunchIs(PdPPSPunch_e::kSameAsBody) && e.Is<DtPunch>(PdPunch_e::kGBCStreampunch));
     if (streampunch) GiveWay<DtPIFrontCoverTray>(e, PdPIFrontCoverTray_e::kNone);
     if (streampunch) GiveWay<DtPIBackCoverTray>(e, PdPIBackCoverTray_e::kNone);
 }
@@ -300,7 +291,7 @@ void ColorAndRepeatRules(Entry& e) {
         PdChangeRule<DtColorMode>(e.core, e.params, PdColorMode_e::kGrayScale,
                                   PdColorMode_e::kAuto);
     }
-    if (e.Tray().m_nPrintType == sc_nPrintTab) {
+    if (e.Tray().m_nPrintType == PdPPSPrintType_e::kTab) {
         PdChangeRule<DtPageSpecificRepeatMode>(e.core, e.params, PdPageSpecificRepeatMode_e::kOn,
                                                PdPageSpecificRepeatMode_e::kOff);
     }

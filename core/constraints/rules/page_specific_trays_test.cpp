@@ -11,6 +11,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/per_page_check_test_support.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/constraints/testing/rule_paths.h"
 #include "core/model/tray_lists.h"
@@ -18,7 +19,7 @@
 namespace {
 
 using PageSpecificTraysHold = PdHoldOtherRuleBodies<DtPageSpecificTrays>;
-using Expected = std::vector<std::pair<char const*, long long>>;
+using Expected = std::vector<std::pair<char const*, PdCaseNumber>>;
 using Entries = std::vector<PdRangeOf<PdTrayData>>;
 
 // The encoded list of `entries`.
@@ -66,21 +67,27 @@ PD_RULE_TEST(PageSpecificTraysRules, EachEntryKindTakesBackWhatItContradicts,
              PageSpecificTraysHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const base = PdUnboundRecord();
-    auto const tab = EntryWith([](PdTrayData& t) { t.m_nPrintType = 5; });
+    auto const tab = EntryWith([](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kTab; });
     auto const blank = EntryWith([](PdTrayData& t) {
-        t.m_nPrintType = 1;
-        t.m_nTray = 3;
+        t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage;
+        t.m_nTray = PdPPSInputSlot_e::kTray3;
     });
-    auto const postInserter = EntryWith([](PdTrayData& t) { t.m_nTray = 7; });
-    auto const holes = EntryWith([](PdTrayData& t) { t.m_nPunch = 3; });
-    auto const streampunch = EntryWith([](PdTrayData& t) { t.m_nPunch = 5; });
-    auto const staples = EntryWith([](PdTrayData& t) { t.m_nStaple = 5; });
-    auto const finishStapling = EntryWith([](PdTrayData& t) { t.m_nFinishStapling = 1; });
-    auto const oneSided = EntryWith([](PdTrayData& t) { t.m_nPrintType = 3; });
-    auto const twoSided = EntryWith([](PdTrayData& t) { t.m_nPrintType = 4; });
-    auto const shortEdge = EntryWith([](PdTrayData& t) { t.m_nFeedDir = 2; });
-    auto const trayOnly = EntryWith([](PdTrayData& t) { t.m_nTray = 2; });
-    auto const coverTray = EntryWith([](PdTrayData& t) { t.m_nTray = 1; });
+    auto const postInserter =
+        EntryWith([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kPITray1; });
+    auto const holes = EntryWith([](PdTrayData& t) { t.m_nPunch = PdPPSPunch_e::k3Holes; });
+    auto const streampunch =
+        EntryWith([](PdTrayData& t) { t.m_nPunch = PdPPSPunch_e::kGBCStreampunch; });
+    auto const staples = EntryWith([](PdTrayData& t) { t.m_nStaple = PdPPSStaple_e::k2Staples; });
+    auto const finishStapling =
+        EntryWith([](PdTrayData& t) { t.m_nFinishStapling = PdPPSFinishStapling_e::kOn; });
+    auto const oneSided =
+        EntryWith([](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided; });
+    auto const twoSided =
+        EntryWith([](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kPrintDoubleSided; });
+    auto const shortEdge =
+        EntryWith([](PdTrayData& t) { t.m_nFeedDir = PdPPSFeedDir_e::kShortEdge; });
+    auto const trayOnly = EntryWith([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kTray2; });
+    auto const coverTray = EntryWith([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kTray1; });
     struct Case {
         char const* what;
         PdRangeOf<PdTrayData> entry;
@@ -221,13 +228,13 @@ PD_RULE_TEST(PageSpecificTraysRules, EachEntryKindTakesBackWhatItContradicts,
 PD_RULE_TEST(PageSpecificTraysRules, ColourAndRepeat, PageSpecificTraysHold) {
     PdAllowEverySizeAndMedium const allowed;
     auto const colouredSheet = EntryWith([](PdTrayData& t) {
-        t.m_nPrintType = 6;
+        t.m_nPrintType = PdPPSPrintType_e::kInsertTabBefore;
         PdTrayData sheet;
-        sheet.m_nPrintType = 6;
+        sheet.m_nPrintType = PdPPSPrintType_e::kInsertTabBefore;
         sheet.m_tabData.m_nTextColor = 3;
         t.m_insertedSheets.push_back(sheet);
     });
-    auto const tab = EntryWith([](PdTrayData& t) { t.m_nPrintType = 5; });
+    auto const tab = EntryWith([](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kTab; });
     PdCoreData const grey = PdWithValues(PdUnboundRecord(), {{"ColorMode", 2}});
     ExpectListChange(unit, grey, {colouredSheet}, {{"ColorMode", 0}});
     ExpectListChange(unit, grey, {tab}, {});
@@ -242,9 +249,10 @@ PD_RULE_TEST(PageSpecificTraysRules, ColourAndRepeat, PageSpecificTraysHold) {
 // booklet; and a list that cannot be read, which is not an empty list.
 PD_RULE_TEST(PageSpecificTraysRules, EntriesThatDoNotCount, PageSpecificTraysHold) {
     PdAllowEverySizeAndMedium const allowed;
-    auto const tab = EntryWith([](PdTrayData& t) { t.m_nPrintType = 5; });
-    auto const trayOnly = EntryWith([](PdTrayData& t) { t.m_nTray = 2; });
-    auto const blankFirst = EntryWith([](PdTrayData& t) { t.m_nPrintType = 1; });
+    auto const tab = EntryWith([](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kTab; });
+    auto const trayOnly = EntryWith([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kTray2; });
+    auto const blankFirst = EntryWith(
+        [](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage; });
     PdCoreData const twoUp =
         PdWithValues(PdUnboundRecord(), {{"Collate", 1}, {"NUpCount", 1}, {"Crease", 1}});
     ExpectListChange(unit, twoUp, {tab}, {});
@@ -265,8 +273,10 @@ PD_RULE_TEST(PageSpecificTraysRules, EntriesThatDoNotCount, PageSpecificTraysHol
 PD_RULE_TEST(PageSpecificTraysRules, FaceUpAndDuplexForTheRangesPaper, PageSpecificTraysHold) {
     PdAllowEverySizeAndMedium const allowed;
     std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(PdTargetPaperSize_e::kA4)};
-    auto const oneSided = EntryWith([](PdTrayData& t) { t.m_nPrintType = 3; });
-    auto const twoSided = EntryWith([](PdTrayData& t) { t.m_nPrintType = 4; });
+    auto const oneSided =
+        EntryWith([](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided; });
+    auto const twoSided =
+        EntryWith([](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kPrintDoubleSided; });
     PdCoreData const faceDown = PdUnboundRecord();
     PdCoreData const faceUp = PdWithValues(faceDown, {{"FaceUp", 1}});
     {
@@ -279,8 +289,8 @@ PD_RULE_TEST(PageSpecificTraysRules, FaceUpAndDuplexForTheRangesPaper, PageSpeci
         PdMediaCatalogueOverride const faceDownMedia(PdMediaDataConstraintFaceDown,
                                                      {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
         auto const fine = EntryWith([](PdTrayData& t) {
-            t.m_nPrintType = 3;
-            t.m_nTray = 2;
+            t.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided;
+            t.m_nTray = PdPPSInputSlot_e::kTray2;
         });
         ExpectListChange(unit, PdWithValues(faceDown, {{"MediaTypeTray2", 3}}), {fine},
                          {{"FaceUp", 1}});
@@ -306,12 +316,12 @@ PD_RULE_TEST(PageSpecificTraysRules, FaceUpAndDuplexForTheRangesPaper, PageSpeci
 TEST(PageSpecificTraysChains, ARewrittenListEndsItsChain) {
     PdAllowEverySizeAndMedium const allowed;
     auto const holesAndTab = EntryWith([](PdTrayData& t) {
-        t.m_nPunch = 2;
-        t.m_nStaple = 5;
+        t.m_nPunch = PdPPSPunch_e::k2Holes;
+        t.m_nStaple = PdPPSStaple_e::k2Staples;
     });
     auto const postInserter = EntryWith([](PdTrayData& t) {
-        t.m_nTray = 7;
-        t.m_nPrintType = 1;
+        t.m_nTray = PdPPSInputSlot_e::kPITray1;
+        t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage;
     });
     std::vector<unsigned char> const bytes = Encoded({holesAndTab, postInserter});
     PdCoreData start = PdWithValues(PdUnboundRecord(), {{"Punch", 1},

@@ -7,6 +7,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using Mode = PdPerfectBindMode_e;
 using Crease = PdPerfectBindCrease_e;
-using Expected = std::vector<std::pair<char const*, long long>>;
+using Expected = std::vector<std::pair<char const*, PdCaseNumber>>;
 
 constexpr PdMediaTypeAuto_e sc_perfect_bind_cover_nFine = PdMediaTypeAuto_e::kFine;
 constexpr PdMediaTypeTray3_e sc_nEnvelope = PdMediaTypeTray3_e::kEnvelope;
@@ -36,7 +37,7 @@ PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHo
     struct Spine {
         char const* what;
         unsigned int mode;
-        long long spineAfter;
+        PdCaseNumber spineAfter;
     };
     Spine const spines[] = {{"blank", PdNumberOf(Mode::kBlank), 100000},
                             {"one in one portrait", PdNumberOf(Mode::k1In1Port), 100000},

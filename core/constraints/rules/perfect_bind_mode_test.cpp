@@ -9,6 +9,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
 
@@ -17,7 +18,7 @@ namespace {
 using PerfectBindModeHold = PdHoldOtherRuleBodies<DtPerfectBindMode>;
 using Mode = PdPerfectBindMode_e;
 using Modes = std::vector<unsigned int>;
-using Values = std::vector<long long>;
+using Values = std::vector<PdCaseNumber>;
 
 PdInstallableOptions const sc_perfect_bind_mode_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
@@ -33,9 +34,9 @@ struct Row {
     Modes modes;
     char const* target;
     Values froms;
-    long long to;
+    PdCaseNumber to;
     PdInstallableOptions const* options = nullptr;
-    std::vector<std::pair<char const*, long long>> start = {};
+    std::vector<std::pair<char const*, PdCaseNumber>> start = {};
 };
 
 // Rows 1 to 34 but the forced ones (20, 21, 29, 30), in the table's order.
@@ -112,7 +113,7 @@ PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, Perf
     PdAllowEverySizeAndMedium const allowed;
     for (Row const& row : sc_rows) {
         for (unsigned int const mode : row.modes) {
-            for (long long const from : row.froms) {
+            for (PdCaseNumber const from : row.froms) {
                 SCOPED_TRACE(std::string(row.what) + ", mode " + std::to_string(mode) + ", from " +
                              std::to_string(from));
                 PdCoreData start = PdWithValues(PdUnboundRecord(), row.start);
@@ -132,10 +133,10 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     struct Case {
         char const* what;
         unsigned int mode;
-        std::vector<std::pair<char const*, long long>> start;
+        std::vector<std::pair<char const*, PdCaseNumber>> start;
         char const* target;
-        long long to;  // -1: the target keeps its value
-        std::vector<std::pair<char const*, long long>> others = {};
+        PdCaseNumber to;  // -1: the target keeps its value
+        std::vector<std::pair<char const*, PdCaseNumber>> others = {};
     };
     Case const cases[] = {
         {"20 post-inserter front cover: the binder's cover tray",
@@ -183,7 +184,7 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(PdUnboundRecord(), c.start);
-        std::vector<std::pair<char const*, long long>> expected = c.others;
+        std::vector<std::pair<char const*, PdCaseNumber>> expected = c.others;
         if (c.to >= 0) expected.push_back({c.target, c.to});
         PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected);
         PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected, {nullptr, {c.target}});
@@ -273,7 +274,7 @@ PD_RULE_TEST(PerfectBindCompanionRules, CoverChoicesPullTheModeAlong, CompanionH
         char const* what;
         PdRuleCaseSetter set;
         unsigned int modeBefore, crease;
-        long long modeAfter;
+        PdCaseNumber modeAfter;
     };
     Case const cases[] = {
         {"glossy: none to one in one", PdSetBy<DtPerfectBindGlossy>(1), Mode::kNone, 0,

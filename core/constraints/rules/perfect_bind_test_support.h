@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/constraints/rules/finishing_test_support.h"
+#include "core/constraints/testing/case_number.h"
 
 // Perfect binding off, its companions at their neutral values, none of the finishing, covers or
 // output a bound book takes back, A4 from the automatic tray.
@@ -53,7 +54,7 @@ inline PdCoreData PdUnboundRecord() {
 // every change must be.
 template <typename Dt, typename V>
 void PdExpectChange(bool unit, PdCoreData const& start, V value,
-                    std::vector<std::pair<char const*, long long>> const& expected,
+                    std::vector<std::pair<char const*, PdCaseNumber>> const& expected,
                     PdFinishingContext const& context = {}) {
     PdCoreData const after = PdRunFinishingChange<Dt>(start, value, context);
     if (!unit) return;

@@ -7,6 +7,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/constraints/testing/rule_paths.h"
 
@@ -65,7 +66,7 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTr
         PdCoreData start;
         unsigned int request;
         PdFinishingContext context;
-        long long stored;
+        PdCaseNumber stored;
     };
     Case const cases[] = {
         {"a suitable tray is stored as asked",
@@ -155,7 +156,7 @@ PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, PerfectBindT
             SCOPED_TRACE("tray " + std::to_string(tray) + ", mode " + std::to_string(mode));
             PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", mode}});
             bool const blank = tray != PerfectBindTrayTray::kMBT && mode != Mode::kBlank;
-            std::vector<std::pair<char const*, long long>> expected;
+            std::vector<std::pair<char const*, PdCaseNumber>> expected;
             if (blank) expected.push_back({"PerfectBindMode", Mode::kBlank});
             PdExpectChange<DtPerfectBindTray>(unit, start, tray, expected);
             PdExpectChange<DtPerfectBindTray>(unit, start, tray, {},
@@ -188,10 +189,10 @@ PD_RULE_TEST(PerfectBindTrayRules, OtherCoversAndTheBindersTray, PerfectBindTray
                                                                {"BackCoverTray", 6},
                                                                {"PIFrontCoverTray", 1},
                                                                {"PIBackCoverTray", 2}});
-    std::vector<std::pair<char const*, long long>> const allOff = {{"FrontCoverTray", 0},
-                                                                   {"BackCoverTray", 0},
-                                                                   {"PIFrontCoverTray", 0},
-                                                                   {"PIBackCoverTray", 0}};
+    std::vector<std::pair<char const*, PdCaseNumber>> const allOff = {{"FrontCoverTray", 0},
+                                                                      {"BackCoverTray", 0},
+                                                                      {"PIFrontCoverTray", 0},
+                                                                      {"PIBackCoverTray", 0}};
     PdExpectChange<DtPerfectBindTray>(unit, covers, PerfectBindTrayTray::kTray2, allOff);
     PdExpectChange<DtPerfectBindTray>(unit, covers, PerfectBindTrayTray::kTray2, allOff,
                                       {nullptr, {"FrontCoverTray"}});

@@ -9,6 +9,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/child_process_test_util.h"
 #include "core/model/paper_conversions.h"
@@ -81,10 +82,10 @@ constexpr long long sc_chosenSizes[] = {target::kA3, target::kLetter, target::kA
 
 PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, PosterPrintHold) {
     std::vector<PdSwitchOffCase> cases;
-    for (long long const mode : sc_modes) {
+    for (PdCaseNumber const mode : sc_modes) {
         cases.push_back(
             {"no size: the region's", mode, "TargetPaperSize", target::kAuto, PosterSizeHere()});
-        for (long long const size : sc_chosenSizes) {
+        for (PdCaseNumber const size : sc_chosenSizes) {
             cases.push_back({"a chosen size stays", mode, "TargetPaperSize", size, size});
         }
     }

@@ -5,6 +5,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -37,7 +38,7 @@ PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
           {}}},
         unit);
     std::vector<PdSwitchOffCase> cases;
-    for (long long const edge : {position::kLeft, position::kRight}) {
+    for (PdCaseNumber const edge : {position::kLeft, position::kRight}) {
         PdAddSwitchOffs(cases, "layout off", edge, "Layout",
                         PdValuesFrom(layout::kAdhBinding, layout::k8Repeat), layout::kNone);
         PdAddSwitchOffs(cases, "job information off", edge, "JobInfo",
@@ -45,7 +46,7 @@ PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
         PdAddSwitchOffs(cases, "colour patch off", edge, "ColorPatch",
                         PdValuesFrom(mark::kLeft, mark::kControllerDefault), mark::kOff);
     }
-    for (long long const value : PdOffAndBeyond(position::kMiddle, position::kRight)) {
+    for (PdCaseNumber const value : PdOffAndBeyond(position::kMiddle, position::kRight)) {
         cases.push_back(
             {"middle or unknown keeps the layout", value, "Layout", layout::k2in1, layout::k2in1});
         cases.push_back(
@@ -80,7 +81,7 @@ PD_RULE_TEST(ImageShiftTypeRule, FrontAndBackNeedDuplexAndNoShiftClearsTheDistan
     };
     for (char const* distance :
          {"HorizontalShiftBack", "VerticalShiftBack", "HorizontalShift", "VerticalShift"}) {
-        for (long long const from : {5LL, -5LL, 2147483647LL}) {
+        for (PdCaseNumber const from : {5LL, -5LL, 2147483647LL}) {
             cases.push_back({"no shift: back to 0, also while being set", shift::kOff, distance,
                              from, 0, nullptr, true});
             cases.push_back({"a shift keeps it", shift::kAllEqual, distance, from, from});

@@ -12,6 +12,7 @@
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/change_rule_list.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_paths.h"
 #include "core/model/binding_side.h"
@@ -92,10 +93,10 @@ inline PdPageSizeData PdPrinterCustomPaper() {
 }
 
 // Settings with their numbers, to describe a record by what differs from another.
-using PdValues = std::vector<std::pair<PdCoreDataMember const*, long long>>;
+using PdValues = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
 
 template <typename Dt>
-std::pair<PdCoreDataMember const*, long long> PdV(long long value) {
+std::pair<PdCoreDataMember const*, PdCaseNumber> PdV(PdCaseNumber value) {
     return {&PdGetCoreDataMember<Dt>(), value};
 }
 
@@ -112,7 +113,7 @@ struct PdRemedyGroup {
     PdPaperSizeConstraint_e kind;
     PdCoreData start;
     PdCoreDataMember const* fallback = nullptr;
-    long long fallbackTo = 0;
+    PdCaseNumber fallbackTo = 0;
 };
 
 // Sets Dt := `value` (what the record holds already) with only the group's kind forbidding A4,

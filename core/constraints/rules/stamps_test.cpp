@@ -8,6 +8,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -36,15 +37,15 @@ PdCoreData StampsPlain() {
         .Build();
 }
 
-std::vector<long long> const sc_everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
+std::vector<PdCaseNumber> const sc_everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
 
 // What one stamp's rules read and set, by name.
 struct StampNames {
     char const* mode;
     char const* outside;
     char const* position;
-    std::vector<long long> ons;  // the mode's values that switch the stamp on
-    long long outsideMode;       // the mode that print on outside switches on
+    std::vector<PdCaseNumber> ons;  // the mode's values that switch the stamp on
+    PdCaseNumber outsideMode;       // the mode that print on outside switches on
 };
 
 StampNames const sc_date = {
@@ -65,23 +66,23 @@ StampNames const sc_page = {"PageNumberingMode",
 // match none of the on rows, and no on value nor that beyond value takes print on outside back.
 template <typename Mode>
 void CheckModeRows(StampNames const& s, std::vector<PdTakeBack> onRows,
-                   std::vector<long long> const& roomyLayouts, bool unit) {
+                   std::vector<PdCaseNumber> const& roomyLayouts, bool unit) {
     long long const beyond = s.ons.back() + 1;
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(onRows, s.ons, {0, beyond});
-    std::vector<long long> keepsOutside = s.ons;
+    std::vector<PdCaseNumber> keepsOutside = s.ons;
     keepsOutside.push_back(beyond);
     std::vector<PdSwitchOffCase> const outside =
         PdTakeBackCases({{s.outside, {1}, 0}}, {0}, keepsOutside);
     cases.insert(cases.end(), outside.begin(), outside.end());
-    for (long long const on : s.ons) {
-        for (long long const roomy : roomyLayouts) {
+    for (PdCaseNumber const on : s.ons) {
+        for (PdCaseNumber const roomy : roomyLayouts) {
             cases.push_back({"room for the stamp", on, "Layout", roomy, roomy});
         }
     }
     PdCheckSwitchOffs<Mode>(StampsPlain(), cases, unit);
 }
 
-std::vector<long long> const sc_roomyLayouts = {
+std::vector<PdCaseNumber> const sc_roomyLayouts = {
     layout::kNone,
     layout::kAdhBinding,
     layout::kBooklet,
@@ -113,7 +114,7 @@ PD_RULE_TEST(StampRule, SetNumberingModeRows, PdHoldOtherRuleBodies<DtSetNumberi
 }
 
 PD_RULE_TEST(StampRule, PageNumberingModeRows, PdHoldOtherRuleBodies<DtPageNumberingMode>) {
-    std::vector<long long> roomy = sc_roomyLayouts;
+    std::vector<PdCaseNumber> roomy = sc_roomyLayouts;
     roomy.push_back(layout::k4in1Horizontal);
     roomy.push_back(layout::k4in1Vertical);
     CheckModeRows<DtPageNumberingMode>(
@@ -137,7 +138,7 @@ PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
 // reverse-repeat one and the options are given without lifting the rule.
 struct StampValues {
     char const* name;
-    std::vector<long long> values;  // off first
+    std::vector<PdCaseNumber> values;  // off first
 };
 
 PdInstallableOptions Lifting(unsigned int value) {
@@ -161,18 +162,18 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
                                    {"option 0", &sc_notLifted, true},
                                    {"option 1", &sc_lifted, false},
                                    {"option beyond", &sc_beyondLifting, true}};
-    long long const layouts[] = {layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
-                                 layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom,
-                                 layout::k2Repeat};
+    PdCaseNumber const layouts[] = {layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
+                                    layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom,
+                                    layout::k2Repeat};
     for (Options const& o : optionCases) {
-        for (long long const l : layouts) {
-            for (long long const secondValue : second.values) {
+        for (PdCaseNumber const l : layouts) {
+            for (PdCaseNumber const secondValue : second.values) {
                 SCOPED_TRACE("layout " + std::to_string(l) + ", " + second.name + " " +
                              std::to_string(secondValue) + ", " + o.what);
                 bool const reverse = l != layout::k2Repeat;
                 PdCoreData const base =
                     PdWithValues(StampsPlain(), {{"Layout", l}, {second.name, secondValue}});
-                for (long long const value : own.values) {
+                for (PdCaseNumber const value : own.values) {
                     for (long long const targetValue : target.values) {
                         bool const allOn = value != 0 && secondValue != 0 && targetValue != 0;
                         long long const to = o.bApplies && reverse && allOn ? 0 : targetValue;
@@ -222,13 +223,13 @@ void CheckOutsideRows(StampNames const& s, bool unit) {
         {"off leaves the middle", 0, s.position, 4, 4},
         {"beyond leaves the middle", 2, s.position, 4, 4},
     };
-    for (long long const on : s.ons) cases.push_back({"an on stamp stays", 1, s.mode, on, on});
-    for (long long const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
+    for (PdCaseNumber const on : s.ons) cases.push_back({"an on stamp stays", 1, s.mode, on, on});
+    for (PdCaseNumber const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
         cases.push_back({"other places stay", 1, s.position, place, place});
     }
     PdCheckSwitchOffs<Outside>(base, cases, unit);
 
-    for (long long const l : sc_everyLayout) {
+    for (PdCaseNumber const l : sc_everyLayout) {
         bool const binds = l == layout::kAdhBinding || l == layout::kBooklet;
         PdCoreData const flat = PdWithValues(base, {{"Layout", l}});
         PdCheckSwitchOff<Outside>(flat, {"ring binding", 1, "RingBinding", 0, binds ? 0 : 1}, unit);
@@ -256,7 +257,7 @@ PD_RULE_TEST(StampRule, PageNumberingPrintOnOutsideRows,
 template <typename Position>
 void CheckPositionRow(StampNames const& s, bool unit) {
     std::vector<PdSwitchOffCase> cases = {{"the middle", 4, s.outside, 1, 0}};
-    for (long long const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
+    for (PdCaseNumber const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
         cases.push_back({"off the middle", place, s.outside, 1, 1});
     }
     PdCheckSwitchOffs<Position>(StampsPlain(), cases, unit);

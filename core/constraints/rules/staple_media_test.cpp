@@ -9,6 +9,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/finishing_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct MediaCase {
     unsigned int autoType;
     std::vector<char const*> onStack;
     char const* changed;  // against the record with the new staple, in record order
-    std::vector<std::pair<char const*, long long>> values;
+    std::vector<std::pair<char const*, PdCaseNumber>> values;
 };
 
 TEST(StapleRule, MediaChecksFoldGiveWayOrMoveToTheAutomaticTray) {

@@ -7,6 +7,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/finishing_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct RemedyCase {
     unsigned int forbiddenFeed;  // 0 both, 1 long edge, 2 short edge
     std::vector<char const*> onStack;
     char const* changed;  // besides the staple, in record order
-    std::vector<std::pair<char const*, long long>> values;
+    std::vector<std::pair<char const*, PdCaseNumber>> values;
 };
 
 TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {

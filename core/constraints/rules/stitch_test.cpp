@@ -5,6 +5,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/fold_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/model/setting_values.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(StitchRule, TheDirectionBeingSetOnlyLetsAnOutsideFoldTurn) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
     PdFoldCataloguesAllowAll const anything;
     PdCoreDataMember const* const direction = &PdGetCoreDataMember<DtFoldDirection>();
-    for (long long const d : {dir::kInside, dir::kOutside}) {
+    for (PdCaseNumber const d : {dir::kInside, dir::kOutside}) {
         PdFoldSettings const start = {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(d)};
         PdCoreData const after =
             PdFoldChange<DtStitch>(start, stitch::k2Positions, Options::kUnknown, direction);
@@ -66,9 +67,9 @@ TEST(StitchRule, EachPatternHoldsTheSizeAgainstItsList) {
     PdFoldCataloguesAllowAll const anything;
     struct Case {
         char const* what;
-        long long stitch, slit;
+        PdCaseNumber stitch, slit;
         PdPaperSizeConstraint_e forbidsA4;
-        long long targetAfter;
+        PdCaseNumber targetAfter;
     };
     Case const cases[] = {
         {"two positions", stitch::k2Positions, 0, PdPaperSizeConstraintStitch2Positions,

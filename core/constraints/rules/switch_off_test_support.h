@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "core/constraints/rules/finishing_test_support.h"
+#include "core/constraints/testing/case_number.h"
 
-using PdNamedValues = std::vector<std::pair<char const*, long long>>;
+using PdNamedValues = std::vector<std::pair<char const*, PdCaseNumber>>;
 
 // One row: the rule's setting takes `value`; `target` goes from `from` to `to` and nothing else
 // changes. A target on the stack keeps `from`, unless the rule sets it `forced` all the same.
 struct PdSwitchOffCase {
     char const* what;
-    long long value;
+    PdCaseNumber value;
     char const* target;
-    long long from, to;
+    PdCaseNumber from, to;
     PdInstallableOptions const* options = nullptr;
     bool forced = false;
 };
@@ -51,7 +52,7 @@ void PdCheckSwitchOffs(PdCoreData const& base, std::vector<PdSwitchOffCase> cons
 struct PdChangeCase {
     char const* what;
     PdNamedValues start;
-    long long value;
+    PdCaseNumber value;
     PdNamedValues after;
     PdFinishingContext context = {};
 };
@@ -78,42 +79,43 @@ void PdCheckChanges(PdCoreData const& base, std::vector<PdChangeCase> const& cas
 }
 
 // The rows of a switch-off table: for each of `froms`, `value` takes `target` to `to`.
-inline void PdAddSwitchOffs(std::vector<PdSwitchOffCase>& cases, char const* what, long long value,
-                            char const* target, std::vector<long long> const& froms, long long to) {
-    for (long long const from : froms) cases.push_back({what, value, target, from, to});
+inline void PdAddSwitchOffs(std::vector<PdSwitchOffCase>& cases, char const* what,
+                            PdCaseNumber value, char const* target,
+                            std::vector<PdCaseNumber> const& froms, PdCaseNumber to) {
+    for (PdCaseNumber const from : froms) cases.push_back({what, value, target, from, to});
 }
 
 // The values from `first` to `last`.
-inline std::vector<long long> PdValuesFrom(long long first, long long last) {
-    std::vector<long long> values;
+inline std::vector<PdCaseNumber> PdValuesFrom(PdCaseNumber first, PdCaseNumber last) {
+    std::vector<PdCaseNumber> values;
     for (long long value = first; value <= last; ++value) values.push_back(value);
     return values;
 }
 
 // A value that excludes nothing, and the first value beyond the options (from a record that was
 // not verified): no row matches either.
-inline std::vector<long long> PdOffAndBeyond(long long off, long long last) {
+inline std::vector<PdCaseNumber> PdOffAndBeyond(PdCaseNumber off, PdCaseNumber last) {
     return {off, last + 1};
 }
 
 // A target of a switch-off table: each of `froms` is taken back to `to`.
 struct PdTakeBack {
     char const* target;
-    std::vector<long long> froms;
-    long long to;
+    std::vector<PdCaseNumber> froms;
+    PdCaseNumber to;
 };
 
 // The rows of a table: each of `ons` takes every target's values back; each of `keeps` keeps them.
 inline std::vector<PdSwitchOffCase> PdTakeBackCases(std::vector<PdTakeBack> const& rows,
-                                                    std::vector<long long> const& ons,
-                                                    std::vector<long long> const& keeps) {
+                                                    std::vector<PdCaseNumber> const& ons,
+                                                    std::vector<PdCaseNumber> const& keeps) {
     std::vector<PdSwitchOffCase> cases;
     for (PdTakeBack const& row : rows) {
-        for (long long const on : ons) {
+        for (PdCaseNumber const on : ons) {
             PdAddSwitchOffs(cases, "taken back", on, row.target, row.froms, row.to);
         }
-        for (long long const keep : keeps) {
-            for (long long const from : row.froms) {
+        for (PdCaseNumber const keep : keeps) {
+            for (PdCaseNumber const from : row.froms) {
                 cases.push_back({"kept", keep, row.target, from, from});
             }
         }

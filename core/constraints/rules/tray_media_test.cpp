@@ -7,6 +7,7 @@
 
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/rules/tray_media_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -368,7 +369,7 @@ TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
         PdCoreDataMember const& color = PdTrayMember("MediaColor", tray);
         PdCoreDataMember const& prepunched = PdTrayMember("MediaPrepunched", tray);
         PdValues const media = {{&type, Type::kPlain}, {&weight, Weight::kThick2}, {&color, 1}};
-        std::pair<PdCoreDataMember const*, long long> const changes[] = {
+        std::pair<PdCoreDataMember const*, PdCaseNumber> const changes[] = {
             {&type, Type::kPlain},
             {&weight, Weight::kThick2},
             {&prepunched, PdMediaPrepunchedAuto_e::kTrue}};
@@ -456,7 +457,7 @@ TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
             values.push_back(PdV<DtInputSlot>(slot));
             PdCoreData const start = TrayMediaJob(values);
             for (PdCoreDataMember const* setting : settings) {
-                for (long long const value : {0LL, 1LL, badType, badWeight, 255LL}) {
+                for (PdCaseNumber const value : {0LL, 1LL, badType, badWeight, 255LL}) {
                     SCOPED_TRACE(std::string(setting->name) + " := " + std::to_string(value) +
                                  " in a record of type " + std::to_string(badType) + ", weight " +
                                  std::to_string(badWeight));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/constraints/generic_body_hold.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/rule_paths.h"
 #include "core/model/member_by_name.h"
@@ -60,7 +61,7 @@ inline PdCoreDataMember const& PdTrayMember(char const* prefix, PdTestTray const
 // stack; checks what every change leaves behind and returns the record afterwards. `changed`,
 // when given, receives the changed list.
 inline PdCoreData PdRunChange(PdCoreData const& start, PdCoreDataMember const& member,
-                              long long value, PdRuleRunInputs const& inputs = {},
+                              PdCaseNumber value, PdRuleRunInputs const& inputs = {},
                               std::list<PdDataTraitReference>* changed = nullptr) {
     PdCoreData core = start;
     std::list<PdDataTraitReference> own;

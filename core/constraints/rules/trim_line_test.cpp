@@ -7,6 +7,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr long long sc_nFullSize = 100;
 
 PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
              PdHoldOtherRuleBodies<DtTrimLine>) {
-    std::vector<long long> const lines = {trimLine::kSolidLine, trimLine::kBrokenLine};
+    std::vector<PdCaseNumber> const lines = {trimLine::kSolidLine, trimLine::kBrokenLine};
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
         {
             {"CutMarks", PdValuesFrom(cutMarks::kCorner, cutMarks::kCornerCenter), cutMarks::kOff},
@@ -32,15 +33,15 @@ PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
              numbering::kOff},
         },
         lines, PdOffAndBeyond(trimLine::kOff, trimLine::kBrokenLine));
-    for (long long const line : lines) {
-        for (long long const zoom : {25LL, 99LL, 101LL, 400LL}) {
+    for (PdCaseNumber const line : lines) {
+        for (PdCaseNumber const zoom : {25LL, 99LL, 101LL, 400LL}) {
             cases.push_back({"any zoom to 100, even while the zoom is set", line, "Zoom", zoom,
                              sc_nFullSize, nullptr, true});
         }
         cases.push_back({"a line keeps the trim box", line, "TrimUsePdfTrimBox", trimBox::kTrue,
                          trimBox::kTrue});
     }
-    for (long long const other : PdOffAndBeyond(trimLine::kOff, trimLine::kBrokenLine)) {
+    for (PdCaseNumber const other : PdOffAndBeyond(trimLine::kOff, trimLine::kBrokenLine)) {
         cases.push_back({"no line keeps the zoom", other, "Zoom", 150, 150});
     }
     cases.push_back(

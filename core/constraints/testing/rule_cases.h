@@ -17,6 +17,7 @@
 
 #include "core/constraints/constrained_set_ex.h"
 #include "core/constraints/rule_frame.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/model/core_data_members.h"
 #include "core/model/member_by_name.h"
@@ -36,7 +37,7 @@ struct PdRuleCase {
     PdCoreData start;
     PdRuleCaseSetter set;
     char const* changed;  // the settings that end different, in record order
-    std::vector<std::pair<char const*, long long>> values;
+    std::vector<std::pair<char const*, PdCaseNumber>> values;
     char const* toneCurve = nullptr;  // the text-and-graphics tone curve it ends with, if given
 };
 

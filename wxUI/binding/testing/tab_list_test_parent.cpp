@@ -42,14 +42,14 @@ PdRangeOf<PdTrayData> PdTabTestEntry(unsigned short page, unsigned char pageMode
                                      unsigned char tray, unsigned char insertion,
                                      std::vector<unsigned char> const& sheetTrays) {
     PdRangeOf<PdTrayData> entry;
-    entry.m_value.m_nPrintType = 5;
+    entry.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     entry.m_value.m_tabData.m_nPageMode = pageMode;
     entry.m_value.m_tabData.m_nTabType = tray;
     entry.m_value.m_tabData.m_nInsertion = insertion;
     unsigned short position = 0;
     for (unsigned char sheetTray : sheetTrays) {
         PdTrayData sheet;
-        sheet.m_nPrintType = 5;
+        sheet.m_nPrintType = PdPPSPrintType_e::kTab;
         sheet.m_nPosition = position++;
         sheet.m_tabData.m_nTabType = sheetTray;
         entry.m_value.m_insertedSheets.push_back(sheet);

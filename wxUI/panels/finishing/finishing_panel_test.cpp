@@ -162,7 +162,7 @@ TEST_F(FinishingPanelTest, PunchFoldAndCollateIconsWatchThePerPagePermissionsOnB
 
 TEST_F(FinishingPanelTest, ACollateClickThatFlipsThePerPagePermissionLightsItsIcon) {
     PdTrayRanges_t list(1);
-    list.front().m_value.m_nPrintType = 3;
+    list.front().m_value.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided;
     PdPageRange page;
     page.m_nFrom = 2;
     page.m_nTo = 2;

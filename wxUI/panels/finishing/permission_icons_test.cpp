@@ -34,15 +34,15 @@ constexpr std::array kLists = {List::kEmpty, List::kOneBlankFirst, List::kTwoBla
                                List::kTabsOnly, List::kMixed};
 
 // Print types of the per-page entries.
-constexpr unsigned char kBlankFirst = 1;
-constexpr unsigned char kSingleSided = 3;
-constexpr unsigned char kTab = 5;
-constexpr unsigned char kTabAfter = 7;
+constexpr PdPPSPrintType_e kBlankFirst = PdPPSPrintType_e::kInsertBlankBeforeFstPage;
+constexpr PdPPSPrintType_e kSingleSided = PdPPSPrintType_e::kPrintSingleSided;
+constexpr PdPPSPrintType_e kTab = PdPPSPrintType_e::kTab;
+constexpr PdPPSPrintType_e kTabAfter = PdPPSPrintType_e::kInsertTabAfter;
 
-PdTrayRanges_t Entries(std::vector<unsigned char> const& printTypes) {
+PdTrayRanges_t Entries(std::vector<PdPPSPrintType_e> const& printTypes) {
     PdTrayRanges_t list;
     unsigned short page = 1;
-    for (unsigned char type : printTypes) {
+    for (PdPPSPrintType_e const type : printTypes) {
         PdRangeOf<PdTrayData> entry;
         entry.m_value.m_nPrintType = type;
         PdPageRange range;

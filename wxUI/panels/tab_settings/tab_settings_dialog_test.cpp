@@ -28,7 +28,7 @@ protected:
         PdTrayRanges_t list;
         for (unsigned short page = 1; page <= 6; ++page) {
             PdRangeOf<PdTrayData> entry;
-            entry.m_value.m_nPrintType = 5;
+            entry.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
             entry.m_value.m_tabData.SetTabText("Chapter");
             entry.m_ranges.emplace_back(page, page);
             list.push_back(entry);

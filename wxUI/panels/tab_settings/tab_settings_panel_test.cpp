@@ -33,7 +33,7 @@ using Entry = PdRangeOf<PdTrayData>;
 // A tab sheet on `page` with its text and text colour option.
 Entry TabOnPage(unsigned short page, char const* text, unsigned char colour) {
     Entry e;
-    e.m_value.m_nPrintType = 5;
+    e.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     e.m_value.m_tabData.SetTabText(text);
     e.m_value.m_tabData.m_nTextColor = colour;
     e.m_ranges.emplace_back(page, page);

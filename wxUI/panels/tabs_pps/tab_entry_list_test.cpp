@@ -12,7 +12,7 @@
 
 namespace {
 
-PdTabEntry Other(unsigned char printType, unsigned short first, unsigned short last) {
+PdTabEntry Other(PdPPSPrintType_e printType, unsigned short first, unsigned short last) {
     PdTabEntry entry;
     entry.m_value.m_nPrintType = printType;
     entry.m_ranges.emplace_back(first, last);
@@ -87,7 +87,7 @@ TEST(TabEntryList, RowsFollowTheEntriesInsertionsBeforeOrAfterTheirPage) {
 
 TEST(TabEntryList, PagesOfSinglePageEntriesAreUsedAndListed) {
     PdTabEntryList list;
-    list.Entries() = {Tab(3), Tab(4), Other(5, 6, 8), Tab(9)};
+    list.Entries() = {Tab(3), Tab(4), Other(PdPPSPrintType_e::kTab, 6, 8), Tab(9)};
     for (auto [page, used] : {std::pair{0, true}, std::pair{3, true}, std::pair{9, true},
                               std::pair{7, false}, std::pair{5, false}}) {
         SCOPED_TRACE(page);
@@ -104,7 +104,7 @@ TEST(TabEntryList, PagesOfSinglePageEntriesAreUsedAndListed) {
 
 TEST(TabEntryList, AMoveChangesOnlyASinglePageEntryOfTheList) {
     PdTabEntryList list;
-    list.Entries() = {Tab(3), Other(5, 6, 8)};
+    list.Entries() = {Tab(3), Other(PdPPSPrintType_e::kTab, 6, 8)};
     PdTabEntry const outsider = Tab(4);
     list.SetEntryPage(&outsider, 12);
     list.SetEntryPage(&list.Entries().back(), 12);
@@ -221,7 +221,8 @@ TEST(TabEntryList, DeletingRowsKeepsTheInvariants) {
 
 TEST(TabEntryList, ASavedSelectionFindsTheSameRowsAfterTheListChanged) {
     PdTabEntryList list;
-    list.Entries() = {Tab(2, 1, 1, {"a", "b"}), Tab(5), Tab(7, 0, 2, {"c"}), Other(5, 8, 9)};
+    list.Entries() = {Tab(2, 1, 1, {"a", "b"}), Tab(5), Tab(7, 0, 2, {"c"}),
+                      Other(PdPPSPrintType_e::kTab, 8, 9)};
     std::list<SavedRowPosition> const saved = list.SaveSelection({1, 2, 5, 6});
     EXPECT_EQ(saved, (std::list<SavedRowPosition>{{2, -1}, {2, 0}, {7, 1}}))
         << "an entry of several pages is not kept";
@@ -260,7 +261,7 @@ TEST(TabEntryList, StoringTakesATabsPageFromOtherEntriesUnlessPrintedOnTheBody) 
     };
     for (Case const c : {Case{"on a tab sheet", 0, "1-4,6-10"}, Case{"on the body", 1, "1-10"}}) {
         SCOPED_TRACE(c.name);
-        auto const record = RecordWith({Other(3, 1, 10)});
+        auto const record = RecordWith({Other(PdPPSPrintType_e::kPrintSingleSided, 1, 10)});
         PdTabEntryList list;
         list.ReloadTabs(*record);
         ASSERT_TRUE(list.Entries().empty());
@@ -279,8 +280,10 @@ TEST(TabEntryList, StoringTakesATabsPageFromOtherEntriesUnlessPrintedOnTheBody) 
 
 TEST(TabEntryList, ReloadKeepsOnlyTabEntriesInPerPageOrder) {
     PdTabEntry insertedAfter = Tab(4);
-    insertedAfter.m_value.m_nPrintType = 7;
-    auto const record = RecordWith({Tab(9), Other(3, 1, 2), insertedAfter, Other(1, 1, 1), Tab(2)});
+    insertedAfter.m_value.m_nPrintType = PdPPSPrintType_e::kInsertTabAfter;
+    auto const record =
+        RecordWith({Tab(9), Other(PdPPSPrintType_e::kPrintSingleSided, 1, 2), insertedAfter,
+                    Other(PdPPSPrintType_e::kInsertBlankBeforeFstPage, 1, 1), Tab(2)});
     PdTabEntryList list;
     list.ReloadTabs(*record);
     EXPECT_EQ(Pages(list), (std::vector<std::string>{"2", "4", "9"}));
@@ -298,7 +301,8 @@ TEST(TabEntryList, HostileTextsAreKeptByteForByteUnlessEdited) {
     std::string const longText(1500, 'x');
     std::string const manyLines = "1\n2\n3\n4\n5";
     auto const record = RecordWith({Tab(1, 0, 0, {}, notUtf8), Tab(2, 0, 0, {}, longText),
-                                    Tab(3, 0, 2, {manyLines}, manyLines), Other(3, 4, 6)});
+                                    Tab(3, 0, 2, {manyLines}, manyLines),
+                                    Other(PdPPSPrintType_e::kPrintSingleSided, 4, 6)});
     PdTabEntryList list;
     list.ReloadTabs(*record);
     ASSERT_EQ(list.Entries().size(), 3u);

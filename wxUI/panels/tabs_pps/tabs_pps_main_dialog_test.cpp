@@ -16,7 +16,7 @@ namespace {
 PdTabEntry SheetsTab(unsigned short page, unsigned char pageMode, unsigned char insert,
                      unsigned sheets) {
     PdTabEntry entry;
-    entry.m_value.m_nPrintType = 5;
+    entry.m_value.m_nPrintType = PdPPSPrintType_e::kTab;
     entry.m_value.m_tabData.m_nPageMode = pageMode;
     entry.m_value.m_tabData.m_nInsertion = insert;
     entry.m_value.m_tabData.SetTabText("Chapter");

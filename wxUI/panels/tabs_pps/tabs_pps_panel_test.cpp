@@ -403,7 +403,7 @@ TEST_F(TabsPpsPanelTest, UnderNUpThePagesFieldIsGreyedAndItsTooltipSaysWhy) {
 
 TEST_F(TabsPpsPanelTest, PlugInModeKeepsPageOneBehindABlankSheetBeforeTheFirstPage) {
     PdTabEntry blank;
-    blank.m_value.m_nPrintType = 1;
+    blank.m_value.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage;
     blank.m_ranges.emplace_back(1, 1);
     StoreEntries({blank, Tab(1, 0, 0, {}, "one"), Tab(4)});
     app.SetLaunchFlags(kLaunchVask);

@@ -17,6 +17,7 @@
 #include "core/model/media_data.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 #include "core/uistate/paper_profile_checks.h"
 #include "util/string_convert.h"
 #include "wxUI/binding/cover_size_choice.h"
@@ -41,9 +42,9 @@ PdPageRanges_t PagesOfText(wxString const& text, PdTrayData const& data) {
 }
 
 // The size list that limits the tray's sizes (none for the post inserter's trays).
-int SizeListOfTray(PdCoreData const& core, unsigned char tray) {
+int SizeListOfTray(PdCoreData const& core, PdPPSInputSlot_e tray) {
     if (tray > PdPPSInputSlot_e::kMBT) return -1;
-    return static_cast<int>(PdInputSlotConstraint(core, static_cast<PdInputSlot_e>(tray)));
+    return static_cast<int>(PdInputSlotConstraint(core, PdEnumOfNumber<PdInputSlot_e>(tray)));
 }
 
 }  // namespace
@@ -402,14 +403,14 @@ PdCheckPpsConstraints_e TraysPpsPanel::ApplyChoice(PdRangeOf<PdTrayData>& entry,
     auto const byte = static_cast<unsigned char>(value);
     switch (column) {
         case kPpsColumnType:
-            data.m_nPrintType = byte;
+            data.m_nPrintType = PdEnumOfNumber<PdPPSPrintType_e>(byte);
             return PdCheckPpsPrintType;
         case kPpsColumnTray: {
-            data.m_nTray = byte;
-            if (byte == 0) return PdCheckPpsInputSlot;
+            data.m_nTray = PdEnumOfNumber<PdPPSInputSlot_e>(byte);
+            if (data.m_nTray == PdPPSInputSlot_e::kAuto) return PdCheckPpsInputSlot;
             PdPaperProfileData const* profile = nullptr;
             GetTrayPaperProfile(app->GetCoreData(), app->GetPaperProfiles(),
-                                PdConvertTray(static_cast<PdPPSInputSlot_e>(byte)), &profile);
+                                PdConvertTray(data.m_nTray), &profile);
             if (profile != nullptr)
                 data.SetToPaperProfile(profile);
             else if (data.IsPageSizeByPaperProfile() ||
@@ -424,16 +425,16 @@ PdCheckPpsConstraints_e TraysPpsPanel::ApplyChoice(PdRangeOf<PdTrayData>& entry,
             data.m_nSheets = static_cast<unsigned short>(value);
             return PdCheckPpsMultipleInsertions;
         case kPpsColumnPunch:
-            data.m_nPunch = byte;
+            data.m_nPunch = PdEnumOfNumber<PdPPSPunch_e>(byte);
             return PdCheckPpsPunch;
         case kPpsColumnStaple:
-            data.m_nStaple = byte;
+            data.m_nStaple = PdEnumOfNumber<PdPPSStaple_e>(byte);
             return PdCheckPpsStaple;
         case kPpsColumnFeedDir:
-            data.m_nFeedDir = byte;
+            data.m_nFeedDir = PdEnumOfNumber<PdPPSFeedDir_e>(byte);
             return PdCheckPpsFeedDir;
         case kPpsColumnGlossy:
-            data.m_nGlossy = byte;
+            data.m_nGlossy = PdEnumOfNumber<PdPPSGlossy_e>(byte);
             return PdCheckPpsGlossy;
         case kPpsColumnSize: {
             auto const [item, size] = GetSelectedSizeItem(editor);
@@ -473,7 +474,9 @@ void TraysPpsPanel::OnCheckCellEvent(TvCcListCtrlEvent& event) {
     if (entry == nullptr ||
         ColumnOf(static_cast<long>(event.GetColumn())) != kPpsColumnFinishStapling)
         return;
-    entry->m_value.m_nFinishStapling = list->GetCellCheck(row, event.GetColumn()) ? 1 : 0;
+    entry->m_value.m_nFinishStapling = list->GetCellCheck(row, event.GetColumn())
+                                           ? PdPPSFinishStapling_e::kOn
+                                           : PdPPSFinishStapling_e::kOff;
     CommitRow(entry, PdCheckPpsFinishStapling, row, false);
 }
 
@@ -497,7 +500,7 @@ void TraysPpsPanel::ResolveConflicts(std::uint64_t& row) {
     PdRangeOf<PdTrayData> const* committed = GetRowData(row);
     if (list == nullptr || committed == nullptr) return;
     PdRangeOf<PdTrayData> const edited = *committed;
-    unsigned char const punch = edited.m_value.m_nPunch;
+    PdPPSPunch_e const punch = edited.m_value.m_nPunch;
     for (std::uint64_t other = 0; other < list->GetRowCount();) {
         PdRangeOf<PdTrayData>* entry = GetRowData(other);
         if (other == row || entry == nullptr) {

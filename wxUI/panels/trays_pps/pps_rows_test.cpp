@@ -12,7 +12,7 @@ namespace {
 std::string Text(PdPageRanges_t const& ranges) { return PdRangesToString(ranges); }
 
 TEST(PpsRowConflict, TheEditedRowTakesItsPagesUnlessTheRowsMayShareThem) {
-    constexpr unsigned char kPI = 7;
+    constexpr PdPPSInputSlot_e kPI = PdPPSInputSlot_e::kPITray1;
     struct Case {
         char const* name;
         PdRangeOf<PdTrayData> edited;
@@ -122,7 +122,7 @@ TEST(PpsEntries, EqualEntriesStoreTheSameFieldsSheetsAndPages) {
         changed([](auto& e) {
             e.m_ranges = {{5, 5}};
         }),
-        changed([](auto& e) { e.m_value.m_nGlossy = 2; }),
+        changed([](auto& e) { e.m_value.m_nGlossy = PdPPSGlossy_e::kOn; }),
         changed([](auto& e) { e.m_value.m_tabData.SetTabText("A"); }),
         changed([](auto& e) { e.m_value.m_insertedSheets.emplace_back(); }),
     };

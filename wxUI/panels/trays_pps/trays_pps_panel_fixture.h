@@ -17,8 +17,8 @@
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 #include "wxUI/testing/gui_harness.h"
 
-inline PdRangeOf<PdTrayData> PpsEntry(unsigned char printType, PdPageRanges_t ranges,
-                                      unsigned char tray = 1) {
+inline PdRangeOf<PdTrayData> PpsEntry(PdPPSPrintType_e printType, PdPageRanges_t ranges,
+                                      PdPPSInputSlot_e tray = PdPPSInputSlot_e::kTray1) {
     PdRangeOf<PdTrayData> entry;
     entry.m_value.m_nPrintType = printType;
     entry.m_value.m_nTray = tray;

@@ -32,8 +32,8 @@ PdRangeOf<PdTrayData> TabEntry(unsigned short page, unsigned char pageMode, unsi
     return entry;
 }
 
-std::vector<unsigned char> Types(PdTrayRanges_t const& entries) {
-    std::vector<unsigned char> types;
+std::vector<PdPPSPrintType_e> Types(PdTrayRanges_t const& entries) {
+    std::vector<PdPPSPrintType_e> types;
     for (auto const& entry : entries) types.push_back(entry.m_value.m_nPrintType);
     return types;
 }
@@ -136,15 +136,16 @@ TEST_F(TraysPpsPanelTest, PunchingRowsShareTheLastChosenPunch) {
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
     options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
     PdRangeOf<PdTrayData> twoHoles = PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{5, 5}});
-    twoHoles.m_value.m_nPunch = 2;
+    twoHoles.m_value.m_nPunch = PdPPSPunch_e::k2Holes;
     PdRangeOf<PdTrayData> off = PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{6, 6}});
-    off.m_value.m_nPunch = 1;
+    off.m_value.m_nPunch = PdPPSPunch_e::kNone;
     StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}}), twoHoles, off});
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(ChooseInCell(0, kPpsColumnPunch, 4));
-    std::vector<unsigned char> punches;
+    std::vector<PdPPSPunch_e> punches;
     for (auto const& entry : StoredEntries()) punches.push_back(entry.m_value.m_nPunch);
-    EXPECT_EQ(punches, (std::vector<unsigned char>{4, 4, 1}));
+    EXPECT_EQ(punches, (std::vector<PdPPSPunch_e>{PdPPSPunch_e::k4Holes, PdPPSPunch_e::k4Holes,
+                                                  PdPPSPunch_e::kNone}));
 }
 
 TEST_F(TraysPpsPanelTest, TheHintRowAddsAnEntryOfTheChosenType) {
@@ -153,7 +154,7 @@ TEST_F(TraysPpsPanelTest, TheHintRowAddsAnEntryOfTheChosenType) {
     ASSERT_TRUE(
         ChooseInCell(list->GetRowCount(), kPpsColumnType, PdPPSPrintType_e::kPrintSingleSided));
     EXPECT_EQ(Types(StoredEntries()),
-              (std::vector<unsigned char>{PdPPSPrintType_e::kPrintSingleSided}));
+              (std::vector<PdPPSPrintType_e>{PdPPSPrintType_e::kPrintSingleSided}));
     ASSERT_EQ(list->GetRowCount(), 1u);
     EXPECT_EQ(States(), (std::vector<int>{kPpsRowNoPages})) << "orange until it has pages";
     ASSERT_TRUE(ChooseInCell(list->GetRowCount(), kPpsColumnType,
@@ -285,7 +286,7 @@ TEST_F(TraysPpsPanelTest, ClearAndClearAllWriteTheListAndTheDeleteKeyIsIgnoredWh
     guitest::WaitForIdle();
     guitest::PressKey(WXK_DELETE);
     ASSERT_TRUE(guitest::WaitUntil([this] { return StoredEntries().size() == 1; }));
-    EXPECT_EQ(Types(StoredEntries()), (std::vector<unsigned char>{PdPPSPrintType_e::kTab}))
+    EXPECT_EQ(Types(StoredEntries()), (std::vector<PdPPSPrintType_e>{PdPPSPrintType_e::kTab}))
         << "the hidden tab row stays";
 
     guitest::Click(clearAll);
@@ -415,8 +416,8 @@ TEST_F(TraysPpsPanelTest, ASelectedTabRowIsHandedOverAsATabEntry) {
     List()->SelectRow(2, 1, false);
     guitest::WaitForIdle();
     EXPECT_TRUE(m_panel->GetSelectedRanges(handed)) << "the user changed the selection";
-    EXPECT_EQ(Types(handed), (std::vector<unsigned char>{PdPPSPrintType_e::kTab,
-                                                         PdPPSPrintType_e::kPrintSingleSided}));
+    EXPECT_EQ(Types(handed), (std::vector<PdPPSPrintType_e>{PdPPSPrintType_e::kTab,
+                                                            PdPPSPrintType_e::kPrintSingleSided}));
     handed.clear();
     EXPECT_FALSE(m_panel->GetSelectedRanges(handed)) << "the flag is cleared";
 }
@@ -491,9 +492,10 @@ TEST_F(TraysPpsPanelTest, MegabytesOfPageTextAreReducedBeforeTheyAreStored) {
 
 TEST_F(TraysPpsPanelTest, Screenshot) {
     PdRangeOf<PdTrayData> profiled =
-        PpsEntry(PdPPSPrintType_e::kPrintDoubleSided, {{2, 6}, {9, 9}}, 2);
-    StoreEntries({PpsEntry(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {}, 3), profiled,
-                  PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {}), TabEntry(12, 0, 2, 2)});
+        PpsEntry(PdPPSPrintType_e::kPrintDoubleSided, {{2, 6}, {9, 9}}, PdPPSInputSlot_e::kTray2);
+    StoreEntries(
+        {PpsEntry(PdPPSPrintType_e::kInsertBlankBeforeFstPage, {}, PdPPSInputSlot_e::kTray3),
+         profiled, PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {}), TabEntry(12, 0, 2, 2)});
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(guitest::SaveScreenshot("trays_pps_panel", m_host).empty());
     app.ChangeLanguage(PdLanguage_German);

@@ -1,0 +1,23 @@
+#pragma once
+// A setting's value in a table of cases that names its setting at run time (by member or by
+// name), so the setting's own type cannot be asked for: given as the setting's enumerator or as
+// a number, held as the number the record stores.
+
+#include <type_traits>
+
+#include "core/model/setting_values.h"
+
+class PdCaseNumber {
+public:
+    template <typename E>
+    requires std::is_enum_v<E>
+    constexpr PdCaseNumber(E value) : m_number(static_cast<long long>(PdNumberOf(value))) {}
+    template <typename N>
+    requires std::is_integral_v<N>
+    constexpr PdCaseNumber(N number) : m_number(static_cast<long long>(number)) {}
+
+    constexpr operator long long() const { return m_number; }
+
+private:
+    long long m_number;
+};
