@@ -1,13 +1,13 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/mismatch_panel.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/controls/images.h"
+#include "wxUI/controls/parent_drawn_panel.h"
 #include "wxUI/panels/finishing/permission_icons.h"
 #include "wxUI/panels/fold/fold_panel_fixture.h"
 #include "wxUI/panels/panel_names.h"
@@ -341,7 +341,6 @@ TEST_F(FoldPanelTest, EachFoldKindShowsItsPicture) {
     wxWindow* const picture = Named("FOLD_IMG_FOLD");
     ASSERT_NE(picture, nullptr);
     wxWindow* const choice = Named("FOLD_CH_FOLD");
-    std::map<std::string, wxColour> seen;
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.image);
         Pick(choice, c.fold);
@@ -351,16 +350,23 @@ TEST_F(FoldPanelTest, EachFoldKindShowsItsPicture) {
         guitest::WaitForIdle();
         wxImage const expected = TvCcLoadImage(c.image);
         ASSERT_TRUE(expected.IsOk());
-        // The picture is drawn centred at its own size: its middle is the image's fill.
+        // The picture is drawn at its own size, pixel for pixel.
         wxImage const shown = guitest::CaptureWindow(picture);
-        wxColour const middle =
-            guitest::PixelAt(shown, shown.GetWidth() / 2, shown.GetHeight() / 2);
-        EXPECT_TRUE(guitest::ColourNear(
-            middle, guitest::PixelAt(expected, expected.GetWidth() / 2, expected.GetHeight() / 2),
-            2));
-        seen.emplace(c.image, middle);
+        auto const* const drawnPanel = dynamic_cast<TvCcParentDrawnPanel*>(picture);
+        ASSERT_NE(drawnPanel, nullptr);
+        wxRect const drawn = drawnPanel->GetDrawnRect();
+        ASSERT_EQ(drawn.GetSize(), expected.GetSize());
+        int differing = 0;
+        for (int y = 0; y < expected.GetHeight(); ++y) {
+            for (int x = 0; x < expected.GetWidth(); ++x) {
+                if (expected.HasAlpha() && expected.GetAlpha(x, y) != wxALPHA_OPAQUE) continue;
+                if (!guitest::ColourNear(guitest::PixelAt(shown, drawn.x + x, drawn.y + y),
+                                         guitest::PixelAt(expected, x, y), 2))
+                    ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "pixels unlike the picture";
     }
-    EXPECT_EQ(seen.size(), std::size(kCases));
 }
 
 TEST_F(FoldPanelTest, TheSlitCreaseAndHalfFoldGroupsFollowTheirSettings) {

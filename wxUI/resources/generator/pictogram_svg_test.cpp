@@ -61,18 +61,27 @@ TEST(Pictograms, EachDrawsPicturesOfTheTableInStatesThatDifferAndEncode) {
     }
 }
 
-// A user tells the tool bar's buttons and the forms thumbnails apart by their pictures.
+// A user tells the tool bar's buttons and the pictures of one setting apart by their pictures;
+// a setting's pictures are drawn for each of its values, none left to its placeholder.
 TEST(Pictograms, PicturesOfOneKindDifferPairwise) {
-    const char* const kKinds[] = {".bitmap", ".selected", ".focus", "FORMS_IMG_"};
-    for (const std::string_view kind : kKinds) {
+    const struct Kind {
+        std::string_view name;
+        bool everyRowDrawn;
+    } kKinds[] = {
+        {".bitmap", false},      {".selected", false},           {".focus", false},
+        {"FORMS_IMG_", true},    {"FOLDPREVIEW_IMG_", true},     {"POSTERPRINT_IMG_", true},
+        {"KEYCHAIN_IMG_", true}, {"CUTMARKS_IMG_CORNER_", true},
+    };
+    for (const auto& [kind, everyRowDrawn] : kKinds) {
         std::vector<PdResourceImage> members;
         for (const PdResourceImage& row : PdResourceImages()) {
             const std::string_view name = row.names;
-            if ((name.ends_with(kind) || name.starts_with(kind)) && PdPictogramSvg(row)) {
-                members.push_back(row);
-            }
+            if (!name.ends_with(kind) && !name.starts_with(kind)) continue;
+            const bool drawn = PdPictogramSvg(row).has_value();
+            EXPECT_TRUE(drawn || !everyRowDrawn) << row.names << " keeps its placeholder";
+            if (drawn) members.push_back(row);
         }
-        ASSERT_GE(members.size(), 8u) << kind;
+        ASSERT_GE(members.size(), 5u) << kind;
         std::vector<std::vector<PdPlaceholderPixel>> pixels;
         for (const PdResourceImage& row : members) pixels.push_back(PdResourcePixels(row));
         for (std::size_t i = 0; i < members.size(); ++i) {
