@@ -84,14 +84,15 @@ bool TvCcRelayout(wxWindow* window) {
     window->Layout();
     wxSizer* sizer = window->GetContainingSizer();
     if (!sizer) return false;
-    sizer->Layout();
     wxWindow* const owner = sizer->GetContainingWindow();
+    // The owner's layout places its own sizer: laying that sizer out first would be done twice.
+    if (!owner || owner->GetSizer() != sizer) sizer->Layout();
     if (!owner) return true;
-    owner->Layout();
     if (dynamic_cast<wxScrollHelperBase*>(owner)) {
         FitScrolledArea(owner);
         return true;
     }
+    owner->Layout();
     // The content of a scrolled page: the page's scrolled area follows it.
     wxWindow* const page = owner->GetParent();
     if (page && owner->GetContainingSizer() && dynamic_cast<wxScrollHelperBase*>(page)) {

@@ -152,13 +152,14 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     if (first) {
         panel->CreateContents();
         panel->Initialize();
-        TvCcRelayout(panel);
         ConnectMouseWheel(panel);
         entry->initialized = true;
     }
     wxWindow* const area = panel->GetParent();
     area->Hide();
     panel->Show();
+    // Laid out once shown: a hidden panel has no place in the sizer yet, so a layout before would
+    // be redone at the panel's real size.
     if (first) TvCcRelayout(panel);
     if (m_pToolsScroller != nullptr) {
         m_pToolsScroller->Refresh();
