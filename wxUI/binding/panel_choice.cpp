@@ -15,6 +15,7 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcChoice> const& options,
     if (otherParent != nullptr) {
         choice->SetMinSize(wxSize(options.otherParentWidth.atLeast, -1));
         choice->SetMaxSize(wxSize(options.otherParentWidth.atMost, -1));
+        choice->FitWidestItem();
     }
     wxWindow* const label = GetOrCreatePanelLabel(options.panel, featureName, otherParent);
     PanelControlData data;

@@ -4,9 +4,17 @@
 
 #include <algorithm>
 
+#include "wxUI/controls/window_helpers.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(TvCcChoice, wxChoice);
 
 void TvCcChoice::FitWidestItem() { m_fitsWidestItem = true; }
+
+void TvCcFitWidestItems(wxWindow* parent, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (auto* choice = dynamic_cast<TvCcChoice*>(TvCcFindWindow(name, parent, nullptr)))
+            choice->FitWidestItem();
+}
 
 wxSize TvCcChoice::GetMinSize() const {
     wxSize size = TvCcValueItems<wxChoice>::GetMinSize();
@@ -17,6 +25,12 @@ wxSize TvCcChoice::GetMinSize() const {
     int natural = 0;
     gtk_widget_get_preferred_width(widget, &minimum, &natural);
     size.x = std::max(size.x, natural);
+    return size;
+}
+
+wxSize TvCcChoice::GetMaxSize() const {
+    wxSize size = TvCcValueItems<wxChoice>::GetMaxSize();
+    if (m_fitsWidestItem && size.x != wxDefaultCoord) size.x = std::max(size.x, GetMinSize().x);
     return size;
 }
 

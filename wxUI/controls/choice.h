@@ -4,6 +4,8 @@
 
 #include <wx/choice.h>
 
+#include <initializer_list>
+
 #include "wxUI/controls/item_values.h"
 
 class TvCcChoice : public TvCcValueItems<wxChoice> {
@@ -47,13 +49,17 @@ public:
     void EnableAllItems() { EnableAll(); }
     void ShowAllItems() { ShowAll(); }
 
-    // Never narrower than its widest item, whatever width the layout gave it: a translation
-    // longer than the layout's width widens the choice instead of being cut.
+    // Never narrower than its widest item, whatever width the layout gave it, at least or at
+    // most: a translation longer than the layout's width widens the choice instead of being cut.
     void FitWidestItem();
     wxSize GetMinSize() const override;
+    wxSize GetMaxSize() const override;
 
 private:
     bool m_fitsWidestItem = false;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcChoice);
 };
+
+// The named choices below `parent` fit their widest item (see TvCcChoice::FitWidestItem).
+void TvCcFitWidestItems(wxWindow* parent, std::initializer_list<const char*> names);

@@ -4,6 +4,8 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include <string>
+
 #include "wxUI/testing/gui_harness.h"
 
 namespace {
@@ -73,24 +75,26 @@ TEST_F(ChoiceTest, TheLabelWindowFollowsAtOnce) {
 }
 
 // A layout's width holds items up to it; one that fits its widest item widens for a longer one,
-// the others keep the layout's width.
+// past a largest width too (the General page's), the others keep the layout's width.
 TEST_F(ChoiceTest, OnlyAChoiceThatFitsItsWidestItemWidensForIt) {
     struct Case {
         char const* item;
         bool fits;
+        bool capped;  // at most the layout's width
         bool widens;
     };
+    char const* const longer = "An item far longer than the choice the layout made";
     Case const cases[] = {
-        {"Short", true, false},
-        {"An item far longer than the choice the layout made", true, true},
-        {"An item far longer than the choice the layout made", false, false},
+        {"Short", true, false, false}, {longer, true, false, true}, {longer, false, false, false},
+        {"Short", true, true, false},  {longer, true, true, true},  {longer, false, true, false},
     };
     for (Case const& c : cases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(std::string(c.item) + (c.capped ? ", capped" : ""));
         auto* choice = new TvCcChoice;
         choice->Create(Panel(), wxID_ANY, wxDefaultPosition, wxSize(200, -1));
         choice->Append(c.item);
         choice->SetSelection(0);
+        if (c.capped) choice->SetMaxSize(wxSize(200, -1));
         if (c.fits) choice->FitWidestItem();
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(choice, 0, wxALIGN_CENTER_VERTICAL);

@@ -6,7 +6,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
@@ -55,21 +54,34 @@ wxSize NeededForText(wxWindow* window) {
     return wxSize(minWidth, minHeight);
 }
 
-// A choice shows its selected item: its natural width (room for the widest item) less the widest
-// item plus the selected one.
-int NeededForChoice(wxItemContainerImmutable* items, wxWindow* window) {
-    int const selection = items->GetSelection();
-    auto* const widget = static_cast<GtkWidget*>(window->GetHandle());
-    if (selection == wxNOT_FOUND || widget == nullptr) return 0;
-    int widest = 0;
-    for (unsigned int i = 0; i < items->GetCount(); ++i)
-        widest = std::max(widest, window->GetTextExtent(items->GetString(i)).x);
-    int const selected =
-        window->GetTextExtent(items->GetString(static_cast<unsigned int>(selection))).x;
+// A choice shows whichever item the user picks, in the cell GTK gives its text (the choice less
+// its arrow and padding), and ellipsizes an item wider than that cell. The cell holds its widest
+// item when it gets its natural width; the widest item, named in the choice's font, when it
+// does not.
+struct CutItem {
+    wxString text;
+    int room = 0;
+    int needed = 0;
+};
+
+CutItem FindCutItem(wxChoice* choice) {
+    auto* const widget = static_cast<GtkWidget*>(choice->GetHandle());
+    GtkWidget* const cell =
+        widget != nullptr && GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+    if (cell == nullptr || !GTK_IS_CELL_VIEW(cell) || choice->GetCount() == 0) return {};
     int minWidth = 0;
     int naturalWidth = 0;
-    gtk_widget_get_preferred_width(widget, &minWidth, &naturalWidth);
-    return naturalWidth - widest + selected;
+    gtk_widget_get_preferred_width(cell, &minWidth, &naturalWidth);
+    CutItem cut{wxString(), gtk_widget_get_allocated_width(cell), naturalWidth};
+    if (cut.room >= cut.needed) return {};
+    int widest = -1;
+    for (unsigned int i = 0; i < choice->GetCount(); ++i) {
+        int const width = choice->GetTextExtent(choice->GetString(i)).x;
+        if (width <= widest) continue;
+        widest = width;
+        cut.text = choice->GetString(i);
+    }
+    return cut;
 }
 
 // The text a button shows, without the padding the toolkit gives up first.
@@ -100,14 +112,13 @@ void CheckRoom(wxWindow* window, std::vector<std::string>& findings) {
                                SizeText(needed));
         return;
     }
-    int needed = 0;
-    if (auto* choice = wxDynamicCast(window, wxChoice)) needed = NeededForChoice(choice, window);
-    if (auto* combo = wxDynamicCast(window, wxComboBox);
-        combo != nullptr && (combo->GetWindowStyle() & wxCB_READONLY) != 0)
-        needed = NeededForChoice(combo, window);
-    if (size.x < needed)
-        findings.push_back(DescribeWindow(window) + ": its choice cut, " + std::to_string(size.x) +
-                           " px for " + std::to_string(needed));
+    // A combo box is a choice here too; the entry it shows has no cell.
+    auto* const choice = wxDynamicCast(window, wxChoice);
+    if (choice == nullptr) return;
+    if (CutItem const cut = FindCutItem(choice); cut.room < cut.needed)
+        findings.push_back(DescribeWindow(window) + ": its item \"" + cut.text.utf8_string() +
+                           "\" cut, " + std::to_string(cut.room) + " px of text room for " +
+                           std::to_string(cut.needed));
 }
 
 // The window's rectangle on its parent. The toolkit places a notebook's pages itself and gives

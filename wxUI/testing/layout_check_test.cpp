@@ -1,6 +1,8 @@
 #include "wxUI/testing/layout_check.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -78,6 +80,45 @@ TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
     std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
     EXPECT_FALSE(AnyNames(findings, "(INSIDE): ")) << Lines(findings);
     EXPECT_TRUE(AnyNames(findings, "(WIDE): off")) << Lines(findings);
+}
+
+// A choice shows whichever item the user picks: one narrower than its widest item's text and
+// GTK's arrow and padding cuts that item, whatever is selected; one as wide as GTK makes it
+// shows every item whole.
+TEST_F(LayoutCheck, FindsAChoiceTooNarrowForAnyOfItsItems) {
+    wxString const longest = "An item far longer than the choice is wide";
+    struct Case {
+        char const* name;
+        bool natural;  // the width GTK asks for, else 80 px
+        int selection;
+        bool cut;
+    };
+    Case const cases[] = {
+        {"narrow, nothing selected", false, wxNOT_FOUND, true},
+        {"narrow, the short item selected", false, 0, true},
+        {"natural, the long item selected", true, 1, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel()->DestroyChildren();
+        wxString const items[] = {"Short", longest};
+        auto* const choice = new wxChoice(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 2,
+                                          items, 0, wxDefaultValidator, "CHOICE");
+        choice->SetSelection(c.selection);
+        int width = 80;
+        if (c.natural) {
+            int minimum = 0;
+            gtk_widget_get_preferred_width(static_cast<GtkWidget*>(choice->GetHandle()), &minimum,
+                                           &width);
+        }
+        choice->SetSize(wxRect(wxPoint(4, 4), wxSize(width, choice->GetBestSize().y)));
+        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_EQ(AnyNames(findings, "(CHOICE): its item \"" + longest.utf8_string() + "\" cut"),
+                  c.cut)
+            << Lines(findings);
+    }
 }
 
 }  // namespace

@@ -198,9 +198,12 @@ void ColorManagementPanel::Initialize() {
     for (char const* window : kAlternativeColorTable) TvCcShow(FindWindow(window), false);
     // Profile names are the user's own: each tone curve takes its longest, and no more, so
     // that the two columns of the optional settings share the page in every language.
-    for (char const* name :
-         {"COLORMANAGEMENT_CH_TONECURVEIMAGE", "COLORMANAGEMENT_CH_TONECURVETEXTGRAPHICS"})
-        if (auto* choice = dynamic_cast<TvCcChoice*>(FindWindow(name))) choice->FitWidestItem();
+    TvCcFitWidestItems(
+        this, {"COLORMANAGEMENT_CH_TONECURVEIMAGE", "COLORMANAGEMENT_CH_TONECURVETEXTGRAPHICS"});
+    // Some translations of their items are wider than the layout's choices.
+    TvCcFitWidestItems(
+        this, {"COLORMANAGEMENT_CH_PUREBLACK", "COLORMANAGEMENT_CH_GRAYREPLACEMENTRGB",
+               "COLORMANAGEMENT_CH_GRAYREPLACEMENTCMYK", "COLORMANAGEMENT_CH_COMPOSITEOVERPRINT"});
     m_pResultIndicator =
         dynamic_cast<PdCcSuccessFailurePanel*>(FindWindow("COLORMANAGEMENT_PNL_RESULT"));
     m_pResultLabel = dynamic_cast<wxStaticText*>(FindWindow("COLORMANAGEMENT_LBL_RESULT"));

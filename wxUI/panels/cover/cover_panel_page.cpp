@@ -125,6 +125,8 @@ void CoverPanel::Initialize() {
     if (auto* size = dynamic_cast<TvCcChoice*>(
             TvCcFindWindow("COVER_CH_PERFECTBINDPAPERSIZE", this, nullptr)))
         size->FitWidestItem();
+    // Some translations of their items are wider than the layout's choices.
+    TvCcFitWidestItems(this, {"COVER_CH_PERFECTBINDMODE", "COVER_CH_PERFECTBINDTRAY"});
 }
 
 void CoverPanel::UpdatePerfectBindingVisibility(PdUpdateFlags flags) {

@@ -139,10 +139,8 @@ void FinishingPanel::Initialize() {
     });
     PdBindIllustrationWindow(*this, "FINISHING_IMG_FOLD");
     // Some translations of their items are wider than the layout's choices.
-    for (char const* name :
-         {"FINISHING_CH_BINDING", "FINISHING_CH_STAPLE", "FINISHING_CH_OUTPUTBIN"})
-        if (auto* choice = dynamic_cast<TvCcChoice*>(TvCcFindWindow(name, this, nullptr)))
-            choice->FitWidestItem();
+    TvCcFitWidestItems(this, {"FINISHING_CH_BINDING", "FINISHING_CH_STAPLE",
+                              "FINISHING_CH_OUTPUTBIN", "FINISHING_CH_FOLD", "FINISHING_CH_PUNCH"});
     PdCaptionPanelBoxes(*this, kCaptions);
     PdCoreData const& core = app->GetCoreData();
     BindWindowToFeatures({core.Member<DtFaceUp>(), core.Member<DtNTo1>()},

@@ -9,6 +9,7 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/size_choice.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/preview/cut_marks_image.h"
@@ -83,6 +84,9 @@ void MarksPanel::Initialize() {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
     PdCaptionPanelBoxes(*this, kCaptions);
+    // The custom sizes' names are the user's own, and some translations of the sizes are wider
+    // than the layout's choice.
+    TvCcFitWidestItems(this, {"MARKS_CH_TRIMLINESIZE"});
     PdIllustrationWindow const* const row = PdFindIllustrationWindow(kPreviewWindow);
     wxWindow* const preview = TvCcFindWindow(kPreviewWindow, this, nullptr);
     if (row == nullptr || preview == nullptr) return;

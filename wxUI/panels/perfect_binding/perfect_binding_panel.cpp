@@ -1,6 +1,7 @@
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
 
 #include "app/printer_driver_app.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
@@ -49,6 +50,9 @@ void PerfectBindingPanel::Initialize() {
     PdCaptionPanelBoxes(*this, kCaptions);
     if (wxWindow* label = TvCcFindWindow("PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW", this, nullptr))
         app->LocalizeWindow(label, L10N_PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW);
+    // Some translations of their items are wider than the layout's choices.
+    TvCcFitWidestItems(this,
+                       {"PERFECTBINDING_CH_PERFECTBINDMODE", "PERFECTBINDING_CH_PERFECTBINDTRAY"});
 }
 
 void PerfectBindingPanel::PreInitialize() {

@@ -2,6 +2,7 @@
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/controls/choice.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PostProcessingPanel, Base4Panels);
 
@@ -51,4 +52,7 @@ std::span<PdPanelRow const> PostProcessingPanel::GetPanelRows() const { return k
 void PostProcessingPanel::Initialize() {
     Base4Panels::Initialize();
     PdCaptionPanelBoxes(*this, kCaptions);
+    // Its numbering styles are wider than the layout's choice in every language; their row spans
+    // the group.
+    TvCcFitWidestItems(this, {"POSTPROCESSING_CH_SETNUMBERINGSTYLE"});
 }

@@ -1,5 +1,6 @@
 #include "wxUI/panels/shifting/shifting_panel.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -82,7 +83,12 @@ TEST_F(ShiftingPanelTest, OnTheGeneralPanelTheModesAreChoicesAndTheShiftsCarryTh
             app.LocalizeFeature(static_cast<unsigned long>(app.GetFeatureLabelId(c.featureId))));
         if (auto* choice = dynamic_cast<PdCcChoice*>(copy.control)) {
             EXPECT_EQ(choice->GetItemCount(), 3u) << "the three mode texts";
-            EXPECT_EQ(choice->GetMinSize().GetWidth(), 200);
+            // The General page's width, or more where its widest item needs it.
+            int widest = 0;
+            for (unsigned i = 0; i < choice->GetItemCount(); ++i)
+                widest = std::max(widest, choice->GetTextExtent(choice->GetString(i)).x);
+            EXPECT_GE(choice->GetMinSize().GetWidth(), 200);
+            EXPECT_GT(choice->GetMinSize().GetWidth(), widest);
         }
         for (wxSizerItem* item : copy.extraItems) delete item;
     }

@@ -17,6 +17,7 @@
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/controls/window_helpers.h"
@@ -141,6 +142,8 @@ void TabsPpsPanel::Initialize() {
         c.choice->SetLabelWindow(label(c.name), app, c.feature.labelId);
         c.choice->SetOptions(c.feature, app, 0);
     }
+    // Some translations of their items are wider than the layout's choices.
+    TvCcFitWidestItems(this, {"TABSPPS_CH_PAGEMODE"});
     m_pInsertions = FindNamed<PdCcSpinCtrl>(this, MakePanelControlName(key, "SPIN", "INSERTIONS"));
     if (m_pInsertions != nullptr) {
         SetUpSpin(m_pInsertions, gc_dfTPPSInsertions);

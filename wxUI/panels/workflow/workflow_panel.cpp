@@ -4,6 +4,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WorkflowPanel, Base4Panels);
@@ -85,4 +86,6 @@ void WorkflowPanel::Initialize() {
     SetUpKeyChainButtons();
     for (char const* hidden : {"WORKFLOW_LBL_SENDTOSERVER", "WORKFLOW_CH_SENDTOSERVER"})
         TvCcShow(TvCcFindWindow(hidden, this, nullptr), false);
+    // Some translations of their items are wider than the layout's choices.
+    TvCcFitWidestItems(this, {"WORKFLOW_CH_PRINTMODE", "WORKFLOW_CH_OUTPUTMETHOD"});
 }
