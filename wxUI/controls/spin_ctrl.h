@@ -67,6 +67,10 @@ public:
     void SendSpin(int position);
     int GetRememberedPosition() const { return m_remembered; }
 
+    // Tab goes from the field's text on to the next control: the arrow keys in the text step
+    // as the button does.
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+
 private:
     void OnSpin(wxSpinEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
