@@ -66,6 +66,8 @@ TEST_F(MainDialogTabOrderTest, TabWalksThePageFieldsInOrderBeforeTheWindowButton
         char const* what;
         PdLanguage_e language;
         wchar_t const* page;
+        bool chosenOnThePage;  // secure print chosen while the page shows, its fields disabled
+                               // before
         char const* typeInto;  // a password typed first, so that its confirmation shows
         Stop start;
         std::vector<Stop> walk;
@@ -73,6 +75,7 @@ TEST_F(MainDialogTabOrderTest, TabWalksThePageFieldsInOrderBeforeTheWindowButton
         {"workflow from the ID, German",
          PdLanguage_German,
          PdPanelName::kWorkflow,
+         false,
          "WORKFLOW_PW_WAITMODEPASSWORD",
          {"WORKFLOW_TXT_WAITMODESECUREPRINTID"},
          {{"WORKFLOW_PW_WAITMODEPASSWORD", Stop::kPassword},
@@ -82,18 +85,28 @@ TEST_F(MainDialogTabOrderTest, TabWalksThePageFieldsInOrderBeforeTheWindowButton
         {"workflow from the password, Japanese",
          PdLanguage_Japanese,
          PdPanelName::kWorkflow,
+         false,
          nullptr,
          {"WORKFLOW_PW_WAITMODEPASSWORD", Stop::kPassword},
          {{"WORKFLOW_TXT_FILENAME"}, {"MAIN_BTN_LOAD"}}},
+        {"workflow from the ID enabled on the page",
+         PdLanguage_USEnglish,
+         PdPanelName::kWorkflow,
+         true,
+         nullptr,
+         {"WORKFLOW_TXT_WAITMODESECUREPRINTID"},
+         {{"WORKFLOW_PW_WAITMODEPASSWORD", Stop::kPassword}, {"WORKFLOW_TXT_FILENAME"}}},
         {"layout from the zoom, German",
          PdLanguage_German,
          PdPanelName::kLayout,
+         false,
          nullptr,
          {"LAYOUT_SPIN_ZOOM", Stop::kSpinText},
          {{"LAYOUT_CHK_ROTATE180"}}},
         {"layout from the zoom, English",
          PdLanguage_USEnglish,
          PdPanelName::kLayout,
+         false,
          nullptr,
          {"LAYOUT_SPIN_ZOOM", Stop::kSpinText},
          {{"LAYOUT_CHK_ROTATE180"}}},
@@ -101,6 +114,8 @@ TEST_F(MainDialogTabOrderTest, TabWalksThePageFieldsInOrderBeforeTheWindowButton
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         app.ChangeLanguage(c.language);
+        if (c.chosenOnThePage)
+            app.GetCoreData().Member<DtOutputMethod>().Set(PdOutputMethod_e::kPrint);
         MainDialog* const dialog = Open();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
@@ -108,6 +123,11 @@ TEST_F(MainDialogTabOrderTest, TabWalksThePageFieldsInOrderBeforeTheWindowButton
         ASSERT_NE(page, nullptr);
         PdClickPanelButton(dialog, c.page);
         ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentEntry() == page; }));
+        if (c.chosenOnThePage) {
+            guitest::WaitForIdle();
+            app.SetValueWithUndo<DtOutputMethod>(PdOutputMethod_e::kSecure);
+            guitest::WaitForIdle();
+        }
         if (c.typeInto != nullptr) {
             wxWindow* const field = FocusTarget(dialog, {c.typeInto, Stop::kPassword});
             ASSERT_NE(field, nullptr);
