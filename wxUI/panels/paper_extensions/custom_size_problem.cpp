@@ -81,8 +81,8 @@ int CustomSizePanel::UpdateSizeProblem() {
             control->GetTextCtrl()->Bind(wxEVT_TEXT, &CustomSizePanel::OnSizeTextWhileProblem,
                                          this);
     }
-    bool const changed =
-        TvCcSetLabel(m_pSizeProblemLabel, message) | TvCcShow(m_pSizeProblemLabel, wrong != 0);
+    bool changed = TvCcSetLabel(m_pSizeProblemLabel, message);
+    changed = TvCcShow(m_pSizeProblemLabel, wrong != 0) || changed;
     if (changed) {
         m_pSizeProblemLabel->InvalidateBestSize();
         Layout();
