@@ -32,6 +32,14 @@ TvCcMinSizePanel::TvCcMinSizePanel(wxWindow* parent, wxWindowID id, const wxPoin
                                    const wxSize& size, long style, const wxString& name)
     : wxPanel(parent, id, position, size, style, name) {}
 
+bool TvCcMinSizePanel::AcceptsFocusFromKeyboard() const {
+    // Asked once for GTK's focus chain, not each time the focus moves: a child disabled or hidden
+    // now still counts, GTK passes over it while it stays so.
+    for (const wxWindow* child : GetChildren())
+        if (child->AcceptsFocusFromKeyboard()) return true;
+    return false;
+}
+
 void TvCcMinSizePanel::SetMinPanelSize(const wxSize& size) {
     m_minWidth = std::max(size.x, -1);
     m_minHeight = std::max(size.y, -1);

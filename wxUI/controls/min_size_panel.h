@@ -20,9 +20,10 @@ public:
     // Hidden while it has no child or only hidden ones, else shown; lays out when that changed.
     void UpdateVisibility();
 
-    // The panel never takes the focus by keyboard navigation itself; its children do.
+    // The panel never takes the focus by keyboard navigation itself; its children do. GTK's Tab
+    // passes over a panel that answers false, children and all, so it answers for them.
     bool AcceptsFocus() const override { return true; }
-    bool AcceptsFocusFromKeyboard() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override;
     void AddChild(wxWindowBase* child) override;
     void RemoveChild(wxWindowBase* child) override;
 

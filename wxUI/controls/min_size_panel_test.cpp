@@ -3,6 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -97,6 +98,37 @@ TEST_F(MinSizePanelTest, RowsHideWithTheirChildrenAndKeepTheComboBoxHeight) {
     tall->SetMinPanelSize(wxSize(500, 1));
     EXPECT_EQ(tall->GetBestSize().x, 500);
     EXPECT_EQ(tall->GetMinPanelHeight(), height);  // whatever was set
+}
+
+// GTK asks a row once whether it takes the keyboard focus, for the Tab order of its parent: the
+// row answers for its children, disabled or hidden ones too, never for itself.
+TEST_F(MinSizePanelTest, ARowTakesTheKeyboardFocusForItsFields) {
+    struct Case {
+        const char* what;
+        bool field;
+        bool enabled;
+        bool shown;
+        bool takes;
+    } const cases[] = {
+        {"a label only", false, true, true, false},
+        {"a field", true, true, true, true},
+        {"a disabled field", true, false, true, true},
+        {"a hidden field", true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* row =
+            new TvCcMinHeightLikeComboBoxPanel(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                               wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+        new wxStaticText(row, wxID_ANY, "Label");
+        if (c.field) {
+            auto* field = new wxTextCtrl(row, wxID_ANY, "");
+            field->Enable(c.enabled);
+            field->Show(c.shown);
+        }
+        EXPECT_EQ(row->AcceptsFocusFromKeyboard(), c.takes);
+        row->Destroy();
+    }
 }
 
 }  // namespace

@@ -65,6 +65,13 @@ wxWindow* TvCcGetNextValidKeyView(wxWindow* window) {
     return nullptr;
 }
 
+void TvCcRefreshTabOrder(wxWindow* window) {
+    if (!TvCcGetNativeView(window)) return;
+    window->m_dirtyTabOrder = true;
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel()) TvCcRefreshTabOrder(child);
+}
+
 void TvCcEndNativeEditing(wxWindow* window) {
     if (!TvCcGetNativeView(window)) return;
     wxWindow* focus = wxWindow::FindFocus();

@@ -29,6 +29,11 @@ wxWindow* TvCcGetNextKeyView(wxWindow* window);
 // focus; null when there is none.
 wxWindow* TvCcGetNextValidKeyView(wxWindow* window);
 
+// Has GTK take the Tab order of the window and of every window below it again at the next idle
+// time. GTK keeps a container's order as wx gave it when its children were added: a child that
+// took no focus then (an empty panel filled later, a field disabled then) stays out of it.
+void TvCcRefreshTabOrder(wxWindow* window);
+
 // Sends the focused window of the window's top-level window its kill-focus event, so that the
 // text it is editing is committed.
 void TvCcEndNativeEditing(wxWindow* window);

@@ -159,6 +159,16 @@ int TvCcSpinCtrl::TextToPosition() const {
     return number.ScaleToInt(PositionsPerUnit());
 }
 
+bool TvCcSpinCtrl::IsTextWithinRange() const {
+    if (!m_text || !m_button) return false;
+    TvCcParsedDecimal number;
+    if (number.Parse(TvCcFoldToSingleWidth(m_text->GetValue())) ==
+        TvCcParsedDecimal::Result::kNoDigit)
+        return false;
+    const std::int64_t position = number.Scale(PositionsPerUnit());
+    return position >= m_button->GetMin() && position <= m_button->GetMax();
+}
+
 std::string TvCcSpinCtrl::FormatPosition(int position) const {
     std::string shown;
     TvFormatFixedPoint(shown, PositionToValue(position), 1, m_displayFactor, m_minDecimals,
@@ -181,6 +191,7 @@ void TvCcSpinCtrl::CommitText() {
     // The text as shown stands for the value, also one finer than the display: leaving a field
     // the user did not edit keeps the value.
     if (m_text && m_text->GetValue() == wxString::FromAscii(FormatPosition(old).c_str())) return;
+    if (m_keepsTextOutOfRange && !IsTextWithinRange()) return;
     m_button->SetValue(TextToPosition());
     const int shown = PositionToText(m_button->GetValue(), false);
     if (shown == old) return;

@@ -67,6 +67,10 @@ public:
     void SendSpin(int position);
     int GetRememberedPosition() const { return m_remembered; }
 
+    // Tab goes from the field's text on to the next control: the arrow keys in the text step
+    // as the button does.
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+
 private:
     void OnSpin(wxSpinEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
@@ -116,6 +120,11 @@ public:
     // Takes the typed text over, unless it still shows the value; TVCC_EVT_SPINCTRL_CHANGED
     // only when the position changed.
     void CommitText();
+    // Whether the text stands for a number within the range.
+    bool IsTextWithinRange() const;
+    // With true, a commit leaves text outside the range (or without a number) as typed and the
+    // value as it was, so that the owner can say what is wrong instead of clamping in silence.
+    void SetKeepsTextOutOfRange(bool keep) { m_keepsTextOutOfRange = keep; }
     // Shows the button's position and puts the shown one back; unless textOnly, then sends
     // TVCC_EVT_SPINCTRL_CHANGED, also when nothing changed.
     void UpdateFromButton(bool textOnly);
@@ -163,6 +172,7 @@ private:
     // 1 to 2^32 - 1, so that its products with positions and factors stay within 64 bits.
     std::uint64_t m_displayFactor = 1;
     unsigned int m_positionFactor = 1;
+    bool m_keepsTextOutOfRange = false;
     TvCcSpinCtrlText* m_text = nullptr;
     TvCcSpinCtrlButton* m_button = nullptr;
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "wxUI/controls/text_test_support.h"
@@ -254,41 +255,51 @@ TEST_F(SpinCtrlTest, FormatsCommitsAndStepsInDisplayUnits) {
         spin->Destroy();
     }
 
-    // Commits from the text shown as 2.5: the same number in another form changes nothing.
+    // Commits from the text shown as 2.5: the same number in another form changes nothing. A
+    // control that keeps text out of its range leaves such text as typed and its value as it was.
     struct CommitCase {
         const char* typed;
         const char* shown;
         int value;
         int changed;
+        bool within;
     };
     const CommitCase commits[] = {
-        {"2,50", "2.5", 25, 0},
-        {" 2.5 ", "2.5", 25, 0},
-        {"２.５", "2.5", 25, 0},  // full-width digits are folded
-        {"12abc", "12", 120, 1},
-        {"1.2.3", "1.2", 12, 1},
-        {"5-", "5", 50, 1},
-        {"", "0", 0, 1},  // no digit: the fallback value
-        {"-", "0", 0, 1},
-        {"400", "300", 3000, 1},  // clamped to the range
-        {"99999999999999999999999", "300", 3000, 1},
-        {"-99999999999999999999999", "0", 0, 1},
-        {"0.25", "0.3", 3, 1},  // to the shown precision
-        {"0.0000000000000000000001", "0", 0, 1},
+        {"2,50", "2.5", 25, 0, true},
+        {" 2.5 ", "2.5", 25, 0, true},
+        {"２.５", "2.5", 25, 0, true},  // full-width digits are folded
+        {"12abc", "12", 120, 1, true},
+        {"1.2.3", "1.2", 12, 1, true},
+        {"5-", "5", 50, 1, true},
+        {"", "0", 0, 1, false},  // no digit: the fallback value
+        {"-", "0", 0, 1, false},
+        {"400", "300", 3000, 1, false},  // clamped to the range
+        {"300.01", "300", 3000, 1, false},
+        {"99999999999999999999999", "300", 3000, 1, false},
+        {"-99999999999999999999999", "0", 0, 1, false},
+        {"-0.1", "0", 0, 1, false},
+        {"0.25", "0.3", 3, 1, true},  // to the shown precision
+        {"0.0000000000000000000001", "0", 0, 1, true},
     };
-    for (const CommitCase& c : commits) {
-        SCOPED_TRACE(c.typed);
-        TvCcSpinCtrl* spin = MakeSpin(0, 3000, {}, 25);
-        spin->GetTextCtrl()->ChangeValue(wxString::FromUTF8(c.typed));
-        EXPECT_EQ(spin->GetValue(), 25);  // not committed yet
-        spin->CommitText();
-        EXPECT_EQ(spin->GetTextCtrl()->GetValue(), c.shown);
-        EXPECT_EQ(spin->GetValue(), c.value);
-        EXPECT_EQ(m_events.changed, c.changed);
-        if (c.changed) {
-            EXPECT_EQ(m_events.lastChanged, c.value);
+    for (const bool keeps : {false, true}) {
+        for (const CommitCase& c : commits) {
+            SCOPED_TRACE(std::string(c.typed) + (keeps ? ", kept out of range" : ""));
+            TvCcSpinCtrl* spin = MakeSpin(0, 3000, {}, 25);
+            spin->SetKeepsTextOutOfRange(keeps);
+            spin->GetTextCtrl()->ChangeValue(wxString::FromUTF8(c.typed));
+            EXPECT_EQ(spin->IsTextWithinRange(), c.within);
+            EXPECT_EQ(spin->GetValue(), 25);  // not committed yet
+            spin->CommitText();
+            const bool kept = keeps && !c.within;
+            EXPECT_EQ(spin->GetTextCtrl()->GetValue(),
+                      kept ? wxString::FromUTF8(c.typed) : wxString(c.shown));
+            EXPECT_EQ(spin->GetValue(), kept ? 25 : c.value);
+            EXPECT_EQ(m_events.changed, kept ? 0 : c.changed);
+            if (!kept && c.changed) {
+                EXPECT_EQ(m_events.lastChanged, c.value);
+            }
+            spin->Destroy();
         }
-        spin->Destroy();
     }
 
     // A value finer than the display keeps its precision while its text stays untouched; a

@@ -41,15 +41,11 @@ std::string Squeezed(wxWindow* window) {
     return found;
 }
 
-class MainDialogFieldCheckTest : public MainDialogTest {
+class MainDialogFieldCheckTest : public MainDialogSecurePrintTest {
 protected:
     MainDialogFieldCheckTest() {
-        PdSetSecurePrintPrompt([](wxWindow*) { return PdSecurePrintAnswer{}; });
-        app.GetPreferences().keyChain.SetVal(0);
-        app.GetCoreData().Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
         app.GetCoreData().Member<DtWaitModePassword>().SetVal("11112222");
     }
-    ~MainDialogFieldCheckTest() override { PdSetSecurePrintPrompt({}); }
 
     // OK refused: the Workflow page shows, the message under `field` says `textId` where the
     // user sees it.

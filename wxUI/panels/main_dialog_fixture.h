@@ -13,11 +13,13 @@
 #include "app/config_file.h"
 #include "app/printer_driver_app.h"
 #include "app/testing/temp_config_home.h"
+#include "core/model/core_data_members.h"
 #include "util/base64.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/paper_extensions/custom_size_pages.h"
+#include "wxUI/panels/secure_print_prompt.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/settings_ui.h"
 #include "wxUI/panels/stand_in_panels.h"
@@ -180,4 +182,16 @@ protected:
     PdTempConfigHome home;
     PdSettingsUi ui;
     PrinterDriverApp app{ui};
+};
+
+// Secure print chosen, the keychain off and the prompt on OK answered empty, so that the
+// Workflow page shows its ID and password fields and OK asks nothing.
+class MainDialogSecurePrintTest : public MainDialogTest {
+protected:
+    MainDialogSecurePrintTest() {
+        PdSetSecurePrintPrompt([](wxWindow*) { return PdSecurePrintAnswer{}; });
+        app.GetPreferences().keyChain.SetVal(0);
+        app.GetCoreData().Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    }
+    ~MainDialogSecurePrintTest() override { PdSetSecurePrintPrompt({}); }
 };

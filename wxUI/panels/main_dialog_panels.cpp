@@ -10,6 +10,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/native_glue.h"
 #include "wxUI/controls/settled_styles.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog.h"
@@ -177,6 +178,8 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     entry->shownOnce = true;
     area->Show();
     UpdateNavigationButtons();
+    // The page's fields as they stand now, for Tab.
+    TvCcRefreshTabOrder(this);
     return true;
 }
 

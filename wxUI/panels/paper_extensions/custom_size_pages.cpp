@@ -165,6 +165,9 @@ bool CustomSizePanel::Initialize(PrinterDriverApp* app, wxButton* okButton, int 
     m_pHeightControl = FindPart<PdCcSpinCtrl>(this, prefix, "_SPIN_HEIGHT");
     m_pNameControl = FindPart<PdCcTextCtrl>(this, prefix, "_TXT_PAPERNAME");
     if (!HasSizeControls()) return false;
+    // Confirming says what is wrong with a size out of its limits; leaving the field keeps it.
+    m_pWidthControl->SetKeepsTextOutOfRange(true);
+    m_pHeightControl->SetKeepsTextOutOfRange(true);
     if (m_pNameControl != nullptr) {
         m_pNameControl->SetMaxLength(AddCustomSizePanel::kMaxNameBytes);
         m_pNameControl->SetMaxBytes(AddCustomSizePanel::kMaxNameBytes);

@@ -17,6 +17,7 @@ class PdCcStaticText;
 class PdCcTextCtrl;
 class PrinterDriverApp;
 class wxButton;
+class wxStaticText;
 
 class CustomSizePanel : public wxPanel {
 public:
@@ -44,6 +45,10 @@ public:
     void UpdateControls(bool unitChanged);
     // "<unit> [<min>…<max>]" beside each field.
     void UpdateUnitLabels();
+    // Says under the fields which of them holds no size within its limits, marks its limits in
+    // the problem colour and puts the focus on the first; false when both sizes can be taken.
+    bool ShowSizeProblem();
+    wxStaticText* GetSizeProblemLabel() const { return m_pSizeProblemLabel; }
     void OnControlEvent(wxEvent& event);
 
     bool IsActive() const { return m_bActive; }
@@ -65,6 +70,9 @@ protected:
 private:
     bool IsNameAcceptable() const;
     void SetStartSize();
+    // Refreshes the message and the marks; the fields that hold no size within their limits.
+    int UpdateSizeProblem();
+    void OnSizeTextWhileProblem(wxCommandEvent& event);
 
     PrinterDriverApp* m_pApp = nullptr;
     PdCcStaticText* m_pWidthUnitLabel = nullptr;
@@ -80,6 +88,7 @@ private:
     PdCcSpinCtrl* m_pWidthControl = nullptr;
     PdCcSpinCtrl* m_pHeightControl = nullptr;
     PdCcTextCtrl* m_pNameControl = nullptr;
+    wxStaticText* m_pSizeProblemLabel = nullptr;
     wxButton* m_pOkButton = nullptr;
     int m_nMode = 0;
     bool m_bActive = false;

@@ -238,20 +238,25 @@ void PaperExtensionsDialog::OnPageChanged(wxBookCtrlEvent& event) {
     if (m_pNotebook != nullptr) SelectPage(m_pNotebook->GetCurrentPage());
 }
 
-void PaperExtensionsDialog::Finish(int returnCode) {
+bool PaperExtensionsDialog::Finish(int returnCode) {
     // GTK hands a field's typed text over only when the field loses the focus.
     if (wxWindow* focused = TvCcFindFocusedChild(this, wxCLASSINFO(wxTextCtrl)))
         TvCcEndEditing(focused);
+    CustomSizePanel* const kept[] = {m_pAddCustomSizePage, m_pPerfectBindPage, m_pTrimLinePage};
+    if (returnCode == wxID_OK)
+        for (CustomSizePanel* page : kept)
+            if (page != nullptr && page->IsActive() && page->ShowSizeProblem()) return false;
     if (m_pAddCustomSizePage != nullptr) m_pAddCustomSizePage->Apply(returnCode);
     if (m_pPerfectBindPage != nullptr) m_pPerfectBindPage->Apply(returnCode);
     if (m_pTrimLinePage != nullptr) m_pTrimLinePage->Apply(returnCode);
     if (IsModal()) EndModal(returnCode);
+    return true;
 }
 
 void PaperExtensionsDialog::OnOk(wxCommandEvent& event) {
     if (m_pOkButton == nullptr || !m_pOkButton->IsEnabled()) return;
-    event.Skip();
-    Finish(wxID_OK);
+    // Unskipped, the dialog's own handler of the button does not close it either.
+    if (Finish(wxID_OK)) event.Skip();
 }
 
 void PaperExtensionsDialog::OnCancel(wxCommandEvent& event) {

@@ -50,7 +50,8 @@ private:
     bool FindPages(int defaultUnit, int mode);
     void RemovePages(int mode);
     void ShowSinglePage();
-    void Finish(int returnCode);
+    // False when the active page refuses its input; the dialog stays open.
+    bool Finish(int returnCode);
     template <typename Page>
     Page* FindPage(char const* name, int defaultUnit, int mode);
 

@@ -17,6 +17,7 @@
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/system_lookups.h"
 #include "platform/locale.h"
+#include "wxUI/binding/field_problem.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
@@ -506,6 +507,88 @@ TEST_F(PaperExtensionsDialogTest, TheTrimLinePageStartsFromTheTrimLineAndTakesTh
         EXPECT_EQ(std::memcmp(&before, &app.GetCoreData(), sizeof before), 0)
             << "opening alone writes nothing";
     }
+}
+
+TEST_F(PaperExtensionsDialogTest, ASizeOutOfItsLimitsKeepsTheDialogOpenAndSaysTheLimits) {
+    struct Case {
+        char const* what;
+        PdLanguage_e language;
+        int mode;
+        char const* prefix;
+        char const* field;
+        char const* typed;
+        bool viaEnter;
+        char const* message;  // UTF-8
+    } const cases[] = {
+        {"wide, English", PdLanguage_USEnglish, PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE",
+         "_SPIN_WIDTH", "5000", false, "Width: Type a value within mm [90.0\u2026330.2]."},
+        {"wide, German", PdLanguage_German, PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE",
+         "_SPIN_WIDTH", "5000", false,
+         "Breite: Geben Sie einen Wert im Bereich mm [90.0\u2026330.2] ein."},
+        {"short, German, Enter", PdLanguage_German, PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE",
+         "_SPIN_HEIGHT", "10", true,
+         "H\u00f6he: Geben Sie einen Wert im Bereich mm [148.0\u20261200.0] ein."},
+        {"emptied, trim line", PdLanguage_USEnglish, PaperExtensions_TrimLine, "TRIMLINE",
+         "_SPIN_HEIGHT", "", false, "Height: Type a value within mm [148.0\u20261200.0]."},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.ChangeLanguage(c.language);
+        std::size_t const steps = UndoSteps();
+        EXPECT_TRUE(Run(c.mode, [&](PaperExtensionsDialog* dialog) {
+            wxString const prefix(c.prefix);
+            auto* const field = Find<PdCcSpinCtrl>(dialog, prefix + c.field);
+            ASSERT_NE(field, nullptr);
+            int const value = field->GetValue();
+            if (wxWindow* name = dialog->FindWindow(prefix + "_TXT_PAPERNAME"))
+                TypeInto(name, "Too Large");
+            TypeInto(field, c.typed);
+            if (c.viaEnter)
+                guitest::PressKey(WXK_RETURN);
+            else
+                ClickOk(dialog);
+            ASSERT_TRUE(dialog->IsModal()) << "the dialog stays open";
+            EXPECT_EQ(field->GetTextCtrl()->GetValue(), c.typed) << "no silent clamp";
+            EXPECT_EQ(field->GetValue(), value);
+            EXPECT_EQ(wxWindow::FindFocus(), field->GetTextCtrl());
+            auto* const page = dynamic_cast<CustomSizePanel*>(field->GetParent());
+            ASSERT_NE(page, nullptr);
+            wxStaticText* const message = page->GetSizeProblemLabel();
+            ASSERT_NE(message, nullptr);
+            EXPECT_TRUE(message->IsShownOnScreen());
+            EXPECT_EQ(message->GetLabel(), wxString::FromUTF8(c.message));
+            wxWindow* const limits = dialog->FindWindow(
+                prefix + (std::strstr(c.field, "WIDTH") ? "_LBL_WIDTHUNIT" : "_LBL_HEIGHTUNIT"));
+            ASSERT_NE(limits, nullptr);
+            EXPECT_EQ(limits->GetForegroundColour(), PdCcFieldProblem::GetColour());
+            // The message sits between the fields and the buttons, inside the dialog.
+            wxRect const shown = message->GetScreenRect();
+            EXPECT_GT(shown.GetTop(), field->GetScreenRect().GetBottom());
+            EXPECT_LT(shown.GetBottom(), Ok(dialog)->GetScreenRect().GetTop());
+            EXPECT_TRUE(dialog->GetScreenRect().Contains(shown));
+            guitest::WaitForPaint(dialog);
+            guitest::SaveScreenshot(std::string("paper_extensions_out_of_range_") +
+                                        (c.language == PdLanguage_German ? "de" : "en"),
+                                    dialog);
+
+            TypeInto(field, "300");
+            EXPECT_FALSE(message->IsShown()) << "a size within the limits takes the message";
+            EXPECT_NE(limits->GetForegroundColour(), PdCcFieldProblem::GetColour());
+            ClickOk(dialog);
+            EXPECT_TRUE(guitest::WaitUntil([dialog] { return !dialog->IsModal(); }));
+        }));
+        EXPECT_EQ(UndoSteps(), steps + 1) << "the refused confirm set nothing";
+        PdCoreData const& record = app.GetCoreData();
+        if (c.mode == PaperExtensions_TrimLine)
+            EXPECT_EQ(record.Member<DtTrimLineCustomPageSizeHeight>().Val(),
+                      300 * kRecordUnitsPerMillimetre);
+        else
+            EXPECT_EQ(std::strstr(c.field, "WIDTH")
+                          ? record.Member<DtCustomTargetPaperSizeWidth>().Val()
+                          : record.Member<DtCustomTargetPaperSizeHeight>().Val(),
+                      300 * kRecordUnitsPerMillimetre);
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
 }
 
 }  // namespace
