@@ -8,6 +8,7 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/screen/screen_type_labels.h"
 
@@ -61,7 +62,7 @@ constexpr PdPanelCaption kCaptions[] = {
     {"SCREEN_GRP_OUTLINE", L10N_SCREEN_GRP_OUTLINE},
 };
 
-// The three settings of one colour's column, or the four of one kind's row, colours in the
+// The three settings of one colour's row, or the four of one kind's column, colours in the
 // order cyan, magenta, yellow, black.
 std::list<PdDataTraitReference> Settings(std::initializer_list<PdDataTrait const*> settings) {
     std::list<PdDataTraitReference> list;
@@ -146,6 +147,12 @@ void ScreenPanel::Initialize() {
     ListenToScreenNames();
     PdCaptionPanelBoxes(*this, kCaptions);
     BindGridLabels();
+    TvCcFitWidestItems(this, {"SCREEN_CH_SCREENDOTCYAN", "SCREEN_CH_SCREENFREQCYAN",
+                              "SCREEN_CH_SCREENANGLECYAN", "SCREEN_CH_SCREENDOTMAGENTA",
+                              "SCREEN_CH_SCREENFREQMAGENTA", "SCREEN_CH_SCREENANGLEMAGENTA",
+                              "SCREEN_CH_SCREENDOTYELLOW", "SCREEN_CH_SCREENFREQYELLOW",
+                              "SCREEN_CH_SCREENANGLEYELLOW", "SCREEN_CH_SCREENDOTBLACK",
+                              "SCREEN_CH_SCREENFREQBLACK", "SCREEN_CH_SCREENANGLEBLACK"});
 }
 
 void ScreenPanel::BindScreeningModeButtons() {

@@ -35,7 +35,8 @@ public:
     PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                  std::list<PanelFeatureEntry> const& features) override;
     // Binds the rows, the resolution handler, the two screening-mode buttons and their icons,
-    // the screen-name listeners, the captions and the grid's labels.
+    // the screen-name listeners, the captions and the grid's labels; the grid's choices
+    // fit their widest item.
     void Initialize() override;
 
     // After a resolution button's own binding: when that binding's set changed the resolution,
