@@ -11,59 +11,49 @@
 
 namespace {
 
+// The outside and position settings of a stamp, whose options the three stamps name alike.
+template <typename PrintOnOutsideSetting, typename PositionSetting>
+struct StampPlacement {
+    using PrintOnOutside = PrintOnOutsideSetting;
+    using Position = PositionSetting;
+    static constexpr PdEnum_t<PrintOnOutside> sc_nOutsideOn = PdEnum_t<PrintOnOutside>::kTrue;
+    static constexpr PdEnum_t<PrintOnOutside> sc_nOutsideOff = PdEnum_t<PrintOnOutside>::kFalse;
+    static constexpr PdEnum_t<Position> sc_nMiddle = PdEnum_t<Position>::kMiddleCenter;
+    static constexpr PdEnum_t<Position> sc_nUpperLeft = PdEnum_t<Position>::kTopLeft;
+};
+
 // The settings of one stamp, named by its mode. `ThreeStampTarget` is the stamp that the mode's
 // three-stamp rule switches off.
 template <typename Mode>
 struct Stamp;
 
 template <>
-struct Stamp<DtDateStamp> {
-    using PrintOnOutside = DtDatePrintOnOutside;
-    using Position = DtDatePosition;
+struct Stamp<DtDateStamp> : StampPlacement<DtDatePrintOnOutside, DtDatePosition> {
     using ThreeStampTarget = DtPageNumberingMode;
     static constexpr PdValueList sc_on = {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll};
     static constexpr PdDateStamp_e sc_nOff = PdDateStamp_e::kOff;
     static constexpr PdDateStamp_e sc_nOutsideMode = PdDateStamp_e::kAll;
-    static constexpr PdDatePrintOnOutside_e sc_nOutsideOn = PdDatePrintOnOutside_e::kTrue;
-    static constexpr PdDatePrintOnOutside_e sc_nOutsideOff = PdDatePrintOnOutside_e::kFalse;
-    static constexpr PdDatePosition_e sc_nMiddle = PdDatePosition_e::kMiddleCenter;
-    static constexpr PdDatePosition_e sc_nUpperLeft = PdDatePosition_e::kTopLeft;
 };
 
 template <>
-struct Stamp<DtSetNumberingMode> {
-    using PrintOnOutside = DtSetNumberingPrintOnOutside;
-    using Position = DtSetNumberingPosition;
+struct Stamp<DtSetNumberingMode>
+    : StampPlacement<DtSetNumberingPrintOnOutside, DtSetNumberingPosition> {
     using ThreeStampTarget = DtDateStamp;
     static constexpr PdValueList sc_on = {PdSetNumberingMode_e::kStampFor1stPage,
                                           PdSetNumberingMode_e::kStampForAllPages};
     static constexpr PdSetNumberingMode_e sc_nOff = PdSetNumberingMode_e::kOff;
     static constexpr PdSetNumberingMode_e sc_nOutsideMode = PdSetNumberingMode_e::kStampForAllPages;
-    static constexpr PdSetNumberingPrintOnOutside_e sc_nOutsideOn =
-        PdSetNumberingPrintOnOutside_e::kTrue;
-    static constexpr PdSetNumberingPrintOnOutside_e sc_nOutsideOff =
-        PdSetNumberingPrintOnOutside_e::kFalse;
-    static constexpr PdSetNumberingPosition_e sc_nMiddle = PdSetNumberingPosition_e::kMiddleCenter;
-    static constexpr PdSetNumberingPosition_e sc_nUpperLeft = PdSetNumberingPosition_e::kTopLeft;
 };
 
 template <>
-struct Stamp<DtPageNumberingMode> {
-    using PrintOnOutside = DtPageNumberingPrintOnOutside;
-    using Position = DtPageNumberingPosition;
+struct Stamp<DtPageNumberingMode>
+    : StampPlacement<DtPageNumberingPrintOnOutside, DtPageNumberingPosition> {
     using ThreeStampTarget = DtSetNumberingMode;
     static constexpr PdValueList sc_on = {PdPageNumberingMode_e::kAllPages,
                                           PdPageNumberingMode_e::kNotFrontCover,
                                           PdPageNumberingMode_e::kNotFrontBackCover};
     static constexpr PdPageNumberingMode_e sc_nOff = PdPageNumberingMode_e::kOff;
     static constexpr PdPageNumberingMode_e sc_nOutsideMode = PdPageNumberingMode_e::kAllPages;
-    static constexpr PdPageNumberingPrintOnOutside_e sc_nOutsideOn =
-        PdPageNumberingPrintOnOutside_e::kTrue;
-    static constexpr PdPageNumberingPrintOnOutside_e sc_nOutsideOff =
-        PdPageNumberingPrintOnOutside_e::kFalse;
-    static constexpr PdPageNumberingPosition_e sc_nMiddle =
-        PdPageNumberingPosition_e::kMiddleCenter;
-    static constexpr PdPageNumberingPosition_e sc_nUpperLeft = PdPageNumberingPosition_e::kTopLeft;
 };
 
 constexpr PdValueList sc_reverseRepeatLayouts = {
@@ -111,9 +101,7 @@ template <typename Mode>
 void OutsideGoesWithTheStamp(PdCoreData& core, PdConstrainedSetExParams& params) {
     using S = Stamp<Mode>;
     if (PdHolds<Mode>(core, S::sc_nOff)) {
-        PdChangeRule<typename S::PrintOnOutside>(
-            core, params, PdValueOfNumber<typename S::PrintOnOutside>(S::sc_nOutsideOn),
-            PdValueOfNumber<typename S::PrintOnOutside>(S::sc_nOutsideOff));
+        PdChangeRule<typename S::PrintOnOutside>(core, params, S::sc_nOutsideOn, S::sc_nOutsideOff);
     }
 }
 
@@ -183,14 +171,11 @@ template <typename Mode>
 void PrintOnOutsideRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using S = Stamp<Mode>;
     if (PrintedOnOutside<Mode>(core, params)) {
-        PdChangeRule<Mode>(core, params, PdValueOfNumber<Mode>(S::sc_nOff),
-                           PdValueOfNumber<Mode>(S::sc_nOutsideMode));
+        PdChangeRule<Mode>(core, params, S::sc_nOff, S::sc_nOutsideMode);
     }
     PdRunKeyedRows<DtLayout>(core, params, sc_ringBindingRows<Mode>);
     if (PrintedOnOutside<Mode>(core, params)) {
-        PdChangeRule<typename S::Position>(core, params,
-                                           PdValueOfNumber<typename S::Position>(S::sc_nMiddle),
-                                           PdValueOfNumber<typename S::Position>(S::sc_nUpperLeft));
+        PdChangeRule<typename S::Position>(core, params, S::sc_nMiddle, S::sc_nUpperLeft);
     }
 }
 
@@ -199,9 +184,7 @@ template <typename Mode>
 void PositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using S = Stamp<Mode>;
     if (PdHolds<typename S::Position>(core, S::sc_nMiddle)) {
-        PdChangeRule<typename S::PrintOnOutside>(
-            core, params, PdValueOfNumber<typename S::PrintOnOutside>(S::sc_nOutsideOn),
-            PdValueOfNumber<typename S::PrintOnOutside>(S::sc_nOutsideOff));
+        PdChangeRule<typename S::PrintOnOutside>(core, params, S::sc_nOutsideOn, S::sc_nOutsideOff);
     }
 }
 
