@@ -33,15 +33,10 @@ constexpr ValueMap<PdPunch_e, PdPPSPunch_e> punchmap[] = {
     {PdPunch_e::kGBCStreampunch, PdPPSPunch_e::kGBCStreampunch}};
 
 template <typename Dt>
-bool IsConstrained(PdEnum_t<Dt> value, PdInstallableOptions const& options) {
-    return IsConstrainedToInstallableOptions<Dt>(value, options);
-}
-
-template <typename Dt>
 bool AnyAllowed(PdEnum_t<Dt> first, PdEnum_t<Dt> last, PdInstallableOptions const* options) {
     if (!options) return true;
     for (PdEnum_t<Dt> const v : PdEnumRange(first, last)) {
-        if (!IsConstrained<Dt>(v, *options)) return true;
+        if (!IsConstrainedToInstallableOptions<Dt>(v, *options)) return true;
     }
     return false;
 }
@@ -60,7 +55,7 @@ void PdGetInstallableOptionsConstrainedStaple(PdInstallableOptions const& option
                                               PdCoreData const& core,
                                               std::list<PdPPSStaple_e>& out) {
     for (auto const& row : staplemap) {
-        if (IsConstrained<DtStaple>(row.value, options)) {
+        if (IsConstrainedToInstallableOptions<DtStaple>(row.value, options)) {
             out.push_back(row.mapped);
         }
     }
@@ -81,7 +76,7 @@ void PdGetInstallableOptionsConstrainedStaple(PdInstallableOptions const& option
 void PdGetInstallableOptionsConstrainedPunch(PdInstallableOptions const& options,
                                              std::list<PdPPSPunch_e>& out) {
     for (auto const& row : punchmap) {
-        if (IsConstrained<DtPunch>(row.value, options)) {
+        if (IsConstrainedToInstallableOptions<DtPunch>(row.value, options)) {
             out.push_back(row.mapped);
         }
     }
@@ -90,7 +85,7 @@ void PdGetInstallableOptionsConstrainedPunch(PdInstallableOptions const& options
 void PdGetInstallableOptionsConstrainedInputSlots(PdInstallableOptions const& options,
                                                   std::list<PdUniversalTray_e>& out) {
     for (PdInputSlot_e const slot : PdEnumRange(PdInputSlot_e::kAuto, PdInputSlot_e::kMBT)) {
-        if (!IsConstrained<DtInputSlot>(slot, options)) continue;
+        if (!IsConstrainedToInstallableOptions<DtInputSlot>(slot, options)) continue;
         const PdUniversalTray_e tray = PdConvertTray(slot);
         if (tray != PdUniversalTray_None) out.push_back(tray);
     }
@@ -100,7 +95,7 @@ void PdGetAvailableInputSlots(std::list<PdInputSlot_e>& slots,
                               PdInstallableOptions const* options) {
     slots.clear();
     for (PdInputSlot_e const slot : PdEnumRange(PdInputSlot_e::kTray1, PdInputSlot_e::kMBT)) {
-        if (!options || !IsConstrained<DtInputSlot>(slot, *options)) {
+        if (!options || !IsConstrainedToInstallableOptions<DtInputSlot>(slot, *options)) {
             slots.push_back(slot);
         }
     }
@@ -110,10 +105,12 @@ PdUniversalTray_e PdGetFirstAvailablePostInserter(PdInstallableOptions const& op
                                                   std::list<PdUniversalTray_e>* unavailable) {
     bool available[2] = {};
     for (unsigned int n = 1; n <= 2; ++n) {
-        available[n - 1] =
-            !IsConstrained<DtPerfectBindTray>(PdValueOfNumber<DtPerfectBindTray>(5 + n), options) ||
-            !IsConstrained<DtPIFrontCoverTray>(PdValueOfNumber<DtPIFrontCoverTray>(n), options) ||
-            !IsConstrained<DtPIBackCoverTray>(PdValueOfNumber<DtPIBackCoverTray>(n), options);
+        available[n - 1] = !IsConstrainedToInstallableOptions<DtPerfectBindTray>(
+                               PdValueOfNumber<DtPerfectBindTray>(5 + n), options) ||
+                           !IsConstrainedToInstallableOptions<DtPIFrontCoverTray>(
+                               PdValueOfNumber<DtPIFrontCoverTray>(n), options) ||
+                           !IsConstrainedToInstallableOptions<DtPIBackCoverTray>(
+                               PdValueOfNumber<DtPIBackCoverTray>(n), options);
         if (!available[n - 1] && unavailable) {
             unavailable->push_back(static_cast<PdUniversalTray_e>(6 + n));
         }
@@ -128,24 +125,23 @@ PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(PdCoreData const& core,
                                                    PdPerfectBindTray_e requested, bool crease) {
     const auto kind =
         crease ? PdMediaDataConstraintPerfectBindTrayCrease : PdMediaDataConstraintPerfectBindTray;
-    const PdPerfectBindTray_e wanted = requested;
     // Perfect-bind tray t (0 Tray1 ... 4 Tray5, 5 MBT) is fed from input slot t + 1.
     auto qualifies = [&](PdPerfectBindTray_e tray) {
         const PdMediaData media =
             PdGetMediaData(PdValueOfNumber<DtInputSlot>(PdNumberOf(tray) + 1), core);
         return media.IsFullyValid() && PdIsMediaDataAllowed(media, kind, options) &&
-               (!options || !IsConstrained<DtPerfectBindTray>(tray, *options));
+               (!options || !IsConstrainedToInstallableOptions<DtPerfectBindTray>(tray, *options));
     };
     PdPerfectBindTray_e candidate = sc_nNoPerfectBindTray;
     for (PdPerfectBindTray_e const tray :
          PdEnumRange(PdPerfectBindTray_e::kTray1, PdPerfectBindTray_e::kTray5)) {
         if (!qualifies(tray)) continue;
-        if (wanted == tray || wanted == sc_nNoPerfectBindTray) return tray;
+        if (requested == tray || requested == sc_nNoPerfectBindTray) return tray;
         if (candidate == sc_nNoPerfectBindTray) candidate = tray;
     }
     PdPerfectBindTray_e result = candidate;
     if (qualifies(PdPerfectBindTray_e::kMBT)) {
-        if (wanted == PdPerfectBindTray_e::kMBT || wanted == sc_nNoPerfectBindTray ||
+        if (requested == PdPerfectBindTray_e::kMBT || requested == sc_nNoPerfectBindTray ||
             candidate == sc_nNoPerfectBindTray) {
             result = PdPerfectBindTray_e::kMBT;
         }
