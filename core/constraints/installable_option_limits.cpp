@@ -1,7 +1,6 @@
 #include "core/constraints/installable_option_limits.h"
 
 #include <array>
-#include <concepts>
 #include <span>
 #include <type_traits>
 
@@ -29,24 +28,19 @@ PdPaperSources_e PS(Options const& o) { return Opt<DtPaperSources>(o); }
 PdPostInserter_e PI(Options const& o) { return Opt<DtPostInserter>(o); }
 PdSaddleUnit_e SU(Options const& o) { return Opt<DtSaddleUnit>(o); }
 
-template <typename E, std::same_as<E>... T>
-bool In(E v, T... set) {
-    return ((v == set) || ...);
-}
-
 // Trays 1 and 2 are always there; the others come with the paper sources.
 bool NoTray3(Options const& o) {
-    return !In(PS(o), PdPaperSources_e::kCV_PF10, PdPaperSources_e::kCV_PF20,
-               PdPaperSources_e::kCV_LU10, PdPaperSources_e::kCV_LU20,
-               PdPaperSources_e::kCV_PF20_MB10, PdPaperSources_e::kCV_LU20_MB10);
+    return !PdIsOneOf(PS(o), PdPaperSources_e::kCV_PF10, PdPaperSources_e::kCV_PF20,
+                      PdPaperSources_e::kCV_LU10, PdPaperSources_e::kCV_LU20,
+                      PdPaperSources_e::kCV_PF20_MB10, PdPaperSources_e::kCV_LU20_MB10);
 }
 bool NoTray4(Options const& o) {
-    return !In(PS(o), PdPaperSources_e::kCV_PF10, PdPaperSources_e::kCV_PF20);
+    return !PdIsOneOf(PS(o), PdPaperSources_e::kCV_PF10, PdPaperSources_e::kCV_PF20);
 }
 bool NoTray5(Options const& o) { return PS(o) != PdPaperSources_e::kCV_PF20; }
 bool NoBypassTray(Options const& o) {
-    return !In(PS(o), PdPaperSources_e::kCV_MB10, PdPaperSources_e::kCV_PF20_MB10,
-               PdPaperSources_e::kCV_LU20_MB10);
+    return !PdIsOneOf(PS(o), PdPaperSources_e::kCV_MB10, PdPaperSources_e::kCV_PF20_MB10,
+                      PdPaperSources_e::kCV_LU20_MB10);
 }
 bool Always(Options const&) { return true; }
 
@@ -72,9 +66,13 @@ struct LimitedSetting {
 constexpr ForbiddenValue sc_outputBin[] = {
     {PdOutputBin_e::kStackerAuto, [](Options const& o) { return SK(o) != PdStacker_e::kCV_LS20; }},
     {PdOutputBin_e::kStacker1Main,
-     [](Options const& o) { return !In(SK(o), PdStacker_e::kCV_LS10, PdStacker_e::kCV_LS20); }},
+     [](Options const& o) {
+         return !PdIsOneOf(SK(o), PdStacker_e::kCV_LS10, PdStacker_e::kCV_LS20);
+     }},
     {PdOutputBin_e::kStacker1Sub,
-     [](Options const& o) { return !In(SK(o), PdStacker_e::kCV_LS10, PdStacker_e::kCV_LS20); }},
+     [](Options const& o) {
+         return !PdIsOneOf(SK(o), PdStacker_e::kCV_LS10, PdStacker_e::kCV_LS20);
+     }},
     {PdOutputBin_e::kStacker2Main, [](Options const& o) { return SK(o) != PdStacker_e::kCV_LS20; }},
     {PdOutputBin_e::kStacker2Sub, [](Options const& o) { return SK(o) != PdStacker_e::kCV_LS20; }},
     {PdOutputBin_e::kMultiFoldMain,
@@ -104,35 +102,41 @@ constexpr ForbiddenValue sc_outputBin[] = {
 constexpr ForbiddenValue sc_staple[] = {
     {PdStaple_e::k2Staples, [](Options const& o) { return ST(o) == PdStapler_e::kCV_FS20; }},
     {PdStaple_e::k2StaplesWide,
-     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
+     [](Options const& o) {
+         return PdIsOneOf(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30);
+     }},
     {PdStaple_e::k2StaplesNormal,
-     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
+     [](Options const& o) {
+         return PdIsOneOf(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30);
+     }},
     {PdStaple_e::k2StaplesNarrow,
-     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
+     [](Options const& o) {
+         return PdIsOneOf(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30);
+     }},
 };
 
 constexpr ForbiddenValue sc_punch[] = {
     {PdPunch_e::k2Holes,
      [](Options const& o) {
-         return In(PU(o), PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_4H) ||
+         return PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_4H) ||
                 (PU(o) == PdPunchUnit_e::kNone && MF(o) == PdMultiFolder_e::kNone);
      }},
     {PdNumberOf(PdPunch_e::k3Holes),
      [](Options const& o) {
-         return !((In(PU(o), PdPunchUnit_e::kCV_PK10_3H, PdPunchUnit_e::kCV_PK20_2H) &&
+         return !((PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_3H, PdPunchUnit_e::kCV_PK20_2H) &&
                    MF(o) == PdMultiFolder_e::kNone) ||
-                  (In(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_3H,
-                      PdPunchUnit_e::kCV_PK20_2H) &&
+                  (PdIsOneOf(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_3H,
+                             PdPunchUnit_e::kCV_PK20_2H) &&
                    MF(o) == PdMultiFolder_e::kCV_MF10));
      }},
     {PdPunch_e::k4Holes,
      [](Options const& o) {
-         return !((In(PU(o), PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H,
-                      PdPunchUnit_e::kCV_PK20_3H, PdPunchUnit_e::kCV_PK20_4H) &&
+         return !((PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H,
+                             PdPunchUnit_e::kCV_PK20_3H, PdPunchUnit_e::kCV_PK20_4H) &&
                    MF(o) == PdMultiFolder_e::kNone) ||
-                  (In(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_4H,
-                      PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_3H,
-                      PdPunchUnit_e::kCV_PK20_4H) &&
+                  (PdIsOneOf(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_4H,
+                             PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_3H,
+                             PdPunchUnit_e::kCV_PK20_4H) &&
                    MF(o) == PdMultiFolder_e::kCV_MF20));
      }},
     {PdPunch_e::kGBCStreampunch,
@@ -193,23 +197,27 @@ constexpr ForbiddenValue sc_weightTray3[] = {
      [](Options const& o) { return PS(o) == PdPaperSources_e::kCV_PF10; }},
     {PdMediaWeightTray3_e::kThick9,
      [](Options const& o) {
-         return !In(PS(o), PdPaperSources_e::kNone, PdPaperSources_e::kCV_PF20,
-                    PdPaperSources_e::kCV_MB10);
+         return !PdIsOneOf(PS(o), PdPaperSources_e::kNone, PdPaperSources_e::kCV_PF20,
+                           PdPaperSources_e::kCV_MB10);
      }},
 };
 constexpr ForbiddenValue sc_weightTray4[] = {{PdMediaWeightTray4_e::kThick9, [](Options const& o) {
                                                   return PS(o) == PdPaperSources_e::kCV_PF10;
                                               }}};
-constexpr ForbiddenValue sc_weightBypass[] = {{PdMediaWeightMBT_e::kThick9, [](Options const& o) {
-                                                   return In(PS(o), PdPaperSources_e::kCV_MB10,
-                                                             PdPaperSources_e::kCV_PF20_MB10,
-                                                             PdPaperSources_e::kCV_LU20_MB10);
-                                               }}};
+constexpr ForbiddenValue sc_weightBypass[] = {
+    {PdMediaWeightMBT_e::kThick9, [](Options const& o) {
+         return PdIsOneOf(PS(o), PdPaperSources_e::kCV_MB10, PdPaperSources_e::kCV_PF20_MB10,
+                          PdPaperSources_e::kCV_LU20_MB10);
+     }}};
 constexpr ForbiddenValue sc_weightPostInserter[] = {
     {PdMediaWeightPITray1_e::kThick7,
-     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
+     [](Options const& o) {
+         return PdIsOneOf(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30);
+     }},
     {PdMediaWeightPITray1_e::kThick8,
-     [](Options const& o) { return In(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30); }},
+     [](Options const& o) {
+         return PdIsOneOf(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30);
+     }},
     {PdMediaWeightPITray1_e::kThick9, Always},
 };
 

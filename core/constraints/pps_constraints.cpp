@@ -45,15 +45,10 @@ struct EntryWalk {
     }
 };
 
-template <typename E, typename... V>
-requires(std::is_same_v<E, V>&&...) bool In(E value, V... values) {
-    return ((value == values) || ...);
-}
-
 bool IsOtherFold(PdFold_e fold) {
-    return In(fold, PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
-              PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold,
-              PdFold_e::kMultiCenterFold);
+    return PdIsOneOf(fold, PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+                     PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold,
+                     PdFold_e::kMultiCenterFold);
 }
 
 // Rows 1 to 13 of the entry rules: layout, poster, folds, punch, finish stapling, tab colours.
@@ -72,8 +67,8 @@ bool ApplyLayoutAndFinishingRules(EntryWalk& w) {
         t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
         changed |=
             w.Set(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kTray1; });
-    if (In(Body<DtPosterPrint>(core), PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
-           PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided) &&
+    if (PdIsOneOf(Body<DtPosterPrint>(core), PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                  PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided) &&
         t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage)
         changed |= w.Set(PdCheckPpsPrintType,
                          [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
@@ -130,16 +125,17 @@ bool ApplyOutputRules(EntryWalk& w) {
     auto const bin = Body<DtOutputBin>(core);
     auto const fold = Body<DtFold>(core);
 
-    if (In(bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
-           PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,
-           PdOutputBin_e::kMultiFoldMain, PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
-           PdOutputBin_e::kBinderSub) &&
+    if (PdIsOneOf(bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+                  PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
+                  PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldMain,
+                  PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
+                  PdOutputBin_e::kBinderSub) &&
         t.IsPITray() && postInserter)
         slotAuto();
-    if (In(fold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold) && t.IsPITray() &&
+    if (PdIsOneOf(fold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold) && t.IsPITray() &&
         postInserter &&
-        In(w.Option<DtSaddleStitcher>(), PdSaddleStitcher_e::kCV_SD10,
-           PdSaddleStitcher_e::kCV_SD20))
+        PdIsOneOf(w.Option<DtSaddleStitcher>(), PdSaddleStitcher_e::kCV_SD10,
+                  PdSaddleStitcher_e::kCV_SD20))
         slotAuto();
     if (Body<DtPerfectBindMode>(core) != PdPerfectBindMode_e::kNone) {
         if (PdConvertTray(t.m_nTray) == PdConvertTray(core.Member<DtPerfectBindTray>().Enum()))
@@ -158,7 +154,7 @@ bool ApplyOutputRules(EntryWalk& w) {
     if ((Body<DtStaple>(core) != PdStaple_e::kNone || bin == PdOutputBin_e::kMultiFoldSub) &&
         t.m_nPunch == PdPPSPunch_e::kGBCStreampunch)
         changed |= w.PunchAsBody();
-    bool const binWithoutStapling = In(
+    bool const binWithoutStapling = PdIsOneOf(
         bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
         PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
         PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub);
@@ -166,20 +162,21 @@ bool ApplyOutputRules(EntryWalk& w) {
     if (binWithoutStapling && t.m_nFinishStapling != PdPPSFinishStapling_e::kOff)
         changed |= w.Set(PdCheckPpsFinishStapling,
                          [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
-    if (In(t.m_nPunch, PdPPSPunch_e::k2Holes, PdPPSPunch_e::k3Holes, PdPPSPunch_e::k4Holes) &&
+    if (PdIsOneOf(t.m_nPunch, PdPPSPunch_e::k2Holes, PdPPSPunch_e::k3Holes,
+                  PdPPSPunch_e::k4Holes) &&
         options) {
         auto const punchUnit = w.Option<DtPunchUnit>();
         if (w.Option<DtMultiFolder>() != PdMultiFolder_e::kNone) {
             if (bin == PdOutputBin_e::kMultiFoldSub) changed |= w.PunchAsBody();
         } else if (punchUnit != PdPunchUnit_e::kNone &&
-                   In(bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
-                      PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
-                      PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
-                      PdOutputBin_e::kBinderSub)) {
+                   PdIsOneOf(bin, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+                             PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
+                             PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
+                             PdOutputBin_e::kBinderSub)) {
             changed |= w.PunchAsBody();
         }
-        if (In(punchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
-               PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H) &&
+        if (PdIsOneOf(punchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
+                      PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H) &&
             bin == PdOutputBin_e::kStaplerSub)
             changed |= w.PunchAsBody();
     }
@@ -189,7 +186,8 @@ bool ApplyOutputRules(EntryWalk& w) {
                          [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
     if (Body<DtRingBinding>(core) == PdRingBinding_e::kTrue) {
         if (t.IsPITray() && options &&
-            In(w.Option<DtRingBinder>(), PdRingBinder_e::kCV_RB10, PdRingBinder_e::kCV_RB10_MF10))
+            PdIsOneOf(w.Option<DtRingBinder>(), PdRingBinder_e::kCV_RB10,
+                      PdRingBinder_e::kCV_RB10_MF10))
             slotAuto();
         if (t.m_nPunch > PdPPSPunch_e::kNone) changed |= w.PunchAsBody();
         if (t.m_nStaple > PdPPSStaple_e::kNone) changed |= w.StapleAsBody();
@@ -242,8 +240,8 @@ bool ApplyClosingRules(EntryWalk& w, BruFoPrinterData const* printerData) {
     PdCoreData const& core = w.core;
     PdTrayData& t = w.Tray();
     bool changed = false;
-    if (In(t.m_nPrintType, PdPPSPrintType_e::kPrintSingleSided,
-           PdPPSPrintType_e::kPrintDoubleSided) &&
+    if (PdIsOneOf(t.m_nPrintType, PdPPSPrintType_e::kPrintSingleSided,
+                  PdPPSPrintType_e::kPrintDoubleSided) &&
         Body<DtImposQuality>(core) == PdImposQuality_e::kHigh)
         changed |= w.Set(PdCheckPpsPrintType,
                          [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
@@ -280,9 +278,9 @@ bool IsSupersededBlankSheet(EntryWalk const& w) {
     if (t.m_nPrintType != PdPPSPrintType_e::kInsertBlankBeforeFstPage) return false;
     if (w.options != nullptr && w.Option<DtBinder>() == PdBinder_e::kCV_PB10 &&
         (Body<DtPerfectBindTray>(core) != PdPerfectBindTray_e::kPBTray ||
-         In(Body<DtPerfectBindMode>(core), PdPerfectBindMode_e::k1In1Port,
-            PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-            PdPerfectBindMode_e::k3In1)))
+         PdIsOneOf(Body<DtPerfectBindMode>(core), PdPerfectBindMode_e::k1In1Port,
+                   PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+                   PdPerfectBindMode_e::k3In1)))
         return true;
     return Body<DtFrontCoverTray>(core) != PdFrontCoverTray_e::kNone &&
            t.m_nTray <= PdPPSInputSlot_e::kMBT;

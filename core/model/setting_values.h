@@ -3,6 +3,7 @@
 // its own enumeration, so a bare number or another setting's value does not compile; numbers
 // become values, and values numbers, only through PdValueOfNumber and PdNumberOf.
 
+#include <concepts>
 #include <type_traits>
 
 #include "core/model/setting_types.h"
@@ -43,6 +44,11 @@ requires(std::is_enum_v<E> && (std::is_integral_v<N> || std::is_enum_v<N>)) cons
         return static_cast<E>(number);
     }
 }
+
+// Whether `value` is one of `values`, all of its own enumeration.
+template <typename E, std::same_as<E>... T>
+requires std::is_enum_v<E>
+constexpr bool PdIsOneOf(E value, T... values) { return ((value == values) || ...); }
 
 // The enumerators from `first` to `last` in order, for a walk over a run of options.
 template <typename E>
