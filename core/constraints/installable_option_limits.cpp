@@ -82,7 +82,7 @@ constexpr ForbiddenValue sc_outputBin[] = {
                   MHP(o) == PdMultiHolePunch_e::kNone && ST(o) != PdStapler_e::kCV_FS20 &&
                   RB(o) != PdRingBinder_e::kCV_RB10);
      }},
-    {PdNumberOf(PdOutputBin_e::kMultiFoldSub),
+    {PdOutputBin_e::kMultiFoldSub,
      [](Options const& o) {
          return !(MF(o) != PdMultiFolder_e::kNone &&
                   !(SK(o) == PdStacker_e::kNone && SS(o) == PdSaddleStitcher_e::kNone &&
@@ -121,7 +121,7 @@ constexpr ForbiddenValue sc_punch[] = {
          return PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_4H) ||
                 (PU(o) == PdPunchUnit_e::kNone && MF(o) == PdMultiFolder_e::kNone);
      }},
-    {PdNumberOf(PdPunch_e::k3Holes),
+    {PdPunch_e::k3Holes,
      [](Options const& o) {
          return !((PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_3H, PdPunchUnit_e::kCV_PK20_2H) &&
                    MF(o) == PdMultiFolder_e::kNone) ||
