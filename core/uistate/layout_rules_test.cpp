@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/uistate/testing/ui_state_test_support.h"
 
@@ -22,7 +23,7 @@ bool LayoutRulesIsOff(PdCoreData const& record, PdUiStateParams const& params, P
 
 struct ImpositionRow {
     char const* setting;
-    long value;
+    PdCaseNumber value;
     char const* marks;  // DtLayout 0 1 2 3 4 5 6 7 8 9 10 11 12
 };
 
@@ -32,13 +33,13 @@ std::vector<ImpositionRow> const& ImpositionRows() {
     static std::vector<ImpositionRow> const s_rows = {
         {"Gutter", kLayoutRulesWhole, "x...xx.....xx"},
         {"CutMarkScope", kLayoutRulesWhole, "x............"},
-        {"Fold", PdNumberOf(PdFold_e::kZFold), ".xx.........."},
-        {"Fold", PdNumberOf(PdFold_e::kLetterFold), ".xx.........."},
-        {"Fold", PdNumberOf(PdFold_e::kZigZag), ".xx.........."},
-        {"Fold", PdNumberOf(PdFold_e::kDoubleParallel), ".xx.........."},
-        {"Fold", PdNumberOf(PdFold_e::kGateFold), ".xx.........."},
-        {"Fold", PdNumberOf(PdFold_e::kMultiLetterFold), ".xx.........."},
-        {"Fold", PdNumberOf(PdFold_e::kMultiCenterFold), ".x..........."},
+        {"Fold", PdFold_e::kZFold, ".xx.........."},
+        {"Fold", PdFold_e::kLetterFold, ".xx.........."},
+        {"Fold", PdFold_e::kZigZag, ".xx.........."},
+        {"Fold", PdFold_e::kDoubleParallel, ".xx.........."},
+        {"Fold", PdFold_e::kGateFold, ".xx.........."},
+        {"Fold", PdFold_e::kMultiLetterFold, ".xx.........."},
+        {"Fold", PdFold_e::kMultiCenterFold, ".x..........."},
         {"FoldDirection", kLayoutRulesWhole, ".xx.........."},
         {"Staple", kLayoutRulesWhole, ".xx.........."},
         {"Punch", kLayoutRulesWhole, ".xx.........."},
@@ -121,7 +122,7 @@ LayoutRulesChange Booklet(unsigned nUp) {
 
 struct LayoutRulesCase {
     char const* setting;
-    long value;
+    PdCaseNumber value;
     PdUiRuleForm_e form;
     LayoutRulesChange on;
     LayoutRulesChange off;
@@ -297,45 +298,44 @@ std::vector<LayoutRulesCase> const& OtherCases() {
         {"CreasePosition4Value", kLayoutRulesWhole, disable,
          LayoutRulesIs<DtCrease>(PdCrease_e::k3Pieces),
          LayoutRulesIs<DtCrease>(PdCrease_e::k4Pieces)},
-        {"ImageShiftType", PdNumberOf(PdImageShiftType_e::kSeparateFrontBack), disable,
+        {"ImageShiftType", PdImageShiftType_e::kSeparateFrontBack, disable,
          LayoutRulesIs<DtDuplex>(PdDuplex_e::kFalse), LayoutRulesIs<DtDuplex>(PdDuplex_e::kTrue)},
-        {"Binding", PdNumberOf(PdBinding_e::kTop), disable, LayoutRulesIs<DtLayout>(L::kAdhBinding),
+        {"Binding", PdBinding_e::kTop, disable, LayoutRulesIs<DtLayout>(L::kAdhBinding),
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kAdhBinding),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
-        {"Binding", PdNumberOf(PdBinding_e::kLeft), disable,
+        {"Binding", PdBinding_e::kLeft, disable,
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kAdhBinding),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)),
          LayoutRulesIs<DtLayout>(L::kAdhBinding)},
-        {"Binding", PdNumberOf(PdBinding_e::kRight), disable,
+        {"Binding", PdBinding_e::kRight, disable,
          LayoutRulesBoth(Booklet(2), LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
          LayoutRulesBoth(Booklet(2), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
-        {"Binding", PdNumberOf(PdBinding_e::kTop), disable,
+        {"Binding", PdBinding_e::kTop, disable,
          LayoutRulesBoth(Booklet(9), LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::k2in1),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort))},
-        {"Binding", PdNumberOf(PdBinding_e::kLeft), disable,
+        {"Binding", PdBinding_e::kLeft, disable,
          LayoutRulesBoth(Booklet(0), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)),
          LayoutRulesBoth(Booklet(7), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
-        {"Layout", PdNumberOf(PdLayout_e::k2RepeatReverseTop), hide,
+        {"Layout", PdLayout_e::k2RepeatReverseTop, hide,
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort),
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)},
-        {"Layout", PdNumberOf(PdLayout_e::k2RepeatReverseBottom), hide,
+        {"Layout", PdLayout_e::k2RepeatReverseBottom, hide,
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(PdLayout_e::k2RepeatReverseBottom),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)},
-        {"Layout", PdNumberOf(PdLayout_e::k2RepeatReverseLeft), hide,
+        {"Layout", PdLayout_e::k2RepeatReverseLeft, hide,
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand),
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)},
-        {"Layout", PdNumberOf(PdLayout_e::k2RepeatReverseRight), hide,
+        {"Layout", PdLayout_e::k2RepeatReverseRight, hide,
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand),
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)},
-        {"Staple", PdNumberOf(PdStaple_e::k1StapleLeft), hide,
-         LayoutRulesIs<DtBinding>(PdBinding_e::kRight),
+        {"Staple", PdStaple_e::k1StapleLeft, hide, LayoutRulesIs<DtBinding>(PdBinding_e::kRight),
          LayoutRulesIs<DtBinding>(PdBinding_e::kTop)},
-        {"Staple", PdNumberOf(PdStaple_e::k1StapleRight), hide,
-         LayoutRulesIs<DtBinding>(PdBinding_e::kLeft), LayoutRulesIs<DtBinding>(PdBinding_e::kTop)},
-        {"Staple", PdNumberOf(PdStaple_e::k1Staple), hide,
-         LayoutRulesIs<DtBinding>(PdBinding_e::kTop), LayoutRulesIs<DtBinding>(PdBinding_e::kLeft)},
+        {"Staple", PdStaple_e::k1StapleRight, hide, LayoutRulesIs<DtBinding>(PdBinding_e::kLeft),
+         LayoutRulesIs<DtBinding>(PdBinding_e::kTop)},
+        {"Staple", PdStaple_e::k1Staple, hide, LayoutRulesIs<DtBinding>(PdBinding_e::kTop),
+         LayoutRulesIs<DtBinding>(PdBinding_e::kLeft)},
     };
     return s_cases;
 }
