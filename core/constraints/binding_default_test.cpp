@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/core_data.h"
+#include "core/model/setting_markers.h"
 #include "core/model/setting_values.h"
 
 namespace {
@@ -12,7 +13,7 @@ void Set(PdCoreData& record, PdValue_t<Dt> value) {
     record.Member<Dt>().Set(value);
 }
 
-// The default binding: the side that stays, the best other side, or 3 (none).
+// The default binding: the side that stays, the best other side, or none.
 TEST(PdGetBindingDefault, RuleTable) {
     using B = PdBinding_e;
     struct Case {
@@ -20,23 +21,21 @@ TEST(PdGetBindingDefault, RuleTable) {
         unsigned pageSize, layout, nup, orientation;
         PdBinding_e binding;
         bool autoProfile;
-        unsigned expected;
+        PdBinding_e expected;
     };
     const Case cases[] = {
-        {"only auto, portrait, side stays", 1, 0, 0, 0, B::kLeft, true, PdNumberOf(B::kLeft)},
-        {"only auto, portrait, top goes left", 1, 0, 0, 0, B::kTop, true, PdNumberOf(B::kLeft)},
-        {"all, landscape, top stays", 1, 0, 0, 1, B::kTop, false, PdNumberOf(B::kTop)},
-        {"all, landscape, side goes top", 1, 0, 0, 1, B::kRight, false, PdNumberOf(B::kTop)},
-        {"no long edge, portrait, side goes top", 0, 0, 0, 0, B::kLeft, false, PdNumberOf(B::kTop)},
-        {"no long edge, portrait, top stays", 0, 0, 0, 0, B::kTop, false, PdNumberOf(B::kTop)},
-        {"no long edge, landscape, side stays", 0, 0, 0, 1, B::kRight, false,
-         PdNumberOf(B::kRight)},
-        {"no short edge, portrait, side stays", 16, 0, 0, 0, B::kRight, false,
-         PdNumberOf(B::kRight)},
-        {"2in1 on A3, portrait, top goes left", 1, 3, 0, 0, B::kTop, false, PdNumberOf(B::kLeft)},
-        {"2in1 on A3, landscape, top stays", 1, 3, 0, 1, B::kTop, false, PdNumberOf(B::kTop)},
-        {"2in1 with N-up 2 counts as plain", 1, 3, 2, 0, B::kLeft, false, PdNumberOf(B::kTop)},
-        {"orientation undetermined", 1, 0, 0, 2, B::kLeft, false, 3},
+        {"only auto, portrait, side stays", 1, 0, 0, 0, B::kLeft, true, B::kLeft},
+        {"only auto, portrait, top goes left", 1, 0, 0, 0, B::kTop, true, B::kLeft},
+        {"all, landscape, top stays", 1, 0, 0, 1, B::kTop, false, B::kTop},
+        {"all, landscape, side goes top", 1, 0, 0, 1, B::kRight, false, B::kTop},
+        {"no long edge, portrait, side goes top", 0, 0, 0, 0, B::kLeft, false, B::kTop},
+        {"no long edge, portrait, top stays", 0, 0, 0, 0, B::kTop, false, B::kTop},
+        {"no long edge, landscape, side stays", 0, 0, 0, 1, B::kRight, false, B::kRight},
+        {"no short edge, portrait, side stays", 16, 0, 0, 0, B::kRight, false, B::kRight},
+        {"2in1 on A3, portrait, top goes left", 1, 3, 0, 0, B::kTop, false, B::kLeft},
+        {"2in1 on A3, landscape, top stays", 1, 3, 0, 1, B::kTop, false, B::kTop},
+        {"2in1 with N-up 2 counts as plain", 1, 3, 2, 0, B::kLeft, false, B::kTop},
+        {"orientation undetermined", 1, 0, 0, 2, B::kLeft, false, sc_nNoBinding},
     };
     for (const auto& c : cases) {
         PdCoreData record;
@@ -50,7 +49,7 @@ TEST(PdGetBindingDefault, RuleTable) {
             Set<DtMainPaperProfileWidth>(record, 2100000);
             Set<DtMainPaperProfileHeight>(record, 2970000);
         }
-        EXPECT_EQ(PdNumberOf(PdGetBindingDefault(record)), c.expected) << c.name;
+        EXPECT_EQ(PdGetBindingDefault(record), c.expected) << c.name;
     }
 }
 
