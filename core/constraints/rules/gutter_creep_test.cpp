@@ -22,6 +22,9 @@ long long const sc_nFactor = PdGetFeature<DtCreep>().unitFactor;
 long long const sc_nMaxPerSheet = 5 * sc_nFactor;
 long long const sc_nMaxAllSheets = 50 * sc_nFactor;
 
+// A unit past the options, which the rules do not know.
+constexpr auto sc_nUnknownUnit = unit::sc_nOnePastTheOptions;
+
 PdCoreData const& GutterCreepStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
     return start;
@@ -49,12 +52,11 @@ PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodie
         {"just above 5 mm: the whole booklet's unit, even while it is set", sc_nMaxPerSheet + 1,
          "CreepInputUnit", unit::kPerSheet, unit::kAllSheets, nullptr, true},
         {"no creep keeps 2Forward", 0, "NUpCount", nup::k2, nup::k2},
-        {"no creep keeps an unknown unit", 0, "CreepInputUnit", PdNumberOf(unit::kAllSheets) + 1,
-         PdNumberOf(unit::kAllSheets) + 1},
+        {"no creep keeps an unknown unit", 0, "CreepInputUnit", sc_nUnknownUnit, sc_nUnknownUnit},
         {"a negative creep is within every maximum", -sc_nFactor, "CreepInputUnit", unit::kPerSheet,
          unit::kPerSheet},
-        {"an unknown unit allows no creep", 1, "CreepInputUnit", PdNumberOf(unit::kAllSheets) + 1,
-         unit::kAllSheets, nullptr, true},
+        {"an unknown unit allows no creep", 1, "CreepInputUnit", sc_nUnknownUnit, unit::kAllSheets,
+         nullptr, true},
         {"an unknown unit of 255 allows no creep", 1, "CreepInputUnit", 255, unit::kAllSheets,
          nullptr, true},
         {"50 mm for the whole booklet", sc_nMaxAllSheets, "CreepInputUnit", unit::kAllSheets,
@@ -97,7 +99,7 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
           {}},
          {"an unknown unit cuts any creep to none",
           {{"Creep", 30 * sc_nFactor}, {"Layout", layout::k2in1}},
-          PdNumberOf(unit::kAllSheets) + 1,
+          sc_nUnknownUnit,
           {{"Creep", 0}}},
          {"a negative creep is never cut",
           {{"Creep", -sc_nFactor}, {"CreepInputUnit", unit::kAllSheets}},
@@ -142,11 +144,10 @@ TEST(CreepChain, EndsAfterTheRunsItNeeds) {
          sc_nMaxAllSheets + 1, 0, unit::kPerSheet, sc_nMaxAllSheets, unit::kAllSheets, 3},
         {"30 mm to per sheet: cut, and the creep's rule finds 5 mm allowed", true, unit::kPerSheet,
          30 * sc_nFactor, unit::kAllSheets, sc_nMaxPerSheet, unit::kPerSheet, 2},
-        {"an unknown unit: no creep", true, PdNumberOf(unit::kAllSheets) + 1, 30 * sc_nFactor,
-         unit::kAllSheets, 0, PdNumberOf(unit::kAllSheets) + 1, 2},
+        {"an unknown unit: no creep", true, sc_nUnknownUnit, 30 * sc_nFactor, unit::kAllSheets, 0,
+         sc_nUnknownUnit, 2},
         {"a creep under an unknown unit takes the whole booklet's unit", false,
-         sc_nMaxAllSheets + 1, 0, PdNumberOf(unit::kAllSheets) + 1, sc_nMaxAllSheets,
-         unit::kAllSheets, 3},
+         sc_nMaxAllSheets + 1, 0, sc_nUnknownUnit, sc_nMaxAllSheets, unit::kAllSheets, 3},
         {"5 mm per sheet: one step", false, sc_nMaxPerSheet, 0, unit::kPerSheet, sc_nMaxPerSheet,
          unit::kPerSheet, 1},
     };
