@@ -29,7 +29,8 @@ private:
     wxBufferedPaintDC m_dc;
 };
 
-int RightInset(unsigned flags) {
+// The caption's inset from the window's frame: only a right-aligned one keeps off it.
+int CaptionInset(unsigned flags) {
     return (flags & kHorizontalAlignment) == wxALIGN_RIGHT ? kCaptionInset : 0;
 }
 
@@ -78,13 +79,15 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
         wxFont font = window->GetFont();
         if (font.GetPointSize() > 1) font.SetPointSize(font.GetPointSize() - 1);
         dc.SetFont(font);
-        if ((flags & kVerticalAlignment) == wxALIGN_BOTTOM) area.y -= bottom + RightInset(flags);
+        if ((flags & kVerticalAlignment) == wxALIGN_BOTTOM) area.y -= bottom + CaptionInset(flags);
     }
     const wxImage image = builder(data, &area);
     if (!image.IsOk()) return wxSize(0, 0);
     wxRect painted = DrawCentred(dc, image, area);
-    KeepDrawnRect(window, painted);
-    if (!withCaption) return area;
+    if (!withCaption) {
+        KeepDrawnRect(window, painted);
+        return area;
+    }
 
     const int gap = icon.IsOk() ? dc.GetTextExtent("W").x : 0;
     std::optional<wxRect> box;
@@ -118,7 +121,7 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
         const int right = box->GetRight() + 1;
         painted.Union(
             wxRect(wxPoint(right - shown.x, box->y + (box->height - shown.y) / 2), shown));
-        KeepDrawnRect(window, painted);
     }
+    KeepDrawnRect(window, painted);
     return area;
 }

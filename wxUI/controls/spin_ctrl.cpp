@@ -148,23 +148,22 @@ void TvCcSpinCtrl::GetUnitScaling(unsigned long& displayFactor, int& value, unsi
     word = m_unitWord;
 }
 
-int TvCcSpinCtrl::TextToPosition() const {
-    if (!m_text || !m_button) return m_fallbackPosition;
+bool TvCcSpinCtrl::ParseText(TvCcParsedDecimal& number) const {
+    if (!m_text || !m_button) return false;
     // "," reads as the decimal separator as "." does.
     const wxString text = TvCcFoldToSingleWidth(m_text->GetValue());
+    return !text.empty() && number.Parse(text) != TvCcParsedDecimal::Result::kNoDigit;
+}
+
+int TvCcSpinCtrl::TextToPosition() const {
     TvCcParsedDecimal number;
-    if (text.empty() || number.Parse(text) == TvCcParsedDecimal::Result::kNoDigit) {
-        return m_fallbackPosition;
-    }
+    if (!ParseText(number)) return m_fallbackPosition;
     return number.ScaleToInt(PositionsPerUnit());
 }
 
 bool TvCcSpinCtrl::IsTextWithinRange() const {
-    if (!m_text || !m_button) return false;
     TvCcParsedDecimal number;
-    if (number.Parse(TvCcFoldToSingleWidth(m_text->GetValue())) ==
-        TvCcParsedDecimal::Result::kNoDigit)
-        return false;
+    if (!ParseText(number)) return false;
     const std::int64_t position = number.Scale(PositionsPerUnit());
     return position >= m_button->GetMin() && position <= m_button->GetMax();
 }

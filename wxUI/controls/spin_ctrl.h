@@ -18,6 +18,7 @@
 
 #include "wxUI/controls/text_ctrl.h"
 
+class TvCcParsedDecimal;
 class TvCcSpinCtrl;
 class TvCcSpinCtrlButton;
 
@@ -156,6 +157,8 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    // Reads the text's number; false without text, button or digit.
+    bool ParseText(TvCcParsedDecimal& number) const;
     // The value of the position as the text shows it.
     std::string FormatPosition(int position) const;
     // Positions per shown unit: position factor x display factor.

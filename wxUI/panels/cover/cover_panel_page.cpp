@@ -122,9 +122,7 @@ void CoverPanel::Initialize() {
             perfectBinding.push_back(window);
     BindWindowsToFeatures(PerfectBindingSettings(core), perfectBinding);
     // The custom sizes' names are the user's own and longer than the layout's width.
-    if (auto* size = dynamic_cast<TvCcChoice*>(
-            TvCcFindWindow("COVER_CH_PERFECTBINDPAPERSIZE", this, nullptr)))
-        size->FitWidestItem();
+    TvCcFitWidestItems(this, {"COVER_CH_PERFECTBINDPAPERSIZE"});
     // Some translations of their items are wider than the layout's choices.
     TvCcFitWidestItems(this, {"COVER_CH_PERFECTBINDMODE", "COVER_CH_PERFECTBINDTRAY"});
 }
