@@ -55,6 +55,16 @@ inline void PdClickPanelButton(MainDialog* dialog, wxString const& className) {
     guitest::Click(entry->Button());
 }
 
+// The panel's button clicked, then the panel current and painted; false when it did not become
+// current.
+inline bool PdOpenPanelByClick(MainDialog* dialog, wxString const& className) {
+    PdClickPanelButton(dialog, className);
+    Base4Panels* const panel = dialog->FindPanelEntry(className)->Panel();
+    if (!guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == panel; })) return false;
+    guitest::WaitForPaint(dialog);
+    return true;
+}
+
 // The message that says why `field` cannot be kept: `text`, wrapped at spaces, in the line under
 // the field, starting where the field starts and no wider, and drawn where the user sees it,
 // not cut away by a window it lies in.

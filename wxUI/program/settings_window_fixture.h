@@ -31,8 +31,7 @@ class PdSettingsWindowOnQueue {
 public:
     PdSettingsWindowOnQueue() { ui.SetApp(&app); }
     ~PdSettingsWindowOnQueue() {
-        ui.DestroyMainDialog();
-        guitest::WaitForIdle();
+        Close();
         ui.SetApp(nullptr);
     }
     PdSettingsWindowOnQueue(PdSettingsWindowOnQueue const&) = delete;
@@ -48,6 +47,12 @@ public:
             return nullptr;
         guitest::WaitForPaint(dialog);
         return dialog;
+    }
+
+    // The window gone, as a user closes it; the next Open makes a new one.
+    void Close() {
+        ui.DestroyMainDialog();
+        guitest::WaitForIdle();
     }
 
     // The General page while it is the current page; null otherwise.

@@ -46,10 +46,8 @@ TEST_F(SettingsWindowOptionsColumns, TheDevicePagesListsStartInOneColumnInEveryL
         MainDialog* const dialog = m_window.Open(kQueue);
         ASSERT_NE(dialog, nullptr);
         InstallEveryListedAccessory();
-        PdClickPanelButton(dialog, "OptionsPanel");
+        ASSERT_TRUE(PdOpenPanelByClick(dialog, PdPanelName::kOptions));
         Base4Panels* const options = dialog->FindPanelEntry(PdPanelName::kOptions)->Panel();
-        ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == options; }));
-        guitest::WaitForPaint(dialog);
         wxWindow* const device = options->FindWindow("OPTIONS_PNL_DEVICE");
         ASSERT_NE(device, nullptr);
         int left = INT_MAX;
@@ -74,8 +72,7 @@ TEST_F(SettingsWindowOptionsColumns, TheDevicePagesListsStartInOneColumnInEveryL
             guitest::WaitForPaint(dialog);
             guitest::SaveScreenshot("options-columns-de", dialog);
         }
-        m_window.ui.DestroyMainDialog();
-        guitest::WaitForIdle();
+        m_window.Close();
     }
 }
 

@@ -65,15 +65,12 @@ protected:
         m_window.app.ChangeLanguage(language);
         MainDialog* const dialog = m_window.Open(kQueue);
         if (dialog == nullptr) return nullptr;
-        PdClickPanelButton(dialog, PdPanelName::kOptions);
         m_options = dialog->FindPanelEntry(PdPanelName::kOptions)->Panel();
-        EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == m_options; }));
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(PdOpenPanelByClick(dialog, PdPanelName::kOptions));
         return dialog;
     }
     void Close() {
-        m_window.ui.DestroyMainDialog();
-        guitest::WaitForIdle();
+        m_window.Close();
         m_options = nullptr;
     }
     wxWindow* ControlOf(PdOptionsRow const& row) const {
@@ -246,14 +243,8 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
 
     // Another page and back: coming back asks the printer for its accessories (the queue's device
     // is a file, which does not answer) and the marks stay.
-    PdClickPanelButton(dialog, PdPanelName::kFinishing);
-    ASSERT_TRUE(guitest::WaitUntil([&] {
-        return dialog->GetCurrentPanel() ==
-               dialog->FindPanelEntry(PdPanelName::kFinishing)->Panel();
-    }));
-    PdClickPanelButton(dialog, PdPanelName::kOptions);
-    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == m_options; }));
-    guitest::WaitForPaint(dialog);
+    ASSERT_TRUE(PdOpenPanelByClick(dialog, PdPanelName::kFinishing));
+    ASSERT_TRUE(PdOpenPanelByClick(dialog, PdPanelName::kOptions));
     ExpectMarks({"POSTINSERTER", 1, kBox, undone});
     guitest::SaveScreenshot("options-picks-de", dialog);
 

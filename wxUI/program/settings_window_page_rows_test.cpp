@@ -67,8 +67,7 @@ TEST_P(SettingsWindowPageRows, RowsOfEveryTypeShowWhole) {
     ASSERT_NE(dialog, nullptr);
     MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kTraysPps);
     ASSERT_NE(entry, nullptr);
-    PdClickPanelButton(dialog, "TraysPpsPanel");
-    ASSERT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentEntry() == entry; }));
+    ASSERT_TRUE(PdOpenPanelByClick(dialog, PdPanelName::kTraysPps));
     auto* const panel = dynamic_cast<TraysPpsPanel*>(entry->Panel());
     ASSERT_NE(panel, nullptr);
     TvCcListCtrl* const list = panel->GetPageList();

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "wxUI/controls/work_area.h"
+#include "wxUI/testing/scroll_axes.h"
 #include "wxUI/testing/window_description.h"
 
 namespace guitest {
@@ -139,12 +140,8 @@ wxRect RectOnParent(wxWindow* window, wxWindow* parent) {
 // scrolls only up and down (its scroll bar takes from that width).
 wxSize RoomForChildren(wxWindow* window) {
     wxSize room = window->GetVirtualSize();
-    if (wxScrollHelperBase* const scroller = AsScroller(window)) {
-        int perUnitX = 0;
-        int perUnitY = 0;
-        scroller->GetScrollPixelsPerUnit(&perUnitX, &perUnitY);
-        if (perUnitX == 0) room.x = window->GetClientSize().x;
-    }
+    if (AsScroller(window) != nullptr && !ScrollsAlong(window, wxHORIZONTAL))
+        room.x = window->GetClientSize().x;
     return room;
 }
 

@@ -1,7 +1,6 @@
 #include "wxUI/testing/picture_faults.h"
 
 #include <wx/dcclient.h>
-#include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/window.h>
 
@@ -9,6 +8,7 @@
 
 #include "wxUI/controls/bitmap_button.h"
 #include "wxUI/controls/parent_drawn_panel.h"
+#include "wxUI/testing/scroll_axes.h"
 #include "wxUI/testing/window_description.h"
 
 namespace guitest {
@@ -53,16 +53,6 @@ void CheckDrawnPicture(TvCcParentDrawnPanel* panel, std::vector<std::string>& fi
                            " at " + std::to_string(drawn.x) + "," + std::to_string(drawn.y));
 }
 
-// Whether the window scrolls its children along the direction (wxHORIZONTAL or wxVERTICAL).
-bool ScrollsPicturesAlong(wxWindow* window, int orientation) {
-    auto* const scroller = dynamic_cast<wxScrollHelperBase*>(window);
-    if (scroller == nullptr) return false;
-    int x = 0;
-    int y = 0;
-    scroller->GetScrollPixelsPerUnit(&x, &y);
-    return (orientation == wxHORIZONTAL ? x : y) > 0;
-}
-
 // The toolkit gives a box's screen rectangle below its label, and places a notebook's pages
 // itself: a box is placed from its parent.
 wxRect ScreenRect(wxWindow* window) {
@@ -94,8 +84,8 @@ bool CheckShownWhole(wxWindow* window, std::vector<std::string>& findings) {
     if (shown.IsEmpty()) return true;
     for (wxWindow* around = window->GetParent(); around != nullptr; around = around->GetParent()) {
         const wxRect room = Room(around);
-        const bool across = ScrollsPicturesAlong(around, wxHORIZONTAL);
-        const bool down = ScrollsPicturesAlong(around, wxVERTICAL);
+        const bool across = ScrollsAlong(around, wxHORIZONTAL);
+        const bool down = ScrollsAlong(around, wxVERTICAL);
         const int cut = std::max({across ? 0 : room.x - shown.x, down ? 0 : room.y - shown.y,
                                   across ? 0 : shown.GetRight() - room.GetRight(),
                                   down ? 0 : shown.GetBottom() - room.GetBottom()});
