@@ -62,15 +62,17 @@ TEST(Pictograms, EachDrawsPicturesOfTheTableInStatesThatDifferAndEncode) {
 }
 
 // A user tells the tool bar's buttons and the pictures of one setting apart by their pictures;
-// a setting's pictures are drawn for each of its values, none left to its placeholder.
+// a setting's pictures are drawn for each of its values, none left to its placeholder. The
+// image shift's arrows are one set for either sheet, so each sheet's set is a kind.
 TEST(Pictograms, PicturesOfOneKindDifferPairwise) {
     const struct Kind {
         std::string_view name;
         bool everyRowDrawn;
     } kKinds[] = {
-        {".bitmap", false},      {".selected", false},           {".focus", false},
-        {"FORMS_IMG_", true},    {"FOLDPREVIEW_IMG_", true},     {"POSTERPRINT_IMG_", true},
-        {"KEYCHAIN_IMG_", true}, {"CUTMARKS_IMG_CORNER_", true},
+        {".bitmap", false},        {".selected", false},       {".focus", false},
+        {"FORMS_IMG_", true},      {"FOLDPREVIEW_IMG_", true}, {"POSTERPRINT_IMG_", true},
+        {"KEYCHAIN_IMG_", true},   {"CUTMARKS_IMG_", true},    {"SHIFTING_IMG_CONTENT_", true},
+        {"SHIFTING_IMG_AP", true}, {"SHIFTING_IMG_AL", true},
     };
     for (const auto& [kind, everyRowDrawn] : kKinds) {
         std::vector<PdResourceImage> members;
@@ -93,10 +95,13 @@ TEST(Pictograms, PicturesOfOneKindDifferPairwise) {
     }
 }
 
-// The small signs the window shows beside its controls are pictures, not placeholders.
-TEST(Pictograms, TheWindowsSmallSignsAreDrawn) {
-    const char* const kSigns[] = {"MISC_IMG_EXCLAMATION", "MISC_IMG_SUCCESS", "MISC_IMG_FAILURE",
-                                  "MISC_IMG_BUTTONDOWNARROW"};
+// The small signs the window shows beside its controls, and the image shift's sheet and printed
+// area, are pictures, not placeholders.
+TEST(Pictograms, TheWindowsSmallSignsAndTheShiftedSheetsAreDrawn) {
+    const char* const kSigns[] = {"MISC_IMG_EXCLAMATION",       "MISC_IMG_SUCCESS",
+                                  "MISC_IMG_FAILURE",           "MISC_IMG_BUTTONDOWNARROW",
+                                  "SHIFTING_IMG_PORTRAIT",      "SHIFTING_IMG_LANDSCAPE",
+                                  "SHIFTING_IMG_PORTRAITLINES", "SHIFTING_IMG_LANDSCAPELINES"};
     const auto rows = RowsByPictogram();
     for (const char* const sign : kSigns) {
         SCOPED_TRACE(sign);
