@@ -63,22 +63,24 @@ TEST(Pictograms, EachDrawsPicturesOfTheTableInStatesThatDifferAndEncode) {
 
 // A user tells the tool bar's buttons and the pictures of one setting apart by their pictures;
 // a setting's pictures are drawn for each of its values, none left to its placeholder. The
-// image shift's arrows are one set for either sheet, so each sheet's set is a kind.
+// previews' transparent canvases only give a size. The image shift's arrows are one set for
+// either sheet, so each sheet's set is a kind.
 TEST(Pictograms, PicturesOfOneKindDifferPairwise) {
     const struct Kind {
         std::string_view name;
         bool everyRowDrawn;
     } kKinds[] = {
-        {".bitmap", false},        {".selected", false},       {".focus", false},
-        {"FORMS_IMG_", true},      {"FOLDPREVIEW_IMG_", true}, {"POSTERPRINT_IMG_", true},
-        {"KEYCHAIN_IMG_", true},   {"CUTMARKS_IMG_", true},    {"SHIFTING_IMG_CONTENT_", true},
-        {"SHIFTING_IMG_AP", true}, {"SHIFTING_IMG_AL", true},
+        {".bitmap", false},          {".selected", false},       {".focus", false},
+        {"FORMS_IMG_", true},        {"FOLDPREVIEW_IMG_", true}, {"POSTERPRINT_IMG_", true},
+        {"KEYCHAIN_IMG_", true},     {"CUTMARKS_IMG_", true},    {"SHIFTING_IMG_CONTENT_", true},
+        {"PRINTPREVIEW_IMG_", true}, {"SHIFTING_IMG_AP", true},  {"SHIFTING_IMG_AL", true},
     };
     for (const auto& [kind, everyRowDrawn] : kKinds) {
         std::vector<PdResourceImage> members;
         for (const PdResourceImage& row : PdResourceImages()) {
             const std::string_view name = row.names;
             if (!name.ends_with(kind) && !name.starts_with(kind)) continue;
+            if (row.kind == PdImageKind_e::kClear) continue;
             const bool drawn = PdPictogramSvg(row).has_value();
             EXPECT_TRUE(drawn || !everyRowDrawn) << row.names << " keeps its placeholder";
             if (drawn) members.push_back(row);
@@ -143,7 +145,8 @@ TEST(Pictograms, StateAndKindShapeTheDocument) {
          true,
          "width='760' height='440'"},
         {"a picture without pictogram keeps its placeholder",
-         {PdResourceBundle_e::kRD, 1, "PRINTPREVIEW_IMG_PORTRAIT", 193, 265, PdImageKind_e::kRgba},
+         {PdResourceBundle_e::kRD, 3, "PRINTPREVIEW_IMG_TARGETPORTRAIT", 329, 378,
+          PdImageKind_e::kClear},
          false,
          ""},
     };
