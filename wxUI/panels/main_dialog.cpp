@@ -13,6 +13,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/indicator_pictures.h"
 #include "wxUI/controls/scroll_bars.h"
 #include "wxUI/controls/wheel_guard.h"
 #include "wxUI/controls/window_helpers.h"
@@ -73,6 +74,8 @@ bool MainDialog::Create(wxWindow* parent) {
     }
     m_pCurrent = nullptr;
 
+    // Before the first check box's style: a new screen style has every style computed again.
+    TvCcDrawIndicatorsOnce();
     wxXmlResource::Get()->LoadDialog(this, parent, "MainDialogAsDialog");
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
 
