@@ -1,5 +1,8 @@
 // The wheel over the controls of a long page, through the X server: without the focus it scrolls
-// the page, with the focus it is the control's.
+// the page, with the focus it is the control's, unless a gesture scrolling the page brought the
+// control under the pointer.
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
@@ -7,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "wxUI/controls/choice.h"
 #include "wxUI/controls/list_ctrl.h"
