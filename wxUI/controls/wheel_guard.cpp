@@ -13,6 +13,7 @@
 
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
+#include "wxUI/controls/wheel_gesture.h"
 #include "wxUI/controls/window_helpers.h"
 
 namespace {
@@ -78,13 +79,18 @@ public:
         if (event.GetEventType() != wxEVT_MOUSEWHEEL) return Event_Skip;
         WheelTaker kind = WheelTaker::kNone;
         wxWindow* const control = TakerOf(wxDynamicCast(event.GetEventObject(), wxWindow), kind);
-        if (control == nullptr || HoldsFocus(control)) return Event_Skip;
         auto& wheel = static_cast<wxMouseEvent&>(event);
+        // A focused control that a page's scrolling brought under the pointer lets it go on.
+        bool const pointedAt = m_gesture.BeganOver(wheel, control) == control;
+        if (control == nullptr || (pointedAt && HoldsFocus(control))) return Event_Skip;
         wxScrollHelperBase* const page = PageAround(control, Orientation(wheel));
         if (page == nullptr) return kind == WheelTaker::kList ? Event_Skip : Event_Processed;
         page->HandleOnMouseWheel(wheel);
         return Event_Processed;
     }
+
+private:
+    TvCcWheelGesture m_gesture;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // A wheel turn over a control that does not hold the keyboard focus scrolls the page the control
 // lies on and never changes the control: a user scrolling a long page passes choices, spin
-// fields and sliders by. With the focus the control takes the wheel as the toolkit's own does.
+// fields and sliders by. With the focus the control takes the wheel as the toolkit's own does,
+// unless the turn goes on a gesture that began elsewhere: a page scrolled under a still pointer
+// brings a focused control there unasked.
 
 // Installs the rule for every window of the process; calling it again changes nothing.
 void TvCcGuardWheel();

@@ -1,17 +1,24 @@
 // The wheel over the controls of a long page, through the X server: without the focus it scrolls
-// the page, with the focus it is the control's.
+// the page, with the focus it is the control's, unless a gesture scrolling the page brought the
+// control under the pointer.
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
+#include <chrono>
 #include <functional>
+#include <string>
 
 #include "wxUI/controls/choice.h"
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/slider.h"
 #include "wxUI/controls/spin_ctrl.h"
+#include "wxUI/controls/wheel_gesture.h"
 #include "wxUI/controls/wheel_guard.h"
+#include "wxUI/testing/foreign_windows.h"
 #include "wxUI/testing/gui_harness.h"
 
 namespace {
@@ -23,6 +30,7 @@ protected:
     void SetUp() override {
         guitest::FrameTest::SetUp();
         TvCcGuardWheel();
+        Pause();
         m_page =
             new wxScrolledWindow(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(400, 300), wxVSCROLL);
         m_page->SetScrollRate(0, 8);
@@ -42,6 +50,20 @@ protected:
 
     int PageTop() const { return m_page->GetViewStart().y; }
 
+    // The next wheel turn begins a gesture of its own, as after the user left the wheel.
+    void Pause() { m_now += 2 * kTvCcWheelGesturePause; }
+
+    // Empties the page for the next control.
+    void ClearPage() {
+        m_rows->Clear(true);
+        m_outside = new wxButton(m_page, wxID_ANY, "elsewhere");
+        m_rows->Add(m_outside);
+        m_page->Scroll(0, 0);
+    }
+
+    // Wheel events are timed by the test, never by how fast the machine runs.
+    std::chrono::milliseconds m_now{0};
+    TvCcScopedWheelClockForTesting m_clock{[this] { return m_now; }};
     wxScrolledWindow* m_page = nullptr;
     wxBoxSizer* m_rows = nullptr;
     wxButton* m_outside = nullptr;
@@ -118,6 +140,7 @@ TEST_F(WheelGuardTest, WithoutTheFocusTheWheelScrollsThePageAndWithItTheControlT
 
         m_outside->SetFocus();
         ASSERT_TRUE(guitest::WaitUntil([&] { return m_outside->HasFocus(); }));
+        Pause();
         guitest::Wheel(under, guitest::CentreOf(under), -1);
         EXPECT_TRUE(guitest::WaitUntil([&] { return PageTop() > 0; })) << "the page scrolled";
         EXPECT_EQ(value(), before) << "the control kept its value";
@@ -125,6 +148,7 @@ TEST_F(WheelGuardTest, WithoutTheFocusTheWheelScrollsThePageAndWithItTheControlT
         m_page->Scroll(0, 0);
         under->SetFocus();
         ASSERT_TRUE(guitest::WaitUntil([&] { return under->HasFocus(); }));
+        Pause();
         guitest::Wheel(under, guitest::CentreOf(under), -1);
         if (taker.takesWheelWithFocus) {
             EXPECT_TRUE(guitest::WaitUntil([&] { return value() != before; }))
@@ -134,10 +158,7 @@ TEST_F(WheelGuardTest, WithoutTheFocusTheWheelScrollsThePageAndWithItTheControlT
             EXPECT_EQ(value(), before);
         }
 
-        m_rows->Clear(true);
-        m_outside = new wxButton(m_page, wxID_ANY, "elsewhere");
-        m_rows->Add(m_outside);
-        m_page->Scroll(0, 0);
+        ClearPage();
     }
 }
 
@@ -168,6 +189,108 @@ TEST_F(WheelGuardTest, AChoiceFocusedByAClickTakesTheWheel) {
     guitest::Wheel(under, guitest::CentreOf(under), -1);
     EXPECT_TRUE(guitest::WaitUntil([&] { return value() == 3; })) << "selection " << value();
     EXPECT_EQ(PageTop(), 0);
+}
+
+// A gesture over a page with a focused control further down, the pointer still near the view's
+// top: the page scrolls the control under the pointer. Then one more turn, after a pause and a
+// pointer move as the case says.
+struct GestureCase {
+    const char* name;
+    std::chrono::milliseconds pause;
+    wxPoint drift;
+    bool controlTakesTheTurn;
+};
+
+const GestureCase kGestureCases[] = {
+    {"the gesture goes on", std::chrono::milliseconds(0), wxPoint(0, 0), false},
+    {"the gesture goes on after its longest pause", kTvCcWheelGesturePause, wxPoint(0, 0), false},
+    {"the pointer drifts as a hand on the mouse does", std::chrono::milliseconds(0),
+     wxPoint(kTvCcWheelPointerSlack, -kTvCcWheelPointerSlack), false},
+    {"a new turn after a longer pause", kTvCcWheelGesturePause + std::chrono::milliseconds(1),
+     wxPoint(0, 0), true},
+    {"a new turn after the pointer moved", std::chrono::milliseconds(0), wxPoint(12, 0), true},
+};
+
+// The toolkit's keyboard focus is in the window or in a widget inside it (a choice focused by a
+// click holds it in its inner button).
+bool HoldsToolkitFocus(wxWindow* window) {
+    auto* const widget = static_cast<GtkWidget*>(window->GetHandle());
+    GtkWidget* const focus = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(widget)));
+    return focus != nullptr && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+struct FocusedTaker {
+    const char* name;
+    std::function<wxWindow*(wxWindow* page, wxWindow*& under, std::function<int()>& value)> make;
+    // Gives the control the focus as a user does.
+    std::function<void(wxWindow* under)> focus;
+};
+
+const FocusedTaker kFocusedTakers[] = {
+    // An item picked from the list the click opened: the focus stays in the choice.
+    {"choice", MakeChoice,
+     [](wxWindow* under) {
+         guitest::Click(under);
+         guitest::PressKey(WXK_DOWN);
+         guitest::PressKey(WXK_RETURN);
+     }},
+    {"spin field", MakeSpin, [](wxWindow* under) { guitest::Click(under); }},
+};
+
+TEST_F(WheelGuardTest, AFocusedControlThatTheScrolledPageBringsUnderThePointerLetsItScrollOn) {
+    constexpr int kBelowTheTop = 200;
+    for (const FocusedTaker& taker : kFocusedTakers) {
+        for (const GestureCase& c : kGestureCases) {
+            SCOPED_TRACE(std::string(taker.name) + ", " + c.name);
+            ClearPage();
+            Pause();
+            wxWindow* under = nullptr;
+            std::function<int()> value;
+            wxWindow* const control = taker.make(m_page, under, value);
+            m_rows->Add(0, kBelowTheTop);
+            Place(control);
+            taker.focus(under);
+            ASSERT_TRUE(guitest::WaitUntil([&] { return HoldsToolkitFocus(under); }));
+            m_page->Scroll(0, 0);
+            ASSERT_TRUE(guitest::WaitForPaint(m_page));
+            const int before = value();
+            const wxRect view = m_page->GetScreenRect();
+            wxPoint pointer(under->GetScreenRect().GetX() + under->GetSize().x / 2, view.y + 12);
+            guitest::MoveMouseOnScreen(pointer);
+            // A turn without a pause, the page settled after it as on a real screen; false when
+            // the page did not scroll on or the control changed.
+            const auto turn = [&] {
+                const int top = PageTop();
+                guitest::WheelOnScreen(pointer, -1);
+                const bool scrolled = guitest::WaitUntil([&] { return PageTop() > top; }) &&
+                                      guitest::WaitForPaint(m_page);
+                EXPECT_TRUE(scrolled) << "the page scrolled on from " << top;
+                EXPECT_EQ(value(), before) << "the control kept its value";
+                return scrolled && value() == before;
+            };
+            bool underPointer = false;
+            for (int turns = 0; turns < 40 && !underPointer && turn(); ++turns)
+                underPointer = under->GetScreenRect().Contains(pointer);
+            if (!underPointer) {
+                ADD_FAILURE() << "the control never came under the pointer unchanged";
+                continue;
+            }
+
+            m_now += c.pause;
+            pointer += c.drift;
+            if (c.controlTakesTheTurn) {
+                const int top = PageTop();
+                guitest::WheelOnScreen(pointer, -1);
+                EXPECT_TRUE(guitest::WaitUntil([&] { return value() != before; }))
+                    << "the focused control took the turn";
+                EXPECT_EQ(PageTop(), top) << "the page stayed";
+            } else {
+                // The trial's case: the page scrolls the control by under a still pointer.
+                while (under->GetScreenRect().GetBottom() >= pointer.y && turn()) {
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
