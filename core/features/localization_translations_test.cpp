@@ -20,9 +20,18 @@ bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 bool IsOneOf(wchar_t c, std::wstring_view set) { return set.find(c) != std::wstring_view::npos; }
 
+// A range with its limits apart by three full stops, as some given English texts write it, reads
+// as the same range with the ellipsis.
+std::wstring OneRangeForm(std::wstring_view range) {
+    std::wstring text(range);
+    for (std::size_t at = text.find(L"..."); at != std::wstring::npos; at = text.find(L"...", at))
+        text.replace(at, 3, L"…");
+    return text;
+}
+
 // The parts of a text that the program fills in or that state what the control accepts, which
 // every translation must keep: printf conversions ("%s", "%1$d", "%.2f"), "{0}" fields, line
-// breaks and the allowed range of a value ("[1…9999]").
+// breaks and the allowed range of a value ("[1…9999]", also written "[1...9999]").
 std::vector<std::wstring> FixedParts(std::wstring_view text) {
     std::vector<std::wstring> parts;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -41,7 +50,7 @@ std::vector<std::wstring> FixedParts(std::wstring_view text) {
             bool digitsInside = found != std::wstring_view::npos &&
                                 std::any_of(text.begin() + end, text.begin() + found, IsDigit);
             if (digitsInside) {
-                parts.emplace_back(text.substr(i, found + 1 - i));
+                parts.push_back(OneRangeForm(text.substr(i, found + 1 - i)));
                 i = found;
             }
         } else if (text[i] == L'\n') {
@@ -71,6 +80,7 @@ TEST(FixedParts, FindsConversionsFieldsLineBreaksAndRanges) {
         {L"Line {0}\nLine {1}", {L"\n", L"{0}", L"{1}"}},
         {L"(Trim Line) Margin", {}},
         {L"mm / Side [0.0…50.0]", {L"[0.0…50.0]"}},
+        {L"Number of Copies [1...9999]", {L"[1…9999]"}},
     };
     for (auto const& c : kCases) {
         EXPECT_EQ(FixedParts(c.text), c.parts) << Narrow(c.text);
@@ -87,6 +97,24 @@ TEST(Translations, KeepEveryFixedPartOfTheEnglishText) {
             EXPECT_TRUE(
                 std::includes(translated.begin(), translated.end(), english.begin(), english.end()))
                 << Narrow(cells[LocalizationColumn_Key]) << " " << column;
+        }
+    }
+}
+
+// Ranges shown side by side on one page (the copies beside the offset counts) read alike in a
+// translation: the limits are apart by the ellipsis, never by three full stops.
+TEST(Translations, WriteEveryRangeWithTheEllipsis) {
+    for (unsigned long row = 0; row < kLocalizationEndRow; ++row) {
+        auto const* cells = sc_builtInLocalizations[row];
+        for (LocalizationColumn_e column : kTranslations) {
+            std::wstring_view const text = cells[column];
+            for (std::size_t open = text.find(L'['); open != std::wstring_view::npos;
+                 open = text.find(L'[', open + 1)) {
+                std::wstring_view const range = text.substr(open, text.find(L']', open) - open);
+                EXPECT_EQ(range.find(L"..."), std::wstring_view::npos)
+                    << Narrow(cells[LocalizationColumn_Key]) << " " << column << " "
+                    << Narrow(range);
+            }
         }
     }
 }

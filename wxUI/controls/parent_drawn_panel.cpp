@@ -29,7 +29,10 @@ wxBEGIN_EVENT_TABLE(TvCcSuccessFailurePanel, TvCcParentDrawnPanel)
         int TvCcSuccessFailurePanel::SetState(int state) {
     const int previous = m_state;
     m_state = state;
-    if (state != previous) Refresh();
+    if (state == previous) return previous;
+    // A tooltip tells about the state shown; a new state brings its own.
+    UnsetToolTip();
+    Refresh();
     return previous;
 }
 

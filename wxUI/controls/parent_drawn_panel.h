@@ -37,7 +37,8 @@ public:
     using TvCcParentDrawnPanel::TvCcParentDrawnPanel;
 
     int GetState() const { return m_state; }
-    // Stores the state, repaints when it changed, and returns the previous one.
+    // Stores the state, repaints and drops the tooltip when it changed, and returns the previous
+    // one.
     int SetState(int state);
 
 private:

@@ -169,7 +169,9 @@ std::vector<wxString> ShownTexts(wxWindow* window) {
             texts.push_back(book->GetPageText(i));
         return texts;
     }
-    if (!IsContainer(window) || wxDynamicCast(window, wxStaticBox) != nullptr) {
+    // A picture panel labels itself with the program's own text it draws (a preview's sample).
+    if (!IsContainer(window) || wxDynamicCast(window, wxStaticBox) != nullptr ||
+        (wxDynamicCast(window, wxPanel) != nullptr && window->GetChildren().empty())) {
         texts.push_back(window->GetLabel());
     }
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window)) {

@@ -74,6 +74,11 @@ TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
     choice->SetName("ITEMS");
     choice->Append(wxString::FromUTF8("\xe7\x94\xa8\xe7\xb4\x99"));
     choice->Append("Postcard");
+    // A picture panel's label is the text it draws; a panel holding controls only groups them.
+    auto* const picture = new wxPanel(Panel(), wxID_ANY, wxPoint(10, 160), wxSize(40, 20));
+    picture->SetName("PICTURE");
+    picture->SetLabel("Sample");
+    Panel()->SetLabel("Holder");
     ASSERT_TRUE(guitest::WaitForPaint(Frame()));
     std::vector<std::string> const labels = guitest::FindCutLabels(Frame());
     EXPECT_TRUE(AnyNames(labels, "(CUT): ellipsized")) << labels.size();
@@ -82,14 +87,16 @@ TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
     EXPECT_FALSE(AnyNames(sizes, "(ITEMS)"));
     cut->Destroy();
 
-    std::set<wxString> const english = {"Postcard", "Check"};
+    std::set<wxString> const english = {"Postcard", "Check", "Sample", "Holder"};
     guitest::AcceptedWords kept;
     std::vector<std::string> const cjk =
         guitest::FindUntranslatedTexts(Frame(), english, kept, false);
     EXPECT_TRUE(AnyNames(cjk, "\"Postcard\" left in English"));
     EXPECT_TRUE(AnyNames(cjk, "\"Check\" left in English"));
-    kept.words["Postcard"] = "a test's accepted word";
-    kept.words["Check"] = "a test's accepted word";
+    EXPECT_TRUE(AnyNames(cjk, "(PICTURE): \"Sample\" left in English"));
+    EXPECT_FALSE(AnyNames(cjk, "Holder"));
+    for (char const* word : {"Postcard", "Check", "Sample"})
+        kept.words[word] = "a test's accepted word";
     EXPECT_TRUE(guitest::FindUntranslatedTexts(Frame(), english, kept, false).empty());
     // A language written in Latin letters may share words with English: only a whole English
     // text counts.

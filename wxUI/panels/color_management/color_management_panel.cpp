@@ -15,6 +15,7 @@
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/binding/printer_read_result.h"
 #include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/color_management/color_management_marks.h"
@@ -313,9 +314,7 @@ void ColorManagementPanel::OnGather(wxCommandEvent&) {
     if (m_pGatherButton != nullptr) m_pGatherButton->Disable();
     bool const ok = app->GatherColorProfiles();
     m_record.Reset(nullptr);
-    if (m_pResultIndicator != nullptr)
-        m_pResultIndicator->SetState(ok ? TvCcSuccessFailurePanel::kSuccess
-                                        : TvCcSuccessFailurePanel::kFailure);
+    PdShowPrinterReadResult(m_pResultIndicator, *app, ok);
     if (m_pGatherButton != nullptr) m_pGatherButton->Enable();
     --m_nUpdating;
     if (ok && app->GetColorManagementRecord().HasAnyValue())

@@ -2,15 +2,21 @@
 
 #include <wx/button.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
+#include "device/device_access_settings.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/panels/forms/forms_panel_fixture.h"
 #include "wxUI/testing/gui_harness.h"
+#include "wxUI/testing/tool_tips.h"
 
 namespace {
 
@@ -194,6 +200,51 @@ TEST_F(FormChoicesTest, AnUnreachablePrinterKeepsTheStoredFormsUntilItAnswers) {
     ServeList("8\tLow\t1\tA5\t600\t8\tColor\n");
     m_panel->RefreshForms(true);
     EXPECT_EQ(Group(kGroups[0]), NoForm()) << "the answer shows the form missing";
+}
+
+// The cross after a failed fetch says under the pointer, in the window's language, what failed
+// and where to act; an answer takes the reason away with the cross.
+TEST_F(FormChoicesTest, AFailedFetchSaysWhyUnderThePointer) {
+    ServeList(kThreeForms);
+    ASSERT_NE(Open(), nullptr);
+    app.ChangeLanguage(PdLanguage_German);
+    auto* const gather = Find<wxButton>("FORMS_BTN_GATHER");
+    auto* const result = Find<PdCcSuccessFailurePanel>("FORMS_PNL_RESULT");
+    ASSERT_NE(gather, nullptr);
+    ASSERT_NE(result, nullptr);
+    auto const text = [this](unsigned long id) { return app.LocalizeFeature(id).utf8_string(); };
+    struct Case {
+        char const* name;
+        std::function<void()> printer;
+        std::vector<std::string> said;  // parts of the reason
+    };
+    Case const cases[] = {
+        {"no address",
+         [this] { app.GetDeviceAccessSettings() = DeviceAccessSettings(); },
+         {text(L10N_MAIN_BTN_OPTIONS) + " > " + text(L10N_OPTIONS_PNL_DRIVER),
+          text(L10N_OPT_TARGETRIPMODE_MANUAL), "Druckers ein."}},
+        {"no answer", [this] { StopPrinter(); }, {"127.0.0.1", "nicht geantwortet"}},
+    };
+    for (Case const& c : cases) {
+        c.printer();
+        guitest::Click(gather);
+        ASSERT_TRUE(guitest::WaitUntil([&] {
+            return result->GetState() == TvCcSuccessFailurePanel::kFailure;
+        })) << c.name;
+        std::string const shown = guitest::HoverToolTip(result);
+        EXPECT_EQ(shown, result->GetToolTipText().utf8_string()) << c.name;
+        for (std::string const& part : c.said)
+            EXPECT_NE(shown.find(part), std::string::npos) << c.name << ": " << shown;
+        guitest::SaveScreenshot(std::string("forms-failure-") + c.name, m_panel);
+        guitest::MoveMouse(m_panel, wxPoint(1, 1));
+        RestartPrinter();
+        ServeList(kThreeForms);
+        guitest::Click(gather);
+        ASSERT_TRUE(guitest::WaitUntil([&] {
+            return result->GetState() == TvCcSuccessFailurePanel::kSuccess;
+        })) << c.name;
+        EXPECT_TRUE(result->GetToolTipText().empty()) << c.name << ": a success has no reason";
+    }
 }
 
 TEST_F(FormChoicesTest, HostileListsGiveFormsOnlyForWholeLinesWithinRange) {

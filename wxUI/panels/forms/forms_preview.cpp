@@ -15,6 +15,7 @@
 #include "util/qr_encrypt.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/binding/printer_read_result.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
@@ -82,9 +83,7 @@ void FormsPanel::RefreshForms(bool fetch) {
             m_deviceForms = UniqueForms(fetched);
             m_bFormsKnown = true;
         }
-        if (m_pResultPanel != nullptr)
-            m_pResultPanel->SetState(fetchedList ? TvCcSuccessFailurePanel::kSuccess
-                                                 : TvCcSuccessFailurePanel::kFailure);
+        PdShowPrinterReadResult(m_pResultPanel, *app, fetchedList);
     }
     PdCoreData& record = app->GetCoreData();
     app->DispatchCoreDataUpdate(

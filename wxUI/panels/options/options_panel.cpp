@@ -10,6 +10,7 @@
 #include "wxUI/binding/notebook.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/binding/printer_read_result.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/window_helpers.h"
@@ -189,9 +190,7 @@ void OptionsPanel::GatherOptions() {
     wxWeakRef<OptionsPanel> const self(this);
     bool const gathered = app->GatherInstallableOptions();
     if (self.get() == nullptr) return;
-    if (m_pResultPanel != nullptr)
-        m_pResultPanel->SetState(gathered ? TvCcSuccessFailurePanel::kSuccess
-                                          : TvCcSuccessFailurePanel::kFailure);
+    PdShowPrinterReadResult(m_pResultPanel, *app, gathered);
     if (m_pGatherButton != nullptr) m_pGatherButton->Enable();
 }
 

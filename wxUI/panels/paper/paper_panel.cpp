@@ -11,6 +11,7 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/paper_profile_choice.h"
+#include "wxUI/binding/printer_read_result.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/paper/paper_trays.h"
 
@@ -169,10 +170,8 @@ void PaperPanel::Gather(PaperGatherFlags flags) {
     bool const trays = flags.IsSet(kPaperGatherTrays) && app->GatherTrayPaperSettings();
     if (self.get() == nullptr) return;
     if (trays) m_bTraysGathered = true;
-    if (m_pResultPanel != nullptr &&
-        (flags.IsSet(kPaperGatherProfiles) || flags.IsSet(kPaperGatherTrays)))
-        m_pResultPanel->SetState(profiles || trays ? TvCcSuccessFailurePanel::kSuccess
-                                                   : TvCcSuccessFailurePanel::kFailure);
+    if (flags.IsSet(kPaperGatherProfiles) || flags.IsSet(kPaperGatherTrays))
+        PdShowPrinterReadResult(m_pResultPanel, *app, profiles || trays);
     if (m_pGatherButton != nullptr) m_pGatherButton->Enable(!app->IsReadOnly());
     --m_nGatherDepth;
     if (profiles) FillProfileList();

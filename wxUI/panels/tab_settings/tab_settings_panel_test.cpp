@@ -772,6 +772,9 @@ TEST_F(TabSettingsPanelTest, WithoutATabChosenTheSampleIsJapaneseOnlyInAJapanese
         ASSERT_STREQ(Record().Member<DtTab1FontName>().Val(), font);
         EXPECT_EQ(m_panel->GetTabSet(0).previewText.text,
                   wxString::FromUTF8(std::string_view(font) == "ArialMT" ? "Sample" : "サンプル"));
+        // The layout checks read the drawn sample as the picture's label.
+        EXPECT_EQ(m_panel->GetTabSet(0).previewOrientationAndPosition->GetLabel(),
+                  m_panel->GetTabSet(0).previewText.text);
     }
     app.ChangeLanguage(PdLanguage_USEnglish);
 }

@@ -196,6 +196,11 @@ void TabSettingsPanel::RebuildPreviewText(unsigned int setIndex) {
         static_cast<unsigned int>(std::max(0, set.currentTabChoice->GetSelection())),
         static_cast<unsigned int>(std::max(0, set.currentSetChoice->GetSelection())),
         values.numberOfTabs, values.fontName, setIndex);
+    // The sample is the window's own text and so its label; a tab's text is the user's.
+    if (set.previewOrientationAndPosition != nullptr)
+        set.previewOrientationAndPosition->SetLabel(
+            set.previewText.shownAs == TabPreviewText::kAsLabel ? set.previewText.text
+                                                                : wxString());
 }
 
 void TabSettingsPanel::RefreshPreviews(unsigned int setIndex) {

@@ -596,6 +596,8 @@ TEST_F(TabsPpsPanelTest, ThePreviewsSampleShowsTheLanguagesGlyphs) {
          {PdLanguage_Korean, PdLanguage_SimplifiedChinese, PdLanguage_TraditionalChinese}) {
         SCOPED_TRACE(static_cast<int>(language));
         EXPECT_LT(sampleLength(language), german * 4 / 5);
+        // The layout checks read the drawn sample as the picture's label.
+        EXPECT_EQ(preview->GetLabel(), app.LocalizeFeature(L10N_TABSETTINGS_TXT_SAMPLE));
     }
     app.ChangeLanguage(PdLanguage_USEnglish);
 }

@@ -42,7 +42,9 @@ void TabsPpsPanel::OnPaintPreview(wxPaintEvent& event) {
                      (allOnBody || (allOnTab && type.IsSingle() && position.IsSingle() &&
                                     colour.IsSingle() && text.IsSingle()));
     wxRect const area(window->GetClientAreaOrigin(), window->GetClientSize());
+    // The sample is the window's own text and so its label; a tab's text is the user's.
     if (own) {
+        window->SetLabel(wxString());
         PdTabSetValues const v = PdReadTabSet(record, type.IsSingle() && type.Value() == 1 ? 1 : 0);
         wxColour const textColour = colour.IsSingle()
                                         ? PdTabColourFromCode(PdGetTabTextColorRgb(colour.Value()))
@@ -57,7 +59,9 @@ void TabsPpsPanel::OnPaintPreview(wxPaintEvent& event) {
     }
     PdTabSetValues const v = PdReadTabSet(PdGetCoreDefaults(), 0);
     std::string const font = PdGetDefaultTabFont(app->GetLanguage());
-    std::string const sample(app->LocalizeFeature(L10N_TABSETTINGS_TXT_SAMPLE).utf8_str());
+    wxString const label = app->LocalizeFeature(L10N_TABSETTINGS_TXT_SAMPLE);
+    window->SetLabel(label);
+    std::string const sample(label.utf8_str());
     wxColour const textColour =
         PdTabColourFromCode(PdGetTabTextColorRgb(gc_dfTPPSTabTextColor.defaultOption));
     DrawTabPreviewOrientationAndPosition(dc, area, v.orientation, v.position, v.pageSize, v.factor,
