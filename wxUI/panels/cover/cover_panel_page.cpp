@@ -121,10 +121,6 @@ void CoverPanel::Initialize() {
         if (wxWindow* window = TvCcFindWindow(name, this, nullptr))
             perfectBinding.push_back(window);
     BindWindowsToFeatures(PerfectBindingSettings(core), perfectBinding);
-    // The custom sizes' names are the user's own and longer than the layout's width.
-    TvCcFitWidestItems(this, {"COVER_CH_PERFECTBINDPAPERSIZE"});
-    // Some translations of their items are wider than the layout's choices.
-    TvCcFitWidestItems(this, {"COVER_CH_PERFECTBINDMODE", "COVER_CH_PERFECTBINDTRAY"});
 }
 
 void CoverPanel::UpdatePerfectBindingVisibility(PdUpdateFlags flags) {

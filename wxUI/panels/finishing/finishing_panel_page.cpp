@@ -138,9 +138,6 @@ void FinishingPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "FINISHING_IMG_FOLD");
-    // Some translations of their items are wider than the layout's choices.
-    TvCcFitWidestItems(this, {"FINISHING_CH_BINDING", "FINISHING_CH_STAPLE",
-                              "FINISHING_CH_OUTPUTBIN", "FINISHING_CH_FOLD", "FINISHING_CH_PUNCH"});
     PdCaptionPanelBoxes(*this, kCaptions);
     PdCoreData const& core = app->GetCoreData();
     BindWindowToFeatures({core.Member<DtFaceUp>(), core.Member<DtNTo1>()},

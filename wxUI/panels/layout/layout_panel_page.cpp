@@ -59,8 +59,6 @@ void LayoutPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "LAYOUT_IMG_FOLD");
-    // Some translations of its sides and layouts are wider than the layout's choices.
-    TvCcFitWidestItems(this, {"LAYOUT_CH_BINDING", "LAYOUT_CH_LAYOUT"});
     PdCaptionPanelBoxes(*this, kCaptions);
     for (Label const& label : kLabels)
         if (wxWindow* window = TvCcFindWindow(label.window, this, wxCLASSINFO(wxStaticText)))

@@ -49,7 +49,9 @@ constexpr PdPanelRow kRows[] = {
     PdSpinRow<DtCutMarkVertShift>(kVerticalShift),
     PdChoiceRow<DtTrimLine>(),
     PdCheckBoxRow<DtTrimUsePdfTrimBox>(),
-    PdChoiceRow<DtTrimLineSize, PdCcTrimLineSizeChoice>().Button(kCustomSizeButton),
+    // The custom sizes' names are the user's own, and some translations of the sizes are wider
+    // than the layout's choice.
+    PdChoiceRow<DtTrimLineSize, PdCcTrimLineSizeChoice>().Button(kCustomSizeButton).FitWidestItem(),
     PdSpinRow<DtTrimLineMargin>(kTrimMargin),
     PdChoiceRow<DtTrimLineColor>(),
     PdSpinRow<DtTrimLineWidth>(kLineWidth),
@@ -84,9 +86,6 @@ void MarksPanel::Initialize() {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
     PdCaptionPanelBoxes(*this, kCaptions);
-    // The custom sizes' names are the user's own, and some translations of the sizes are wider
-    // than the layout's choice.
-    TvCcFitWidestItems(this, {"MARKS_CH_TRIMLINESIZE"});
     PdIllustrationWindow const* const row = PdFindIllustrationWindow(kPreviewWindow);
     wxWindow* const preview = TvCcFindWindow(kPreviewWindow, this, nullptr);
     if (row == nullptr || preview == nullptr) return;

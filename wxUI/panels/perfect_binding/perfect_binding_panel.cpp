@@ -50,9 +50,6 @@ void PerfectBindingPanel::Initialize() {
     PdCaptionPanelBoxes(*this, kCaptions);
     if (wxWindow* label = TvCcFindWindow("PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW", this, nullptr))
         app->LocalizeWindow(label, L10N_PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW);
-    // Some translations of their items are wider than the layout's choices.
-    TvCcFitWidestItems(this,
-                       {"PERFECTBINDING_CH_PERFECTBINDMODE", "PERFECTBINDING_CH_PERFECTBINDTRAY"});
 }
 
 void PerfectBindingPanel::PreInitialize() {

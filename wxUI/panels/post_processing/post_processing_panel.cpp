@@ -26,7 +26,9 @@ constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtPageNumberingColor>(),
     PdChoiceRow<DtSetNumberingMode>(),
     PdSpinRow<DtSetNumberingStartingNumber>(),
-    PdChoiceRow<DtSetNumberingStyle>(),
+    // Its numbering styles are wider than the layout's choice in every language; their row spans
+    // the group.
+    PdChoiceRow<DtSetNumberingStyle>().FitWidestItem(),
     PdChoiceRow<DtSetNumberingPosition>(),
     PdChoiceRow<DtSetNumberingFontSize>(),
     PdCheckBoxRow<DtSetNumberingPrintOnOutside>(),
@@ -52,7 +54,4 @@ std::span<PdPanelRow const> PostProcessingPanel::GetPanelRows() const { return k
 void PostProcessingPanel::Initialize() {
     Base4Panels::Initialize();
     PdCaptionPanelBoxes(*this, kCaptions);
-    // Its numbering styles are wider than the layout's choice in every language; their row spans
-    // the group.
-    TvCcFitWidestItems(this, {"POSTPROCESSING_CH_SETNUMBERINGSTYLE"});
 }
