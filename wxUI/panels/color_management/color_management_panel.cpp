@@ -15,7 +15,6 @@
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/color_management/color_management_marks.h"
 #include "wxUI/panels/color_management/color_profile_choice.h"

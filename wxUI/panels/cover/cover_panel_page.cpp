@@ -7,7 +7,6 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"

@@ -11,7 +11,6 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/finishing/finishing_panel.h"

@@ -10,7 +10,6 @@
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_of.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/layout/layout_panel.h"

@@ -1,7 +1,6 @@
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
 
 #include "app/printer_driver_app.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"

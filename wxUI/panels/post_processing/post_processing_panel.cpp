@@ -2,7 +2,6 @@
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PostProcessingPanel, Base4Panels);
 

@@ -8,7 +8,6 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/screen/screen_type_labels.h"
 

@@ -17,7 +17,6 @@
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/controls/window_helpers.h"

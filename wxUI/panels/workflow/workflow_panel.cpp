@@ -4,7 +4,6 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WorkflowPanel, Base4Panels);
