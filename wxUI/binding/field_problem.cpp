@@ -18,6 +18,29 @@ std::pair<wxWindow*, wxBoxSizer*> RowOf(wxWindow* field) {
     return {nullptr, nullptr};
 }
 
+// The item of the column that holds the window, itself or in a sizer of the item.
+int ColumnIndexOf(wxSizer* column, wxWindow* window) {
+    int index = 0;
+    for (wxSizerItem* item : column->GetChildren()) {
+        if (item->GetWindow() == window ||
+            (item->GetSizer() != nullptr && item->GetSizer()->GetItem(window, true) != nullptr))
+            return index;
+        ++index;
+    }
+    return wxNOT_FOUND;
+}
+
+// A message taller than the window's room grows the window.
+void FitTopLevel(wxWindow* window) {
+    wxWindow* const top = wxGetTopLevelParent(window);
+    if (top == nullptr) return;
+    top->InvalidateBestSize();
+    wxSize const best = top->GetBestSize();
+    wxSize const size = top->GetSize();
+    if (best.y > size.y) top->SetSize(wxSize(size.x, best.y));
+    top->Layout();
+}
+
 }  // namespace
 
 wxColour const& PdCcFieldProblem::GetColour() {
@@ -25,7 +48,24 @@ wxColour const& PdCcFieldProblem::GetColour() {
     return colour;
 }
 
+PdCcFieldProblem PdCcFieldProblem::UnderGroup(wxWindow* page, wxWindow* field, int border) {
+    PdCcFieldProblem problem(field);
+    problem.m_page = page;
+    problem.m_border = border;
+    return problem;
+}
+
 bool PdCcFieldProblem::Insert() {
+    if (m_page != nullptr) {
+        wxSizer* const column = m_page->GetSizer();
+        int const at = column != nullptr ? ColumnIndexOf(column, m_field) : wxNOT_FOUND;
+        if (at == wxNOT_FOUND) return false;
+        m_label = new wxStaticText(m_page, wxID_ANY, wxEmptyString);
+        m_label->SetForegroundColour(GetColour());
+        column->Insert(static_cast<std::size_t>(at) + 1, m_label.get(), 0,
+                       wxLEFT | wxRIGHT | wxBOTTOM, m_border);
+        return true;
+    }
     auto const [row, column] = RowOf(m_field);
     if (row == nullptr) return false;
     std::size_t index = 0;
@@ -47,23 +87,34 @@ bool PdCcFieldProblem::Insert() {
     return true;
 }
 
+void PdCcFieldProblem::Relayout() {
+    if (m_page == nullptr) {
+        TvCcRelayout(m_label.get());
+        return;
+    }
+    m_page->Layout();
+    FitTopLevel(m_page);
+}
+
 bool PdCcFieldProblem::Show(wxString const& text) {
     if (m_field == nullptr || (!m_label && !Insert())) return false;
-    wxClientDC dc(m_label.get());
-    dc.SetFont(m_label->GetFont());
-    wxString const wrapped =
-        TvCcWrapText(&dc, text, static_cast<unsigned>(std::max(1, m_field->GetSize().x)),
-                     TvCcWrapFlags_e::kWholeWords);
-    bool const changed = m_label->GetLabel() != wrapped || !m_label->IsShown();
-    m_label->SetLabel(wrapped);
+    wxString shown = text;
+    if (m_page == nullptr) {
+        wxClientDC dc(m_label.get());
+        dc.SetFont(m_label->GetFont());
+        shown = TvCcWrapText(&dc, text, static_cast<unsigned>(std::max(1, m_field->GetSize().x)),
+                             TvCcWrapFlags_e::kWholeWords);
+    }
+    bool const changed = m_label->GetLabel() != shown || !m_label->IsShown();
+    m_label->SetLabel(shown);
     m_label->Show();
     if (changed) {
         m_label->InvalidateBestSize();
-        TvCcRelayout(m_label.get());
+        Relayout();
     }
     return true;
 }
 
 void PdCcFieldProblem::Hide() {
-    if (m_label && TvCcShow(m_label.get(), false)) TvCcRelayout(m_label.get());
+    if (m_label && TvCcShow(m_label.get(), false)) Relayout();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The red message that says under a field why the window cannot take what the field holds. It
-// is a row of the field's own layout, below the row of the field and wrapped to its width, so
-// that the page makes room for it instead of drawing it over the next row or outside its row.
+// The red message that says under a field, or under a group of fields, why the window cannot
+// take what it holds. It is a row of the layout's own column, below the row of the field or the
+// group, so that the page makes room for it instead of drawing it over the next row or outside
+// its row.
 
 #include <wx/colour.h>
 #include <wx/stattext.h>
@@ -9,10 +10,15 @@
 
 class PdCcFieldProblem {
 public:
+    // Under the field's row, indented to the field and wrapped to its width.
     explicit PdCcFieldProblem(wxWindow* field) : m_field(field) {}
+    // Under the item of the page's own column that holds the field, with the border on the left,
+    // right and bottom: one message for the fields of that item, its lines as given. A message
+    // taller than the window's room grows the window.
+    static PdCcFieldProblem UnderGroup(wxWindow* page, wxWindow* field, int border);
 
-    // Shows the text, the message made on first use; false when the field's layout has no
-    // column to put it in.
+    // Shows the text, the message made on first use; false when the layout has no column to put
+    // it in.
     bool Show(wxString const& text);
     // Gives the room back.
     void Hide();
@@ -24,8 +30,12 @@ public:
 
 private:
     bool Insert();
+    void Relayout();
 
     wxWindow* m_field;
+    // Null: under the field alone.
+    wxWindow* m_page = nullptr;
+    int m_border = 0;
     // The message belongs to the field's page, which may destroy it first.
     wxWeakRef<wxStaticText> m_label;
 };

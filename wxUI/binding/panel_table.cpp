@@ -8,6 +8,7 @@
 #include "core/model/feature_of.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/choice.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/controls/window_helpers.h"
@@ -177,6 +178,8 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
                            TvSharedPointer<PdCcBindable::EventListener>(
                                new FollowUpListener(panel, row.followUp)));
     if (row.button != nullptr) BindRowButton(panel, *app, row, data, otherParent);
+    if (row.fitsWidestItem && otherParent == nullptr)
+        if (auto* const choice = dynamic_cast<TvCcChoice*>(data.control)) choice->FitWidestItem();
     if (otherParent == nullptr || data.label == nullptr) return data;
     long const labelId = row.otherParentLabelId == PdPanelRow::kFeatureLabel
                              ? app->GetFeatureLabelId(row.featureId)

@@ -86,6 +86,10 @@ struct PdPanelRow {
     long otherParentLabelId = kFeatureLabel;
     Compose compose = nullptr;
     bool shared = false;  // another panel lists the feature too, as it should
+    // The choice on the page fits its widest item (TvCcChoice::FitWidestItem): the user's own
+    // names or a translation are wider than the layout's choice. On another parent the row's
+    // width holds.
+    bool fitsWidestItem = false;
     PdTextLimits text{};
     wxClassInfo const* choiceClass = nullptr;  // a choice of its own class; null: PdCcChoice
     PdOtherParentWidth otherParentWidth{};
@@ -151,6 +155,11 @@ struct PdPanelRow {
     constexpr PdPanelRow Shared() const {
         PdPanelRow row = *this;
         row.shared = true;
+        return row;
+    }
+    constexpr PdPanelRow FitWidestItem() const {
+        PdPanelRow row = *this;
+        row.fitsWidestItem = true;
         return row;
     }
 };
@@ -258,8 +267,8 @@ PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row
                                        wxWindow* otherParent);
 
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
-// setting, attaches its constraint icon, button and follow-up and, on another parent, labels it
-// as the row says. An
+// setting, attaches its constraint icon, button and follow-up, fits a choice on the page to its
+// widest item where the row says so and, on another parent, labels it as the row says. An
 // empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
 

@@ -4,17 +4,9 @@
 
 #include <algorithm>
 
-#include "wxUI/controls/window_helpers.h"
-
 wxIMPLEMENT_DYNAMIC_CLASS(TvCcChoice, wxChoice);
 
 void TvCcChoice::FitWidestItem() { m_fitsWidestItem = true; }
-
-void TvCcFitWidestItems(wxWindow* parent, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (auto* choice = dynamic_cast<TvCcChoice*>(TvCcFindWindow(name, parent, nullptr)))
-            choice->FitWidestItem();
-}
 
 wxSize TvCcChoice::GetMinSize() const {
     wxSize size = TvCcValueItems<wxChoice>::GetMinSize();

@@ -4,8 +4,6 @@
 
 #include <wx/choice.h>
 
-#include <initializer_list>
-
 #include "wxUI/controls/item_values.h"
 
 class TvCcChoice : public TvCcValueItems<wxChoice> {
@@ -60,6 +58,3 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(TvCcChoice);
 };
-
-// The named choices below `parent` fit their widest item (see TvCcChoice::FitWidestItem).
-void TvCcFitWidestItems(wxWindow* parent, std::initializer_list<const char*> names);

@@ -30,6 +30,13 @@ wxSize LayoutSize(wxWindow* window, const wxString& text, int width, const wxFon
     return wxSize(PANGO_PIXELS_CEIL(logical.width), PANGO_PIXELS_CEIL(logical.height));
 }
 
+void RefreshTabOrderBelow(wxWindow* window) {
+    if (!TvCcGetNativeView(window)) return;
+    window->m_dirtyTabOrder = true;
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel()) RefreshTabOrderBelow(child);
+}
+
 }  // namespace
 
 WXWidget TvCcGetNativeView(wxWindow* window) { return window ? window->GetHandle() : nullptr; }
@@ -67,9 +74,12 @@ wxWindow* TvCcGetNextValidKeyView(wxWindow* window) {
 
 void TvCcRefreshTabOrder(wxWindow* window) {
     if (!TvCcGetNativeView(window)) return;
-    window->m_dirtyTabOrder = true;
-    for (wxWindow* child : window->GetChildren())
-        if (!child->IsTopLevel()) TvCcRefreshTabOrder(child);
+    RefreshTabOrderBelow(window);
+    if (window->IsTopLevel()) return;
+    for (wxWindow* holder = window->GetParent(); holder != nullptr; holder = holder->GetParent()) {
+        if (TvCcGetNativeView(holder)) holder->m_dirtyTabOrder = true;
+        if (holder->IsTopLevel()) break;
+    }
 }
 
 void TvCcEndNativeEditing(wxWindow* window) {

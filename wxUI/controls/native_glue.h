@@ -30,8 +30,10 @@ wxWindow* TvCcGetNextKeyView(wxWindow* window);
 wxWindow* TvCcGetNextValidKeyView(wxWindow* window);
 
 // Has GTK take the Tab order of the window and of every window below it again at the next idle
-// time. GTK keeps a container's order as wx gave it when its children were added: a child that
-// took no focus then (an empty panel filled later, a field disabled then) stays out of it.
+// time, and the order of each window that holds it up to its top-level window, where the window
+// itself may have been left out. GTK keeps a container's order as wx gave it when its children
+// were added: a child that took no focus then (an empty panel filled later, a field disabled or
+// a page hidden then) stays out of it.
 void TvCcRefreshTabOrder(wxWindow* window);
 
 // Sends the focused window of the window's top-level window its kill-focus event, so that the

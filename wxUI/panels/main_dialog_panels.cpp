@@ -178,8 +178,8 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     entry->shownOnce = true;
     area->Show();
     UpdateNavigationButtons();
-    // The page's fields as they stand now, for Tab.
-    TvCcRefreshTabOrder(this);
+    // The page's fields as they stand now, for Tab; the rest of the window is as it was.
+    TvCcRefreshTabOrder(panel);
     return true;
 }
 

@@ -148,7 +148,7 @@ void AuthenticationPanel::Initialize() {
     app->AddSecondaryCoreDataListener(record.Member<DtUserAuthenticationPublic>(),
                                       TvSharedPointer<SecondaryCoreDataListener>(new Listener(
                                           this, &AuthenticationPanel::OnPublicUserChanged)));
-    SetUpKeyChainButtons(*app);
+    SetUpKeyChainButtons();
     if ((m_pDeviceFieldPlaceholder =
              TvCcFindWindow("AUTHENTICATION_PNL_DUMMYFORSOAP", this, nullptr)))
         m_pDeviceFieldPlaceholder->Hide();

@@ -56,7 +56,7 @@ private:
     void OnServerChoiceLanguageChanged(PrinterDriverApp* app, unsigned long textId);
     void OnPublicUserChanged(PdUpdateFlags flags);
     void TakeUpStoredAnswer(PrinterDriverApp& app);
-    void SetUpKeyChainButtons(PrinterDriverApp& app);
+    void SetUpKeyChainButtons();
     void ReplaceDefaultUserName(PrinterDriverApp& app);
 
     // Device field rows.

@@ -16,7 +16,6 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/printer_read_result.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/color_management/color_management_marks.h"
 #include "wxUI/panels/color_management/color_profile_choice.h"
@@ -52,13 +51,16 @@ constexpr PdPanelRow kRows[] = {
     Profile<DtDestinationProfile>(),
     PdCheckBoxRow<DtPaperTypeLink>(),
     PdCheckBoxRow<DtUseColorConfigurationSettings>(),
-    Profile<DtToneCurveImage>(),
-    Profile<DtToneCurveTextGraphics>(),
-    PdChoiceRow<DtPureBlack>(),
+    // Profile names are the user's own: each tone curve takes its longest, and no more, so that
+    // the two columns of the optional settings share the page in every language.
+    Profile<DtToneCurveImage>().FitWidestItem(),
+    Profile<DtToneCurveTextGraphics>().FitWidestItem(),
+    // Some translations of their items are wider than the layout's choices.
+    PdChoiceRow<DtPureBlack>().FitWidestItem(),
     PdCheckBoxRow<DtBlackOverprint>(),
-    PdChoiceRow<DtGrayReplacementRgb>(),
-    PdChoiceRow<DtGrayReplacementCmyk>(),
-    PdChoiceRow<DtCompositeOverprint>(),
+    PdChoiceRow<DtGrayReplacementRgb>().FitWidestItem(),
+    PdChoiceRow<DtGrayReplacementCmyk>().FitWidestItem(),
+    PdChoiceRow<DtCompositeOverprint>().FitWidestItem(),
     PdCheckBoxRow<DtSpotColor>(),
     PdCheckBoxRow<DtAlternativeColor>(),
     PdCheckBoxRow<DtUseEmbeddedProfileRgb>(),
@@ -197,14 +199,6 @@ void ColorManagementPanel::Initialize() {
         m_pGatherButton->Enable(!app->IsReadOnly());
     }
     for (char const* window : kAlternativeColorTable) TvCcShow(FindWindow(window), false);
-    // Profile names are the user's own: each tone curve takes its longest, and no more, so
-    // that the two columns of the optional settings share the page in every language.
-    TvCcFitWidestItems(
-        this, {"COLORMANAGEMENT_CH_TONECURVEIMAGE", "COLORMANAGEMENT_CH_TONECURVETEXTGRAPHICS"});
-    // Some translations of their items are wider than the layout's choices.
-    TvCcFitWidestItems(
-        this, {"COLORMANAGEMENT_CH_PUREBLACK", "COLORMANAGEMENT_CH_GRAYREPLACEMENTRGB",
-               "COLORMANAGEMENT_CH_GRAYREPLACEMENTCMYK", "COLORMANAGEMENT_CH_COMPOSITEOVERPRINT"});
     m_pResultIndicator =
         dynamic_cast<PdCcSuccessFailurePanel*>(FindWindow("COLORMANAGEMENT_PNL_RESULT"));
     m_pResultLabel = dynamic_cast<wxStaticText*>(FindWindow("COLORMANAGEMENT_LBL_RESULT"));

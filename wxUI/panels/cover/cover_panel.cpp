@@ -113,7 +113,13 @@ constexpr PdPanelRow kCoverRows[] = {
     Profile<DtPIBackCoverPaperProfileIndex>(),
 };
 
-constexpr auto kRows = PdJoinPanelRows(kCoverRows, kPdPerfectBindingRows);
+// The custom sizes' names are the user's own and longer than this page's cover size choice.
+constexpr auto kRows = [] {
+    auto rows = PdJoinPanelRows(kCoverRows, kPdPerfectBindingRows);
+    for (PdPanelRow& row : rows)
+        if (row.featureId == PdFeatureIdOf<DtPerfectBindPaperSize>()) row = row.FitWidestItem();
+    return rows;
+}();
 
 bool IsPerfectBindingRow(PdPanelRow const& row) {
     for (PdPanelRow const& shared : kPdPerfectBindingRows)

@@ -7,7 +7,6 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
@@ -121,10 +120,6 @@ void CoverPanel::Initialize() {
         if (wxWindow* window = TvCcFindWindow(name, this, nullptr))
             perfectBinding.push_back(window);
     BindWindowsToFeatures(PerfectBindingSettings(core), perfectBinding);
-    // The custom sizes' names are the user's own and longer than the layout's width.
-    TvCcFitWidestItems(this, {"COVER_CH_PERFECTBINDPAPERSIZE"});
-    // Some translations of their items are wider than the layout's choices.
-    TvCcFitWidestItems(this, {"COVER_CH_PERFECTBINDMODE", "COVER_CH_PERFECTBINDTRAY"});
 }
 
 void CoverPanel::UpdatePerfectBindingVisibility(PdUpdateFlags flags) {

@@ -39,20 +39,24 @@ PanelControlData BindOffsetWithCount(Base4Panels& panel, PdPanelRow const& row,
 }
 
 // In the order the panel lists them; the fold group is rows 7 to 10.
+// Some translations of the binding, staple, punch, fold and output bin items are wider than the
+// layout's choices.
 constexpr PdPanelRow kRows[] = {
-    PdChoiceRow<DtBinding>().Shared(),
-    PdChoiceRow<DtStaple>(),
+    PdChoiceRow<DtBinding>().Shared().FitWidestItem(),
+    PdChoiceRow<DtStaple>().FitWidestItem(),
     PdCheckBoxRow<DtDivideOutput>().Composite(
         PdBindBoxWithCount<DtDivideOutputPages, L10N_LBL_DIVIDEOUTPUTPAGESUNIT>),
-    PdChoiceRow<DtPunch>().Composite(PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdChoiceRow<DtPunch>()
+        .Composite(PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>)
+        .FitWidestItem(),
     PdCheckBoxRow<DtRingBinding>(),
     PdRadioRow<DtPrintedSideFirst>().Composite(PdBindRadioOrChoice),
     PdRadioRow<DtPrintedSideLast>().Composite(PdBindRadioOrChoice),
-    kPdSharedFoldRows[0],
+    kPdSharedFoldRows[0].FitWidestItem(),
     kPdSharedFoldRows[1],
     kPdSharedFoldRows[2],
     kPdSharedFoldRows[3],
-    PdChoiceRow<DtOutputBin>(),
+    PdChoiceRow<DtOutputBin>().FitWidestItem(),
     PdChoiceRow<DtFeedDir>(),
     PdCheckBoxRow<DtFaceUp>(),
     PdCheckBoxRow<DtNTo1>(),

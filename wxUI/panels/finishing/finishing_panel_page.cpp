@@ -11,7 +11,6 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
@@ -138,9 +137,6 @@ void FinishingPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "FINISHING_IMG_FOLD");
-    // Some translations of their items are wider than the layout's choices.
-    TvCcFitWidestItems(this, {"FINISHING_CH_BINDING", "FINISHING_CH_STAPLE",
-                              "FINISHING_CH_OUTPUTBIN", "FINISHING_CH_FOLD", "FINISHING_CH_PUNCH"});
     PdCaptionPanelBoxes(*this, kCaptions);
     PdCoreData const& core = app->GetCoreData();
     BindWindowToFeatures({core.Member<DtFaceUp>(), core.Member<DtNTo1>()},

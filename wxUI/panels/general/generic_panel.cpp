@@ -1,5 +1,6 @@
 #include "wxUI/panels/general/generic_panel.h"
 
+#include "app/listeners.h"
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
@@ -190,6 +191,13 @@ void GenericPanel::Initialize() {
     if (m_pBookletButton != nullptr)
         m_pBookletButton->Bind(wxEVT_BUTTON, &GenericPanel::OnBookletButton, this);
     Bind(wxEVT_SIZE, &GenericPanel::OnSize, this);
+    if (app != nullptr)
+        app->AddLocalizationListener(
+            TvSharedPointer<LocalizationListener>(
+                new LocalizationMemberListener<GenericPanel, void (GenericPanel::*)(
+                                                                 PrinterDriverApp*, unsigned long)>(
+                    this, &GenericPanel::OnLanguageChange)),
+            false, static_cast<unsigned long>(-1));
     ConnectQuickPrintPreviews();
     UpdateQuickPrintButtons();
     m_pCustomControlsPanel = static_cast<wxPanel*>(

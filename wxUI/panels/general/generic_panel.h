@@ -10,6 +10,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <optional>
 
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/panel_base.h"
@@ -155,6 +156,9 @@ private:
     // The general group's inside width and the height the rows may take, as they are fitted.
     wxSize GetCustomControlsRoom() const;
     void OnSize(wxSizeEvent& event);
+    // The group boxes' captions change their height with the language: the rest of the general
+    // group is measured again when next asked.
+    void OnLanguageChange(PrinterDriverApp* app, unsigned long textId);
     void OnCustomFeaturesUpdate(PdUpdateFlags flags);
     // After the running dispatch or event; several requests make one rebuild.
     void RequestCustomControlsRebuild();
@@ -175,6 +179,9 @@ private:
     bool m_bRebuildPending = false;
     // The room the rows were last fitted into for the custom features; none after a preview.
     wxSize m_fittedRoom;
+    // What the general group holds besides the rows, measured once after its content changed
+    // (the rows built again, the language switched) rather than on every size event.
+    mutable std::optional<int> m_heightBeside;
     // The area shows the default features because the rules hide all the custom ones.
     bool m_bCustomFeaturesHidden = false;
     // Windows of placed features that no sizer item holds.

@@ -109,8 +109,12 @@ int GenericPanel::GetCustomControlsHeight(bool capQuickPrint) const {
         int const group = FullHeight(m_pQuickPrintGroup);
         height += group - std::min(group, kCappedQuickPrintHeight);
     }
-    return height - HeightBeside(m_pGeneralGroup, m_pCustomControlsPanel, top + other);
+    if (!m_heightBeside)
+        m_heightBeside = HeightBeside(m_pGeneralGroup, m_pCustomControlsPanel, top + other);
+    return height - *m_heightBeside;
 }
+
+void GenericPanel::OnLanguageChange(PrinterDriverApp*, unsigned long) { m_heightBeside.reset(); }
 
 wxSize GenericPanel::GetCustomControlsRoom() const {
     if (m_pGeneralGroup == nullptr) return wxSize();
@@ -144,6 +148,8 @@ void GenericPanel::BuildCustomControls(std::list<PanelFeatureEntry> const& featu
 
     TearDownCustomControls(grid);
     std::list<PdDataTraitReference> watched = PlaceCustomControls(grid, working);
+    // The quick-print group and the notice may have come or gone.
+    m_heightBeside.reset();
     m_fittedRoom = preview ? wxSize() : GetCustomControlsRoom();
     FitCustomControls(grid, preview, dropped);
 

@@ -159,10 +159,12 @@ constexpr PdRowButton kCustomSizeButton{"CUSTOMTARGETPAPERSIZE",
 // In the order the panel lists them.
 constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtDuplex>(),
+    // Some translations of its layouts and sides are wider than the layout's choices.
     PdChoiceRow<DtLayout>()
         .Composite(PdBindWithPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>)
-        .FollowUp(kOnLayout),
-    PdChoiceRow<DtBinding>().Shared(),
+        .FollowUp(kOnLayout)
+        .FitWidestItem(),
+    PdChoiceRow<DtBinding>().Shared().FitWidestItem(),
     PdRadioRow<DtImposQuality>().Composite(BindImposQuality),
     PdSpinRow<DtGutter>(kGutterUnits).Composite(BindGutter),
     // Also the creep's spin, "LAYOUT_SPIN_CREEP".

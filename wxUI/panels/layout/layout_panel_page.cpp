@@ -10,7 +10,6 @@
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_of.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/layout/layout_panel.h"
@@ -59,8 +58,6 @@ void LayoutPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "LAYOUT_IMG_FOLD");
-    // Some translations of its sides and layouts are wider than the layout's choices.
-    TvCcFitWidestItems(this, {"LAYOUT_CH_BINDING", "LAYOUT_CH_LAYOUT"});
     PdCaptionPanelBoxes(*this, kCaptions);
     for (Label const& label : kLabels)
         if (wxWindow* window = TvCcFindWindow(label.window, this, wxCLASSINFO(wxStaticText)))

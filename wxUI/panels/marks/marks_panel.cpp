@@ -9,7 +9,6 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/size_choice.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/preview/cut_marks_image.h"
@@ -49,7 +48,9 @@ constexpr PdPanelRow kRows[] = {
     PdSpinRow<DtCutMarkVertShift>(kVerticalShift),
     PdChoiceRow<DtTrimLine>(),
     PdCheckBoxRow<DtTrimUsePdfTrimBox>(),
-    PdChoiceRow<DtTrimLineSize, PdCcTrimLineSizeChoice>().Button(kCustomSizeButton),
+    // The custom sizes' names are the user's own, and some translations of the sizes are wider
+    // than the layout's choice.
+    PdChoiceRow<DtTrimLineSize, PdCcTrimLineSizeChoice>().Button(kCustomSizeButton).FitWidestItem(),
     PdSpinRow<DtTrimLineMargin>(kTrimMargin),
     PdChoiceRow<DtTrimLineColor>(),
     PdSpinRow<DtTrimLineWidth>(kLineWidth),
@@ -84,9 +85,6 @@ void MarksPanel::Initialize() {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
     PdCaptionPanelBoxes(*this, kCaptions);
-    // The custom sizes' names are the user's own, and some translations of the sizes are wider
-    // than the layout's choice.
-    TvCcFitWidestItems(this, {"MARKS_CH_TRIMLINESIZE"});
     PdIllustrationWindow const* const row = PdFindIllustrationWindow(kPreviewWindow);
     wxWindow* const preview = TvCcFindWindow(kPreviewWindow, this, nullptr);
     if (row == nullptr || preview == nullptr) return;

@@ -38,6 +38,7 @@ constexpr int kTrimLineMode = 4;
 constexpr unsigned long kStartDecimals = 3;
 constexpr unsigned long kStartSteps = 10;
 constexpr unsigned int kPrinterPaperType = 1;
+constexpr int kSizeProblemBorder = 6;
 
 TvDimension s_lastCustomSize;
 
@@ -165,6 +166,7 @@ bool CustomSizePanel::Initialize(PrinterDriverApp* app, wxButton* okButton, int 
     m_pHeightControl = FindPart<PdCcSpinCtrl>(this, prefix, "_SPIN_HEIGHT");
     m_pNameControl = FindPart<PdCcTextCtrl>(this, prefix, "_TXT_PAPERNAME");
     if (!HasSizeControls()) return false;
+    m_sizeProblem = PdCcFieldProblem::UnderGroup(this, m_pWidthControl, kSizeProblemBorder);
     // Confirming says what is wrong with a size out of its limits; leaving the field keeps it.
     m_pWidthControl->SetKeepsTextOutOfRange(true);
     m_pHeightControl->SetKeepsTextOutOfRange(true);

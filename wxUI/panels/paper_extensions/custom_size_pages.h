@@ -9,6 +9,7 @@
 #include <wx/panel.h>
 
 #include "util/dimension.h"
+#include "wxUI/binding/field_problem.h"
 #include "wxUI/panels/paper_extensions/custom_size_units.h"
 
 class PdCcRadioButton;
@@ -17,7 +18,6 @@ class PdCcStaticText;
 class PdCcTextCtrl;
 class PrinterDriverApp;
 class wxButton;
-class wxStaticText;
 
 class CustomSizePanel : public wxPanel {
 public:
@@ -48,7 +48,7 @@ public:
     // Says under the fields which of them holds no size within its limits, marks its limits in
     // the problem colour and puts the focus on the first; false when both sizes can be taken.
     bool ShowSizeProblem();
-    wxStaticText* GetSizeProblemLabel() const { return m_pSizeProblemLabel; }
+    wxStaticText* GetSizeProblemLabel() const { return m_sizeProblem.GetLabel(); }
     void OnControlEvent(wxEvent& event);
 
     bool IsActive() const { return m_bActive; }
@@ -88,7 +88,8 @@ private:
     PdCcSpinCtrl* m_pWidthControl = nullptr;
     PdCcSpinCtrl* m_pHeightControl = nullptr;
     PdCcTextCtrl* m_pNameControl = nullptr;
-    wxStaticText* m_pSizeProblemLabel = nullptr;
+    // Under the two fields, naming either.
+    PdCcFieldProblem m_sizeProblem{nullptr};
     wxButton* m_pOkButton = nullptr;
     int m_nMode = 0;
     bool m_bActive = false;

@@ -1,7 +1,6 @@
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
 
 #include "app/printer_driver_app.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
@@ -50,9 +49,6 @@ void PerfectBindingPanel::Initialize() {
     PdCaptionPanelBoxes(*this, kCaptions);
     if (wxWindow* label = TvCcFindWindow("PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW", this, nullptr))
         app->LocalizeWindow(label, L10N_PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW);
-    // Some translations of their items are wider than the layout's choices.
-    TvCcFitWidestItems(this,
-                       {"PERFECTBINDING_CH_PERFECTBINDMODE", "PERFECTBINDING_CH_PERFECTBINDTRAY"});
 }
 
 void PerfectBindingPanel::PreInitialize() {

@@ -25,9 +25,9 @@ inline constexpr PdSpinUnits kPdPerfectBindSpineUnits =
     PdLengthUnits(L10N_LBL_PERFECTBINDTRIMSPINEUNIT, L10N_LBL_PERFECTBINDTRIMSPINEUNITINCH);
 
 // Mode, glossy, trim, spine width, duplex, tray, size, profile: in the order both pages list
-// them.
+// them. Some translations of the modes and trays are wider than the layouts' choices.
 inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
-    PdChoiceRow<DtPerfectBindMode>().Shared().Composite(PdBindPerfectBindMode),
+    PdChoiceRow<DtPerfectBindMode>().Shared().Composite(PdBindPerfectBindMode).FitWidestItem(),
     PdCheckBoxRow<DtPerfectBindGlossy>().Shared().Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtPerfectBindTrim>().Shared(),
     PdRow<DtPerfectBindTrimSpine>(PdPanelControl::kSpin)
@@ -35,7 +35,7 @@ inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
         .Units(kPdPerfectBindSpineUnits)
         .Shared(),
     PdCheckBoxRow<DtPerfectBindDuplex>().Shared(),
-    PdChoiceRow<DtPerfectBindTray>().Shared(),
+    PdChoiceRow<DtPerfectBindTray>().Shared().FitWidestItem(),
     PdChoiceRow<DtPerfectBindPaperSize, PdCcPerfectBindPaperSizeChoice>().Shared().Button(
         kPdPerfectBindCustomSizeButton),
     PdChoiceRow<DtPerfectBindPaperProfileIndex, PdCcPaperProfileChoice>().Shared(),

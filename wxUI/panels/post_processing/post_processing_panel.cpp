@@ -2,7 +2,6 @@
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PostProcessingPanel, Base4Panels);
 
@@ -26,7 +25,9 @@ constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtPageNumberingColor>(),
     PdChoiceRow<DtSetNumberingMode>(),
     PdSpinRow<DtSetNumberingStartingNumber>(),
-    PdChoiceRow<DtSetNumberingStyle>(),
+    // Its numbering styles are wider than the layout's choice in every language; their row spans
+    // the group.
+    PdChoiceRow<DtSetNumberingStyle>().FitWidestItem(),
     PdChoiceRow<DtSetNumberingPosition>(),
     PdChoiceRow<DtSetNumberingFontSize>(),
     PdCheckBoxRow<DtSetNumberingPrintOnOutside>(),
@@ -52,7 +53,4 @@ std::span<PdPanelRow const> PostProcessingPanel::GetPanelRows() const { return k
 void PostProcessingPanel::Initialize() {
     Base4Panels::Initialize();
     PdCaptionPanelBoxes(*this, kCaptions);
-    // Its numbering styles are wider than the layout's choice in every language; their row spans
-    // the group.
-    TvCcFitWidestItems(this, {"POSTPROCESSING_CH_SETNUMBERINGSTYLE"});
 }

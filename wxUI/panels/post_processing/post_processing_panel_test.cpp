@@ -1,5 +1,6 @@
 #include "wxUI/panels/post_processing/post_processing_panel.h"
 
+#include <gtk/gtk.h>
 #include <wx/statbox.h>
 
 #include <algorithm>
@@ -228,6 +229,20 @@ TEST_F(PostProcessingPanelTest, EachStampsModeAndTheBindingEnableItsGroup) {
                 << PdPanelRowControlName(*m_panel, row);
         }
     }
+}
+
+// The numbering styles are wider than the layout's choice: on the page the choice takes its
+// widest item's width, as its row says.
+TEST_F(PostProcessingPanelTest, TheSetNumberingStyleFitsItsWidestItemOnThePage) {
+    ASSERT_NE(Open(), nullptr);
+    PdPanelRow const& row = *PdFindPanelRow(Rows(), PdFeatureIdOf<DtSetNumberingStyle>());
+    wxWindow* const choice = ControlOf(row);
+    ASSERT_NE(choice, nullptr);
+    int minimum = 0;
+    int natural = 0;
+    gtk_widget_get_preferred_width(static_cast<GtkWidget*>(choice->GetHandle()), &minimum,
+                                   &natural);
+    EXPECT_GE(choice->GetMinSize().GetWidth(), natural);
 }
 
 // The date style's sixth option is never offered, on the page or on the General panel.

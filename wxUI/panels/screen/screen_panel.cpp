@@ -8,7 +8,6 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/screen/screen_type_labels.h"
 
@@ -23,18 +22,19 @@ constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtScreeningMode>().Lists(kPanelFeaturesCustomizable),
     PdChoiceRow<DtScreenTypeImage>(),
     PdChoiceRow<DtScreenTypeTextGraphics>(),
-    PdChoiceRow<DtScreenDotCyan>(),
-    PdChoiceRow<DtScreenDotMagenta>(),
-    PdChoiceRow<DtScreenDotYellow>(),
-    PdChoiceRow<DtScreenDotBlack>(),
-    PdChoiceRow<DtScreenFreqCyan>(),
-    PdChoiceRow<DtScreenFreqMagenta>(),
-    PdChoiceRow<DtScreenFreqYellow>(),
-    PdChoiceRow<DtScreenFreqBlack>(),
-    PdChoiceRow<DtScreenAngleCyan>(),
-    PdChoiceRow<DtScreenAngleMagenta>(),
-    PdChoiceRow<DtScreenAngleYellow>(),
-    PdChoiceRow<DtScreenAngleBlack>(),
+    // Some translations of the channels' items are wider than the layout's choices.
+    PdChoiceRow<DtScreenDotCyan>().FitWidestItem(),
+    PdChoiceRow<DtScreenDotMagenta>().FitWidestItem(),
+    PdChoiceRow<DtScreenDotYellow>().FitWidestItem(),
+    PdChoiceRow<DtScreenDotBlack>().FitWidestItem(),
+    PdChoiceRow<DtScreenFreqCyan>().FitWidestItem(),
+    PdChoiceRow<DtScreenFreqMagenta>().FitWidestItem(),
+    PdChoiceRow<DtScreenFreqYellow>().FitWidestItem(),
+    PdChoiceRow<DtScreenFreqBlack>().FitWidestItem(),
+    PdChoiceRow<DtScreenAngleCyan>().FitWidestItem(),
+    PdChoiceRow<DtScreenAngleMagenta>().FitWidestItem(),
+    PdChoiceRow<DtScreenAngleYellow>().FitWidestItem(),
+    PdChoiceRow<DtScreenAngleBlack>().FitWidestItem(),
     PdCheckBoxRow<DtThinning>(),
     PdCheckBoxRow<DtSmoothing>(),
     PdCheckBoxRow<DtBlurPrevention>(),
@@ -147,12 +147,6 @@ void ScreenPanel::Initialize() {
     ListenToScreenNames();
     PdCaptionPanelBoxes(*this, kCaptions);
     BindGridLabels();
-    TvCcFitWidestItems(this, {"SCREEN_CH_SCREENDOTCYAN", "SCREEN_CH_SCREENFREQCYAN",
-                              "SCREEN_CH_SCREENANGLECYAN", "SCREEN_CH_SCREENDOTMAGENTA",
-                              "SCREEN_CH_SCREENFREQMAGENTA", "SCREEN_CH_SCREENANGLEMAGENTA",
-                              "SCREEN_CH_SCREENDOTYELLOW", "SCREEN_CH_SCREENFREQYELLOW",
-                              "SCREEN_CH_SCREENANGLEYELLOW", "SCREEN_CH_SCREENDOTBLACK",
-                              "SCREEN_CH_SCREENFREQBLACK", "SCREEN_CH_SCREENANGLEBLACK"});
 }
 
 void ScreenPanel::BindScreeningModeButtons() {

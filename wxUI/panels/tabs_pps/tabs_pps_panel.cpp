@@ -17,7 +17,6 @@
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/controls/window_helpers.h"
@@ -127,9 +126,11 @@ void TabsPpsPanel::Initialize() {
         char const* name;
         PdEnumFeature const& feature;
         void (TabsPpsPanel::*handler)(wxEvent&);
+        // Some translations of its items are wider than the layout's choice.
+        bool fitsWidestItem = false;
     };
     ChoiceSetUp const choices[] = {
-        {m_pPageMode, "PAGEMODE", gc_dfTPPSPageMode, &TabsPpsPanel::OnPageModeChanged},
+        {m_pPageMode, "PAGEMODE", gc_dfTPPSPageMode, &TabsPpsPanel::OnPageModeChanged, true},
         {m_pInsert, "INSERT", gc_dfTPPSInsert, &TabsPpsPanel::OnInsertChanged},
         {m_pTabType, "TABTYPE", gc_dfTPPSTabType, &TabsPpsPanel::OnTabTypeChanged},
         {m_pTabPosition, "TABPOSITION", gc_dfTPPSTabPosition, &TabsPpsPanel::OnTabPositionChanged},
@@ -141,9 +142,8 @@ void TabsPpsPanel::Initialize() {
         connect(c.choice, c.handler);
         c.choice->SetLabelWindow(label(c.name), app, c.feature.labelId);
         c.choice->SetOptions(c.feature, app, 0);
+        if (c.fitsWidestItem) c.choice->FitWidestItem();
     }
-    // Some translations of their items are wider than the layout's choices.
-    TvCcFitWidestItems(this, {"TABSPPS_CH_PAGEMODE"});
     m_pInsertions = FindNamed<PdCcSpinCtrl>(this, MakePanelControlName(key, "SPIN", "INSERTIONS"));
     if (m_pInsertions != nullptr) {
         SetUpSpin(m_pInsertions, gc_dfTPPSInsertions);

@@ -4,7 +4,6 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/controls/choice.h"
 #include "wxUI/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WorkflowPanel, Base4Panels);
@@ -28,8 +27,9 @@ PanelControlData BindSendEMail(Base4Panels& panel, PdPanelRow const& row, wxWind
 constexpr PdPanelRow kRows[] = {
     PdRadioRow<DtSendEMail>().Composite(BindSendEMail),
     PdTextRow<DtSendEMailAddress>(0, 250, kAsciiWithoutSpaceOrQuote),
-    PdChoiceRow<DtPrintMode>(),
-    PdChoiceRow<DtOutputMethod>(),
+    // Some translations of their items are wider than the layout's choices.
+    PdChoiceRow<DtPrintMode>().FitWidestItem(),
+    PdChoiceRow<DtOutputMethod>().FitWidestItem(),
     PdTextRow<DtOutputMethodFolderName>(1, 64, kNoQuotesOrBreaks),
     PdPasswordRow<DtOutputMethodFolderNamePassword>(0, 64, kLettersDigitsSpace,
                                                     L10N_LBL_WAITMODEPASSWORDAGAIN),
@@ -86,6 +86,4 @@ void WorkflowPanel::Initialize() {
     SetUpKeyChainButtons();
     for (char const* hidden : {"WORKFLOW_LBL_SENDTOSERVER", "WORKFLOW_CH_SENDTOSERVER"})
         TvCcShow(TvCcFindWindow(hidden, this, nullptr), false);
-    // Some translations of their items are wider than the layout's choices.
-    TvCcFitWidestItems(this, {"WORKFLOW_CH_PRINTMODE", "WORKFLOW_CH_OUTPUTMETHOD"});
 }
