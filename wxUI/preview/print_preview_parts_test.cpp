@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/model/member_by_name.h"
 #include "wxUI/preview/illustration_pattern.h"
 #include "wxUI/preview/illustration_traits.h"
+#include "wxUI/preview/image_composition.h"
 #include "wxUI/preview/page_number_image.h"
 #include "wxUI/preview/print_preview.h"
 #include "wxUI/preview/print_preview_sheets.h"
@@ -29,21 +31,55 @@ TEST(PageNumberImage, DigitsAreTheStockPictures) {
     }
 }
 
+// Where a number's leading part and last digit lie in its picture: the leading part starts 3
+// pixels left of the canvas, the last digit ends it, both centred vertically.
+struct NumberParts {
+    const wxImage& leading;
+    const wxImage& last;
+    wxSize size;
+
+    explicit NumberParts(unsigned long n)
+        : leading(PageNumberImage(n / 10)),
+          last(PageNumberImage(n % 10)),
+          size(leading.GetWidth() + last.GetWidth() - 14,
+               std::max(leading.GetHeight(), last.GetHeight())) {}
+    wxPoint LeadingAt() const { return {-3, (size.y - leading.GetHeight()) / 2}; }
+    wxPoint LastAt() const { return {size.x - last.GetWidth(), (size.y - last.GetHeight()) / 2}; }
+};
+
+// The pixel of the part placed at `at` that lies under (x, y), if the part covers it.
+std::optional<TestPixel> PartPixel(const wxImage& part, wxPoint at, int x, int y) {
+    const wxPoint in(x - at.x, y - at.y);
+    if (!ImageRect(part).Contains(in)) return std::nullopt;
+    return PixelAt(part, in.x, in.y);
+}
+
 TEST(PageNumberImage, TwoDigitsOverlapByElevenPixelsAndAreAveragedThere) {
     const wxImage& ten = PageNumberImage(10);
     ASSERT_EQ(ten.GetSize(), wxSize(29 + 33 - 14, 42));
-    // The 1 (29 x 41) at (-3, 0), the 0 (33 x 42) at (15, 0).
-    EXPECT_TRUE(ShowsStock(ten, 0, 20, Digit(1), 3, 20));
-    EXPECT_TRUE(ShowsStock(ten, 14, 20, Digit(1), 17, 20));
-    EXPECT_TRUE(ShowsStock(ten, 47, 20, Digit(0), 32, 20));
-    EXPECT_TRUE(ShowsStock(ten, 30, 20, Digit(0), 15, 20));
-    const TestPixel one = StockPixel(Digit(1), 23, 20);
-    const TestPixel zero = StockPixel(Digit(0), 5, 20);
-    EXPECT_EQ(Rgb(PixelAt(ten, 20, 20)),
-              (TestPixel{(one.red + zero.red) / 2, (one.green + zero.green) / 2,
-                         (one.blue + zero.blue) / 2, -1}));
     EXPECT_EQ(ten.GetAlpha(20, 20), 255);
     EXPECT_EQ(ten.GetAlpha(20, 41), 255) << "the 0 reaches the last row";
+    // Every pixel, so that a digit drawn turned, mirrored or in the other's place shows.
+    for (const unsigned long n : {10ul, 21ul, 47ul, 63ul, 215ul}) {
+        const NumberParts parts(n);
+        const wxImage& number = PageNumberImage(n);
+        ASSERT_EQ(number.GetSize(), parts.size) << n;
+        int wrong = 0;
+        for (int y = 0; y < parts.size.y; ++y) {
+            for (int x = 0; x < parts.size.x; ++x) {
+                const auto leading = PartPixel(parts.leading, parts.LeadingAt(), x, y);
+                const auto last = PartPixel(parts.last, parts.LastAt(), x, y);
+                if (!leading && !last) continue;
+                TestPixel expected = Rgb(leading ? *leading : *last);
+                if (leading && last) {
+                    expected = {(leading->red + last->red) / 2, (leading->green + last->green) / 2,
+                                (leading->blue + last->blue) / 2, -1};
+                }
+                wrong += Rgb(PixelAt(number, x, y)) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << n << ": pixels that are not their digits'";
+    }
 }
 
 TEST(PageNumberImage, ThreeDigitsAreBuiltFromTheirLeadingTwoAndTheMapGrows) {
@@ -55,9 +91,6 @@ TEST(PageNumberImage, ThreeDigitsAreBuiltFromTheirLeadingTwoAndTheMapGrows) {
     EXPECT_EQ(number.GetHeight(), 42);
     EXPECT_EQ(&PageNumberImage(987), &number);
     EXPECT_EQ(PageNumberImagesHeld(), before + 2) << "asked again, nothing is added";
-    // The 7 ends the picture; the 9 leads it, 6 pixels left of the canvas.
-    EXPECT_TRUE(ShowsStock(number, number.GetWidth() - 1, 20, Digit(7), 32, 20));
-    EXPECT_TRUE(ShowsStock(number, 0, 30, Digit(9), 6, 30));
 }
 
 PdCoreData Paper(PdPageSize_e size, PdBinding_e binding = PdBinding_e::kLeft) {

@@ -1,7 +1,9 @@
 // The print preview on the stock art, probed before it is fitted: where each sheet lies, which
 // thumbnail fills which cell, which number stands in which cell of which sheet, where each strip
-// lies and how long it is, which corner is turned and which way its number is turned (the
-// generator's darker top-left mark shows turns and mirrors).
+// lies and how long it is, which corner is turned and which way its number is turned. A drawn
+// thumbnail, number, corner or strip is held against the picture the preview draws, turned and
+// mirrored every way the picture can lie, and must look clearly more like the way the case
+// expects than like any other that differs from it.
 
 #include "wxUI/preview/print_preview.h"
 
@@ -13,8 +15,12 @@
 #include <vector>
 
 #include "core/model/defaults.h"
+#include "wxUI/controls/images.h"
 #include "wxUI/preview/cell_placement.h"
 #include "wxUI/preview/illustration_pattern.h"
+#include "wxUI/preview/image_composition.h"
+#include "wxUI/preview/image_store.h"
+#include "wxUI/preview/page_number_image.h"
 #include "wxUI/preview/shifting_image.h"
 #include "wxUI/preview/testing/stock_pixels.h"
 
@@ -25,7 +31,6 @@ using enum PdNUpCount_e;
 using enum PdBinding_e;
 
 std::string Art(const std::string& name) { return "PRINTPREVIEW_IMG_" + name; }
-std::string Digit(unsigned long d) { return Art("NO" + std::to_string(d)); }
 
 struct Settings {
     PdLayout_e layout = kNone;
@@ -122,7 +127,7 @@ Probe Strip(const std::string& name, Where where, int alignment, wxSize size,
 Probe Corner(Sheet s, unsigned long n, Turn turn) {
     return {.kind = Probe::kCorner, .sheet = s, .number = n, .turn = turn};
 }
-// The cell's centre shows its thumbnail's centre.
+// The cell shows its thumbnail with nothing drawn over it.
 Probe NoNumber(Sheet s, int cells, int cell, const std::string& name) {
     Probe p = Thumb(s, cells, cell, name);
     p.centre = true;
@@ -145,6 +150,35 @@ bool Near(const TestPixel& a, const TestPixel& b, int tolerance) {
            std::abs(a.blue - b.blue) <= tolerance;
 }
 
+bool Opaque(const TestPixel& p) { return p.alpha < 0 || p.alpha == 255; }
+
+int Distance(const TestPixel& a, const TestPixel& b) {
+    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+}
+
+// The ways a picture can lie in its own box: as it is, turned by 180 degrees, mirrored left to
+// right, mirrored top to bottom.
+std::vector<wxImage> WaysInItsBox(const wxImage& image) {
+    return {image, image.Rotate180(), image.Mirror(true), image.Mirror(false)};
+}
+
+// The ways a picture can lie turned by a quarter: clockwise, counter-clockwise, and either of
+// them mirrored.
+std::vector<wxImage> QuarterTurnedWays(const wxImage& image) {
+    const wxImage clockwise = image.Rotate90(true);
+    const wxImage counterClockwise = image.Rotate90(false);
+    return {clockwise, counterClockwise, clockwise.Mirror(true), counterClockwise.Mirror(true)};
+}
+
+// A wrong way of drawing a picture tells itself apart from the expected way on at least
+// kTellApart pixels, where their colours differ by more than kDiffer. On those pixels the drawing
+// is nearer the expected way's colour on at least kShownPercent of them, and on kTimesBetter
+// times as many as it is nearer the wrong way's.
+constexpr int kTellApart = 40;
+constexpr int kDiffer = 48;
+constexpr int kShownPercent = 75;
+constexpr int kTimesBetter = 4;
+
 class Prober {
 public:
     Prober(const wxImage& picture, const Case& c) : m_picture(picture), m_case(c) {
@@ -154,6 +188,12 @@ public:
         m_origins[kBack] = c.tall ? wxPoint(136, 0) : wxPoint(125, 0);
         m_origins[kMiddle] = c.tall ? wxPoint(68, 56) : wxPoint(62, 67);
         m_origins[kFront] = c.tall ? wxPoint(0, 113) : wxPoint(0, 135);
+        for (const Probe& p : c.probes) {
+            if (p.kind == Probe::kNumber) m_numbers[p.sheet].push_back(NumberOf(p).Rect());
+            if (p.kind == Probe::kCorner) {
+                m_corners[p.sheet].emplace_back(CornerOf().at, StockSize(CornerOf().name));
+            }
+        }
     }
 
     void Check(const Probe& p) {
@@ -201,6 +241,79 @@ private:
             return;
         EXPECT_FALSE(Near(PixelAt(m_picture, p.x, p.y), colour, kFill))
             << what << " reaches sheet point (" << at.x << ", " << at.y << ")";
+    }
+
+    // A point of the sheet off the sheet or the picture, or under a sheet drawn over it.
+    bool Hidden(Sheet s, wxPoint at) const {
+        const wxPoint p = m_origins[s] + at;
+        if (!wxRect(wxPoint(0, 0), SheetSize()).Contains(at) ||
+            !wxRect(wxPoint(0, 0), m_picture.GetSize()).Contains(p)) {
+            return true;
+        }
+        for (int over = kFront; over < s; ++over) {
+            if (wxRect(m_origins[over], SheetSize()).Contains(p)) return true;
+        }
+        return false;
+    }
+
+    // The drawing at `at` of the sheet shows `expected` rather than any of `others`, each of which
+    // must tell itself apart from it, or any of `ways` that does; the `covered` parts of the
+    // sheet are drawn over by something else.
+    void ShowsPicture(Sheet s, wxPoint at, const wxImage& expected,
+                      const std::vector<wxImage>& others, const std::vector<wxImage>& ways,
+                      const std::string& what, const std::vector<wxRect>& covered = {}) {
+        ASSERT_TRUE(expected.IsOk()) << what;
+        const auto check = [&](const wxImage& other, bool must) {
+            if (other.GetSize() != expected.GetSize() || SamePixels(other, expected)) {
+                if (must) ADD_FAILURE() << what << ": a wrong way draws it alike";
+                return;
+            }
+            int apart = 0;
+            int shown = 0;
+            int wrong = 0;
+            for (int y = 0; y < expected.GetHeight(); ++y) {
+                for (int x = 0; x < expected.GetWidth(); ++x) {
+                    const TestPixel e = PixelAt(expected, x, y);
+                    const TestPixel o = PixelAt(other, x, y);
+                    const wxPoint q = at + wxPoint(x, y);
+                    const auto over = [q](const wxRect& r) { return r.Contains(q); };
+                    if (std::ranges::any_of(covered, over) || Hidden(s, q) || !Opaque(e) ||
+                        !Opaque(o) || Near(e, o, kDiffer)) {
+                        continue;
+                    }
+                    ++apart;
+                    const wxPoint p = m_origins[s] + at + wxPoint(x, y);
+                    const TestPixel d = PixelAt(m_picture, p.x, p.y);
+                    shown += Distance(d, e) < Distance(d, o);
+                    wrong += Distance(d, o) < Distance(d, e);
+                }
+            }
+            if (apart < kTellApart) {
+                if (must)
+                    ADD_FAILURE() << what << ": a wrong way differs on only " << apart << " pixels";
+                return;
+            }
+            EXPECT_TRUE(shown * 100 >= apart * kShownPercent && shown >= kTimesBetter * wrong)
+                << what << " is drawn nearer its expected way on " << shown
+                << " and nearer a wrong way on " << wrong << " of the " << apart
+                << " pixels where the two differ";
+        };
+        for (const wxImage& other : others) check(other, true);
+        for (const wxImage& way : ways) check(way, false);
+    }
+
+    // Every opaque pixel of the picture at `at` of the sheet that shows is the picture's.
+    void ShowsUntouched(Sheet s, wxPoint at, const wxImage& picture, const std::string& what) {
+        ASSERT_TRUE(picture.IsOk()) << what;
+        int differ = 0;
+        for (int y = 0; y < picture.GetHeight(); ++y) {
+            for (int x = 0; x < picture.GetWidth(); ++x) {
+                const wxPoint p = m_origins[s] + at + wxPoint(x, y);
+                if (!Opaque(PixelAt(picture, x, y)) || Hidden(s, at + wxPoint(x, y))) continue;
+                differ += Rgb(PixelAt(m_picture, p.x, p.y)) != Rgb(PixelAt(picture, x, y));
+            }
+        }
+        EXPECT_EQ(differ, 0) << what << ": pixels drawn over";
     }
 
     wxRect Area(PdLayout_e layout, PdNUpCount_e nup) const {
@@ -266,10 +379,8 @@ private:
             cell = wxRect(inner.GetPosition() + at, inner.GetSize());
         }
         const wxPoint at = Placed(cell, thumb, kAlignCentre);
-        if (p.centre) {
-            const wxPoint middle(thumb.x / 2, thumb.y / 2);
-            return Shows(p.sheet, at + middle, p.name, middle);
-        }
+        const wxImage& picture = PdHeldImage(p.name.c_str());
+        if (p.centre) return ShowsUntouched(p.sheet, at, picture, p.name);
         // Its bottom right, well inside and on its frame; the top left of a turned one.
         for (const wxPoint inside :
              {wxPoint(thumb.x - 4, thumb.y - 4), wxPoint(thumb.x - 1, thumb.y - 4)}) {
@@ -277,43 +388,43 @@ private:
                 p.turned ? wxPoint(thumb.x - 1 - inside.x, thumb.y - 1 - inside.y) : inside;
             Shows(p.sheet, at + inside, p.name, source);
         }
+        const wxImage expected = p.turned ? picture.Rotate180() : picture;
+        std::vector<wxRect> covered = m_numbers[p.sheet];
+        covered.insert(covered.end(), m_corners[p.sheet].begin(), m_corners[p.sheet].end());
+        ShowsPicture(p.sheet, at, expected, {expected.Rotate180()}, WaysInItsBox(picture), p.name,
+                     covered);
     }
 
-    static wxSize NumberSize(unsigned long n) {
-        if (n < 10) return StockSize(Digit(n));
-        const wxSize leading = NumberSize(n / 10);
-        const wxSize last = StockSize(Digit(n % 10));
-        return {leading.x + last.x - 14, std::max(leading.y, last.y)};
+    // Where a number probe's number lies on its sheet and how it looks there.
+    struct Drawn {
+        wxPoint at;
+        wxImage image;
+        wxRect Rect() const { return {at, image.GetSize()}; }
+    };
+
+    Drawn NumberOf(const Probe& p) const {
+        const bool sixteen = p.cells == 16;
+        const int alignment = p.sheet == kFront || sixteen ? kAlignCentre : kAlignLeft;
+        wxImage number = PageNumberImage(p.number);
+        if (sixteen) number = TvCcScaleImage(number, 0.75);
+        const int placed =
+            p.turned && alignment == kAlignLeft ? kAlignRight | kAlignBottom : alignment;
+        const wxRect cell = Cell(p.cells, p.cell, m_case.tall, ContentArea());
+        return {Placed(cell, number.GetSize(), placed), p.turned ? number.Rotate180() : number};
     }
 
     void CheckNumber(const Probe& p) {
         SCOPED_TRACE("number " + std::to_string(p.number) + " in cell " + std::to_string(p.cell));
-        const bool sixteen = p.cells == 16;
-        const int alignment = p.sheet == kFront || sixteen ? kAlignCentre : kAlignLeft;
-        wxSize size = NumberSize(p.number);
-        const std::string last = Digit(p.number % 10);
-        const wxSize digit = StockSize(last);
-        // The last digit's fill, right of where the leading digits overlap it, and its right
-        // edge.
-        const wxPoint fill(size.x - digit.x + digit.x * 3 / 4,
-                           (size.y - digit.y) / 2 + digit.y / 2);
-        const wxPoint edge(size.x - 1, fill.y);
-        const wxRect cell = Cell(p.cells, p.cell, m_case.tall, ContentArea());
-        if (sixteen) {
-            size = wxSize(size.x * 3 / 4, size.y * 3 / 4);
-            const wxPoint at = Placed(cell, size, alignment);
-            ShowsNear(p.sheet, at + wxPoint(fill.x * 3 / 4, fill.y * 3 / 4),
-                      StockPixel(last, digit.x * 3 / 4, digit.y / 2), last);
-            return;
+        const Drawn number = NumberOf(p);
+        // Its neighbours, drawn in its place, are wrong too.
+        std::vector<wxImage> ways = WaysInItsBox(number.image);
+        for (const unsigned long neighbour : {p.number - 1, p.number + 1}) {
+            Probe other = p;
+            other.number = neighbour;
+            if (neighbour != 0) ways.push_back(NumberOf(other).image);
         }
-        const int placed =
-            p.turned && alignment == kAlignLeft ? kAlignRight | kAlignBottom : alignment;
-        const wxPoint at = Placed(cell, size, placed);
-        const auto turn = [&](wxPoint q) {
-            return p.turned ? wxPoint(size.x - 1 - q.x, size.y - 1 - q.y) : q;
-        };
-        Shows(p.sheet, at + turn(fill), last, {digit.x * 3 / 4, digit.y / 2});
-        Shows(p.sheet, at + turn(edge), last, {digit.x - 1, digit.y / 2});
+        ShowsPicture(p.sheet, number.at, number.image, {number.image.Rotate180()}, ways,
+                     "the number", m_corners[p.sheet]);
     }
 
     void CheckStrip(const Probe& p) {
@@ -342,18 +453,20 @@ private:
                                   wxPoint(cx, strip.y - 1), wxPoint(cx, strip.GetBottom() + 1)}) {
             if (sheet.Contains(out)) ShowsNot(kFront, out, fill, p.name);
         }
-        // The darker mark lies at the strip's left, or at its right when mirrored.
-        if (!lengthways && p.size.y == StockSize(p.name).y && sheet.Contains(strip)) {
-            const int markX = p.mirrored ? strip.GetRight() - 3 : strip.x + 3;
-            ShowsNear(kFront, {markX, strip.y + 5}, StockPixel(p.name, 3, 5), p.name + " mark");
-        }
+        // Drawn as it is on A4, else fitted to the paper.
+        wxImage source = PdHeldImage(p.name.c_str());
+        if (source.GetSize() != p.size) FitStripToPaper(source, RecordOf(m_case.settings));
+        ASSERT_EQ(source.GetSize(), p.size);
+        const wxImage expected = p.mirrored ? source.Mirror(true) : source;
+        ShowsPicture(kFront, at, expected,
+                     p.mirrored ? std::vector{source} : std::vector<wxImage>{},
+                     WaysInItsBox(source), p.name);
     }
 
     struct CornerArt {
         std::string name;
         wxPoint at;           // on the sheet
         int numberAlignment;  // in the corner
-        wxPoint clear;        // a point of the corner the number leaves free
     };
 
     CornerArt CornerOf() const {
@@ -361,41 +474,42 @@ private:
         const int side = StockSize(Art("EDTR")).x;
         switch (m_case.settings.binding) {
             case kRight:
-                return {Art("EDTL"), {0, 0}, kAlignRight | kAlignBottom, {6, 6}};
+                return {Art("EDTL"), {0, 0}, kAlignRight | kAlignBottom};
             case kTop:
-                return {Art("EDBR"),
-                        {sheet.x - side, sheet.y - side},
-                        kAlignLeft,
-                        {side - 7, side - 7}};
+                return {Art("EDBR"), {sheet.x - side, sheet.y - side}, kAlignLeft};
             default:
-                return {Art("EDTR"), {sheet.x - side, 0}, kAlignLeft | kAlignBottom, {side - 7, 6}};
+                return {Art("EDTR"), {sheet.x - side, 0}, kAlignLeft | kAlignBottom};
         }
+    }
+
+    // The corner's number, reduced to 0.7 and turned a quarter, perhaps further by 180 degrees.
+    Drawn CornerNumberOf(const Probe& p) const {
+        const CornerArt corner = CornerOf();
+        const wxImage number = TvCcScaleImage(PageNumberImage(p.number), 0.7);
+        const bool clockwise = p.turn == Turn::kClockwise || p.turn == Turn::kClockwise180;
+        const bool further = p.turn == Turn::kClockwise180 || p.turn == Turn::kCounterClockwise180;
+        const wxImage quarter = number.Rotate90(clockwise);
+        const wxImage turned = further ? quarter.Rotate180() : quarter;
+        const wxRect side(wxPoint(0, 0), StockSize(corner.name));
+        return {corner.at + Placed(side, turned.GetSize(), corner.numberAlignment), turned};
     }
 
     void CheckCorner(const Probe& p) {
         const CornerArt corner = CornerOf();
-        Shows(p.sheet, corner.at + corner.clear, corner.name, corner.clear);
-        if (p.number == 0) return;
-        SCOPED_TRACE("corner number " + std::to_string(p.number));
-        // The leading digit's mark, in the number reduced to 0.7 and turned.
-        const unsigned long leading = p.number < 10 ? p.number : p.number / 10;
-        const wxSize digit = StockSize(Digit(leading));
-        const wxSize whole = NumberSize(p.number);
-        const wxPoint markInDigit((3 + 1 + digit.x / 4) / 2, (3 + 1 + digit.y / 4) / 2);
-        const wxPoint mark = markInDigit + wxPoint(p.number < 10 ? 0 : -3, (whole.y - digit.y) / 2);
-        const wxSize small(whole.x * 7 / 10, whole.y * 7 / 10);
-        wxPoint m(mark.x * 7 / 10, mark.y * 7 / 10);
-        wxSize turned(small.y, small.x);
-        const bool clockwise = p.turn == Turn::kClockwise || p.turn == Turn::kClockwise180;
-        m = clockwise ? wxPoint(small.y - 1 - m.y, m.x) : wxPoint(m.y, small.x - 1 - m.x);
-        if (p.turn == Turn::kClockwise180 || p.turn == Turn::kCounterClockwise180) {
-            m = wxPoint(turned.x - 1 - m.x, turned.y - 1 - m.y);
+        std::vector<wxRect> covered;
+        if (p.number != 0) {
+            SCOPED_TRACE("corner number " + std::to_string(p.number));
+            const Drawn number = CornerNumberOf(p);
+            ShowsPicture(p.sheet, number.at, number.image, {number.image.Rotate180()},
+                         QuarterTurnedWays(number.image), "the corner's number");
+            covered.push_back(number.Rect());
         }
-        const wxSize side = StockSize(corner.name);
-        const wxPoint at = Placed(wxRect(wxPoint(0, 0), side), turned, corner.numberAlignment);
-        ShowsNear(p.sheet, corner.at + at + m,
-                  StockPixel(Digit(leading), markInDigit.x, markInDigit.y),
-                  "the mark of " + Digit(leading));
+        std::vector<wxImage> otherCorners;
+        for (const char* name : {"EDTR", "EDTL", "EDBR", "EDBL"}) {
+            if (Art(name) != corner.name) otherCorners.push_back(PdHeldImage(Art(name).c_str()));
+        }
+        ShowsPicture(p.sheet, corner.at, PdHeldImage(corner.name.c_str()), otherCorners, {},
+                     corner.name, covered);
     }
 
     void CheckNoCorner(const Probe& p) {
@@ -421,6 +535,9 @@ private:
     const Case& m_case;
     wxImage m_sheet;
     wxPoint m_origins[3];
+    // What the case's number and corner probes put over the thumbnails of each sheet.
+    std::vector<wxRect> m_numbers[3];
+    std::vector<wxRect> m_corners[3];
 };
 
 constexpr int kLeftEdge = kAlignLeft | kAlignVerticalCentre;
@@ -536,9 +653,9 @@ const Case kCases[] = {
      {.layout = kBooklet, .duplex = true},
      false,
      {Thumb(kFront, 2, 0, "CONTENT_1_2_P"), Number(kFront, 2, 0, 12), Number(kFront, 2, 1, 1),
-      Number(kMiddle, 2, 0, 10), Number(kBack, 2, 0, 8), Number(kBack, 2, 1, 5),
-      Corner(kFront, 2, kCounterClockwise), Corner(kMiddle, 4, kCounterClockwise),
-      Corner(kBack, 6, kCounterClockwise)}},
+      Number(kMiddle, 2, 0, 10), Number(kMiddle, 2, 1, 3), Number(kBack, 2, 0, 8),
+      Number(kBack, 2, 1, 5), Corner(kFront, 2, kCounterClockwise),
+      Corner(kMiddle, 4, kCounterClockwise), Corner(kBack, 6, kCounterClockwise)}},
     {"BookletRightBinding",
      {.layout = kBooklet, .binding = kRight, .duplex = true},
      false,
@@ -562,7 +679,8 @@ const Case kCases[] = {
     {"FourInOneHorizontal",
      {.layout = k4in1Horizontal},
      true,
-     {Thumb(kFront, 4, 3, "CONTENT_1_4_P"), Number(kFront, 4, 1, 2), Number(kFront, 4, 2, 3)}},
+     {Thumb(kFront, 4, 3, "CONTENT_1_4_P"), Number(kFront, 4, 1, 2), Number(kFront, 4, 2, 3),
+      Number(kFront, 4, 3, 4)}},
     {"FourInOneVerticalRightBinding",
      {.layout = k4in1Vertical, .binding = kRight, .duplex = true},
      true,
@@ -576,12 +694,13 @@ const Case kCases[] = {
     {"FourRepeat",
      {.layout = k4Repeat},
      true,
-     {Thumb(kFront, 4, 2, "CONTENT_1_4_P"), Number(kFront, 4, 0, 1), Number(kFront, 4, 3, 1),
-      Number(kMiddle, 4, 0, 2), Number(kBack, 4, 1, 3)}},
+     {Thumb(kFront, 4, 2, "CONTENT_1_4_P"), Number(kFront, 4, 0, 1), Number(kFront, 4, 2, 1),
+      Number(kFront, 4, 3, 1), Number(kMiddle, 4, 0, 2), Number(kBack, 4, 1, 3)}},
     {"EightRepeat",
      {.layout = k8Repeat},
      false,
-     {Thumb(kFront, 8, 4, "CONTENT_1_8_P"), Number(kFront, 8, 5, 1), Number(kBack, 8, 0, 3)}},
+     {Thumb(kFront, 8, 4, "CONTENT_1_8_P"), Number(kFront, 8, 4, 1), Number(kFront, 8, 5, 1),
+      Number(kBack, 8, 0, 3)}},
     {"TwoRepeatReverseLeft",
      {.layout = k2RepeatReverseLeft, .duplex = true},
      false,
