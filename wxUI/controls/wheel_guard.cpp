@@ -9,6 +9,7 @@
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
+#include <wx/vlbox.h>
 #include <wx/window.h>
 
 #include "wxUI/controls/list_ctrl.h"
@@ -20,7 +21,8 @@ namespace {
 enum class WheelTaker { kNone, kValue, kList };
 
 // Choices and combo boxes (wxComboBox is a wxChoice here), spin fields and sliders change their
-// value on a wheel turn; lists only scroll their rows.
+// value on a wheel turn; lists (GTK's own, ours and those drawn row by row) only scroll their
+// rows, never their selection.
 WheelTaker TakerKind(wxWindow* window) {
     if (wxDynamicCast(window, wxChoice) != nullptr || wxDynamicCast(window, wxSlider) != nullptr ||
         wxDynamicCast(window, wxSpinButton) != nullptr ||
@@ -29,6 +31,7 @@ WheelTaker TakerKind(wxWindow* window) {
         dynamic_cast<TvCcSpinCtrl*>(window) != nullptr)
         return WheelTaker::kValue;
     if (wxDynamicCast(window, wxListBox) != nullptr ||
+        wxDynamicCast(window, wxVListBox) != nullptr ||
         dynamic_cast<TvCcListCtrl*>(window) != nullptr)
         return WheelTaker::kList;
     return WheelTaker::kNone;
@@ -72,14 +75,26 @@ wxScrollHelperBase* PageAround(wxWindow* control, int orientation) {
     return nullptr;
 }
 
+// A focused list that has no more rows that way leaves the wheel to its page, as a user who
+// scrolled it to its end goes on scrolling the page. GTK's own list keeps its bars to itself.
+bool ListScrollsOn(wxWindow* list, wxMouseEvent const& event) {
+    if (wxDynamicCast(list, wxListBox) != nullptr) return true;
+    int const orientation = Orientation(event);
+    int const position = list->GetScrollPos(orientation);
+    if (event.GetWheelRotation() > 0) return position > 0;
+    return position + list->GetScrollThumb(orientation) < list->GetScrollRange(orientation);
+}
+
 class WheelGuard : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& event) override {
         if (event.GetEventType() != wxEVT_MOUSEWHEEL) return Event_Skip;
         WheelTaker kind = WheelTaker::kNone;
         wxWindow* const control = TakerOf(wxDynamicCast(event.GetEventObject(), wxWindow), kind);
-        if (control == nullptr || HoldsFocus(control)) return Event_Skip;
+        if (control == nullptr) return Event_Skip;
         auto& wheel = static_cast<wxMouseEvent&>(event);
+        if (HoldsFocus(control) && (kind != WheelTaker::kList || ListScrollsOn(control, wheel)))
+            return Event_Skip;
         wxScrollHelperBase* const page = PageAround(control, Orientation(wheel));
         if (page == nullptr) return kind == WheelTaker::kList ? Event_Skip : Event_Processed;
         page->HandleOnMouseWheel(wheel);
