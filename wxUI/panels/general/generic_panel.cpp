@@ -1,8 +1,10 @@
 #include "wxUI/panels/general/generic_panel.h"
 
+#include "app/listeners.h"
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
+#include "core/model/installed_option_traits.h"
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/page_size_text.h"
 #include "wxUI/binding/panel_option_controls.h"
@@ -197,4 +199,11 @@ void GenericPanel::Initialize() {
     m_defaultFeatures.clear();
     GetPanelFeatures(m_defaultFeatures, kPanelFeaturesCustomizable);
     LoadCustomFeatures();
+    if (app != nullptr)
+        app->AddSecondaryCoreDataListener(
+            PdInstalledOptionTraits(app->GetInstallableOptions()),
+            TvSharedPointer<SecondaryCoreDataListener>(
+                new SecondaryCoreDataMemberListener<GenericPanel,
+                                                    void (GenericPanel::*)(PdUpdateFlags)>(
+                    this, &GenericPanel::OnAccessoriesUpdate)));
 }
