@@ -100,6 +100,7 @@ void PaperPanel::Initialize() {
            &PaperPanel::OnMeasureUnitChange);
     FillProfileList();
     FillTrayList();
+    Bind(wxEVT_SIZE, &PaperPanel::OnSize, this);
 
     if (m_pTrayList != nullptr) {
         auto* const icon = new PdCcConstraintIcon;
