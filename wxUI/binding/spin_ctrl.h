@@ -7,6 +7,7 @@
 
 #include "app/app_ui.h"
 #include "wxUI/binding/bindable.h"
+#include "wxUI/binding/field_problem.h"
 #include "wxUI/controls/slider.h"
 #include "wxUI/controls/spin_ctrl.h"
 
@@ -47,6 +48,11 @@ private:
     // The unit label is laid out again with the control.
     void ShowBound(wxWindow& control, bool show) override;
     wxWindow* GetBoundLabel() const override { return GetLabelWindow(); }
+    // Before the text is taken over (Return, leaving the field): an entry outside the range,
+    // which the commit holds to it, says the range under the field until one within it.
+    void TellRange(PrinterDriverApp& app);
+
+    PdCcFieldProblem m_problem{this};
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcSpinCtrl);
 };

@@ -9,6 +9,7 @@
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
+#include <wx/vlbox.h>
 #include <wx/window.h>
 
 #include "wxUI/controls/list_ctrl.h"
@@ -21,7 +22,8 @@ namespace {
 enum class WheelTaker { kNone, kValue, kList };
 
 // Choices and combo boxes (wxComboBox is a wxChoice here), spin fields and sliders change their
-// value on a wheel turn; lists only scroll their rows.
+// value on a wheel turn; lists (GTK's own, ours and those drawn row by row) only scroll their
+// rows, never their selection.
 WheelTaker TakerKind(wxWindow* window) {
     if (wxDynamicCast(window, wxChoice) != nullptr || wxDynamicCast(window, wxSlider) != nullptr ||
         wxDynamicCast(window, wxSpinButton) != nullptr ||
@@ -30,6 +32,7 @@ WheelTaker TakerKind(wxWindow* window) {
         dynamic_cast<TvCcSpinCtrl*>(window) != nullptr)
         return WheelTaker::kValue;
     if (wxDynamicCast(window, wxListBox) != nullptr ||
+        wxDynamicCast(window, wxVListBox) != nullptr ||
         dynamic_cast<TvCcListCtrl*>(window) != nullptr)
         return WheelTaker::kList;
     return WheelTaker::kNone;
@@ -73,6 +76,16 @@ wxScrollHelperBase* PageAround(wxWindow* control, int orientation) {
     return nullptr;
 }
 
+// A focused list that has no more rows that way leaves the wheel to its page, as a user who
+// scrolled it to its end goes on scrolling the page. GTK's own list keeps its bars to itself.
+bool ListScrollsOn(wxWindow* list, wxMouseEvent const& event) {
+    if (wxDynamicCast(list, wxListBox) != nullptr) return true;
+    int const orientation = Orientation(event);
+    int const position = list->GetScrollPos(orientation);
+    if (event.GetWheelRotation() > 0) return position > 0;
+    return position + list->GetScrollThumb(orientation) < list->GetScrollRange(orientation);
+}
+
 class WheelGuard : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& event) override {
@@ -82,7 +95,10 @@ public:
         auto& wheel = static_cast<wxMouseEvent&>(event);
         // A focused control that a page's scrolling brought under the pointer lets it go on.
         bool const pointedAt = m_gesture.BeganOver(wheel, control) == control;
-        if (control == nullptr || (pointedAt && HoldsFocus(control))) return Event_Skip;
+        if (control == nullptr) return Event_Skip;
+        if (pointedAt && HoldsFocus(control) &&
+            (kind != WheelTaker::kList || ListScrollsOn(control, wheel)))
+            return Event_Skip;
         wxScrollHelperBase* const page = PageAround(control, Orientation(wheel));
         if (page == nullptr) return kind == WheelTaker::kList ? Event_Skip : Event_Processed;
         page->HandleOnMouseWheel(wheel);

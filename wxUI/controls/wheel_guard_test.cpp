@@ -7,6 +7,7 @@
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/vlbox.h>
 
 #include <chrono>
 #include <functional>
@@ -290,6 +291,83 @@ TEST_F(WheelGuardTest, AFocusedControlThatTheScrolledPageBringsUnderThePointerLe
                 }
             }
         }
+    }
+}
+
+// A list drawn row by row, as the tab page's list is.
+class DrawnList : public wxVListBox {
+public:
+    DrawnList(wxWindow* parent, std::size_t rows)
+        : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 120)) {
+        SetItemCount(rows);
+    }
+
+private:
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override {
+        dc.DrawText(wxString::Format("row %zu", row), rect.GetPosition());
+    }
+    wxCoord OnMeasureItem(size_t) const override { return 20; }
+};
+
+struct ListKind {
+    const char* name;
+    // Makes a list of 50 rows on the page; gives its selected row and its top row.
+    std::function<wxWindow*(wxWindow* page, std::function<int()>& selected,
+                            std::function<int()>& top)>
+        make;
+};
+
+const ListKind kLists[] = {
+    {"our list",
+     [](wxWindow* page, std::function<int()>& selected, std::function<int()>& top) {
+         auto* list = new TvCcListCtrl;
+         list->Create(page, wxID_ANY, wxDefaultPosition, wxSize(200, 120));
+         list->SetSelectionMode(1);
+         list->AppendColumn("C", 0, 150);
+         for (int i = 0; i < 50; ++i) list->AppendRow(wxString::Format("row %d", i), nullptr);
+         selected = [list] {
+             std::vector<std::uint64_t> rows;
+             list->GetRows(rows, TvCcListModel::kSelectedRows);
+             return rows.size() == 1 ? static_cast<int>(rows[0]) : -1;
+         };
+         top = [list] { return static_cast<int>(list->GetTopRow()); };
+         return list;
+     }},
+    {"a list drawn row by row",
+     [](wxWindow* page, std::function<int()>& selected, std::function<int()>& top) {
+         auto* list = new DrawnList(page, 50);
+         selected = [list] { return list->GetSelection(); };
+         top = [list] { return static_cast<int>(list->GetVisibleRowsBegin()); };
+         return list;
+     }},
+};
+
+// As in GTK's lists: the wheel moves the rows under the pointer, never the selection; once the
+// focused list shows its last row, the page scrolls on.
+TEST_F(WheelGuardTest, AFocusedListScrollsItsRowsNotItsSelectionAndAtItsEndThePage) {
+    for (const ListKind& kind : kLists) {
+        SCOPED_TRACE(kind.name);
+        std::function<int()> selected;
+        std::function<int()> top;
+        wxWindow* const list = kind.make(m_page, selected, top);
+        Place(list);
+        guitest::Click(list, wxPoint(40, 30));
+        ASSERT_TRUE(guitest::WaitUntil([&] { return list->HasFocus() && selected() >= 0; }));
+        const int chosen = selected();
+
+        Pause();
+        guitest::Wheel(list, guitest::CentreOf(list), -1);
+        EXPECT_TRUE(guitest::WaitUntil([&] { return top() > 0; })) << "the rows scrolled";
+        EXPECT_EQ(selected(), chosen) << "the selection stayed";
+        EXPECT_EQ(PageTop(), 0) << "the page stayed";
+
+        for (int turn = 0; turn < 40 && PageTop() == 0; ++turn)
+            guitest::Wheel(list, guitest::CentreOf(list), -1);
+        EXPECT_GT(PageTop(), 0) << "past the last row the page scrolled";
+        EXPECT_EQ(selected(), chosen);
+        EXPECT_GT(top(), 0);
+
+        ClearPage();
     }
 }
 

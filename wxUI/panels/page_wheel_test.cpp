@@ -5,10 +5,12 @@
 #include <wx/choice.h>
 #include <wx/slider.h>
 
+#include "wxUI/binding/list_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/panel_names.h"
+#include "wxUI/panels/paper/paper_panel.h"
 #include "wxUI/testing/foreign_windows.h"
 
 namespace {
@@ -126,6 +128,47 @@ TEST_F(PageWheelTest, TurnsOverALongPageScrollItToItsEndAndNeverTheToolBar) {
         }
     }
     EXPECT_GT(walked, 0) << "some long page has controls";
+}
+
+// The Paper page's tray table, focused by a click: the wheel moves its rows under the pointer,
+// and neither its selection nor a setting changes.
+TEST_F(PageWheelTest, TheFocusedTrayTableScrollsItsRowsAndChangesNothing) {
+    InstallFinishers();
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kPaper);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(dialog->SelectPanel(entry));
+    guitest::WaitForIdle();
+    auto* const paper = dynamic_cast<PaperPanel*>(entry->Panel());
+    ASSERT_NE(paper, nullptr);
+    PdCcListCtrl* const trays = paper->GetTrayList();
+    ASSERT_NE(trays, nullptr);
+    wxPoint const row(30, trays->GetHeaderHeight() + trays->GetRowHeight(0) / 2);
+    guitest::Click(trays, row);
+    ASSERT_TRUE(guitest::WaitUntil([&] { return trays->HasFocus(); }));
+    auto const selection = [&] {
+        std::vector<std::uint64_t> rows;
+        trays->GetRows(rows, TvCcListModel::kSelectedRows);
+        rows.push_back(trays->GetFocusRow());
+        return rows;
+    };
+    std::vector<std::uint64_t> const chosen = selection();
+    std::size_t const steps = app.GetUndoSteps().size();
+    bool const scrolls = trays->GetScrollThumb(wxVERTICAL) < trays->GetScrollRange(wxVERTICAL);
+    for (int notches : {-1, -1, 1, 1}) {
+        SCOPED_TRACE(notches);
+        std::uint64_t const top = trays->GetTopRow();
+        guitest::Wheel(trays, row, notches);
+        guitest::WaitForIdle();
+        if (scrolls && notches < 0 && top == 0) {
+            EXPECT_GT(trays->GetTopRow(), 0u) << "the rows scrolled";
+        }
+        EXPECT_EQ(selection(), chosen) << "the selection stays";
+        EXPECT_EQ(app.GetUndoSteps().size(), steps) << "no setting changed";
+    }
+    EXPECT_EQ(trays->GetTopRow(), 0u) << "and scrolled back";
 }
 
 }  // namespace

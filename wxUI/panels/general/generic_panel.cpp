@@ -4,6 +4,7 @@
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
+#include "core/model/installed_option_traits.h"
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/page_size_text.h"
 #include "wxUI/binding/panel_option_controls.h"
@@ -205,4 +206,11 @@ void GenericPanel::Initialize() {
     m_defaultFeatures.clear();
     GetPanelFeatures(m_defaultFeatures, kPanelFeaturesCustomizable);
     LoadCustomFeatures();
+    if (app != nullptr)
+        app->AddSecondaryCoreDataListener(
+            PdInstalledOptionTraits(app->GetInstallableOptions()),
+            TvSharedPointer<SecondaryCoreDataListener>(
+                new SecondaryCoreDataMemberListener<GenericPanel,
+                                                    void (GenericPanel::*)(PdUpdateFlags)>(
+                    this, &GenericPanel::OnAccessoriesUpdate)));
 }

@@ -160,6 +160,9 @@ private:
     // group is measured again when next asked.
     void OnLanguageChange(PrinterDriverApp* app, unsigned long textId);
     void OnCustomFeaturesUpdate(PdUpdateFlags flags);
+    // An accessory installed or removed shows or hides the rows of its settings and of the
+    // panels it brings, without reopening the window.
+    void OnAccessoriesUpdate(PdUpdateFlags flags);
     // After the running dispatch or event; several requests make one rebuild.
     void RequestCustomControlsRebuild();
     // From the custom features, with the rebuilding flag held.

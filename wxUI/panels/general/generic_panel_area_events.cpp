@@ -1,7 +1,8 @@
 // When the General panel's user area is built again: on a size change of the panel that changes
-// the room of the rows, and when the rules hide every setting of the user's list or show one of
-// them again. A rebuild asked for while the application dispatches an update runs once the
-// dispatch is over, so that it never destroys a control whose handler is still running.
+// the room of the rows, when the rules hide every setting of the user's list or show one of
+// them again, and when an accessory is installed or removed. A rebuild asked for while the
+// application dispatches an update runs once the dispatch is over, so that it never destroys a
+// control whose handler is still running.
 
 #include <wx/scopeguard.h>
 
@@ -32,6 +33,10 @@ void GenericPanel::OnCustomFeaturesUpdate(PdUpdateFlags flags) {
     if (flags.IsEqual(kCoreDataValueChanged) || anyShown || flags.IsSet(kCoreDataOptionsShown))
         return;
     RequestCustomControlsRebuild();
+}
+
+void GenericPanel::OnAccessoriesUpdate(PdUpdateFlags flags) {
+    if (flags.IsSet(kCoreDataValueChanged)) RequestCustomControlsRebuild();
 }
 
 void GenericPanel::RequestCustomControlsRebuild() {

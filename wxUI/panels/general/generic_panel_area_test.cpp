@@ -494,6 +494,28 @@ TEST_F(GenericPanelAreaTest, WhenTheRulesHideTheWholeListTheDefaultsStandInUntil
     EXPECT_EQ(Cells(), own);
 }
 
+// An accessory installed on the Options page brings the rows of its settings at once, and its
+// removal takes them away, while the window stays open.
+TEST_F(GenericPanelAreaTest, AnAccessoryInstalledOrRemovedShowsOrHidesItsRowsAtOnce) {
+    auto const stapler = [&](PdStapler_e value) {
+        app.SetInstallableOption<DtStapler>(static_cast<unsigned char>(value), 0);
+        guitest::WaitForIdle();
+    };
+    Install(PdPanelName::kFinishing, {{46, 20}});
+    Install(PdPanelName::kLayout, {{22, 20}});
+    m_general->BuildCustomControls(
+        {{PdPanelName::kFinishing, 46, true}, {PdPanelName::kLayout, 22, true}}, false, nullptr);
+    std::vector<Cell> const without{{22, PdPanelName::kLayout, 0, 0}};
+    ASSERT_EQ(Cells(), without) << "no stapler installed";
+
+    stapler(PdStapler_e::kCV_FS10);
+    EXPECT_EQ(Cells(), (std::vector<Cell>{{46, PdPanelName::kFinishing, 0, 0},
+                                          {22, PdPanelName::kLayout, 1, 0}}));
+    stapler(PdStapler_e::kNone);
+    EXPECT_EQ(Cells(), without);
+    EXPECT_EQ(Ids(Custom()), (std::vector<unsigned long>{46, 22})) << "the list stays chosen";
+}
+
 TEST_F(GenericPanelAreaTest, ASizeChangeFitsTheRowsAgain) {
     int const full = m_general->GetCustomControlsHeight(false);
     InstallRows(std::vector<int>(5, full / 4 - kCellBorders));

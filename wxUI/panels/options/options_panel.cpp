@@ -5,6 +5,10 @@
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/notebook.h"
@@ -38,23 +42,33 @@ public:
     }
 };
 
-// The security level alone decides which SNMPv3 password is asked for.
-class AuthPwFunctor final : public Base4Panels::UiFunctor {
+// SNMPv3's fields count only while version 3 is chosen; each password also only from the
+// security level that uses it on (a stored level past the options counts as none).
+class SnmpV3FieldFunctor final : public Base4Panels::UiFunctor {
 public:
+    explicit SnmpV3FieldFunctor(unsigned char fromLevel) : m_fromLevel(fromLevel) {}
+
     PdUpdateFlags GetUiFlags(PdCoreData const&, PdInstallableOptions const&, PrinterDriverApp* app,
                              PdUpdateFlags) override {
-        unsigned char const level = app->GetDeviceAccessSettings().snmpV3SecurityLevel;
-        return EnableWord(level == kDeviceSnmpAuth || level == kDeviceSnmpAuthPriv);
+        DeviceAccessSettings const& access = app->GetDeviceAccessSettings();
+        unsigned char const level = access.snmpV3SecurityLevel;
+        return EnableWord(access.snmpVersion == kDeviceSnmpV3 && level <= kDeviceSnmpAuthPriv &&
+                          level >= m_fromLevel);
     }
+
+private:
+    unsigned char m_fromLevel;
 };
 
-class PrivPwFunctor final : public Base4Panels::UiFunctor {
-public:
-    PdUpdateFlags GetUiFlags(PdCoreData const&, PdInstallableOptions const&, PrinterDriverApp* app,
-                             PdUpdateFlags) override {
-        return EnableWord(app->GetDeviceAccessSettings().snmpV3SecurityLevel ==
-                          kDeviceSnmpAuthPriv);
-    }
+struct SnmpV3Field {
+    std::string_view row;
+    unsigned char fromLevel;
+};
+
+constexpr SnmpV3Field kSnmpV3Fields[] = {
+    {"SNMPV3CONTEXTNAME", kDeviceSnmpNoAdmission},   {"SNMPV3READUSERNAME", kDeviceSnmpNoAdmission},
+    {"SNMPV3SECURITYLEVEL", kDeviceSnmpNoAdmission}, {"SNMPV3READUSERAUTHPW", kDeviceSnmpAuth},
+    {"SNMPV3READUSERPRIVPW", kDeviceSnmpAuthPriv},
 };
 
 PdPanelCaption const kCaptions[] = {
@@ -108,16 +122,15 @@ void OptionsPanel::Initialize() {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
     wxWindow* manualAddress = nullptr;
-    wxWindow* authPw = nullptr;
-    wxWindow* privPw = nullptr;
+    std::vector<std::pair<wxWindow*, unsigned char>> snmpV3Fields;
     TvSharedPointer<PdOptionsRuleMarks> const marks(new PdOptionsRuleMarks(*app));
     for (PdOptionsRow const& row : PdOptionsRows()) {
         wxWindow* const control = PdBindOptionsRow(*this, row);
         PdAttachOptionsRuleIcon(*this, row, control, marks);
         std::string_view const name(row.name);
         if (name == "MANUALPRINTERIP") manualAddress = control;
-        if (name == "SNMPV3READUSERAUTHPW") authPw = control;
-        if (name == "SNMPV3READUSERPRIVPW") privPw = control;
+        for (SnmpV3Field const& field : kSnmpV3Fields)
+            if (name == field.row) snmpV3Fields.emplace_back(control, field.fromLevel);
     }
     // In the layout, but no setting of this printer.
     for (char const* relay : {"OPTIONS_CH_RELAYUNIT", "OPTIONS_LBL_RELAYUNIT"})
@@ -146,11 +159,12 @@ void OptionsPanel::Initialize() {
         m_pCustomizePanelOrderButton->Bind(wxEVT_BUTTON, &OptionsPanel::OnCustomizePanelOrder,
                                            this);
     }
-    AddUiFunctor(app->PreferenceTrait(PdAppConfigKey_TargetRipMode), manualAddress,
+    AddUiFunctor({app->PreferenceTrait(PdAppConfigKey_TargetRipMode)}, manualAddress,
                  TvSharedPointer<UiFunctor>(new ManualPrinterFunctor));
-    PdDataTrait const& level = app->PreferenceTrait(PdAppConfigKey_SnmpSecurityLevel);
-    AddUiFunctor(level, privPw, TvSharedPointer<UiFunctor>(new PrivPwFunctor));
-    AddUiFunctor(level, authPw, TvSharedPointer<UiFunctor>(new AuthPwFunctor));
+    for (auto const& [control, fromLevel] : snmpV3Fields)
+        AddUiFunctor({app->PreferenceTrait(PdAppConfigKey_SnmpVersion),
+                      app->PreferenceTrait(PdAppConfigKey_SnmpSecurityLevel)},
+                     control, TvSharedPointer<UiFunctor>(new SnmpV3FieldFunctor(fromLevel)));
     PdCaptionPanelBoxes(*this, kCaptions);
     UpdateRowVisibility(this);
     if ((m_pNotebook = FindChild<PdCcNotebook>(this, "OPTIONS_NTB_OPTIONS")))
@@ -163,10 +177,10 @@ void OptionsPanel::Initialize() {
                                  true, static_cast<unsigned long>(-1));
 }
 
-void OptionsPanel::AddUiFunctor(PdDataTrait const& setting, wxWindow* window,
+void OptionsPanel::AddUiFunctor(std::list<PdDataTraitReference> const& settings, wxWindow* window,
                                 TvSharedPointer<UiFunctor> const& functor) {
     if (window == nullptr) return;
-    BindWindowToFeatures({PdDataTraitReference(setting)}, window, functor);
+    BindWindowToFeatures(settings, window, functor);
 }
 
 void OptionsPanel::RefreshPanel(bool firstTime) {

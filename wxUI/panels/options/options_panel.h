@@ -37,9 +37,9 @@ public:
     int RunCustomizeDialog(int (*show)(PrinterDriverApp*));
 
 private:
-    // Watches one setting: the functor's enable word reaches the window at once and after each
-    // change of the setting.
-    void AddUiFunctor(PdDataTrait const& setting, wxWindow* window,
+    // Watches the settings: the functor's enable word reaches the window at once and after each
+    // change of one of them.
+    void AddUiFunctor(std::list<PdDataTraitReference> const& settings, wxWindow* window,
                       TvSharedPointer<UiFunctor> const& functor);
     void OnGather(wxCommandEvent& event);
     void OnCustomizeGeneralPanel(wxCommandEvent& event);

@@ -25,6 +25,9 @@ protected:
     void SetUp() override {
         PdPanelTest::SetUp();
         ASSERT_TRUE(home.Ok());
+        // The SNMPv3 fields are in use: without version 3 they are greyed.
+        app.SetPreference(PdAppConfigKey_SnmpVersion, kDeviceSnmpV3);
+        app.ClearUndoSteps();
     }
 
     // The panel made and brought up for the first time, as the main dialog does (its refresh

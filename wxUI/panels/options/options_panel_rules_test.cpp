@@ -44,6 +44,36 @@ TEST_F(OptionsPanelTest, TheAddressAndPasswordFieldsFollowTheTargetModeAndTheSec
     }
 }
 
+// SNMPv1/v2c asks only for the community: the user, context, security level and passwords of
+// SNMPv3 are greyed until a click chooses version 3, and keep what they hold meanwhile.
+TEST_F(OptionsPanelTest, TheSnmpV3FieldsAreGreyedUnlessVersion3IsChosen) {
+    struct Field {
+        char const* row;
+        // Enabled with version 3 at the start's security level (authentication and privacy).
+        bool withV3;
+    } const kFields[] = {
+        {"SNMPV12READCOMMUNITYNAME", true}, {"SNMPV3CONTEXTNAME", true},
+        {"SNMPV3READUSERNAME", true},       {"SNMPV3SECURITYLEVEL", true},
+        {"SNMPV3READUSERAUTHPW", true},     {"SNMPV3READUSERPRIVPW", true},
+    };
+    ASSERT_NE(Open(), nullptr);
+    ShowPage(kSnmp);
+    app.SetPreference(PdAppConfigKey_SnmpReadUserName, std::string("operator"));
+    for (unsigned char const version : {kDeviceSnmpV1, kDeviceSnmpV3, kDeviceSnmpV1}) {
+        SCOPED_TRACE(static_cast<int>(version));
+        ClickRadio(ControlOf("SNMPVERSION"), version);
+        ASSERT_EQ(app.GetDeviceAccessSettings().snmpVersion, version);
+        for (Field const& field : kFields) {
+            bool const community = std::string_view(field.row) == "SNMPV12READCOMMUNITYNAME";
+            EXPECT_EQ(ControlOf(field.row)->IsEnabled(),
+                      community || (field.withV3 && version == kDeviceSnmpV3))
+                << field.row;
+        }
+        EXPECT_EQ(static_cast<PdCcTextCtrl*>(ControlOf("SNMPV3READUSERNAME"))->GetValue(),
+                  "operator");
+    }
+}
+
 TEST_F(OptionsPanelTest, RelayUnitNormalizeAndLanguageNeverShowTheDialogBoxOnlyOutsidePlugIns) {
     struct Case {
         PdLaunchFlags flags;

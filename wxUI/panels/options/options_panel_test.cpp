@@ -173,17 +173,19 @@ Drive const kDrives[] = {
     {"GATHERONSTARTUP", "1", Where::kQueue, PdAppConfigKey_GatherOnStartup},
     {"TARGETRIPMODE", "1", Where::kQueue, PdAppConfigKey_TargetRipMode},
     {"MANUALPRINTERIP", "192.0.2.7", Where::kQueue, PdAppConfigKey_ManualPrinterIp},
+    // Before the fields of SNMPv3, greyed without it.
+    {"SNMPVERSION", "1", Where::kQueue, PdAppConfigKey_SnmpVersion},
     {"SNMPV3CONTEXTNAME", "ctx", Where::kQueue, PdAppConfigKey_SnmpContextName},
     {"SNMPV3READUSERNAME", "reader", Where::kQueue, PdAppConfigKey_SnmpReadUserName},
     {"SNMPV12READCOMMUNITYNAME", "Town-Square-7", Where::kKeychain, PdAppConfigKey_SnmpCommunity},
     {"SNMPV3READUSERAUTHPW", "Orchard-Gate-3", Where::kKeychain, PdAppConfigKey_SnmpAuthPw},
     {"SNMPV3READUSERPRIVPW", "Copper-Kettle-5", Where::kKeychain, PdAppConfigKey_SnmpPrivPw},
     {"SNMPV3SECURITYLEVEL", "0", Where::kQueue, PdAppConfigKey_SnmpSecurityLevel},
-    {"SNMPVERSION", "1", Where::kQueue, PdAppConfigKey_SnmpVersion},
 };
 
 TEST_F(OptionsPanelTest, EveryRowWritesTheUsersChangeThroughItsSetterToItsStore) {
-    // Both passwords are asked for; the manual address field is in use.
+    // Both passwords are asked for once version 3 is chosen; the manual address field is in use.
+    app.SetPreference(PdAppConfigKey_SnmpVersion, kDeviceSnmpV1);
     app.SetTargetRipMode(1);
     app.ClearUndoSteps();
     ASSERT_NE(Open(), nullptr);

@@ -5,6 +5,7 @@
 
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
+#include "core/model/installed_option_traits.h"
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/panel_controls.h"
@@ -35,15 +36,6 @@ constexpr PdPanelCaption kCaptions[] = {
 template <typename T>
 T* FindChild(wxWindow* panel, char const* name) {
     return static_cast<T*>(TvCcFindWindow(name, panel, wxCLASSINFO(T)));
-}
-
-// The 26 installed options after the "configured" flag, in record order.
-std::list<PdDataTraitReference> InstalledOptionTraits(PdInstallableOptions& options) {
-    std::list<PdDataTraitReference> traits;
-#define PD_INSTALLABLE_OPTION(Index, Name, Storage) \
-    if ((Index) != 0) traits.push_back(options.Member<Dt##Name>());
-#include "core/model/installable_options_members.def"
-    return traits;
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ void PaperPanel::Initialize() {
         app->AddSecondaryCoreDataListener(
             settings, TvSharedPointer<SecondaryCoreDataListener>(new Listener(this, member)));
     };
-    listen(InstalledOptionTraits(app->GetInstallableOptions()),
+    listen(PdInstalledOptionTraits(app->GetInstallableOptions()),
            &PaperPanel::OnInstallableOptionsChange);
     std::list<PdDataTraitReference> traySettings;
     PdAppendTraySettingTraits(app->GetCoreData(), traySettings);
@@ -109,6 +101,7 @@ void PaperPanel::Initialize() {
            &PaperPanel::OnMeasureUnitChange);
     FillProfileList();
     FillTrayList();
+    Bind(wxEVT_SIZE, &PaperPanel::OnSize, this);
 
     if (m_pTrayList != nullptr) {
         auto* const icon = new PdCcConstraintIcon;

@@ -79,6 +79,9 @@ public:
 
     // Rebuilds every row (not while a gather runs).
     void FillTrayList();
+    // The tray list as high as its rows where the page has room, at least three rows; the
+    // profile list keeps two.
+    void FitTrayListHeight();
     // Refills the cells of the tray's row (not while a gather runs).
     void UpdateTrayRow(unsigned tray);
     void FillProfileList();
@@ -105,6 +108,7 @@ private:
     void OnUseSelectedProfile(wxCommandEvent& event);
     void OnRegisterAsCustomSize(wxCommandEvent& event);
     void OnGather(wxCommandEvent& event);
+    void OnSize(wxSizeEvent& event);
 
     void OnLocalizationChange(PrinterDriverApp* app, unsigned long textId);
     void OnInstallableOptionsChange(PdUpdateFlags flags);

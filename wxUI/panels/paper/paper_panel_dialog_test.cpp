@@ -1,5 +1,6 @@
 // The Paper panel in the real main dialog at 1024 x 768, as the user meets it in English and in
-// German: every list and button inside the panel's area.
+// German: every list and button inside the panel's area, and the tray table as high as the room
+// lets it show its rows.
 
 #include <wx/button.h>
 
@@ -12,7 +13,23 @@
 
 namespace {
 
-class PaperInMainDialogTest : public MainDialogTest {};
+class PaperInMainDialogTest : public MainDialogTest {
+protected:
+    // The tray table shows every row whole from the top, or took all the room the page has:
+    // the profile list is left at its least height.
+    static void ExpectTrayRowsShown(PaperPanel* panel) {
+        PdCcListCtrl* const trays = panel->GetTrayList();
+        PdCcListCtrl* const profiles = panel->GetProfileList();
+        // A row out of the view has no rectangle.
+        wxRect last;
+        bool const whole = trays->GetTopRow() == 0 &&
+                           trays->GetCellRect(trays->GetRowCount() - 1, 0, last) &&
+                           last.GetBottom() < trays->GetClientSize().y;
+        EXPECT_TRUE(whole || profiles->GetSize().y <= profiles->GetMinSize().y)
+            << trays->GetRowCount() << " rows in " << trays->GetClientSize().y << " pixels";
+        EXPECT_GE(trays->GetRowsAreaHeight(), 3 * trays->GetRowHeight(0)) << "three rows at least";
+    }
+};
 
 TEST_F(PaperInMainDialogTest, ThePageFitsInTwoLanguages) {
     PdInstallableOptions& options = app.GetInstallableOptions();
@@ -56,9 +73,28 @@ TEST_F(PaperInMainDialogTest, ThePageFitsInTwoLanguages) {
         }
         EXPECT_GT(panel->GetProfileList()->GetSize().y, panel->GetTrayList()->GetHeaderHeight() * 2)
             << "the profiles keep rows of their own";
+        ExpectTrayRowsShown(panel);
         guitest::SaveScreenshot(name, dialog);
     }
     app.ChangeLanguage(PdLanguage_USEnglish);
+}
+
+// The main unit's three trays: the table shows them whole, its horizontal bar below the last.
+TEST_F(PaperInMainDialogTest, TheMainUnitsTraysShowWholeAboveTheTablesBar) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kPaper);
+    auto* const panel = dynamic_cast<PaperPanel*>(entry->Panel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+    ASSERT_TRUE(dialog->SelectPanel(entry));
+    guitest::WaitForIdle();
+    ASSERT_EQ(panel->GetTrayList()->GetRowCount(), 3u);
+    ExpectTrayRowsShown(panel);
+    wxRect last;
+    ASSERT_TRUE(panel->GetTrayList()->GetCellRect(2, 0, last));
+    EXPECT_LT(last.GetBottom(), panel->GetTrayList()->GetClientSize().y) << "the last tray whole";
+    EXPECT_TRUE(panel->GetScreenRect().Contains(panel->GetTrayList()->GetScreenRect()));
 }
 
 }  // namespace

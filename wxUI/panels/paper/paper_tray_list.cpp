@@ -1,6 +1,7 @@
 // The tray settings list: one row per installed tray, its media cells edited in place, sorted by
 // any column with the Auto row on top.
 
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ constexpr unsigned kCustomColor = 13;
 constexpr unsigned kColorNameConverter = 9;
 constexpr long kColorNameMaxLength = 20;
 constexpr std::size_t kMinShownRows = 3;
-constexpr std::size_t kMaxShownRows = 6;
+constexpr std::size_t kProfileShownRows = 2;
 constexpr int kListHeightMargin = 8;
 
 PdEnumFeature const& FeatureOf(PdCoreDataMember const& member) {
@@ -208,15 +209,38 @@ void PaperPanel::FillTrayList() {
             UpdateTrayRow(tag);
         }
     }
-    std::size_t const rows =
-        std::clamp<std::size_t>(m_pTrayList->GetRowCount(), kMinShownRows, kMaxShownRows);
-    int const height = m_pTrayList->GetHeaderHeight() +
-                       static_cast<int>(rows) * m_pTrayList->GetRowHeight(0) + kListHeightMargin;
-    m_pTrayList->SetMinSize(wxSize(-1, height));
-    m_pTrayList->SetSize(m_pTrayList->GetSize().x, height);
-    TvCcRelayout(m_pTrayList);
+    FitTrayListHeight();
     m_pTrayList->UpdateColumnWidths();
     m_pTrayList->Resort();
+}
+
+void PaperPanel::FitTrayListHeight() {
+    if (m_pTrayList == nullptr || GetSizer() == nullptr) return;
+    int const row = m_pTrayList->GetRowHeight(0);
+    // The horizontal bar takes its room from the rows: reserved, so that no row hides behind it.
+    int const bar = std::max(0, wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, m_pTrayList));
+    auto const heightOf = [row, bar](TvCcListCtrl const* list, std::size_t rows) {
+        return list->GetHeaderHeight() + kListHeightMargin + bar + static_cast<int>(rows) * row;
+    };
+    // The profiles keep rows of their own below.
+    if (m_pProfileList != nullptr)
+        m_pProfileList->SetMinSize(wxSize(-1, heightOf(m_pProfileList, kProfileShownRows)));
+    std::size_t const count = m_pTrayList->GetRowCount();
+    int const least = heightOf(m_pTrayList, kMinShownRows);
+    int const every = heightOf(m_pTrayList, std::max(count, kMinShownRows));
+    // The room the rest of the page leaves, with the list at its least: the page never grows.
+    m_pTrayList->SetMinSize(wxSize(-1, least));
+    int const spare = std::max(0, GetClientSize().y - GetSizer()->GetMinSize().y);
+    int const height = std::clamp(least + spare, least, std::max(least, every));
+    m_pTrayList->SetMinSize(wxSize(-1, height));
+    if (m_pTrayList->GetSize().y == height) return;
+    m_pTrayList->SetSize(m_pTrayList->GetSize().x, height);
+    TvCcRelayout(m_pTrayList);
+}
+
+void PaperPanel::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    FitTrayListHeight();
 }
 
 void PaperPanel::UpdateTrayRow(unsigned tag) {

@@ -24,13 +24,16 @@ protected:
         Trays()->SetCellText(RowOf(tag), TrayColumn(Tray::kTrayName), "marked");
     }
     bool Marked(unsigned tag) const { return TrayCell(tag, Tray::kTrayName) == "marked"; }
-    int ExpectedHeight(std::size_t rows) const {
-        return Trays()->GetHeaderHeight() +
-               static_cast<int>(std::clamp<std::size_t>(rows, 3, 6)) * Trays()->GetRowHeight(0) + 8;
+    // From the top, the last row lies whole inside the list's view, its scroll bars left out.
+    bool EveryRowShowsWhole() const {
+        wxRect last;
+        return Trays()->GetTopRow() == 0 &&
+               Trays()->GetCellRect(Trays()->GetRowCount() - 1, 0, last) &&
+               last.GetBottom() < Trays()->GetClientSize().y;
     }
 };
 
-TEST_F(TrayListTest, OneRowPerInstalledTrayAndThreeToSixRowsHigh) {
+TEST_F(TrayListTest, OneRowPerInstalledTrayEachShownWholeWithRoomForThreeAtLeast) {
     struct Case {
         char const* name;
         PdPaperSources_e sources;
@@ -61,7 +64,9 @@ TEST_F(TrayListTest, OneRowPerInstalledTrayAndThreeToSixRowsHigh) {
         app.SetInstallableOption<DtPostInserter>(static_cast<unsigned char>(c.inserter), 0);
         guitest::WaitForIdle();
         EXPECT_EQ(Tags(), c.tags);
-        EXPECT_EQ(Trays()->GetMinSize().y, ExpectedHeight(c.tags.size()));
+        EXPECT_TRUE(EveryRowShowsWhole());
+        EXPECT_GE(Trays()->GetMinSize().y,
+                  Trays()->GetHeaderHeight() + 3 * Trays()->GetRowHeight(0));
         EXPECT_EQ(TrayCell(kAuto, Tray::kTrayName), "Auto");
     }
     EXPECT_EQ(TrayCell(kTray5, Tray::kTrayName), "Tray 5");

@@ -376,6 +376,36 @@ TEST_F(PostProcessingPanelTest, CountersAreHeldToTheirRangeNeverWrapped) {
     }
 }
 
+// A number the field holds to its range says so under the field, in the window's language,
+// until the user enters one within it.
+TEST_F(PostProcessingPanelTest, AClampedCounterShowsItsRangeUnderTheFieldUntilAValueFits) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+    auto* const spin = static_cast<PdCcSpinCtrl*>(
+        ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtPageNumberingStartPage>())));
+    ASSERT_TRUE(spin->IsEnabled());
+    auto const problem = [&]() -> wxStaticText* {
+        std::vector<wxWindow*> texts;
+        TvCcCollectWindows(m_panel, wxCLASSINFO(wxStaticText), texts);
+        for (wxWindow* text : texts)
+            if (text->IsShown() && text->GetForegroundColour() == PdCcFieldProblem::GetColour())
+                return static_cast<wxStaticText*>(text);
+        return nullptr;
+    };
+    PdTypeNumber(spin, "123456");
+    guitest::WaitForIdle();
+    EXPECT_EQ(spin->GetValue(), 99999);
+    ASSERT_NE(problem(), nullptr);
+    wxString expected = app.LocalizeFeature(L10N_CUSTOMPAPER_LBL_OUTOFRANGE);
+    expected.Replace("%s", "1 - 99999");
+    EXPECT_EQ(problem()->GetLabel(), expected);
+    EXPECT_GT(problem()->GetScreenRect().y, spin->GetScreenRect().GetBottom()) << "under it";
+    PdTypeNumber(spin, "12");
+    guitest::WaitForIdle();
+    EXPECT_EQ(spin->GetValue(), 12);
+    EXPECT_EQ(problem(), nullptr);
+}
+
 TEST_F(PostProcessingPanelTest, DestroyedControlsLeaveNoListenerBehind) {
     std::size_t const registered = app.GetCoreDataListenerEntries().size();
     ASSERT_NE(Open(), nullptr);

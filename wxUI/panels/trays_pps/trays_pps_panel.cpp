@@ -11,6 +11,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/core_data_members.h"
+#include "core/model/installed_option_traits.h"
 #include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
@@ -138,15 +139,6 @@ constexpr PdPanelCaption kCaptions[] = {
 
 wxString const kRepeatMode = "PAGESPECIFICREPEATMODE";
 
-// Every installed option but the one that says whether the options were configured.
-PrinterDriverApp::TraitList OptionsButConfigured(PdInstallableOptions const& options) {
-    PrinterDriverApp::TraitList list;
-#define PD_INSTALLABLE_OPTION(Index, Name, Storage) \
-    if constexpr ((Index) != 0) list.push_back(options.Member<Dt##Name>());
-#include "core/model/installable_options_members.def"
-    return list;
-}
-
 // Every setting of the record but the per-page list, which the panel writes itself.
 PrinterDriverApp::TraitList SettingsButPerPageList(PdCoreData const& record) {
     PrinterDriverApp::TraitList list;
@@ -198,7 +190,7 @@ void TraysPpsPanel::PreInitialize() {
     if (app == nullptr) return;
     using Member = void (TraysPpsPanel::*)(PdUpdateFlags);
     using Listener = SecondaryCoreDataMemberListener<TraysPpsPanel, Member>;
-    app->AddSecondaryCoreDataListener(OptionsButConfigured(app->GetInstallableOptions()),
+    app->AddSecondaryCoreDataListener(PdInstalledOptionTraits(app->GetInstallableOptions()),
                                       TvSharedPointer<SecondaryCoreDataListener>(new Listener(
                                           this, &TraysPpsPanel::OnInstallableOptionsChanged)));
     app->AddSecondaryCoreDataListener(SettingsButPerPageList(app->GetCoreData()),
