@@ -28,14 +28,6 @@ void ConvertBodyMedia(PdPdlLanguages const& entries, bool testKind, PjlPairs con
 
 }  // namespace
 
-PdMediaData PjlMediaData(unsigned type, unsigned weight, unsigned color,
-                         std::string const& customColorName, unsigned prepunched) {
-    return PdMediaData(static_cast<PdMediaTypeAuto_e>(type),
-                       static_cast<PdMediaWeightAuto_e>(weight),
-                       static_cast<PdMediaColorAuto_e>(color), customColorName,
-                       static_cast<PdMediaPrepunchedAuto_e>(prepunched), sc_nNoWeightUnit);
-}
-
 PdMediaData GetPjlCurrentMediaData(PdCoreData const& record) {
     if (record.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone)
         return PdGetCurrentMediaData(record);
