@@ -90,7 +90,7 @@ void ConvertPjlWeightUnit(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     char const* key = PjlKeyOf(gc_dfWeightUnitAuto.entries);
     if (record == nullptr || key == nullptr) return;
     // The unit is the tray's, also while a paper profile gives the media.
-    const unsigned unit = PdGetCurrentMediaData(*record).m_nWeightUnit;
+    const auto unit = PdNumberOf(PdGetCurrentMediaData(*record).m_nWeightUnit);
     const auto [code, valid] = GetPdlCode4Enums(gc_dfWeightUnitAuto, unit, PdPdlLanguages::PdlPjl);
     if (valid && code != nullptr) PjlAddLine(*out, key, code);
 }
@@ -150,7 +150,7 @@ void ConvertPjlOrientation(PjlPairs const* pairs, PdCoreData* recordToSet, std::
     char const* key = PjlKeyOf(gc_dfOrientation.entries);
     if (record == nullptr || key == nullptr) return;
     PdCoreData const& r = *record;
-    unsigned orientation = PjlValue<DtOrientation>(r);
+    PdOrientation_e orientation = PjlValue<DtOrientation>(r);
     switch (r.Member<DtPerfectBindMode>().Enum()) {
         case PdPerfectBindMode_e::k1In1Port:
             orientation = PdOrientation_e::kPort;

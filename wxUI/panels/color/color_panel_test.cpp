@@ -324,7 +324,7 @@ TEST_F(ColorPanelTest, DependentControlsFollowTheirSwitches) {
     auto* jobInfo = Find<PdCcChoice>("COLOR_CH_JOBINFO");
     auto* date = Find<wxWindow>("COLOR_CHK_PIDATETIME");
     EXPECT_TRUE(date->IsEnabled());
-    jobInfo->SetSelection(jobInfo->FindIndexByValue(PdJobInfo_e::kOff), true);
+    jobInfo->SetSelection(jobInfo->FindIndexByValue(PdNumberOf(PdJobInfo_e::kOff)), true);
     EXPECT_FALSE(date->IsEnabled());
     EXPECT_FALSE(Find<wxWindow>("COLOR_TXT_PICOMMENT")->IsEnabled());
     EXPECT_FALSE(Find<wxWindow>("COLOR_SPIN_NUMLINES")->IsEnabled());

@@ -210,7 +210,7 @@ TEST_F(TrayListTest, AWeightTheOptionsRefuseLeavesTheProfileAndTheCell) {
     Record().Member<DtPaperProfileIndexTray1>().SetVal(4);
     app.GetSnmpTrayPaperSettings()[0].mediaWeight = {true, 1};
     std::string const shown = TrayCell(kTray1, Tray::kTrayMediaWeight);
-    unsigned long const before = ValueOf<DtMediaWeightTray1>();
+    auto const before = ValueOf<DtMediaWeightTray1>();
     // Weight 9 needs an option this printer lacks; the pick comes as the editor's acceptance.
     app.EndTrayListEdit(kTray1, PrinterDriverApp::TrayListField_e::MediaWeight, 9);
     EXPECT_EQ(ValueOf<DtMediaWeightTray1>(), before);
