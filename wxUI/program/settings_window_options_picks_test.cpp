@@ -210,7 +210,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     ExpectReasonOnHover("STAPLER");
     Replay({
         {"RINGBINDER",
-         PdRingBinder_e::kCV_RB10,
+         PdNumberOf(PdRingBinder_e::kCV_RB10),
          kPointer,
          {"STAPLER", "SADDLEUNIT", "BINDER", "RINGBINDER"}},
         {"MULTIHOLEPUNCH",

@@ -21,10 +21,8 @@ constexpr PdRingBinding_e sc_ring_binding_nOn = PdRingBinding_e::kTrue;
 constexpr PdRingBinding_e sc_ring_binding_nOff = PdRingBinding_e::kFalse;
 constexpr PdMediaTypeAuto_e sc_ring_binding_nFine = PdMediaTypeAuto_e::kFine;
 
-PdInstallableOptions RingBinder(unsigned int model) {
-    return PdInstallableOptionsBuilder()
-        .Set<DtRingBinder>(PdValueOfNumber<DtRingBinder>(model))
-        .Build();
+PdInstallableOptions RingBinder(PdRingBinder_e model) {
+    return PdInstallableOptionsBuilder().Set<DtRingBinder>(model).Build();
 }
 PdInstallableOptions const sc_ringBinder1 = RingBinder(PdRingBinder_e::kCV_RB10);
 PdInstallableOptions const sc_ringBinder2 = RingBinder(PdRingBinder_e::kCV_RB10_MF10);

@@ -168,7 +168,7 @@ TEST_F(TrayListTest, TheWeightEditorListsTheTraysUnit) {
     ASSERT_GE(seen->size(), 3u);
     EXPECT_EQ((*seen)[0], "1") << "the editor carries the tray's unit";
     EXPECT_EQ((*seen)[2], "53-63 kg");
-    EXPECT_EQ(ValueOf<DtMediaWeightTray2>(), 1u);
+    EXPECT_EQ(ValueOf<DtMediaWeightTray2>(), PdMediaWeightTray2_e::kNormal);
     EXPECT_EQ(TrayCell(kTray2, Tray::kTrayMediaWeight), "53-63 kg")
         << "a unit whose text the label does not end with stays";
 }
