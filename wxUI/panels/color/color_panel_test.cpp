@@ -560,9 +560,9 @@ TEST_F(ColorPanelTest, BadStoredValuesShowTheirFallbackAndNothingIsWrittenUntilT
 
     auto* separation = Find<PdCcCheckBox>("COLOR_CHK_SEPARATION");
     Toggle(separation);
-    EXPECT_EQ(ValueOf<DtSeparation>(), 1u) << "the first click sets 1";
+    EXPECT_EQ(ValueOf<DtSeparation>(), PdSeparation_e::kTrue) << "the first click sets 1";
     Toggle(separation);
-    EXPECT_EQ(ValueOf<DtSeparation>(), 0u);
+    EXPECT_EQ(ValueOf<DtSeparation>(), PdSeparation_e::kFalse);
 }
 
 TEST_F(ColorPanelTest, DestroyedControlsLeaveNoListenerBehind) {
