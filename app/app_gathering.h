@@ -94,6 +94,11 @@ public:
                 PdSetInstallableOptionValue<Dt>(m_installableOptions, m_coreData, value, l);
             });
     }
+    // The same with the option's own enumerator.
+    template <typename Dt>
+    void SetInstallableOption(PdEnum_t<Dt> value, int mode) {
+        SetInstallableOption<Dt>(static_cast<unsigned char>(PdNumberOf(value)), mode);
+    }
     void SetInstallableOptionWith(PdDataTrait const& option, int mode,
                                   std::function<void(TraitList*)> const& setValue);
 

@@ -26,7 +26,7 @@ typename Dt::ConstMember_t ValueOf(Dt const& value) {
 
 template <typename Dt>
 std::string OptionCode(PdTextOptions_t<Dt> option) {
-    char const* code = PdGetTextOptionCode<Dt>(option);
+    char const* code = PdGetTextOptionCode<Dt>(PdNumberOf(option));
     return code != nullptr ? code : "";
 }
 

@@ -77,7 +77,7 @@ TEST_F(MergeCoreData, AtStartUpEverySettingIsTaken) {
         app.MergeCoreData(nullptr, &incoming, kMergeCoreDataAll);
         EXPECT_EQ(checker.CheckRecordMerge(), "") << plugIn;
         EXPECT_EQ(core().Member<DtNumCopies>().Val(), 5u);
-        EXPECT_EQ(core().Member<DtOrientation>().Val(), PdOrientation_e::kLand);
+        EXPECT_EQ(core().Member<DtOrientation>().Enum(), PdOrientation_e::kLand);
         EXPECT_STREQ(core().Member<DtPIComment>().Val(), "Insert after chapter 3");
         EXPECT_EQ(core().GetFavoriteSettingsData().m_nIndex, 3);
         // The checksum is read out first: a reference to the packed member would be misaligned.
@@ -112,7 +112,7 @@ TEST_F(MergeCoreData, ASettingsFileLeavesTheLockedSettingsOfTheModeAlone) {
                 << member.name << " in mode " << plugIn;
         }
         EXPECT_STREQ(core().Member<DtPIComment>().Val(), "From the file");
-        EXPECT_EQ(core().Member<DtRotate180>().Val(), PdRotate180_e::kTrue);
+        EXPECT_EQ(core().Member<DtRotate180>().Enum(), PdRotate180_e::kTrue);
         EXPECT_EQ(core().GetFavoriteSettingsData().m_nIndex, 2) << "taken whatever the flags";
         EXPECT_EQ(unsigned{core().GetFavoriteSettingsData().m_nCrc}, 0x1234u);
     }
@@ -214,7 +214,7 @@ TEST_F(MergeCoreData, TheRulesRunOverTheMergedRecord) {
     PdCoreData direct = PdGetCoreDefaults();
     PdConstrainedSet<DtNUpCount>(direct, PdNUpCount_e::k2, nullptr, nullptr,
                                  PdConstrainedSetFlagsNone, nullptr);
-    EXPECT_EQ(core().Member<DtNUpCount>().Val(), PdNUpCount_e::k2);
+    EXPECT_EQ(core().Member<DtNUpCount>().Enum(), PdNUpCount_e::k2);
     EXPECT_EQ(core().Member<DtCutMarkScope>(), direct.Member<DtCutMarkScope>());
     EXPECT_NE(core().Member<DtCutMarkScope>(), incoming.Member<DtCutMarkScope>());
 }

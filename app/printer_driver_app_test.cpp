@@ -183,7 +183,7 @@ TEST_F(AppState, TheRecordGoesBackToThePeerWithItsPrintDialogData) {
     EXPECT_EQ(peer.m_nAsked, 0) << "stand-alone sends nothing";
 
     app.SetLaunchMode(2);
-    core().Member<DtOrientation>().SetVal(PdOrientation_e::kPort);
+    core().Member<DtOrientation>().Set(PdOrientation_e::kPort);
     PdPlatformData platform;
     platform.m_Orientation.SetVal(1);
     platform.m_InputSlot.SetVal(7);
@@ -199,7 +199,7 @@ TEST_F(AppState, TheRecordGoesBackToThePeerWithItsPrintDialogData) {
     EXPECT_EQ(std::memcmp(&before, &core(), sizeof before), 0) << "the own record stays";
 
     peer.m_answer.resize(140);  // not print-dialog data: the record's own orientation stays
-    core().Member<DtOrientation>().SetVal(PdOrientation_e::kLand);
+    core().Member<DtOrientation>().Set(PdOrientation_e::kLand);
     app.SendCoreDataToPeer();
     ASSERT_EQ(peer.m_sent.size(), 2u);
     std::memcpy(static_cast<void*>(&sent), peer.m_sent[1].data(), sizeof sent);

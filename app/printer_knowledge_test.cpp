@@ -122,7 +122,7 @@ TEST_F(PrinterKnowledge, InstalledOptionsAreLoadedAskedForAndStored) {
             PdInstallableOptions known;
             known.Member<DtInstallableOptionsConfigured>().Set(
                 PdInstallableOptionsConfigured_e::kTrue);
-            known.Member<DtStapler>().SetVal(PdStapler_e::kCV_FS10);
+            known.Member<DtStapler>().Set(PdStapler_e::kCV_FS10);
             PdStoreInstallableOptions(store, known);
         }
         PrinterDriverApp fresh(ui);
@@ -134,7 +134,7 @@ TEST_F(PrinterKnowledge, InstalledOptionsAreLoadedAskedForAndStored) {
         fresh.SetInstallableOptionsReader([&](PdInstallableOptions& options, bool q) {
             ++reads;
             quick = q;
-            options.Member<DtBinder>().SetVal(PdBinder_e::kCV_PB10);
+            options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
         });
         EXPECT_TRUE(fresh.LoadInstallableOptions()) << c.what;
         EXPECT_EQ(reads, c.reads) << c.what;

@@ -155,7 +155,7 @@ TEST_F(TrayList, TheAutoWeightFollowsThePaperSources) {
             bool const stored = weight == 9 ? sources != 0 : sources == PdPaperSources_e::kCV_PF20;
             app.GetInstallableOptions().Member<DtPaperSources>().Set(
                 static_cast<PdPaperSources_e>(sources));
-            app.GetCoreData().Member<DtMediaWeightAuto>().SetVal(PdMediaWeightAuto_e::kNormal);
+            app.GetCoreData().Member<DtMediaWeightAuto>().Set(PdMediaWeightAuto_e::kNormal);
             app.EndTrayListEdit(0, Field::MediaWeight, weight);
             EXPECT_EQ(static_cast<unsigned>(app.GetCoreData().Member<DtMediaWeightAuto>().Val()),
                       stored ? weight : static_cast<unsigned>(PdMediaWeightAuto_e::kNormal));

@@ -69,8 +69,8 @@ void BM_BindingChangeWithTwoStaples(benchmark::State& state) {
 BENCHMARK(BM_BindingChangeWithTwoStaples);
 
 template <typename Dt>
-void Install(PdInstallableOptions& options, unsigned int model) {
-    options.Member<Dt>().Set(static_cast<typename Dt::ConstMember_t>(model));
+void Install(PdInstallableOptions& options, PdEnum_t<Dt> model) {
+    options.Member<Dt>().Set(model);
 }
 
 // "Stacker1Main" on a record that staples, punches, creases, slits, ring-binds and perfect-binds

@@ -130,14 +130,14 @@ TEST(ApplyJobChoices, TheRulesRepairWhatTheyRefuse) {
     std::vector<std::string> refused;
     PdCoreData const booklet = RecordFor(ShippedPpdPath(), "VULayout=Booklet VUDuplex=False",
                                          PdOrientation_e::kPort, &refused);
-    EXPECT_EQ(booklet.Member<DtLayout>().Val(), PdLayout_e::kNone);
-    EXPECT_EQ(booklet.Member<DtDuplex>().Val(), PdDuplex_e::kFalse);
+    EXPECT_EQ(booklet.Member<DtLayout>().Enum(), PdLayout_e::kNone);
+    EXPECT_EQ(booklet.Member<DtDuplex>().Enum(), PdDuplex_e::kFalse);
     EXPECT_EQ(refused, std::vector<std::string>{
                            "VULayout: Booklet changed to None by the rule of VUDuplex=False"});
     PdCoreData const alone =
         RecordFor(ShippedPpdPath(), "VULayout=Booklet", PdOrientation_e::kPort, &refused);
-    EXPECT_EQ(alone.Member<DtLayout>().Val(), PdLayout_e::kBooklet);
-    EXPECT_EQ(alone.Member<DtDuplex>().Val(), PdDuplex_e::kTrue);
+    EXPECT_EQ(alone.Member<DtLayout>().Enum(), PdLayout_e::kBooklet);
+    EXPECT_EQ(alone.Member<DtDuplex>().Enum(), PdDuplex_e::kTrue);
     EXPECT_TRUE(refused.empty());
 }
 

@@ -229,21 +229,21 @@ TEST(CoreDataParts, AJobAsksForSecretsForSecurePrintAuthenticationAndAccountTrac
     } const kCases[] = {
         {"the defaults", [](PdCoreData&) {}, false},
         {"secure print",
-         [](PdCoreData& r) { r.Member<DtOutputMethod>().SetVal(PdOutputMethod_e::kSecure); }, true},
+         [](PdCoreData& r) { r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure); }, true},
         {"held on the printer",
-         [](PdCoreData& r) { r.Member<DtOutputMethod>().SetVal(PdOutputMethod_e::kHold); }, false},
+         [](PdCoreData& r) { r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kHold); }, false},
         {"user authentication",
          [](PdCoreData& r) {
-             r.Member<DtUserAuthentication>().SetVal(PdUserAuthentication_e::kMainBody);
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
          },
          true},
         {"a relay login",
          [](PdCoreData& r) {
-             r.Member<DtUserAuthentication>().SetVal(PdUserAuthentication_e::kRelayServer);
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
          },
          true},
         {"account tracking",
-         [](PdCoreData& r) { r.Member<DtAccountTrack>().SetVal(PdAccountTrack_e::kTrue); }, true},
+         [](PdCoreData& r) { r.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue); }, true},
     };
     for (Case const& c : kCases) {
         PdCoreData record = PdGetCoreDefaults();

@@ -69,7 +69,7 @@ TEST_F(ConstrainedSet, ForbiddenValueIsSkippedOnlyWithOptions) {
 
     PdConstrainedSet<DtInputSlot>(core, PdInputSlot_e::kTray5, &changed, nullptr,
                                   PdConstrainedSetFlagsEdited, nullptr);
-    EXPECT_EQ(core.Member<DtInputSlot>().Val(), PdInputSlot_e::kTray5);
+    EXPECT_EQ(core.Member<DtInputSlot>().Enum(), PdInputSlot_e::kTray5);
     EXPECT_EQ(Count(changed, core.Member<DtInputSlot>()), 2);
 }
 
@@ -120,7 +120,7 @@ TEST_F(ConstrainedSet, GroupAppliesEverySlotBeforeAnyRule) {
     PdConstrainedSet<decltype(values)>(core, values, &changed, nullptr, PdConstrainedSetFlagsEdited,
                                        nullptr);
     EXPECT_STREQ(core.Member<DtPageSizeName>().Val(), "Custom");
-    EXPECT_EQ(core.Member<DtPageSizeType>().Val(), PdPageSizeType_e::kFromEngine);
+    EXPECT_EQ(core.Member<DtPageSizeType>().Enum(), PdPageSizeType_e::kFromEngine);
     EXPECT_EQ(core.Member<DtCustomPageSizeWidth>().Val(), 100000u);
     EXPECT_EQ(core.Member<DtCustomPageSizeHeight>().Val(), 200000u);
     EXPECT_EQ(core.Member<DtPageSize>().Val(), 26);

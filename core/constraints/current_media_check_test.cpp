@@ -57,7 +57,7 @@ TEST(CurrentMediaCheck, GiveWayOrAutomaticTray) {
         EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
         EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
         EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.autoWeightAfter) << c.name;
-        EXPECT_EQ(core.Member<DtMediaColorAuto>().Val(), PdMediaColorAuto_e::kBlue) << c.name;
+        EXPECT_EQ(core.Member<DtMediaColorAuto>().Enum(), PdMediaColorAuto_e::kBlue) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

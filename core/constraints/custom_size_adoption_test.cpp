@@ -109,7 +109,7 @@ TEST(CustomSizeAdoption, OtherTargetsAreSetDirectly) {
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdSetTargetPaperSize(core, params, PdTargetPaperSize_e::kAuto);
-    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kAuto);
+    EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), PdTargetPaperSize_e::kAuto);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 

@@ -256,7 +256,7 @@ TEST(InstallableOptionsFit, DerivationListsOptionsBeforeSettings) {
     options.Member<DtThirdPartyFinisher>().Set(PdThirdPartyFinisher_e::kPresent);
     std::list<PdDataTraitReference> changed;
     PdDeriveInstallableOptions(core, options, &options.Member<DtThirdPartyFinisher>(), &changed);
-    EXPECT_EQ(options.Member<DtStacker>().Val(), PdStacker_e::kCV_LS10);
+    EXPECT_EQ(options.Member<DtStacker>().Enum(), PdStacker_e::kCV_LS10);
     EXPECT_EQ(Get(core, "Staple"), 0);
     ASSERT_FALSE(changed.empty());
     EXPECT_TRUE(changed.front() == PdDataTraitReference(options.Member<DtStacker>()));

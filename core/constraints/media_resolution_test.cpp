@@ -78,12 +78,12 @@ TEST(ResolveMediaDataConstraint, FreeSettingTurnedOffAtOnce) {
 
     ResolveMediaDataConstraint<DtPunch>(core, params, false, PdMediaDataConstraintStitch,
                                         PdRuleValue<DtPunch>(PdPunch_e::kNone));
-    EXPECT_EQ(core.Member<DtPunch>().Val(), PdPunch_e::k3Holes) << "condition fails";
+    EXPECT_EQ(core.Member<DtPunch>().Enum(), PdPunch_e::k3Holes) << "condition fails";
 
     ResolveMediaDataConstraint<DtPunch>(core, params, true, PdMediaDataConstraintStitch,
                                         PdRuleValue<DtPunch>(PdPunch_e::kNone));
-    EXPECT_EQ(core.Member<DtPunch>().Val(), PdPunch_e::kNone);
-    EXPECT_EQ(core.Member<DtInputSlot>().Val(), PdInputSlot_e::kTray1);
+    EXPECT_EQ(core.Member<DtPunch>().Enum(), PdPunch_e::kNone);
+    EXPECT_EQ(core.Member<DtInputSlot>().Enum(), PdInputSlot_e::kTray1);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 

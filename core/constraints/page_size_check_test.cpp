@@ -162,7 +162,7 @@ PD_RULE_TEST(PageSizeCheck, OnlyTheAutomaticTrayLimitOfTheMediaWeightIsTested, P
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     CheckPageSizeConstraints(core, params);
-    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kA3);
+    EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), PdTargetPaperSize_e::kA3);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
@@ -175,7 +175,7 @@ PD_RULE_TEST(PageSizeCheck, FixedFeedGoesToAutomaticAndNothingElse, PageSizeChec
     PdConstrainedSetExParams params(changed, nullptr, core);
     CheckPageSizeConstraints(core, params);
     EXPECT_EQ(PdDescribeDifferences(before, core), "FeedDir");
-    EXPECT_EQ(core.Member<DtFeedDir>().Val(), PdFeedDir_e::kAuto);
+    EXPECT_EQ(core.Member<DtFeedDir>().Enum(), PdFeedDir_e::kAuto);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
@@ -194,7 +194,7 @@ PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAM
     EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 28);
     EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), 2100000u);
     EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), 2970000u);
-    EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Val(), PdTargetPaperSizeType_e::kFromEngine);
+    EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Enum(), PdTargetPaperSizeType_e::kFromEngine);
     EXPECT_STREQ(core.Member<DtTargetPaperSizeName>().Val(), "Reported");
 }
 

@@ -71,7 +71,7 @@ TEST_F(PlatformDataMerge, PageSizeGroup) {
     // A named size takes no custom size, whatever the platform record holds.
     platform.m_PageSize.SetVal(1);
     PlatformData2CoreData(&record, &platform, nullptr, InputSlotHandling_Keep, &changed, nullptr);
-    EXPECT_EQ(record.Member<DtPageSize>().Val(), PdPageSize_e::kA4);
+    EXPECT_EQ(record.Member<DtPageSize>().Enum(), PdPageSize_e::kA4);
     EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 0u);
     EXPECT_EQ(record.Member<DtCustomPageSizeHeight>().Val(), 0u);
 
@@ -90,12 +90,12 @@ TEST_F(PlatformDataMerge, CustomPaperGivesItsType) {
     std::strcpy(other.name, "Other");
     const std::list<PdPageSizeData> papers{other, fromEngine};
     PlatformData2CoreData(&record, &platform, nullptr, InputSlotHandling_Keep, &changed, &papers);
-    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), PdPageSizeType_e::kFromEngine);
+    EXPECT_EQ(record.Member<DtPageSizeType>().Enum(), PdPageSizeType_e::kFromEngine);
 
     record.Member<DtPageSizeType>().SetVal(2);
     platform.m_PageSizeName.Set("Unknown");
     PlatformData2CoreData(&record, &platform, nullptr, InputSlotHandling_Keep, &changed, &papers);
-    EXPECT_EQ(record.Member<DtPageSizeType>().Val(), PdPageSizeType_e::kBuiltInCustomSize)
+    EXPECT_EQ(record.Member<DtPageSizeType>().Enum(), PdPageSizeType_e::kBuiltInCustomSize)
         << "the record's type stays";
 }
 

@@ -28,7 +28,7 @@ TEST_F(RuleFrame, StoresListsAndKeepsTheSettingOnTheStackWhileItsRulesRun) {
     PdRuleFrame<DtCollate>(core, PdCollate_e::kSort, params, [&] {
         depthInRules = params.m_stack.size();
         bTouchableInRules = params.IsTouchable<DtCollate>(core);
-        EXPECT_EQ(core.Member<DtCollate>().Val(), PdCollate_e::kSort);
+        EXPECT_EQ(core.Member<DtCollate>().Enum(), PdCollate_e::kSort);
         // Another setting's step, reached through its wrapper with the same context.
         ConstrainedSetExWrapper<DtNumCopies>(core, 7, params);
     });
@@ -83,10 +83,10 @@ TEST_F(RuleFrame, ChangeRuleLeavesSettingsOnTheStackAlone) {
         PdChangeRule<DtCollate>(core, params, PdCollate_e(2), PdCollate_e::kSort);  // holds 1
     });
     EXPECT_EQ(core.Member<DtNumCopies>().Val(), 3);
-    EXPECT_EQ(core.Member<DtCollate>().Val(), PdCollate_e::kGroup);
+    EXPECT_EQ(core.Member<DtCollate>().Enum(), PdCollate_e::kGroup);
 
     PdChangeRule<DtCollate>(core, params, PdCollate_e::kGroup, PdCollate_e::kSort);
-    EXPECT_EQ(core.Member<DtCollate>().Val(), PdCollate_e::kSort);
+    EXPECT_EQ(core.Member<DtCollate>().Enum(), PdCollate_e::kSort);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
@@ -104,7 +104,7 @@ TEST_F(RuleFrame, ForcedSetEntersTheStepOfASettingOnTheStack) {
     PdForceSet<DtCollate>(core, params, PdCollate_e::kGroup);
     EXPECT_EQ(changed, listed);
     PdForceSet<DtCollate>(core, params, PdCollate_e::kSort);
-    EXPECT_EQ(core.Member<DtCollate>().Val(), PdCollate_e::kSort);
+    EXPECT_EQ(core.Member<DtCollate>().Enum(), PdCollate_e::kSort);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
@@ -115,9 +115,9 @@ TEST_F(RuleFrame, FixedValuesAreStoredInTheSettingsWidth) {
     PdSetFixed<DtTrimLineColor>(core, params);
     const unsigned char allBits[] = {0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(std::memcmp(&core.Member<DtPrepend>(), allBits, 4), 0);
-    EXPECT_EQ(core.Member<DtPrintPosition>().Val(), PdPrintPosition_e::kMiddle);
+    EXPECT_EQ(core.Member<DtPrintPosition>().Enum(), PdPrintPosition_e::kMiddle);
     EXPECT_EQ(core.Member<DtZoom>().Val(), 100);
-    EXPECT_EQ(core.Member<DtTrimLineColor>().Val(), PdTrimLineColor_e::kBlack);
+    EXPECT_EQ(core.Member<DtTrimLineColor>().Enum(), PdTrimLineColor_e::kBlack);
 }
 
 // A chain that never ends by itself: each run sets its own setting again.

@@ -2,14 +2,18 @@
 // preference, one per option of its feature definition, named by PdEnumeratorName:
 //
 //   namespace pd_enum_Staple {
-//   enum PdStaple_e : unsigned int { kNone = 0, k1StapleLeft = 1, ... };
+//   enum class PdStaple_e : unsigned int { kNone = 0, k1StapleLeft = 1, ... };
+//   using enum PdStaple_e;
 //   inline constexpr auto sc_nOnePastTheOptions = static_cast<PdStaple_e>(8);
 //   }
 //   using pd_enum_Staple::PdStaple_e;
 //
 // Each enumeration lives in a namespace of its own, so one setting's kNone never clashes with
-// another's, while the values still convert to numbers as the record's storage needs. The value
-// one past the options is what a setting's "none given" markers are made of.
+// another's, and is scoped, so a value never turns into a number or another setting's value of
+// its own accord (PdNumberOf gives the number storage needs); the namespace also names the
+// enumerators (pd_enum_Staple::kNone). The settings that gc_unscopedSettingEnums lists keep a
+// plain enumeration until their code is converted. The value one past the options is what a
+// setting's "none given" markers are made of.
 //
 // With --text-options it writes instead the options of the text settings whose definitions
 // have them (a preset or profile name, or one of the printer's codes), each with the trait
@@ -18,26 +22,42 @@
 //
 // Usage: setting_enums_generator [--text-options] <output header>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "core/features/enumerator_names.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/generated_header.h"
+#include "core/model/unscoped_setting_enums.h"
 
 namespace {
 
+static_assert(std::is_sorted(std::begin(gc_unscopedSettingEnums),
+                             std::end(gc_unscopedSettingEnums)));
+
+bool IsScoped(std::string_view name) {
+    return !std::binary_search(std::begin(gc_unscopedSettingEnums),
+                               std::end(gc_unscopedSettingEnums), name);
+}
+
 void WriteEnum(std::ostream& out, char const* name, PdEnumFeature const& feature) {
-    out << "namespace pd_enum_" << name << " {\nenum Pd" << name << "_e : unsigned int {";
+    out << "namespace pd_enum_" << name << " {\nenum " << (IsScoped(name) ? "class " : "") << "Pd"
+        << name << "_e : unsigned int {";
     unsigned index = 0;
     for (std::string const& enumerator : PdEnumeratorNames(feature)) {
         out << (index == 0 ? "\n" : "") << "    " << enumerator << " = " << index << ",\n";
         ++index;
     }
-    out << "};\ninline constexpr auto sc_nOnePastTheOptions = static_cast<Pd" << name << "_e>("
-        << index << ");\n}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd"
-        << name << "_e;\n\n";
+    out << "};\n";
+    if (IsScoped(name)) {
+        out << "using enum Pd" << name << "_e;\n";
+    }
+    out << "inline constexpr auto sc_nOnePastTheOptions = static_cast<Pd" << name << "_e>(" << index
+        << ");\n}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd" << name
+        << "_e;\n\n";
 }
 
 void WriteTextOptions(std::ostream& out, char const* name, PdEnumFeature const& feature) {

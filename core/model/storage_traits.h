@@ -64,7 +64,9 @@ public:
     using ConstEnumMember_t = E;
 
     PdSingleFeatureDataTrait() = default;
-    PdSingleFeatureDataTrait(T value) { SetVal(value); }
+    // A stored number becomes a value only when asked; a value of E converts by itself.
+    explicit PdSingleFeatureDataTrait(T value) { SetVal(value); }
+    PdSingleFeatureDataTrait(E value) { Set(value); }
 
     T Val() const { return pd_detail::LoadNetworkValue<T>(m_v); }
     E Enum() const { return static_cast<E>(Val()); }

@@ -79,7 +79,7 @@ void ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
     PjlAddLine(*out, "QRCERTSERVTYPE", server ? "NUMBER" : "NONE");
     if (server)
         PjlAddLine(*out, "QRCERTSERVNUM",
-                   TvConvertToString(PjlValue<DtUserAuthenticationServer>(r)));
+                   TvConvertToString(PdNumberOf(PjlValue<DtUserAuthenticationServer>(r))));
     if (authentication == PdNumberOf(PdUserAuthentication_e::kRelayServer) && !isPublic)
         RelayServerFields(r, *out);
 }

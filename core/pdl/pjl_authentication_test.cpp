@@ -44,8 +44,9 @@ protected:
 auto Authentication(unsigned kind, unsigned isPublic, char const* name) {
     return [=](PdCoreData& r) {
         PjlSet<DtUserAuthentication>(r, kind);
-        PjlSet<DtUserAuthenticationPublic>(r, isPublic);
-        PjlSet<DtUserAuthenticationServer>(r, 3);
+        PjlSet<DtUserAuthenticationPublic>(r,
+                                           PdEnumOfNumber<PdUserAuthenticationPublic_e>(isPublic));
+        PjlSet<DtUserAuthenticationServer>(r, PdEnumOfNumber<PdUserAuthenticationServer_e>(3));
         r.Member<DtUserAuthenticationUserName>().SetVal(name);
         r.Member<DtUserAuthenticationPassword>().SetVal("user pw");
         r.Member<DtRelayServerScreenId>().SetVal("screen7");

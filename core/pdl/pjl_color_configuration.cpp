@@ -15,11 +15,12 @@ bool IsMarker(std::string const& text, PdEnumFeature const& feature, unsigned in
 }
 
 // The three rendering-intent settings share their options.
-void RenderingIntent(std::string& out, char const* key, unsigned intent) {
-    if (intent == PdNumberOf(PdRGBRenderingIntentText_e::kPerceptual))
-        PjlAddLine(out, key, "PHOTO");
-    if (intent == PdNumberOf(PdRGBRenderingIntentText_e::kSaturation))
-        PjlAddLine(out, key, "BRILLIANT");
+// The three objects' intents share their options.
+template <typename E>
+void RenderingIntent(std::string& out, char const* key, E value) {
+    auto const intent = PdEnumOfNumber<PdRGBRenderingIntentText_e>(value);
+    if (intent == PdRGBRenderingIntentText_e::kPerceptual) PjlAddLine(out, key, "PHOTO");
+    if (intent == PdRGBRenderingIntentText_e::kSaturation) PjlAddLine(out, key, "BRILLIANT");
 }
 
 // The device-link profiles for text, image and graphics, numbered 1 to 3 in that order.

@@ -10,10 +10,10 @@ auto Manual(unsigned rgb, unsigned cmyk, unsigned simulation, unsigned link,
             char const* destination) {
     return [=](PdCoreData& r) {
         PjlSet<DtColorManagement>(r, PdColorManagement_e::kManual);
-        PjlSet<DtRGBConversion>(r, rgb);
-        PjlSet<DtCMYKConversion>(r, cmyk);
-        PjlSet<DtPaperSimulation>(r, simulation);
-        PjlSet<DtPaperTypeLink>(r, link);
+        PjlSet<DtRGBConversion>(r, PdEnumOfNumber<PdRGBConversion_e>(rgb));
+        PjlSet<DtCMYKConversion>(r, PdEnumOfNumber<PdCMYKConversion_e>(cmyk));
+        PjlSet<DtPaperSimulation>(r, PdEnumOfNumber<PdPaperSimulation_e>(simulation));
+        PjlSet<DtPaperTypeLink>(r, PdEnumOfNumber<PdPaperTypeLink_e>(link));
         r.Member<DtDestinationProfile>().SetVal(destination);
         r.Member<DtRGBDeviceLinkProfileText>().SetVal("rt");
         r.Member<DtRGBDeviceLinkProfileImage>().SetVal("");

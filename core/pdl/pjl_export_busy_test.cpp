@@ -38,7 +38,7 @@ PdCoreData BusyRecord() {
     PjlSet<DtOutputMethod>(r, PdOutputMethod_e::kSecure);
     PjlSet<DtAccountTrack>(r, PdAccountTrack_e::kTrue);
     PjlSet<DtUserAuthentication>(r, PdUserAuthentication_e::kExternalServer);
-    PjlSet<DtUserAuthenticationServer>(r, 4);
+    PjlSet<DtUserAuthenticationServer>(r, PdEnumOfNumber<PdUserAuthenticationServer_e>(4));
     r.Member<DtWaitModeSecurePrintId>().SetVal("42");
     r.Member<DtWaitModePassword>().SetVal("wait pw");
     r.Member<DtAccountTrackDepartmentName>().SetVal("Design");

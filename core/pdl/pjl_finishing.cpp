@@ -24,12 +24,14 @@ std::string Measured(Lengths... lengths) {
     return text;
 }
 
-void ConvertPrintedSide(PdEnumFeature const& feature, unsigned side, PdCoreData const& record,
+template <typename E>
+void ConvertPrintedSide(PdEnumFeature const& feature, E side, PdCoreData const& record,
                         std::string& out, PjlJobKind kind) {
     char const* key = PjlKeyFor(feature.entries, kind);
-    if (key == nullptr || side >= feature.optionCount) return;
+    auto const number = PdNumberOf(side);
+    if (key == nullptr || number >= feature.optionCount) return;
     if (PjlValue<DtRingBinding>(record) != PdRingBinding_e::kTrue) return;
-    if (char const* code = OptionCode(feature, side)) PjlAddLine(out, key, code);
+    if (char const* code = OptionCode(feature, number)) PjlAddLine(out, key, code);
 }
 
 void ConvertPageLoop(PdPdlLanguages const& entries, bool on, unsigned short pages, std::string& out,
@@ -117,8 +119,9 @@ void ConvertPjlPunch(PjlPairs const* pairs, PdCoreData* recordToSet, std::string
     if (text == nullptr) return;
     PjlAddLine(*out, key, text);
     static char const* const sc_holes[] = {nullptr, "2", "3", "4", "10"};
-    if (punch < std::size(sc_holes) && sc_holes[punch] != nullptr)
-        PjlAddLine(*out, "PUNCHNUM", sc_holes[punch]);
+    auto const holes = PdNumberOf(punch);
+    if (holes < std::size(sc_holes) && sc_holes[holes] != nullptr)
+        PjlAddLine(*out, "PUNCHNUM", sc_holes[holes]);
 }
 
 void ConvertPjlPrintedSideFirst(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,

@@ -26,7 +26,8 @@ void ConvertOutputPaperSize(PdPdlLanguages const& entries, PdCoreData const& rec
     PjlAddLine(out, key, TvConvertToString(value));
 }
 
-void ConvertScreen(PdEnumFeature const& feature, unsigned type, PdCoreData const& record,
+template <typename E>
+void ConvertScreen(PdEnumFeature const& feature, E type, PdCoreData const& record,
                    std::string& out) {
     char const* key = PjlKeyOf(feature.entries);
     if (key == nullptr) return;
@@ -44,8 +45,9 @@ bool AnyMapping(PdCoreData const& record) {
 }
 
 // TWOCLRMAPPINGCOLORn with the colour's mapping word, TWOCLRMAPPINGSPOTn with its spot name.
-std::string ColourMappingLines(PdEnumFeature const& mapping, unsigned on,
-                               PdStringFeature const& spot, std::string const& spotName) {
+template <typename E>
+std::string ColourMappingLines(PdEnumFeature const& mapping, E on, PdStringFeature const& spot,
+                               std::string const& spotName) {
     std::string lines;
     if (PjlKeyOf(mapping.entries) == nullptr) return lines;
     if (char const* word = PjlCodeOf(mapping, on)) PjlAddLine(lines, mapping.entries.pjl, word);
@@ -60,9 +62,11 @@ void ConvertMapping(PdEnumFeature const& mapping, std::string (*lines)(PdCoreDat
     if (record != nullptr && PjlKeyOf(mapping.entries) != nullptr) *out += lines(*record);
 }
 
-void ConvertProfileIndex(PdEnumFeature const& feature, unsigned index, std::string& out) {
+template <typename E>
+void ConvertProfileIndex(PdEnumFeature const& feature, E index, std::string& out) {
     char const* key = PjlKeyOf(feature.entries);
-    if (key != nullptr && index != 0) PjlAddLine(out, key, TvConvertToString(index));
+    auto const number = PdNumberOf(index);
+    if (key != nullptr && number != 0) PjlAddLine(out, key, TvConvertToString(number));
 }
 
 }  // namespace
@@ -112,8 +116,7 @@ void ConvertPjlHorizontalOverlap(PjlPairs const* pairs, PdCoreData* recordToSet,
     char const* key = PjlKeyOf(gc_dfHorizontalOverlap.entries);
     if (record == nullptr || key == nullptr) return;
     auto const poster = PjlValue<DtPosterPrint>(*record);
-    if (poster == PdNumberOf(PdPosterPrint_e::kDivided) ||
-        poster == PdPosterPrint_e::kCentralDivided)
+    if (poster == PdPosterPrint_e::kDivided || poster == PdPosterPrint_e::kCentralDivided)
         PjlAddLine(*out, key, PjlUnitsText<DtHorizontalOverlap>(*record));
 }
 

@@ -16,8 +16,9 @@ TEST(ImageConverters, FitZoomAndOutputSize) {
             PjlSet<DtTargetPaperSize>(r, size);
             PjlSet<DtCustomTargetPaperSizeWidth>(r, 2100000);
             PjlSet<DtCustomTargetPaperSizeHeight>(r, 2970000);
-            PjlSet<DtMainPaperProfileIndex>(r, profile);
-            PjlSet<DtMainPaperProfileSize>(r, profileSize);
+            PjlSet<DtMainPaperProfileIndex>(r, PdEnumOfNumber<PdMainPaperProfileIndex_e>(profile));
+            PjlSet<DtMainPaperProfileSize>(r,
+                                           PdEnumOfNumber<PdMainPaperProfileSize_e>(profileSize));
             PjlSet<DtMainPaperProfileWidth>(r, 3300005);
             PjlSet<DtMainPaperProfileHeight>(r, 4879994);
         };
@@ -47,16 +48,16 @@ TEST(ImageConverters, FitZoomAndOutputSize) {
 TEST(ImageConverters, OverlapsAndImageShift) {
     auto poster = [](unsigned mode) {
         return [=](PdCoreData& r) {
-            PjlSet<DtPosterPrint>(r, mode);
+            PjlSet<DtPosterPrint>(r, PdEnumOfNumber<PdPosterPrint_e>(mode));
             PjlSet<DtHorizontalOverlap>(r, 105000);
             PjlSet<DtVerticalOverlap>(r, 200000);
         };
     };
     auto shift = [](unsigned type, unsigned binding, unsigned quality, int gutter, unsigned creep) {
         return [=](PdCoreData& r) {
-            PjlSet<DtImageShiftType>(r, type);
+            PjlSet<DtImageShiftType>(r, PdEnumOfNumber<PdImageShiftType_e>(type));
             PjlSet<DtBinding>(r, binding);
-            PjlSet<DtImposQuality>(r, quality);
+            PjlSet<DtImposQuality>(r, PdEnumOfNumber<PdImposQuality_e>(quality));
             r.Member<DtGutter>().SetVal(gutter);
             r.Member<DtCreep>().SetVal(static_cast<int>(creep));
             r.Member<DtHorizontalShift>().SetVal(50000);
@@ -99,21 +100,22 @@ TEST(ImageConverters, OverlapsAndImageShift) {
 TEST(ImageConverters, TabShiftScreensAndProfiles) {
     auto tab = [](unsigned on) {
         return [=](PdCoreData& r) {
-            PjlSet<DtTabImageShift>(r, on);
+            PjlSet<DtTabImageShift>(r, PdEnumOfNumber<PdTabImageShift_e>(on));
             PjlSet<DtTabImageShiftRange>(r, 125000);
         };
     };
     auto screens = [](unsigned mode, unsigned image, unsigned text) {
         return [=](PdCoreData& r) {
             PjlSet<DtScreeningMode>(r, mode);
-            PjlSet<DtScreenTypeImage>(r, image);
-            PjlSet<DtScreenTypeTextGraphics>(r, text);
+            PjlSet<DtScreenTypeImage>(r, PdEnumOfNumber<PdScreenTypeImage_e>(image));
+            PjlSet<DtScreenTypeTextGraphics>(r, PdEnumOfNumber<PdScreenTypeTextGraphics_e>(text));
         };
     };
     auto profiles = [](unsigned main, unsigned perfectBind) {
         return [=](PdCoreData& r) {
-            PjlSet<DtMainPaperProfileIndex>(r, main);
-            PjlSet<DtPerfectBindPaperProfileIndex>(r, perfectBind);
+            PjlSet<DtMainPaperProfileIndex>(r, PdEnumOfNumber<PdMainPaperProfileIndex_e>(main));
+            PjlSet<DtPerfectBindPaperProfileIndex>(
+                r, PdEnumOfNumber<PdPerfectBindPaperProfileIndex_e>(perfectBind));
         };
     };
     const PjlConverterCase kCases[] = {

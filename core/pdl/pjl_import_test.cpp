@@ -52,12 +52,12 @@ TEST(ImportCoreDataFromPjl, SetsWhatTheLinesName) {
         "@PJL SET MEDIASOURCE=TRAY4\r\n"   // other jobs
         "@PJL SET TOMBOSIZE = \"55\" \r\n"
         "@PJL SET QRCUSTOMSCREENDEGREEK=1500\r\n");
-    EXPECT_EQ(record.Member<DtDuplex>().Val(), PdDuplex_e::kFalse);
-    EXPECT_EQ(record.Member<DtLayout>().Val(), PdLayout_e::kBooklet);
-    EXPECT_EQ(record.Member<DtNUpCount>().Val(), PdNUpCount_e::k9);
-    EXPECT_EQ(record.Member<DtInputSlot>().Val(), PdInputSlot_e::kTray4);
+    EXPECT_EQ(record.Member<DtDuplex>().Enum(), PdDuplex_e::kFalse);
+    EXPECT_EQ(record.Member<DtLayout>().Enum(), PdLayout_e::kBooklet);
+    EXPECT_EQ(record.Member<DtNUpCount>().Enum(), PdNUpCount_e::k9);
+    EXPECT_EQ(record.Member<DtInputSlot>().Enum(), PdInputSlot_e::kTray4);
     EXPECT_EQ(record.Member<DtCutLength>().Val(), 55000);
-    EXPECT_EQ(record.Member<DtScreenAngleBlack>().Val(), PdScreenAngleBlack_e::k150);
+    EXPECT_EQ(record.Member<DtScreenAngleBlack>().Enum(), PdScreenAngleBlack_e::k150);
 }
 
 TEST(ImportCoreDataFromPjl, ReadsBackWhatTheExportWrites) {

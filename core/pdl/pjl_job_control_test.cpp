@@ -43,7 +43,7 @@ protected:
 TEST_F(JobControlConverters, AccountTrackCommentFolderAndPdfPassword) {
     auto account = [](unsigned on, char const* name, char const* password) {
         return [=](PdCoreData& r) {
-            PjlSet<DtAccountTrack>(r, on);
+            PjlSet<DtAccountTrack>(r, PdEnumOfNumber<PdAccountTrack_e>(on));
             r.Member<DtAccountTrackDepartmentName>().SetVal(name);
             r.Member<DtAccountTrackPassword>().SetVal(password);
         };
@@ -53,13 +53,13 @@ TEST_F(JobControlConverters, AccountTrackCommentFolderAndPdfPassword) {
                                    std::string(200, 'c') + std::string(200, 'd');
     auto comment = [](unsigned info, std::string const& text) {
         return [=](PdCoreData& r) {
-            PjlSet<DtJobInfo>(r, info);
+            PjlSet<DtJobInfo>(r, PdEnumOfNumber<PdJobInfo_e>(info));
             r.Member<DtPIComment>().SetVal(text.c_str());
         };
     };
     auto pdf = [](unsigned encrypt, char const* folder) {
         return [=](PdCoreData& r) {
-            PjlSet<DtEncryptPdf>(r, encrypt);
+            PjlSet<DtEncryptPdf>(r, PdEnumOfNumber<PdEncryptPdf_e>(encrypt));
             r.Member<DtPdfPassword>().SetVal("pdfpw");
             r.Member<DtPdfVt2FilePath>().SetVal(folder);
         };

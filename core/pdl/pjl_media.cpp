@@ -28,14 +28,6 @@ void ConvertBodyMedia(PdPdlLanguages const& entries, bool testKind, PjlPairs con
 
 }  // namespace
 
-PdMediaData PjlMediaData(unsigned type, unsigned weight, unsigned color,
-                         std::string const& customColorName, unsigned prepunched) {
-    return PdMediaData(static_cast<PdMediaTypeAuto_e>(type),
-                       static_cast<PdMediaWeightAuto_e>(weight),
-                       static_cast<PdMediaColorAuto_e>(color), customColorName,
-                       static_cast<PdMediaPrepunchedAuto_e>(prepunched), sc_nNoWeightUnit);
-}
-
 PdMediaData GetPjlCurrentMediaData(PdCoreData const& record) {
     if (record.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone)
         return PdGetCurrentMediaData(record);
@@ -98,7 +90,7 @@ void ConvertPjlWeightUnit(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     char const* key = PjlKeyOf(gc_dfWeightUnitAuto.entries);
     if (record == nullptr || key == nullptr) return;
     // The unit is the tray's, also while a paper profile gives the media.
-    const unsigned unit = PdGetCurrentMediaData(*record).m_nWeightUnit;
+    const auto unit = PdNumberOf(PdGetCurrentMediaData(*record).m_nWeightUnit);
     const auto [code, valid] = GetPdlCode4Enums(gc_dfWeightUnitAuto, unit, PdPdlLanguages::PdlPjl);
     if (valid && code != nullptr) PjlAddLine(*out, key, code);
 }
@@ -158,7 +150,7 @@ void ConvertPjlOrientation(PjlPairs const* pairs, PdCoreData* recordToSet, std::
     char const* key = PjlKeyOf(gc_dfOrientation.entries);
     if (record == nullptr || key == nullptr) return;
     PdCoreData const& r = *record;
-    unsigned orientation = PjlValue<DtOrientation>(r);
+    PdOrientation_e orientation = PjlValue<DtOrientation>(r);
     switch (r.Member<DtPerfectBindMode>().Enum()) {
         case PdPerfectBindMode_e::k1In1Port:
             orientation = PdOrientation_e::kPort;

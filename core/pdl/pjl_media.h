@@ -4,6 +4,7 @@
 // write only; reading a header changes nothing.
 
 #include "core/model/media_data.h"
+#include "core/model/setting_values.h"
 #include "core/pdl/pjl_special.h"
 
 PjlPlainConverter_t ConvertPjlOrientation;
@@ -19,9 +20,16 @@ PjlPlainConverter_t ConvertPjlMediaPrepunched;
 PjlPlainConverter_t ConvertPjlWeightUnit;
 PjlPlainConverter_t ConvertPjlPerfectBindTray;
 
-// A paper profile's media, without a weight unit.
-PdMediaData PjlMediaData(unsigned type, unsigned weight, unsigned color,
-                         std::string const& customColorName, unsigned prepunched);
+// A paper profile's media, without a weight unit; each value is its own setting's enumerator (a
+// profile's options are the tray's) or a per-page entry's number.
+template <typename Type, typename Weight, typename Color, typename Prepunched>
+PdMediaData PjlMediaData(Type type, Weight weight, Color color, std::string const& customColorName,
+                         Prepunched prepunched) {
+    return PdMediaData(PdEnumOfNumber<PdMediaTypeAuto_e>(type),
+                       PdEnumOfNumber<PdMediaWeightAuto_e>(weight),
+                       PdEnumOfNumber<PdMediaColorAuto_e>(color), customColorName,
+                       PdEnumOfNumber<PdMediaPrepunchedAuto_e>(prepunched), sc_nNoWeightUnit);
+}
 
 // The media of the body: the main paper profile's when one is chosen (no weight unit), else
 // that of the input slot's tray.

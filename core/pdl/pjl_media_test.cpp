@@ -16,12 +16,15 @@ auto Body(unsigned profile, unsigned profileColor, char const* profileColorName)
         PjlSet<DtMediaColorTray2>(r, PdMediaColorTray2_e::kWhite);
         PjlSet<DtMediaPrepunchedTray2>(r, PdMediaPrepunchedTray2_e::kFalse);
         PjlSet<DtWeightUnitTray2>(r, PdWeightUnitTray2_e::kLb1);
-        PjlSet<DtMainPaperProfileIndex>(r, profile);
-        PjlSet<DtMainPaperProfileMediaType>(r, 4);
-        PjlSet<DtMainPaperProfileMediaWeight>(r, 7);
-        PjlSet<DtMainPaperProfileMediaColor>(r, profileColor);
+        PjlSet<DtMainPaperProfileIndex>(r, PdEnumOfNumber<PdMainPaperProfileIndex_e>(profile));
+        PjlSet<DtMainPaperProfileMediaType>(r, PdEnumOfNumber<PdMainPaperProfileMediaType_e>(4));
+        PjlSet<DtMainPaperProfileMediaWeight>(r,
+                                              PdEnumOfNumber<PdMainPaperProfileMediaWeight_e>(7));
+        PjlSet<DtMainPaperProfileMediaColor>(
+            r, PdEnumOfNumber<PdMainPaperProfileMediaColor_e>(profileColor));
         r.Member<DtMainPaperProfileCustomMediaColorName>().SetVal(profileColorName);
-        PjlSet<DtMainPaperProfileMediaPrepunched>(r, 1);
+        PjlSet<DtMainPaperProfileMediaPrepunched>(
+            r, PdEnumOfNumber<PdMainPaperProfileMediaPrepunched_e>(1));
     };
 }
 
@@ -61,7 +64,7 @@ TEST(MediaConverters, BodyMedia) {
         {"no weight unit", ConvertPjlWeightUnit, 1,
          [](PdCoreData& r) {
              Body(0, 1, "")(r);
-             PjlSet<DtWeightUnitTray2>(r, 11);
+             PjlSet<DtWeightUnitTray2>(r, PdEnumOfNumber<PdWeightUnitTray2_e>(11));
          },
          ""},
     };
@@ -72,8 +75,9 @@ TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
     auto target = [](unsigned size, unsigned profile, unsigned profileSize, unsigned pageSize) {
         return [=](PdCoreData& r) {
             PjlSet<DtTargetPaperSize>(r, size);
-            PjlSet<DtMainPaperProfileIndex>(r, profile);
-            PjlSet<DtMainPaperProfileSize>(r, profileSize);
+            PjlSet<DtMainPaperProfileIndex>(r, PdEnumOfNumber<PdMainPaperProfileIndex_e>(profile));
+            PjlSet<DtMainPaperProfileSize>(r,
+                                           PdEnumOfNumber<PdMainPaperProfileSize_e>(profileSize));
             PjlSet<DtMainPaperProfileWidth>(r, 0);
             PjlSet<DtMainPaperProfileHeight>(r, 0);
             PjlSet<DtPageSize>(r, pageSize);
@@ -82,10 +86,14 @@ TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
     auto perfectBind = [](unsigned tray, unsigned profile, unsigned color) {
         return [=](PdCoreData& r) {
             PjlSet<DtPerfectBindTray>(r, tray);
-            PjlSet<DtPerfectBindPaperProfileIndex>(r, profile);
-            PjlSet<DtPerfectBindPaperProfileMediaType>(r, 1);
-            PjlSet<DtPerfectBindPaperProfileMediaWeight>(r, 3);
-            PjlSet<DtPerfectBindPaperProfileMediaColor>(r, color);
+            PjlSet<DtPerfectBindPaperProfileIndex>(
+                r, PdEnumOfNumber<PdPerfectBindPaperProfileIndex_e>(profile));
+            PjlSet<DtPerfectBindPaperProfileMediaType>(
+                r, PdEnumOfNumber<PdPerfectBindPaperProfileMediaType_e>(1));
+            PjlSet<DtPerfectBindPaperProfileMediaWeight>(
+                r, PdEnumOfNumber<PdPerfectBindPaperProfileMediaWeight_e>(3));
+            PjlSet<DtPerfectBindPaperProfileMediaColor>(
+                r, PdEnumOfNumber<PdPerfectBindPaperProfileMediaColor_e>(color));
             r.Member<DtPerfectBindPaperProfileCustomMediaColorName>().SetVal("Moss");
             PjlSet<DtMediaTypeTray2>(r, PdMediaTypeTray2_e::kColorCopy);
             PjlSet<DtMediaWeightTray2>(r, PdMediaWeightTray2_e::kNormal);

@@ -64,11 +64,11 @@ Cover ReadCover(PdCoreData const& r, int set) {
     cover.set = set;
     cover.traySetting = PjlValue<Tray>(r);
     cover.sheets = PjlValue<Sheets>(r);
-    cover.profile = PjlValue<Index>(r);
-    cover.feedDir = PjlValue<FeedDir>(r);
+    cover.profile = PdNumberOf(PjlValue<Index>(r));
+    cover.feedDir = PdNumberOf(PjlValue<FeedDir>(r));
     cover.media = PjlMediaData(PjlValue<Type>(r), PjlValue<Weight>(r), PjlValue<Color>(r),
                                PjlText<Name>(r), PjlValue<Prepunched>(r));
-    cover.size = PjlValue<Size>(r);
+    cover.size = PdNumberOf(PjlValue<Size>(r));
     cover.width = PjlUnits<Width>(r);
     cover.height = PjlUnits<Height>(r);
     cover.tray = static_cast<int>(PdConvertTray(r.Member<Tray>().Enum()));
@@ -83,19 +83,19 @@ Cover ReadCover(PdCoreData const& r, int set) {
 // Front and back cover trays are numbered alike.
 unsigned FrontBackTarget(PdCoreData const& r, unsigned tray) {
     static_assert(static_cast<unsigned>(PdBackCoverTray_e::kMBT) == PdFrontCoverTray_e::kMBT);
-    switch (tray) {
+    switch (PdEnumOfNumber<PdFrontCoverTray_e>(tray)) {
         case PdFrontCoverTray_e::kTray1:
-            return PjlValue<DtTargetPaperSizeTray1>(r);
+            return PdNumberOf(PjlValue<DtTargetPaperSizeTray1>(r));
         case PdFrontCoverTray_e::kTray2:
-            return PjlValue<DtTargetPaperSizeTray2>(r);
+            return PdNumberOf(PjlValue<DtTargetPaperSizeTray2>(r));
         case PdFrontCoverTray_e::kTray3:
-            return PjlValue<DtTargetPaperSizeTray3>(r);
+            return PdNumberOf(PjlValue<DtTargetPaperSizeTray3>(r));
         case PdFrontCoverTray_e::kTray4:
-            return PjlValue<DtTargetPaperSizeTray4>(r);
+            return PdNumberOf(PjlValue<DtTargetPaperSizeTray4>(r));
         case PdFrontCoverTray_e::kTray5:
-            return PjlValue<DtTargetPaperSizeTray5>(r);
+            return PdNumberOf(PjlValue<DtTargetPaperSizeTray5>(r));
         case PdFrontCoverTray_e::kMBT:
-            return PjlValue<DtTargetPaperSizeMBT>(r);
+            return PdNumberOf(PjlValue<DtTargetPaperSizeMBT>(r));
         default:
             return 0;
     }
@@ -104,11 +104,11 @@ unsigned FrontBackTarget(PdCoreData const& r, unsigned tray) {
 unsigned PostInserterTarget(PdCoreData const& r, unsigned tray) {
     static_assert(static_cast<unsigned>(PdPIBackCoverTray_e::kPITray2) ==
                   PdPIFrontCoverTray_e::kPITray2);
-    switch (tray) {
+    switch (PdEnumOfNumber<PdPIFrontCoverTray_e>(tray)) {
         case PdPIFrontCoverTray_e::kPITray1:
-            return PjlValue<DtTargetPaperSizePITray1>(r);
+            return PdNumberOf(PjlValue<DtTargetPaperSizePITray1>(r));
         case PdPIFrontCoverTray_e::kPITray2:
-            return PjlValue<DtTargetPaperSizePITray2>(r);
+            return PdNumberOf(PjlValue<DtTargetPaperSizePITray2>(r));
         default:
             return 0;
     }

@@ -56,19 +56,26 @@ TEST(CoverConverters, Lines) {
         return [=](PdCoreData& r) {
             PjlSet<DtFrontCoverTray>(r, tray);
             PjlSet<DtFrontSheets>(r, sheets);
-            PjlSet<DtFrontCoverPaperProfileIndex>(r, profile);
-            PjlSet<DtFrontCoverPaperProfileSize>(r, 26);
+            PjlSet<DtFrontCoverPaperProfileIndex>(
+                r, PdEnumOfNumber<PdFrontCoverPaperProfileIndex_e>(profile));
+            PjlSet<DtFrontCoverPaperProfileSize>(
+                r, PdEnumOfNumber<PdFrontCoverPaperProfileSize_e>(26));
             PjlSet<DtFrontCoverPaperProfileWidth>(r, 0);
             PjlSet<DtFrontCoverPaperProfileHeight>(r, 0);
-            PjlSet<DtFrontCoverPaperProfileFeedDir>(r, 2);
-            PjlSet<DtFrontCoverPaperProfileMediaType>(r, 1);
-            PjlSet<DtFrontCoverPaperProfileMediaWeight>(r, 2);
-            PjlSet<DtFrontCoverPaperProfileMediaColor>(r, 13);
+            PjlSet<DtFrontCoverPaperProfileFeedDir>(
+                r, PdEnumOfNumber<PdFrontCoverPaperProfileFeedDir_e>(2));
+            PjlSet<DtFrontCoverPaperProfileMediaType>(
+                r, PdEnumOfNumber<PdFrontCoverPaperProfileMediaType_e>(1));
+            PjlSet<DtFrontCoverPaperProfileMediaWeight>(
+                r, PdEnumOfNumber<PdFrontCoverPaperProfileMediaWeight_e>(2));
+            PjlSet<DtFrontCoverPaperProfileMediaColor>(
+                r, PdEnumOfNumber<PdFrontCoverPaperProfileMediaColor_e>(13));
             r.Member<DtFrontCoverPaperProfileCustomMediaColorName>().SetVal("Rose");
-            PjlSet<DtFrontCoverPaperProfileMediaPrepunched>(r, 1);
+            PjlSet<DtFrontCoverPaperProfileMediaPrepunched>(
+                r, PdEnumOfNumber<PdFrontCoverPaperProfileMediaPrepunched_e>(1));
             PjlSet<DtFrontCoverPrinted>(r, PdFrontCoverPrinted_e::kFalse);
             PjlSet<DtFrontCoverGlossy>(r, PdFrontCoverGlossy_e::kFalse);
-            PjlSet<DtTargetPaperSizeTray2>(r, 0);
+            PjlSet<DtTargetPaperSizeTray2>(r, PdEnumOfNumber<PdTargetPaperSizeTray2_e>(0));
             PjlSet<DtBinding>(r, PdBinding_e::kLeft);
         };
     };
@@ -77,17 +84,18 @@ TEST(CoverConverters, Lines) {
         PjlSet<DtBackSheets>(r, 1);
         PjlSet<DtBackCoverPrinted>(r, PdBackCoverPrinted_e::kTrue);
         PjlSet<DtBackCoverGlossy>(r, PdBackCoverGlossy_e::kTrue);
-        PjlSet<DtBackCoverPaperProfileIndex>(r, 2);
-        PjlSet<DtBackCoverPaperProfileSize>(r, 26);
+        PjlSet<DtBackCoverPaperProfileIndex>(r, PdEnumOfNumber<PdBackCoverPaperProfileIndex_e>(2));
+        PjlSet<DtBackCoverPaperProfileSize>(r, PdEnumOfNumber<PdBackCoverPaperProfileSize_e>(26));
         PjlSet<DtBackCoverPaperProfileWidth>(r, 2100000);
         PjlSet<DtBackCoverPaperProfileHeight>(r, 2970004);
-        PjlSet<DtBackCoverPaperProfileFeedDir>(r, 1);
+        PjlSet<DtBackCoverPaperProfileFeedDir>(r,
+                                               PdEnumOfNumber<PdBackCoverPaperProfileFeedDir_e>(1));
         PjlSet<DtBinding>(r, PdBinding_e::kTop);
     };
     auto piBack = [](PdCoreData& r) {
         PjlSet<DtPIBackCoverTray>(r, PdPIBackCoverTray_e::kPITray2);
         PjlSet<DtPIBackSheets>(r, 2);
-        PjlSet<DtTargetPaperSizePITray2>(r, 28);
+        PjlSet<DtTargetPaperSizePITray2>(r, PdEnumOfNumber<PdTargetPaperSizePITray2_e>(28));
     };
     const std::string blankFront = std::string("BLANK,LEFT,OFF,TRAY2,") + kTrayWords;
     const PjlConverterCase kCases[] = {

@@ -58,6 +58,11 @@ std::string PjlUnitsText(PdCoreData const& record) {
 inline char const* PjlCodeOf(PdEnumFeature const& feature, unsigned value) {
     return GetPdlCode4Enums(feature, value, PdPdlLanguages::PdlPjl).first;
 }
+template <typename E>
+requires std::is_enum_v<E>
+char const* PjlCodeOf(PdEnumFeature const& feature, E value) {
+    return GetPdlCode4Enums(feature, PdNumberOf(value), PdPdlLanguages::PdlPjl).first;
+}
 
 // The key of a definition when it applies to the job kind; null otherwise.
 inline char const* PjlKeyFor(PdPdlLanguages const& entries, PjlJobKind kind) {

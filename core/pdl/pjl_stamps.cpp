@@ -11,40 +11,49 @@ namespace {
 constexpr unsigned sc_nNone = 0xFFFFFFFFu;
 
 // The word of `value` in a table whose last entry serves every value past it.
-template <std::size_t N>
-char const* Word(char const* const (&words)[N], unsigned value) {
-    return words[std::min<std::size_t>(value, N - 1)];
+template <std::size_t N, typename E>
+char const* Word(char const* const (&words)[N], E value) {
+    return words[std::min<std::size_t>(PdNumberOf(value), N - 1)];
 }
 
-char const* PositionWord(unsigned position) {
+// The stamps' positions, colours and sides share their options, whichever setting gives them.
+template <typename E>
+char const* PositionWord(E position) {
     static char const* const sc_words[] = {"LEFTTOP",    "CENTERTOP",    "RIGHTTOP",
                                            "LEFTCENTER", "CENTER",       "RIGHTCENTER",
                                            "LEFTBOTTOM", "CENTERBOTTOM", "RIGHTBOTTOM"};
-    return position < std::size(sc_words) ? sc_words[position] : sc_words[0];
+    auto const number = PdNumberOf(position);
+    return number < std::size(sc_words) ? sc_words[number] : sc_words[0];
 }
 
-char const* ColorWord(unsigned color) {
+template <typename E>
+char const* ColorWord(E color) {
     static char const* const sc_words[] = {"BLACK", "RED",     "GREEN", "BLUE",
                                            "CYAN",  "MAGENTA", "YELLOW"};
-    return color < std::size(sc_words) ? sc_words[color] : sc_words[0];
+    auto const number = PdNumberOf(color);
+    return number < std::size(sc_words) ? sc_words[number] : sc_words[0];
 }
 
 // Gothic 8/10/12/14, then Ming 8/10/12/14; the date and page-numbering fonts share them.
-char const* FontKindWord(unsigned font) {
-    return font >= PdNumberOf(PdDateFont_e::kMing8) && font <= PdNumberOf(PdDateFont_e::kMing14)
-               ? "MINCHO"
-               : "GOTHIC";
+template <typename E>
+char const* FontKindWord(E font) {
+    auto const date = PdEnumOfNumber<PdDateFont_e>(font);
+    return date >= PdDateFont_e::kMing8 && date <= PdDateFont_e::kMing14 ? "MINCHO" : "GOTHIC";
 }
-char const* FontSizeWord(unsigned font) {
+template <typename E>
+char const* FontSizeWord(E font) {
     static char const* const sc_sizes[] = {"8", "10", "12", "14"};
-    return font <= PdNumberOf(PdDateFont_e::kMing14) ? sc_sizes[font % std::size(sc_sizes)]
-                                                     : sc_sizes[0];
+    auto const number = PdNumberOf(font);
+    return number <= PdNumberOf(PdDateFont_e::kMing14) ? sc_sizes[number % std::size(sc_sizes)]
+                                                       : sc_sizes[0];
 }
 
 // Off and any unknown value have no side.
-char const* SideWord(unsigned side) {
+template <typename E>
+char const* SideWord(E side) {
     static char const* const sc_words[] = {nullptr, "LEFT", "TOP", "RIGHT", "BOTTOM", "DEFAULT"};
-    return side < std::size(sc_words) ? sc_words[side] : nullptr;
+    auto const number = PdNumberOf(side);
+    return number < std::size(sc_words) ? sc_words[number] : nullptr;
 }
 
 bool OtherJob(PjlJobKind kind) { return PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs); }
@@ -67,10 +76,9 @@ void ConvertPjlDateStamp(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || !OtherJob(kind)) return;
     auto const stamp = PjlValue<DtDateStamp>(*record);
-    PjlAddLine(*out, "DTSTPMODE", PjlOnOff(stamp != PdNumberOf(PdDateStamp_e::kOff)));
-    if (stamp == PdNumberOf(PdDateStamp_e::kOff)) return;
-    PjlAddLine(*out, "DTSTPPAGE",
-               stamp == PdNumberOf(PdDateStamp_e::kAll) ? "ALLPAGES" : "FIRSTPAGE");
+    PjlAddLine(*out, "DTSTPMODE", PjlOnOff(stamp != PdDateStamp_e::kOff));
+    if (stamp == PdDateStamp_e::kOff) return;
+    PjlAddLine(*out, "DTSTPPAGE", stamp == PdDateStamp_e::kAll ? "ALLPAGES" : "FIRSTPAGE");
     static char const* const sc_dates[] = {"DATE1", "DATE2", "DATE3", "DATE4", "DATE5", "DATE1"};
     PjlAddLine(*out, "DTSTPDATE", Word(sc_dates, PjlValue<DtDateStyle>(*record)));
     static char const* const sc_times[] = {"OFF", "TIME1", "TIME2", "OFF"};
@@ -102,8 +110,7 @@ void ConvertPjlJobInfo(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     PjlAddLine(*out, "CBJOBINFOPRINT", PjlOnOff(side != nullptr));
     if (side == nullptr) return;
     PjlAddLine(*out, "CBJOBINFOPOSITION", side);
-    constexpr unsigned sc_controllerDefault = 5;
-    if (info == sc_controllerDefault) return;
+    if (info == PdJobInfo_e::kControllerDefault) return;
     PdCoreData const& r = *record;
     PjlAddLine(*out, "CBJOBCHARSIZE", PjlUnitsText<DtJobCharSize>(r));
     PjlAddLine(*out, "CBJOBINFOLINES", PjlUnitsText<DtNumLines>(r));
@@ -140,9 +147,10 @@ void ConvertPjlHeaderPage(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr || PjlKeyOf(gc_dfHeaderPage.entries) == nullptr) return;
     auto const page = PjlValue<DtHeaderPage>(*record);
-    PjlAddLine(*out, "HEADERPAGE", PjlOnOff(page != PdNumberOf(PdHeaderPage_e::kOff)));
-    if (page == PdNumberOf(PdHeaderPage_e::kOff)) return;
-    const auto [tray, valid] = GetPdlCode4Enums(gc_dfHeaderPage, page, PdPdlLanguages::PdlPjl);
+    PjlAddLine(*out, "HEADERPAGE", PjlOnOff(page != PdHeaderPage_e::kOff));
+    if (page == PdHeaderPage_e::kOff) return;
+    const auto [tray, valid] =
+        GetPdlCode4Enums(gc_dfHeaderPage, PdNumberOf(page), PdPdlLanguages::PdlPjl);
     if (valid && tray != nullptr) PjlAddLine(*out, "HEADERPAGETRAY", tray);
 }
 
@@ -159,7 +167,7 @@ void ConvertPjlPageNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std
                    TvConvertToString(PjlValue<DtPageNumberingStartPage>(*record)) + "," +
                    TvConvertToString(PjlValue<DtPageNumberingStartingNumber>(*record)),
                PjlQuoteAlways);
-    if (mode == PdNumberOf(PdPageNumberingMode_e::kOff)) return;
+    if (mode == PdPageNumberingMode_e::kOff) return;
     PjlAddLine(*out, "PSTPPOSITION", PositionWord(PjlValue<DtPageNumberingPosition>(*record)));
     PjlAddLine(*out, "PSTPCOLOR", ColorWord(PjlValue<DtPageNumberingColor>(*record)));
     static char const* const sc_types[] = {"TYPE1", "TYPE2", "TYPE3", "TYPE4", "TYPE1"};
@@ -184,7 +192,7 @@ void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std:
                std::string(ColorWord(PjlValue<DtSetNumberingColor>(*record))) + "," + text + "," +
                    TvConvertToString(PjlValue<DtSetNumberingStartingNumber>(*record)),
                PjlQuoteAlways);
-    if (mode == PdNumberOf(PdSetNumberingMode_e::kOff)) return;
+    if (mode == PdSetNumberingMode_e::kOff) return;
     static char const* const sc_styles[] = {"NUMBERING1", "NUMBERING2", "NUMBERING3", "NUMBERING4",
                                             "NUMBERING1"};
     PjlAddLine(*out, "NUMBERINGSTYLE", Word(sc_styles, PjlValue<DtSetNumberingStyle>(*record)));
@@ -221,7 +229,7 @@ void ConvertPjlJobForm(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyFor(gc_dfJobForm.entries, kind);
     if (record == nullptr || key == nullptr) return;
-    auto const form = PjlValue<DtJobForm>(*record);
+    auto const form = PdNumberOf(PjlValue<DtJobForm>(*record));
     if (form == sc_nNone) return;
     std::string value = TvConvertToString(form) + ":";
     switch (record->Member<DtFormPrintPattern>().Enum()) {
@@ -240,13 +248,14 @@ void ConvertPjlJobForm(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
 void ConvertPjlPrepend(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
                        PdCoreData const* recordToWrite, PjlJobKind kind) {
     if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
-        ConvertJobNumber(gc_dfPrepend.entries, PjlValue<DtPrepend>(*record), *out, kind);
+        ConvertJobNumber(gc_dfPrepend.entries, PdNumberOf(PjlValue<DtPrepend>(*record)), *out,
+                         kind);
 }
 
 void ConvertPjlAppend(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
                       PdCoreData const* recordToWrite, PjlJobKind kind) {
     if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
-        ConvertJobNumber(gc_dfAppend.entries, PjlValue<DtAppend>(*record), *out, kind);
+        ConvertJobNumber(gc_dfAppend.entries, PdNumberOf(PjlValue<DtAppend>(*record)), *out, kind);
 }
 
 void ConvertPjlSendEMail(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
@@ -254,9 +263,9 @@ void ConvertPjlSendEMail(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
     auto const notice = PjlValue<DtSendEMail>(*record);
-    char const* timing = notice == PdNumberOf(PdSendEMail_e::kOnError)  ? "ONERROR"
-                         : notice == PdNumberOf(PdSendEMail_e::kAlways) ? "ALWAYS"
-                                                                        : nullptr;
+    char const* timing = notice == PdSendEMail_e::kOnError  ? "ONERROR"
+                         : notice == PdSendEMail_e::kAlways ? "ALWAYS"
+                                                            : nullptr;
     const std::string address = PjlText<DtSendEMailAddress>(*record);
     const bool on = timing != nullptr && !address.empty();
     PjlAddLine(*out, "SENDEMAIL", PjlOnOff(on));

@@ -7,7 +7,8 @@
 namespace {
 
 TEST(StampConverters, DateStampAndColorPatch) {
-    auto date = [](unsigned stamp, unsigned style, unsigned time, unsigned font) {
+    auto date = [](PdDateStamp_e stamp, PdDateStyle_e style, PdTimeStyle_e time,
+                   PdDateFont_e font) {
         return [=](PdCoreData& r) {
             PjlSet<DtDateStamp>(r, stamp);
             PjlSet<DtDateStyle>(r, style);
@@ -18,32 +19,44 @@ TEST(StampConverters, DateStampAndColorPatch) {
             PjlSet<DtDatePrintOnOutside>(r, PdDatePrintOnOutside_e::kTrue);
         };
     };
-    auto patch = [](unsigned side) {
+    auto patch = [](PdColorPatch_e side) {
         return [=](PdCoreData& r) { PjlSet<DtColorPatch>(r, side); };
     };
     const PjlConverterCase kCases[] = {
-        {"stamp off", ConvertPjlDateStamp, 2, date(0, 1, 1, 6), PjlLines({"DTSTPMODE=OFF"})},
-        {"first page, Ming 12", ConvertPjlDateStamp, 2, date(1, 5, 0, 6),
+        {"stamp off", ConvertPjlDateStamp, 2,
+         date(PdDateStamp_e::kOff, PdDateStyle_e::kStyle2, PdTimeStyle_e::k12H,
+              PdDateFont_e::kMing12),
+         PjlLines({"DTSTPMODE=OFF"})},
+        {"first page, Ming 12", ConvertPjlDateStamp, 2,
+         date(PdDateStamp_e::kFrontOnly, PdDateStyle_e::kNone, PdTimeStyle_e::kNone,
+              PdDateFont_e::kMing12),
          PjlLines({"DTSTPMODE=ON", "DTSTPPAGE=FIRSTPAGE", "DTSTPDATE=DATE1", "DTSTPTIME=OFF",
                    "DTSTPPOSITION=CENTERBOTTOM", "DTSTPCHARSIZE=12", "DTSTPCHARKIND=MINCHO",
                    "DTSTPCOLOR=MAGENTA", "DTSTPOUTSIDE=ON"})},
-        {"all pages, 24 hours, a font past the list", ConvertPjlDateStamp, 2, date(2, 4, 2, 9),
+        {"all pages, 24 hours, a font past the list", ConvertPjlDateStamp, 2,
+         date(PdDateStamp_e::kAll, PdDateStyle_e::kStyle5, PdTimeStyle_e::k24H,
+              PdEnumOfNumber<PdDateFont_e>(9)),
          PjlLines({"DTSTPMODE=ON", "DTSTPPAGE=ALLPAGES", "DTSTPDATE=DATE5", "DTSTPTIME=TIME2",
                    "DTSTPPOSITION=CENTERBOTTOM", "DTSTPCHARSIZE=8", "DTSTPCHARKIND=GOTHIC",
                    "DTSTPCOLOR=MAGENTA", "DTSTPOUTSIDE=ON"})},
-        {"stamp for PostScript jobs", ConvertPjlDateStamp, 1, date(2, 0, 0, 0), ""},
-        {"patch off", ConvertPjlColorPatch, 2, patch(0), PjlLines({"CBCOLORPATCHPRINT=OFF"})},
-        {"patch at the controller's default", ConvertPjlColorPatch, 2, patch(5),
-         PjlLines({"CBCOLORPATCHPRINT=ON", "CBCOLORPATCHPOSITION=DEFAULT"})},
-        {"patch past the list", ConvertPjlColorPatch, 2, patch(6),
+        {"stamp for PostScript jobs", ConvertPjlDateStamp, 1,
+         date(PdDateStamp_e::kAll, PdDateStyle_e::kStyle1, PdTimeStyle_e::kNone,
+              PdDateFont_e::kGothic8),
+         ""},
+        {"patch off", ConvertPjlColorPatch, 2, patch(PdColorPatch_e::kOff),
          PjlLines({"CBCOLORPATCHPRINT=OFF"})},
-        {"patch for PostScript jobs", ConvertPjlColorPatch, 1, patch(1), ""},
+        {"patch at the controller's default", ConvertPjlColorPatch, 2,
+         patch(PdColorPatch_e::kControllerDefault),
+         PjlLines({"CBCOLORPATCHPRINT=ON", "CBCOLORPATCHPOSITION=DEFAULT"})},
+        {"patch past the list", ConvertPjlColorPatch, 2,
+         patch(pd_enum_ColorPatch::sc_nOnePastTheOptions), PjlLines({"CBCOLORPATCHPRINT=OFF"})},
+        {"patch for PostScript jobs", ConvertPjlColorPatch, 1, patch(PdColorPatch_e::kLeft), ""},
     };
     for (auto const& c : kCases) PjlCheck(c);
 }
 
 TEST(StampConverters, JobInformation) {
-    auto info = [](unsigned side, char const* comment) {
+    auto info = [](PdJobInfo_e side, char const* comment) {
         return [=](PdCoreData& r) {
             PjlSet<DtJobInfo>(r, side);
             PjlSet<DtJobCharSize>(r, 9);
@@ -64,24 +77,25 @@ TEST(StampConverters, JobInformation) {
                   "CBSWALTERNATIVECOLOR=OFF", "CBSWSCREEN=OFF",           "CBSWTONERSAVE=OFF",
                   "CBSWDOCUMENTID=ON",        "CBSWCREATIONDATE=OFF",     "CBSWJOBCOMMENT=ON"});
     const PjlConverterCase kCases[] = {
-        {"off", ConvertPjlJobInfo, 2, info(0, "c"), PjlLines({"CBJOBINFOPRINT=OFF"})},
-        {"controller default", ConvertPjlJobInfo, 2, info(5, "c"),
+        {"off", ConvertPjlJobInfo, 2, info(PdJobInfo_e::kOff, "c"),
+         PjlLines({"CBJOBINFOPRINT=OFF"})},
+        {"controller default", ConvertPjlJobInfo, 2, info(PdJobInfo_e::kControllerDefault, "c"),
          PjlLines({"CBJOBINFOPRINT=ON", "CBJOBINFOPOSITION=DEFAULT"})},
-        {"top with every switch", ConvertPjlJobInfo, 2, info(2, "c"), allSwitches},
-        {"for PostScript jobs", ConvertPjlJobInfo, 1, info(2, "c"), ""},
+        {"top with every switch", ConvertPjlJobInfo, 2, info(PdJobInfo_e::kTop, "c"), allSwitches},
+        {"for PostScript jobs", ConvertPjlJobInfo, 1, info(PdJobInfo_e::kTop, "c"), ""},
     };
     for (auto const& c : kCases) PjlCheck(c);
     PdCoreData record = PdGetCoreDefaults();
-    info(1, "")(record);
+    info(PdJobInfo_e::kLeft, "")(record);
     EXPECT_NE(PjlWritten(ConvertPjlJobInfo, record, 2).find("CBSWJOBCOMMENT=OFF\r\n"),
               std::string::npos);
 }
 
 TEST(StampConverters, HeaderPageAndNumbering) {
-    auto header = [](unsigned page) {
+    auto header = [](PdHeaderPage_e page) {
         return [=](PdCoreData& r) { PjlSet<DtHeaderPage>(r, page); };
     };
-    auto pages = [](unsigned mode, unsigned font) {
+    auto pages = [](PdPageNumberingMode_e mode, PdPageNumberingFont_e font) {
         return [=](PdCoreData& r) {
             PjlSet<DtPageNumberingMode>(r, mode);
             PjlSet<DtPageNumberingStartPage>(r, 2);
@@ -92,7 +106,8 @@ TEST(StampConverters, HeaderPageAndNumbering) {
             PjlSet<DtPageNumberingFont>(r, font);
         };
     };
-    auto sets = [](unsigned mode, unsigned color, unsigned size) {
+    auto sets = [](PdSetNumberingMode_e mode, PdSetNumberingColor_e color,
+                   PdSetNumberingFontSize_e size) {
         return [=](PdCoreData& r) {
             PjlSet<DtSetNumberingMode>(r, mode);
             PjlSet<DtSetNumberingColor>(r, color);
@@ -104,22 +119,31 @@ TEST(StampConverters, HeaderPageAndNumbering) {
         };
     };
     const PjlConverterCase kCases[] = {
-        {"no header page", ConvertPjlHeaderPage, 1, header(0), PjlLines({"HEADERPAGE=OFF"})},
-        {"header page from the bypass tray, any kind", ConvertPjlHeaderPage, 0, header(7),
-         PjlLines({"HEADERPAGE=ON", "HEADERPAGETRAY=MANUALFEED"})},
-        {"header page past the list", ConvertPjlHeaderPage, 2, header(8),
-         PjlLines({"HEADERPAGE=ON"})},
-        {"page numbering off", ConvertPjlPageNumbering, 2, pages(0, 6),
+        {"no header page", ConvertPjlHeaderPage, 1, header(PdHeaderPage_e::kOff),
+         PjlLines({"HEADERPAGE=OFF"})},
+        {"header page from the bypass tray, any kind", ConvertPjlHeaderPage, 0,
+         header(PdHeaderPage_e::kMBT), PjlLines({"HEADERPAGE=ON", "HEADERPAGETRAY=MANUALFEED"})},
+        {"header page past the list", ConvertPjlHeaderPage, 2,
+         header(pd_enum_HeaderPage::sc_nOnePastTheOptions), PjlLines({"HEADERPAGE=ON"})},
+        {"page numbering off", ConvertPjlPageNumbering, 2,
+         pages(PdPageNumberingMode_e::kOff, PdPageNumberingFont_e::kMing12),
          PjlLines({"PAGESTAMP=\"NONE,2,5\""})},
-        {"page numbering on", ConvertPjlPageNumbering, 0, pages(1, 6),
+        {"page numbering on", ConvertPjlPageNumbering, 0,
+         pages(PdPageNumberingMode_e::kAllPages, PdPageNumberingFont_e::kMing12),
          PjlLines({"PAGESTAMP=\"ALLPAGES,2,5\"", "PSTPPOSITION=RIGHTBOTTOM", "PSTPCOLOR=BLUE",
                    "PSTPTYPE=TYPE4", "PSTPCHARKIND=MINCHO", "PSTPCHARSIZE=12", "PSTPOUTSIDE=OFF"})},
-        {"set numbering off", ConvertPjlSetNumbering, 1, sets(0, 0, 0),
+        {"set numbering off", ConvertPjlSetNumbering, 1,
+         sets(PdSetNumberingMode_e::kOff, PdSetNumberingColor_e::kBlack,
+              PdSetNumberingFontSize_e::k8pt),
          PjlLines({"NUMBERING=\"BLACK,NONE,12\""})},
-        {"set numbering on", ConvertPjlSetNumbering, 2, sets(2, 1, 5),
+        {"set numbering on", ConvertPjlSetNumbering, 2,
+         sets(PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingColor_e::kRed,
+              PdSetNumberingFontSize_e::k36pt),
          PjlLines({"NUMBERING=\"RED,ALLPAGES,12\"", "NUMBERINGSTYLE=NUMBERING2",
                    "NUMBERINGPOSITION=CENTER", "NUMBERINGCHARSIZE=36", "NUMBERINGOUTSIDE=ON"})},
-        {"set numbering size past the list", ConvertPjlSetNumbering, 2, sets(1, 9, 6),
+        {"set numbering size past the list", ConvertPjlSetNumbering, 2,
+         sets(PdSetNumberingMode_e::kStampFor1stPage, PdEnumOfNumber<PdSetNumberingColor_e>(9),
+              pd_enum_SetNumberingFontSize::sc_nOnePastTheOptions),
          PjlLines({"NUMBERING=\"BLACK,FRONTCOVER,12\"", "NUMBERINGSTYLE=NUMBERING2",
                    "NUMBERINGPOSITION=CENTER", "NUMBERINGCHARSIZE=8", "NUMBERINGOUTSIDE=ON"})},
     };
@@ -129,14 +153,14 @@ TEST(StampConverters, HeaderPageAndNumbering) {
 TEST(StampConverters, RepeatsFormsJobsAndEMail) {
     auto form = [](unsigned number, unsigned pattern, unsigned count) {
         return [=](PdCoreData& r) {
-            PjlSet<DtJobForm>(r, number);
-            PjlSet<DtFormPrintPattern>(r, pattern);
+            PjlSet<DtJobForm>(r, PdEnumOfNumber<PdJobForm_e>(number));
+            PjlSet<DtFormPrintPattern>(r, PdEnumOfNumber<PdFormPrintPattern_e>(pattern));
             PjlSet<DtJobFormPageCount>(r, count);
         };
     };
     auto repeat = [](unsigned on) {
         return [=](PdCoreData& r) {
-            PjlSet<DtPageSpecificRepeatMode>(r, on);
+            PjlSet<DtPageSpecificRepeatMode>(r, PdEnumOfNumber<PdPageSpecificRepeatMode_e>(on));
             PjlSet<DtPageSpecificRepeatToPage>(r, 40);
             PjlSet<DtFormRepeatMode>(r, on);
             PjlSet<DtFormRepeatToPage>(r, 30);
@@ -144,11 +168,11 @@ TEST(StampConverters, RepeatsFormsJobsAndEMail) {
     };
     auto jobs = [](unsigned prepend, unsigned append) {
         return [=](PdCoreData& r) {
-            PjlSet<DtPrepend>(r, prepend);
-            PjlSet<DtAppend>(r, append);
+            PjlSet<DtPrepend>(r, PdEnumOfNumber<PdPrepend_e>(prepend));
+            PjlSet<DtAppend>(r, PdEnumOfNumber<PdAppend_e>(append));
         };
     };
-    auto mail = [](unsigned notice, char const* address) {
+    auto mail = [](PdSendEMail_e notice, char const* address) {
         return [=](PdCoreData& r) {
             PjlSet<DtSendEMail>(r, notice);
             r.Member<DtSendEMailAddress>().SetVal(address);
@@ -178,13 +202,14 @@ TEST(StampConverters, RepeatsFormsJobsAndEMail) {
         {"append job", ConvertPjlAppend, 1, jobs(0, 4000000000),
          PjlLines({"TAVROAPPENDJOB=4000000000"})},
         {"prepend for other jobs", ConvertPjlPrepend, 2, jobs(3, 3), ""},
-        {"e-mail on error", ConvertPjlSendEMail, 0, mail(1, "a@b.c"),
+        {"e-mail on error", ConvertPjlSendEMail, 0, mail(PdSendEMail_e::kOnError, "a@b.c"),
          PjlLines({"SENDEMAIL=ON", "SENDEMAILTIMING=ONERROR", "SENDEMAILADDRESS=\"a@b.c\""})},
-        {"e-mail always", ConvertPjlSendEMail, 1, mail(2, "ops"),
+        {"e-mail always", ConvertPjlSendEMail, 1, mail(PdSendEMail_e::kAlways, "ops"),
          PjlLines({"SENDEMAIL=ON", "SENDEMAILTIMING=ALWAYS", "SENDEMAILADDRESS=ops"})},
-        {"e-mail without address", ConvertPjlSendEMail, 2, mail(1, ""),
+        {"e-mail without address", ConvertPjlSendEMail, 2, mail(PdSendEMail_e::kOnError, ""),
          PjlLines({"SENDEMAIL=OFF"})},
-        {"no e-mail", ConvertPjlSendEMail, 2, mail(0, "a@b.c"), PjlLines({"SENDEMAIL=OFF"})},
+        {"no e-mail", ConvertPjlSendEMail, 2, mail(PdSendEMail_e::kOff, "a@b.c"),
+         PjlLines({"SENDEMAIL=OFF"})},
     };
     for (auto const& c : kCases) PjlCheck(c);
 }

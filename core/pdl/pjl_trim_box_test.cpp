@@ -10,7 +10,7 @@ auto Trim(unsigned line, unsigned pdfTrimBox, unsigned size, int margin, int wid
           unsigned color) {
     return [=](PdCoreData& r) {
         PjlSet<DtTrimLine>(r, line);
-        PjlSet<DtTrimUsePdfTrimBox>(r, pdfTrimBox);
+        PjlSet<DtTrimUsePdfTrimBox>(r, PdEnumOfNumber<PdTrimUsePdfTrimBox_e>(pdfTrimBox));
         PjlSet<DtTrimLineSize>(r, size);
         PjlSet<DtTrimLineCustomPageSizeWidth>(r, 2100000);
         PjlSet<DtTrimLineCustomPageSizeHeight>(r, 2970000);

@@ -209,7 +209,8 @@ unsigned int MediaColorValue(PdCoreData const& record, unsigned int stored) {
 
 // Without a date stamp the style is "None".
 unsigned int DateStyleValue(PdCoreData const& record, unsigned int stored) {
-    if (record.Member<DtDateStamp>().Enum() == PdDateStamp_e::kOff) return PdDateStyle_e::kNone;
+    if (record.Member<DtDateStamp>().Enum() == PdDateStamp_e::kOff)
+        return PdNumberOf(PdDateStyle_e::kNone);
     return stored;
 }
 

@@ -120,7 +120,7 @@ TEST_F(ConstrainedSetAll, TheUiStateDecidesWhoTakesPart) {
         if (c.nUpRuns) expected = "CutMarkScope";
         if (c.slitRuns) expected += expected.empty() ? "SlitPositionBottom" : " SlitPositionBottom";
         EXPECT_EQ(Names(core, changed), expected) << c.what;
-        EXPECT_EQ(core.Member<DtNUpCount>().Val(), PdNUpCount_e::k2) << c.what;
+        EXPECT_EQ(core.Member<DtNUpCount>().Enum(), PdNUpCount_e::k2) << c.what;
         EXPECT_EQ(core.Member<DtSlitPositionTop>().Val(), 260000u) << c.what;
         EXPECT_EQ(core.Member<DtCutMarkScope>() == before.Member<DtCutMarkScope>(), !c.nUpRuns)
             << c.what;
@@ -178,7 +178,7 @@ TEST_F(ConstrainedSetAll, AValueTheInstalledOptionsForbidIsNotApplied) {
     PdUiState const state;
     TraitList changed;
     PdConstrainedSetAll(stapled, &none, Printer(), state, changed);
-    EXPECT_EQ(stapled.Member<DtStaple>().Val(), PdStaple_e::k2Staples)
+    EXPECT_EQ(stapled.Member<DtStaple>().Enum(), PdStaple_e::k2Staples)
         << "left for the reset to the installed options";
     PdConstrainedSetAll(core, &none, Printer(), state, changed);
     EXPECT_EQ(Names(core, changed), "CutMarkScope");

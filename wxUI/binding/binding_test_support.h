@@ -10,6 +10,7 @@
 
 #include "app/printer_driver_app.h"
 #include "app/testing/temp_config_home.h"
+#include "core/model/setting_values.h"
 #include "wxUI/binding/bindable.h"
 #include "wxUI/binding/wx_app_ui.h"
 #include "wxUI/testing/gui_harness.h"
@@ -25,10 +26,15 @@ protected:
     }
 
     PdCoreData& Record() { return app.GetCoreData(); }
+    // A setting with a scoped enumeration gives its own enumerator, any other its number.
     template <typename Dt>
-    unsigned long ValueOf() {
+    auto ValueOf() {
         PdCoreData& record = Record();
-        return static_cast<unsigned long>(record.Member<Dt>().Val());
+        if constexpr (PdNumberless<Dt>) {
+            return record.Member<Dt>().Enum();
+        } else {
+            return static_cast<unsigned long>(record.Member<Dt>().Val());
+        }
     }
     wxStaticText* NewLabel(wxPoint at) { return new wxStaticText(Panel(), wxID_ANY, "label", at); }
     // The core-data registrations whose listener names the window.

@@ -77,8 +77,8 @@ TEST_F(BoundChoice, APickSetsTheRecordAndTheRulesShowInAnotherChoice) {
     layout->BindToSetting(Record().Member<DtLayout>(), &app, nullptr);
     std::shared_ptr<int> const layoutEvents = CountEvents(*layout, wxEVT_CHOICE);
     unsigned long const layoutBefore = ValueOf<DtLayout>();
-    Pick(quality, ValueOf<DtImposQuality>() == 0 ? 1 : 0);
-    EXPECT_EQ(SelectedValue(quality), ValueOf<DtImposQuality>());
+    Pick(quality, ValueOf<DtImposQuality>() == PdImposQuality_e::kNormal ? 1 : 0);
+    EXPECT_EQ(SelectedValue(quality), PdNumberOf(ValueOf<DtImposQuality>()));
     ASSERT_NE(ValueOf<DtLayout>(), layoutBefore);
     EXPECT_EQ(SelectedValue(layout), ValueOf<DtLayout>());
     EXPECT_EQ(*layoutEvents, 0);

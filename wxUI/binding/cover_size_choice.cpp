@@ -153,10 +153,10 @@ void PdCcPerfectBindPaperSizeChoice::OnCoverProfileChange(PdUpdateFlags flags,
                                                           BindablePrivateDataEx const& data) {
     PrinterDriverApp* const app = PdBoundApp(&data);
     if (app == nullptr || !flags.IsSet(kCoreDataValueChanged)) return;
-    unsigned short const index = app->GetCoreData().Member<DtPerfectBindPaperProfileIndex>().Val();
+    auto const& index = app->GetCoreData().Member<DtPerfectBindPaperProfileIndex>();
     if (index == PdPerfectBindPaperProfileIndex_e::kNone) return;
     PdSetMode_e const mode = FollowUpMode(PdRepairSetMode(*app));
-    PdPaperProfileData const* const profile = app->GetPaperProfiles().find(index);
+    PdPaperProfileData const* const profile = app->GetPaperProfiles().find(index.Val());
     if (profile == nullptr) {
         app->SetValueWithUndo<DtPerfectBindPaperSize>(Cover::kCustomSize, mode);
         return;

@@ -302,7 +302,7 @@ TEST_F(SizeChoice, CoverListsOnlyCoverSizesAndFollowsItsProfile) {
     app.GetPaperProfiles().push_back(profile);
     app.SetInstallableOption<DtBinder>(1, 2);
     PdCoreData& r = Record();
-    r.Member<DtPerfectBindMode>().SetVal(PdPerfectBindMode_e::k1In1Port);
+    r.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k1In1Port);
     r.Member<DtPerfectBindPaperSize>().SetVal(static_cast<PdPerfectBindPaperSize_e>(2));
     r.Member<DtPerfectBindCustomPageSizeWidth>().SetVal(1234567);
     auto* cover = Bound<PdCcPerfectBindPaperSizeChoice>(r.Member<DtPerfectBindPaperSize>());

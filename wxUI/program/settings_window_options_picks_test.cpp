@@ -192,7 +192,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     };
     Replay({
         {"STAPLER", PdStapler_e::kCV_FS30, kPointer, {}},
-        {"PUNCHUNIT", PdPunchUnit_e::kCV_PK20_2H, kPointer, {"STAPLER", "PUNCHUNIT"}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kPointer, {"STAPLER", "PUNCHUNIT"}},
         {"SADDLEUNIT", 1, kBox, {"STAPLER"}},
         {"POSTINSERTER", 1, kBox, {"STAPLER"}},
         {"SADDLESTITCHER",
@@ -210,7 +210,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     ExpectReasonOnHover("STAPLER");
     Replay({
         {"RINGBINDER",
-         PdRingBinder_e::kCV_RB10,
+         PdNumberOf(PdRingBinder_e::kCV_RB10),
          kPointer,
          {"STAPLER", "SADDLEUNIT", "BINDER", "RINGBINDER"}},
         {"MULTIHOLEPUNCH",
@@ -226,7 +226,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
          kPointer,
          {"STAPLER", "SADDLEUNIT", "BINDER", "RINGBINDER", "MULTIHOLEPUNCH", "STACKER"}},
         {"MULTIFOLDER",
-         PdMultiFolder_e::kCV_MF20,
+         PdNumberOf(PdMultiFolder_e::kCV_MF20),
          kPointer,
          {"STAPLER", "SADDLEUNIT", "BINDER", "RINGBINDER", "MULTIHOLEPUNCH", "PUNCHUNIT",
           "POSTINSERTER", "MULTIFOLDER"}},
@@ -235,7 +235,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     ExpectReasonOnHover("STAPLER");
     Replay({
         {"STAPLER", PdStapler_e::kCV_FS30, kPointer, with(undone, {"PUNCHUNIT", "POSTINSERTER"})},
-        {"PUNCHUNIT", PdPunchUnit_e::kCV_PK20_2H, kPointer,
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kPointer,
          with(undone, {"PUNCHUNIT", "POSTINSERTER"})},
         {"POSTINSERTER", 1, kBox, undone},
     });
@@ -254,7 +254,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     ASSERT_NE(OpenOptions(PdLanguage_German), nullptr);
     ExpectMarks({"STAPLER", 0, kPointer, {}});
     Replay({{"STAPLER", PdStapler_e::kCV_FS30, kPointer, {"STAPLER", "PUNCHUNIT"}}});
-    EXPECT_NE(ValueOf("PUNCHUNIT"), PdPunchUnit_e::kCV_PK20_2H);
+    EXPECT_NE(ValueOf("PUNCHUNIT"), PdNumberOf(PdPunchUnit_e::kCV_PK20_2H));
 }
 
 TEST_F(SettingsWindowOptionsPicks, AnItemTheArrowKeysPassedMarksThePickItReplaced) {
@@ -264,12 +264,15 @@ TEST_F(SettingsWindowOptionsPicks, AnItemTheArrowKeysPassedMarksThePickItReplace
     // The PK10 punch unit for two and four holes already needs the FS20 finisher.
     Replay({
         {"STAPLER", PdStapler_e::kCV_FS30, kPointer, {}},
-        {"PUNCHUNIT", PdPunchUnit_e::kCV_PK10_2H, kArrowKey, {}},
-        {"PUNCHUNIT", PdPunchUnit_e::kCV_PK10_3H, kArrowKey, {}},
-        {"PUNCHUNIT", PdPunchUnit_e::kCV_PK10_4H, kArrowKey, {}},
-        {"PUNCHUNIT", PdPunchUnit_e::kCV_PK10_2H3H, kArrowKey, {}},
-        {"PUNCHUNIT", PdPunchUnit_e::kCV_PK10_2H4H, kArrowKey, {"STAPLER", "PUNCHUNIT"}},
-        {"PUNCHUNIT", PdPunchUnit_e::kCV_PK20_2H, kArrowKey, {"STAPLER"}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_2H), kArrowKey, {}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_3H), kArrowKey, {}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_4H), kArrowKey, {}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_2H3H), kArrowKey, {}},
+        {"PUNCHUNIT",
+         PdNumberOf(PdPunchUnit_e::kCV_PK10_2H4H),
+         kArrowKey,
+         {"STAPLER", "PUNCHUNIT"}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kArrowKey, {"STAPLER"}},
     });
     EXPECT_EQ(ValueOf("STAPLER"), PdStapler_e::kCV_FS20);
     ExpectReasonOnHover("STAPLER");

@@ -156,7 +156,7 @@ TEST_F(BindingRule, OrientationBeingSetStays) {
     PdCoreData const start = PdA4Job().Set<DtLayout>(PdLayout_e::kBooklet).Build();
     for (PdRulePath const path : sc_rulePaths) {
         PdCoreData const after = PdRunOnPath<DtBinding>(path, start, Binding::kTop, inputs);
-        EXPECT_EQ(after.Member<DtOrientation>().Val(), PdOrientation_e::kPort);
+        EXPECT_EQ(after.Member<DtOrientation>().Enum(), PdOrientation_e::kPort);
     }
 }
 

@@ -168,8 +168,9 @@ PD_RULE_TEST(BookletOptionRules, SplittingOffResetsThePageCountEvenWhileItIsSet,
 }
 
 // Other rules reach the three options with one value only.
-static_assert(PdFixedRuleValue<DtBookletBlankInsertion>::sc_value == sc_nOff);
-static_assert(PdFixedRuleValue<DtBookletSplitting>::sc_value == sc_nOff);
-static_assert(PdFixedRuleValue<DtMixedSize>::sc_value == sc_nOff);
+static_assert(PdFixedRuleValue<DtBookletBlankInsertion>::sc_value ==
+              PdBookletBlankInsertion_e::kFalse);
+static_assert(PdFixedRuleValue<DtBookletSplitting>::sc_value == PdBookletSplitting_e::kFalse);
+static_assert(PdFixedRuleValue<DtMixedSize>::sc_value == PdMixedSize_e::kFalse);
 
 }  // namespace

@@ -19,8 +19,8 @@ namespace poster = pd_enum_PosterPrint;
 PdCoreData OneSidedJob() { return PdCoreDataBuilder().Set<DtDuplex>(PdDuplex_e::kFalse).Build(); }
 
 // Cut marks "OFF", "CORNER", "CENTER", "CORNERANDCENTER" elsewhere: the same indexes.
-static_assert(cutMarks::kOff == 0 && cutMarks::kCorner == 1 && cutMarks::kCenter == 2 &&
-              cutMarks::kCornerCenter == 3);
+static_assert(PdNumberOf(cutMarks::kOff) == 0 && PdNumberOf(cutMarks::kCorner) == 1 &&
+              PdNumberOf(cutMarks::kCenter) == 2 && PdNumberOf(cutMarks::kCornerCenter) == 3);
 
 PD_RULE_TEST(CutMarksRule, MarksTakeBackNumberingTrimLineAndPosters,
              PdHoldOtherRuleBodies<DtCutMarks>) {
@@ -36,7 +36,8 @@ PD_RULE_TEST(CutMarksRule, MarksTakeBackNumberingTrimLineAndPosters,
         PdOffAndBeyond(cutMarks::kOff, cutMarks::kCornerCenter));
     cases.push_back({"off: cut marks on both sides", cutMarks::kOff, "CutMarkDuplex",
                      marksDuplex::kOnlyFront, marksDuplex::kBothSides});
-    for (PdCaseNumber const marks : PdValuesFrom(cutMarks::kCorner, cutMarks::kCornerCenter + 1)) {
+    for (PdCaseNumber const marks :
+         PdValuesFrom(cutMarks::kCorner, cutMarks::sc_nOnePastTheOptions)) {
         cases.push_back({"marks, or beyond the options, keep the front side only", marks,
                          "CutMarkDuplex", marksDuplex::kOnlyFront, marksDuplex::kOnlyFront});
     }
@@ -52,7 +53,7 @@ PD_RULE_TEST(CutMarkDuplexRule, FrontSideOnlyNeedsTwoSidedOutputWithMarks,
           marksDuplex::kOnlyFront,
           {{"Duplex", PdDuplex_e::kTrue}, {"CutMarks", cutMarks::kCorner}}},
          {"both sides changes nothing", {}, marksDuplex::kBothSides, {}},
-         {"beyond the options changes nothing", {}, marksDuplex::kOnlyFront + 1, {}}},
+         {"beyond the options changes nothing", {}, marksDuplex::sc_nOnePastTheOptions, {}}},
         unit);
     PdCheckSwitchOffs<DtCutMarkDuplex>(
         PdCoreDataBuilder(OneSidedJob()).Set<DtCutMarks>(cutMarks::kCenter).Build(),

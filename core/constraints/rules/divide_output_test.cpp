@@ -53,8 +53,8 @@ PD_RULE_TEST(DivideOutputRule, GroupsAreStapledTwiceByTheInstalledStapler, Divid
           staple::k1StapleLeft, &sc_stapler1},
          {"no groups staple nothing", divide::kFalse, "Staple", staple::kNone, staple::kNone,
           &sc_stapler2},
-         {"beyond the options staples nothing", divide::kTrue + 1, "Staple", staple::kNone,
-          staple::kNone, &sc_stapler2}},
+         {"beyond the options staples nothing", divide::sc_nOnePastTheOptions, "Staple",
+          staple::kNone, staple::kNone, &sc_stapler2}},
         unit);
 }
 
@@ -63,8 +63,8 @@ PD_RULE_TEST(DivideOutputRule, WithoutGroupsOnePagePerGroup, DivideOutputHold) {
         PdCoreDataBuilder().Build(),
         {{"off: one page, even while the count is set", divide::kFalse, "DivideOutputPages",
           sc_nPages, 1, nullptr, true},
-         {"beyond the options: one page too", divide::kTrue + 1, "DivideOutputPages", sc_nPages, 1,
-          nullptr, true},
+         {"beyond the options: one page too", divide::sc_nOnePastTheOptions, "DivideOutputPages",
+          sc_nPages, 1, nullptr, true},
          {"one page being set is set again", divide::kFalse, "DivideOutputPages", 1, 1, nullptr,
           true},
          {"groups keep their size", divide::kTrue, "DivideOutputPages", sc_nPages, sc_nPages}},

@@ -164,7 +164,7 @@ TEST_F(DuplexRule, AFallbackThatEndsItsGroupLeavesTheTargetSize) {
         PdCoreData const after = PdRunOnPath<DtDuplex>(path, start, Duplex::kTrue);
         EXPECT_EQ(PdDescribeDifferences(start, after), "Duplex FaceUp");
         EXPECT_EQ(after.Member<DtFaceUp>().Val(), FaceUp::kFalse);
-        EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kAuto);
+        EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), PdTargetPaperSize_e::kAuto);
     }
 }
 

@@ -349,7 +349,7 @@ TEST(FoldRule, TheSameFoldAgainRunsEveryStageAndLeavesNoChange) {
     PdFoldTraits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdConstrainedSetWrapper<DtFold>(core, PdFold_e::kCenterFold, params);
-    EXPECT_EQ(core.Member<DtPunch>().Val(), PdPunch_e::kNone);
+    EXPECT_EQ(core.Member<DtPunch>().Enum(), PdPunch_e::kNone);
     EXPECT_EQ(PdCountInTraits(changed, core.Member<DtFold>()), 0);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }

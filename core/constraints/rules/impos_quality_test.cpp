@@ -64,7 +64,8 @@ PD_RULE_TEST(ImposQualityRule, NormalQualityLeavesNoGutterIn2In1, ImposQualityHo
          {"a negative gutter too", quality::kNormal, "Gutter", -sc_nGutter, 0, nullptr, true},
          {"no gutter being set is set again", quality::kNormal, "Gutter", 0, 0, nullptr, true},
          {"high keeps the gutter", quality::kHigh, "Gutter", sc_nGutter, sc_nGutter},
-         {"beyond the options keeps it", quality::kHigh + 1, "Gutter", sc_nGutter, sc_nGutter}},
+         {"beyond the options keeps it", quality::sc_nOnePastTheOptions, "Gutter", sc_nGutter,
+          sc_nGutter}},
         unit);
     PdCheckSwitchOffs<DtImposQuality>(
         ImposQualityWithLayout(layout::kAdhBinding),
@@ -77,7 +78,8 @@ PD_RULE_TEST(ImposQualityRule, NormalQualityLeavesNoGutterIn2In1, ImposQualityHo
 PD_RULE_TEST(ImposQualityRule, FullBleedEndsWhereItNoLongerFits, ImposQualityHold) {
     struct Case {
         char const* what;
-        unsigned int quality, zoom;
+        PdImposQuality_e quality;
+        unsigned int zoom;
         bool bPlugIn;
         bool bKept;
     };
@@ -101,16 +103,12 @@ PD_RULE_TEST(ImposQualityRule, FullBleedEndsWhereItNoLongerFits, ImposQualityHol
         PdCoreData const held = PdRunFinishingChange<DtImposQuality>(
             start, c.quality, {nullptr, {"FullBleed"}, printer.Get()});
         if (!unit) continue;
-        PdCoreData expected = PdCoreDataBuilder(start)
-                                  .Set<DtImposQuality>(PdValueOfNumber<DtImposQuality>(c.quality))
-                                  .Build();
-        if (!c.bKept) expected.Member<DtFullBleed>().SetVal(PdFullBleed_e::kFalse);
+        PdCoreData expected = PdCoreDataBuilder(start).Set<DtImposQuality>(c.quality).Build();
+        if (!c.bKept) expected.Member<DtFullBleed>().Set(PdFullBleed_e::kFalse);
         EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
         EXPECT_EQ(PdDescribeDifferences(start, held),
                   PdDescribeDifferences(
-                      start, PdCoreDataBuilder(start)
-                                 .Set<DtImposQuality>(PdValueOfNumber<DtImposQuality>(c.quality))
-                                 .Build()))
+                      start, PdCoreDataBuilder(start).Set<DtImposQuality>(c.quality).Build()))
             << "on the stack";
     }
 }

@@ -19,7 +19,7 @@ PdCoreData const& JobMarksStart() {
     return start;
 }
 
-constexpr long long sc_edges[] = {mark::kLeft, mark::kTop, mark::kRight, mark::kBottom};
+constexpr PdCaseNumber sc_edges[] = {mark::kLeft, mark::kTop, mark::kRight, mark::kBottom};
 
 // The rule of mark Dt, whose partner at the sheet's edges is `other`.
 template <typename Dt>
@@ -88,8 +88,8 @@ PD_RULE_TEST(CutMarkScopeRule, MarksPerPageEndNUp, PdHoldOtherRuleBodies<DtCutMa
          PdNUpCount_e::k1},
         {"per sheet keeps 2Forward", PdCutMarkScope_e::kPerSheet, "NUpCount", PdNUpCount_e::k2,
          PdNUpCount_e::k2},
-        {"unknown keeps 2Forward", PdCutMarkScope_e::kPerSheet + 1, "NUpCount", PdNUpCount_e::k2,
-         PdNUpCount_e::k2},
+        {"unknown keeps 2Forward", pd_enum_CutMarkScope::sc_nOnePastTheOptions, "NUpCount",
+         PdNUpCount_e::k2, PdNUpCount_e::k2},
     };
     PdAddSwitchOffs(cases, "per page ends N-up", PdCutMarkScope_e::kPerPage, "NUpCount",
                     PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);

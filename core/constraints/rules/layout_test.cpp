@@ -278,8 +278,8 @@ PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, LayoutHold) {
     PdSetStackEntry const staple(params, core.Member<DtStaple>());
     PdConstrainedSetWrapper<DtLayout>(core, PdRuleValue<DtLayout>(PdLayout_e::kBooklet), params);
     if (unit) {
-        EXPECT_EQ(core.Member<DtStaple>().Val(), PdStaple_e::k2Staples);
-        EXPECT_EQ(core.Member<DtDuplex>().Val(), PdDuplex_e::kTrue);
+        EXPECT_EQ(core.Member<DtStaple>().Enum(), PdStaple_e::k2Staples);
+        EXPECT_EQ(core.Member<DtDuplex>().Enum(), PdDuplex_e::kTrue);
     }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "");
 }

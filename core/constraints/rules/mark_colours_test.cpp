@@ -29,7 +29,8 @@ PdCoreData ColourJob() {
 }
 
 // Black, and the first value beyond the options: neither matches a row.
-std::vector<PdCaseNumber> const sc_stampColoursThatKeep = {colour::kBlack, colour::kYellow + 1};
+std::vector<PdCaseNumber> const sc_stampColoursThatKeep = {colour::kBlack,
+                                                           colour::sc_nOnePastTheOptions};
 std::vector<PdCaseNumber> const sc_colouredStamps = PdValuesFrom(colour::kRed, colour::kYellow);
 
 // A coloured stamp takes back the 4-in-1 and 4- and 8-repeat layouts and lifts a grayscale job to

@@ -145,8 +145,8 @@ PD_RULE_TEST(NUpRule, FixedFeedOfAPunchedJobGoesToAutomaticAgainstATopBinding, N
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdConstrainedSetWrapper<DtNUpCount>(core, PdRuleValue<DtNUpCount>(PdNUpCount_e::k1), params);
     if (unit) {
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), PdFeedDir_e::kAuto);
-        EXPECT_EQ(core.Member<DtBinding>().Val(), PdBinding_e::kTop);
+        EXPECT_EQ(core.Member<DtFeedDir>().Enum(), PdFeedDir_e::kAuto);
+        EXPECT_EQ(core.Member<DtBinding>().Enum(), PdBinding_e::kTop);
     }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }

@@ -364,7 +364,7 @@ PD_RULE_TEST(HeaderPageRule, BannerFallsBackToTheAutomaticTrayOrGoesOff,
              PdHoldOtherRuleBodies<DtHeaderPage>) {
     struct Case {
         char const* what;
-        unsigned int banner;
+        PdHeaderPage_e banner;
         std::vector<char const*> onStack;
         char const* changed;
     };
@@ -384,8 +384,8 @@ PD_RULE_TEST(HeaderPageRule, BannerFallsBackToTheAutomaticTrayOrGoesOff,
          {"MediaTypeTray2"},
          ""},
         {"off: nothing", PdHeaderPage_e::kOff, {}, ""},
-        {"banner 8 matches nothing", 8, {}, "HeaderPage"},
-        {"banner 255 matches nothing", 255, {}, "HeaderPage"},
+        {"banner 8 matches nothing", pd_enum_HeaderPage::sc_nOnePastTheOptions, {}, "HeaderPage"},
+        {"banner 255 matches nothing", PdEnumOfNumber<PdHeaderPage_e>(255), {}, "HeaderPage"},
     };
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintHeaderPage,

@@ -335,12 +335,12 @@ TEST(OutputBinRuleChain, ExternalFinisherTakesBackOffsetsHolesFoldsAndRotation) 
     PdCoreData const after =
         PdRunFinishingChange<DtOutputBin>(start, Bin::kThirdPartyFinisher, {&sc_everything});
     EXPECT_EQ(after.Member<DtOutputBin>().Val(), Bin::kThirdPartyFinisher);
-    EXPECT_EQ(after.Member<DtThirdPartyFinisherMode>().Val(), PdThirdPartyFinisherMode_e::kTrue);
-    EXPECT_EQ(after.Member<DtOffsetCopies>().Val(), PdOffsetCopies_e::kFalse);
-    EXPECT_EQ(after.Member<DtPunch>().Val(), PdPunch_e::kNone);
-    EXPECT_EQ(after.Member<DtFold>().Val(), PdFold_e::kNone);
-    EXPECT_EQ(after.Member<DtRotate180>().Val(), PdRotate180_e::kFalse);
-    EXPECT_EQ(after.Member<DtPile>().Val(), PdPile_e::kFalse);
+    EXPECT_EQ(after.Member<DtThirdPartyFinisherMode>().Enum(), PdThirdPartyFinisherMode_e::kTrue);
+    EXPECT_EQ(after.Member<DtOffsetCopies>().Enum(), PdOffsetCopies_e::kFalse);
+    EXPECT_EQ(after.Member<DtPunch>().Enum(), PdPunch_e::kNone);
+    EXPECT_EQ(after.Member<DtFold>().Enum(), PdFold_e::kNone);
+    EXPECT_EQ(after.Member<DtRotate180>().Enum(), PdRotate180_e::kFalse);
+    EXPECT_EQ(after.Member<DtPile>().Enum(), PdPile_e::kFalse);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace nup = pd_enum_NUpCount;
 namespace trimLine = pd_enum_TrimLine;
 
 constexpr long long sc_page_scaling_nOn = 1;
-static_assert(sc_page_scaling_nOn == PdScaleToFit_e::kTrue &&
-              sc_page_scaling_nOn == PdFullBleed_e::kTrue);
+static_assert(sc_page_scaling_nOn == PdNumberOf(PdScaleToFit_e::kTrue) &&
+              sc_page_scaling_nOn == PdNumberOf(PdFullBleed_e::kTrue));
 
 PdCoreData PageScalingWithLayout(PdCaseNumber value) {
     return PdCoreDataBuilder()

@@ -10,11 +10,11 @@
 namespace {
 
 // A post inserter beside a saddle stitcher and a ring binder of the given models.
-PdInstallableOptions Inserter(unsigned int saddle, unsigned int ringBinder) {
+PdInstallableOptions Inserter(PdSaddleStitcher_e saddle, PdRingBinder_e ringBinder) {
     return PdInstallableOptionsBuilder()
         .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
-        .Set<DtSaddleStitcher>(PdValueOfNumber<DtSaddleStitcher>(saddle))
-        .Set<DtRingBinder>(PdValueOfNumber<DtRingBinder>(ringBinder))
+        .Set<DtSaddleStitcher>(saddle)
+        .Set<DtRingBinder>(ringBinder)
         .Build();
 }
 
@@ -169,7 +169,8 @@ void RunInsertedCoverTrayCases(bool unit) {
     PdRunCoverCases<PostInserterCoverTray>(NoInserterCases<Cover>(), unit, &nothing);
     struct Options {
         char const* name;
-        unsigned int saddle, ringBinder;
+        PdSaddleStitcher_e saddle;
+        PdRingBinder_e ringBinder;
         bool bRingBindingGoes;
     };
     Options const options[] = {

@@ -22,8 +22,8 @@ using PosterPrintHold = PdHoldOtherRuleBodies<DtPosterPrint>;
 namespace poster = pd_enum_PosterPrint;
 namespace target = pd_enum_TargetPaperSize;
 
-constexpr long long sc_modes[] = {poster::kCentral, poster::kPartial, poster::kDivided,
-                                  poster::kCentralDivided};
+constexpr PdCaseNumber sc_modes[] = {poster::kCentral, poster::kPartial, poster::kDivided,
+                                     poster::kCentralDivided};
 
 // A one-sided job with its target size chosen, so that only the row under test acts.
 PdCoreData SizedJob() {
@@ -50,7 +50,7 @@ PD_RULE_TEST(PosterRule, EdgeCases, PosterPrintHold) {
              {}},
             {"a mode beyond the options matches no row",
              {{"Duplex", PdDuplex_e::kTrue}, {"TargetPaperSize", target::kAuto}},
-             poster::kCentralDivided + 1,
+             poster::sc_nOnePastTheOptions,
              {}},
         },
         unit);
@@ -91,7 +91,7 @@ PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, PosterPrintHol
     }
     cases.push_back(
         {"off chooses none", poster::kOff, "TargetPaperSize", target::kAuto, target::kAuto});
-    cases.push_back({"unknown mode chooses none", poster::kCentralDivided + 1, "TargetPaperSize",
+    cases.push_back({"unknown mode chooses none", poster::sc_nOnePastTheOptions, "TargetPaperSize",
                      target::kAuto, target::kAuto});
     PdCheckSwitchOffs<DtPosterPrint>(
         PdCoreDataBuilder(SizedJob()).Set<DtTargetPaperSize>(target::kAuto).Build(), cases, unit);

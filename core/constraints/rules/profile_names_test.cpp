@@ -48,10 +48,10 @@ TEST(ProfileTexts, OptionsAndCodes) {
         using Option = PdTextOptions_t<Dt>;
         auto const& feature = PdGetFeature<Dt>();
         SCOPED_TRACE(PdGetCoreDataMember<Dt>().name);
-        EXPECT_STREQ(feature.options[Option::kNoSet].name, "NoSet");
-        EXPECT_STREQ(feature.options[Option::kPrinterDefault].name, "PrinterDefault");
-        EXPECT_STREQ(PdGetTextOptionCode<Dt>(Option::kNoSet), noSet);
-        EXPECT_STREQ(PdGetTextOptionCode<Dt>(Option::kPrinterDefault), printerDefault);
+        EXPECT_STREQ(feature.options[PdNumberOf(Option::kNoSet)].name, "NoSet");
+        EXPECT_STREQ(feature.options[PdNumberOf(Option::kPrinterDefault)].name, "PrinterDefault");
+        EXPECT_STREQ(PdGetTextOptionCode<Dt>(PdNumberOf(Option::kNoSet)), noSet);
+        EXPECT_STREQ(PdGetTextOptionCode<Dt>(PdNumberOf(Option::kPrinterDefault)), printerDefault);
     };
     test.operator()<DtColorConfigurationPresets>("OFF", "DEVICE");
     test.operator()<DtDestinationProfile>("\xFF", "\xFE");

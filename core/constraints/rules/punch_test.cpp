@@ -172,7 +172,7 @@ TEST(PunchRule, HolePatternsRepairPaperSizeAndMedia) {
         PdPaperSizeCatalogueOverride const noA4(PdPaperSizeConstraintPunch4Holes,
                                                 {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
         PdCoreData const after = PdRunFinishingChange<DtPunch>(start, PdPunch_e::k4Holes);
-        EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kA3);
+        EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), PdTargetPaperSize_e::kA3);
     }
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPunch2Holes,
                                           {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});

@@ -21,10 +21,8 @@ constexpr PdRingBinding_e sc_ring_binding_nOn = PdRingBinding_e::kTrue;
 constexpr PdRingBinding_e sc_ring_binding_nOff = PdRingBinding_e::kFalse;
 constexpr PdMediaTypeAuto_e sc_ring_binding_nFine = PdMediaTypeAuto_e::kFine;
 
-PdInstallableOptions RingBinder(unsigned int model) {
-    return PdInstallableOptionsBuilder()
-        .Set<DtRingBinder>(PdValueOfNumber<DtRingBinder>(model))
-        .Build();
+PdInstallableOptions RingBinder(PdRingBinder_e model) {
+    return PdInstallableOptionsBuilder().Set<DtRingBinder>(model).Build();
 }
 PdInstallableOptions const sc_ringBinder1 = RingBinder(PdRingBinder_e::kCV_RB10);
 PdInstallableOptions const sc_ringBinder2 = RingBinder(PdRingBinder_e::kCV_RB10_MF10);
@@ -225,7 +223,8 @@ PD_RULE_TEST(RingBindingRule, AcceptedAutomaticTrayStays, RingBindingHold) {
 PD_RULE_TEST(RingBindingRule, PrintedSideChecks, RingBindingHold) {
     struct Case {
         char const* what;
-        unsigned int first, last;
+        PdPrintedSideFirst_e first;
+        PdPrintedSideLast_e last;
         PdPaperSizeConstraint_e refusing;
         bool bRepaired;
     };
@@ -249,8 +248,8 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, RingBindingHold) {
             PdA4Job()
                 .Set<DtTargetPaperSize>(sc_targetA4)
                 .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_ring_binding_nOff))
-                .Set<DtPrintedSideFirst>(PdValueOfNumber<DtPrintedSideFirst>(c.first))
-                .Set<DtPrintedSideLast>(PdValueOfNumber<DtPrintedSideLast>(c.last))
+                .Set<DtPrintedSideFirst>(c.first)
+                .Set<DtPrintedSideLast>(c.last)
                 .Build();
         PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn);
         if (unit) {
@@ -275,11 +274,11 @@ TEST(RingBindingRuleChain, SwitchingOnTakesBackFinishingTraysAndLayout) {
     PdCoreData const after =
         PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn, {&sc_ringBinder1});
     EXPECT_EQ(after.Member<DtRingBinding>().Val(), sc_ring_binding_nOn);
-    EXPECT_EQ(after.Member<DtStaple>().Val(), PdStaple_e::kNone);
-    EXPECT_EQ(after.Member<DtPunch>().Val(), PdPunch_e::kNone);
-    EXPECT_EQ(after.Member<DtOutputBin>().Val(), PdOutputBin_e::kAuto);
-    EXPECT_EQ(after.Member<DtCollate>().Val(), PdCollate_e::kSort);
-    EXPECT_EQ(after.Member<DtLayout>().Val(), PdLayout_e::kNone);
+    EXPECT_EQ(after.Member<DtStaple>().Enum(), PdStaple_e::kNone);
+    EXPECT_EQ(after.Member<DtPunch>().Enum(), PdPunch_e::kNone);
+    EXPECT_EQ(after.Member<DtOutputBin>().Enum(), PdOutputBin_e::kAuto);
+    EXPECT_EQ(after.Member<DtCollate>().Enum(), PdCollate_e::kSort);
+    EXPECT_EQ(after.Member<DtLayout>().Enum(), PdLayout_e::kNone);
 }
 
 }  // namespace

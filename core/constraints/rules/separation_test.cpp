@@ -13,8 +13,8 @@ using SeparationHold = PdHoldOtherRuleBodies<DtSeparation>;
 
 namespace color = pd_enum_ColorMode;
 
-constexpr long long sc_separation_nOn = PdSeparation_e::kTrue;
-constexpr long long sc_separation_nOff = PdSeparation_e::kFalse;
+constexpr PdCaseNumber sc_separation_nOn = PdSeparation_e::kTrue;
+constexpr PdCaseNumber sc_separation_nOff = PdSeparation_e::kFalse;
 
 // A one-sided colour job, so that only the row under test acts.
 PdCoreData ColorJob() {
@@ -62,6 +62,6 @@ PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, SeparationH
         unit);
 }
 
-static_assert(PdFixedRuleValue<DtSeparation>::sc_value == sc_separation_nOff);
+static_assert(PdFixedRuleValue<DtSeparation>::sc_value == PdSeparation_e::kFalse);
 
 }  // namespace

@@ -141,14 +141,13 @@ struct StampValues {
     std::vector<PdCaseNumber> values;  // off first
 };
 
-PdInstallableOptions Lifting(unsigned int value) {
-    return PdInstallableOptionsBuilder()
-        .Set<DtNo2RRStampConstraints>(PdValueOfNumber<DtNo2RRStampConstraints>(value))
-        .Build();
+PdInstallableOptions Lifting(PdNo2RRStampConstraints_e value) {
+    return PdInstallableOptionsBuilder().Set<DtNo2RRStampConstraints>(value).Build();
 }
 PdInstallableOptions const sc_notLifted = Lifting(PdNo2RRStampConstraints_e::kNone);
 PdInstallableOptions const sc_lifted = Lifting(PdNo2RRStampConstraints_e::kInstalled);
-PdInstallableOptions const sc_beyondLifting = Lifting(PdNo2RRStampConstraints_e::kInstalled + 1);
+PdInstallableOptions const sc_beyondLifting =
+    Lifting(pd_enum_No2RRStampConstraints::sc_nOnePastTheOptions);
 
 template <typename Mode>
 void CheckThreeStampRule(StampValues const& own, StampValues const& second,

@@ -187,7 +187,7 @@ TEST(StapleRule, NestedRunTakesTheRecordsStapleAsPrevious) {
 
         PdConstrainedSetWrapper<DtStaple>(core, PdStaple_e::k1Staple, params);
 
-        EXPECT_EQ(core.Member<DtBinding>().Val(), PdBinding_e::kRight);
+        EXPECT_EQ(core.Member<DtBinding>().Enum(), PdBinding_e::kRight);
         EXPECT_EQ(PdCheckConstrainedChange(outer, core, changed, params, 2), "");
     }
 }

@@ -188,7 +188,7 @@ TEST(TargetPaperSizeRules, HeavyPaperRepairsTheSize) {
 
         PdConstrainedSetWrapper<DtTargetPaperSize>(core, PdTargetPaperSize_e::kA4, params);
 
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), PdTargetPaperSize_e::kA4) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), PdTargetPaperSize_e::kA4) << c.name;
         EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
         EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedAfter) << c.name;
         EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.weightAutoAfter) << c.name;

@@ -90,7 +90,7 @@ TEST(ThirdPartyFinisherModeRuleChain, RotationAndInlineModeStopEachOther) {
         PdRunFinishingChange<DtRotate180>(rotatedInline, PdRotate180_e::kTrue);
     EXPECT_EQ(PdDescribeDifferences(rotatedInline, rotated),
               "Rotate180 OutputBin ThirdPartyFinisherMode");
-    EXPECT_EQ(rotated.Member<DtOutputBin>().Val(), PdOutputBin_e::kAuto);
+    EXPECT_EQ(rotated.Member<DtOutputBin>().Enum(), PdOutputBin_e::kAuto);
 
     PdCoreData const inlineRotated =
         PdCoreDataBuilder()

@@ -255,7 +255,7 @@ TEST_F(TrayMediaRule, Thick9DuplexOffThenOnAgain) {
     std::list<PdDataTraitReference> changed;
     PdCoreData const after = PdRunChange(start, PdGetCoreDataMember<DtMediaWeightTray1>(),
                                          Weight::kThick9, {}, &changed);
-    EXPECT_EQ(after.Member<DtDuplex>().Val(), PdDuplex_e::kTrue);
+    EXPECT_EQ(after.Member<DtDuplex>().Enum(), PdDuplex_e::kTrue);
     EXPECT_EQ(PdCountInTraits(changed, after.Member<DtDuplex>()), 0);
 }
 
@@ -415,7 +415,7 @@ TEST_F(CoverTrayMedia, BypassTrayChecksTheCoverBeforeItsEnvelopes) {
         std::list<PdDataTraitReference> changed;
         PdCoreData const after =
             PdRunChange(start, PdTrayMember("MediaType", tray), Type::kEnvelope, inputs, &changed);
-        EXPECT_EQ(after.Member<DtPerfectBindCrease>().Val(), PdPerfectBindCrease_e::kNone);
+        EXPECT_EQ(after.Member<DtPerfectBindCrease>().Enum(), PdPerfectBindCrease_e::kNone);
         EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(), 28);
         std::size_t const creaseAt =
             PlaceInChanges(changed, after, PdGetCoreDataMember<DtPerfectBindCrease>());

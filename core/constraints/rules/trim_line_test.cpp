@@ -76,8 +76,8 @@ PD_RULE_TEST(TrimUsePdfTrimBoxRule, TheTrimBoxNeedsALine,
          {"a broken line stays", trimBox::kTrue, "TrimLine", trimLine::kBrokenLine,
           trimLine::kBrokenLine},
          {"no trim box adds no line", trimBox::kFalse, "TrimLine", trimLine::kOff, trimLine::kOff},
-         {"beyond the options adds no line", trimBox::kTrue + 1, "TrimLine", trimLine::kOff,
-          trimLine::kOff}},
+         {"beyond the options adds no line", trimBox::sc_nOnePastTheOptions, "TrimLine",
+          trimLine::kOff, trimLine::kOff}},
         unit);
 }
 

@@ -324,7 +324,7 @@ TEST_F(ColorPanelTest, DependentControlsFollowTheirSwitches) {
     auto* jobInfo = Find<PdCcChoice>("COLOR_CH_JOBINFO");
     auto* date = Find<wxWindow>("COLOR_CHK_PIDATETIME");
     EXPECT_TRUE(date->IsEnabled());
-    jobInfo->SetSelection(jobInfo->FindIndexByValue(PdJobInfo_e::kOff), true);
+    jobInfo->SetSelection(jobInfo->FindIndexByValue(PdNumberOf(PdJobInfo_e::kOff)), true);
     EXPECT_FALSE(date->IsEnabled());
     EXPECT_FALSE(Find<wxWindow>("COLOR_TXT_PICOMMENT")->IsEnabled());
     EXPECT_FALSE(Find<wxWindow>("COLOR_SPIN_NUMLINES")->IsEnabled());
@@ -560,9 +560,9 @@ TEST_F(ColorPanelTest, BadStoredValuesShowTheirFallbackAndNothingIsWrittenUntilT
 
     auto* separation = Find<PdCcCheckBox>("COLOR_CHK_SEPARATION");
     Toggle(separation);
-    EXPECT_EQ(ValueOf<DtSeparation>(), 1u) << "the first click sets 1";
+    EXPECT_EQ(ValueOf<DtSeparation>(), PdSeparation_e::kTrue) << "the first click sets 1";
     Toggle(separation);
-    EXPECT_EQ(ValueOf<DtSeparation>(), 0u);
+    EXPECT_EQ(ValueOf<DtSeparation>(), PdSeparation_e::kFalse);
 }
 
 TEST_F(ColorPanelTest, DestroyedControlsLeaveNoListenerBehind) {

@@ -110,8 +110,9 @@ void GenericPanel::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
     for (PanelFeatureEntry& entry : features)
         if (entry.featureId == kEnvelopeNoticeId && entry.panelName == PdPanelName::kGeneric) {
             PrinterDriverApp* const app = GetApp();
-            entry.shown = app != nullptr && PdBoundSetting::Of<DtEnvelopeFusingUnit>().GetNumber(
-                                                *app) == PdEnvelopeFusingUnit_e::kInstalled;
+            entry.shown =
+                app != nullptr && PdBoundSetting::Of<DtEnvelopeFusingUnit>().GetNumber(*app) ==
+                                      PdNumberOf(PdEnvelopeFusingUnit_e::kInstalled);
         }
 }
 

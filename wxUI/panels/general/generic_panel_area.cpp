@@ -198,7 +198,7 @@ std::list<PdDataTraitReference> GenericPanel::PlaceCustomControls(
         }
         if (entry.featureId == kEnvelopeNoticeId) {
             noticeChosen = PdBoundSetting::Of<DtEnvelopeFusingUnit>().GetNumber(*app) ==
-                           PdEnvelopeFusingUnit_e::kInstalled;
+                           PdNumberOf(PdEnvelopeFusingUnit_e::kInstalled);
             continue;
         }
         if (!IsSetting(entry)) continue;

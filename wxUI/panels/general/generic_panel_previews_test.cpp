@@ -157,7 +157,7 @@ TEST_F(GenericPanelPreviews, ReadOnlyButtonsIgnoreAClick) {
     for (PdCcBitmapButton* button : Buttons(general)) EXPECT_FALSE(button->IsEnabled());
     guitest::Click(general->GetBookletButton());
     EXPECT_EQ(ui.GetExitRequests(), 0);
-    EXPECT_NE(app.GetCoreData().Member<DtLayout>().Val(), PdLayout_e::kBooklet);
+    EXPECT_NE(app.GetCoreData().Member<DtLayout>().Enum(), PdLayout_e::kBooklet);
 }
 
 }  // namespace

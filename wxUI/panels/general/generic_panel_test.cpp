@@ -221,7 +221,7 @@ TEST_F(GenericPanelTest, AClickAppliesItsPresetAndEndsTheDialogConfirmed) {
     });
     guitest::Click(general->GetSimplexButton());
     ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
-    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Val(), PdDuplex_e::kFalse);
+    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Enum(), PdDuplex_e::kFalse);
     EXPECT_EQ(prompts, 0) << "not secure print";
 }
 
@@ -246,7 +246,7 @@ TEST_F(GenericPanelTest, AQuickPrintOfASecureJobAsksForItsPasswordFirst) {
     guitest::Click(general->GetDuplexButton());
     ASSERT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == 1; }));
     EXPECT_EQ(prompts, 2);
-    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Val(), PdDuplex_e::kTrue);
+    EXPECT_EQ(app.GetCoreData().Member<DtDuplex>().Enum(), PdDuplex_e::kTrue);
 }
 
 TEST_F(GenericPanelTest, StoredCustomFeaturesLoadWhereUsableAndSaveOnlyWhenNotTheDefaults) {

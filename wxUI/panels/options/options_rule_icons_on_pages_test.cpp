@@ -46,7 +46,7 @@ TEST_P(OptionsRuleIconsOnPages, TheStaplesTheSaddleUnitMovedShowTheirIconAndItsT
     app.GetCoreData().Member<DtStaple>().Set(PdStaple_e::k2Staples);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(app.GetCoreData().Member<DtStaple>().Val(), PdStaple_e::k2Staples);
+    ASSERT_EQ(app.GetCoreData().Member<DtStaple>().Enum(), PdStaple_e::k2Staples);
 
     Base4Panels* const options = Go(dialog, PdPanelName::kOptions);
     wxWindow* const saddle =
@@ -54,8 +54,8 @@ TEST_P(OptionsRuleIconsOnPages, TheStaplesTheSaddleUnitMovedShowTheirIconAndItsT
     ASSERT_NE(saddle, nullptr);
     guitest::Click(saddle, wxPoint(8, saddle->GetSize().y / 2));
     guitest::WaitForIdle();
-    ASSERT_EQ(app.GetInstallableOptions().Member<DtStapler>().Val(), PdStapler_e::kCV_FS20);
-    ASSERT_NE(app.GetCoreData().Member<DtStaple>().Val(), PdStaple_e::k2Staples)
+    ASSERT_EQ(app.GetInstallableOptions().Member<DtStapler>().Enum(), PdStapler_e::kCV_FS20);
+    ASSERT_NE(app.GetCoreData().Member<DtStaple>().Enum(), PdStaple_e::k2Staples)
         << "the rules moved the staples";
     // The pick says it changed others.
     auto* const pickIcon =
@@ -113,8 +113,8 @@ TEST_F(RuleIconsOnPages, TheStaplesAGatherMovedShowTheirIcon) {
         return app.GetInstallableOptions().Member<DtSaddleUnit>().Val() != 0;
     })) << "the printer's accessories read, asked "
         << snmpd->RequestCount() << " times";
-    ASSERT_EQ(app.GetInstallableOptions().Member<DtStapler>().Val(), PdStapler_e::kCV_FS20);
-    ASSERT_NE(app.GetCoreData().Member<DtStaple>().Val(), PdStaple_e::k2Staples)
+    ASSERT_EQ(app.GetInstallableOptions().Member<DtStapler>().Enum(), PdStapler_e::kCV_FS20);
+    ASSERT_NE(app.GetCoreData().Member<DtStaple>().Enum(), PdStaple_e::k2Staples)
         << "the rules moved the staples";
 
     Base4Panels* const finishing = Go(dialog, PdPanelName::kFinishing);

@@ -117,7 +117,7 @@ TEST_F(PaperGatherTest, ALoadedBlockGetsThePrintersTraysOnlyAfterASuccessfulTray
         guitest::WaitUntil([this] { return Result() == TvCcSuccessFailurePanel::kSuccess; }));
     // A settings block with another paper in tray 1 is merged.
     PdCoreData loaded = Record();
-    loaded.Member<DtMediaTypeTray1>().SetVal(PdMediaTypeTray1_e::kPlain);
+    loaded.Member<DtMediaTypeTray1>().Set(PdMediaTypeTray1_e::kPlain);
     app.MergeCoreData(nullptr, &loaded, PdMergeCoreDataFlags(kMergeCoreDataAll));
     m_panel->RefreshPanel(false);
     EXPECT_EQ(Result(), TvCcSuccessFailurePanel::kNothing);

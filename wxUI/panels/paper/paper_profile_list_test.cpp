@@ -121,8 +121,8 @@ TEST_F(ProfileListTest, ShowBoxesDecideWhatTheChoicesOfferAndUseMakesTheMainPape
     EXPECT_EQ(app.GetPaperProfiles().find(4)->m_nHidden, 0);
     EXPECT_TRUE(Profiles()->GetCellCheck(ProfileRow(4), ProfileColumn(P::kProfileShow)));
     EXPECT_TRUE(Offered(4));
-    EXPECT_EQ(ValueOf<DtMainPaperProfileIndex>(), 4u);
-    EXPECT_EQ(ValueOf<DtMainPaperProfileSize>(), 26u);
+    EXPECT_EQ(ValueOf<DtMainPaperProfileIndex>(), PdEnumOfNumber<PdMainPaperProfileIndex_e>(4));
+    EXPECT_EQ(ValueOf<DtMainPaperProfileSize>(), PdEnumOfNumber<PdMainPaperProfileSize_e>(26));
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "the main paper profile in one step";
     EXPECT_EQ(MainChoice()->GetItemValue(static_cast<unsigned>(MainChoice()->GetSelection())), 4u);
 }

@@ -173,7 +173,7 @@ TEST_F(TrayListTest, TheWeightEditorListsTheTraysUnit) {
     ASSERT_GE(seen->size(), 3u);
     EXPECT_EQ((*seen)[0], "1") << "the editor carries the tray's unit";
     EXPECT_EQ((*seen)[2], "53-63 kg");
-    EXPECT_EQ(ValueOf<DtMediaWeightTray2>(), 1u);
+    EXPECT_EQ(ValueOf<DtMediaWeightTray2>(), PdMediaWeightTray2_e::kNormal);
     EXPECT_EQ(TrayCell(kTray2, Tray::kTrayMediaWeight), "53-63 kg")
         << "a unit whose text the label does not end with stays";
 }
@@ -215,7 +215,7 @@ TEST_F(TrayListTest, AWeightTheOptionsRefuseLeavesTheProfileAndTheCell) {
     Record().Member<DtPaperProfileIndexTray1>().SetVal(4);
     app.GetSnmpTrayPaperSettings()[0].mediaWeight = {true, 1};
     std::string const shown = TrayCell(kTray1, Tray::kTrayMediaWeight);
-    unsigned long const before = ValueOf<DtMediaWeightTray1>();
+    auto const before = ValueOf<DtMediaWeightTray1>();
     // Weight 9 needs an option this printer lacks; the pick comes as the editor's acceptance.
     app.EndTrayListEdit(kTray1, PrinterDriverApp::TrayListField_e::MediaWeight, 9);
     EXPECT_EQ(ValueOf<DtMediaWeightTray1>(), before);

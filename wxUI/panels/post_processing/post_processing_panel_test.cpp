@@ -255,8 +255,8 @@ TEST_F(PostProcessingPanelTest, TheDateStyleNeverOffersItsNoneOption) {
     app.DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
     for (wxWindow* window : {ControlOf(row), copy.control}) {
         auto* choice = static_cast<PdCcChoice*>(window);
-        int const none = choice->FindIndexByValue(PdDateStyle_e::kNone);
-        EXPECT_TRUE(none == wxNOT_FOUND || choice->IsValueHidden(PdDateStyle_e::kNone));
+        int const none = choice->FindIndexByValue(PdNumberOf(PdDateStyle_e::kNone));
+        EXPECT_TRUE(none == wxNOT_FOUND || choice->IsValueHidden(PdNumberOf(PdDateStyle_e::kNone)));
         EXPECT_EQ(choice->GetCount() - (none == wxNOT_FOUND ? 0u : 1u), 5u);
     }
     for (wxSizerItem* item : copy.extraItems) delete item;

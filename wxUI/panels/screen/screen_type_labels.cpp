@@ -2,6 +2,7 @@
 
 #include "app/printer_driver_app.h"
 #include "core/features/feature_definitions.h"
+#include "core/model/setting_values.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/feature_items.h"
 
@@ -63,7 +64,7 @@ PdScreenTypeAddition const sc_screenTypeAdditions[12] = {
 };
 
 long GetTextGraphicsScreenAdditionId(unsigned long option, PdInstallableOptions const& options) {
-    switch (option) {
+    switch (PdEnumOfNumber<PdScreenTypeTextGraphics_e>(option)) {
         case PdScreenTypeTextGraphics_e::kDot1:
             return FindAddition(kTextGraphicsDot1,
                                 InstalledName<DtScreenTypeNameTextGraphicsDot1>(
@@ -78,7 +79,7 @@ long GetTextGraphicsScreenAdditionId(unsigned long option, PdInstallableOptions 
 }
 
 long GetImageScreenAdditionId(unsigned long option, PdInstallableOptions const& options) {
-    switch (option) {
+    switch (PdEnumOfNumber<PdScreenTypeImage_e>(option)) {
         case PdScreenTypeImage_e::kDot2:
             return FindAddition(kImageDot2, InstalledName<DtScreenTypeNameImageDot2>(
                                                 options, gc_dfScreenTypeNameImageDot2));

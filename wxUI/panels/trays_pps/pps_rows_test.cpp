@@ -101,8 +101,8 @@ TEST(PpsOutputLines, PageTextsArePackedIntoLinesOf130Characters) {
 TEST(PpsOutputLines, EachCoverTrayInUseTakesOneLine) {
     auto record = std::make_unique<PdCoreData>();
     EXPECT_EQ(PdPpsOutputLineLimit(*record), 200u);
-    record->Member<DtFrontCoverTray>().SetVal(PdFrontCoverTray_e::kTray1);
-    record->Member<DtBackCoverTray>().SetVal(PdBackCoverTray_e::kTray1);
+    record->Member<DtFrontCoverTray>().Set(PdFrontCoverTray_e::kTray1);
+    record->Member<DtBackCoverTray>().Set(PdBackCoverTray_e::kTray1);
     EXPECT_EQ(PdPpsOutputLineLimit(*record), 198u);
 }
 

@@ -459,7 +459,7 @@ TEST_F(TraysPpsPanelTest, GarbageFromALoadedRecordIsShownBoundedAndNeverWrittenB
 
 TEST_F(TraysPpsPanelTest, MegabytesOfPageTextAreReducedBeforeTheyAreStored) {
     StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})});
-    Record().Member<DtChapterMode>().SetVal(PdChapterMode_e::kTrue);
+    Record().Member<DtChapterMode>().Set(PdChapterMode_e::kTrue);
     ASSERT_NE(Open(), nullptr);
     std::string huge;
     for (unsigned k = 0; huge.size() < (1u << 20); ++k) huge += std::to_string(k % 70000) + ",x;";
