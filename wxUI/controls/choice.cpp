@@ -26,6 +26,15 @@ wxSize TvCcChoice::GetMaxSize() const {
     return size;
 }
 
+void TvCcChoice::GTKInsertComboBoxTextItem(unsigned int n, const wxString& text) {
+    auto* const combo = GTK_COMBO_BOX(GetHandle());
+    auto* const store = GTK_LIST_STORE(gtk_combo_box_get_model(combo));
+    const int column = std::max(gtk_combo_box_get_entry_text_column(combo), 0);
+    GtkTreeIter row;
+    gtk_list_store_insert_with_values(store, &row, static_cast<int>(n), column,
+                                      static_cast<const char*>(text.utf8_str()), -1);
+}
+
 void TvCcChoice::SetLabelWindow(wxWindow* window) {
     m_labelWindow = window;
     if (!window) return;

@@ -53,6 +53,11 @@ public:
     wxSize GetMinSize() const override;
     wxSize GetMaxSize() const override;
 
+protected:
+    // The row goes into the list with its text: the toolkit's text insert adds an empty row and
+    // sets its text after, and the drop-down list builds its entry for each of the two changes.
+    void GTKInsertComboBoxTextItem(unsigned int n, const wxString& text) override;
+
 private:
     bool m_fitsWidestItem = false;
 

@@ -1,10 +1,12 @@
 #include "wxUI/controls/choice.h"
 
+#include <gtk/gtk.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include <string>
+#include <vector>
 
 #include "wxUI/testing/gui_harness.h"
 
@@ -34,6 +36,31 @@ TEST_F(ChoiceTest, ItemsTellTheirKeywordsAndTips) {
     EXPECT_TRUE(choice->ShowValue(0));
     EXPECT_EQ(choice->GetItemToolTip(0), "8.5 x 11 in") << "kept while hidden";
     EXPECT_EQ(choice->GetItemToolTip(9), "");
+}
+
+TEST_F(ChoiceTest, ItemsGoIntoTheToolkitsRowsWithTheirTextAtTheirPlace) {
+    auto* choice = new TvCcChoice;
+    choice->Create(Panel(), wxID_ANY);
+    const wxString wide = wxString::FromUTF8("用紙サイズ Größe");
+    choice->AppendItem("B", nullptr);
+    choice->AppendItem(wide, nullptr);
+    choice->InsertItem("A", 0, nullptr);
+    choice->InsertItem("M", 2, nullptr);
+    // The rows the drop-down list and the box draw.
+    GtkTreeModel* const model = gtk_combo_box_get_model(GTK_COMBO_BOX(choice->GetHandle()));
+    std::vector<std::string> rows;
+    GtkTreeIter row;
+    for (bool more = gtk_tree_model_get_iter_first(model, &row); more;
+         more = gtk_tree_model_iter_next(model, &row)) {
+        gchar* text = nullptr;
+        gtk_tree_model_get(model, &row, 0, &text, -1);
+        rows.emplace_back(text != nullptr ? text : "(none)");
+        g_free(text);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"A", "B", "M", std::string(wide.utf8_str())}));
+    choice->SetSelection(3);
+    EXPECT_EQ(choice->GetStringSelection(), wide);
+    EXPECT_EQ(choice->FindString("M"), 2);
 }
 
 TEST_F(ChoiceTest, EnableAndShowAllItems) {
