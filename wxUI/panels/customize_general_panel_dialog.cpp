@@ -32,6 +32,14 @@ constexpr int kGeneralMinWidth = 250;
 
 PdDialogOpenFlag s_generalOpenFlag;
 
+// As wide as its columns, its border and a scroll bar, so that no feature's name ends at the
+// list's edge and only a horizontal scroll shows the rest.
+void FitWidthToColumns(PdCcListCtrl& list) {
+    int const width = static_cast<int>(list.GetShownColumnsWidth()) + list.GetWindowBorderSize().x +
+                      wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &list);
+    list.SetMinSize(wxSize(std::max(width, list.GetMinSize().x), list.GetMinSize().y));
+}
+
 // Puts the General panel's button back as it was unless the building got through.
 class GeneralPanelShownRestore {
 public:
@@ -112,6 +120,7 @@ bool CustomizeGeneralPanelDialog::Create(wxWindow* parent) {
     if (current.empty()) AppendDefaultFeatures(current);
     FillList(current);
     m_pList->SetColumnWidth(m_nLabelColumn, -1);
+    FitWidthToColumns(*m_pList);
     UpdateMoveButtons();
     SetTitle(m_pApp->LocalizeFeature(L10N_CUSTOMIZEGENERALPANEL_LBL_TITLE));
     FitAndPlace();
@@ -129,6 +138,12 @@ bool CustomizeGeneralPanelDialog::CreateWindows(wxWindow* parent) {
     auto* const sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(content, 1, wxEXPAND);
     SetSizerAndFit(sizer);
+    // The toolkit may size the dialog anew as it shows it, its texts measured in the fonts it
+    // shows them in: it stays in the work area whatever its size.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        TvCcKeepInWorkArea(this);
+    });
     struct Text {
         char const* name;
         unsigned long textId;
@@ -216,7 +231,11 @@ bool CustomizeGeneralPanelDialog::FindRadioButtons() {
 }
 
 void CustomizeGeneralPanelDialog::FitAndPlace() {
-    wxSize const minimum(std::max(GetEffectiveMinSize().GetWidth(), kGeneralMinWidth),
+    // The content's size now, the list fitted to its columns; the minimum set when the windows
+    // were built is older.
+    wxSize const fitting =
+        GetSizer() != nullptr ? GetSizer()->ComputeFittingWindowSize(this) : GetMinSize();
+    wxSize const minimum(std::max(fitting.GetWidth(), kGeneralMinWidth),
                          m_pGeneralPanel->GetClientSize().GetHeight());
     SetMinSize(minimum);
     InvalidateBestSize();

@@ -130,6 +130,26 @@ TEST_F(CustomizeDialogTest, BuildsItsWindowsTextsAndColumnsAndSizesToTheGeneralP
     EXPECT_EQ(result, wxID_CANCEL);
 }
 
+// The list is as wide as its columns: every feature's name shows whole without a horizontal
+// scroll, in the languages whose names are widest too.
+TEST_F(CustomizeDialogTest, ShowsEveryFeatureNameWithinTheListInEachLanguage) {
+    MainDialog* const main = Open();
+    ASSERT_NE(main, nullptr);
+    for (PdLanguage_e const language :
+         {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_Japanese, PdLanguage_Korean}) {
+        SCOPED_TRACE(language);
+        app.ChangeLanguage(language);
+        int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
+            PdCcListCtrl* const list = dialog.GetList();
+            ASSERT_NE(list, nullptr);
+            EXPECT_GE(list->GetClientSize().x, list->GetShownColumnsWidth());
+            guitest::Click(dialog.GetCancelButton());
+        });
+        EXPECT_EQ(result, wxID_CANCEL);
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+}
+
 TEST_F(CustomizeDialogTest, SitsLeftOfTheGeneralPanelWhereItFitsElseRightOfIt) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);

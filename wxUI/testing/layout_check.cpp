@@ -25,6 +25,8 @@ namespace {
 constexpr int kFrameTolerance = 1;
 // The least room beside a button's text.
 constexpr int kButtonTextMargin = 2;
+// The least room between a box's side and a control in it, so that no text runs into the line.
+constexpr int kBoxSideMargin = 3;
 
 wxScrollHelperBase* AsScroller(wxWindow* window) {
     return dynamic_cast<wxScrollHelperBase*>(window);
@@ -178,6 +180,40 @@ void CheckSiblings(wxWindow* parent, std::vector<std::string>& findings) {
                                    DescribeWindow(shown[j]));
 }
 
+// The controls a user reads or works, as opposed to the plain panels that hold them.
+bool IsControl(wxWindow* window) {
+    return window->GetChildren().empty() && wxDynamicCast(window, wxStaticBox) == nullptr &&
+           window->GetSize().x > 0 && window->GetSize().y > 0;
+}
+
+// The innermost box whose inside holds the control, on screen. A notebook's frame lies between
+// a box around the notebook and the controls on its pages.
+wxStaticBox* BoxAround(wxWindow* control, wxRect const& rect) {
+    wxStaticBox* around = nullptr;
+    for (wxWindow* holder = control->GetParent(); holder != nullptr && !holder->IsTopLevel() &&
+                                                  wxDynamicCast(holder, wxBookCtrlBase) == nullptr;
+         holder = holder->GetParent())
+        for (wxWindow* sibling : holder->GetChildren()) {
+            auto* const box = wxDynamicCast(sibling, wxStaticBox);
+            if (box == nullptr || !box->IsShown() || !box->GetScreenRect().Contains(rect)) continue;
+            if (around == nullptr || around->GetScreenRect().Contains(box->GetScreenRect()))
+                around = box;
+        }
+    return around;
+}
+
+void CheckBoxSides(wxWindow* control, std::vector<std::string>& findings) {
+    if (!IsControl(control)) return;
+    wxRect const rect = control->GetScreenRect();
+    wxStaticBox* const box = BoxAround(control, rect);
+    if (box == nullptr) return;
+    wxRect const frame = box->GetScreenRect();
+    int const room = std::min(rect.x - frame.x, frame.GetRight() - rect.GetRight());
+    if (room < kBoxSideMargin)
+        findings.push_back(DescribeWindow(control) + ": " + std::to_string(room) +
+                           " px from the side of " + DescribeWindow(box));
+}
+
 void CheckTree(wxWindow* window, std::vector<std::string>& findings) {
     if (!window->IsShown()) return;
     if (auto* text = wxDynamicCast(window, wxStaticText);
@@ -186,6 +222,7 @@ void CheckTree(wxWindow* window, std::vector<std::string>& findings) {
     CheckRoom(window, findings);
     CheckInside(window, findings);
     CheckSiblings(window, findings);
+    CheckBoxSides(window, findings);
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel()) CheckTree(child, findings);
 }

@@ -6,6 +6,7 @@
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 
 #include <algorithm>
 #include <string>
@@ -117,6 +118,54 @@ TEST_F(LayoutCheck, FindsAChoiceTooNarrowForAnyOfItsItems) {
         std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
         EXPECT_EQ(AnyNames(findings, "(CHOICE): its item \"" + longest.utf8_string() + "\" cut"),
                   c.cut)
+            << Lines(findings);
+    }
+}
+
+// A control keeps room beside the frame of the box around it, on either side; a box around a
+// notebook is parted from the controls on its pages by the notebook's own frame.
+TEST_F(LayoutCheck, FindsAControlThatRunsIntoTheSideOfItsBox) {
+    struct Case {
+        char const* name;
+        int border;
+        int side;  // the sides the border is on
+        bool onAPage;
+        bool found;
+    };
+    Case const cases[] = {
+        {"on the frame", 0, wxLEFT | wxRIGHT, false, true},
+        {"a pixel short on the left", 2, wxLEFT | wxRIGHT, false, true},
+        {"room on the left only", 6, wxLEFT, false, true},
+        {"room on both sides", 3, wxLEFT | wxRIGHT, false, false},
+        {"on a notebook page inside the box", 0, wxLEFT | wxRIGHT, true, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel()->DestroyChildren();
+        auto* const group = new wxStaticBoxSizer(wxVERTICAL, Panel(), "Group");
+        wxWindow* parent = group->GetStaticBox();
+        auto* sizer = static_cast<wxSizer*>(group);
+        if (c.onAPage) {
+            auto* const notebook = new wxNotebook(parent, wxID_ANY);
+            auto* const page = new wxPanel(notebook, wxID_ANY);
+            notebook->AddPage(page, "Page");
+            group->Add(notebook, 1, wxEXPAND);
+            sizer = new wxBoxSizer(wxVERTICAL);
+            page->SetSizer(sizer);
+            parent = page;
+        }
+        auto* const button = new wxButton(parent, wxID_ANY, "Wide button", wxDefaultPosition,
+                                          wxDefaultSize, 0, wxDefaultValidator, "BUTTON");
+        sizer->Add(button, 0, wxEXPAND | c.side, c.border);
+        auto* const top = new wxBoxSizer(wxVERTICAL);
+        top->Add(group, 0, wxALL, 10);
+        Panel()->SetSizer(top);
+        Panel()->Layout();
+        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_EQ(AnyNames(findings, "(BUTTON): "), c.found) << Lines(findings);
+        EXPECT_EQ(AnyNames(findings, "px from the side of wxStaticBox \"Group\""), c.found)
             << Lines(findings);
     }
 }
