@@ -170,6 +170,18 @@ wxImage Fan(const wxImage& background, const wxImage& front, const wxImage& midd
     return picture;
 }
 
+// The fanned sheets lie against the background's edges: a clear frame keeps their outlines off
+// the window's edges and frame, and inside the picture, where fitting does not thin them away.
+constexpr int kClearFrame = 16;
+
+wxImage InClearFrame(const wxImage& picture) {
+    if (!picture.IsOk()) return picture;
+    wxImage framed(picture.GetSize() + wxSize(2 * kClearFrame, 2 * kClearFrame), false);
+    ClearToTransparentWhite(framed);
+    PasteImage(picture, framed, kClearFrame, kClearFrame, false);
+    return framed;
+}
+
 }  // namespace
 
 PrintPreviewFacts GetPrintPreviewFacts(const PrintPreviewImageKey& key) {
@@ -226,7 +238,8 @@ wxImage ComposePrintPreview(const PrintPreviewImageKey& key, const PdCoreData& c
 }
 
 wxImage PrintPreviewImage(const PdCoreData& core, const wxSize& box) {
-    return PdCachedIllustration(
-        g_printPreviewImageCache, core, box,
-        [&core](const PrintPreviewImageKey& key) { return ComposePrintPreview(key, core); });
+    return PdCachedIllustration(g_printPreviewImageCache, core, box,
+                                [&core](const PrintPreviewImageKey& key) {
+                                    return InClearFrame(ComposePrintPreview(key, core));
+                                });
 }

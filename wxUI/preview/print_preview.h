@@ -10,7 +10,7 @@
 #include "core/model/core_data.h"
 #include "wxUI/preview/illustration_keys.h"
 
-// The preview of the record fitted into the box.
+// The preview of the record in a clear frame, fitted into the box.
 wxImage PrintPreviewImage(const PdCoreData& core, const wxSize& box);
 
 // The preview of the key's settings before it is fitted, composed anew; the strips are fitted to

@@ -280,16 +280,82 @@ TEST(PrintPreviewImage, TheSameSettingsComposeOnceAndANewBoxOnlyFits) {
     const unsigned long before = PdIllustrationCompositions();
     const wxImage first = PrintPreviewImage(record, wxSize(200, 200));
     EXPECT_EQ(PdIllustrationCompositions(), before + 1);
-    EXPECT_EQ(first.GetSize(), wxSize(174, 200)) << "329 x 378 fitted";
+    EXPECT_EQ(first.GetSize(), wxSize(176, 200)) << "329 x 378 in a frame of 16 fitted";
     EXPECT_TRUE(SamePixels(PrintPreviewImage(record, wxSize(200, 200)), first));
     const wxImage smaller = PrintPreviewImage(record, wxSize(100, 300));
-    EXPECT_EQ(smaller.GetSize(), wxSize(100, 114));
+    EXPECT_EQ(smaller.GetSize(), wxSize(100, 113));
     EXPECT_EQ(PdIllustrationCompositions(), before + 1);
 
     PdCoreData other = record;
     other.Member<DtCollate>().Set(PdCollate_e::kGroup);
     PrintPreviewImage(other, wxSize(200, 200));
     EXPECT_EQ(PdIllustrationCompositions(), before + 1) << "not a setting of the preview";
+}
+
+// Where the fitted picture is mostly opaque, and how many pixels of a row or column within that
+// rectangle are clearly darker than the white sheets: their outlines.
+wxRect PaintedBounds(const wxImage& image) {
+    wxRect bounds;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (PixelAt(image, x, y).alpha >= 128) bounds.Union(wxRect(x, y, 1, 1));
+    return bounds;
+}
+
+int OutlinePixels(const wxImage& image, wxPoint from, wxPoint step, int count) {
+    int dark = 0;
+    for (wxPoint at = from; count > 0; --count, at += step) {
+        const TestPixel p = PixelAt(image, at.x, at.y);
+        dark += p.alpha > 0 && p.red < 230;
+    }
+    return dark;
+}
+
+// The outermost outline on each side: the front sheet's left and bottom edges, the back sheet's
+// top and right ones, along at least a quarter of that side. Fitting smooths a line over two
+// rows, so the better of the two counts.
+TEST(PrintPreviewImage, EveryFittedSheetOutlineStaysInsideThePictureWithAMargin) {
+    PdCoreData landscape = PdGetCoreDefaults();
+    landscape.Member<DtLayout>().Set(PdLayout_e::k2in1);
+    const struct {
+        const char* what;
+        PdCoreData record;
+    } kRecords[] = {{"one page per sheet", PdGetCoreDefaults()},
+                    {"landscape sheets", landscape},
+                    {"two-sided with turned corners", Busy()}};
+    // The Layout panel's window and a quick-print card's room.
+    const wxSize kBoxes[] = {{196, 213}, {235, 113}};
+    constexpr int kMargin = 2;
+    for (const auto& r : kRecords) {
+        for (const wxSize& box : kBoxes) {
+            const wxImage picture = PrintPreviewImage(r.record, box);
+            ASSERT_TRUE(picture.IsOk()) << r.what;
+            const wxRect b = PaintedBounds(picture);
+            const std::string where =
+                std::string(r.what) + " in " + std::to_string(box.x) + "x" + std::to_string(box.y);
+            EXPECT_TRUE(wxRect(picture.GetSize()).Deflate(kMargin).Contains(b))
+                << where << ": painted " << b.x << "," << b.y << " " << b.width << "x" << b.height
+                << " in " << picture.GetWidth() << "x" << picture.GetHeight();
+            const struct {
+                const char* side;
+                wxPoint from;
+                wxPoint across;  // to the next row or column inwards
+                wxPoint step;
+                int count;
+            } kSides[] = {
+                {"left", b.GetTopLeft(), {1, 0}, {0, 1}, b.height},
+                {"top", b.GetTopLeft(), {0, 1}, {1, 0}, b.width},
+                {"right", b.GetTopRight(), {-1, 0}, {0, 1}, b.height},
+                {"bottom", b.GetBottomLeft(), {0, -1}, {1, 0}, b.width},
+            };
+            for (const auto& side : kSides) {
+                const int outline = std::max(
+                    OutlinePixels(picture, side.from, side.step, side.count),
+                    OutlinePixels(picture, side.from + side.across, side.step, side.count));
+                EXPECT_GE(4 * outline, side.count) << where << ": the " << side.side << " outline";
+            }
+        }
+    }
 }
 
 // Stapled sheets on a final paper of that many millimetres, set by the target size or by the
