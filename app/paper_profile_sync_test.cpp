@@ -80,7 +80,7 @@ protected:
 TEST_F(PaperProfileSync, TheMainGroupFollowsItsTrayInEveryStep) {
     Set<DtInputSlot>(PdInputSlot_e::kTray1);
     Set<DtZoom>(150);
-    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
     EXPECT_EQ(core().Member<DtMainPaperProfileWidth>().Val(), 2100000u);
     EXPECT_EQ(core().Member<DtMainPaperProfileHeight>().Val(), 2970000u);
@@ -88,14 +88,14 @@ TEST_F(PaperProfileSync, TheMainGroupFollowsItsTrayInEveryStep) {
     for (auto const& step : app.GetUndoSteps())
         EXPECT_EQ(step.snapshot.Member<DtMainPaperProfileIndex>().Val(), 3);
 
-    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(0));
+    Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(0));
     EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0);
     EXPECT_EQ(core().Member<DtMainPaperProfileWidth>().Val(), 0u);
     EXPECT_STREQ(core().Member<DtMainPaperProfileCustomMediaColorName>().Val(), "");
 }
 
 TEST_F(PaperProfileSync, ACoverFollowsTheTrayItIsPrintedFrom) {
-    Set<DtPaperProfileIndexTray2>(static_cast<PdPaperProfileIndexTray2_e>(3));
+    Set<DtPaperProfileIndexTray2>(PdEnumOfNumber<PdPaperProfileIndexTray2_e>(3));
     EXPECT_EQ(core().Member<DtFrontCoverPaperProfileIndex>().Val(), 0);
     Set<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2);
     EXPECT_EQ(core().Member<DtFrontCoverPaperProfileIndex>().Val(), 3);
@@ -104,7 +104,7 @@ TEST_F(PaperProfileSync, ACoverFollowsTheTrayItIsPrintedFrom) {
 
 TEST_F(PaperProfileSync, NothingFollowsAHiddenProfileOrASelectorThatIsNoTray) {
     Set<DtInputSlot>(PdInputSlot_e::kTray1);
-    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(5));
+    Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(5));
     EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0) << "hidden";
 
     Set<DtFrontCoverTray>(PdFrontCoverTray_e::kNone);
@@ -121,11 +121,11 @@ TEST_F(PaperProfileSync, TheBindingCoverTakesOnlyACoverSizedProfile) {
     cover.m_nPageSize = sc_nNoPageSize;
     app.GetPaperProfiles().push_back(cover);
     core().Member<DtPerfectBindTray>().Set(PdPerfectBindTray_e::kTray1);
-    core().Member<DtPaperProfileIndexTray1>().SetVal(static_cast<PdPaperProfileIndexTray1_e>(3));
+    core().Member<DtPaperProfileIndexTray1>().Set(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     SyncPerfectBindPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
     EXPECT_EQ(core().Member<DtPerfectBindPaperProfileIndex>().Val(), 0) << "A4 is no cover";
 
-    core().Member<DtPaperProfileIndexTray1>().SetVal(static_cast<PdPaperProfileIndexTray1_e>(9));
+    core().Member<DtPaperProfileIndexTray1>().Set(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(9));
     SyncPerfectBindPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
     EXPECT_EQ(core().Member<DtPerfectBindPaperProfileIndex>().Val(), 9);
     EXPECT_EQ(core().Member<DtPerfectBindPaperProfileWidth>().Val(), 3302000u);
@@ -138,7 +138,7 @@ TEST_F(PaperProfileSync, TheBindingCoverTakesOnlyACoverSizedProfile) {
 
 TEST_F(PaperProfileSync, OnlyRealValueChangesAct) {
     core().Member<DtInputSlot>().Set(PdInputSlot_e::kTray1);
-    core().Member<DtPaperProfileIndexTray1>().SetVal(static_cast<PdPaperProfileIndexTray1_e>(3));
+    core().Member<DtPaperProfileIndexTray1>().Set(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     for (unsigned flags : {4096u | 1u, 8192u | 1u, 128u | 512u}) {
         SyncMainPaperProfile(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(flags)), &app);
         EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0) << flags;
@@ -150,7 +150,7 @@ TEST_F(PaperProfileSync, OnlyRealValueChangesAct) {
 
 TEST_F(PaperProfileSync, PerPageTraysFollowTheirTray) {
     SetPerPageTrays({PdPPSInputSlot_e::kTray1, PdPPSInputSlot_e::kTray2, PdPPSInputSlot_e::kTray1});
-    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     std::vector<unsigned short> profiles;
     for (auto const& entry : PerPageTrays()) profiles.push_back(entry.m_value.m_nPaperProfile);
     EXPECT_EQ(profiles, (std::vector<unsigned short>{3, 0, 3}));
@@ -158,7 +158,7 @@ TEST_F(PaperProfileSync, PerPageTraysFollowTheirTray) {
     EXPECT_EQ(app.GetUndoSteps().back().snapshot.Member<DtPageSpecificTrays>().Val()[0],
               core().Member<DtPageSpecificTrays>().Val()[0]);
 
-    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(0));
+    Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(0));
     for (auto const& entry : PerPageTrays()) {
         EXPECT_EQ(entry.m_value.m_nPaperProfile, 0);
         EXPECT_TRUE(entry.m_value.IsPageSizeSameAsBody());
@@ -175,12 +175,12 @@ TEST_F(PaperProfileSync, EveryRegistrationActsOnItsOwnTrigger) {
     cover.m_nPageSize = sc_nNoPageSize;
     app.GetPaperProfiles().push_back(cover);
     // Every tray holds a profile before any trigger, so only the trigger can bring it over.
-    core().Member<DtPaperProfileIndexTray1>().SetVal(static_cast<PdPaperProfileIndexTray1_e>(9));
-    core().Member<DtPaperProfileIndexTray2>().SetVal(static_cast<PdPaperProfileIndexTray2_e>(3));
-    core().Member<DtPaperProfileIndexPITray1>().SetVal(
-        static_cast<PdPaperProfileIndexPITray1_e>(3));
-    core().Member<DtPaperProfileIndexPITray2>().SetVal(
-        static_cast<PdPaperProfileIndexPITray2_e>(3));
+    core().Member<DtPaperProfileIndexTray1>().Set(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(9));
+    core().Member<DtPaperProfileIndexTray2>().Set(PdEnumOfNumber<PdPaperProfileIndexTray2_e>(3));
+    core().Member<DtPaperProfileIndexPITray1>().Set(
+        PdEnumOfNumber<PdPaperProfileIndexPITray1_e>(3));
+    core().Member<DtPaperProfileIndexPITray2>().Set(
+        PdEnumOfNumber<PdPaperProfileIndexPITray2_e>(3));
     struct Case {
         char const* registration;
         std::function<void()> trigger;
@@ -210,12 +210,12 @@ TEST_F(PaperProfileSync, EveryRegistrationActsOnItsOwnTrigger) {
     };
     std::vector<unsigned> expected = {3, 3, 3, 3, 3, 9};
     cases.push_back(perPage(PdPPSInputSlot_e::kTray1, [this] {
-        Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(0));
-        Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+        Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(0));
+        Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     }));
     cases.push_back(perPage(PdPPSInputSlot_e::kTray2, [this] {
-        Set<DtPaperProfileIndexTray2>(static_cast<PdPaperProfileIndexTray2_e>(0));
-        Set<DtPaperProfileIndexTray2>(static_cast<PdPaperProfileIndexTray2_e>(3));
+        Set<DtPaperProfileIndexTray2>(PdEnumOfNumber<PdPaperProfileIndexTray2_e>(0));
+        Set<DtPaperProfileIndexTray2>(PdEnumOfNumber<PdPaperProfileIndexTray2_e>(3));
     }));
     cases.push_back(perPage(PdPPSInputSlot_e::kTray3, [this] {
         Set<DtPaperProfileIndexTray3>(static_cast<PdPaperProfileIndexTray3_e>(3));
@@ -230,12 +230,12 @@ TEST_F(PaperProfileSync, EveryRegistrationActsOnItsOwnTrigger) {
         Set<DtPaperProfileIndexMBT>(static_cast<PdPaperProfileIndexMBT_e>(3));
     }));
     cases.push_back(perPage(PdPPSInputSlot_e::kPITray1, [this] {
-        Set<DtPaperProfileIndexPITray1>(static_cast<PdPaperProfileIndexPITray1_e>(0));
-        Set<DtPaperProfileIndexPITray1>(static_cast<PdPaperProfileIndexPITray1_e>(3));
+        Set<DtPaperProfileIndexPITray1>(PdEnumOfNumber<PdPaperProfileIndexPITray1_e>(0));
+        Set<DtPaperProfileIndexPITray1>(PdEnumOfNumber<PdPaperProfileIndexPITray1_e>(3));
     }));
     cases.push_back(perPage(PdPPSInputSlot_e::kPITray2, [this] {
-        Set<DtPaperProfileIndexPITray2>(static_cast<PdPaperProfileIndexPITray2_e>(0));
-        Set<DtPaperProfileIndexPITray2>(static_cast<PdPaperProfileIndexPITray2_e>(3));
+        Set<DtPaperProfileIndexPITray2>(PdEnumOfNumber<PdPaperProfileIndexPITray2_e>(0));
+        Set<DtPaperProfileIndexPITray2>(PdEnumOfNumber<PdPaperProfileIndexPITray2_e>(3));
     }));
     expected.insert(expected.end(), 8, 3);
     ASSERT_EQ(cases.size(), 14u) << "one case per registration";
@@ -253,19 +253,19 @@ TEST_F(PaperProfileSync, TheListenersSurviveAnyWindow) {
     ui.WatchWindowDestroy(&window);
     ui.DestroyWindow(app, window);
     Set<DtInputSlot>(PdInputSlot_e::kTray1);
-    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
 }
 
 TEST_F(PaperProfileSync, UnregisteredListenersActNoMore) {
     app.UnregisterPaperProfileListeners();
     Set<DtInputSlot>(PdInputSlot_e::kTray1);
-    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0);
 
     app.RegisterPaperProfileListeners();
-    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(0));
-    Set<DtPaperProfileIndexTray1>(static_cast<PdPaperProfileIndexTray1_e>(3));
+    Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(0));
+    Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
 }
 

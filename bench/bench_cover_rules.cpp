@@ -56,7 +56,7 @@ void BM_TargetPaperSizesUnavailableInAllTrays(benchmark::State& state) {
 BENCHMARK(BM_TargetPaperSizesUnavailableInAllTrays);
 
 void BM_FrontCoverTrayWithProfileOnRefusedMedia(benchmark::State& state) {
-    constexpr unsigned int gloss = PdMediaTypeTray2_e::kGlossLaser;
+    constexpr unsigned int gloss = PdNumberOf(PdMediaTypeTray2_e::kGlossLaser);
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintFrontCover, {{gloss, 11, 14, 2}});
     PdInstallableOptions const options = FeederAndBypassInstalled();
     PdCoreData start = PdGetCoreDefaults();

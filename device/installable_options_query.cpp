@@ -198,8 +198,8 @@ void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, PdMeasureUnit_e defa
         options.Member<DtFactoryDefaultModeFaceUp>().Set(PdFactoryDefaultModeFaceUp_e::kInstalled);
     }
     using Interpreter = PdAppeInterpreterEnabled_e;
-    if (info.member24Value == Interpreter::kNotInstalled ||
-        info.member24Value == Interpreter::kInstalled) {
+    if (PdIsOneOf(PdEnumOfNumber<Interpreter>(info.member24Value), Interpreter::kNotInstalled,
+                  Interpreter::kInstalled)) {
         Put<DtAppeInterpreterEnabled>(options, info.member24Value);
     }
     if (Bit(info.stampBits, 4))

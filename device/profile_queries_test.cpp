@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/setting_values.h"
 #include "device/host_manager.h"
 #include "device/snmp_test_support.h"
 #include "device/testing/snmp_relay.h"
@@ -294,7 +295,7 @@ TEST_F(ProfileQueries, PaperProfilesOfTheValidRowsInRowOrder) {
     EXPECT_STREQ(coated.m_szName, "Coated");
     EXPECT_EQ(coated.m_nMediaColor, static_cast<int>(PdMediaColorTray1_e::kCustom));
     EXPECT_STREQ(coated.m_szCustomMediaColorName, "Sky");
-    EXPECT_EQ(coated.m_nWeightUnit, static_cast<int>(PdWeightUnitTray1_e::kLb5));
+    EXPECT_EQ(coated.m_nWeightUnit, PdWeightUnitAuto_e::kLb5);
     EXPECT_EQ(coated.m_nMediaWeight, static_cast<int>(PdMediaWeightTray1_e::kThick2));
     EXPECT_EQ(coated.m_nMediaType, static_cast<int>(PdMediaTypeTray1_e::kGlossLaser));
     EXPECT_EQ(coated.m_nPrepunched, static_cast<int>(PdMediaPrepunchedTray1_e::kTrue));
@@ -313,7 +314,7 @@ TEST_F(ProfileQueries, PaperProfilesOfTheValidRowsInRowOrder) {
     EXPECT_EQ(custom.m_nMediaType, 0);
     EXPECT_EQ(custom.m_nMediaWeight, 0);
     EXPECT_EQ(custom.m_nPrepunched, 0);
-    EXPECT_EQ(custom.m_nWeightUnit, 0);
+    EXPECT_EQ(custom.m_nWeightUnit, PdEnumOfNumber<PdWeightUnitAuto_e>(0));
     EXPECT_EQ(custom.m_nPageSize, sc_nNoPageSize);
     EXPECT_EQ(custom.m_nWidth, 400000u);
     EXPECT_EQ(custom.m_nHeight, 300000u);

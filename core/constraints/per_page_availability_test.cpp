@@ -53,7 +53,7 @@ TEST(PerPageAvailability, LayoutCollationAndFinishing) {
 
 TEST(PerPageAvailability, EnvelopeInTheTrayInUse) {
     PdCoreData record;
-    PerPageAvailabilitySet<DtMediaTypeTray2>(record, PdMediaTypeTray2_e::kEnvelope);
+    PerPageAvailabilitySet<DtMediaTypeTray2>(record, PdNumberOf(PdMediaTypeTray2_e::kEnvelope));
     EXPECT_TRUE(PdAreTabsGenerallyAllowed(record));
     PerPageAvailabilitySet<DtInputSlot>(record, PdInputSlot_e::kTray2);
     EXPECT_FALSE(PdAreTabsGenerallyAllowed(record));

@@ -162,7 +162,7 @@ TEST(StampConverters, RepeatsFormsJobsAndEMail) {
         return [=](PdCoreData& r) {
             PjlSet<DtPageSpecificRepeatMode>(r, PdEnumOfNumber<PdPageSpecificRepeatMode_e>(on));
             PjlSet<DtPageSpecificRepeatToPage>(r, 40);
-            PjlSet<DtFormRepeatMode>(r, on);
+            PjlSet<DtFormRepeatMode>(r, PdEnumOfNumber<PdFormRepeatMode_e>(on));
             PjlSet<DtFormRepeatToPage>(r, 30);
         };
     };

@@ -132,7 +132,7 @@ TEST(PaperUiRules, EnvelopesAndTabTrays) {
                                   .Build();
     Evaluation const noCustomSize(record);
     EXPECT_TRUE(noCustomSize.Disabled("Tab1Tray", PdTab1Tray_e::kTray4));
-    EXPECT_TRUE(noCustomSize.Disabled("Tab2Tray", PdTab2Tray_e::kTray4));
+    EXPECT_TRUE(noCustomSize.Disabled("Tab2Tray", PdNumberOf(PdTab2Tray_e::kTray4)));
     EXPECT_FALSE(noCustomSize.Disabled("Tab1Tray", PdTab1Tray_e::kTray3));
     EXPECT_TRUE(noCustomSize.Disabled("MediaTypeAuto", PdMediaTypeAuto_e::kEnvelope));
 

@@ -24,22 +24,23 @@ TEST_F(BoundCheckBox, ClicksOnTheBoxAndItsLabelChangeTheRecordWithUndo) {
     PdCcCheckBox* const box = NewBox(wxPoint(10, 10));
     wxStaticText* const label = NewLabel(wxPoint(10, 50));
     box->BindToSetting(Record().Member<DtRotate180>(), &app, label);
-    unsigned long const before = ValueOf<DtRotate180>();
-    EXPECT_EQ(box->GetValue(), before == 1);
+    PdRotate180_e const before = ValueOf<DtRotate180>();
+    EXPECT_EQ(box->GetValue(), before == PdRotate180_e::kTrue);
     EXPECT_EQ(label->GetLabel(), app.LocalizeFeature(gc_dfRotate180.labelId));
     EXPECT_NE(box->GetLabel(), label->GetLabel()) << "the box keeps its own text";
     ASSERT_TRUE(guitest::WaitForPaint(box));
 
     guitest::Click(box);
-    EXPECT_EQ(ValueOf<DtRotate180>(), before == 1 ? 0u : 1u);
-    EXPECT_EQ(box->GetValue(), ValueOf<DtRotate180>() == 1);
+    EXPECT_EQ(ValueOf<DtRotate180>(),
+              before == PdRotate180_e::kTrue ? PdRotate180_e::kFalse : PdRotate180_e::kTrue);
+    EXPECT_EQ(box->GetValue(), ValueOf<DtRotate180>() == PdRotate180_e::kTrue);
     ASSERT_EQ(app.GetUndoSteps().size(), 1u);
     EXPECT_EQ(&app.GetUndoSteps().back().setting.Trait(),
               static_cast<PdDataTrait const*>(&Record().Member<DtRotate180>()));
 
     guitest::Click(label);
     EXPECT_EQ(ValueOf<DtRotate180>(), before);
-    EXPECT_EQ(box->GetValue(), before == 1);
+    EXPECT_EQ(box->GetValue(), before == PdRotate180_e::kTrue);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "the step of the same setting was replaced";
 }
 
@@ -84,22 +85,22 @@ TEST_F(BoundCheckBox, AHandlerBoundBeforeTheBindingRunsAfterIt) {
         },
         TvCcOrderedHandlers::kBack);
     box->BindToSetting(Record().Member<DtRotate180>(), &app, nullptr);
-    unsigned long const before = ValueOf<DtRotate180>();
+    PdRotate180_e const before = ValueOf<DtRotate180>();
     ASSERT_TRUE(guitest::WaitForPaint(box));
     guitest::Click(box);
     ASSERT_EQ(seen->size(), 1u);
-    EXPECT_NE(seen->front(), before) << "the binding had set the record already";
+    EXPECT_NE(seen->front(), PdNumberOf(before)) << "the binding had set the record already";
 }
 
 TEST_F(BoundCheckBox, WithoutApplicationTheBoxIsInert) {
     PdCcCheckBox* const box = NewBox(wxPoint(10, 10));
     box->BindToSetting(Record().Member<DtRotate180>(), nullptr, nullptr);
-    unsigned long const before = ValueOf<DtRotate180>();
+    PdRotate180_e const before = ValueOf<DtRotate180>();
     EXPECT_EQ(box->GetLabel(), "box");
     EXPECT_EQ(ListenersOf(box), 0u);
     ASSERT_TRUE(guitest::WaitForPaint(box));
     guitest::Click(box);
-    EXPECT_TRUE(box->GetValue() != (before == 1)) << "the box itself toggles";
+    EXPECT_TRUE(box->GetValue() != (before == PdRotate180_e::kTrue)) << "the box itself toggles";
     EXPECT_EQ(ValueOf<DtRotate180>(), before);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }

@@ -77,15 +77,15 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
                                             c.options);
     }
     PdRowCase const strengthCases[] = {
-        {"weak switches square folding on", strength::kWeak, "SquareFold", squareFold::kFalse,
+        {"weak switches square folding on", PdNumberOf(strength::kWeak), "SquareFold",
+         squareFold::kFalse, squareFold::kTrue},
+        {"weakest switches it on", PdNumberOf(strength::kWeak2), "SquareFold", squareFold::kFalse,
          squareFold::kTrue},
-        {"weakest switches it on", strength::kWeak2, "SquareFold", squareFold::kFalse,
+        {"strong switches it on", PdNumberOf(strength::kStrong), "SquareFold", squareFold::kFalse,
          squareFold::kTrue},
-        {"strong switches it on", strength::kStrong, "SquareFold", squareFold::kFalse,
-         squareFold::kTrue},
-        {"strongest switches it on", strength::kStrong2, "SquareFold", squareFold::kFalse,
-         squareFold::kTrue},
-        {"normal leaves it off", strength::kNormal, "SquareFold", squareFold::kFalse,
+        {"strongest switches it on", PdNumberOf(strength::kStrong2), "SquareFold",
+         squareFold::kFalse, squareFold::kTrue},
+        {"normal leaves it off", PdNumberOf(strength::kNormal), "SquareFold", squareFold::kFalse,
          squareFold::kFalse},
         {"strength 5 leaves it off", 5, "SquareFold", squareFold::kFalse, squareFold::kFalse},
         {"strength 255 leaves it off", 255, "SquareFold", squareFold::kFalse, squareFold::kFalse},

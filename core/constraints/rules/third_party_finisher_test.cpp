@@ -61,10 +61,10 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
 TEST(Rotate180Rule, RotationTurnsTheInlineModeOff) {
     PdHoldOtherRuleBodies<DtRotate180> const hold;
     PdRowCase const cases[] = {
-        {"rotation on: inline mode off", PdRotate180_e::kTrue, "ThirdPartyFinisherMode", sc_nInline,
-         sc_third_party_finisher_nOff},
-        {"rotation off keeps the inline mode", PdRotate180_e::kFalse, "ThirdPartyFinisherMode",
-         sc_nInline, sc_nInline},
+        {"rotation on: inline mode off", PdNumberOf(PdRotate180_e::kTrue), "ThirdPartyFinisherMode",
+         sc_nInline, sc_third_party_finisher_nOff},
+        {"rotation off keeps the inline mode", PdNumberOf(PdRotate180_e::kFalse),
+         "ThirdPartyFinisherMode", sc_nInline, sc_nInline},
         {"rotation 2 matches no row", 2, "ThirdPartyFinisherMode", sc_nInline, sc_nInline},
     };
     for (PdRowCase const& c : cases) {

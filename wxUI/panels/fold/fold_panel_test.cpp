@@ -86,7 +86,8 @@ TEST_F(FoldPanelTest, FoldSettingsChangedOnEitherPageShowOnTheOtherAtOnce) {
         {"FOLD_PNL_FOLDDIRECTION", "FINISHING_PNL_FOLDDIRECTION", PdFoldDirection_e::kOutside,
          PdFoldDirection_e::kInside},
         {"FOLD_CH_STITCH", "FINISHING_CH_STITCH", PdStitch_e::k2Positions, PdStitch_e::kNone},
-        {"FOLD_CHK_TRIM", "FINISHING_CHK_TRIM", PdTrim_e::kTrue, PdTrim_e::kFalse},
+        {"FOLD_CHK_TRIM", "FINISHING_CHK_TRIM", PdNumberOf(PdTrim_e::kTrue),
+         PdNumberOf(PdTrim_e::kFalse)},
     };
     for (bool const fromFold : {true, false}) {
         ASSERT_TRUE(m_host->SelectPanel(fromFold ? PdPanelName::kFold : PdPanelName::kFinishing));

@@ -219,7 +219,8 @@ TEST_F(TrayListTest, AWeightTheOptionsRefuseLeavesTheProfileAndTheCell) {
     // Weight 9 needs an option this printer lacks; the pick comes as the editor's acceptance.
     app.EndTrayListEdit(kTray1, PrinterDriverApp::TrayListField_e::MediaWeight, 9);
     EXPECT_EQ(ValueOf<DtMediaWeightTray1>(), before);
-    EXPECT_EQ(ValueOf<DtPaperProfileIndexTray1>(), 4u) << "the pair goes whole or not at all";
+    EXPECT_EQ(ValueOf<DtPaperProfileIndexTray1>(), PdEnumOfNumber<PdPaperProfileIndexTray1_e>(4))
+        << "the pair goes whole or not at all";
     EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaWeight), shown);
 }
 
