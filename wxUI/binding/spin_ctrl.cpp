@@ -5,7 +5,6 @@
 
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
-#include "util/fixed_point.h"
 #include "util/tv_math.h"
 #include "wxUI/controls/window_helpers.h"
 
@@ -49,35 +48,24 @@ int ShownValue(long long stored, NumberRange const& range) {
     return ToInt(stored < range.minimum || stored > range.maximum ? range.defaultValue : stored);
 }
 
-// The control's display unit as GetUnitScaling gives it.
-struct UnitScaling {
-    unsigned long factor = 0;
-    int fallback = 0;
-    unsigned long up = 0;
-    unsigned long down = 0;
-    unsigned long fewest = 0;
-    unsigned long most = 0;
-};
-
-UnitScaling ScalingOf(TvCcSpinCtrl const& spin) {
-    UnitScaling scaling;
-    void* word = nullptr;
-    spin.GetUnitScaling(scaling.factor, scaling.fallback, scaling.up, scaling.down, scaling.fewest,
-                        scaling.most, word);
-    return scaling;
-}
-
 }  // namespace
 
 PdCcSpinCtrl::~PdCcSpinCtrl() { SendDestroyEvent(); }
 
 void PdCcSpinCtrl::SetUnit(int displayFactor, int stepDivisor, int minDecimals, int maxDecimals,
                            PrinterDriverApp* app, unsigned long unitTextId) {
-    UnitScaling const old = ScalingOf(*this);
+    unsigned long oldFactor = 0;
+    int fallback = 0;
+    unsigned long up = 0;
+    unsigned long down = 0;
+    unsigned long fewest = 0;
+    unsigned long most = 0;
+    void* word = nullptr;
+    GetUnitScaling(oldFactor, fallback, up, down, fewest, most, word);
     auto const newFactor = static_cast<unsigned int>(std::max(displayFactor, 1));
     // The default stays the same value in the new unit.
     int const converted =
-        TvConvertFactor<int>(old.fallback, static_cast<unsigned int>(old.factor), newFactor);
+        TvConvertFactor<int>(fallback, static_cast<unsigned int>(oldFactor), newFactor);
     auto const steps = static_cast<unsigned long>(std::max(stepDivisor, 0));
     SetUnitScaling(newFactor, converted, steps, steps, static_cast<unsigned long>(minDecimals),
                    static_cast<unsigned long>(maxDecimals), nullptr);
@@ -159,12 +147,8 @@ void PdCcSpinCtrl::TellRange(PrinterDriverApp& app) {
         m_problem.Hide();
         return;
     }
-    UnitScaling const scaling = ScalingOf(*this);
-    auto const shown = [&](int limit) {
-        std::string text;
-        TvFormatFixedPoint(text, PositionToValue(limit), 1, scaling.factor, scaling.fewest,
-                           scaling.most);
-        return wxString::FromAscii(text.c_str());
+    auto const shown = [this](int limit) {
+        return wxString::FromAscii(FormatPosition(limit).c_str());
     };
     wxString line = app.LocalizeFeature(L10N_CUSTOMPAPER_LBL_OUTOFRANGE);
     line.Replace("%s", shown(GetSpinButton()->GetMin()) + " - " + shown(GetSpinButton()->GetMax()));

@@ -123,6 +123,8 @@ public:
     void CommitText();
     // Whether the text stands for a number within the range.
     bool IsTextWithinRange() const;
+    // The value of the position as the text shows it.
+    std::string FormatPosition(int position) const;
     // With true, a commit leaves text outside the range (or without a number) as typed and the
     // value as it was, so that the owner can say what is wrong instead of clamping in silence.
     void SetKeepsTextOutOfRange(bool keep) { m_keepsTextOutOfRange = keep; }
@@ -159,8 +161,6 @@ protected:
 private:
     // Reads the text's number; false without text, button or digit.
     bool ParseText(TvCcParsedDecimal& number) const;
-    // The value of the position as the text shows it.
-    std::string FormatPosition(int position) const;
     // Positions per shown unit: position factor x display factor.
     std::uint64_t PositionsPerUnit() const;
 
