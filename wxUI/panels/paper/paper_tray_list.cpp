@@ -231,7 +231,7 @@ void PaperPanel::FitTrayListHeight() {
     // The room the rest of the page leaves, with the list at its least: the page never grows.
     m_pTrayList->SetMinSize(wxSize(-1, least));
     int const spare = std::max(0, GetClientSize().y - GetSizer()->GetMinSize().y);
-    int const height = std::clamp(least + spare, least, std::max(least, every));
+    int const height = std::min(least + spare, every);
     m_pTrayList->SetMinSize(wxSize(-1, height));
     if (m_pTrayList->GetSize().y == height) return;
     m_pTrayList->SetSize(m_pTrayList->GetSize().x, height);
