@@ -49,12 +49,13 @@ TEST_F(OptionsPanelTest, TheAddressAndPasswordFieldsFollowTheTargetModeAndTheSec
 TEST_F(OptionsPanelTest, TheSnmpV3FieldsAreGreyedUnlessVersion3IsChosen) {
     struct Field {
         char const* row;
-        // Enabled with version 3 at the start's security level (authentication and privacy).
-        bool withV3;
+        // Enabled whichever version is chosen; the others only with version 3 (at the start's
+        // security level, authentication and privacy).
+        bool anyVersion;
     } const kFields[] = {
-        {"SNMPV12READCOMMUNITYNAME", true}, {"SNMPV3CONTEXTNAME", true},
-        {"SNMPV3READUSERNAME", true},       {"SNMPV3SECURITYLEVEL", true},
-        {"SNMPV3READUSERAUTHPW", true},     {"SNMPV3READUSERPRIVPW", true},
+        {"SNMPV12READCOMMUNITYNAME", true}, {"SNMPV3CONTEXTNAME", false},
+        {"SNMPV3READUSERNAME", false},      {"SNMPV3SECURITYLEVEL", false},
+        {"SNMPV3READUSERAUTHPW", false},    {"SNMPV3READUSERPRIVPW", false},
     };
     ASSERT_NE(Open(), nullptr);
     ShowPage(kSnmp);
@@ -64,9 +65,8 @@ TEST_F(OptionsPanelTest, TheSnmpV3FieldsAreGreyedUnlessVersion3IsChosen) {
         ClickRadio(ControlOf("SNMPVERSION"), version);
         ASSERT_EQ(app.GetDeviceAccessSettings().snmpVersion, version);
         for (Field const& field : kFields) {
-            bool const community = std::string_view(field.row) == "SNMPV12READCOMMUNITYNAME";
             EXPECT_EQ(ControlOf(field.row)->IsEnabled(),
-                      community || (field.withV3 && version == kDeviceSnmpV3))
+                      field.anyVersion || version == kDeviceSnmpV3)
                 << field.row;
         }
         EXPECT_EQ(static_cast<PdCcTextCtrl*>(ControlOf("SNMPV3READUSERNAME"))->GetValue(),
