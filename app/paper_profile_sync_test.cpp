@@ -7,7 +7,9 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/testing/app_fixture.h"
@@ -48,6 +50,14 @@ protected:
         else
             app.SetValueWithUndo<Dt>(value, PdSetMode_e::NewAction);
         EXPECT_EQ(checker.Check(), "") << PdGetCoreDataMember<Dt>().name;
+    }
+    // Sets tray profile index Dt to 3 by way of 0, so that it changes even on a tray holding 3.
+    template <typename Dt>
+    std::function<void()> ToProfile3() {
+        return [this] {
+            Set<Dt>(PdValueOfNumber<Dt>(0));
+            Set<Dt>(PdValueOfNumber<Dt>(3));
+        };
     }
     // The per-page entries of the record: one body entry on each of the given trays.
     void SetPerPageTrays(std::vector<PdPPSInputSlot_e> const& trays) {
@@ -209,34 +219,18 @@ TEST_F(PaperProfileSync, EveryRegistrationActsOnItsOwnTrigger) {
          [this] { return unsigned{core().Member<DtPerfectBindPaperProfileIndex>().Val()}; }},
     };
     std::vector<unsigned> expected = {3, 3, 3, 3, 3, 9};
-    cases.push_back(perPage(PdPPSInputSlot_e::kTray1, [this] {
-        Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(0));
-        Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
-    }));
-    cases.push_back(perPage(PdPPSInputSlot_e::kTray2, [this] {
-        Set<DtPaperProfileIndexTray2>(PdEnumOfNumber<PdPaperProfileIndexTray2_e>(0));
-        Set<DtPaperProfileIndexTray2>(PdEnumOfNumber<PdPaperProfileIndexTray2_e>(3));
-    }));
-    cases.push_back(perPage(PdPPSInputSlot_e::kTray3, [this] {
-        Set<DtPaperProfileIndexTray3>(static_cast<PdPaperProfileIndexTray3_e>(3));
-    }));
-    cases.push_back(perPage(PdPPSInputSlot_e::kTray4, [this] {
-        Set<DtPaperProfileIndexTray4>(static_cast<PdPaperProfileIndexTray4_e>(3));
-    }));
-    cases.push_back(perPage(PdPPSInputSlot_e::kTray5, [this] {
-        Set<DtPaperProfileIndexTray5>(static_cast<PdPaperProfileIndexTray5_e>(3));
-    }));
-    cases.push_back(perPage(PdPPSInputSlot_e::kMBT, [this] {
-        Set<DtPaperProfileIndexMBT>(static_cast<PdPaperProfileIndexMBT_e>(3));
-    }));
-    cases.push_back(perPage(PdPPSInputSlot_e::kPITray1, [this] {
-        Set<DtPaperProfileIndexPITray1>(PdEnumOfNumber<PdPaperProfileIndexPITray1_e>(0));
-        Set<DtPaperProfileIndexPITray1>(PdEnumOfNumber<PdPaperProfileIndexPITray1_e>(3));
-    }));
-    cases.push_back(perPage(PdPPSInputSlot_e::kPITray2, [this] {
-        Set<DtPaperProfileIndexPITray2>(PdEnumOfNumber<PdPaperProfileIndexPITray2_e>(0));
-        Set<DtPaperProfileIndexPITray2>(PdEnumOfNumber<PdPaperProfileIndexPITray2_e>(3));
-    }));
+    for (auto const& [tray, set] :
+         std::initializer_list<std::pair<PdPPSInputSlot_e, std::function<void()>>>{
+             {PdPPSInputSlot_e::kTray1, ToProfile3<DtPaperProfileIndexTray1>()},
+             {PdPPSInputSlot_e::kTray2, ToProfile3<DtPaperProfileIndexTray2>()},
+             {PdPPSInputSlot_e::kTray3, ToProfile3<DtPaperProfileIndexTray3>()},
+             {PdPPSInputSlot_e::kTray4, ToProfile3<DtPaperProfileIndexTray4>()},
+             {PdPPSInputSlot_e::kTray5, ToProfile3<DtPaperProfileIndexTray5>()},
+             {PdPPSInputSlot_e::kMBT, ToProfile3<DtPaperProfileIndexMBT>()},
+             {PdPPSInputSlot_e::kPITray1, ToProfile3<DtPaperProfileIndexPITray1>()},
+             {PdPPSInputSlot_e::kPITray2, ToProfile3<DtPaperProfileIndexPITray2>()},
+         })
+        cases.push_back(perPage(tray, set));
     expected.insert(expected.end(), 8, 3);
     ASSERT_EQ(cases.size(), 14u) << "one case per registration";
     for (std::size_t i = 0; i < cases.size(); ++i) {

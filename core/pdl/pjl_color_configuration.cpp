@@ -75,7 +75,7 @@ void CmykConversion(PdCoreData const& r, std::string& out) {
 }
 
 void DestinationProfile(PdCoreData const& r, std::string& out) {
-    if (PjlValue<DtPaperTypeLink>(r) == PdPaperTypeLink_e::kTrue) {
+    if (PjlIsTrue<DtPaperTypeLink>(r)) {
         PjlAddLine(out, "DSTPROFILEMODE", "2");
         return;
     }

@@ -30,7 +30,7 @@ void ConvertPrintedSide(PdEnumFeature const& feature, E side, PdCoreData const& 
     char const* key = PjlKeyFor(feature.entries, kind);
     auto const number = PdNumberOf(side);
     if (key == nullptr || number >= feature.optionCount) return;
-    if (PjlValue<DtRingBinding>(record) != PdRingBinding_e::kTrue) return;
+    if (!PjlIsTrue<DtRingBinding>(record)) return;
     if (char const* code = OptionCode(feature, number)) PjlAddLine(out, key, code);
 }
 
@@ -190,9 +190,7 @@ void ConvertPjlSlit(PjlPairs const* pairs, PdCoreData* recordToSet, std::string*
             slit = "COVERONLY";
             break;
         default:
-            if (perfectBinding &&
-                PjlValue<DtPerfectBindSlit>(*record) == PdPerfectBindSlit_e::kTrue)
-                slit = "COVERONLY";
+            if (perfectBinding && PjlIsTrue<DtPerfectBindSlit>(*record)) slit = "COVERONLY";
             break;
     }
     PjlAddLine(*out, key, slit);
@@ -232,16 +230,14 @@ void ConvertPjlBookletSplittingPages(PjlPairs const* pairs, PdCoreData* recordTo
                                      std::string* out, PdCoreData const* recordToWrite,
                                      PjlJobKind kind) {
     if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
-        ConvertPageLoop(gc_dfBookletSplittingPages.entries,
-                        PjlValue<DtBookletSplitting>(*record) == PdBookletSplitting_e::kTrue,
+        ConvertPageLoop(gc_dfBookletSplittingPages.entries, PjlIsTrue<DtBookletSplitting>(*record),
                         PjlValue<DtBookletSplittingPages>(*record), *out, kind);
 }
 
 void ConvertPjlDivideOutputPages(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
                                  PdCoreData const* recordToWrite, PjlJobKind kind) {
     if (PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite))
-        ConvertPageLoop(gc_dfDivideOutputPages.entries,
-                        PjlValue<DtDivideOutput>(*record) == PdDivideOutput_e::kTrue,
+        ConvertPageLoop(gc_dfDivideOutputPages.entries, PjlIsTrue<DtDivideOutput>(*record),
                         PjlValue<DtDivideOutputPages>(*record), *out, kind);
 }
 
@@ -250,8 +246,8 @@ void ConvertPjlOffset(PjlPairs const* pairs, PdCoreData* recordToSet, std::strin
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     char const* key = PjlKeyOf(gc_dfOffsetCopies.entries);
     if (record == nullptr || key == nullptr) return;
-    const bool copies = PjlValue<DtOffsetCopies>(*record) == PdOffsetCopies_e::kTrue;
-    const bool pages = PjlValue<DtOffsetPages>(*record) == PdOffsetPages_e::kTrue;
+    const bool copies = PjlIsTrue<DtOffsetCopies>(*record);
+    const bool pages = PjlIsTrue<DtOffsetPages>(*record);
     if (copies || pages)
         PjlAddLine(*out, key,
                    copies ? TvConvertToString(PjlValue<DtOffsetCopiesCount>(*record)) : "1");

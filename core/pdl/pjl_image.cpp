@@ -38,10 +38,8 @@ void ConvertScreen(PdEnumFeature const& feature, E type, PdCoreData const& recor
 }
 
 bool AnyMapping(PdCoreData const& record) {
-    return PjlValue<DtCyanMapping>(record) == PdCyanMapping_e::kTrue ||
-           PjlValue<DtMagentaMapping>(record) == PdMagentaMapping_e::kTrue ||
-           PjlValue<DtYellowMapping>(record) == PdYellowMapping_e::kTrue ||
-           PjlValue<DtBlackMapping>(record) == PdBlackMapping_e::kTrue;
+    return PjlIsTrue<DtCyanMapping>(record) || PjlIsTrue<DtMagentaMapping>(record) ||
+           PjlIsTrue<DtYellowMapping>(record) || PjlIsTrue<DtBlackMapping>(record);
 }
 
 // TWOCLRMAPPINGCOLORn with the colour's mapping word, TWOCLRMAPPINGSPOTn with its spot name.
@@ -169,7 +167,7 @@ void ConvertPjlTabImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std
                              PdCoreData const* recordToWrite, PjlJobKind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
     if (record == nullptr) return;
-    const bool on = record->Member<DtTabImageShift>().Enum() == PdTabImageShift_e::kTrue;
+    const bool on = PjlIsTrue<DtTabImageShift>(*record);
     PjlAddLine(*out, "TABIMAGESHIFT", PjlOnOff(on));
     if (on) PjlAddLine(*out, "TABIMAGESHIFTINFO", PjlUnitsText<DtTabImageShiftRange>(*record));
 }

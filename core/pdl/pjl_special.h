@@ -36,6 +36,12 @@ auto PjlValue(PdCoreData const& record) {
     }
 }
 
+// Whether yes/no setting Dt is set to its true enumerator.
+template <typename Dt>
+bool PjlIsTrue(PdCoreData const& record) {
+    return PjlValue<Dt>(record) == decltype(PjlValue<Dt>(record))::kTrue;
+}
+
 // The text of text setting Dt, never read past the member's end.
 template <typename Dt>
 std::string PjlText(PdCoreData const& record) {

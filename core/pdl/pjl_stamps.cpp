@@ -88,8 +88,7 @@ void ConvertPjlDateStamp(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PjlAddLine(*out, "DTSTPCHARSIZE", FontSizeWord(font));
     PjlAddLine(*out, "DTSTPCHARKIND", FontKindWord(font));
     PjlAddLine(*out, "DTSTPCOLOR", ColorWord(PjlValue<DtDateColor>(*record)));
-    PjlAddLine(*out, "DTSTPOUTSIDE",
-               PjlOnOff(PjlValue<DtDatePrintOnOutside>(*record) == PdDatePrintOnOutside_e::kTrue));
+    PjlAddLine(*out, "DTSTPOUTSIDE", PjlOnOff(PjlIsTrue<DtDatePrintOnOutside>(*record)));
 }
 
 void ConvertPjlColorPatch(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
@@ -115,28 +114,25 @@ void ConvertPjlJobInfo(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     PjlAddLine(*out, "CBJOBCHARSIZE", PjlUnitsText<DtJobCharSize>(r));
     PjlAddLine(*out, "CBJOBINFOLINES", PjlUnitsText<DtNumLines>(r));
     const std::pair<char const*, bool> switches[] = {
-        {"CBSWDISABLEBACKGROUND",
-         PjlValue<DtBackgroundTransparency>(r) == PdBackgroundTransparency_e::kTrue},
-        {"CBSWRIPDATE", PjlValue<DtPIDateTime>(r) == PdPIDateTime_e::kTrue},
-        {"CBSWJOBNAME", PjlValue<DtPIJobName>(r) == PdPIJobName_e::kTrue},
-        {"CBSWUSERNAME", PjlValue<DtPIUserName>(r) == PdPIUserName_e::kTrue},
-        {"CBSWPRINTERNAME",
-         PjlValue<DtPIPrinterAndDeviceName>(r) == PdPIPrinterAndDeviceName_e::kTrue},
-        {"CBSWMODELNAME",
-         PjlValue<DtPIPrinterAndDeviceName>(r) == PdPIPrinterAndDeviceName_e::kTrue},
-        {"CBSWROMVERSION", PjlValue<DtPIRomVersion>(r) == PdPIRomVersion_e::kTrue},
-        {"CBSWCALIBRATIONDATE", PjlValue<DtPILastCalDate>(r) == PdPILastCalDate_e::kTrue},
-        {"CBSWRGBCONVERSION", PjlValue<DtPIRGBProcess>(r) == PdPIRGBProcess_e::kTrue},
-        {"CBSWCMYKCONVERSION", PjlValue<DtPICMYKProcess>(r) == PdPICMYKProcess_e::kTrue},
-        {"CBSWTONECURVE", PjlValue<DtPIToneCurve>(r) == PdPIToneCurve_e::kTrue},
-        {"CBSWPUREBLACK", PjlValue<DtPIPureBlack>(r) == PdPIPureBlack_e::kTrue},
-        {"CBSWBLACKOVERPRINT", PjlValue<DtPIBlackOverprint>(r) == PdPIBlackOverprint_e::kTrue},
-        {"CBSWSPOTCOLOR", PjlValue<DtPISpotColor>(r) == PdPISpotColor_e::kTrue},
-        {"CBSWALTERNATIVECOLOR", PjlValue<DtPIAltColor>(r) == PdPIAltColor_e::kTrue},
-        {"CBSWSCREEN", PjlValue<DtPIScreen>(r) == PdPIScreen_e::kTrue},
-        {"CBSWTONERSAVE", PjlValue<DtPITonerSave>(r) == PdPITonerSave_e::kTrue},
-        {"CBSWDOCUMENTID", PjlValue<DtPIDocumentId>(r) == PdPIDocumentId_e::kTrue},
-        {"CBSWCREATIONDATE", PjlValue<DtPIPdfCreationDate>(r) == PdPIPdfCreationDate_e::kTrue},
+        {"CBSWDISABLEBACKGROUND", PjlIsTrue<DtBackgroundTransparency>(r)},
+        {"CBSWRIPDATE", PjlIsTrue<DtPIDateTime>(r)},
+        {"CBSWJOBNAME", PjlIsTrue<DtPIJobName>(r)},
+        {"CBSWUSERNAME", PjlIsTrue<DtPIUserName>(r)},
+        {"CBSWPRINTERNAME", PjlIsTrue<DtPIPrinterAndDeviceName>(r)},
+        {"CBSWMODELNAME", PjlIsTrue<DtPIPrinterAndDeviceName>(r)},
+        {"CBSWROMVERSION", PjlIsTrue<DtPIRomVersion>(r)},
+        {"CBSWCALIBRATIONDATE", PjlIsTrue<DtPILastCalDate>(r)},
+        {"CBSWRGBCONVERSION", PjlIsTrue<DtPIRGBProcess>(r)},
+        {"CBSWCMYKCONVERSION", PjlIsTrue<DtPICMYKProcess>(r)},
+        {"CBSWTONECURVE", PjlIsTrue<DtPIToneCurve>(r)},
+        {"CBSWPUREBLACK", PjlIsTrue<DtPIPureBlack>(r)},
+        {"CBSWBLACKOVERPRINT", PjlIsTrue<DtPIBlackOverprint>(r)},
+        {"CBSWSPOTCOLOR", PjlIsTrue<DtPISpotColor>(r)},
+        {"CBSWALTERNATIVECOLOR", PjlIsTrue<DtPIAltColor>(r)},
+        {"CBSWSCREEN", PjlIsTrue<DtPIScreen>(r)},
+        {"CBSWTONERSAVE", PjlIsTrue<DtPITonerSave>(r)},
+        {"CBSWDOCUMENTID", PjlIsTrue<DtPIDocumentId>(r)},
+        {"CBSWCREATIONDATE", PjlIsTrue<DtPIPdfCreationDate>(r)},
         {"CBSWJOBCOMMENT", !PjlText<DtPIComment>(r).empty()},
     };
     for (auto const& [key, on] : switches) PjlAddLine(*out, key, PjlOnOff(on));
@@ -175,9 +171,7 @@ void ConvertPjlPageNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std
     auto const font = PjlValue<DtPageNumberingFont>(*record);
     PjlAddLine(*out, "PSTPCHARKIND", FontKindWord(font));
     PjlAddLine(*out, "PSTPCHARSIZE", FontSizeWord(font));
-    PjlAddLine(*out, "PSTPOUTSIDE",
-               PjlOnOff(record->Member<DtPageNumberingPrintOnOutside>().Enum() ==
-                        PdPageNumberingPrintOnOutside_e::kTrue));
+    PjlAddLine(*out, "PSTPOUTSIDE", PjlOnOff(PjlIsTrue<DtPageNumberingPrintOnOutside>(*record)));
 }
 
 void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
@@ -201,8 +195,7 @@ void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std:
     PjlAddLine(*out, "NUMBERINGCHARSIZE",
                Word(sc_sizes, PjlValue<DtSetNumberingFontSize>(*record)));
     PjlAddLine(*out, "NUMBERINGOUTSIDE",
-               PjlOnOff(record->Member<DtSetNumberingPrintOnOutside>().Enum() ==
-                        PdSetNumberingPrintOnOutside_e::kTrue));
+               PjlOnOff(PjlIsTrue<DtSetNumberingPrintOnOutside>(*record)));
 }
 
 void ConvertPjlPageSpecificRepeat(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,

@@ -24,7 +24,7 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     }
     PjlAddLine(*out, "PRINTTRIMBOX", "ON");
     PjlAddLine(*out, "TRIMBOXLINETYPE", line == PdTrimLine_e::kBrokenLine ? "DASH" : "SOLID");
-    const bool pdfTrimBox = r.Member<DtTrimUsePdfTrimBox>().Enum() == PdTrimUsePdfTrimBox_e::kTrue;
+    const bool pdfTrimBox = PjlIsTrue<DtTrimUsePdfTrimBox>(r);
     if (PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs))
         PjlAddLine(*out, "USEPDFTRIMBOX", PjlOnOff(pdfTrimBox));
     if (r.Member<DtTrimUsePdfTrimBox>().Enum() == PdTrimUsePdfTrimBox_e::kFalse) {
