@@ -94,14 +94,17 @@ inline PdInstallableOptions PdPunchUnitAndStapler(unsigned int punchUnit, unsign
         .Build();
 }
 
-// A row of a rule table: the rule's setting takes `value`, the target goes from `from` to `to`.
-struct PdRowCase {
+// A row of a rule table: the rule's setting takes `value` (its enumerator, or a number), the
+// target goes from `from` to `to`.
+template <typename V>
+struct PdRowCaseOf {
     char const* what;
-    unsigned int value;
+    V value;
     char const* target;
     PdCaseNumber from, to;
     PdInstallableOptions const* options = nullptr;
 };
+using PdRowCase = PdRowCaseOf<unsigned int>;
 
 // `start` printing on a main paper profile of A4 size that feeds `feedDir` (1 long edge, 2 short
 // edge first) in `orientation`.
