@@ -64,7 +64,7 @@ void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdEnum_t<Dt> valu
                            char const* target, PdCaseNumber from, PdCaseNumber to,
                            PdInstallableOptions const* options) {
     if (unit) {
-        PdCheckRowCase<Dt>(start, PdNumberOf(value), target, from, to, options);
+        PdCheckRowCase<Dt>(start, value, target, from, to, options);
         return;
     }
     PdRunFinishingChange<Dt>(start, value, {options});
