@@ -15,7 +15,6 @@
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -28,7 +27,6 @@ protected:
         // The job information on, so that the rules leave the printed items enabled.
         Record().Member<DtJobInfo>().Set(PdJobInfo_e::kBottom);
     }
-    ColorPanel* Open() { return OpenPanel(PdPanelName::kColor); }
     // The rows the panel binds on its page.
     std::vector<PdPanelRow> PageRows() const {
         std::vector<PdPanelRow> rows;
@@ -404,8 +402,7 @@ TEST_F(ColorPanelTest, TheTwoLockedItemsSnapBackOutsidePlugInCalls) {
             EXPECT_EQ(setting.GetNumber(app) != before, plugIn);
             EXPECT_EQ(box->GetValue(), setting.GetNumber(app) == 1) << "the box shows the record";
         }
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
 }
 
@@ -569,8 +566,7 @@ TEST_F(ColorPanelTest, DestroyedControlsLeaveNoListenerBehind) {
     std::size_t const registered = app.GetCoreDataListenerEntries().size();
     ASSERT_NE(Open(), nullptr);
     EXPECT_GE(app.GetCoreDataListenerEntries().size(), registered + PageRows().size());
-    delete m_host;
-    m_host = nullptr;
+    Close();
     EXPECT_EQ(app.GetCoreDataListenerEntries().size(), registered);
     app.SetValueWithUndo<DtColorMode>(PdColorMode_e::kGrayScale);
     app.SetValueWithUndo<DtPIComment>("after");

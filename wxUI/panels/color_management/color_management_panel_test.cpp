@@ -55,7 +55,6 @@ SnmpdConfig ColorPrinter(int pureBlackCode) {
 
 class ColorManagementPanelTest : public PdPanelTest<ColorManagementPanel> {
 protected:
-    ColorManagementPanel* Open() { return OpenPanel(PdPanelName::kColorManagement); }
     PdColorManagementRecord& Printer() { return app.GetColorManagementRecord(); }
     wxNotebook* Notebook() { return Find<wxNotebook>("COLORMANAGEMENT_NTB_COLORMANAGEMENT"); }
     PdCcSuccessFailurePanel* ResultMark() {

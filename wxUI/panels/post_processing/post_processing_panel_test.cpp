@@ -14,7 +14,6 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -31,9 +30,7 @@ protected:
         Record().Member<DtSetNumberingMode>().Set(PdSetNumberingMode_e::kStampFor1stPage);
         Record().Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
     }
-    PostProcessingPanel* Open() {
-        return OpenPanel(PdPanelName::kPostProcessing, wxRect(0, 0, 1000, 1000));
-    }
+    wxRect HostArea() const override { return wxRect(0, 0, 1000, 1000); }
     PdBoundSetting SettingOf(PdPanelRow const& row) const {
         return PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
     }
@@ -410,8 +407,7 @@ TEST_F(PostProcessingPanelTest, DestroyedControlsLeaveNoListenerBehind) {
     std::size_t const registered = app.GetCoreDataListenerEntries().size();
     ASSERT_NE(Open(), nullptr);
     EXPECT_GE(app.GetCoreDataListenerEntries().size(), registered + Rows().size());
-    delete m_host;
-    m_host = nullptr;
+    Close();
     EXPECT_EQ(app.GetCoreDataListenerEntries().size(), registered);
     // Every setting announced once more reaches no destroyed window.
     app.SetValueWithUndo<DtDateStamp>(PdDateStamp_e::kFrontOnly);
