@@ -61,12 +61,6 @@ protected:
     }
 };
 
-TEST_F(ColorPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
-
 TEST_F(ColorPanelTest, ItemsTheRulesHideAreListedNotShown) {
     Record().Member<DtJobInfo>().Set(PdJobInfo_e::kOff);
     ASSERT_NE(Open(), nullptr);

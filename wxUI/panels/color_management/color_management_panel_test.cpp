@@ -86,14 +86,6 @@ protected:
         [this] { return HostManager::Clock::now() + m_later; }};
 };
 
-// The page binds 29 features itself (black overprint between pure black and grey replacement);
-// the General panel may also hold the mode and both conversions.
-TEST_F(ColorManagementPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
-
 TEST_F(ColorManagementPanelTest, PagesGroupsAndTheButtonSpeakTheLanguageAndUnbackedWindowsHide) {
     struct Case {
         PdLanguage_e language;

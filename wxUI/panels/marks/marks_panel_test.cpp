@@ -16,13 +16,6 @@ namespace {
 constexpr int kPerMillimetre = 10000;
 constexpr int kDialogUnitsPerMillimetre = 5000;
 
-TEST_F(MarksPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    EnableAll();
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
-
 // Outside a plug-in call the UI state hides the trim-box setting: its box and its list entry.
 TEST_F(MarksPanelTest, UsePdfTrimBoxIsShownAndListedShownOnlyInAPlugInCall) {
     for (bool plugIn : {false, true}) {

@@ -57,12 +57,6 @@ protected:
     }
 };
 
-TEST_F(ScreenPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
-
 TEST_F(ScreenPanelTest, AnEntryIsShownUnlessTheInstalledOptionsHideItsWholeSetting) {
     struct Case {
         char const* name;

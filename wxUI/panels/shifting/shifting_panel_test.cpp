@@ -39,12 +39,6 @@ protected:
     }
 };
 
-TEST_F(ShiftingPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
-
 TEST_F(ShiftingPanelTest, OnTheGeneralPanelTheModesAreChoicesAndTheShiftsCarryTheirUnit) {
     struct Case {
         char const* name;

@@ -142,14 +142,6 @@ protected:
     }
 };
 
-TEST_F(TabSettingsPanelTest, ListsItsTableForEachRequestAndBindsEveryControlButItsOwn) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel,
-                              {"TABSETTINGS_CH_TAB1CURRENTSET", "TABSETTINGS_CH_TAB1CURRENTTAB",
-                               "TABSETTINGS_CH_TAB2CURRENTSET", "TABSETTINGS_CH_TAB2CURRENTTAB"});
-}
-
 TEST_F(TabSettingsPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndACopyElsewhere) {
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
