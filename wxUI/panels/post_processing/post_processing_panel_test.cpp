@@ -49,6 +49,16 @@ protected:
                     static_cast<PdCcSpinCtrl*>(control)->GetValue());
         }
     }
+    // The value the page's control of the feature shows; none, with a failure, when no row of the
+    // table has the feature.
+    unsigned long long ShownBy(unsigned long featureId) const {
+        PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
+        if (row == nullptr) {
+            ADD_FAILURE() << featureId << " has no row";
+            return ~0ull;
+        }
+        return Shown(ControlOf(*row), row->control);
+    }
     // A user's change of the control through its command event: another option (never option
     // 0, which turns a stamp off), the box turned over, a typed number.
     static void Change(wxWindow* control, PdPanelControl kind) {
@@ -162,16 +172,12 @@ TEST_F(PostProcessingPanelTest, StoredValuesOutsideTheirOptionsShowTheFallbackUn
     Record().Member<DtSetNumberingStartingNumber>().Set(12000);
     Record().Member<DtPageNumberingStartPage>().Set(0);
     ASSERT_NE(Open(), nullptr);
-    auto shownBy = [this](unsigned long featureId) {
-        PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
-        return Shown(ControlOf(*row), row->control);
-    };
-    EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
+    EXPECT_EQ(ShownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
               gc_dfSetNumberingFontSize.defaultOption);
-    EXPECT_EQ(shownBy(PdFeatureIdOf<DtDateFont>()), 0u);
-    EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()),
+    EXPECT_EQ(ShownBy(PdFeatureIdOf<DtDateFont>()), 0u);
+    EXPECT_EQ(ShownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()),
               gc_dfSetNumberingStartingNumber.defaultValue);
-    EXPECT_EQ(shownBy(PdFeatureIdOf<DtPageNumberingStartPage>()),
+    EXPECT_EQ(ShownBy(PdFeatureIdOf<DtPageNumberingStartPage>()),
               gc_dfPageNumberingStartPage.defaultValue);
     EXPECT_EQ(static_cast<unsigned>(Record().Member<DtSetNumberingFontSize>().Val()), 7u);
     EXPECT_EQ(static_cast<unsigned>(Record().Member<DtDateFont>().Val()), 9u);
@@ -266,19 +272,15 @@ TEST_F(PostProcessingPanelTest, FallbacksSurviveLanguageAndUnitSwitchesUnwritten
     Record().Member<DtSetNumberingStartingNumber>().Set(0);
     ASSERT_NE(Open(), nullptr);
     PdCoreData const before = Record();
-    auto shownBy = [this](unsigned long featureId) {
-        PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
-        return Shown(ControlOf(*row), row->control);
-    };
     for (PdLanguage_e language : {PdLanguage_German, PdLanguage_Japanese, PdLanguage_USEnglish}) {
         app.ChangeLanguage(language);
         app.SetMeasureUnit(language == PdLanguage_German ? PdMeasureUnit_e::kImperial
                                                          : PdMeasureUnit_e::kMetric);
-        EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
+        EXPECT_EQ(ShownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
                   gc_dfSetNumberingFontSize.defaultOption);
-        EXPECT_EQ(shownBy(PdFeatureIdOf<DtDateFont>()), 0u);
-        EXPECT_EQ(shownBy(PdFeatureIdOf<DtPageNumberingStartingNumber>()), 1u);
-        EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()), 1u);
+        EXPECT_EQ(ShownBy(PdFeatureIdOf<DtDateFont>()), 0u);
+        EXPECT_EQ(ShownBy(PdFeatureIdOf<DtPageNumberingStartingNumber>()), 1u);
+        EXPECT_EQ(ShownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()), 1u);
         EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0) << language;
     }
 }
