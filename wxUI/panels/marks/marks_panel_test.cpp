@@ -446,7 +446,11 @@ TEST_F(MarksPanelTest, GroupsAndThePreviewAreCaptionedInTheLanguage) {
 
 TEST_F(MarksPanelTest, IdsOutsideTheTableBindNothing) {
     ASSERT_NE(Open(), nullptr);
-    for (unsigned long id : {4ul, 389ul, 400ul, 403ul, 407ul, 9999ul})
+    // Settings no row of the page holds, and an id of none.
+    for (unsigned long id :
+         {PdFeatureIdOf<DtPageSize>(), PdFeatureIdOf<DtPrintPosition>(),
+          PdFeatureIdOf<DtTrimLineCustomPageSizeWidth>(), PdFeatureIdOf<DtTrimLineSizeName>(),
+          PdFeatureIdOf<DtDateStamp>(), kPdLastFeatureId + 1})
         EXPECT_EQ(m_panel->BindFeature(id, nullptr, {}).control, nullptr) << id;
 }
 
