@@ -22,10 +22,9 @@ namespace {
 
 class ColorPanelTest : public PdPanelTest<ColorPanel> {
 protected:
-    void SetUp() override {
-        PdPanelTest::SetUp();
-        // The job information on, so that the rules leave the printed items enabled.
-        Record().Member<DtJobInfo>().Set(PdJobInfo_e::kBottom);
+    // The job information on, so that the rules leave the printed items enabled.
+    void PrepareRecord(PdCoreData& record) override {
+        record.Member<DtJobInfo>().Set(PdJobInfo_e::kBottom);
     }
     // The rows the panel binds on its page.
     std::vector<PdPanelRow> PageRows() const {

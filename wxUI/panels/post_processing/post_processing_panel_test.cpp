@@ -21,14 +21,13 @@ namespace {
 
 class PostProcessingPanelTest : public PdPanelTest<PostProcessingPanel> {
 protected:
-    void SetUp() override {
-        PdPanelTest::SetUp();
-        // Every part of the panel in use, so that the rules leave each control enabled: the
-        // three stamps on, printed outside a ring binding.
-        Record().Member<DtDateStamp>().Set(PdDateStamp_e::kFrontOnly);
-        Record().Member<DtPageNumberingMode>().Set(PdPageNumberingMode_e::kAllPages);
-        Record().Member<DtSetNumberingMode>().Set(PdSetNumberingMode_e::kStampFor1stPage);
-        Record().Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
+    // Every part of the panel in use, so that the rules leave each control enabled: the three
+    // stamps on, printed outside a ring binding.
+    void PrepareRecord(PdCoreData& record) override {
+        record.Member<DtDateStamp>().Set(PdDateStamp_e::kFrontOnly);
+        record.Member<DtPageNumberingMode>().Set(PdPageNumberingMode_e::kAllPages);
+        record.Member<DtSetNumberingMode>().Set(PdSetNumberingMode_e::kStampFor1stPage);
+        record.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
     }
     wxRect HostArea() const override { return wxRect(0, 0, 1000, 1000); }
     PdBoundSetting SettingOf(PdPanelRow const& row) const {
