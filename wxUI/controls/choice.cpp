@@ -29,39 +29,22 @@ int TextColumn(WXWidget combo) {
     return std::max(gtk_combo_box_get_entry_text_column(GTK_COMBO_BOX(combo)), 0);
 }
 
-// The rows whose widths are the largest and the tallest row's height.
-struct WidestRows {
-    int minimumRow = 0;
-    int naturalRow = 0;
+// What GTK measures of one item's cell, kept under the style and the item's text: the same
+// texts come back in the choices of many pages.
+struct RowSize {
+    int minimum = 0;
+    int natural = 0;
     int height = 0;
 };
 
-// Puts every row's widths into the context.
-WidestRows MeasureRows(GtkWidget* cell, GtkCellArea* area, GtkCellAreaContext* context,
-                       GtkTreeModel* model) {
-    WidestRows widest;
-    int largestMinimum = -1;
-    int largestNatural = -1;
-    int index = 0;
-    GtkTreeIter row;
-    for (bool more = gtk_tree_model_get_iter_first(model, &row); more;
-         more = gtk_tree_model_iter_next(model, &row), ++index) {
-        gtk_cell_area_apply_attributes(area, model, &row, FALSE, FALSE);
-        int minimum = 0;
-        int natural = 0;
-        gtk_cell_area_get_preferred_width(area, context, cell, &minimum, &natural);
-        if (minimum > largestMinimum) {
-            largestMinimum = minimum;
-            widest.minimumRow = index;
-        }
-        if (natural > largestNatural) {
-            largestNatural = natural;
-            widest.naturalRow = index;
-        }
-        gtk_cell_area_get_preferred_height(area, context, cell, &minimum, &natural);
-        widest.height = std::max(widest.height, natural);
-    }
-    return widest;
+RowSize MeasureRow(GtkWidget* cell, GtkCellArea* area, GtkCellAreaContext* context,
+                   GtkTreeModel* model, GtkTreeIter* row) {
+    gtk_cell_area_apply_attributes(area, model, row, FALSE, FALSE);
+    RowSize size;
+    gtk_cell_area_get_preferred_width(area, context, cell, &size.minimum, &size.natural);
+    int minimumHeight = 0;
+    gtk_cell_area_get_preferred_height(area, context, cell, &minimumHeight, &size.height);
+    return size;
 }
 
 GtkWidget* CellOf(const wxWindow* window) {
@@ -103,30 +86,46 @@ void TvCcChoice::SettleCellSize() const {
         m_watchedModel = model;
         m_watchedContext = context;
     }
-    // Each item's widths go into the context, as GTK's fit measures them; for items measured
-    // before in the same style only the rows of the largest widths.
+    // Each item's widths go into the context, as GTK's fit measures them. An item measured
+    // before in the same style is not measured again, and of those only the ones with the
+    // largest widths go into the context.
     gtk_cell_view_set_fit_model(GTK_CELL_VIEW(cell), FALSE);
-    static std::map<std::string, WidestRows> s_widest;
-    std::string key = TvCcGetStyleKey(this);
+    static std::map<std::string, RowSize> s_rows;
+    const std::string style = TvCcGetStyleKey(this) + '\0';
+    struct Largest {
+        int size = -1;
+        int index = -1;
+        bool inContext = false;
+    } minimum, natural;
+    const auto keep = [](Largest& largest, int size, int index, bool inContext) {
+        if (size <= largest.size) return;
+        largest = Largest{size, index, inContext};
+    };
+    int height = 0;
+    int index = 0;
     GtkTreeIter row;
     for (bool more = gtk_tree_model_get_iter_first(model, &row); more;
-         more = gtk_tree_model_iter_next(model, &row)) {
+         more = gtk_tree_model_iter_next(model, &row), ++index) {
         gchar* text = nullptr;
         gtk_tree_model_get(model, &row, TextColumn(GetHandle()), &text, -1);
-        key.append(1, '\0').append(text != nullptr ? text : "");
+        std::string key = style + (text != nullptr ? text : "");
         g_free(text);
+        auto known = s_rows.find(key);
+        const bool measured = known == s_rows.end();
+        if (measured)
+            known =
+                s_rows.emplace(std::move(key), MeasureRow(cell, area, context, model, &row)).first;
+        keep(minimum, known->second.minimum, index, measured);
+        keep(natural, known->second.natural, index, measured);
+        height = std::max(height, known->second.height);
     }
-    auto known = s_widest.find(key);
-    if (known == s_widest.end()) {
-        known = s_widest.emplace(std::move(key), MeasureRows(cell, area, context, model)).first;
-    } else {
-        for (int index : {known->second.minimumRow, known->second.naturalRow}) {
-            if (gtk_tree_model_iter_nth_child(model, &row, nullptr, index) == FALSE) continue;
-            gtk_cell_area_apply_attributes(area, model, &row, FALSE, FALSE);
-            gtk_cell_area_get_preferred_width(area, context, cell, nullptr, nullptr);
-        }
+    for (const Largest& largest : {minimum, natural}) {
+        if (largest.inContext ||
+            gtk_tree_model_iter_nth_child(model, &row, nullptr, largest.index) == FALSE)
+            continue;
+        gtk_cell_area_apply_attributes(area, model, &row, FALSE, FALSE);
+        gtk_cell_area_get_preferred_width(area, context, cell, nullptr, nullptr);
     }
-    const int height = known->second.height;
     gtk_cell_area_context_get_preferred_width(context, nullptr, &m_settledWidth);
     m_settledFont = CellFont(cell);
     gtk_widget_set_size_request(cell, -1, height);
