@@ -112,7 +112,8 @@ PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row
                                        wxWindow* otherParent) {
     PrinterDriverApp* const app = panel.GetApp();
     PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
-    auto const control = static_cast<std::size_t>(row.control);
+    auto const control = static_cast<std::size_t>(
+        row.choiceElsewhere && otherParent != nullptr ? PdPanelControl::kChoice : row.control);
     if (app == nullptr || member == nullptr || control >= std::size(kKinds)) return {};
     return kKinds[control].bind(panel, row, RowName(row, *member),
                                 member->trait(app->GetCoreData()), otherParent);
@@ -173,6 +174,7 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     if (app == nullptr) return {};
     PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
                                                    : PdBindPanelRowControl(panel, row, otherParent);
+    if (row.iconFunctor != nullptr) row.iconFunctor(panel, data);
     if (row.followUp != nullptr)
         PanelBindAllEvents(&panel, data.bindable,
                            TvSharedPointer<PdCcBindable::EventListener>(

@@ -96,6 +96,11 @@ struct PdPanelRow {
     PdRowButton const* button = nullptr;
     // Hears the control's user events behind its own binding, so that it sees the change made.
     void (*followUp)(Base4Panels& panel, wxEvent& event) = nullptr;
+    // Radio buttons on the page, a choice of the same options on another parent.
+    bool choiceElsewhere = false;
+    // Gives the bound row's constraint icon (its first further window) a pre-show functor of
+    // its own: the icon also lights on what the functor watches.
+    void (*iconFunctor)(Base4Panels& panel, PanelControlData const& data) = nullptr;
 
     constexpr PdPanelRow Named(char const* name) const {
         PdPanelRow row = *this;
@@ -150,6 +155,16 @@ struct PdPanelRow {
     constexpr PdPanelRow FollowUp(void (*handler)(Base4Panels&, wxEvent&)) const {
         PdPanelRow row = *this;
         row.followUp = handler;
+        return row;
+    }
+    constexpr PdPanelRow ChoiceElsewhere() const {
+        PdPanelRow row = *this;
+        row.choiceElsewhere = true;
+        return row;
+    }
+    constexpr PdPanelRow IconFunctor(void (*install)(Base4Panels&, PanelControlData const&)) const {
+        PdPanelRow row = *this;
+        row.iconFunctor = install;
         return row;
     }
     constexpr PdPanelRow Shared() const {
@@ -261,15 +276,15 @@ wxClassInfo const* PdPanelControlClass(PdPanelControl control);
 // password a text.
 bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 
-// The row's control class bound as the row says, its composite hook, button and follow-up left
-// aside.
+// The row's control class bound as the row says (a choice on another parent where the row
+// says so), its composite hook, icon functor, button and follow-up left aside.
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
 
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
-// setting, attaches its constraint icon, button and follow-up, fits a choice on the page to its
-// widest item where the row says so and, on another parent, labels it as the row says. An
-// empty PanelControlData without application, setting or control.
+// setting, attaches its constraint icon (with the row's functor), button and follow-up, fits a
+// choice on the page to its widest item where the row says so and, on another parent, labels it as
+// the row says. An empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
 
 // Makes the buttons of the radio panels that the panel's own rows bind, so that binding them

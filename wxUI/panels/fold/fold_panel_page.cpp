@@ -16,7 +16,7 @@ namespace {
 
 // The slit and crease boxes keep their texts empty in every language: their first rows carry
 // the labels.
-constexpr PdPanelCaption kCaptions[] = {
+constexpr PdPanelCaption kFoldCaptions[] = {
     {"FOLD_GRP_FOLD", L10N_FOLD_GRP_FOLD},
     {"FOLD_GRP_PREVIEW", L10N_FOLD_GRP_PREVIEW},
     {"FOLD_GRP_HALFFOLDEXTRA", L10N_FOLD_GRP_HALFFOLDEXTRA},
@@ -66,7 +66,7 @@ void FoldPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "FOLD_IMG_FOLD");
-    PdCaptionPanelBoxes(*this, kCaptions);
+    PdCaptionPanelBoxes(*this, kFoldCaptions);
     for (Label const& label : kLabels)
         app->LocalizeWindow(TvCcFindWindow(label.window, this, nullptr), label.textId);
     PdCoreData const& core = app->GetCoreData();

@@ -39,13 +39,10 @@ void OnImposQualityChange(PdUpdateFlags flags, PanelAndControl const& target) {
     target.first->OnImposQualityUpdate(flags);
 }
 
-// Radio buttons on the page, a choice on another parent; each binding's control carries one
-// listener that sets the gutters' units.
+// Each binding's control carries one listener that sets the gutters' units.
 PanelControlData BindImposQuality(Base4Panels& panel, PdPanelRow const& row,
                                   wxWindow* otherParent) {
-    PdPanelRow form = row;
-    if (otherParent != nullptr) form.control = PdPanelControl::kChoice;
-    PanelControlData data = PdBindPanelRowControl(panel, form, otherParent);
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
     PrinterDriverApp* const app = panel.GetApp();
     if (app == nullptr || data.control == nullptr) return data;
     using Listener =
@@ -161,11 +158,11 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtDuplex>(),
     // Some translations of its layouts and sides are wider than the layout's choices.
     PdChoiceRow<DtLayout>()
-        .Composite(PdBindWithPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>)
+        .IconFunctor(PdPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>)
         .FollowUp(kOnLayout)
         .FitWidestItem(),
     PdChoiceRow<DtBinding>().Shared().FitWidestItem(),
-    PdRadioRow<DtImposQuality>().Composite(BindImposQuality),
+    PdRadioRow<DtImposQuality>().ChoiceElsewhere().Composite(BindImposQuality),
     PdSpinRow<DtGutter>(kGutterUnits).Composite(BindGutter),
     // Also the creep's spin, "LAYOUT_SPIN_CREEP".
     PdRadioRow<DtCreepInputUnit>().Named("CREEP").Composite(BindCreep),
@@ -173,7 +170,7 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtBookletSplitting>().Composite(
         PdBindBoxWithCount<DtBookletSplittingPages, L10N_LBL_BOOKLETSPLITTINGPAGESUNIT>),
     PdCheckBoxRow<DtMixedSize>(),
-    PdChoiceRow<DtNUpCount>().Composite(PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdChoiceRow<DtNUpCount>().IconFunctor(PdPermissionIcon<TabsAllowedIconPreShowFunctor>),
     PdChoiceRow<DtPosterPrint>(),
     PdSpinRow<DtHorizontalOverlap>(kHorizontalOverlapUnits),
     PdSpinRow<DtVerticalOverlap>(kVerticalOverlapUnits),

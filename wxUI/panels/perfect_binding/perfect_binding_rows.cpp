@@ -36,8 +36,6 @@ PanelControlData PdBindPerfectBindMode(Base4Panels& panel, PdPanelRow const& row
         glossy->BindToSetting(app->GetCoreData().Member<DtPerfectBindGlossy>(), app, nullptr);
         data.AddSizerItem(glossy);
     }
-    PdInstallIconPreShowFunctor(data, TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(
-                                          new TabsAllowedIconPreShowFunctor(app)));
     return data;
 }
 

@@ -11,11 +11,11 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/paper_profile_choice.h"
+#include "wxUI/panels/finishing/permission_icons.h"
 
 class PrinterDriverApp;
 
-// On another parent the mode brings its Glossy box along; on either page its icon also lights
-// when the change flips whether tab paper is allowed.
+// On another parent the mode brings its Glossy box along.
 PanelControlData PdBindPerfectBindMode(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
 // The cover size's "Custom Size..." button opens the custom cover size page.
@@ -27,7 +27,12 @@ inline constexpr PdSpinUnits kPdPerfectBindSpineUnits =
 // Mode, glossy, trim, spine width, duplex, tray, size, profile: in the order both pages list
 // them. Some translations of the modes and trays are wider than the layouts' choices.
 inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
-    PdChoiceRow<DtPerfectBindMode>().Shared().Composite(PdBindPerfectBindMode).FitWidestItem(),
+    // Its icon also lights when the change flips whether tab paper is allowed.
+    PdChoiceRow<DtPerfectBindMode>()
+        .Shared()
+        .Composite(PdBindPerfectBindMode)
+        .IconFunctor(PdPermissionIcon<TabsAllowedIconPreShowFunctor>)
+        .FitWidestItem(),
     PdCheckBoxRow<DtPerfectBindGlossy>().Shared().Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtPerfectBindTrim>().Shared(),
     PdRow<DtPerfectBindTrimSpine>(PdPanelControl::kSpin)
