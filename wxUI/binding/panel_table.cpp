@@ -190,6 +190,20 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     return data;
 }
 
+PdCcConstraintIcon* PdAttachRowIcon(Base4Panels& panel, PdPanelRow const& row, wxWindow* control,
+                                    PdDataTrait const& setting, wxWindow* otherParent) {
+    PanelBindOptionsBase options;
+    options.panel = &panel;
+    options.ownPlacement = row.ownIcon;
+    options.otherParentPlacement = row.otherIcon;
+    return AttachConstraintIcon(options, control, setting, otherParent);
+}
+
+PdCcConstraintIcon* PdAttachPageIcon(Base4Panels& panel, wxWindow* control,
+                                     PdDataTrait const& setting, PdIconPlacement placement) {
+    return PdAttachRowIcon(panel, PdPanelRow{}.Icons(placement), control, setting, nullptr);
+}
+
 void PdMakePanelRadioButtons(Base4Panels& panel) {
     for (PdPanelRow const& row : panel.GetPanelRows()) {
         if (row.control != PdPanelControl::kRadio || row.compose != nullptr ||

@@ -13,6 +13,7 @@
 #include "wxUI/binding/panel_base.h"
 
 struct PdSpinUnits;
+class PdCcConstraintIcon;
 class wxCommandEvent;
 class wxEvent;
 
@@ -286,6 +287,15 @@ PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row
 // choice on the page to its widest item where the row says so and, on another parent, labels it as
 // the row says. An empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
+
+// The constraint icon of a control that the panel binds itself (a row's second control, a choice
+// of its own filling), for the setting and placed on the page or on another parent as the row
+// says; null without control or application.
+PdCcConstraintIcon* PdAttachRowIcon(Base4Panels& panel, PdPanelRow const& row, wxWindow* control,
+                                    PdDataTrait const& setting, wxWindow* otherParent);
+// The same for a control of the page that no row names, placed as given.
+PdCcConstraintIcon* PdAttachPageIcon(Base4Panels& panel, wxWindow* control,
+                                     PdDataTrait const& setting, PdIconPlacement placement);
 
 // Makes the buttons of the radio panels that the panel's own rows bind, so that binding them
 // on the first display finds them made.

@@ -58,12 +58,8 @@ PanelControlData BindFormChoice(Base4Panels& panel, PdPanelRow const& row, wxWin
     data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
     PdBoundSetting const setting = PdBoundSetting::Record(*member);
     choice->BindToSetting(setting, app, data.label);
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    options.ownPlacement = row.ownIcon;
-    options.otherParentPlacement = row.otherIcon;
     if (PdCcConstraintIcon* icon =
-            AttachConstraintIcon(options, choice, setting.Trait(*app), otherParent))
+            PdAttachRowIcon(panel, row, choice, setting.Trait(*app), otherParent))
         data.AddWindow(icon);
     if (otherParent == nullptr) return data;
     static wxImage const s_refresh = TvCcLoadImage("FORMS_IMG_REFRESH");
@@ -259,10 +255,7 @@ void FormsPanel::InitializeRepeat(PrinterDriverApp& app) {
     if (spin == nullptr) return;
     spin->BindToSetting(app.GetCoreData().Member<DtFormRepeatToPage>(), &app, nullptr, nullptr,
                         static_cast<unsigned long>(-1), 1, 0, 0);
-    PanelBindOptionsBase options;
-    options.panel = this;
-    options.ownPlacement = kIconRightCentred;
-    AttachConstraintIcon(options, spin, mode, nullptr);
+    PdAttachPageIcon(*this, spin, mode, kIconRightCentred);
 }
 
 void FormsPanel::RefreshPanel(bool firstTime) {

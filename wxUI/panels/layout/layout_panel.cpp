@@ -66,14 +66,8 @@ PanelControlData BindGutter(Base4Panels& panel, PdPanelRow const& row, wxWindow*
 PanelControlData BindCreepOnPage(Base4Panels& panel, PdPanelRow const& unitRow) {
     PanelControlData data = PdBindPanelRowControl(panel, unitRow, nullptr);
     PrinterDriverApp* const app = panel.GetApp();
-    PanelBindOptions<PdCcSpinCtrl> options;
-    options.panel = &panel;
-    options.ownPlacement = unitRow.ownIcon;
-    options.millimetres = kCreepUnits.millimetres;
-    options.inches = kCreepUnits.inches;
-    options.twoUnits = true;
     PanelControlData const creep =
-        BindPanelFeature(options, "CREEP", app->GetCoreData().Member<DtCreep>(), nullptr);
+        PdBindPanelRowControl(panel, PdSpinRow<DtCreep>(kCreepUnits), nullptr);
     if (dynamic_cast<PdCcCreepSpin*>(creep.control) != nullptr)
         ApplyCreepUnitRange(creep.control, app);
     return data;
@@ -116,10 +110,7 @@ PanelControlData BindCreepElsewhere(Base4Panels& panel, PdPanelRow const& unitRo
     data.label = unit.label;
     data.sizerFlags = GetDefaultSizerFlags<PdCcRadioPanel>();
     for (wxWindow* window : unit.extraWindows) data.AddWindow(window);
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    options.otherParentPlacement = unitRow.otherIcon;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, spin, creep, creepPart))
+    if (PdCcConstraintIcon* icon = PdAttachRowIcon(panel, unitRow, spin, creep, creepPart))
         data.AddWindow(icon);
     // Registered as the page's spin is bound, so that the input unit's units replace these.
     LayoutPanel::RegisterUnits(*app, *spin, kCreepUnits);

@@ -226,10 +226,7 @@ void TraysPpsPanel::Initialize() {
     if (auto* spin =
             GetOrCreatePanelControl<PdCcSpinCtrl>(this, "PAGESPECIFICREPEATTOPAGE", nullptr)) {
         spin->BindToSetting(toPage, app, nullptr, nullptr, static_cast<unsigned long>(-1), 1, 0, 0);
-        PanelBindOptionsBase options;
-        options.panel = this;
-        options.ownPlacement = kIconRightCentred;
-        AttachConstraintIcon(options, spin, repeat, nullptr);
+        PdAttachPageIcon(*this, spin, repeat, kIconRightCentred);
     }
     if (PdCcListCtrl* list = m_pList.get()) {
         list->SetSelectionMode(2);
