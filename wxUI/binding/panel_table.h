@@ -99,6 +99,10 @@ struct PdPanelRow {
     void (*followUp)(Base4Panels& panel, wxEvent& event) = nullptr;
     // Radio buttons on the page, a choice of the same options on another parent.
     bool choiceElsewhere = false;
+    // On another parent the controls of these rows follow the row's control, bare (without
+    // label or icon): a check box, or a spin control with its unit text behind it.
+    PdPanelRow const* companions = nullptr;
+    std::size_t companionCount = 0;
     // Gives the bound row's constraint icon (its first further window) a pre-show functor of
     // its own: the icon also lights on what the functor watches.
     void (*iconFunctor)(Base4Panels& panel, PanelControlData const& data) = nullptr;
@@ -156,6 +160,13 @@ struct PdPanelRow {
     constexpr PdPanelRow FollowUp(void (*handler)(Base4Panels&, wxEvent&)) const {
         PdPanelRow row = *this;
         row.followUp = handler;
+        return row;
+    }
+    template <std::size_t N>
+    constexpr PdPanelRow Brings(PdPanelRow const (&rows)[N]) const {
+        PdPanelRow row = *this;
+        row.companions = rows;
+        row.companionCount = N;
         return row;
     }
     constexpr PdPanelRow ChoiceElsewhere() const {
@@ -278,12 +289,13 @@ wxClassInfo const* PdPanelControlClass(PdPanelControl control);
 bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 
 // The row's control class bound as the row says (a choice on another parent where the row
-// says so), its composite hook, icon functor, button and follow-up left aside.
+// says so), its composite hook, companions, icon functor, button and follow-up left aside.
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
 
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
-// setting, attaches its constraint icon (with the row's functor), button and follow-up, fits a
+// setting, brings its companions onto another parent, attaches its constraint icon (with the
+// row's functor), button and follow-up, fits a
 // choice on the page to its widest item where the row says so and, on another parent, labels it as
 // the row says. An empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);

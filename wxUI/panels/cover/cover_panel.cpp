@@ -44,16 +44,6 @@ PdCcSpinCtrl* AddSheets(PanelControlData& data, Base4Panels& panel, PdL10nId uni
     return spin;
 }
 
-// A post-inserter tray brings its sheet count onto another parent.
-template <typename DtSheets, PdL10nId kUnitText>
-PanelControlData BindPostInserterTray(Base4Panels& panel, PdPanelRow const& row,
-                                      wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    if (otherParent != nullptr && data.control != nullptr && panel.GetApp() != nullptr)
-        AddSheets<DtSheets>(data, panel, kUnitText, otherParent);
-    return data;
-}
-
 // A cover tray brings its sheet count, Printed and Glossy onto another parent; on either page
 // the sheet count's maximum follows the tray.
 template <typename DtSheets, PdL10nId kUnitText, typename DtPrinted, typename DtGlossy,
@@ -87,11 +77,14 @@ PanelControlData BindCoverTray(Base4Panels& panel, PdPanelRow const& row, wxWind
     return data;
 }
 
+// A post-inserter tray brings its sheet count onto another parent.
+constexpr PdPanelRow kPIFrontSheets[] = {Sheets<DtPIFrontSheets>(kPIFrontSheetsUnits)};
+constexpr PdPanelRow kPIBackSheets[] = {Sheets<DtPIBackSheets>(kPIBackSheetsUnits)};
+
 constexpr PdPanelRow kCoverRows[] = {
     PdChoiceRow<DtHeaderPage>(),
-    PdChoiceRow<DtPIFrontCoverTray>().Composite(
-        BindPostInserterTray<DtPIFrontSheets, L10N_LBL_PIFRONTSHEETSUNIT>),
-    Sheets<DtPIFrontSheets>(kPIFrontSheetsUnits),
+    PdChoiceRow<DtPIFrontCoverTray>().Brings(kPIFrontSheets),
+    kPIFrontSheets[0],
     Profile<DtPIFrontCoverPaperProfileIndex>(),
     PdChoiceRow<DtFrontCoverTray>().Composite(
         BindCoverTray<DtFrontSheets, L10N_LBL_FRONTSHEETSUNIT, DtFrontCoverPrinted,
@@ -107,9 +100,8 @@ constexpr PdPanelRow kCoverRows[] = {
     Profile<DtBackCoverPaperProfileIndex>(),
     Box<DtBackCoverPrinted>(),
     Box<DtBackCoverGlossy>(),
-    PdChoiceRow<DtPIBackCoverTray>().Composite(
-        BindPostInserterTray<DtPIBackSheets, L10N_LBL_PIBACKSHEETSUNIT>),
-    Sheets<DtPIBackSheets>(kPIBackSheetsUnits),
+    PdChoiceRow<DtPIBackCoverTray>().Brings(kPIBackSheets),
+    kPIBackSheets[0],
     Profile<DtPIBackCoverPaperProfileIndex>(),
 };
 

@@ -15,9 +15,6 @@
 
 class PrinterDriverApp;
 
-// On another parent the mode brings its Glossy box along.
-PanelControlData PdBindPerfectBindMode(Base4Panels& panel, PdPanelRow const& row,
-                                       wxWindow* otherParent);
 // The cover size's "Custom Size..." button opens the custom cover size page.
 extern PdRowButton const kPdPerfectBindCustomSizeButton;
 
@@ -26,14 +23,18 @@ inline constexpr PdSpinUnits kPdPerfectBindSpineUnits =
 
 // Mode, glossy, trim, spine width, duplex, tray, size, profile: in the order both pages list
 // them. Some translations of the modes and trays are wider than the layouts' choices.
+inline constexpr PdPanelRow kPdPerfectBindGlossyRow[] = {
+    PdCheckBoxRow<DtPerfectBindGlossy>().Shared().Lists(kPanelFeaturesBound),
+};
 inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
-    // Its icon also lights when the change flips whether tab paper is allowed.
+    // On another parent the mode brings its Glossy box along; its icon also lights when the
+    // change flips whether tab paper is allowed.
     PdChoiceRow<DtPerfectBindMode>()
         .Shared()
-        .Composite(PdBindPerfectBindMode)
+        .Brings(kPdPerfectBindGlossyRow)
         .IconFunctor(PdPermissionIcon<TabsAllowedIconPreShowFunctor>)
         .FitWidestItem(),
-    PdCheckBoxRow<DtPerfectBindGlossy>().Shared().Lists(kPanelFeaturesBound),
+    kPdPerfectBindGlossyRow[0],
     PdCheckBoxRow<DtPerfectBindTrim>().Shared(),
     PdRow<DtPerfectBindTrimSpine>(PdPanelControl::kSpin)
         .Icons(kIconLeftCentred)
