@@ -23,13 +23,6 @@ constexpr PdPanelCaption kFoldCaptions[] = {
     {"FOLD_GRP_SLIT", L10N_FOLD_GRP_SLIT},
     {"FOLD_GRP_CREASE", L10N_FOLD_GRP_CREASE},
     {"FOLD_GRP_CREASEPOSITION", L10N_FOLD_GRP_CREASEPOSITION},
-};
-
-struct Label {
-    char const* window;
-    PdL10nId textId;
-};
-constexpr Label kLabels[] = {
     {"FOLD_LBL_IMPOSITIONANDFINISHING", L10N_FOLD_LBL_IMPOSITIONANDFINISHING},
     {"FOLD_LBL_PRVFOLD", L10N_FOLD_LBL_PRVFOLD},
 };
@@ -67,8 +60,6 @@ void FoldPanel::Initialize() {
     });
     PdBindIllustrationWindow(*this, "FOLD_IMG_FOLD");
     PdCaptionPanelBoxes(*this, kFoldCaptions);
-    for (Label const& label : kLabels)
-        app->LocalizeWindow(TvCcFindWindow(label.window, this, nullptr), label.textId);
     PdCoreData const& core = app->GetCoreData();
     BindWindowToFeatures({core.Member<DtSlit>(), core.Member<DtSlitPositionTop>(),
                           core.Member<DtSlitPositionBottom>(), core.Member<DtSlitMargin>()},

@@ -113,7 +113,8 @@ PanelControlData BindCreepElsewhere(Base4Panels& panel, PdPanelRow const& unitRo
     if (PdCcConstraintIcon* icon = PdAttachRowIcon(panel, unitRow, spin, creep, creepPart))
         data.AddWindow(icon);
     // Registered as the page's spin is bound, so that the input unit's units replace these.
-    LayoutPanel::RegisterUnits(*app, *spin, kCreepUnits);
+    PdRegisterSpinUnits(*app, *spin, kCreepUnits,
+                        app->GetMeasureUnitSetting() == PdMeasureUnit_e::kMetric);
     ApplyCreepUnitRange(spin, app);
     return data;
 }
