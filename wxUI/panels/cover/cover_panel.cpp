@@ -8,10 +8,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CoverPanel, Base4Panels);
 
 namespace {
 
-template <typename Dt>
-constexpr PdPanelRow Profile() {
-    return PdChoiceRow<Dt, PdCcPaperProfileChoice>();
-}
 // Sheet counts, Printed and Glossy come along with their tray on another parent.
 template <typename Dt>
 constexpr PdPanelRow Box() {
@@ -19,10 +15,7 @@ constexpr PdPanelRow Box() {
 }
 template <typename Dt>
 constexpr PdPanelRow Sheets(PdSpinUnits const& units) {
-    return PdRow<Dt>(PdPanelControl::kSpin)
-        .Icons(kIconLeftCentred)
-        .Units(units)
-        .Lists(kPanelFeaturesBound);
+    return PdSpinRow<Dt>(units).Lists(kPanelFeaturesBound);
 }
 
 constexpr PdSpinUnits kPIFrontSheetsUnits = PdCountUnits(L10N_LBL_PIFRONTSHEETSUNIT);
@@ -85,24 +78,24 @@ constexpr PdPanelRow kCoverRows[] = {
     PdChoiceRow<DtHeaderPage>(),
     PdChoiceRow<DtPIFrontCoverTray>().Brings(kPIFrontSheets),
     kPIFrontSheets[0],
-    Profile<DtPIFrontCoverPaperProfileIndex>(),
+    PdChoiceRow<DtPIFrontCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
     PdChoiceRow<DtFrontCoverTray>().Composite(
         BindCoverTray<DtFrontSheets, L10N_LBL_FRONTSHEETSUNIT, DtFrontCoverPrinted,
                       DtFrontCoverGlossy, &CoverPanel::UpdateFrontSheetsRange>),
     Sheets<DtFrontSheets>(kFrontSheetsUnits),
-    Profile<DtFrontCoverPaperProfileIndex>(),
+    PdChoiceRow<DtFrontCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
     Box<DtFrontCoverPrinted>(),
     Box<DtFrontCoverGlossy>(),
     PdChoiceRow<DtBackCoverTray>().Composite(
         BindCoverTray<DtBackSheets, L10N_LBL_BACKSHEETSUNIT, DtBackCoverPrinted, DtBackCoverGlossy,
                       &CoverPanel::UpdateBackSheetsRange>),
     Sheets<DtBackSheets>(kBackSheetsUnits),
-    Profile<DtBackCoverPaperProfileIndex>(),
+    PdChoiceRow<DtBackCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
     Box<DtBackCoverPrinted>(),
     Box<DtBackCoverGlossy>(),
     PdChoiceRow<DtPIBackCoverTray>().Brings(kPIBackSheets),
     kPIBackSheets[0],
-    Profile<DtPIBackCoverPaperProfileIndex>(),
+    PdChoiceRow<DtPIBackCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
 };
 
 // The custom sizes' names are the user's own and longer than this page's cover size choice.

@@ -112,16 +112,13 @@ PanelControlData BindNothing(Base4Panels&, PdPanelRow const&, wxWindow*) { retur
 
 template <typename Dt>
 constexpr PdPanelRow FormChoice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred).Composite(BindFormChoice);
+    return PdChoiceRow<Dt>().Composite(BindFormChoice);
 }
 
 constexpr PdPanelRow kRows[] = {
     FormChoice<DtJobForm>(),
-    PdRow<DtFormPrintPattern>(PdPanelControl::kRadio).Icons(kIconLeftCentred),
-    PdRow<DtFormRepeatMode>(PdPanelControl::kChoice)
-        .Icons(kIconLeftCentred)
-        .Lists(kPanelFeaturesCustomizable)
-        .Composite(BindRepeatMode),
+    PdRadioRow<DtFormPrintPattern>(),
+    PdChoiceRow<DtFormRepeatMode>().Lists(kPanelFeaturesCustomizable).Composite(BindRepeatMode),
     FormChoice<DtPrepend>(),
     FormChoice<DtAppend>(),
     PdRow<DtFormRepeatToPage>(PdPanelControl::kSpin)

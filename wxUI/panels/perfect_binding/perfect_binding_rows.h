@@ -36,10 +36,7 @@ inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
         .FitWidestItem(),
     kPdPerfectBindGlossyRow[0],
     PdCheckBoxRow<DtPerfectBindTrim>().Shared(),
-    PdRow<DtPerfectBindTrimSpine>(PdPanelControl::kSpin)
-        .Icons(kIconLeftCentred)
-        .Units(kPdPerfectBindSpineUnits)
-        .Shared(),
+    PdSpinRow<DtPerfectBindTrimSpine>(kPdPerfectBindSpineUnits).Shared(),
     PdCheckBoxRow<DtPerfectBindDuplex>().Shared(),
     PdChoiceRow<DtPerfectBindTray>().Shared().FitWidestItem(),
     PdChoiceRow<DtPerfectBindPaperSize, PdCcPerfectBindPaperSizeChoice>().Shared().Button(

@@ -126,11 +126,8 @@ PanelControlData BindRepeat(Base4Panels& panel, PdPanelRow const& row, wxWindow*
 }
 
 constexpr PdPanelRow kRows[] = {
-    PdRow<DtChapterMode>(PdPanelControl::kCheckBox).Icons(kIconRightCentred).Composite(BindChapter),
-    PdRow<DtPageSpecificRepeatMode>(PdPanelControl::kChoice)
-        .Icons(kIconLeftCentred)
-        .Lists(kPanelFeaturesCustomizable)
-        .Composite(BindRepeat),
+    PdCheckBoxRow<DtChapterMode>().Composite(BindChapter),
+    PdChoiceRow<DtPageSpecificRepeatMode>().Lists(kPanelFeaturesCustomizable).Composite(BindRepeat),
 };
 
 constexpr PdPanelCaption kCaptions[] = {
