@@ -73,7 +73,7 @@ inline PdCoreData PdWithValues(PdCoreData start,
 // One row of a rule table: Dt := value on `start` sets `target` from `from` to `to` and changes
 // nothing else; with `target` on the stack it keeps `from`.
 template <typename Dt>
-void PdCheckRowCase(PdCoreData const& start, unsigned int value, char const* target,
+void PdCheckRowCase(PdCoreData const& start, PdCaseNumber value, char const* target,
                     PdCaseNumber from, PdCaseNumber to, PdInstallableOptions const* options) {
     PdCoreDataMember const& member = *PdFindCoreDataMember(target);
     PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
@@ -95,13 +95,16 @@ inline PdInstallableOptions PdPunchUnitAndStapler(unsigned int punchUnit, unsign
 }
 
 // A row of a rule table: the rule's setting takes `value`, the target goes from `from` to `to`.
-struct PdRowCase {
+// A table of one setting's rows names its enumeration; PdRowCase takes a number too.
+template <typename V>
+struct PdRowCaseOf {
     char const* what;
-    unsigned int value;
+    V value;
     char const* target;
     PdCaseNumber from, to;
     PdInstallableOptions const* options = nullptr;
 };
+using PdRowCase = PdRowCaseOf<PdCaseNumber>;
 
 // `start` printing on a main paper profile of A4 size that feeds `feedDir` (1 long edge, 2 short
 // edge first) in `orientation`.

@@ -35,7 +35,8 @@ TEST_F(CoverPanelTest, ListsItsTableAndLeavesPerfectBindingOutOnlyOnceInitialise
     EXPECT_LT(withoutGroup.size(), bound.size());
     EXPECT_EQ(PdListedIds(*m_cover, kPanelFeaturesAll), withoutGroup);
     ASSERT_FALSE(withoutGroup.empty());
-    EXPECT_EQ(withoutGroup.back(), 201u) << "the list stops at the post inserter's back cover";
+    EXPECT_EQ(withoutGroup.back(), PdFeatureIdOf<DtPIBackCoverPaperProfileIndex>())
+        << "the list stops at the post inserter's back cover";
 }
 
 TEST_F(CoverPanelTest, EachEntryIsShownAsTheUiStateSaysNow) {
@@ -291,7 +292,7 @@ TEST_F(CoverPanelTest, TheCustomSizeButtonFollowsTheCoverSizeOnEitherPlace) {
     EXPECT_EQ(copyButton->GetLabel(), button->GetLabel());
     // Mode off disables the size, a mode enables it; without binder it hides.
     for (auto mode : {PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::k2In1}) {
-        Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PERFECTBINDMODE"), mode);
+        Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PERFECTBINDMODE"), PdNumberOf(mode));
         EXPECT_EQ(copy.control->IsThisEnabled(), mode != PdPerfectBindMode_e::kNone);
         EXPECT_EQ(button->IsThisEnabled(), copy.control->IsThisEnabled());
         EXPECT_EQ(copyButton->IsThisEnabled(), copy.control->IsThisEnabled());

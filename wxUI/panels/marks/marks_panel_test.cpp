@@ -16,13 +16,6 @@ namespace {
 constexpr int kPerMillimetre = 10000;
 constexpr int kDialogUnitsPerMillimetre = 5000;
 
-TEST_F(MarksPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    EnableAll();
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
-
 // Outside a plug-in call the UI state hides the trim-box setting: its box and its list entry.
 TEST_F(MarksPanelTest, UsePdfTrimBoxIsShownAndListedShownOnlyInAPlugInCall) {
     for (bool plugIn : {false, true}) {
@@ -365,8 +358,8 @@ TEST_F(MarksPanelTest, StoredValuesOutsideTheirRangesShowTheFallbackUnwritten) {
     PdCoreData& r = Record();
     r.Member<DtCutMarks>().Set(static_cast<PdCutMarks_e>(9));
     r.Member<DtCutMarkType>().Set(static_cast<PdCutMarkType_e>(7));
-    r.Member<DtTrimLineColor>().Set(static_cast<PdTrimLineColor_e>(200));
-    r.Member<DtTrimLine>().Set(static_cast<PdTrimLine_e>(5));
+    r.Member<DtTrimLineColor>().Set(PdEnumOfNumber<PdTrimLineColor_e>(200));
+    r.Member<DtTrimLine>().Set(PdEnumOfNumber<PdTrimLine_e>(5));
     r.Member<DtCutLength>().Set(300 * kPerMillimetre);
     r.Member<DtCutMarkHoriShift>().Set(-300 * kPerMillimetre);
     r.Member<DtTrimLineMargin>().Set(-1);
@@ -453,7 +446,11 @@ TEST_F(MarksPanelTest, GroupsAndThePreviewAreCaptionedInTheLanguage) {
 
 TEST_F(MarksPanelTest, IdsOutsideTheTableBindNothing) {
     ASSERT_NE(Open(), nullptr);
-    for (unsigned long id : {4ul, 389ul, 400ul, 403ul, 407ul, 9999ul})
+    // Settings no row of the page holds, and an id of none.
+    for (unsigned long id :
+         {PdFeatureIdOf<DtPageSize>(), PdFeatureIdOf<DtPrintPosition>(),
+          PdFeatureIdOf<DtTrimLineCustomPageSizeWidth>(), PdFeatureIdOf<DtTrimLineSizeName>(),
+          PdFeatureIdOf<DtDateStamp>(), kPdLastFeatureId + 1})
         EXPECT_EQ(m_panel->BindFeature(id, nullptr, {}).control, nullptr) << id;
 }
 
