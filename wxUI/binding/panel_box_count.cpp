@@ -24,11 +24,8 @@ PanelControlData PdBindBoxWithCount(Base4Panels& panel, PdPanelRow const& row,
         if (!box.extraWindows.empty()) data.AddWindow(box.extraWindows.front());
         if (unit != nullptr) data.AddSizerItem(unit);
     }
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    options.ownPlacement = kIconLeftCentred;
-    options.otherParentPlacement = kIconLeftCentred;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, spin, setting, otherParent))
+    if (PdCcConstraintIcon* icon = PdAttachRowIcon(panel, PdPanelRow{}.Icons(kIconLeftCentred),
+                                                   spin, setting, otherParent))
         data.AddWindow(icon);
     return data;
 }

@@ -8,6 +8,17 @@ wxWindow* GetOrCreatePanelUnitLabel(Base4Panels* panel, wxString const& featureN
     return GetOrCreatePanelLabel(panel, featureName + "UNIT", otherParent);
 }
 
+void PdRegisterSpinUnits(PrinterDriverApp& app, PdCcSpinCtrl& spin, PdSpinUnits const& units,
+                         bool builtForMillimetres) {
+    auto const n = [](int value) { return static_cast<unsigned long>(value); };
+    PdSpinUnitSpec const& mm = units.millimetres;
+    PdSpinUnitSpec const& in = units.inches;
+    app.AddUnitControl(static_cast<wxWindow*>(&spin), builtForMillimetres,
+                       static_cast<unsigned long>(spin.GetDisplayFactor()), mm.unitTextId,
+                       n(mm.stepDivisor), n(mm.minDecimals), n(mm.maxDecimals), in.unitTextId,
+                       n(in.stepDivisor), n(in.minDecimals), n(in.maxDecimals));
+}
+
 PanelControlData BindPanelFeature(PanelBindOptions<PdCcSpinCtrl> const& options,
                                   wxString const& featureName, PdDataTrait const& setting,
                                   wxWindow* otherParent) {
@@ -23,12 +34,6 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcSpinCtrl> const& options,
             spin.BindToSetting(setting, app, data.label, unitLabel, mm.unitTextId, mm.stepDivisor,
                                mm.minDecimals, mm.maxDecimals);
             if (!options.twoUnits || app == nullptr) return;
-            PdSpinUnitSpec const& in = options.inches;
-            auto const n = [](int value) { return static_cast<unsigned long>(value); };
-            app->AddUnitControl(static_cast<wxWindow*>(&spin), true,
-                                static_cast<unsigned long>(spin.GetDisplayFactor()), mm.unitTextId,
-                                n(mm.stepDivisor), n(mm.minDecimals), n(mm.maxDecimals),
-                                in.unitTextId, n(in.stepDivisor), n(in.minDecimals),
-                                n(in.maxDecimals));
+            PdRegisterSpinUnits(*app, spin, {mm, options.inches, true}, true);
         });
 }

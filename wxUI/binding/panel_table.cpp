@@ -80,6 +80,30 @@ private:
     void (*m_handler)(Base4Panels&, wxEvent&);
 };
 
+void BringCompanions(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
+                     PanelControlData& data, wxWindow* otherParent) {
+    if (otherParent == nullptr || data.control == nullptr) return;
+    for (PdPanelRow const& companion : std::span(row.companions, row.companionCount)) {
+        PdCoreDataMember const* const member = PdFindFeatureMember(companion.featureId);
+        if (member == nullptr) continue;
+        PdDataTrait const& setting = member->trait(app.GetCoreData());
+        if (companion.control == PdPanelControl::kCheckBox) {
+            PdCcCheckBox* const box = PdPanelControlTraits<PdCcCheckBox>::Create(otherParent);
+            box->BindToSetting(setting, &app, nullptr);
+            data.AddSizerItem(box);
+        } else if (companion.control == PdPanelControl::kSpin) {
+            PdCcSpinCtrl* const spin = PdPanelControlTraits<PdCcSpinCtrl>::Create(otherParent);
+            wxWindow* const unit = GetOrCreatePanelUnitLabel(&panel, wxEmptyString, otherParent);
+            PdSpinUnitSpec const& shown =
+                (companion.units != nullptr ? *companion.units : kPdCountUnits).millimetres;
+            spin->BindToSetting(setting, &app, nullptr, unit, shown.unitTextId, shown.stepDivisor,
+                                shown.minDecimals, shown.maxDecimals);
+            data.AddSizerItem(spin);
+            data.AddSizerItem(unit);
+        }
+    }
+}
+
 void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
                    PanelControlData& data, wxWindow* otherParent) {
     PdRowButton const& spec = *row.button;
@@ -112,7 +136,8 @@ PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row
                                        wxWindow* otherParent) {
     PrinterDriverApp* const app = panel.GetApp();
     PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
-    auto const control = static_cast<std::size_t>(row.control);
+    auto const control = static_cast<std::size_t>(
+        row.choiceElsewhere && otherParent != nullptr ? PdPanelControl::kChoice : row.control);
     if (app == nullptr || member == nullptr || control >= std::size(kKinds)) return {};
     return kKinds[control].bind(panel, row, RowName(row, *member),
                                 member->trait(app->GetCoreData()), otherParent);
@@ -173,6 +198,8 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     if (app == nullptr) return {};
     PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
                                                    : PdBindPanelRowControl(panel, row, otherParent);
+    BringCompanions(panel, *app, row, data, otherParent);
+    if (row.iconFunctor != nullptr) row.iconFunctor(panel, data);
     if (row.followUp != nullptr)
         PanelBindAllEvents(&panel, data.bindable,
                            TvSharedPointer<PdCcBindable::EventListener>(
@@ -186,6 +213,20 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
                              : row.otherParentLabelId;
     if (labelId != -1) app->LocalizeWindow(data.label, static_cast<unsigned long>(labelId));
     return data;
+}
+
+PdCcConstraintIcon* PdAttachRowIcon(Base4Panels& panel, PdPanelRow const& row, wxWindow* control,
+                                    PdDataTrait const& setting, wxWindow* otherParent) {
+    PanelBindOptionsBase options;
+    options.panel = &panel;
+    options.ownPlacement = row.ownIcon;
+    options.otherParentPlacement = row.otherIcon;
+    return AttachConstraintIcon(options, control, setting, otherParent);
+}
+
+PdCcConstraintIcon* PdAttachPageIcon(Base4Panels& panel, wxWindow* control,
+                                     PdDataTrait const& setting, PdIconPlacement placement) {
+    return PdAttachRowIcon(panel, PdPanelRow{}.Icons(placement), control, setting, nullptr);
 }
 
 void PdMakePanelRadioButtons(Base4Panels& panel) {

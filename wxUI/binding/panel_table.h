@@ -13,6 +13,7 @@
 #include "wxUI/binding/panel_base.h"
 
 struct PdSpinUnits;
+class PdCcConstraintIcon;
 class wxCommandEvent;
 class wxEvent;
 
@@ -96,6 +97,15 @@ struct PdPanelRow {
     PdRowButton const* button = nullptr;
     // Hears the control's user events behind its own binding, so that it sees the change made.
     void (*followUp)(Base4Panels& panel, wxEvent& event) = nullptr;
+    // Radio buttons on the page, a choice of the same options on another parent.
+    bool choiceElsewhere = false;
+    // On another parent the controls of these rows follow the row's control, bare (without
+    // label or icon): a check box, or a spin control with its unit text behind it.
+    PdPanelRow const* companions = nullptr;
+    std::size_t companionCount = 0;
+    // Gives the bound row's constraint icon (its first further window) a pre-show functor of
+    // its own: the icon also lights on what the functor watches.
+    void (*iconFunctor)(Base4Panels& panel, PanelControlData const& data) = nullptr;
 
     constexpr PdPanelRow Named(char const* name) const {
         PdPanelRow row = *this;
@@ -150,6 +160,23 @@ struct PdPanelRow {
     constexpr PdPanelRow FollowUp(void (*handler)(Base4Panels&, wxEvent&)) const {
         PdPanelRow row = *this;
         row.followUp = handler;
+        return row;
+    }
+    template <std::size_t N>
+    constexpr PdPanelRow Brings(PdPanelRow const (&rows)[N]) const {
+        PdPanelRow row = *this;
+        row.companions = rows;
+        row.companionCount = N;
+        return row;
+    }
+    constexpr PdPanelRow ChoiceElsewhere() const {
+        PdPanelRow row = *this;
+        row.choiceElsewhere = true;
+        return row;
+    }
+    constexpr PdPanelRow IconFunctor(void (*install)(Base4Panels&, PanelControlData const&)) const {
+        PdPanelRow row = *this;
+        row.iconFunctor = install;
         return row;
     }
     constexpr PdPanelRow Shared() const {
@@ -261,16 +288,26 @@ wxClassInfo const* PdPanelControlClass(PdPanelControl control);
 // password a text.
 bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 
-// The row's control class bound as the row says, its composite hook, button and follow-up left
-// aside.
+// The row's control class bound as the row says (a choice on another parent where the row
+// says so), its composite hook, companions, icon functor, button and follow-up left aside.
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
 
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
-// setting, attaches its constraint icon, button and follow-up, fits a choice on the page to its
-// widest item where the row says so and, on another parent, labels it as the row says. An
-// empty PanelControlData without application, setting or control.
+// setting, brings its companions onto another parent, attaches its constraint icon (with the
+// row's functor), button and follow-up, fits a
+// choice on the page to its widest item where the row says so and, on another parent, labels it as
+// the row says. An empty PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
+
+// The constraint icon of a control that the panel binds itself (a row's second control, a choice
+// of its own filling), for the setting and placed on the page or on another parent as the row
+// says; null without control or application.
+PdCcConstraintIcon* PdAttachRowIcon(Base4Panels& panel, PdPanelRow const& row, wxWindow* control,
+                                    PdDataTrait const& setting, wxWindow* otherParent);
+// The same for a control of the page that no row names, placed as given.
+PdCcConstraintIcon* PdAttachPageIcon(Base4Panels& panel, wxWindow* control,
+                                     PdDataTrait const& setting, PdIconPlacement placement);
 
 // Makes the buttons of the radio panels that the panel's own rows bind, so that binding them
 // on the first display finds them made.

@@ -116,6 +116,12 @@ PanelControlData PdBindPanelControl(PanelBindOptionsBase const& options,
 }
 
 // With another parent a new static text there; else the panel's "<KEY>_LBL_<NAME>UNIT".
+// Registers the spin's units in millimetres and inches with the application, which applies
+// those of the measuring unit at once (unless the spin is built for them) and on every later
+// switch.
+void PdRegisterSpinUnits(PrinterDriverApp& app, PdCcSpinCtrl& spin, PdSpinUnits const& units,
+                         bool builtForMillimetres);
+
 wxWindow* GetOrCreatePanelUnitLabel(Base4Panels* panel, wxString const& featureName,
                                     wxWindow* otherParent);
 

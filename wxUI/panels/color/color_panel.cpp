@@ -66,7 +66,7 @@ constexpr PdPanelRow Mapping() {
 // In the order the panel lists them: the printed items by the columns of their grid, the
 // toner-save item behind screening.
 constexpr PdPanelRow kRows[] = {
-    PdRow<DtColorMode>(PdPanelControl::kRadio).Icons(kIconLeftCentred).Lists(kPanelFeaturesBound),
+    PdRadioRow<DtColorMode>().Lists(kPanelFeaturesBound),
     PdChoiceRow<DtColorMode>().Lists(kPanelFeaturesCustomizable),
     Mapping<DtCyanMapping, DtCyanMappingColor>(),
     ColorName<DtCyanMappingColor>(),

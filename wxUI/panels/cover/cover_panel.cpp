@@ -8,10 +8,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CoverPanel, Base4Panels);
 
 namespace {
 
-template <typename Dt>
-constexpr PdPanelRow Profile() {
-    return PdChoiceRow<Dt, PdCcPaperProfileChoice>();
-}
 // Sheet counts, Printed and Glossy come along with their tray on another parent.
 template <typename Dt>
 constexpr PdPanelRow Box() {
@@ -19,10 +15,7 @@ constexpr PdPanelRow Box() {
 }
 template <typename Dt>
 constexpr PdPanelRow Sheets(PdSpinUnits const& units) {
-    return PdRow<Dt>(PdPanelControl::kSpin)
-        .Icons(kIconLeftCentred)
-        .Units(units)
-        .Lists(kPanelFeaturesBound);
+    return PdSpinRow<Dt>(units).Lists(kPanelFeaturesBound);
 }
 
 constexpr PdSpinUnits kPIFrontSheetsUnits = PdCountUnits(L10N_LBL_PIFRONTSHEETSUNIT);
@@ -42,16 +35,6 @@ PdCcSpinCtrl* AddSheets(PanelControlData& data, Base4Panels& panel, PdL10nId uni
     data.AddSizerItem(spin);
     data.AddSizerItem(unit);
     return spin;
-}
-
-// A post-inserter tray brings its sheet count onto another parent.
-template <typename DtSheets, PdL10nId kUnitText>
-PanelControlData BindPostInserterTray(Base4Panels& panel, PdPanelRow const& row,
-                                      wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    if (otherParent != nullptr && data.control != nullptr && panel.GetApp() != nullptr)
-        AddSheets<DtSheets>(data, panel, kUnitText, otherParent);
-    return data;
 }
 
 // A cover tray brings its sheet count, Printed and Glossy onto another parent; on either page
@@ -87,30 +70,32 @@ PanelControlData BindCoverTray(Base4Panels& panel, PdPanelRow const& row, wxWind
     return data;
 }
 
+// A post-inserter tray brings its sheet count onto another parent.
+constexpr PdPanelRow kPIFrontSheets[] = {Sheets<DtPIFrontSheets>(kPIFrontSheetsUnits)};
+constexpr PdPanelRow kPIBackSheets[] = {Sheets<DtPIBackSheets>(kPIBackSheetsUnits)};
+
 constexpr PdPanelRow kCoverRows[] = {
     PdChoiceRow<DtHeaderPage>(),
-    PdChoiceRow<DtPIFrontCoverTray>().Composite(
-        BindPostInserterTray<DtPIFrontSheets, L10N_LBL_PIFRONTSHEETSUNIT>),
-    Sheets<DtPIFrontSheets>(kPIFrontSheetsUnits),
-    Profile<DtPIFrontCoverPaperProfileIndex>(),
+    PdChoiceRow<DtPIFrontCoverTray>().Brings(kPIFrontSheets),
+    kPIFrontSheets[0],
+    PdChoiceRow<DtPIFrontCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
     PdChoiceRow<DtFrontCoverTray>().Composite(
         BindCoverTray<DtFrontSheets, L10N_LBL_FRONTSHEETSUNIT, DtFrontCoverPrinted,
                       DtFrontCoverGlossy, &CoverPanel::UpdateFrontSheetsRange>),
     Sheets<DtFrontSheets>(kFrontSheetsUnits),
-    Profile<DtFrontCoverPaperProfileIndex>(),
+    PdChoiceRow<DtFrontCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
     Box<DtFrontCoverPrinted>(),
     Box<DtFrontCoverGlossy>(),
     PdChoiceRow<DtBackCoverTray>().Composite(
         BindCoverTray<DtBackSheets, L10N_LBL_BACKSHEETSUNIT, DtBackCoverPrinted, DtBackCoverGlossy,
                       &CoverPanel::UpdateBackSheetsRange>),
     Sheets<DtBackSheets>(kBackSheetsUnits),
-    Profile<DtBackCoverPaperProfileIndex>(),
+    PdChoiceRow<DtBackCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
     Box<DtBackCoverPrinted>(),
     Box<DtBackCoverGlossy>(),
-    PdChoiceRow<DtPIBackCoverTray>().Composite(
-        BindPostInserterTray<DtPIBackSheets, L10N_LBL_PIBACKSHEETSUNIT>),
-    Sheets<DtPIBackSheets>(kPIBackSheetsUnits),
-    Profile<DtPIBackCoverPaperProfileIndex>(),
+    PdChoiceRow<DtPIBackCoverTray>().Brings(kPIBackSheets),
+    kPIBackSheets[0],
+    PdChoiceRow<DtPIBackCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
 };
 
 // The custom sizes' names are the user's own and longer than this page's cover size choice.

@@ -24,13 +24,6 @@ constexpr PdPanelCaption kCaptions[] = {
     {"COVER_GRP_PIBACKCOVER", L10N_COVER_GRP_PIBACKCOVER},
     {"COVER_GRP_PREVIEW", L10N_COVER_GRP_PREVIEW},
     {"COVER_GRP_PERFECTBINDING", L10N_COVER_GRP_PERFECTBINDING},
-};
-
-struct Label {
-    char const* window;
-    PdL10nId textId;
-};
-constexpr Label kPreviewLabels[] = {
     {"COVER_LBL_COVERPREVIEW", L10N_COVER_LBL_COVERPREVIEW},
     {"COVER_LBL_PERFECTBINDINGPREVIEW", L10N_COVER_LBL_PERFECTBINDINGPREVIEW},
 };
@@ -98,9 +91,6 @@ void CoverPanel::Initialize() {
     PdBindIllustrationWindow(*this, "COVER_IMG_COVERPREVIEW");
     PdBindPerfectBindingPreview(*this, "COVER_IMG_PERFECTBINDINGPREVIEW");
     PdCaptionPanelBoxes(*this, kCaptions);
-    for (Label const& label : kPreviewLabels)
-        if (wxWindow* window = TvCcFindWindow(label.window, this, nullptr))
-            app->LocalizeWindow(window, label.textId);
     struct TrayBox {
         char const* box;
         PdDataTrait const& tray;

@@ -47,11 +47,11 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtDivideOutput>().Composite(
         PdBindBoxWithCount<DtDivideOutputPages, L10N_LBL_DIVIDEOUTPUTPAGESUNIT>),
     PdChoiceRow<DtPunch>()
-        .Composite(PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>)
+        .IconFunctor(PdPermissionIcon<TabsAllowedIconPreShowFunctor>)
         .FitWidestItem(),
     PdCheckBoxRow<DtRingBinding>(),
-    PdRadioRow<DtPrintedSideFirst>().Composite(PdBindRadioOrChoice),
-    PdRadioRow<DtPrintedSideLast>().Composite(PdBindRadioOrChoice),
+    PdRadioRow<DtPrintedSideFirst>().ChoiceElsewhere(),
+    PdRadioRow<DtPrintedSideLast>().ChoiceElsewhere(),
     kPdSharedFoldRows[0].FitWidestItem(),
     kPdSharedFoldRows[1],
     kPdSharedFoldRows[2],
@@ -61,7 +61,7 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtFaceUp>(),
     PdCheckBoxRow<DtNTo1>(),
     PdSpinRow<DtNumCopies>(kCopiesUnits, kIconLeftCentred),
-    PdRadioRow<DtCollate>().Composite(PdBindWithPermissionIcon<PpsAllowedIconPreShowFunctor>),
+    PdRadioRow<DtCollate>().IconFunctor(PdPermissionIcon<PpsAllowedIconPreShowFunctor>),
     PdCheckBoxRow<DtOffsetCopies>().Composite(
         BindOffsetWithCount<DtOffsetCopiesCount, L10N_LBL_OFFSETCOPIESCOUNTUNIT>),
     PdSpinRow<DtOffsetCopiesCount>(kOffsetCopiesUnits, kIconRightCentred)

@@ -20,7 +20,7 @@
 namespace {
 
 // In the order they are set.
-PdPanelCaption const kCaptions[] = {
+PdPanelCaption const kFinishingCaptions[] = {
     {"FINISHING_GRP_FOLD", L10N_FINISHING_GRP_FOLD, wxCLASSINFO(wxStaticBox)},
     {"FINISHING_GRP_RINGBINDING", L10N_FINISHING_GRP_RINGBINDING, wxCLASSINFO(wxStaticBox)},
     {"FINISHING_GRP_FINISHING", L10N_FINISHING_GRP_FINISHING},
@@ -137,7 +137,7 @@ void FinishingPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "FINISHING_IMG_FOLD");
-    PdCaptionPanelBoxes(*this, kCaptions);
+    PdCaptionPanelBoxes(*this, kFinishingCaptions);
     PdCoreData const& core = app->GetCoreData();
     BindWindowToFeatures({core.Member<DtFaceUp>(), core.Member<DtNTo1>()},
                          TvCcFindWindow("FINISHING_LBL_OUTPUTORDER", this, nullptr));

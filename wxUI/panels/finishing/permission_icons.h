@@ -108,12 +108,10 @@ void PdInstallIconPreShowFunctor(
     PanelControlData const& row,
     TvSharedPointer<PdCcConstraintIcon::PreShowFunctor> const& functor);
 
-// The row's icon also lights when the user's change flips a per-page or tab permission (F).
+// A row's icon functor: the icon also lights when the user's change flips a per-page or tab
+// permission (F).
 template <typename F>
-PanelControlData PdBindWithPermissionIcon(Base4Panels& panel, PdPanelRow const& row,
-                                          wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
+void PdPermissionIcon(Base4Panels& panel, PanelControlData const& data) {
     PdInstallIconPreShowFunctor(
         data, TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new F(panel.GetApp())));
-    return data;
 }

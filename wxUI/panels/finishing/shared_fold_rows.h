@@ -6,15 +6,10 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/panels/finishing/permission_icons.h"
 
-// Radio buttons on the page, a choice of the same options on another parent.
-PanelControlData PdBindRadioOrChoice(Base4Panels& panel, PdPanelRow const& row,
-                                     wxWindow* otherParent);
-
 // Fold, folding direction, fold and staple, trim.
 inline constexpr PdPanelRow kPdSharedFoldRows[] = {
-    PdChoiceRow<DtFold>().Shared().Composite(
-        PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
-    PdRadioRow<DtFoldDirection>().Shared().Composite(PdBindRadioOrChoice),
+    PdChoiceRow<DtFold>().Shared().IconFunctor(PdPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdRadioRow<DtFoldDirection>().Shared().ChoiceElsewhere(),
     PdChoiceRow<DtStitch>().Shared(),
     PdCheckBoxRow<DtTrim>().Shared(),
 };

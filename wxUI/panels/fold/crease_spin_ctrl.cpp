@@ -58,6 +58,15 @@ void PdCcCreaseSpinCtrl::SetUnitScaling(unsigned long displayFactor, int value,
                                  word);
 }
 
+void PdCcCreaseSpinCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app,
+                                       wxWindow* label, wxWindow* unitLabel,
+                                       unsigned long unitTextId, int stepDivisor, int minDecimals,
+                                       int maxDecimals) {
+    PdCcSpinCtrl::BindToSetting(setting, app, label, unitLabel, unitTextId, stepDivisor,
+                                minDecimals, maxDecimals);
+    if (app != nullptr) FollowMeasureUnit(BindablePrivateDataEx(app, this, setting));
+}
+
 void PdCcCreaseSpinCtrl::FollowMeasureUnit(BindablePrivateDataEx const& binding) {
     PrinterDriverApp* const app = binding.GetApp();
     if (app == nullptr) return;

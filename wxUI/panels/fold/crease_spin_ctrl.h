@@ -18,6 +18,12 @@ public:
                         unsigned long downSteps, unsigned long minDecimals,
                         unsigned long maxDecimals, void* word) override;
 
+    // Bound, it also follows the application's measuring unit (a copy on another parent is a
+    // plain spin control).
+    using PdCcSpinCtrl::BindToSetting;
+    void BindToSetting(PdBoundSetting const& setting, PrinterDriverApp* app, wxWindow* label,
+                       wxWindow* unitLabel, unsigned long unitTextId, int stepDivisor,
+                       int minDecimals, int maxDecimals) override;
     // Listens to the application's measuring unit for the binding's setting; nothing without
     // application.
     void FollowMeasureUnit(BindablePrivateDataEx const& binding);

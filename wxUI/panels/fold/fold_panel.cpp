@@ -1,10 +1,8 @@
 #include "wxUI/panels/fold/fold_panel.h"
 
-#include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/panels/finishing/shared_fold_rows.h"
-#include "wxUI/panels/fold/crease_spin_ctrl.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FoldPanel, Base4Panels);
 
@@ -23,25 +21,9 @@ constexpr PdSpinUnits kCreaseUnits[] = {
     PdLengthUnits(L10N_LBL_CREASEPOSITION4UNITMM, L10N_LBL_CREASEPOSITION4UNITINCH),
 };
 
-// The page's crease spin also follows the measuring unit; a copy on another parent is a plain
-// spin control.
-PanelControlData BindCreasePosition(Base4Panels& panel, PdPanelRow const& row,
-                                    wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    PrinterDriverApp* const app = panel.GetApp();
-    auto* const crease = dynamic_cast<PdCcCreaseSpinCtrl*>(data.control);
-    if (crease == nullptr || app == nullptr) return data;
-    PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
-    crease->FollowMeasureUnit(BindablePrivateDataEx(app, crease, PdBoundSetting::Record(*member)));
-    return data;
-}
-
 template <typename Dt, std::size_t kIndex>
 constexpr PdPanelRow CreasePosition() {
-    return PdRow<Dt>(PdPanelControl::kSpin)
-        .Icons(kIconRightCentred, kIconLeftCentred)
-        .Units(kCreaseUnits[kIndex])
-        .Composite(BindCreasePosition);
+    return PdSpinRow<Dt>(kCreaseUnits[kIndex]).Icons(kIconRightCentred, kIconLeftCentred);
 }
 
 using TabsIcon = TabsAllowedIconPreShowFunctor;
@@ -51,14 +33,14 @@ constexpr PdPanelRow kRows[] = {
     kPdSharedFoldRows[1],
     kPdSharedFoldRows[2],
     kPdSharedFoldRows[3],
-    PdRow<DtSquareFold>(PdPanelControl::kCheckBox).Icons(kIconRightCentred),
+    PdCheckBoxRow<DtSquareFold>(),
     PdChoiceRow<DtSquareFoldStrength>(),
-    PdChoiceRow<DtSlit>().Composite(PdBindWithPermissionIcon<TabsIcon>),
+    PdChoiceRow<DtSlit>().IconFunctor(PdPermissionIcon<TabsIcon>),
     PdSpinRow<DtSlitPositionTop>(kSlitTopUnits),
     PdSpinRow<DtSlitPositionBottom>(kSlitBottomUnits),
     PdSpinRow<DtSlitMargin>(kSlitMarginUnits),
-    PdChoiceRow<DtCrease>().Composite(PdBindWithPermissionIcon<TabsIcon>),
-    PdRow<DtCreaseSide>(PdPanelControl::kRadio).Icons(kIconLeftCentred),
+    PdChoiceRow<DtCrease>().IconFunctor(PdPermissionIcon<TabsIcon>),
+    PdRadioRow<DtCreaseSide>(),
     CreasePosition<DtCreasePosition1Value, 0>(),
     CreasePosition<DtCreasePosition2Value, 1>(),
     CreasePosition<DtCreasePosition3Value, 2>(),

@@ -16,20 +16,13 @@ namespace {
 
 // The slit and crease boxes keep their texts empty in every language: their first rows carry
 // the labels.
-constexpr PdPanelCaption kCaptions[] = {
+constexpr PdPanelCaption kFoldCaptions[] = {
     {"FOLD_GRP_FOLD", L10N_FOLD_GRP_FOLD},
     {"FOLD_GRP_PREVIEW", L10N_FOLD_GRP_PREVIEW},
     {"FOLD_GRP_HALFFOLDEXTRA", L10N_FOLD_GRP_HALFFOLDEXTRA},
     {"FOLD_GRP_SLIT", L10N_FOLD_GRP_SLIT},
     {"FOLD_GRP_CREASE", L10N_FOLD_GRP_CREASE},
     {"FOLD_GRP_CREASEPOSITION", L10N_FOLD_GRP_CREASEPOSITION},
-};
-
-struct Label {
-    char const* window;
-    PdL10nId textId;
-};
-constexpr Label kLabels[] = {
     {"FOLD_LBL_IMPOSITIONANDFINISHING", L10N_FOLD_LBL_IMPOSITIONANDFINISHING},
     {"FOLD_LBL_PRVFOLD", L10N_FOLD_LBL_PRVFOLD},
 };
@@ -66,9 +59,7 @@ void FoldPanel::Initialize() {
                                                        : app->GetPageSizeText(&core, 0)};
     });
     PdBindIllustrationWindow(*this, "FOLD_IMG_FOLD");
-    PdCaptionPanelBoxes(*this, kCaptions);
-    for (Label const& label : kLabels)
-        app->LocalizeWindow(TvCcFindWindow(label.window, this, nullptr), label.textId);
+    PdCaptionPanelBoxes(*this, kFoldCaptions);
     PdCoreData const& core = app->GetCoreData();
     BindWindowToFeatures({core.Member<DtSlit>(), core.Member<DtSlitPositionTop>(),
                           core.Member<DtSlitPositionBottom>(), core.Member<DtSlitMargin>()},

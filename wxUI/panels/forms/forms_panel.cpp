@@ -58,12 +58,8 @@ PanelControlData BindFormChoice(Base4Panels& panel, PdPanelRow const& row, wxWin
     data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
     PdBoundSetting const setting = PdBoundSetting::Record(*member);
     choice->BindToSetting(setting, app, data.label);
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    options.ownPlacement = row.ownIcon;
-    options.otherParentPlacement = row.otherIcon;
     if (PdCcConstraintIcon* icon =
-            AttachConstraintIcon(options, choice, setting.Trait(*app), otherParent))
+            PdAttachRowIcon(panel, row, choice, setting.Trait(*app), otherParent))
         data.AddWindow(icon);
     if (otherParent == nullptr) return data;
     static wxImage const s_refresh = TvCcLoadImage("FORMS_IMG_REFRESH");
@@ -116,16 +112,13 @@ PanelControlData BindNothing(Base4Panels&, PdPanelRow const&, wxWindow*) { retur
 
 template <typename Dt>
 constexpr PdPanelRow FormChoice() {
-    return PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred).Composite(BindFormChoice);
+    return PdChoiceRow<Dt>().Composite(BindFormChoice);
 }
 
 constexpr PdPanelRow kRows[] = {
     FormChoice<DtJobForm>(),
-    PdRow<DtFormPrintPattern>(PdPanelControl::kRadio).Icons(kIconLeftCentred),
-    PdRow<DtFormRepeatMode>(PdPanelControl::kChoice)
-        .Icons(kIconLeftCentred)
-        .Lists(kPanelFeaturesCustomizable)
-        .Composite(BindRepeatMode),
+    PdRadioRow<DtFormPrintPattern>(),
+    PdChoiceRow<DtFormRepeatMode>().Lists(kPanelFeaturesCustomizable).Composite(BindRepeatMode),
     FormChoice<DtPrepend>(),
     FormChoice<DtAppend>(),
     PdRow<DtFormRepeatToPage>(PdPanelControl::kSpin)
@@ -259,10 +252,7 @@ void FormsPanel::InitializeRepeat(PrinterDriverApp& app) {
     if (spin == nullptr) return;
     spin->BindToSetting(app.GetCoreData().Member<DtFormRepeatToPage>(), &app, nullptr, nullptr,
                         static_cast<unsigned long>(-1), 1, 0, 0);
-    PanelBindOptionsBase options;
-    options.panel = this;
-    options.ownPlacement = kIconRightCentred;
-    AttachConstraintIcon(options, spin, mode, nullptr);
+    PdAttachPageIcon(*this, spin, mode, kIconRightCentred);
 }
 
 void FormsPanel::RefreshPanel(bool firstTime) {

@@ -9,6 +9,7 @@
 #include "core/model/page_range.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/panel_controls.h"
+#include "wxUI/binding/panel_table.h"
 #include "wxUI/controls/list_ctrl_event.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
@@ -95,11 +96,9 @@ void FormsPanel::InitializePageForms(PrinterDriverApp& app) {
     app.AddLocalizationListener(
         TvSharedPointer<LocalizationListener>(new Listener(this, &FormsPanel::LocalizePageForms)),
         false, static_cast<unsigned long>(-1));
-    PanelBindOptionsBase options;
-    options.panel = this;
-    options.ownPlacement = kConstraintIconAtOffset;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(
-            options, m_pPageFormsList, app.GetCoreData().Member<DtPageSpecificForms>(), nullptr))
+    if (PdCcConstraintIcon* icon = PdAttachPageIcon(*this, m_pPageFormsList,
+                                                    app.GetCoreData().Member<DtPageSpecificForms>(),
+                                                    PdIconPlacement(kConstraintIconAtOffset)))
         icon->Move(m_pPageFormsList->GetPosition() + wxPoint(-7, -7));
 }
 

@@ -50,11 +50,7 @@ PanelControlData PdBindPageSizeText(Base4Panels& panel, PdPanelRow const& row,
     std::list<wxWindow*> windows{text};
     if (data.label != nullptr) windows.push_back(data.label);
     panel.BindWindowsToFeatures({setting}, windows);
-    PanelBindOptions<PdCcStaticText> options;
-    options.panel = &panel;
-    options.otherParentPlacement = row.otherIcon;
-    options.ownPlacement = row.ownIcon;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, text, setting, otherParent))
+    if (PdCcConstraintIcon* icon = PdAttachRowIcon(panel, row, text, setting, otherParent))
         data.AddWindow(icon);
     return data;
 }

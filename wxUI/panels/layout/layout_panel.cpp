@@ -39,13 +39,10 @@ void OnImposQualityChange(PdUpdateFlags flags, PanelAndControl const& target) {
     target.first->OnImposQualityUpdate(flags);
 }
 
-// Radio buttons on the page, a choice on another parent; each binding's control carries one
-// listener that sets the gutters' units.
+// Each binding's control carries one listener that sets the gutters' units.
 PanelControlData BindImposQuality(Base4Panels& panel, PdPanelRow const& row,
                                   wxWindow* otherParent) {
-    PdPanelRow form = row;
-    if (otherParent != nullptr) form.control = PdPanelControl::kChoice;
-    PanelControlData data = PdBindPanelRowControl(panel, form, otherParent);
+    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
     PrinterDriverApp* const app = panel.GetApp();
     if (app == nullptr || data.control == nullptr) return data;
     using Listener =
@@ -69,14 +66,8 @@ PanelControlData BindGutter(Base4Panels& panel, PdPanelRow const& row, wxWindow*
 PanelControlData BindCreepOnPage(Base4Panels& panel, PdPanelRow const& unitRow) {
     PanelControlData data = PdBindPanelRowControl(panel, unitRow, nullptr);
     PrinterDriverApp* const app = panel.GetApp();
-    PanelBindOptions<PdCcSpinCtrl> options;
-    options.panel = &panel;
-    options.ownPlacement = unitRow.ownIcon;
-    options.millimetres = kCreepUnits.millimetres;
-    options.inches = kCreepUnits.inches;
-    options.twoUnits = true;
     PanelControlData const creep =
-        BindPanelFeature(options, "CREEP", app->GetCoreData().Member<DtCreep>(), nullptr);
+        PdBindPanelRowControl(panel, PdSpinRow<DtCreep>(kCreepUnits), nullptr);
     if (dynamic_cast<PdCcCreepSpin*>(creep.control) != nullptr)
         ApplyCreepUnitRange(creep.control, app);
     return data;
@@ -119,13 +110,11 @@ PanelControlData BindCreepElsewhere(Base4Panels& panel, PdPanelRow const& unitRo
     data.label = unit.label;
     data.sizerFlags = GetDefaultSizerFlags<PdCcRadioPanel>();
     for (wxWindow* window : unit.extraWindows) data.AddWindow(window);
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    options.otherParentPlacement = unitRow.otherIcon;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, spin, creep, creepPart))
+    if (PdCcConstraintIcon* icon = PdAttachRowIcon(panel, unitRow, spin, creep, creepPart))
         data.AddWindow(icon);
     // Registered as the page's spin is bound, so that the input unit's units replace these.
-    LayoutPanel::RegisterUnits(*app, *spin, kCreepUnits);
+    PdRegisterSpinUnits(*app, *spin, kCreepUnits,
+                        app->GetMeasureUnitSetting() == PdMeasureUnit_e::kMetric);
     ApplyCreepUnitRange(spin, app);
     return data;
 }
@@ -161,11 +150,11 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtDuplex>(),
     // Some translations of its layouts and sides are wider than the layout's choices.
     PdChoiceRow<DtLayout>()
-        .Composite(PdBindWithPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>)
+        .IconFunctor(PdPermissionIcon<PpsOrTabsAllowedIconPreShowFunctor>)
         .FollowUp(kOnLayout)
         .FitWidestItem(),
     PdChoiceRow<DtBinding>().Shared().FitWidestItem(),
-    PdRadioRow<DtImposQuality>().Composite(BindImposQuality),
+    PdRadioRow<DtImposQuality>().ChoiceElsewhere().Composite(BindImposQuality),
     PdSpinRow<DtGutter>(kGutterUnits).Composite(BindGutter),
     // Also the creep's spin, "LAYOUT_SPIN_CREEP".
     PdRadioRow<DtCreepInputUnit>().Named("CREEP").Composite(BindCreep),
@@ -173,7 +162,7 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtBookletSplitting>().Composite(
         PdBindBoxWithCount<DtBookletSplittingPages, L10N_LBL_BOOKLETSPLITTINGPAGESUNIT>),
     PdCheckBoxRow<DtMixedSize>(),
-    PdChoiceRow<DtNUpCount>().Composite(PdBindWithPermissionIcon<TabsAllowedIconPreShowFunctor>),
+    PdChoiceRow<DtNUpCount>().IconFunctor(PdPermissionIcon<TabsAllowedIconPreShowFunctor>),
     PdChoiceRow<DtPosterPrint>(),
     PdSpinRow<DtHorizontalOverlap>(kHorizontalOverlapUnits),
     PdSpinRow<DtVerticalOverlap>(kVerticalOverlapUnits),

@@ -37,10 +37,6 @@ public:
     // A gutter spin bound to the gutter: it follows the imposition quality until it is destroyed.
     void TrackGutterControl(PdCcSpinCtrl* spin, bool ownPage);
 
-    // Registers the spin's units in millimetres and inches with the application, which applies
-    // those of the measuring unit at once and on every later switch.
-    static void RegisterUnits(PrinterDriverApp& app, PdCcSpinCtrl& spin, PdSpinUnits const& units);
-
 private:
     struct GutterControl {
         wxWeakRef<PdCcSpinCtrl> spin;

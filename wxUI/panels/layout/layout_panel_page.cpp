@@ -21,16 +21,10 @@ namespace {
 PdPanelCaption const kCaptions[] = {
     {"LAYOUT_GRP_LAYOUT", L10N_LAYOUT_GRP_LAYOUT},
     {"LAYOUT_GRP_PREVIEW", L10N_LAYOUT_GRP_PREVIEW},
-};
-
-struct Label {
-    char const* window;
-    PdL10nId textId;
-};
-Label const kLabels[] = {
-    {"LAYOUT_LBL_IMPOSITIONANDFINISHING", L10N_LAYOUT_LBL_IMPOSITIONANDFINISHING},
-    {"LAYOUT_LBL_PRVFOLD", L10N_LAYOUT_LBL_PRVFOLD},
-    {"LAYOUT_LBL_PRVPOSTERPRINT", L10N_LAYOUT_LBL_PRVPOSTERPRINT},
+    {"LAYOUT_LBL_IMPOSITIONANDFINISHING", L10N_LAYOUT_LBL_IMPOSITIONANDFINISHING,
+     wxCLASSINFO(wxStaticText)},
+    {"LAYOUT_LBL_PRVFOLD", L10N_LAYOUT_LBL_PRVFOLD, wxCLASSINFO(wxStaticText)},
+    {"LAYOUT_LBL_PRVPOSTERPRINT", L10N_LAYOUT_LBL_PRVPOSTERPRINT, wxCLASSINFO(wxStaticText)},
 };
 
 // The gutter's units by imposition quality: a finer step for high precision.
@@ -59,9 +53,6 @@ void LayoutPanel::Initialize() {
     });
     PdBindIllustrationWindow(*this, "LAYOUT_IMG_FOLD");
     PdCaptionPanelBoxes(*this, kCaptions);
-    for (Label const& label : kLabels)
-        if (wxWindow* window = TvCcFindWindow(label.window, this, wxCLASSINFO(wxStaticText)))
-            app->LocalizeWindow(window, label.textId);
     PdCoreData const& core = app->GetCoreData();
     BindWindowsToFeatures({core.Member<DtStitch>(), core.Member<DtTrim>(), core.Member<DtFold>(),
                            core.Member<DtFoldDirection>()},
@@ -110,7 +101,9 @@ void LayoutPanel::OnImposQualityUpdate(PdUpdateFlags flags) {
     ForgetDestroyedGutters();
     bool const high = app->GetCoreData().Member<DtImposQuality>() == PdImposQuality_e::kHigh;
     for (GutterControl const& gutter : m_gutters)
-        RegisterUnits(*app, *gutter.spin, high ? kHighPrecisionGutterUnits : kNormalGutterUnits);
+        PdRegisterSpinUnits(*app, *gutter.spin,
+                            high ? kHighPrecisionGutterUnits : kNormalGutterUnits,
+                            app->GetMeasureUnitSetting() == PdMeasureUnit_e::kMetric);
 }
 
 PdCcSpinCtrl* LayoutPanel::GetGutterControl() const {
@@ -134,16 +127,4 @@ void LayoutPanel::TrackGutterControl(PdCcSpinCtrl* spin, bool ownPage) {
 
 void LayoutPanel::ForgetDestroyedGutters() {
     m_gutters.remove_if([](GutterControl const& gutter) { return gutter.spin.get() == nullptr; });
-}
-
-void LayoutPanel::RegisterUnits(PrinterDriverApp& app, PdCcSpinCtrl& spin,
-                                PdSpinUnits const& units) {
-    auto const n = [](int value) { return static_cast<unsigned long>(value); };
-    PdSpinUnitSpec const& mm = units.millimetres;
-    PdSpinUnitSpec const& in = units.inches;
-    app.AddUnitControl(static_cast<wxWindow*>(&spin),
-                       app.GetMeasureUnitSetting() == PdMeasureUnit_e::kMetric,
-                       static_cast<unsigned long>(spin.GetDisplayFactor()), mm.unitTextId,
-                       n(mm.stepDivisor), n(mm.minDecimals), n(mm.maxDecimals), in.unitTextId,
-                       n(in.stepDivisor), n(in.minDecimals), n(in.maxDecimals));
 }

@@ -87,13 +87,11 @@ void PdAttachOptionsRuleIcon(Base4Panels& panel, PdOptionsRow const& row, wxWind
     if (control == nullptr || app == nullptr || marks.Get() == nullptr || !pickable ||
         setting.GetKind() != PdBoundSetting::Kind::Option)
         return;
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    // After the row's label, as on every other page: right of a check box, left of a choice.
-    options.ownPlacement =
-        row.control == PdPanelControl::kCheckBox ? kIconRightCentred : kIconLeftCentred;
     PdDataTrait const& trait = setting.Trait(*app);
-    PdCcConstraintIcon* const icon = AttachConstraintIcon(options, control, trait, nullptr);
+    // After the row's label, as on every other page: right of a check box, left of a choice.
+    PdCcConstraintIcon* const icon = PdAttachPageIcon(
+        panel, control, trait,
+        row.control == PdPanelControl::kCheckBox ? kIconRightCentred : kIconLeftCentred);
     if (icon == nullptr) return;
     icon->SetPreShowFunctor(
         TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new RuleIconFunctor(marks, trait)));

@@ -16,12 +16,8 @@ constexpr PdSpinUnits kSlitBottomUnits = PdLengthUnits(
 
 constexpr PdPanelRow kOwnRows[] = {
     PdCheckBoxRow<DtPerfectBindSlit>(),
-    PdRow<DtPerfectBindSlitPositionTop>(PdPanelControl::kSpin)
-        .Icons(kIconLeftCentred)
-        .Units(kSlitTopUnits),
-    PdRow<DtPerfectBindSlitPositionBottom>(PdPanelControl::kSpin)
-        .Icons(kIconLeftCentred)
-        .Units(kSlitBottomUnits),
+    PdSpinRow<DtPerfectBindSlitPositionTop>(kSlitTopUnits),
+    PdSpinRow<DtPerfectBindSlitPositionBottom>(kSlitBottomUnits),
     PdChoiceRow<DtPerfectBindCrease>(),
 };
 

@@ -26,21 +26,6 @@ void OnCustomSize(Base4Panels& panel, wxCommandEvent& event) {
 PdRowButton const kPdPerfectBindCustomSizeButton{"PERFECTBINDCUSTOMSIZE", CustomSizeTextId,
                                                  OnCustomSize};
 
-PanelControlData PdBindPerfectBindMode(Base4Panels& panel, PdPanelRow const& row,
-                                       wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    PrinterDriverApp* const app = panel.GetApp();
-    if (app == nullptr) return data;
-    if (otherParent != nullptr && data.control != nullptr) {
-        PdCcCheckBox* const glossy = PdPanelControlTraits<PdCcCheckBox>::Create(otherParent);
-        glossy->BindToSetting(app->GetCoreData().Member<DtPerfectBindGlossy>(), app, nullptr);
-        data.AddSizerItem(glossy);
-    }
-    PdInstallIconPreShowFunctor(data, TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(
-                                          new TabsAllowedIconPreShowFunctor(app)));
-    return data;
-}
-
 wxString PdPerfectBindingPreviewCaption(PrinterDriverApp* app) {
     return GetPerfectBindCoverSizeText(app, 0);
 }

@@ -11,13 +11,10 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/paper_profile_choice.h"
+#include "wxUI/panels/finishing/permission_icons.h"
 
 class PrinterDriverApp;
 
-// On another parent the mode brings its Glossy box along; on either page its icon also lights
-// when the change flips whether tab paper is allowed.
-PanelControlData PdBindPerfectBindMode(Base4Panels& panel, PdPanelRow const& row,
-                                       wxWindow* otherParent);
 // The cover size's "Custom Size..." button opens the custom cover size page.
 extern PdRowButton const kPdPerfectBindCustomSizeButton;
 
@@ -26,14 +23,20 @@ inline constexpr PdSpinUnits kPdPerfectBindSpineUnits =
 
 // Mode, glossy, trim, spine width, duplex, tray, size, profile: in the order both pages list
 // them. Some translations of the modes and trays are wider than the layouts' choices.
-inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
-    PdChoiceRow<DtPerfectBindMode>().Shared().Composite(PdBindPerfectBindMode).FitWidestItem(),
+inline constexpr PdPanelRow kPdPerfectBindGlossyRow[] = {
     PdCheckBoxRow<DtPerfectBindGlossy>().Shared().Lists(kPanelFeaturesBound),
+};
+inline constexpr PdPanelRow kPdPerfectBindingRows[] = {
+    // On another parent the mode brings its Glossy box along; its icon also lights when the
+    // change flips whether tab paper is allowed.
+    PdChoiceRow<DtPerfectBindMode>()
+        .Shared()
+        .Brings(kPdPerfectBindGlossyRow)
+        .IconFunctor(PdPermissionIcon<TabsAllowedIconPreShowFunctor>)
+        .FitWidestItem(),
+    kPdPerfectBindGlossyRow[0],
     PdCheckBoxRow<DtPerfectBindTrim>().Shared(),
-    PdRow<DtPerfectBindTrimSpine>(PdPanelControl::kSpin)
-        .Icons(kIconLeftCentred)
-        .Units(kPdPerfectBindSpineUnits)
-        .Shared(),
+    PdSpinRow<DtPerfectBindTrimSpine>(kPdPerfectBindSpineUnits).Shared(),
     PdCheckBoxRow<DtPerfectBindDuplex>().Shared(),
     PdChoiceRow<DtPerfectBindTray>().Shared().FitWidestItem(),
     PdChoiceRow<DtPerfectBindPaperSize, PdCcPerfectBindPaperSizeChoice>().Shared().Button(

@@ -59,11 +59,7 @@ PanelControlData PdBindTabFontChoiceOf(Base4Panels& panel, PdPanelRow const& row
     data.control = choice;
     data.bindable = choice;
     data.sizerFlags = GetDefaultSizerFlags<PdCcChoice>();
-    PanelBindOptionsBase options;
-    options.panel = &panel;
-    options.ownPlacement = row.ownIcon;
-    options.otherParentPlacement = row.otherIcon;
-    AttachConstraintIcon(options, choice, setting.Trait(*app), nullptr);
+    PdAttachRowIcon(panel, row, choice, setting.Trait(*app), nullptr);
     return data;
 }
 

@@ -126,11 +126,8 @@ PanelControlData BindRepeat(Base4Panels& panel, PdPanelRow const& row, wxWindow*
 }
 
 constexpr PdPanelRow kRows[] = {
-    PdRow<DtChapterMode>(PdPanelControl::kCheckBox).Icons(kIconRightCentred).Composite(BindChapter),
-    PdRow<DtPageSpecificRepeatMode>(PdPanelControl::kChoice)
-        .Icons(kIconLeftCentred)
-        .Lists(kPanelFeaturesCustomizable)
-        .Composite(BindRepeat),
+    PdCheckBoxRow<DtChapterMode>().Composite(BindChapter),
+    PdChoiceRow<DtPageSpecificRepeatMode>().Lists(kPanelFeaturesCustomizable).Composite(BindRepeat),
 };
 
 constexpr PdPanelCaption kCaptions[] = {
@@ -226,10 +223,7 @@ void TraysPpsPanel::Initialize() {
     if (auto* spin =
             GetOrCreatePanelControl<PdCcSpinCtrl>(this, "PAGESPECIFICREPEATTOPAGE", nullptr)) {
         spin->BindToSetting(toPage, app, nullptr, nullptr, static_cast<unsigned long>(-1), 1, 0, 0);
-        PanelBindOptionsBase options;
-        options.panel = this;
-        options.ownPlacement = kIconRightCentred;
-        AttachConstraintIcon(options, spin, repeat, nullptr);
+        PdAttachPageIcon(*this, spin, repeat, kIconRightCentred);
     }
     if (PdCcListCtrl* list = m_pList.get()) {
         list->SetSelectionMode(2);

@@ -17,15 +17,9 @@ constexpr int kLettersDigitsSpace = 6;
 constexpr int kPrintableAscii = 8;
 constexpr int kAsciiWithoutSpaceOrQuote = 11;
 
-// Radio buttons side by side on the page, a drop-down list elsewhere.
-PanelControlData BindSendEMail(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    PdPanelRow shown = row;
-    shown.control = otherParent != nullptr ? PdPanelControl::kChoice : PdPanelControl::kRadio;
-    return PdBindPanelRowControl(panel, shown, otherParent);
-}
-
 constexpr PdPanelRow kRows[] = {
-    PdRadioRow<DtSendEMail>().Composite(BindSendEMail),
+    // Radio buttons side by side on the page, a drop-down list elsewhere.
+    PdRadioRow<DtSendEMail>().ChoiceElsewhere(),
     PdTextRow<DtSendEMailAddress>(0, 250, kAsciiWithoutSpaceOrQuote),
     // Some translations of their items are wider than the layout's choices.
     PdChoiceRow<DtPrintMode>().FitWidestItem(),
