@@ -51,7 +51,9 @@ struct SizeChoiceWorld {
     void Refresh() {
         RefreshSizeItems(
             choice, &app, 2, false,
-            [](PdPageSizeData const& e) { return PdPageSizeToTargetPaperSize(e.pageSize); },
+            [](PdPageSizeData const& e) -> unsigned long {
+                return PdNumberOf(PdPageSizeToTargetPaperSize(e.pageSize));
+            },
             nullptr);
     }
 

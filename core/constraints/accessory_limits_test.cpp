@@ -27,7 +27,9 @@ PdInstallableOptions Make(Installed const& i) {
 
 template <typename E>
 std::vector<unsigned> Values(std::list<E> const& list) {
-    return std::vector<unsigned>(list.begin(), list.end());
+    std::vector<unsigned> numbers;
+    for (E const value : list) numbers.push_back(PdNumberOf(value));
+    return numbers;
 }
 
 TEST(PdIsStapleAllowed, NeedsAStaplerPunchNeedsAPunchingUnit) {

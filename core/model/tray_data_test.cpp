@@ -147,11 +147,11 @@ TEST(PdTrayData, PaperProfileAndNormalSizes) {
     sizeless.SetToNormalPageSize(&letter);
     EXPECT_EQ(sizeless.m_nPaperProfile, 8);  // a profile without a size keeps its media
     EXPECT_EQ(sizeless.m_paperCode, "Letter");
-    EXPECT_EQ(sizeless.m_nPageSize, 19);
+    EXPECT_EQ(sizeless.m_nPageSize, PdPageSize_e::kLetter);
 
     t.SetToPaperProfile(&sized);
     t.SetToNormalPageSize(nullptr);
-    EXPECT_EQ(t.m_nPageSize, 26);
+    EXPECT_EQ(t.m_nPageSize, sc_nNoPageSize);
     EXPECT_EQ(t.m_nWidth + t.m_nHeight, 0u);
     EXPECT_EQ(t.m_paperCode, "\xFF");
     EXPECT_EQ(t.m_nPaperProfile, 0);
@@ -160,7 +160,7 @@ TEST(PdTrayData, PaperProfileAndNormalSizes) {
     const PdPaperProfileData none;
     t.SetToPaperProfile(&none);
     EXPECT_EQ(t.m_nPaperProfile, 0);
-    EXPECT_EQ(t.m_nPageSize, 1);
+    EXPECT_EQ(t.m_nPageSize, PdPageSize_e::kA4);
 }
 
 TEST(PdTabSubData, TextIsOwnedAndCutAtZero) {

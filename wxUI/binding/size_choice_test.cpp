@@ -275,7 +275,7 @@ TEST_F(SizeChoice, APaperGivenOnlyByItsIdIsNamedFromTheList) {
         PdPageSizeData const paper = Size(c.id, 210000, 297000, 1, "");
         app.GetPlatformData().SetPageSizeData(&paper);
         text->UpdateText(&app);
-        EXPECT_EQ(text->GetLabel(), c.shown) << c.id;
+        EXPECT_EQ(text->GetLabel(), c.shown) << PdNumberOf(c.id);
     }
 }
 

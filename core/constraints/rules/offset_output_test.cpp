@@ -21,7 +21,7 @@ using OffsetOutputOffsetHold =
 
 constexpr unsigned int sc_offset_output_nOn = PdOffsetCopies_e::kTrue;
 constexpr unsigned int sc_nOff = PdOffsetCopies_e::kFalse;
-constexpr unsigned int sc_offset_output_nFine = PdMediaTypeAuto_e::kFine;
+constexpr unsigned int sc_offset_output_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
 
 PdInstallableOptions OffsetOutputStapler(unsigned int model) {
     return PdInstallableOptionsBuilder().Set<DtStapler>(PdValueOfNumber<DtStapler>(model)).Build();
