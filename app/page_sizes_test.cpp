@@ -33,7 +33,7 @@ PdPageSizeData const* Find(std::list<PdPageSizeData> const& list, PdPageSize_e s
 
 PdPageSizeData Custom(char const* name, unsigned int width, unsigned int height, int type) {
     PdPageSizeData entry;
-    entry.type = static_cast<PdPageSizeType_e>(type);
+    entry.type = PdEnumOfNumber<PdPageSizeType_e>(type);
     entry.pageSize = sc_nNoPageSize;
     entry.width = width;
     entry.height = height;

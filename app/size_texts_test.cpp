@@ -21,7 +21,7 @@ PdPageSizeData Entry(PdPageSize_e pageSize, unsigned int width, unsigned int hei
     entry.pageSize = pageSize;
     entry.width = width;
     entry.height = height;
-    entry.type = static_cast<PdPageSizeType_e>(type);
+    entry.type = PdEnumOfNumber<PdPageSizeType_e>(type);
     std::strncpy(entry.name, name, sizeof entry.name);
     return entry;
 }

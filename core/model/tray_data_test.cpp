@@ -52,7 +52,7 @@ TEST(PdMediaData, ComesFromTheNamedTray) {
     };
     const Case cases[] = {{0, 7}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 6}, {7, 7}, {200, 7}};
     for (const auto& c : cases) {
-        const PdMediaData media = PdGetMediaData(static_cast<PdInputSlot_e>(c.slot), record);
+        const PdMediaData media = PdGetMediaData(PdEnumOfNumber<PdInputSlot_e>(c.slot), record);
         EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.type) << c.slot;
     }
     const PdMediaData tray3 = PdGetMediaData(PdInputSlot_e::kTray3, record);
@@ -87,7 +87,7 @@ PdPaperProfileData TrayDataProfile(unsigned short index, unsigned pageSize, unsi
                                    unsigned h) {
     PdPaperProfileData p;
     p.m_nIndex = index;
-    p.m_nPageSize = static_cast<PdPageSize_e>(pageSize);
+    p.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(pageSize);
     p.m_nWidth = w;
     p.m_nHeight = h;
     p.m_nFeedDir = PdFeedDir_e::kShortEdge;

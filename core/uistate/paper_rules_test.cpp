@@ -45,7 +45,7 @@ PdPaperProfileData Profile(unsigned short index, PdPageSize_e size, unsigned int
     PdPaperProfileData profile;
     profile.m_nIndex = index;
     profile.m_nPageSize = size;
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(feed);
+    profile.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(feed);
     profile.m_nHidden = hidden;
     return profile;
 }
@@ -289,7 +289,7 @@ TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
             usable =
                 usable ||
                 (best &&
-                 PdGetMediaData(static_cast<PdInputSlot_e>(tray + 1), c.record).IsFullyValid());
+                 PdGetMediaData(PdEnumOfNumber<PdInputSlot_e>(tray + 1), c.record).IsFullyValid());
         }
         EXPECT_EQ(e.Disabled("PerfectBindMode", PdPerfectBindMode_e::k2In1), !usable) << c.name;
         EXPECT_EQ(usable, c.usable) << c.name;

@@ -201,7 +201,7 @@ void PaperPanel::FillTrayList() {
         for (unsigned tag = 0; tag < kTrayCount; ++tag) {
             bool const installed = tag < PdUniversalTray_PITray1
                                        ? !IsConstrainedToInstallableOptions<DtInputSlot>(
-                                             static_cast<PdInputSlot_e>(tag), options)
+                                             PdEnumOfNumber<PdInputSlot_e>(tag), options)
                                        : postInserter;
             if (!installed) continue;
             std::uint64_t const row = m_pTrayList->AppendRow(nullptr);
