@@ -23,7 +23,7 @@ namespace {
 
 PdPageSizeData CustomPaper(std::string const& name, unsigned int width, unsigned int height) {
     PdPageSizeData paper;
-    paper.pageSize = static_cast<PdPageSize_e>(26);
+    paper.pageSize = PdEnumOfNumber<PdPageSize_e>(26);
     paper.width = width;
     paper.height = height;
     TvUtf8Copy(paper.name, name.c_str(), sizeof paper.name);

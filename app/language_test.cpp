@@ -63,7 +63,7 @@ protected:
         return m_kept.back();
     }
     std::vector<TvSharedPointer<LocalizationListener>> m_kept;
-    void SetUnit(unsigned char unit) { app.GetPreferences().measureUnit.SetVal(unit); }
+    void SetUnit(PdMeasureUnit_e unit) { app.GetPreferences().measureUnit.Set(unit); }
 };
 
 TEST_F(Localization, RegistrationsLabelAndAreKeptOnce) {
@@ -221,7 +221,8 @@ TEST_F(Localization, TheMeasuringUnitsDefaultIsNotStoredButStillApplied) {
     EXPECT_EQ(GlobalFile().find("Metric="), std::string::npos);
     ASSERT_EQ(first.units.size(), 1u);
     ASSERT_EQ(second.units.size(), 1u);
-    EXPECT_EQ(first.units[0].labelId, defaultUnit == 0 ? kMillimetreText : kInchText);
+    EXPECT_EQ(first.units[0].labelId,
+              defaultUnit == PdMeasureUnit_e::kMetric ? kMillimetreText : kInchText);
 }
 
 // A locale built into a temporary LOCPATH with localedef from the locales package.
@@ -258,7 +259,7 @@ TEST_F(Localization, TheLocaleFollowsTheLanguageButNumbersStayC) {
     EXPECT_EQ(std::string(std::setlocale(LC_MESSAGES, nullptr)), "fr_FR.UTF-8");
     EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), "C");
     EXPECT_EQ(std::string(std::localeconv()->decimal_point), ".");
-    app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kMetric);
+    app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
     EXPECT_NE(app.GetPageSizeText(nullptr, 2).Find("."), wxNOT_FOUND);
     EXPECT_EQ(app.GetPageSizeText(nullptr, 2).Find(","), wxNOT_FOUND);
 

@@ -36,7 +36,7 @@ void PdAppPageSizes::LoadPageSizes(std::list<PdPageSizeData>& list) {
 
 void PdAppPageSizes::LoadBuiltInPageSizes(std::list<PdPageSizeData>& list) const {
     for (std::uint32_t option = 0; option < gc_dfPageSize.optionCount; ++option) {
-        auto const pageSize = static_cast<PdPageSize_e>(option);
+        auto const pageSize = PdEnumOfNumber<PdPageSize_e>(option);
         TvDimension const size =
             PdGetPaperSizeExtensions(pageSize, kMicrometres, PdGetPaperSizeAccuracy_Exact);
         PdPageSizeData entry;
@@ -110,9 +110,9 @@ void PdAppPageSizes::SelectPageSize(PdPageSizeData const* entry) {
 }
 
 void PdAppPageSizes::SetTargetPaperSize(unsigned int value, PdPageSizeData const* entry) {
-    auto const target = static_cast<PdTargetPaperSize_e>(value);
+    auto const target = PdEnumOfNumber<PdTargetPaperSize_e>(value);
     // Automatic and the paper profile's size carry no entry; every other size its own.
-    if ((value <= PdTargetPaperSize_e::kPaperProfile) != (entry == nullptr)) return;
+    if ((target <= PdTargetPaperSize_e::kPaperProfile) != (entry == nullptr)) return;
     if (entry != nullptr && entry->pageSize != PdTargetPaperSizeToPageSize(target)) return;
     bool const custom = entry != nullptr && entry->pageSize == sc_nNoPageSize;
     char name[sizeof entry->name] = {};

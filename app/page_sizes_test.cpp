@@ -33,7 +33,7 @@ PdPageSizeData const* Find(std::list<PdPageSizeData> const& list, PdPageSize_e s
 
 PdPageSizeData Custom(char const* name, unsigned int width, unsigned int height, int type) {
     PdPageSizeData entry;
-    entry.type = static_cast<PdPageSizeType_e>(type);
+    entry.type = PdEnumOfNumber<PdPageSizeType_e>(type);
     entry.pageSize = sc_nNoPageSize;
     entry.width = width;
     entry.height = height;
@@ -123,7 +123,7 @@ TEST_F(QueuePageSizes, FromTheQueuesPpd) {
     EXPECT_EQ(a4->width, 210000u) << "the PPD's 595 points are the paper's 210 mm";
     EXPECT_EQ(a4->height, 297000u);
     EXPECT_LT(sizes.size(), gc_dfPageSize.optionCount + 40u);
-    app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kMetric);
+    app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
     PdCoreData record = app.GetCoreData();
     record.Member<DtTargetPaperSize>().SetVal(0);
     record.Member<DtLayout>().SetVal(0);
@@ -149,7 +149,7 @@ TEST_F(PageSizes, TheTextInBothUnits) {
     record.Member<DtLayout>().SetVal(0);
     struct Case {
         char const* what;
-        unsigned char unit;
+        PdMeasureUnit_e unit;
         unsigned int form;
         wxString expected;
     } const kCases[] = {
@@ -159,15 +159,15 @@ TEST_F(PageSizes, TheTextInBothUnits) {
         {"size in inches", PdMeasureUnit_e::kImperial, 2, "8.27x11.69 " + app.LocalizeFeature(697)},
     };
     for (Case const& c : kCases) {
-        app.GetPreferences().measureUnit.SetVal(c.unit);
+        app.GetPreferences().measureUnit.Set(c.unit);
         EXPECT_EQ(app.GetPageSizeText(&record, c.form), c.expected) << c.what;
     }
 }
 
 TEST_F(PageSizes, ACustomPapersNameOnlyWhereTheRecordNamesIt) {
-    app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kMetric);
+    app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
     PdCoreData record = app.GetCoreData();
-    record.Member<DtPageSize>().SetVal(sc_nNoPageSize);
+    record.Member<DtPageSize>().Set(sc_nNoPageSize);
     record.Member<DtTargetPaperSize>().SetVal(0);
     record.Member<DtLayout>().SetVal(0);
     record.Member<DtPageSizeName>().SetVal("MyPaper");

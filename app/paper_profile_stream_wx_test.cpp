@@ -20,13 +20,13 @@ PdPaperProfiles_t SampleProfiles() {
     PdPaperProfileData coated;
     coated.m_nIndex = 65535;
     std::strcpy(coated.m_szName, "Coated \xc3\xa9\xe6\x97\xa5 160g");
-    coated.m_nPageSize = static_cast<PdPageSize_e>(300);
+    coated.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(300);
     coated.m_nWidth = 0xfedcba98;
     coated.m_nHeight = 297000;
     coated.m_nFeedDir = PdFeedDir_e::kLongEdge;
-    coated.m_nMediaType = static_cast<PdMediaTypeAuto_e>(12);
+    coated.m_nMediaType = PdEnumOfNumber<PdMediaTypeAuto_e>(12);
     coated.m_nMediaWeight = PdMediaWeightAuto_e::kThick2;
-    coated.m_nMediaColor = static_cast<PdMediaColorAuto_e>(255);
+    coated.m_nMediaColor = PdEnumOfNumber<PdMediaColorAuto_e>(255);
     std::strcpy(coated.m_szCustomMediaColorName, "Sand");
     coated.m_nPrepunched = PdMediaPrepunchedAuto_e::kFalse;
     coated.m_nWeightUnit = PdWeightUnitAuto_e::kKg2;

@@ -225,9 +225,9 @@ void PdUiBringWindowToFront(void const* window) {
 }
 
 void PdRepairPlatformData(PdPlatformData& data) {
-    if (data.m_PageSize.Val() > sc_nNoPageSize) data.m_PageSize.Set(PdGetDefaultPageSize());
-    if (data.m_InputSlot.Val() >= sc_nNoInputSlot) data.m_InputSlot.Set(PdInputSlot_e::kAuto);
-    if (data.m_Orientation.Val() >= sc_nNoOrientation)
+    if (data.m_PageSize.Enum() > sc_nNoPageSize) data.m_PageSize.Set(PdGetDefaultPageSize());
+    if (data.m_InputSlot.Enum() >= sc_nNoInputSlot) data.m_InputSlot.Set(PdInputSlot_e::kAuto);
+    if (data.m_Orientation.Enum() >= sc_nNoOrientation)
         data.m_Orientation.Set(PdOrientation_e::kPort);
 }
 

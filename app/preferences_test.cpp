@@ -84,7 +84,7 @@ TEST_F(Preferences, StoredOnlyWhileTheyDifferFromTheirDefaults) {
          false, "SecurePrintPasswordDialog=1"},
         {"keychain", PdAppConfigKey_KeyChain, number(1), number(0), true, "KeyChain=1"},
         {"measuring unit", PdAppConfigKey_Metric, number(otherUnit), number(defaultUnit), true,
-         "Metric=" + std::to_string(otherUnit)},
+         "Metric=" + std::to_string(PdNumberOf(otherUnit))},
     };
     auto const set = [this](PdAppConfigKey_e key, Value const& value) {
         std::visit([this, key](auto const& v) { app.SetPreference(key, v); }, value);

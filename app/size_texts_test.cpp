@@ -21,7 +21,7 @@ PdPageSizeData Entry(PdPageSize_e pageSize, unsigned int width, unsigned int hei
     entry.pageSize = pageSize;
     entry.width = width;
     entry.height = height;
-    entry.type = static_cast<PdPageSizeType_e>(type);
+    entry.type = PdEnumOfNumber<PdPageSizeType_e>(type);
     std::strncpy(entry.name, name, sizeof entry.name);
     return entry;
 }
@@ -104,9 +104,7 @@ protected:
         ASSERT_TRUE(home.Ok());
         Unit(PdMeasureUnit_e::kMetric);
     }
-    void Unit(int unit) {
-        app.GetPreferences().measureUnit.Set(static_cast<PdMeasureUnit_e>(unit));
-    }
+    void Unit(PdMeasureUnit_e unit) { app.GetPreferences().measureUnit.Set(unit); }
     PdCoreData& record() { return app.GetCoreData(); }
 };
 
@@ -121,7 +119,7 @@ TEST_F(SizeTexts, EntryDimensionsAndToolTips) {
     EXPECT_EQ(SizeTextsUtf8(MakePageSizeToolTip(&user, &app)), "100.0x200.0 mm\nOrigin: PC");
     Unit(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(SizeTextsUtf8(FormatPageSizeDimensions(&a4, &app)), "8.27x11.69 inch");
-    Unit(7);
+    Unit(PdEnumOfNumber<PdMeasureUnit_e>(7));
     EXPECT_EQ(SizeTextsUtf8(FormatPageSizeDimensions(&a4, &app)), "210.0x297.0 mm")
         << "other units: mm";
     EXPECT_TRUE(FormatPageSizeDimensions(nullptr, &app).empty());
@@ -148,7 +146,7 @@ TEST_F(SizeTexts, TrimLineSummary) {
     EXPECT_EQ(SizeTextsUtf8(GetTrimLineSizeText(&app, 2)), "210.0x297.0 mm");
     Unit(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(SizeTextsUtf8(GetTrimLineSizeText(&app, 2)), "8.27x11.69 inch");
-    Unit(5);
+    Unit(PdEnumOfNumber<PdMeasureUnit_e>(5));
     EXPECT_TRUE(GetTrimLineSizeText(&app, 2).empty()) << "no size in an unknown unit";
     EXPECT_TRUE(GetTrimLineSizeText(nullptr, 0).empty());
 }

@@ -152,9 +152,10 @@ TEST_F(TrayList, TheAutoWeightFollowsThePaperSources) {
     for (unsigned sources = 0; sources <= 7; ++sources) {
         for (unsigned weight : {9u, 10u}) {
             SCOPED_TRACE(testing::Message() << "sources " << sources << ", weight " << weight);
-            bool const stored = weight == 9 ? sources != 0 : sources == PdPaperSources_e::kCV_PF20;
-            app.GetInstallableOptions().Member<DtPaperSources>().Set(
-                static_cast<PdPaperSources_e>(sources));
+            auto const paperSources = PdEnumOfNumber<PdPaperSources_e>(sources);
+            bool const stored =
+                weight == 9 ? sources != 0 : paperSources == PdPaperSources_e::kCV_PF20;
+            app.GetInstallableOptions().Member<DtPaperSources>().Set(paperSources);
             app.GetCoreData().Member<DtMediaWeightAuto>().Set(PdMediaWeightAuto_e::kNormal);
             app.EndTrayListEdit(0, Field::MediaWeight, weight);
             EXPECT_EQ(static_cast<unsigned>(app.GetCoreData().Member<DtMediaWeightAuto>().Val()),

@@ -204,8 +204,8 @@ std::list<PdPageSizeData> PaperSizeList() {
     std::list<PdPageSizeData> list;
     for (unsigned i = 0; i < 260; ++i) {
         PdPageSizeData entry;
-        entry.pageSize = i < 60 ? static_cast<PdPageSize_e>(i) : sc_nNoPageSize;
-        entry.type = static_cast<PdPageSizeType_e>(i % 3);
+        entry.pageSize = i < 60 ? PdEnumOfNumber<PdPageSize_e>(i) : sc_nNoPageSize;
+        entry.type = PdEnumOfNumber<PdPageSizeType_e>(i % 3);
         const std::string name = "Paper " + std::to_string((i * 7919) % 1000);
         std::strncpy(entry.name, name.c_str(), sizeof entry.name - 1);
         list.push_front(entry);

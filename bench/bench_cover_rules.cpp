@@ -32,7 +32,7 @@ void BM_TargetPaperSizesUnavailableInAllTrays(benchmark::State& state) {
         PdPaperSizeConstraintTray1, PdPaperSizeConstraintTray2, PdPaperSizeConstraintTray3,
         PdPaperSizeConstraintTray4, PdPaperSizeConstraintTray5, PdPaperSizeConstraintMBT};
     std::vector<std::unique_ptr<PdPaperSizeCatalogueOverride>> lists;
-    std::uint32_t size = PdTargetPaperSize_e::kA3;
+    std::uint32_t size = PdNumberOf(PdTargetPaperSize_e::kA3);
     for (PdPaperSizeConstraint_e const tray : sc_trays) {
         std::vector<PdPaperSizeConstraint> unavailable = {
             PdForbiddenSize(PdTargetPaperSize_e::kA5),

@@ -108,7 +108,7 @@ BENCHMARK(BM_Stacker1MainWithAllFinishingAndOptions);
 // Ring binding switched on while tray 2 and the automatic tray hold media that ring binding
 // refuses: the job moves to the automatic tray and its media wish is dropped.
 void BM_RingBindingOnWithRefusedMedia(benchmark::State& state) {
-    constexpr unsigned int fine = PdMediaTypeAuto_e::kFine;
+    constexpr unsigned int fine = PdNumberOf(PdMediaTypeAuto_e::kFine);
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding, {{fine, 11, 14, 2}});
     PdCoreData start = PdGetCoreDefaults();
     start.Member<DtRingBinding>().Set(PdRingBinding_e::kFalse);
@@ -140,7 +140,7 @@ BENCHMARK(BM_Thick9OnTheFeedingTrayWithDuplexFaceDown);
 // feeds the job: the cover check, the weight that clashes and the envelope repairs.
 void BM_BypassTrayTypeWhileItFeedsTheCover(benchmark::State& state) {
     PdMediaCatalogueOverride const cover(PdMediaDataConstraintPerfectBindTrayCrease,
-                                         {{PdMediaTypeAuto_e::kGlossLaser, 11, 14, 2}});
+                                         {PdForbiddenMedium(PdMediaTypeAuto_e::kGlossLaser)});
     PdCoreData start = PdGetCoreDefaults();
     start.Member<DtInputSlot>().Set(PdInputSlot_e::kMBT);
     start.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::kBlank);

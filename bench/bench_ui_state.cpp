@@ -73,7 +73,7 @@ void BM_UpdateManyProfilesAndSizes(benchmark::State& bench) {
     for (unsigned short index = 1; index <= 200; ++index) {
         PdPaperProfileData profile;
         profile.m_nIndex = index;
-        profile.m_nPageSize = static_cast<PdPageSize_e>(index % 27);
+        profile.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(index % 27);
         profile.m_nWidth = 100000u + index * 1000u;
         profile.m_nHeight = 300000;
         profiles.push_back(profile);

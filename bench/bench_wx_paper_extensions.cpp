@@ -56,7 +56,7 @@ void BM_UpdateControlsWhileTyping(benchmark::State& state) {
     std::list<PdPageSizeData>& sizes = world.settings.app.GetPageSizes();
     for (std::int64_t k = 0; k < state.range(0); ++k) {
         PdPageSizeData paper;
-        paper.pageSize = static_cast<PdPageSize_e>(26);
+        paper.pageSize = PdEnumOfNumber<PdPageSize_e>(26);
         paper.width = 100000 + static_cast<unsigned int>(k);
         paper.height = 200000;
         std::string const name = "Custom Paper " + std::to_string(k);

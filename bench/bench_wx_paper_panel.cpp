@@ -44,7 +44,7 @@ void BM_FillProfileList1000Sorted(benchmark::State& state) {
         profile.m_nIndex = static_cast<unsigned short>(k);
         std::snprintf(profile.m_szName, sizeof profile.m_szName, "Profile %u",
                       (k * 7919) % kProfiles);
-        profile.m_nPageSize = static_cast<PdPageSize_e>(26);
+        profile.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(26);
         profile.m_nWidth = 100000 + k;
         profile.m_nHeight = 200000 + k;
         profiles.push_back(profile);

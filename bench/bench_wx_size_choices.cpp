@@ -23,8 +23,8 @@ std::list<PdPageSizeData> Sizes() {
     for (unsigned k = 0; k < kSizes; ++k) {
         PdPageSizeData entry;
         bool const custom = k >= kSizes - kCustomSizes;
-        entry.pageSize = custom ? sc_nNoPageSize : static_cast<PdPageSize_e>(k % 26);
-        entry.type = static_cast<PdPageSizeType_e>(k % 3);
+        entry.pageSize = custom ? sc_nNoPageSize : PdEnumOfNumber<PdPageSize_e>(k % 26);
+        entry.type = PdEnumOfNumber<PdPageSizeType_e>(k % 3);
         entry.width = 100000 + k * 1000;
         entry.height = 200000 + k * 1000;
         std::snprintf(entry.name, sizeof entry.name, "%s %u", custom ? "Custom" : "Size", k);
@@ -51,7 +51,9 @@ struct SizeChoiceWorld {
     void Refresh() {
         RefreshSizeItems(
             choice, &app, 2, false,
-            [](PdPageSizeData const& e) { return PdPageSizeToTargetPaperSize(e.pageSize); },
+            [](PdPageSizeData const& e) -> unsigned long {
+                return PdNumberOf(PdPageSizeToTargetPaperSize(e.pageSize));
+            },
             nullptr);
     }
 
@@ -106,7 +108,7 @@ void BM_ProfileChoiceRebuild500(benchmark::State& state) {
     for (unsigned short k = 1; k <= 500; ++k) {
         PdPaperProfileData profile;
         profile.m_nIndex = k;
-        profile.m_nPageSize = static_cast<PdPageSize_e>(k % 26);
+        profile.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(k % 26);
         std::snprintf(profile.m_szName, sizeof profile.m_szName, "Profile %u", k);
         profiles.push_back(profile);
     }

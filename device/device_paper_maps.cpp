@@ -148,7 +148,7 @@ void ConvertDeviceTargetPaperSize(int code, int* value) {
     int pageSize = kDeviceNoPageSize;
     *value =
         ConvertDevicePageSize(code, &pageSize)
-            ? static_cast<int>(PdPageSizeToTargetPaperSize(static_cast<PdPageSize_e>(pageSize)))
+            ? static_cast<int>(PdPageSizeToTargetPaperSize(PdEnumOfNumber<PdPageSize_e>(pageSize)))
             : 0;  // Auto
 }
 

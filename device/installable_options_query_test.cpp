@@ -6,6 +6,7 @@
 
 #include "core/constraints/installable_options_derive.h"
 #include "core/model/defaults.h"
+#include "core/model/setting_values.h"
 #include "device/host_manager.h"
 #include "device/snmp_oid.h"
 #include "device/snmp_test_support.h"
@@ -122,7 +123,7 @@ TEST(DeviceOptionDecoding, EachMemberFromItsBits) {
     };
     for (Case const& c : cases) {
         PdInstallableOptions options;
-        PdDecodeDeviceOptionInfo(c.info, static_cast<PdMeasureUnit_e>(c.measuringUnit), options);
+        PdDecodeDeviceOptionInfo(c.info, PdEnumOfNumber<PdMeasureUnit_e>(c.measuringUnit), options);
         EXPECT_EQ(MemberAt(options, c.member), c.expected) << c.what;
     }
 }

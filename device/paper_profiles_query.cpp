@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/setting_values.h"
 #include "device/device_paper_maps.h"
 #include "device/profile_queries.h"
 #include "device/snmp_access.h"
@@ -84,7 +85,7 @@ bool ReadProfile(SnmpResultIndex const& found, unsigned row, unsigned short numb
     int value = 0;
     if (SnmpFindInteger(Oid(kFirstLength, row), found, value)) profile.m_nWidth = Length(value);
     if (SnmpFindInteger(Oid(kSecondLength, row), found, value)) profile.m_nHeight = Length(value);
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(profile.m_nWidth > profile.m_nHeight ? 2 : 1);
+    profile.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(profile.m_nWidth > profile.m_nHeight ? 2 : 1);
     if (profile.m_nPageSize != sc_nNoPageSize && profile.m_nHeight > profile.m_nWidth)
         std::swap(profile.m_nWidth, profile.m_nHeight);
 

@@ -293,36 +293,40 @@ TEST_F(ProfileQueries, PaperProfilesOfTheValidRowsInRowOrder) {
     PdPaperProfileData const& coated = profiles.front();
     EXPECT_EQ(coated.m_nIndex, 5);
     EXPECT_STREQ(coated.m_szName, "Coated");
-    EXPECT_EQ(coated.m_nMediaColor, static_cast<int>(PdMediaColorTray1_e::kCustom));
+    EXPECT_EQ(coated.m_nMediaColor,
+              PdEnumOfNumber<PdMediaColorAuto_e>(PdMediaColorTray1_e::kCustom));
     EXPECT_STREQ(coated.m_szCustomMediaColorName, "Sky");
     EXPECT_EQ(coated.m_nWeightUnit, PdWeightUnitAuto_e::kLb5);
-    EXPECT_EQ(coated.m_nMediaWeight, static_cast<int>(PdMediaWeightTray1_e::kThick2));
-    EXPECT_EQ(coated.m_nMediaType, static_cast<int>(PdMediaTypeTray1_e::kGlossLaser));
-    EXPECT_EQ(coated.m_nPrepunched, static_cast<int>(PdMediaPrepunchedTray1_e::kTrue));
+    EXPECT_EQ(coated.m_nMediaWeight,
+              PdEnumOfNumber<PdMediaWeightAuto_e>(PdMediaWeightTray1_e::kThick2));
+    EXPECT_EQ(coated.m_nMediaType,
+              PdEnumOfNumber<PdMediaTypeAuto_e>(PdMediaTypeTray1_e::kGlossLaser));
+    EXPECT_EQ(coated.m_nPrepunched,
+              PdEnumOfNumber<PdMediaPrepunchedAuto_e>(PdMediaPrepunchedTray1_e::kTrue));
     EXPECT_EQ(coated.m_nPageSize, PdPageSize_e::kA4);
     // A standard size has its larger length first; the feed follows the printer's order.
     EXPECT_EQ(coated.m_nWidth, 297000u);
     EXPECT_EQ(coated.m_nHeight, 210000u);
-    EXPECT_EQ(coated.m_nFeedDir, 1);
+    EXPECT_EQ(coated.m_nFeedDir, PdFeedDir_e::kLongEdge);
     EXPECT_EQ(coated.m_nHidden, 0);
 
     PdPaperProfileData const& custom = *std::next(profiles.begin());
     EXPECT_EQ(custom.m_nIndex, 2);
     EXPECT_STREQ(custom.m_szCustomMediaColorName, "");
-    EXPECT_EQ(custom.m_nMediaColor, static_cast<int>(PdMediaColorTray1_e::kBlue));
+    EXPECT_EQ(custom.m_nMediaColor, PdEnumOfNumber<PdMediaColorAuto_e>(PdMediaColorTray1_e::kBlue));
     // Unknown and unreported codes give 0.
-    EXPECT_EQ(custom.m_nMediaType, 0);
-    EXPECT_EQ(custom.m_nMediaWeight, 0);
-    EXPECT_EQ(custom.m_nPrepunched, 0);
+    EXPECT_EQ(custom.m_nMediaType, PdEnumOfNumber<PdMediaTypeAuto_e>(0));
+    EXPECT_EQ(custom.m_nMediaWeight, PdEnumOfNumber<PdMediaWeightAuto_e>(0));
+    EXPECT_EQ(custom.m_nPrepunched, PdEnumOfNumber<PdMediaPrepunchedAuto_e>(0));
     EXPECT_EQ(custom.m_nWeightUnit, PdEnumOfNumber<PdWeightUnitAuto_e>(0));
     EXPECT_EQ(custom.m_nPageSize, sc_nNoPageSize);
     EXPECT_EQ(custom.m_nWidth, 400000u);
     EXPECT_EQ(custom.m_nHeight, 300000u);
-    EXPECT_EQ(custom.m_nFeedDir, 2);
+    EXPECT_EQ(custom.m_nFeedDir, PdFeedDir_e::kShortEdge);
 
     EXPECT_EQ(profiles.back().m_nIndex, 4);
     EXPECT_EQ(profiles.back().m_nWidth, 0u);
-    EXPECT_EQ(profiles.back().m_nMediaColor, 0);
+    EXPECT_EQ(profiles.back().m_nMediaColor, PdEnumOfNumber<PdMediaColorAuto_e>(0));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ std::string PagePaperArgument(PdCoreData const& record, unsigned int page,
     if (target == PdNumberOf(PdTargetPaperSize_e::kPaperProfile) &&
         record.Member<DtMainPaperProfileIndex>() != PdMainPaperProfileIndex_e::kNone) {
         target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(
-            static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val())));
+            PdEnumOfNumber<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val())));
         if (target == PdNumberOf(sc_nCustomTargetPaperSize))
             target = PdNumberOf(PdTargetPaperSize_e::kAuto);
     }

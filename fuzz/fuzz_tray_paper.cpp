@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/setting_values.h"
 #include "device/installable_options_query.h"
 #include "device/snmp_oid.h"
 #include "device/tray_paper_settings.h"
@@ -86,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        &info.pluginBits, &info.finisherBits, &info.member24Value, &info.stampBits})
         *field = input.ConsumeIntegral<int>();
     PdInstallableOptions options;
-    PdDecodeDeviceOptionInfo(info, static_cast<PdMeasureUnit_e>(input.ConsumeIntegralInRange(0, 1)),
-                             options);
+    PdDecodeDeviceOptionInfo(
+        info, PdEnumOfNumber<PdMeasureUnit_e>(input.ConsumeIntegralInRange(0, 1)), options);
     std::vector<SnmpVb> const attributes = Replies(input);
     std::vector<SnmpVb> const profiles = Replies(input);
 

@@ -85,7 +85,7 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::getPlatformData(PdPlatformData& d
     unsigned const heightFactor = gc_dfCustomPageSizeHeight.unitFactor;
     unsigned const factor = TvMax(heightFactor, widthFactor);
     TvDimension const nominal = PdGetPaperSizeExtensions(
-        static_cast<PdPageSize_e>(data.m_PageSize.Val()), factor, PdGetPaperSizeAccuracy_Exact);
+        PdEnumOfNumber<PdPageSize_e>(data.m_PageSize.Val()), factor, PdGetPaperSizeAccuracy_Exact);
     if (nominal.IsZero()) {
         data.m_CustomPageSizeWidth.SetVal(PointsToUnits(paper.width, widthFactor));
         data.m_CustomPageSizeHeight.SetVal(PointsToUnits(paper.height, heightFactor));

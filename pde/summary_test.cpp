@@ -6,6 +6,7 @@
 
 #include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
+#include "core/model/setting_values.h"
 #include "pde/core_data_parts.h"
 #include "pde/pde_test_support.h"
 #include "pde/summary_dict.h"
@@ -21,7 +22,7 @@ protected:
     LocalizeContext Context(int unit = 0) {
         lines.clear();
         return LocalizeContext(lines, record, PdLanguage_USEnglish,
-                               static_cast<PdMeasureUnit_e>(unit));
+                               PdEnumOfNumber<PdMeasureUnit_e>(unit));
     }
 
     PdSummaryLines_t lines;

@@ -175,7 +175,7 @@ void PpdWriter::WritePageSizes(PdEnumFeature const& pageSize) {
     sizes.text = Translation(pageSize.labelId, "Page Size");
     for (std::uint32_t i = 0; i < pageSize.optionCount; ++i) {
         auto const& option = pageSize.options[i];
-        PDLPageSize2Size const* row = FindPageSizeDataFor(static_cast<PdPageSize_e>(i));
+        PDLPageSize2Size const* row = FindPageSizeDataFor(PdEnumOfNumber<PdPageSize_e>(i));
         if (option.entries.ppd == nullptr || row == nullptr) continue;
         std::string const size = Points(row->widthPoints) + " " + Points(row->heightPoints);
         sizes.choices.push_back({option.entries.ppd,

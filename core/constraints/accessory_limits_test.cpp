@@ -20,14 +20,16 @@ PdInstallableOptions Make(Installed const& i) {
     o.Member<DtBinder>().Set(static_cast<PdBinder_e>(i.binder));
     o.Member<DtMultiHolePunch>().Set(static_cast<PdMultiHolePunch_e>(i.multiHolePunch));
     o.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(i.punchUnit));
-    o.Member<DtPaperSources>().Set(static_cast<PdPaperSources_e>(i.paperSources));
+    o.Member<DtPaperSources>().Set(PdEnumOfNumber<PdPaperSources_e>(i.paperSources));
     o.Member<DtPostInserter>().Set(PdEnumOfNumber<PdPostInserter_e>(i.postInserter));
     return o;
 }
 
 template <typename E>
 std::vector<unsigned> Values(std::list<E> const& list) {
-    return std::vector<unsigned>(list.begin(), list.end());
+    std::vector<unsigned> numbers;
+    for (E const value : list) numbers.push_back(PdNumberOf(value));
+    return numbers;
 }
 
 TEST(PdIsStapleAllowed, NeedsAStaplerPunchNeedsAPunchingUnit) {
@@ -144,7 +146,7 @@ TEST(PdGetBestNormalPerfectBindTray, RequestedTrayFirstQualifyingOrFallback) {
     };
     for (const auto& c : cases) {
         PdCoreData core;
-        core.Member<DtMediaTypeTray1>().Set(static_cast<PdMediaTypeTray1_e>(c.tray1));
+        core.Member<DtMediaTypeTray1>().Set(PdEnumOfNumber<PdMediaTypeTray1_e>(c.tray1));
         core.Member<DtMediaTypeTray2>().Set(static_cast<PdMediaTypeTray2_e>(kAny));
         core.Member<DtMediaTypeTray3>().Set(static_cast<PdMediaTypeTray3_e>(c.tray3));
         core.Member<DtMediaTypeTray4>().Set(static_cast<PdMediaTypeTray4_e>(kAny));

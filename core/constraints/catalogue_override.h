@@ -33,6 +33,16 @@ constexpr PdPaperSizeConstraint PdForbiddenSize(Size size, Feed feed = 0) {
     return {PdCatalogueNumber(size), PdCatalogueNumber(feed), 0, 0, 0, 0};
 }
 
+// A row forbidding medium type `type` of any weight, colour and punching, or only of those given.
+template <typename Type, typename Weight = PdMediaWeightAuto_e, typename Color = PdMediaColorAuto_e,
+          typename Prepunched = PdMediaPrepunchedAuto_e>
+constexpr MediaDataConstraint PdForbiddenMedium(Type type, Weight weight = sc_nNoMediaWeight,
+                                                Color color = sc_nNoMediaColor,
+                                                Prepunched prepunched = sc_nNoMediaPrepunched) {
+    return {PdCatalogueNumber(type), PdCatalogueNumber(weight), PdCatalogueNumber(color),
+            PdCatalogueNumber(prepunched)};
+}
+
 class PdPaperSizeCatalogueOverride {
 public:
     PdPaperSizeCatalogueOverride(PdPaperSizeConstraint_e kind,

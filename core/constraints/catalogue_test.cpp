@@ -41,7 +41,7 @@ PdInstallableOptions MakeOptions(std::initializer_list<std::pair<Option, unsigne
                 options.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(model));
                 break;
             case CataloguePS:
-                options.Member<DtPaperSources>().Set(static_cast<PdPaperSources_e>(model));
+                options.Member<DtPaperSources>().Set(PdEnumOfNumber<PdPaperSources_e>(model));
                 break;
             case CataloguePI:
                 options.Member<DtPostInserter>().Set(PdEnumOfNumber<PdPostInserter_e>(model));

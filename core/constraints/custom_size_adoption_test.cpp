@@ -16,8 +16,8 @@ using Traits = std::list<PdDataTraitReference>;
 PdPageSizeData Paper(unsigned int size, unsigned int type, unsigned int width, unsigned int height,
                      char const* name) {
     PdPageSizeData d;
-    d.pageSize = static_cast<PdPageSize_e>(size);
-    d.type = static_cast<PdPageSizeType_e>(type);
+    d.pageSize = PdEnumOfNumber<PdPageSize_e>(size);
+    d.type = PdEnumOfNumber<PdPageSizeType_e>(type);
     d.width = width;
     d.height = height;
     std::strncpy(d.name, name, sizeof d.name);
@@ -41,7 +41,7 @@ Adopted ChooseCustomTarget(std::list<PdPageSizeData> const& sizes, bool bPrinter
     PdPrinterDataBuilder printer;
     for (PdPageSizeData const& d : sizes) printer.AddPageSize(d);
     if (bPrinterData) params.m_pPrinterData = printer.Get();
-    PdSetTargetPaperSize(core, params, static_cast<PdTargetPaperSize_e>(28));
+    PdSetTargetPaperSize(core, params, PdEnumOfNumber<PdTargetPaperSize_e>(28));
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
     return {static_cast<unsigned int>(core.Member<DtTargetPaperSize>().Val()),
             core.Member<DtCustomTargetPaperSizeWidth>().Val(),

@@ -27,9 +27,9 @@ TEST(PdGetAllowedFeedingDirection, FromProfileCustomSizeOrFeedTable) {
     };
     for (const auto& c : cases) {
         PdFinalPageSize size;
-        size.m_nPageSize = static_cast<PdPageSize_e>(c.pageSize);
+        size.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(c.pageSize);
         size.m_nSource = c.source;
-        size.m_nFeedDir = static_cast<PdFeedDir_e>(c.feedDir);
+        size.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(c.feedDir);
         EXPECT_EQ(PdGetAllowedFeedingDirection(size).Get(), c.expected) << c.name;
     }
 }

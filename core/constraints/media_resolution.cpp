@@ -81,7 +81,7 @@ void ResolvePerfectBindTrayMedia(PdCoreData& core, PdConstrainedSetExParams& par
     }
     // The bypass tray (5) is input slot 6; "Tray1" to "Tray5" are slots 1 to 5.
     PdMediaData const media =
-        PdGetMediaData(static_cast<PdInputSlot_e>(static_cast<unsigned int>(tray) + 1), core);
+        PdGetMediaData(PdEnumOfNumber<PdInputSlot_e>(static_cast<unsigned int>(tray) + 1), core);
     PdMediaDataConstraint_e const kind =
         bCrease ? PdMediaDataConstraintPerfectBindTrayCrease : PdMediaDataConstraintPerfectBindTray;
     if (PdIsMediaDataAllowed(media, kind, params.m_pInstallableOptions)) return;

@@ -145,7 +145,7 @@ TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia) {
                                     PdEnumOfNumber<PdPerfectBindTray_e>(c.alternative));
 
         const PdMediaData media =
-            PdGetMediaData(static_cast<PdInputSlot_e>(c.checkedTray + 1), core);
+            PdGetMediaData(PdEnumOfNumber<PdInputSlot_e>(c.checkedTray + 1), core);
         EXPECT_EQ(core.Member<DtPerfectBindCrease>().Val(), c.creaseAfter) << c.name;
         EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.bindTrayAfter) << c.name;
         EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.typeAfter) << c.name;

@@ -37,7 +37,7 @@ PageTrayExpansionEntry Tab(int page, unsigned char insertion, unsigned char page
 
 PdCoreData Record(PdTrayRanges_t const& list) {
     PdCoreData record;
-    PageTrayExpansionSet<DtTab1Tray>(record, PdTab1Tray_e::kTray3);
+    record.Member<DtTab1Tray>().Set(PdTab1Tray_e::kTray3);
     PageTrayExpansionSet<DtTab1NumOfTabs>(record, 3);
     auto& member = record.Member<DtPageSpecificTrays>();
     EXPECT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));

@@ -81,7 +81,9 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, PaperSizeReso
 PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
              PaperSizeResolutionHold) {
     struct After {
-        unsigned duplex, staple, target, binding;
+        unsigned duplex, staple;
+        PdTargetPaperSize_e target;
+        unsigned binding;
         char const* changed;
     };
     struct Case {
@@ -93,6 +95,7 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
     };
     constexpr auto kTop = PdNumberOf(PdBinding_e::kTop);
     constexpr auto kA3 = PdTargetPaperSize_e::kA3;
+    constexpr auto kAuto = PdTargetPaperSize_e::kAuto;
     const Case cases[] = {
         {"two holes duplex off",
          1,
@@ -100,15 +103,15 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
          0,
          {PdPaperSizeConstraintPunch2HolesDuplex},
          false,
-         {0, 0, 0, 0, "Duplex"},
-         {0, 0, 0, 0, "Duplex"}},
+         {0, 0, kAuto, 0, "Duplex"},
+         {0, 0, kAuto, 0, "Duplex"}},
         {"two holes duplex off and on again",
          1,
          1,
          0,
          {PdPaperSizeConstraintPunch2HolesDuplex, PdPaperSizeConstraintPunch2HolesSimplex},
          false,
-         {1, 0, 0, 0, ""},
+         {1, 0, kAuto, 0, ""},
          {1, 0, kA3, kTop, "Binding TargetPaperSize"}},
         {"two holes staple dropped",
          1,
@@ -116,24 +119,24 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
          2,
          {PdPaperSizeConstraintPunch2HolesStaple},
          false,
-         {0, 0, 0, 0, "Staple"},
-         {0, 0, 0, 0, "Staple"}},
+         {0, 0, kAuto, 0, "Staple"},
+         {0, 0, kAuto, 0, "Staple"}},
         {"three holes two staples dropped",
          2,
          0,
          4,
          {PdPaperSizeConstraintPunch3Holes2Staples},
          false,
-         {0, 0, 0, 0, "Staple"},
-         {0, 0, 0, 0, "Staple"}},
+         {0, 0, kAuto, 0, "Staple"},
+         {0, 0, kAuto, 0, "Staple"}},
         {"three holes one-staple list",
          2,
          0,
          4,
          {PdPaperSizeConstraintPunch3Holes1Staple},
          false,
-         {0, 4, 0, 0, ""},
-         {0, 4, 0, 0, ""}},
+         {0, 4, kAuto, 0, ""},
+         {0, 4, kAuto, 0, ""}},
         {"four holes: larger target size",
          3,
          0,
@@ -148,8 +151,8 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
          0,
          {PdPaperSizeConstraintPunch4Holes},
          true,
-         {0, 0, 0, 0, ""},
-         {0, 0, 0, 0, ""}},
+         {0, 0, kAuto, 0, ""},
+         {0, 0, kAuto, 0, ""}},
         {"comb punch: larger target size",
          4,
          0,
@@ -186,7 +189,7 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
         After const& after = unit ? c.held : c.chain;
         EXPECT_EQ(core.Member<DtDuplex>().Val(), after.duplex) << c.name;
         EXPECT_EQ(core.Member<DtStaple>().Val(), after.staple) << c.name;
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), after.target) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), after.target) << c.name;
         EXPECT_EQ(core.Member<DtBinding>().Val(), after.binding) << c.name;
         EXPECT_EQ(PdDescribeDifferences(before, core), after.changed) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;

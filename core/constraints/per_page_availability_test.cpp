@@ -55,7 +55,7 @@ TEST(PerPageAvailability, EnvelopeInTheTrayInUse) {
     PdCoreData record;
     PerPageAvailabilitySet<DtMediaTypeTray2>(record, PdNumberOf(PdMediaTypeTray2_e::kEnvelope));
     EXPECT_TRUE(PdAreTabsGenerallyAllowed(record));
-    PerPageAvailabilitySet<DtInputSlot>(record, PdInputSlot_e::kTray2);
+    record.Member<DtInputSlot>().Set(PdInputSlot_e::kTray2);
     EXPECT_FALSE(PdAreTabsGenerallyAllowed(record));
 }
 

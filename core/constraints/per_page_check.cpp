@@ -81,7 +81,7 @@ bool FitPpsPageSize(PpsCheck& check, PdPaperSizeConstraint_e constraint) {
     if (check.IsActive(PdCheckPpsPaperSize) || PdIsPageSizeAllowed(page, constraint, check.options))
         return changed;
     PdFinalPageSize body = PdGetFinalPageSize(check.core);
-    body.m_nFeedDir = static_cast<PdFeedDir_e>(check.Tray().m_nFeedDir);
+    body.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(check.Tray().m_nFeedDir);
     PdFinalPageSize bodyAnyFeed = body;
     bodyAnyFeed.m_nFeedDir = PdFeedDir_e::kAuto;
     if (!check.Tray().IsPageSizeSameAsBody() && body.m_nFeedDir != PdFeedDir_e::kAuto &&
@@ -104,17 +104,17 @@ bool FitPpsFaceSizes(PpsCheck& check) {
     bool changed = false;
     PdTrayData const& t = check.Tray();
     bool const faceDown = IsFaceDown(check.core);
-    auto weight = static_cast<PdMediaWeightAuto_e>(EntryMediaWeight(check.core, check.entry));
+    auto weight = PdEnumOfNumber<PdMediaWeightAuto_e>(EntryMediaWeight(check.core, check.entry));
     if (faceDown && PdIsMidHeavyPaperForFaceDownAndDuplex(weight) && IsDoubleSided(check.core, t))
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintDuplexFaceDownMidHeavy);
-    weight = static_cast<PdMediaWeightAuto_e>(EntryMediaWeight(check.core, check.entry));
+    weight = PdEnumOfNumber<PdMediaWeightAuto_e>(EntryMediaWeight(check.core, check.entry));
     if (faceDown && PdIsMediaWeightThick9(weight)) {
         if (IsDoubleSided(check.core, t))
             changed |= FitPpsPageSize(check, PdPaperSizeConstraintDuplexFaceDownThick9);
         if (IsSingleSided(check.core, t))
             changed |= FitPpsPageSize(check, PdPaperSizeConstraintSimplexFaceDownThick9);
     }
-    weight = static_cast<PdMediaWeightAuto_e>(EntryMediaWeight(check.core, check.entry));
+    weight = PdEnumOfNumber<PdMediaWeightAuto_e>(EntryMediaWeight(check.core, check.entry));
     if (!faceDown && PdIsMediaWeightThick9(weight) && IsDoubleSided(check.core, t))
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintDuplexFaceUpThick9);
     return changed;

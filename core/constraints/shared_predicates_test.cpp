@@ -8,7 +8,7 @@ namespace {
 
 TEST(SharedPredicates, MediaWeightClasses) {
     for (unsigned w = 0; w <= 12; ++w) {
-        const auto weight = static_cast<PdMediaWeightAuto_e>(w);
+        const auto weight = PdEnumOfNumber<PdMediaWeightAuto_e>(w);
         EXPECT_EQ(PdIsMidHeavyPaperForFaceDownAndDuplex(weight), (w >= 6 && w <= 10) || w == 12)
             << w;
         EXPECT_EQ(PdIsMediaWeightThick9(weight), w == 10) << w;

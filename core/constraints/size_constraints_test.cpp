@@ -9,10 +9,10 @@
 
 namespace {
 
-PdFinalPageSize Page(unsigned size, unsigned feed, unsigned width = 0, unsigned height = 0) {
+PdFinalPageSize Page(PdPageSize_e size, unsigned feed, unsigned width = 0, unsigned height = 0) {
     PdFinalPageSize page;
-    page.m_nPageSize = static_cast<PdPageSize_e>(size);
-    page.m_nFeedDir = static_cast<PdFeedDir_e>(feed);
+    page.m_nPageSize = size;
+    page.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(feed);
     page.m_nWidth = width;
     page.m_nHeight = height;
     page.m_nSource = PdFinalPageSizeFromPageSizeAndLayout;
@@ -66,7 +66,8 @@ TEST(PdIsPageSizeAllowed, ByListFeedDirectionAndCustomBounds) {
 TEST(PdIsPageSizeAllowed, FinishingFixesTheFeedUnlessTheSizeFeedsEveryWay) {
     struct Case {
         char const* name;
-        unsigned size, orientation, binding, feed;
+        PdPageSize_e size;
+        unsigned orientation, binding, feed;
         bool allowed;
     } const cases[] = {
         {"9x11 top binding portrait long-edge", PdPageSize_e::k9x11, 0, 2, 1, false},
@@ -77,7 +78,7 @@ TEST(PdIsPageSizeAllowed, FinishingFixesTheFeedUnlessTheSizeFeedsEveryWay) {
     };
     for (const auto& c : cases) {
         PdFinalPageSize page = Page(c.size, c.feed);
-        page.m_nOrientation = static_cast<PdOrientation_e>(c.orientation);
+        page.m_nOrientation = PdEnumOfNumber<PdOrientation_e>(c.orientation);
         page.m_nBinding = PdEnumOfNumber<PdBinding_e>(c.binding);
         page.m_bBindingSideRelevant = true;
         EXPECT_EQ(PdIsPageSizeAllowed(page, static_cast<PdPaperSizeConstraint_e>(63), nullptr),
@@ -123,9 +124,9 @@ TEST(PdIsMediaDataAllowed, RowsMatchEveryFieldTheyName) {
     PdInstallableOptions saddle2;
     saddle2.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
     auto media = [](unsigned type, unsigned weight, unsigned prepunched) {
-        return PdMediaData(static_cast<PdMediaTypeAuto_e>(type),
-                           static_cast<PdMediaWeightAuto_e>(weight), PdMediaColorAuto_e::kNoSet, "",
-                           static_cast<PdMediaPrepunchedAuto_e>(prepunched),
+        return PdMediaData(PdEnumOfNumber<PdMediaTypeAuto_e>(type),
+                           PdEnumOfNumber<PdMediaWeightAuto_e>(weight), PdMediaColorAuto_e::kNoSet,
+                           "", PdEnumOfNumber<PdMediaPrepunchedAuto_e>(prepunched),
                            PdWeightUnitAuto_e::kGm2);
     };
     struct Case {
@@ -169,7 +170,7 @@ TEST(MediaDataForCurrentTrayChanged, OnlyTheMediaOfTheTrayInUse) {
     EXPECT_FALSE(MediaDataForCurrentTrayChanged(changed, core));
     changed.push_back(PdDataTraitReference(core.Member<DtMediaTypeAuto>()));
     EXPECT_TRUE(MediaDataForCurrentTrayChanged(changed, core));
-    core.Member<DtInputSlot>().Set(static_cast<PdInputSlot_e>(7));
+    core.Member<DtInputSlot>().Set(PdEnumOfNumber<PdInputSlot_e>(7));
     EXPECT_FALSE(MediaDataForCurrentTrayChanged(changed, core));
 }
 
@@ -177,7 +178,10 @@ TEST(MediaDataForCurrentTrayChanged, OnlyTheMediaOfTheTrayInUse) {
 TEST(PdIsFullBleedAllowed, DocumentPlusAllowanceMustFitTheFinalPage) {
     struct Case {
         char const* name;
-        unsigned pageSize, width, height, zoom, finalSize, finalWidth, finalHeight, quality;
+        PdPageSize_e pageSize;
+        unsigned width, height, zoom;
+        PdPageSize_e finalSize;
+        unsigned finalWidth, finalHeight, quality;
         bool plugIn, allowed;
     } const cases[] = {
         {"exact fit", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 258939, 364947, 0,
@@ -222,36 +226,37 @@ TEST(PdIsFullBleedAllowed, DocumentPlusAllowanceMustFitTheFinalPage) {
 
 TEST(SafeGetPaperExtensions, PrinterEntryThenStandardSize) {
     std::list<PdPageSizeData> sizes(1);
-    sizes.front().pageSize = static_cast<PdPageSize_e>(PdPageSize_e::kA4);
+    sizes.front().pageSize = PdPageSize_e::kA4;
     sizes.front().width = 211000;
     sizes.front().height = 298000;
-    TvDimension const own =
-        SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(PdPageSize_e::kA4));
+    TvDimension const own = SafeGetPaperExtensions(sizes, PdPageSize_e::kA4);
     EXPECT_EQ(own.width, 211000u);
     EXPECT_EQ(own.height, 298000u);
-    TvDimension const standard =
-        SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(PdPageSize_e::kA3));
+    TvDimension const standard = SafeGetPaperExtensions(sizes, PdPageSize_e::kA3);
     EXPECT_EQ(standard.width, 297000u);
     EXPECT_EQ(standard.height, 420000u);
-    EXPECT_TRUE(SafeGetPaperExtensions(sizes, static_cast<PdPageSize_e>(sc_nNoPageSize)).IsZero());
+    EXPECT_TRUE(SafeGetPaperExtensions(sizes, sc_nNoPageSize).IsZero());
 }
 
 TEST(SetBestSizeBasedOn, LetterForInchPaperA4OtherwiseTheBodyWhenAlreadySo) {
     std::list<PdPageSizeData> const sizes;
     struct Case {
         char const* name;
-        unsigned bodySize, finalSize;
-        unsigned char expectedSize;
+        PdPageSize_e bodySize, finalSize;
+        PdPageSize_e expectedSize;
         char const* expectedCode;
     } const cases[] = {
-        {"inch paper, A4 job", PdPageSize_e::kA4, PdPageSize_e::kStatement, 19, "Letter"},
-        {"inch paper, Letter job", PdPageSize_e::kLetter, PdPageSize_e::kStatement, 26, nullptr},
-        {"metric paper, Letter job", PdPageSize_e::kLetter, PdPageSize_e::kA5, 1, "A4"},
-        {"metric paper, A4 job", PdPageSize_e::kA4, PdPageSize_e::kA5, 26, nullptr},
+        {"inch paper, A4 job", PdPageSize_e::kA4, PdPageSize_e::kStatement, PdPageSize_e::kLetter,
+         "Letter"},
+        {"inch paper, Letter job", PdPageSize_e::kLetter, PdPageSize_e::kStatement, sc_nNoPageSize,
+         nullptr},
+        {"metric paper, Letter job", PdPageSize_e::kLetter, PdPageSize_e::kA5, PdPageSize_e::kA4,
+         "A4"},
+        {"metric paper, A4 job", PdPageSize_e::kA4, PdPageSize_e::kA5, sc_nNoPageSize, nullptr},
     };
     for (const auto& c : cases) {
         PdCoreData core;
-        core.Member<DtPageSize>().Set(static_cast<PdPageSize_e>(c.bodySize));
+        core.Member<DtPageSize>().Set(c.bodySize);
         PdRangeOf<PdTrayData> range;
         range.m_value.m_nPageSize = PdPageSize_e::kB5;
         range.m_value.m_paperCode = "B5";

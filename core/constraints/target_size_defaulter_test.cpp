@@ -21,7 +21,7 @@ TEST(Defaulter, TestPageWithTheCandidateTargetSize) {
     };
     for (auto const& c : cases) {
         PdFinalPageSize const page =
-            defaulter.MakeTestFinalPageSize(core, static_cast<PdTargetPaperSize_e>(c.target));
+            defaulter.MakeTestFinalPageSize(core, PdEnumOfNumber<PdTargetPaperSize_e>(c.target));
         EXPECT_EQ(static_cast<unsigned>(page.m_nPageSize), c.pageSize) << c.target;
         EXPECT_EQ(page.m_nWidth, c.width) << c.target;
         EXPECT_EQ(page.m_nSource, c.source) << c.target;

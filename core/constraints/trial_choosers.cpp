@@ -11,7 +11,9 @@ namespace {
 
 thread_local std::size_t t_nTrials = 0;
 
-PdTargetPaperSize_e Target(unsigned int value) { return static_cast<PdTargetPaperSize_e>(value); }
+PdTargetPaperSize_e Target(unsigned int value) {
+    return PdEnumOfNumber<PdTargetPaperSize_e>(value);
+}
 
 bool IsOnStack(PdConstrainedSetExParams const& params, PdDataTrait const& member) {
     return PdIsTraitInTraits(params.m_stack, member);

@@ -82,7 +82,7 @@ PD_RULE_TEST(Chooser, TrialsOnlyWhenBindingAndFeedMayMove, Hold) {
     std::size_t const start = PdGetTrialCount();
     auto const best = GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, sc_kind);
     if (unit) {
-        EXPECT_EQ(best, 3);
+        EXPECT_EQ(best, PdTargetPaperSize_e::kA4);
         // No size and four candidates, each with a feed-direction and a binding trial.
         EXPECT_EQ(PdGetTrialCount() - start, 10u);
     }
@@ -91,7 +91,7 @@ PD_RULE_TEST(Chooser, TrialsOnlyWhenBindingAndFeedMayMove, Hold) {
     std::size_t const again = PdGetTrialCount();
     auto const bestOnStack = GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, sc_kind);
     if (unit) {
-        EXPECT_EQ(bestOnStack, 3);
+        EXPECT_EQ(bestOnStack, PdTargetPaperSize_e::kA4);
     }
     EXPECT_EQ(PdGetTrialCount() - again, 0u);
 }
@@ -144,10 +144,11 @@ PD_RULE_TEST(Chooser, PaperSizeChangedOnlyBySizeNotByTurning, Hold) {
     PdConstrainedSetExParams params(changed, nullptr, core);
     PdChainState const state(core, params);
     bool const bOtherSize =
-        IsConstrainedToPaperSize<DtPageSize>(core, PdPageSize_e::kLetter, params);
-    bool const bSameSize = IsConstrainedToPaperSize<DtPageSize>(core, PdPageSize_e::kA4, params);
+        IsConstrainedToPaperSize<DtPageSize>(core, PdNumberOf(PdPageSize_e::kLetter), params);
+    bool const bSameSize =
+        IsConstrainedToPaperSize<DtPageSize>(core, PdNumberOf(PdPageSize_e::kA4), params);
     bool const bTurned =
-        IsConstrainedToPaperSize<DtOrientation>(core, PdOrientation_e::kLand, params);
+        IsConstrainedToPaperSize<DtOrientation>(core, PdNumberOf(PdOrientation_e::kLand), params);
     if (unit) {
         EXPECT_TRUE(bOtherSize);
         EXPECT_FALSE(bSameSize);

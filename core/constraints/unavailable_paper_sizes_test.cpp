@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr std::uint32_t sc_a3 = PdTargetPaperSize_e::kA3;
-constexpr std::uint32_t sc_a4 = PdTargetPaperSize_e::kA4;
+constexpr std::uint32_t sc_a3 = PdNumberOf(PdTargetPaperSize_e::kA3);
+constexpr std::uint32_t sc_a4 = PdNumberOf(PdTargetPaperSize_e::kA4);
 constexpr std::uint32_t sc_both = sc_nAnyFeedForbidden;
-constexpr std::uint32_t sc_lef = PdFeedDir_e::kLongEdge;
-constexpr std::uint32_t sc_sef = PdFeedDir_e::kShortEdge;
+constexpr std::uint32_t sc_lef = PdNumberOf(PdFeedDir_e::kLongEdge);
+constexpr std::uint32_t sc_sef = PdNumberOf(PdFeedDir_e::kShortEdge);
 
 // "size/feed " for each entry.
 std::string UnavailablePaperSizesDescribe(std::vector<PdPaperSizeConstraint> const& list) {

@@ -52,7 +52,7 @@ unsigned UnitFactor(PdFeatureRef feature) {
 bool IsInchRegion() { return PdGetPaperRegion(PdGetDefaultPageSize()) == 1; }
 
 TvDimension RegionPaperSize(unsigned factor) {
-    const auto paper = static_cast<PdPageSize_e>(IsInchRegion() ? 19 : 1);
+    const auto paper = PdEnumOfNumber<PdPageSize_e>(IsInchRegion() ? 19 : 1);
     return PdGetPaperSizeExtensions(paper, factor, PdGetPaperSizeAccuracy_Exact);
 }
 

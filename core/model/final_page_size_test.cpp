@@ -111,10 +111,10 @@ TEST(PdGetFinalPageSize, PointAccuracyUsesThePostScriptSizes) {
 }
 
 TEST(CalculatePageSizeFromLayout, ResultsStayUntouchedWithoutATableRow) {
-    PdPageSize_e size = static_cast<PdPageSize_e>(99);
+    PdPageSize_e size = PdEnumOfNumber<PdPageSize_e>(99);
     TvDimension sheet(5, 6);
-    CalculatePageSizeFromLayout(PdLayout_e::k2in1, static_cast<PdPageSize_e>(77), TvDimension(1, 2),
-                                1000, {}, &size, &sheet);
+    CalculatePageSizeFromLayout(PdLayout_e::k2in1, PdEnumOfNumber<PdPageSize_e>(77),
+                                TvDimension(1, 2), 1000, {}, &size, &sheet);
     EXPECT_EQ(static_cast<unsigned>(size), 99u);
     EXPECT_EQ(sheet.width, 5u);
     CalculatePageSizeFromLayout(PdLayout_e::k4Repeat, sc_nNoPageSize, TvDimension(1, 2), 1000, {},

@@ -1,6 +1,7 @@
 #include "core/model/media_data.h"
 
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 #include "util/utf8_text.h"
 
 PdMediaData::PdMediaData(PdMediaTypeAuto_e type, PdMediaWeightAuto_e weight,
@@ -37,10 +38,10 @@ namespace {
 template <typename Type, typename Weight, typename Color, typename Name, typename Prepunched,
           typename Unit>
 PdMediaData TrayMedia(PdCoreData const& record) {
-    PdMediaData media(static_cast<PdMediaTypeAuto_e>(record.Member<Type>().Enum()),
-                      static_cast<PdMediaWeightAuto_e>(record.Member<Weight>().Enum()),
-                      static_cast<PdMediaColorAuto_e>(record.Member<Color>().Enum()), {},
-                      static_cast<PdMediaPrepunchedAuto_e>(record.Member<Prepunched>().Enum()),
+    PdMediaData media(PdEnumOfNumber<PdMediaTypeAuto_e>(record.Member<Type>().Enum()),
+                      PdEnumOfNumber<PdMediaWeightAuto_e>(record.Member<Weight>().Enum()),
+                      PdEnumOfNumber<PdMediaColorAuto_e>(record.Member<Color>().Enum()), {},
+                      PdEnumOfNumber<PdMediaPrepunchedAuto_e>(record.Member<Prepunched>().Enum()),
                       static_cast<PdWeightUnitAuto_e>(record.Member<Unit>().Enum()));
     TvUtf8Copy(media.m_szCustomColorName, record.Member<Name>().Val(),
                sizeof media.m_szCustomColorName);

@@ -18,8 +18,8 @@ namespace {
 constexpr PDLPageSize2Size Row(unsigned page, unsigned target, unsigned trim, int region,
                                unsigned width, unsigned height, double widthPoints,
                                double heightPoints, unsigned twoUp) {
-    return {static_cast<PdPageSize_e>(page),
-            static_cast<PdTargetPaperSize_e>(target),
+    return {PdEnumOfNumber<PdPageSize_e>(page),
+            PdEnumOfNumber<PdTargetPaperSize_e>(target),
             PdEnumOfNumber<PdTrimLineSize_e>(trim),
             region,
             width,
@@ -27,7 +27,7 @@ constexpr PDLPageSize2Size Row(unsigned page, unsigned target, unsigned trim, in
             widthPoints,
             heightPoints,
             0,
-            static_cast<PdPageSize_e>(twoUp)};
+            PdEnumOfNumber<PdPageSize_e>(twoUp)};
 }
 
 constexpr PDLPageSize2Size pageSize2SizeMap[] = {
@@ -239,7 +239,7 @@ PdUniversalTray_e PdConvertTray(PdPerfectBindTray_e tray) {
 }
 
 void PdConvertTray(PdUniversalTray_e tray, PdInputSlot_e& slot) {
-    slot = static_cast<PdInputSlot_e>(TrayInColumn(tray, InputSlot, 7));
+    slot = PdEnumOfNumber<PdInputSlot_e>(TrayInColumn(tray, InputSlot, 7));
 }
 
 void PdConvertTray(PdUniversalTray_e tray, PdPPSInputSlot_e& slot) {

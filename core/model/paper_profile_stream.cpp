@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/model/setting_values.h"
 #include "util/utf8_text.h"
 
 namespace {
@@ -59,17 +60,17 @@ bool ReadPaperProfile(PdPaperProfileData& profile, PdLeReader& stream) {
     profile.m_nIndex = stream.Read16();
     std::optional<std::string> const name = ReadBoundedText(stream, sizeof profile.m_szName);
     if (!name) return false;
-    profile.m_nPageSize = static_cast<PdPageSize_e>(stream.Read8());
+    profile.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(stream.Read8());
     profile.m_nWidth = stream.Read32();
     profile.m_nHeight = stream.Read32();
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(stream.Read8());
-    profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(stream.Read8());
-    profile.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(stream.Read8());
-    profile.m_nMediaColor = static_cast<PdMediaColorAuto_e>(stream.Read8());
+    profile.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(stream.Read8());
+    profile.m_nMediaType = PdEnumOfNumber<PdMediaTypeAuto_e>(stream.Read8());
+    profile.m_nMediaWeight = PdEnumOfNumber<PdMediaWeightAuto_e>(stream.Read8());
+    profile.m_nMediaColor = PdEnumOfNumber<PdMediaColorAuto_e>(stream.Read8());
     std::optional<std::string> const colorName =
         ReadBoundedText(stream, sizeof profile.m_szCustomMediaColorName);
     if (!colorName) return false;
-    profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(stream.Read8());
+    profile.m_nPrepunched = PdEnumOfNumber<PdMediaPrepunchedAuto_e>(stream.Read8());
     profile.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(stream.Read8());
     profile.m_nHidden = stream.Read8() != 0 ? 1 : 0;
     if (!stream.IsOk()) return false;

@@ -56,7 +56,7 @@ TEST(PaperProfileStream, ADefaultProfileIsTwentySixBytesAndReadsBack) {
 
 TEST(PaperProfileStream, EveryFieldTravelsInItsPlace) {
     PdPaperProfileData profile = Profile(0x0102, "Gloss \xc3\xa9", 1);
-    profile.m_nPageSize = static_cast<PdPageSize_e>(0x11a);  // travels as its low byte
+    profile.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(0x11a);  // travels as its low byte
     profile.m_nWidth = 210000;
     profile.m_nHeight = 0x01020304;
     profile.m_nFeedDir = PdFeedDir_e::kLongEdge;

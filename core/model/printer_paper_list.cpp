@@ -63,7 +63,7 @@ bool PdGetPrinterPaperList(PMPrinter printer, std::list<PdPageSizeData>& list) {
             const auto& option = gc_dfPageSize.options[k];
             const char* code = option.entries.GetPdlCode(PdPdlLanguages::PdlPpd);
             if (code == nullptr || std::strcmp(code, size.name) != 0) continue;
-            entry.pageSize = static_cast<PdPageSize_e>(k);
+            entry.pageSize = PdEnumOfNumber<PdPageSize_e>(k);
             TakeStandardSize(entry);
             const TvUtf8Converter label(LocalizeFeature(language, option.labelId));
             TvUtf8Copy(entry.name, label.c_str(), sizeof entry.name);

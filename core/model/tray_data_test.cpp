@@ -52,7 +52,7 @@ TEST(PdMediaData, ComesFromTheNamedTray) {
     };
     const Case cases[] = {{0, 7}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 6}, {7, 7}, {200, 7}};
     for (const auto& c : cases) {
-        const PdMediaData media = PdGetMediaData(static_cast<PdInputSlot_e>(c.slot), record);
+        const PdMediaData media = PdGetMediaData(PdEnumOfNumber<PdInputSlot_e>(c.slot), record);
         EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.type) << c.slot;
     }
     const PdMediaData tray3 = PdGetMediaData(PdInputSlot_e::kTray3, record);
@@ -87,7 +87,7 @@ PdPaperProfileData TrayDataProfile(unsigned short index, unsigned pageSize, unsi
                                    unsigned h) {
     PdPaperProfileData p;
     p.m_nIndex = index;
-    p.m_nPageSize = static_cast<PdPageSize_e>(pageSize);
+    p.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(pageSize);
     p.m_nWidth = w;
     p.m_nHeight = h;
     p.m_nFeedDir = PdFeedDir_e::kShortEdge;
@@ -147,11 +147,11 @@ TEST(PdTrayData, PaperProfileAndNormalSizes) {
     sizeless.SetToNormalPageSize(&letter);
     EXPECT_EQ(sizeless.m_nPaperProfile, 8);  // a profile without a size keeps its media
     EXPECT_EQ(sizeless.m_paperCode, "Letter");
-    EXPECT_EQ(sizeless.m_nPageSize, 19);
+    EXPECT_EQ(sizeless.m_nPageSize, PdPageSize_e::kLetter);
 
     t.SetToPaperProfile(&sized);
     t.SetToNormalPageSize(nullptr);
-    EXPECT_EQ(t.m_nPageSize, 26);
+    EXPECT_EQ(t.m_nPageSize, sc_nNoPageSize);
     EXPECT_EQ(t.m_nWidth + t.m_nHeight, 0u);
     EXPECT_EQ(t.m_paperCode, "\xFF");
     EXPECT_EQ(t.m_nPaperProfile, 0);
@@ -160,7 +160,7 @@ TEST(PdTrayData, PaperProfileAndNormalSizes) {
     const PdPaperProfileData none;
     t.SetToPaperProfile(&none);
     EXPECT_EQ(t.m_nPaperProfile, 0);
-    EXPECT_EQ(t.m_nPageSize, 1);
+    EXPECT_EQ(t.m_nPageSize, PdPageSize_e::kA4);
 }
 
 TEST(PdTabSubData, TextIsOwnedAndCutAtZero) {

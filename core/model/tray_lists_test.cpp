@@ -99,7 +99,7 @@ TEST(PdTrayLists, PerPageSettingIsStoredFieldByField) {
     auto const& sheet = decoded.front().m_value.m_insertedSheets.front();
     EXPECT_EQ(sheet.m_nPrintType, 5);
     EXPECT_EQ(sheet.m_paperCode, "\xFF");
-    EXPECT_EQ(sheet.m_nPageSize, 26);
+    EXPECT_EQ(sheet.m_nPageSize, sc_nNoPageSize);
 }
 
 TEST(PdTrayLists, OlderFormHasNoColourName) {
@@ -140,7 +140,7 @@ TEST(PdTrayLists, ShortOrOversizedDataGivesDefaultsAndFalse) {
     ASSERT_EQ(trays.size(), 1u);
     PdTrayData const& t = trays.front().m_value;
     EXPECT_EQ(t.m_nPrintType, 3);
-    EXPECT_EQ(t.m_nPageSize, 26);
+    EXPECT_EQ(t.m_nPageSize, sc_nNoPageSize);
     EXPECT_EQ(t.m_paperCode, "\xFF");
     EXPECT_EQ(t.m_nTray + t.m_nSheets + t.m_nWidth + t.m_nPaperProfile + t.m_nPunch, 0u);
     EXPECT_TRUE(t.m_insertedSheets.empty());

@@ -13,7 +13,7 @@ TEST(ImageConverters, FitZoomAndOutputSize) {
     };
     auto target = [](unsigned size, unsigned profile, unsigned profileSize) {
         return [=](PdCoreData& r) {
-            PjlSet<DtTargetPaperSize>(r, size);
+            PjlSet<DtTargetPaperSize>(r, PdEnumOfNumber<PdTargetPaperSize_e>(size));
             PjlSet<DtCustomTargetPaperSizeWidth>(r, 2100000);
             PjlSet<DtCustomTargetPaperSizeHeight>(r, 2970000);
             PjlSet<DtMainPaperProfileIndex>(r, PdEnumOfNumber<PdMainPaperProfileIndex_e>(profile));

@@ -131,10 +131,10 @@ void ConvertPjlTargetPaperSize(PjlPairs const* pairs, PdCoreData* recordToSet, s
     const bool fromTarget =
         r.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone ||
         PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_MainPaper, r);
-    const unsigned size =
+    const PdTargetPaperSize_e size =
         fromTarget ? PjlValue<DtTargetPaperSize>(r)
-                   : static_cast<unsigned>(PdPageSizeToTargetPaperSize(
-                         static_cast<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(r))));
+                   : PdPageSizeToTargetPaperSize(
+                         PdEnumOfNumber<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(r)));
     char const* code =
         size == sc_nCustomTargetPaperSize ? "CUSTOM" : PjlCodeOf(gc_dfTargetPaperSize, size);
     if (code == nullptr) return;

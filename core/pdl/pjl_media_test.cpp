@@ -74,13 +74,13 @@ TEST(MediaConverters, BodyMedia) {
 TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
     auto target = [](unsigned size, unsigned profile, unsigned profileSize, unsigned pageSize) {
         return [=](PdCoreData& r) {
-            PjlSet<DtTargetPaperSize>(r, size);
+            PjlSet<DtTargetPaperSize>(r, PdEnumOfNumber<PdTargetPaperSize_e>(size));
             PjlSet<DtMainPaperProfileIndex>(r, PdEnumOfNumber<PdMainPaperProfileIndex_e>(profile));
             PjlSet<DtMainPaperProfileSize>(r,
                                            PdEnumOfNumber<PdMainPaperProfileSize_e>(profileSize));
             PjlSet<DtMainPaperProfileWidth>(r, 0);
             PjlSet<DtMainPaperProfileHeight>(r, 0);
-            PjlSet<DtPageSize>(r, pageSize);
+            PjlSet<DtPageSize>(r, PdEnumOfNumber<PdPageSize_e>(pageSize));
         };
     };
     auto perfectBind = [](PdPerfectBindTray_e tray, unsigned profile, unsigned color) {
@@ -105,7 +105,7 @@ TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
                           unsigned nup) {
         return [=](PdCoreData& r) {
             PjlSet<DtPerfectBindMode>(r, perfectBindMode);
-            PjlSet<DtOrientation>(r, o);
+            PjlSet<DtOrientation>(r, PdEnumOfNumber<PdOrientation_e>(o));
             PjlSet<DtLayout>(r, PdEnumOfNumber<PdLayout_e>(layout));
             PjlSet<DtNUpCount>(r, PdEnumOfNumber<PdNUpCount_e>(nup));
         };

@@ -62,7 +62,7 @@ template <typename Tray, typename Sheets, typename Index, typename FeedDir, type
 Cover ReadCover(PdCoreData const& r, int set) {
     Cover cover{};
     cover.set = set;
-    cover.traySetting = PjlValue<Tray>(r);
+    cover.traySetting = PdNumberOf(PjlValue<Tray>(r));
     cover.sheets = PjlValue<Sheets>(r);
     cover.profile = PdNumberOf(PjlValue<Index>(r));
     cover.feedDir = PdNumberOf(PjlValue<FeedDir>(r));
@@ -82,7 +82,7 @@ Cover ReadCover(PdCoreData const& r, int set) {
 // cover's tray (1, 2).
 // Front and back cover trays are numbered alike.
 unsigned FrontBackTarget(PdCoreData const& r, unsigned tray) {
-    static_assert(static_cast<unsigned>(PdBackCoverTray_e::kMBT) == PdFrontCoverTray_e::kMBT);
+    static_assert(PdNumberOf(PdBackCoverTray_e::kMBT) == PdNumberOf(PdFrontCoverTray_e::kMBT));
     switch (PdEnumOfNumber<PdFrontCoverTray_e>(tray)) {
         case PdFrontCoverTray_e::kTray1:
             return PdNumberOf(PjlValue<DtTargetPaperSizeTray1>(r));
@@ -102,8 +102,8 @@ unsigned FrontBackTarget(PdCoreData const& r, unsigned tray) {
 }
 
 unsigned PostInserterTarget(PdCoreData const& r, unsigned tray) {
-    static_assert(static_cast<unsigned>(PdPIBackCoverTray_e::kPITray2) ==
-                  PdPIFrontCoverTray_e::kPITray2);
+    static_assert(PdNumberOf(PdPIBackCoverTray_e::kPITray2) ==
+                  PdNumberOf(PdPIFrontCoverTray_e::kPITray2));
     switch (PdEnumOfNumber<PdPIFrontCoverTray_e>(tray)) {
         case PdPIFrontCoverTray_e::kPITray1:
             return PdNumberOf(PjlValue<DtTargetPaperSizePITray1>(r));
@@ -115,13 +115,13 @@ unsigned PostInserterTarget(PdCoreData const& r, unsigned tray) {
 }
 
 void WriteCover(Cover const& c, PdCoreData const& r, std::string& out) {
-    if (c.traySetting == PdFrontCoverTray_e::kNone) return;
+    if (PdEnumOfNumber<PdFrontCoverTray_e>(c.traySetting) == PdFrontCoverTray_e::kNone) return;
     const bool noSize = PdIsPaperProfileWithNoPageSize(c.profileKind, r);
     const PdFinalPageSize finalSize = PdGetFinalPageSize(r);
-    unsigned size = finalSize.m_nPageSize;
+    PdPageSize_e size = finalSize.m_nPageSize;
     if (c.profile != 0) {
         PjlAddLine(out, SetKey("PPSPAPERPROFILEID", c.set), TvConvertToString(c.profile));
-        size = c.size;
+        size = PdEnumOfNumber<PdPageSize_e>(c.size);
     }
     PjlAddLine(out, SetKey("PPSPAPER", c.set),
                c.profile == 0 || noSize ? PjlTargetPaperSizeWord(static_cast<int>(c.target))

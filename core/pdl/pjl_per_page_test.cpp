@@ -54,7 +54,7 @@ constexpr char kTrayWords[] = "NOSET,NOSET,NOSET,OFF";
 TEST(CoverConverters, Lines) {
     auto front = [](unsigned tray, unsigned sheets, unsigned profile) {
         return [=](PdCoreData& r) {
-            PjlSet<DtFrontCoverTray>(r, tray);
+            PjlSet<DtFrontCoverTray>(r, PdEnumOfNumber<PdFrontCoverTray_e>(tray));
             PjlSet<DtFrontSheets>(r, sheets);
             PjlSet<DtFrontCoverPaperProfileIndex>(
                 r, PdEnumOfNumber<PdFrontCoverPaperProfileIndex_e>(profile));
@@ -136,10 +136,10 @@ TEST(ConvertPjlPageSpecificTrays, SetNumbersNeverCollide) {
     };
     auto covers = [](unsigned front, unsigned back, unsigned piFront, unsigned piBack) {
         return [=](PdCoreData& r) {
-            PjlSet<DtFrontCoverTray>(r, front);
-            PjlSet<DtBackCoverTray>(r, back);
-            PjlSet<DtPIFrontCoverTray>(r, piFront);
-            PjlSet<DtPIBackCoverTray>(r, piBack);
+            PjlSet<DtFrontCoverTray>(r, PdEnumOfNumber<PdFrontCoverTray_e>(front));
+            PjlSet<DtBackCoverTray>(r, PdEnumOfNumber<PdBackCoverTray_e>(back));
+            PjlSet<DtPIFrontCoverTray>(r, PdEnumOfNumber<PdPIFrontCoverTray_e>(piFront));
+            PjlSet<DtPIBackCoverTray>(r, PdEnumOfNumber<PdPIBackCoverTray_e>(piBack));
         };
     };
     std::vector<std::pair<int, int>> odd;

@@ -5,6 +5,7 @@
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/setting_enums.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -57,12 +58,12 @@ std::string PjlCustomFieldTypeWord(int type) {
 }
 
 std::string PjlPageSizeWord(int pageSize) {
-    if (pageSize == sc_nNoPageSize) return "CUSTOM";
+    if (pageSize == static_cast<int>(PdNumberOf(sc_nNoPageSize))) return "CUSTOM";
     return OptionCodeOrCustom(gc_dfPageSize, pageSize);
 }
 
 std::string PjlTargetPaperSizeWord(int size) {
-    if (size == sc_nCustomTargetPaperSize) return "AUTO";
+    if (size == static_cast<int>(PdNumberOf(sc_nCustomTargetPaperSize))) return "AUTO";
     return OptionCodeOrCustom(gc_dfTargetPaperSize, size);
 }
 

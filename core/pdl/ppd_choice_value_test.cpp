@@ -8,6 +8,7 @@
 
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
+#include "core/model/setting_values.h"
 #include "core/pdl/ppd_code.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST(PdFindPpdChoiceValue, TheTrayAndTheOffsetThatNoSettingWritesAlone) {
     auto const tray = PdFindPpdChoiceValue("InputSlot", "Tray2");
     ASSERT_TRUE(tray);
     EXPECT_EQ(tray->member, &PdGetCoreDataMember<DtInputSlot>());
-    EXPECT_EQ(tray->number, PdInputSlot_e::kTray2);
+    EXPECT_EQ(tray->number, PdNumberOf(PdInputSlot_e::kTray2));
     auto const offset = PdFindPpdChoiceValue("VUOffset", "True");
     ASSERT_TRUE(offset);
     EXPECT_EQ(offset->member, &PdGetCoreDataMember<DtOffsetCopies>());

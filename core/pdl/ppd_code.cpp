@@ -163,9 +163,10 @@ bool ConvertOffsetToPpdCode(PpdCodeContext const& ctx, PpdConverter const&) {
 unsigned int TargetPaperSizeValue(PdCoreData const& record, unsigned int stored) {
     if (stored != PdNumberOf(PdTargetPaperSize_e::kPaperProfile)) return stored;
     if (record.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone)
-        return PdTargetPaperSize_e::kAuto;
-    auto const pageSize = static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val());
-    return static_cast<unsigned int>(PdPageSizeToTargetPaperSize(pageSize));
+        return PdNumberOf(PdTargetPaperSize_e::kAuto);
+    auto const pageSize =
+        PdEnumOfNumber<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val());
+    return PdNumberOf(PdPageSizeToTargetPaperSize(pageSize));
 }
 
 // Saving in a box, secure print and form registration have no PPD choice: they print.
@@ -203,7 +204,7 @@ unsigned int MediaColorValue(PdCoreData const& record, unsigned int stored) {
     char const* name = profile ? record.Member<DtMainPaperProfileCustomMediaColorName>().Val()
                                : record.Member<DtCustomMediaColorNameAuto>().Val();
     if (color == PdNumberOf(PdMediaColorAuto_e::kCustom) && name[0] == '\0')
-        return PdMediaColorAuto_e::kNoSet;
+        return PdNumberOf(PdMediaColorAuto_e::kNoSet);
     return color;
 }
 

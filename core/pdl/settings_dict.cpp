@@ -50,7 +50,8 @@ std::string CustomOutputSize(PdCoreData const& record) {
     if (target == PdNumberOf(PdTargetPaperSize_e::kPaperProfile)) {
         if (record.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone)
             return {};
-        auto const size = static_cast<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val());
+        auto const size =
+            PdEnumOfNumber<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val());
         target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(size));
         width =
             ToTenths(record.Member<DtMainPaperProfileWidth>().Val(), gc_dfMainPaperProfileWidth);

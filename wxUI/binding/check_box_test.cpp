@@ -70,7 +70,7 @@ TEST_F(BoundCheckBox, ARefusedValueComesBackFromTheRecord) {
     bool const shown = box->GetValue();
     guitest::Click(box);
     EXPECT_EQ(box->GetValue(), shown) << "the record's value came back";
-    EXPECT_EQ(box->GetValue(), ValueOf<DtOrientation>() == 1);
+    EXPECT_EQ(box->GetValue(), ValueOf<DtOrientation>() == PdOrientation_e::kLand);
 }
 
 TEST_F(BoundCheckBox, AHandlerBoundBeforeTheBindingRunsAfterIt) {

@@ -123,10 +123,10 @@ TEST_F(BoundChoice, ADisabledValueIsGreyedAndAPickOfItPutsTheRecordBack) {
     for (unsigned long value = 0; value < gc_dfMediaTypeAuto.optionCount; ++value)
         if (choice->IsValueDisabled(value)) disabled = value;
     ASSERT_NE(disabled, ~0ul) << "no value is disabled";
-    unsigned long const before = ValueOf<DtMediaTypeAuto>();
+    PdMediaTypeAuto_e const before = ValueOf<DtMediaTypeAuto>();
     Pick(choice, disabled);
     EXPECT_EQ(ValueOf<DtMediaTypeAuto>(), before);
-    EXPECT_EQ(SelectedValue(choice), before);
+    EXPECT_EQ(SelectedValue(choice), PdNumberOf(before));
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }
 
@@ -170,7 +170,7 @@ TEST_F(BoundChoice, SwitchingToJapaneseRelabelsEveryItemHiddenOnesToo) {
     EXPECT_NE(slot->GetString(0), english);
     EXPECT_FALSE(slot->GetString(0).IsAscii());
     ExpectLabels(slot, gc_dfInputSlot);
-    EXPECT_EQ(SelectedValue(slot), ValueOf<DtInputSlot>());
+    EXPECT_EQ(SelectedValue(slot), PdNumberOf(ValueOf<DtInputSlot>()));
     EXPECT_EQ(slotLabel->GetLabel(), app.LocalizeFeature(gc_dfInputSlot.labelId));
     EXPECT_EQ(box->GetLabel(), app.LocalizeFeature(gc_dfRotate180.labelId));
     SetPaperSources(PdPaperSources_e::kCV_LU20_MB10);

@@ -196,8 +196,8 @@ int PdCcPpsPaperSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature,
         if (code != nullptr && m_name == code) selection = index;
     }
     for (PdPageSizeData const& entry : app->GetPageSizes()) {
-        int const index =
-            PdAppendSizeItem(*this, *app, entry, PdPageSizeToTargetPaperSize(entry.pageSize));
+        int const index = PdAppendSizeItem(*this, *app, entry,
+                                           PdNumberOf(PdPageSizeToTargetPaperSize(entry.pageSize)));
         if (index >= 0 && m_name == PdEntryName(entry) &&
             static_cast<long long>(entry.width) == m_nWidth &&
             static_cast<long long>(entry.height) == m_nHeight)

@@ -16,7 +16,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeChoice, PdCcSizeChoice);
 namespace {
 
 // The page sizes of the options come first; the list's custom sizes take values after them.
-constexpr unsigned long kLastStandardValue = sc_nNoPageSize - 1;
+constexpr unsigned long kLastStandardValue = PdNumberOf(sc_nNoPageSize) - 1;
 
 // An item's container that owns the copy of its entry; copies of the container copy it too.
 class SizeItemCopy final : public TvCcChoice::TvCcChoiceContainer {

@@ -116,16 +116,17 @@ wxString PdCcPaperProfileChoice::MakeProfileDescription(PdPaperProfileData const
                  ? Text(*app, L"L10N_OPT_FEEDDIR_NOSETTING")
                  : OptionText(*app, gc_dfFeedDir, feed));
     auto const type = static_cast<unsigned int>(profile->m_nMediaType);
-    if (type <= PdMediaTypeAuto_e::kEnvelope)
+    if (profile->m_nMediaType <= PdMediaTypeAuto_e::kEnvelope)
         line(L"L10N_PAPER_LBL_MEDIATYPE", OptionText(*app, gc_dfMediaTypeAuto, type));
     line(L"L10N_PAPER_LBL_MEDIAWEIGHT", WeightValue(*profile, *app));
     auto const color = static_cast<unsigned int>(profile->m_nMediaColor);
     wxString const colorText = OptionText(*app, gc_dfMediaColorAuto, color);
     wxString const colorName =
         PdFieldText(profile->m_szCustomMediaColorName, sizeof profile->m_szCustomMediaColorName);
-    line(L"L10N_PAPER_LBL_MEDIACOLOR", color == PdMediaColorAuto_e::kCustom && !colorName.empty()
-                                           ? colorName + " (" + colorText + ")"
-                                           : colorText);
+    line(L"L10N_PAPER_LBL_MEDIACOLOR",
+         profile->m_nMediaColor == PdMediaColorAuto_e::kCustom && !colorName.empty()
+             ? colorName + " (" + colorText + ")"
+             : colorText);
     auto const prepunched = static_cast<unsigned int>(profile->m_nPrepunched);
     if (prepunched <= 1)
         line(L"L10N_PAPER_LBL_MEDIAPREPUNCHED",

@@ -168,9 +168,9 @@ TEST_F(PaperProfileChoice, DuplicatesLongNamesAndAThousandProfiles) {
 
 TEST_F(PaperProfileChoice, Descriptions) {
     PdPaperProfileData bare = Profile(4, "Bare", kA4, 210000, 297000);
-    bare.m_nFeedDir = static_cast<PdFeedDir_e>(3);
-    bare.m_nMediaType = static_cast<PdMediaTypeAuto_e>(9);
-    bare.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(2);
+    bare.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(3);
+    bare.m_nMediaType = PdEnumOfNumber<PdMediaTypeAuto_e>(9);
+    bare.m_nPrepunched = PdEnumOfNumber<PdMediaPrepunchedAuto_e>(2);
     PdPaperProfileData letter = Profile(6, "Letter", sc_nNoPageSize, 215900, 279400);
     letter.m_nWeightUnit = PdWeightUnitAuto_e::kKg1;
     letter.m_nMediaColor = PdMediaColorAuto_e::kCustom;

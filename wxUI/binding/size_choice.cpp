@@ -39,15 +39,14 @@ PdRecordSizeSetting RecordSize(PdCoreData const& record, PdRangeFeature<unsigned
 }
 
 PdRecordSizeSetting TargetSize(PdCoreData const& record) {
-    auto const value = record.Member<DtTargetPaperSize>().Val();
     PdRecordSizeSetting size =
         RecordSize<DtTargetPaperSize, DtTargetPaperSizeName, DtCustomTargetPaperSizeWidth,
                    DtCustomTargetPaperSizeHeight>(
             record, gc_dfCustomTargetPaperSizeWidth, gc_dfCustomTargetPaperSizeHeight,
-            sc_nCustomTargetPaperSize,
-            PdTargetPaperSizeToPageSize(static_cast<PdTargetPaperSize_e>(value)));
-    size.fixedValue = size.value == PdTargetPaperSize_e::kAuto ||
-                      size.value == PdTargetPaperSize_e::kPaperProfile;
+            PdNumberOf(sc_nCustomTargetPaperSize),
+            PdTargetPaperSizeToPageSize(record.Member<DtTargetPaperSize>().Enum()));
+    size.fixedValue = size.value == PdNumberOf(PdTargetPaperSize_e::kAuto) ||
+                      size.value == PdNumberOf(PdTargetPaperSize_e::kPaperProfile);
     return size;
 }
 
@@ -97,10 +96,10 @@ PdSizeChoiceDescriptor const kTargetPaperSize{
     &PdRecordMembers<DtTargetPaperSizeName, DtCustomTargetPaperSizeWidth,
                      DtCustomTargetPaperSizeHeight>,
     TargetSize,
-    PdTargetPaperSize_e::kAuto,
-    PdTargetPaperSize_e::kPaperProfile - PdTargetPaperSize_e::kAuto + 1,
+    PdNumberOf(PdTargetPaperSize_e::kAuto),
+    PdNumberOf(PdTargetPaperSize_e::kPaperProfile) - PdNumberOf(PdTargetPaperSize_e::kAuto) + 1,
     [](PdPageSizeData const& e) -> unsigned long {
-        return PdPageSizeToTargetPaperSize(e.pageSize);
+        return PdNumberOf(PdPageSizeToTargetPaperSize(e.pageSize));
     },
     nullptr,
     ApplyTargetSize};

@@ -30,7 +30,7 @@ PdPageSizeData Size(PdPageSize_e pageSize, unsigned int width, unsigned int heig
     entry.pageSize = pageSize;
     entry.width = width;
     entry.height = height;
-    entry.type = static_cast<PdPageSizeType_e>(type);
+    entry.type = PdEnumOfNumber<PdPageSizeType_e>(type);
     std::memcpy(entry.name, name.data(), std::min(name.size(), sizeof entry.name));
     return entry;
 }
@@ -268,14 +268,14 @@ TEST_F(SizeChoice, APaperGivenOnlyByItsIdIsNamedFromTheList) {
         char const* shown;
     };
     Case const cases[] = {
-        {kPageA4, "A4"}, {kLetter, "Letter"}, {static_cast<PdPageSize_e>(99), ""}};
+        {kPageA4, "A4"}, {kLetter, "Letter"}, {PdEnumOfNumber<PdPageSize_e>(99), ""}};
     auto* text = new PdCcPageSizeStaticText;
     text->Create(Panel(), wxID_ANY, "", wxPoint(10, 60));
     for (Case const& c : cases) {
         PdPageSizeData const paper = Size(c.id, 210000, 297000, 1, "");
         app.GetPlatformData().SetPageSizeData(&paper);
         text->UpdateText(&app);
-        EXPECT_EQ(text->GetLabel(), c.shown) << c.id;
+        EXPECT_EQ(text->GetLabel(), c.shown) << PdNumberOf(c.id);
     }
 }
 

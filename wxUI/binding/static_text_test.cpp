@@ -33,7 +33,7 @@ TEST_F(BoundStaticText, ShowsTheOptionsLabelAndFollowsValueAndLanguage) {
     EXPECT_EQ(data.control, text);
     EXPECT_EQ(data.label, label);
     EXPECT_EQ(data.sizerFlags.GetBorderInPixels(), 2) << "placed as a label";
-    EXPECT_EQ(text->GetLabel(), OptionLabel(app, ValueOf<DtOrientation>()));
+    EXPECT_EQ(text->GetLabel(), OptionLabel(app, PdNumberOf(ValueOf<DtOrientation>())));
     EXPECT_EQ(label->GetLabel(), app.LocalizeFeature(gc_dfOrientation.labelId));
 
     Record().Member<DtOrientation>().Set(PdOrientation_e::kLand);
@@ -74,7 +74,7 @@ TEST_F(BoundStaticText, OnAnotherParentANewTextIsMade) {
     auto* text = dynamic_cast<PdCcStaticText*>(data.control);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetParent(), other);
-    EXPECT_EQ(text->GetLabel(), OptionLabel(app, ValueOf<DtOrientation>()));
+    EXPECT_EQ(text->GetLabel(), OptionLabel(app, PdNumberOf(ValueOf<DtOrientation>())));
 }
 
 }  // namespace

@@ -72,18 +72,19 @@ void FillProfiles(PrinterDriverApp& app) {
         profile.m_nIndex = static_cast<unsigned short>(k + 1);
         std::snprintf(profile.m_szName, sizeof profile.m_szName,
                       "Recycled paper for the booklet covers %u", k + 1);
-        profile.m_nPageSize = static_cast<PdPageSize_e>(k % gc_dfPageSize.optionCount);
+        profile.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(k % gc_dfPageSize.optionCount);
         profile.m_nWidth = 210000 + k;
         profile.m_nHeight = 297000 + k;
-        profile.m_nFeedDir = static_cast<PdFeedDir_e>(k % gc_dfFeedDir.optionCount);
-        profile.m_nMediaType = static_cast<PdMediaTypeAuto_e>(k % gc_dfMediaTypeAuto.optionCount);
+        profile.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(k % gc_dfFeedDir.optionCount);
+        profile.m_nMediaType =
+            PdEnumOfNumber<PdMediaTypeAuto_e>(k % gc_dfMediaTypeAuto.optionCount);
         profile.m_nMediaWeight =
-            static_cast<PdMediaWeightAuto_e>(k % gc_dfMediaWeightAuto.optionCount);
+            PdEnumOfNumber<PdMediaWeightAuto_e>(k % gc_dfMediaWeightAuto.optionCount);
         profile.m_nMediaColor =
-            static_cast<PdMediaColorAuto_e>(k % gc_dfMediaColorAuto.optionCount);
+            PdEnumOfNumber<PdMediaColorAuto_e>(k % gc_dfMediaColorAuto.optionCount);
         profile.m_nWeightUnit =
             static_cast<PdWeightUnitAuto_e>(k % gc_dfWeightUnitAuto.optionCount);
-        profile.m_nPrepunched = static_cast<PdMediaPrepunchedAuto_e>(k % 2);
+        profile.m_nPrepunched = PdEnumOfNumber<PdMediaPrepunchedAuto_e>(k % 2);
         std::string const colour = "Pale lavender " + std::to_string(k % 100);
         colour.copy(profile.m_szCustomMediaColorName, sizeof profile.m_szCustomMediaColorName - 1);
         app.GetPaperProfiles().push_back(profile);

@@ -13,6 +13,7 @@
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
+#include "core/model/setting_values.h"
 #include "wxUI/preview/illustration_pattern.h"
 #include "wxUI/preview/illustration_traits.h"
 #include "wxUI/preview/image_composition.h"
@@ -102,7 +103,7 @@ PdCoreData Paper(PdPageSize_e size, PdBinding_e binding = PdBinding_e::kLeft) {
 }
 
 PdCoreData CustomPaper(unsigned width, unsigned height) {
-    PdCoreData record = Paper(static_cast<PdPageSize_e>(26));
+    PdCoreData record = Paper(PdEnumOfNumber<PdPageSize_e>(26));
     record.Member<DtCustomPageSizeWidth>().SetVal(width);
     record.Member<DtCustomPageSizeHeight>().SetVal(height);
     return record;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/model/setting_values.h"
 #include "wxUI/controls/parent_drawn_panel.h"
 #include "wxUI/testing/gui_harness.h"
 
@@ -168,7 +169,7 @@ TEST(DrawTabPreviewGeneric, FailedPreconditionsLeaveTheWindowWhite) {
         {"no font", Stack{}, wxNullFont},
         {"no tabs", Stack{.count = 0}, *wxNORMAL_FONT},
         {"no tab paper", Stack{.pageSize = PdPageSize_e::kA4}, *wxNORMAL_FONT},
-        {"unknown page size", Stack{.pageSize = static_cast<PdPageSize_e>(26)}, *wxNORMAL_FONT},
+        {"unknown page size", Stack{.pageSize = PdEnumOfNumber<PdPageSize_e>(26)}, *wxNORMAL_FONT},
         {"unit factor 0", Stack{.factor = 0}, *wxNORMAL_FONT},
     };
     for (const auto& c : kCases) EXPECT_TRUE(AllWhite(DrawStack(c.stack, c.font))) << c.what;

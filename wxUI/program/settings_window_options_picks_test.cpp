@@ -218,7 +218,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
          kBox,
          {"STAPLER", "SADDLEUNIT", "BINDER", "RINGBINDER", "MULTIHOLEPUNCH"}},
         {"PAPERSOURCES",
-         PdPaperSources_e::kCV_PF20,
+         PdNumberOf(PdPaperSources_e::kCV_PF20),
          kPointer,
          {"STAPLER", "SADDLEUNIT", "BINDER", "RINGBINDER"}},
         {"STACKER",

@@ -151,19 +151,20 @@ TEST_F(SettingsWindowTest, ATraysRepairsAreToldAndTheNextTrayPutsThemBack) {
     auto* const tray = AreaControl<PdCcChoice>(PdFeatureIdOf<DtInputSlot>());
     ASSERT_NE(tray, nullptr) << "no input-tray row on the General page";
     PdCoreData& record = App().GetCoreData();
-    record.Member<DtMediaTypeTray2>().SetVal(PdMediaTypeAuto_e::kEnvelope);
-    Pick(tray, PdInputSlot_e::kTray1);
+    record.Member<DtMediaTypeTray2>().Set(
+        PdEnumOfNumber<PdMediaTypeTray2_e>(PdMediaTypeAuto_e::kEnvelope));
+    Pick(tray, PdNumberOf(PdInputSlot_e::kTray1));
     PdCoreData const before = record;
 
     PdSettingFlagsRecorder recorder(App());
-    Pick(tray, PdInputSlot_e::kTray2);
+    Pick(tray, PdNumberOf(PdInputSlot_e::kTray2));
     EXPECT_EQ(recorder.Told(), "InputSlot Duplex FaceUp MediaTypeTray2");
     EXPECT_FALSE(record.Member<DtDuplex>() == before.Member<DtDuplex>());
     EXPECT_FALSE(record.Member<DtFaceUp>() == before.Member<DtFaceUp>());
     EXPECT_FALSE(record.Member<DtMediaTypeTray2>() == before.Member<DtMediaTypeTray2>());
 
     recorder.Clear();
-    Pick(tray, PdInputSlot_e::kTray1);
+    Pick(tray, PdNumberOf(PdInputSlot_e::kTray1));
     EXPECT_EQ(recorder.Told(), "InputSlot Duplex FaceUp MediaTypeTray2");
     EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0) << "the first pick's state again";
     EXPECT_EQ(App().GetUndoSteps().size(), 1u) << "the picks are one step";
@@ -180,7 +181,7 @@ TEST_F(SettingsWindowTest, SaveWritesASettingsFileAndLoadBringsItsValuesBack) {
     ASSERT_NE(colour, nullptr);
     ASSERT_NE(tray, nullptr);
     Pick(colour, PdColorMode_e::kGrayScale);
-    Pick(tray, PdInputSlot_e::kTray1);
+    Pick(tray, PdNumberOf(PdInputSlot_e::kTray1));
     guitest::Click(dialog->FindWindow("MAIN_BTN_SAVE"));
     ASSERT_TRUE(fs::exists(path));
     std::ifstream file(path, std::ios::binary);
@@ -191,14 +192,14 @@ TEST_F(SettingsWindowTest, SaveWritesASettingsFileAndLoadBringsItsValuesBack) {
     EXPECT_TRUE(saved->record.Member<DtInputSlot>() == PdInputSlot_e::kTray1);
 
     Pick(colour, PdColorMode_e::kColor);
-    Pick(tray, PdInputSlot_e::kTray2);
+    Pick(tray, PdNumberOf(PdInputSlot_e::kTray2));
     guitest::Click(dialog->FindWindow("MAIN_BTN_LOAD"));
     PdCoreData const& record = App().GetCoreData();
     EXPECT_TRUE(record.Member<DtColorMode>() == PdColorMode_e::kGrayScale);
     EXPECT_TRUE(record.Member<DtInputSlot>() == PdInputSlot_e::kTray1);
     EXPECT_TRUE(guitest::WaitUntil([&] {
         return colour->GetSelection() == colour->FindIndexByValue(PdColorMode_e::kGrayScale) &&
-               tray->GetSelection() == tray->FindIndexByValue(PdInputSlot_e::kTray1);
+               tray->GetSelection() == tray->FindIndexByValue(PdNumberOf(PdInputSlot_e::kTray1));
     })) << "the page shows what was loaded";
     PdSetSettingsFileDialogs({});
 }

@@ -142,7 +142,7 @@ TEST_F(BindingRule, BoundLayoutsTurnTheSheetInPlugInMode) {
                                      .Build();
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to, inputs);
-            EXPECT_EQ(after.Member<DtOrientation>().Val(), c.orientationAfter);
+            EXPECT_EQ(after.Member<DtOrientation>().Enum(), c.orientationAfter);
         }
     }
 }
@@ -198,7 +198,7 @@ TEST_F(BindingRule, AContradictingFeedDirectionGoesBackToAutomatic) {
                 .Build();
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to);
-            EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedAfter);
+            EXPECT_EQ(after.Member<DtFeedDir>().Enum(), c.feedAfter);
         }
     }
 }

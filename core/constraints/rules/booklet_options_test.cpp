@@ -7,6 +7,7 @@
 #include "core/constraints/rules/switch_off_test_support.h"
 #include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/custom_target_paper_size.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace nup = pd_enum_NUpCount;
 
 constexpr long long sc_nOn = PdNumberOf(PdMixedSize_e::kTrue);  // the three number on and off alike
 constexpr long long sc_nOff = PdNumberOf(PdMixedSize_e::kFalse);
-constexpr long long sc_booklet_options_nCustomTarget = PdTargetPaperSize_e::kQRLetterTab + 1;
+constexpr long long sc_booklet_options_nCustomTarget = PdNumberOf(sc_nCustomTargetPaperSize);
 
 // A booklet, so that only the row under test acts.
 PdCoreData const& BookletOptionsStart() {

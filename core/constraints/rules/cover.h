@@ -79,10 +79,10 @@ void ResolvePaperProfileForTray(PdCoreData& core, PdConstrainedSetExParams& para
     if (!PdIsCoverProfileUnavailableInTray(
             core, PdConvertTray(core.Member<Tray>().Enum()), Cover::sc_kind,
             static_cast<unsigned int>(core.Member<Index>().Val()),
-            static_cast<PdPageSize_e>(core.Member<typename Cover::ProfileSize>().Val()),
+            PdEnumOfNumber<PdPageSize_e>(core.Member<typename Cover::ProfileSize>().Val()),
             core.Member<typename Cover::ProfileWidth>().Val(),
             core.Member<typename Cover::ProfileHeight>().Val(),
-            static_cast<PdFeedDir_e>(core.Member<typename Cover::ProfileFeedDir>().Val()),
+            PdEnumOfNumber<PdFeedDir_e>(core.Member<typename Cover::ProfileFeedDir>().Val()),
             params.m_pInstallableOptions)) {
         return;
     }

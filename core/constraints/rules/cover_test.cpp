@@ -70,7 +70,8 @@ void RunSizeCheck(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstraint_e k
 // Profiles from a record that was not verified: lengths at the 32-bit limit still give their
 // size; a profile without lengths, without a number or on a tray out of range is never refused.
 template <typename Cover>
-void RunSizeCheckBadInput(unsigned int tray, PdPaperSizeConstraint_e kind, bool unit) {
+void RunSizeCheckBadInput(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstraint_e kind,
+                          bool unit) {
     using Tray = typename Cover::Tray;
     using Width = typename Cover::ProfileWidth;
     using Height = typename Cover::ProfileHeight;

@@ -104,6 +104,6 @@ std::vector<PdCoverCase> PdCoverProfileIndexCases() {
         {"the highest profile number too", {}, 65535, {PdV<Tray>(Cover::sc_nFirstTray)}},
         {"no profile changes nothing", {}, 0, {}},
         {"a chosen tray stays", {PdV<Tray>(Cover::sc_nLastTray)}, 2, {}},
-        {"a tray out of range stays", {PdV<Tray>(Cover::sc_nLastTray + 1)}, 2, {}},
+        {"a tray out of range stays", {PdV<Tray>(PdNumberOf(Cover::sc_nLastTray) + 1)}, 2, {}},
     };
 }

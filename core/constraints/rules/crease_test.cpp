@@ -318,7 +318,7 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
 // outer run still follow the count it was given.
 PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
-    constexpr unsigned int gloss = PdMediaTypeTray1_e::kGlossLaser;
+    constexpr unsigned int gloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
     PdCoreDataMember const* const slot = &PdGetCoreDataMember<DtInputSlot>();
     PdCoreDataMember const* const foldBeingSet = &PdGetCoreDataMember<DtFold>();
     struct Case {

@@ -87,7 +87,7 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
                         PdSizeFallback const& fallback = {}) {
     struct Step {
         char const* what;
-        unsigned int feedBefore, forbiddenFeed;
+        PdFeedDir_e feedBefore, forbiddenFeed;
         std::vector<PdCoreDataMember const*> beingSet;
         PdValues expected;
     };
@@ -129,9 +129,7 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
             PdPaperSizeCatalogueOverride const forbid(
                 kind, {PdForbiddenSize(sc_targetA4, step.forbiddenFeed)});
             PdCoreData const before =
-                PdCoreDataBuilder(start)
-                    .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(step.feedBefore))
-                    .Build();
+                PdCoreDataBuilder(start).Set<DtFeedDir>(step.feedBefore).Build();
             PdRuleRunInputs inputs;
             inputs.beingSet = step.beingSet;
             for (PdRulePath const path : sc_rulePaths) {

@@ -236,8 +236,7 @@ TEST_F(DuplexRule, DirectRulesSwitchOffWhatTheSidesExclude) {
 // dropped when the automatic media are forbidden too.
 TEST_F(DuplexRule, MediaTheDuplexUnitCannotTakeGiveWay) {
     PdMediaCatalogueOverride const noThick9(PdMediaDataConstraintDuplex,
-                                            {{PdMediaTypeAuto_e(9), Weight::kThick9,
-                                              PdMediaColorAuto_e(14), PdMediaPrepunchedAuto_e(2)}});
+                                            {PdForbiddenMedium(sc_nNoMediaType, Weight::kThick9)});
     struct Case {
         char const* name;
         Weight autoWeight;

@@ -144,9 +144,8 @@ TEST_F(FaceUpRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
 
 // Envelopes in tray 1 may not leave face down.
 TEST_F(FaceUpRule, EnvelopesGiveWay) {
-    PdMediaCatalogueOverride const noEnvelopes(
-        PdMediaDataConstraintFaceDown, {{PdMediaTypeAuto_e::kEnvelope, Weight(11),
-                                         PdMediaColorAuto_e(14), PdMediaPrepunchedAuto_e(2)}});
+    PdMediaCatalogueOverride const noEnvelopes(PdMediaDataConstraintFaceDown,
+                                               {PdForbiddenMedium(PdMediaTypeAuto_e::kEnvelope)});
     struct Case {
         char const* name;
         PdMediaTypeAuto_e autoType;

@@ -20,43 +20,44 @@ using FeedDirHold = PdHoldOtherRuleBodies<DtFeedDir>;
 PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, FeedDirHold) {
     struct Case {
         char const* name;
-        unsigned staple, orientation, binding, feedDir;
+        unsigned staple, orientation, binding;
+        PdFeedDir_e feedDir;
         std::vector<PdPaperSizeConstraint> forbidden;  // the feed list
         bool bTargetOnStack;
-        unsigned bindingAfter, targetAfter;
+        unsigned bindingAfter;
+        PdTargetPaperSize_e targetAfter;
     };
+    constexpr auto kAutoFeed = PdFeedDir_e::kAuto;
+    constexpr auto kLongEdge = PdFeedDir_e::kLongEdge;
+    constexpr auto kShortEdge = PdFeedDir_e::kShortEdge;
+    constexpr auto kAutoSize = PdTargetPaperSize_e::kAuto;
+    std::vector<PdPaperSizeConstraint> const noLongEdgeA4 = {
+        PdForbiddenSize(PdTargetPaperSize_e::kA4, kLongEdge)};
     const Case cases[] = {
-        {"portrait fed long edge: top binding moves", 4, 0, 2, 1, {}, false, 0, 0},
-        {"landscape fed long edge: side binding to top", 4, 1, 1, 1, {}, false, 2, 0},
-        {"portrait fed short edge: side binding to top", 4, 0, 0, 2, {}, false, 2, 0},
-        {"no binding-relevant finishing", 0, 0, 2, 1, {}, false, 2, 0},
-        {"size not fed long edge: larger target size",
-         0,
-         0,
-         0,
+        {"portrait fed long edge: top binding moves", 4, 0, 2, kLongEdge, {}, false, 0, kAutoSize},
+        {"landscape fed long edge: side binding to top",
+         4,
          1,
-         {PdForbiddenSize(PdTargetPaperSize_e::kA4, 1)},
+         1,
+         kLongEdge,
+         {},
          false,
+         2,
+         kAutoSize},
+        {"portrait fed short edge: side binding to top",
+         4,
          0,
+         0,
+         kShortEdge,
+         {},
+         false,
+         2,
+         kAutoSize},
+        {"no binding-relevant finishing", 0, 0, 2, kLongEdge, {}, false, 2, kAutoSize},
+        {"size not fed long edge: larger target size", 0, 0, 0, kLongEdge, noLongEdgeA4, false, 0,
          PdTargetPaperSize_e::kA3},
-        {"automatic feed changes no size",
-         0,
-         0,
-         0,
-         0,
-         {PdForbiddenSize(PdTargetPaperSize_e::kA4, 1)},
-         false,
-         0,
-         0},
-        {"target size being set",
-         0,
-         0,
-         0,
-         1,
-         {PdForbiddenSize(PdTargetPaperSize_e::kA4, 1)},
-         true,
-         0,
-         0},
+        {"automatic feed changes no size", 0, 0, 0, kAutoFeed, noLongEdgeA4, false, 0, kAutoSize},
+        {"target size being set", 0, 0, 0, kLongEdge, noLongEdgeA4, true, 0, kAutoSize},
     };
     for (auto const& c : cases) {
         PdPaperSizeCatalogueOverride const feedList(PdPaperSizeConstraintFeedDirection,
@@ -73,11 +74,11 @@ PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, FeedDirHold) {
         if (c.bTargetOnStack) params.m_stack.push_back(core.Member<DtTargetPaperSize>());
         const std::size_t nStack = params.m_stack.size();
 
-        PdConstrainedSetWrapper<DtFeedDir>(core, PdFeedDir_e(c.feedDir), params);
+        PdConstrainedSetWrapper<DtFeedDir>(core, c.feedDir, params);
 
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDir) << c.name;
+        EXPECT_EQ(core.Member<DtFeedDir>().Enum(), c.feedDir) << c.name;
         EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), c.targetAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

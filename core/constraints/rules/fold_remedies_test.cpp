@@ -19,7 +19,7 @@ using namespace pd_fold_test;
 
 namespace staple = pd_enum_Staple;
 
-constexpr unsigned sc_nGloss = PdMediaTypeTray1_e::kGlossLaser;
+constexpr unsigned sc_nGloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
 
 // How deep the tests start their chains: a chain of the fold rule must end well within what is
 // left of the depth limit.
@@ -79,7 +79,7 @@ TEST(FoldPageSizeRemedies, EachKindHoldsTheSizeAgainstItsOwnList) {
             SCOPED_TRACE("fold " + std::to_string(PdNumberOf(chosen.kind)) + ", list " +
                          std::to_string(forbidding.list));
             PdCoreData const after = ChooseFold({{}, chosen.kind});
-            EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(),
+            EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(),
                       chosen.kind == forbidding.kind ? target::kA3 : target::kAuto);
         }
     }

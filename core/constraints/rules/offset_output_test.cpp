@@ -21,7 +21,7 @@ using OffsetOutputOffsetHold =
 
 constexpr PdOffsetCopies_e sc_offset_output_nOn = PdOffsetCopies_e::kTrue;
 constexpr PdOffsetCopies_e sc_nOff = PdOffsetCopies_e::kFalse;
-constexpr unsigned int sc_offset_output_nFine = PdMediaTypeAuto_e::kFine;
+constexpr unsigned int sc_offset_output_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
 
 PdInstallableOptions OffsetOutputStapler(PdStapler_e model) {
     return PdInstallableOptionsBuilder().Set<DtStapler>(model).Build();

@@ -80,7 +80,7 @@ TEST(OutOfRangeValues, MatchNoRowAndChangeNothingElse) {
          Sets<DtOrientation>(4, true)},
         {"N-up 40 in a left-bound booklet turned to landscape",
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(40)},
-         Sets<DtOrientation>(PdOrientation_e::kLand, true)},
+         Sets<DtOrientation>(PdNumberOf(PdOrientation_e::kLand), true)},
     };
     PdPrinterDataBuilder printer;
     printer.SetVaskMode(true);

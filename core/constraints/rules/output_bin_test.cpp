@@ -246,7 +246,7 @@ PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, OutputBinHold) {
                                      .Build();
         PdCoreData const after = PdRunFinishingChange<DtOutputBin>(start, c.bin);
         if (unit) {
-            EXPECT_EQ(after.Member<DtTargetPaperSize>().Val() != sc_targetA4, c.bRepaired);
+            EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum() != sc_targetA4, c.bRepaired);
             EXPECT_EQ(after.Member<DtOutputBin>().Enum(), c.bin);
         }
     }
@@ -255,7 +255,7 @@ PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, OutputBinHold) {
 // "Fine" paper in tray 2 and as the automatic tray's wish; the tray's media kind refuses it. A
 // repair that gives the tray up runs the rule again with "Auto": the covers then stay.
 PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, OutputBinHold) {
-    constexpr unsigned int sc_output_bin_nFine = PdMediaTypeAuto_e::kFine;
+    constexpr unsigned int sc_output_bin_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
     struct Case {
         char const* what;
         Bin bin;

@@ -82,7 +82,7 @@ PD_RULE_TEST(TrimRules, TrimmerSizesAndMedia, TrimHold) {
         PdExpectChange<DtTrim>(unit, start, 1, {{"TargetPaperSize", sc_targetA3}});
     }
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintTrim,
-                                          {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
+                                          {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
     PdCoreData const fine = PdWithValues(start, {{"InputSlot", 1}, {"MediaTypeTray1", 3}});
     PdExpectChange<DtTrim>(unit, fine, 1, {{"InputSlot", 0}});
     PdExpectChange<DtTrim>(unit, fine, 1, {{"Trim", 0}}, {nullptr, {"InputSlot"}});

@@ -47,7 +47,7 @@ struct Entry {
         return PdIsPageSizeAllowed(PdGetFinalPageSize(core, range), kind, Options());
     }
     PdMediaWeightAuto_e Weight() const {
-        return static_cast<PdMediaWeightAuto_e>(PdGetCurrentMediaData(core, range).m_nWeight);
+        return PdEnumOfNumber<PdMediaWeightAuto_e>(PdGetCurrentMediaData(core, range).m_nWeight);
     }
 };
 

@@ -287,7 +287,7 @@ PD_RULE_TEST(PageSpecificTraysRules, FaceUpAndDuplexForTheRangesPaper, PageSpeci
     }
     {
         PdMediaCatalogueOverride const faceDownMedia(PdMediaDataConstraintFaceDown,
-                                                     {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
+                                                     {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
         auto const fine = EntryWith([](PdTrayData& t) {
             t.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided;
             t.m_nTray = PdPPSInputSlot_e::kTray2;

@@ -61,7 +61,7 @@ PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHo
 PD_RULE_TEST(PerfectBindCreaseRules, CreasedCoverMediaMoveTheTray, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
-                                          {{sc_perfect_bind_cover_nFine, 11, 14, 2}});
+                                          {PdForbiddenMedium(sc_perfect_bind_cover_nFine)});
     PdCoreData const start =
         PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
                                          {"PerfectBindTray", 2},

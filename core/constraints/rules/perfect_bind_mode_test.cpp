@@ -242,7 +242,7 @@ PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, PerfectBin
 PD_RULE_TEST(PerfectBindModeRules, BodyMediaMoveTheTrayOrGiveUpBinding, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBind,
-                                          {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
+                                          {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
     PdCoreData const start =
         PdWithValues(PdUnboundRecord(), {{"InputSlot", 2}, {"MediaTypeTray2", 3}});
     PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k1In1Land, {{"InputSlot", 0}});
@@ -256,7 +256,7 @@ PD_RULE_TEST(PerfectBindModeRules, BodyMediaMoveTheTrayOrGiveUpBinding, PerfectB
 PD_RULE_TEST(PerfectBindModeRules, CoverTrayMediaTakeTheCreaseBack, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
-                                          {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
+                                          {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
     PdCoreData const start =
         PdWithValues(PdUnboundRecord(),
                      {{"PerfectBindCrease", 1}, {"MediaTypeTray1", 3}, {"PerfectBindTray", 0}});

@@ -17,7 +17,7 @@ using PerfectBindTrayHold = PdHoldOtherRuleBodies<DtPerfectBindTray>;
 using PerfectBindTrayTray = PdPerfectBindTray_e;
 using Mode = PdPerfectBindMode_e;
 
-constexpr unsigned int sc_perfect_bind_tray_nFine = PdMediaTypeAuto_e::kFine;
+constexpr unsigned int sc_perfect_bind_tray_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
 
 PdInstallableOptions const sc_perfect_bind_tray_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();

@@ -12,6 +12,7 @@
 #include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/child_process_test_util.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/system_lookups.h"
 
@@ -71,14 +72,14 @@ PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, PosterPrintHold) {
 
 // The size the rule picks in this process: the default page size is looked up once per process,
 // so the regions themselves are shown in children below.
-long long PosterSizeHere() {
+PdTargetPaperSize_e PosterSizeHere() {
     constexpr int inchRegion = 1;
     return PdGetPaperRegion(PdGetDefaultPageSize()) == inchRegion ? target::kLetter : target::kA4;
 }
 
 // Sizes already chosen, the custom size last.
-constexpr long long sc_chosenSizes[] = {target::kA3, target::kLetter, target::kA4,
-                                        target::kQRLetterTab + 1};
+constexpr PdTargetPaperSize_e sc_chosenSizes[] = {target::kA3, target::kLetter, target::kA4,
+                                                  sc_nCustomTargetPaperSize};
 
 PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, PosterPrintHold) {
     std::vector<PdSwitchOffCase> cases;
@@ -103,7 +104,7 @@ void ExpectTargetSizeFollowsTheLocale() {
     bool const metric = std::string(std::getenv("CHILD_UNIT")) == "metric";
     PdCoreData const after = PdRunFinishingChange<DtPosterPrint>(
         PdCoreDataBuilder().Set<DtTargetPaperSize>(target::kAuto).Build(), poster::kCentral);
-    EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(), metric ? target::kA4 : target::kLetter);
+    EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), metric ? target::kA4 : target::kLetter);
 }
 
 TEST(PosterRule, TargetSizeFollowsTheLocaleOfEachProcess) {

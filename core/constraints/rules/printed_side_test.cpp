@@ -22,18 +22,19 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
         unsigned ringBinding, first, last, value;
         std::vector<PdPaperSizeConstraint> insideFirst, outsideFirst;
         bool bTargetOnStack;
-        unsigned targetAfter;
+        PdTargetPaperSize_e targetAfter;
     };
     std::vector<PdPaperSizeConstraint> const noA4 = {PdForbiddenSize(PdTargetPaperSize_e::kA4)};
     std::vector<PdPaperSizeConstraint> const noLarge = {PdForbiddenSize(PdTargetPaperSize_e::kA4),
                                                         PdForbiddenSize(PdTargetPaperSize_e::kA3),
                                                         PdForbiddenSize(21), PdForbiddenSize(15)};
+    constexpr auto kAuto = PdTargetPaperSize_e::kAuto;
     const Case cases[] = {
-        {"no ring binding", true, 0, 1, 1, 0, noA4, noA4, false, 0},
-        {"size allowed", true, 1, 1, 1, 0, {}, {}, false, 0},
+        {"no ring binding", true, 0, 1, 1, 0, noA4, noA4, false, kAuto},
+        {"size allowed", true, 1, 1, 1, 0, {}, {}, false, kAuto},
         {"top sheet inside", true, 1, 1, 1, 0, noA4, {}, false, PdTargetPaperSize_e::kA3},
         {"top sheet outside", true, 1, 0, 0, 1, {}, noA4, false, PdTargetPaperSize_e::kA3},
-        {"face not in force", true, 1, 0, 0, 1, noA4, {}, false, 0},
+        {"face not in force", true, 1, 0, 0, 1, noA4, {}, false, kAuto},
         {"last sheet outside", false, 1, 1, 0, 1, noA4, {}, false, PdTargetPaperSize_e::kA3},
         {"setting the last repairs the top",
          false,
@@ -55,7 +56,7 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
          {},
          false,
          PdTargetPaperSize_e::kA4},
-        {"target size being set", true, 1, 1, 1, 0, noA4, {}, true, 0},
+        {"target size being set", true, 1, 1, 1, 0, noA4, {}, true, kAuto},
     };
     for (auto const& c : cases) {
         PdPaperSizeCatalogueOverride const firstInside(PdPaperSizeConstraintRingBindingFirstInside,
@@ -87,7 +88,7 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
             EXPECT_EQ(core.Member<DtPrintedSideLast>().Val(), c.value) << c.name;
         }
 
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), c.targetAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -175,7 +175,7 @@ TEST(PunchRule, HolePatternsRepairPaperSizeAndMedia) {
         EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), PdTargetPaperSize_e::kA3);
     }
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPunch2Holes,
-                                          {{PdMediaTypeAuto_e::kFine, 11, 14, 2}});
+                                          {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
     {
         SCOPED_TRACE("two holes on unsuitable media: the automatic tray");
         PdCoreData const after = PdRunFinishingChange<DtPunch>(start, PdPunch_e::k2Holes);

@@ -78,7 +78,7 @@ inline char const* PdRemedyStepName(PdRemedyStep step) {
 // it short edge first), A4 outright for the others.
 inline std::vector<PdPaperSizeConstraint> PdForbiddenFor(PdRemedyStep step) {
     bool const bLongEdgeOnly = step == PdRemedyStep::FeedDir || step == PdRemedyStep::Binding;
-    unsigned int const feed = bLongEdgeOnly ? PdFeedDir_e::kLongEdge : PdFeedDir_e::kAuto;
+    PdFeedDir_e const feed = bLongEdgeOnly ? PdFeedDir_e::kLongEdge : PdFeedDir_e::kAuto;
     return {PdForbiddenSize(sc_targetA4, feed)};
 }
 

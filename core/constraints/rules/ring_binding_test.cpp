@@ -165,7 +165,7 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, RingBindingHold) {
     };
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding,
-                                          {{sc_ring_binding_nFine, 11, 14, 2}});
+                                          {PdForbiddenMedium(sc_ring_binding_nFine)});
     for (Case const& c : cases) {
         std::string const model =
             c.options == nullptr
@@ -199,7 +199,7 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, RingBindingHold) {
 PD_RULE_TEST(RingBindingRule, AcceptedAutomaticTrayStays, RingBindingHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding,
-                                          {{sc_ring_binding_nFine, 11, 14, 2}});
+                                          {PdForbiddenMedium(sc_ring_binding_nFine)});
     PdCoreData const start = PdCoreDataBuilder()
                                  .Set<DtRingBinding>(sc_ring_binding_nOff)
                                  .Set<DtInputSlot>(PdInputSlot_e::kAuto)
@@ -245,7 +245,7 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, RingBindingHold) {
                                      .Build();
         PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn);
         if (unit) {
-            EXPECT_EQ(after.Member<DtTargetPaperSize>().Val() != sc_targetA4, c.bRepaired);
+            EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum() != sc_targetA4, c.bRepaired);
         }
     }
 }

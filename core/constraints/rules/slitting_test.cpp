@@ -126,7 +126,7 @@ PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, SlittingHold) {
 // nested run with 0, which still checks four-position stitching without slitting.
 PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
-    constexpr unsigned int gloss = PdMediaTypeTray1_e::kGlossLaser;
+    constexpr unsigned int gloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintSlit, {{gloss, 11, 14, 2}});
     PdPaperSizeCatalogueOverride const unslitStitch(PdPaperSizeConstraintStitch4Positions,
                                                     {PdForbiddenSize(sc_targetA4)});

@@ -131,7 +131,7 @@ PD_RULE_TEST(SquareFoldRules, PaperSizesSquareFoldingTakes, SquareFoldHold) {
 
 PD_RULE_TEST(SquareFoldRules, MediaItCannotFoldEndIt, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
-    constexpr unsigned int gloss = PdMediaTypeTray1_e::kGlossLaser;
+    constexpr unsigned int gloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintSquareFold, {{gloss, 11, 14, 2}});
     PdCoreData const start = PdA4Job()
                                  .Set<DtInputSlot>(PdInputSlot_e::kTray1)

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr unsigned int sc_staple_media_nFine = PdMediaTypeAuto_e::kFine;
-constexpr unsigned int sc_nPlain = PdMediaTypeAuto_e::kPlain;
+constexpr unsigned int sc_staple_media_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
+constexpr unsigned int sc_nPlain = PdNumberOf(PdMediaTypeAuto_e::kPlain);
 
 PdInstallableOptions const sc_zFoldUsable =
     PdInstallableOptionsBuilder().Set<DtMultiFolder>(PdMultiFolder_e::kCV_MF10).Build();

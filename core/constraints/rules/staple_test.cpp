@@ -247,8 +247,9 @@ TEST(StapleRule, OnAPaperProfileTheBindingFollowsTheFeed) {
                                      .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(c.feedDir))
                                      .Build(),
                                  c.feedDir, c.orientation);
-        ASSERT_EQ(PdGetFinalPageSize(start).m_nFeedDir, c.feedDir);
-        ASSERT_EQ(PdGetFinalPageSize(start).m_nOrientation, c.orientation);
+        ASSERT_EQ(PdGetFinalPageSize(start).m_nFeedDir, PdEnumOfNumber<PdFeedDir_e>(c.feedDir));
+        ASSERT_EQ(PdGetFinalPageSize(start).m_nOrientation,
+                  PdEnumOfNumber<PdOrientation_e>(c.orientation));
         PdCoreData const after = PdRunFinishingChange<DtStaple>(start, PdStaple_e::k2Staples);
         EXPECT_EQ(after.Member<DtBinding>().Val(), c.bindingAfter);
         EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDir);

@@ -117,7 +117,7 @@ TEST(StitchRule, FourPositionsKeepTheListTheyBeganWith) {
 TEST(StitchRule, MediaTheStitcherCannotTakeEndTheStitchThenTheCreases) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
     PdFoldCataloguesAllowAll const anything;
-    constexpr unsigned gloss = PdMediaTypeTray1_e::kGlossLaser;
+    constexpr unsigned gloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
     PdCoreDataMember const* const slot = &PdGetCoreDataMember<DtInputSlot>();
     PdFoldSettings const start = {V<DtInputSlot>(PdInputSlot_e::kTray1), V<DtMediaTypeTray1>(gloss),
                                   V<DtCrease>(PdCrease_e::k1Piece),

@@ -56,15 +56,18 @@ TEST(TargetPaperSizeRules, MainPaperProfileFollowsTheTarget) {
         unsigned feedAfter;
     };
     const Case cases[] = {
-        {"another size releases the profile", true, 2, PdTargetPaperSize_e::kA4, false, true, 0},
-        {"no target releases the profile", true, 2, PdTargetPaperSize_e::kAuto, false, true, 0},
+        {"another size releases the profile", true, 2, PdNumberOf(PdTargetPaperSize_e::kA4), false,
+         true, 0},
+        {"no target releases the profile", true, 2, PdNumberOf(PdTargetPaperSize_e::kAuto), false,
+         true, 0},
         {"the profile's size keeps it and takes its feed", true, 2,
-         PdTargetPaperSize_e::kPaperProfile, false, false, 2},
+         PdNumberOf(PdTargetPaperSize_e::kPaperProfile), false, false, 2},
         {"a profile feed naming no direction is not copied", true, 7,
-         PdTargetPaperSize_e::kPaperProfile, false, false, 0},
-        {"a profile without a page size stays", false, 2, PdTargetPaperSize_e::kA4, false, false,
-         0},
-        {"the profile index being set stays", true, 2, PdTargetPaperSize_e::kA4, true, false, 0},
+         PdNumberOf(PdTargetPaperSize_e::kPaperProfile), false, false, 0},
+        {"a profile without a page size stays", false, 2, PdNumberOf(PdTargetPaperSize_e::kA4),
+         false, false, 0},
+        {"the profile index being set stays", true, 2, PdNumberOf(PdTargetPaperSize_e::kA4), true,
+         false, 0},
     };
     for (auto const& c : cases) {
         PdCoreData core = WithProfile(c.bProfilePageSize)
@@ -99,13 +102,13 @@ TEST(TargetPaperSizeRules, BookSpreadAndPosterGiveWay) {
         unsigned mixedAfter, posterAfter;
     };
     const Case cases[] = {
-        {"a size ends book-spread mode", PdTargetPaperSize_e::kA4, 1, 0, 0, 0},
+        {"a size ends book-spread mode", PdNumberOf(PdTargetPaperSize_e::kA4), 1, 0, 0, 0},
         {"the custom target ends book-spread mode", 28, 1, 0, 0, 0},
-        {"no target keeps book-spread mode", PdTargetPaperSize_e::kAuto, 1, 0, 1, 0},
-        {"no target ends divided posters", PdTargetPaperSize_e::kAuto, 0, 3, 0, 0},
-        {"no target ends centred posters", PdTargetPaperSize_e::kAuto, 0, 1, 0, 0},
-        {"no target with posters off", PdTargetPaperSize_e::kAuto, 0, 0, 0, 0},
-        {"a size keeps posters", PdTargetPaperSize_e::kA3, 0, 4, 0, 4},
+        {"no target keeps book-spread mode", PdNumberOf(PdTargetPaperSize_e::kAuto), 1, 0, 1, 0},
+        {"no target ends divided posters", PdNumberOf(PdTargetPaperSize_e::kAuto), 0, 3, 0, 0},
+        {"no target ends centred posters", PdNumberOf(PdTargetPaperSize_e::kAuto), 0, 1, 0, 0},
+        {"no target with posters off", PdNumberOf(PdTargetPaperSize_e::kAuto), 0, 0, 0, 0},
+        {"a size keeps posters", PdNumberOf(PdTargetPaperSize_e::kA3), 0, 4, 0, 4},
     };
     for (auto const& c : cases) {
         PdCoreData core = PdCoreDataBuilder()
@@ -140,34 +143,37 @@ TEST(TargetPaperSizeRules, HeavyPaperRepairsTheSize) {
         unsigned slotAfter, feedAfter, weightAutoAfter, weightTray1After, weightTray2After;
     };
     const Case cases[] = {
-        {"automatic feed helps Thick9", 0, false, PdMediaWeightAuto_e::kThick9, 0, 0,
-         PdPaperSizeConstraintAutoTrayThick9, sc_nLef, 0, 0, PdMediaWeightAuto_e::kThick9, 0, 0},
-        {"Thick9 is reset when nothing else helps", 0, false, PdMediaWeightAuto_e::kThick9, 0, 0,
-         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
-        {"Thick8", 0, false, PdMediaWeightAuto_e::kThick8, 0, 0,
+        {"automatic feed helps Thick9", 0, false, PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0,
+         PdPaperSizeConstraintAutoTrayThick9, sc_nLef, 0, 0,
+         PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0},
+        {"Thick9 is reset when nothing else helps", 0, false,
+         PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0, PdPaperSizeConstraintAutoTrayThick9,
+         sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
+        {"Thick8", 0, false, PdNumberOf(PdMediaWeightAuto_e::kThick8), 0, 0,
          PdPaperSizeConstraintAutoTrayThick8, sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
-        {"Thick7", 0, false, PdMediaWeightAuto_e::kThick7, 0, 0,
+        {"Thick7", 0, false, PdNumberOf(PdMediaWeightAuto_e::kThick7), 0, 0,
          PdPaperSizeConstraintAutoTrayThick7, sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
-        {"the Thick8 list binds no Thick9", 0, false, PdMediaWeightAuto_e::kThick9, 0, 0,
-         PdPaperSizeConstraintAutoTrayThick8, sc_nAnyFeed, 0, sc_nLef, PdMediaWeightAuto_e::kThick9,
-         0, 0},
+        {"the Thick8 list binds no Thick9", 0, false, PdNumberOf(PdMediaWeightAuto_e::kThick9), 0,
+         0, PdPaperSizeConstraintAutoTrayThick8, sc_nAnyFeed, 0, sc_nLef,
+         PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0},
         {"the page-size check moves tray 1 to automatic first", 1, false, 0,
-         PdMediaWeightAuto_e::kThick7, 0, PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 0, sc_nLef,
-         0, PdMediaWeightAuto_e::kThick7, 0},
-        {"tray 1 Thick7 being chosen", 1, true, 0, PdMediaWeightAuto_e::kThick7, 0,
+         PdNumberOf(PdMediaWeightAuto_e::kThick7), 0, PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed,
+         0, sc_nLef, 0, PdNumberOf(PdMediaWeightAuto_e::kThick7), 0},
+        {"tray 1 Thick7 being chosen", 1, true, 0, PdNumberOf(PdMediaWeightAuto_e::kThick7), 0,
          PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 1, sc_nLef, 0, 0, 0},
-        {"tray 2 Thick7 being chosen", 2, true, 0, 0, PdMediaWeightAuto_e::kThick7,
+        {"tray 2 Thick7 being chosen", 2, true, 0, 0, PdNumberOf(PdMediaWeightAuto_e::kThick7),
          PdPaperSizeConstraintTray2Thick7, sc_nAnyFeed, 2, sc_nLef, 0, 0, 0},
-        {"the tray 1 list binds not tray 2", 2, true, 0, 0, PdMediaWeightAuto_e::kThick7,
-         PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 2, sc_nLef, 0, 0,
-         PdMediaWeightAuto_e::kThick7},
-        {"tray 3 is not checked", 3, true, PdMediaWeightAuto_e::kThick9,
-         PdMediaWeightAuto_e::kThick7, PdMediaWeightAuto_e::kThick7,
-         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 3, sc_nLef, PdMediaWeightAuto_e::kThick9,
-         PdMediaWeightAuto_e::kThick7, PdMediaWeightAuto_e::kThick7},
-        {"the bypass tray is not checked", 6, true, PdMediaWeightAuto_e::kThick9, 0, 0,
-         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 6, sc_nLef, PdMediaWeightAuto_e::kThick9,
-         0, 0},
+        {"the tray 1 list binds not tray 2", 2, true, 0, 0,
+         PdNumberOf(PdMediaWeightAuto_e::kThick7), PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 2,
+         sc_nLef, 0, 0, PdNumberOf(PdMediaWeightAuto_e::kThick7)},
+        {"tray 3 is not checked", 3, true, PdNumberOf(PdMediaWeightAuto_e::kThick9),
+         PdNumberOf(PdMediaWeightAuto_e::kThick7), PdNumberOf(PdMediaWeightAuto_e::kThick7),
+         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 3, sc_nLef,
+         PdNumberOf(PdMediaWeightAuto_e::kThick9), PdNumberOf(PdMediaWeightAuto_e::kThick7),
+         PdNumberOf(PdMediaWeightAuto_e::kThick7)},
+        {"the bypass tray is not checked", 6, true, PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0,
+         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 6, sc_nLef,
+         PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0},
     };
     for (auto const& c : cases) {
         PdCoreData core =

@@ -73,8 +73,8 @@ PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, TrayMediaHold) {
             for (bool const bWeightSet : {true, false}) {
                 PdCoreDataMember const& set = bWeightSet ? weight : type;
                 PdCoreDataMember const& other = bWeightSet ? type : weight;
-                long long const weightValue = pair.weight;
-                long long const typeValue = pair.type;
+                long long const weightValue = PdNumberOf(pair.weight);
+                long long const typeValue = PdNumberOf(pair.type);
                 long long const setTo = bWeightSet ? weightValue : typeValue;
                 long long const otherHolds = bWeightSet ? typeValue : weightValue;
                 for (bool const bOtherBeingSet : {false, true}) {
@@ -111,8 +111,9 @@ PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, TrayMediaHold) {
             bool const bOwn = tray.tab && *tray.tab == tab;
             for (Type const value : {Type::kEnvelope, Type::kPlain}) {
                 for (bool const bTab2BeingSet : {false, true}) {
-                    SCOPED_TRACE(std::string(tray.suffix) + ", tab trays " + std::to_string(tab) +
-                                 ", type " + std::to_string(value) +
+                    SCOPED_TRACE(std::string(tray.suffix) + ", tab trays " +
+                                 std::to_string(PdNumberOf(tab)) + ", type " +
+                                 std::to_string(PdNumberOf(value)) +
                                  (bTab2BeingSet ? ", tab 2 being set" : ""));
                     PdCoreData const start = TrayMediaJob({{&tab1, tab}, {&tab2, tab}});
                     PdRuleRunInputs inputs;
@@ -217,20 +218,21 @@ TEST_F(TrayMediaRule, HeavyPaperIsTheFeedingTraysPaper) {
     auto const midHeavy = PdPaperSizeConstraintDuplexFaceDownMidHeavy;
     auto const thick9 = PdPaperSizeConstraintDuplexFaceDownThick9;
     Case const cases[] = {
-        {"Thick4 is not heavy", midHeavy, slot, Weight::kThick4, tray4, 0, ""},
-        {"Thick5 is mid-heavy", midHeavy, slot, Weight::kThick5, tray4, 0, "Duplex"},
-        {"Thick5 is not Thick9", thick9, slot, Weight::kThick5, tray4, 0, ""},
-        {"Thick9 is mid-heavy", midHeavy, slot, Weight::kThick9, tray4, 0, "Duplex"},
-        {"Thick9", thick9, slot, Weight::kThick9, tray4, 0, "Duplex"},
-        {"the weight set is not the feeding tray's", thick9, slot, Weight::kNormal, tray4,
-         Weight::kThick9, "MediaWeightTray4"},
-        {"the weight set feeds the job", thick9, PdInputSlot_e::kTray4, Weight::kNormal, tray4,
-         Weight::kThick9, "Duplex MediaWeightTray4"},
+        {"Thick4 is not heavy", midHeavy, slot, PdNumberOf(Weight::kThick4), tray4, 0, ""},
+        {"Thick5 is mid-heavy", midHeavy, slot, PdNumberOf(Weight::kThick5), tray4, 0, "Duplex"},
+        {"Thick5 is not Thick9", thick9, slot, PdNumberOf(Weight::kThick5), tray4, 0, ""},
+        {"Thick9 is mid-heavy", midHeavy, slot, PdNumberOf(Weight::kThick9), tray4, 0, "Duplex"},
+        {"Thick9", thick9, slot, PdNumberOf(Weight::kThick9), tray4, 0, "Duplex"},
+        {"the weight set is not the feeding tray's", thick9, slot, PdNumberOf(Weight::kNormal),
+         tray4, PdNumberOf(Weight::kThick9), "MediaWeightTray4"},
+        {"the weight set feeds the job", thick9, PdInputSlot_e::kTray4, PdNumberOf(Weight::kNormal),
+         tray4, PdNumberOf(Weight::kThick9), "Duplex MediaWeightTray4"},
         {"weight 11 reads as any weight", midHeavy, slot, 11, tray4, 0, ""},
         {"weight 12 reads as mid-heavy", midHeavy, slot, 12, tray4, 0, "Duplex"},
         {"weight 12 is not Thick9", thick9, slot, 12, tray4, 0, ""},
         {"Tray1's own limit needs Tray1 to feed", PdPaperSizeConstraintTray1Thick7,
-         PdInputSlot_e::kTray2, Weight::kThick7, tray1, Weight::kThick7, ""},
+         PdInputSlot_e::kTray2, PdNumberOf(Weight::kThick7), tray1, PdNumberOf(Weight::kThick7),
+         ""},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,10 +353,14 @@ PdCoreData CoverJob(PdTestTray const& tray, PdValues values = {}) {
 
 class CoverTrayMedia : public TrayMediaRule {
 protected:
-    PdMediaCatalogueOverride const m_crease{PdMediaDataConstraintPerfectBindTrayCrease,
-                                            {{9, 11, 14, PdMediaPrepunchedAuto_e::kTrue}}};
-    PdMediaCatalogueOverride const m_plain{PdMediaDataConstraintPerfectBindTray,
-                                           {{9, 11, 14, PdMediaPrepunchedAuto_e::kTrue}}};
+    PdMediaCatalogueOverride const m_crease{
+        PdMediaDataConstraintPerfectBindTrayCrease,
+        {PdForbiddenMedium(sc_nNoMediaType, sc_nNoMediaWeight, sc_nNoMediaColor,
+                           PdMediaPrepunchedAuto_e::kTrue)}};
+    PdMediaCatalogueOverride const m_plain{
+        PdMediaDataConstraintPerfectBindTray,
+        {PdForbiddenMedium(sc_nNoMediaType, sc_nNoMediaWeight, sc_nNoMediaColor,
+                           PdMediaPrepunchedAuto_e::kTrue)}};
 };
 
 // Any media setting of the cover tray: the crease goes off, else the cover moves to the
@@ -440,7 +446,8 @@ TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
             settings.push_back(&PdTrayMember(prefix, tray));
         }
     }
-    std::pair<long long, long long> const records[] = {{9, 11}, {200, 12}, {Type::kEnvelope, 255}};
+    std::pair<long long, long long> const records[] = {
+        {9, 11}, {200, 12}, {PdNumberOf(Type::kEnvelope), 255}};
     for (auto const& [badType, badWeight] : records) {
         PdValues values = {PdV<DtDuplex>(PdDuplex_e::kTrue),
                            PdV<DtGlossy>(PdGlossy_e::kTrue),

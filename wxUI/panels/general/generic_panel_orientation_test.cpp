@@ -25,7 +25,8 @@ protected:
     static PdCcRadioButton* Button(wxWindow* group, PdOrientation_e orientation) {
         for (wxWindow* child : group->GetChildren()) {
             auto* const button = dynamic_cast<PdCcRadioButton*>(child);
-            if (button != nullptr && button->GetOptionValue() == orientation) return button;
+            if (button != nullptr && button->GetOptionValue() == PdNumberOf(orientation))
+                return button;
         }
         return nullptr;
     }

@@ -124,7 +124,7 @@ TEST_F(LayoutPanelTest, TheGutterShowsTheImpositionQualitysStepInEitherUnit) {
     ASSERT_NE(quality, nullptr);
     ASSERT_EQ(m_panel->GetGutterControl(), gutter);
     for (Case const& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.unit << " " << c.quality);
+        SCOPED_TRACE(testing::Message() << PdNumberOf(c.unit) << " " << c.quality);
         app.SetMeasureUnit(c.unit);
         ClickOption(quality, c.quality == 0 ? 1 : 0);
         ClickOption(quality, c.quality);
@@ -195,7 +195,7 @@ TEST_F(LayoutPanelTest, TheCreepSpinFollowsItsInputUnitAndTheRulesKeepTheStoredC
     ASSERT_NE(creep, nullptr) << "the layout names the creep spin's class";
     ASSERT_NE(input, nullptr);
     for (Case const& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.unit << " " << static_cast<int>(c.input));
+        SCOPED_TRACE(testing::Message() << PdNumberOf(c.unit) << " " << static_cast<int>(c.input));
         app.SetMeasureUnit(c.unit);
         app.SetValueWithUndo<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets);
         app.SetValueWithUndo<DtCreep>(CreepOf(20));

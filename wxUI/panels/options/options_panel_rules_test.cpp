@@ -186,7 +186,8 @@ TEST_F(OptionsPanelTest, TheMeasuringUnitSwitchesEveryMeasuredControlAndStoresOn
         SCOPED_TRACE(unit);
         Enter(row, std::to_string(unit));
         EXPECT_EQ(Stored(row), std::to_string(unit));
-        EXPECT_EQ(app.GetUnitControls().front().nAppliedUnit, static_cast<PdMeasureUnit_e>(unit));
+        EXPECT_EQ(app.GetUnitControls().front().nAppliedUnit,
+                  PdEnumOfNumber<PdMeasureUnit_e>(unit));
         EXPECT_EQ(HasKey(1, PdAppConfigKey_Metric), unit != fallback)
             << "the locale's unit is not stored";
     }

@@ -40,7 +40,7 @@ TEST_F(PaperInMainDialogTest, ThePageFitsInTwoLanguages) {
         PdPaperProfileData profile;
         profile.m_nIndex = index;
         std::strncpy(profile.m_szName, index == 3 ? "Coated 120" : "Recycled", 20);
-        profile.m_nPageSize = static_cast<PdPageSize_e>(26);
+        profile.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(26);
         profile.m_nWidth = 210000;
         profile.m_nHeight = 297000;
         app.GetPaperProfiles().push_back(profile);

@@ -112,7 +112,7 @@ protected:
         PdPaperProfileData profile;
         profile.m_nIndex = index;
         std::strncpy(profile.m_szName, name, sizeof profile.m_szName - 1);
-        profile.m_nPageSize = static_cast<PdPageSize_e>(26);
+        profile.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(26);
         profile.m_nWidth = width;
         profile.m_nHeight = height;
         profile.m_nFeedDir = PdFeedDir_e::kLongEdge;

@@ -77,13 +77,13 @@ TEST_F(ProfileListTest, BadProfilesShowDefaultLabelsCutOnCharacterBoundaries) {
     for (std::size_t k = 0; k < sizeof odd.m_szName; ++k)
         odd.m_szName[k] = static_cast<char>(k % 2 == 0 ? 0xC3 : 0xA9);
     std::memset(odd.m_szCustomMediaColorName, 'x', sizeof odd.m_szCustomMediaColorName);
-    odd.m_nMediaType = static_cast<PdMediaTypeAuto_e>(250);
-    odd.m_nMediaWeight = static_cast<PdMediaWeightAuto_e>(250);
+    odd.m_nMediaType = PdEnumOfNumber<PdMediaTypeAuto_e>(250);
+    odd.m_nMediaWeight = PdEnumOfNumber<PdMediaWeightAuto_e>(250);
     odd.m_nWeightUnit = static_cast<PdWeightUnitAuto_e>(250);
-    odd.m_nMediaColor = static_cast<PdMediaColorAuto_e>(250);
-    odd.m_nFeedDir = static_cast<PdFeedDir_e>(250);
+    odd.m_nMediaColor = PdEnumOfNumber<PdMediaColorAuto_e>(250);
+    odd.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(250);
     PdPaperProfileData& bad = AddProfile(3, "\xff\xfe name", 10, 0);
-    bad.m_nPageSize = static_cast<PdPageSize_e>(250);
+    bad.m_nPageSize = PdEnumOfNumber<PdPageSize_e>(250);
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(Profiles()->GetRowCount(), 2u);
     std::string const name =
@@ -138,7 +138,7 @@ TEST_F(ProfileListTest, ReadOnlyShowBoxesAreDisabled) {
 PdPageSizeData Paper(char const* name, unsigned width, unsigned height) {
     PdPageSizeData paper;
     paper.type = PdPageSizeType_e::kFromEngine;
-    paper.pageSize = static_cast<PdPageSize_e>(26);
+    paper.pageSize = PdEnumOfNumber<PdPageSize_e>(26);
     paper.width = width;
     paper.height = height;
     std::strncpy(paper.name, name, sizeof paper.name - 1);

@@ -201,7 +201,7 @@ void PaperPanel::FillTrayList() {
         for (unsigned tag = 0; tag < kTrayCount; ++tag) {
             bool const installed = tag < PdUniversalTray_PITray1
                                        ? !IsConstrainedToInstallableOptions<DtInputSlot>(
-                                             static_cast<PdInputSlot_e>(tag), options)
+                                             PdEnumOfNumber<PdInputSlot_e>(tag), options)
                                        : postInserter;
             if (!installed) continue;
             std::uint64_t const row = m_pTrayList->AppendRow(nullptr);
@@ -270,11 +270,11 @@ void PaperPanel::UpdateTrayRow(unsigned tag) {
         unsigned long const size = Number(*app, tray->targetPaperSize);
         set(kTrayPaperSize,
             size == 0 ? wxString()
-            : size == sc_nCustomTargetPaperSize
+            : size == PdNumberOf(sc_nCustomTargetPaperSize)
                 ? app->LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM)
                 : PdPaperOptionLabel(*app, FeatureOf(*tray->targetPaperSize), size));
         unsigned long const feed = Number(*app, tray->feedDir);
-        set(kTrayFeedDir, feed == sc_nNoFeedDir
+        set(kTrayFeedDir, feed == PdNumberOf(sc_nNoFeedDir)
                               ? wxString()
                               : PdPaperOptionLabel(*app, FeatureOf(*tray->feedDir), feed));
     }

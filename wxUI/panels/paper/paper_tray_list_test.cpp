@@ -127,14 +127,14 @@ TEST_F(TrayListTest, EverySortKeepsAutoOnTop) {
 
 TEST_F(TrayListTest, AChoiceEditChangesTheSettingWithItsStepAndRefreshesOnlyItsRow) {
     ASSERT_NE(Open(), nullptr);
-    unsigned long const before = ValueOf<DtMediaTypeTray1>();
+    PdMediaTypeTray1_e const before = ValueOf<DtMediaTypeTray1>();
     Mark(kTray2);
     // Down twice from the current item's menu: the second entry.
     PickInCell(kTray1, Tray::kTrayMediaType, 2);
-    EXPECT_EQ(ValueOf<DtMediaTypeTray1>(), 1u);
+    EXPECT_EQ(ValueOf<DtMediaTypeTray1>(), PdMediaTypeTray1_e::kPlain);
     ASSERT_EQ(app.GetUndoSteps().size(), 1u);
     EXPECT_EQ(&app.GetUndoSteps().back().setting.Trait(), &Record().Member<DtMediaTypeTray1>());
-    EXPECT_EQ(app.GetUndoSteps().back().snapshot.Member<DtMediaTypeTray1>().Val(), before);
+    EXPECT_EQ(app.GetUndoSteps().back().snapshot.Member<DtMediaTypeTray1>().Enum(), before);
     EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaType), OptionText(gc_dfMediaTypeTray1, 1));
     EXPECT_TRUE(Marked(kTray2)) << "an edit in the list refreshes only its row";
 
@@ -144,7 +144,8 @@ TEST_F(TrayListTest, AChoiceEditChangesTheSettingWithItsStepAndRefreshesOnlyItsR
     guitest::WaitForIdle();
     EXPECT_EQ(ValueOf<DtMediaTypeTray1>(), before);
     EXPECT_FALSE(Marked(kTray2));
-    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaType), OptionText(gc_dfMediaTypeTray1, before));
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayMediaType),
+              OptionText(gc_dfMediaTypeTray1, PdNumberOf(before)));
 
     Mark(kTray2);
     app.SetValueWithUndo<DtMediaColorTray1>(PdMediaColorTray1_e::kBlue);
@@ -260,7 +261,7 @@ TEST_F(TrayListTest, PrepunchedIsTickedByARealClick) {
     std::uint64_t const column = TrayColumn(Tray::kTrayPrepunched);
     guitest::Click(Trays(), CellCentre(Trays(), RowOf(kAuto), column));
     guitest::WaitForIdle();
-    EXPECT_EQ(ValueOf<DtMediaPrepunchedAuto>(), 1u);
+    EXPECT_EQ(ValueOf<DtMediaPrepunchedAuto>(), PdMediaPrepunchedAuto_e::kTrue);
     EXPECT_TRUE(Trays()->GetCellCheck(RowOf(kAuto), column));
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
 }

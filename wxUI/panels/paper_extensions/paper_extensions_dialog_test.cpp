@@ -53,7 +53,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(home.Ok());
-        app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kMetric);
+        app.GetPreferences().measureUnit.SetVal(PdNumberOf(PdMeasureUnit_e::kMetric));
         ASSERT_NE(Open(), nullptr);
     }
 
@@ -253,14 +253,14 @@ TEST_F(PaperExtensionsDialogTest, UnitLabelsAndSizesFollowTheUnitWhichStaysPerPa
 }
 
 TEST_F(PaperExtensionsDialogTest, TheFirstOpeningFollowsTheMeasuringUnit) {
-    app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kImperial);
+    app.GetPreferences().measureUnit.SetVal(PdNumberOf(PdMeasureUnit_e::kImperial));
     EXPECT_TRUE(Run(PaperExtensions_TrimLine, [&](PaperExtensionsDialog* dialog) {
         EXPECT_TRUE(Find<PdCcRadioButton>(dialog, "TRIMLINE_RB_INCH")->GetValue());
         EXPECT_EQ(Label(dialog, "TRIMLINE_LBL_WIDTHUNIT"),
                   wxString::FromUTF8("inch [3.543\u202613.00]"));
         guitest::SaveScreenshot("paper_extensions_trimline_inch", dialog);
     }));
-    app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kMetric);
+    app.GetPreferences().measureUnit.SetVal(PdNumberOf(PdMeasureUnit_e::kMetric));
     EXPECT_TRUE(Run(PaperExtensions_PerfectBindCover, [&](PaperExtensionsDialog* dialog) {
         EXPECT_TRUE(Find<PdCcRadioButton>(dialog, "PERFECT_RB_INCH")->GetValue())
             << "every page class took its unit at the first opening";

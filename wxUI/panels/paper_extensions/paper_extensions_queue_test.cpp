@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(s_bQueue) << "lpadmin could not add a queue with the extra paper";
         ASSERT_TRUE(home.Ok());
         app.GetPrinterId() = kQueue;
-        app.GetPreferences().measureUnit.SetVal(PdMeasureUnit_e::kMetric);
+        app.GetPreferences().measureUnit.SetVal(PdNumberOf(PdMeasureUnit_e::kMetric));
         ASSERT_NE(Open(), nullptr);
     }
 

@@ -46,7 +46,7 @@ unsigned int GetDefaultTabHeight(PdPageSize_e size) {
 }
 PdPageSize_e GetOtherTabPaperFamily(PdPageSize_e size) {
     int const value = static_cast<int>(size);
-    return static_cast<PdPageSize_e>(value == 23 || value == 24 ? 25 : 23);
+    return PdEnumOfNumber<PdPageSize_e>(value == 23 || value == 24 ? 25 : 23);
 }
 
 template <unsigned int S>

@@ -186,7 +186,7 @@ void TraysPpsPanel::FillFeedDirEditor(std::uint64_t row, PdCcChoice* editor) {
             : nullptr;
     for (unsigned direction : {2u, 1u}) {
         PdFinalPageSize fed = final;
-        fed.m_nFeedDir = static_cast<PdFeedDir_e>(direction);
+        fed.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(direction);
         unsigned const other = direction == 2 ? 1 : 2;
         bool const profileRefuses =
             profile != nullptr && static_cast<unsigned>(profile->m_nFeedDir) == other;

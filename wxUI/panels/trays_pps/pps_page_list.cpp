@@ -75,7 +75,7 @@ bool TraysPpsPanel::IsEnvelopeBody() {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return false;
     PdCoreData const& core = app->GetCoreData();
-    return PdGetMediaData(static_cast<PdInputSlot_e>(core.Member<DtInputSlot>().Val()), core)
+    return PdGetMediaData(PdEnumOfNumber<PdInputSlot_e>(core.Member<DtInputSlot>().Val()), core)
                .m_nType == PdMediaTypeAuto_e::kEnvelope;
 }
 
