@@ -44,6 +44,10 @@ public:
 
     // Says under the control why its password cannot be kept, until the password is confirmed.
     void ShowProblem(wxString const& text);
+    // The localisation text that says why: an empty field that wants one character asks for it as
+    // a text field does (no second field is shown for it); any other asks for the same password,
+    // within its length, in both fields.
+    unsigned long GetProblemTextId() const;
     wxStaticText* GetProblemLabel() const { return m_problem.GetLabel(); }
     // The colour of every message that says why a field cannot be taken.
     static wxColour const& GetProblemColour();
