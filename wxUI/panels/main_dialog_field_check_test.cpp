@@ -161,7 +161,7 @@ TEST_F(MainDialogFieldCheckTest, TheRecordsOwnShortTextIsNoReasonToRefuse) {
 
 // A fresh user's SNMP tab: OK refuses the empty read community, whose one shown field asks
 // for a character (the field for typing it again appears only once something is typed), and
-// says so under it; once a community is typed and confirmed, OK ends the run.
+// says so under it; typed, the message asks for it again; confirmed, OK ends the run.
 TEST_F(MainDialogFieldCheckTest, AnEmptyCommunityAsksForACharacterUnderItsOneField) {
     app.SetPreference(PdAppConfigKey_SnmpCommunity, std::string());
     m_dialog = Open();
@@ -189,6 +189,12 @@ TEST_F(MainDialogFieldCheckTest, AnEmptyCommunityAsksForACharacterUnderItsOneFie
     guitest::SaveScreenshot("main-dialog-field-problem-community", m_dialog);
 
     guitest::TypeOver(community->GetPasswordField(), "public");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return community->GetConfirmationField()->IsShown(); }));
+    {
+        SCOPED_TRACE("typed once, with a second field to fill");
+        PdExpectSaidUnder(community, community->GetProblemLabel(),
+                          app.LocalizeFeature(L10N_MAIN_LBL_PASSWORDUNCONFIRMED));
+    }
     guitest::TypeOver(community->GetConfirmationField(), "public");
     EXPECT_FALSE(community->GetProblemLabel()->IsShown()) << "gone once confirmed";
     int const exits = ui.GetExitRequests();
