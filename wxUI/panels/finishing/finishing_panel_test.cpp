@@ -72,7 +72,9 @@ TEST_F(FinishingPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralP
     }
     // The ring binder shows the fold page's settings, so the folding section steps aside; the
     // copies are the print dialog's.
-    EXPECT_EQ(unavailable, (std::vector<unsigned long>{64, 65, 66, 67, 54}));
+    std::vector<unsigned long> expected(std::begin(kFoldIds), std::end(kFoldIds));
+    expected.push_back(PdFeatureIdOf<DtNumCopies>());
+    EXPECT_EQ(unavailable, expected);
 }
 
 TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
@@ -130,7 +132,10 @@ TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
     app.SetValueWithUndo<DtOffsetCopiesCount>(12);
     EXPECT_EQ(spin->GetValue(), 12);
     for (wxSizerItem* item : offset.extraItems) delete item;
-    for (unsigned long id : {57ul, 3ul, 68ul, 999ul})
+    // The divided output's page count comes only with its box, the square fold is the Fold
+    // panel's; the last two name no setting.
+    for (unsigned long id : {PdFeatureIdOf<DtDivideOutputPages>(), PdFeatureIdOf<DtSquareFold>(),
+                             kPdFirstFeatureId - 1, kPdLastFeatureId + 1})
         EXPECT_EQ(PdSizedCopy(m_panel->BindFeature(id, other, {})).control, nullptr) << id;
 }
 
@@ -178,7 +183,7 @@ TEST_F(FinishingPanelTest, ACollateClickThatFlipsThePerPagePermissionLightsItsIc
     ASSERT_EQ(buttons.size(), 2u);
     struct Step {
         PdCcRadioButton* click;
-        unsigned long collate;
+        PdCollate_e collate;
         bool iconShown;
     };
     // Group forbids the existing entry, Sort allows it again.
@@ -186,9 +191,9 @@ TEST_F(FinishingPanelTest, ACollateClickThatFlipsThePerPagePermissionLightsItsIc
                            {buttons[0], PdCollate_e::kSort, true}};
     for (Step const& step : kSteps) {
         guitest::Click(step.click, wxPoint(8, step.click->GetSize().y / 2));
-        ASSERT_TRUE(guitest::WaitUntil([&] { return Stored(55) == step.collate; }));
+        ASSERT_TRUE(guitest::WaitUntil([&] { return Stored(55) == PdNumberOf(step.collate); }));
         guitest::WaitForIdle();
-        EXPECT_EQ(icon->IsShown(), step.iconShown) << step.collate;
+        EXPECT_EQ(icon->IsShown(), step.iconShown) << PdNumberOf(step.collate);
         if (step.iconShown) {
             EXPECT_EQ(icon->GetToolTipTextId(), kPdConstraintInfoForInitialFeature);
         }
@@ -496,7 +501,7 @@ TEST_F(FinishingPanelTest, APageWithoutItsWindowsSkipsWhatItLacks) {
         EXPECT_TRUE(data.extraWindows.empty()) << row.featureId;
     }
     app.SetValueWithUndo<DtCollate>(PdCollate_e::kGroup);
-    EXPECT_EQ(Stored(55), PdCollate_e::kGroup);
+    EXPECT_EQ(Stored(55), PdNumberOf(PdCollate_e::kGroup));
 }
 
 }  // namespace

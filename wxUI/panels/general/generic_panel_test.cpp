@@ -27,8 +27,8 @@ protected:
     // The record holding the three settings a preset tests first.
     void Hold(int duplex, int layout) {
         PdCoreData& record = app.GetCoreData();
-        record.Member<DtDuplex>().Set(static_cast<PdDuplex_e>(duplex));
-        record.Member<DtLayout>().Set(static_cast<PdLayout_e>(layout));
+        record.Member<DtDuplex>().Set(PdEnumOfNumber<PdDuplex_e>(duplex));
+        record.Member<DtLayout>().Set(PdEnumOfNumber<PdLayout_e>(layout));
         record.Member<DtNUpCount>().Set(PdNUpCount_e::k1);
         record.Member<DtFold>().Set(PdFold_e::kNone);
     }
@@ -89,7 +89,18 @@ TEST_F(GenericPanelTest, OpensFirstWithItsGroupsNoticeAndButtonsTitled) {
 TEST_F(GenericPanelTest, ListsItsQuickSettingsForTheAreaAndItsOwnWindowsAlways) {
     GenericPanel* const general = OpenGeneral();
     ASSERT_NE(general, nullptr);
-    std::vector<unsigned long> const all{4, 9, 10, 46, 47, 270, 54, 2, 1};
+    // The panel's own windows, after the quick settings.
+    std::vector<unsigned long> const own{GenericPanel::kEnvelopeNoticeId,
+                                         GenericPanel::kQuickPrintGroupId};
+    std::vector<unsigned long> const all{PdFeatureIdOf<DtPageSize>(),
+                                         PdFeatureIdOf<DtOrientation>(),
+                                         PdFeatureIdOf<DtInputSlot>(),
+                                         PdFeatureIdOf<DtStaple>(),
+                                         PdFeatureIdOf<DtPunch>(),
+                                         PdFeatureIdOf<DtColorMode>(),
+                                         PdFeatureIdOf<DtNumCopies>(),
+                                         own[0],
+                                         own[1]};
     EXPECT_EQ(Ids(general->GetDefaultFeatures()), all);
     std::list<PanelFeatureEntry> custom;
     general->GetCustomFeatures(custom);
@@ -100,9 +111,9 @@ TEST_F(GenericPanelTest, ListsItsQuickSettingsForTheAreaAndItsOwnWindowsAlways) 
         std::vector<unsigned long> ids;
     };
     Case const kCases[] = {
-        {kPanelFeaturesNone, {2, 1}},
+        {kPanelFeaturesNone, own},
         {kPanelFeaturesCustomizable, all},
-        {kPanelFeaturesBound, {2, 1}},
+        {kPanelFeaturesBound, own},
         {kPanelFeaturesAll, all},
     };
     for (Case const& c : kCases) {
