@@ -87,6 +87,7 @@ bool PdCcConstraintIcon::Create(wxWindow* control, PdIconPlacement placement,
     m_bRepositionPending = true;
 
     Bind(wxEVT_ENTER_WINDOW, &PdCcConstraintIcon::OnMouseEnter, this);
+    Bind(wxEVT_PAINT, &PdCcConstraintIcon::OnPaintCheckPlace, this);
     Bind(wxEVT_LEAVE_WINDOW, &PdCcConstraintIcon::OnMouseLeave, this);
     for (wxWindow* watched : {control, control->GetParent()}) {
         if (watched == nullptr) continue;
@@ -160,6 +161,20 @@ void PdCcConstraintIcon::OnControlGeometry() {
         CallAfter([this] {
             if (m_bRepositionPending && IsShown()) UpdatePosition();
         });
+}
+
+// An icon shown for a control on a hidden notebook page was placed while the toolkit had not
+// placed the page's boxes yet (a box's label moves its content down once it has): by the time the
+// icon is drawn they have their place, which the control did not move to by any event of its own.
+void PdCcConstraintIcon::OnPaintCheckPlace(wxPaintEvent& event) {
+    event.Skip();
+    if (m_control.get() == nullptr || m_bPlaceCheckPending) return;
+    if (CalculatePosition() == GetPosition()) return;
+    m_bPlaceCheckPending = true;
+    CallAfter([this] {
+        m_bPlaceCheckPending = false;
+        UpdatePosition();
+    });
 }
 
 // The icon belongs to its control: it goes with it, so that rebuilt controls leave no icons

@@ -157,6 +157,7 @@ private:
     void OnControlMove(wxMoveEvent& event);
     void OnControlDestroy(wxWindowDestroyEvent& event);
     void OnControlGeometry();
+    void OnPaintCheckPlace(wxPaintEvent& event);
     void UpdatePosition();
     void UpdateToolTip();
     bool IsPlaceOccupied(wxPoint place, wxSize size);
@@ -178,6 +179,7 @@ private:
     wxPoint m_offset{0, 0};
     unsigned char m_nOptionValue = 255;
     bool m_bRepositionPending = false;
+    bool m_bPlaceCheckPending = false;
     bool m_bOnGenericPanel = false;
     PdFeatureStateMap m_states;
     PdRelatedChanges m_related{kRelatedChangeNone};

@@ -6,6 +6,7 @@
 // password that does not fit is never written shortened.
 
 #include <cstdint>
+#include <functional>
 
 #include "wxUI/binding/bindable.h"
 #include "wxUI/binding/field_problem.h"
@@ -42,8 +43,13 @@ public:
                        unsigned long reentryTextId);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
 
-    // Says under the control why its password cannot be kept, until the password is confirmed.
-    void ShowProblem(wxString const& text);
+    // Says under the control why its password cannot be kept, in the text `say` gives for
+    // GetProblemTextId(), until the password is confirmed; the text follows the typing.
+    void ShowProblem(std::function<wxString(unsigned long textId)> say);
+    // The localisation text that says why: an empty field that wants one character asks for it as
+    // a text field does (no second field is shown for it); any other asks for the same password,
+    // within its length, in both fields.
+    unsigned long GetProblemTextId() const;
     wxStaticText* GetProblemLabel() const { return m_problem.GetLabel(); }
     // The colour of every message that says why a field cannot be taken.
     static wxColour const& GetProblemColour();
@@ -58,6 +64,8 @@ private:
 
     std::uint64_t m_maxBytes = kNoLimit;
     PdCcFieldProblem m_problem{this};
+    std::function<wxString(unsigned long textId)> m_sayProblem;
+    unsigned long m_problemTextId = 0;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PdCcPasswordCtrl);
 };

@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "util/critical_section.h"
 #include "wxUI/controls/window_helpers.h"
@@ -91,9 +92,26 @@ void TvCcMinSizePanel::OnCheck(wxCommandEvent& event) {
 }
 
 void TvCcMinSizePanel::UpdateVisibility() {
+    if (ApplyVisibility()) TvCcRelayout(this);
+}
+
+bool TvCcMinSizePanel::ApplyVisibility() {
     const bool hide = GetChildren().empty() || TvCcAreAllChildrenHidden(this, false);
-    if (IsShown() == !hide) return;
-    if (Show(!hide)) TvCcRelayout(this);
+    return IsShown() != !hide && Show(!hide);
+}
+
+bool TvCcSettleRowPanels(wxWindow* window) {
+    std::vector<wxWindow*> rows;
+    TvCcCollectWindows(window, wxCLASSINFO(TvCcMinSizePanel), rows);
+    bool changed = false;
+    // Depth-first pre-order backwards: each row before the rows that hold it.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (!static_cast<TvCcMinSizePanel*>(*row)->ApplyVisibility()) continue;
+        // The sizes kept for the windows around it no longer hold.
+        (*row)->InvalidateBestSize();
+        changed = true;
+    }
+    return changed;
 }
 
 int TvCcMinHeightLikeComboBoxPanel::GetMinPanelHeight() const {

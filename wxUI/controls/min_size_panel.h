@@ -19,6 +19,8 @@ public:
 
     // Hidden while it has no child or only hidden ones, else shown; lays out when that changed.
     void UpdateVisibility();
+    // The same without the layout; true when it changed.
+    bool ApplyVisibility();
 
     // The panel never takes the focus by keyboard navigation itself; its children do. GTK's Tab
     // passes over a panel that answers false, children and all, so it answers for them.
@@ -60,3 +62,7 @@ private:
 // The taller of a text field and a choice, plus 1: measured once per process on temporary
 // controls made on the window, then kept.
 int TvCcGetComboBoxLikeHeight(wxWindow* window);
+
+// Runs at once the checks still waiting for the event loop in every row panel below the window,
+// inner rows first, and lays nothing out; true when a row came or went.
+bool TvCcSettleRowPanels(wxWindow* window);

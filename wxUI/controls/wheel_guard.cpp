@@ -109,14 +109,30 @@ private:
     TvCcWheelGesture m_gesture;
 };
 
+// The installed rule and how many guards hold it; each new rule starts without a gesture.
+struct Installed {
+    WheelGuard* filter = nullptr;
+    int holders = 0;
+};
+
+Installed& TheInstalled() {
+    static Installed s_installed;
+    return s_installed;
+}
+
 }  // namespace
 
-void TvCcGuardWheel() {
-    // Lives as long as the process: wx walks its filters until the end.
-    static WheelGuard* const s_guard = [] {
-        auto* const guard = new WheelGuard;
-        wxEvtHandler::AddFilter(guard);
-        return guard;
-    }();
-    static_cast<void>(s_guard);
+TvCcWheelGuard::TvCcWheelGuard() {
+    Installed& installed = TheInstalled();
+    if (installed.holders++ > 0) return;
+    installed.filter = new WheelGuard;
+    wxEvtHandler::AddFilter(installed.filter);
+}
+
+TvCcWheelGuard::~TvCcWheelGuard() {
+    Installed& installed = TheInstalled();
+    if (--installed.holders > 0) return;
+    wxEvtHandler::RemoveFilter(installed.filter);
+    delete installed.filter;
+    installed.filter = nullptr;
 }

@@ -5,5 +5,13 @@
 // unless the turn goes on a gesture that began elsewhere: a page scrolled under a still pointer
 // brings a focused control there unasked.
 
-// Installs the rule for every window of the process; calling it again changes nothing.
-void TvCcGuardWheel();
+// Holds the rule for every window of the process while at least one guard lives: a window that
+// wants it owns one, so the controls of a process without such a window (a test's) take the
+// wheel as the toolkit's own do, whatever ran before.
+class TvCcWheelGuard {
+public:
+    TvCcWheelGuard();
+    ~TvCcWheelGuard();
+    TvCcWheelGuard(TvCcWheelGuard const&) = delete;
+    TvCcWheelGuard& operator=(TvCcWheelGuard const&) = delete;
+};

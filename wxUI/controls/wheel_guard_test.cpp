@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "wxUI/controls/choice.h"
@@ -30,7 +31,6 @@ class WheelGuardTest : public guitest::FrameTest {
 protected:
     void SetUp() override {
         guitest::FrameTest::SetUp();
-        TvCcGuardWheel();
         Pause();
         m_page =
             new wxScrolledWindow(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(400, 300), wxVSCROLL);
@@ -62,6 +62,8 @@ protected:
         m_page->Scroll(0, 0);
     }
 
+    // The rule as the settings window holds it, for this test only.
+    std::optional<TvCcWheelGuard> m_guard{std::in_place};
     // Wheel events are timed by the test, never by how fast the machine runs.
     std::chrono::milliseconds m_now{0};
     TvCcScopedWheelClockForTesting m_clock{[this] { return m_now; }};
@@ -189,6 +191,31 @@ TEST_F(WheelGuardTest, AChoiceFocusedByAClickTakesTheWheel) {
     guitest::PressKey(WXK_ESCAPE);
     guitest::Wheel(under, guitest::CentreOf(under), -1);
     EXPECT_TRUE(guitest::WaitUntil([&] { return value() == 3; })) << "selection " << value();
+    EXPECT_EQ(PageTop(), 0);
+}
+
+// The rule lasts while a guard holds it: another guard's end keeps it, the last one's ends it, and
+// a field without the focus takes the wheel again as the toolkit's own does, so no test's
+// outcome depends on a guard an earlier one held.
+TEST_F(WheelGuardTest, TheRuleEndsWithItsLastGuard) {
+    wxWindow* under = nullptr;
+    std::function<int()> value;
+    Place(MakeSpin(m_page, under, value));
+    const int before = value();
+    m_outside->SetFocus();
+    ASSERT_TRUE(guitest::WaitUntil([&] { return m_outside->HasFocus(); }));
+
+    std::optional<TvCcWheelGuard> other(std::in_place);
+    m_guard.reset();
+    guitest::Wheel(under, guitest::CentreOf(under), -1);
+    EXPECT_TRUE(guitest::WaitUntil([&] { return PageTop() > 0; })) << "the page scrolled";
+    EXPECT_EQ(value(), before) << "another guard still holds the rule";
+
+    m_page->Scroll(0, 0);
+    other.reset();
+    guitest::Wheel(under, guitest::CentreOf(under), -1);
+    EXPECT_TRUE(guitest::WaitUntil([&] { return value() != before; }))
+        << "without a guard the field took the wheel";
     EXPECT_EQ(PageTop(), 0);
 }
 

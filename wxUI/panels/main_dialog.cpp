@@ -15,7 +15,6 @@
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/indicator_pictures.h"
 #include "wxUI/controls/scroll_bars.h"
-#include "wxUI/controls/wheel_guard.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/controls/work_area.h"
 #include "wxUI/panels/favorites_combo_box.h"
@@ -119,7 +118,6 @@ bool MainDialog::Create(wxWindow* parent) {
     MoveDialogButtonsToFileRow();
     TvCcShow(FindWindow("MAIN_LINE"), false);
 
-    TvCcGuardWheel();
     TvCcKeepScrollBarsDrawn();
     ConnectMouseWheel(this);
     ConnectMouseWheel(m_pPrevButton);

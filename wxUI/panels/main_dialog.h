@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "wxUI/binding/panel_host.h"
+#include "wxUI/controls/wheel_guard.h"
 #include "wxUI/panels/panel_order.h"
 
 class PdCcBitmapButton;
@@ -168,6 +169,7 @@ private:
     PrinterDriverApp* m_pApp = nullptr;
     PdCcFavoritesComboBox* m_pFavorites = nullptr;
     std::vector<PanelEntry> m_panels;
+    TvCcWheelGuard m_wheelGuard;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(MainDialog);
 };

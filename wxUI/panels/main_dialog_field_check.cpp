@@ -41,7 +41,7 @@ bool MainDialog::ShowUnkeptField() {
             return m_pApp != nullptr ? m_pApp->LocalizeFeature(textId) : wxString();
         };
         if (auto* password = wxDynamicCast(field, PdCcPasswordCtrl))
-            password->ShowProblem(say(L10N_MAIN_LBL_PASSWORDUNCONFIRMED));
+            password->ShowProblem(say);
         else if (auto* text = wxDynamicCast(field, PdCcTextCtrl))
             text->ShowProblem(say(L10N_MAIN_LBL_TEXTMISSING));
         return true;

@@ -3,6 +3,7 @@
 // the first field what is wrong, then under the next; once both are filled OK ends the run and
 // the record carries what was typed.
 
+#include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -99,7 +100,8 @@ TEST_F(MainDialogFieldCheckTest, EmptiedSecurePrintFieldsSayWhyUntilTheyAreFille
     EXPECT_FALSE(id->GetProblemLabel()->IsShown()) << "gone once long enough";
 
     ExpectOkRefused(m_dialog, m_page);
-    ExpectRefused(password, password->GetProblemLabel(), L10N_MAIN_LBL_PASSWORDUNCONFIRMED);
+    // Emptied, it has nothing to type again: it asks for a character as the ID did.
+    ExpectRefused(password, password->GetProblemLabel(), L10N_MAIN_LBL_TEXTMISSING);
     EXPECT_STREQ(app.GetCoreData().Member<DtWaitModePassword>().Val(), "11112222");
     guitest::TypeOver(password->GetPasswordField(), "pw12");
     guitest::TypeOver(password->GetConfirmationField(), "pw12");
@@ -155,6 +157,49 @@ TEST_F(MainDialogFieldCheckTest, TheRecordsOwnShortTextIsNoReasonToRefuse) {
     guitest::Click(m_dialog->FindWindow(wxID_OK));
     EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
     EXPECT_EQ(id->GetProblemLabel(), nullptr);
+}
+
+// A fresh user's SNMP tab: OK refuses the empty read community, whose one shown field asks
+// for a character (the field for typing it again appears only once something is typed), and
+// says so under it; typed, the message asks for it again; confirmed, OK ends the run.
+TEST_F(MainDialogFieldCheckTest, AnEmptyCommunityAsksForACharacterUnderItsOneField) {
+    app.SetPreference(PdAppConfigKey_SnmpCommunity, std::string());
+    m_dialog = Open();
+    ASSERT_NE(m_dialog, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_dialog, wxRect(0, 0, 1024, 768)));
+    ASSERT_TRUE(PdOpenPanelByClick(m_dialog, PdPanelName::kOptions));
+    MainDialog::PanelEntry const* const page = m_dialog->GetCurrentEntry();
+    auto* const notebook =
+        dynamic_cast<wxNotebook*>(page->Panel()->FindWindow("OPTIONS_NTB_OPTIONS"));
+    ASSERT_NE(notebook, nullptr);
+    auto* const community = dynamic_cast<PdCcPasswordCtrl*>(
+        wxWindow::FindWindowByName("OPTIONS_PW_SNMPV12READCOMMUNITYNAME", page->Panel()));
+    ASSERT_NE(community, nullptr);
+    wxWindow* tab = community;
+    while (tab != nullptr && tab->GetParent() != notebook) tab = tab->GetParent();
+    ASSERT_NE(tab, nullptr);
+    notebook->ChangeSelection(static_cast<std::size_t>(notebook->FindPage(tab)));
+    ASSERT_TRUE(guitest::WaitUntil([&] { return community->IsShownOnScreen(); }));
+    ASSERT_FALSE(community->GetConfirmationField()->IsShown());
+
+    ExpectOkRefused(m_dialog, page);
+    PdExpectSaidUnder(community, community->GetProblemLabel(),
+                      app.LocalizeFeature(L10N_MAIN_LBL_TEXTMISSING));
+    EXPECT_FALSE(community->GetConfirmationField()->IsShown()) << "one field only";
+    guitest::SaveScreenshot("main-dialog-field-problem-community", m_dialog);
+
+    guitest::TypeOver(community->GetPasswordField(), "public");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return community->GetConfirmationField()->IsShown(); }));
+    {
+        SCOPED_TRACE("typed once, with a second field to fill");
+        PdExpectSaidUnder(community, community->GetProblemLabel(),
+                          app.LocalizeFeature(L10N_MAIN_LBL_PASSWORDUNCONFIRMED));
+    }
+    guitest::TypeOver(community->GetConfirmationField(), "public");
+    EXPECT_FALSE(community->GetProblemLabel()->IsShown()) << "gone once confirmed";
+    int const exits = ui.GetExitRequests();
+    guitest::Click(m_dialog->FindWindow(wxID_OK));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
 }
 
 }  // namespace

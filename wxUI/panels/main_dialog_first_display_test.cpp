@@ -2,6 +2,7 @@
 // nothing to undo after every panel was shown, also where a value lies outside its range.
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 #include "wxUI/binding/bound_setting.h"
+#include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 
 namespace {
@@ -112,6 +114,41 @@ TEST_F(MainDialogFirstDisplayTest, ShowingEveryPanelChangesNothingAndLeavesNoUnd
         }
         ui.DestroyMainDialog();
         guitest::WaitForIdle();
+    }
+}
+
+// A panel's first display lays it out at its final sizes: shown again after the others, no window
+// shown both times has another size, so no picture drawn to its window's size is reduced again.
+TEST_F(MainDialogFirstDisplayTest, EveryPanelKeepsTheSizesOfItsFirstDisplay) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+    // The panel's shown windows and their sizes.
+    auto const sizes = [](MainDialog::PanelEntry const& entry) {
+        std::vector<wxWindow*> windows;
+        TvCcCollectWindows(entry.Panel(), nullptr, windows);
+        std::map<wxWindow*, wxSize> shown;
+        for (wxWindow* window : windows)
+            if (window->IsShownOnScreen()) shown[window] = window->GetSize();
+        return shown;
+    };
+    std::vector<std::pair<MainDialog::PanelEntry*, std::map<wxWindow*, wxSize>>> first;
+    for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
+        if (entry.bHidden || entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
+        ASSERT_TRUE(dialog->SelectPanel(&entry)) << entry.className;
+        guitest::WaitForPaint(dialog);
+        first.emplace_back(&entry, sizes(entry));
+    }
+    for (auto const& [entry, before] : first) {
+        SCOPED_TRACE(entry->className.ToStdString());
+        ASSERT_TRUE(dialog->SelectPanel(entry));
+        guitest::WaitForPaint(dialog);
+        for (auto const& [window, size] : sizes(*entry)) {
+            auto const then = before.find(window);
+            if (then == before.end()) continue;
+            EXPECT_EQ(size, then->second) << window->GetName() << " was " << then->second.x << "x"
+                                          << then->second.y << ", is " << size.x << "x" << size.y;
+        }
     }
 }
 

@@ -3,13 +3,17 @@
 
 #include <gtk/gtk.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
+
+#include <vector>
 
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/native_glue.h"
 #include "wxUI/controls/settled_styles.h"
 #include "wxUI/controls/window_helpers.h"
@@ -31,6 +35,22 @@ bool CreateContentsKeepingFocus(wxWindow* top, Base4Panels& panel) {
     bool const made = panel.CreateContents();
     if (gtk_window_get_focus(window) != focused) gtk_window_set_focus(window, focused);
     return made;
+}
+
+// The first layout of a panel ran before the first update's rules hid controls, whose rows go
+// only from the event loop, and while its scrolled pages were as small as they were made: a
+// page's scroll bar was counted in its best width, and the bar goes only once the page hears of
+// its new size. Both are settled now and the panel laid out again before it is drawn, so that
+// its next display keeps the sizes and reduces no picture again.
+void SettleFirstLayout(wxWindow* panel) {
+    TvCcSettleRowPanels(panel);
+    std::vector<wxWindow*> pages;
+    TvCcCollectWindows(panel, wxCLASSINFO(wxScrolledWindow), pages);
+    for (wxWindow* page : pages) {
+        page->SendSizeEvent();
+        page->InvalidateBestSize();
+    }
+    panel->Layout();
 }
 
 }  // namespace
@@ -175,6 +195,7 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     if (first && m_pApp != nullptr)
         m_pApp->DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
     panel->RefreshPanel(!entry->shownOnce);
+    if (first) SettleFirstLayout(panel);
     entry->shownOnce = true;
     area->Show();
     UpdateNavigationButtons();

@@ -81,10 +81,10 @@ protected:
     std::string Stored() { return GetParam().stored(app.GetCoreData()); }
 
     // OK refused: the window stays on the field's page, the reason next to the field.
-    void ExpectRefused(PdCcPasswordCtrl* password) {
+    void ExpectRefused(PdCcPasswordCtrl* password,
+                       unsigned long textId = L10N_MAIN_LBL_PASSWORDUNCONFIRMED) {
         ExpectOkRefused(m_dialog, m_page);
-        PdExpectSaidUnder(password, password->GetProblemLabel(),
-                          app.LocalizeFeature(L10N_MAIN_LBL_PASSWORDUNCONFIRMED));
+        PdExpectSaidUnder(password, password->GetProblemLabel(), app.LocalizeFeature(textId));
         EXPECT_EQ(Stored(), kOldPassword);
     }
 
@@ -148,7 +148,8 @@ TEST_P(MainDialogPasswordCheckTest, AnUnconfirmedPasswordOutlivesAPageChange) {
 }
 
 // An emptied password has nothing to type again: where the field allows it, the empty
-// confirmation confirms it and OK stores it; where it does not, OK refuses.
+// confirmation confirms it and OK stores it; where it does not, OK refuses and asks for a
+// character, not for a second entry.
 TEST_P(MainDialogPasswordCheckTest, AnEmptiedPasswordIsStoredWhereAllowedElseRefused) {
     PdCcPasswordCtrl* const password = OpenOnTheField();
     ASSERT_NE(password, nullptr);
@@ -156,7 +157,7 @@ TEST_P(MainDialogPasswordCheckTest, AnEmptiedPasswordIsStoredWhereAllowedElseRef
     bool const allowed = GetParam().minLength == 0;
     EXPECT_EQ(password->IsPasswordConfirmed(), allowed);
     if (!allowed) {
-        ExpectRefused(password);
+        ExpectRefused(password, L10N_MAIN_LBL_TEXTMISSING);
         return;
     }
     ExpectOkEndsTheRun();

@@ -58,7 +58,7 @@ void PasswordDialog::UpdateProblems() {
         {m_pUserIdProblem, m_bUserIdEdited && IsUserIdTooShort(),
          L10N_PASSWORDPANEL_LBL_USERIDMISSING, m_pUserId},
         {m_pPasswordProblem, m_bPasswordEdited && !m_pPassword->IsPasswordConfirmed(),
-         L10N_MAIN_LBL_PASSWORDUNCONFIRMED, m_pPassword},
+         m_pPassword->GetProblemTextId(), m_pPassword},
     };
     bool changed = false;
     for (Problem const& problem : problems) {

@@ -26,7 +26,8 @@ constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtSetNumberingMode>(),
     PdSpinRow<DtSetNumberingStartingNumber>(),
     // Its numbering styles are wider than the layout's choice in every language; their row spans
-    // the group.
+    // the group with a label as wide as the columns' (the gap between the columns is left out of
+    // its shares), so the choice starts in its column, as wide as its widest item.
     PdChoiceRow<DtSetNumberingStyle>().FitWidestItem(),
     PdChoiceRow<DtSetNumberingPosition>(),
     PdChoiceRow<DtSetNumberingFontSize>(),

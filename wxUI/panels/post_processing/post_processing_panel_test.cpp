@@ -245,6 +245,47 @@ TEST_F(PostProcessingPanelTest, TheSetNumberingStyleFitsItsWidestItemOnThePage) 
     EXPECT_GE(choice->GetMinSize().GetWidth(), natural);
 }
 
+// Every choice of a stamp's group starts where the others of its column start, in every
+// language: the set-numbering style, whose row spans its group, keeps the left column's start
+// and is as wide as its widest item.
+TEST_F(PostProcessingPanelTest, EveryChoiceStartsInItsColumnInEveryLanguage) {
+    ASSERT_NE(Open(), nullptr);
+    for (unsigned language = 0; language <= PdLanguage_Japanese; ++language) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        app.ChangeLanguage(static_cast<PdLanguage_e>(language));
+        m_panel->Layout();
+        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+        guitest::WaitForIdle();
+        for (char const* name : {"POSTPROCESSING_GRP_DATETIME", "POSTPROCESSING_GRP_PAGENUMBERING",
+                                 "POSTPROCESSING_GRP_SETNUMBERING"}) {
+            SCOPED_TRACE(name);
+            wxWindow* const group = TvCcFindWindow(name, m_panel, wxCLASSINFO(wxStaticBox));
+            ASSERT_NE(group, nullptr);
+            wxRect const box = group->GetScreenRect();
+            // The left edges of the group's choices in each column, by name.
+            std::vector<std::pair<int, wxString>> columns[2];
+            for (PdPanelRow const& row : Rows()) {
+                if (row.control != PdPanelControl::kChoice) continue;
+                wxWindow* const choice = ControlOf(row);
+                ASSERT_NE(choice, nullptr);
+                wxRect const place = choice->GetScreenRect();
+                if (!box.Contains(place)) continue;
+                EXPECT_GE(place.width, choice->GetMinSize().x) << choice->GetName();
+                columns[place.x < box.x + box.width / 2 ? 0 : 1].emplace_back(place.x,
+                                                                              choice->GetName());
+            }
+            for (auto& column : columns) {
+                ASSERT_GE(column.size(), 2u);
+                std::sort(column.begin(), column.end());
+                EXPECT_LE(column.back().first - column.front().first, 1)
+                    << column.front().second << " starts at " << column.front().first << ", "
+                    << column.back().second << " at " << column.back().first;
+            }
+        }
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+}
+
 // The date style's sixth option is never offered, on the page or on the General panel.
 TEST_F(PostProcessingPanelTest, TheDateStyleNeverOffersItsNoneOption) {
     ASSERT_NE(Open(), nullptr);
