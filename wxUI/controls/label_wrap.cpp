@@ -5,8 +5,12 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -52,8 +56,8 @@ bool BreaksWithHyphen(const wxString& before) {
 
 // The full stop, comma, closing brackets and marks of these scripts never begin a line.
 bool ClosesText(wxUniChar c) {
-    constexpr std::uint32_t kClosing[] = {0x3001, 0x3002, 0x300D, 0x300F, 0x3011, 0xFF01,
-                                          0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F};
+    constexpr std::uint32_t kClosing[] = {0x3001, 0x3002, 0x300D, 0x300F, 0x3011, 0x3015, 0xFF01,
+                                          0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF3D};
     const auto v = static_cast<std::uint32_t>(c.GetValue());
     return std::find(std::begin(kClosing), std::end(kClosing), v) != std::end(kClosing);
 }
@@ -78,6 +82,65 @@ std::vector<Piece> SplitPieces(const wxString& word) {
     }
     if (!current.empty()) pieces.push_back({current, false});
     return pieces;
+}
+
+bool IsHiragana(std::uint32_t v) { return v >= 0x3041 && v <= 0x309F; }
+
+// An opening bracket of these scripts never ends a line.
+bool OpensText(wxUniChar c) {
+    constexpr std::uint32_t kOpening[] = {0x300C, 0x300E, 0x3010, 0x3014, 0xFF08, 0xFF3B};
+    const auto v = static_cast<std::uint32_t>(c.GetValue());
+    return std::find(std::begin(kOpening), std::end(kOpening), v) != std::end(kOpening);
+}
+
+// The word's word boundaries, as character indices, from the toolkit's dictionaries: text
+// without spaces (Chinese, Japanese) has no other mark of where its words end.
+std::vector<bool> WordBoundaries(const wxString& word) {
+    std::vector<bool> boundaries(word.length() + 1, false);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !words) return boundaries;
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(word.utf8_str().data());
+    words->setText(text);
+    for (std::int32_t at = words->first(); at != icu::BreakIterator::DONE; at = words->next()) {
+        const auto index = static_cast<std::size_t>(text.countChar32(0, at));
+        if (index < boundaries.size()) boundaries[index] = true;
+    }
+    return boundaries;
+}
+
+// Whether a line may break before the piece that starts at `at`, after `before`: after a
+// zero-width space, or at a word boundary beside kana or an ideograph. Hiragana carries the
+// endings and particles of the word before it, so that Japanese breaks between phrases
+// ("入力してください" never before "ださい").
+bool BreaksBetween(const Piece& before, wxUniChar next, bool boundary) {
+    if (before.text.EndsWith(wxString(kZeroWidthSpace))) return true;
+    if (!boundary || before.text.empty()) return false;
+    const wxUniChar last = before.text.Last();
+    if (OpensText(last)) return false;
+    if (ClosesText(last)) return true;
+    const auto v = static_cast<std::uint32_t>(next.GetValue());
+    if (IsHiragana(v)) return false;
+    const auto l = static_cast<std::uint32_t>(last.GetValue());
+    return IsBreakableScript(last) || IsBreakableScript(next) || IsKatakana(l) || IsKatakana(v);
+}
+
+// The pieces grouped into the runs that whole-word wrapping keeps together while a run fits
+// the width: words, and in Japanese phrases.
+std::vector<std::vector<Piece>> SplitPhrases(const wxString& word) {
+    const std::vector<Piece> pieces = SplitPieces(word);
+    std::vector<std::vector<Piece>> phrases;
+    if (pieces.empty()) return phrases;
+    const std::vector<bool> boundaries = WordBoundaries(word);
+    std::size_t at = 0;
+    for (const Piece& piece : pieces) {
+        if (phrases.empty() || BreaksBetween(phrases.back().back(), piece.text[0], boundaries[at]))
+            phrases.emplace_back();
+        phrases.back().push_back(piece);
+        at += piece.text.length();
+    }
+    return phrases;
 }
 
 // The text as a line ending after it shows it.
@@ -151,17 +214,27 @@ private:
         if (width <= 0) return false;
         if (Fits(width)) return Place(word, false);
         Flush();
-        const std::vector<Piece> pieces = SplitPieces(word);
         wxString line;
         bool hyphen = false;
-        for (const Piece& piece : pieces) {
-            if (!line.empty() && !Fits(m_measure(LineEnd(line + piece.text, piece.hyphen)))) {
+        const auto add = [&](const wxString& text, bool endsInHyphen) {
+            if (!line.empty() && !Fits(m_measure(LineEnd(line + text, endsInHyphen)))) {
                 m_line = LineEnd(line, hyphen);
                 Flush();
                 line.clear();
             }
-            line += piece.text;
-            hyphen = piece.hyphen;
+            line += text;
+            hyphen = endsInHyphen;
+        };
+        for (const std::vector<Piece>& phrase : SplitPhrases(word)) {
+            wxString text;
+            for (const Piece& piece : phrase) text += piece.text;
+            const bool endsInHyphen = phrase.back().hyphen;
+            // A run wider than a line of its own breaks between its pieces.
+            if (Fits(m_measure(LineEnd(text, endsInHyphen)))) {
+                add(text, endsInHyphen);
+                continue;
+            }
+            for (const Piece& piece : phrase) add(piece.text, piece.hyphen);
         }
         m_line = line;
         return true;
