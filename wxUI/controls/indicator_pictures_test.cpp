@@ -5,7 +5,6 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
-#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <vector>
@@ -56,7 +55,7 @@ bool IsRed(const wxColour& colour) {
 
 TEST_F(IndicatorPicturesTest, MarksLookAsTheThemeDrawsThemInTheControlsColours) {
     // The pointer keeps off the controls: no hover look.
-    wxUIActionSimulator().MouseMove(wxPoint(0, 0));
+    guitest::MovePointerAway();
     wxPanel* const panel = Panel();
     // The controls show their states at once, the theme's pictures and ours alike.
     TvCcSettleStyles(Frame());

@@ -58,6 +58,12 @@ wxColour System(wxSystemColour index) { return wxSystemSettings::GetColour(index
 
 class ListPaintTest : public guitest::FrameTest {
 protected:
+    // A pointer over a row outlines it as the hover row.
+    void SetUp() override {
+        guitest::FrameTest::SetUp();
+        guitest::MovePointerAway();
+    }
+
     PaintList* MakeList(wxSize size, const std::vector<std::int64_t>& widths, int rows) {
         auto* list = new PaintList;
         EXPECT_TRUE(list->Create(Panel(), wxID_ANY, wxPoint(10, 10), size));

@@ -21,6 +21,8 @@ class SettledStylesTest : public guitest::FrameTest {
 protected:
     void SetUp() override {
         guitest::FrameTest::SetUp();
+        // Over the button when it shows, the pointer would end the settling and already hover.
+        guitest::MovePointerAway();
         m_button = new wxButton(Panel(), wxID_ANY, "Button", wxPoint(20, 20), wxSize(120, 40));
         guitest::WaitForIdle();
         GdkFrameClock* const clock = gtk_widget_get_frame_clock(Frame()->GetHandle());
@@ -32,8 +34,7 @@ protected:
     void TearDown() override {
         g_signal_handlers_disconnect_by_data(m_clock, this);
         // The pointer leaves, as it found it, the place of the next test's windows.
-        wxUIActionSimulator().MouseMove(wxPoint(0, 0));
-        guitest::WaitForIdle();
+        guitest::MovePointerAway();
         guitest::FrameTest::TearDown();
     }
 

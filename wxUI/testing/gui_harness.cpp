@@ -262,6 +262,11 @@ void MoveMouse(wxWindow* window, wxPoint point) {
     WaitForIdle();
 }
 
+void MovePointerAway() {
+    wxUIActionSimulator().MouseMove(wxPoint(0, 0));
+    WaitForIdle();
+}
+
 void Click(wxWindow* window, wxPoint point, int button) {
     ActivateTopLevelOf(window);
     MoveMouse(window, point);

@@ -99,6 +99,9 @@ wxPoint CentreOf(wxWindow* window);
 void ScrollIntoView(wxWindow* window, wxPoint point);
 // The pointer goes to the point, its page scrolled to it first.
 void MoveMouse(wxWindow* window, wxPoint point);
+// The pointer goes to the screen's corner, off every test window, wherever an earlier test left
+// it: a pointer over a control gives it the hover look and its window the pointer's events.
+void MovePointerAway();
 void Click(wxWindow* window, wxPoint point, int button = wxMOUSE_BTN_LEFT);
 void Click(wxWindow* window);  // at the centre
 void DoubleClick(wxWindow* window, wxPoint point);
