@@ -110,9 +110,9 @@ std::vector<bool> WordBoundaries(const wxString& word) {
     return boundaries;
 }
 
-// Whether a line may break before the piece that starts at `at`, after `before`: after a
-// zero-width space, or at a word boundary beside kana or an ideograph. Hiragana carries the
-// endings and particles of the word before it, so that Japanese breaks between phrases
+// Whether a line may break between the piece before and the character next, at a word boundary
+// or not: after a zero-width space, or at a word boundary beside kana or an ideograph. Hiragana
+// carries the endings and particles of the word before it, so that Japanese breaks between phrases
 // ("入力してください" never before "ださい").
 bool BreaksBetween(const Piece& before, wxUniChar next, bool boundary) {
     if (before.text.EndsWith(wxString(kZeroWidthSpace))) return true;
