@@ -27,7 +27,9 @@ PdInstallableOptions Make(Installed const& i) {
 
 template <typename E>
 std::vector<unsigned> Values(std::list<E> const& list) {
-    return std::vector<unsigned>(list.begin(), list.end());
+    std::vector<unsigned> values;
+    for (E const value : list) values.push_back(PdNumberOf(value));
+    return values;
 }
 
 TEST(PdIsStapleAllowed, NeedsAStaplerPunchNeedsAPunchingUnit) {

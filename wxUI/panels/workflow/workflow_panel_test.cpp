@@ -213,7 +213,8 @@ TEST_F(WorkflowPanelTest, MandatorySecurePrintLeavesOnlySecurePrintAndNormal) {
     for (unsigned long value = 0; value < gc_dfOutputMethod.optionCount; ++value)
         EXPECT_EQ(method->IsValueDisabled(value), value != PdOutputMethod_e::kSecure) << value;
     for (unsigned long value = 0; value < gc_dfPrintMode.optionCount; ++value)
-        EXPECT_EQ(mode->IsValueDisabled(value), value != PdPrintMode_e::kPrint) << value;
+        EXPECT_EQ(mode->IsValueDisabled(value), value != PdNumberOf(PdPrintMode_e::kPrint))
+            << value;
 }
 
 TEST_F(WorkflowPanelTest, KeychainButtonsShowWithThePreferenceAndActForTheirOutputMethods) {
