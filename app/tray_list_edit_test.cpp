@@ -176,8 +176,8 @@ TEST_F(TrayList, PostInserterWeightsFollowTheStapler) {
     for (unsigned row : {7u, 8u}) {
         PdCoreDataMember const& weight = TrayMember(row, kPlaces[1]);
         for (Case const& c : kCases) {
-            SCOPED_TRACE(testing::Message()
-                         << "row " << row << ", stapler " << c.stapler << ", weight " << c.weight);
+            SCOPED_TRACE(testing::Message() << "row " << row << ", stapler "
+                                            << PdNumberOf(c.stapler) << ", weight " << c.weight);
             app.GetInstallableOptions().Member<DtStapler>().Set(c.stapler);
             PdSetMemberNumber(app.GetCoreData(), weight, 1);
             app.EndTrayListEdit(row, Field::MediaWeight, c.weight);

@@ -41,8 +41,8 @@ void BM_BookletPickWithPageGeneralCopyAndPreviews(benchmark::State& state) {
         delete host;
         return;
     }
-    int const booklet = choice->FindIndexByValue(PdLayout_e::kBooklet);
-    int const none = choice->FindIndexByValue(PdLayout_e::kNone);
+    int const booklet = choice->FindIndexByValue(PdNumberOf(PdLayout_e::kBooklet));
+    int const none = choice->FindIndexByValue(PdNumberOf(PdLayout_e::kNone));
     bool isBooklet = false;
     std::size_t folds = 0;
     for (auto _ : state) {

@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     // Relay-server authentication and secure printing put all of them into the PJL.
     record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
     record.Member<DtUserAuthenticationPassword>().SetVal(kSecrets[0]);
-    record.Member<DtOutputMethod>().SetVal(PdOutputMethod_e::kSecure);
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
     record.Member<DtWaitModeSecurePrintId>().SetVal("job7");
     record.Member<DtWaitModePassword>().SetVal(kSecrets[1]);
     PdCoreDataMember const& relay = PdGetCoreDataMember<DtRelayServerSettings>();

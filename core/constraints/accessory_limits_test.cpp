@@ -16,12 +16,12 @@ struct Installed {
 PdInstallableOptions Make(Installed const& i) {
     PdInstallableOptions o;
     o.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(i.multiFolder));
-    o.Member<DtStapler>().Set(static_cast<PdStapler_e>(i.stapler));
+    o.Member<DtStapler>().Set(PdEnumOfNumber<PdStapler_e>(i.stapler));
     o.Member<DtBinder>().Set(static_cast<PdBinder_e>(i.binder));
     o.Member<DtMultiHolePunch>().Set(static_cast<PdMultiHolePunch_e>(i.multiHolePunch));
     o.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(i.punchUnit));
     o.Member<DtPaperSources>().Set(static_cast<PdPaperSources_e>(i.paperSources));
-    o.Member<DtPostInserter>().Set(static_cast<PdPostInserter_e>(i.postInserter));
+    o.Member<DtPostInserter>().Set(PdEnumOfNumber<PdPostInserter_e>(i.postInserter));
     return o;
 }
 
@@ -65,7 +65,7 @@ TEST(PdGetInstallableOptionsConstrainedStaple, TableOrderThenTheBindingSide) {
     };
     for (const auto& c : cases) {
         PdCoreData core;
-        core.Member<DtBinding>().Set(static_cast<PdBinding_e>(c.binding));
+        core.Member<DtBinding>().Set(PdEnumOfNumber<PdBinding_e>(c.binding));
         std::list<PdPPSStaple_e> out{PdPPSStaple_e::kNone};
         PdGetInstallableOptionsConstrainedStaple(Make({.stapler = c.stapler}), core, out);
         std::vector<unsigned> expected{1};

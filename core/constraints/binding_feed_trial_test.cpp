@@ -104,11 +104,11 @@ TEST(IsBindingOrFeedDirOrIsEqualStaple, CornerStapleFollowsTheBindingOfItsRecord
     };
     for (const auto& c : cases) {
         PdCoreData first;
-        first.Member<DtStaple>().Set(static_cast<PdStaple_e>(c.staple1));
-        first.Member<DtBinding>().Set(static_cast<PdBinding_e>(c.binding1));
+        first.Member<DtStaple>().Set(PdEnumOfNumber<PdStaple_e>(c.staple1));
+        first.Member<DtBinding>().Set(PdEnumOfNumber<PdBinding_e>(c.binding1));
         PdCoreData second;
-        second.Member<DtStaple>().Set(static_cast<PdStaple_e>(c.staple2));
-        second.Member<DtBinding>().Set(static_cast<PdBinding_e>(c.binding2));
+        second.Member<DtStaple>().Set(PdEnumOfNumber<PdStaple_e>(c.staple2));
+        second.Member<DtBinding>().Set(PdEnumOfNumber<PdBinding_e>(c.binding2));
         EXPECT_EQ(IsBindingOrFeedDirOrIsEqual<DtStaple>(first, second), c.same)
             << c.staple1 << "/" << c.binding1 << " against " << c.staple2 << "/" << c.binding2;
         EXPECT_EQ(IsBindingOrFeedDirOrIsEqual<DtStaple>(second, first), c.same);

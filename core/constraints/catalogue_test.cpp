@@ -29,13 +29,13 @@ PdInstallableOptions MakeOptions(std::initializer_list<std::pair<Option, unsigne
                 options.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(model));
                 break;
             case CatalogueSK:
-                options.Member<DtStacker>().Set(static_cast<PdStacker_e>(model));
+                options.Member<DtStacker>().Set(PdEnumOfNumber<PdStacker_e>(model));
                 break;
             case CatalogueSS:
-                options.Member<DtSaddleStitcher>().Set(static_cast<PdSaddleStitcher_e>(model));
+                options.Member<DtSaddleStitcher>().Set(PdEnumOfNumber<PdSaddleStitcher_e>(model));
                 break;
             case CatalogueST:
-                options.Member<DtStapler>().Set(static_cast<PdStapler_e>(model));
+                options.Member<DtStapler>().Set(PdEnumOfNumber<PdStapler_e>(model));
                 break;
             case CataloguePU:
                 options.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(model));
@@ -44,7 +44,7 @@ PdInstallableOptions MakeOptions(std::initializer_list<std::pair<Option, unsigne
                 options.Member<DtPaperSources>().Set(static_cast<PdPaperSources_e>(model));
                 break;
             case CataloguePI:
-                options.Member<DtPostInserter>().Set(static_cast<PdPostInserter_e>(model));
+                options.Member<DtPostInserter>().Set(PdEnumOfNumber<PdPostInserter_e>(model));
                 break;
             case CatalogueSU:
                 options.Member<DtSaddleUnit>().Set(static_cast<PdSaddleUnit_e>(model));

@@ -91,7 +91,7 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
         bool bTargetOnStack;
         After held, chain;
     };
-    constexpr auto kTop = PdBinding_e::kTop;
+    constexpr auto kTop = PdNumberOf(PdBinding_e::kTop);
     constexpr auto kA3 = PdTargetPaperSize_e::kA3;
     const Case cases[] = {
         {"two holes duplex off",

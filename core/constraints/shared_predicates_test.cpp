@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/setting_values.h"
+
 namespace {
 
 TEST(SharedPredicates, MediaWeightClasses) {
@@ -24,7 +26,7 @@ TEST(SharedPredicates, BindingSideRelevance) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(
-            PdIsBindingSideRelevant(static_cast<PdStaple_e>(c.staple),
+            PdIsBindingSideRelevant(PdEnumOfNumber<PdStaple_e>(c.staple),
                                     static_cast<PdPunch_e>(c.punch), static_cast<PdFold_e>(c.fold)),
             c.expected)
             << c.staple << " " << c.punch << " " << c.fold;

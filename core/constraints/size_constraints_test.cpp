@@ -22,7 +22,7 @@ PdFinalPageSize Page(unsigned size, unsigned feed, unsigned width = 0, unsigned 
 PdInstallableOptions With(unsigned multiFolder, unsigned stapler) {
     PdInstallableOptions options;
     options.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(multiFolder));
-    options.Member<DtStapler>().Set(static_cast<PdStapler_e>(stapler));
+    options.Member<DtStapler>().Set(PdEnumOfNumber<PdStapler_e>(stapler));
     return options;
 }
 
@@ -78,7 +78,7 @@ TEST(PdIsPageSizeAllowed, FinishingFixesTheFeedUnlessTheSizeFeedsEveryWay) {
     for (const auto& c : cases) {
         PdFinalPageSize page = Page(c.size, c.feed);
         page.m_nOrientation = static_cast<PdOrientation_e>(c.orientation);
-        page.m_nBinding = static_cast<PdBinding_e>(c.binding);
+        page.m_nBinding = PdEnumOfNumber<PdBinding_e>(c.binding);
         page.m_bBindingSideRelevant = true;
         EXPECT_EQ(PdIsPageSizeAllowed(page, static_cast<PdPaperSizeConstraint_e>(63), nullptr),
                   c.allowed)

@@ -9,6 +9,7 @@
 
 #include "core/model/core_data.h"
 #include "core/model/installable_options.h"
+#include "core/model/setting_values.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ TEST(SingleFeatureDataTrait, StoresBigEndianAndCutsToWidth) {
     EXPECT_EQ(static_cast<unsigned>(index.Enum()), 258u);
 
     auto& staple = record.Member<DtStaple>();
-    staple.Set(static_cast<PdStaple_e>(0x1203));
+    staple.Set(PdEnumOfNumber<PdStaple_e>(0x1203));
     EXPECT_EQ(StorageTraitsBytes(staple), (std::vector<unsigned char>{0x03}));
     EXPECT_TRUE(staple == PdStaple_e::k1Staple);
-    EXPECT_TRUE(staple == static_cast<PdStaple_e>(0x103));  // compared at the storage width
+    EXPECT_TRUE(staple == PdEnumOfNumber<PdStaple_e>(0x103));  // compared at the storage width
     EXPECT_TRUE(staple != PdStaple_e::k2Staples);
 
     auto& form = record.Member<DtJobForm>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/setting_values.h"
+
 TEST(CornerStaple, BindingEdgeAndTheTopBindingOfEachOutput) {
     using B = PdBinding_e;
     using O = PdCornerStapleOutput_e;
@@ -23,6 +25,6 @@ TEST(CornerStaple, BindingEdgeAndTheTopBindingOfEachOutput) {
     };
     for (Case const& c : kCases) {
         EXPECT_EQ(PdCornerStaple(c.binding, c.output), c.expected)
-            << c.binding << " " << static_cast<int>(c.output);
+            << PdNumberOf(c.binding) << " " << static_cast<int>(c.output);
     }
 }

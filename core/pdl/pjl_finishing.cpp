@@ -66,8 +66,8 @@ char const* WordOf(char const* const (&words)[N], E value) {
 
 char const* StapleWord(PdPPSStaple_e staple, PdCoreData const& record) {
     if (staple != sc_cornerStaple) return WordOf(sc_stapleWords, staple);
-    return PdCornerStaple(static_cast<PdBinding_e>(PjlValue<DtBinding>(record)),
-                          PdCornerStapleOutput_e::PerPagePjl) == PdStaple_e::k1StapleRight
+    return PdCornerStaple(PjlValue<DtBinding>(record), PdCornerStapleOutput_e::PerPagePjl) ==
+                   PdStaple_e::k1StapleRight
                ? "RIGHT1POINT"
                : "LEFT1POINT";
 }
@@ -80,12 +80,11 @@ void ConvertPjlStaple(PjlPairs const* pairs, PdCoreData* recordToSet, std::strin
     char const* key = PjlKeyFor(gc_dfStaple.entries, kind);
     if (record == nullptr || key == nullptr) return;
     auto const staple = PjlValue<DtStaple>(*record);
-    const unsigned finishOption =
+    PdStaple_e const finishOption =
         staple == PdStaple_e::k1Staple
-            ? PdCornerStaple(static_cast<PdBinding_e>(PjlValue<DtBinding>(*record)),
-                             PdCornerStapleOutput_e::JobPjl)
+            ? PdCornerStaple(PjlValue<DtBinding>(*record), PdCornerStapleOutput_e::JobPjl)
             : staple;
-    char const* finish = OptionCode(gc_dfStaple, finishOption);
+    char const* finish = OptionCode(gc_dfStaple, PdNumberOf(finishOption));
     char const* pitch = staple == PdStaple_e::k2StaplesWide     ? "LEVEL3"
                         : staple == PdStaple_e::k2StaplesNormal ? "LEVEL2"
                         : staple == PdStaple_e::k2StaplesNarrow ? "LEVEL1"

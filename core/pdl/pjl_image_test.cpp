@@ -56,7 +56,7 @@ TEST(ImageConverters, OverlapsAndImageShift) {
     auto shift = [](unsigned type, unsigned binding, unsigned quality, int gutter, unsigned creep) {
         return [=](PdCoreData& r) {
             PjlSet<DtImageShiftType>(r, PdEnumOfNumber<PdImageShiftType_e>(type));
-            PjlSet<DtBinding>(r, binding);
+            PjlSet<DtBinding>(r, PdEnumOfNumber<PdBinding_e>(binding));
             PjlSet<DtImposQuality>(r, PdEnumOfNumber<PdImposQuality_e>(quality));
             r.Member<DtGutter>().SetVal(gutter);
             r.Member<DtCreep>().SetVal(static_cast<int>(creep));

@@ -105,8 +105,8 @@ TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
         return [=](PdCoreData& r) {
             PjlSet<DtPerfectBindMode>(r, perfectBindMode);
             PjlSet<DtOrientation>(r, o);
-            PjlSet<DtLayout>(r, layout);
-            PjlSet<DtNUpCount>(r, nup);
+            PjlSet<DtLayout>(r, PdEnumOfNumber<PdLayout_e>(layout));
+            PjlSet<DtNUpCount>(r, PdEnumOfNumber<PdNUpCount_e>(nup));
         };
     };
     const std::string auto2 = PjlLines({"OUTPUTPAPER=AUTO", "MEDIATABTYPE=NONE"});

@@ -297,7 +297,7 @@ TEST(ConvertPjlPageSpecificTrays, NoSetPastTwoHundred) {
 TEST(ConvertPjlChapterMode, Lines) {
     auto chapters = [](unsigned mode, PdPageRanges_t const& pages) {
         return [=](PdCoreData& r) {
-            PjlSet<DtChapterMode>(r, mode);
+            PjlSet<DtChapterMode>(r, PdEnumOfNumber<PdChapterMode_e>(mode));
             unsigned long position = 0;
             auto& member = PdGetCoreDataMember<DtChapterPages>();
             ASSERT_TRUE(

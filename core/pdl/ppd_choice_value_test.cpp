@@ -131,5 +131,5 @@ TEST(PdFindPpdChoiceValue, TheTrayAndTheOffsetThatNoSettingWritesAlone) {
     auto const offset = PdFindPpdChoiceValue("VUOffset", "True");
     ASSERT_TRUE(offset);
     EXPECT_EQ(offset->member, &PdGetCoreDataMember<DtOffsetCopies>());
-    EXPECT_EQ(offset->number, PdOffsetCopies_e::kTrue);
+    EXPECT_EQ(offset->number, PdNumberOf(PdOffsetCopies_e::kTrue));
 }

@@ -172,7 +172,7 @@ unsigned int TargetPaperSizeValue(PdCoreData const& record, unsigned int stored)
 unsigned int OutputMethodValue(PdCoreData const&, unsigned int stored) {
     if (stored >= PdNumberOf(PdOutputMethod_e::kSaveInUBAndP) &&
         stored <= PdNumberOf(PdOutputMethod_e::kForm))
-        return PdOutputMethod_e::kPrint;
+        return PdNumberOf(PdOutputMethod_e::kPrint);
     return stored;
 }
 
@@ -216,7 +216,8 @@ unsigned int DateStyleValue(PdCoreData const& record, unsigned int stored) {
 
 unsigned int StapleValue(PdCoreData const& record, unsigned int stored) {
     if (stored != PdNumberOf(PdStaple_e::k1Staple)) return stored;
-    return PdCornerStaple(record.Member<DtBinding>().Enum(), PdCornerStapleOutput_e::Ppd);
+    return PdNumberOf(
+        PdCornerStaple(record.Member<DtBinding>().Enum(), PdCornerStapleOutput_e::Ppd));
 }
 
 struct SpecialConverter {

@@ -52,12 +52,12 @@ TEST_F(BoundCheckBox, ARuleChangeShowsInTheOtherBoxWithoutAnEvent) {
     faceUp->BindToSetting(Record().Member<DtFaceUp>(), &app, nullptr);
     EXPECT_EQ(order->GetLabel(), app.LocalizeFeature(gc_dfNTo1.labelId)) << "labels itself";
     std::shared_ptr<int> const faceUpEvents = CountEvents(*faceUp, wxEVT_CHECKBOX);
-    unsigned long const faceUpBefore = ValueOf<DtFaceUp>();
+    PdFaceUp_e const faceUpBefore = ValueOf<DtFaceUp>();
     ASSERT_TRUE(guitest::WaitForPaint(order));
 
     guitest::Click(order);
     ASSERT_NE(ValueOf<DtFaceUp>(), faceUpBefore);
-    EXPECT_EQ(faceUp->GetValue(), ValueOf<DtFaceUp>() == 1);
+    EXPECT_EQ(faceUp->GetValue(), ValueOf<DtFaceUp>() == PdFaceUp_e::kTrue);
     EXPECT_EQ(*faceUpEvents, 0);
     ASSERT_EQ(app.GetUndoSteps().size(), 1u) << "the rule's change made no step of its own";
 }
@@ -174,7 +174,7 @@ TEST_F(BoundCheckBox, MadeByTheLayoutLoader) {
     EXPECT_NE(dynamic_cast<PdCcBitmapButton*>(wxWindow::FindWindowByName("MAIN_BTN_LAYOUT", panel)),
               nullptr);
     box->BindToSetting(Record().Member<DtDuplex>(), &app, nullptr);
-    EXPECT_EQ(box->GetValue(), ValueOf<DtDuplex>() == 1);
+    EXPECT_EQ(box->GetValue(), ValueOf<DtDuplex>() == PdDuplex_e::kTrue);
 }
 
 }  // namespace

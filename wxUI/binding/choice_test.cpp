@@ -65,7 +65,7 @@ TEST_F(BoundChoice, FillsTheOptionsInTheLanguageAndShowsTheValue) {
     }
     ExpectLabels(choice, gc_dfStaple);
     EXPECT_EQ(label->GetLabel(), app.LocalizeFeature(gc_dfStaple.labelId));
-    EXPECT_EQ(SelectedValue(choice), ValueOf<DtStaple>());
+    EXPECT_EQ(SelectedValue(choice), PdNumberOf(ValueOf<DtStaple>()));
     EXPECT_EQ(ListenersOf(choice), 1u);
 }
 
@@ -76,11 +76,11 @@ TEST_F(BoundChoice, APickSetsTheRecordAndTheRulesShowInAnotherChoice) {
     quality->BindToSetting(Record().Member<DtImposQuality>(), &app, nullptr);
     layout->BindToSetting(Record().Member<DtLayout>(), &app, nullptr);
     std::shared_ptr<int> const layoutEvents = CountEvents(*layout, wxEVT_CHOICE);
-    unsigned long const layoutBefore = ValueOf<DtLayout>();
+    PdLayout_e const layoutBefore = ValueOf<DtLayout>();
     Pick(quality, ValueOf<DtImposQuality>() == PdImposQuality_e::kNormal ? 1 : 0);
     EXPECT_EQ(SelectedValue(quality), PdNumberOf(ValueOf<DtImposQuality>()));
     ASSERT_NE(ValueOf<DtLayout>(), layoutBefore);
-    EXPECT_EQ(SelectedValue(layout), ValueOf<DtLayout>());
+    EXPECT_EQ(SelectedValue(layout), PdNumberOf(ValueOf<DtLayout>()));
     EXPECT_EQ(*layoutEvents, 0);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
 }
@@ -220,7 +220,7 @@ TEST_F(BoundChoice, AStoredValueOutsideTheOptionsShowsTheDefault) {
     PdCcChoice* const choice = NewChoice(wxPoint(10, 10));
     choice->BindToSetting(Record().Member<DtStaple>(), &app, nullptr);
     EXPECT_EQ(SelectedValue(choice), gc_dfStaple.defaultOption);
-    EXPECT_EQ(ValueOf<DtStaple>(), 200u);
+    EXPECT_EQ(PdNumberOf(ValueOf<DtStaple>()), 200u);
     // A value notification of a value without item leaves the selection.
     app.RefreshControl(static_cast<wxWindow*>(choice));
     EXPECT_EQ(SelectedValue(choice), gc_dfStaple.defaultOption);

@@ -411,7 +411,8 @@ TEST(CutMarksImage, ShowsThePaperWithItsContentWhenNothingIsMarked) {
         {PdLayout_e::k8Repeat, PdNUpCount_e::k1, "CUTMARKS_IMG_8UPCONTENT"},
         {PdLayout_e::kNone, PdNUpCount_e::k9Reverse, "CUTMARKS_IMG_9UPCONTENT"},
         {PdLayout_e::kNone, PdNUpCount_e::k16, "CUTMARKS_IMG_16UPCONTENT"},
-        {static_cast<PdLayout_e>(13), static_cast<PdNUpCount_e>(13), "CUTMARKS_IMG_1UPCONTENT"},
+        {PdEnumOfNumber<PdLayout_e>(13), PdEnumOfNumber<PdNUpCount_e>(13),
+         "CUTMARKS_IMG_1UPCONTENT"},
     };
     for (const auto& c : kCases) {
         PdCoreData core = PlainRecord();

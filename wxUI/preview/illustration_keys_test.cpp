@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "core/model/setting_values.h"
+
 namespace {
 
 template <typename Key, typename D>
@@ -122,9 +124,11 @@ TEST(PagesPerSheet, FollowLayoutOrNUpCount) {
         record.Member<DtLayout>().Set(c.layout);
         record.Member<DtNUpCount>().Set(c.count);
         const CutMarksImageKey key(record);
-        EXPECT_EQ(IsTwoUpLayout(key), c.two) << c.layout << "/" << c.count;
-        EXPECT_EQ(IsFourUpLayout(key), c.four) << c.layout << "/" << c.count;
-        EXPECT_EQ(IsEightUpLayout(key), c.eight) << c.layout << "/" << c.count;
+        EXPECT_EQ(IsTwoUpLayout(key), c.two) << PdNumberOf(c.layout) << "/" << PdNumberOf(c.count);
+        EXPECT_EQ(IsFourUpLayout(key), c.four)
+            << PdNumberOf(c.layout) << "/" << PdNumberOf(c.count);
+        EXPECT_EQ(IsEightUpLayout(key), c.eight)
+            << PdNumberOf(c.layout) << "/" << PdNumberOf(c.count);
     }
 }
 

@@ -209,7 +209,7 @@ TEST(ShiftingImage, ContentCellsComeFromThePickerOfTheClass) {
         {PdLayout_e::k8Repeat, PdNUpCount_e::k16, "1_8_L", "1_8_P"},
         {PdLayout_e::kNone, PdNUpCount_e::k9, "1_8_P", "1_8_L"},
         {PdLayout_e::kNone, PdNUpCount_e::k16Reverse, "1_16_P", "1_16_L"},
-        {static_cast<PdLayout_e>(40), static_cast<PdNUpCount_e>(40), "1_1_P", "1_1_L"},
+        {PdEnumOfNumber<PdLayout_e>(40), PdEnumOfNumber<PdNUpCount_e>(40), "1_1_P", "1_1_L"},
     };
     for (const auto& c : kCases) {
         for (const PdOrientation_e orientation : {PdOrientation_e::kPort, PdOrientation_e::kLand}) {
@@ -248,19 +248,19 @@ TEST(ShiftingPagesPerSheet, TheLayoutDecidesFirstThenTheNUpCount) {
     const ShiftingPagesPerSheet byNUp[] = {kOne,   kTwo,   kTwo,  kFour, kFour,    kSix,    kSix,
                                            kEight, kEight, kNine, kNine, kSixteen, kSixteen};
     for (unsigned layout = 1; layout <= 12; ++layout) {
-        EXPECT_EQ(GetShiftingPagesPerSheet(static_cast<PdLayout_e>(layout), PdNUpCount_e::k9),
+        EXPECT_EQ(GetShiftingPagesPerSheet(PdEnumOfNumber<PdLayout_e>(layout), PdNUpCount_e::k9),
                   byLayout[layout])
             << "layout " << layout;
     }
     for (unsigned nup = 0; nup <= 12; ++nup) {
         for (const unsigned layout : {0u, 13u, 255u}) {
-            EXPECT_EQ(GetShiftingPagesPerSheet(static_cast<PdLayout_e>(layout),
-                                               static_cast<PdNUpCount_e>(nup)),
+            EXPECT_EQ(GetShiftingPagesPerSheet(PdEnumOfNumber<PdLayout_e>(layout),
+                                               PdEnumOfNumber<PdNUpCount_e>(nup)),
                       byNUp[nup])
                 << "N-up " << nup;
         }
     }
-    EXPECT_EQ(GetShiftingPagesPerSheet(PdLayout_e::kNone, static_cast<PdNUpCount_e>(13)), kOne);
+    EXPECT_EQ(GetShiftingPagesPerSheet(PdLayout_e::kNone, PdEnumOfNumber<PdNUpCount_e>(13)), kOne);
 }
 
 TEST(ShiftingSteps, FollowFromTheSheetsBaseStep) {

@@ -191,12 +191,12 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
         return rows;
     };
     Replay({
-        {"STAPLER", PdStapler_e::kCV_FS30, kPointer, {}},
+        {"STAPLER", PdNumberOf(PdStapler_e::kCV_FS30), kPointer, {}},
         {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kPointer, {"STAPLER", "PUNCHUNIT"}},
         {"SADDLEUNIT", 1, kBox, {"STAPLER"}},
         {"POSTINSERTER", 1, kBox, {"STAPLER"}},
         {"SADDLESTITCHER",
-         PdSaddleStitcher_e::kCV_SD20,
+         PdNumberOf(PdSaddleStitcher_e::kCV_SD20),
          kPointer,
          {"STAPLER", "SADDLEUNIT", "SADDLESTITCHER"}},
         {"CREASINGUNIT", 1, kBox, {"STAPLER", "SADDLEUNIT"}},
@@ -204,7 +204,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
         {"TRIMUNIT", 1, kBox, {"STAPLER", "SADDLEUNIT"}},
         {"BINDER", 1, kBox, {"STAPLER", "SADDLEUNIT"}},
     });
-    EXPECT_EQ(ValueOf("STAPLER"), PdStapler_e::kCV_FS20);
+    EXPECT_EQ(ValueOf("STAPLER"), PdNumberOf(PdStapler_e::kCV_FS20));
     EXPECT_EQ(ValueOf("SADDLEUNIT"), 0u);
     ExpectReasonOnHover("SADDLEUNIT");
     ExpectReasonOnHover("STAPLER");
@@ -222,7 +222,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
          kPointer,
          {"STAPLER", "SADDLEUNIT", "BINDER", "RINGBINDER"}},
         {"STACKER",
-         PdStacker_e::kCV_LS10,
+         PdNumberOf(PdStacker_e::kCV_LS10),
          kPointer,
          {"STAPLER", "SADDLEUNIT", "BINDER", "RINGBINDER", "MULTIHOLEPUNCH", "STACKER"}},
         {"MULTIFOLDER",
@@ -234,12 +234,13 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     EXPECT_EQ(ValueOf("STAPLER"), 0u);
     ExpectReasonOnHover("STAPLER");
     Replay({
-        {"STAPLER", PdStapler_e::kCV_FS30, kPointer, with(undone, {"PUNCHUNIT", "POSTINSERTER"})},
+        {"STAPLER", PdNumberOf(PdStapler_e::kCV_FS30), kPointer,
+         with(undone, {"PUNCHUNIT", "POSTINSERTER"})},
         {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kPointer,
          with(undone, {"PUNCHUNIT", "POSTINSERTER"})},
         {"POSTINSERTER", 1, kBox, undone},
     });
-    EXPECT_EQ(ValueOf("STAPLER"), PdStapler_e::kCV_FS20);
+    EXPECT_EQ(ValueOf("STAPLER"), PdNumberOf(PdStapler_e::kCV_FS20));
 
     // Another page and back: coming back asks the printer for its accessories (the queue's device
     // is a file, which does not answer) and the marks stay.
@@ -253,7 +254,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     Close();
     ASSERT_NE(OpenOptions(PdLanguage_German), nullptr);
     ExpectMarks({"STAPLER", 0, kPointer, {}});
-    Replay({{"STAPLER", PdStapler_e::kCV_FS30, kPointer, {"STAPLER", "PUNCHUNIT"}}});
+    Replay({{"STAPLER", PdNumberOf(PdStapler_e::kCV_FS30), kPointer, {"STAPLER", "PUNCHUNIT"}}});
     EXPECT_NE(ValueOf("PUNCHUNIT"), PdNumberOf(PdPunchUnit_e::kCV_PK20_2H));
 }
 
@@ -263,7 +264,7 @@ TEST_F(SettingsWindowOptionsPicks, AnItemTheArrowKeysPassedMarksThePickItReplace
     ASSERT_NE(dialog, nullptr);
     // The PK10 punch unit for two and four holes already needs the FS20 finisher.
     Replay({
-        {"STAPLER", PdStapler_e::kCV_FS30, kPointer, {}},
+        {"STAPLER", PdNumberOf(PdStapler_e::kCV_FS30), kPointer, {}},
         {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_2H), kArrowKey, {}},
         {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_3H), kArrowKey, {}},
         {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_4H), kArrowKey, {}},
@@ -274,7 +275,7 @@ TEST_F(SettingsWindowOptionsPicks, AnItemTheArrowKeysPassedMarksThePickItReplace
          {"STAPLER", "PUNCHUNIT"}},
         {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kArrowKey, {"STAPLER"}},
     });
-    EXPECT_EQ(ValueOf("STAPLER"), PdStapler_e::kCV_FS20);
+    EXPECT_EQ(ValueOf("STAPLER"), PdNumberOf(PdStapler_e::kCV_FS20));
     ExpectReasonOnHover("STAPLER");
     guitest::SaveScreenshot("options-picks-ja", dialog);
 }

@@ -117,7 +117,7 @@ std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseNumber> const& layouts
     return cases;
 }
 
-std::vector<PdCaseNumber> Without(std::vector<PdCaseNumber> values, long long dropped) {
+std::vector<PdCaseNumber> Without(std::vector<PdCaseNumber> values, PdCaseNumber dropped) {
     std::erase(values, dropped);
     return values;
 }

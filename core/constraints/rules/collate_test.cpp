@@ -101,6 +101,6 @@ PD_RULE_TEST(CollateRule, BackCoverTrayEndsBeforeTheFrontBypassTray, CollateHold
 }
 
 // Other rules reach collation with one value only.
-static_assert(PdNumberOf(PdFixedRuleValue<DtCollate>::sc_value) == sc_nSort);
+static_assert(PdFixedRuleValue<DtCollate>::sc_value == sc_nSort);
 
 }  // namespace

@@ -60,7 +60,7 @@ inline std::string PdCreasePositionsMovedOutOfRange(PdCoreData const& before,
 // every rule in force only what every change must leave behind is checked, with the target free
 // and on the stack.
 template <typename Dt>
-void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, unsigned int value,
+void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdCaseNumber value,
                            char const* target, PdCaseNumber from, PdCaseNumber to,
                            PdInstallableOptions const* options) {
     if (unit) {

@@ -18,8 +18,8 @@ namespace poster = pd_enum_PosterPrint;
 
 constexpr long long sc_nPages = 5;
 
-PdInstallableOptions Stapler(unsigned int model) {
-    return PdInstallableOptionsBuilder().Set<DtStapler>(PdValueOfNumber<DtStapler>(model)).Build();
+PdInstallableOptions Stapler(PdStapler_e model) {
+    return PdInstallableOptionsBuilder().Set<DtStapler>(model).Build();
 }
 PdInstallableOptions const sc_noStapler = Stapler(stapler::kNone);
 PdInstallableOptions const sc_stapler1 = Stapler(stapler::kCV_FS10);

@@ -77,7 +77,8 @@ std::vector<Group> Groups() {
              {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
               PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
               PdStaple_e::k2StaplesWide}) {
-            groups.push_back({"staple " + std::to_string(s) + " duplex " + std::to_string(duplex),
+            groups.push_back({"staple " + std::to_string(PdNumberOf(s)) + " duplex " +
+                                  std::to_string(PdNumberOf(duplex)),
                               duplex == Duplex::kTrue ? PdPaperSizeConstraintStapleDuplex
                                                       : PdPaperSizeConstraintStapleSimplex,
                               duplex, FaceUp::kTrue, s, PdPunch_e::kNone, Weight::kNoSet, staple,
@@ -163,7 +164,7 @@ TEST_F(DuplexRule, AFallbackThatEndsItsGroupLeavesTheTargetSize) {
     for (PdRulePath const path : sc_rulePaths) {
         PdCoreData const after = PdRunOnPath<DtDuplex>(path, start, Duplex::kTrue);
         EXPECT_EQ(PdDescribeDifferences(start, after), "Duplex FaceUp");
-        EXPECT_EQ(after.Member<DtFaceUp>().Val(), FaceUp::kFalse);
+        EXPECT_EQ(after.Member<DtFaceUp>().Enum(), FaceUp::kFalse);
         EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), PdTargetPaperSize_e::kAuto);
     }
 }

@@ -73,7 +73,7 @@ inline PdCoreData PdWithValues(PdCoreData start,
 // One row of a rule table: Dt := value on `start` sets `target` from `from` to `to` and changes
 // nothing else; with `target` on the stack it keeps `from`.
 template <typename Dt>
-void PdCheckRowCase(PdCoreData const& start, unsigned int value, char const* target,
+void PdCheckRowCase(PdCoreData const& start, PdCaseNumber value, char const* target,
                     PdCaseNumber from, PdCaseNumber to, PdInstallableOptions const* options) {
     PdCoreDataMember const& member = *PdFindCoreDataMember(target);
     PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
@@ -97,7 +97,7 @@ inline PdInstallableOptions PdPunchUnitAndStapler(unsigned int punchUnit, unsign
 // A row of a rule table: the rule's setting takes `value`, the target goes from `from` to `to`.
 struct PdRowCase {
     char const* what;
-    unsigned int value;
+    PdCaseNumber value;
     char const* target;
     PdCaseNumber from, to;
     PdInstallableOptions const* options = nullptr;

@@ -99,10 +99,10 @@ TEST(FoldPageSizeRemedies, FeedDirectionFirstThenStaplesOfAZFoldThenTheTarget) {
                      {V<DtFeedDir>(PdFeedDir_e::kAuto), V<DtTargetPaperSize>(target::kAuto)});
     }
     // A Z-fold with staples runs its own remedy and then the one of its staple value.
-    for (unsigned const s :
+    for (PdStaple_e const s :
          {staple::k1Staple, staple::k1StapleLeft, staple::k1StapleRight, staple::k2Staples,
           staple::k2StaplesNarrow, staple::k2StaplesNormal, staple::k2StaplesWide}) {
-        SCOPED_TRACE("Z-fold with staple " + std::to_string(s));
+        SCOPED_TRACE("Z-fold with staple " + std::to_string(PdNumberOf(s)));
         PdPaperSizeCatalogueOverride const zFold(PdPaperSizeConstraintZFold,
                                                  {PdForbiddenSize(target::kA4)});
         PdPaperSizeCatalogueOverride const stapled(

@@ -75,7 +75,7 @@ PD_RULE_TEST(MarkColourRule, TrimLineColorRows, MarkColoursHold) {
         PdTakeBackCases({{"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
                         coloured, {trim::kBlack, trim::kBlack + 1});
     for (PdCaseNumber const c : coloured) {
-        for (long long const l :
+        for (PdCaseNumber const l :
              {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat}) {
             cases.push_back({"any layout", c, "Layout", l, l});
         }

@@ -19,12 +19,12 @@ namespace {
 using OffsetOutputOffsetHold =
     PdHoldOtherRuleBodies<DtOffsetCopies, DtOffsetPages, DtOffsetCopiesCount>;
 
-constexpr unsigned int sc_offset_output_nOn = PdOffsetCopies_e::kTrue;
-constexpr unsigned int sc_nOff = PdOffsetCopies_e::kFalse;
+constexpr PdOffsetCopies_e sc_offset_output_nOn = PdOffsetCopies_e::kTrue;
+constexpr PdOffsetCopies_e sc_nOff = PdOffsetCopies_e::kFalse;
 constexpr unsigned int sc_offset_output_nFine = PdMediaTypeAuto_e::kFine;
 
-PdInstallableOptions OffsetOutputStapler(unsigned int model) {
-    return PdInstallableOptionsBuilder().Set<DtStapler>(PdValueOfNumber<DtStapler>(model)).Build();
+PdInstallableOptions OffsetOutputStapler(PdStapler_e model) {
+    return PdInstallableOptionsBuilder().Set<DtStapler>(model).Build();
 }
 PdInstallableOptions const sc_stapler1 = OffsetOutputStapler(PdStapler_e::kCV_FS10);
 PdInstallableOptions const sc_stapler2 = OffsetOutputStapler(PdStapler_e::kCV_FS20);
@@ -32,14 +32,14 @@ PdInstallableOptions const sc_stapler3 = OffsetOutputStapler(PdStapler_e::kCV_FS
 
 // Offsets the other way round, counts of 1, the target at `from`.
 PdCoreData OffsetStart(PdRowCase const& c) {
-    return PdWithValues(PdCoreDataBuilder()
-                            .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(
-                                c.value == sc_offset_output_nOn ? sc_nOff : sc_offset_output_nOn))
-                            .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
-                            .Set<DtOffsetCopiesCount>(1)
-                            .Set<DtOffsetPagesCount>(1)
-                            .Build(),
-                        {{c.target, c.from}});
+    return PdWithValues(
+        PdCoreDataBuilder()
+            .Set<DtOffsetCopies>(c.value == sc_offset_output_nOn ? sc_nOff : sc_offset_output_nOn)
+            .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
+            .Set<DtOffsetCopiesCount>(1)
+            .Set<DtOffsetPagesCount>(1)
+            .Build(),
+        {{c.target, c.from}});
 }
 
 // Both offsets off, counts of 1, then the case's own values.
@@ -140,9 +140,9 @@ TEST(OffsetPagesRule, RowsTakeBackWhatOffsetsExclude) {
         SCOPED_TRACE(c.what);
         PdCoreData start = OffsetStart(c);
         if (std::string(c.target) != "OffsetCopies")
-            start.Member<DtOffsetCopies>().Set(PdOffsetCopies_e(sc_offset_output_nOn));
-        start.Member<DtOffsetPages>().Set(
-            PdOffsetPages_e(c.value == sc_offset_output_nOn ? sc_nOff : sc_offset_output_nOn));
+            start.Member<DtOffsetCopies>().Set(sc_offset_output_nOn);
+        start.Member<DtOffsetPages>().Set(PdEnumOfNumber<PdOffsetPages_e>(
+            c.value == sc_offset_output_nOn ? sc_nOff : sc_offset_output_nOn));
         PdCheckRowCase<DtOffsetPages>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }
@@ -345,7 +345,7 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetOutputOffsetHold) 
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
                 .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_offset_output_nFine))
                 .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_offset_output_nFine))
-                .Set<DtOffsetCopies>(PdValueOfNumber<DtOffsetCopies>(sc_nOff))
+                .Set<DtOffsetCopies>(sc_nOff)
                 .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
                 .Set<DtOffsetCopiesCount>(1)
                 .Set<DtOffsetPagesCount>(1)

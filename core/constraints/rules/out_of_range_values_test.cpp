@@ -70,7 +70,7 @@ TEST(OutOfRangeValues, MatchNoRowAndChangeNothingElse) {
         {"binding 3 on a booklet", {PdV<DtLayout>(PdLayout_e::kBooklet)}, Sets<DtBinding>(3, true)},
         {"N-up 40 in a top-bound booklet",
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(40)},
-         Sets<DtBinding>(PdBinding_e::kTop, true)},
+         Sets<DtBinding>(PdNumberOf(PdBinding_e::kTop), true)},
         {"orientation 4 with a mirrored repeat",
          {PdV<DtLayout>(PdLayout_e::k2RepeatReverseLeft)},
          Sets<DtOrientation>(4, true)},

@@ -51,7 +51,7 @@ PdCoreData AllFinishingOn() {
 // What the trays force, in short: which settings a tray gives up (1) or keeps (0); the punch and
 // the covers only with options installed; the centre fold without and with options.
 struct TrayCase {
-    unsigned int bin;
+    Bin bin;
     bool staple, slitAndCrease, ring, perfectBind, offsets, pile, inlineOn, punch, covers;
     unsigned int foldWithout, foldWith;
 };
@@ -81,7 +81,7 @@ constexpr TrayCase sc_trays[] = {
 
 PdCoreData OutputBinExpected(PdCoreData const& start, TrayCase const& c, bool bOptions) {
     PdCoreDataBuilder b(start);
-    b.Set<DtOutputBin>(PdValueOfNumber<DtOutputBin>(c.bin));
+    b.Set<DtOutputBin>(c.bin);
     if (c.staple) b.Set<DtStaple>(PdStaple_e::kNone);
     if (c.slitAndCrease) b.Set<DtSlit>(PdSlit_e::kOff).Set<DtCrease>(PdCrease_e::kOff);
     if (c.ring) b.Set<DtRingBinding>(PdRingBinding_e::kFalse);
@@ -104,7 +104,8 @@ PD_RULE_TEST(OutputBinRule, WhatTheTraysForce, OutputBinHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (bool const bOptions : {false, true}) {
         for (TrayCase const& c : sc_trays) {
-            SCOPED_TRACE(std::to_string(c.bin) + (bOptions ? " with options" : " without options"));
+            SCOPED_TRACE(std::to_string(PdNumberOf(c.bin)) +
+                         (bOptions ? " with options" : " without options"));
             PdCoreData const start = AllFinishingOn();
             PdCoreData const after = PdRunFinishingChange<DtOutputBin>(
                 start, c.bin, {bOptions ? &sc_everything : nullptr});
@@ -220,7 +221,7 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
 PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, OutputBinHold) {
     struct Case {
         char const* what;
-        unsigned int bin;
+        Bin bin;
         PdPaperSizeConstraint_e forbidding;
         bool bRepaired;
     };
@@ -246,7 +247,7 @@ PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, OutputBinHold) {
         PdCoreData const after = PdRunFinishingChange<DtOutputBin>(start, c.bin);
         if (unit) {
             EXPECT_EQ(after.Member<DtTargetPaperSize>().Val() != sc_targetA4, c.bRepaired);
-            EXPECT_EQ(after.Member<DtOutputBin>().Val(), c.bin);
+            EXPECT_EQ(after.Member<DtOutputBin>().Enum(), c.bin);
         }
     }
 }
@@ -257,7 +258,7 @@ PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, OutputBinHold
     constexpr unsigned int sc_output_bin_nFine = PdMediaTypeAuto_e::kFine;
     struct Case {
         char const* what;
-        unsigned int bin;
+        Bin bin;
         PdMediaDataConstraint_e forbidding;
         std::vector<char const*> onStack;
         char const* changed;
@@ -334,7 +335,7 @@ TEST(OutputBinRuleChain, ExternalFinisherTakesBackOffsetsHolesFoldsAndRotation) 
                                  .Build();
     PdCoreData const after =
         PdRunFinishingChange<DtOutputBin>(start, Bin::kThirdPartyFinisher, {&sc_everything});
-    EXPECT_EQ(after.Member<DtOutputBin>().Val(), Bin::kThirdPartyFinisher);
+    EXPECT_EQ(after.Member<DtOutputBin>().Enum(), Bin::kThirdPartyFinisher);
     EXPECT_EQ(after.Member<DtThirdPartyFinisherMode>().Enum(), PdThirdPartyFinisherMode_e::kTrue);
     EXPECT_EQ(after.Member<DtOffsetCopies>().Enum(), PdOffsetCopies_e::kFalse);
     EXPECT_EQ(after.Member<DtPunch>().Enum(), PdPunch_e::kNone);

@@ -33,7 +33,7 @@ Exclusion const sc_exclusions[] = {
     {method::kSaveInUB, sc_modesOfPrintedJobs},
     {method::kSecure, sc_modesOfPrintedJobs},
     {method::kForm, sc_modesOfPrintedJobs},
-    {method::kForm + 1, {}},
+    {method::sc_nOnePastTheOptions, {}},
 };
 std::vector<PdCaseNumber> const sc_everyMode =
     PdValuesFrom(OutputMethodMode::kPrint, OutputMethodMode::sc_nOnePastTheOptions);

@@ -26,9 +26,9 @@ std::vector<PdCoverCase> AnyOptionsCases() {
     using Index = typename Cover::ProfileIndex;
     using Sheets = typename Cover::Sheets;
     std::vector<PdCoverCase> cases;
-    for (unsigned int layout = PdLayout_e::kAdhBinding; layout <= PdLayout_e::k8Repeat; ++layout) {
+    for (PdLayout_e const layout : PdEnumRange(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat)) {
         if (layout == PdLayout_e::kBooklet) continue;
-        cases.push_back({"layout " + std::to_string(layout) + " goes",
+        cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " goes",
                          {PdV<DtLayout>(layout)},
                          TrayValue::kPITray2,
                          {PdV<DtLayout>(PdLayout_e::kNone)},
@@ -146,12 +146,12 @@ std::vector<PdCoverCase> InserterCases(bool bRingBindingGoes) {
                          {PdV<DtSlit>(PdSlit_e::kOff)},
                          PdM<DtSlit>()});
     }
-    for (unsigned int bin = PdOutputBin_e::kAuto; bin <= PdOutputBin_e::kThirdPartyFinisher;
-         ++bin) {
-        bool const bKept = bin == PdOutputBin_e::kAuto || bin == PdOutputBin_e::kStaplerMain ||
-                           bin == PdOutputBin_e::kStaplerSub ||
-                           bin == PdOutputBin_e::kThirdPartyFinisher;
-        cases.push_back({"output bin " + std::to_string(bin),
+    for (PdOutputBin_e const bin :
+         PdEnumRange(PdOutputBin_e::kAuto, PdOutputBin_e::kThirdPartyFinisher)) {
+        bool const bKept =
+            PdIsOneOf(bin, PdOutputBin_e::kAuto, PdOutputBin_e::kStaplerMain,
+                      PdOutputBin_e::kStaplerSub, PdOutputBin_e::kThirdPartyFinisher);
+        cases.push_back({"output bin " + std::to_string(PdNumberOf(bin)),
                          {PdV<DtOutputBin>(bin)},
                          TrayValue::kPITray2,
                          bKept ? PdValues{} : PdValues{PdV<DtOutputBin>(PdOutputBin_e::kAuto)},

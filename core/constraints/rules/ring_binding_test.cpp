@@ -89,14 +89,13 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithValues(PdCoreDataBuilder()
-                             .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(
-                                 c.value == PdNumberOf(sc_ring_binding_nOn) ? sc_ring_binding_nOff
-                                                                            : sc_ring_binding_nOn))
-                             .Set<DtLayout>(PdLayout_e::kNone)
-                             .Build(),
-                         {{c.target, c.from}});
+        PdCoreData const start = PdWithValues(
+            PdCoreDataBuilder()
+                .Set<DtRingBinding>(c.value == sc_ring_binding_nOn ? sc_ring_binding_nOff
+                                                                   : sc_ring_binding_nOn)
+                .Set<DtLayout>(PdLayout_e::kNone)
+                .Build(),
+            {{c.target, c.from}});
         PdCheckRowCase<DtRingBinding>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }
@@ -106,24 +105,21 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
 PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, RingBindingHold) {
     PdAllowEverySizeAndMedium const allowed;
     struct Case {
-        unsigned int layout;
+        PdLayout_e layout;
         bool bKept;
     };
     Case const cases[] = {
-        {PdNumberOf(PdLayout_e::kBooklet), true},
-        {PdNumberOf(PdLayout_e::kAdhBinding), true},
-        {PdNumberOf(PdLayout_e::kNone), false},
-        {PdNumberOf(PdLayout_e::k2in1), false},
-        {PdNumberOf(PdLayout_e::k4in1Vertical), false},
-        {PdNumberOf(PdLayout_e::k2RepeatReverseBottom), false},
-        {PdNumberOf(PdLayout_e::k8Repeat), false},
+        {PdLayout_e::kBooklet, true},       {PdLayout_e::kAdhBinding, true},
+        {PdLayout_e::kNone, false},         {PdLayout_e::k2in1, false},
+        {PdLayout_e::k4in1Vertical, false}, {PdLayout_e::k2RepeatReverseBottom, false},
+        {PdLayout_e::k8Repeat, false},
     };
     for (Case const& c : cases) {
-        SCOPED_TRACE(std::to_string(c.layout));
+        SCOPED_TRACE(std::to_string(PdNumberOf(c.layout)));
         PdCoreData const start =
             PdCoreDataBuilder()
-                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_ring_binding_nOn))
-                .Set<DtLayout>(PdValueOfNumber<DtLayout>(c.layout))
+                .Set<DtRingBinding>(sc_ring_binding_nOn)
+                .Set<DtLayout>(c.layout)
                 .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)
                 .Set<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kTrue)
                 .Set<DtSetNumberingPrintOnOutside>(PdSetNumberingPrintOnOutside_e::kTrue)
@@ -145,28 +141,26 @@ PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, RingBindingHold) {
 PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, RingBindingHold) {
     struct Case {
         PdInstallableOptions const* options;
-        unsigned int value;
+        PdRingBinding_e value;
         bool bTrayOnStack;
         char const* changed;
     };
     Case const cases[] = {
-        {nullptr, PdNumberOf(sc_ring_binding_nOn), false, "InputSlot RingBinding MediaTypeAuto"},
-        {&sc_ringBinder1, PdNumberOf(sc_ring_binding_nOn), false,
+        {nullptr, sc_ring_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
+        {&sc_ringBinder1, sc_ring_binding_nOn, false,
          "InputSlot RingBinding MediaTypeAuto PIFrontCoverTray PIBackCoverTray"},
-        {&sc_ringBinder2, PdNumberOf(sc_ring_binding_nOn), false,
+        {&sc_ringBinder2, sc_ring_binding_nOn, false,
          "InputSlot RingBinding MediaTypeAuto PIFrontCoverTray PIBackCoverTray"},
-        {&sc_ringBinder3, PdNumberOf(sc_ring_binding_nOn), false,
-         "InputSlot RingBinding MediaTypeAuto"},
-        {nullptr, PdNumberOf(sc_ring_binding_nOn), true, "DatePrintOnOutside"},
-        {&sc_ringBinder1, PdNumberOf(sc_ring_binding_nOn), true,
+        {&sc_ringBinder3, sc_ring_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
+        {nullptr, sc_ring_binding_nOn, true, "DatePrintOnOutside"},
+        {&sc_ringBinder1, sc_ring_binding_nOn, true,
          "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
-        {&sc_ringBinder2, PdNumberOf(sc_ring_binding_nOn), true,
+        {&sc_ringBinder2, sc_ring_binding_nOn, true,
          "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
-        {&sc_ringBinder3, PdNumberOf(sc_ring_binding_nOn), true, "DatePrintOnOutside"},
-        {nullptr, PdNumberOf(sc_ring_binding_nOff), false, "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder1, PdNumberOf(sc_ring_binding_nOff), false,
-         "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder2, PdNumberOf(sc_ring_binding_nOff), true, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder3, sc_ring_binding_nOn, true, "DatePrintOnOutside"},
+        {nullptr, sc_ring_binding_nOff, false, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder1, sc_ring_binding_nOff, false, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder2, sc_ring_binding_nOff, true, "RingBinding DatePrintOnOutside"},
         {&sc_ringBinder3, sc_ring_binding_nOff, true, "RingBinding DatePrintOnOutside"},
     };
     PdAllowEverySizeAndMedium const allowed;
@@ -181,8 +175,8 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, RingBindingHold) {
                      (c.bTrayOnStack ? ", tray being chosen" : ""));
         PdCoreData const start =
             PdCoreDataBuilder()
-                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(
-                    c.value == sc_ring_binding_nOn ? sc_ring_binding_nOff : sc_ring_binding_nOn))
+                .Set<DtRingBinding>(c.value == sc_ring_binding_nOn ? sc_ring_binding_nOff
+                                                                   : sc_ring_binding_nOn)
                 .Set<DtLayout>(PdLayout_e::kNone)
                 .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
                 .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)
@@ -206,12 +200,11 @@ PD_RULE_TEST(RingBindingRule, AcceptedAutomaticTrayStays, RingBindingHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding,
                                           {{sc_ring_binding_nFine, 11, 14, 2}});
-    PdCoreData const start =
-        PdCoreDataBuilder()
-            .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_ring_binding_nOff))
-            .Set<DtInputSlot>(PdInputSlot_e::kAuto)
-            .Set<DtMediaTypeAuto>(PdMediaTypeAuto_e::kPlain)
-            .Build();
+    PdCoreData const start = PdCoreDataBuilder()
+                                 .Set<DtRingBinding>(sc_ring_binding_nOff)
+                                 .Set<DtInputSlot>(PdInputSlot_e::kAuto)
+                                 .Set<DtMediaTypeAuto>(PdMediaTypeAuto_e::kPlain)
+                                 .Build();
     PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn);
     if (unit) {
         EXPECT_EQ(PdDescribeDifferences(start, after), "RingBinding");
@@ -244,13 +237,12 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, RingBindingHold) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdPaperSizeCatalogueOverride const noA4(c.refusing, {PdForbiddenSize(sc_targetA4)});
-        PdCoreData const start =
-            PdA4Job()
-                .Set<DtTargetPaperSize>(sc_targetA4)
-                .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_ring_binding_nOff))
-                .Set<DtPrintedSideFirst>(c.first)
-                .Set<DtPrintedSideLast>(c.last)
-                .Build();
+        PdCoreData const start = PdA4Job()
+                                     .Set<DtTargetPaperSize>(sc_targetA4)
+                                     .Set<DtRingBinding>(sc_ring_binding_nOff)
+                                     .Set<DtPrintedSideFirst>(c.first)
+                                     .Set<DtPrintedSideLast>(c.last)
+                                     .Build();
         PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn);
         if (unit) {
             EXPECT_EQ(after.Member<DtTargetPaperSize>().Val() != sc_targetA4, c.bRepaired);
@@ -262,18 +254,17 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, RingBindingHold) {
 // binding takes back.
 TEST(RingBindingRuleChain, SwitchingOnTakesBackFinishingTraysAndLayout) {
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const start =
-        PdCoreDataBuilder()
-            .Set<DtRingBinding>(PdValueOfNumber<DtRingBinding>(sc_ring_binding_nOff))
-            .Set<DtStaple>(PdStaple_e::k2Staples)
-            .Set<DtPunch>(PdPunch_e::k2Holes)
-            .Set<DtOutputBin>(PdOutputBin_e::kStaplerMain)
-            .Set<DtCollate>(PdCollate_e::kGroup)
-            .Set<DtLayout>(PdLayout_e::kBooklet)
-            .Build();
+    PdCoreData const start = PdCoreDataBuilder()
+                                 .Set<DtRingBinding>(sc_ring_binding_nOff)
+                                 .Set<DtStaple>(PdStaple_e::k2Staples)
+                                 .Set<DtPunch>(PdPunch_e::k2Holes)
+                                 .Set<DtOutputBin>(PdOutputBin_e::kStaplerMain)
+                                 .Set<DtCollate>(PdCollate_e::kGroup)
+                                 .Set<DtLayout>(PdLayout_e::kBooklet)
+                                 .Build();
     PdCoreData const after =
         PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn, {&sc_ringBinder1});
-    EXPECT_EQ(after.Member<DtRingBinding>().Val(), sc_ring_binding_nOn);
+    EXPECT_EQ(after.Member<DtRingBinding>().Enum(), sc_ring_binding_nOn);
     EXPECT_EQ(after.Member<DtStaple>().Enum(), PdStaple_e::kNone);
     EXPECT_EQ(after.Member<DtPunch>().Enum(), PdPunch_e::kNone);
     EXPECT_EQ(after.Member<DtOutputBin>().Enum(), PdOutputBin_e::kAuto);

@@ -27,12 +27,12 @@ PdInstallableOptions const sc_unknownModels = PdPunchUnitAndStapler(200, 201);
 // A record stapled otherwise (or not) before the change, bound where the new staple keeps the
 // binding, the target at `from`.
 PdCoreData StapleStartOf(PdRowCase const& c) {
-    unsigned int const before =
+    PdStaple_e const before =
         c.value == PdStaple_e::kNone ? PdStaple_e::k2Staples : PdStaple_e::kNone;
     bool const bCorner =
         c.value == PdStaple_e::k1StapleLeft || c.value == PdStaple_e::k1StapleRight;
     return PdWithValues(PdCoreDataBuilder()
-                            .Set<DtStaple>(PdValueOfNumber<DtStaple>(before))
+                            .Set<DtStaple>(before)
                             .Set<DtBinding>(bCorner ? PdBinding_e::kTop : PdBinding_e::kLeft)
                             .Build(),
                         {{c.target, c.from}});
@@ -135,8 +135,8 @@ TEST(StapleRule, CornerStapleTurnsTopBindingToThePreviousCornersSide) {
     PdAllowEverySizeAndMedium const allowed;
     struct Case {
         char const* what;
-        unsigned int before;
-        unsigned int binding;
+        PdStaple_e before;
+        PdBinding_e binding;
     };
     Case const cases[] = {
         {"after the right corner: right", PdStaple_e::k1StapleRight, PdBinding_e::kRight},
@@ -146,18 +146,17 @@ TEST(StapleRule, CornerStapleTurnsTopBindingToThePreviousCornersSide) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdCoreDataBuilder(RightCornerOnTop())
-                                     .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.before))
-                                     .Build();
+        PdCoreData const start =
+            PdCoreDataBuilder(RightCornerOnTop()).Set<DtStaple>(c.before).Build();
 
         PdCoreData const byRule = PdRunFinishingChange<DtStaple>(start, PdStaple_e::k1Staple);
-        EXPECT_EQ(byRule.Member<DtBinding>().Val(), c.binding) << "from a rule";
+        EXPECT_EQ(byRule.Member<DtBinding>().Enum(), c.binding) << "from a rule";
 
         PdCoreData byPanel = start;
         std::list<PdDataTraitReference> changed;
         PdConstrainedSet<DtStaple>(byPanel, PdStaple_e::k1Staple, &changed, nullptr,
                                    PdConstrainedSetFlagsNone, nullptr);
-        EXPECT_EQ(byPanel.Member<DtBinding>().Val(), c.binding) << "from the panel";
+        EXPECT_EQ(byPanel.Member<DtBinding>().Enum(), c.binding) << "from the panel";
         EXPECT_EQ(PdDescribeDifferences(start, byPanel), PdDescribeDifferences(start, byRule));
     }
 }

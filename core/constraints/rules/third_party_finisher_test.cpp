@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr unsigned int sc_nInline = PdThirdPartyFinisherMode_e::kTrue;
-constexpr unsigned int sc_third_party_finisher_nOff = PdThirdPartyFinisherMode_e::kFalse;
+constexpr PdThirdPartyFinisherMode_e sc_nInline = PdThirdPartyFinisherMode_e::kTrue;
+constexpr PdThirdPartyFinisherMode_e sc_third_party_finisher_nOff =
+    PdThirdPartyFinisherMode_e::kFalse;
 
 TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
     PdHoldOtherRuleBodies<DtThirdPartyFinisherMode> const hold;
@@ -48,12 +49,12 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdWithValues(
-            PdCoreDataBuilder()
-                .Set<DtThirdPartyFinisherMode>(PdValueOfNumber<DtThirdPartyFinisherMode>(
-                    c.value == sc_nInline ? sc_third_party_finisher_nOff : sc_nInline))
-                .Build(),
-            {{c.target, c.from}});
+        PdCoreData const start =
+            PdWithValues(PdCoreDataBuilder()
+                             .Set<DtThirdPartyFinisherMode>(
+                                 c.value == sc_nInline ? sc_third_party_finisher_nOff : sc_nInline)
+                             .Build(),
+                         {{c.target, c.from}});
         PdCheckRowCase<DtThirdPartyFinisherMode>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }
@@ -80,12 +81,11 @@ TEST(Rotate180Rule, RotationTurnsTheInlineModeOff) {
 TEST(ThirdPartyFinisherModeRuleChain, RotationAndInlineModeStopEachOther) {
     PdHoldOtherRuleBodies<DtThirdPartyFinisherMode, DtRotate180, DtOutputBin> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const rotatedInline =
-        PdCoreDataBuilder()
-            .Set<DtThirdPartyFinisherMode>(PdValueOfNumber<DtThirdPartyFinisherMode>(sc_nInline))
-            .Set<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher)
-            .Set<DtRotate180>(PdRotate180_e::kFalse)
-            .Build();
+    PdCoreData const rotatedInline = PdCoreDataBuilder()
+                                         .Set<DtThirdPartyFinisherMode>(sc_nInline)
+                                         .Set<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher)
+                                         .Set<DtRotate180>(PdRotate180_e::kFalse)
+                                         .Build();
     PdCoreData const rotated =
         PdRunFinishingChange<DtRotate180>(rotatedInline, PdRotate180_e::kTrue);
     EXPECT_EQ(PdDescribeDifferences(rotatedInline, rotated),
@@ -94,14 +94,13 @@ TEST(ThirdPartyFinisherModeRuleChain, RotationAndInlineModeStopEachOther) {
 
     PdCoreData const inlineRotated =
         PdCoreDataBuilder()
-            .Set<DtThirdPartyFinisherMode>(
-                PdValueOfNumber<DtThirdPartyFinisherMode>(sc_third_party_finisher_nOff))
+            .Set<DtThirdPartyFinisherMode>(sc_third_party_finisher_nOff)
             .Set<DtRotate180>(PdRotate180_e::kTrue)
             .Build();
     PdCoreData const made =
         PdRunFinishingChange<DtThirdPartyFinisherMode>(inlineRotated, sc_nInline);
     EXPECT_EQ(PdDescribeDifferences(inlineRotated, made), "Rotate180 ThirdPartyFinisherMode");
-    EXPECT_EQ(made.Member<DtThirdPartyFinisherMode>().Val(), sc_nInline);
+    EXPECT_EQ(made.Member<DtThirdPartyFinisherMode>().Enum(), sc_nInline);
 }
 
 }  // namespace

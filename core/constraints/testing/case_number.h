@@ -18,6 +18,13 @@ public:
 
     constexpr operator long long() const { return m_number; }
 
+    // Whether the case holds the number of enumerator `value`.
+    template <typename E>
+    requires std::is_enum_v<E>
+    friend constexpr bool operator==(PdCaseNumber number, E value) {
+        return number.m_number == static_cast<long long>(PdNumberOf(value));
+    }
+
 private:
     long long m_number;
 };

@@ -178,7 +178,7 @@ TEST_F(FinishingPanelTest, ACollateClickThatFlipsThePerPagePermissionLightsItsIc
     ASSERT_EQ(buttons.size(), 2u);
     struct Step {
         PdCcRadioButton* click;
-        unsigned long collate;
+        PdCollate_e collate;
         bool iconShown;
     };
     // Group forbids the existing entry, Sort allows it again.
@@ -186,9 +186,9 @@ TEST_F(FinishingPanelTest, ACollateClickThatFlipsThePerPagePermissionLightsItsIc
                            {buttons[0], PdCollate_e::kSort, true}};
     for (Step const& step : kSteps) {
         guitest::Click(step.click, wxPoint(8, step.click->GetSize().y / 2));
-        ASSERT_TRUE(guitest::WaitUntil([&] { return Stored(55) == step.collate; }));
+        ASSERT_TRUE(guitest::WaitUntil([&] { return Stored(55) == PdNumberOf(step.collate); }));
         guitest::WaitForIdle();
-        EXPECT_EQ(icon->IsShown(), step.iconShown) << step.collate;
+        EXPECT_EQ(icon->IsShown(), step.iconShown) << PdNumberOf(step.collate);
         if (step.iconShown) {
             EXPECT_EQ(icon->GetToolTipTextId(), kPdConstraintInfoForInitialFeature);
         }
@@ -496,7 +496,7 @@ TEST_F(FinishingPanelTest, APageWithoutItsWindowsSkipsWhatItLacks) {
         EXPECT_TRUE(data.extraWindows.empty()) << row.featureId;
     }
     app.SetValueWithUndo<DtCollate>(PdCollate_e::kGroup);
-    EXPECT_EQ(Stored(55), PdCollate_e::kGroup);
+    EXPECT_EQ(Stored(55), PdNumberOf(PdCollate_e::kGroup));
 }
 
 }  // namespace

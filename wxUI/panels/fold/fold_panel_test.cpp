@@ -85,7 +85,8 @@ TEST_F(FoldPanelTest, FoldSettingsChangedOnEitherPageShowOnTheOtherAtOnce) {
         {"FOLD_CH_FOLD", "FINISHING_CH_FOLD", PdFold_e::kCenterFold, PdFold_e::kMultiCenterFold},
         {"FOLD_PNL_FOLDDIRECTION", "FINISHING_PNL_FOLDDIRECTION", PdFoldDirection_e::kOutside,
          PdFoldDirection_e::kInside},
-        {"FOLD_CH_STITCH", "FINISHING_CH_STITCH", PdStitch_e::k2Positions, PdStitch_e::kNone},
+        {"FOLD_CH_STITCH", "FINISHING_CH_STITCH", PdNumberOf(PdStitch_e::k2Positions),
+         PdNumberOf(PdStitch_e::kNone)},
         {"FOLD_CHK_TRIM", "FINISHING_CHK_TRIM", PdNumberOf(PdTrim_e::kTrue),
          PdNumberOf(PdTrim_e::kFalse)},
     };
@@ -346,7 +347,7 @@ TEST_F(FoldPanelTest, EachFoldKindShowsItsPicture) {
         SCOPED_TRACE(c.image);
         Pick(choice, c.fold);
         ASSERT_EQ(Stored(PdFeatureIdOf<DtFold>()), c.fold);
-        ASSERT_EQ(Stored(PdFeatureIdOf<DtStitch>()), PdStitch_e::kNone);
+        ASSERT_EQ(Stored(PdFeatureIdOf<DtStitch>()), PdNumberOf(PdStitch_e::kNone));
         picture->Update();
         guitest::WaitForIdle();
         wxImage const expected = TvCcLoadImage(c.image);

@@ -63,7 +63,7 @@ TEST_F(GenericPanelOrientation, AClickedOrientationBringsTheBindingDefaultInOneU
     expected.Member<DtOrientation>().Set(PdOrientation_e::kLand);
     PdBinding_e const binding = PdGetBindingDefault(expected);
     ASSERT_NE(binding, PdBinding_e::kLeft) << "the record must call for another edge";
-    ASSERT_NE(binding, static_cast<PdBinding_e>(3));
+    ASSERT_NE(binding, PdEnumOfNumber<PdBinding_e>(3));
 
     guitest::Click(landscape);
     ASSERT_TRUE(guitest::WaitUntil([&] {

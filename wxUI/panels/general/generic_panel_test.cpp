@@ -27,8 +27,8 @@ protected:
     // The record holding the three settings a preset tests first.
     void Hold(int duplex, int layout) {
         PdCoreData& record = app.GetCoreData();
-        record.Member<DtDuplex>().Set(static_cast<PdDuplex_e>(duplex));
-        record.Member<DtLayout>().Set(static_cast<PdLayout_e>(layout));
+        record.Member<DtDuplex>().Set(PdEnumOfNumber<PdDuplex_e>(duplex));
+        record.Member<DtLayout>().Set(PdEnumOfNumber<PdLayout_e>(layout));
         record.Member<DtNUpCount>().Set(PdNUpCount_e::k1);
         record.Member<DtFold>().Set(PdFold_e::kNone);
     }

@@ -60,45 +60,49 @@ TEST_F(OptionsRuleIconTest, EachAccessoryTheRulesMovedShowsItsIconWithTheReasonA
     using enum PdStapler_e;
     Case const kCases[] = {
         {"a saddle unit turns an FS30 finisher into an FS20",
-         {{"STAPLER", kCV_FS30}},
+         {{"STAPLER", PdNumberOf(kCV_FS30)}},
          "SADDLEUNIT",
          1,
          {"STAPLER"}},
         {"an FS30 finisher takes the saddle unit",
          {{"SADDLEUNIT", 1}},
          "STAPLER",
-         kCV_FS30,
+         PdNumberOf(kCV_FS30),
          {"SADDLEUNIT"}},
         {"a perfect binder takes an FS10 finisher",
-         {{"STAPLER", kCV_FS10}},
+         {{"STAPLER", PdNumberOf(kCV_FS10)}},
          "BINDER",
          1,
          {"STAPLER"}},
         {"a perfect binder takes an FS30 finisher",
-         {{"STAPLER", kCV_FS30}},
+         {{"STAPLER", PdNumberOf(kCV_FS30)}},
          "BINDER",
          1,
          {"STAPLER"}},
         {"an FS10 finisher takes the perfect binder",
          {{"BINDER", 1}},
          "STAPLER",
-         kCV_FS10,
+         PdNumberOf(kCV_FS10),
          {"BINDER"}},
         {"an FS30 finisher takes the perfect binder",
          {{"BINDER", 1}},
          "STAPLER",
-         kCV_FS30,
+         PdNumberOf(kCV_FS30),
          {"BINDER"}},
-        {"a perfect binder beside an FS20 finisher", {{"STAPLER", kCV_FS20}}, "BINDER", 1, {}},
+        {"a perfect binder beside an FS20 finisher",
+         {{"STAPLER", PdNumberOf(kCV_FS20)}},
+         "BINDER",
+         1,
+         {}},
         {"a PK20 punch unit turns an FS30 finisher into an FS20",
-         {{"STAPLER", kCV_FS30}},
+         {{"STAPLER", PdNumberOf(kCV_FS30)}},
          "PUNCHUNIT",
          static_cast<unsigned long>(PdPunchUnit_e::kCV_PK20_2H),
          {"STAPLER"}},
         {"an SD20 saddle stitcher takes the saddle unit",
          {{"SADDLEUNIT", 1}},
          "SADDLESTITCHER",
-         static_cast<unsigned long>(PdSaddleStitcher_e::kCV_SD20),
+         PdNumberOf(PdSaddleStitcher_e::kCV_SD20),
          {"SADDLEUNIT"}},
     };
     for (Case const& c : kCases) {
@@ -138,19 +142,19 @@ TEST_F(OptionsRuleIconTest, ABindersMarkGoesOnceTheUsersTickHolds) {
     PdOptionsRow const& stapler = *PdFindOptionsRow("STAPLER");
     Enter(binder, 1);
     ASSERT_EQ(binder.setting().GetNumber(app), 1);
-    Enter(stapler, kCV_FS10);
+    Enter(stapler, PdNumberOf(kCV_FS10));
     ASSERT_EQ(binder.setting().GetNumber(app), 0) << "an FS10 finisher takes the binder";
     EXPECT_TRUE(IconOf(binder)->IsShown());
-    Enter(stapler, kCV_FS20);
+    Enter(stapler, PdNumberOf(kCV_FS20));
     ASSERT_EQ(binder.setting().GetNumber(app), 0);
     EXPECT_TRUE(IconOf(binder)->IsShown()) << "the binder is still held away from the pick";
     Enter(binder, 1);
     ASSERT_EQ(binder.setting().GetNumber(app), 1);
-    ASSERT_EQ(stapler.setting().GetNumber(app), static_cast<unsigned long>(kCV_FS20));
+    ASSERT_EQ(stapler.setting().GetNumber(app), PdNumberOf(kCV_FS20));
     for (PdOptionsRow const* row : Accessories())
         EXPECT_FALSE(IconOf(*row)->IsShown()) << row->name;
     // A tick that moves the finisher in turn marks the tick as the cause, not as held away.
-    Enter(stapler, kCV_FS10);
+    Enter(stapler, PdNumberOf(kCV_FS10));
     Enter(binder, 1);
     ASSERT_EQ(binder.setting().GetNumber(app), 1);
     EXPECT_TRUE(IconOf(binder)->IsShown());

@@ -211,7 +211,8 @@ TEST_F(WorkflowPanelTest, MandatorySecurePrintLeavesOnlySecurePrintAndNormal) {
     ASSERT_NE(method, nullptr);
     ASSERT_NE(mode, nullptr);
     for (unsigned long value = 0; value < gc_dfOutputMethod.optionCount; ++value)
-        EXPECT_EQ(method->IsValueDisabled(value), value != PdOutputMethod_e::kSecure) << value;
+        EXPECT_EQ(method->IsValueDisabled(value), value != PdNumberOf(PdOutputMethod_e::kSecure))
+            << value;
     for (unsigned long value = 0; value < gc_dfPrintMode.optionCount; ++value)
         EXPECT_EQ(mode->IsValueDisabled(value), value != PdNumberOf(PdPrintMode_e::kPrint))
             << value;
